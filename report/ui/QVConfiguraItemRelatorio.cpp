@@ -1,4 +1,7 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
+#include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
 #include "base/core/QvBase.h"
 #include "base/core/Ligacoes.h"
@@ -83,6 +86,14 @@ const char* const NomesDasPaginas[] = {
     "TIL_Avaliando_x_Amostra",
 };
 const QString PaginaDosGraficos = QStringLiteral("TIL_Graficos");
+constexpr int PaginasDosTipos = int(std::size(NomesDasPaginas));
+// The place of a kind's page in the notebook: the kinds in order, every other kind on the charts' page after them.
+int indiceDaPagina(int Tipo) { return Tipo >= 1 && Tipo <= PaginasDosTipos ? Tipo - 1 : PaginasDosTipos; }
+void novaPagina(QStackedWidget* Notebook, const QString& Nome) {
+    auto* pg = new QWidget;
+    pg->setObjectName(Nome);
+    Notebook->addWidget(pg);
+}
 constexpr char PropriedadePainel[] = "painelDaPagina";
 constexpr char PropriedadeGeometria[] = "geometriaOriginal";
 
@@ -143,6 +154,9 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
     ligaComandos();
     LeConfiguracoes();
 
+    verificacoes_ = std::make_unique<tPaginasVerificacoes>(*this);
+    testes_ = std::make_unique<tPaginasTestes>(*this);
+    modelosEFatores_ = std::make_unique<tPaginasModelosEFatores>(*this);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();
@@ -299,14 +313,15 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
     NBItens->setObjectName(QStringLiteral("NBItens"));
     ScrollBoxNBItens->setWidget(NBItens);
     nb->addWidget(ScrollBoxNBItens);
-    for (const char* nome : NomesDasPaginas) PaginaDeOpcoes(QLatin1String(nome));
-    PaginaDeOpcoes(PaginaDosGraficos);
+    // One page per kind 1 to 38 in the order of the kinds, then the charts' page: a kind finds its page by place.
+    for (const char* nome : NomesDasPaginas) novaPagina(NBItens, QLatin1String(nome));
+    novaPagina(NBItens, PaginaDosGraficos);
     // The page of kind 9 has its panel although it is never shown; the page exists so the kind has a page.
     auto* oculto = new QWidget;
     oculto->setObjectName(QStringLiteral("PanelEstatNaoTransformadas"));
     oculto->setFixedHeight(0);
     oculto->setToolTip(QStringLiteral("Este painel não será mostrado mas deve existir"));
-    DefinePainelDaPagina(QStringLiteral("TIL_EstatNaoTransformadas"), oculto);
+    DefinePainelDaPagina(PaginaDeOpcoes(TipoEstatNaoTransformadas), oculto);
 
     // Comments group.
     PNL_Comentarios = painelFixo(p, 48);
@@ -659,36 +674,27 @@ void TFConfiguraItemRelatorio::GravaConfiguracoes() {
 
 // ---------------------------------------------------------------- layout machinery of the property panels
 
-QWidget* TFConfiguraItemRelatorio::PaginaDeOpcoes(const QString& Nome) {
-    for (int i = 0; i < NBItens->count(); ++i)
-        if (NBItens->widget(i)->objectName() == Nome) return NBItens->widget(i);
-    auto* pg = new QWidget;
-    pg->setObjectName(Nome);
-    NBItens->addWidget(pg);
-    return pg;
-}
+QWidget* TFConfiguraItemRelatorio::PaginaDeOpcoes(int Tipo) const { return NBItens->widget(indiceDaPagina(Tipo)); }
 
-void TFConfiguraItemRelatorio::DefinePainelDaPagina(const QString& Pagina, QWidget* Painel) {
-    QWidget* pg = PaginaDeOpcoes(Pagina);
-    if (Painel && Painel->parentWidget() != pg) {
-        Painel->setParent(pg);
+QWidget* TFConfiguraItemRelatorio::PaginaDeGraficos() const { return NBItens->widget(PaginasDosTipos); }
+
+void TFConfiguraItemRelatorio::DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel) {
+    if (!Pagina || NBItens->indexOf(Pagina) < 0) return;
+    if (Painel && Painel->parentWidget() != Pagina) {
+        Painel->setParent(Pagina);
         Painel->move(0, 0);
         Painel->show();
     }
-    pg->setProperty(PropriedadePainel, QVariant::fromValue<QObject*>(Painel));
+    Pagina->setProperty(PropriedadePainel, QVariant::fromValue<QObject*>(Painel));
 }
 
 int TFConfiguraItemRelatorio::PaginaDoTipo(int Tipo, QWidget** Painel) const {
-    const QString nome = Tipo >= 1 && Tipo <= 38 ? QLatin1String(NomesDasPaginas[Tipo - 1]) : PaginaDosGraficos;
-    if (Painel) *Painel = nullptr;
-    for (int i = 0; i < NBItens->count(); ++i) {
-        QWidget* pg = NBItens->widget(i);
-        if (pg->objectName() != nome) continue;
-        if (Painel && Tipo >= 1 && Tipo <= 38)
-            *Painel = qobject_cast<QWidget*>(pg->property(PropriedadePainel).value<QObject*>());
-        return i;
-    }
-    return -1;
+    const int i = indiceDaPagina(Tipo);
+    if (Painel)
+        *Painel = i < PaginasDosTipos
+                      ? qobject_cast<QWidget*>(NBItens->widget(i)->property(PropriedadePainel).value<QObject*>())
+                      : nullptr;
+    return i;
 }
 
 void TFConfiguraItemRelatorio::MostraPaginaDoTipo(int Tipo) {

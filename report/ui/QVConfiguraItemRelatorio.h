@@ -44,6 +44,9 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tPaginasModelosEFatores;
+class tPaginasTestes;
+class tPaginasVerificacoes;
 class tProgressaoStatusBar;
 struct tRegistroFonte;
 struct tRegistroGrafico;
@@ -201,9 +204,11 @@ public:
     // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
     int PaginaDoTipo(int Tipo, QWidget** Painel) const;
     void MostraPaginaDoTipo(int Tipo);
-    // The page of NBItens named Nome (made on first use) and the panel it holds from now on.
-    QWidget* PaginaDeOpcoes(const QString& Nome);
-    void DefinePainelDaPagina(const QString& Pagina, QWidget* Painel);
+    // The option page of a kind in NBItens (kinds outside 1 to 38: the charts' page), and the charts' page.
+    QWidget* PaginaDeOpcoes(int Tipo) const;
+    QWidget* PaginaDeGraficos() const;
+    // The panel a page of NBItens holds from now on.
+    void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
     // The properties column takes the sum of the heights of the panels it shows.
@@ -387,37 +392,10 @@ public:
     // The pages of one width option (kinds 18, 25) and of the estimate against the sample (kind 38).
     void OpcoesDeLarguraClick();
     void CBObjetoDentroLimitesClick();
-    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): their pages, their
-    // loader (true when the item was one of them) and their handlers.
-    void MontaPaginasModelosEFatores();
+    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
+    // their own; the loader prepares the dialog and is true when the item was one of them.
+    const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
     bool CarregaItemModelosOuFatores(tItemLaudo* Item, uint8_t Modo);
-    QRadioButton *RBTabelaDepoisMM = nullptr, *RBTabAntesMM = nullptr, *RBNmSeqMM = nullptr, *RBNmTabMM = nullptr;
-    QRadioButton *RBApenasNumMM = nullptr, *RBNum_e_Marcador = nullptr, *RBNumEntreMarcadoresMM = nullptr;
-    QLabel* LabelMarcadorMM = nullptr;
-    class QComboBox* ComboMarcadorMM = nullptr;
-    QCheckBox *CBDestacarVarMM = nullptr, *CBDestacarCoefMM = nullptr, *CBDestacatTransf = nullptr,
-              *CBApresentarDepNaoTransfMM = nullptr;
-    QRadioButton *RBSimbolosMM = nullptr, *RBValorCoefMM = nullptr, *RBVarSimbolicaMM = nullptr,
-                 *RBColocarNomeVarMM = nullptr;
-    QList<QCheckBox*> ColunasMM; // CBMMPrecisao ... CBMMValorMax, in the order of the item's options
-    void ClickMelhoresModelos();
-    QCheckBox *CBEHDestacNomeaAvaliar = nullptr, *CBEHDestacNomeaAvaliarEq = nullptr,
-              *CBEHDestacNomeaAvaliarTexto = nullptr, *CBEHDestacOutrasVarFatores = nullptr,
-              *CBEHDestacOutrasVarFatoresEq = nullptr, *CBEHDestacOutrasVarFatoresTexto = nullptr,
-              *CBEHMostrarDescrValorAvaliar = nullptr, *CBEHMostrarDescrOutrasVarFatores = nullptr,
-              *CBEHMostrarVarNaoUsadas = nullptr, *CBEHMostrarDescrVarNaoUsadas = nullptr;
-    void ConfigEgValHomogClick();
-    QCheckBox *CBDestacarLimitesFatores = nullptr, *GBIncluiDescricaoExtrapFat = nullptr,
-              *cbMostrarFatoresIndividuais = nullptr, *CBIncluiFatoresIndNUsados = nullptr,
-              *CBMostrarFatoresAgrupados = nullptr, *CBIncluiFatoresAgrupNUsados = nullptr,
-              *CBIncluiAmostraNUsadasAgn = nullptr;
-    QRadioButton *RBIncluiSoLimitesFatoresAgr = nullptr, *RBIncluiAmostraFatoresAgr = nullptr;
-    QLabel *LBLIndividuais = nullptr, *LBLEmConjunto = nullptr;
-    QPushButton* BtnConfFatores = nullptr;
-    QCheckBox *CBIncluiObsFatoresInd = nullptr, *CBIncluiObsFatoresAgr = nullptr, *CBIncluiObsFatoresNUsados = nullptr,
-              *cbIncluiObsAmostrNUsadas = nullptr;
-    void CBExtrapolacaoFatoresClick();
-    void HabilitaComentariosFatores();
     // Kind 24, central moments.
     QCheckBox* CBDestacarValCacRegMom = nullptr;
     // Kind 33, value formation.
@@ -454,62 +432,10 @@ public:
     class TRadioGroup* RGTipoCalcPrecisao = nullptr;
     QPushButton* BtnSigPrecisao = nullptr;
     void TIl_IntervalosdeConfiancaClick();
-    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): pages and loader in their own file.
-    void MontaPaginasVerificacoes();
-    void CarregaItemVerificacao(class tItemTabela* Item, uint8_t Modo);
-    QPushButton *BtnSetNumerosidade = nullptr, *BtnConfiguraExxtrapolacao = nullptr;
-    QCheckBox *CBVerificarNumeroAmostragens = nullptr, *CBVerificarVariaveisQualitativas = nullptr,
-              *CBVerificarVariaveisDicotomicas = nullptr, *CBDestacarValoresAmostra = nullptr,
-              *CBDestacarResultadosDosTestes = nullptr, *CBIncluiTabelaQualitativas = nullptr,
-              *CBIncluirOpcQualitativasNaoUsadas = nullptr, *CBIncluiTabelaDicotomicas = nullptr,
-              *CBIncluirObsTabQualMicron = nullptr, *CBIncluirObsTabDicMicron = nullptr;
-    void ConfigMicronumerosidadeClick();
-    class TRadioGroup* RGModoAvaliacaoParaTesteExtr = nullptr;
-    QCheckBox *CBDestacarValoresCalculados = nullptr, *CBDestacarDadosAvaliandoExtr = nullptr,
-              *CBDestacarLimExtr = nullptr, *CBiIncluiDescricaoTesteExtr = nullptr, *CBIncluiConclusoesExtr = nullptr,
-              *CBIncluiTabExtrapCarac = nullptr, *CBIncluiTabExtrapEstimativa = nullptr,
-              *CBIncluiTabExtrapLimites = nullptr, *CBObsLimitesObjetoExtr = nullptr, *CBObsLimitesVarDepExtr = nullptr,
-              *CBObsLimitesVarsIndepExtr = nullptr;
-    void TIL_ExtrapolacaoClick();
-    void HabilitaComentariosExtrapolacao();
-    class TRadioGroup* RGTipoCalcDerivadas = nullptr;
-    QCheckBox *CBDestacarVarCalcDerivadas = nullptr, *CBMostrarPontoAvaliacao = nullptr,
-              *CBMostrarValorVarSimbolicas = nullptr;
-    QRadioButton *RBPontoDeCalculoEstimativa = nullptr, *RBPontoDeCalculoMediaAmostra = nullptr;
-    void TIl_DerivadasClick();
-    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: their own file.
-    void MontaPaginasDeTestes();
-    void CarregaOpcoesDeTestes(class tItemTabela* Item, uint8_t Modo);
-    QCheckBox* CBColocarColunasIguais = nullptr;
-    void CBColocarColunasIguaisClick();
-    QCheckBox *CBColunasDemesmaLarturaTesteT = nullptr, *CBDestacarValoresCalculadosTesteT = nullptr;
-    QPushButton* BtnCNFEstatisticaTCorrParc = nullptr;
-    void ClickTesteTCorrelacoes();
-    QCheckBox *CBDestacarValCacRegUni = nullptr, *CBIncluirDescricaoTesteUnicaudal = nullptr,
-              *CBIncluirColunaResultadoUnicaudal = nullptr, *CBIncluirJustificativasResultados = nullptr;
-    QPushButton* btnConSigTesteUni = nullptr;
-    void OpcoesTesteUnicaudalClick();
-    void HabilitaJustificativasUnicaudal();
-    QCheckBox *CBDestavaValCalcuResiduosD = nullptr, *CBColResiduosMMLarguraD = nullptr,
-              *CBMostrarResiduoNormalizadoD = nullptr, *CBMostrarResiduoStudentizadoD = nullptr;
-    void ClickTabResiduosDeletados();
-    QCheckBox *CBfDestacarResultadosSaneamento = nullptr, *CBMostrarAmostrNaoUsadas = nullptr,
-              *CBMostrarSaneamento = nullptr;
-    QPushButton* BtnSetSaneamento = nullptr;
-    void AmostragensEliminadasClick();
-    QCheckBox* CBDestacarValCalcOutliers = nullptr;
-    QPushButton* BtnConSigOutliers = nullptr;
-    // The sanitation criteria of kinds 26 and 27: a changed rule recomputes the model's statistics.
-    void BtnConSigOutliersClick();
-    QCheckBox* CBDestacarValoresKS = nullptr;
-    QPushButton* SBAjustaSigKolmogorov = nullptr;
-    QCheckBox *CBDestavarRsultadosCook = nullptr, *CBIncluiTesteEmpiricoCook = nullptr, *CBAjustarDcrit = nullptr;
-    QRadioButton *TesteDI_4_n = nullptr, *TesteDI_4_n_k_1 = nullptr, *TesteDI_1 = nullptr;
-    QWidget *PanelFracao4n = nullptr, *PanelFracao4nk1 = nullptr;
-    QPushButton* SBConfigTesteDeCook = nullptr;
-    void CBDestavarRsultadosCookClick();
-    void ClickLabelsCook_4_1();
-    void ClickLabelsCook_4_n_k_1();
+    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
+    const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
+    const tPaginasTestes& PaginasTestes() const { return *testes_; }
     // The shared comments and highlights groups.
     void CBIncluirObservacoesClick();
     void CBIncluirAnaliseResultadosClick();
@@ -841,6 +767,9 @@ private:
     // The editor the working copy writes its preview through.
     std::unique_ptr<TEditorLaudo> editorDoExemplo_;
     bool exportacaoFalhou_ = false;
+    std::unique_ptr<tPaginasVerificacoes> verificacoes_;
+    std::unique_ptr<tPaginasTestes> testes_;
+    std::unique_ptr<tPaginasModelosEFatores> modelosEFatores_;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

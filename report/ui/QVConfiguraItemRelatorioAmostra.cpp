@@ -17,7 +17,7 @@ void marca(QAbstractButton* b, bool v) { MarcaCaixaSemEvento(b, v); }
 } // namespace
 
 void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
-    tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TabelaAmostragem")));
+    tMontadorPagina m(PaginaDeOpcoes(TipoTabelaAmostragem));
     {
         // The colour source: a pair of its own, apart from the other radio buttons of the dialog.
         auto* g = new QWidget(m.Painel);
@@ -73,7 +73,7 @@ void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
     CBAmostSaneadasObs = m.CaixaDeDestaque(QStringLiteral("CBAmostSaneadasObs"),
                                            QStringLiteral("Listar os elementos saneados nos comentários"));
     m.Fecha();
-    DefinePainelDaPagina(m.Pagina->objectName(), m.Painel);
+    DefinePainelDaPagina(m.Pagina, m.Painel);
 
     const std::pair<QWidget*, QString> dicas[] = {
         {RBUsarCoresPlanilhaNoRelatorio,

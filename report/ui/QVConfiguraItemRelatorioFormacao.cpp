@@ -51,7 +51,7 @@ int colunasSimbolicas(TGridOrvanDados* p) {
 } // namespace
 
 void TFConfiguraItemRelatorio::MontaPaginaFormacaoValores() {
-    QWidget* pagina = PaginaDeOpcoes(QStringLiteral("TIL_FormacaoValores"));
+    QWidget* pagina = PaginaDeOpcoes(TipoFormacaoValores);
     auto* painel = new QFrame(pagina);
     painel->setObjectName(QStringLiteral("PainelTIL_FormacaoValores"));
     painel->move(0, 0);
@@ -143,7 +143,7 @@ void TFConfiguraItemRelatorio::MontaPaginaFormacaoValores() {
     BtnSetConfiancaValEst = new QPushButton(QStringLiteral("Selecionar confiança para valor estimado"), botoes);
     BtnSetConfiancaValEst->setObjectName(QStringLiteral("BtnSetConfiancaValEst"));
     BtnSetConfiancaValEst->setGeometry(298, 0, 280, 26);
-    DefinePainelDaPagina(pagina->objectName(), painel);
+    DefinePainelDaPagina(pagina, painel);
 
     for (QCheckBox* c : {CBDestacarValCalcAvaliacao,
                          CBDestacarDadosAvaliando,

@@ -400,7 +400,7 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TF
 } // namespace
 
 void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
-    QWidget* pagina = PaginaDeOpcoes(QStringLiteral("TIL_Graficos"));
+    QWidget* pagina = PaginaDeGraficos();
     PNL_Graficos = new QWidget(pagina);
     PNL_Graficos->setObjectName(QStringLiteral("PNL_Graficos"));
     PNL_Graficos->setGeometry(0, 0, 620, 40);

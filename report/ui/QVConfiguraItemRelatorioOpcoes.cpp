@@ -6,6 +6,9 @@
 
 #include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
+#include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
@@ -192,15 +195,15 @@ template <class F> void aoClicar(QAbstractButton* b, F f) { QObject::connect(b, 
 } // namespace
 
 void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
-    auto pagina = [this](const QString& nome) { return tMontadorPagina(PaginaDeOpcoes(nome)); };
+    auto pagina = [this](int Tipo) { return tMontadorPagina(PaginaDeOpcoes(Tipo)); };
     auto fecha = [this](tMontadorPagina& m) {
         m.Fecha();
-        DefinePainelDaPagina(m.Pagina->objectName(), m.Painel);
+        DefinePainelDaPagina(m.Pagina, m.Painel);
     };
 
     // Kind 1.
     {
-        auto m = pagina(QStringLiteral("TIL_InfoUsuario"));
+        auto m = pagina(TipoInfoUsuario);
         CBIncluirNomeOrvan =
             m.Caixa(QStringLiteral("CBIncluirNomeOrvan"), QStringLiteral("Incluir nome e versão do Orvan"));
         CBIncluirNomeUsuario =
@@ -228,7 +231,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 2.
     {
-        auto m = pagina(QStringLiteral("TIL_ResumoTecnico"));
+        auto m = pagina(TipoResumoTecnico);
         BtnAtivaResumoTecnico = m.Botao(QStringLiteral("BtnAtivaResumoTecnico"),
                                         QStringLiteral("   Alterar conteúdo do resumo técnico"), 300);
         fecha(m);
@@ -240,7 +243,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 7: the highlight boxes are the group's own; the page holds the minimum-size criterion.
     {
-        auto m = pagina(QStringLiteral("TIL_EstatisticasBasicas"));
+        auto m = pagina(TipoEstatisticasBasicas);
         SpeedButton1 = m.Botao(QStringLiteral("SpeedButton1"),
                                QStringLiteral(" Alterar número mínimo de elementos de amostra"), 360);
         fecha(m);
@@ -249,14 +252,14 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 9: no option; its panel is never shown but the page keeps one, as every page does.
     {
-        auto m = pagina(QStringLiteral("TIL_EstatNaoTransformadas"));
+        auto m = pagina(TipoEstatNaoTransformadas);
         m.Rotulo(QStringLiteral("LabelSemOpcoes"), QStringLiteral("Este painel não será mostrado mas deve existir"));
         fecha(m);
     }
 
     // Kind 11.
     {
-        auto m = pagina(QStringLiteral("TIL_Modelo"));
+        auto m = pagina(TipoModelo);
         CBMostrarEquacaoRegressao =
             m.Caixa(QStringLiteral("CBMostrarEquacaoRegressao"), QStringLiteral("Mostrar equação de regressão"));
         CBEquacaoRegrMediana = m.Caixa(QStringLiteral("CBEquacaoRegrMediana"), QStringLiteral("Pela mediana"), 20);
@@ -358,7 +361,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 13.
     {
-        auto m = pagina(QStringLiteral("TIL_Regressores"));
+        auto m = pagina(TipoRegressores);
         CBMostrarConfianca =
             m.Caixa(QStringLiteral("CBMostrarConfianca"), QStringLiteral("Mostrar valor do intervalo de confiança"));
         cbMostrartTabelado =
@@ -375,7 +378,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 14.
     {
-        auto m = pagina(QStringLiteral("TIL_ANOVA"));
+        auto m = pagina(TipoANOVA);
         CBDestacarValoresAnova =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresAnova"),
                               QStringLiteral("Destacar nível de significância e valores calculados"));
@@ -388,7 +391,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 19.
     {
-        auto m = pagina(QStringLiteral("TIL_SigRegrBicaudal"));
+        auto m = pagina(TipoSigRegrBicaudal);
         CBDestacarValCacRegBi =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegBi"),
                               QStringLiteral("Destacar nível de significância e valores calculados"));
@@ -408,7 +411,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 24: its one option lives in the highlights group; the page is never shown.
     {
-        auto m = pagina(QStringLiteral("TIL_MomentosCentrais"));
+        auto m = pagina(TipoMomentosCentrais);
         CBDestacarValCacRegMom =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegMom"), QStringLiteral("Destacar valores calculados"));
         fecha(m);
@@ -419,11 +422,11 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     MontaPaginaFormacaoValores();
 
     // Kinds 8, 34 and 37: their own file.
-    MontaPaginasVerificacoes();
+    verificacoes_->Monta();
 
     // Kind 36.
     {
-        auto m = pagina(QStringLiteral("TIl_IntervalosdeConfianca"));
+        auto m = pagina(TipoIntervalosdeConfianca);
         cbDestacarValoresPrecisao = m.CaixaDeDestaque(QStringLiteral("cbDestacarValoresPrecisao"),
                                                       QStringLiteral("Destacar valores calculados"));
         RGTipoCalcPrecisao = m.Grupo(QStringLiteral("RGTipoCalcPrecisao"), QStringLiteral(" Estimativa analisada "),
@@ -441,7 +444,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kinds 4 and 5.
     {
-        auto m = pagina(QStringLiteral("TIL_DescricaoVariaveisD"));
+        auto m = pagina(TipoDescricaoVariaveisD);
         CBIncluirNaoUsadasD =
             m.Caixa(QStringLiteral("CBIncluirNaoUsadasD"),
                     QStringLiteral("Incluir variáveis e coeficientes de homogeneização não usados na avaliação"));
@@ -463,7 +466,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
             aoClicar(b, [this] { ItemDescricaoVarDClick(); });
     }
     {
-        auto m = pagina(QStringLiteral("TIL_DescricaoVariaveisI"));
+        auto m = pagina(TipoDescricaoVariaveisI);
         CBIncluirNaoUsadasI =
             m.Caixa(QStringLiteral("CBIncluirNaoUsadasI"), QStringLiteral("Incluir variáveis não usadas no modelo."));
         CBMostrarNaoUsadasAntesI =
@@ -487,7 +490,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 10: its one option lives in the highlights group.
     {
-        auto m = pagina(QStringLiteral("TIL_TabValorEst"));
+        auto m = pagina(TipoTabValorEstimado);
         CBDestVarDep =
             m.CaixaDeDestaque(QStringLiteral("CBDestVarDep"), QStringLiteral("Destacar nome da variável dependente"));
         fecha(m);
@@ -496,7 +499,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 15.
     {
-        auto m = pagina(QStringLiteral("TIL_Correlacao"));
+        auto m = pagina(TipoCorrelacao);
         CBDestacarValoresReg = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresReg"),
                                                  QStringLiteral("Destacar valores calculados e resultados"));
         CBIncluirCoefDeterminacao =
@@ -516,7 +519,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 18.
     {
-        auto m = pagina(QStringLiteral("TIL_Somatorios"));
+        auto m = pagina(TipoSomatorios);
         CBTabSomatoriosColMesmaLarg = m.Caixa(QStringLiteral("CBTabSomatoriosColMesmaLarg"),
                                               QStringLiteral("Colocar todas as colunas com a mesma largura"));
         fecha(m);
@@ -525,7 +528,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 21.
     {
-        auto m = pagina(QStringLiteral("TIL_TabResiduos"));
+        auto m = pagina(TipoTabResiduos);
         CBDestavaValCalcuResiduos = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduos"),
                                                       QStringLiteral("Destacar nome da variável dependente"));
         CBColResiduosMMLargura = m.Caixa(QStringLiteral("CBColResiduosMMLargura"),
@@ -544,7 +547,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 23: its one option lives in the highlights group.
     {
-        auto m = pagina(QStringLiteral("TIL_EstatResiduos"));
+        auto m = pagina(TipoEstatResiduos);
         CBDestavaValCalcuEstResiduos = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuEstResiduos"),
                                                          QStringLiteral("Destacar valores calculados"));
         fecha(m);
@@ -553,7 +556,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 25.
     {
-        auto m = pagina(QStringLiteral("TIL_IntervalosClasse"));
+        auto m = pagina(TipoIntervalosClasse);
         CBColResiduosMMLarguraIC = m.Caixa(QStringLiteral("CBColResiduosMMLarguraIC"),
                                            QStringLiteral("Colocar todas as colunas com mesma largura"));
         fecha(m);
@@ -562,7 +565,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 28: no option; the page exists as every page does.
     {
-        auto m = pagina(QStringLiteral("TIL_DistrResiduos"));
+        auto m = pagina(TipoDistrResiduos);
         m.Rotulo(QStringLiteral("LabelSemOpcoesDistr"),
                  QStringLiteral("Este painel não será mostrado mas deve existir"));
         fecha(m);
@@ -570,7 +573,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 30.
     {
-        auto m = pagina(QStringLiteral("TIL_TesteSequencias"));
+        auto m = pagina(TipoTesteSequencias);
         CBDestavaValCalcSinais =
             m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcSinais"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));
@@ -593,7 +596,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 31.
     {
-        auto m = pagina(QStringLiteral("TIL_AutoCorrelacao"));
+        auto m = pagina(TipoAutoCorrelacao);
         CBDestavaValCalcDurbinW =
             m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcDurbinW"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));
@@ -607,7 +610,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kind 38.
     {
-        auto m = pagina(QStringLiteral("TIL_Avaliando_x_Amostra"));
+        auto m = pagina(TipoAvaliando_x_Amostra);
         CBObjetoDentroLimites =
             m.Caixa(QStringLiteral("CBObjetoDentroLimites"),
                     QStringLiteral("Incluir verificação de objeto sob avaliação dentro dos limites amostrais"));
@@ -616,9 +619,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     }
 
     // Kinds 6, 12 and 35: their own file.
-    MontaPaginasModelosEFatores();
+    modelosEFatores_->Monta();
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32: their own file.
-    MontaPaginasDeTestes();
+    testes_->Monta();
 
     // The shared groups.
     CBMostrarDestaques->setText(QStringLiteral("Destacar valores calculados"));
@@ -642,9 +645,9 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     // Comment options that list something need the comments.
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
-    if (c->Tipo == TipoExtrapolacaoFatores) HabilitaComentariosFatores();
-    if (c->Tipo == TipoExtrapolacao) HabilitaComentariosExtrapolacao();
-    if (c->Tipo == TipoSigRegrUnicaudal) HabilitaJustificativasUnicaudal();
+    if (c->Tipo == TipoExtrapolacaoFatores) modelosEFatores_->HabilitaComentariosFatores();
+    if (c->Tipo == TipoExtrapolacao) verificacoes_->HabilitaComentariosExtrapolacao();
+    if (c->Tipo == TipoSigRegrUnicaudal) testes_->HabilitaJustificativasUnicaudal();
     ReescreveExemplo();
 }
 
@@ -1108,7 +1111,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     if (tipo == 33) AjustaPaginaFormacaoValores();
     MostraPaginaDoTipo(tipo);
     if (tipo == TipoMicronumerosidade || tipo == TipoExtrapolacao || tipo == TipoDerivadas) {
-        CarregaItemVerificacao(t, Modo);
+        verificacoes_->Carrega(t, Modo);
         if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
         return;
     }
@@ -1295,7 +1298,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     case 26:
     case 27:
     case 29:
-    case 32: CarregaOpcoesDeTestes(t, Modo); break;
+    case 32: testes_->Carrega(t, Modo); break;
     case 36: {
         auto* p = static_cast<TIl_IntervalosdeConfianca*>(t);
         DefineAbasComponentes(TabSet_1, legendasT4() + QStringList{QStringLiteral(" Coluna c/ nomes das variáveis ")},

@@ -2,6 +2,8 @@
 // one-tailed test of the regressors, the deleted residuals, the elements not used, the outliers, the
 // Kolmogorov-Smirnov test and Cook's distance; their loaders and handlers, and the sanitation button that
 // recomputes the model when its rule changes.
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
+
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 
@@ -55,135 +57,156 @@ struct RegraDeSaneamento {
 
 } // namespace
 
-void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
+std::span<const tPaginasTestes::tLinha> tPaginasTestes::Caixas() {
+    using C = tControles;
+    static const tLinha linhas[] = {
+        {TipoCorrelacoesParciais, &C::CBColocarColunasIguais, &CampoDoItem<&TIL_CorrelacoesParciais::ColunasIguais>},
+        {TipoTesteCorrelacoesParciais, &C::CBColunasDemesmaLarturaTesteT,
+         &CampoDoItem<&TIL_TesteCorrelacoesParciais::ColunasIguais>},
+        {TipoTesteCorrelacoesParciais, &C::CBDestacarValoresCalculadosTesteT, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoSigRegrUnicaudal, &C::CBDestacarValCacRegUni, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoSigRegrUnicaudal, &C::CBIncluirDescricaoTesteUnicaudal,
+         &CampoDoItem<&TIL_SigRegrUnicaudal::IncluiDescricao>},
+        {TipoSigRegrUnicaudal, &C::CBIncluirColunaResultadoUnicaudal,
+         &CampoDoItem<&TIL_SigRegrUnicaudal::IncluiColunaResultado>},
+        {TipoSigRegrUnicaudal, &C::CBIncluirJustificativasResultados,
+         &CampoDoItem<&TIL_SigRegrUnicaudal::MostraJustificativas>},
+        {TipoTabResiduosDeletados, &C::CBDestavaValCalcuResiduosD, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoTabResiduosDeletados, &C::CBColResiduosMMLarguraD, &CampoDoItem<&TIL_TabResiduosDeletados::ColunasIguais>},
+        {TipoTabResiduosDeletados, &C::CBMostrarResiduoNormalizadoD,
+         &CampoDoItem<&TIL_TabResiduosDeletados::Normalizado>},
+        {TipoTabResiduosDeletados, &C::CBMostrarResiduoStudentizadoD,
+         &CampoDoItem<&TIL_TabResiduosDeletados::Studentizado>},
+        {TipoEliminadas, &C::CBfDestacarResultadosSaneamento, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoEliminadas, &C::CBMostrarAmostrNaoUsadas, &CampoDoItem<&TIL_Eliminadas::MostraNaoUsadas>},
+        {TipoEliminadas, &C::CBMostrarSaneamento, &CampoDoItem<&TIL_Eliminadas::MostraSaneamento>},
+        {TipoOutliers, &C::CBDestacarValCalcOutliers, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoTesteKolmogorov, &C::CBDestacarValoresKS, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoTesteCook, &C::CBDestavarRsultadosCook, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoTesteCook, &C::CBIncluiTesteEmpiricoCook, &CampoDoItem<&TIL_TesteCook::IncluiTesteEmpirico>},
+        {TipoTesteCook, &C::CBAjustarDcrit, &CampoDoItem<&TIL_TesteCook::AjustaLimite>},
+    };
+    return linhas;
+}
+
+void tPaginasTestes::Monta() {
     auto fecha = [this](tMontadorPagina& m) {
         m.Fecha();
-        DefinePainelDaPagina(m.Pagina->objectName(), m.Painel);
+        d_.DefinePainelDaPagina(m.Pagina, m.Painel);
     };
     const QString mesmaLargura = QStringLiteral("Colocar todas as colunas com mesma largura");
 
     // Kind 16: its highlight of values is the correlation page's box, which here writes that option alone.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_CorrelacoesParciais")));
-        CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura);
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais));
+        c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura);
         fecha(m);
-        aoClicar(CBColocarColunasIguais, [this] { CBColocarColunasIguaisClick(); });
-        aoClicar(CBDestacarValoresReg, [this] {
-            if (ItemCopia && ItemCopia->Tipo == TipoCorrelacoesParciais) DestaqueDeValoresClick(CBDestacarValoresReg);
+        aoClicar(d_.CBDestacarValoresReg, [this] {
+            if (d_.ItemCopia && d_.ItemCopia->Tipo == TipoCorrelacoesParciais)
+                d_.DestaqueDeValoresClick(d_.CBDestacarValoresReg);
         });
     }
 
     // Kind 17.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteCorrelacoesParciais")));
-        CBColunasDemesmaLarturaTesteT = m.Caixa(QStringLiteral("CBColunasDemesmaLarturaTesteT"), mesmaLargura);
-        CBDestacarValoresCalculadosTesteT =
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCorrelacoesParciais));
+        c_.CBColunasDemesmaLarturaTesteT = m.Caixa(QStringLiteral("CBColunasDemesmaLarturaTesteT"), mesmaLargura);
+        c_.CBDestacarValoresCalculadosTesteT =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresCalculadosTesteT"),
                               QStringLiteral("Destacar nível de significância e valores calculados"));
-        BtnCNFEstatisticaTCorrParc = m.Botao(QStringLiteral("BtnCNFEstatisticaTCorrParc"),
-                                             QStringLiteral("Configurar significância da estatística t"), 300);
+        c_.BtnCNFEstatisticaTCorrParc = m.Botao(QStringLiteral("BtnCNFEstatisticaTCorrParc"),
+                                                QStringLiteral("Configurar significância da estatística t"), 300);
         fecha(m);
-        for (QAbstractButton* b : {CBColunasDemesmaLarturaTesteT, CBDestacarValoresCalculadosTesteT})
-            aoClicar(b, [this] { ClickTesteTCorrelacoes(); });
-        aoClicar(BtnCNFEstatisticaTCorrParc, [this] { AbreCriteriosDoItem(0, 1); });
+        aoClicar(c_.BtnCNFEstatisticaTCorrParc, [this] { d_.AbreCriteriosDoItem(0, 1); });
     }
 
     // Kind 20.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_SigRegrUnicaudal")));
-        CBDestacarValCacRegUni =
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrUnicaudal));
+        c_.CBDestacarValCacRegUni =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegUni"),
                               QStringLiteral("Destacar nível de significância e valores calculados"));
-        CBIncluirDescricaoTesteUnicaudal = m.Caixa(QStringLiteral("CBIncluirDescricaoTesteUnicaudal"),
-                                                   QStringLiteral("Incluir descrição do teste de hipótese"));
-        CBIncluirColunaResultadoUnicaudal =
+        c_.CBIncluirDescricaoTesteUnicaudal = m.Caixa(QStringLiteral("CBIncluirDescricaoTesteUnicaudal"),
+                                                      QStringLiteral("Incluir descrição do teste de hipótese"));
+        c_.CBIncluirColunaResultadoUnicaudal =
             m.Caixa(QStringLiteral("CBIncluirColunaResultadoUnicaudal"),
                     QStringLiteral("Incluir coluna com resultado do teste de hipótese na tabela  de significâncias"));
         // Shown in the comments group, which takes it when the page is loaded.
-        CBIncluirJustificativasResultados =
+        c_.CBIncluirJustificativasResultados =
             m.Caixa(QStringLiteral("CBIncluirJustificativasResultados"),
                     QStringLiteral("Mostrar as justificativas para os resultados do teste "));
-        btnConSigTesteUni = m.Botao(QStringLiteral("btnConSigTesteUni"),
-                                    QStringLiteral("Configurar significância do teste unicaudal"), 300);
+        c_.btnConSigTesteUni = m.Botao(QStringLiteral("btnConSigTesteUni"),
+                                       QStringLiteral("Configurar significância do teste unicaudal"), 300);
         fecha(m);
-        for (QAbstractButton* b : {CBDestacarValCacRegUni, CBIncluirDescricaoTesteUnicaudal,
-                                   CBIncluirColunaResultadoUnicaudal, CBIncluirJustificativasResultados})
-            aoClicar(b, [this] { OpcoesTesteUnicaudalClick(); });
-        aoClicar(btnConSigTesteUni, [this] { AbreCriteriosDoItem(0, 3); });
+        aoClicar(c_.btnConSigTesteUni, [this] { d_.AbreCriteriosDoItem(0, 3); });
     }
 
     // Kind 22.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TabResiduosDeletados")));
-        CBDestavaValCalcuResiduosD = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduosD"),
-                                                       QStringLiteral("Destacar nome da variável dependente"));
-        CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura);
-        CBMostrarResiduoNormalizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoNormalizadoD"),
-                                               QStringLiteral("Mostrar coluna de resíduos normalizados"));
-        CBMostrarResiduoStudentizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoStudentizadoD"),
-                                                QStringLiteral("Mostrar coluna de resíduos \"Studentizados\""));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduosDeletados));
+        c_.CBDestavaValCalcuResiduosD = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduosD"),
+                                                          QStringLiteral("Destacar nome da variável dependente"));
+        c_.CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura);
+        c_.CBMostrarResiduoNormalizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoNormalizadoD"),
+                                                  QStringLiteral("Mostrar coluna de resíduos normalizados"));
+        c_.CBMostrarResiduoStudentizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoStudentizadoD"),
+                                                   QStringLiteral("Mostrar coluna de resíduos \"Studentizados\""));
         fecha(m);
-        for (QAbstractButton* b : {CBDestavaValCalcuResiduosD, CBColResiduosMMLarguraD, CBMostrarResiduoNormalizadoD,
-                                   CBMostrarResiduoStudentizadoD})
-            aoClicar(b, [this] { ClickTabResiduosDeletados(); });
     }
 
     // Kind 26.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_Eliminadas")));
-        CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEliminadas));
+        c_.CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
             QStringLiteral("CBfDestacarResultadosSaneamento"),
             QStringLiteral("Destacar número de elementos não usados e valores de referência para saneamento"));
-        CBMostrarAmostrNaoUsadas =
+        c_.CBMostrarAmostrNaoUsadas =
             m.Caixa(QStringLiteral("CBMostrarAmostrNaoUsadas"),
                     QStringLiteral("Mostrar elementos da amostra desconsiderados nos cálculos (marcados na planilha)"));
-        CBMostrarSaneamento =
+        c_.CBMostrarSaneamento =
             m.Caixa(QStringLiteral("CBMostrarSaneamento"),
                     QStringLiteral("Mostrar elementos da amostra retirados dos cálculos pelo saneamento automático "));
-        BtnSetSaneamento = m.Botao(QStringLiteral("BtnSetSaneamento"),
-                                   QStringLiteral("Ajustar critérios de saneamento amostral"), 300);
+        c_.BtnSetSaneamento = m.Botao(QStringLiteral("BtnSetSaneamento"),
+                                      QStringLiteral("Ajustar critérios de saneamento amostral"), 300);
         fecha(m);
-        for (QAbstractButton* b : {CBfDestacarResultadosSaneamento, CBMostrarAmostrNaoUsadas, CBMostrarSaneamento})
-            aoClicar(b, [this] { AmostragensEliminadasClick(); });
-        aoClicar(BtnSetSaneamento, [this] { BtnConSigOutliersClick(); });
+        aoClicar(c_.BtnSetSaneamento, [this] { BtnConSigOutliersClick(); });
     }
 
     // Kind 27.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_Outliers")));
-        CBDestacarValCalcOutliers =
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoOutliers));
+        c_.CBDestacarValCalcOutliers =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcOutliers"),
                               QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
-        BtnConSigOutliers = m.Botao(QStringLiteral("BtnConSigOutliers"),
-                                    QStringLiteral("Configurar critério do teste de \"outliers\""), 300);
+        c_.BtnConSigOutliers = m.Botao(QStringLiteral("BtnConSigOutliers"),
+                                       QStringLiteral("Configurar critério do teste de \"outliers\""), 300);
         fecha(m);
-        aoClicar(CBDestacarValCalcOutliers, [this] { DestaqueDeValoresClick(CBDestacarValCalcOutliers); });
-        aoClicar(BtnConSigOutliers, [this] { BtnConSigOutliersClick(); });
+        aoClicar(c_.BtnConSigOutliers, [this] { BtnConSigOutliersClick(); });
     }
 
     // Kind 29.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteKolmogorov")));
-        CBDestacarValoresKS =
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteKolmogorov));
+        c_.CBDestacarValoresKS =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));
-        SBAjustaSigKolmogorov = m.Botao(QStringLiteral("SBAjustaSigKolmogorov"),
-                                        QStringLiteral("Selecionar significância do teste de Kolmogorov-Smirnov"), 380);
+        c_.SBAjustaSigKolmogorov =
+            m.Botao(QStringLiteral("SBAjustaSigKolmogorov"),
+                    QStringLiteral("Selecionar significância do teste de Kolmogorov-Smirnov"), 380);
         fecha(m);
-        aoClicar(CBDestacarValoresKS, [this] { DestaqueDeValoresClick(CBDestacarValoresKS); });
-        aoClicar(SBAjustaSigKolmogorov, [this] { AbreCriteriosDoItem(0, 8); });
+        aoClicar(c_.SBAjustaSigKolmogorov, [this] { d_.AbreCriteriosDoItem(0, 8); });
     }
 
     // Kind 32.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteCook")));
-        CBDestavarRsultadosCook =
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCook));
+        c_.CBDestavarRsultadosCook =
             m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));
-        CBAjustarDcrit =
+        c_.CBAjustarDcrit =
             m.Caixa(QStringLiteral("CBAjustarDcrit"),
                     QStringLiteral("Ajustar limite crítico (Lc) = F × (N°Variáveis ÷ Graus de liberdade)"));
-        CBIncluiTesteEmpiricoCook =
+        c_.CBIncluiTesteEmpiricoCook =
             m.Caixa(QStringLiteral("CBIncluiTesteEmpiricoCook"), QStringLiteral("Incluir teste empírico"));
         // Each criterion's button with its fraction drawn beside it (a numerator over a line over a denominator).
         auto fracao = [&](const QString& Nome, const QString& Denominador, QRadioButton* Botao) {
@@ -204,151 +227,134 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
             return p;
         };
         m.Espaco(8);
-        TesteDI_4_n = m.Radio(QStringLiteral("TesteDI_4_n"), QStringLiteral("Verificar se Di <"), 20);
-        TesteDI_4_n->resize(145, TesteDI_4_n->height());
+        c_.TesteDI_4_n = m.Radio(QStringLiteral("TesteDI_4_n"), QStringLiteral("Verificar se Di <"), 20);
+        c_.TesteDI_4_n->resize(145, c_.TesteDI_4_n->height());
         m.Espaco(16);
-        TesteDI_4_n_k_1 = m.Radio(QStringLiteral("TesteDI_4_n_k_1"), QStringLiteral("Verificar se Di <"), 20);
-        TesteDI_4_n_k_1->resize(145, TesteDI_4_n_k_1->height());
+        c_.TesteDI_4_n_k_1 = m.Radio(QStringLiteral("TesteDI_4_n_k_1"), QStringLiteral("Verificar se Di <"), 20);
+        c_.TesteDI_4_n_k_1->resize(145, c_.TesteDI_4_n_k_1->height());
         m.Espaco(10);
-        TesteDI_1 = m.Radio(QStringLiteral("TesteDI_1"),
-                            QStringLiteral("Verificar se Di < 1   - mais adequado a amostras com n > 50"), 20);
-        PanelFracao4n = fracao(QStringLiteral("PanelFracao4n"), QStringLiteral("n"), TesteDI_4_n);
-        PanelFracao4nk1 = fracao(QStringLiteral("PanelFracao4nk1"), QStringLiteral("n-k-1"), TesteDI_4_n_k_1);
-        SBConfigTesteDeCook = m.Botao(QStringLiteral("SBConfigTesteDeCook"),
-                                      QStringLiteral("Configurar significância do teste de Cook"), 300);
+        c_.TesteDI_1 = m.Radio(QStringLiteral("TesteDI_1"),
+                               QStringLiteral("Verificar se Di < 1   - mais adequado a amostras com n > 50"), 20);
+        c_.PanelFracao4n = fracao(QStringLiteral("PanelFracao4n"), QStringLiteral("n"), c_.TesteDI_4_n);
+        c_.PanelFracao4nk1 = fracao(QStringLiteral("PanelFracao4nk1"), QStringLiteral("n-k-1"), c_.TesteDI_4_n_k_1);
+        c_.SBConfigTesteDeCook = m.Botao(QStringLiteral("SBConfigTesteDeCook"),
+                                         QStringLiteral("Configurar significância do teste de Cook"), 300);
         fecha(m);
-        for (QAbstractButton* b :
-             std::initializer_list<QAbstractButton*>{CBDestavarRsultadosCook, CBAjustarDcrit, CBIncluiTesteEmpiricoCook,
-                                                     TesteDI_4_n, TesteDI_4_n_k_1, TesteDI_1})
+        for (QAbstractButton* b : {c_.TesteDI_4_n, c_.TesteDI_4_n_k_1, c_.TesteDI_1})
             aoClicar(b, [this] { CBDestavarRsultadosCookClick(); });
-        new tCliqueNaImagem(PanelFracao4n, [this] { ClickLabelsCook_4_1(); });
-        new tCliqueNaImagem(PanelFracao4nk1, [this] { ClickLabelsCook_4_n_k_1(); });
-        for (QLabel* l : PanelFracao4n->findChildren<QLabel*>())
+        new tCliqueNaImagem(c_.PanelFracao4n, [this] { ClickLabelsCook_4_1(); });
+        new tCliqueNaImagem(c_.PanelFracao4nk1, [this] { ClickLabelsCook_4_n_k_1(); });
+        for (QLabel* l : c_.PanelFracao4n->findChildren<QLabel*>())
             new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_1(); });
-        for (QLabel* l : PanelFracao4nk1->findChildren<QLabel*>())
+        for (QLabel* l : c_.PanelFracao4nk1->findChildren<QLabel*>())
             new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_n_k_1(); });
-        aoClicar(SBConfigTesteDeCook, [this] { AbreCriteriosDoItem(0, 6); });
+        aoClicar(c_.SBConfigTesteDeCook, [this] { d_.AbreCriteriosDoItem(0, 6); });
+    }
+
+    // Every box of the table runs its kind's handler.
+    for (const tLinha& l : Caixas()) {
+        const int tipo = l.Tipo;
+        aoClicar(c_.*l.Caixa, [this, tipo] { CaixaClick(tipo); });
     }
 }
 
-void TFConfiguraItemRelatorio::CarregaOpcoesDeTestes(tItemTabela* t, uint8_t Modo) {
-    const QList<QWidget*> comComentarios{PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs,
-                                         PNL_CorpoItem,    PNL_NBItens,         PNL_Comentarios};
+void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
+    const QList<QWidget*> comComentarios{d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs,
+                                         d_.PNL_CorpoItem,    d_.PNL_NBItens,         d_.PNL_Comentarios};
     const QString titulos = QStringLiteral(" Títulos das colunas "), corpo = QStringLiteral(" Corpo da tabela ");
     const QString indice = QStringLiteral(" Índice dos elementos ");
     auto destaques = [&](const QList<QCheckBox*>& caixas) {
-        if (caixas.contains(CBDestacarNormaAssociada)) marca(CBDestacarNormaAssociada, t->Destaque3);
-        MontaDestaques(caixas);
+        if (caixas.contains(d_.CBDestacarNormaAssociada)) marca(d_.CBDestacarNormaAssociada, t->Destaque3);
+        d_.MontaDestaques(caixas);
     };
     auto colunasDosElementos = [&] {
-        DefineAbasComponentes(TabSet_2, {titulos, indice, corpo},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
+        d_.DefineAbasComponentes(d_.TabSet_2, {titulos, indice, corpo},
+                                 {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
     };
-    MostraPaineis(comComentarios);
+    // A criterion of Cook's test stored out of range is the first one, without the empirical test.
+    if (auto* c = dynamic_cast<TIL_TesteCook*>(t); c && (c->TesteEmpirico < 1 || c->TesteEmpirico > 3)) {
+        c->TesteEmpirico = 1;
+        c->IncluiTesteEmpirico = false;
+    }
+    // Every box first: the highlights group and the pages' rules read them.
+    CarregaCaixas(c_, Caixas(), *t);
+    d_.MostraPaineis(comComentarios);
     switch (t->Tipo) {
     case TipoCorrelacoesParciais:
-        DefineAbasComponentes(
-            TabSet_1,
+        d_.DefineAbasComponentes(
+            d_.TabSet_1,
             {QStringLiteral(" Título "), titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        marca(CBDestacarValoresReg, t->Destaque1);
-        marca(CBDestacarVariaveis, t->Destaque2);
-        destaques({CBDestacarValoresReg, CheckOculto, CBDestacarVariaveis});
-        MontaComentarios(true, true);
-        marca(CBColocarColunasIguais, static_cast<TIL_CorrelacoesParciais*>(t)->ColunasIguais);
+        marca(d_.CBDestacarValoresReg, t->Destaque1);
+        marca(d_.CBDestacarVariaveis, t->Destaque2);
+        destaques({d_.CBDestacarValoresReg, d_.CheckOculto, d_.CBDestacarVariaveis});
+        d_.MontaComentarios(true, true);
         break;
     case TipoTesteCorrelacoesParciais:
-        DefineAbasComponentes(TabSet_1, legendas4(), formatos4(t));
-        DefineAbasComponentes(TabSet_2, {titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        marca(CBDestacarValoresCalculadosTesteT, t->Destaque1);
-        destaques({CBDestacarValoresCalculadosTesteT, CheckOculto, CBDestacarNormaAssociada});
-        MontaComentarios(false, true);
-        marca(CBColunasDemesmaLarturaTesteT, static_cast<TIL_CorrelacoesParciais*>(t)->ColunasIguais);
+        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.TabSet_2, {titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
+                                 {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
+        destaques({c_.CBDestacarValoresCalculadosTesteT, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        d_.MontaComentarios(false, true);
         break;
     case TipoSigRegrUnicaudal: {
-        auto* u = static_cast<TIL_SigRegrUnicaudal*>(t);
-        DefineAbasComponentes(TabSet_1, legendas4(), formatos4(t));
-        DefineAbasComponentes(
-            TabSet_2,
+        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(
+            d_.TabSet_2,
             {titulos, QStringLiteral(" Identificação dos regressores "), corpo, QStringLiteral(" Resultado do teste ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        marca(CBDestacarValCacRegUni, t->Destaque1);
-        destaques({CBDestacarValCacRegUni, CheckOculto, CBDestacarNormaAssociada});
-        marca(CBIncluirDescricaoTesteUnicaudal, u->IncluiDescricao);
-        marca(CBIncluirColunaResultadoUnicaudal, u->IncluiColunaResultado);
-        marca(CBIncluirJustificativasResultados, u->MostraJustificativas);
-        MontaComentarios(false, true, CBIncluirJustificativasResultados);
+        destaques({c_.CBDestacarValCacRegUni, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        d_.MontaComentarios(false, true, c_.CBIncluirJustificativasResultados);
         HabilitaJustificativasUnicaudal();
         break;
     }
     case TipoTabResiduosDeletados: {
-        auto* d = static_cast<TIL_TabResiduosDeletados*>(t);
         if (Modo == ModalidadeDescritiva) {
-            DefineAbasComponentes(
-                TabSet_1,
+            d_.DefineAbasComponentes(
+                d_.TabSet_1,
                 {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "), QStringLiteral(" Comentários ")},
                 {&t->FormatoTitulo, &t->FormatoDoCorpo, &t->FormatoComentarios});
             destaques({});
         } else {
-            DefineAbasComponentes(TabSet_1, legendas4(), formatos4(t));
-            marca(CBDestavaValCalcuResiduosD, t->Destaque1);
-            destaques({CBDestavaValCalcuResiduosD});
+            d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+            destaques({c_.CBDestavaValCalcuResiduosD});
         }
         colunasDosElementos();
-        MontaComentarios(false, true);
-        marca(CBColResiduosMMLarguraD, d->ColunasIguais);
-        marca(CBMostrarResiduoNormalizadoD, d->Normalizado);
-        marca(CBMostrarResiduoStudentizadoD, d->Studentizado);
+        d_.MontaComentarios(false, true);
         break;
     }
     case TipoEliminadas: {
-        auto* e = static_cast<TIL_Eliminadas*>(t);
-        DefineAbasComponentes(TabSet_1,
-                              {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "),
-                               QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
-                               QStringLiteral(" Comentários ")},
-                              {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques,
-                               &t->FormatoComentarios});
+        d_.DefineAbasComponentes(d_.TabSet_1,
+                                 {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "),
+                                  QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
+                                  QStringLiteral(" Comentários ")},
+                                 {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques,
+                                  &t->FormatoComentarios});
         colunasDosElementos();
-        marca(CBfDestacarResultadosSaneamento, t->Destaque1);
-        destaques({CBfDestacarResultadosSaneamento, CheckOculto, CBDestacarNormaAssociada});
-        MontaComentarios(false, true);
-        marca(CBMostrarAmostrNaoUsadas, e->MostraNaoUsadas);
-        marca(CBMostrarSaneamento, e->MostraSaneamento);
+        destaques({c_.CBfDestacarResultadosSaneamento, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        d_.MontaComentarios(false, true);
         break;
     }
     case TipoOutliers:
     case TipoTesteKolmogorov: {
-        QCheckBox* caixa = t->Tipo == TipoOutliers ? CBDestacarValCalcOutliers : CBDestacarValoresKS;
-        DefineAbasComponentes(TabSet_1, legendas4(), formatos4(t));
+        QCheckBox* caixa = t->Tipo == TipoOutliers ? c_.CBDestacarValCalcOutliers : c_.CBDestacarValoresKS;
+        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
         colunasDosElementos();
-        marca(caixa, t->Destaque1);
-        destaques({caixa, CheckOculto, CBDestacarNormaAssociada});
-        MontaComentarios(false, true);
+        destaques({caixa, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        d_.MontaComentarios(false, true);
         break;
     }
     case TipoTesteCook: {
         auto* c = static_cast<TIL_TesteCook*>(t);
-        // A criterion stored out of range is the first one, without the empirical test.
-        if (c->TesteEmpirico < 1 || c->TesteEmpirico > 3) {
-            c->TesteEmpirico = 1;
-            c->IncluiTesteEmpirico = false;
-        }
-        DefineAbasComponentes(TabSet_1, legendas4(), formatos4(t));
-        DefineAbasComponentes(
-            TabSet_2, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
+        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(
+            d_.TabSet_2, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        marca(CBDestavarRsultadosCook, t->Destaque1);
-        destaques({CBDestavarRsultadosCook, CheckOculto, CBDestacarNormaAssociada});
-        MontaComentarios(false, true);
-        marca(CBAjustarDcrit, c->AjustaLimite);
-        marca(TesteDI_4_n, c->TesteEmpirico == 1);
-        marca(TesteDI_4_n_k_1, c->TesteEmpirico == 2);
-        marca(TesteDI_1, c->TesteEmpirico == 3);
-        // Inverted first and then set, so that the page's rules run with the values loaded.
-        marca(CBIncluiTesteEmpiricoCook, !c->IncluiTesteEmpirico);
-        marca(CBIncluiTesteEmpiricoCook, c->IncluiTesteEmpirico);
+        destaques({c_.CBDestavarRsultadosCook, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        d_.MontaComentarios(false, true);
+        marca(c_.TesteDI_4_n, c->TesteEmpirico == 1);
+        marca(c_.TesteDI_4_n_k_1, c->TesteEmpirico == 2);
+        marca(c_.TesteDI_1, c->TesteEmpirico == 3);
         CBDestavarRsultadosCookClick();
         break;
     }
@@ -358,57 +364,25 @@ void TFConfiguraItemRelatorio::CarregaOpcoesDeTestes(tItemTabela* t, uint8_t Mod
 
 // ---- handlers
 
-void TFConfiguraItemRelatorio::CBColocarColunasIguaisClick() {
-    auto* p = CopiaComo<TIL_CorrelacoesParciais>();
-    if (!p || p->Tipo != TipoCorrelacoesParciais) return;
-    p->ColunasIguais = CBColocarColunasIguais->isChecked();
-    ReescreveExemplo();
+void tPaginasTestes::CaixaClick(int Tipo) {
+    tItemLaudo* c = d_.ItemCopia.get();
+    if (!c || c->Tipo != Tipo) return;
+    if (Tipo == TipoTesteCook) {
+        CBDestavarRsultadosCookClick();
+        return;
+    }
+    AplicaCaixas(c_, Caixas(), *c);
+    if (Tipo == TipoSigRegrUnicaudal) HabilitaJustificativasUnicaudal();
+    d_.ReescreveExemplo();
 }
 
-void TFConfiguraItemRelatorio::ClickTesteTCorrelacoes() {
-    auto* p = CopiaComo<TIL_TesteCorrelacoesParciais>();
-    if (!p) return;
-    p->ColunasIguais = CBColunasDemesmaLarturaTesteT->isChecked();
-    p->Destaque1 = CBDestacarValoresCalculadosTesteT->isChecked();
-    ReescreveExemplo();
+void tPaginasTestes::HabilitaJustificativasUnicaudal() {
+    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirJustificativasResultados,
+                                            c_.CBIncluirColunaResultadoUnicaudal->isChecked() &&
+                                                d_.CBIncluirObservacoes->isChecked());
 }
 
-void TFConfiguraItemRelatorio::HabilitaJustificativasUnicaudal() {
-    HabilitaCaixa(CBIncluirJustificativasResultados,
-                  CBIncluirColunaResultadoUnicaudal->isChecked() && CBIncluirObservacoes->isChecked());
-}
-
-void TFConfiguraItemRelatorio::OpcoesTesteUnicaudalClick() {
-    auto* u = CopiaComo<TIL_SigRegrUnicaudal>();
-    if (!u) return;
-    u->Destaque1 = CBDestacarValCacRegUni->isChecked();
-    u->IncluiDescricao = CBIncluirDescricaoTesteUnicaudal->isChecked();
-    u->IncluiColunaResultado = CBIncluirColunaResultadoUnicaudal->isChecked();
-    u->MostraJustificativas = CBIncluirJustificativasResultados->isChecked();
-    HabilitaJustificativasUnicaudal();
-    ReescreveExemplo();
-}
-
-void TFConfiguraItemRelatorio::ClickTabResiduosDeletados() {
-    auto* d = CopiaComo<TIL_TabResiduosDeletados>();
-    if (!d) return;
-    d->Destaque1 = CBDestavaValCalcuResiduosD->isChecked();
-    d->ColunasIguais = CBColResiduosMMLarguraD->isChecked();
-    d->Normalizado = CBMostrarResiduoNormalizadoD->isChecked();
-    d->Studentizado = CBMostrarResiduoStudentizadoD->isChecked();
-    ReescreveExemplo();
-}
-
-void TFConfiguraItemRelatorio::AmostragensEliminadasClick() {
-    auto* e = CopiaComo<TIL_Eliminadas>();
-    if (!e) return;
-    e->Destaque1 = CBfDestacarResultadosSaneamento->isChecked();
-    e->MostraNaoUsadas = CBMostrarAmostrNaoUsadas->isChecked();
-    e->MostraSaneamento = CBMostrarSaneamento->isChecked();
-    ReescreveExemplo();
-}
-
-void TFConfiguraItemRelatorio::BtnConSigOutliersClick() {
+void tPaginasTestes::BtnConSigOutliersClick() {
     const RegraDeSaneamento antes = RegraDeSaneamento::Atual();
     const int r = AbreTabelaDeCriterios(2, 12);
     const RegraDeSaneamento depois = RegraDeSaneamento::Atual();
@@ -418,52 +392,51 @@ void TFConfiguraItemRelatorio::BtnConSigOutliersClick() {
          (antes.metodo >= 0 && antes.metodo <= 3 && antes.metodo != 2 && depois.parametro() != antes.parametro()));
     if (mudou) {
         // The statistics follow the new rule at once; a user who then cancels the report keeps the old rule.
-        if (FormRelatorio()->JanelaPrincipal().ElaboraLaudoComSaneamento() == mrCancel) {
+        if (d_.FormRelatorio()->JanelaPrincipal().ElaboraLaudoComSaneamento() == mrCancel) {
             tRegCriterios& c = CriteriosAtivos;
             c.critSan = antes.metodo;
             c.parmSanDPadrao = antes.desvio;
             c.parmSanMedia = antes.media;
             c.parmSanArley = antes.arley;
         } else {
-            ActAplicarAoItemExecute();
+            d_.ActAplicarAoItemExecute();
         }
     }
-    if (ItemCopia) HabilitaCaixa(CBDestacarNormaAssociada, ItemCopia->SituacaoNaNorma() == 2);
-    MostraImagemNorma();
+    if (d_.ItemCopia)
+        TFConfiguraItemRelatorio::HabilitaCaixa(d_.CBDestacarNormaAssociada, d_.ItemCopia->SituacaoNaNorma() == 2);
+    d_.MostraImagemNorma();
 }
 
-void TFConfiguraItemRelatorio::CBDestavarRsultadosCookClick() {
-    auto* c = CopiaComo<TIL_TesteCook>();
+void tPaginasTestes::CBDestavarRsultadosCookClick() {
+    auto* c = d_.CopiaComo<TIL_TesteCook>();
     if (!c) return;
-    c->Destaque1 = CBDestavarRsultadosCook->isChecked();
-    c->IncluiTesteEmpirico = CBIncluiTesteEmpiricoCook->isChecked();
-    c->AjustaLimite = CBAjustarDcrit->isChecked();
-    if (TesteDI_4_n->isChecked())
+    AplicaCaixas(c_, Caixas(), *c);
+    if (c_.TesteDI_4_n->isChecked())
         c->TesteEmpirico = 1;
-    else if (TesteDI_4_n_k_1->isChecked())
+    else if (c_.TesteDI_4_n_k_1->isChecked())
         c->TesteEmpirico = 2;
-    else if (TesteDI_1->isChecked())
+    else if (c_.TesteDI_1->isChecked())
         c->TesteEmpirico = 3;
     const bool empirico = c->IncluiTesteEmpirico;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{TesteDI_4_n, TesteDI_4_n_k_1, TesteDI_1, PanelFracao4n, PanelFracao4nk1})
+    for (QWidget* w : std::initializer_list<QWidget*>{c_.TesteDI_4_n, c_.TesteDI_4_n_k_1, c_.TesteDI_1,
+                                                      c_.PanelFracao4n, c_.PanelFracao4nk1})
         w->setEnabled(empirico);
-    negrito(TesteDI_4_n, c->TesteEmpirico == 1);
-    negrito(PanelFracao4n, c->TesteEmpirico == 1);
-    negrito(TesteDI_4_n_k_1, c->TesteEmpirico == 2);
-    negrito(PanelFracao4nk1, c->TesteEmpirico == 2);
-    negrito(TesteDI_1, c->TesteEmpirico == 3);
-    ReescreveExemplo();
+    negrito(c_.TesteDI_4_n, c->TesteEmpirico == 1);
+    negrito(c_.PanelFracao4n, c->TesteEmpirico == 1);
+    negrito(c_.TesteDI_4_n_k_1, c->TesteEmpirico == 2);
+    negrito(c_.PanelFracao4nk1, c->TesteEmpirico == 2);
+    negrito(c_.TesteDI_1, c->TesteEmpirico == 3);
+    d_.ReescreveExemplo();
 }
 
-void TFConfiguraItemRelatorio::ClickLabelsCook_4_1() {
-    if (!TesteDI_4_n->isEnabled()) return;
-    TesteDI_4_n->setChecked(true);
+void tPaginasTestes::ClickLabelsCook_4_1() {
+    if (!c_.TesteDI_4_n->isEnabled()) return;
+    c_.TesteDI_4_n->setChecked(true);
     CBDestavarRsultadosCookClick();
 }
 
-void TFConfiguraItemRelatorio::ClickLabelsCook_4_n_k_1() {
-    if (!TesteDI_4_n_k_1->isEnabled()) return;
-    TesteDI_4_n_k_1->setChecked(true);
+void tPaginasTestes::ClickLabelsCook_4_n_k_1() {
+    if (!c_.TesteDI_4_n_k_1->isEnabled()) return;
+    c_.TesteDI_4_n_k_1->setChecked(true);
     CBDestavarRsultadosCookClick();
 }

@@ -1,6 +1,7 @@
 // The option pages of the items that test the model and its sample (kinds 16, 17, 20, 22, 26, 27, 29, 32): the
 // options reach their boxes and a click changes the working copy only, the pages' enabling rules hold, the
 // criteria buttons open their groups, and a sanitation rule changed and then refused is put back.
+#include "base/core/Modalidade.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
@@ -8,11 +9,13 @@
 #include "regression/core/Qv_Significancias.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemSigRegrUnicaudal.h"
 #include "report_items/core/ItensCorrelacoesParciais.h"
 #include "report_items/core/ItensInfluencia.h"
 #include "report_items/core/ItensSaneamento.h"
+#include "report_items/core/ItensTabelasResiduos.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,53 +108,44 @@ TEST_F(PaginasDosTestes, CaixaMostraAOpcaoEOCliqueMudaSoACopia) {
         Caixa caixa;
         Campo campo;
     };
+    // The correlation page's highlight box, which the partial correlations share.
     const Caso casos[] = {
-        {16, &TFConfiguraItemRelatorio::CBColocarColunasIguais,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_CorrelacoesParciais::ColunasIguais); }},
         {16, &TFConfiguraItemRelatorio::CBDestacarValoresReg, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
-        {17, &TFConfiguraItemRelatorio::CBColunasDemesmaLarturaTesteT,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_CorrelacoesParciais::ColunasIguais); }},
-        {17, &TFConfiguraItemRelatorio::CBDestacarValoresCalculadosTesteT,
-         [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
-        {20, &TFConfiguraItemRelatorio::CBIncluirDescricaoTesteUnicaudal,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_SigRegrUnicaudal::IncluiDescricao); }},
-        {20, &TFConfiguraItemRelatorio::CBIncluirColunaResultadoUnicaudal,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_SigRegrUnicaudal::IncluiColunaResultado); }},
-        {20, &TFConfiguraItemRelatorio::CBDestacarValCacRegUni, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
-        {22, &TFConfiguraItemRelatorio::CBColResiduosMMLarguraD,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &tItemTabelaElementosAmostra::ColunasIguais); }},
-        {22, &TFConfiguraItemRelatorio::CBMostrarResiduoNormalizadoD,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TabResiduosDeletados::Normalizado); }},
-        {22, &TFConfiguraItemRelatorio::CBMostrarResiduoStudentizadoD,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TabResiduosDeletados::Studentizado); }},
-        {26, &TFConfiguraItemRelatorio::CBMostrarAmostrNaoUsadas,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_Eliminadas::MostraNaoUsadas); }},
-        {26, &TFConfiguraItemRelatorio::CBMostrarSaneamento,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_Eliminadas::MostraSaneamento); }},
-        {26, &TFConfiguraItemRelatorio::CBfDestacarResultadosSaneamento,
-         [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
-        {27, &TFConfiguraItemRelatorio::CBDestacarValCalcOutliers, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
-        {29, &TFConfiguraItemRelatorio::CBDestacarValoresKS, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
-        {32, &TFConfiguraItemRelatorio::CBAjustarDcrit,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TesteCook::AjustaLimite); }},
-        {32, &TFConfiguraItemRelatorio::CBIncluiTesteEmpiricoCook,
-         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TesteCook::IncluiTesteEmpirico); }},
-        {32, &TFConfiguraItemRelatorio::CBDestavarRsultadosCook, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
     };
-    for (const Caso& c : casos)
+    auto confere = [&](int tipo, QCheckBox* caixa, Campo campo) {
         for (const bool valor : {false, true}) {
-            QCheckBox* caixa = (*d).*c.caixa;
-            SCOPED_TRACE(testing::Message() << c.tipo << " " << caixa->objectName().toStdString() << " " << valor);
-            ASSERT_TRUE(abre(c.tipo, [&](tItemLaudo& i) { c.campo(i) = valor; }));
+            SCOPED_TRACE(testing::Message() << tipo << " " << caixa->objectName().toStdString() << " " << valor);
+            ASSERT_TRUE(abre(tipo, [&](tItemLaudo& i) { campo(i) = valor; }));
             EXPECT_EQ(caixa->isChecked(), valor);
             ASSERT_TRUE(caixa->isEnabled());
             caixa->click();
-            EXPECT_EQ(c.campo(*d->ItemCopia), !valor);
-            EXPECT_EQ(c.campo(*item), valor);
+            EXPECT_EQ(campo(*d->ItemCopia), !valor);
+            EXPECT_EQ(campo(*item), valor);
         }
+    };
+    for (const Caso& c : casos) confere(c.tipo, (*d).*c.caixa, c.campo);
+    // The pages' own boxes, as their table binds them.
+    for (const auto& l : tPaginasTestes::Caixas()) confere(l.Tipo, d->PaginasTestes().Controles().*l.Caixa, l.Campo);
+}
+
+// In mode D the deleted residuals' page shows no highlight box: a click on the page keeps the item's highlight,
+// whatever the hidden box still showed of an item opened before.
+TEST_F(PaginasDosTestes, ResiduosDeletadosNoModoDMantemODestaque) {
+    abre(22, [](tItemLaudo& i) { i.Destaque1 = true; });
+    d->DescartaItemCopia();
+    modalidade.Modalidade = ModalidadeDescritiva;
+    item = CriaItem(TipoTabResiduosDeletados, ServicosItens());
+    ASSERT_TRUE(item);
+    item->Modo = ModalidadeDescritiva;
+    item->Destaque1 = false;
+    ASSERT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), ModalidadeDescritiva));
+    d->PaginasTestes().Controles().CBColResiduosMMLarguraD->click();
+    EXPECT_FALSE(d->ItemCopia->Destaque1);
+    EXPECT_FALSE(copia<TIL_TabResiduosDeletados>()->ColunasIguais);
 }
 
 TEST_F(PaginasDosTestes, CriterioDeCookForaDaFaixaERadiosPeloTesteEmpirico) {
+    const auto& p = d->PaginasTestes().Controles();
     abre(32, [](tItemLaudo& i) {
         auto& c = static_cast<TIL_TesteCook&>(i);
         c.TesteEmpirico = 0;
@@ -159,59 +153,60 @@ TEST_F(PaginasDosTestes, CriterioDeCookForaDaFaixaERadiosPeloTesteEmpirico) {
     });
     auto* c = copia<TIL_TesteCook>();
     EXPECT_EQ(c->TesteEmpirico, 1);
-    EXPECT_FALSE(d->CBIncluiTesteEmpiricoCook->isChecked());
-    EXPECT_TRUE(d->TesteDI_4_n->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(d->TesteDI_4_n), static_cast<QWidget*>(d->TesteDI_4_n_k_1),
-                       static_cast<QWidget*>(d->TesteDI_1), d->PanelFracao4n, d->PanelFracao4nk1})
+    EXPECT_FALSE(p.CBIncluiTesteEmpiricoCook->isChecked());
+    EXPECT_TRUE(p.TesteDI_4_n->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(p.TesteDI_4_n), static_cast<QWidget*>(p.TesteDI_4_n_k_1),
+                       static_cast<QWidget*>(p.TesteDI_1), p.PanelFracao4n, p.PanelFracao4nk1})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
-    d->CBIncluiTesteEmpiricoCook->click();
-    EXPECT_TRUE(d->TesteDI_4_n_k_1->isEnabled());
+    p.CBIncluiTesteEmpiricoCook->click();
+    EXPECT_TRUE(p.TesteDI_4_n_k_1->isEnabled());
     // A click on the fraction chooses the criterion beside it.
-    QLabel* denominador = d->PanelFracao4nk1->findChild<QLabel*>(QStringLiteral("PanelFracao4nk1Denominador"));
+    QLabel* denominador = p.PanelFracao4nk1->findChild<QLabel*>(QStringLiteral("PanelFracao4nk1Denominador"));
     ASSERT_TRUE(denominador);
     // Sent to the label itself: a click through the window system would move the focus of later tests.
     QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), denominador->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(denominador, &solta);
-    EXPECT_TRUE(d->TesteDI_4_n_k_1->isChecked());
+    EXPECT_TRUE(p.TesteDI_4_n_k_1->isChecked());
     EXPECT_EQ(c->TesteEmpirico, 2);
-    EXPECT_TRUE(d->TesteDI_4_n_k_1->font().bold());
-    EXPECT_FALSE(d->TesteDI_4_n->font().bold());
+    EXPECT_TRUE(p.TesteDI_4_n_k_1->font().bold());
+    EXPECT_FALSE(p.TesteDI_4_n->font().bold());
     // Without the empirical test the buttons rest, and the criterion keeps the last choice.
-    d->CBIncluiTesteEmpiricoCook->click();
-    EXPECT_FALSE(d->TesteDI_1->isEnabled());
+    p.CBIncluiTesteEmpiricoCook->click();
+    EXPECT_FALSE(p.TesteDI_1->isEnabled());
     EXPECT_EQ(c->TesteEmpirico, 2);
     EXPECT_EQ(static_cast<TIL_TesteCook&>(*item).TesteEmpirico, 0);
 }
 
 TEST_F(PaginasDosTestes, JustificativasPedemColunaDeResultadoEComentarios) {
+    const auto& p = d->PaginasTestes().Controles();
     abre(20);
-    EXPECT_TRUE(d->CBIncluirJustificativasResultados->isEnabled());
-    d->CBIncluirColunaResultadoUnicaudal->click();
-    EXPECT_FALSE(d->CBIncluirJustificativasResultados->isEnabled());
-    d->CBIncluirColunaResultadoUnicaudal->click();
+    EXPECT_TRUE(p.CBIncluirJustificativasResultados->isEnabled());
+    p.CBIncluirColunaResultadoUnicaudal->click();
+    EXPECT_FALSE(p.CBIncluirJustificativasResultados->isEnabled());
+    p.CBIncluirColunaResultadoUnicaudal->click();
     d->CBIncluirObservacoes->click();
-    EXPECT_FALSE(d->CBIncluirJustificativasResultados->isEnabled());
+    EXPECT_FALSE(p.CBIncluirJustificativasResultados->isEnabled());
     d->CBIncluirObservacoes->click();
-    EXPECT_TRUE(d->CBIncluirJustificativasResultados->isEnabled());
-    d->CBIncluirJustificativasResultados->click();
+    EXPECT_TRUE(p.CBIncluirJustificativasResultados->isEnabled());
+    p.CBIncluirJustificativasResultados->click();
     EXPECT_FALSE(copia<TIL_SigRegrUnicaudal>()->MostraJustificativas);
 }
 
 TEST_F(PaginasDosTestes, BotoesDeCriteriosAbremSeuGrupo) {
     struct {
         int tipo;
-        QPushButton* TFConfiguraItemRelatorio::*botao;
+        QPushButton* tPaginasTestes::tControles::*botao;
         int pagina;
         const char* grupo;
     } casos[] = {
-        {17, &TFConfiguraItemRelatorio::BtnCNFEstatisticaTCorrParc, 0, "GBTesteTCoefCor"},
-        {20, &TFConfiguraItemRelatorio::btnConSigTesteUni, 0, "GBTesteTRegUni"},
-        {29, &TFConfiguraItemRelatorio::SBAjustaSigKolmogorov, 0, "GBKolmogorov"},
-        {32, &TFConfiguraItemRelatorio::SBConfigTesteDeCook, 0, "GBTesteFCook"},
-        {26, &TFConfiguraItemRelatorio::BtnSetSaneamento, 2, "GBSaneamento"},
-        {27, &TFConfiguraItemRelatorio::BtnConSigOutliers, 2, "GBSaneamento"},
+        {17, &tPaginasTestes::tControles::BtnCNFEstatisticaTCorrParc, 0, "GBTesteTCoefCor"},
+        {20, &tPaginasTestes::tControles::btnConSigTesteUni, 0, "GBTesteTRegUni"},
+        {29, &tPaginasTestes::tControles::SBAjustaSigKolmogorov, 0, "GBKolmogorov"},
+        {32, &tPaginasTestes::tControles::SBConfigTesteDeCook, 0, "GBTesteFCook"},
+        {26, &tPaginasTestes::tControles::BtnSetSaneamento, 2, "GBSaneamento"},
+        {27, &tPaginasTestes::tControles::BtnConSigOutliers, 2, "GBSaneamento"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -223,7 +218,7 @@ TEST_F(PaginasDosTestes, BotoesDeCriteriosAbremSeuGrupo) {
             grupo = f.GrupoDestacado ? f.GrupoDestacado->objectName() : QString();
             f.done(mrCancel);
         })};
-        ((*d).*c.botao)->click();
+        (d->PaginasTestes().Controles().*c.botao)->click();
         EXPECT_EQ(pagina, c.pagina);
         EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
         EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
@@ -231,6 +226,7 @@ TEST_F(PaginasDosTestes, BotoesDeCriteriosAbremSeuGrupo) {
 }
 
 TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
+    const auto& p = d->PaginasTestes().Controles();
     DefinePastaDoPrograma(pasta.path());
     DefinePastaDeConfiguracaoDoUsuario(pasta.path());
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
@@ -249,14 +245,14 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
             f.MostraCriterios(novo);
             f.done(mrYes);
         })};
-        d->BtnConSigOutliers->click();
+        p.BtnConSigOutliers->click();
         EXPECT_EQ(janela.chamadas, resposta == mrCancel ? 1 : 2);
         EXPECT_EQ(CriteriosAtivos.parmSanDPadrao, resposta == mrCancel ? 2 : 3);
     }
     // Confirmed without a change of rule: nothing is recomputed.
     abre(27);
     gravador.Roteiros = {RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.done(mrYes); })};
-    d->BtnConSigOutliers->click();
+    p.BtnConSigOutliers->click();
     EXPECT_EQ(janela.chamadas, 2);
     d->FormDoRelatorio = nullptr;
     form.reset();

@@ -13,6 +13,9 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
+#include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemDerivadas.h"
 #include "report_items/core/ItemExtrapolacao.h"
@@ -32,6 +35,8 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <set>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -99,6 +104,25 @@ protected:
         return d->ItemCopia.get();
     }
     QString exemplo() const { return d->WPExemplo->documento()->corpo()->toPlainText(); }
+
+public:
+    TFConfiguraItemRelatorio* dialogo() const { return d.get(); }
+    // A box of the kind's page, opened on an item changed first by Ajusta: it shows the option as the item has
+    // it, and a click changes the option of the working copy while the item keeps its own.
+    void confereCaixa(int tipo, uint8_t modo, const std::function<QCheckBox*()>& Caixa, Campo opcao,
+                      const std::function<void(tItemLaudo&)>& Ajusta) {
+        tItemLaudo* copiaDoItem = abre(tipo, modo, Ajusta);
+        ASSERT_TRUE(copiaDoItem);
+        const bool valor = opcao(*item);
+        QCheckBox* caixa = Caixa();
+        EXPECT_EQ(caixa->isChecked(), valor);
+        ASSERT_TRUE(caixa->isEnabled());
+        caixa->click();
+        EXPECT_EQ(opcao(*d->ItemCopia), !valor);
+        EXPECT_EQ(opcao(*item), valor);
+    }
+
+protected:
     template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
 
     QTemporaryDir pasta;
@@ -205,46 +229,6 @@ const CasoDeCaixa casosDeCaixa[] = {
     {38, 0, &TFConfiguraItemRelatorio::CBObjetoDentroLimites, &campo<&TIL_Avaliando_x_Amostra::VerificaLimites>},
     {36, 0, &TFConfiguraItemRelatorio::cbDestacarValoresPrecisao, &campo<&tItemLaudo::Destaque1>},
     {36, 0, &TFConfiguraItemRelatorio::CBMostrarE_Y, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
-    {6, 0, &TFConfiguraItemRelatorio::CBDestacarVarMM, &campo<&TIL_ModelosPesquisados::DestacaVariaveis>},
-    {6, 0, &TFConfiguraItemRelatorio::CBDestacarCoefMM, &campo<&TIL_ModelosPesquisados::DestacaCoeficientes>},
-    {6, 0, &TFConfiguraItemRelatorio::CBDestacatTransf, &campo<&TIL_ModelosPesquisados::DestacaFuncoes>},
-    {6, 0, &TFConfiguraItemRelatorio::CBApresentarDepNaoTransfMM,
-     &campo<&TIL_ModelosPesquisados::DependenteNaoTransformada>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHDestacNomeaAvaliar, &campo<&TIL_EquacaoHomog::DestacaAvaliar>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHDestacOutrasVarFatores, &campo<&TIL_EquacaoHomog::DestacaOutras>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarDescrValorAvaliar, &campo<&TIL_EquacaoHomog::DescreveAvaliar>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarDescrOutrasVarFatores, &campo<&TIL_EquacaoHomog::DescreveOutras>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarVarNaoUsadas, &campo<&TIL_EquacaoHomog::ListaNaoUsadas>},
-    {35, 1, &TFConfiguraItemRelatorio::CBDestacarLimitesFatores, &campo<&tItemLaudo::Destaque1>},
-    {35, 1, &TFConfiguraItemRelatorio::GBIncluiDescricaoExtrapFat, &campo<&TIL_ExtrapolacaoFatores::DescricaoDoTeste>},
-    {35, 1, &TFConfiguraItemRelatorio::cbMostrarFatoresIndividuais, &campo<&TIL_ExtrapolacaoFatores::Individuais>},
-    {35, 1, &TFConfiguraItemRelatorio::CBMostrarFatoresAgrupados, &campo<&TIL_ExtrapolacaoFatores::Conjunto>},
-    {8, 0, &TFConfiguraItemRelatorio::CBVerificarNumeroAmostragens, &campo<&TIL_Micronumerosidade::VerificaAmostra>},
-    {8, 0, &TFConfiguraItemRelatorio::CBVerificarVariaveisQualitativas,
-     &campo<&TIL_Micronumerosidade::VerificaQualitativas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBVerificarVariaveisDicotomicas,
-     &campo<&TIL_Micronumerosidade::VerificaDicotomicas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBDestacarValoresAmostra, &campo<&TIL_Micronumerosidade::DestacaAmostra>},
-    {8, 0, &TFConfiguraItemRelatorio::CBDestacarResultadosDosTestes, &campo<&tItemLaudo::Destaque1>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluiTabelaQualitativas, &campo<&TIL_Micronumerosidade::TabelaQualitativas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluirOpcQualitativasNaoUsadas,
-     &campo<&TIL_Micronumerosidade::ListaNaoOcorridas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluiTabelaDicotomicas, &campo<&TIL_Micronumerosidade::TabelaDicotomicas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluirObsTabQualMicron, &campo<&TIL_Micronumerosidade::ComentaQualitativas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluirObsTabDicMicron, &campo<&TIL_Micronumerosidade::ComentaDicotomicas>},
-    {34, 0, &TFConfiguraItemRelatorio::CBDestacarValoresCalculados, &campo<&tItemLaudo::Destaque1>},
-    {34, 0, &TFConfiguraItemRelatorio::CBDestacarDadosAvaliandoExtr, &campo<&TIL_Extrapolacao::DestacaAvaliando>},
-    {34, 0, &TFConfiguraItemRelatorio::CBDestacarLimExtr, &campo<&TIL_Extrapolacao::DestacaLimites>},
-    {34, 0, &TFConfiguraItemRelatorio::CBiIncluiDescricaoTesteExtr, &campo<&TIL_Extrapolacao::IncluiDescricao>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiConclusoesExtr, &campo<&TIL_Extrapolacao::IncluiAnalise>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapCarac, &campo<&TIL_Extrapolacao::IncluiCaracteristicas>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapEstimativa, &campo<&TIL_Extrapolacao::IncluiDependente>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapLimites, &campo<&TIL_Extrapolacao::IncluiExtremos>},
-    {34, 0, &TFConfiguraItemRelatorio::CBObsLimitesObjetoExtr, &campo<&TIL_Extrapolacao::ComentaCaracteristicas>},
-    {34, 0, &TFConfiguraItemRelatorio::CBObsLimitesVarDepExtr, &campo<&TIL_Extrapolacao::ComentaDependente>},
-    {37, 0, &TFConfiguraItemRelatorio::CBDestacarVarCalcDerivadas, &campo<&tItemLaudo::Destaque1>},
-    {37, 0, &TFConfiguraItemRelatorio::CBMostrarPontoAvaliacao, &campo<&TIl_Derivadas::MostraPonto>},
-    {37, 0, &TFConfiguraItemRelatorio::CBMostrarValorVarSimbolicas, &campo<&TIl_Derivadas::ValoresComoTexto>},
 };
 
 TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
@@ -252,15 +236,66 @@ TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
         for (bool valor : {false, true}) {
             SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " modo " << int(c.modo) << " "
                                             << ((*d).*c.caixa)->objectName().toStdString() << " = " << valor);
-            tItemLaudo* copiaDoItem = abre(c.tipo, c.modo, [&](tItemLaudo& i) { c.opcao(i) = valor; });
-            ASSERT_TRUE(copiaDoItem);
-            QCheckBox* caixa = (*d).*c.caixa;
-            EXPECT_EQ(caixa->isChecked(), valor);
-            ASSERT_TRUE(caixa->isEnabled());
-            caixa->click();
-            EXPECT_EQ(c.opcao(*d->ItemCopia), !valor);
-            EXPECT_EQ(c.opcao(*item), valor);
+            confereCaixa(
+                c.tipo, c.modo, [&] { return (*d).*c.caixa; }, c.opcao, [&](tItemLaudo& i) { c.opcao(i) = valor; });
         }
+}
+
+// The pages with a table of their own: every row of it, with every other option of the kind on (so that each
+// box is offered), shows the item's option both ways and a click changes only the working copy's.
+template <class Pagina>
+void confereTabelaDaPagina(OpcoesDoItem& t, const Pagina& (TFConfiguraItemRelatorio::*Acesso)() const,
+                           const std::function<void(tItemLaudo&)>& Prepara = {}) {
+    for (const auto& l : Pagina::Caixas())
+        for (bool valor : {false, true}) {
+            QCheckBox* caixa = ((*t.dialogo()).*Acesso)().Controles().*l.Caixa;
+            SCOPED_TRACE(testing::Message()
+                         << "tipo " << l.Tipo << " " << caixa->objectName().toStdString() << " = " << valor);
+            // The kind's first mode: some kinds exist in mode D only.
+            const auto prova = CriaItem(l.Tipo, ServicosItens());
+            const uint8_t modo = prova && !(prova->Modos & ModosI) ? 1 : 0;
+            t.confereCaixa(
+                l.Tipo, modo, [&] { return caixa; }, l.Campo,
+                [&](tItemLaudo& i) {
+                    for (const auto& outra : Pagina::Caixas())
+                        if (outra.Tipo == l.Tipo) outra.Campo(i) = true;
+                    if (Prepara) Prepara(i);
+                    l.Campo(i) = valor;
+                });
+        }
+}
+
+TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
+    confereTabelaDaPagina<tPaginasVerificacoes>(*this, &TFConfiguraItemRelatorio::PaginasVerificacoes);
+    // The unused elements are offered with the table of every element.
+    confereTabelaDaPagina<tPaginasModelosEFatores>(*this, &TFConfiguraItemRelatorio::PaginasModelosEFatores,
+                                                   [](tItemLaudo& i) {
+                                                       if (auto* f = dynamic_cast<TIL_ExtrapolacaoFatores*>(&i))
+                                                           f->ApenasExtremos = false;
+                                                   });
+}
+
+// A box a page makes but leaves out of its table would neither show nor write its option: every box of a
+// page's panel is a row of the page's table for that kind.
+TEST_F(OpcoesDoItem, TabelaDaPaginaTemCadaCaixaDoPainel) {
+    auto confere = [&](const auto& Controles, const auto& Linhas) {
+        std::set<int> tipos;
+        for (const auto& l : Linhas) tipos.insert(l.Tipo);
+        for (int tipo : tipos) {
+            QWidget* painel = nullptr;
+            d->PaginaDoTipo(tipo, &painel);
+            ASSERT_TRUE(painel) << tipo;
+            for (QCheckBox* caixa : painel->findChildren<QCheckBox*>()) {
+                const bool naTabela = std::any_of(Linhas.begin(), Linhas.end(), [&](const auto& m) {
+                    return m.Tipo == tipo && Controles.*m.Caixa == caixa;
+                });
+                EXPECT_TRUE(naTabela) << tipo << " " << caixa->objectName().toStdString();
+            }
+        }
+    };
+    confere(d->PaginasVerificacoes().Controles(), tPaginasVerificacoes::Caixas());
+    confere(d->PaginasTestes().Controles(), tPaginasTestes::Caixas());
+    confere(d->PaginasModelosEFatores().Controles(), tPaginasModelosEFatores::Caixas());
 }
 
 class TabelaDaAmostra : public OpcoesDoItem {
@@ -1104,6 +1139,7 @@ TEST_F(OpcoesDoItem, RegrasDaCorrelacaoEDasSequencias) {
 
 
 TEST_F(OpcoesDoItem, MelhoresModelosMarcadorForaDaListaENumerosDaTabela) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
     abre(6, 0, [](tItemLaudo& i) {
         auto& m = dynamic_cast<TIL_ModelosPesquisados&>(i);
         m.MarcadorDaLista = 9;
@@ -1113,84 +1149,119 @@ TEST_F(OpcoesDoItem, MelhoresModelosMarcadorForaDaListaENumerosDaTabela) {
     auto* m = copia<TIL_ModelosPesquisados>();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->MarcadorDaLista, 6);
-    EXPECT_EQ(d->ComboMarcadorMM->currentText(), QStringLiteral(">"));
-    EXPECT_TRUE(d->RBNmTabMM->isChecked());
+    EXPECT_EQ(p.ComboMarcadorMM->currentText(), QStringLiteral(">"));
+    EXPECT_TRUE(p.RBNmTabMM->isChecked());
     EXPECT_FALSE(m->NumeracaoSequencial);
     // "Apenas número" hides the marker choice and sets the numbering to 0.
-    d->RBApenasNumMM->click();
+    p.RBApenasNumMM->click();
     EXPECT_EQ(m->Numeracao, 0);
-    EXPECT_TRUE(d->ComboMarcadorMM->isHidden());
-    d->ColunasMM[4]->click();
+    EXPECT_TRUE(p.ComboMarcadorMM->isHidden());
+    p.CBMMR2Ajust->click();
     EXPECT_FALSE(m->ColunasMostradas[4]);
 }
 
 TEST_F(OpcoesDoItem, FatoresRegrasDasCaixasDependentes) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
     abre(35, 1);
     auto* f = copia<TIL_ExtrapolacaoFatores>();
     ASSERT_TRUE(f);
-    EXPECT_TRUE(d->CBIncluiFatoresIndNUsados->isEnabled());
-    d->cbMostrarFatoresIndividuais->click();
+    EXPECT_TRUE(p.CBIncluiFatoresIndNUsados->isEnabled());
+    p.cbMostrarFatoresIndividuais->click();
     EXPECT_FALSE(f->Individuais);
-    EXPECT_FALSE(d->CBIncluiFatoresIndNUsados->isEnabled());
+    EXPECT_FALSE(p.CBIncluiFatoresIndNUsados->isEnabled());
     // The elements not used can be listed only with the table of every element.
-    d->RBIncluiAmostraFatoresAgr->click();
+    p.RBIncluiAmostraFatoresAgr->click();
     EXPECT_FALSE(f->ApenasExtremos);
-    EXPECT_TRUE(d->CBIncluiAmostraNUsadasAgn->isEnabled());
-    d->CBMostrarFatoresAgrupados->click();
-    EXPECT_FALSE(d->RBIncluiAmostraFatoresAgr->isEnabled());
-    EXPECT_FALSE(d->CBIncluiAmostraNUsadasAgn->isEnabled());
+    EXPECT_TRUE(p.CBIncluiAmostraNUsadasAgn->isEnabled());
+    p.CBMostrarFatoresAgrupados->click();
+    EXPECT_FALSE(p.RBIncluiAmostraFatoresAgr->isEnabled());
+    EXPECT_FALSE(p.CBIncluiAmostraNUsadasAgn->isEnabled());
     // Without comments the four comment boxes go off.
     d->CBIncluirObservacoes->click();
-    EXPECT_FALSE(d->CBIncluiObsFatoresInd->isEnabled());
-    EXPECT_FALSE(d->cbIncluiObsAmostrNUsadas->isEnabled());
+    EXPECT_FALSE(p.CBIncluiObsFatoresInd->isEnabled());
+    EXPECT_FALSE(p.cbIncluiObsAmostrNUsadas->isEnabled());
+}
+
+// The boxes of where to highlight follow the item opened, not what was clicked on the item configured before.
+TEST_F(OpcoesDoItem, EquacaoHomogeneizadaRegrasAoAbrir) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
+    for (const bool destaca : {false, true, false}) {
+        SCOPED_TRACE(destaca);
+        abre(12, 1, [&](tItemLaudo& i) {
+            auto& e = static_cast<TIL_EquacaoHomog&>(i);
+            e.DestacaAvaliar = e.DestacaOutras = e.ListaNaoUsadas = destaca;
+        });
+        for (QCheckBox* b : {p.CBEHDestacNomeaAvaliarEq, p.CBEHDestacNomeaAvaliarTexto, p.CBEHDestacOutrasVarFatoresEq,
+                             p.CBEHDestacOutrasVarFatoresTexto, p.CBEHMostrarDescrVarNaoUsadas})
+            EXPECT_EQ(b->isEnabled(), destaca) << b->objectName().toStdString();
+    }
+}
+
+// The factor extrapolation's dependent boxes follow the item opened, not what the item before it left.
+TEST_F(OpcoesDoItem, FatoresRegrasAoAbrir) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
+    for (const bool tabelas : {false, true, false}) {
+        SCOPED_TRACE(tabelas);
+        abre(35, 1, [&](tItemLaudo& i) {
+            auto& f = static_cast<TIL_ExtrapolacaoFatores&>(i);
+            f.Individuais = f.Conjunto = tabelas;
+            f.ApenasExtremos = false;
+        });
+        for (QWidget* w : std::initializer_list<QWidget*>{p.CBIncluiFatoresIndNUsados, p.CBIncluiFatoresAgrupNUsados,
+                                                          p.RBIncluiSoLimitesFatoresAgr, p.RBIncluiAmostraFatoresAgr,
+                                                          p.CBIncluiAmostraNUsadasAgn})
+            EXPECT_EQ(w->isEnabled(), tabelas) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(OpcoesDoItem, EquacaoHomogeneizadaOndeDestacar) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
     abre(12, 1);
     auto* e = copia<TIL_EquacaoHomog>();
     ASSERT_TRUE(e);
-    d->CBEHDestacNomeaAvaliar->click();
+    p.CBEHDestacNomeaAvaliar->click();
     EXPECT_FALSE(e->DestacaAvaliar);
-    EXPECT_FALSE(d->CBEHDestacNomeaAvaliarEq->isEnabled());
-    EXPECT_FALSE(d->CBEHDestacNomeaAvaliarTexto->isEnabled());
-    EXPECT_TRUE(d->CBEHDestacOutrasVarFatoresEq->isEnabled());
-    d->CBEHMostrarVarNaoUsadas->click();
-    EXPECT_FALSE(d->CBEHMostrarDescrVarNaoUsadas->isEnabled());
+    EXPECT_FALSE(p.CBEHDestacNomeaAvaliarEq->isEnabled());
+    EXPECT_FALSE(p.CBEHDestacNomeaAvaliarTexto->isEnabled());
+    EXPECT_TRUE(p.CBEHDestacOutrasVarFatoresEq->isEnabled());
+    p.CBEHMostrarVarNaoUsadas->click();
+    EXPECT_FALSE(p.CBEHMostrarDescrVarNaoUsadas->isEnabled());
 }
 
 TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {
+    const auto& v = d->PaginasVerificacoes().Controles();
     // Micronumerosity: the tables and their options follow the checks they belong to.
     abre(8, 0, [](tItemLaudo& i) { static_cast<TIL_Micronumerosidade&>(i).VerificaQualitativas = false; });
-    EXPECT_FALSE(d->CBIncluiTabelaQualitativas->isEnabled());
-    EXPECT_FALSE(d->CBIncluirOpcQualitativasNaoUsadas->isEnabled());
-    EXPECT_TRUE(d->CBIncluiTabelaDicotomicas->isEnabled());
-    d->CBIncluiTabelaDicotomicas->click();
-    EXPECT_FALSE(d->CBIncluirObsTabDicMicron->isEnabled());
-    d->CBVerificarVariaveisQualitativas->click();
-    EXPECT_TRUE(d->CBIncluirObsTabQualMicron->isEnabled());
+    EXPECT_FALSE(v.CBIncluiTabelaQualitativas->isEnabled());
+    EXPECT_FALSE(v.CBIncluirOpcQualitativasNaoUsadas->isEnabled());
+    EXPECT_TRUE(v.CBIncluiTabelaDicotomicas->isEnabled());
+    v.CBIncluiTabelaDicotomicas->click();
+    EXPECT_FALSE(v.CBIncluirObsTabDicMicron->isEnabled());
+    v.CBVerificarVariaveisQualitativas->click();
+    EXPECT_TRUE(v.CBIncluirObsTabQualMicron->isEnabled());
 
     // Extrapolations: each comment box needs the comments and its table; the statistic goes into the copy.
     abre(34, 0, [](tItemLaudo& i) { static_cast<TIL_Extrapolacao&>(i).Estatistica = 2; });
-    EXPECT_EQ(d->RGModoAvaliacaoParaTesteExtr->ItemIndex(), 2);
-    EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
-    d->CBIncluiTabExtrapLimites->click();
-    EXPECT_TRUE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+    EXPECT_EQ(v.RGModoAvaliacaoParaTesteExtr->ItemIndex(), 2);
+    EXPECT_FALSE(v.CBObsLimitesVarsIndepExtr->isEnabled());
+    v.CBIncluiTabExtrapLimites->click();
+    EXPECT_TRUE(v.CBObsLimitesVarsIndepExtr->isEnabled());
     d->CBIncluirObservacoes->click();
-    EXPECT_FALSE(d->CBObsLimitesObjetoExtr->isEnabled());
-    EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
-    d->RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();
+    EXPECT_FALSE(v.CBObsLimitesObjetoExtr->isEnabled());
+    EXPECT_FALSE(v.CBObsLimitesVarsIndepExtr->isEnabled());
+    v.RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();
     EXPECT_EQ(copia<TIL_Extrapolacao>()->Estatistica, 1);
     EXPECT_EQ(static_cast<TIL_Extrapolacao&>(*item).Estatistica, 2);
 
     // Estimate variation: a stored point other than the property's shows as the sample's mean point.
     abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 1; });
-    EXPECT_TRUE(d->RBPontoDeCalculoEstimativa->isChecked());
+    EXPECT_TRUE(v.RBPontoDeCalculoEstimativa->isChecked());
     abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 0; });
-    EXPECT_TRUE(d->RBPontoDeCalculoMediaAmostra->isChecked());
-    d->RBPontoDeCalculoEstimativa->click();
+    EXPECT_TRUE(v.RBPontoDeCalculoMediaAmostra->isChecked());
+    v.RBPontoDeCalculoEstimativa->click();
     EXPECT_EQ(copia<TIl_Derivadas>()->Ponto, 1);
-    d->CBMostrarPontoAvaliacao->click();
-    EXPECT_FALSE(d->CBMostrarValorVarSimbolicas->isEnabled());
+    v.CBMostrarPontoAvaliacao->click();
+    EXPECT_FALSE(v.CBMostrarValorVarSimbolicas->isEnabled());
 }
 
 } // namespace
