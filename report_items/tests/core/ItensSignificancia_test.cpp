@@ -161,13 +161,13 @@ TEST_F(ItensSignificancia, ColinearidadeEstruturalNomeiaADependente) {
     IniciaLaudo();
     p->IniciaEscrita(editor.get(), 0);
     p->CalculaLayout();
-    const int k = p->Variaveis;
+    const int k = p->Parciais.Variaveis;
     ASSERT_EQ(k, 4);
     // Pairs of the three regressors: 0,5 (strong), 0,2 and 0,25 (low): no rule before the eleventh holds.
     const long double pares[5][5] = {{}, {}, {0, 0, 1, 0.5L, 0.2L}, {0, 0, 0.5L, 1, 0.25L}, {0, 0, 0.2L, 0.25L, 1}};
     for (int i = 1; i <= k; ++i)
         for (int j = 1; j <= k; ++j)
-            p->Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? 0.1L : pares[i][j];
+            p->Parciais.Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? 0.1L : pares[i][j];
     p->EscreveConteudo(2);
     p->FinalizaEscrita(0);
     const QString t = Texto(*p);
@@ -259,10 +259,10 @@ TEST_F(ItensSignificancia, ClassesDoEfeitoEDaColinearidadeNosLimites) {
         IniciaLaudo();
         p->IniciaEscrita(editor.get(), 0);
         p->CalculaLayout();
-        const int k = p->Variaveis;
+        const int k = p->Parciais.Variaveis;
         for (int i = 1; i <= k; ++i)
             for (int j = 1; j <= k; ++j)
-                p->Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? c.efeito : c.par;
+                p->Parciais.Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? c.efeito : c.par;
         p->EscreveConteudo(2);
         p->FinalizaEscrita(0);
         const QString t = Texto(*p);
@@ -284,8 +284,8 @@ TEST_F(ItensSignificancia, CorrelacaoIndefinidaDaIndefinidoEInfinito) {
         IniciaLaudo();
         p->IniciaEscrita(editor.get(), 0);
         p->CalculaLayout();
-        const int k = p->Variaveis;
-        p->Correlacoes[size_t(1) * k + 2] = p->Correlacoes[size_t(2) * k + 1] = std::nanl("");
+        const int k = p->Parciais.Variaveis;
+        p->Parciais.Correlacoes[size_t(1) * k + 2] = p->Parciais.Correlacoes[size_t(2) * k + 1] = std::nanl("");
         p->EscreveConteudo(2);
         p->FinalizaEscrita(0);
         const QString t = Texto(*p);
