@@ -2,6 +2,7 @@
 // independent reference, and the readings they choose over tables of cases at their limits.
 #include "AmostraDeAnalise.h"
 #include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
+#include "report_items/core/estatisticas/EstatisticasSequencias.h"
 
 #include <cmath>
 
@@ -158,6 +159,57 @@ TEST_F(EstatisticasDosItens, TesteDasCorrelacoesParciaisListaOsParesNaOrdem) {
     ASSERT_EQ(sem.Conclusoes.size(), 1u);
     EXPECT_TRUE(sem.Conclusoes[0].NaoIndependentes);
     EXPECT_FALSE(sem.AlgumForte());
+}
+
+TEST_F(EstatisticasDosItens, SinaisDosResiduosNaOrdemDaAmostra) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const AjusteIndependente f = Completo();
+        int positivos = 0, sequencias = 0;
+        bool anterior = false;
+        for (size_t i = 0; i < Yt.size(); ++i) {
+            const bool p = Residuo(f, i) >= 0;
+            positivos += p;
+            sequencias += i == 0 || p != anterior;
+            anterior = p;
+        }
+        const tSinaisDosResiduos s = SinaisDosResiduos(sistema);
+        EXPECT_EQ(s.Positivos, positivos);
+        EXPECT_EQ(s.Negativos, int(Yt.size()) - positivos);
+        EXPECT_EQ(s.Sequencias, sequencias);
+    }
+}
+
+TEST_F(EstatisticasDosItens, TesteDeSequenciasESinaisNosCasosSemDispersao) {
+    const long double zc = alglib::invnormaldistribution(1 - 0.05 / 2);
+    const struct {
+        const char* nome;
+        tSinaisDosResiduos sinais;
+        bool calculavel, aleatorio, simetrico;
+    } casos[] = {
+        // Alternating signs: more runs than chance gives.
+        {"alternados", {5, 5, 10}, true, false, true},  {"dois blocos", {5, 5, 2}, true, false, true},
+        {"ao acaso", {5, 5, 6}, true, true, true},      {"um só sinal", {8, 0, 1}, false, false, false},
+        {"um elemento", {1, 0, 1}, false, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int n = c.sinais.Positivos + c.sinais.Negativos;
+        const tTesteSequencias t = TesteSequencias(c.sinais, n, 0.05L);
+        // The normal quantile of the program is a rational approximation good to about four digits.
+        EXPECT_NEAR(double(t.ZCritico), double(zc), 1e-3);
+        EXPECT_EQ(t.SequenciasCalculavel, c.calculavel);
+        EXPECT_EQ(std::isnan(t.ZInferior) && std::isnan(t.ZSuperior), !c.calculavel);
+        EXPECT_EQ(t.Aleatorio, c.aleatorio);
+        EXPECT_EQ(t.Simetrico, c.simetrico);
+        EXPECT_EQ(t.MediaDosSinais, n / 2.0L);
+    }
+    // No element: the signs test has no z and no verdict.
+    const tTesteSequencias vazio = TesteSequencias({}, 0, 0.05L);
+    EXPECT_FALSE(std::isfinite(vazio.ZSinais));
+    EXPECT_FALSE(vazio.Simetrico);
+    EXPECT_FALSE(vazio.SequenciasCalculavel);
 }
 
 } // namespace
