@@ -3,6 +3,7 @@
 #include "AmostraDeAnalise.h"
 #include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
 #include "report_items/core/estatisticas/EstatisticasSequencias.h"
+#include "report_items/core/estatisticas/EstatisticasUnicaudal.h"
 
 #include <cmath>
 
@@ -210,6 +211,74 @@ TEST_F(EstatisticasDosItens, TesteDeSequenciasESinaisNosCasosSemDispersao) {
     EXPECT_FALSE(std::isfinite(vazio.ZSinais));
     EXPECT_FALSE(vazio.Simetrico);
     EXPECT_FALSE(vazio.SequenciasCalculavel);
+}
+
+TEST_F(EstatisticasDosItens, UnicaudalConfereComAjusteIndependente) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const int n = int(Yt.size()), k = int(X.size()) + 1;
+        const tSignificanciaUnicaudal r = SignificanciaUnicaudal(sistema, std::vector<int>(size_t(k - 1), 0),
+                                                                 std::vector<int>(size_t(k - 1), 1), 0.1L);
+        ASSERT_FALSE(r.TCriticoFalhou);
+        EXPECT_GE(Digitos(r.TCritico, alglib::invstudenttdistribution(n - k, 1 - 0.1)), NoveDigitos);
+        const AjusteIndependente f = Completo();
+        ASSERT_EQ(r.Regressores.size(), size_t(k));
+        for (int i = 1; i < k; ++i) {
+            std::vector<long double> e(size_t(k), 0);
+            e[size_t(i)] = 1;
+            const long double t = f.b[size_t(i)] / std::sqrt(f.s2 * f.Quadratica(e));
+            EXPECT_GE(Digitos(r.Regressores[size_t(i)].t, t), NoveDigitos) << i;
+            EXPECT_GE(Digitos(r.Regressores[size_t(i)].p,
+                              100 * (1 - alglib::studenttdistribution(n - k, double(std::fabs(t))))),
+                      8)
+                << i;
+        }
+        EXPECT_EQ(r.Aceitas + r.Rejeitadas + r.Inconclusivas, k - 1);
+    }
+}
+
+TEST_F(EstatisticasDosItens, VereditoUnicaudalPorTendenciaEComportamento) {
+    // Price falls with the plain distance: a negative t.
+    std::vector<long double> dist, preco;
+    for (int d = 1; d <= 10; ++d) {
+        dist.push_back(d);
+        preco.push_back(500 - 30 * d + (d % 3) * 2.5L);
+    }
+    Monta({dist}, preco);
+    using S = tSignificanciaUnicaudal;
+    // Half the significance of the t itself puts the critical value above it.
+    const long double propria = SignificanciaUnicaudal(sistema, {0}, {0}, 0.1L).Regressores[1].p / 100;
+    ASSERT_GT(propria, 0);
+    const struct {
+        const char* nome;
+        int comportamento, tendencia;
+        long double significancia;
+        int veredito, motivo;
+        bool negativoProporcional;
+    } casos[] = {
+        {"inversa esperada", 2, 2, 0.1L, S::Aceita, S::MotivoAceita, false},
+        {"tendência não informada", 2, 0, 0.1L, S::Inconclusivo, S::MotivoSemTendencia, false},
+        {"tendência contrária", 2, 1, 0.1L, S::Rejeitada, S::MotivoTendenciaDiferente, false},
+        {"sinal contrário ao comportamento", 1, 1, 0.1L, S::Rejeitada, S::MotivoSinalTrocado, true},
+        {"comportamento não identificado", 0, 2, 0.1L, S::Rejeitada, S::MotivoSemComportamento, false},
+        {"t abaixo do crítico", 2, 2, propria / 2, S::Rejeitada, S::MotivoTAbaixo, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const S r = SignificanciaUnicaudal(sistema, {c.tendencia}, {c.comportamento}, c.significancia);
+        ASSERT_FALSE(r.TCriticoFalhou);
+        ASSERT_LT(r.Regressores[1].t, 0);
+        EXPECT_EQ(r.Regressores[1].veredito, c.veredito);
+        EXPECT_EQ(r.Regressores[1].motivo, c.motivo);
+        EXPECT_EQ(r.Regressores[1].tendencia, c.tendencia);
+        // The one reason met is the first of the list.
+        EXPECT_EQ(r.Motivos[c.motivo], 1);
+        EXPECT_EQ(r.NumeroJustificativas, 1);
+        EXPECT_EQ(r.TNegativoProporcional, c.negativoProporcional);
+        EXPECT_FALSE(r.TPositivoInverso);
+        EXPECT_EQ(r.Aceitas + r.Rejeitadas + r.Inconclusivas, 1);
+    }
 }
 
 } // namespace

@@ -112,8 +112,9 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     EXPECT_EQ(t[0][0].size(), 6);
     // The first reason met in the table carries number 1.
     EXPECT_TRUE(t[0][1][5].endsWith(QStringLiteral("(1)"))) << t[0][1][5].toStdString();
-    EXPECT_EQ(u->NumeroJustificativas,
-              int(std::count_if(std::begin(u->Motivos), std::end(u->Motivos), [](int m) { return m > 0; })));
+    EXPECT_EQ(u->Unicaudal.NumeroJustificativas,
+              int(std::count_if(std::begin(u->Unicaudal.Motivos), std::end(u->Unicaudal.Motivos),
+                                [](int m) { return m > 0; })));
     const QString texto = Texto(*u);
     EXPECT_TRUE(texto.contains(QStringLiteral("Teste unicaudal - significância 5%. \r")));
 
@@ -124,7 +125,7 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     EXPECT_EQ(t2[0][0].size(), 5);
     const QString sem = Texto(*u);
     EXPECT_FALSE(sem.contains(QStringLiteral("rejeita-se a hipótese alternativa. Há alta")));
-    EXPECT_EQ(u->Aceitas + u->Rejeitadas + u->Inconclusivas, 3);
+    EXPECT_EQ(u->Unicaudal.Aceitas + u->Unicaudal.Rejeitadas + u->Unicaudal.Inconclusivas, 3);
     EXPECT_TRUE(sem.contains(QStringLiteral("Foi encontrada")) || sem.contains(QStringLiteral("Foram encontradas")) ||
                 sem.contains(QStringLiteral("Todas as variáveis")))
         << sem.toStdString();
@@ -141,7 +142,7 @@ TEST_F(ItensSignificancia, TInvalidoSemVereditoNemContagem) {
     Escreve(*u);
     EXPECT_TRUE(std::isnan(Valor(*u, Nome("t", 1))));
     EXPECT_EQ(Figura(*u, Nome("veredito", 1)).Textos.value(0), QStringLiteral("invalido"));
-    EXPECT_EQ(u->Aceitas + u->Rejeitadas + u->Inconclusivas, 2);
+    EXPECT_EQ(u->Unicaudal.Aceitas + u->Unicaudal.Rejeitadas + u->Unicaudal.Inconclusivas, 2);
     const auto t = Tabelas(u->Codigo);
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0][1][1], TextoValorInvalido);
