@@ -59,9 +59,9 @@ bool tCorrelacoesParciais::TemIndefinida() const {
 tCorrelacoesParciais CorrelacoesParciais(const TSistema& Sistema) {
     const TSistema* s = &Sistema;
     const int k = s->NumeroDeVariaveis;
-    tCorrelacoesParciais m_;
-    m_.Variaveis = k;
-    m_.Correlacoes.assign(size_t(k) * k, NAN);
+    tCorrelacoesParciais resultado;
+    resultado.Variaveis = k;
+    resultado.Correlacoes.assign(size_t(k) * k, NAN);
     // The partial correlation of a pair given all the other variables comes from the inverse P of the
     // correlation matrix: r = -P(a,b) / sqrt(P(a,a) P(b,b)). A variable without variation has no correlation
     // with anything, and conditioning on it changes nothing, so it is left out of the matrix.
@@ -79,16 +79,16 @@ tCorrelacoesParciais CorrelacoesParciais(const TSistema& Sistema) {
                              std::sqrt(s->SomaDosProdutosCentrados(va, va) * s->SomaDosProdutosCentrados(vb, vb));
         }
     const bool invertida = m > 0 && inverte(R, m);
-    for (int j = 1; j <= k; ++j) m_.Correlacoes[size_t(j - 1) * k + (j - 1)] = 1;
-    if (!invertida) return m_;
+    for (int j = 1; j <= k; ++j) resultado.Correlacoes[size_t(j - 1) * k + (j - 1)] = 1;
+    if (!invertida) return resultado;
     for (int a = 0; a < m; ++a)
         for (int b = 0; b < m; ++b) {
             if (a == b) continue;
             const long double r = -R[size_t(a) * m + b] / std::sqrt(R[size_t(a) * m + a] * R[size_t(b) * m + b]);
             const int va = comVariacao[size_t(a)], vb = comVariacao[size_t(b)];
-            m_.Correlacoes[size_t(va - 1) * k + (vb - 1)] = std::isfinite(r) ? std::clamp(r, -1.0L, 1.0L) : NAN;
+            resultado.Correlacoes[size_t(va - 1) * k + (vb - 1)] = std::isfinite(r) ? std::clamp(r, -1.0L, 1.0L) : NAN;
         }
-    return m_;
+    return resultado;
 }
 
 tEfeitoParcial EfeitoParcial(long double r) {

@@ -3,7 +3,6 @@
 // each pair given all the others, the classes that read it (effect on the dependent variable, residual
 // collinearity among the independent ones) and its t test. The items format these results; tests check them
 // against independent fits.
-#include <utility>
 #include <vector>
 
 class TSistema;
