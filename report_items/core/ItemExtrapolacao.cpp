@@ -25,14 +25,6 @@ QString percentualSignificativo(long double x) {
     return t;
 }
 
-// The variation of a value against a limit, relative to the limit's magnitude so that its sign tells the side
-// also when the limit is negative. A zero limit has no ratio: a value beyond it is infinitely far, one on it
-// is not beyond at all.
-long double VariacaoContraLimite(long double Valor, long double Limite) {
-    if (Limite != 0) return (Valor - Limite) / std::fabs(Limite);
-    return Valor > 0 ? ValorGrande : Valor < 0 ? -ValorGrande : 0;
-}
-
 } // namespace
 
 TIL_Extrapolacao::TIL_Extrapolacao(tContextoDosItens& Contexto)
@@ -43,7 +35,13 @@ TIL_Extrapolacao::TIL_Extrapolacao(tContextoDosItens& Contexto)
     Icone = 1;
 }
 
-int TIL_Extrapolacao::regra() const { return CriteriosAtivos.cena == 1 ? 1 : CriteriosAtivos.cena == 2 ? 2 : 0; }
+int TIL_Extrapolacao::regra() const { return RegraDeExtrapolacao(CriteriosAtivos); }
+
+bool TIL_Extrapolacao::ExcessoDeExtrapolacoes() const { return ::ExcessoDeExtrapolacoes(Avaliacao, CriteriosAtivos); }
+
+bool TIL_Extrapolacao::CaracteristicasReprovadas() const {
+    return ::CaracteristicasReprovadas(Avaliacao, CriteriosAtivos);
+}
 
 uint8_t TIL_Extrapolacao::SituacaoNaNorma() {
     const tRegCriterios& c = CriteriosAtivos;
@@ -71,180 +69,6 @@ QString TIL_Extrapolacao::nomeDaEstatistica() const {
                               : QStringLiteral("mediana");
 }
 
-// The count limit has no meaning when every characteristic may extrapolate: the criteria table then does not
-// even offer it.
-bool TIL_Extrapolacao::ExcessoDeExtrapolacoes() const {
-    return !CriteriosAtivos.ctvpe && CriteriosAtivos.neav < Numericas;
-}
-
-bool TIL_Extrapolacao::CaracteristicasReprovadas() const {
-    const int R = regra();
-    return (R == 0 && Numericas > 0) || (R == 1 && (Falhas > 0 || ExcessoDeExtrapolacoes()));
-}
-
-// ---- computation
-
-bool TIL_Extrapolacao::EstimativaNoPonto(int Posicao, long double Valor, long double& Estimativa, uint8_t& Erro) const {
-    TSistema* s = sistema();
-    Estimativa = 0;
-    Erro = 0;
-    if (!s || s->NumeroDeVariaveis < 1) return false;
-    const int k = s->NumeroDeVariaveis;
-    std::vector<long double> v(size_t(k), 0);
-    LimpaErroMatematico();
-    for (int j = 1; j <= k; ++j) v[size_t(j - 1)] = s->Valor(j, PosicaoDoAvaliando);
-    if (Posicao >= 2 && Posicao <= k) v[size_t(Posicao - 1)] = Valor;
-    // The estimate at an extreme is compared with Y, so it is taken by Y's own statistic.
-    long double t = s->EstimativaTransformadaDosValores(v.data());
-    if (!ErroMatematico) {
-        if (Estatistica == 1) t += s->Variancia() / 2;
-        if (Estatistica == 2) t -= s->Variancia();
-        Estimativa = TransformaInversa(s->Modelo.Transformacoes[1], t);
-    }
-    if (ErroMatematico || !std::isfinite(Estimativa) || std::fabs(Estimativa) >= ValorGrande) {
-        Erro = ErroMatematico ? ErroMatematico : 1;
-        LimpaErroMatematico();
-        Estimativa = 0;
-        return false;
-    }
-    return true;
-}
-
-long double TIL_Extrapolacao::VariacaoRelativa(long double Estimativa, long double Referencia) {
-    return VariacaoContraLimite(Estimativa, Referencia);
-}
-
-void TIL_Extrapolacao::AvaliaVariavelDependente() {
-    TSistema* s = sistema();
-    const tRegCriterios& c = CriteriosAtivos;
-    uint8_t erro = 0;
-    EstimativaValida = !AvaliandoComValorInvalido(*s) && EstimativaNoPonto(0, 0, Ye, erro);
-    const int colunaY = s->ColunaDaVariavel(1);
-    Ymin = MinimoDaVariavel(Contexto, colunaY);
-    Ymax = MaximoDaVariavel(Contexto, colunaY);
-    if (!EstimativaValida) {
-        q = r = d = std::nanl("");
-        EstimadoAprovado = false;
-        return;
-    }
-    q = VariacaoContraLimite(Ye, Ymax);
-    r = VariacaoContraLimite(Ye, Ymin);
-    if (!(q > 0)) q = 0;
-    if (!(r < 0)) r = 0;
-    d = std::fabs(r) - c.nelavi >= std::fabs(q) - c.nelavs ? r : q;
-    switch (regra()) {
-    case 0: EstimadoAprovado = d == 0; break;
-    case 1: EstimadoAprovado = !(std::fabs(r) > c.nelavi || std::fabs(q) > c.nelavs); break;
-    default: EstimadoAprovado = true; break;
-    }
-}
-
-void TIL_Extrapolacao::AvaliaCaracteristicas() {
-    TSistema* s = sistema();
-    const tRegCriterios& c = CriteriosAtivos;
-    const TGridOrvanDados* p = Contexto.Planilha;
-    const int k = s->NumeroDeVariaveis;
-    Resultados.assign(size_t(std::max(k - 1, 0)), {});
-    Numericas = Falhas = Qualitativas = Dicotomicas = 0;
-    size_t i = 0;
-    for (int j = 2; j <= k && i < Resultados.size(); ++j) {
-        if (s->Modelo.Transformacoes[j] == 0) continue;
-        ResultadoAvaliacaoLimiteAmostral& R = Resultados[i++];
-        const int coluna = s->ColunaDaVariavel(j);
-        R.Coluna = uint16_t(coluna);
-        R.Nome = p ? p->Celula(coluna, 0) : s->NomeDaVariavel(j);
-        R.LimiteInferior = MinimoDaVariavel(Contexto, coluna);
-        R.LimiteSuperior = MaximoDaVariavel(Contexto, coluna);
-        R.ValorObjeto = s->Valor(j, PosicaoDoAvaliando);
-        R.AbaixoDoMinimo = R.ValorObjeto < R.LimiteInferior;
-        R.AcimaDoMaximo = !(R.ValorObjeto <= R.LimiteSuperior);
-        const int tipo = s->Grade ? s->Grade->TipoDaVariavel(coluna) : 0;
-        const bool fora = R.AbaixoDoMinimo || R.AcimaDoMaximo;
-        if (tipo == tvQualitativa || tipo == tvDicotomica) {
-            const bool proibida = tipo == tvQualitativa ? c.cneq : c.cned;
-            R.CaracteristicaAprovada = !(fora && proibida);
-            R.VariacaoCaracteristica = R.AbaixoDoMinimo ? -ValorGrande : R.AcimaDoMaximo ? ValorGrande : 0;
-            if (fora) ++(tipo == tvQualitativa ? Qualitativas : Dicotomicas);
-            if (!R.CaracteristicaAprovada) ++Falhas;
-            continue;
-        }
-        if (R.AbaixoDoMinimo) {
-            R.VariacaoCaracteristica = VariacaoContraLimite(R.ValorObjeto, R.LimiteInferior);
-            R.CaracteristicaAprovada = LimiteInferiorCaracteristicas >= std::fabs(R.VariacaoCaracteristica);
-        } else if (R.AcimaDoMaximo) {
-            R.VariacaoCaracteristica = VariacaoContraLimite(R.ValorObjeto, R.LimiteSuperior);
-            R.CaracteristicaAprovada = LimiteSuperiorCaracteristicas >= std::fabs(R.VariacaoCaracteristica);
-        } else {
-            R.VariacaoCaracteristica = 0;
-            R.CaracteristicaAprovada = true;
-        }
-        if (fora) {
-            ++Numericas;
-            if (!R.CaracteristicaAprovada) ++Falhas;
-        }
-    }
-    Resultados.resize(i);
-}
-
-void TIL_Extrapolacao::AvaliaExtremos() {
-    TSistema* s = sistema();
-    const tRegCriterios& c = CriteriosAtivos;
-    Y = Ye;
-    LimiteInferiorY = (1 - c.neelvI) * Y;
-    LimiteSuperiorY = (1 + c.neelvs) * Y;
-    NaoAprovados = 0;
-    VariaveisQualitativas = VariaveisDicotomicas = 0;
-    const int k = s->NumeroDeVariaveis;
-    size_t i = 0;
-    for (int j = 2; j <= k && i < Resultados.size(); ++j) {
-        if (s->Modelo.Transformacoes[j] == 0) continue;
-        ResultadoAvaliacaoLimiteAmostral& R = Resultados[i++];
-        const int tipo = s->Grade ? s->Grade->TipoDaVariavel(R.Coluna) : 0;
-        if (tipo == tvQualitativa) ++VariaveisQualitativas;
-        if (tipo == tvDicotomica) ++VariaveisDicotomicas;
-        uint8_t e1 = 0, e2 = 0;
-        const bool ok1 = EstimativaNoPonto(j, R.LimiteInferior, R.EstimativaNoMinimo, e1);
-        const bool ok2 = EstimativaNoPonto(j, R.LimiteSuperior, R.EstimativaNoMaximo, e2);
-        R.ExtremosValidos = ok1 && ok2 && EstimativaValida;
-        if (!R.ExtremosValidos) {
-            R.Erro = e1 ? e1 : e2 ? e2 : 1;
-            R.VariacaoNoMinimo = R.VariacaoNoMaximo = R.VariacaoDecisiva = std::nanl("");
-            R.ExtremosAprovados = false;
-            ++NaoAprovados;
-            continue;
-        }
-        const long double v = VariacaoRelativa(R.EstimativaNoMinimo, Y);
-        const long double t = VariacaoRelativa(R.EstimativaNoMaximo, Y);
-        R.VariacaoNoMinimo = v;
-        R.VariacaoNoMaximo = t;
-        const long double nelvI = c.neelvI, nelvS = c.neelvs;
-        long double dv;
-        bool aprovado;
-        if (v < 0 && t < 0) {
-            dv = std::min(v, t);
-            aprovado = std::fabs(dv) <= nelvI;
-        } else if (v >= 0 && t >= 0) {
-            dv = std::max(v, t);
-            aprovado = dv <= nelvS;
-        } else {
-            const bool negativoEmV = v < 0;
-            const long double n = negativoEmV ? v : t, pos = negativoEmV ? t : v;
-            const bool nAlem = std::fabs(n) > nelvI, pAlem = pos > nelvS;
-            if (nAlem == pAlem) {
-                dv = std::fabs(v) > std::fabs(t) ? v : t;
-            } else {
-                // The one beyond its limit decides; EscolheVariacao picks it between v and t.
-                const bool escolheV = (nAlem && negativoEmV) || (pAlem && !negativoEmV);
-                dv = escolheV ? v : t;
-            }
-            aprovado = !nAlem && !pAlem;
-        }
-        R.VariacaoDecisiva = dv;
-        R.ExtremosAprovados = aprovado;
-        if (!aprovado) ++NaoAprovados;
-    }
-}
-
 QString TIL_Extrapolacao::TextoVariacaoEmY(long double Variacao) const {
     if (Variacao == 0) return QStringLiteral("Igual a Y");
     return percentualSignificativo(std::fabs(Variacao)) + QLatin1Char('%') +
@@ -254,22 +78,15 @@ QString TIL_Extrapolacao::TextoVariacaoEmY(long double Variacao) const {
 void TIL_Extrapolacao::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
     calculado_ = false;
-    Resultados.clear();
-    Numericas = Falhas = Qualitativas = Dicotomicas = NaoAprovados = 0;
-    VariaveisQualitativas = VariaveisDicotomicas = 0;
+    Avaliacao = {};
     if (AvisaDadosNaoProcessados(false)) return;
-    const tRegCriterios& c = CriteriosAtivos;
-    LimiteSuperiorCaracteristicas = regra() == 1 ? c.neva : 0;
-    LimiteInferiorCaracteristicas = regra() == 1 ? c.nevainf : 0;
-    AvaliaVariavelDependente();
-    AvaliaCaracteristicas();
-    AvaliaExtremos();
+    Avaliacao = AvaliaExtrapolacoes(Contexto, Estatistica, CriteriosAtivos);
     calculado_ = true;
     CalculaLarguras();
 }
 
 void TIL_Extrapolacao::CalculaLarguras() {
-    const int n = int(Resultados.size());
+    const int n = int(Avaliacao.Resultados.size());
     const char* t12[] = {
         "_Sob avaliação__", "_amostral__", "_amostral__", "_objeto sob__", "_característica do objeto__",
         "__Não aprovado__"};
@@ -338,8 +155,8 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
                 Texto = R == 2 ? QStringLiteral("Extrapolou limites amostrais") : QStringLiteral("Situação");
             return;
         }
-        if (Linha > int(Resultados.size())) return;
-        const ResultadoAvaliacaoLimiteAmostral& A = Resultados[size_t(Linha - 1)];
+        if (Linha > int(Avaliacao.Resultados.size())) return;
+        const ResultadoAvaliacaoLimiteAmostral& A = Avaliacao.Resultados[size_t(Linha - 1)];
         switch (Coluna) {
         case 0: Texto = A.Nome; break;
         case 1: Texto = textoNaColuna(A.Coluna, A.LimiteInferior); break;
@@ -388,23 +205,24 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Linha != 1) return;
         switch (Coluna) {
         case 0: Texto = s->NomeDaVariavel(1); return;
-        case 1: Texto = textoNaColuna(colunaY, Ymin); return;
-        case 2: Texto = textoNaColuna(colunaY, Ymax); return;
+        case 1: Texto = textoNaColuna(colunaY, Avaliacao.Ymin); return;
+        case 2: Texto = textoNaColuna(colunaY, Avaliacao.Ymax); return;
         default: break;
         }
-        if (!EstimativaValida) {
+        if (!Avaliacao.EstimativaValida) {
             RegistraErro(ErroMatematico ? ErroMatematico : 1, Texto);
             return;
         }
-        if (Coluna == 3) Texto = textoNaColuna(colunaY, Ye);
+        if (Coluna == 3) Texto = textoNaColuna(colunaY, Avaliacao.Ye);
         if (Coluna == 4)
-            Texto = q != 0 || r != 0 ? percentualSignificativo(std::fabs(d)) + QLatin1Char('%') +
-                                           (d >= 0 ? QStringLiteral(" acima do lim. superior")
-                                                   : QStringLiteral(" abaixo do lim. inferior"))
-                                     : QStringLiteral("Dentro dos limites");
+            Texto = Avaliacao.q != 0 || Avaliacao.r != 0
+                        ? percentualSignificativo(std::fabs(Avaliacao.d)) + QLatin1Char('%') +
+                              (Avaliacao.d >= 0 ? QStringLiteral(" acima do lim. superior")
+                                                : QStringLiteral(" abaixo do lim. inferior"))
+                        : QStringLiteral("Dentro dos limites");
         if (Coluna == 5)
-            Texto = R == 2 ? (d != 0 ? QStringLiteral("Sim") : QStringLiteral("Não"))
-                           : (EstimadoAprovado ? QStringLiteral("Aprovada") : QStringLiteral("Não aprovada"));
+            Texto = R == 2 ? (Avaliacao.d != 0 ? QStringLiteral("Sim") : QStringLiteral("Não"))
+                           : (Avaliacao.EstimadoAprovado ? QStringLiteral("Aprovada") : QStringLiteral("Não aprovada"));
         return;
     }
     // Table 3.
@@ -417,8 +235,8 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
         return;
     }
     const int v = (Linha + 1) / 2;
-    if (v < 1 || v > int(Resultados.size())) return;
-    const ResultadoAvaliacaoLimiteAmostral& A = Resultados[size_t(v - 1)];
+    if (v < 1 || v > int(Avaliacao.Resultados.size())) return;
+    const ResultadoAvaliacaoLimiteAmostral& A = Avaliacao.Resultados[size_t(v - 1)];
     const bool minimo = Linha % 2 == 1;
     switch (Coluna) {
     case 0:
@@ -462,7 +280,8 @@ void TIL_Extrapolacao::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
         if (Coluna == 4) {
             F.Classe = 1;
             const int v = (Linha + 1) / 2;
-            if (v >= 1 && v <= int(Resultados.size()) && Resultados[size_t(v - 1)].ExtremosAprovados)
+            if (v >= 1 && v <= int(Avaliacao.Resultados.size()) &&
+                Avaliacao.Resultados[size_t(v - 1)].ExtremosAprovados)
                 F.AlinhamentoVertical = 2;
         }
     }
@@ -807,14 +626,14 @@ void TIL_Extrapolacao::EscreveAnalise() {
     escreve(QStringLiteral("• As características do objeto sob avaliação"));
     EscreveValor(Destaque1, CaracteristicasReprovadas() ? QStringLiteral(" não atendem") : QStringLiteral(" atendem"));
     escreve(QStringLiteral(" aos limites"));
-    if ((Numericas > 0 && c.cext) || c.ceba || c.ctvpe) {
+    if ((Avaliacao.Numericas > 0 && c.cext) || c.ceba || c.ctvpe) {
         comNorma(QStringLiteral(" definidos em "), QStringLiteral(". \r"));
     } else {
         escreve(QStringLiteral(" especificados. \r"));
     }
 
     escreve(QStringLiteral("• O valor estimado"));
-    EscreveValor(Destaque1, EstimadoAprovado ? QStringLiteral(" atende") : QStringLiteral(" não atende"));
+    EscreveValor(Destaque1, Avaliacao.EstimadoAprovado ? QStringLiteral(" atende") : QStringLiteral(" não atende"));
     escreve(QStringLiteral(" aos limites em relação à variável dependente"));
     if (c.nela) {
         comNorma(QStringLiteral(" definidos em "), QStringLiteral(". \r"));
@@ -823,7 +642,7 @@ void TIL_Extrapolacao::EscreveAnalise() {
     }
 
     escreve(QStringLiteral("• Os valores estimados nos extremos amostrais de cada variável independente "));
-    const int X = NaoAprovados;
+    const int X = Avaliacao.NaoAprovados;
     if (X > 0) {
         QString uma;
         TextoUma(false, uma);
@@ -854,7 +673,7 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
     const tRegCriterios& c = CriteriosAtivos;
     const int u = RecuoMarcador;
     const int R = regra();
-    const int N = Numericas, F = Falhas;
+    const int N = Avaliacao.Numericas, F = Avaliacao.Falhas;
     subtitulo(57, 198,
               QStringLiteral("Extrapolação dos limites amostrais das características do objeto sob avaliação \r"));
     Editor->DefineEspacoAntes(0);
@@ -900,7 +719,7 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
         escreve(QStringLiteral("• Não exceda o limite amostral inferior em mais que "));
         EscreveValor(DestacaAvaliando, percentual1(c.nevainf) + QLatin1Char('%'));
         escreve(QStringLiteral(". \r"));
-        const bool temQ = VariaveisQualitativas > 0, temD = VariaveisDicotomicas > 0;
+        const bool temQ = Avaliacao.VariaveisQualitativas > 0, temD = Avaliacao.VariaveisDicotomicas > 0;
         if (temQ || temD) {
             const int coluna = temQ && !temD ? 0 : temD && !temQ ? 1 : 2;
             static const char* frases[4][3] = {
@@ -930,11 +749,12 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
     LargurasColunas = larguras12_;
     escreve(QStringLiteral(" \r"));
     LiberaQuebraParagrafo();
-    EscreveTabelaNoCursor(Codigo + QLatin1Char('1'), int(Resultados.size()), 6);
+    EscreveTabelaNoCursor(Codigo + QLatin1Char('1'), int(Avaliacao.Resultados.size()), 6);
 
     const bool conforme = (N == 0 && c.cext) || (N > 0 && (c.ceav || c.ceba || c.cext)) ||
-                          (Qualitativas > 0 && c.cneqN) || (Dicotomicas > 0 && c.cnedN);
-    const bool nao = CaracteristicasReprovadas() || (Qualitativas > 0 && c.cneq) || (Dicotomicas > 0 && c.cned);
+                          (Avaliacao.Qualitativas > 0 && c.cneqN) || (Avaliacao.Dicotomicas > 0 && c.cnedN);
+    const bool nao =
+        CaracteristicasReprovadas() || (Avaliacao.Qualitativas > 0 && c.cneq) || (Avaliacao.Dicotomicas > 0 && c.cned);
     escreve(QStringLiteral("\rOs parâmetros de extrapolação das características do objeto sob avaliação em relação aos "
                            "limites amostrais das variáveis independentes"));
     if (conforme) comNorma(QStringLiteral(", conforme definidos em "), QStringLiteral(","));
@@ -951,7 +771,7 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
             escreve(QStringLiteral("Variáveis com situação de \"Excesso de extrapolações\" ocorre quando as "
                                    "extrapolações das características estão dentro dos limites permitidos mas há mais "
                                    "variáveis que extrapolaram do que a quantidade permitida. \r"));
-        const int T = N + Qualitativas + Dicotomicas;
+        const int T = N + Avaliacao.Qualitativas + Avaliacao.Dicotomicas;
         QString uma, Uma;
         TextoUma(false, uma);
         TextoUma(true, Uma);
@@ -1041,12 +861,12 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
         escreve(QStringLiteral("• Limite superior: "));
         EscreveValor(Destaque1, percentual1(c.nelavs) + QLatin1Char('%'));
         escreve(QStringLiteral(" acima do limite amostral superior. Valor estimado não pode ser superior a "));
-        EscreveValor(Destaque1, textoNaColuna(colunaY, (c.nelavs + 1) * Ymax));
+        EscreveValor(Destaque1, textoNaColuna(colunaY, (c.nelavs + 1) * Avaliacao.Ymax));
         escreve(QStringLiteral(" \r"));
         escreve(QStringLiteral("• Limite inferior: "));
         EscreveValor(Destaque1, percentual1(c.nelavi) + QLatin1Char('%'));
         escreve(QStringLiteral(" abaixo do limite amostral inferior. Valor estimado não pode ser inferior a "));
-        EscreveValor(Destaque1, textoNaColuna(colunaY, (1 - c.nelavi) * Ymin));
+        EscreveValor(Destaque1, textoNaColuna(colunaY, (1 - c.nelavi) * Avaliacao.Ymin));
         escreve(QStringLiteral(" \r"));
         Editor->DefineRecuos(0, 0);
         Editor->DefineEspacoDepois(0);
@@ -1071,20 +891,20 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
     escreve(QStringLiteral("Os parâmetros de extrapolação do valor estimado em relação aos limites amostrais da "
                            "variável dependente"));
     if (c.nela) comNorma(QStringLiteral(", conforme "), QStringLiteral(","));
-    if (!EstimadoAprovado) EscreveValor(Destaque1, QStringLiteral(" não"));
+    if (!Avaliacao.EstimadoAprovado) EscreveValor(Destaque1, QStringLiteral(" não"));
     escreve(QStringLiteral(" foram atendidos. \r"));
     Editor->DefineEspacoDepois(0);
 
     if (IncluirComentarios && ComentaDependente && !EscritaCancelada()) {
         AplicaFonteComentarios(true);
         Editor->DefineEspacoDepois(46);
-        if (Ymax == 0 || Ymin == 0)
+        if (Avaliacao.Ymax == 0 || Avaliacao.Ymin == 0)
             escreve(QStringLiteral("\rHá pelo menos um elemento da amostra com valor da variável dependente igual a "
                                    "zero; é incomum que isso ocorra. \rÉ recomendável verificar se o conteúdo do "
                                    "elemento está correto. \r\r"));
         const QString dentro = QStringLiteral("O valor estimado está dentro dos limites amostrais");
-        const long double ad = std::fabs(d);
-        if (!EstimativaValida) {
+        const long double ad = std::fabs(Avaliacao.d);
+        if (!Avaliacao.EstimativaValida) {
             QString t;
             RegistraErro(ErroMatematico ? ErroMatematico : 1, t);
             EscreveValor(false, t);
@@ -1092,11 +912,11 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
             escreve(QStringLiteral("É admitida uma variação do valor estimado de até ") + percentualGeral(c.nelavs) +
                     QStringLiteral("% acima do limite amostral superior e de até ") + percentual1(c.nelavi) +
                     QStringLiteral("% abaixo do limite inferior. "));
-            if (d != 0) {
-                const long double limite = d >= 0 ? c.nelavs : c.nelavi;
+            if (Avaliacao.d != 0) {
+                const long double limite = Avaliacao.d >= 0 ? c.nelavs : c.nelavi;
                 QString t = QStringLiteral("O valor estimado está ") + percentualSignificativo(ad) +
-                            (d >= 0 ? QStringLiteral("% acima do limite amostral superior")
-                                    : QStringLiteral("% abaixo do limite amostral inferior"));
+                            (Avaliacao.d >= 0 ? QStringLiteral("% acima do limite amostral superior")
+                                              : QStringLiteral("% abaixo do limite amostral inferior"));
                 if (ad - limite > 0)
                     t += QStringLiteral(" (excede o limite permitido em ") + percentual1(ad - limite) +
                          QStringLiteral(" pontos percentuais)");
@@ -1108,22 +928,23 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
                 escreve(dentro);
             }
         } else if (R == 2) {
-            if (d != 0)
+            if (Avaliacao.d != 0)
                 escreve(QStringLiteral("É admitida extrapolação do valor estimado e este está ") + percentual1(ad) +
-                        (d >= 0 ? QStringLiteral("% acima do limite amostral superior")
-                                : QStringLiteral("% abaixo do limite inferior da amostra")));
+                        (Avaliacao.d >= 0 ? QStringLiteral("% acima do limite amostral superior")
+                                          : QStringLiteral("% abaixo do limite inferior da amostra")));
             else
                 escreve(dentro);
         } else {
             escreve(QStringLiteral("Não é admitida extrapolação do valor estimado além dos limites amostrais"));
-            if (d != 0)
+            if (Avaliacao.d != 0)
                 escreve(QStringLiteral(", mas valor estimado está ") + percentual1(ad) +
-                        (d >= 0 ? QStringLiteral("% acima do limite amostral superior")
-                                : QStringLiteral("% abaixo do limite amostral inferior")));
+                        (Avaliacao.d >= 0 ? QStringLiteral("% acima do limite amostral superior")
+                                          : QStringLiteral("% abaixo do limite amostral inferior")));
             else
                 escreve(QStringLiteral(" e valor estimado está dentro destes limites."));
         }
-        const bool fora = !EstimativaValida || (R == 0 && d != 0) || (R == 1 && (d < -c.nelavi || d > c.nelavs));
+        const bool fora = !Avaliacao.EstimativaValida || (R == 0 && Avaliacao.d != 0) ||
+                          (R == 1 && (Avaliacao.d < -c.nelavi || Avaliacao.d > c.nelavs));
         escreve(QStringLiteral(", portanto") + (fora ? QStringLiteral(" fora") : QStringLiteral(" dentro")) +
                 QStringLiteral(" dos limites de extrapolação permitidos para o valor estimado. \r"));
     }
@@ -1166,7 +987,7 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
     EscreveValor(Destaque1, QStringLiteral("Y"));
     escreve(QStringLiteral(" ) no ponto de avaliação: "));
     auto valorOuInvalido = [&](long double v) {
-        if (EstimativaValida) {
+        if (Avaliacao.EstimativaValida) {
             EscreveValor(Destaque1, textoNaColuna(colunaY, v));
         } else {
             QString t;
@@ -1174,17 +995,17 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
             EscreveValor(false, t);
         }
     };
-    valorOuInvalido(Y);
+    valorOuInvalido(Avaliacao.Y);
     escreve(QStringLiteral("  ( avaliação pela "));
     EscreveValor(Destaque1, nomeDaEstatistica());
     escreve(QStringLiteral(" ). \r"));
     escreve(QStringLiteral("• Limite superior para o valor estimado nos limites amostrais das variáveis "
                            "independentes: "));
-    valorOuInvalido(LimiteSuperiorY);
+    valorOuInvalido(Avaliacao.LimiteSuperiorY);
     escreve(QStringLiteral(" \r"));
     escreve(QStringLiteral("• Limite inferior para o valor estimado nos limites amostrais das variáveis "
                            "independentes: "));
-    valorOuInvalido(LimiteInferiorY);
+    valorOuInvalido(Avaliacao.LimiteInferiorY);
     escreve(QStringLiteral(" \r"));
     Editor->DefineRecuos(0, 0);
     Editor->DefineEspacoAntes(0);
@@ -1194,7 +1015,7 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
     LargurasColunas = larguras3_;
     LiberaQuebraParagrafo();
     escreve(QStringLiteral(" \r"));
-    const int n = int(Resultados.size());
+    const int n = int(Avaliacao.Resultados.size());
     EscreveTabelaNoCursor(Codigo + QLatin1Char('3'), 2 * n, 5);
     // The two rows of a variable read as one group: the line between them goes and the name stands above it.
     {
@@ -1226,7 +1047,7 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
     escreve(QStringLiteral("Os parâmetros de extrapolação do valor estimado calculado nos limites amostrais de cada "
                            "variável independente"));
     if (c.neel) comNorma(QStringLiteral(", conforme "), QStringLiteral(","));
-    if (NaoAprovados > 0) EscreveValor(Destaque1, QStringLiteral(" não"));
+    if (Avaliacao.NaoAprovados > 0) EscreveValor(Destaque1, QStringLiteral(" não"));
     escreve(QStringLiteral(" foram atendidos. \r"));
     Editor->DefineEspacoDepois(0);
 
@@ -1234,7 +1055,7 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
         AplicaFonteComentarios(true);
         Editor->DefineEspacoDepois(46);
         if (R != 2) {
-            const int X = NaoAprovados;
+            const int X = Avaliacao.NaoAprovados;
             escreve(QStringLiteral("Neste modelo, "));
             if (X == 0)
                 escreve(QStringLiteral("nenhuma estimativa nos limites amostrais com variáveis excede as variações "
@@ -1248,7 +1069,7 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
                                        "elas: \r"));
             if (X > 0) {
                 Editor->DefineEspacoDepois(28);
-                for (const ResultadoAvaliacaoLimiteAmostral& A : Resultados)
+                for (const ResultadoAvaliacaoLimiteAmostral& A : Avaliacao.Resultados)
                     if (!A.ExtremosAprovados) escreve(QStringLiteral("     · ") + A.Nome + QStringLiteral(" \r"));
             }
             Editor->DefineEspacoDepois(0);
@@ -1265,23 +1086,23 @@ void TIL_Extrapolacao::Figuras(tFigurasDoItem& Lista) const {
     if (!calculado_) return;
     auto num = [&](const char* nome, long double v) { Lista.push_back({QString::fromLatin1(nome), {v}}); };
     const long double nan = std::nanl("");
-    num("Ye", EstimativaValida ? Ye : nan);
-    num("Ymin", Ymin);
-    num("Ymax", Ymax);
-    num("q", q);
-    num("r", r);
-    num("d", d);
-    num("estimado.aprovado", EstimadoAprovado ? 1 : 0);
-    num("Y", EstimativaValida ? Y : nan);
-    num("L", EstimativaValida ? LimiteInferiorY : nan);
-    num("U", EstimativaValida ? LimiteSuperiorY : nan);
-    num("N", Numericas);
-    num("F", Falhas);
-    num("Q", Qualitativas);
-    num("D", Dicotomicas);
-    num("X", NaoAprovados);
-    for (size_t i = 0; i < Resultados.size(); ++i) {
-        const ResultadoAvaliacaoLimiteAmostral& A = Resultados[i];
+    num("Ye", Avaliacao.EstimativaValida ? Avaliacao.Ye : nan);
+    num("Ymin", Avaliacao.Ymin);
+    num("Ymax", Avaliacao.Ymax);
+    num("q", Avaliacao.q);
+    num("r", Avaliacao.r);
+    num("d", Avaliacao.d);
+    num("estimado.aprovado", Avaliacao.EstimadoAprovado ? 1 : 0);
+    num("Y", Avaliacao.EstimativaValida ? Avaliacao.Y : nan);
+    num("L", Avaliacao.EstimativaValida ? Avaliacao.LimiteInferiorY : nan);
+    num("U", Avaliacao.EstimativaValida ? Avaliacao.LimiteSuperiorY : nan);
+    num("N", Avaliacao.Numericas);
+    num("F", Avaliacao.Falhas);
+    num("Q", Avaliacao.Qualitativas);
+    num("D", Avaliacao.Dicotomicas);
+    num("X", Avaliacao.NaoAprovados);
+    for (size_t i = 0; i < Avaliacao.Resultados.size(); ++i) {
+        const ResultadoAvaliacaoLimiteAmostral& A = Avaliacao.Resultados[i];
         const QString p = QStringLiteral("var.") + QString::number(i + 1) + QLatin1Char('.');
         Lista.push_back({p + QStringLiteral("nome"), {}, {A.Nome}});
         auto campo = [&](const char* nome, long double v) { Lista.push_back({p + QString::fromLatin1(nome), {v}}); };

@@ -11,15 +11,6 @@
 
 namespace {
 constexpr int UltimaVariavelContada = 200;
-
-// Half to even, as the limits of the criteria table are rounded.
-int32_t arredondaParaPar(long double v) {
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const long double r = std::nearbyint(v);
-    std::fesetround(modo);
-    return int32_t(r);
-}
 } // namespace
 
 TIL_Micronumerosidade::TIL_Micronumerosidade(tContextoDosItens& Contexto)
@@ -59,102 +50,26 @@ std::vector<int> TIL_Micronumerosidade::ColunasDoTipo(int Tipo) const {
 void TIL_Micronumerosidade::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
     contado_ = false;
-    Frequencias.clear();
-    Alternativas.clear();
-    Invalidas.clear();
-    NQ = ND = NQF = NDF = 0;
-    colunasContadas_.clear();
+    Contagem = {};
     figuras_.clear();
     if (AvisaDadosNaoProcessados(false) || Modo != ModalidadeInferencial) return;
-    TSistema* s = sistema();
     TGridOrvanDados* p = Contexto.Planilha;
     if (!p) return;
-    const tRegCriterios& c = CriteriosAtivos;
-    n = s->NumeroDeAmostragens;
-    k = s->NumeroDeVariaveis;
-    MinimoDeElementos = c.mna * (k - 1) + c.sna;
-    const int colunas = p->UltimaColunaUsada();
-    const int linhas = p->UltimaLinhaUsada();
-    Frequencias.assign(size_t(colunas + 1), {});
-    Alternativas.assign(size_t(colunas + 1), {});
-    Invalidas.assign(size_t(colunas + 1), 0);
-    const int32_t PQ = arredondaParaPar((long double)c.Mcn_PMQ / 100 * n);
-    const int32_t PD = arredondaParaPar((long double)c.Mcn_PMD / 100 * n);
-    mq = std::min<int32_t>(c.Mcn_PSQ, std::max<int32_t>(c.Mcn_NMQ, PQ));
-    md = std::min<int32_t>(c.Mcn_NSD, std::max<int32_t>(c.Mcn_NMD, PD));
-    auto linhaContada = [&](int r) {
-        const TAmostragem* a = p->ObjetoLinha(r);
-        return !a || (!a->NaoUsada && !a->Saneada);
-    };
-    for (int j = 2; j <= UltimaVariavelContada && j <= k; ++j) {
-        if (s->Modelo.Transformacoes[j] == 0) continue;
-        const int coluna = s->ColunaDaVariavel(j);
-        const TVariavel* v = p->VariavelDaColuna(coluna);
-        if (!v || coluna < 1 || coluna > colunas) continue;
-        const size_t i = size_t(coluna - 1);
-        if (v->Tipo == tvQualitativa || v->Tipo == tvDicotomica) colunasContadas_.push_back(coluna);
-        if (v->Tipo == tvQualitativa) {
-            ++NQ;
-            auto& lista = Frequencias[i];
-            lista.clear();
-            for (const tItemTabelado& o : v->Opcoes) lista.push_back({o.Texto, o.Valor, 0});
-            colunaAtual_ = coluna;
-            for (int r = 1; r <= linhas; ++r) {
-                if (!linhaContada(r)) continue;
-                const int o = IndiceDaOpcao(p->ValorCelula(coluna, r));
-                if (o >= 0)
-                    ++lista[size_t(o)].Frequencia;
-                else
-                    ++Invalidas[i];
-            }
-            if (std::any_of(lista.begin(), lista.end(), [&](const RecFrequenciaItemVariavelQD& f) {
-                    return f.Frequencia > 0 && f.Frequencia < mq;
-                }))
-                ++NQF;
-            if (!ListaNaoOcorridas)
-                std::stable_partition(lista.begin(), lista.end(),
-                                      [](const RecFrequenciaItemVariavelQD& f) { return f.Frequencia > 0; });
-        } else if (v->Tipo == tvDicotomica) {
-            ++ND;
-            auto& par = Alternativas[i];
-            par[0] = {v->Opcoes.size() > 0 ? v->Opcoes[0].Texto : QString(), 1, 0};
-            par[1] = {v->Opcoes.size() > 1 ? v->Opcoes[1].Texto : QString(), 0, 0};
-            for (int r = 1; r <= linhas; ++r) {
-                if (!linhaContada(r)) continue;
-                const QString t = p->Celula(coluna, r);
-                if (t == QLatin1String("TRUE"))
-                    ++par[0].Frequencia;
-                else if (t == QLatin1String("FALSE"))
-                    ++par[1].Frequencia;
-                else
-                    ++Invalidas[i];
-            }
-            if (par[0].Frequencia < md || par[1].Frequencia < md) ++NDF;
-        }
-    }
+    Contagem = ContaMicronumerosidade(*sistema(), *p, CriteriosAtivos, ListaNaoOcorridas);
     contado_ = true;
     guardaFiguras();
 }
 
-int TIL_Micronumerosidade::IndiceDaOpcao(long double Valor) const {
-    const TGridOrvanDados* p = Contexto.Planilha;
-    const TVariavel* v = p ? p->VariavelDaColuna(colunaAtual_) : nullptr;
-    if (!v) return -1;
-    for (size_t o = 0; o < v->Opcoes.size(); ++o)
-        if (std::fabs(v->Opcoes[o].Valor - Valor) <= 0.001L) return int(o);
-    return -1;
-}
-
 void TIL_Micronumerosidade::FinalizaEscrita(int32_t LinhasEmBranco) {
-    Frequencias.clear();
-    Alternativas.clear();
-    Invalidas.clear();
+    Contagem.Frequencias.clear();
+    Contagem.Alternativas.clear();
+    Contagem.Invalidas.clear();
     tItemTabelaNoTexto::FinalizaEscrita(LinhasEmBranco);
 }
 
 int TIL_Micronumerosidade::listadas(int Coluna) const {
-    if (Coluna < 1 || Coluna > int(Frequencias.size())) return 0;
-    const auto& lista = Frequencias[size_t(Coluna - 1)];
+    if (Coluna < 1 || Coluna > int(Contagem.Frequencias.size())) return 0;
+    const auto& lista = Contagem.Frequencias[size_t(Coluna - 1)];
     if (ListaNaoOcorridas) return int(lista.size());
     return int(std::count_if(lista.begin(), lista.end(),
                              [](const RecFrequenciaItemVariavelQD& f) { return f.Frequencia > 0; }));
@@ -177,12 +92,12 @@ void TIL_Micronumerosidade::TextoCelula(int Coluna, int Linha, QString& Texto) {
         return;
     }
     const size_t i = size_t(colunaAtual_ - 1);
-    if (colunaAtual_ < 1 || i >= Frequencias.size()) {
+    if (colunaAtual_ < 1 || i >= Contagem.Frequencias.size()) {
         RegistraErro(ErroMatematico, Texto);
         return;
     }
     if (tabelaQualitativa_) {
-        const auto& lista = Frequencias[i];
+        const auto& lista = Contagem.Frequencias[i];
         if (Linha > int(lista.size())) {
             RegistraErro(ErroMatematico, Texto);
             return;
@@ -192,20 +107,20 @@ void TIL_Micronumerosidade::TextoCelula(int Coluna, int Linha, QString& Texto) {
         case 0: Texto = f.Texto; break;
         case 1: Texto = QString::number(f.Frequencia); break;
         case 2:
-            Texto = f.Frequencia == 0    ? QStringLiteral("Não se aplica")
-                    : f.Frequencia >= mq ? QStringLiteral("Sim")
-                                         : QStringLiteral("Não");
+            Texto = f.Frequencia == 0             ? QStringLiteral("Não se aplica")
+                    : f.Frequencia >= Contagem.mq ? QStringLiteral("Sim")
+                                                  : QStringLiteral("Não");
             break;
         default: break;
         }
         return;
     }
     if (Linha > 2) return;
-    const RecFrequenciaItemVariavelQD& f = Alternativas[i][size_t(Linha - 1)];
+    const RecFrequenciaItemVariavelQD& f = Contagem.Alternativas[i][size_t(Linha - 1)];
     switch (Coluna) {
     case 0: Texto = (Linha == 1 ? QStringLiteral("[×] ") : QStringLiteral("[  ] ")) + f.Texto; break;
     case 1: Texto = QString::number(f.Frequencia); break;
-    case 2: Texto = f.Frequencia >= md ? QStringLiteral("Sim") : QStringLiteral("Não"); break;
+    case 2: Texto = f.Frequencia >= Contagem.md ? QStringLiteral("Sim") : QStringLiteral("Não"); break;
     default: break;
     }
 }
@@ -258,10 +173,10 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
         escreve(QStringLiteral("Amostra \r"));
         AplicaFonteCorpo(true);
         escreve(QStringLiteral("Número de elementos da amostra = "));
-        numero(n);
+        numero(Contagem.n);
         escreve(QStringLiteral(" \r"));
         escreve(QStringLiteral("Número de variáveis independentes = "));
-        numero(k - 1);
+        numero(Contagem.k - 1);
         escreve(QStringLiteral(" \r"));
         escreve(QStringLiteral("Número mínimo de elementos da amostra: "));
         if (c.mna == 0) {
@@ -272,18 +187,19 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
             escreve(QStringLiteral("×(Número de variáveis independentes + "));
             numero(c.sna / c.mna);
             escreve(QStringLiteral(") = "));
-            numero(MinimoDeElementos);
+            numero(Contagem.MinimoDeElementos);
         } else {
             escreve(QStringLiteral("("));
             numero(c.mna);
             escreve(QStringLiteral(" × Número de variáveis independentes + "));
             numero(c.sna);
             escreve(QStringLiteral(") = "));
-            numero(MinimoDeElementos);
+            numero(Contagem.MinimoDeElementos);
         }
         escreve(QStringLiteral(" \r"));
         escreve(QStringLiteral("A amostra tem número de elementos "));
-        EscreveValor(Destaque1, n < MinimoDeElementos ? QStringLiteral("insuficiente") : QStringLiteral("suficiente"));
+        EscreveValor(Destaque1, Contagem.n < Contagem.MinimoDeElementos ? QStringLiteral("insuficiente")
+                                                                        : QStringLiteral("suficiente"));
         if (c.nnam) {
             escreve(QStringLiteral(" para atender aos limites definidos em "));
             norma();
@@ -293,7 +209,7 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
     }
 
     const bool VQ = VerificaQualitativas, VD = VerificaDicotomicas;
-    const bool Q = VQ && NQ > 0, D = VD && ND > 0;
+    const bool Q = VQ && Contagem.NQ > 0, D = VD && Contagem.ND > 0;
     // 2. The summary of the variables.
     if (VQ || VD) {
         AplicaFonteSubtitulo();
@@ -302,10 +218,7 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
         Editor->DefineEspacoDepois(85);
         escreve(QStringLiteral("Variáveis \r"));
         AplicaFonteCorpo(true);
-        const long double n_ = n;
-        const long double PQ = arredondaParaPar((long double)c.Mcn_PMQ / 100 * n_);
-        const long double PD = arredondaParaPar((long double)c.Mcn_PMD / 100 * n_);
-        if (NQ > 0 || ND > 0) {
+        if (Contagem.NQ > 0 || Contagem.ND > 0) {
             if (c.Mcn_PQN) {
                 escreve(QStringLiteral("Para atender aos limites definidos em "));
                 norma();
@@ -316,18 +229,18 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
             if (Q) {
                 escreve(
                     QStringLiteral("ada informação característica das variáveis qualitativas deve ter, no mínimo, "));
-                numero(mq);
-                escreve(QStringLiteral(" ocorrência") + (mq > 1 ? QStringLiteral("s") : QString()));
-                if (c.Mcn_NMQ < PQ && PQ < c.Mcn_PSQ)
+                numero(Contagem.mq);
+                escreve(QStringLiteral(" ocorrência") + (Contagem.mq > 1 ? QStringLiteral("s") : QString()));
+                if (Contagem.mqPeloPercentual)
                     escreve(QStringLiteral(" (") + QString::number(c.Mcn_PMQ) +
                             QStringLiteral("% do número de elementos da amostra)"));
             }
             if (D) {
                 if (Q) escreve(QStringLiteral(" e c"));
                 escreve(QStringLiteral("ada alternativa das variáveis dicotômicas deve ter, no mínimo, "));
-                numero(md);
-                escreve(QStringLiteral(" ocorrência") + (md > 1 ? QStringLiteral("s") : QString()));
-                if (c.Mcn_NMD < PD && PD < c.Mcn_NSD)
+                numero(Contagem.md);
+                escreve(QStringLiteral(" ocorrência") + (Contagem.md > 1 ? QStringLiteral("s") : QString()));
+                if (Contagem.mdPeloPercentual)
                     escreve(QStringLiteral(" (") + QString::number(c.Mcn_PMD) +
                             QStringLiteral("% do número de elementos da amostra)"));
             }
@@ -375,21 +288,22 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                         QStringLiteral(" não atendem aos limites"));
         };
         if (VQ && VD) {
-            if (NQ == 0 && ND == 0) {
+            if (Contagem.NQ == 0 && Contagem.ND == 0) {
                 escreve(QStringLiteral("Não há variáveis qualitativas nem variáveis dicotômicas nesta amostra. \r"));
-            } else if (NQ > 0 && ND > 0) {
+            } else if (Contagem.NQ > 0 && Contagem.ND > 0) {
                 escreve(QStringLiteral("Há "));
-                FraseQuantidade(NQ, true);
+                FraseQuantidade(Contagem.NQ, true);
                 escreve(QStringLiteral(" e "));
-                FraseQuantidade(ND, false);
+                FraseQuantidade(Contagem.ND, false);
                 escreve(QStringLiteral(" em uso no modelo"));
-                if (NQF == 0 && NDF == 0) {
+                if (Contagem.NQF == 0 && Contagem.NDF == 0) {
                     escreve(QStringLiteral(" e todas elas atendem aos limites"));
-                } else if (NQF > 0 && NDF == 0) {
-                    escreve(ND == 1 ? QStringLiteral("; a variável dicotômica atende aos limites, mas ")
-                                    : QStringLiteral("; todas as variáveis dicotômicas atendem aos limites, mas "));
-                    if (NQF == NQ) {
-                        if (NQ == 1) {
+                } else if (Contagem.NQF > 0 && Contagem.NDF == 0) {
+                    escreve(Contagem.ND == 1
+                                ? QStringLiteral("; a variável dicotômica atende aos limites, mas ")
+                                : QStringLiteral("; todas as variáveis dicotômicas atendem aos limites, mas "));
+                    if (Contagem.NQF == Contagem.NQ) {
+                        if (Contagem.NQ == 1) {
                             escreve(QStringLiteral("a variável qualitativa em uso no modelo "));
                             EscreveValor(Destaque1, QStringLiteral("não atende"));
                             escreve(QStringLiteral(" aos limites"));
@@ -398,15 +312,16 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                             escreve(QStringLiteral(" das variáveis qualitativas em uso no modelo atendem aos limites"));
                         }
                     } else {
-                        FraseQuantidade(NQF, true);
-                        escreve(QStringLiteral(" não atende") + (NQF > 1 ? QStringLiteral("m") : QString()) +
+                        FraseQuantidade(Contagem.NQF, true);
+                        escreve(QStringLiteral(" não atende") + (Contagem.NQF > 1 ? QStringLiteral("m") : QString()) +
                                 QStringLiteral(" aos limites"));
                     }
-                } else if (NQF == 0 && NDF > 0) {
-                    escreve(NQ == 1 ? QStringLiteral("; a variável qualitativa atende aos limites, mas ")
-                                    : QStringLiteral("; todas as variáveis qualitativas atendem aos limites, mas "));
-                    if (NDF == ND) {
-                        if (ND == 1) {
+                } else if (Contagem.NQF == 0 && Contagem.NDF > 0) {
+                    escreve(Contagem.NQ == 1
+                                ? QStringLiteral("; a variável qualitativa atende aos limites, mas ")
+                                : QStringLiteral("; todas as variáveis qualitativas atendem aos limites, mas "));
+                    if (Contagem.NDF == Contagem.ND) {
+                        if (Contagem.ND == 1) {
                             escreve(QStringLiteral("a variável dicotômica em uso no modelo "));
                             EscreveValor(Destaque1, QStringLiteral("não atende"));
                             escreve(QStringLiteral(" aos limites"));
@@ -415,14 +330,14 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                             escreve(QStringLiteral("das variáveis dicotômicas em uso no modelo atende aos limites"));
                         }
                     } else {
-                        FraseQuantidade(NDF, false);
-                        escreve(QStringLiteral(" não atende") + (NDF > 1 ? QStringLiteral("m") : QString()) +
+                        FraseQuantidade(Contagem.NDF, false);
+                        escreve(QStringLiteral(" não atende") + (Contagem.NDF > 1 ? QStringLiteral("m") : QString()) +
                                 QStringLiteral(" aos limites"));
                     }
                 } else {
-                    if (NQF == NQ) {
+                    if (Contagem.NQF == Contagem.NQ) {
                         escreve(QStringLiteral("; "));
-                        if (NQ == 1) {
+                        if (Contagem.NQ == 1) {
                             escreve(QStringLiteral(" a única variável qualitativa em uso no modelo "));
                             EscreveValor(Destaque1, QStringLiteral("não atende"));
                             escreve(QStringLiteral(" aos limites e"));
@@ -433,14 +348,15 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                         }
                     } else {
                         escreve(QStringLiteral(", dentre as "));
-                        EscreveValor(Destaque1, QString::number(NQ));
+                        EscreveValor(Destaque1, QString::number(Contagem.NQ));
                         escreve(QStringLiteral(" variáveis qualitativas, apenas "));
-                        EscreveValor(Destaque1, QString::number(NQ - NQF));
-                        escreve(QStringLiteral(" atende") + (NQ - NQF == 1 ? QString() : QStringLiteral("m")) +
+                        EscreveValor(Destaque1, QString::number(Contagem.NQ - Contagem.NQF));
+                        escreve(QStringLiteral(" atende") +
+                                (Contagem.NQ - Contagem.NQF == 1 ? QString() : QStringLiteral("m")) +
                                 QStringLiteral(" aos limites e"));
                     }
-                    if (NDF == ND) {
-                        if (ND == 1) {
+                    if (Contagem.NDF == Contagem.ND) {
+                        if (Contagem.ND == 1) {
                             escreve(QStringLiteral(" a única variável dicotômica em uso no modelo "));
                             EscreveValor(Destaque1, QStringLiteral("não atende"));
                             escreve(QStringLiteral(" aos limites"));
@@ -450,25 +366,26 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                         }
                     } else {
                         escreve(QStringLiteral(", dentre as "));
-                        EscreveValor(Destaque1, QString::number(ND));
+                        EscreveValor(Destaque1, QString::number(Contagem.ND));
                         escreve(QStringLiteral(" variáveis dicotômicas, apenas "));
-                        EscreveValor(Destaque1, QString::number(ND - NDF));
-                        escreve(QStringLiteral(" atende") + (ND - NDF == 1 ? QString() : QStringLiteral("m")) +
+                        EscreveValor(Destaque1, QString::number(Contagem.ND - Contagem.NDF));
+                        escreve(QStringLiteral(" atende") +
+                                (Contagem.ND - Contagem.NDF == 1 ? QString() : QStringLiteral("m")) +
                                 QStringLiteral(" aos limites"));
                     }
                 }
-            } else if (NQ > 0) {
-                umTipo(NQ, NQF, true);
+            } else if (Contagem.NQ > 0) {
+                umTipo(Contagem.NQ, Contagem.NQF, true);
             } else {
-                umTipo(ND, NDF, false);
+                umTipo(Contagem.ND, Contagem.NDF, false);
             }
         } else if (VQ) {
-            soUmaOpcao(NQ, NQF, true);
+            soUmaOpcao(Contagem.NQ, Contagem.NQF, true);
         } else {
-            soUmaOpcao(ND, NDF, false);
+            soUmaOpcao(Contagem.ND, Contagem.NDF, false);
         }
         LiberaQuebraParagrafo();
-        if (NQ > 0 || ND > 0) {
+        if (Contagem.NQ > 0 || Contagem.ND > 0) {
             if (((c.Mcn_PQN || c.Mcn_MQN) && VQ) || ((c.Mcn_PDN || c.Mcn_MDN) && VD)) {
                 escreve(QStringLiteral(" definidos em "));
                 norma();
@@ -483,20 +400,21 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
     Editor->DefineEspacoDepois(0);
 
     // 4. The qualitative variables.
-    if (NQ > 0) {
+    if (Contagem.NQ > 0) {
         if (VQ) escreveSecao(true);
-        if (NQF == 0 && NDF == 0) {
+        if (Contagem.NQF == 0 && Contagem.NDF == 0) {
             AplicaFonteCorpo(true);
-            escreve(QStringLiteral("Todas as opções d") + (NQ == 1 ? QStringLiteral("a variável qualitativa ")
-                                                                   : QStringLiteral("as ") + QString::number(NQ) +
-                                                                         QStringLiteral(" variáveis qualitativas ")));
-            if (ND > 0) {
+            escreve(QStringLiteral("Todas as opções d") + (Contagem.NQ == 1
+                                                               ? QStringLiteral("a variável qualitativa ")
+                                                               : QStringLiteral("as ") + QString::number(Contagem.NQ) +
+                                                                     QStringLiteral(" variáveis qualitativas ")));
+            if (Contagem.ND > 0) {
                 escreve(QStringLiteral("e a") + QStringLiteral("mbas alternativas d"));
-                if (ND == 1) {
+                if (Contagem.ND == 1) {
                     escreve(QStringLiteral("a variável dicotômica "));
                 } else {
                     escreve(QStringLiteral("as "));
-                    numero(ND);
+                    numero(Contagem.ND);
                     escreve(QStringLiteral(" variáveis dicotômicas "));
                 }
             }
@@ -511,7 +429,7 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
     }
 
     // 5. The dichotomic variables.
-    if (ND > 0 && VD && !EscritaCancelada()) {
+    if (Contagem.ND > 0 && VD && !EscritaCancelada()) {
         escreveSecao(false);
         Editor->InsereMarcador(Codigo + SufixoTabela + QStringLiteral("FD"));
     }
@@ -520,7 +438,7 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
 // The two sections differ only in their words and in the limits they name.
 void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
     const tRegCriterios& c = CriteriosAtivos;
-    const int N = Qualitativa ? NQ : ND, NF = Qualitativa ? NQF : NDF;
+    const int N = Qualitativa ? Contagem.NQ : Contagem.ND, NF = Qualitativa ? Contagem.NQF : Contagem.NDF;
     const bool normaDoPercentual = Qualitativa ? c.Mcn_PQN : c.Mcn_PDN;
     const QString tipo = Qualitativa ? QStringLiteral("qualitativa") : QStringLiteral("dicotômica");
     const QString tipos = Qualitativa ? QStringLiteral("qualitativas") : QStringLiteral("dicotômicas");
@@ -624,7 +542,7 @@ void TIL_Micronumerosidade::escreveTabelaDaVariavel(int Coluna, bool Qualitativa
         escreve(QStringLiteral("\r"));
     } else {
         AplicaFonteComentarios(true);
-        const int I = Invalidas[size_t(Coluna - 1)];
+        const int I = Contagem.Invalidas[size_t(Coluna - 1)];
         if (Qualitativa) {
             if (I == 1)
                 escreve(
@@ -653,7 +571,7 @@ void TIL_Micronumerosidade::escreveTabelaDaVariavel(int Coluna, bool Qualitativa
 void TIL_Micronumerosidade::EscreveTabelaQualitativa(int Coluna) {
     colunaAtual_ = Coluna;
     tabelaQualitativa_ = true;
-    const auto& lista = Frequencias[size_t(Coluna - 1)];
+    const auto& lista = Contagem.Frequencias[size_t(Coluna - 1)];
     const int L = listadas(Coluna);
     int S = 0;
     LargurasColunas = {LarguraTextoTwips(QStringLiteral("__características__"), FormatoCelulaCabecalho),
@@ -664,7 +582,7 @@ void TIL_Micronumerosidade::EscreveTabelaQualitativa(int Coluna) {
         LargurasColunas[0] =
             std::max(LargurasColunas[0],
                      LarguraTextoTwips(QStringLiteral("__") + f.Texto + QStringLiteral("__"), FormatoCelulaInicial));
-        if (f.Frequencia > 0 && f.Frequencia < mq) ++S;
+        if (f.Frequencia > 0 && f.Frequencia < Contagem.mq) ++S;
     }
     QString Uma;
     TextoUma(true, Uma);
@@ -683,7 +601,7 @@ void TIL_Micronumerosidade::EscreveTabelaQualitativa(int Coluna) {
 void TIL_Micronumerosidade::EscreveTabelaDicotomica(int Coluna) {
     colunaAtual_ = Coluna;
     tabelaQualitativa_ = false;
-    const auto& par = Alternativas[size_t(Coluna - 1)];
+    const auto& par = Contagem.Alternativas[size_t(Coluna - 1)];
     LargurasColunas = {LarguraTextoTwips(QStringLiteral("__Alternativas__"), FormatoCelulaCabecalho),
                        LarguraTextoTwips(QStringLiteral("__Ocorrências__"), FormatoCelulaCabecalho),
                        LarguraTextoTwips(QStringLiteral("__frequencia mínima__"), FormatoCelulaCabecalho)};
@@ -692,7 +610,7 @@ void TIL_Micronumerosidade::EscreveTabelaDicotomica(int Coluna) {
         LargurasColunas[0] =
             std::max(LargurasColunas[0], LarguraTextoTwips(QStringLiteral("_[x]_") + f.Texto + QStringLiteral("_"),
                                                            FormatoCelulaCabecalho));
-        if (f.Frequencia < md) ++A;
+        if (f.Frequencia < Contagem.md) ++A;
     }
     QString Uma;
     TextoUma(true, Uma);
@@ -717,24 +635,24 @@ void TIL_Micronumerosidade::guardaFiguras() {
     Lista.clear();
     if (!contado_) return;
     auto num = [&](const QString& nome, long double v) { Lista.push_back({nome, {v}}); };
-    num(QStringLiteral("nmin"), MinimoDeElementos);
-    num(QStringLiteral("mq"), mq);
-    num(QStringLiteral("md"), md);
-    num(QStringLiteral("NQ"), NQ);
-    num(QStringLiteral("ND"), ND);
-    num(QStringLiteral("NQF"), NQF);
-    num(QStringLiteral("NDF"), NDF);
+    num(QStringLiteral("nmin"), Contagem.MinimoDeElementos);
+    num(QStringLiteral("mq"), Contagem.mq);
+    num(QStringLiteral("md"), Contagem.md);
+    num(QStringLiteral("NQ"), Contagem.NQ);
+    num(QStringLiteral("ND"), Contagem.ND);
+    num(QStringLiteral("NQF"), Contagem.NQF);
+    num(QStringLiteral("NDF"), Contagem.NDF);
     const TGridOrvanDados* p = Contexto.Planilha;
-    for (int coluna : colunasContadas_) {
+    for (int coluna : Contagem.ColunasContadas) {
         const TVariavel* v = p ? p->VariavelDaColuna(coluna) : nullptr;
         const size_t i = size_t(coluna - 1);
-        if (!v || i >= Frequencias.size()) continue;
+        if (!v || i >= Contagem.Frequencias.size()) continue;
         const QString prefixo = QStringLiteral("freq.") + v->Nome + QLatin1Char('.');
         if (v->Tipo == tvQualitativa)
-            for (const RecFrequenciaItemVariavelQD& f : Frequencias[i]) num(prefixo + f.Texto, f.Frequencia);
+            for (const RecFrequenciaItemVariavelQD& f : Contagem.Frequencias[i]) num(prefixo + f.Texto, f.Frequencia);
         else
-            for (const RecFrequenciaItemVariavelQD& f : Alternativas[i]) num(prefixo + f.Texto, f.Frequencia);
-        num(QStringLiteral("invalidas.") + v->Nome, Invalidas[i]);
+            for (const RecFrequenciaItemVariavelQD& f : Contagem.Alternativas[i]) num(prefixo + f.Texto, f.Frequencia);
+        num(QStringLiteral("invalidas.") + v->Nome, Contagem.Invalidas[i]);
     }
 }
 

@@ -3,15 +3,10 @@
 // dichotomic variables occurs often enough in it, against the limits of the active criteria table; one
 // frequency table per variable.
 #include "report_items/core/EstimativasDoAvaliando.h"
+#include "report_items/core/estatisticas/EstatisticasMicronumerosidade.h"
 
 #include <array>
 #include <vector>
-
-struct RecFrequenciaItemVariavelQD {
-    QString Texto;
-    long double Valor = 0;
-    int32_t Frequencia = 0;
-};
 
 class TIL_Micronumerosidade : public tItemTabelaNoTexto {
 public:
@@ -29,9 +24,6 @@ public:
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
     void Figuras(tFigurasDoItem& Lista) const override;
 
-    // Index of the first option of the current column whose value lies within 0.001 of Valor; -1 when none.
-    int IndiceDaOpcao(long double Valor) const;
-
     // --- options
     bool VerificaAmostra = true;      // MNMNA
     bool VerificaQualitativas = true; // MNMVQ
@@ -43,12 +35,8 @@ public:
     bool TabelaDicotomicas = true;    // MNMTD
     bool ComentaDicotomicas = true;   // MNMCD
 
-    // --- counts of the last layout, per grid column (index column - 1)
-    std::vector<std::vector<RecFrequenciaItemVariavelQD>> Frequencias;
-    std::vector<std::array<RecFrequenciaItemVariavelQD, 2>> Alternativas;
-    std::vector<int32_t> Invalidas;
-    int32_t mq = 0, md = 0, NQ = 0, ND = 0, NQF = 0, NDF = 0;
-    int32_t n = 0, k = 0, MinimoDeElementos = 0;
+    // --- counts of the last layout, which the tables and texts format
+    tMicronumerosidade Contagem;
 
 private:
     void EscreveVerificacao();
@@ -66,7 +54,6 @@ private:
 
     void guardaFiguras();
     bool contado_ = false;
-    std::vector<int> colunasContadas_;
     tFigurasDoItem figuras_;
     int colunaAtual_ = 0;
     bool tabelaQualitativa_ = true;

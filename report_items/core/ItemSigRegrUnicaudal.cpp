@@ -16,9 +16,7 @@
 
 namespace {
 
-// +1 for a transformation that grows with its variable, -1 for one that falls (the reciprocals, codes 8 to
-// 14): a coefficient on a falling transformation has the opposite sign of the variable's effect.
-int sentido(int Codigo) { return Codigo >= 8 && Codigo <= 14 ? -1 : 1; }
+using tUnicaudal = tSignificanciaUnicaudal;
 
 QString nomeDaTendencia(int t, bool Esperada) {
     if (t == 1) return QStringLiteral("Proporcional");
@@ -85,97 +83,27 @@ QString TIL_SigRegrUnicaudal::RotuloRegressor(int i) const {
                           LarguraRotulos);
 }
 
-void TIL_SigRegrUnicaudal::registraResultado(Regressor& r, int Veredito, int Motivo) {
-    // A reason is numbered the first time it is met, so the list of justifications follows the table.
-    if (Motivos[Motivo] == 0) Motivos[Motivo] = ++NumeroJustificativas;
-    r.veredito = Veredito;
-    r.motivo = Motivo;
-    if (Veredito == Rejeitada)
-        ++Rejeitadas;
-    else if (Veredito == Aceita)
-        ++Aceitas;
-    else
-        ++Inconclusivas;
-}
-
-void TIL_SigRegrUnicaudal::calcula() {
-    TSistema* s = SistemaPronto();
-    const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
-    const TGridOrvanDados* g = Contexto.Planilha;
-    const uint8_t antes = ErroMatematico;
-    ErroMatematico = 0;
-    TCritico = ValorCriticoT(n - k, CriteriosAtivos.stru);
-    tcFalhou_ = ErroMatematico != 0 || !std::isfinite(TCritico) || std::fabs(TCritico) >= ValorGrande;
-    regressores_.assign(size_t(std::max(k, 1)), Regressor{});
-    const bool quasePerfeito = std::fabs(s->R) > 0.9999L;
-    const int sentidoY = sentido(s->Modelo.Transformacoes[1]);
-    for (int i = 1; i < k; ++i) {
-        Regressor& r = regressores_[size_t(i)];
-        const long double b = s->Modelo.Coeficientes[i + 1];
-        ErroMatematico = 0;
-        if (quasePerfeito) {
-            // A fit this close to perfect leaves residuals of rounding only: the t is infinite, of b's sign.
-            r.t = b < 0 ? -ValorGrande : ValorGrande;
-        } else {
-            const long double v = n - k > 0 ? s->Covariancia(i + 1, i + 1) : NAN;
-            r.t = v > 0 ? b / std::sqrt(v) : NAN;
-        }
-        r.tFalhou = ErroMatematico != 0 || !std::isfinite(r.t);
-        if (quasePerfeito) r.tFalhou = false;
-        if (!r.tFalhou) {
-            ErroMatematico = 0;
-            r.p = 100 * SignificanciaT(n - k, std::fabs(r.t));
-            r.pFalhou = ErroMatematico != 0 || !std::isfinite(r.p);
-        }
-        const TVariavel* var = g ? g->VariavelDaColuna(s->ColunaDaVariavel(i + 1)) : nullptr;
-        r.tendencia = var ? var->Comportamento : 0;
-        const int c = Comportamentos[size_t(i - 1)];
-        // The effect of the variable on the estimate: the sign of t turned by every falling transformation
-        // between the variable and the value.
-        const long double efeito = r.tFalhou ? 0 : r.t * sentido(s->Modelo.Transformacoes[i + 1]) * sentidoY;
-        if (efeito > 0 && c == 2) TPositivoInverso = true;
-        if (efeito < 0 && c == 1) TNegativoProporcional = true;
-        // A t that could not be computed tests nothing: the regressor gets no verdict and is not counted.
-        if (tcFalhou_ || r.tFalhou) continue;
-        if (std::fabs(r.t) < TCritico)
-            registraResultado(r, Rejeitada, MotivoTAbaixo);
-        else if (c == 0)
-            registraResultado(r, Rejeitada, MotivoSemComportamento);
-        else if ((efeito > 0 && c == 1) || (efeito < 0 && c == 2)) {
-            if (r.tendencia != 1 && r.tendencia != 2)
-                registraResultado(r, Inconclusivo, MotivoSemTendencia);
-            else if (r.tendencia == c)
-                registraResultado(r, Aceita, MotivoAceita);
-            else
-                registraResultado(r, Rejeitada, MotivoTendenciaDiferente);
-        } else
-            registraResultado(r, Rejeitada, MotivoSinalTrocado);
-    }
-    ErroMatematico = antes;
-}
-
 void TIL_SigRegrUnicaudal::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
-    NumeroJustificativas = 0;
-    std::fill(std::begin(Motivos), std::end(Motivos), 0);
-    TNegativoProporcional = TPositivoInverso = false;
-    Rejeitadas = Aceitas = Inconclusivas = 0;
-    regressores_.clear();
+    Unicaudal = {};
     Comportamentos.clear();
     LarguraRotulos = 0;
-    tcFalhou_ = false;
     if (AvisaDadosNaoProcessados(false)) return;
     UsaFormatoColunaFinal = IncluiColunaResultado;
     const TSistema* s = SistemaPronto();
     const int k = s->NumeroDeVariaveis;
+    const TGridOrvanDados* g = Contexto.Planilha;
     Comportamentos.assign(size_t(std::max(k - 1, 0)), 0);
+    std::vector<int> tendencias(size_t(std::max(k - 1, 0)), 0);
     for (int i = 1; i < k; ++i) {
         LarguraRotulos =
             std::max(LarguraRotulos, Largura(s->NomeDaVariavel(i + 1) + QStringLiteral("  b__") + QString::number(i),
                                              FormatoCelulaInicial));
         Comportamentos[size_t(i - 1)] = TendenciaDaVariavel(Contexto, s->ColunaDaVariavel(i + 1));
+        const TVariavel* var = g ? g->VariavelDaColuna(s->ColunaDaVariavel(i + 1)) : nullptr;
+        tendencias[size_t(i - 1)] = var ? var->Comportamento : 0;
     }
-    calcula();
+    Unicaudal = SignificanciaUnicaudal(*s, tendencias, Comportamentos, CriteriosAtivos.stru);
     LargurasColunas = {Largura(QStringLiteral("__"), FormatoCelulaInicial) + LarguraRotulos,
                        Largura(QStringLiteral("_t calculado_"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Significância_"), FormatoCelulaCabecalho),
@@ -199,8 +127,8 @@ void TIL_SigRegrUnicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Coluna >= 0 && Coluna < 6) Texto = cabecalhos[Coluna];
         return;
     }
-    if (Linha >= int(regressores_.size())) return;
-    const Regressor& r = regressores_[size_t(Linha)];
+    if (Linha >= int(Unicaudal.Regressores.size())) return;
+    const tUnicaudal::tRegressor& r = Unicaudal.Regressores[size_t(Linha)];
     switch (Coluna) {
     case 0: Texto = RotuloRegressor(Linha); break;
     case 1: Texto = r.tFalhou ? Invalido() : FormataSignificativos(4, r.t); break;
@@ -214,13 +142,13 @@ void TIL_SigRegrUnicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
     case 4: Texto = nomeDaTendencia(Comportamentos[size_t(Linha - 1)], false); break;
     case 5:
         // The failure is counted once, where the value failed.
-        if (tcFalhou_ || r.tFalhou) {
+        if (Unicaudal.TCriticoFalhou || r.tFalhou) {
             Texto = TextoValorInvalido;
             break;
         }
         Texto = QString::fromLatin1(NomesDosVereditos[r.veredito]) + QLatin1Char(' ');
         if (IncluirComentarios && MostraJustificativas)
-            Texto += QStringLiteral("(¯¨") + QString::number(Motivos[r.motivo]) + QStringLiteral("¬)");
+            Texto += QStringLiteral("(¯¨") + QString::number(Unicaudal.Motivos[r.motivo]) + QStringLiteral("¬)");
         break;
     }
 }
@@ -231,6 +159,7 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     const TSistema* s = Contexto.Sistema;
     const int k = s->NumeroDeVariaveis;
+    const bool tcFalhou = Unicaudal.TCriticoFalhou;
 
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
@@ -244,10 +173,10 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
     }
     Editor->Escreve(QStringLiteral(". \r"));
     Editor->Escreve(QStringLiteral("Coeficiente t de Student: t crítico = "));
-    EscreveValor(Destaque1, tcFalhou_ ? Invalido() : RealParaTextoFixo(4, TCritico));
+    EscreveValor(Destaque1, tcFalhou ? Invalido() : RealParaTextoFixo(4, Unicaudal.TCritico));
     Editor->Escreve(QStringLiteral(" \r"));
     Editor->DefineEspacoDepois(0);
-    Anota(QStringLiteral("tc"), tcFalhou_ ? NAN : TCritico);
+    Anota(QStringLiteral("tc"), tcFalhou ? NAN : Unicaudal.TCritico);
 
     if (k > 1) {
         AplicaFonteCorpo(false);
@@ -275,22 +204,22 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
         Editor->Escreve(QStringLiteral(" \r"));
 
         for (int i = 1; i < k; ++i) {
-            const Regressor& r = regressores_[size_t(i)];
+            const tUnicaudal::tRegressor& r = Unicaudal.Regressores[size_t(i)];
             Anota(NomeComIndice("t", i), r.tFalhou ? NAN : r.t);
             Anota(NomeComIndice("significancia", i), r.tFalhou || r.pFalhou ? NAN : r.p);
             figuras_.push_back({NomeComIndice("tendencia", i), {}, QStringList{nomeDaTendencia(r.tendencia, true)}});
             figuras_.push_back({NomeComIndice("comportamento", i),
                                 {},
                                 QStringList{nomeDaTendencia(Comportamentos[size_t(i - 1)], false)}});
-            if (!tcFalhou_)
+            if (!tcFalhou)
                 figuras_.push_back({NomeComIndice("veredito", i),
                                     {},
                                     QStringList{r.tFalhou ? QStringLiteral("invalido")
                                                           : QString::fromLatin1(NomesDosVereditos[r.veredito])}});
         }
-        Anota(QStringLiteral("aceitas"), Aceitas);
-        Anota(QStringLiteral("rejeitadas"), Rejeitadas);
-        Anota(QStringLiteral("inconclusivas"), Inconclusivas);
+        Anota(QStringLiteral("aceitas"), Unicaudal.Aceitas);
+        Anota(QStringLiteral("rejeitadas"), Unicaudal.Rejeitadas);
+        Anota(QStringLiteral("inconclusivas"), Unicaudal.Inconclusivas);
         escreveComentarios();
     } else {
         Editor->Escreve(QStringLiteral("Não existem variáveis independentes no modelo selecionado. \r"));
@@ -311,35 +240,35 @@ void TIL_SigRegrUnicaudal::EscreveNumeroJustificativa(int Numero) {
 
 void TIL_SigRegrUnicaudal::EscreveJustificativa(int Numero) {
     int motivo = -1;
-    for (int m = 0; m < NumeroDeMotivos; ++m)
-        if (Motivos[m] == Numero) motivo = m;
+    for (int m = 0; m < tUnicaudal::NumeroDeMotivos; ++m)
+        if (Unicaudal.Motivos[m] == Numero) motivo = m;
     switch (motivo) {
-    case MotivoAceita:
+    case tUnicaudal::MotivoAceita:
         Editor->Escreve(
             QStringLiteral("Este resultado só pode ser considerado se a tendência esperada para a variável, "
                            "informada pelo avaliador, estiver correta. \r"));
         break;
-    case MotivoTAbaixo:
+    case tUnicaudal::MotivoTAbaixo:
         Editor->Escreve(QStringLiteral("Quando |tcalculado| < tcrítico, rejeita-se a hipótese alternativa. Há alta "
                                        "probabilidade da variável não ser importante no modelo. \r"));
         break;
-    case MotivoSemTendencia:
+    case tUnicaudal::MotivoSemTendencia:
         Editor->Escreve(QStringLiteral(
             "A tendência esperada para a variável em relação à variável dependente não foi informada. O sinal de t "
             "calculado corresponde ao comportamento da variável no modelo, sendo possível a aceitação da hipótese "
             "alternativa se a tendência da variável corresponder ao seu comportamento no modelo. \r"));
         break;
-    case MotivoSinalTrocado:
+    case tUnicaudal::MotivoSinalTrocado:
         Editor->Escreve(
             QStringLiteral("Sinal de t calculado não corresponde ao comportamento da variável no modelo. \r"));
         break;
-    case MotivoTendenciaDiferente:
+    case tUnicaudal::MotivoTendenciaDiferente:
         Editor->Escreve(QStringLiteral(
             "A tendência esperada para a variável em relação à variável dependente não corresponde ao seu "
             "comportamento no modelo. Este resultado só pode ser considerado se a tendência informada pelo avaliador "
             "estiver correta.\r"));
         break;
-    case MotivoSemComportamento:
+    case tUnicaudal::MotivoSemComportamento:
         Editor->Escreve(QStringLiteral("Não foi possível identificar o comportamento da variável em relação à variável "
                                        "dependente. O modelo deve ser revisto. \r"));
         break;
@@ -357,19 +286,20 @@ void TIL_SigRegrUnicaudal::escreveComentarios() {
         const int recuo = Largura(QStringLiteral("() "), FormatoComentarios) + Largura(QStringLiteral("3"), negrito);
         Editor->DefineRecuos(recuo, -recuo);
         if (IncluiColunaResultado && MostraJustificativas)
-            for (int j = 1; j <= NumeroJustificativas; ++j) {
+            for (int j = 1; j <= Unicaudal.NumeroJustificativas; ++j) {
                 EscreveNumeroJustificativa(j);
                 EscreveJustificativa(j);
             }
         Editor->DefineRecuos(0, 0);
     }
-    if (TNegativoProporcional || TPositivoInverso) {
+    const bool negativoProporcional = Unicaudal.TNegativoProporcional, positivoInverso = Unicaudal.TPositivoInverso;
+    if (negativoProporcional || positivoInverso) {
         QString t = QStringLiteral("A ocorrência de ");
-        if (TNegativoProporcional)
+        if (negativoProporcional)
             t += QStringLiteral("t calculado negativo em variáveis com comportamento proporcional à variável "
                                 "dependente ");
-        if (TNegativoProporcional && TPositivoInverso) t += QStringLiteral("ou ");
-        if (TPositivoInverso) t += QStringLiteral("t calculado positivo em variáveis com comportamento inverso ");
+        if (negativoProporcional && positivoInverso) t += QStringLiteral("ou ");
+        if (positivoInverso) t += QStringLiteral("t calculado positivo em variáveis com comportamento inverso ");
         t += QStringLiteral(
             "pode decorrer de multicolinearidade, inconsistências nos dados ou dados insuficientes na amostra. \r");
         Editor->Escreve(t);
@@ -379,7 +309,7 @@ void TIL_SigRegrUnicaudal::escreveComentarios() {
 }
 
 void TIL_SigRegrUnicaudal::escreveResumo() {
-    const int R = Rejeitadas, A = Aceitas, I = Inconclusivas;
+    const int R = Unicaudal.Rejeitadas, A = Unicaudal.Aceitas, I = Unicaudal.Inconclusivas;
     QString uma;
     TextoUma(false, uma);
     const auto n = [](int v) { return QString::number(v); };

@@ -3,6 +3,7 @@
 // variable behaves in the model, against the trend the appraiser expected for it, with numbered
 // justifications and a count of the important variables.
 #include "report_items/core/ItemTabelaCalculada.h"
+#include "report_items/core/estatisticas/EstatisticasUnicaudal.h"
 
 #include <vector>
 
@@ -23,50 +24,16 @@ public:
     void EscreveNumeroJustificativa(int Numero);
     void EscreveJustificativa(int Numero);
 
-    // Verdicts.
-    enum : int {
-        Rejeitada = 0,
-        Aceita = 1,
-        Inconclusivo = 2
-    };
-    // Reasons, in the order of their slots.
-    enum : int {
-        MotivoTAbaixo = 0,
-        MotivoSemComportamento,
-        MotivoSemTendencia,
-        MotivoTendenciaDiferente,
-        MotivoAceita,
-        MotivoSinalTrocado,
-        NumeroDeMotivos
-    };
-
     bool IncluiDescricao = true;       // THID
     bool IncluiColunaResultado = true; // THICR
     bool MostraJustificativas = true;  // THMJR
 
-    long double TCritico = 0;
     int32_t LarguraRotulos = 0;
     std::vector<int> Comportamentos; // index i - 1 for regressor i: 0 not identified, 1 proportional, 2 inverse
-    int NumeroJustificativas = 0;
-    int Motivos[NumeroDeMotivos] = {};
-    bool TNegativoProporcional = false;
-    bool TPositivoInverso = false;
-    int Rejeitadas = 0, Aceitas = 0, Inconclusivas = 0;
+    // The test of the last layout, which the table and the texts format.
+    tSignificanciaUnicaudal Unicaudal;
 
 private:
-    struct Regressor {
-        long double t = 0;
-        bool tFalhou = false;
-        long double p = 0; // percent
-        bool pFalhou = false;
-        int tendencia = 0;
-        int veredito = Rejeitada;
-        int motivo = MotivoTAbaixo;
-    };
-    void calcula();
-    void registraResultado(Regressor& r, int Veredito, int Motivo);
     void escreveComentarios();
     void escreveResumo();
-    std::vector<Regressor> regressores_; // index i for regressor i
-    bool tcFalhou_ = false;
 };

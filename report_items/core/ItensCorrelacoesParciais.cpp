@@ -16,49 +16,7 @@ namespace {
 constexpr int32_t LarguraMinimaColuna = 1134;
 constexpr int MaximoDeColunasPorTabela = 50;
 
-// Inverts a symmetric matrix of order m in place by Gauss-Jordan with partial pivoting; false when a pivot
-// falls below the tolerance, which for a correlation matrix means variables that are linear combinations of
-// others.
-bool inverte(std::vector<long double>& A, int m) {
-    std::vector<long double> I(size_t(m) * m, 0);
-    for (int i = 0; i < m; ++i) I[size_t(i) * m + i] = 1;
-    for (int c = 0; c < m; ++c) {
-        int p = c;
-        for (int r = c + 1; r < m; ++r)
-            if (std::fabs(A[size_t(r) * m + c]) > std::fabs(A[size_t(p) * m + c])) p = r;
-        if (!(std::fabs(A[size_t(p) * m + c]) > 1e-13L)) return false;
-        if (p != c)
-            for (int j = 0; j < m; ++j) {
-                std::swap(A[size_t(p) * m + j], A[size_t(c) * m + j]);
-                std::swap(I[size_t(p) * m + j], I[size_t(c) * m + j]);
-            }
-        const long double d = A[size_t(c) * m + c];
-        for (int j = 0; j < m; ++j) {
-            A[size_t(c) * m + j] /= d;
-            I[size_t(c) * m + j] /= d;
-        }
-        for (int r = 0; r < m; ++r) {
-            if (r == c) continue;
-            const long double f = A[size_t(r) * m + c];
-            if (f == 0) continue;
-            for (int j = 0; j < m; ++j) {
-                A[size_t(r) * m + j] -= f * A[size_t(c) * m + j];
-                I[size_t(r) * m + j] -= f * I[size_t(c) * m + j];
-            }
-        }
-    }
-    A.swap(I);
-    return true;
-}
-
 } // namespace
-
-long double TDaCorrelacao(long double r, int GrausDeLiberdade) {
-    if (std::isnan(r)) return ValorGrande;
-    if (1 - std::fabs(r) < 1e-10L) return ValorGrande;
-    if (GrausDeLiberdade < 1) return NAN;
-    return r * std::sqrt(static_cast<long double>(GrausDeLiberdade)) / std::sqrt(1 - r * r);
-}
 
 QString MaiorPalavra(const QString& Texto) {
     if (!Texto.contains(QLatin1Char(' '))) return Texto;
@@ -124,45 +82,6 @@ QString TIL_CorrelacoesParciais::NomeNoModelo(int j) const {
     return NomeTransformado(s->NomeDaVariavel(j), s->Modelo.Transformacoes[j]);
 }
 
-long double TIL_CorrelacoesParciais::Correlacao(int a, int b) const {
-    const int k = Variaveis;
-    if (a < 1 || b < 1 || a > k || b > k || Correlacoes.size() != size_t(k) * k) return NAN;
-    return Correlacoes[size_t(a - 1) * k + (b - 1)];
-}
-
-void TIL_CorrelacoesParciais::MontaMatriz() {
-    const TSistema* s = Contexto.Sistema;
-    const int k = s->NumeroDeVariaveis;
-    Variaveis = k;
-    Correlacoes.assign(size_t(k) * k, NAN);
-    // The partial correlation of a pair given all the other variables comes from the inverse P of the
-    // correlation matrix: r = -P(a,b) / sqrt(P(a,a) P(b,b)). A variable without variation has no correlation
-    // with anything, and conditioning on it changes nothing, so it is left out of the matrix.
-    std::vector<int> comVariacao;
-    for (int j = 1; j <= k; ++j)
-        if (s->SomaDosProdutosCentrados(j, j) > 0) comVariacao.push_back(j);
-    const int m = int(comVariacao.size());
-    std::vector<long double> R(size_t(m) * m, 0);
-    for (int a = 0; a < m; ++a)
-        for (int b = 0; b < m; ++b) {
-            const int va = comVariacao[size_t(a)], vb = comVariacao[size_t(b)];
-            R[size_t(a) * m + b] =
-                a == b ? 1
-                       : s->SomaDosProdutosCentrados(va, vb) /
-                             std::sqrt(s->SomaDosProdutosCentrados(va, va) * s->SomaDosProdutosCentrados(vb, vb));
-        }
-    const bool invertida = m > 0 && inverte(R, m);
-    for (int j = 1; j <= k; ++j) Correlacoes[size_t(j - 1) * k + (j - 1)] = 1;
-    if (!invertida) return;
-    for (int a = 0; a < m; ++a)
-        for (int b = 0; b < m; ++b) {
-            if (a == b) continue;
-            const long double r = -R[size_t(a) * m + b] / std::sqrt(R[size_t(a) * m + a] * R[size_t(b) * m + b]);
-            const int va = comVariacao[size_t(a)], vb = comVariacao[size_t(b)];
-            Correlacoes[size_t(va - 1) * k + (vb - 1)] = std::isfinite(r) ? std::clamp(r, -1.0L, 1.0L) : NAN;
-        }
-}
-
 void TIL_CorrelacoesParciais::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
     if (Linha == 0) {
@@ -177,7 +96,7 @@ void TIL_CorrelacoesParciais::TextoCelula(int Coluna, int Linha, QString& Texto)
         Texto = RealParaTextoFixo(4, 1);
         return;
     }
-    const long double r = Correlacao(Coluna, Linha);
+    const long double r = Parciais.Correlacao(Coluna, Linha);
     Texto = std::isnan(r) ? QStringLiteral("indefinido") : RealParaTextoFixo(4, r);
 }
 
@@ -186,8 +105,8 @@ void TIL_CorrelacoesParciais::CalculaLayout() {
     Subtabelas.clear();
     if (AvisaDadosNaoProcessados(false)) return;
     SistemaPronto();
-    MontaMatriz();
-    const int k = Variaveis;
+    Parciais = CorrelacoesParciais(*Contexto.Sistema);
+    const int k = Parciais.Variaveis;
     LargurasColunas.assign(size_t(k + 2), 0);
     int32_t M = 0;
     Medindo = true;
@@ -210,7 +129,7 @@ void TIL_CorrelacoesParciais::CalculaLayout() {
 }
 
 void TIL_CorrelacoesParciais::DivideColunas() {
-    const int k = Variaveis;
+    const int k = Parciais.Variaveis;
     UltimaColuna = k + 1;
     LinhaMarcada = 0;
     Subtabelas.clear();
@@ -230,7 +149,7 @@ void TIL_CorrelacoesParciais::DivideColunas() {
 }
 
 void TIL_CorrelacoesParciais::EscreveSubtabelas() {
-    const int k = Variaveis;
+    const int k = Parciais.Variaveis;
     for (size_t m = 0; m < Subtabelas.size() && !EscritaCancelada(); ++m)
         EscreveTabelaVisivel(Codigo + QString::number(m + 1), Subtabelas[m], k, 0);
 }
@@ -239,28 +158,29 @@ void TIL_CorrelacoesParciais::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || AvisaDadosNaoProcessados(true) || EscritaCancelada()) return;
-    const int k = Variaveis;
+    const int k = Parciais.Variaveis;
     EscreveSubtabelas();
     for (int a = 1; a <= k; ++a)
         for (int b = a + 1; b <= k; ++b)
-            Anota(QStringLiteral("r_") + QString::number(a) + QLatin1Char('_') + QString::number(b), Correlacao(a, b));
+            Anota(QStringLiteral("r_") + QString::number(a) + QLatin1Char('_') + QString::number(b),
+                  Parciais.Correlacao(a, b));
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->DefineEspacoAntes(0);
     Editor->DefineEspacoDepois(0);
-    indefinidas_ = 0;
-    std::fill(std::begin(classes_), std::end(classes_), 0);
-    generalizada_ = false;
+    // The criteria's closing words read the collinearity of the analysis, and find none when it is not written.
+    tColinearidadeResidual colinearidade;
     if (IncluirAnalise) {
+        colinearidade = ColinearidadeResidual(Parciais);
         escreveEfeitos();
-        escreveColinearidade();
+        escreveColinearidade(colinearidade);
     }
-    if (IncluirComentarios && !EscritaCancelada()) escreveCriterios();
+    if (IncluirComentarios && !EscritaCancelada()) escreveCriterios(colinearidade);
     EscreveAvisoValoresInvalidos();
 }
 
 void TIL_CorrelacoesParciais::escreveEfeitos() {
-    const int k = Variaveis;
+    const int k = Parciais.Variaveis;
     const QString dependente = QStringLiteral("[") + NomeNoModelo(1) + QStringLiteral("]");
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoDepois(85);
@@ -273,10 +193,11 @@ void TIL_CorrelacoesParciais::escreveEfeitos() {
     const int w = LarguraTextoAtual(QStringLiteral("• "));
     for (int v = 2; v <= k; ++v) {
         const QString nome = QStringLiteral("[") + NomeNoModelo(v) + QStringLiteral("]");
-        const long double r = Correlacao(1, v);
+        const long double r = Parciais.Correlacao(1, v);
+        const tEfeitoParcial efeito = EfeitoParcial(r);
         Editor->DefineRecuos(w, -w);
         Editor->Escreve(QStringLiteral("• "));
-        if (std::isnan(r)) {
+        if (efeito == tEfeitoParcial::Indefinido) {
             Editor->Escreve(QStringLiteral("Não foi possível identificar a correlação parcial de "));
             EscreveValor(Destaque2, nome);
             Editor->Escreve(QStringLiteral(" com ["));
@@ -288,21 +209,21 @@ void TIL_CorrelacoesParciais::escreveEfeitos() {
         EscreveValor(Destaque2, nome);
         Editor->Escreve(QStringLiteral(" apresenta correlação parcial de "));
         EscreveValor(Destaque1, RealParaTextoFixo(4, r));
-        const long double a = std::fabs(r);
-        if (a < 0.05L) {
+        if (efeito == tEfeitoParcial::NaoSignificativo) {
             Editor->Escreve(QStringLiteral(", não apresentando efeito estatisticamente significativo. \r"));
         } else {
+            const bool muitoReduzido = efeito == tEfeitoParcial::MuitoReduzido;
             const QString sinal = r < 0 ? QStringLiteral("negativo") : QStringLiteral("positivo");
             const QString tamanho = r < 0 ? QStringLiteral("menores") : QStringLiteral("maiores");
-            const QString intensidade = a < 0.15L   ? QStringLiteral("muito reduzida")
-                                        : a < 0.30L ? QStringLiteral("baixa intensidade")
-                                                    : QStringLiteral("intensidade relevante");
+            const QString intensidade = muitoReduzido                     ? QStringLiteral("muito reduzida")
+                                        : efeito == tEfeitoParcial::Baixo ? QStringLiteral("baixa intensidade")
+                                                                          : QStringLiteral("intensidade relevante");
             Editor->Escreve(QStringLiteral(", apresentando efeito estatístico ") +
-                            (a < 0.15L ? QStringLiteral("de intensidade ") : QStringLiteral("de ")) + intensidade +
+                            (muitoReduzido ? QStringLiteral("de intensidade ") : QStringLiteral("de ")) + intensidade +
                             QStringLiteral(". O sinal ") + sinal + QStringLiteral(" indica que valores maiores de "));
             EscreveValor(Destaque2, nome);
-            Editor->Escreve((a < 0.15L ? QStringLiteral(" tendem a estar marginalmente associados a ")
-                                       : QStringLiteral(" tendem a estar associados a ")) +
+            Editor->Escreve((muitoReduzido ? QStringLiteral(" tendem a estar marginalmente associados a ")
+                                           : QStringLiteral(" tendem a estar associados a ")) +
                             tamanho + QStringLiteral(" valores de "));
             EscreveValor(Destaque2, dependente);
             Editor->Escreve(QStringLiteral(". \r"));
@@ -311,8 +232,8 @@ void TIL_CorrelacoesParciais::escreveEfeitos() {
     }
 }
 
-void TIL_CorrelacoesParciais::escreveColinearidade() {
-    const int k = Variaveis;
+void TIL_CorrelacoesParciais::escreveColinearidade(const tColinearidadeResidual& Colinearidade) {
+    using L = tLeituraDaColinearidade;
     const QString dependente = QStringLiteral("[") + NomeNoModelo(1) + QStringLiteral("]");
     Editor->DefineEspacoDepois(57);
     Editor->Escreve(QStringLiteral("As correlações parciais entre as variáveis explicativas permitem medir o grau de "
@@ -321,27 +242,16 @@ void TIL_CorrelacoesParciais::escreveColinearidade() {
     EscreveValor(Destaque2, dependente);
     Editor->Escreve(QStringLiteral(", mantidas constantes as demais variáveis.\r"));
     Editor->DefineEspacoDepois(0);
-    int& N = indefinidas_;
-    int* c = classes_;
-    for (int v = 2; v <= k; ++v)
-        for (int u = 2; u < v; ++u) {
-            const long double r = Correlacao(v, u);
-            if (std::isnan(r)) {
-                ++N;
-                continue;
-            }
-            const long double a = std::fabs(r);
-            ++c[a < 0.05L ? 0 : a < 0.15L ? 1 : a < 0.30L ? 2 : a < 0.40L ? 3 : 4];
-        }
-    const int P = (k - 1) * (k - 2) / 2;
-    const long double P6 = 0.6L * P, P4 = 0.4L * P;
-    const int c12 = c[0] + c[1], c34 = c[2] + c[3];
+    const int N = Colinearidade.Indefinidas;
+    const int* c = Colinearidade.Classes;
+    const int c34 = c[2] + c[3];
     const auto comDependente = [&](const QString& Antes, const QString& Depois) {
         Editor->Escreve(Antes);
         EscreveValor(Destaque2, dependente);
         Editor->Escreve(Depois);
     };
-    if (N > 0) {
+    switch (Colinearidade.Leitura) {
+    case L::Indeterminada: {
         QString uma;
         TextoUma(false, uma);
         Editor->Escreve((N == 1
@@ -350,20 +260,24 @@ void TIL_CorrelacoesParciais::escreveColinearidade() {
                                    QStringLiteral(" correlações indeterminadas ")) +
                         QStringLiteral("entre variáveis independentes. Isso sugere modelo matematicamente inválido, "
                                        "que não deve ser usado \r"));
-    } else if (c[0] == P) {
+        break;
+    }
+    case L::Imperceptivel:
         comDependente(QStringLiteral("Não foram identificadas colinearidades residuais perceptíveis entre as variáveis "
                                      "explicativas, indicando ausência de colinearidade residual relevante no modelo. "
                                      "Isso sugere que as variáveis contribuem de forma predominantemente independente "
                                      "para a explicação de "),
                       QStringLiteral(". \r"));
-    } else if (c12 == P) {
+        break;
+    case L::MuitoBaixa:
         comDependente(QStringLiteral("As correlações parciais entre as variáveis explicativas foram classificadas como "
                                      "não perceptíveis, ou muito baixas, não se identificando colinearidade residual "
                                      "relevante no modelo. Esse resultado indica associação linear direta reduzida "
                                      "entre as variáveis, favorecendo a estabilidade das estimativas e a interpretação "
                                      "individual dos efeitos sobre "),
                       QStringLiteral(". \r"));
-    } else if (c[4] == 0 && c12 >= P6) {
+        break;
+    case L::ParesRelevantes:
         Editor->Escreve(
             QStringLiteral("Embora a maioria das correlações parciais entre as variáveis explicativas tenha sido "
                            "classificada como não perceptível ou muito baixa, observam-se colinearidades residuais "
@@ -372,47 +286,50 @@ void TIL_CorrelacoesParciais::escreveColinearidade() {
             QStringLiteral(", sem caracterizar colinearidade residual generalizada no modelo. Esse padrão indica "
                            "compartilhamento parcial de informação, recomendando cautela na interpretação dos efeitos "
                            "individuais das variáveis envolvidas. \r"));
-    } else if (c[4] == 0 && c12 == 0) {
+        break;
+    case L::SoBaixaOuRelevante:
         comDependente(QStringLiteral("As correlações parciais entre as variáveis explicativas situam-se integralmente "
                                      "nas faixas baixa ou relevante, indicando compartilhamento consistente de "
                                      "informação entre elas. Esse padrão recomenda a consideração conjunta das "
                                      "variáveis na interpretação dos efeitos sobre "),
                       QStringLiteral(". \r"));
-    } else if (c[4] == 0) {
-        generalizada_ = true;
+        break;
+    case L::Disseminada:
         Editor->Escreve(QStringLiteral(
             "A maioria das correlações parciais entre as variáveis explicativas foi classificada como baixa ou "
             "relevante, indicando a presença de colinearidade residual disseminada no modelo. Esse resultado sugere "
             "compartilhamento amplo de informação entre as variáveis, limitando a interpretação isolada dos "
             "coeficientes e recomendando a consideração conjunta das variáveis na interpretação dos resultados. \r"));
-    } else if (c[4] == P) {
-        generalizada_ = true;
+        break;
+    case L::TodaForte:
         Editor->Escreve(QStringLiteral(
             "Todas as correlações parciais entre as variáveis explicativas foram classificadas como fortes, "
             "caracterizando colinearidade residual extrema e generalizada no modelo. Esse resultado evidencia "
             "redundância substancial entre as variáveis explicativas, inviabilizando a interpretação individual dos "
             "coeficientes e comprometendo a robustez inferencial do modelo. Recomenda-se a reespecificação do "
             "modelo. \r"));
-    } else if (c[4] >= P6) {
-        generalizada_ = true;
+        break;
+    case L::ForteGeneralizada:
         Editor->Escreve(QStringLiteral(
             "Observa-se colinearidade residual forte e generalizada entre as variáveis explicativas, o que compromete "
             "a interpretação isolada dos efeitos individuais e recomenda a revisão da especificação do modelo. \r"));
-    } else if (c[4] >= P4) {
-        generalizada_ = true;
+        break;
+    case L::ForteSignificativa:
         Editor->Escreve(QStringLiteral(
             "Foi identificada colinearidade residual forte em um número significativo de variáveis explicativas, "
             "indicando sobreposição substancial de informação. Esse resultado limita a interpretação isolada dos "
             "efeitos individuais e recomenda a análise conjunta das variáveis, bem como a eventual reavaliação da  "
             "especificação do modelo. \r"));
-    } else if (c34 < c12) {
+        break;
+    case L::FortePontual:
         Editor->Escreve(
             QStringLiteral("Observa-se colinearidade residual forte em ") +
             (c[4] == 1 ? QStringLiteral("um par") : QStringLiteral("alguns pares")) +
             QStringLiteral(" de variáveis explicativas, sem caracterizar colinearidade residual generalizada no "
                            "modelo. Essas associações indicam elevado compartilhamento de informação, devendo-se "
                            "interpretar com cautela os efeitos individuais das variáveis envolvidas. \r"));
-    } else {
+        break;
+    case L::Estrutural:
         comDependente(QStringLiteral("A maioria das correlações parciais entre as variáveis explicativas foi "
                                      "classificada como baixa ou relevante, com a presença pontual de correlações "
                                      "fortes. Esse padrão indica colinearidade residual estrutural no modelo, sem "
@@ -420,10 +337,11 @@ void TIL_CorrelacoesParciais::escreveColinearidade() {
                                      "conjunta das variáveis na interpretação dos efeitos sobre "),
                       QStringLiteral(", com cautela adicional na leitura dos efeitos individuais das variáveis "
                                      "envolvidas em correlações fortes. \r"));
+        break;
     }
 }
 
-void TIL_CorrelacoesParciais::escreveCriterios() {
+void TIL_CorrelacoesParciais::escreveCriterios(const tColinearidadeResidual& Colinearidade) {
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     AplicaFonteComentarios(true);
     Editor->DefineEspacoAntes(0);
@@ -447,13 +365,12 @@ void TIL_CorrelacoesParciais::escreveCriterios() {
                                    "|Correlação parcial| < 0,40: colinearidade residual relevante; \r"));
     Editor->DefineEspacoDepois(57);
     Editor->Escreve(QStringLiteral("|Correlação parcial| >= 0,40: colinearidade residual forte. \r"));
-    bool indefinido = false;
-    for (long double r : Correlacoes) indefinido = indefinido || std::isnan(r);
-    if (indefinido) {
+    if (Parciais.TemIndefinida()) {
         Editor->Escreve(QStringLiteral("A ocorrência de valores indefinidos indica que o modelo pode ter "
                                        "inconsistências matemáticas e não deve ser usado. \r"));
     } else {
-        const int baixas = classes_[0] + classes_[1] + classes_[2], fortes = classes_[3] + classes_[4];
+        const int* c = Colinearidade.Classes;
+        const int baixas = c[0] + c[1] + c[2], fortes = c[3] + c[4];
         QString t;
         if (baixas > 0)
             t += QStringLiteral("Baixa colinearidade residual indica que as variáveis explicativas fornecem "
@@ -463,10 +380,11 @@ void TIL_CorrelacoesParciais::escreveCriterios() {
                  QStringLiteral("orrelações residuais classificadas como relevantes ou fortes indicam que as "
                                 "variáveis representam características correlacionadas do bem avaliando, com "
                                 "sobreposição informacional");
-        t += generalizada_ ? QStringLiteral(". A presença de colinearidade residual generalizada indica que o modelo "
-                                            "abrange um número efetivo de atributos inferior ao número de variáveis "
-                                            "explicativas consideradas. \r")
-                           : QStringLiteral(". \r");
+        t += Colinearidade.Generalizada
+                 ? QStringLiteral(". A presença de colinearidade residual generalizada indica que o modelo "
+                                  "abrange um número efetivo de atributos inferior ao número de variáveis "
+                                  "explicativas consideradas. \r")
+                 : QStringLiteral(". \r");
         Editor->Escreve(t);
     }
     Editor->DefineEspacoDepois(0);
@@ -485,9 +403,8 @@ TIL_TesteCorrelacoesParciais::TIL_TesteCorrelacoesParciais(tContextoDosItens& Co
 uint8_t TIL_TesteCorrelacoesParciais::SituacaoNaNorma() { return CriteriosAtivos.ntcc ? 2 : 1; }
 
 long double TIL_TesteCorrelacoesParciais::EstatisticaT(int a, int b) const {
-    if (a == 0 || b == 0) return 0;
     const TSistema* s = Contexto.Sistema;
-    return TDaCorrelacao(Correlacao(a, b), s->NumeroDeAmostragens - s->NumeroDeVariaveis);
+    return TDaCorrelacaoParcial(Parciais, a, b, s->NumeroDeAmostragens - s->NumeroDeVariaveis);
 }
 
 void TIL_TesteCorrelacoesParciais::TextoCelula(int Coluna, int Linha, QString& Texto) {
@@ -513,21 +430,19 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || AvisaDadosNaoProcessados(true) || EscritaCancelada()) return;
-    const TSistema* s = Contexto.Sistema;
-    const int k = Variaveis, gl = s->NumeroDeAmostragens - s->NumeroDeVariaveis;
+    const int k = Parciais.Variaveis;
     const QString S = PercentualCurto(CriteriosAtivos.stcc);
-    const uint8_t antes = ErroMatematico;
-    ErroMatematico = 0;
-    TCritico = ValorCriticoT(gl, CriteriosAtivos.stcc / 2);
-    const bool tcFalhou = ErroMatematico != 0 || !std::isfinite(TCritico) || std::fabs(TCritico) >= ValorGrande;
-    ErroMatematico = antes;
+    const tTesteCorrelacoesParciais teste =
+        TesteCorrelacoesParciais(Parciais, Contexto.Sistema->NumeroDeAmostragens, CriteriosAtivos.stcc);
+    const int gl = teste.GrausDeLiberdade;
+    const bool tcFalhou = !teste.CriticoValido;
 
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoAntes(85);
     Editor->Escreve(QStringLiteral("Valor t crítico: "));
-    EscreveValor(Destaque1, tcFalhou ? Invalido() : FormataSignificativos(4, TCritico));
+    EscreveValor(Destaque1, tcFalhou ? Invalido() : FormataSignificativos(4, teste.TCritico));
     Editor->Escreve(QStringLiteral(" (para o nível de significância de "));
     EscreveValor(Destaque1, S + QLatin1Char('%'));
     Editor->Escreve(QStringLiteral(" e "));
@@ -543,7 +458,7 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
     EscreveSubtabelas();
     LiberaQuebraParagrafo();
 
-    Anota(QStringLiteral("tc"), tcFalhou ? NAN : TCritico);
+    Anota(QStringLiteral("tc"), tcFalhou ? NAN : teste.TCritico);
     for (int a = 1; a <= k; ++a)
         for (int b = a + 1; b <= k; ++b)
             Anota(QStringLiteral("t_") + QString::number(a) + QLatin1Char('_') + QString::number(b),
@@ -554,34 +469,25 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
         Editor->VaiParaMarcador(Codigo + SufixoComentarios);
         AplicaFonteComentarios(true);
         Editor->DefineEspacoAntes(57);
-        bool inconsistente = false, forte = false, primeiro = true;
         const QChar Q = QLatin1Char('"');
-        for (int a = 2; a <= k; ++a)
-            for (int b = a + 1; b <= k; ++b) {
-                const long double t = EstatisticaT(a, b);
-                QString linha;
-                if (t >= ValorGrande) {
-                    linha = QStringLiteral("• As variáveis ") + Q + Nome(a) + Q + QStringLiteral(" e ") + Q + Nome(b) +
-                            Q + QStringLiteral(" não são independentes. \r");
-                    inconsistente = true;
-                } else if (!tcFalhou && std::fabs(t) > TCritico) {
-                    // The critical value is two-tailed: a strong negative correlation counts as well.
-                    linha = QStringLiteral("• As variáveis independentes ") + Q + Nome(a) + Q + QStringLiteral(" e ") +
-                            Q + Nome(b) + Q + QStringLiteral(" são fortemente correlacionadas.\r");
-                    forte = true;
-                    fortes << QString::number(a) + QLatin1Char('-') + QString::number(b);
-                } else {
-                    continue;
-                }
-                if (primeiro) EscreveIntroducaoConclusoes(S);
-                primeiro = false;
-                Editor->Escreve(linha);
+        for (const tTesteCorrelacoesParciais::tPar& par : teste.Conclusoes) {
+            if (&par == &teste.Conclusoes.front()) EscreveIntroducaoConclusoes(S);
+            if (par.NaoIndependentes) {
+                Editor->Escreve(QStringLiteral("• As variáveis ") + Q + Nome(par.a) + Q + QStringLiteral(" e ") + Q +
+                                Nome(par.b) + Q + QStringLiteral(" não são independentes. \r"));
+            } else {
+                Editor->Escreve(QStringLiteral("• As variáveis independentes ") + Q + Nome(par.a) + Q +
+                                QStringLiteral(" e ") + Q + Nome(par.b) + Q +
+                                QStringLiteral(" são fortemente correlacionadas.\r"));
+                fortes << QString::number(par.a) + QLatin1Char('-') + QString::number(par.b);
             }
-        if (inconsistente)
+        }
+        if (teste.AlgumNaoIndependente())
             Editor->Escreve(QStringLiteral("Os resultados deste modelo podem estar inconsistentes") +
-                            (forte ? QStringLiteral(" ou o modelo pode apresentar forte multicolinearidade. \r")
-                                   : QStringLiteral(". \r")));
-        else if (forte)
+                            (teste.AlgumForte()
+                                 ? QStringLiteral(" ou o modelo pode apresentar forte multicolinearidade. \r")
+                                 : QStringLiteral(". \r")));
+        else if (teste.AlgumForte())
             Editor->Escreve(QStringLiteral("O modelo pode apresentar multicolinearidade. \r"));
     }
     figuras_.push_back({QStringLiteral("fortes"), {}, fortes});

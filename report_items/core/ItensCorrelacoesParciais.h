@@ -3,6 +3,7 @@
 // their t test: the matrix cut into tables that fit the page, the effect of every independent variable on the
 // dependent one, the residual collinearity among the independent ones and the pairs strongly correlated.
 #include "report_items/core/ItemTabelaCalculada.h"
+#include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
 
 #include <vector>
 
@@ -18,16 +19,12 @@ public:
     int32_t AlturaLinha(int Linha) override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
 
-    void MontaMatriz();
     void DivideColunas();
     void EscreveSubtabelas();
-    // The partial correlation of model variables a and b (1..k): 1 on the diagonal, NAN when it cannot be had.
-    long double Correlacao(int a, int b) const;
 
     bool ColunasIguais = true; // RCPCI
-    // Correlacoes[(a - 1) * k + (b - 1)].
-    std::vector<long double> Correlacoes;
-    int Variaveis = 0;
+    // The matrix of the last layout, which the write formats.
+    tCorrelacoesParciais Parciais;
     // The matrix columns of each table written, each list beginning with the names' column 0.
     std::vector<std::vector<int>> Subtabelas;
 
@@ -38,11 +35,8 @@ protected:
 
 private:
     void escreveEfeitos();
-    void escreveColinearidade();
-    void escreveCriterios();
-    // Counts of the pairs of independent variables by |r|, of the last analysis.
-    int indefinidas_ = 0, classes_[5] = {};
-    bool generalizada_ = false;
+    void escreveColinearidade(const tColinearidadeResidual& Colinearidade);
+    void escreveCriterios(const tColinearidadeResidual& Colinearidade);
 };
 
 class TIL_TesteCorrelacoesParciais : public TIL_CorrelacoesParciais {
@@ -52,15 +46,10 @@ public:
     void EscreveConteudo(int Argumento) override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
 
-    // t of the partial correlation of a and b on n - k degrees of freedom: 0 when a or b is 0, 1e308 on the
-    // diagonal and for a correlation that cannot be had, NAN without degrees of freedom.
+    // t of the partial correlation of a and b on n - k degrees of freedom (TDaCorrelacaoParcial).
     long double EstatisticaT(int a, int b) const;
     void EscreveIntroducaoConclusoes(const QString& S);
-
-    long double TCritico = 0;
 };
 
-// t of a correlation r on n - k degrees of freedom; 1e308 when |r| is within 1e-10 of 1.
-long double TDaCorrelacao(long double r, int GrausDeLiberdade);
 // The longest blank-separated word of a text (with its following blank), the first of equally long ones.
 QString MaiorPalavra(const QString& Texto);

@@ -396,25 +396,11 @@ void TIL_TesteSequencias::GravaConfiguracoes() {
 
 void TIL_TesteSequencias::CalculaLayout() {
     tItemTextoCalculado::CalculaLayout();
-    Positivos = Negativos = 0;
-    NumeroDeSequencias = 1;
+    SinaisContados = {};
     if (AvisaDadosNaoProcessados(false)) return;
     TSistema* s = Contexto.Sistema;
-    const int n = s->NumeroDeAmostragens;
-    if (s->Residuos.Tamanho != n) s->CalculaResiduos();
-    // A zero deviation is positive, for the counts and for the runs alike: a run changes where the sign does.
-    bool positivo = n > 0 && s->Residuo(1) >= 0;
-    for (int i = 1; i <= n; ++i) {
-        const bool p = s->Residuo(i) >= 0;
-        if (p)
-            ++Positivos;
-        else
-            ++Negativos;
-        if (p != positivo) {
-            ++NumeroDeSequencias;
-            positivo = p;
-        }
-    }
+    if (s->Residuos.Tamanho != s->NumeroDeAmostragens) s->CalculaResiduos();
+    SinaisContados = SinaisDosResiduos(*s);
 }
 
 void TIL_TesteSequencias::linha(const QString& Rotulo, int Largura, const QString& Valor, bool SoTab) {
@@ -434,14 +420,14 @@ void TIL_TesteSequencias::EscreveConteudo(int Argumento) {
     const int n = s->NumeroDeAmostragens;
     const QString palavra = Modo == ModalidadeDescritiva ? QStringLiteral("desvios") : QStringLiteral("resíduos");
     const long double alfa = CriteriosAtivos.sseq;
-    // Both tests are two-tailed: the critical value leaves alfa / 2 in each tail.
-    const long double zc = std::fabs(QuantilNormal(alfa / 2));
-    Anota(QStringLiteral("positivos"), Positivos);
-    Anota(QStringLiteral("negativos"), Negativos);
-    Anota(QStringLiteral("sequencias"), NumeroDeSequencias);
-    Anota(QStringLiteral("media_sinais"), n / 2.0L);
-    Anota(QStringLiteral("desvio_sinais"), std::sqrt(static_cast<long double>(n)) / 2);
-    Anota(QStringLiteral("zc"), zc);
+    const tSinaisDosResiduos& sinais = SinaisContados;
+    const tTesteSequencias teste = TesteSequencias(sinais, n, alfa);
+    Anota(QStringLiteral("positivos"), sinais.Positivos);
+    Anota(QStringLiteral("negativos"), sinais.Negativos);
+    Anota(QStringLiteral("sequencias"), sinais.Sequencias);
+    Anota(QStringLiteral("media_sinais"), teste.MediaDosSinais);
+    Anota(QStringLiteral("desvio_sinais"), teste.DesvioDosSinais);
+    Anota(QStringLiteral("zc"), teste.ZCritico);
 
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
@@ -457,34 +443,28 @@ void TIL_TesteSequencias::EscreveConteudo(int Argumento) {
     const int L = LarguraTextoAtual(QStringLiteral("• Número de elementos negativos:  "));
     Editor->DefineTabulacoes({L + ponto});
     const auto fim = [this] { Editor->Escreve(QStringLiteral(" \r")); };
-    linha(QStringLiteral("Número de elementos positivos"), L, QString::number(Positivos));
+    linha(QStringLiteral("Número de elementos positivos"), L, QString::number(sinais.Positivos));
     fim();
-    linha(QStringLiteral("Número de elementos negativos"), L, QString::number(Negativos));
+    linha(QStringLiteral("Número de elementos negativos"), L, QString::number(sinais.Negativos));
     fim();
-    linha(QStringLiteral("Número de sequências"), L, QString::number(NumeroDeSequencias));
+    linha(QStringLiteral("Número de sequências"), L, QString::number(sinais.Sequencias));
     fim();
-    linha(QStringLiteral("Média da distribuição de sinais"), L, geral(n / 2.0L));
+    linha(QStringLiteral("Média da distribuição de sinais"), L, geral(teste.MediaDosSinais));
     fim();
-    linha(QStringLiteral("Desvio padrão"), L, NoRelatorio(std::sqrt(static_cast<long double>(n)) / 2));
+    linha(QStringLiteral("Desvio padrão"), L, NoRelatorio(teste.DesvioDosSinais));
     fim();
     Editor->DefineTabulacoes({});
     Editor->DefineEspacoDepois(0);
     LiberaQuebraParagrafo();
-    if (Sequencias) escreveSequencias(zc, alfa, palavra);
-    if (Sinais) escreveSinais(zc, alfa, palavra);
+    if (Sequencias) escreveSequencias(teste, alfa, palavra);
+    if (Sinais) escreveSinais(teste, alfa, palavra);
     Editor->DefineEspacoAntes(0);
     EscreveAvisoValoresInvalidos();
 }
 
-void TIL_TesteSequencias::escreveSequencias(long double zc, long double alfa, const QString& Palavra) {
-    const long double P = Positivos, N = Negativos;
-    const long double mu = 2 * P * N / (P + N) + 1;
-    const long double sigma = std::sqrt((mu - 1) * (mu - 2) / (P + N - 1));
-    // A sample this small (one element, or all of one sign) leaves no spread to measure the runs against.
-    const bool calculavel = std::isfinite(sigma) && sigma != 0;
-    const long double zInf = calculavel ? (NumeroDeSequencias + 0.5L - mu) / sigma : NAN;
-    const long double zSup = calculavel ? (NumeroDeSequencias - 0.5L - mu) / sigma : NAN;
-    const bool aleatorio = calculavel && zInf > -zc && zSup < zc;
+void TIL_TesteSequencias::escreveSequencias(const tTesteSequencias& Teste, long double alfa, const QString& Palavra) {
+    const long double zc = Teste.ZCritico, zInf = Teste.ZInferior, zSup = Teste.ZSuperior;
+    const bool calculavel = Teste.SequenciasCalculavel, aleatorio = Teste.Aleatorio;
     Anota(QStringLiteral("z_inf"), zInf);
     Anota(QStringLiteral("z_sup"), zSup);
     if (calculavel) Anota(QStringLiteral("aleatorio"), aleatorio ? 1 : 0);
@@ -553,10 +533,9 @@ void TIL_TesteSequencias::escreveSequencias(long double zc, long double alfa, co
     }
 }
 
-void TIL_TesteSequencias::escreveSinais(long double zc, long double alfa, const QString& Palavra) {
-    const int n = Contexto.Sistema->NumeroDeAmostragens;
-    const long double z = std::fabs(Positivos - n / 2.0L) / (std::sqrt(static_cast<long double>(n)) / 2);
-    const bool simetrico = z <= zc;
+void TIL_TesteSequencias::escreveSinais(const tTesteSequencias& Teste, long double alfa, const QString& Palavra) {
+    const long double zc = Teste.ZCritico, z = Teste.ZSinais;
+    const bool simetrico = Teste.Simetrico;
     Anota(QStringLiteral("z_sinais"), figura(z));
     if (std::isfinite(z)) Anota(QStringLiteral("simetrico"), simetrico ? 1 : 0);
 

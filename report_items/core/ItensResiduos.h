@@ -3,6 +3,7 @@
 // class and t test, the statistics of the residuals (in the descriptive mode, of the values), the runs and
 // signs tests and the Durbin-Watson test. Each keeps the figures of its last write.
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "report_items/core/estatisticas/EstatisticasSequencias.h"
 
 // Class of a correlation by |r|, upper bounds exclusive ("Correlação fraca ", ...).
 QString ClasseDaCorrelacao(long double r);
@@ -63,12 +64,13 @@ public:
     bool Sinais = true;            // TSSN
     bool ExplicaSequencias = true; // TSOS
     bool ExplicaSinais = true;     // TSON
-    int Positivos = 0, Negativos = 0, NumeroDeSequencias = 0;
+    // The signs of the last layout, which the write tests.
+    tSinaisDosResiduos SinaisContados;
 
 private:
     void linha(const QString& Rotulo, int Largura, const QString& Valor, bool SoTab = false);
-    void escreveSequencias(long double zc, long double alfa, const QString& Palavra);
-    void escreveSinais(long double zc, long double alfa, const QString& Palavra);
+    void escreveSequencias(const tTesteSequencias& Teste, long double alfa, const QString& Palavra);
+    void escreveSinais(const tTesteSequencias& Teste, long double alfa, const QString& Palavra);
 };
 
 class TIL_AutoCorrelacao : public tItemTextoCalculado {

@@ -21,8 +21,6 @@ const QString SufixoTabelaS = QStringLiteral("TBS");
 
 bool modoD(uint8_t Modo) { return Modo == ModalidadeDescritiva; }
 
-long double desvioPadrao(const TSistema& s) { return std::sqrt(std::max(0.0L, s.Variancia())); }
-
 // The sheet's alignment of a grid column as a cell class of the table writer (0 left, 1 centre, 2 right).
 int classeDaColuna(TGridOrvanDados* g, int Coluna) {
     if (!g || Coluna < 1) return 2;
@@ -209,11 +207,11 @@ void TIL_Eliminadas::EscreveTabelaSaneados() {
 void TIL_Eliminadas::escreveCriterio() {
     const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
-    const int n = s->NumeroDeAmostragens;
-    const long double p = ParametroDeSaneamento(*s), dp = desvioPadrao(*s);
+    const tLimitesDeSaneamento L = LimitesDeSaneamento(*s, MetodoDeSaneamento());
+    const long double p = L.Parametro, dp = L.DesvioPadrao;
     // The sanitation compares each residual with the mean of the residuals (of the values, in the descriptive
     // mode, where they are the same thing).
-    const long double m = s->MediaDosResiduos;
+    const long double m = L.Media;
     const auto numero = [this](long double v) {
         QString t;
         FormataNumero(t, v);
@@ -226,7 +224,7 @@ void TIL_Eliminadas::escreveCriterio() {
         valor(numero(m));
         Editor->Escreve(QStringLiteral(". \r"));
     };
-    switch (MetodoDeSaneamento()) {
+    switch (L.Metodo) {
     case 0:
         Editor->DefineEspacoDepois(57);
         Editor->Escreve(QStringLiteral("o "));
@@ -252,18 +250,16 @@ void TIL_Eliminadas::escreveCriterio() {
         break;
     case 2:
     case 3: {
-        const bool chauvenet = MetodoDeSaneamento() == 2;
+        const bool chauvenet = L.Metodo == 2;
         Editor->DefineEspacoDepois(57);
-        long double V;
+        const long double V = L.ValorCritico;
         if (chauvenet) {
-            V = ValorCriticoChauvenet = CoeficienteChauvenet(n);
             Editor->Escreve(QStringLiteral("o método de "));
             valor(QStringLiteral("Chauvenet"));
             Editor->Escreve(QStringLiteral(". \rValor crítico da tabela de Chauvenet: Vc = "));
             valor(RealParaTextoFixo(4, V));
             Editor->Escreve(QStringLiteral(". \r"));
         } else {
-            V = ValorCriticoArley = CoeficienteArley(n, p);
             Editor->Escreve(QStringLiteral("e "));
             valor(QStringLiteral("Arley"));
             Editor->Escreve(QStringLiteral(". \rValor crítico da tabela de Arley: Va = "));
@@ -280,12 +276,12 @@ void TIL_Eliminadas::escreveCriterio() {
         Editor->Escreve(QStringLiteral(". \rIntervalo de "));
         valor(chauvenet ? QStringLiteral("±Vc×(desvio padrão)") : QStringLiteral("±Va×(desvio padrão)"));
         Editor->Escreve(QStringLiteral(" em torno da média = "));
-        valor(QStringLiteral("±") + numero(dp * V));
+        valor(QStringLiteral("±") + numero(L.Afastamento));
         Editor->DefineEspacoDepois(0);
         Editor->Escreve(QStringLiteral(". \rLimite inferior para saneamento = "));
-        valor(numero(m - dp * V));
+        valor(numero(L.Inferior));
         Editor->Escreve(QStringLiteral(". \rLimite superior para saneamento = "));
-        valor(numero(m + dp * V));
+        valor(numero(L.Superior));
         Editor->Escreve(QStringLiteral(". \r"));
         Editor->DefineEspacoDepois(57);
         Editor->Escreve(QStringLiteral("Valores acima do limite superior ou abaixo do limite inferior"));
@@ -453,28 +449,8 @@ void TIL_Outliers::CalculaLayout() {
     if (AvisaDadosNaoProcessados(false)) return;
     const TSistema* s = Contexto.Sistema;
     NumeroSaneados = int32_t(LinhasMarcadas(*s, true).size());
-    metodo_ = MetodoDeSaneamento();
-    const int n = s->NumeroDeAmostragens;
-    const long double dp = desvioPadrao(*s), p = ParametroDeSaneamento(*s);
-    switch (metodo_) {
-    case 0: LimiteOutliers = dp * p; break;
-    // A limit on the size of the residuals: a negative mean gives it by its size, as it would a positive one.
-    case 1: LimiteOutliers = p / 100 * std::fabs(s->MediaDosResiduos); break;
-    case 2:
-        ValorCriticoChauvenet = CoeficienteChauvenet(n);
-        LimiteOutliers = dp * ValorCriticoChauvenet;
-        break;
-    case 3:
-        ValorCriticoArley = CoeficienteArley(n, p);
-        LimiteOutliers = dp * ValorCriticoArley;
-        break;
-    // A method this program does not know sets no limit: no element is called discrepant by it.
-    default: return;
-    }
-    if (s->Residuos.Tamanho != n) return;
-    // Strictly beyond: a residual equal to the limit is within it.
-    for (int j = 1; j <= n; ++j)
-        if (std::fabs(s->Residuo(j)) > LimiteOutliers) ElementosDiscrepantes.push_back(j);
+    Limites = LimitesDeSaneamento(*s, MetodoDeSaneamento());
+    ElementosDiscrepantes = ::ElementosDiscrepantes(*s, Limites);
     NumeroOutliers = int32_t(ElementosDiscrepantes.size());
 }
 
@@ -484,7 +460,7 @@ long double TIL_Outliers::coluna3(int Metodo, int j) const {
     // The residual in deviations is the figure the Arley limit Va is compared with, as for a multiple of the
     // deviation.
     case 0:
-    case 3: return desvioPadrao(*s) > 0 ? s->ResiduoPadronizado(j) : NAN;
+    case 3: return Limites.DesvioPadrao > 0 ? s->ResiduoPadronizado(j) : NAN;
     case 1: return s->MediaDosResiduos != 0 ? s->Residuo(j) / s->MediaDosResiduos * 100 : NAN;
     default: return NAN;
     }
@@ -500,8 +476,8 @@ void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
         case 1: Texto = s->NomeDaVariavel(1); break;
         case 2: Texto = d ? QStringLiteral("Erro (desvio)") : QStringLiteral("Resíduo"); break;
         case 3:
-            Texto = metodo_ == 1 ? (d ? QStringLiteral("Erro/média") : QStringLiteral("Resíduo/média"))
-                    : metodo_ == 2
+            Texto = Limites.Metodo == 1 ? (d ? QStringLiteral("Erro/média") : QStringLiteral("Resíduo/média"))
+                    : Limites.Metodo == 2
                         ? QString()
                         : (d ? QStringLiteral("Erro/Desvio Padrão") : QStringLiteral("Resíduo/Desvio Padrão"));
             break;
@@ -518,10 +494,11 @@ void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
         break;
     case 2: Texto = Calculado([&] { return s->Residuo(j); }, [this](long double v) { return NoRelatorio(v); }); break;
     case 3:
-        if (metodo_ == 2) break;
-        Texto = Calculado(
-            [&] { return coluna3(metodo_, j); },
-            [this](long double v) { return metodo_ == 1 ? fixo2Ponto(v) + QStringLiteral("% ") : NoRelatorio(v); });
+        if (Limites.Metodo == 2) break;
+        Texto = Calculado([&] { return coluna3(Limites.Metodo, j); },
+                          [this](long double v) {
+                              return Limites.Metodo == 1 ? fixo2Ponto(v) + QStringLiteral("% ") : NoRelatorio(v);
+                          });
         break;
     }
 }
@@ -530,7 +507,7 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
     const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
     const int n = s->NumeroDeAmostragens;
-    const long double dp = desvioPadrao(*s), p = ParametroDeSaneamento(*s), M = s->MediaDosResiduos;
+    const long double dp = Limites.DesvioPadrao, p = Limites.Parametro, M = Limites.Media;
     const auto valor = [this](const QString& t) { EscreveValor(Destaque1, t); };
     const auto numero = [this](long double v) { return NoRelatorio(v); };
     const auto texto = [this](long double v) { return TextoNaFormaDaDependente(*this, v); };
@@ -548,7 +525,7 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         valor(QStringLiteral("±") + RealParaTextoFixo(2, p) + QStringLiteral("×(desvio padrão)"));
         Editor->Escreve(QStringLiteral("  (") + (d ? QStringLiteral("erros(desvios)") : QStringLiteral("resíduos")) +
                         QStringLiteral(" que excedam "));
-        valor(QStringLiteral("±") + numero(dp * p));
+        valor(QStringLiteral("±") + numero(Limites.Afastamento));
         Editor->Escreve(QStringLiteral(")"));
         break;
     case 1:
@@ -560,16 +537,16 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         valor(RealParaTextoFixo(2, p) + QLatin1Char('%'));
         Editor->Escreve(QStringLiteral(" acima ou abaixo da média da amostra (elementos com desvio em relação à média "
                                        "que excedam "));
-        valor(QStringLiteral("±") + texto(p / 100 * M));
+        valor(QStringLiteral("±") + texto(Limites.Afastamento));
         Editor->Escreve(QStringLiteral(" ou seja, elementos com valores superiores a "));
-        valor(texto((p / 100 + 1) * M));
+        valor(texto(Limites.Superior));
         Editor->Escreve(QStringLiteral(" ou inferiores a "));
-        valor(texto((1 - p / 100) * M));
+        valor(texto(Limites.Inferior));
         break;
     case 2:
     case 3: {
         const bool chauvenet = Metodo == 2;
-        const long double V = chauvenet ? ValorCriticoChauvenet : ValorCriticoArley;
+        const long double V = Limites.ValorCritico;
         Editor->Escreve(QStringLiteral("o critério de "));
         valor(chauvenet ? QStringLiteral("Chauvenet") : QStringLiteral("Arley"));
         if (chauvenet) {
@@ -591,11 +568,11 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         Editor->Escreve(chauvenet
                             ? QStringLiteral(". \rElementos da amostra com valores médios ±Vc×(desvio padrão) (= ")
                             : QStringLiteral(". \rElementos da amostra com valores médios ±Va×(desvio padrão) (= "));
-        valor(QStringLiteral("±") + texto(dp * V));
+        valor(QStringLiteral("±") + texto(Limites.Afastamento));
         Editor->Escreve(QStringLiteral(") acima ou abaixo da média, ou seja, elementos com valores superiores a "));
-        valor(texto(M + dp * V));
+        valor(texto(Limites.Superior));
         Editor->Escreve(QStringLiteral(" ou inferiores a "));
-        valor(texto(M - dp * V));
+        valor(texto(Limites.Inferior));
         break;
     }
     default: break;
@@ -651,7 +628,7 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
-    const int metodo = metodo_;
+    const int metodo = Limites.Metodo;
 
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
@@ -725,7 +702,7 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
     Editor->DefineEspacoAntes(0);
     if (IncluirComentarios && !EscritaCancelada()) escreveComentarios(metodo);
 
-    figuras_.push_back({QStringLiteral("limite"), {FiguraDoItem(LimiteOutliers)}});
+    figuras_.push_back({QStringLiteral("limite"), {FiguraDoItem(Limites.Limite)}});
     figuras_.push_back({QStringLiteral("outliers"), {static_cast<long double>(NumeroOutliers)}});
     for (int r = 1; r <= NumeroOutliers; ++r) {
         const int j = ElementosDiscrepantes[size_t(r - 1)];

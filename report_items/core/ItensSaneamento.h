@@ -4,6 +4,7 @@
 // limit, and the Kolmogorov-Smirnov test of the normality of the residuals.
 #include "report_items/core/EstimativasDoAvaliando.h"
 #include "report_items/core/ItemTabelaCalculada.h"
+#include "report_items/core/estatisticas/EstatisticasSaneamento.h"
 
 #include <vector>
 
@@ -35,8 +36,6 @@ public:
     // Grid rows: the disregarded ones first, then the sanitised ones, each group in grid order.
     std::vector<int> LinhasListadas;
     QChar TabelaAtual = QLatin1Char('E');
-    long double ValorCriticoChauvenet = 0;
-    long double ValorCriticoArley = 0;
 
 private:
     void escreveCriterio();
@@ -54,9 +53,8 @@ public:
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
 
-    long double LimiteOutliers = 0;
-    long double ValorCriticoChauvenet = 0;
-    long double ValorCriticoArley = 0;
+    // The criterion's limits of the last layout.
+    tLimitesDeSaneamento Limites;
     int32_t NumeroOutliers = 0;
     std::vector<int> ElementosDiscrepantes; // used rows, 1-based
     int32_t NumeroSaneados = 0;
@@ -66,7 +64,6 @@ private:
     void escreveComentarios(int Metodo);
     // The figure of column 3 of element j by the method; NAN when the method shows none.
     long double coluna3(int Metodo, int j) const;
-    int metodo_ = 0;
 };
 
 class TIL_TesteKolmogorov : public tItemTabelaCalculada {

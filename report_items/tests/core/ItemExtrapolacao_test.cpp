@@ -367,3 +367,54 @@ TEST_F(ItemExtrapolacao, OpcoesGravadasLidasECopiadas) {
 }
 
 } // namespace
+
+namespace {
+
+// The checks as a result, without an item: the estimate and its excess against the independent fit, and the
+// verdict on the characteristics for each rule of the table.
+TEST_F(ItemExtrapolacao, AvaliacaoSemItemPelasRegrasDaTabela) {
+    using namespace amostra_mista;
+    MontaAmostra();
+    AvaliandoPadrao();
+    ASSERT_TRUE(AjustaModelo());
+    const AjusteIndependente ref = Referencia();
+    const struct {
+        int regra, neav;
+        bool ctvpe;
+        bool excesso, reprovadas;
+    } casos[] = {
+        // The count limit holds whatever the rule; only the rule of the table's limits reads it.
+        {0, 0, false, true, true},  {1, 0, false, true, true},  {1, 1, false, false, false},
+        {1, 0, true, false, false}, {2, 0, false, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.regra) + " " + std::to_string(c.neav) + " " + std::to_string(c.ctvpe));
+        CriteriosAtivos.cena = int16_t(c.regra);
+        CriteriosAtivos.neav = int16_t(c.neav);
+        CriteriosAtivos.ctvpe = c.ctvpe;
+        const tAvaliacaoDasExtrapolacoes a = AvaliaExtrapolacoes(contexto, 1, CriteriosAtivos);
+        ASSERT_TRUE(a.EstimativaValida);
+        const long double Ye = std::exp(ref.Estimativa({260, 2, 1}) + Deslocamento(ref, 1));
+        Confere(a.Ye, Ye, "Ye");
+        Confere(a.q, (Ye - 279300) / 279300, "q");
+        EXPECT_EQ(a.Numericas, 1);
+        ASSERT_EQ(a.Resultados.size(), 3u);
+        EXPECT_EQ(a.Resultados[0].AcimaDoMaximo, true);
+        EXPECT_EQ(ExcessoDeExtrapolacoes(a, CriteriosAtivos), c.excesso);
+        EXPECT_EQ(CaracteristicasReprovadas(a, CriteriosAtivos), c.reprovadas);
+    }
+}
+
+TEST_F(ItemExtrapolacao, VariacaoContraLimitePeloLadoETamanhoDoLimite) {
+    const struct {
+        long double valor, limite, variacao;
+    } casos[] = {
+        {130, 100, 0.3L},    {70, 100, -0.3L},      {-130, -100, -0.3L}, {-70, -100, 0.3L},
+        {5, 0, ValorGrande}, {-5, 0, -ValorGrande}, {0, 0, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_NEAR(double(VariacaoContraLimite(c.valor, c.limite)), double(c.variacao), 1e-15)
+            << double(c.valor) << " " << double(c.limite);
+}
+
+} // namespace

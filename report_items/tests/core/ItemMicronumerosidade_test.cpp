@@ -165,3 +165,61 @@ TEST_F(ItemMicronumerosidade, OpcoesGravadasELidas) {
 }
 
 } // namespace
+
+namespace {
+
+// The counts as a result, without an item: the least occurrences with whether the percentage of the sample set
+// them, and the options in their own order or those that occur first.
+TEST_F(ItemMicronumerosidade, ContagemSemItem) {
+    ASSERT_TRUE(AjustaModelo());
+    const struct {
+        int pmq, pmd;
+        int mq, md;
+        bool pelaPercentagemQ, pelaPercentagemD;
+    } casos[] = {
+        {10, 10, 3, 3, false, false},
+        {25, 25, 4, 4, true, true},
+        {75, 10, 10, 3, true, false},
+    };
+    CriteriosAtivos.Mcn_PSQ = 20;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.pmq) + " " + std::to_string(c.pmd));
+        CriteriosAtivos.Mcn_PMQ = int16_t(c.pmq);
+        CriteriosAtivos.Mcn_PMD = int16_t(c.pmd);
+        const tMicronumerosidade m = ContaMicronumerosidade(sistema, planilha, CriteriosAtivos, false);
+        EXPECT_EQ(m.n, 14);
+        EXPECT_EQ(m.mq, c.mq);
+        EXPECT_EQ(m.md, c.md);
+        EXPECT_EQ(m.mqPeloPercentual, c.pelaPercentagemQ);
+        EXPECT_EQ(m.mdPeloPercentual, c.pelaPercentagemD);
+        EXPECT_EQ(m.ColunasContadas, (std::vector<int>{3, 4}));
+    }
+    const auto textos = [](const std::vector<RecFrequenciaItemVariavelQD>& l) {
+        QStringList t;
+        for (const RecFrequenciaItemVariavelQD& f : l) t << f.Texto + QLatin1Char('=') + QString::number(f.Frequencia);
+        return t.join(QLatin1Char(' '));
+    };
+    // An option that never occurs, first in the variable's own order.
+    std::vector<tItemTabelado>& opcoes = planilha.VariavelDaColuna(3)->Opcoes;
+    std::rotate(opcoes.begin(), opcoes.end() - 1, opcoes.end());
+    const tMicronumerosidade todas = ContaMicronumerosidade(sistema, planilha, CriteriosAtivos, true);
+    const tMicronumerosidade ocorridas = ContaMicronumerosidade(sistema, planilha, CriteriosAtivos, false);
+    EXPECT_EQ(textos(todas.Frequencias[2]), QStringLiteral("Luxo=0 Baixo=5 Médio=6 Alto=3"));
+    EXPECT_EQ(textos(ocorridas.Frequencias[2]), QStringLiteral("Baixo=5 Médio=6 Alto=3 Luxo=0"));
+}
+
+TEST_F(ItemMicronumerosidade, OpcaoPeloValorComTolerancia) {
+    ASSERT_TRUE(AjustaModelo());
+    const TVariavel* v = planilha.VariavelDaColuna(3);
+    ASSERT_NE(v, nullptr);
+    const struct {
+        long double valor;
+        const char* opcao;
+    } casos[] = {{2, "Médio"}, {2.0009L, "Médio"}, {1.9991L, "Médio"}, {2.0011L, ""}, {5, ""}};
+    for (const auto& c : casos) {
+        const int o = IndiceDaOpcao(*v, c.valor);
+        EXPECT_EQ(o < 0 ? QString() : v->Opcoes[size_t(o)].Texto, QString::fromUtf8(c.opcao)) << double(c.valor);
+    }
+}
+
+} // namespace

@@ -301,3 +301,55 @@ TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
 }
 
 } // namespace
+
+namespace {
+
+// The limits as a result, without an item, against the mean and deviation of the values computed here: each
+// method's limit, the bounds the criterion states and the one element beyond them; a negative mean states its
+// percentage as negative and keeps its limit a size; an unknown method sets nothing.
+TEST_F(ItensSaneamento, LimitesDeSaneamentoPorMetodo) {
+    for (const long double sinal : {1.0L, -1.0L}) {
+        std::vector<long double> v{100, 102, 98, 101, 99, 100, 103, 97, 100, 101, 99, 130};
+        for (long double& x : v) x *= sinal;
+        Descritiva(v);
+        long double m = 0;
+        for (long double x : v) m += x;
+        m /= v.size();
+        long double sq = 0;
+        for (long double x : v) sq += (x - m) * (x - m);
+        const long double s = std::sqrt(sq / (v.size() - 1));
+        CriteriosAtivos.parmSanDPadrao = 2;
+        CriteriosAtivos.parmSanMedia = 10;
+        CriteriosAtivos.parmSanArley = 5;
+        const struct {
+            int metodo;
+            long double limite, afastamento, inferior, superior;
+        } casos[] = {
+            {0, 2 * s, 2 * s, 0, 0},
+            {1, 0.1L * std::fabs(m), 0.1L * m, 0.9L * m, 1.1L * m},
+            {2, CoeficienteChauvenet(12) * s, CoeficienteChauvenet(12) * s, m - CoeficienteChauvenet(12) * s,
+             m + CoeficienteChauvenet(12) * s},
+            {3, CoeficienteArley(12, 5) * s, CoeficienteArley(12, 5) * s, m - CoeficienteArley(12, 5) * s,
+             m + CoeficienteArley(12, 5) * s},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::to_string(c.metodo) + " " + std::to_string(double(sinal)));
+            CriteriosAtivos.critSan = int16_t(c.metodo);
+            const tLimitesDeSaneamento l = LimitesDeSaneamento(sistema, c.metodo);
+            EXPECT_TRUE(l.Conhecido);
+            EXPECT_GE(Digitos(l.DesvioPadrao, s), NoveDigitos);
+            EXPECT_GE(Digitos(l.Media, m), NoveDigitos);
+            EXPECT_GE(Digitos(l.Limite, c.limite), NoveDigitos);
+            EXPECT_GE(Digitos(l.Afastamento, c.afastamento), NoveDigitos);
+            EXPECT_GE(Digitos(l.Inferior, c.inferior), NoveDigitos);
+            EXPECT_GE(Digitos(l.Superior, c.superior), NoveDigitos);
+            EXPECT_EQ(ElementosDiscrepantes(sistema, l), std::vector<int>{12});
+        }
+    }
+    const tLimitesDeSaneamento desconhecido = LimitesDeSaneamento(sistema, 7);
+    EXPECT_FALSE(desconhecido.Conhecido);
+    EXPECT_EQ(desconhecido.Limite, 0);
+    EXPECT_TRUE(ElementosDiscrepantes(sistema, desconhecido).empty());
+}
+
+} // namespace

@@ -112,8 +112,9 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     EXPECT_EQ(t[0][0].size(), 6);
     // The first reason met in the table carries number 1.
     EXPECT_TRUE(t[0][1][5].endsWith(QStringLiteral("(1)"))) << t[0][1][5].toStdString();
-    EXPECT_EQ(u->NumeroJustificativas,
-              int(std::count_if(std::begin(u->Motivos), std::end(u->Motivos), [](int m) { return m > 0; })));
+    EXPECT_EQ(u->Unicaudal.NumeroJustificativas,
+              int(std::count_if(std::begin(u->Unicaudal.Motivos), std::end(u->Unicaudal.Motivos),
+                                [](int m) { return m > 0; })));
     const QString texto = Texto(*u);
     EXPECT_TRUE(texto.contains(QStringLiteral("Teste unicaudal - significância 5%. \r")));
 
@@ -124,7 +125,7 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     EXPECT_EQ(t2[0][0].size(), 5);
     const QString sem = Texto(*u);
     EXPECT_FALSE(sem.contains(QStringLiteral("rejeita-se a hipótese alternativa. Há alta")));
-    EXPECT_EQ(u->Aceitas + u->Rejeitadas + u->Inconclusivas, 3);
+    EXPECT_EQ(u->Unicaudal.Aceitas + u->Unicaudal.Rejeitadas + u->Unicaudal.Inconclusivas, 3);
     EXPECT_TRUE(sem.contains(QStringLiteral("Foi encontrada")) || sem.contains(QStringLiteral("Foram encontradas")) ||
                 sem.contains(QStringLiteral("Todas as variáveis")))
         << sem.toStdString();
@@ -141,7 +142,7 @@ TEST_F(ItensSignificancia, TInvalidoSemVereditoNemContagem) {
     Escreve(*u);
     EXPECT_TRUE(std::isnan(Valor(*u, Nome("t", 1))));
     EXPECT_EQ(Figura(*u, Nome("veredito", 1)).Textos.value(0), QStringLiteral("invalido"));
-    EXPECT_EQ(u->Aceitas + u->Rejeitadas + u->Inconclusivas, 2);
+    EXPECT_EQ(u->Unicaudal.Aceitas + u->Unicaudal.Rejeitadas + u->Unicaudal.Inconclusivas, 2);
     const auto t = Tabelas(u->Codigo);
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0][1][1], TextoValorInvalido);
@@ -161,13 +162,13 @@ TEST_F(ItensSignificancia, ColinearidadeEstruturalNomeiaADependente) {
     IniciaLaudo();
     p->IniciaEscrita(editor.get(), 0);
     p->CalculaLayout();
-    const int k = p->Variaveis;
+    const int k = p->Parciais.Variaveis;
     ASSERT_EQ(k, 4);
     // Pairs of the three regressors: 0,5 (strong), 0,2 and 0,25 (low): no rule before the eleventh holds.
     const long double pares[5][5] = {{}, {}, {0, 0, 1, 0.5L, 0.2L}, {0, 0, 0.5L, 1, 0.25L}, {0, 0, 0.2L, 0.25L, 1}};
     for (int i = 1; i <= k; ++i)
         for (int j = 1; j <= k; ++j)
-            p->Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? 0.1L : pares[i][j];
+            p->Parciais.Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? 0.1L : pares[i][j];
     p->EscreveConteudo(2);
     p->FinalizaEscrita(0);
     const QString t = Texto(*p);
@@ -259,10 +260,10 @@ TEST_F(ItensSignificancia, ClassesDoEfeitoEDaColinearidadeNosLimites) {
         IniciaLaudo();
         p->IniciaEscrita(editor.get(), 0);
         p->CalculaLayout();
-        const int k = p->Variaveis;
+        const int k = p->Parciais.Variaveis;
         for (int i = 1; i <= k; ++i)
             for (int j = 1; j <= k; ++j)
-                p->Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? c.efeito : c.par;
+                p->Parciais.Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? c.efeito : c.par;
         p->EscreveConteudo(2);
         p->FinalizaEscrita(0);
         const QString t = Texto(*p);
@@ -284,8 +285,8 @@ TEST_F(ItensSignificancia, CorrelacaoIndefinidaDaIndefinidoEInfinito) {
         IniciaLaudo();
         p->IniciaEscrita(editor.get(), 0);
         p->CalculaLayout();
-        const int k = p->Variaveis;
-        p->Correlacoes[size_t(1) * k + 2] = p->Correlacoes[size_t(2) * k + 1] = std::nanl("");
+        const int k = p->Parciais.Variaveis;
+        p->Parciais.Correlacoes[size_t(1) * k + 2] = p->Parciais.Correlacoes[size_t(2) * k + 1] = std::nanl("");
         p->EscreveConteudo(2);
         p->FinalizaEscrita(0);
         const QString t = Texto(*p);

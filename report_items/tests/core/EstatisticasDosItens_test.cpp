@@ -1,0 +1,284 @@
+// The figures of the report items as results, apart from their writing: each result function against an
+// independent reference, and the readings they choose over tables of cases at their limits.
+#include "AmostraDeAnalise.h"
+#include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
+#include "report_items/core/estatisticas/EstatisticasSequencias.h"
+#include "report_items/core/estatisticas/EstatisticasUnicaudal.h"
+
+#include <cmath>
+
+namespace {
+
+class EstatisticasDosItens : public AmostraDeAnalise {};
+
+// A matrix of k variables whose pairs of independent variables (2..k) take the given values in the order
+// (2,3), (2,4), ..., (3,4), ...; the dependent correlates 0.1 with each.
+tCorrelacoesParciais MatrizComPares(int k, const std::vector<long double>& pares) {
+    tCorrelacoesParciais m;
+    m.Variaveis = k;
+    m.Correlacoes.assign(size_t(k) * k, 0.1L);
+    size_t i = 0;
+    for (int a = 1; a <= k; ++a) m.Correlacoes[size_t(a - 1) * k + (a - 1)] = 1;
+    for (int a = 2; a <= k; ++a)
+        for (int b = a + 1; b <= k; ++b) {
+            const long double r = i < pares.size() ? pares[i] : 0;
+            ++i;
+            m.Correlacoes[size_t(a - 1) * k + (b - 1)] = m.Correlacoes[size_t(b - 1) * k + (a - 1)] = r;
+        }
+    return m;
+}
+
+std::vector<long double> Repete(std::initializer_list<std::pair<int, long double>> grupos) {
+    std::vector<long double> v;
+    for (const auto& [vezes, r] : grupos) v.insert(v.end(), size_t(vezes), r);
+    return v;
+}
+
+TEST_F(EstatisticasDosItens, CorrelacoesParciaisDoSistemaConferemComResiduosDeAjustesIndependentes) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const tCorrelacoesParciais m = CorrelacoesParciais(sistema);
+        std::vector<std::vector<long double>> v{Yt};
+        v.insert(v.end(), X.begin(), X.end());
+        const int k = int(v.size());
+        ASSERT_EQ(m.Variaveis, k);
+        EXPECT_FALSE(m.TemIndefinida());
+        // The partial correlation of a and b is the correlation of their residuals on all the other variables.
+        for (int A = 1; A <= k; ++A)
+            for (int B = A + 1; B <= k; ++B) {
+                std::vector<std::vector<long double>> outras;
+                for (int j = 1; j <= k; ++j)
+                    if (j != A && j != B) outras.push_back(v[size_t(j - 1)]);
+                const auto residuos = [&](const std::vector<long double>& y) {
+                    const AjusteIndependente f(outras, y);
+                    std::vector<long double> e;
+                    for (size_t i = 0; i < y.size(); ++i) {
+                        std::vector<long double> xi;
+                        for (const auto& c : outras) xi.push_back(c[i]);
+                        e.push_back(y[i] - f.Estimativa(xi));
+                    }
+                    return e;
+                };
+                const auto ea = residuos(v[size_t(A - 1)]), eb = residuos(v[size_t(B - 1)]);
+                long double sab = 0, saa = 0, sbb = 0;
+                for (size_t i = 0; i < ea.size(); ++i) {
+                    sab += ea[i] * eb[i];
+                    saa += ea[i] * ea[i];
+                    sbb += eb[i] * eb[i];
+                }
+                EXPECT_GE(Digitos(m.Correlacao(A, B), sab / std::sqrt(saa * sbb)), NoveDigitos) << A << " " << B;
+                EXPECT_GE(Digitos(m.Correlacao(B, A), m.Correlacao(A, B)), NoveDigitos);
+            }
+        EXPECT_TRUE(std::isnan(m.Correlacao(0, 1)));
+        EXPECT_TRUE(std::isnan(m.Correlacao(1, k + 1)));
+    }
+}
+
+TEST_F(EstatisticasDosItens, LeituraDaColinearidadeResidualPelasContagensDosPares) {
+    using L = tLeituraDaColinearidade;
+    const long double nan = std::nanl("");
+    // Six variables: ten pairs of independent variables; 60 % of them is 6, 40 % is 4.
+    const struct {
+        const char* nome;
+        int k;
+        std::vector<long double> pares;
+        L leitura;
+        bool generalizada;
+        std::array<int, 5> classes;
+    } casos[] = {
+        {"nenhum par", 2, {}, L::Imperceptivel, false, {0, 0, 0, 0, 0}},
+        {"todos abaixo de 0,05", 6, Repete({{10, -0.0499L}}), L::Imperceptivel, false, {10, 0, 0, 0, 0}},
+        {"0,05 já é muito baixa", 6, Repete({{9, 0.01L}, {1, -0.05L}}), L::MuitoBaixa, false, {9, 1, 0, 0, 0}},
+        {"60 % muito baixos", 6, Repete({{6, 0.1L}, {4, 0.2L}}), L::ParesRelevantes, false, {0, 6, 4, 0, 0}},
+        {"só baixas ou relevantes",
+         6,
+         Repete({{5, 0.15L}, {5, -0.3999L}}),
+         L::SoBaixaOuRelevante,
+         false,
+         {0, 0, 5, 5, 0}},
+        {"disseminada", 6, Repete({{5, 0.1L}, {5, 0.35L}}), L::Disseminada, true, {0, 5, 0, 5, 0}},
+        {"toda forte", 6, Repete({{10, -0.4L}}), L::TodaForte, true, {0, 0, 0, 0, 10}},
+        {"60 % fortes", 6, Repete({{6, 0.5L}, {4, 0.01L}}), L::ForteGeneralizada, true, {4, 0, 0, 0, 6}},
+        {"40 % fortes", 6, Repete({{4, 0.5L}, {6, 0.01L}}), L::ForteSignificativa, true, {6, 0, 0, 0, 4}},
+        {"um forte entre muito baixos", 6, Repete({{1, 0.5L}, {9, 0.01L}}), L::FortePontual, false, {9, 0, 0, 0, 1}},
+        {"um forte entre baixos", 6, Repete({{1, 0.5L}, {5, 0.2L}, {4, 0.01L}}), L::Estrutural, false, {4, 0, 5, 0, 1}},
+        {"um par indefinido", 6, Repete({{1, nan}, {9, 0.01L}}), L::Indeterminada, false, {9, 0, 0, 0, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const tColinearidadeResidual r = ColinearidadeResidual(MatrizComPares(c.k, c.pares));
+        EXPECT_EQ(r.Pares, (c.k - 1) * (c.k - 2) / 2);
+        EXPECT_EQ(r.Leitura, c.leitura);
+        EXPECT_EQ(r.Generalizada, c.generalizada);
+        EXPECT_EQ(r.Indefinidas, std::isnan(c.pares.empty() ? 0 : c.pares.front()) ? 1 : 0);
+        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(r.Classes[i], c.classes[i]) << i;
+    }
+}
+
+TEST_F(EstatisticasDosItens, EfeitoParcialNosLimitesDasClasses) {
+    using E = tEfeitoParcial;
+    const struct {
+        long double r;
+        E efeito;
+    } casos[] = {{std::nanl(""), E::Indefinido},
+                 {0.0499L, E::NaoSignificativo},
+                 {-0.05L, E::MuitoReduzido},
+                 {0.1499L, E::MuitoReduzido},
+                 {0.15L, E::Baixo},
+                 {-0.2999L, E::Baixo},
+                 {-0.30L, E::Relevante},
+                 {1, E::Relevante}};
+    for (const auto& c : casos) EXPECT_EQ(EfeitoParcial(c.r), c.efeito) << double(c.r);
+}
+
+TEST_F(EstatisticasDosItens, TesteDasCorrelacoesParciaisListaOsParesNaOrdem) {
+    const long double nan = std::nanl("");
+    // Pairs (2,3) undefined, (2,4) strongly negative, (3,4) weak.
+    const tCorrelacoesParciais m = MatrizComPares(4, {nan, -0.9L, 0.01L});
+    const tTesteCorrelacoesParciais t = TesteCorrelacoesParciais(m, 20, 0.05L);
+    EXPECT_EQ(t.GrausDeLiberdade, 16);
+    ASSERT_TRUE(t.CriticoValido);
+    EXPECT_GE(Digitos(t.TCritico, alglib::invstudenttdistribution(16, 1 - 0.05 / 2)), NoveDigitos);
+    ASSERT_EQ(t.Conclusoes.size(), 2u);
+    EXPECT_EQ(t.Conclusoes[0].a, 2);
+    EXPECT_EQ(t.Conclusoes[0].b, 3);
+    EXPECT_TRUE(t.Conclusoes[0].NaoIndependentes);
+    EXPECT_EQ(t.Conclusoes[1].b, 4);
+    EXPECT_FALSE(t.Conclusoes[1].NaoIndependentes);
+    EXPECT_TRUE(t.AlgumNaoIndependente() && t.AlgumForte());
+    EXPECT_GE(Digitos(TDaCorrelacaoParcial(m, 2, 4, 16), -0.9L * 4 / std::sqrt(1 - 0.81L)), NoveDigitos);
+    EXPECT_EQ(TDaCorrelacaoParcial(m, 0, 4, 16), 0);
+    EXPECT_EQ(TDaCorrelacaoParcial(m, 3, 3, 16), ValorGrande);
+
+    // Without degrees of freedom the critical value fails: only the pair that is not independent is named, and
+    // the caller's math error flag is left as it was.
+    ErroMatematico = 0;
+    const tTesteCorrelacoesParciais sem = TesteCorrelacoesParciais(m, 4, 0.05L);
+    EXPECT_EQ(ErroMatematico, 0);
+    EXPECT_FALSE(sem.CriticoValido);
+    ASSERT_EQ(sem.Conclusoes.size(), 1u);
+    EXPECT_TRUE(sem.Conclusoes[0].NaoIndependentes);
+    EXPECT_FALSE(sem.AlgumForte());
+}
+
+TEST_F(EstatisticasDosItens, SinaisDosResiduosNaOrdemDaAmostra) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const AjusteIndependente f = Completo();
+        int positivos = 0, sequencias = 0;
+        bool anterior = false;
+        for (size_t i = 0; i < Yt.size(); ++i) {
+            const bool p = Residuo(f, i) >= 0;
+            positivos += p;
+            sequencias += i == 0 || p != anterior;
+            anterior = p;
+        }
+        const tSinaisDosResiduos s = SinaisDosResiduos(sistema);
+        EXPECT_EQ(s.Positivos, positivos);
+        EXPECT_EQ(s.Negativos, int(Yt.size()) - positivos);
+        EXPECT_EQ(s.Sequencias, sequencias);
+    }
+}
+
+TEST_F(EstatisticasDosItens, TesteDeSequenciasESinaisNosCasosSemDispersao) {
+    const long double zc = alglib::invnormaldistribution(1 - 0.05 / 2);
+    const struct {
+        const char* nome;
+        tSinaisDosResiduos sinais;
+        bool calculavel, aleatorio, simetrico;
+    } casos[] = {
+        // Alternating signs: more runs than chance gives.
+        {"alternados", {5, 5, 10}, true, false, true},  {"dois blocos", {5, 5, 2}, true, false, true},
+        {"ao acaso", {5, 5, 6}, true, true, true},      {"um só sinal", {8, 0, 1}, false, false, false},
+        {"um elemento", {1, 0, 1}, false, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int n = c.sinais.Positivos + c.sinais.Negativos;
+        const tTesteSequencias t = TesteSequencias(c.sinais, n, 0.05L);
+        // The normal quantile of the program is a rational approximation good to about four digits.
+        EXPECT_NEAR(double(t.ZCritico), double(zc), 1e-3);
+        EXPECT_EQ(t.SequenciasCalculavel, c.calculavel);
+        EXPECT_EQ(std::isnan(t.ZInferior) && std::isnan(t.ZSuperior), !c.calculavel);
+        EXPECT_EQ(t.Aleatorio, c.aleatorio);
+        EXPECT_EQ(t.Simetrico, c.simetrico);
+        EXPECT_EQ(t.MediaDosSinais, n / 2.0L);
+    }
+    // No element: the signs test has no z and no verdict.
+    const tTesteSequencias vazio = TesteSequencias({}, 0, 0.05L);
+    EXPECT_FALSE(std::isfinite(vazio.ZSinais));
+    EXPECT_FALSE(vazio.Simetrico);
+    EXPECT_FALSE(vazio.SequenciasCalculavel);
+}
+
+TEST_F(EstatisticasDosItens, UnicaudalConfereComAjusteIndependente) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const int n = int(Yt.size()), k = int(X.size()) + 1;
+        const tSignificanciaUnicaudal r = SignificanciaUnicaudal(sistema, std::vector<int>(size_t(k - 1), 0),
+                                                                 std::vector<int>(size_t(k - 1), 1), 0.1L);
+        ASSERT_FALSE(r.TCriticoFalhou);
+        EXPECT_GE(Digitos(r.TCritico, alglib::invstudenttdistribution(n - k, 1 - 0.1)), NoveDigitos);
+        const AjusteIndependente f = Completo();
+        ASSERT_EQ(r.Regressores.size(), size_t(k));
+        for (int i = 1; i < k; ++i) {
+            std::vector<long double> e(size_t(k), 0);
+            e[size_t(i)] = 1;
+            const long double t = f.b[size_t(i)] / std::sqrt(f.s2 * f.Quadratica(e));
+            EXPECT_GE(Digitos(r.Regressores[size_t(i)].t, t), NoveDigitos) << i;
+            EXPECT_GE(Digitos(r.Regressores[size_t(i)].p,
+                              100 * (1 - alglib::studenttdistribution(n - k, double(std::fabs(t))))),
+                      8)
+                << i;
+        }
+        EXPECT_EQ(r.Aceitas + r.Rejeitadas + r.Inconclusivas, k - 1);
+    }
+}
+
+TEST_F(EstatisticasDosItens, VereditoUnicaudalPorTendenciaEComportamento) {
+    // Price falls with the plain distance: a negative t.
+    std::vector<long double> dist, preco;
+    for (int d = 1; d <= 10; ++d) {
+        dist.push_back(d);
+        preco.push_back(500 - 30 * d + (d % 3) * 2.5L);
+    }
+    Monta({dist}, preco);
+    using S = tSignificanciaUnicaudal;
+    // Half the significance of the t itself puts the critical value above it.
+    const long double propria = SignificanciaUnicaudal(sistema, {0}, {0}, 0.1L).Regressores[1].p / 100;
+    ASSERT_GT(propria, 0);
+    const struct {
+        const char* nome;
+        int comportamento, tendencia;
+        long double significancia;
+        int veredito, motivo;
+        bool negativoProporcional;
+    } casos[] = {
+        {"inversa esperada", 2, 2, 0.1L, S::Aceita, S::MotivoAceita, false},
+        {"tendência não informada", 2, 0, 0.1L, S::Inconclusivo, S::MotivoSemTendencia, false},
+        {"tendência contrária", 2, 1, 0.1L, S::Rejeitada, S::MotivoTendenciaDiferente, false},
+        {"sinal contrário ao comportamento", 1, 1, 0.1L, S::Rejeitada, S::MotivoSinalTrocado, true},
+        {"comportamento não identificado", 0, 2, 0.1L, S::Rejeitada, S::MotivoSemComportamento, false},
+        {"t abaixo do crítico", 2, 2, propria / 2, S::Rejeitada, S::MotivoTAbaixo, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const S r = SignificanciaUnicaudal(sistema, {c.tendencia}, {c.comportamento}, c.significancia);
+        ASSERT_FALSE(r.TCriticoFalhou);
+        ASSERT_LT(r.Regressores[1].t, 0);
+        EXPECT_EQ(r.Regressores[1].veredito, c.veredito);
+        EXPECT_EQ(r.Regressores[1].motivo, c.motivo);
+        EXPECT_EQ(r.Regressores[1].tendencia, c.tendencia);
+        // The one reason met is the first of the list.
+        EXPECT_EQ(r.Motivos[c.motivo], 1);
+        EXPECT_EQ(r.NumeroJustificativas, 1);
+        EXPECT_EQ(r.TNegativoProporcional, c.negativoProporcional);
+        EXPECT_FALSE(r.TPositivoInverso);
+        EXPECT_EQ(r.Aceitas + r.Rejeitadas + r.Inconclusivas, 1);
+    }
+}
+
+} // namespace
