@@ -113,3 +113,18 @@ public:
 };
 
 using FabricaDeJanelaDaPesquisa = std::function<std::unique_ptr<IJanelaDeProgressoDaPesquisa>(tBlocoDaPesquisa*)>;
+
+// The progress of a search that runs where nothing is shown (the shell tool, a test): installed on purpose, so
+// that a search whose program forgot its progress window is still told apart.
+class JanelaDeProgressoMuda : public IJanelaDeProgressoDaPesquisa {
+public:
+    void Inicia() override {}
+    void Atualiza() override {}
+    void DefineCriterio(const QString&, const QString&) override {}
+    void DefineMetodo(const QString&) override {}
+    void Mostra() override {}
+    void Fecha() override {}
+    static std::unique_ptr<IJanelaDeProgressoDaPesquisa> Cria(tBlocoDaPesquisa*) {
+        return std::make_unique<JanelaDeProgressoMuda>();
+    }
+};

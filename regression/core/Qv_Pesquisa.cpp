@@ -2,6 +2,7 @@
 
 #include "regression/core/Qv_Significancias.h"
 
+#include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "platform/arquivos/Arquivos.h"
 
@@ -61,11 +62,11 @@ TPesquisa::~TPesquisa() { LiberaGradeDeDetalhes(); }
 
 void TPesquisa::LiberaGradeDeDetalhes() { GradeDeDetalhes.reset(); }
 
-bool TPesquisa::modoDescritivo() const { return Modalidade && Modalidade() == 1; }
+bool TPesquisa::modoDescritivo() const { return ChamaLigacao("pesquisa.Modalidade", Modalidade, 0) == 1; }
 
 int TPesquisa::mostra(const MensagemDaPesquisa& mensagem) {
-    if (Mensagem) return Mensagem(mensagem);
-    return mensagem.Botoes.isEmpty() ? 1 : mensagem.Botoes.last().second;
+    return ChamaLigacao("pesquisa.Mensagem", Mensagem, mensagem.Botoes.isEmpty() ? 1 : mensagem.Botoes.last().second,
+                        mensagem);
 }
 
 void TPesquisa::Limpa() {
@@ -947,7 +948,8 @@ bool TPesquisa::Executa() {
         NumeroDeModelos = 0;
         ExecutaCiclo();
     } else {
-        janela = CriaJanelaDeProgresso ? CriaJanelaDeProgresso(this) : nullptr;
+        janela = ChamaLigacao("pesquisa.CriaJanelaDeProgresso", CriaJanelaDeProgresso,
+                              std::unique_ptr<IJanelaDeProgressoDaPesquisa>(), this);
         PreparaJanelaDeProgresso();
         ExecutaCiclo();
         FechaJanelaDeProgresso();
@@ -965,7 +967,7 @@ void TPesquisa::mensagemSemModelos() {
     MensagemDaPesquisa msg;
     msg.Tipo = 2;
     msg.Botoes = {{kOkFechar, 1}};
-    const int modo = Modalidade ? Modalidade() : 0;
+    const int modo = ChamaLigacao("pesquisa.Modalidade", Modalidade, 0);
     if (modo == ModalidadeDescritiva) {
         msg.Titulo = QStringLiteral("Valores inválidos na planilha.");
         msg.Campos = {ColunaDependente >= 1 ? Grade->Cabecalho(ColunaDependente) : QString()};
@@ -1045,5 +1047,8 @@ void TPesquisa::LeArquivoDePesquisa(const QString& arquivoDeDados) {
         Sistema->LimpaSaneamento();
         Sistema->LeDadosDaPlanilha();
     }
-    if (DefineModalidade) DefineModalidade(PorRegressao == 1 ? 0 : 1);
+    if (DefineModalidade)
+        DefineModalidade(PorRegressao == 1 ? 0 : 1);
+    else
+        LigacaoAusente("pesquisa.DefineModalidade");
 }

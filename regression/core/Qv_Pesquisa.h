@@ -80,7 +80,8 @@ public:
     int NucleosDeCalculo = 0;
 
     // Program services: the statistical mode (0 inferential, 1 descriptive, 2 undefined) and its switch,
-    // the message dialogs and the progress window. Unset services do nothing.
+    // the message dialogs and the progress window. The mode's are set at creation; a service used while unset
+    // is reported as a missing link.
     std::function<int()> Modalidade;
     std::function<void(int)> DefineModalidade;
     FuncaoMensagemDaPesquisa Mensagem;

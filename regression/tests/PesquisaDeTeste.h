@@ -36,6 +36,7 @@ struct PesquisaDeTeste {
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
         pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
         pesquisa->Modalidade = [] { return 0; };
+        pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
         pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
             mensagens.push_back(m);
             return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;

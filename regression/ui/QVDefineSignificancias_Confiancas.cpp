@@ -1,6 +1,7 @@
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 
 #include "base/core/Embaralhador.h"
+#include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/core/ServicosOrvan.h"
@@ -825,6 +826,7 @@ void TFSignificancias::ligaMudancas() {
         if (ExecutaSaneamentoAutomatico) {
             ExecutaSaneamentoAutomatico();
         } else {
+            LigacaoAusente("criterios.ExecutaSaneamentoAutomatico");
             uint8_t& opcao = criterios::ModalidadeAtual() == 0 ? SaneamentoAutomaticoI : SaneamentoAutomaticoD;
             opcao = opcao ? 0 : 1;
             if (IniPrincipal)

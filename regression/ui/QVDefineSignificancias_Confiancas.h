@@ -232,7 +232,8 @@ private:
 int AbreTabelaDeCriterios(int Pagina, int Grupo);
 
 // Runs the main window's command of automatic sanitation when the dialog's box changes; the main window sets
-// it. Without it the option of the current mode is toggled here and written to the configuration file.
+// it. Without it the box is a missing link: reported, then the option of the current mode is toggled here and
+// written to the configuration file.
 extern std::function<void()> ExecutaSaneamentoAutomatico;
 // Takes the main window's command out, as before any window set it.
 void ReiniciaDefineSignificancias();

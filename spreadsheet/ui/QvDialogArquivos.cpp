@@ -349,10 +349,12 @@ bool GravaPlanilhaComo(const QString& Nome) {
         // The sample goes out as text (the main window tells how it went); the sheet itself is not saved, so it
         // keeps its name and its notes.
         NotasDoArquivo = notasAnteriores;
-        if (f->ExportaAmostra)
+        if (f->ExportaAmostra) {
             f->ExportaAmostra(nome);
-        else
+        } else {
+            LigacaoAusente("arquivos.ExportaAmostra");
             naoGravou();
+        }
         f->GuardaPastaLer(pastaDe(nome));
         return false;
     }

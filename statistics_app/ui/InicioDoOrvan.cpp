@@ -66,6 +66,7 @@ void registraLigacoes() {
     RegistraLigacao(QStringLiteral("arquivos.DefineArquivoAtual"),
                     [] { return bool(FArquivos()->DefineArquivoAtual); });
     RegistraLigacao(QStringLiteral("arquivos.GravacaoCancelada"), [] { return bool(FArquivos()->GravacaoCancelada); });
+    RegistraLigacao(QStringLiteral("arquivos.ExportaAmostra"), [] { return bool(FArquivos()->ExportaAmostra); });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
     RegistraLigacao(QStringLiteral("modalidade.AoMudarModalidade"),
                     [] { return ModalidadeEstatistica && bool(ModalidadeEstatistica->AoMudarModalidade); });

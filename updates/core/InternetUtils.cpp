@@ -2,10 +2,7 @@
 
 #include <QNetworkInformation>
 
-std::function<bool()> ConsultaInternet;
-
 bool InternetDisponivel() {
-    if (ConsultaInternet) return ConsultaInternet();
     if (!QNetworkInformation::instance() &&
         !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return true;

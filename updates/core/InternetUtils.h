@@ -4,8 +4,6 @@
 // The system's network information backend answers; when it has none, or cannot tell, the connection counts
 // as available: the download that follows finds out for sure, and a user is never refused an update only
 // because the machine does not report its network state.
+//
+// Tests replace the answer through the update data's own query (TFUpDados::Internet).
 bool InternetDisponivel();
-
-// Tests replace the answer (an empty function goes back to the system's).
-#include <functional>
-extern std::function<bool()> ConsultaInternet;

@@ -32,6 +32,7 @@ struct Busca {
             mensagens << m.Texto;
             return 1;
         };
+        pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
     }
     GradeMemoria memoria;
     std::unique_ptr<TSistema> sistema;

@@ -19,6 +19,7 @@ struct Busca {
         pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
         pesquisa->Modalidade = [] { return 0; };
         pesquisa->Mensagem = [](const MensagemDaPesquisa&) { return 1; };
+        pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
     }
     GradeMemoria memoria;
     std::unique_ptr<TSistema> sistema;

@@ -1,5 +1,6 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
+#include "tests/tools/MensagensCriticas.h"
 
 #include <gtest/gtest.h>
 
@@ -540,6 +541,29 @@ TEST(Pesquisa, AvisoDeErroUmaVezPorExecucaoComAContagem) {
     EXPECT_EQ(a.pesquisa->ModelosTestados, 48);
     EXPECT_EQ(a.pesquisa->ModelosViaveis, 47 - 3 + 0); // failures to build are not viable; exceptions came after
     EXPECT_EQ(a.pesquisa->NumeroDeModelos, 44);
+}
+
+// A service of the program left unset is a fault of the program, named when the search first needs it; the
+// search still ends as it would with a service that shows nothing.
+TEST(Pesquisa, ServicoDoProgramaSemInstalarENomeado) {
+    struct Caso {
+        const char* ligacao;
+        std::function<void(TPesquisa&)> retira;
+    } casos[] = {
+        {"pesquisa.CriaJanelaDeProgresso", [](TPesquisa& p) { p.CriaJanelaDeProgresso = nullptr; }},
+        {"pesquisa.Mensagem", [](TPesquisa& p) { p.Mensagem = nullptr; }},
+        {"pesquisa.Modalidade", [](TPesquisa& p) { p.Modalidade = nullptr; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ligacao);
+        Ambiente a(GradeFalsa::comRegressores(2));
+        a.pesquisa->DefineMascarasPeloTipo(&a.grade);
+        a.sistema.excecoes = {{1, 0, 0}};
+        c.retira(*a.pesquisa);
+        EsperaMensagemCritica esperada(QString::fromLatin1(c.ligacao));
+        EXPECT_TRUE(a.pesquisa->Executa());
+        EXPECT_GT(a.pesquisa->NumeroDeModelos, 0);
+    }
 }
 
 std::vector<Combinacao> buscaCompleta(int criterio, int quick) {
