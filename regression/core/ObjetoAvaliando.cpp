@@ -88,7 +88,8 @@ void LimpaColunasDoAvaliando(TGridOrvanDados& g) {
     }
 }
 
-int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNaoUsadas, bool Alfabetica) {
+int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, const QStringList& caracteristicas,
+                          bool OcultarNaoUsadas, bool Alfabetica) {
     LimpaColunasDoAvaliando(g);
     g.DefineRowCount(2);
     g.DefineLarguraColuna(0, 10);
@@ -126,7 +127,7 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNa
         g.DefineLarguraColuna(d, a.LarguraColuna(origem));
         g.DefineCelula(d, 0, nome);
         QString valor;
-        ValorDaLista(&CaracteristicasDoAvaliando, nome, valor);
+        ValorDaLista(&caracteristicas, nome, valor);
         g.DefineCelula(d, 1, valor);
         // The editor follows the variable's kind, with the source column's settings; equations get none.
         if (v->Tipo != tvEquacao)
@@ -156,12 +157,13 @@ void ListaDoAvaliando(TGridOrvanDados& g, QStringList& Lista) {
     }
 }
 
-bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QString& Nome, double& Valor) {
+bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QStringList& caracteristicas, const QString& Nome,
+                              double& Valor) {
     if (g.ObtemValorDaVariavelDaEquacao(Nome, Valor)) return true;
     QString nome = Nome;
     if (nome.startsWith(u'[') && nome.endsWith(u']')) nome = nome.mid(1, nome.size() - 2);
     QString texto;
-    ValorDaLista(&CaracteristicasDoAvaliando, nome, texto);
+    ValorDaLista(&caracteristicas, nome, texto);
     texto = texto.trimmed();
     if (texto.isEmpty()) return false;
     long double lido = 0;
