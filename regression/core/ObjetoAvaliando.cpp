@@ -174,14 +174,14 @@ bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QStringList& caracterist
     return true;
 }
 
-bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados) {
-    if (CaracteristicasDoAvaliando.isEmpty()) return true;
+bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados, const QStringList& caracteristicas) {
+    if (caracteristicas.isEmpty()) return true;
     const int d = Dados.ColunaDaVariavelDependente();
     for (int c = 1; c <= Dados.UltimaColunaUsada(); ++c) {
         const TVariavel* v = Dados.VariavelDaColuna(c);
         if (c == d || !v || !v->Usada) continue;
         QString valor;
-        ValorDaLista(&CaracteristicasDoAvaliando, Dados.Celula(c, 0), valor);
+        ValorDaLista(&caracteristicas, Dados.Celula(c, 0), valor);
         if (valor.trimmed().isEmpty()) return true;
     }
     return false;

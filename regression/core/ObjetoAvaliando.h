@@ -33,6 +33,6 @@ void ListaDoAvaliando(TGridOrvanDados& Avaliando, QStringList& Lista);
 bool ValorDaVariavelDaEquacao(TGridOrvanDados& Avaliando, const QStringList& CaracteristicasDoAvaliando,
                               const QString& Nome, double& Valor);
 
-// True when CaracteristicasDoAvaliando is empty or leaves blank a variable used in the calculations other than
-// the dependent: such a characteristic counts as 0 and may make a model impossible to evaluate.
-bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados);
+// True when the property's characteristics are none or leave blank a variable used in the calculations other
+// than the dependent: such a characteristic counts as 0 and may make a model impossible to evaluate.
+bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados, const QStringList& CaracteristicasDoAvaliando);
