@@ -88,7 +88,8 @@ void LimpaColunasDoAvaliando(TGridOrvanDados& g) {
     }
 }
 
-int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNaoUsadas, bool Alfabetica) {
+int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, const QStringList& caracteristicas,
+                          bool OcultarNaoUsadas, bool Alfabetica) {
     LimpaColunasDoAvaliando(g);
     g.DefineRowCount(2);
     g.DefineLarguraColuna(0, 10);
@@ -126,7 +127,7 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNa
         g.DefineLarguraColuna(d, a.LarguraColuna(origem));
         g.DefineCelula(d, 0, nome);
         QString valor;
-        ValorDaLista(&CaracteristicasDoAvaliando, nome, valor);
+        ValorDaLista(&caracteristicas, nome, valor);
         g.DefineCelula(d, 1, valor);
         // The editor follows the variable's kind, with the source column's settings; equations get none.
         if (v->Tipo != tvEquacao)
@@ -156,12 +157,13 @@ void ListaDoAvaliando(TGridOrvanDados& g, QStringList& Lista) {
     }
 }
 
-bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QString& Nome, double& Valor) {
+bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QStringList& caracteristicas, const QString& Nome,
+                              double& Valor) {
     if (g.ObtemValorDaVariavelDaEquacao(Nome, Valor)) return true;
     QString nome = Nome;
     if (nome.startsWith(u'[') && nome.endsWith(u']')) nome = nome.mid(1, nome.size() - 2);
     QString texto;
-    ValorDaLista(&CaracteristicasDoAvaliando, nome, texto);
+    ValorDaLista(&caracteristicas, nome, texto);
     texto = texto.trimmed();
     if (texto.isEmpty()) return false;
     long double lido = 0;
@@ -172,14 +174,14 @@ bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QString& Nome, double& V
     return true;
 }
 
-bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados) {
-    if (CaracteristicasDoAvaliando.isEmpty()) return true;
+bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados, const QStringList& caracteristicas) {
+    if (caracteristicas.isEmpty()) return true;
     const int d = Dados.ColunaDaVariavelDependente();
     for (int c = 1; c <= Dados.UltimaColunaUsada(); ++c) {
         const TVariavel* v = Dados.VariavelDaColuna(c);
         if (c == d || !v || !v->Usada) continue;
         QString valor;
-        ValorDaLista(&CaracteristicasDoAvaliando, Dados.Celula(c, 0), valor);
+        ValorDaLista(&caracteristicas, Dados.Celula(c, 0), valor);
         if (valor.trimmed().isEmpty()) return true;
     }
     return false;

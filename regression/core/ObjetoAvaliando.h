@@ -21,16 +21,18 @@ bool ArmazenaDescricao(tDescricaoDoAvaliando& Destino, const tDescricaoDoAvalian
 
 // Builds the appraisal grid (two rows) from the sample grid: one column per variable of the sample, but the
 // dependent one, in sheet order or alphabetical, the unused ones left out when asked; row 1 takes the values
-// of CaracteristicasDoAvaliando. Returns the number of data columns.
-int MontaGradeDoAvaliando(TGridOrvanDados& Amostra, TGridOrvanDados& Avaliando, bool OcultarNaoUsadas, bool Alfabetica);
+// of the property's characteristics. Returns the number of data columns.
+int MontaGradeDoAvaliando(TGridOrvanDados& Amostra, TGridOrvanDados& Avaliando,
+                          const QStringList& CaracteristicasDoAvaliando, bool OcultarNaoUsadas, bool Alfabetica);
 // Frees the appraisal grid's variables and editors and empties its data cells.
 void LimpaColunasDoAvaliando(TGridOrvanDados& Avaliando);
 // One line per data column: title, "¨", row-1 text.
 void ListaDoAvaliando(TGridOrvanDados& Avaliando, QStringList& Lista);
 // An equation reference of the appraisal grid: the grid's own columns first, then the characteristics list
 // (its text read with the locale's separator); false when neither resolves it.
-bool ValorDaVariavelDaEquacao(TGridOrvanDados& Avaliando, const QString& Nome, double& Valor);
+bool ValorDaVariavelDaEquacao(TGridOrvanDados& Avaliando, const QStringList& CaracteristicasDoAvaliando,
+                              const QString& Nome, double& Valor);
 
-// True when CaracteristicasDoAvaliando is empty or leaves blank a variable used in the calculations other than
-// the dependent: such a characteristic counts as 0 and may make a model impossible to evaluate.
-bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados);
+// True when the property's characteristics are none or leave blank a variable used in the calculations other
+// than the dependent: such a characteristic counts as 0 and may make a model impossible to evaluate.
+bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados, const QStringList& CaracteristicasDoAvaliando);

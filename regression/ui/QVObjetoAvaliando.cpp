@@ -237,8 +237,8 @@ void TFBemAvaliando::MontaGridVariaveis() {
         setMaximumHeight(QWIDGETSIZE_MAX);
         resize(width(), 480);
         dispoe();
-        MontaGradeDoAvaliando(Amostra, GridAvaliando->Dados(), CBOcultarNaoUsadas->isChecked(),
-                              RBOrdemAlf->isChecked());
+        MontaGradeDoAvaliando(Amostra, GridAvaliando->Dados(), CaracteristicasDoAvaliando,
+                              CBOcultarNaoUsadas->isChecked(), RBOrdemAlf->isChecked());
         GridAvaliando->viewport()->update();
         setMinimumSize(670, 460);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -401,7 +401,7 @@ void TFBemAvaliando::FormActivate() {
     MostraMultiplicador(!EdtNomeMultiplic->text().isEmpty());
     TGridOrvanDados& g = GridAvaliando->Dados();
     g.Equacoes.AoObterValor = [&g](const QString& nome, double& valor) {
-        return ValorDaVariavelDaEquacao(g, nome, valor);
+        return ValorDaVariavelDaEquacao(g, CaracteristicasDoAvaliando, nome, valor);
     };
     for (QLineEdit* e : {EdtNomeObjeto, EdtUnVarDep, EdtNomeMultiplic, EdtUnMultiplic, EdtNomeValAval, EdtUnValAval,
                          static_cast<QLineEdit*>(EdtValMultiplicador)})

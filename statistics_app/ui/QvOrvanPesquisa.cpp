@@ -300,7 +300,9 @@ bool TFOrvan::PedeDadosDoAvaliando() {
     return FaltamDadosDoAvaliando();
 }
 
-bool TFOrvan::FaltamDadosDoAvaliando() { return ::FaltamDadosDoAvaliando(GridAmostra->Dados()); }
+bool TFOrvan::FaltamDadosDoAvaliando() {
+    return ::FaltamDadosDoAvaliando(GridAmostra->Dados(), CaracteristicasDoAvaliando);
+}
 
 // ---------------------------------------------------------------- the choice
 

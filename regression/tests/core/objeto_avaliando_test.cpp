@@ -111,11 +111,11 @@ QStringList titulos(TGridOrvanDados& g) {
 
 TEST(ObjetoAvaliando, GradeComTodosOsTiposOrdemEOcultas) {
     Amostra a;
-    CaracteristicasDoAvaliando = {"área" + QString(SeparadorNomeValor) + "120",
-                                  "Padrão" + QString(SeparadorNomeValor) + "Alto"};
+    const QStringList caracteristicas = {"área" + QString(SeparadorNomeValor) + "120",
+                                         "Padrão" + QString(SeparadorNomeValor) + "Alto"};
     TGridOrvanDados av;
     av.DefineDesfazerSuspenso(true);
-    EXPECT_EQ(MontaGradeDoAvaliando(a.g, av, false, false), 6);
+    EXPECT_EQ(MontaGradeDoAvaliando(a.g, av, caracteristicas, false, false), 6);
     EXPECT_EQ(titulos(av), (QStringList{"Área", "Padrão", "Esquina", "Bairro", "Data", "Fator"}));
     EXPECT_EQ(av.RowCount(), 2);
     EXPECT_EQ(av.LarguraColuna(0), 10);
@@ -127,9 +127,8 @@ TEST(ObjetoAvaliando, GradeComTodosOsTiposOrdemEOcultas) {
         EXPECT_EQ(av.EditorColuna(c) == nullptr, c == 6) << c;          // equations get no editor
     }
     EXPECT_EQ(av.VariavelDaColuna(2)->Opcoes, a.g.VariavelDaColuna(3)->Opcoes);
-    EXPECT_EQ(MontaGradeDoAvaliando(a.g, av, true, true), 5);
+    EXPECT_EQ(MontaGradeDoAvaliando(a.g, av, caracteristicas, true, true), 5);
     EXPECT_EQ(titulos(av), (QStringList{"Área", "Data", "Esquina", "Fator", "Padrão"}));
-    CaracteristicasDoAvaliando.clear();
 }
 
 TEST(ObjetoAvaliando, ListaDoAvaliandoAlimentaAEstimativa) {
@@ -137,7 +136,7 @@ TEST(ObjetoAvaliando, ListaDoAvaliandoAlimentaAEstimativa) {
     TGridOrvanDados av;
     av.DefineDesfazerSuspenso(true);
     CaracteristicasDoAvaliando.clear();
-    MontaGradeDoAvaliando(a.g, av, false, false);
+    MontaGradeDoAvaliando(a.g, av, CaracteristicasDoAvaliando, false, false);
     av.DefineCelula(1, 1, "4");
     av.DefineCelula(2, 1, "Baixo");
     ListaDoAvaliando(av, CaracteristicasDoAvaliando);
@@ -145,9 +144,9 @@ TEST(ObjetoAvaliando, ListaDoAvaliandoAlimentaAEstimativa) {
     EXPECT_EQ(CaracteristicasDoAvaliando[0], "Área" + QString(SeparadorNomeValor) + "4");
     // An equation of the appraisal grid reads a name it does not hold from the list.
     double v = 0;
-    EXPECT_TRUE(ValorDaVariavelDaEquacao(av, "[Área]", v));
+    EXPECT_TRUE(ValorDaVariavelDaEquacao(av, CaracteristicasDoAvaliando, "[Área]", v));
     EXPECT_EQ(v, 4);
-    EXPECT_FALSE(ValorDaVariavelDaEquacao(av, "[Padrão]", v)); // "Baixo" is no number
+    EXPECT_FALSE(ValorDaVariavelDaEquacao(av, CaracteristicasDoAvaliando, "[Padrão]", v)); // "Baixo" is no number
 
     // y = 2 + 3 x exactly: the property's estimate comes from the list the window wrote.
     GradeMemoria g;
