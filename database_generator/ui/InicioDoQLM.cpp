@@ -14,17 +14,24 @@
 
 #include <QMessageBox>
 
+namespace {
+// The main window's screen while the window stands: the screen's save and surface handlers are the window's to
+// install, and a link is told by a plain function, which can hold no reference of its own.
+const TTelaBD* telaDaJanela = nullptr;
+} // namespace
+
 TInicioDoQLM::TInicioDoQLM() {
     anteriores_ = InstalaServicos(&servicos_);
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
-    RegistraLigacao(QStringLiteral("tela.Gravacao"), [] { return TelaBD().Gravacao != nullptr; });
-    RegistraLigacao(QStringLiteral("tela.Eventos"), [] { return TelaBD().Eventos != nullptr; });
+    RegistraLigacao(QStringLiteral("tela.Gravacao"), [] { return telaDaJanela && telaDaJanela->Gravacao != nullptr; });
+    RegistraLigacao(QStringLiteral("tela.Eventos"), [] { return telaDaJanela && telaDaJanela->Eventos != nullptr; });
     RegistraLigacao(QStringLiteral("tabela.ConversaoDeRegistros"), [] { return ConversaoDeRegistros() != nullptr; });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
     MarcaProgramaEmExecucao(true);
 }
 
 TInicioDoQLM::~TInicioDoQLM() {
+    telaDaJanela = nullptr;
     janela_.reset();
     DefineTratadorDeExcecao({});
     MarcaProgramaEmExecucao(false);
@@ -44,6 +51,7 @@ TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& 
     a.Argumentos = argumentos;
     janela_ = std::make_unique<TFormQLM>(a, contexto);
     TFormQLM* janela = janela_.get();
+    telaDaJanela = &janela->Tela();
     DefineTratadorDeExcecao([janela](std::exception_ptr e) {
         int r = rfProsseguir;
         try {
