@@ -15,23 +15,26 @@
 #include <QMessageBox>
 
 namespace {
-// The main window's screen while the window stands: the screen's save and surface handlers are the window's to
-// install, and a link is told by a plain function, which can hold no reference of its own.
-const TTelaBD* telaDaJanela = nullptr;
+// The main window while it stands: the screen's save and surface handlers and the conversion window of its table
+// are the window's to install, and a link is told by a plain function, which can hold no reference of its own.
+TFormQLM* janelaDoInicio = nullptr;
 } // namespace
 
 TInicioDoQLM::TInicioDoQLM() {
     anteriores_ = InstalaServicos(&servicos_);
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
-    RegistraLigacao(QStringLiteral("tela.Gravacao"), [] { return telaDaJanela && telaDaJanela->Gravacao != nullptr; });
-    RegistraLigacao(QStringLiteral("tela.Eventos"), [] { return telaDaJanela && telaDaJanela->Eventos != nullptr; });
-    RegistraLigacao(QStringLiteral("tabela.ConversaoDeRegistros"), [] { return ConversaoDeRegistros() != nullptr; });
+    RegistraLigacao(QStringLiteral("tela.Gravacao"),
+                    [] { return janelaDoInicio && janelaDoInicio->Tela().Gravacao != nullptr; });
+    RegistraLigacao(QStringLiteral("tela.Eventos"),
+                    [] { return janelaDoInicio && janelaDoInicio->Tela().Eventos != nullptr; });
+    RegistraLigacao(QStringLiteral("tabela.ConversaoDeRegistros"),
+                    [] { return janelaDoInicio && janelaDoInicio->TabelaDosPaineis().Conversao != nullptr; });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
     MarcaProgramaEmExecucao(true);
 }
 
 TInicioDoQLM::~TInicioDoQLM() {
-    telaDaJanela = nullptr;
+    janelaDoInicio = nullptr;
     janela_.reset();
     DefineTratadorDeExcecao({});
     MarcaProgramaEmExecucao(false);
@@ -51,7 +54,7 @@ TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& 
     a.Argumentos = argumentos;
     janela_ = std::make_unique<TFormQLM>(a, contexto);
     TFormQLM* janela = janela_.get();
-    telaDaJanela = &janela->Tela();
+    janelaDoInicio = janela;
     DefineTratadorDeExcecao([janela](std::exception_ptr e) {
         int r = rfProsseguir;
         try {

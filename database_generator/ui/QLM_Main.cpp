@@ -207,7 +207,6 @@ TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidg
 TFormQLM::~TFormQLM() {
     tela_.Gravacao = nullptr;
     tela_.Eventos = nullptr;
-    if (ConversaoDeRegistros() == static_cast<IConversaoDeRegistros*>(this)) InstalaConversaoDeRegistros(nullptr);
     // The panels go with the window; the screen keeps no reference to them.
     tela_.Modificado = false;
     if (tela_.Area == Area()) {
@@ -247,7 +246,7 @@ void TFormQLM::inicializa() {
     LigaPaineisAEstrutura(*estrutura_, this, Area());
     tela_.Gravacao = this;
     tela_.Eventos = this;
-    InstalaConversaoDeRegistros(this);
+    tabela_.Conversao = this;
     superficie_ = std::make_unique<TSuperficieBD>(tela_, contexto_.Bancos);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
