@@ -198,24 +198,22 @@ static_assert(definicoesNaOrdem());
 } // namespace
 
 TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai)
-    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto) {
+    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto), tela_(contexto.Bancos) {
     setWindowTitle(QStringLiteral("Gerador de bancos de dados"));
     setMinimumSize(960, 420);
     inicializa();
 }
 
 TFormQLM::~TFormQLM() {
-    TTelaBD& tela = TelaBD();
-    if (tela.Gravacao == this) tela.Gravacao = nullptr;
-    if (tela.Eventos == this) tela.Eventos = nullptr;
-    if (ConversaoDeRegistros() == static_cast<IConversaoDeRegistros*>(this)) InstalaConversaoDeRegistros(nullptr);
+    tela_.Gravacao = nullptr;
+    tela_.Eventos = nullptr;
     // The panels go with the window; the screen keeps no reference to them.
-    tela.Modificado = false;
-    if (tela.Area == Area()) {
-        tela.LimpaTela(Area(), contexto_.Bancos.EspacamentoEntrePaineis);
-        tela.Area = nullptr;
-        tela.MolduraSelecao = nullptr;
-        tela.TimerPisca = nullptr;
+    tela_.Modificado = false;
+    if (tela_.Area == Area()) {
+        tela_.LimpaTela(Area());
+        tela_.Area = nullptr;
+        tela_.MolduraSelecao = nullptr;
+        tela_.TimerPisca = nullptr;
     }
 }
 
@@ -246,11 +244,10 @@ void TFormQLM::inicializa() {
     LabelNomeBanco->setToolTip(QStringLiteral("\r\n Pasta dos bancos de dados: \r\n") + ambiente_.DiretorioDeDados +
                                QStringLiteral(" \r\n"));
     LigaPaineisAEstrutura(*estrutura_, this, Area());
-    TTelaBD& tela = TelaBD();
-    tela.Gravacao = this;
-    tela.Eventos = this;
-    InstalaConversaoDeRegistros(this);
-    superficie_ = std::make_unique<TSuperficieBD>(tela, contexto_.Bancos);
+    tela_.Gravacao = this;
+    tela_.Eventos = this;
+    tabela_.Conversao = this;
+    superficie_ = std::make_unique<TSuperficieBD>(tela_, contexto_.Bancos);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) superficie_->LarguraDaTela = tela->geometry().width();
@@ -534,7 +531,7 @@ void TFormQLM::criaSuperficie() {
     v->addWidget(SBAreaDeTrabalho, 1);
     connect(CanvasAreaDeDados, &TAreaDeDados::Clicada, this, [this] {
         SHandle->LiberaControles();
-        TelaBD().CancelaSelecao();
+        tela_.CancelaSelecao();
         CanvasAreaDeDados->update();
     });
     QuadroPainelAtivo = new QFrame(CanvasAreaDeDados);
@@ -556,7 +553,7 @@ void TFormQLM::criaSuperficie() {
     });
     connect(SHandle, &TStretchHandle::MouseUp, this, [this](QMouseEvent*) {
         const QRect r = SHandle->geometry();
-        if (AlcaAntes != std::array<int, 4>{r.left(), r.top(), r.right(), r.bottom()}) TelaBD().Modificado = true;
+        if (AlcaAntes != std::array<int, 4>{r.left(), r.top(), r.right(), r.bottom()}) tela_.Modificado = true;
         if (controleNaPressao_ && controleNaPressao_->geometry() != lugarNaPressao_) {
             controleMovido_ = controleNaPressao_;
             lugarAntes_ = lugarNaPressao_;
@@ -569,7 +566,7 @@ void TFormQLM::criaSuperficie() {
             c->setFocus();
             SHandle->LiberaControles();
         }
-        if (e->key() >= Qt::Key_Left && e->key() <= Qt::Key_Down) TelaBD().Modificado = true;
+        if (e->key() >= Qt::Key_Left && e->key() <= Qt::Key_Down) tela_.Modificado = true;
         // The handle keeps the focus after a drag: Ctrl+Z there takes the drag back.
         if (e->key() == Qt::Key_Z && e->modifiers() == Qt::ControlModifier) desfazMovimentoDaAlca();
     });
@@ -626,7 +623,7 @@ void TFormQLM::AtualizaComandos() {
     e.FonteNaAlca = c && FonteDoElemento(c, false) != -2;
     e.OrvanPresente = ArquivoExiste(ambiente_.PastaDoPrograma + QStringLiteral("Orvan Vivo"));
     e.KRQPresente = ArquivoExiste(ambiente_.PastaDoPrograma + QStringLiteral("K.R.Q. Vivo"));
-    e.Modificado = TelaBD().Modificado;
+    e.Modificado = tela_.Modificado;
     e.DialogosDeCampo = true;
     const tComandosDoQLM r = RegrasDoQLM(e);
     for (const TDefinicaoDeComando& d : definicoes) Acao(d.Id)->setEnabled(r.Habilita(d.Regra));
@@ -693,7 +690,7 @@ void TFormQLM::RetiraDoMenuDeRecentes(const QString& nome) {
 
 bool TFormQLM::LimpaAreaDeTrabalho() {
     SHandle->LiberaControles();
-    if (!TelaBD().LimpaTela(Area(), contexto_.Bancos.EspacamentoEntrePaineis)) return false;
+    if (!tela_.LimpaTela(Area())) return false;
     abandonaBancoNovo();
     return true;
 }
@@ -766,8 +763,7 @@ void TFormQLM::programaAtivado(Qt::ApplicationState estado) {
 
 void TFormQLM::closeEvent(QCloseEvent* e) {
     GravaFontesPadrao();
-    TTelaBD& tela = TelaBD();
-    while (tela.Modificado) {
+    while (tela_.Modificado) {
         tPedidoMensagem p = PedidoMensagemFormatada(
             QStringLiteral(" A estrutura do banco de dados foi alterada."),
             QStringLiteral("\r\n\r\nA estrutura do banco de dados foi alterada e as alterações ainda não foram "
@@ -813,7 +809,7 @@ bool TFormQLM::eventFilter(QObject* o, QEvent* e) {
 void TFormQLM::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         SHandle->LiberaControles();
-        TelaBD().CancelaSelecao();
+        tela_.CancelaSelecao();
         CanvasAreaDeDados->update();
         return;
     }
@@ -850,7 +846,7 @@ void TFormQLM::reguaMudou() {
     HRegua->resizeSection(0, r.Esquerda);
     HRegua->resizeSection(1, r.Largura);
     ajustandoRegua_ = false;
-    TelaBD().CancelaSelecao();
+    tela_.CancelaSelecao();
     CanvasAreaDeDados->update();
     regua_ = r;
     superficie_->EsquerdaDosPaineis = r.Esquerda;
@@ -859,14 +855,13 @@ void TFormQLM::reguaMudou() {
     for (TPainel* p : PaineisDaArea(Area()))
         p->setGeometry(r.Esquerda - rolagemHorizontal, p->y(), r.Largura, p->height());
     superficie_->ReposicionaPaineis(nullptr);
-    if (TPainel* p = painelSelecionado()) TelaBD().SelecionaPainel(p);
+    if (TPainel* p = painelSelecionado()) tela_.SelecionaPainel(p);
     if (mantido) SHandle->AnexaControle(mantido);
 }
 
 void TFormQLM::MensagemDoPainel(TMensagemDoPainel& m) {
-    TTelaBD& tela = TelaBD();
     switch (m.Numero) {
-    case msgPainelMudou: tela.Modificado = true; break;
+    case msgPainelMudou: tela_.Modificado = true; break;
     case msgAlturaMudou: superficie_->AlturaDoPainelMudou(m); break;
     case msgFocoNaEntrada:
     case msgFocoNoMemo:
@@ -876,7 +871,7 @@ void TFormQLM::MensagemDoPainel(TMensagemDoPainel& m) {
         if (m.Painel) {
             PainelStatus[0]->setText((m.Numero == msgFocoNaEntrada ? QStringLiteral("   ") : QString()) +
                                      m.Painel->Hint);
-            tela.SelecionaPainel(m.Painel);
+            tela_.SelecionaPainel(m.Painel);
         }
         break;
     case msgTextoMudou:
@@ -898,5 +893,5 @@ void TFormQLM::desfazMovimentoDaAlca() {
     SHandle->LiberaControles();
     c->setGeometry(lugarAntes_);
     SelecionaControle(c);
-    TelaBD().Modificado = true;
+    tela_.Modificado = true;
 }

@@ -105,6 +105,7 @@ public:
     TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
     QWidget* Area() const;
     TSuperficieBD& Superficie() { return *superficie_; }
+    TTelaBD& Tela() { return tela_; }
     QString NomeDoBancoAtual() const;
     void MostraNomeDoBanco(const QString& nome);
     void MontaMenuDeRecentes();
@@ -246,6 +247,7 @@ private:
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
     T_DBF tabela_;
     std::unique_ptr<TControleTabelas> tabelas_;
+    TTelaBD tela_;
     std::unique_ptr<TSuperficieBD> superficie_;
     TFormCriarNovobancoDeDados* dialogoNovo_ = nullptr;
     std::array<QAction*, NumeroDeComandosQLM> acoes_{};

@@ -129,7 +129,7 @@ bool TFormQLM::FechaBancoDeDados() {
     PainelModificado->setFixedWidth(1);
     if (!LimpaAreaDeTrabalho()) return false;
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
-    TelaBD().Modificado = false;
+    tela_.Modificado = false;
     Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados"));
     BancoAberto = false;
     return true;
@@ -146,7 +146,7 @@ int TFormQLM::SelecionaBancoDeDados(int modo, QString& nome) {
     }
     TDlgSelecionarBancoDeDados d(*estrutura_, *ambiente_.Configuracao, 2, this);
     d.BancoAberto = BancoAberto ? NomeDoBancoAtual() : QString();
-    d.AlteracoesNaoSalvas = TelaBD().Modificado;
+    d.AlteracoesNaoSalvas = tela_.Modificado;
     d.MostraAcao(d.ActCriaNovoBancoDeDados, modo == 0);
     d.MostraAcao(d.ActAbreBD, modo == 0 || modo == 1);
     d.MostraAcao(d.ActRepararBancoDeDados, modo == 2);
@@ -174,7 +174,6 @@ void TFormQLM::ActAbrirBDExecute() {
 bool TFormQLM::AbreBancoDeDados(const QString& nome) {
     if (!LimpaAreaDeTrabalho()) return false;
     MostraNomeDoBanco(nome);
-    TTelaBD& tela = TelaBD();
     bool lido = false;
     try {
         lido = estrutura_->CarregaBancoDeDados(nome);
@@ -182,7 +181,7 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         lido = false;
     }
     if (!lido) {
-        tela.Modificado = false;
+        tela_.Modificado = false;
         FechaBancoDeDados();
         return false;
     }
@@ -202,22 +201,22 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         connect(p, &QWidget::customContextMenuRequested, this,
                 [this, p](const QPoint& pos) { PMenuDeskTop->popup(p->mapToGlobal(pos)); });
     }
-    tela.PreparaPaineis(contexto_.Bancos.EspacamentoEntrePaineis);
+    tela_.PreparaPaineis();
     BancoAberto = true;
     switch (ConfereTabelasDosCampos()) {
     case mrCancel:
-        tela.Modificado = false;
+        tela_.Modificado = false;
         FechaBancoDeDados();
         break;
     case 6:
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
         Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados atual"));
-        tela.Modificado = true;
+        tela_.Modificado = true;
         break;
     default:
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
         Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados atual"));
-        tela.Modificado = false;
+        tela_.Modificado = false;
         break;
     }
     ajustaArea();
@@ -296,14 +295,13 @@ void TFormQLM::ListaCamposDosPaineis() {
 }
 
 void TFormQLM::GravaBancoDeDados(bool porComando) {
-    TTelaBD& tela = TelaBD();
-    tela.CancelaSelecao();
+    tela_.CancelaSelecao();
     SHandle->LiberaControles();
     CanvasAreaDeDados->update();
     // With no database open the surface holds nothing to keep: the new database starts without the question
     // that would lead back here.
     if (NomeDoBancoAtual() == NenhumBancoDeDadosQLM) {
-        tela.Modificado = false;
+        tela_.Modificado = false;
         NovoBancoDeDados();
     }
     try {
@@ -315,7 +313,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
             regua.Secoes[2] = HRegua->sectionSize(2);
             estrutura_->Regua = regua;
             if (estrutura_->GravaEstrutura(BlocosDaArea(Area()), 1)) {
-                tela.Modificado = false;
+                tela_.Modificado = false;
                 bancoNovo_ = false;
                 if (porComando)
                     Aviso(QStringLiteral("Gravação do banco de dados"),
@@ -327,7 +325,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
     } catch (const std::exception&) {
         // The message below says what matters: the structure on the screen was not saved.
     }
-    if (tela.Modificado)
+    if (tela_.Modificado)
         erro(QStringLiteral("  Ocorreu um erro na gravação do banco de dados com a nova estrutura, mas a estrutura "
                             "anterior (e seus dados)   \r\n  foram preservados como estavam antes das alterações "
                             "realizadas aqui.    \r\n\r\n  A estrutura atualmente na tela NÃO FOI gravada. \r\n\r\n  "
@@ -377,7 +375,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
             for (const char* ext : {".XG1", ".YG1"})
                 QFile::remove(LocalizaArquivo(ambiente_.DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
-            TelaBD().Modificado = false;
+            tela_.Modificado = false;
             informacao(QStringLiteral("Restauração do banco de dados [") + nome +
                        QStringLiteral("] realizada com sucesso.\r\n\r\n") +
                        QStringLiteral("O banco de dados está pronto para ser usado.") +
@@ -516,7 +514,7 @@ void TFormQLM::ActClonarbancoDeDadosExecute() {
 
 void TFormQLM::ActRenomearBDadosExecute() {
     const QString atual = NomeDoBancoAtual();
-    if (TelaBD().Modificado) {
+    if (tela_.Modificado) {
         PerguntaQLM(
             QStringLiteral(" Não é possível renomear banco de dados em uso com alterações não salvas"),
             {QStringLiteral("O banco de dados [xx_CAMPO_xx] está atualmente em uso, sofreu alterações em sua "

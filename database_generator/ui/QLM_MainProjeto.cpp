@@ -59,7 +59,7 @@ void TFormQLM::ActPosicaoExecute(tComandoQLM posicao) {
 
 // ---- selection
 
-void TFormQLM::PainelClick(QWidget* painel) { TelaBD().PainelClick(painel); }
+void TFormQLM::PainelClick(QWidget* painel) { tela_.PainelClick(painel); }
 
 void TFormQLM::SelecionaControle(QWidget* controle) {
     if (!controle) return;
@@ -69,7 +69,7 @@ void TFormQLM::SelecionaControle(QWidget* controle) {
     } catch (const std::exception&) {
         return;
     }
-    TelaBD().PainelClick(PainelDoControle(controle));
+    tela_.PainelClick(PainelDoControle(controle));
     SHandle->LiberaControles();
     SHandle->AnexaControle(controle);
     SHandle->TrazParaFrente();
@@ -86,7 +86,7 @@ void TFormQLM::SelecionaControle(QWidget* controle) {
 
 void TFormQLM::ExcluiCampoAtual() {
     TPainel* p = painelSelecionado();
-    TelaBD().CancelaSelecao();
+    tela_.CancelaSelecao();
     CanvasAreaDeDados->update();
     if (!p) return;
     const QString antes = p->styleSheet();
@@ -149,13 +149,12 @@ void TFormQLM::AoArrastarSobre(QWidget* alvo, TPainel*, const QPoint& ponto) {
 
 void TFormQLM::AoSoltar(QWidget* alvo, TPainel* arrastado, const QPoint&) {
     if (LinhaDeDestino != -1 && arrastado && alvo != arrastado) SoltaPainel(arrastado);
-    TTelaBD& tela = TelaBD();
     TPainel* selecionado = painelSelecionado();
-    tela.CancelaSelecao();
+    tela_.CancelaSelecao();
     LinhaDeDestino = -1;
     CanvasAreaDeDados->LinhaDeDestino = -1;
     CanvasAreaDeDados->update();
-    if (selecionado) tela.SelecionaPainel(selecionado);
+    if (selecionado) tela_.SelecionaPainel(selecionado);
 }
 
 void TFormQLM::SoltaPainel(TPainel* painel) {
@@ -175,12 +174,12 @@ void TFormQLM::SoltaPainel(TPainel* painel) {
          QStringLiteral(" Cancelar ")},
         {selecionado->Titulo->text()});
     if (r != mrYes) return;
-    TelaBD().CancelaSelecao();
+    tela_.CancelaSelecao();
     CanvasAreaDeDados->update();
     superficie_->MovePainel(selecionado, LinhaDeDestino);
     superficie_->OrdenaTabPelaPosicao();
     superficie_->ReposicionaPaineis(selecionado);
-    TelaBD().SelecionaPainel(selecionado);
+    tela_.SelecionaPainel(selecionado);
     ajustaArea();
 }
 
@@ -215,7 +214,7 @@ void TFormQLM::ActAlinhaCamposExecute() {
     if (!edit) edit = qobject_cast<QLineEdit*>(mantido);
     if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && edit && p->Tipo != tpIndexado) {
         g->AlinhaColuna(edit);
-        TelaBD().Modificado = true;
+        tela_.Modificado = true;
     }
     if (mantido) SHandle->AnexaControle(mantido);
 }
@@ -227,7 +226,7 @@ void TFormQLM::ActAlinhaTodosCamposExecute() {
     SHandle->LiberaControles();
     if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && p->Tipo != tpIndexado) {
         g->AlinhaDireitas();
-        TelaBD().Modificado = true;
+        tela_.Modificado = true;
     }
     if (mantido) SHandle->AnexaControle(mantido);
 }
@@ -321,7 +320,7 @@ void TFormQLM::ActSetFonteColorExecute() {
     SHandle->LiberaControles();
     if (f.Cor != antes.Cor && !qobject_cast<QPlainTextEdit*>(c)) {
         AplicaFonteAoControle(c, f);
-        TelaBD().Modificado = true;
+        tela_.Modificado = true;
     }
     SHandle->AnexaControle(c);
     const int elemento = FonteDoElemento(c, false);
@@ -344,7 +343,7 @@ void TFormQLM::estiloDaFonte(uint8_t bits) {
         superficie_->ReposicionaPaineis(p);
     }
     SHandle->AnexaControle(c);
-    TelaBD().Modificado = true;
+    tela_.Modificado = true;
     const int elemento = FonteDoElemento(c, true);
     if (elemento >= 0) contexto_.Bancos.FontesDaTela[size_t(elemento)].Estilo = FonteDoControle(c).Estilo;
 }
@@ -371,7 +370,7 @@ void TFormQLM::menuDeskTopAbrindo() {
     auto* painel = qobject_cast<TPainel*>(sob);
     ItemMenuItemPainel->setProperty("Objeto", QVariant());
     if (painel) {
-        TelaBD().PainelClick(painel);
+        tela_.PainelClick(painel);
         ItemMenuItemPainel->setVisible(true);
         ItemMenuItemPainel->setText(QStringLiteral("Informações do painel [") + painel->Titulo->text() +
                                     QStringLiteral("] "));
@@ -383,7 +382,7 @@ void TFormQLM::menuDeskTopAbrindo() {
         ItemMenuItemPainel->setVisible(false);
         return;
     }
-    if (dono != painelSelecionado()) TelaBD().PainelClick(dono);
+    if (dono != painelSelecionado()) tela_.PainelClick(dono);
     ItemMenuItemPainel->setVisible(true);
     const QString titulo = dono->Titulo->text();
     QString texto;

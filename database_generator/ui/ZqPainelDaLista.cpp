@@ -119,7 +119,7 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
 
 TPainel* InserePainelDaLista(TSuperficieBD& superficie, const TCampoDaLista& campo, IDonoDosPaineis* dono, QMenu* menu,
                              int modo, QString* erro) {
-    TTelaBD& tela = TelaBD();
+    TTelaBD& tela = superficie.Tela();
     if (campo.Tipo != tpComentario && !superficie.NomeUnico(campo.Titulo)) {
         if (erro) *erro = QStringLiteral("Já existe o campo de nome [") + campo.Titulo + QLatin1Char(']');
         return nullptr;

@@ -95,7 +95,7 @@ void TSuperficieBD::PreparaSuperficie(QWidget* area, QFrame* moldura, TStretchHa
     Alca = alca;
     tela_.TimerPisca = timer;
     if (timer) timer->stop();
-    tela_.PreparaPaineis(bancos_.EspacamentoEntrePaineis);
+    tela_.PreparaPaineis();
 }
 
 TPainel* TSuperficieBD::PainelSelecionado() const {

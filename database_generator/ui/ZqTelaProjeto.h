@@ -42,6 +42,9 @@ public:
     TSuperficieBD(TTelaBD& tela, TContextoDosBancos& bancos);
     ~TSuperficieBD();
 
+    // The screen object the surface's panels lie on.
+    TTelaBD& Tela() { return tela_; }
+
     TStretchHandle* Alca = nullptr;
 
     // Layout values of the surface: the main window keeps the first two in step with its ruler (the panels' left

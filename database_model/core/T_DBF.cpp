@@ -277,13 +277,6 @@ bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColun
     return false;
 }
 
-namespace {
-IConversaoDeRegistros* conversaoInstalada = nullptr;
-}
-
-void InstalaConversaoDeRegistros(IConversaoDeRegistros* conversao) { conversaoInstalada = conversao; }
-IConversaoDeRegistros* ConversaoDeRegistros() { return conversaoInstalada; }
-
 bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!dbf.TemTabelaNova() || dbf.ArquivoDaTabela().isEmpty()) return false;
     TTabelaParadox origem, destino;
@@ -322,7 +315,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     }
     const int n = origem.NumeroDeRegistros();
     TServicos& servicos = Servicos();
-    IConversaoDeRegistros* conversao = ConversaoDeRegistros();
+    IConversaoDeRegistros* conversao = dbf.Conversao;
     if (conversao)
         conversao->Inicia(n, static_cast<int>(origem.Campos().size()), static_cast<int>(destino.Campos().size()));
     else

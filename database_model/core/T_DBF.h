@@ -79,6 +79,8 @@ struct TColunaDaTabela {
 
 inline const QString NomeDaTabelaTemporaria = QStringLiteral("DB_TEMP.DB");
 
+class IConversaoDeRegistros;
+
 class T_DBF {
 public:
     struct Campo {
@@ -136,6 +138,9 @@ public:
     bool RecuperaRegistros = false;
     int RegistrosCopiados = 0;
     int RegistrosPerdidos = 0;
+    // What the record copy shows while it runs: the generator's conversion window; without one, the progress
+    // window.
+    IConversaoDeRegistros* Conversao = nullptr;
 
     // The tables' files as they lie in the folder, found without regard to letter case.
     QString CaminhoDaTabela() const;
@@ -160,8 +165,8 @@ private:
 // rename fails.
 bool MoveArquivoSobre(const QString& destino, const QString& origem);
 
-// What the record copy shows while it runs. The generator installs its conversion window; a program without one
-// sees the copy in the progress window.
+// What the record copy shows while it runs. The generator binds its conversion window to its table; a program
+// without one sees the copy in the progress window.
 class IConversaoDeRegistros {
 public:
     virtual void Inicia(int registros, int camposOrigem, int camposDestino) = 0;
@@ -171,8 +176,6 @@ public:
 protected:
     ~IConversaoDeRegistros() = default;
 };
-void InstalaConversaoDeRegistros(IConversaoDeRegistros* conversao);
-IConversaoDeRegistros* ConversaoDeRegistros();
 
 // Copies the data table's records into the table being built, column by column of the same name: texts cut to
 // the new width, REG_NUM numbered anew in the old key order, every record selected. An unreadable source may

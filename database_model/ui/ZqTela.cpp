@@ -40,7 +40,7 @@ private:
     TTelaBD& tela_;
 };
 
-TTelaBD::TTelaBD() : filtro_(std::make_unique<TFiltroDeCliques>(*this)) {
+TTelaBD::TTelaBD(TContextoDosBancos& bancos) : bancos_(bancos), filtro_(std::make_unique<TFiltroDeCliques>(*this)) {
     Calculadora.AoObterValor = [this](const QString& nome, double& valor) { return ObtemValorDaVariavel(nome, valor); };
 }
 
@@ -49,24 +49,8 @@ TTelaBD::~TTelaBD() {
     if (Area) {
         Modificado = false;
         // Every panel of the area goes: nothing is left to measure a gap from.
-        int espacamento = 0;
-        LimpaTela(Area, espacamento);
+        LimpaTela(Area);
     }
-}
-
-TTelaBD& TelaBD() {
-    static TTelaBD tela;
-    return tela;
-}
-
-void ReiniciaTela() {
-    TTelaBD& t = TelaBD();
-    t.Area = nullptr;
-    t.MolduraSelecao = nullptr;
-    t.TimerPisca = nullptr;
-    t.Modificado = false;
-    t.Gravacao = nullptr;
-    t.Eventos = nullptr;
 }
 
 namespace {
@@ -93,7 +77,7 @@ int perguntaGravarEstrutura() {
 }
 } // namespace
 
-bool TTelaBD::LimpaTela(QWidget* areaAlvo, int& EspacamentoEntrePaineis) {
+bool TTelaBD::LimpaTela(QWidget* areaAlvo) {
     CancelaSelecao();
     if (Modificado) {
         const int r = perguntaGravarEstrutura();
@@ -108,7 +92,7 @@ bool TTelaBD::LimpaTela(QWidget* areaAlvo, int& EspacamentoEntrePaineis) {
         for (QObject* o : filhos)
             if (o->isWidgetType() && TagDe(o) == tgPainel) delete o;
     }
-    PreparaPaineis(EspacamentoEntrePaineis);
+    PreparaPaineis();
     return true;
 }
 
@@ -163,7 +147,7 @@ void TTelaBD::PreparaPainel(TPainel* painel) {
     }
 }
 
-void TTelaBD::PreparaPaineis(int& EspacamentoEntrePaineis) {
+void TTelaBD::PreparaPaineis() {
     int fimDoPrimeiro = 0, vistos = 0;
     for (TPainel* p : PaineisDaArea(Area)) {
         PreparaPainel(p);
@@ -172,7 +156,7 @@ void TTelaBD::PreparaPaineis(int& EspacamentoEntrePaineis) {
         else if (vistos == 1 && p->y() >= fimDoPrimeiro)
             // A second panel beside the first (a sheet laid out in columns) gives no gap: a negative one would
             // stack every panel over the one before it at the next re-stacking.
-            EspacamentoEntrePaineis = p->y() - fimDoPrimeiro;
+            bancos_.EspacamentoEntrePaineis = p->y() - fimDoPrimeiro;
         ++vistos;
     }
 }

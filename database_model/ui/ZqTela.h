@@ -1,7 +1,8 @@
 #pragma once
 // The screen object of a database's record sheets: the scroll box the panels lie on, the reference expansion
 // of equations, the evaluator of equation panels and the flag of a structure changed and not saved (the six
-// default panel fonts are the program's, in its TContextoDosBancos). Each database program has one (TelaBD()).
+// default panel fonts are the program's, in its TContextoDosBancos). The generator's main window owns one and
+// hands it to its design surface; tests and tools make their own.
 #include "base/core/Fonte.h"
 #include "database_model/core/CamposDosPaineis.h"
 #include "database_model/core/ContextoDosBancos.h"
@@ -33,7 +34,8 @@ protected:
 
 class TTelaBD {
 public:
-    TTelaBD();
+    // The gap between panels that the screen measures is the program's, in its context.
+    explicit TTelaBD(TContextoDosBancos& bancos);
     ~TTelaBD();
     TTelaBD(const TTelaBD&) = delete;
     TTelaBD& operator=(const TTelaBD&) = delete;
@@ -49,7 +51,7 @@ public:
 
     // Offers to save a changed structure, frees every panel of the target and prepares the area's remaining
     // panels (measuring the program's gap between panels). False, with nothing freed, when the user cancels.
-    bool LimpaTela(QWidget* areaAlvo, int& EspacamentoEntrePaineis);
+    bool LimpaTela(QWidget* areaAlvo);
     void SelecionaPainel(QWidget* painel);
     void CancelaSelecao();
     // The click handler of a prepared panel: selects it.
@@ -57,22 +59,17 @@ public:
     // Design mode for one panel, or for every panel of the area (measuring the gap between the first two into
     // the program's gap).
     void PreparaPainel(TPainel* painel);
-    void PreparaPaineis(int& EspacamentoEntrePaineis);
+    void PreparaPaineis();
 
     bool ObtemValorDaVariavel(const QString& nome, double& valor);
     void NomeNoDBFDaReferencia(const QString& referencia, QString& nome);
     void ExpandeReferencias(const QString& equacao, QString& texto);
 
 private:
+    TContextoDosBancos& bancos_;
     class TFiltroDeCliques;
     std::unique_ptr<TFiltroDeCliques> filtro_;
 };
 
 // The frame takes the control's bounds, then Left − 2, Top − 1, Height + 4 and Width + 6.
 void AjustaMolduraDeSelecao(QWidget* moldura, const QWidget* controle);
-
-// The program's one screen object, made on first use.
-TTelaBD& TelaBD();
-
-// Puts the screen's state back as at start-up: a screen without area or changes.
-void ReiniciaTela();

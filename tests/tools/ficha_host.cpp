@@ -50,14 +50,14 @@ private:
 };
 
 // Each panel laid out, the area as high as its panels, and the area made the sheet's.
-void mostraPaineis(QWidget* area) {
+void mostraPaineis(TTelaBD& tela, QWidget* area) {
     int fundo = 0;
     for (TPainel* p : PaineisDaArea(area)) {
         p->AjustaComponentes();
         fundo = std::max(fundo, p->y() + p->height());
     }
     area->resize(area->width(), fundo + 10);
-    TelaBD().Area = area;
+    tela.Area = area;
 }
 
 void escreve(const char* chave, const QString& valor) {
@@ -86,6 +86,7 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
     }
 
     TDonoDoHost dono(temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
+    TTelaBD tela(dono.Bancos);
     QMainWindow janela;
     auto* caixa = new QScrollArea;
     auto* area = new QWidget;
@@ -98,7 +99,7 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
         InstalaServicos(nullptr);
         return 1;
     }
-    mostraPaineis(area);
+    mostraPaineis(tela, area);
     janela.setWindowTitle(e.Cabecalho.NomeBanco);
 
     // The grid shows every record and every column of the sheet.
@@ -135,7 +136,7 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
     });
     janela.show();
     const int saida = app.exec();
-    TelaBD().Area = nullptr;
+    tela.Area = nullptr;
     InstalaServicos(nullptr);
     return saida;
 }
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     const QString arquivo = QFileInfo(args[0]).absoluteFilePath();
     QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/ficha-XXXXXX"));
     TDonoDoHost dono(temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
+    TTelaBD tela(dono.Bancos);
     TMemIniFile registro(QFileInfo(arquivo).absolutePath() + QStringLiteral("/BDADOS.INI"));
     TEstrutBancoDeDados e(registro, QFileInfo(arquivo).absolutePath() + "/");
     QScrollArea caixa;
@@ -176,17 +178,17 @@ int main(int argc, char** argv) {
     e.ArquivoEstrutura = arquivo;
     e.Cabecalho.LeCabecalho(arquivo);
     if (!e.LeEstrutura()) return 1;
-    mostraPaineis(area);
-    if (projeto) TelaBD().PreparaPaineis(dono.Bancos.EspacamentoEntrePaineis);
+    mostraPaineis(tela, area);
+    if (projeto) tela.PreparaPaineis();
     caixa.setWindowTitle(e.Cabecalho.NomeBanco);
     if (!captura.isEmpty()) {
         area->show();
         const bool ok = area->grab().save(captura);
-        TelaBD().Area = nullptr;
+        tela.Area = nullptr;
         return ok ? 0 : 1;
     }
     caixa.show();
     const int r = app.exec();
-    TelaBD().Area = nullptr;
+    tela.Area = nullptr;
     return r;
 }

@@ -61,16 +61,14 @@ struct BancosDoQLM : ::testing::Test {
     QString dados() const { return pasta.path() + QLatin1Char('/'); }
 
     void SetUp() override {
-        ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         janela = std::make_unique<TFormQLM>(ambiente(), contexto);
         janela->resize(1000, 700);
     }
     void TearDown() override {
-        TelaBD().Modificado = false;
+        if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        ReiniciaTela();
     }
     TAmbienteQLM ambiente() const {
         TAmbienteQLM a;
@@ -103,7 +101,7 @@ struct BancosDoQLM : ::testing::Test {
         for (const char* l : {"INTEIRO\tQuartos", "TEXTO\tRua\t\ttamanho=20", "MEMO\tNotas"})
             EXPECT_TRUE(insere(QString::fromUtf8(l)));
         janela->GravaBancoDeDados(false);
-        EXPECT_FALSE(TelaBD().Modificado);
+        EXPECT_FALSE(janela->Tela().Modificado);
         EXPECT_TRUE(janela->FechaBancoDeDados());
         const QString arquivo = dados() + registro->ReadString(nome, ChaveArquivoDeDados, {});
         TTabelaParadox t;
@@ -161,7 +159,7 @@ TEST_F(BancosDoQLM, BancoInstaladoComOutraCaixaMudaReparaEApagaComTodosOsRegistr
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     ASSERT_TRUE(insere(QStringLiteral("REAL\tÁrea")));
     janela->GravaBancoDeDados(false);
-    EXPECT_FALSE(TelaBD().Modificado) << textos().join(" | ").toStdString();
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join(" | ").toStdString();
     EXPECT_TRUE(textos().filter(QStringLiteral("apagar o banco de dados")).isEmpty());
     confereRegistros(tabela);
     EXPECT_TRUE(QFile(dados() + base + QStringLiteral(".Tab")).exists());
@@ -310,7 +308,7 @@ TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     ASSERT_TRUE(insere(QStringLiteral("DATA\tVisita")));
     clicaNoBotao(tComandoQLM::ActGravarBD);
-    EXPECT_FALSE(TelaBD().Modificado);
+    EXPECT_FALSE(janela->Tela().Modificado);
     clicaNoBotao(tComandoQLM::ActFecharBanco);
     EXPECT_FALSE(janela->BancoAberto);
     bool clicado = false;

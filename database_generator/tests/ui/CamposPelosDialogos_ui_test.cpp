@@ -59,17 +59,16 @@ struct CamposPelosDialogos : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TSuperficieBD sup{TelaBD(), dono.Bancos};
+    TTelaBD tela{dono.Bancos};
+    TSuperficieBD sup{tela, dono.Bancos};
     TGravadorJanelas gravador;
 
     void SetUp() override {
-        ReiniciaTela();
         area->resize(760, 3000);
         caixa.setWidget(area);
         sup.PreparaSuperficie(area, &moldura, nullptr, &timer);
         sup.Dono = &dono;
     }
-    void TearDown() override { ReiniciaTela(); }
 
     QStringList titulos() const {
         QStringList r;
@@ -224,7 +223,7 @@ TEST_F(CamposPelosDialogos, NovaAlturaEmpurraOsPaineisDeBaixo) {
     EXPECT_GT(memo->height(), antes);
     EXPECT_EQ(m.Parametro2, memo->height());
     EXPECT_EQ(depois->y() - (memo->y() + memo->height()), folga);
-    EXPECT_TRUE(TelaBD().Modificado);
+    EXPECT_TRUE(tela.Modificado);
 }
 
 TEST_F(CamposPelosDialogos, ComentarioSemVerificacaoDeNome) {

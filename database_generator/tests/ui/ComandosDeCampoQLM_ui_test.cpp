@@ -33,7 +33,6 @@ struct ComandosDeCampoQLM : ::testing::Test {
     TGravadorJanelas gravador{{}, mrYes};
 
     void SetUp() override {
-        ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;
@@ -51,9 +50,8 @@ struct ComandosDeCampoQLM : ::testing::Test {
         ASSERT_TRUE(janela->NovoBancoDeDados());
     }
     void TearDown() override {
-        TelaBD().Modificado = false;
+        if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        ReiniciaTela();
     }
     void inclui(tComandoQLM acao, const QString& nome) {
         gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([nome](TDialogEntraDadosInput& d) {
@@ -77,10 +75,10 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
     janela->Acao(tComandoQLM::ActHome)->trigger();
     inclui(tComandoQLM::ActIncluiCampoData, "Visita");
     EXPECT_EQ(titulos(), QStringList({"Visita", "Quartos", "Rua"}));
-    EXPECT_TRUE(TelaBD().Modificado);
+    EXPECT_TRUE(janela->Tela().Modificado);
 
     TPainel* rua = janela->Superficie().PainelNaOrdem(2);
-    TelaBD().SelecionaPainel(rua);
+    janela->Tela().SelecionaPainel(rua);
     janela->AtualizaComandos();
     ASSERT_TRUE(janela->Acao(tComandoQLM::ActModificaCampo)->isEnabled());
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
@@ -93,7 +91,7 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
 
     // The dialogs' request opens the layout dialog for the selected field; applied to every field of its kind.
     TPainel* quartos = janela->Superficie().PainelNaOrdem(1);
-    TelaBD().SelecionaPainel(quartos);
+    janela->Tela().SelecionaPainel(quartos);
     bool aberto = false;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([&](TFormLayOutCampos& d) {
         aberto = true;

@@ -38,7 +38,6 @@ struct CopiasNoQLM : ::testing::Test {
     QString copias;
 
     void SetUp() override {
-        ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;
@@ -62,9 +61,8 @@ struct CopiasNoQLM : ::testing::Test {
         ASSERT_TRUE(janela->BancoAberto);
     }
     void TearDown() override {
-        TelaBD().Modificado = false;
+        if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        ReiniciaTela();
     }
 };
 

@@ -60,8 +60,6 @@ struct Dono : IDonoDosPaineis {
 struct DialogosDosCampos : ::testing::Test {
     Dono dono;
     QWidget area;
-    void SetUp() override { ReiniciaTela(); }
-    void TearDown() override { ReiniciaTela(); }
     template <class P> P* painel(int tipo, const QString& titulo = QStringLiteral("Campo")) {
         auto* p = qobject_cast<P*>(CriaPainelDoTipo(tipo, &dono, &area));
         p->Titulo->DefineTexto(titulo);

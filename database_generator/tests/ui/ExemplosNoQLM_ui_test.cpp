@@ -54,9 +54,8 @@ struct ExemplosNoQLM : ::testing::Test {
 
     // A program without a window and a new, empty data folder.
     void reinicia() {
-        TelaBD().Modificado = false;
+        if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        ReiniciaTela();
         // A new start of the program starts from a context of its own.
         contexto = TContextoDoQLM();
         pasta = std::make_unique<QTemporaryDir>();
@@ -65,9 +64,8 @@ struct ExemplosNoQLM : ::testing::Test {
     }
     void SetUp() override { reinicia(); }
     void TearDown() override {
-        TelaBD().Modificado = false;
+        if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        ReiniciaTela();
     }
     TAmbienteQLM ambiente() const {
         TAmbienteQLM a;
@@ -182,7 +180,7 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
 
         // Saved, closed and opened again: the same sheet.
         clicaNoBotao(tComandoQLM::ActGravarBD);
-        EXPECT_FALSE(TelaBD().Modificado);
+        EXPECT_FALSE(janela->Tela().Modificado);
         ASSERT_TRUE(janela->FechaBancoDeDados());
         ASSERT_TRUE(janela->AbreBancoDeDados(nome));
         QApplication::processEvents();

@@ -53,7 +53,6 @@ struct JanelaQLM : ::testing::Test {
     TGravadorJanelas gravador{{}, mrYes};
 
     void SetUp() override {
-        ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;
@@ -66,9 +65,8 @@ struct JanelaQLM : ::testing::Test {
         janela->resize(1000, 700);
     }
     void TearDown() override {
-        TelaBD().Modificado = false;
+        if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        ReiniciaTela();
     }
     // "Casas" made through the window's own create command, with four fields, saved and closed.
     void criaCasas() {
@@ -82,7 +80,7 @@ struct JanelaQLM : ::testing::Test {
              {"TEXTO\tRua", "INTEIRO\tQuartos", "GREAL\tÁreas\t\titens=Terreno,Construída\tdecimais=2", "DATA\tVisita"})
             ASSERT_TRUE(insere(QString::fromUtf8(l)));
         janela->GravaBancoDeDados(false);
-        ASSERT_FALSE(TelaBD().Modificado);
+        ASSERT_FALSE(janela->Tela().Modificado);
         ASSERT_TRUE(janela->FechaBancoDeDados());
         gravador.Mensagens.clear();
     }
@@ -135,9 +133,9 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_TRUE(habilitada(tComandoQLM::ActIncluiCampoTexto));
     EXPECT_FALSE(habilitada(tComandoQLM::ActExcluiCampoAtual));
     TPainel* primeiro = janela->Superficie().PainelNaOrdem(0);
-    TelaBD().SelecionaPainel(primeiro);
+    janela->Tela().SelecionaPainel(primeiro);
     EXPECT_TRUE(habilitada(tComandoQLM::ActExcluiCampoAtual));
-    EXPECT_FALSE(TelaBD().Modificado);
+    EXPECT_FALSE(janela->Tela().Modificado);
     ASSERT_TRUE(janela->FechaBancoDeDados());
     EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDadosQLM);
     EXPECT_EQ(janela->NumeroDePaineis(), 0);
@@ -182,7 +180,7 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
 TEST_F(JanelaQLM, PerguntaAoFecharRepeteEnquantoNaoGrava) {
     criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
-    TelaBD().Modificado = true;
+    janela->Tela().Modificado = true;
     // The save cannot write its structure text: a folder stands where the file goes.
     ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("BD_TMP.TAB")));
     gravador.Respostas = {mrYes, mrOk, mrYes, mrOk, mrCancel};
@@ -193,7 +191,7 @@ TEST_F(JanelaQLM, PerguntaAoFecharRepeteEnquantoNaoGrava) {
     for (const auto& m : gravador.Mensagens)
         if (m.Titulo == QStringLiteral(" A estrutura do banco de dados foi alterada.")) ++perguntas;
     EXPECT_EQ(perguntas, 3);
-    EXPECT_TRUE(TelaBD().Modificado);
+    EXPECT_TRUE(janela->Tela().Modificado);
     // The default fonts were written on the way.
     EXPECT_EQ(configuracao->ReadSection(SecaoLayOut).size(), 24);
     gravador.Respostas = {mrNo};
@@ -218,7 +216,7 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
     EXPECT_EQ(janela->PainelMaisProximo(ultimo->y() + 1), ultimo->y() - 2);
 
     // Dropped on itself: nothing asked, still selected.
-    TelaBD().SelecionaPainel(b);
+    janela->Tela().SelecionaPainel(b);
     janela->AoArrastarSobre(b, b, QPoint(5, 5));
     const qsizetype antes = gravador.Mensagens.size();
     janela->AoSoltar(b, b, QPoint(5, 5));
@@ -233,14 +231,14 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
     janela->AoSoltar(a, b, QPoint(5, 1));
     EXPECT_EQ(janela->Superficie().PainelNaOrdem(0), b);
     EXPECT_EQ(janela->Superficie().PainelNaOrdem(1), a);
-    EXPECT_TRUE(TelaBD().Modificado);
+    EXPECT_TRUE(janela->Tela().Modificado);
 
     // The delete question: "Não" keeps the panel, "Sim" removes it.
-    TelaBD().SelecionaPainel(a);
+    janela->Tela().SelecionaPainel(a);
     gravador.Respostas = {mrNo};
     janela->ExcluiCampoAtual();
     EXPECT_EQ(janela->NumeroDePaineis(), n);
-    TelaBD().SelecionaPainel(a);
+    janela->Tela().SelecionaPainel(a);
     gravador.Respostas = {mrYes};
     janela->ExcluiCampoAtual();
     EXPECT_EQ(janela->NumeroDePaineis(), n - 1);
@@ -259,7 +257,7 @@ TEST_F(JanelaQLM, CtrlZDesfazOArrastoDaAlca) {
     janela->SelecionaControle(titulo);
     ASSERT_EQ(janela->SHandle->Controle(0), titulo);
     const QRect antes = titulo->geometry();
-    TelaBD().Modificado = false;
+    janela->Tela().Modificado = false;
     TStretchHandle* alca = janela->SHandle;
     const QPoint meio = alca->rect().center();
     QTest::mousePress(alca, Qt::LeftButton, Qt::NoModifier, meio);
@@ -271,7 +269,7 @@ TEST_F(JanelaQLM, CtrlZDesfazOArrastoDaAlca) {
     }
     QTest::mouseRelease(alca, Qt::LeftButton, Qt::NoModifier, meio + QPoint(20, 8));
     ASSERT_NE(titulo->geometry(), antes) << "the drag moved nothing";
-    EXPECT_TRUE(TelaBD().Modificado);
+    EXPECT_TRUE(janela->Tela().Modificado);
     QTest::keyClick(alca, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(titulo->geometry(), antes);
     EXPECT_EQ(janela->SHandle->Controle(0), titulo);
@@ -469,7 +467,7 @@ TEST_F(JanelaQLM, AceleradoresUnicosEmCadaMenu) {
         << "sem banco de dados";
     criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
-    TelaBD().SelecionaPainel(janela->Superficie().PainelNaOrdem(1));
+    janela->Tela().SelecionaPainel(janela->Superficie().PainelNaOrdem(1));
     janela->AtualizaComandos();
     emit janela->MenuCampos->aboutToShow();
     EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*janela->menuBar()).join(QLatin1Char('\n')).toStdString(), "")
@@ -493,10 +491,10 @@ TEST_F(JanelaQLM, CtrlNCriaECtrlSGrava) {
     EXPECT_TRUE(criado);
     ASSERT_TRUE(janela->BancoAberto);
     ASSERT_TRUE(insere(QStringLiteral("TEXTO\tRua")));
-    ASSERT_TRUE(TelaBD().Modificado);
+    ASSERT_TRUE(janela->Tela().Modificado);
     janela->AtualizaComandos();
     QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(TelaBD().Modificado);
+    EXPECT_FALSE(janela->Tela().Modificado);
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoQLM::ActGravarBD)->text()),
               QStringLiteral("Gravar banco de dados atual"));
 }

@@ -78,14 +78,12 @@ struct ProjetoDoQLM : ::testing::Test {
     CliqueNasMensagens gravador{{}, mrYes};
 
     void SetUp() override {
-        ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
     }
     void TearDown() override {
-        TelaBD().Modificado = false;
+        if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        ReiniciaTela();
         VersoesDisponiveis[2].clear();
     }
     TAmbienteQLM ambiente() const {

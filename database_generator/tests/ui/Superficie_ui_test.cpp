@@ -38,16 +38,15 @@ struct SuperficieUi : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TSuperficieBD sup{TelaBD(), dono.Bancos};
+    TTelaBD tela{dono.Bancos};
+    TSuperficieBD sup{tela, dono.Bancos};
 
     void SetUp() override {
-        ReiniciaTela();
         area->resize(760, 3000);
         caixa.setWidget(area);
         caixa.resize(800, 300);
         sup.PreparaSuperficie(area, &moldura, nullptr, &timer);
     }
-    void TearDown() override { ReiniciaTela(); }
 
     TPainel* Novo(const QString& titulo, int modo) {
         TPainel* p = CriaPainelDoTipo(tpInteiro, &dono, area);
@@ -74,9 +73,9 @@ TEST_F(SuperficieUi, PaineisEmpilhadosMovidosEExcluidos) {
     const int s = dono.Bancos.EspacamentoEntrePaineis;
     EXPECT_EQ(a->geometry(), QRect(sup.EsquerdaDosPaineis, 10, sup.LarguraDosPaineis, h));
     EXPECT_EQ(b->y(), 10 + h + s);
-    EXPECT_TRUE(TelaBD().Modificado);
+    EXPECT_TRUE(tela.Modificado);
 
-    TelaBD().SelecionaPainel(b);
+    tela.SelecionaPainel(b);
     TPainel* c = Novo("C", miAcimaDoSelecionado);
     EXPECT_EQ(Pilha(), QStringLiteral("A@10 C@%1 B@%2").arg(10 + h + s).arg(10 + 2 * (h + s)));
 
@@ -95,7 +94,7 @@ TEST_F(SuperficieUi, PaineisEmpilhadosMovidosEExcluidos) {
 
 TEST_F(SuperficieUi, SelecaoDePainelLiberadoENenhuma) {
     TPainel* a = Novo("A", miNoFim);
-    TelaBD().SelecionaPainel(a);
+    tela.SelecionaPainel(a);
     EXPECT_EQ(sup.PainelSelecionado(), a);
     delete a;
     EXPECT_EQ(sup.PainelSelecionado(), nullptr);
@@ -195,14 +194,14 @@ TEST_F(SuperficieUi, EquacoesSeguemTitulosEItens) {
     e3->SetEquacao("[Nada]+1");
     auto* edit = qobject_cast<tEdit_Real*>(e3->Entrada->Edit);
     edit->DefineValor(7);
-    TelaBD().Modificado = false;
+    tela.Modificado = false;
     TMensagemDoPainel m;
     m.Numero = msgTextoMudou;
     m.Painel = e1;
     sup.ValorDeCampoMudou(m);
     EXPECT_EQ(edit->Valor(), 0);
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::red));
-    EXPECT_TRUE(TelaBD().Modificado);
+    EXPECT_TRUE(tela.Modificado);
 }
 
 struct AlcaUi : ::testing::Test {

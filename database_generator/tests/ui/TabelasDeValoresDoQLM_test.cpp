@@ -25,7 +25,7 @@ TEST(TabelasDeValoresDoQLM, OGeradorUsaACopiaDoUsuario) {
         EXPECT_EQ(j.TabelasDeOpcoes().ArquivoDasTabelas, ArquivoDeConfiguracaoDoUsuario(nome));
         EXPECT_TRUE(j.TabelasDeOpcoes().ArquivoDasTabelas.startsWith(usuario.path()));
         ASSERT_TRUE(j.TabelasDeOpcoes().AdicionaTabela(QStringLiteral("Conservação"), {{"Bom", 1}, {"Ruim", 2}}, 1));
-        TelaBD().Modificado = false;
+        j.Tela().Modificado = false;
     }
     TControleTabelas daEstatistica(ArquivoDeConfiguracaoDoUsuario(nome));
     EXPECT_TRUE(daEstatistica.ExisteTabela(QStringLiteral("Conservação"), 1));

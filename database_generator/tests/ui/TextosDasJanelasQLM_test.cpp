@@ -68,8 +68,6 @@ void confere(QWidget& w, const QString& nome) {
 struct TextosDasJanelasQLM : ::testing::Test {
     Dono dono;
     QWidget area;
-    void SetUp() override { ReiniciaTela(); }
-    void TearDown() override { ReiniciaTela(); }
     TPainel* painel(int tipo) {
         auto* p = CriaPainelDoTipo(tipo, &dono, &area);
         p->Titulo->DefineTexto(QStringLiteral("Campo"));
@@ -220,9 +218,8 @@ TEST_F(TextosDasJanelasQLM, JanelaPrincipalComBancoAberto) {
         }
         janela.AtualizaComandos();
         confere(janela, QStringLiteral("janela-principal"));
-        TelaBD().Modificado = false;
+        janela.Tela().Modificado = false;
     }
-    ReiniciaTela();
     RepeteA150PorCento();
 }
 

@@ -632,8 +632,8 @@ TEST(PaineisTela, LimpaTelaPerguntaSoComEstruturaModificada) {
         int vezes = 0;
         void GravaEstruturaDaTela() override { ++vezes; }
     } gravacao;
-    ReiniciaTela();
-    TTelaBD& tela = TelaBD();
+    TContextoDosBancos bancos;
+    TTelaBD tela(bancos);
     tela.Gravacao = &gravacao;
     struct Caso {
         const char* nome;
@@ -660,7 +660,7 @@ TEST(PaineisTela, LimpaTelaPerguntaSoComEstruturaModificada) {
         tela.Area = &area;
         tela.Modificado = c.modificado;
         TGravadorMensagens m({c.resposta});
-        EXPECT_EQ(tela.LimpaTela(&area, dono.Bancos.EspacamentoEntrePaineis), c.resultado);
+        EXPECT_EQ(tela.LimpaTela(&area), c.resultado);
         EXPECT_EQ(PaineisDaArea(&area).size(), c.paineisFicam);
         EXPECT_EQ(area.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
         EXPECT_EQ(m.Mensagens.size(), c.perguntas);
@@ -670,15 +670,14 @@ TEST(PaineisTela, LimpaTelaPerguntaSoComEstruturaModificada) {
         }
         EXPECT_EQ(gravacao.vezes, c.gravacoes);
     }
-    ReiniciaTela();
 }
 
 TEST(PaineisTela, ReferenciasEValores) {
     TGravadorMensagens m;
     Folha f;
     ASSERT_TRUE(f.le(le(ficha())));
-    ReiniciaTela();
-    TelaBD().Area = &f.area;
+    TTelaBD tela(f.dono.Bancos);
+    tela.Area = &f.area;
     const QString s = SeparadorDeItem;
     struct Caso {
         QString equacao, texto;
@@ -694,7 +693,7 @@ TEST(PaineisTela, ReferenciasEValores) {
     };
     for (const Caso& c : casos) {
         QString t;
-        TelaBD().ExpandeReferencias(c.equacao, t);
+        tela.ExpandeReferencias(c.equacao, t);
         EXPECT_EQ(t, c.texto) << c.equacao.toStdString();
     }
 
@@ -709,7 +708,7 @@ TEST(PaineisTela, ReferenciasEValores) {
     };
     for (const Valor& v : valores) {
         double x = 0;
-        EXPECT_EQ(TelaBD().ObtemValorDaVariavel(QLatin1String(v.nome), x), v.achou) << v.nome;
+        EXPECT_EQ(tela.ObtemValorDaVariavel(QLatin1String(v.nome), x), v.achou) << v.nome;
         EXPECT_EQ(x, v.valor) << v.nome;
     }
     // Nothing chosen in a list or among option buttons: the missing value, found.
@@ -720,28 +719,29 @@ TEST(PaineisTela, ReferenciasEValores) {
     botoes->Botoes[0].Controle->setChecked(false);
     for (const char* nome : {"TAB_0006", "TAB_0007"}) {
         double x = 0;
-        EXPECT_TRUE(TelaBD().ObtemValorDaVariavel(QLatin1String(nome), x));
+        EXPECT_TRUE(tela.ObtemValorDaVariavel(QLatin1String(nome), x));
         EXPECT_EQ(x, -1e308);
     }
     // A dichotomic table gives 0 for any option after the first.
     botoes->Botoes[1].Controle->setChecked(true);
     double x = -5;
-    EXPECT_TRUE(TelaBD().ObtemValorDaVariavel(QStringLiteral("TAB_0007"), x));
+    EXPECT_TRUE(tela.ObtemValorDaVariavel(QStringLiteral("TAB_0007"), x));
     EXPECT_EQ(x, 0);
 
     // The gap between panels is measured from the first two; one panel leaves it.
     int& espacamento = f.dono.Bancos.EspacamentoEntrePaineis;
     espacamento = 7;
-    TelaBD().PreparaPaineis(espacamento);
+    tela.PreparaPaineis();
     EXPECT_EQ(espacamento, 2);
     // A second panel beside the first, as a sheet laid out in two columns has it, gives no negative gap.
-    QList<TPainel*> paineis = PaineisDaArea(TelaBD().Area);
+    QList<TPainel*> paineis = PaineisDaArea(tela.Area);
     ASSERT_GE(paineis.size(), 2);
     paineis[1]->move(paineis[0]->x() + paineis[0]->width() + 10, paineis[0]->y());
     espacamento = 2;
-    TelaBD().PreparaPaineis(espacamento);
+    tela.PreparaPaineis();
     EXPECT_EQ(espacamento, 2);
-    ReiniciaTela();
+    // The sheet's panels go with the sheet, not with the screen.
+    tela.Area = nullptr;
 }
 
 // ---- information texts

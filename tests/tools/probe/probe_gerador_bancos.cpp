@@ -117,7 +117,6 @@ struct Sessao {
     Sessao(const QString& pasta, const QString& nome) {
         anteriores = InstalaServicos(&usuario);
         usuario.Nome = nome;
-        ReiniciaTela();
         registro = std::make_unique<TIniFile>(LocalizaArquivo(pasta + QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(temporaria.filePath(QStringLiteral("config.cnf")));
         TAmbienteQLM a;
@@ -132,7 +131,7 @@ struct Sessao {
         janela->resize(1000, 700);
     }
     ~Sessao() {
-        TelaBD().Modificado = false;
+        janela->Tela().Modificado = false;
         janela.reset();
         InstalaServicos(anteriores);
     }
@@ -170,7 +169,7 @@ void imprimeBanco(TFormQLM& j) {
 
 bool salva(TFormQLM& j) {
     j.GravaBancoDeDados(true);
-    if (TelaBD().Modificado) {
+    if (j.Tela().Modificado) {
         probe::saida("erro", QStringLiteral("a estrutura não foi gravada"));
         return false;
     }
@@ -223,19 +222,19 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
         p->Titulo->DefineTexto(c[2]);
         p->AjustaComponentes();
         j.Superficie().RenomeiaReferencias(c[1], c[2]);
-        TelaBD().Modificado = true;
+        j.Tela().Modificado = true;
         return true;
     }
     if (op == QLatin1String("exclui") && c.size() == 2) {
         if (!p) return semPainel();
-        TelaBD().SelecionaPainel(p);
+        j.Tela().SelecionaPainel(p);
         j.ExcluiCampoAtual();
         return true;
     }
     if (op == QLatin1String("insere") && c.size() >= 4) {
         const QString onde = c[1];
         int modo = miNoFim;
-        TelaBD().CancelaSelecao();
+        j.Tela().CancelaSelecao();
         if (onde == QLatin1String("inicio")) {
             modo = miNoInicio;
         } else if (onde.startsWith(QLatin1String("acima:")) || onde.startsWith(QLatin1String("abaixo:"))) {
@@ -244,7 +243,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
                 erro = QStringLiteral("nenhum painel com o título ") + onde.section(QLatin1Char(':'), 1);
                 return false;
             }
-            TelaBD().SelecionaPainel(alvo);
+            j.Tela().SelecionaPainel(alvo);
             modo = onde.startsWith(QLatin1String("acima:")) ? miAcimaDoSelecionado : miAbaixoDoSelecionado;
         } else if (onde != QLatin1String("fim")) {
             erro = QStringLiteral("posição desconhecida: ") + onde;
@@ -264,7 +263,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
         AplicaOpcoesDaLista(p, campo->Opcoes);
         p->AjustaComponentes();
         j.Superficie().ReposicionaPaineis(p);
-        TelaBD().Modificado = true;
+        j.Tela().Modificado = true;
         return true;
     }
     if (op == QLatin1String("itens") && c.size() >= 3) {
@@ -283,7 +282,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
         AplicaOpcoesDaLista(p, o);
         p->AjustaComponentes();
         j.Superficie().ReposicionaPaineis(p);
-        TelaBD().Modificado = true;
+        j.Tela().Modificado = true;
         return true;
     }
     if (op == QLatin1String("move") && c.size() == 3 && c[2].startsWith(QLatin1String("antes:"))) {
@@ -294,7 +293,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
             return false;
         }
         // A drag that ends over the other panel's top edge.
-        TelaBD().SelecionaPainel(p);
+        j.Tela().SelecionaPainel(p);
         const QPoint topo(10, 1);
         j.AoArrastarSobre(outro, p, topo);
         j.AoSoltar(outro, p, topo);

@@ -52,7 +52,7 @@ struct Dono : IDonoDosPaineis {
     TSuperficieBD* Superficie = nullptr;
     void MensagemDoPainel(TMensagemDoPainel& m) override {
         switch (m.Numero) {
-        case msgPainelMudou: TelaBD().Modificado = true; break;
+        case msgPainelMudou: Superficie->Tela().Modificado = true; break;
         case msgAlturaMudou: Superficie->AlturaDoPainelMudou(m); break;
         case msgTextoMudou:
         case msgOpcaoEscolhida:
@@ -119,7 +119,6 @@ int tipoDe(const QString& texto) {
 class Sessao {
 public:
     Sessao() {
-        ReiniciaTela();
         area_ = new QWidget;
         area_->resize(600, 3000);
         caixa_.setFrameShape(QFrame::NoFrame);
@@ -131,7 +130,6 @@ public:
         sup_.Dono = &dono_;
         dono_.Superficie = &sup_;
     }
-    ~Sessao() { ReiniciaTela(); }
 
     TSuperficieBD& Sup() { return sup_; }
     Dono& Dono_() { return dono_; }
@@ -160,7 +158,8 @@ private:
     QWidget* area_ = nullptr;
     QFrame* moldura_ = nullptr;
     QTimer timer_;
-    TSuperficieBD sup_{TelaBD(), dono_.Bancos};
+    TTelaBD tela_{dono_.Bancos};
+    TSuperficieBD sup_{tela_, dono_.Bancos};
 };
 
 // One line of the script; false with the reason in erro.
@@ -174,11 +173,11 @@ bool executa(Sessao& s, Respostas& r, const QStringList& c, QString& erro) {
     };
     if (op == QLatin1String("seleciona") && c.size() == 2) {
         TPainel* p = painel(1);
-        if (p) TelaBD().SelecionaPainel(p);
+        if (p) sup.Tela().SelecionaPainel(p);
         return p;
     }
     if (op == QLatin1String("cancela") && c.size() == 1) {
-        TelaBD().CancelaSelecao();
+        sup.Tela().CancelaSelecao();
         return true;
     }
     if (op == QLatin1String("insere") && (c.size() == 3 || c.size() == 4)) {

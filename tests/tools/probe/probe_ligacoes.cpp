@@ -8,7 +8,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ContextoDoQLM.h"
 #include "database_generator/ui/InicioDoQLM.h"
-#include "database_model/ui/ZqTela.h"
+#include "database_generator/ui/QLM_Main.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
@@ -63,13 +63,14 @@ void qlm() {
         TContextoDoQLM contexto;
         TInicioDoQLM inicio;
         InicializaUnidadeBase();
+        TFormQLM* janela = nullptr;
         {
             TGravadorJanelas semJanelas;
-            inicio.CriaJanela(contexto, {});
+            janela = &inicio.CriaJanela(contexto, {});
         }
         imprime();
         TGravadorJanelas semJanelas;
-        TelaBD().Modificado = false;
+        janela->Tela().Modificado = false;
     }
     FinalizaUnidadeBase();
     DefinePastaDeConfiguracaoDoUsuario(QString());

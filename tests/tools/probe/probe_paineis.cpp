@@ -334,13 +334,14 @@ PROBE_COMANDO_JANELAS("painel-itens", "PASTA BANCO TITULO NOME... [--respostas R
 
 int telaExpande(const QStringList& args) {
     return comFolha(args, "tela-expande ARQUIVO.TAB EQUACAO...", 2, 9999, [](Folha& f, Opcoes& o) {
-        TelaBD().Area = f.area;
+        TTelaBD tela(f.dono.Bancos);
+        tela.Area = f.area;
         for (const QString& eq : o.resto.mid(1)) {
             QString t;
-            TelaBD().ExpandeReferencias(eq, t);
+            tela.ExpandeReferencias(eq, t);
             probe::saida("texto", escapa(t));
         }
-        TelaBD().Area = nullptr;
+        tela.Area = nullptr;
         return 0;
     });
 }
@@ -348,14 +349,15 @@ PROBE_COMANDO_JANELAS("tela-expande", "ARQUIVO.TAB EQUACAO...", telaExpande);
 
 int telaValor(const QStringList& args) {
     return comFolha(args, "tela-valor ARQUIVO.TAB NOME...", 2, 9999, [](Folha& f, Opcoes& o) {
-        TelaBD().Area = f.area;
+        TTelaBD tela(f.dono.Bancos);
+        tela.Area = f.area;
         for (const QString& nome : o.resto.mid(1)) {
             double v = 0;
-            const bool achou = TelaBD().ObtemValorDaVariavel(nome, v);
+            const bool achou = tela.ObtemValorDaVariavel(nome, v);
             probe::saida("valor",
                          escapa(nome + '|' + QString::fromStdString(probe::numero(v)) + '|' + (achou ? "1" : "0")));
         }
-        TelaBD().Area = nullptr;
+        tela.Area = nullptr;
         return 0;
     });
 }
