@@ -226,7 +226,7 @@ void TIL_Eliminadas::escreveCriterio() {
         valor(numero(m));
         Editor->Escreve(QStringLiteral(". \r"));
     };
-    switch (MetodoDeSaneamento()) {
+    switch (MetodoDeSaneamento(ModalidadeAtual())) {
     case 0:
         Editor->DefineEspacoDepois(57);
         Editor->Escreve(QStringLiteral("o "));
@@ -252,7 +252,7 @@ void TIL_Eliminadas::escreveCriterio() {
         break;
     case 2:
     case 3: {
-        const bool chauvenet = MetodoDeSaneamento() == 2;
+        const bool chauvenet = MetodoDeSaneamento(ModalidadeAtual()) == 2;
         Editor->DefineEspacoDepois(57);
         long double V;
         if (chauvenet) {
@@ -453,7 +453,7 @@ void TIL_Outliers::CalculaLayout() {
     if (AvisaDadosNaoProcessados(false)) return;
     const TSistema* s = Contexto.Sistema;
     NumeroSaneados = int32_t(LinhasMarcadas(*s, true).size());
-    metodo_ = MetodoDeSaneamento();
+    metodo_ = MetodoDeSaneamento(ModalidadeAtual());
     const int n = s->NumeroDeAmostragens;
     const long double dp = desvioPadrao(*s), p = ParametroDeSaneamento(*s);
     switch (metodo_) {
