@@ -17,10 +17,8 @@ thread_local tMatrizExt MatrizDeTrabalho;
 thread_local tVetorExt VetorDeTrabalho;
 } // namespace
 
-int ModalidadeDoSistema() { return criterios::ModalidadeAtual() == 1 ? 1 : 0; }
-
-long double ParametroDeSaneamento(const TSistema&) {
-    switch (MetodoDeSaneamento()) {
+long double ParametroDeSaneamento(const TSistema& sistema) {
+    switch (MetodoDeSaneamento(sistema.ModalidadeDoSistema())) {
     case 0: return CriteriosAtivos.parmSanDPadrao;
     case 1: return CriteriosAtivos.parmSanMedia;
     case 2: return 1;
@@ -54,8 +52,13 @@ tModeloSistema& tModeloSistema::operator=(const tModeloSistema& outro) {
     return *this;
 }
 
-TSistema::TSistema(TGradeSistema* grade, bool comUsuario) : Grade(grade), ComUsuario(comUsuario) {
+TSistema::TSistema(TGradeSistema* grade, const tObjModalidadeEstatistica* modalidade, bool comUsuario)
+    : Grade(grade), ComUsuario(comUsuario), ModalidadeEstatistica(modalidade) {
     std::memset(TransformacaoAplicada, CodigoTransformacaoInvalida, sizeof TransformacaoAplicada);
+}
+
+int TSistema::ModalidadeDoSistema() const {
+    return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva ? 1 : 0;
 }
 
 TSistema::~TSistema() = default;

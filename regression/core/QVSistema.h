@@ -78,7 +78,9 @@ struct tRecVar {
 
 class TSistema {
 public:
-    explicit TSistema(TGradeSistema* grade, bool comUsuario = false);
+    // The mode object is the program's (not owned); the system reads the mode in force from it at each step, so a
+    // change of mode reaches it without a new system. Without one the system works in the inferential mode.
+    TSistema(TGradeSistema* grade, const tObjModalidadeEstatistica* modalidade, bool comUsuario = false);
     virtual ~TSistema();
     TSistema(const TSistema&) = delete;
     TSistema& operator=(const TSistema&) = delete;
@@ -263,6 +265,9 @@ public:
     // program's services; otherwise every question is answered "Processar como está" (a model search's copies,
     // tools).
     bool ComUsuario = false;
+    const tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
+    // The statistical mode in force (0 inferential, 1 descriptive).
+    int ModalidadeDoSistema() const;
     // The model search that works on this system (not owned; bound by whoever creates the two). In the
     // descriptive mode its one model is that of the dependent: a dependent zero in every row in use leaves it none.
     tBlocoDaPesquisa* Pesquisa = nullptr;
@@ -303,8 +308,6 @@ private:
     mutable std::vector<tCriticoGuardado> tCriticosGuardados;
 };
 
-// The statistical mode in force (0 inferential, 1 descriptive).
-int ModalidadeDoSistema();
 long double ParametroDeSaneamento(const TSistema& sistema);
 // A model of the search block as a model of the system, one entry per used column of the system's grid: column c
 // is model variable c, with the record's code of column c and its coefficient slot c. The report item that lists

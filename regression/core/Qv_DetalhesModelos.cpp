@@ -237,7 +237,8 @@ bool detalhaUm(TPesquisa& p, TSistema& s, RegistroDeModelo& m, const tOpcoesDeDe
     L.Celulas[cdRegressores] =
         QString::number(m.RegressoresAprovados) + detalhes::Separador + QString::number(m.Regressores);
     m.Outliers = uint16_t(
-        std::clamp(s.ElementosForaDoLimite(MetodoDeSaneamento(), ParametroDeSaneamento(s)), 0, int(UINT16_MAX)));
+        std::clamp(s.ElementosForaDoLimite(MetodoDeSaneamento(s.ModalidadeDoSistema()), ParametroDeSaneamento(s)), 0,
+                   int(UINT16_MAX)));
     L.Celulas[cdOutliers] = QString::number(m.Outliers);
     L.Valores[cdOutliers] = m.Outliers;
     L.Celulas[cdNormalidade] = s.TesteKolmogorov(CriteriosAtivos.sk) ? QStringLiteral("Sim") : QStringLiteral("Não");
@@ -624,7 +625,7 @@ void EscreveFormulaNoTexto(const TPesquisa& p, int posicao, QTextDocument& docum
 
 void GuardaEstatisticasDoModelo(TPesquisa& p, TSistema& s, int posicao, int estatistica) {
     s.NumeroDeAmostragensAnterior = s.NumeroDeAmostragens;
-    if (ModalidadeDoSistema() != 0 || posicao < 1 || posicao > std::min<int>(p.NumeroDeModelos, MaximoDeModelos))
+    if (s.ModalidadeDoSistema() != 0 || posicao < 1 || posicao > std::min<int>(p.NumeroDeModelos, MaximoDeModelos))
         return;
     const RegistroDeModelo& m = p.Modelos[size_t(posicao - 1)];
     s.RAnterior = m.R;
@@ -682,7 +683,7 @@ bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int me
     ::LimpaErroMatematico();
     if (ok) {
         s.CalculaResiduos();
-        relatorio::PreparaItensDoRelatorio(uint8_t(ModalidadeDoSistema()));
+        relatorio::PreparaItensDoRelatorio(uint8_t(s.ModalidadeDoSistema()));
         return true;
     }
     MensagemDaPesquisa m;
@@ -710,7 +711,7 @@ int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long do
     if (!p.Grade || !p.Sistema || !p.Grade->TemColunasUsadas() || !p.Grade->TemLinhasUsadas() || p.NumeroDeModelos == 0)
         return mmCancelar;
     int resultado = mmCancelar;
-    if (ModalidadeDoSistema() == 1) {
+    if (s.ModalidadeDoSistema() == 1) {
         ModeloSelecionado = 1;
         p.AplicaModelo(p.Modelos[0].Codigos);
         if (sanear) {

@@ -1,5 +1,6 @@
 #include "regression/core/Qv_MarcasCriterios.h"
 
+#include "base/core/Modalidade.h"
 #include "regression/core/ArquivoIniCriterios.h"
 
 #include <QFileInfo>
@@ -449,11 +450,11 @@ int ModalidadeDaTabela(const QString& arquivo) {
     return 2;
 }
 
-void ListaTabelasDeCriteriosDaPasta(TListaDeCriterios& lista, const QString& pasta) {
+void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, const QString& pasta) {
     lista.clear();
     TabelasComValidacaoDesatualizada = 0;
     const QString base = pastaComBarra(pasta);
-    const int modoAtual = criterios::ModalidadeAtual() == 1 ? 1 : 0;
+    const int modoAtual = Modalidade == ModalidadeDescritiva ? 1 : 0;
     for (const QString& nome : ArquivosDeCriterios(base)) {
         const QString caminho = base + nome;
         const int modo = ModalidadeDaTabela(caminho);
@@ -477,8 +478,8 @@ void ListaTabelasDeCriteriosDaPasta(TListaDeCriterios& lista, const QString& pas
     }
 }
 
-void ListaTabelasDeCriterios(TListaDeCriterios& lista) {
-    ListaTabelasDeCriteriosDaPasta(lista, criterios::PastaDasTabelas());
+void ListaTabelasDeCriterios(int Modalidade, TListaDeCriterios& lista) {
+    ListaTabelasDeCriteriosDaPasta(Modalidade, lista, criterios::PastaDasTabelas());
 }
 
 bool AutenticaArquivoDeCriterios(const QString& caminho) {

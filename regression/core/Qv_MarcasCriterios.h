@@ -31,8 +31,9 @@ extern int TabelasComValidacaoDesatualizada;
 // The count back to its value before any listing.
 void ReiniciaMarcasCriterios();
 
-void ListaTabelasDeCriterios(TListaDeCriterios& lista);
-void ListaTabelasDeCriteriosDaPasta(TListaDeCriterios& lista, const QString& pasta);
+// The tables of the statistical mode Modalidade and those of no mode.
+void ListaTabelasDeCriterios(int Modalidade, TListaDeCriterios& lista);
+void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, const QString& pasta);
 void LeCabecalhoDaTabela(const QString& arquivo, QString& descricao, QString& k1, QString& k3, QString& k2);
 int ModalidadeDaTabela(const QString& arquivo);
 

@@ -50,7 +50,7 @@ TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema) : Gra
     EmExecucao = 0;
     Interrompida = 0;
     Recontar = 1;
-    Modalidade = [] { return criterios::ModalidadeAtual(); };
+    Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 0; };
     DefineModalidade = [](int modo) {
         if (ModalidadeEstatistica) ModalidadeEstatistica->DefineModalidade(uint8_t(modo));
     };

@@ -48,8 +48,6 @@ QString PastaDasTabelas() {
     return usuario;
 }
 
-int ModalidadeAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
-
 QString CaminhoNaPasta(const QString& arquivo) {
     // Table names match without regard to letter case, as on the system the tables come from.
     if (arquivo.contains(QLatin1Char('/'))) return LocalizaArquivo(arquivo);
@@ -62,7 +60,7 @@ namespace {
 const QString kGeral = QStringLiteral("Geral");
 const QString kAutenticacao = QStringLiteral("Autenticação");
 
-bool modoDescritivo() { return criterios::ModalidadeAtual() == 1; }
+bool modoDescritivo(int modalidade) { return modalidade == ModalidadeDescritiva; }
 
 // Fixed-point text with the program's decimal comma and no thousands separators.
 QString textoFixo(double valor, int decimais) {
@@ -236,7 +234,7 @@ bool LeTabelaDeCriterios(tRegCriterios& c, const QString& arquivo) {
     return true;
 }
 
-bool GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& c) {
+bool GravaTabelaDeCriterios(int Modalidade, const QString& arquivo, const QString& descricao, const tRegCriterios& c) {
     const QString nome = comExtensaoForcada(arquivo);
     const QString caminho = criterios::CaminhoNaPasta(nome);
     TArquivoIniCriterios ini(caminho);
@@ -246,7 +244,7 @@ bool GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, co
     auto inteiro = [&](const char* chave, int v) { ini.GravaInteiro(g, QLatin1String(chave), v); };
     auto flag = [&](const char* chave, bool v) { ini.GravaBooleano(g, QLatin1String(chave), v); };
     QString id;
-    IdDaModalidade(id);
+    IdDaModalidade(Modalidade, id);
 
     ini.GravaBooleano(g, QStringLiteral("SigFl"), true);
     ini.GravaTexto(g, QStringLiteral("Dcr"), descricao);
@@ -340,25 +338,28 @@ bool GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, co
     return true;
 }
 
-void NomeTabelaSemNorma(QString& texto) {
-    texto = modoDescritivo() ? QStringLiteral("Significâncias, confianças e critérios sem norma associada (D)")
-                             : QStringLiteral("Significâncias, confianças e critérios sem norma associada (I)");
+void NomeTabelaSemNorma(int Modalidade, QString& texto) {
+    texto = modoDescritivo(Modalidade)
+                ? QStringLiteral("Significâncias, confianças e critérios sem norma associada (D)")
+                : QStringLiteral("Significâncias, confianças e critérios sem norma associada (I)");
 }
 
-void NomeTabelaPadraoDeCriterios(QString& texto) {
-    texto = modoDescritivo() ? QStringLiteral("Significâncias, confianças e critérios (D).NRI")
-                             : QStringLiteral("Significâncias, confianças e critérios (I).NRI");
+void NomeTabelaPadraoDeCriterios(int Modalidade, QString& texto) {
+    texto = modoDescritivo(Modalidade) ? QStringLiteral("Significâncias, confianças e critérios (D).NRI")
+                                       : QStringLiteral("Significâncias, confianças e critérios (I).NRI");
 }
 
-void IdDaModalidade(QString& texto) { texto = modoDescritivo() ? QStringLiteral("IID") : QStringLiteral("III"); }
+void IdDaModalidade(int Modalidade, QString& texto) {
+    texto = modoDescritivo(Modalidade) ? QStringLiteral("IID") : QStringLiteral("III");
+}
 
-void GravaTabelasSemNorma() {
+void GravaTabelasSemNorma(int Modalidade) {
     QString semNorma, padrao;
-    NomeTabelaSemNorma(semNorma);
-    NomeTabelaPadraoDeCriterios(padrao);
+    NomeTabelaSemNorma(Modalidade, semNorma);
+    NomeTabelaPadraoDeCriterios(Modalidade, padrao);
     const tRegCriterios copia = CriteriosAtivos;
-    GravaTabelaDeCriterios(semNorma + QStringLiteral(".NRM"), semNorma, copia);
-    GravaTabelaDeCriterios(padrao, semNorma, copia);
+    GravaTabelaDeCriterios(Modalidade, semNorma + QStringLiteral(".NRM"), semNorma, copia);
+    GravaTabelaDeCriterios(Modalidade, padrao, semNorma, copia);
 }
 
 void LeDescricaoDaTabela(const QString& caminho, QString& descricao) {
@@ -388,11 +389,11 @@ bool GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao) {
     return ini.Salva();
 }
 
-int MetodoDeSaneamento() { return modoDescritivo() ? CriteriosAtivos.critSan : 0; }
+int MetodoDeSaneamento(int Modalidade) { return modoDescritivo(Modalidade) ? CriteriosAtivos.critSan : 0; }
 
-void TextoDoCriterioDeSaneamento(QString& texto) {
+void TextoDoCriterioDeSaneamento(int Modalidade, QString& texto) {
     const tRegCriterios& c = CriteriosAtivos;
-    switch (MetodoDeSaneamento()) {
+    switch (MetodoDeSaneamento(Modalidade)) {
     case 0: texto = QStringLiteral("±") + textoFixo(c.parmSanDPadrao, 2) + QStringLiteral("× desvio padrão"); break;
     case 1: texto = QStringLiteral("±") + textoFixo(c.parmSanMedia, 2) + QStringLiteral("% da média"); break;
     case 2: texto = QStringLiteral("± Valor Chauvenet × desvio padrão"); break;

@@ -92,13 +92,17 @@ void ReiniciaSignificancias();
 
 // False (record untouched) when the name is empty or the file does not exist.
 bool LeTabelaDeCriterios(tRegCriterios& criterios, const QString& arquivo);
+// Modalidade, here and below, is the statistical mode the caller works in (ModalidadeDescritiva, or any other
+// value for the inferential mode): the table names, the mode id a table is written with and the sanitation method
+// depend on it.
 // Shows the store's message and returns false when the file cannot be written (the old file is then untouched).
-bool GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& criterios);
-void GravaTabelasSemNorma();
+bool GravaTabelaDeCriterios(int Modalidade, const QString& arquivo, const QString& descricao,
+                            const tRegCriterios& criterios);
+void GravaTabelasSemNorma(int Modalidade);
 
-void NomeTabelaSemNorma(QString& texto);
-void NomeTabelaPadraoDeCriterios(QString& texto);
-void IdDaModalidade(QString& texto);
+void NomeTabelaSemNorma(int Modalidade, QString& texto);
+void NomeTabelaPadraoDeCriterios(int Modalidade, QString& texto);
+void IdDaModalidade(int Modalidade, QString& texto);
 
 void LeDescricaoDaTabela(const QString& caminho, QString& descricao);
 void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo);
@@ -106,17 +110,15 @@ bool GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao);
 
 // The sanitation method in force: that of CriteriosAtivos, but always 0 (multiple of the standard deviation) in
 // the inferential mode, whatever the table holds.
-int MetodoDeSaneamento();
+int MetodoDeSaneamento(int Modalidade);
 // The sanitation rule in force as one line (used by the sanitation, the best-models window and the report); the
 // criteria dialog forwards its own member of this name here. It names the method that the sanitation counts
 // with, so a table of the inferential mode that stores another method still shows the standard deviation.
-void TextoDoCriterioDeSaneamento(QString& texto);
+void TextoDoCriterioDeSaneamento(int Modalidade, QString& texto);
 
-// Where the table files live and which statistical mode is current: the program folder (CaminhoDoPrograma) and
-// ModalidadeEstatistica; without either, the executable's folder and the inferential mode.
+// Where the table files live: the program folder (CaminhoDoPrograma); without it, the executable's folder.
 namespace criterios {
 QString PastaDasTabelas();
-int ModalidadeAtual();
 // Full path of a name inside the program folder (a path with a folder is kept as given).
 QString CaminhoNaPasta(const QString& arquivo);
 } // namespace criterios

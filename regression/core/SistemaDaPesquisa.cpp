@@ -119,7 +119,7 @@ TSistemaDaPesquisa::~TSistemaDaPesquisa() = default;
 std::unique_ptr<ISistemaDaPesquisa> TSistemaDaPesquisa::CriaCopia() {
     if (!sistema.Grade) return nullptr;
     if (!gradeDasCopias) gradeDasCopias = std::make_shared<TGradeCopiada>(*sistema.Grade);
-    auto proprio = std::make_unique<TSistema>(gradeDasCopias.get());
+    auto proprio = std::make_unique<TSistema>(gradeDasCopias.get(), sistema.ModalidadeEstatistica);
     proprio->CopiaDe(sistema);
     proprio->Grade = gradeDasCopias.get();
     proprio->ComUsuario = false;

@@ -31,7 +31,7 @@ struct PesquisaDeTeste {
                 AtribuiValorNaLista(&CaracteristicasDoAvaliando, memoria.nomes[c - 1],
                                     GradeMemoria::texto(soma / linhas));
             }
-        sistema = std::make_unique<TSistema>(&memoria);
+        sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
         pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());

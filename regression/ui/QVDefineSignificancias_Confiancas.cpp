@@ -52,7 +52,9 @@ enum : int {
 
 const QString kGrupoAceso = QStringLiteral("QGroupBox::title { color: blue; }");
 
-bool modoDescritivo() { return criterios::ModalidadeAtual() == 1; }
+// The statistical mode the program works in; without one, the inferential mode.
+int modalidade() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
+bool modoDescritivo() { return modalidade() == ModalidadeDescritiva; }
 
 // Items of the list are 20 pixels high, with the state picture in front of the text.
 class DelegadoDaLista : public QStyledItemDelegate {
@@ -827,12 +829,12 @@ void TFSignificancias::ligaMudancas() {
             ExecutaSaneamentoAutomatico();
         } else {
             LigacaoAusente("criterios.ExecutaSaneamentoAutomatico");
-            uint8_t& opcao = criterios::ModalidadeAtual() == 0 ? SaneamentoAutomaticoI : SaneamentoAutomaticoD;
+            uint8_t& opcao = modalidade() == 0 ? SaneamentoAutomaticoI : SaneamentoAutomaticoD;
             opcao = opcao ? 0 : 1;
             if (IniPrincipal)
-                IniPrincipal->WriteBool(
-                    QStringLiteral("OrvanVIZI"),
-                    criterios::ModalidadeAtual() == 0 ? QStringLiteral("SnAuI") : QStringLiteral("SnAuD"), opcao != 0);
+                IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"),
+                                        modalidade() == 0 ? QStringLiteral("SnAuI") : QStringLiteral("SnAuD"),
+                                        opcao != 0);
         }
         CBSaneamentoAutomatico->setChecked(SaneamentoAutomaticoAtivo() != 0);
     });
@@ -845,7 +847,7 @@ TFSignificancias::~TFSignificancias() = default;
 // The list of tables
 
 void TFSignificancias::PreencheLista() {
-    ListaTabelasDeCriterios(Entradas);
+    ListaTabelasDeCriterios(modalidade(), Entradas);
     std::stable_sort(Entradas.begin(), Entradas.end(), [](const TItemDeCriterios& a, const TItemDeCriterios& b) {
         return QString::localeAwareCompare(a.Texto, b.Texto) < 0;
     });
@@ -1173,7 +1175,9 @@ bool TFSignificancias::FormularioIgualAoRegistro(const tRegCriterios& r) const {
     return true;
 }
 
-void TFSignificancias::TextoDoCriterioDeSaneamento(QString& texto) const { ::TextoDoCriterioDeSaneamento(texto); }
+void TFSignificancias::TextoDoCriterioDeSaneamento(QString& texto) const {
+    ::TextoDoCriterioDeSaneamento(modalidade(), texto);
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Validation
@@ -1647,10 +1651,10 @@ void TFSignificancias::Confirmar() {
         LeCriteriosDoFormulario(CriteriosAtivos);
         const QString descricao = ComboCriterios->currentText();
         QString padrao;
-        NomeTabelaPadraoDeCriterios(padrao);
+        NomeTabelaPadraoDeCriterios(modalidade(), padrao);
         // A table that cannot be written keeps the dialog open, so that nothing the user set is lost.
-        if (!GravaTabelaDeCriterios(ArquivoDaTabela(indice), descricao, CriteriosAtivos)) return;
-        if (!GravaTabelaDeCriterios(padrao, descricao, CriteriosAtivos)) return;
+        if (!GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), descricao, CriteriosAtivos)) return;
+        if (!GravaTabelaDeCriterios(modalidade(), padrao, descricao, CriteriosAtivos)) return;
         ApagaCopiasPendentes();
         done(mrYes);
         return;
@@ -1666,11 +1670,11 @@ void TFSignificancias::Confirmar() {
             return;
         LeCriteriosDoFormulario(CriteriosAtivos);
         QString semNorma, padrao;
-        NomeTabelaSemNorma(semNorma);
-        NomeTabelaPadraoDeCriterios(padrao);
+        NomeTabelaSemNorma(modalidade(), semNorma);
+        NomeTabelaPadraoDeCriterios(modalidade(), padrao);
         CriteriosAtivos.Dcr = semNorma;
-        if (!GravaTabelaDeCriterios(semNorma + QStringLiteral(".NRM"), semNorma, CriteriosAtivos)) return;
-        if (!GravaTabelaDeCriterios(padrao, semNorma, CriteriosAtivos)) return;
+        if (!GravaTabelaDeCriterios(modalidade(), semNorma + QStringLiteral(".NRM"), semNorma, CriteriosAtivos)) return;
+        if (!GravaTabelaDeCriterios(modalidade(), padrao, semNorma, CriteriosAtivos)) return;
         // The list shows the new table, so that the description read back from the dialog names it.
         if (IndiceDoTexto(semNorma) < 0) {
             TItemDeCriterios item;
@@ -1698,13 +1702,13 @@ void TFSignificancias::GravarCriteriosModificados() {
     // Values out of range are never written, here as on confirming.
     if (!ValidaValores()) return;
     LeCriteriosDoFormulario(CriteriosAtivos);
-    GravaTabelaDeCriterios(ArquivoDaTabela(indice), ComboCriterios->currentText(), CriteriosAtivos);
+    GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), ComboCriterios->currentText(), CriteriosAtivos);
     AtualizaSituacaoDaNorma();
 }
 
 void TFSignificancias::RestauraCriterios() {
     QString padrao;
-    NomeTabelaPadraoDeCriterios(padrao);
+    NomeTabelaPadraoDeCriterios(modalidade(), padrao);
     tRegCriterios lido = CriteriosAtivos;
     if (!LeTabelaDeCriterios(lido, padrao)) {
         Servicos().MostraInformacao(QStringLiteral(
@@ -1734,9 +1738,9 @@ void TFSignificancias::CriarNovaTabela() {
     CriteriosAtivos.VersaoDaValidacao = 0;
     CriteriosAtivos.Dcr = descricao.left(70);
     QString padrao;
-    NomeTabelaPadraoDeCriterios(padrao);
-    if (!GravaTabelaDeCriterios(pasta + item.Objeto.Arquivo, descricao, CriteriosAtivos)) return;
-    GravaTabelaDeCriterios(padrao, descricao, CriteriosAtivos);
+    NomeTabelaPadraoDeCriterios(modalidade(), padrao);
+    if (!GravaTabelaDeCriterios(modalidade(), pasta + item.Objeto.Arquivo, descricao, CriteriosAtivos)) return;
+    GravaTabelaDeCriterios(modalidade(), padrao, descricao, CriteriosAtivos);
     insereEntrada(item);
     mostraAviso(avModificado);
     AtualizaSituacaoDaNorma();
@@ -1861,7 +1865,7 @@ void TFSignificancias::RestaurarValoresCertificados() {
     }
     tRegCriterios gravar = decodificado;
     LeCriteriosDoFormulario(gravar);
-    if (!GravaTabelaDeCriterios(ArquivoDaTabela(indice), texto, gravar)) return;
+    if (!GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), texto, gravar)) return;
     CriteriosAtivos = gravar;
     o.VersaoDaValidacao = decodificado.VersaoDaValidacao;
     o.Valida = true;

@@ -80,7 +80,7 @@ QString segundaLinha(const QString& h) {
         return QStringLiteral("significância ") + RealParaTextoGeral(c.strb * 100) + QStringLiteral("%");
     if (h == Cabecalho(cdOutliers, true)) {
         QString t;
-        TextoDoCriterioDeSaneamento(t);
+        TextoDoCriterioDeSaneamento(ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0, t);
         return t;
     }
     if (h == Cabecalho(cdNormalidade, true))

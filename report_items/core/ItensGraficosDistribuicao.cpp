@@ -466,7 +466,7 @@ void TIL_GrafOutliers::TituloEixoY(QString& Texto) {
 
 bool TIL_GrafOutliers::PercentualSemMedia() const {
     const TSistema* s = sistema();
-    if (MetodoDeSaneamento() != 1 || !s) return false;
+    if (MetodoDeSaneamento(ModalidadeAtual()) != 1 || !s) return false;
     const long double M = s->MediaDosResiduos;
     // The mean residual of a fit is 0 up to the rounding of the residuals themselves.
     long double escala = 0;
@@ -477,7 +477,7 @@ bool TIL_GrafOutliers::PercentualSemMedia() const {
 // The method the sample is sanitised by: the table's, but always the multiple of the standard deviation in the
 // inferential mode, as the outlier table and the sanitation itself count.
 int TIL_GrafOutliers::MetodoEfetivo() const {
-    const int m = MetodoDeSaneamento();
+    const int m = MetodoDeSaneamento(ModalidadeAtual());
     return m == 1 && PercentualSemMedia() ? -1 : m;
 }
 
@@ -501,7 +501,7 @@ void TIL_GrafOutliers::CalculaLayout() {
         for (int i = 1; i <= n; ++i)
             if (std::fabs(s->ResiduoPadronizado(i)) > LimiteOutliers) ++NumeroOutliers;
     };
-    switch (MetodoDeSaneamento()) {
+    switch (MetodoDeSaneamento(ModalidadeAtual())) {
     case 0:
         LimiteOutliers = c.parmSanDPadrao;
         contaPadronizados();
@@ -556,7 +556,7 @@ void TIL_GrafOutliers::EscreveCriterio() {
         return g ? g->TextoDoValor(g->ColunaDaVariavelDependente(), v) : numero(v);
     };
     auto w = [&](const QString& t) { Editor->Escreve(t); };
-    const int metodo = MetodoDeSaneamento();
+    const int metodo = MetodoDeSaneamento(ModalidadeAtual());
     // A method this program does not know has no criterion to state.
     if (!MetodoConhecido(metodo)) {
         w(QStringLiteral("\r"));
@@ -665,7 +665,7 @@ void TIL_GrafOutliers::EscreveComentarios() {
     }
     Editor->Escreve(QStringLiteral("O desvio do elemento da amostra é a diferença entre o valor do elemento e o valor "
                                    "médio da amostra. \r"));
-    const int m = MetodoDeSaneamento();
+    const int m = MetodoDeSaneamento(ModalidadeAtual());
     Editor->Escreve(m == 1 ? QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "
                                             "pelo valor médio da amostra. \r")
                            : QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "

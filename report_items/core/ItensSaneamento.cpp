@@ -207,7 +207,7 @@ void TIL_Eliminadas::EscreveTabelaSaneados() {
 void TIL_Eliminadas::escreveCriterio() {
     const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
-    const tLimitesDeSaneamento L = LimitesDeSaneamento(*s, MetodoDeSaneamento());
+    const tLimitesDeSaneamento L = LimitesDeSaneamento(*s, MetodoDeSaneamento(ModalidadeAtual()));
     const long double p = L.Parametro, dp = L.DesvioPadrao;
     // The sanitation compares each residual with the mean of the residuals (of the values, in the descriptive
     // mode, where they are the same thing).
@@ -449,7 +449,7 @@ void TIL_Outliers::CalculaLayout() {
     if (AvisaDadosNaoProcessados(false)) return;
     const TSistema* s = Contexto.Sistema;
     NumeroSaneados = int32_t(LinhasMarcadas(*s, true).size());
-    Limites = LimitesDeSaneamento(*s, MetodoDeSaneamento());
+    Limites = LimitesDeSaneamento(*s, MetodoDeSaneamento(ModalidadeAtual()));
     ElementosDiscrepantes = ::ElementosDiscrepantes(*s, Limites);
     NumeroOutliers = int32_t(ElementosDiscrepantes.size());
 }

@@ -482,6 +482,8 @@ QString tItemLaudo::Secao() const {
     return {};
 }
 
+int tItemLaudo::ModalidadeAtual() const { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
+
 void tItemLaudo::LeFormato(const QString& S, tRegistroFonte& F, const QString& Nome, const QString& Cor,
                            const QString& Fundo, const QString& Estilo, const QString& Tamanho,
                            const QString& PadraoNome, TCor PadraoCor, int PadraoEstilo, int PadraoTamanho) {

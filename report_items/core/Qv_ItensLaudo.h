@@ -287,6 +287,8 @@ protected:
     TSistema* sistema() const { return Contexto.Sistema; }
     // Section of the settings file for the program's current mode ("" when no mode is set).
     QString Secao() const;
+    // The program's current statistical mode, as the criteria routines take it (none set: the inferential mode).
+    int ModalidadeAtual() const;
     void LeFormato(const QString& Secao, tRegistroFonte& F, const QString& Nome, const QString& Cor,
                    const QString& Fundo, const QString& Estilo, const QString& Tamanho, const QString& PadraoNome,
                    TCor PadraoCor, int PadraoEstilo, int PadraoTamanho);

@@ -137,7 +137,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     } else {
         // The mode's default criteria table, as the main window makes it active when a file brings its mode.
         QString tabela;
-        NomeTabelaPadraoDeCriterios(tabela);
+        NomeTabelaPadraoDeCriterios(ModalidadeEstatistica->Modalidade, tabela);
         if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
     }
     CriaSistemaEPesquisa(*grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_), false);
@@ -164,7 +164,7 @@ QString TArquivoDoLaudo::Pesquisa() {
 QString TArquivoDoLaudo::Escolhe(int Modelo) {
     TPesquisa& p = *::Pesquisa;
     if (Modelo < 1 || Modelo > p.NumeroDeModelos) return QStringLiteral("modelo");
-    const int metodo = MetodoDeSaneamento();
+    const int metodo = MetodoDeSaneamento(Sistema->ModalidadeDoSistema());
     const bool sanear = SaneamentoAutomaticoAtivo() != 0;
     tOpcoesDeDetalhe opcoes;
     const int escolha =
@@ -185,7 +185,7 @@ QString TArquivoDoLaudo::AplicaCodigos(const std::array<uint8_t, MaximoDeColunas
     m.Codigos = Codigos;
     p.Modelos[0] = m;
     p.NumeroDeModelos = 1;
-    const int metodo = MetodoDeSaneamento();
+    const int metodo = MetodoDeSaneamento(Sistema->ModalidadeDoSistema());
     if (!SelecionaModelo(p, *Sistema, 1, Saneia, metodo, ParametroDeSaneamento(metodo), 0))
         return QStringLiteral("modelo");
     Sistema->InverteMatriz();

@@ -159,7 +159,7 @@ void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema>
     LiberaSistemaEPesquisa();
     tPar& p = par();
     p.grade = std::move(Grade);
-    p.sistema = std::make_unique<TSistema>(p.grade.get(), ComUsuario);
+    p.sistema = std::make_unique<TSistema>(p.grade.get(), ModalidadeEstatistica, ComUsuario);
     p.gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p.sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p.sistema);
     p.pesquisa = std::make_unique<TPesquisa>(p.gradeDaPesquisa.get(), p.sistemaDaPesquisa.get());

@@ -233,8 +233,9 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa | alLaudos);
 
     QString nome;
-    NomeTabelaPadraoDeCriterios(nome);
-    if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome))) GravaTabelasSemNorma();
+    NomeTabelaPadraoDeCriterios(ModalidadeEstatistica->Modalidade, nome);
+    if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome)))
+        GravaTabelasSemNorma(ModalidadeEstatistica->Modalidade);
     j.PreencheComboDeNormas();
 
     TGridOrvanDados& dados = j.GridAmostra->Dados();
@@ -365,7 +366,7 @@ bool TFOrvan::AvisaReferenciaCircular() {
         achou = Sistema->VerificaReferenciaCircular(v1, v2);
     } else {
         TGradeSistemaDaPlanilha grade(dados);
-        TSistema sistema(&grade);
+        TSistema sistema(&grade, ModalidadeEstatistica);
         achou = sistema.VerificaReferenciaCircular(v1, v2);
     }
     Imagem(tImagemOrvan::ImageRefCirc)->setVisible(achou);

@@ -90,7 +90,7 @@ void TFOrvan::CriaSeletorDeNormas(QWidget* Pai) {
 void TFOrvan::PreencheComboDeNormas() {
     if (!ComboNormaSelecionada) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(lista);
+    ListaTabelasDeCriterios(ModalidadeEstatistica->Modalidade, lista);
     const QSignalBlocker bloqueio(ComboNormaSelecionada);
     ComboNormaSelecionada->clear();
     for (const TItemDeCriterios& item : lista) {

@@ -781,7 +781,7 @@ void TFOrvan::ActAtualizarNormasExecute() {
     } fim{AtualizandoNormas};
     if (AvisaSemEnderecoDeAtualizacao()) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(lista);
+    ListaTabelasDeCriterios(ModalidadeEstatistica->Modalidade, lista);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +
                                QStringLiteral("-.OPA"))) {
         MensagemDlg(QStringLiteral("     O processo de atualizações de normas não foi concluído corretamente. Favor "

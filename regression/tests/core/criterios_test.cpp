@@ -159,7 +159,7 @@ TEST_F(Criterios, GravacaoELeituraDevolvemCadaCampo) {
     r.K1 = QStringLiteral("marca1");
     r.K2 = QStringLiteral("marca2");
     r.K3 = QStringLiteral("marca3");
-    GravaTabelaDeCriterios(QStringLiteral("ida"), QStringLiteral("Descrição gravada"), r);
+    GravaTabelaDeCriterios(modo, QStringLiteral("ida"), QStringLiteral("Descrição gravada"), r);
     EXPECT_TRUE(avisos().isEmpty());
     tRegCriterios lido;
     ASSERT_TRUE(LeTabelaDeCriterios(lido, QStringLiteral("ida.NRM")));
@@ -173,7 +173,7 @@ TEST_F(Criterios, GravacaoELeituraDevolvemCadaCampo) {
 TEST_F(Criterios, ArquivoNovoTemAsChavesNaOrdemDoGravadorEDecimalVirgula) {
     tRegCriterios r;
     CriteriosPadrao(r);
-    GravaTabelaDeCriterios(QStringLiteral("ordem.NRM"), QStringLiteral("Ordem"), r);
+    GravaTabelaDeCriterios(modo, QStringLiteral("ordem.NRM"), QStringLiteral("Ordem"), r);
     const QStringList esperadas =
         QStringLiteral(
             "[Geral] SigFl Dcr ID stcc sfm stru strb sseq sfo sk sdw ctr ctve critSan parmSanArley parmSanMedia "
@@ -196,7 +196,7 @@ TEST_F(Criterios, ArquivoExistenteMantemSuaOrdemEAcrescentaAsChavesQueFaltam) {
     escreve(QStringLiteral("e.NRM"), QStringLiteral("[Geral]\r\nsk=5\r\nOutra=x\r\nDcr=Velha\r\n"));
     tRegCriterios r;
     CriteriosPadrao(r);
-    GravaTabelaDeCriterios(QStringLiteral("e.NRM"), QStringLiteral("Nova"), r);
+    GravaTabelaDeCriterios(modo, QStringLiteral("e.NRM"), QStringLiteral("Nova"), r);
     const QStringList chaves = chavesDe(QStringLiteral("e.NRM"));
     ASSERT_GE(chaves.size(), 5);
     EXPECT_EQ(chaves.mid(0, 5), (QStringList{"[Geral]", "sk", "Outra", "Dcr", "SigFl"}));
@@ -219,7 +219,7 @@ TEST_F(Criterios, ExtensaoForcadaNaGravacao) {
     tRegCriterios r;
     CriteriosPadrao(r);
     for (const Caso& c : casos) {
-        GravaTabelaDeCriterios(QString::fromUtf8(c.dado), QStringLiteral("x"), r);
+        GravaTabelaDeCriterios(modo, QString::fromUtf8(c.dado), QStringLiteral("x"), r);
         EXPECT_TRUE(QFile::exists(caminho(QString::fromUtf8(c.gravado)))) << c.dado;
     }
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("outra.txt"))));
@@ -229,7 +229,7 @@ TEST_F(Criterios, DescricaoLongaETruncadaE80Caracteres) {
     tRegCriterios r;
     CriteriosPadrao(r);
     const QString longa = QString(80, QLatin1Char('d'));
-    GravaTabelaDeCriterios(QStringLiteral("longa"), longa, r);
+    GravaTabelaDeCriterios(modo, QStringLiteral("longa"), longa, r);
     tRegCriterios lido;
     ASSERT_TRUE(LeTabelaDeCriterios(lido, QStringLiteral("longa.NRM")));
     EXPECT_EQ(lido.Dcr, longa.left(70));
@@ -238,22 +238,22 @@ TEST_F(Criterios, DescricaoLongaETruncadaE80Caracteres) {
 TEST_F(Criterios, NomesEIdentificacaoPorModalidade) {
     QString id, padrao, semNorma;
     modo = 0;
-    IdDaModalidade(id);
-    NomeTabelaPadraoDeCriterios(padrao);
-    NomeTabelaSemNorma(semNorma);
+    IdDaModalidade(modo, id);
+    NomeTabelaPadraoDeCriterios(modo, padrao);
+    NomeTabelaSemNorma(modo, semNorma);
     EXPECT_EQ(id, QStringLiteral("III"));
     EXPECT_EQ(padrao, QStringLiteral("Significâncias, confianças e critérios (I).NRI"));
     EXPECT_EQ(semNorma, QStringLiteral("Significâncias, confianças e critérios sem norma associada (I)"));
     modo = 1;
-    IdDaModalidade(id);
-    NomeTabelaPadraoDeCriterios(padrao);
-    NomeTabelaSemNorma(semNorma);
+    IdDaModalidade(modo, id);
+    NomeTabelaPadraoDeCriterios(modo, padrao);
+    NomeTabelaSemNorma(modo, semNorma);
     EXPECT_EQ(id, QStringLiteral("IID"));
     EXPECT_EQ(padrao, QStringLiteral("Significâncias, confianças e critérios (D).NRI"));
     EXPECT_EQ(semNorma, QStringLiteral("Significâncias, confianças e critérios sem norma associada (D)"));
 
     CriteriosAtivos.sk = 0.15;
-    GravaTabelasSemNorma();
+    GravaTabelasSemNorma(modo);
     const QString nrm = semNorma + QStringLiteral(".NRM");
     EXPECT_TRUE(le(nrm).contains(QStringLiteral("ID=IID\r\n")));
     QString dcr;
@@ -268,7 +268,7 @@ TEST_F(Criterios, FalhaDeGravacaoMostraAMensagem) {
     CaminhoDoPrograma = caminho(QStringLiteral("falta"));
     tRegCriterios r;
     CriteriosPadrao(r);
-    GravaTabelaDeCriterios(QStringLiteral("Tabela X"), QStringLiteral("x"), r);
+    GravaTabelaDeCriterios(modo, QStringLiteral("Tabela X"), QStringLiteral("x"), r);
     ASSERT_EQ(avisos().size(), 1);
     EXPECT_EQ(avisos()[0], QStringLiteral("  Não foi possível gravar a tabela com os dados de:                        "
                                           "\r\n\r\n  [Tabela X]\r\n\r\n  Verifique se o diretório [") +
@@ -322,7 +322,7 @@ TEST_F(Criterios, TextoDoCriterioDeSaneamento) {
         CriteriosAtivos.parmSanMedia = c.media;
         CriteriosAtivos.parmSanArley = c.arley;
         QString texto = QStringLiteral("antes");
-        TextoDoCriterioDeSaneamento(texto);
+        TextoDoCriterioDeSaneamento(modo, texto);
         EXPECT_EQ(texto, QString::fromUtf8(c.texto)) << c.modalidade << " " << c.metodo;
     }
 }
@@ -433,7 +433,7 @@ TEST_F(Criterios, VerificacaoDaTabela) {
     tRegCriterios r;
     CriteriosPadrao(r);
     r.Dcr = QStringLiteral("Validada");
-    GravaTabelaDeCriterios(QStringLiteral("v.NRM"), r.Dcr, r);
+    GravaTabelaDeCriterios(modo, QStringLiteral("v.NRM"), r.Dcr, r);
     EXPECT_EQ(VerificaTabelaDeCriterios(QStringLiteral("nenhuma.NRM")), -1);
     EXPECT_EQ(VerificaTabelaDeCriterios(QStringLiteral("v.NRM")), 0);
     ASSERT_TRUE(AutenticaArquivoDeCriterios(caminho(QStringLiteral("v.NRM"))));
@@ -443,13 +443,13 @@ TEST_F(Criterios, VerificacaoDaTabela) {
     tRegCriterios lido;
     ASSERT_TRUE(LeTabelaDeCriterios(lido, QStringLiteral("v.NRM")));
     lido.sk = 0.1;
-    GravaTabelaDeCriterios(QStringLiteral("v.NRM"), lido.Dcr, lido);
+    GravaTabelaDeCriterios(modo, QStringLiteral("v.NRM"), lido.Dcr, lido);
     EXPECT_EQ(VerificaTabelaDeCriterios(QStringLiteral("v.NRM")), -103);
 
     // Restoring from the marks brings the validated values back.
     tRegCriterios restaurado;
     ASSERT_TRUE(DecodificaMarcas(lido.K1, lido.K2, lido.K3, restaurado));
-    GravaTabelaDeCriterios(QStringLiteral("v.NRM"), restaurado.Dcr, restaurado);
+    GravaTabelaDeCriterios(modo, QStringLiteral("v.NRM"), restaurado.Dcr, restaurado);
     EXPECT_EQ(VerificaTabelaDeCriterios(QStringLiteral("v.NRM")), 103);
 
     RemoveAutenticacao(caminho(QStringLiteral("v.NRM")));
@@ -462,7 +462,7 @@ TEST_F(Criterios, VerificacaoDaTabela) {
     r.K1 = k1;
     r.K2 = k2;
     r.K3 = k3;
-    GravaTabelaDeCriterios(QStringLiteral("nova.NRM"), r.Dcr, r);
+    GravaTabelaDeCriterios(modo, QStringLiteral("nova.NRM"), r.Dcr, r);
     EXPECT_EQ(VerificaTabelaDeCriterios(QStringLiteral("nova.NRM")), 0);
     EXPECT_TRUE(ConfereMarcas(r, k1, k2, k3));
     EXPECT_EQ(VersaoDaMarca(k2), 0);
@@ -478,7 +478,7 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao) {
         }
         if (altera) r.sna = 9;
         modo = modoDaTabela;
-        GravaTabelaDeCriterios(arquivo, dcr, r);
+        GravaTabelaDeCriterios(modo, arquivo, dcr, r);
     };
     grava(QStringLiteral("c_atual.NRM"), QStringLiteral("Atual"), 0, 103, false);
     grava(QStringLiteral("b_obsoleta.NRM"), QStringLiteral("Obsoleta"), 0, 102, false);
@@ -492,7 +492,7 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao) {
     modo = 0;
     TListaDeCriterios lista;
     lista.push_back({QStringLiteral("velho"), {}});
-    ListaTabelasDeCriteriosDaPasta(lista, pasta.path());
+    ListaTabelasDeCriteriosDaPasta(modo, lista, pasta.path());
     QStringList textos;
     for (const auto& item : lista) textos << item.Texto;
     EXPECT_EQ(textos, (QStringList{"Alterada", "Obsoleta", "Atual", "Futura", "Sem ID", "h_vazia"}));
@@ -512,7 +512,7 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao) {
     EXPECT_EQ(TabelasComValidacaoDesatualizada, 2);
 
     modo = 1;
-    ListaTabelasDeCriteriosDaPasta(lista, pasta.path());
+    ListaTabelasDeCriteriosDaPasta(modo, lista, pasta.path());
     textos.clear();
     for (const auto& item : lista) textos << item.Texto;
     EXPECT_EQ(textos, (QStringList{"Descritiva", "Sem ID"}));

@@ -32,7 +32,7 @@ struct Ambiente {
         memoria.variaveis[0].dependente = true;
         memoria.variaveis[2].tipo = 2;
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        sistema = std::make_unique<TSistema>(&memoria);
+        sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
         pesquisa->TipoDePesquisa = PesquisaPadrao;

@@ -46,7 +46,7 @@ protected:
         if (validada) {
             ASSERT_TRUE(CalculaMarcasDeIntegridade(r, r.K1, r.K2, r.K3));
         }
-        ASSERT_TRUE(GravaTabelaDeCriterios(pasta.filePath(arquivo), descricao, r));
+        ASSERT_TRUE(GravaTabelaDeCriterios(objetoModo.Modalidade, pasta.filePath(arquivo), descricao, r));
     }
     QByteArray bytes(const QString& arquivo) const {
         QFile f(pasta.filePath(arquivo));
@@ -145,7 +145,7 @@ TEST_F(JanelaDeCriterios, InferencialSaneiaSempreComDesvioPadrao) {
     ASSERT_TRUE(LeTabelaDeCriterios(gravado, "Urbana.NRM"));
     EXPECT_EQ(gravado.critSan, 0);
     QString padrao;
-    NomeTabelaPadraoDeCriterios(padrao);
+    NomeTabelaPadraoDeCriterios(objetoModo.Modalidade, padrao);
     EXPECT_TRUE(arquivos().contains(padrao));
 }
 
@@ -255,7 +255,7 @@ TEST_F(JanelaDeCriterios, RestaurarValoresValidados) {
     tRegCriterios alterado;
     ASSERT_TRUE(LeTabelaDeCriterios(alterado, "Urbana.NRM"));
     alterado.stcc = 0.3;
-    ASSERT_TRUE(GravaTabelaDeCriterios(pasta.filePath("Urbana.NRM"), "Urbana", alterado));
+    ASSERT_TRUE(GravaTabelaDeCriterios(objetoModo.Modalidade, pasta.filePath("Urbana.NRM"), "Urbana", alterado));
     CriteriosAtivos = alterado;
     janelas.Respostas << mrYes;
     abre([&](TFSignificancias& f) {
@@ -306,7 +306,7 @@ TEST_F(JanelaDeCriterios, TabelaPadraoSemNormaGravaOsValoresDaJanela) {
     EXPECT_EQ(janelas.Mensagens[0].Legendas,
               QStringList({"Desejo criar uma nova tabela", "Crie uma tabela padrão", "Cancelar"}));
     QString semNorma;
-    NomeTabelaSemNorma(semNorma);
+    NomeTabelaSemNorma(objetoModo.Modalidade, semNorma);
     tRegCriterios lido;
     ASSERT_TRUE(LeTabelaDeCriterios(lido, semNorma + ".NRM"));
     EXPECT_DOUBLE_EQ(lido.stcc, 0.07);

@@ -72,13 +72,13 @@ protected:
         return l;
     }
     GradeMemoria grade;
-    TSistema sistema{&grade};
+    TSistema sistema{&grade, &modalidade};
     ServicosGravados servicos;
     std::vector<std::unique_ptr<ItemDeTeste>> itens;
 };
 
 TEST_F(GeraLaudoTeste, SemModeloNaoEscreveNada) {
-    TSistema semModelo(&grade);
+    TSistema semModelo(&grade, ModalidadeEstatistica);
     contexto.Sistema = &semModelo;
     QTextCursor(doc.corpo()).insertText(QStringLiteral("relatório anterior"));
     EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 0));

@@ -563,7 +563,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     ASSERT_NE(f->ConfiguraRelatorio(nullptr), 0);
 
     GradeMemoria grade;
-    TSistema sistema(&grade);
+    TSistema sistema(&grade, ModalidadeEstatistica);
     CriaVetor(2, sistema.Modelo.Coeficientes);
     ServicosItens().Sistema = &sistema;
     DocumentoRico laudo;

@@ -48,7 +48,7 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     CriteriosPadrao(CriteriosAtivos);
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
-    TSistema sistema(&memoria);
+    TSistema sistema(&memoria, ModalidadeEstatistica);
     sistema.LeDadosDaPlanilha();
     sistema.Modelo.Colunas[1] = 1;
     sistema.Modelo.Transformacoes[1] = 1;

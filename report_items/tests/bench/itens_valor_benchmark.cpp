@@ -23,7 +23,7 @@ void BM_ItensDoValor(benchmark::State& estado) {
     CriteriosPadrao(CriteriosAtivos);
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
-    TSistema sistema(&memoria);
+    TSistema sistema(&memoria, ModalidadeEstatistica);
     sistema.LeDadosDaPlanilha();
     for (int j = 1; j <= 9; ++j) {
         sistema.Modelo.Colunas[j] = uint16_t(j);

@@ -245,5 +245,5 @@ protected:
 
     TGridOrvanDados planilha;
     GradeDaPlanilhaDeTeste grade{planilha};
-    TSistema sistema{&grade};
+    TSistema sistema{&grade, &modalidade};
 };

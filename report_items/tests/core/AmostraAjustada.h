@@ -205,7 +205,7 @@ protected:
     }
 
     GradeMemoria grade;
-    TSistema sistema{&grade};
+    TSistema sistema{&grade, &modalidade};
 
 private:
     tRegCriterios criteriosAntes;

@@ -84,7 +84,7 @@ protected:
         return m;
     }
     GradeMemoria grade;
-    TSistema sistema{&grade};
+    TSistema sistema{&grade, &modalidade};
     ItemDeTeste item{contexto};
 };
 

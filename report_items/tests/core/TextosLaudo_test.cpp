@@ -185,7 +185,7 @@ protected:
         void MarcaAmostragemSaneada(int) override {}
         void LimpaSaneamentoDaLinha(int) override {}
     } grade;
-    TSistema sistema{&grade};
+    TSistema sistema{&grade, &modalidade};
 
     QString Aviso(uint8_t modo) {
         contexto.Sistema = &sistema;

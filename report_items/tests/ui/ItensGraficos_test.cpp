@@ -621,7 +621,9 @@ TEST_F(Graficos, OutliersNoModoInferencialPeloDesvioPadrao) {
         auto tabela = CriaItem(TipoOutliers, contexto);
         Escreve(*tabela);
         EXPECT_EQ(dynamic_cast<TIL_Outliers&>(*tabela).NumeroOutliers, o->NumeroOutliers);
-        EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(), ParametroDeSaneamento(sistema)), alem);
+        EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(sistema.ModalidadeDoSistema()),
+                                                ParametroDeSaneamento(sistema)),
+                  alem);
     }
 }
 

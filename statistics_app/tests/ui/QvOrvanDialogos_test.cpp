@@ -77,7 +77,7 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     janela->Acao(tComandoOrvan::ActCriterios)->trigger();
     EXPECT_NE(janela->Alteracoes.Estado(), 0);
     QString semNorma;
-    NomeTabelaSemNorma(semNorma);
+    NomeTabelaSemNorma(ModalidadeEstatistica->Modalidade, semNorma);
     EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
     ASSERT_NE(janela->ComboNormaSelecionada, nullptr);
     EXPECT_EQ(janela->ComboNormaSelecionada->currentText(), semNorma);

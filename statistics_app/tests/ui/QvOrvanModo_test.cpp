@@ -817,11 +817,12 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     // A default table whose description names a table of the folder takes that table's contents.
     tRegCriterios novos = CriteriosAtivos;
     novos.sk = 0.125;
-    GravaTabelaDeCriterios(QStringLiteral("Revisada.NRM"), QStringLiteral("Norma Revisada"), novos);
+    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Revisada.NRM"),
+                           QStringLiteral("Norma Revisada"), novos);
     const QString padrao = QStringLiteral("Significâncias, confianças e critérios (I).NRI");
     tRegCriterios antigos = CriteriosAtivos;
     antigos.sk = 0.5;
-    GravaTabelaDeCriterios(padrao, QStringLiteral("Norma Revisada"), antigos);
+    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, padrao, QStringLiteral("Norma Revisada"), antigos);
     // The download itself is replaced below; the command only needs an installation with an update address.
     tConfiguracaoDeAtualizacao config;
     config.Endereco = QStringLiteral("https://127.0.0.1/");
@@ -866,10 +867,12 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     TFOrvanModo& j = cria(0);
     tRegCriterios a = CriteriosAtivos;
     a.sk = 0.25;
-    GravaTabelaDeCriterios(QStringLiteral("Tabela A.NRM"), QStringLiteral("Tabela A"), a);
+    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Tabela A.NRM"),
+                           QStringLiteral("Tabela A"), a);
     tRegCriterios b = CriteriosAtivos;
     b.sk = 0.75;
-    GravaTabelaDeCriterios(QStringLiteral("Tabela B.NRM"), QStringLiteral("Tabela B"), b);
+    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Tabela B.NRM"),
+                           QStringLiteral("Tabela B"), b);
     LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
     CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
     QComboBox* combo = j.ComboNormaSelecionada;

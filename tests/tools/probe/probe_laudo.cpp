@@ -97,7 +97,7 @@ int equacoes(const QStringList& args) {
             AtribuiValorNaLista(&CaracteristicasDoAvaliando, a.left(igual).trimmed(), a.mid(igual + 1).trimmed());
     }
 
-    TSistema sistema(&memoria);
+    TSistema sistema(&memoria, ModalidadeEstatistica);
     if (!sistema.LeDadosDaPlanilha()) return erro("amostra");
     const int colunas = int(memoria.nomes.size());
     std::vector<int> porColuna(size_t(colunas) + 1, 0);
@@ -184,7 +184,7 @@ int relatorioVazio(const QStringList& args) {
     GradeMemoria memoria;
     memoria.defineColunas({QStringLiteral("Area"), QStringLiteral("Valor")}, {{1, 2, 3, 4}, {12, 14, 17, 18}});
     memoria.variaveis[1].dependente = true;
-    TSistema sistema(&memoria);
+    TSistema sistema(&memoria, ModalidadeEstatistica);
     if (!sistema.LeDadosDaPlanilha()) return erro("amostra");
     sistema.Modelo.Colunas[1] = 2;
     sistema.Modelo.Colunas[2] = 1;

@@ -211,6 +211,7 @@ bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s) {
     static tObjModalidadeEstatistica modo;
     modo.Modalidade = uint8_t(o.modo);
     ModalidadeEstatistica = &modo;
+    s.ModalidadeEstatistica = &modo;
     if (o.confianca > 0) CriteriosAtivos.ctve = static_cast<double>(o.confianca);
     CaracteristicasDoAvaliando.clear();
     for (auto it = o.avaliando.begin(); it != o.avaliando.end(); ++it)
@@ -288,7 +289,7 @@ int ajuste(const QStringList& args) {
     OpcoesAjuste o;
     if (!leOpcoes(args, o, false)) return usoErrado();
     GradeMemoria g;
-    TSistema s(&g);
+    TSistema s(&g, ModalidadeEstatistica);
     if (!preparaSistema(o, g, s)) return 1;
     if (!s.LeDadosDaPlanilha()) {
         probe::saida("erro", std::string("leitura"));
@@ -305,7 +306,7 @@ int saneia(const QStringList& args) {
     OpcoesAjuste o;
     if (!leOpcoes(args, o, true)) return usoErrado();
     GradeMemoria g;
-    TSistema s(&g);
+    TSistema s(&g, ModalidadeEstatistica);
     if (!preparaSistema(o, g, s)) return 1;
     s.SaneiaAmostra(o.metodo, o.parametro);
     for (int r = 1; r <= g.UltimaLinhaUsada(); ++r)

@@ -72,7 +72,7 @@ int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
     inferencial.Modalidade = 0;
     ModalidadeEstatistica = &inferencial;
 
-    b.sistema = std::make_unique<TSistema>(&memoria);
+    b.sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
     b.adaptador = std::make_unique<TSistemaDaPesquisa>(*b.sistema, true);
     b.grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
     b.pesquisa = std::make_unique<TPesquisa>(b.grade.get(), b.adaptador.get());
