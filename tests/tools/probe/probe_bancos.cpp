@@ -34,6 +34,10 @@ PROBE_COMANDO("lzhuf", "comprime|expande ORIGEM DESTINO", lzhuf);
 
 // A structure file read without a registry: the name as written on its first line.
 bool leEstrutura(const QString& arquivo, TMemIniFile& ini, TEstrutBancoDeDados& e) {
+    // The probe prints its own error line when the read fails; the read's progress and warnings are not its
+    // output, so they go to services that show nothing.
+    static TServicos semJanelas;
+    InstalaServicos(&semJanelas);
     e.ArquivoEstrutura = arquivo;
     QFile f(arquivo);
     if (!QFileInfo(arquivo).isFile() || !f.open(QIODevice::ReadOnly)) {

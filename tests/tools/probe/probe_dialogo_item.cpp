@@ -5,6 +5,7 @@
 //   the picker showed when it was used, then "resultado=" and the item's charts ("graficos=", "grafico.J=").
 //   The settings file is written when the dialog applies.
 #include "Probe.h"
+#include "ProbeRelatorio.h"
 
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
@@ -282,6 +283,7 @@ int dialogoItem(const QStringList& args) {
         }
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
+    const probe::LigacaoDosItensDoRelatorio ligacao;
     std::unique_ptr<tItemLaudo> item = CriaItem(tipo, ServicosItens());
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 

@@ -7,6 +7,7 @@
 //   "tabela.T.L.C=" per table cell, "imagens=", "erros=", then the figures the item kept of its write.
 //   --valores X,... and --pontos X:Y,...: the points at which a chart's curve, or a surface, is reported.
 #include "Probe.h"
+#include "ProbeRelatorio.h"
 
 #include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
@@ -203,6 +204,7 @@ int item(const QStringList& args) {
     Argumentos a;
     const QString uso = leArgumentos(args, a);
     if (!uso.isEmpty()) return erro(uso);
+    const probe::LigacaoDosItensDoRelatorio ligacao;
     std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, ServicosItens());
     if (!item) return erro(QStringLiteral("tipo não construído"));
     if (auto* grafico = dynamic_cast<tItemGrafico*>(item.get()))

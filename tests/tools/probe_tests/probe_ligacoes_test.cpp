@@ -1,5 +1,9 @@
 #include "RodaProbe.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,5 +49,38 @@ TEST(ProbeLigacoes, ProgramaDesconhecidoEhErro) {
         EXPECT_NE(s.codigo, 0);
         ASSERT_FALSE(s.linhas.isEmpty());
         EXPECT_TRUE(s.linhas.first().startsWith(QStringLiteral("erro="))) << s.linhas.join('\n').toStdString();
+    }
+}
+
+namespace {
+
+// What the probe wrote to its error channel.
+QString errosDoProbe(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(ORVAN_PROBE), args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardError());
+}
+
+} // namespace
+
+// The commands that choose a model or read a structure file install what the programs install for that, so no
+// interface is reached unset (each printed the missing link on its error channel).
+TEST(ProbeLigacoes, ComandosQueEscolhemModeloOuLeemEstruturaNaoDeixamLigacaoAusente) {
+    QTemporaryDir d;
+    QFile tab(d.filePath(QStringLiteral("CASAS.TAB")));
+    ASSERT_TRUE(tab.open(QIODevice::WriteOnly));
+    tab.write("BANCO_DE_DADOS \xab"
+              "Casas\xbb\r\nCAMPO  TEXTO\r\n COMENTARIO  \xab\xbb\r\n DIMENS\xd5"
+              "ES:    10    20  300   40\r\n TITULO  \xab"
+              "Rua\xbb\r\n ENT.DADOS\r\n  NOME_no_DBF  ALFA0000\r\nFIM_CAMPO  TEXTO\r\nFIM_B._DADOS\r\n\r\n");
+    tab.close();
+    const QStringList comandos[] = {
+        {QStringLiteral("item"), QStringLiteral("30"), AmostraDoLaudo},
+        {QStringLiteral("dialogo-item"), QStringLiteral("41"), AmostraDoLaudo, QStringLiteral("aplicar")},
+        {QStringLiteral("estrutura-le"), tab.fileName()}};
+    for (const QStringList& c : comandos) {
+        SCOPED_TRACE(c.first().toStdString());
+        EXPECT_FALSE(errosDoProbe(c).contains(QStringLiteral("sem estar instalada")));
     }
 }

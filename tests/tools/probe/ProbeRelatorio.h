@@ -1,0 +1,26 @@
+#pragma once
+// The report layer's hook that the statistics program's start-up installs, installed the same way while a probe
+// command chooses a model: the choice prepares the report's items through it.
+#include "regression/core/ServicosDeRelatorio.h"
+#include "report/core/QVGeraLaudo.h"
+
+#include <utility>
+
+namespace probe {
+
+class LigacaoDosItensDoRelatorio {
+public:
+    LigacaoDosItensDoRelatorio() {
+        relatorio::tServicosDeRelatorio s = relatorio::ServicosDeRelatorio();
+        s.PreparaItensDoRelatorio = [](uint8_t Modalidade) { ::PreparaItensDoRelatorio(Modalidade); };
+        anteriores_ = relatorio::DefineServicosDeRelatorio(std::move(s));
+    }
+    ~LigacaoDosItensDoRelatorio() { relatorio::DefineServicosDeRelatorio(std::move(anteriores_)); }
+    LigacaoDosItensDoRelatorio(const LigacaoDosItensDoRelatorio&) = delete;
+    LigacaoDosItensDoRelatorio& operator=(const LigacaoDosItensDoRelatorio&) = delete;
+
+private:
+    relatorio::tServicosDeRelatorio anteriores_;
+};
+
+} // namespace probe
