@@ -44,6 +44,22 @@ function(_orvan_avisos alvo)
     endif()
 endfunction()
 
+# A local name that hides another is a warning in the subsystems that have none; the others have many that are
+# harmless (constructor parameters named as the members they set), renamed as those files are worked on.
+function(orvan_sem_sombras)
+    foreach(alvo ${ARGN})
+        target_compile_options(${alvo} PRIVATE -Wshadow)
+    endforeach()
+endfunction()
+
+# The readers and writers of the stored formats (16-bit integers, 48-bit reals, code-page bytes) warn on any
+# implicit narrowing: there a value silently cut is a corrupted file.
+function(orvan_conversoes_explicitas)
+    foreach(arquivo ${ARGN})
+        set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${arquivo} PROPERTIES COMPILE_OPTIONS -Wconversion)
+    endforeach()
+endfunction()
+
 # Test code is compiled for build time: it drives the product code, which its libraries hold optimised, and a
 # test run spends its time there. Unoptimised test files compiled a fifth faster than at -O1 and the test run took
 # as long; -g1 keeps line numbers for a failing test's backtrace.
