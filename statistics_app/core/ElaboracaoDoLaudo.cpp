@@ -86,20 +86,6 @@ QList<int> TiposDosItensEscritos(const DocumentoRico& Documento) {
     return tipos;
 }
 
-namespace {
-
-// The search of the shell tool runs without a window: no progress is shown.
-class ProgressoMudo : public IJanelaDeProgressoDaPesquisa {
-public:
-    void Inicia() override {}
-    void Atualiza() override {}
-    void DefineCriterio(const QString&, const QString&) override {}
-    void DefineMetodo(const QString&) override {}
-    void Mostra() override {}
-    void Fecha() override {}
-};
-
-} // namespace
 
 TArquivoDoLaudo::TArquivoDoLaudo()
     : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
@@ -145,7 +131,8 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };
     p.Mensagem = [](const MensagemDaPesquisa& m) { return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second; };
-    p.CriaJanelaDeProgresso = [](tBlocoDaPesquisa*) { return std::make_unique<ProgressoMudo>(); };
+    // The search of the shell tool runs without a window: no progress is shown.
+    p.CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
     p.LeBloco(bloco_);
     if (p.NumeroDeModelos == 0) p.LeArquivoDePesquisa(Entrada);
     p.NumeroDeModelos = 0;
