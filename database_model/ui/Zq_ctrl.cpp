@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVariant>
 #include <algorithm>

@@ -122,8 +122,8 @@ const char* const TextoDosTermos =
 
 } // namespace
 
-TFormInstalacao::TFormInstalacao(TEtapasDaInstalacao& Etapas, QWidget* parent, const QString& VersaoDoExecutavel)
-    : QWidget(parent), etapas_(Etapas), versaoDoExecutavel_(VersaoDoExecutavel) {
+TFormInstalacao::TFormInstalacao(TEtapasDaInstalacao& Trabalho, QWidget* parent, const QString& VersaoDoExecutavel)
+    : QWidget(parent), etapas_(Trabalho), versaoDoExecutavel_(VersaoDoExecutavel) {
     FormCreate();
 }
 

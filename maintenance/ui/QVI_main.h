@@ -26,10 +26,10 @@ class TImagemEsmaecida;
 class TFormInstalacao : public QWidget {
     Q_OBJECT
 public:
-    // Etapas does the installation's work (folders, files, configuration, desktop entries) into this window's
+    // Trabalho does the installation's work (folders, files, configuration, desktop entries) into this window's
     // log; the window owns nothing of it. VersaoDoExecutavel: the running file's version as the start-up check
     // compares it ("major.minor.build"); empty reads it from the file.
-    explicit TFormInstalacao(TEtapasDaInstalacao& Etapas, QWidget* parent = nullptr,
+    explicit TFormInstalacao(TEtapasDaInstalacao& Trabalho, QWidget* parent = nullptr,
                              const QString& VersaoDoExecutavel = QString());
     ~TFormInstalacao() override;
     // The version this program holds (scrambled in the executable): the build's version of its file.
