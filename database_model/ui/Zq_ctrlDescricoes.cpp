@@ -210,8 +210,8 @@ void DescricaoDoCampoDeEntrada(QWidget* controle, QString& texto) {
         } else if (auto* e = qobject_cast<TEditBase*>(controle)) {
             int maximo = e->LimiteDeCaracteres();
             if (auto* ge = qobject_cast<TPainelGrupoEditTexto*>(painel))
-                for (const auto& i : ge->Itens)
-                    if (i.Controle->Edit == e) maximo = i.Controle->TamanhoMaximo();
+                for (const auto& item : ge->Itens)
+                    if (item.Controle->Edit == e) maximo = item.Controle->TamanhoMaximo();
             if (auto* pe = qobject_cast<TPainelEdit*>(painel); pe && pe->Entrada->Edit == e)
                 maximo = pe->Entrada->TamanhoMaximo();
             k = QStringLiteral("  Para preenchimento texto com até ") + QString::number(maximo) +

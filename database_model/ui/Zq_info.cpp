@@ -136,16 +136,16 @@ void TDlgInfoDBF::Mostra(const TInformacoesDoBanco& info) {
         LNomeArquivo->setText(QStringLiteral("Não foi possível identificar o arquivo de dados."));
         MemoComentarios->hide();
     }
-    auto data = [](const TDadosDoArquivo& d, bool ultimoAcesso, bool criacao) {
+    auto dataDe = [](const TDadosDoArquivo& d, bool ultimoAcesso, bool criacao) {
         if (!d.Valido) return QString();
         return DataHoraPorExtenso(FileTimeParaDataHora(criacao        ? d.Criacao
                                                        : ultimoAcesso ? d.UltimoAcesso
                                                                       : d.UltimaGravacao));
     };
-    LCriado->setText(data(info.Estrutura, false, true));
-    LEstruturaAlterada->setText(data(info.Estrutura, false, false));
-    LLido->setText(data(info.Dados, true, false));
-    LDadosAlterados->setText(data(info.Dados, false, false));
+    LCriado->setText(dataDe(info.Estrutura, false, true));
+    LEstruturaAlterada->setText(dataDe(info.Estrutura, false, false));
+    LLido->setText(dataDe(info.Dados, true, false));
+    LDadosAlterados->setText(dataDe(info.Dados, false, false));
     LTamanho->setText(info.Dados.Valido ? TextoDoTamanho(info) : QString());
     LTituloCampos->setText(info.Campos == 1 ? QStringLiteral("Campo de dados") : QStringLiteral("Campos de dados"));
     LCampos->setText(info.Campos < 0 ? QStringLiteral("??") : NumeroComMilhares(info.Campos));
