@@ -98,12 +98,12 @@ public:
 
     // Refuse (draw nothing, give false) what cannot be drawn: an empty rectangle, a control too small for one
     // cell, a function with no finite value over the rectangle.
-    bool DesenhaCurvasDeNivel(const TFuncaoChart2& Funcao, const QString& Titulo, long double X1, long double Y1,
+    bool DesenhaCurvasDeNivel(const TFuncaoChart2& Funcao, const QString& TituloDoMapa, long double X1, long double Y1,
                               long double X2, long double Y2, void* Item, const TFormatadorLegenda& Formatador,
                               const TFonte& FonteTitulo, const TFonte& FonteLegenda);
     bool DesenhaSuperficie3D(const TFuncaoChart2& Funcao, bool MostraEixos, long double X1, long double Y1,
                              long double X2, long double Y2, long double AnguloX, long double AnguloY,
-                             long double AnguloZ, const QString& TituloX, const QString& TituloY,
+                             long double AnguloZ, const QString& RotuloX, const QString& RotuloY,
                              const QString& TituloZ, const TFonte& Fonte);
 
     // The colour of V on the ramp from CorMinima (at VMin) to CorMaxima (at VMax).

@@ -57,9 +57,10 @@ TCor TAChart::CorDaRampa(long double V, long double VMin, long double VMax) cons
     return cor;
 }
 
-bool TAChart::DesenhaCurvasDeNivel(const TFuncaoChart2& Funcao, const QString& Titulo, long double X1, long double Y1,
-                                   long double X2, long double Y2, void* Item, const TFormatadorLegenda& Formatador,
-                                   const TFonte& FonteTitulo, const TFonte& FonteLegenda) {
+bool TAChart::DesenhaCurvasDeNivel(const TFuncaoChart2& Funcao, const QString& TituloDoMapa, long double X1,
+                                   long double Y1, long double X2, long double Y2, void* Item,
+                                   const TFormatadorLegenda& Formatador, const TFonte& FonteTitulo,
+                                   const TFonte& FonteLegenda) {
     const int W = Width(), H = Height();
     const int nx = ArredondaPixel(W / 20.0L), ny = ArredondaPixel(H / 20.0L);
     if (!Funcao || !(X1 < X2) || !(Y1 < Y2) || nx < 1 || ny < 1 || !std::isfinite(X2 - X1) || !std::isfinite(Y2 - Y1))
@@ -92,11 +93,11 @@ bool TAChart::DesenhaCurvasDeNivel(const TFuncaoChart2& Funcao, const QString& T
     DefinePincel(FundoLegendas);
     Canvas.Pen = MolduraChart;
     Canvas.Font = FonteTitulo;
-    const int h = TextHeight(Titulo);
+    const int h = TextHeight(TituloDoMapa);
     const int mm = ArredondaPixel(Resolucao / 25.4L);
     const int eb = MargemExtraBase;
     const int ME = MargemEsquerda(), MD = MargemDireita();
-    EscreveComExpoente(QRect(QPoint(ME, H - eb - mm), QPoint(W, H)), FonteTitulo, Titulo, 0);
+    EscreveComExpoente(QRect(QPoint(ME, H - eb - mm), QPoint(W, H)), FonteTitulo, TituloDoMapa, 0);
 
     const int b0 = h + H - eb, b1 = h + H - eb + 4 * mm;
     DefinePincel(FundoLegendas);
@@ -146,7 +147,7 @@ bool TAChart::DesenhaCurvasDeNivel(const TFuncaoChart2& Funcao, const QString& T
 
 bool TAChart::DesenhaSuperficie3D(const TFuncaoChart2& Funcao, bool MostraEixos, long double X1, long double Y1,
                                   long double X2, long double Y2, long double AnguloX, long double AnguloY,
-                                  long double AnguloZ, const QString& TituloX, const QString& TituloY,
+                                  long double AnguloZ, const QString& RotuloX, const QString& RotuloY,
                                   const QString& TituloZ, const TFonte& Fonte) {
     if (!Funcao || !(X1 < X2) || !(Y1 < Y2) || !std::isfinite(X2 - X1) || !std::isfinite(Y2 - Y1)) return false;
     const long double dx = (X2 - X1) / 20, dy = (Y2 - Y1) / 20;
@@ -226,11 +227,11 @@ bool TAChart::DesenhaSuperficie3D(const TFuncaoChart2& Funcao, bool MostraEixos,
         TracaLinha(C.x(), C.y(), A.x(), A.y());
         marcas(C, A, 5);
         const int meioX = (C.x() + A.x()) / 2;
-        EscreveComExpoente(QRect(QPoint(meioX - 100, A.y() + 4), QPoint(meioX + 100, Height())), Fonte, TituloX, 1);
+        EscreveComExpoente(QRect(QPoint(meioX - 100, A.y() + 4), QPoint(meioX + 100, Height())), Fonte, RotuloX, 1);
 
         TracaLinha(C.x(), C.y(), E.x(), E.y());
         marcas(E, C, 5);
-        EscreveTextoInclinado((C.x() + E.x()) / 2 + 4, (C.y() + E.y()) / 2 + 4, E.x() + 4, E.y() + 4, TituloY, Fonte,
+        EscreveTextoInclinado((C.x() + E.x()) / 2 + 4, (C.y() + E.y()) / 2 + 4, E.x() + 4, E.y() + 4, RotuloY, Fonte,
                               true);
     }
 

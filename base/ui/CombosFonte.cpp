@@ -57,10 +57,10 @@ void instala(QComboBox* combo, tRecProcessaCombo* reg) {
 
 } // namespace
 
-tRecProcessaCombo::tRecProcessaCombo(QComboBox* Combo, bool ComboDeFonte, TAoMudarCombo AoMudar, QWidget* Form)
-    : QObject(Combo), AoMudar(std::move(AoMudar)), Combo(Combo), Form(Form), ComboDeFonte(ComboDeFonte) {
+tRecProcessaCombo::tRecProcessaCombo(QComboBox* Caixa, bool DeFonte, TAoMudarCombo Notificacao, QWidget* Janela)
+    : QObject(Caixa), AoMudar(std::move(Notificacao)), Combo(Caixa), Form(Janela), ComboDeFonte(DeFonte) {
     setObjectName(QStringLiteral("tRecProcessaCombo"));
-    TextoNaEntrada = Combo->currentText().toUpper();
+    TextoNaEntrada = Caixa->currentText().toUpper();
 }
 
 void tRecProcessaCombo::Notifica(QObject* Sender) {

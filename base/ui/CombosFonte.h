@@ -16,7 +16,7 @@ using TAoMudarCombo = std::function<void(QObject* Sender)>;
 class tRecProcessaCombo : public QObject {
     Q_OBJECT
 public:
-    tRecProcessaCombo(QComboBox* Combo, bool ComboDeFonte, TAoMudarCombo AoMudar, QWidget* Form);
+    tRecProcessaCombo(QComboBox* Caixa, bool DeFonte, TAoMudarCombo Notificacao, QWidget* Janela);
 
     QString TextoNaEntrada;
     TAoMudarCombo AoMudar;
