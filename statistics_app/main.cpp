@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
     } else {
         AbreSplash();
     }
-    TFOrvan janela(argumentos);
+    TContextoDoOrvan contexto;
+    TFOrvan janela(contexto, argumentos);
     // The forms of the start-up after the main window; each reads its settings while it is created.
     MostraProgressoDeCarga(58);
     CriaFormulariosDaPartida([] { AvancaProgressoDeCarga(1); });

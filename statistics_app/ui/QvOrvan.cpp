@@ -65,7 +65,8 @@ const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
 
 TFOrvan* FOrvan() { return janela_; }
 
-TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argumentos(Args) {
+TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* pai)
+    : QMainWindow(pai), Argumentos(Args), contexto_(Contexto) {
     janela_ = this;
     setObjectName(QStringLiteral("FOrvan"));
     setWindowTitle(QStringLiteral("Orvan Vivo"));

@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the statistics program. One class; its members are defined by command group in the
 // QvOrvan*.cpp files beside this one.
+#include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
@@ -65,9 +66,12 @@ enum : int {
 class TFOrvan : public QMainWindow {
     Q_OBJECT
 public:
-    // FormCreate; Argumentos is the command line without the program.
-    explicit TFOrvan(const QStringList& Argumentos, QWidget* pai = nullptr);
+    // FormCreate; Argumentos is the command line without the program. The window works on Contexto, which
+    // outlives it.
+    TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Argumentos, QWidget* pai = nullptr);
     ~TFOrvan() override; // FormDestroy
+
+    TContextoDoOrvan& Contexto() const { return contexto_; }
 
     // ---- state (start-up and lifecycle)
     QStringList Argumentos;
@@ -575,6 +579,7 @@ private:
     std::optional<tImagemOrvan> imagemDe(const QObject* o) const;
     QWidget* EditorComFoco() const;
 
+    TContextoDoOrvan& contexto_;
     std::array<QAction*, NumeroDeComandosOrvan> acoes_{};
     std::array<QPointer<QLabel>, NumeroDeImagensOrvan> imagens_;
     std::array<QPointer<QWidget>, NumeroDePaineisOrvan> paineis_;

@@ -98,7 +98,7 @@ protected:
     TFOrvanContado& cria(const QStringList& Argumentos = {}) {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        janela = std::make_unique<TFOrvanContado>(Argumentos);
+        janela = std::make_unique<TFOrvanContado>(contexto, Argumentos);
         return *janela;
     }
     // The window shown and active with the grid focused, as a user typing in it has it.
@@ -167,6 +167,7 @@ protected:
     static QLabel* painel(TFOrvan& j, tPainelOrvan Id) { return qobject_cast<QLabel*>(j.Painel(Id)); }
 
     QTemporaryDir dir;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanContado> janela;
 };
 

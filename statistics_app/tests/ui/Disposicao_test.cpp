@@ -43,7 +43,8 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
     InicializaUnidadeBase();
     {
-        TFOrvanTeste j(QStringList{});
+        TContextoDoOrvan contexto;
+        TFOrvanTeste j(contexto, QStringList{});
         j.MostraPlanilha(true);
         TGridOrvanDados& g = j.GridAmostra->Dados();
         auto v = std::make_unique<TVariavel>();

@@ -37,7 +37,7 @@ protected:
         {
             // What the windows say while they are made (an empty program folder) is kept, not shown.
             TGravadorJanelas semJanelas;
-            janela = std::make_unique<TFOrvan>(QStringList{});
+            janela = std::make_unique<TFOrvan>(contexto, QStringList{});
             CriaFormulariosDaPartida();
         }
         inicio->LigaJanela(*janela);
@@ -58,6 +58,7 @@ protected:
     QTemporaryDir dir;
     relatorio::tServicosDeRelatorio relatorioAntes;
     std::unique_ptr<TInicioDoOrvan> inicio;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

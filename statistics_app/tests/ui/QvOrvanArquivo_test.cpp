@@ -88,7 +88,7 @@ protected:
     }
     TFOrvanArquivo& cria() {
         fecha();
-        janela = std::make_unique<TFOrvanArquivo>(QStringList{});
+        janela = std::make_unique<TFOrvanArquivo>(contexto, QStringList{});
         return *janela;
     }
     void fecha() {
@@ -140,6 +140,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanArquivo> janela;
 };
 

@@ -30,7 +30,7 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
-        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->MostraPlanilha(true);
         janela->show();
@@ -46,6 +46,7 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     QTemporaryDir dir;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

@@ -92,7 +92,7 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
-        janela = std::make_unique<TFOrvanImpressao>(QStringList{});
+        janela = std::make_unique<TFOrvanImpressao>(contexto, QStringList{});
         for (int tipo : {1, 3, 11}) {
             itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
                                                  CategoriaTexto, ModosID));
@@ -134,6 +134,7 @@ protected:
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanImpressao> janela;
 };
 
@@ -415,7 +416,7 @@ protected:
         InicializaUnidadeBase();
         arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
         ASSERT_TRUE(QFile::copy(AmostraDoLaudo, arquivo));
-        janela = std::make_unique<TFOrvanImpressao>(QStringList{});
+        janela = std::make_unique<TFOrvanImpressao>(contexto, QStringList{});
         janela->SoOsItensDoTeste = false;
         tabela = NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"),
                                       relatorio::ItemTabelaDaAmostra, CategoriaTexto, ModosID);
@@ -467,6 +468,7 @@ protected:
     QTemporaryDir dir;
     QString arquivo;
     std::unique_ptr<tItemTexto> tabela;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanImpressao> janela;
 };
 

@@ -41,7 +41,7 @@ protected:
                                                  CategoriaTexto, ModosID));
             ServicosItens().TodosOsItens.push_back(itens.back().get());
         }
-        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->MostraPlanilha(true);
         janela->show();
@@ -84,6 +84,7 @@ protected:
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

@@ -64,7 +64,7 @@ protected:
     // A shown window with the sheet visible, in mode Modo; nothing is counted as changed.
     // Modo -1 keeps the mode stored in the configuration.
     TFOrvanModo& cria(int Modo = 0) {
-        janela = std::make_unique<TFOrvanModo>(QStringList{});
+        janela = std::make_unique<TFOrvanModo>(contexto, QStringList{});
         TFOrvanModo& j = *janela;
         j.PrimeiraAtivacao = false;
         j.MostraPlanilha(true);
@@ -105,6 +105,7 @@ protected:
         return IniPrincipal->ReadString(Secao, Chave, QStringLiteral("ausente"));
     }
     QTemporaryDir dir;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanModo> janela;
 };
 

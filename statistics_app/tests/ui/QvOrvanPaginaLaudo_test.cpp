@@ -68,7 +68,7 @@ protected:
             auto& todos = ServicosItens().TodosOsItens;
             todos.insert(todos.begin() + std::ptrdiff_t(itens.size() - 1), itens.back().get());
         }
-        janela = std::make_unique<TFOrvanPdf>(QStringList{});
+        janela = std::make_unique<TFOrvanPdf>(contexto, QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->MostraPlanilha(true);
         janela->show();
@@ -113,6 +113,7 @@ protected:
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanPdf> janela;
 };
 

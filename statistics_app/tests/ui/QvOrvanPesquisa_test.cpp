@@ -104,13 +104,14 @@ protected:
     }
     TFOrvanDaEstrada& cria() {
         janela.reset();
-        janela = std::make_unique<TFOrvanDaEstrada>(QStringList{});
+        janela = std::make_unique<TFOrvanDaEstrada>(contexto, QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->show();
         return *janela;
     }
     QTemporaryDir dir;
     QString arquivo;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanDaEstrada> janela;
 };
 

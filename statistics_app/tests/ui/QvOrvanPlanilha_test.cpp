@@ -56,7 +56,7 @@ protected:
     TFOrvanTeste& cria() {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        janela = std::make_unique<TFOrvanTeste>(QStringList{});
+        janela = std::make_unique<TFOrvanTeste>(contexto, QStringList{});
         TFOrvanTeste& j = *janela;
         j.MostraPlanilha(true);
         TGridOrvanDados& g = j.GridAmostra->Dados();
@@ -92,6 +92,7 @@ protected:
         g.MoveCelula(s.Right, s.Bottom, true);
     }
     QTemporaryDir dir;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanTeste> janela;
 };
 

@@ -67,11 +67,12 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
-        janela = std::make_unique<TFOrvanTeste>(argumentos);
+        janela = std::make_unique<TFOrvanTeste>(contexto, argumentos);
         return *janela;
     }
     QTemporaryDir dir;
     QString planilha;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanTeste> janela;
 };
 

@@ -68,7 +68,7 @@ protected:
         NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
-        janela = std::make_unique<TFOrvanTeste>(argumentos);
+        janela = std::make_unique<TFOrvanTeste>(contexto, argumentos);
         return *janela;
     }
     // The processor's hand-over: two records of one variable.
@@ -94,6 +94,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanTeste> janela;
 };
 

@@ -95,7 +95,7 @@ protected:
     // The window starts on a new sheet; the project of each test is the file it names before.
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
         const QString projeto = NomeDoArquivoAtual;
-        janela = std::make_unique<TFOrvanTeste>(argumentos);
+        janela = std::make_unique<TFOrvanTeste>(contexto, argumentos);
         NomeDoArquivoAtual = projeto;
         return *janela;
     }
@@ -119,6 +119,7 @@ protected:
 
     QTemporaryDir dir;
     QString programas;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvanTeste> janela;
 };
 

@@ -23,7 +23,7 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
-        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         gravador.Mensagens.clear(); // the version check of the test program, which carries no version
     }
     void TearDown() override {
@@ -35,6 +35,7 @@ protected:
     }
     QTemporaryDir dir;
     TGravadorMensagens gravador{{}, mrOk};
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

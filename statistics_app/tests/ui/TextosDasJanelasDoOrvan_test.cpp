@@ -72,7 +72,7 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
-        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->MostraPlanilha(true);
         janela->show();
@@ -118,6 +118,7 @@ protected:
         janela->GridAmostra->Dados().MoveCelula(1, 1);
     }
     QTemporaryDir dir;
+    TContextoDoOrvan contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

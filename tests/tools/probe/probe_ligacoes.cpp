@@ -36,11 +36,12 @@ void orvan() {
     {
         TInicioDoOrvan inicio;
         InicializaUnidadeBase();
+        TContextoDoOrvan contexto;
         std::unique_ptr<TFOrvan> janela;
         {
             // What the windows say while they are made (an empty program folder) is kept, not shown.
             TGravadorJanelas semJanelas;
-            janela = std::make_unique<TFOrvan>(QStringList{});
+            janela = std::make_unique<TFOrvan>(contexto, QStringList{});
             CriaFormulariosDaPartida();
         }
         inicio.LigaJanela(*janela);

@@ -1,0 +1,16 @@
+#pragma once
+// What the statistics program keeps while it runs, beside its windows: its main makes the one instance and hands it
+// to the main window, which hands each part to the layers that read it. Tests make a context of their own, so no
+// test inherits what another left behind.
+
+struct TContextoDoOrvan {
+    TContextoDoOrvan() = default;
+    TContextoDoOrvan(const TContextoDoOrvan&) = delete;
+    TContextoDoOrvan& operator=(const TContextoDoOrvan&) = delete;
+
+    // ---- the property under appraisal
+
+    // ---- the statistical mode and the automatic sanitation of each mode
+
+    // ---- what the report items read of the running program
+};
