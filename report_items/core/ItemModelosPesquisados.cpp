@@ -1,6 +1,7 @@
 #include "report_items/core/ItemModelosPesquisados.h"
 
 #include "base/core/Conversoes.h"
+#include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "platform/ini/TIniFile.h"
 #include "regression/core/ObjetoAvaliando.h"
@@ -215,8 +216,7 @@ void TIL_ModelosPesquisados::FormatoCelula(int Coluna, int Linha, tFormatoCelula
 
 void TIL_ModelosPesquisados::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
-    const auto& p = Contexto.PesquisaDeModelos;
-    pesquisa_ = p ? p() : nullptr;
+    pesquisa_ = ChamaLigacao("itens.PesquisaDeModelos", Contexto.PesquisaDeModelos, static_cast<TPesquisa*>(nullptr));
     Blocos.clear();
     NumeroDeLinhas = NumeroDeColunas = 0;
     const TGradeDeDetalhesDaPesquisa* g = grade();
@@ -224,8 +224,8 @@ void TIL_ModelosPesquisados::CalculaLayout() {
         layout_ = {};
         return;
     }
-    const auto& janela = Contexto.LayoutDosMelhoresModelos;
-    if (!janela || !janela(layout_)) layout_ = LayoutGuardadoDosMelhoresModelos(*g, IniPrincipal);
+    if (!ChamaLigacao("itens.LayoutDosMelhoresModelos", Contexto.LayoutDosMelhoresModelos, false, layout_))
+        layout_ = LayoutGuardadoDosMelhoresModelos(*g, IniPrincipal);
     NumeroDeLinhas = g->RowCount() - 1;
     NumeroDeColunas = int32_t(layout_.Colunas.size());
     const int32_t util = LarguraUtil;

@@ -2,6 +2,7 @@
 
 #include "base/core/Conversoes.h"
 #include "base/core/Embaralhador.h"
+#include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/core/RegistroFonte.h"
 #include "platform/processos/Sistema.h"
@@ -108,15 +109,14 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
     if (IncluirComentarios && !EscritaCancelada()) {
         Editor->VaiParaMarcador(Codigo + SufixoComentarios);
         AplicaFonteComentarios(true);
-        const auto& norma = Contexto.NormaSelecionada;
         Editor->Escreve(QStringLiteral("\rEste relatório foi elaborado segundo os critérios definidos em \"") +
-                        (norma ? norma() : QString()) + QStringLiteral("\" \r"));
+                        ChamaLigacao("itens.NormaSelecionada", Contexto.NormaSelecionada, QString()) +
+                        QStringLiteral("\" \r"));
     }
 }
 
 QList<TIL_InfoUsuario::tLinha> TIL_InfoUsuario::linhasDoArquivoDeDados() const {
-    const auto& arq = Contexto.ArquivoDeDados;
-    const QString nome = arq ? arq() : QString();
+    const QString nome = ChamaLigacao("itens.ArquivoDeDados", Contexto.ArquivoDeDados, QString());
     const QFileInfo fi(nome);
     if (nome.isEmpty() || fi.fileName() == NomePlanilhaNaoGravada || !fi.exists())
         return {{QString(), QStringLiteral("Este projeto ainda não foi gravado em um arquivo de dados. ")}};
@@ -227,8 +227,8 @@ TIL_ResumoTecnico::TIL_ResumoTecnico(tContextoDosItens& Contexto)
 }
 
 bool TIL_ResumoTecnico::ResumoEmBranco() const {
-    const auto& r = Contexto.ResumoTecnico;
-    const DocumentoRico* d = r ? r() : nullptr;
+    const DocumentoRico* d =
+        ChamaLigacao("itens.ResumoTecnico", Contexto.ResumoTecnico, static_cast<DocumentoRico*>(nullptr));
     return !d || (d->corpo()->toPlainText().trimmed().isEmpty() && d->imagens().isEmpty());
 }
 

@@ -94,12 +94,29 @@ TArquivoDoLaudo::TArquivoDoLaudo()
         modo_ = std::make_unique<tObjModalidadeEstatistica>();
         ModalidadeEstatistica = modo_.get();
     }
+    tContextoDosItens& itens = ServicosItens();
+    ligacoesAntes_ = {itens.NormaSelecionada, itens.ArquivoDeDados, itens.ResumoTecnico, itens.PesquisaDeModelos,
+                      itens.LayoutDosMelhoresModelos};
+    // This road has no window: its report reads as the program's does for a sheet not yet saved, with no
+    // criteria table picked in the selector, a blank technical summary, and the best models laid out as
+    // the settings keep them. The search is not offered to the items, as it always was here.
+    itens.NormaSelecionada = [] { return QString(); };
+    itens.ArquivoDeDados = [] { return QString(); };
+    itens.ResumoTecnico = [] { return static_cast<DocumentoRico*>(nullptr); };
+    itens.PesquisaDeModelos = [] { return static_cast<TPesquisa*>(nullptr); };
+    itens.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos&) { return false; };
 }
 
 TArquivoDoLaudo::~TArquivoDoLaudo() {
     LiberaSistemaEPesquisa();
-    ServicosItens().Sistema = nullptr;
-    ServicosItens().Planilha = nullptr;
+    tContextoDosItens& itens = ServicosItens();
+    itens.Sistema = nullptr;
+    itens.Planilha = nullptr;
+    itens.NormaSelecionada = ligacoesAntes_.NormaSelecionada;
+    itens.ArquivoDeDados = ligacoesAntes_.ArquivoDeDados;
+    itens.ResumoTecnico = ligacoesAntes_.ResumoTecnico;
+    itens.PesquisaDeModelos = ligacoesAntes_.PesquisaDeModelos;
+    itens.LayoutDosMelhoresModelos = ligacoesAntes_.LayoutDosMelhoresModelos;
     ModalidadeEstatistica = modoAntes_;
 }
 

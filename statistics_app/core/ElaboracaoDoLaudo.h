@@ -10,6 +10,7 @@
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include <QStringList>
 
 class TGridOrvanDados;
+class TPesquisa;
+struct tLayoutDosMelhoresModelos;
 class TFormConfiguraRelatorioDados;
 
 // A report with its document: what a report tab holds and what the data file writes and reads back.
@@ -116,6 +119,13 @@ private:
     std::vector<std::unique_ptr<TLaudoDoArquivo>> donos_;
     std::unique_ptr<tObjModalidadeEstatistica> modo_;
     tObjModalidadeEstatistica* modoAntes_ = nullptr;
+    // The items' links of whoever ran before this road, given back at its end.
+    struct tLigacoesDosItens {
+        std::function<QString()> NormaSelecionada, ArquivoDeDados;
+        std::function<DocumentoRico*()> ResumoTecnico;
+        std::function<TPesquisa*()> PesquisaDeModelos;
+        std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
+    } ligacoesAntes_;
 };
 
 // Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's

@@ -10,6 +10,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QAction>
 #include <QFile>
@@ -41,6 +42,7 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+        LigaContextoDosItensDeTeste(ServicosItens());
         impressora.setOutputFormat(QPrinter::PdfFormat);
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         janela.impressora = &impressora;

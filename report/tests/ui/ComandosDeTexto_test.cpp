@@ -9,6 +9,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVDefTabelaWPTools.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QAction>
 #include <QLabel>
@@ -78,6 +79,7 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+        LigaContextoDosItensDeTeste(ServicosItens());
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->Cfg.CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));

@@ -16,6 +16,7 @@
 #include "report_items/core/ItensInfluencia.h"
 #include "report_items/core/ItensSaneamento.h"
 #include "report_items/core/ItensTabelasResiduos.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +58,7 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
+        LigaContextoDosItensDeTeste(ServicosItens());
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,7 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+        LigaContextoDosItensDeTeste(ServicosItens());
         form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);

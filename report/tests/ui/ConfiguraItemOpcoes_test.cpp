@@ -33,6 +33,7 @@
 #include "report_items/core/ItensTabelasResiduos.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -75,6 +76,7 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
+        LigaContextoDosItensDeTeste(ServicosItens());
         DescricaoDoAvaliando = tDescricaoDoAvaliando();
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }

@@ -17,6 +17,7 @@
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/EditorLaudo.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -90,6 +91,7 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+        LigaContextoDosItensDeTeste(ServicosItens());
         form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();

@@ -14,6 +14,7 @@
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/TextosCortados.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+        LigaContextoDosItensDeTeste(ServicosItens());
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setPageSize(QPageSize(QPageSize::A4));
         impressora.setPageOrientation(QPageLayout::Portrait);
@@ -542,6 +544,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     f.reset();
     RestauraConfiguracaoRelatorio();
     RestauraServicosItens();
+    LigaContextoDosItensDeTeste(ServicosItens());
     f = std::make_unique<TFormConfiguraRelatorio>();
     f->DefineJanelaPrincipal(&janela);
     f->LeOpcoes();

@@ -7,6 +7,7 @@
 #include "platform/texto/Regional.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -30,6 +31,7 @@ protected:
         RestauraOpcoesRelatorio();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
         NumeroDeErros = 0;
+        LigaContextoDosItensDeTeste(contexto);
         editor = std::make_unique<TEditorLaudo>(&doc);
     }
     void TearDown() override {

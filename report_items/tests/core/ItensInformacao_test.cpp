@@ -1,7 +1,11 @@
 #include "AmbienteItens.h"
 #include "report_items/core/ItensInformacao.h"
+#include "tests/tools/MensagensCriticas.h"
 
 #include <QFile>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -124,6 +128,35 @@ TEST_F(ItensInformacao, OpcaoDoComputadorTemChavePropria) {
     EXPECT_TRUE(antigo->NomeDoArquivo);
     EXPECT_FALSE(antigo->NomeDoComputadorAtivo);
     EXPECT_EQ(antigo->FormatoDaData, 0);
+}
+
+// A running program installs every link its items read; one it leaves out is reported by its name (and the item
+// still writes what it can), so a start-up that forgets one fails its tests instead of writing a quiet blank.
+TEST_F(ItensInformacao, LigacaoQueOProgramaNaoInstalouEReportada) {
+    struct tCaso {
+        const char* ligacao;
+        std::function<void(tContextoDosItens&)> retira;
+        std::function<std::unique_ptr<tItemLaudo>(tContextoDosItens&)> cria;
+    };
+    const std::vector<tCaso> casos{
+        {"itens.ArquivoDeDados", [](tContextoDosItens& c) { c.ArquivoDeDados = {}; },
+         [](tContextoDosItens& c) { return CriaItem(1, c); }},
+        {"itens.NormaSelecionada", [](tContextoDosItens& c) { c.NormaSelecionada = {}; },
+         [](tContextoDosItens& c) { return CriaItem(1, c); }},
+        {"itens.ResumoTecnico", [](tContextoDosItens& c) { c.ResumoTecnico = {}; },
+         [](tContextoDosItens& c) { return CriaItem(2, c); }},
+    };
+    for (const tCaso& caso : casos) {
+        SCOPED_TRACE(caso.ligacao);
+        LigaContextoDosItensDeTeste(contexto);
+        caso.retira(contexto);
+        auto item = caso.cria(contexto);
+        ASSERT_NE(item, nullptr);
+        doc.limpa();
+        IniciaLaudo();
+        EsperaMensagemCritica espera(QString::fromLatin1(caso.ligacao));
+        EscreveItem(*item, 1, 0);
+    }
 }
 
 TEST_F(ItensInformacao, ResumoTecnicoEmBrancoOuCopiado) {

@@ -23,6 +23,7 @@
 #include "spreadsheet/ui/Selection_Controls.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -317,6 +318,7 @@ int dialogoItem(const QStringList& args) {
     TCustomIniFile* iniAntes = IniRelatorio;
     IniRelatorio = &ini;
     EscolheFontesPadrao();
+    LigaContextoDosItensDeTeste(ServicosItens());
     ServicosItens().Sistema = Sistema;
     ServicosItens().Planilha = &arquivo.Grade();
     item->Modo = modo;

@@ -24,6 +24,7 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QDir>
 #include <QMap>
@@ -267,6 +268,9 @@ int item(const QStringList& args) {
     else
         item->IncluirD = true;
 
+    // The items read the program's links as it answers them for a sheet never saved, with no criteria table picked
+    // in the selector and no technical summary.
+    LigaContextoDosItensDeTeste(ServicosItens());
     ServicosItens().Sistema = Sistema;
     ServicosItens().Planilha = &arquivo.Grade();
     ServicosItens().NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };

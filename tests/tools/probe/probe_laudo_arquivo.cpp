@@ -4,6 +4,7 @@
 //   its reports to SAIDA: "modelo=" the model chosen, "laudo=" the report's name, "itens=" the kinds written
 //   (comma-separated, in report order), "valor=" the estimate of the property under appraisal.
 #include "Probe.h"
+#include "ProbeRelatorio.h"
 
 #include "base/core/GravadorMensagens.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
@@ -31,6 +32,7 @@ int laudo(const QStringList& args) {
         return 2;
     }
     ServicosDoLaudo servicos;
+    const probe::LigacaoDosItensDoRelatorio ligacao;
     const tResultadoDaElaboracao r = ElaboraLaudoDoArquivo(args[0], args[1], modelo);
     if (!r.Erro.isEmpty()) {
         QString t = servicos.Textos().join(QStringLiteral(" | "));

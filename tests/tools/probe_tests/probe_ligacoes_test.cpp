@@ -77,6 +77,11 @@ TEST(ProbeLigacoes, ComandosQueEscolhemModeloOuLeemEstruturaNaoDeixamLigacaoAuse
     tab.close();
     const QStringList comandos[] = {
         {QStringLiteral("item"), QStringLiteral("30"), AmostraDoLaudo},
+        // The items that read the data file, the criteria table, the technical summary and the search.
+        {QStringLiteral("item"), QStringLiteral("1"), AmostraDoLaudo},
+        {QStringLiteral("item"), QStringLiteral("2"), AmostraDoLaudo},
+        {QStringLiteral("item"), QStringLiteral("6"), AmostraDoLaudo},
+        {QStringLiteral("laudo"), AmostraDoLaudo, d.filePath(QStringLiteral("laudo.Qv3"))},
         {QStringLiteral("dialogo-item"), QStringLiteral("41"), AmostraDoLaudo, QStringLiteral("aplicar")},
         {QStringLiteral("estrutura-le"), tab.fileName()}};
     for (const QStringList& c : comandos) {
