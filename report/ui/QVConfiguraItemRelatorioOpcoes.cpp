@@ -1,7 +1,8 @@
-// The option pages of the text and table kinds, the loaders that fill them from an item, and the handlers
-// that write each option into the working copy. Every handler follows one road: read its controls, write the
-// working copy, apply the page's enabling rules, ask for the preview. The item under configuration is never
-// touched here; only the apply commands copy the working copy back.
+// What the option pages are made of (the number edit, the page builder), the dialog's building of every option
+// page, the handlers of the shared comments and highlights groups, and the loaders of the text and table kinds,
+// which prepare the dialog and hand the working copy to the page class of its kind. Every handler follows one
+// road: read its controls, write the working copy, apply the page's enabling rules, ask for the preview. The item
+// under configuration is never touched here; only the apply commands copy the working copy back.
 #include "report/ui/QVConfiguraItemRelatorio.h"
 
 #include "base/core/Modalidade.h"
@@ -19,23 +20,11 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemFormacaoValor.h"
-#include "report_items/core/ItemIntervaloConfianca.h"
-#include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
-#include "report_items/core/ItensEstatisticaBasica.h"
-#include "report_items/core/ItensInformacao.h"
-#include "report_items/core/ItensDescricaoVariaveis.h"
-#include "report_items/core/ItensRegressores.h"
-#include "report_items/core/ItensResiduos.h"
-#include "report_items/core/ItensTabelasResiduos.h"
-#include "regression/core/QVSistema.h"
-#include "spreadsheet/core/Qv_Variaveis.h"
-#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
