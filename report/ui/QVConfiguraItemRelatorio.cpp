@@ -1,6 +1,8 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
+#include "report/ui/QVConfiguraItemRelatorioTabelas.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
+#include "report/ui/QVConfiguraItemRelatorioTextos.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
 #include "base/core/QvBase.h"
@@ -157,6 +159,8 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
     verificacoes_ = std::make_unique<tPaginasVerificacoes>(*this);
     testes_ = std::make_unique<tPaginasTestes>(*this);
     modelosEFatores_ = std::make_unique<tPaginasModelosEFatores>(*this);
+    tabelas_ = std::make_unique<tPaginasTabelas>(*this);
+    textos_ = std::make_unique<tPaginasTextos>(*this);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();

@@ -38,6 +38,7 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class TEditInteiro;
+class TEditNumeroOpcao;
 class TEditorLaudo;
 class TFormConfiguraRelatorio;
 class TReguaPagina;
@@ -45,7 +46,9 @@ class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
 class tPaginasModelosEFatores;
+class tPaginasTabelas;
 class tPaginasTestes;
+class tPaginasTextos;
 class tPaginasVerificacoes;
 class tProgressaoStatusBar;
 struct tRegistroFonte;
@@ -298,18 +301,6 @@ public:
     void MontaPaginasDeOpcoes();
     // The working copy as the class of its kind (none when it is of another class).
     template <class T> T* CopiaComo() const { return dynamic_cast<T*>(ItemCopia.get()); }
-    // The page controls below are named as the options they show; each page's handler writes its options into
-    // the working copy, applies the page's enabling rules and asks for the preview.
-    // Kind 1, user information.
-    QCheckBox *CBIncluirNomeOrvan = nullptr, *CBIncluirNomeUsuario = nullptr, *CBIncluiNomeComputador = nullptr;
-    QCheckBox *CBIncluirNomeDoArquivo = nullptr, *CBDataArquivo = nullptr, *CBIncluirDataRelatorio = nullptr;
-    QCheckBox *CBIncluiDiaSemana = nullptr, *CBDestacarInformacoes = nullptr;
-    class QRadioButton *RB_dd_mm_aa = nullptr, *RB_dd_mm = nullptr, *RB_mm_aa = nullptr;
-    void ClickInfoUsuario();
-    void RegrasInfoUsuario();
-    // Kind 2, technical summary.
-    QPushButton* BtnAtivaResumoTecnico = nullptr;
-    void BtnAtivaResumoTecnicoClick();
     // Kind 3, sample table.
     QRadioButton *RBUsarCoresPlanilhaNoRelatorio = nullptr, *RBUsarCoresConfRelatorioTamAmostragem = nullptr;
     QCheckBox *CBDestacarValTabAmost = nullptr, *CBIncluirIndiceTabAm = nullptr, *CBMostrarEquacao = nullptr,
@@ -323,81 +314,10 @@ public:
     void CarregaOpcoesAmostragem(uint8_t Modo);
     void TIL_TabelaAmostragemOpcoesClick(QObject* Sender);
     void HabilitaComentariosAmostragem();
-    // Kind 7, basic statistics (its highlights are the group's own boxes).
-    QPushButton* SpeedButton1 = nullptr;
-    // Kind 11, regression model.
-    QCheckBox *CBDestacarVarModelo = nullptr, *CBDestacarFuncoesModelo = nullptr, *CBDestacarCoef = nullptr;
-    QRadioButton *RBColocarNomeVarModelo = nullptr, *RBVarSimbolicasModelo = nullptr;
-    QRadioButton *RBCoefsValor = nullptr, *RBCoefsSimbolicos = nullptr;
-    QCheckBox *CBFuncaoEstimativa = nullptr, *CBFuncEstMediana = nullptr, *CBFuncEstMedia = nullptr,
-              *CBFuncEstModa = nullptr;
-    QCheckBox *CBMostrarEquacaoRegressao = nullptr, *CBEquacaoRegrMediana = nullptr, *CBEquacaoRegrMedia = nullptr,
-              *CBEquacaoRegrModa = nullptr;
-    QCheckBox *CBNaoCoverterNotCientModelo = nullptr, *CBUsarMaxDecimaisModelo = nullptr;
-    QCheckBox *CbCompletarZerosDecModelo = nullptr, *CbUsarPtosMilharModelo = nullptr, *CBEquacoesExp = nullptr;
-    class TEditNumeroOpcao* SENumDecimaisModelo = nullptr;
-    QLabel *LabelEqEstimativaIgualRegressao = nullptr, *LabelVarDepNaoTransf = nullptr;
-    QWidget* PanelVarDepNTransf = nullptr;
-    QLabel* LabelNaoTRansf = nullptr;
-    QFrame* BevelEqExp = nullptr;
-    void ConfigModeloRegressaoClick(QObject* Sender);
-    // Kind 13, regressors.
-    QCheckBox *CBMostrarConfianca = nullptr, *cbMostrartTabelado = nullptr, *CBDestacarValCalcRegressores = nullptr;
-    QPushButton* btnConSigEstatisticaT = nullptr;
-    void ClickTabRegressores();
-    // Kind 14, analysis of variance.
-    QCheckBox* CBDestacarValoresAnova = nullptr;
-    QPushButton* btnConSigTesteF = nullptr;
-    // Kind 19, two-tailed significance of the regressors.
-    QCheckBox *CBDestacarValCacRegBi = nullptr, *CBIncluirDescricaoTesteBicaudal = nullptr,
-              *CBIncluirColunaResultadoBicaudal = nullptr;
-    QPushButton* btnConSigTesteBi = nullptr;
-    void OpcoesTesteBicaudalClick();
-    // Kinds 4 and 5, variable descriptions.
-    QCheckBox *CBIncluirNaoUsadasD = nullptr, *CBNaoUsadasAntesD = nullptr, *CBIncluirDescricaoVarD = nullptr,
-              *CBIncDescrValorAAvaliDescrD = nullptr, *CBDestacarVarEqDVD = nullptr, *CBDestacarVarsDVD = nullptr;
-    QCheckBox *CBIncluirNaoUsadasI = nullptr, *CBMostrarNaoUsadasAntesI = nullptr, *CBIncluirDescricaoVarI = nullptr,
-              *CBIncluirTendenciaVar = nullptr, *CBDestacarVarEqDVI = nullptr, *CBDestacarVarsDVI = nullptr;
-    void ItemDescricaoVarDClick();
-    void ItemDescricaoVarIClick();
-    // Kind 10, estimated against observed values.
-    QCheckBox* CBDestVarDep = nullptr;
-    // Kind 15, correlation.
-    QCheckBox *CBDestacarValoresReg = nullptr, *CBIncluirCoefDeterminacao = nullptr, *CBIncluiEstatisticaT = nullptr,
-              *CBIncluirClassCorrelacao = nullptr;
-    QPushButton* btnCnfSigEstatisticaT = nullptr;
-    void CBChangeCorrelacaoClick();
-    // Kind 18, sums.
-    QCheckBox* CBTabSomatoriosColMesmaLarg = nullptr;
-    // Kind 21, residual table.
-    QCheckBox *CBDestavaValCalcuResiduos = nullptr, *CBColResiduosMMLargura = nullptr,
-              *CBMostrarResiduoNormalizado = nullptr, *CBMostrarResiduoStudentizado = nullptr,
-              *CBMostrarResiduoQuadratico = nullptr;
-    void CBClickTabResiduos();
-    // Kind 23, residual statistics.
-    QCheckBox* CBDestavaValCalcuEstResiduos = nullptr;
-    // Kind 25, class intervals.
-    QCheckBox* CBColResiduosMMLarguraIC = nullptr;
-    // Kind 30, runs and signs tests.
-    QCheckBox *CBDestavaValCalcSinais = nullptr, *CBIncluiTesteSequencias = nullptr, *CBIncluiTesteSinais = nullptr,
-              *CBIncluiObsSequencias = nullptr, *CBIncluiObsSinais = nullptr;
-    QPushButton* BtnSetTesteSinais = nullptr;
-    void CBIncluiTesteSequenciasSinaisClick();
-    void HabilitaComentariosSequencias();
-    // Kind 31, Durbin-Watson.
-    QCheckBox* CBDestavaValCalcDurbinW = nullptr;
-    QPushButton* BtnSetDurbinWatson = nullptr;
-    // Kind 38, estimate against the sample.
-    QCheckBox* CBObjetoDentroLimites = nullptr;
-    // The pages of one width option (kinds 18, 25) and of the estimate against the sample (kind 38).
-    void OpcoesDeLarguraClick();
-    void CBObjetoDentroLimitesClick();
     // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
     // their own; the loader prepares the dialog and is true when the item was one of them.
     const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
     bool CarregaItemModelosOuFatores(tItemLaudo* Item, uint8_t Modo);
-    // Kind 24, central moments.
-    QCheckBox* CBDestacarValCacRegMom = nullptr;
     // Kind 33, value formation.
     QCheckBox *CBDestacarValCalcAvaliacao = nullptr, *CBDestacarDadosAvaliando = nullptr,
               *CBDestacarValoresAvaliando = nullptr;
@@ -427,15 +347,15 @@ public:
     // Destacar: the field of the property form to highlight (0 none, 2 unit of the dependent variable, 6 unit of
     // the final value, 7 multiplicative value).
     void SBDefnirObjetoSobAvaliacaoClick(int Destacar);
-    // Kind 36, confidence intervals and precision.
-    QCheckBox *cbDestacarValoresPrecisao = nullptr, *CBMostrarE_Y = nullptr;
-    class TRadioGroup* RGTipoCalcPrecisao = nullptr;
-    QPushButton* BtnSigPrecisao = nullptr;
-    void TIl_IntervalosdeConfiancaClick();
     // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
     const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
+    // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
+    const tPaginasTextos& PaginasTextos() const { return *textos_; }
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
     const tPaginasTestes& PaginasTestes() const { return *testes_; }
+    // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
+    // class of their own.
+    const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
     // The shared comments and highlights groups.
     void CBIncluirObservacoesClick();
     void CBIncluirAnaliseResultadosClick();
@@ -770,6 +690,8 @@ private:
     std::unique_ptr<tPaginasVerificacoes> verificacoes_;
     std::unique_ptr<tPaginasTestes> testes_;
     std::unique_ptr<tPaginasModelosEFatores> modelosEFatores_;
+    std::unique_ptr<tPaginasTabelas> tabelas_;
+    std::unique_ptr<tPaginasTextos> textos_;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

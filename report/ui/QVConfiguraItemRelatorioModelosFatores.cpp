@@ -95,192 +95,9 @@ std::span<const tPaginasModelosEFatores::tLinha> tPaginasModelosEFatores::Caixas
 }
 
 void tPaginasModelosEFatores::Monta() {
-    auto fecha = [this](tMontadorPagina& m) {
-        m.Fecha();
-        d_.DefinePainelDaPagina(m.Pagina, m.Painel);
-    };
-
-    // Kind 6.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoModelosPesquisados));
-        const auto ordem = grupoDeRadios<2>(
-            m, {{{"RBTabelaDepoisMM",
-                  QStringLiteral("Mostrar tabela com os dados estatísticos antes da lista de modelos")},
-                 {"RBTabAntesMM",
-                  QStringLiteral("Mostrar tabela com os dados estatísticos depois da lista de modelos")}}});
-        c_.RBTabelaDepoisMM = ordem[0];
-        c_.RBTabAntesMM = ordem[1];
-        const auto numeros = grupoDeRadios<2>(
-            m, {{{"RBNmSeqMM",
-                  QStringLiteral("Numerar sequencialmente os modelos selecionados na tabela de melhores modelos")},
-                 {"RBNmTabMM", QStringLiteral("Usar os números da tabela de melhores modelos")}}});
-        c_.RBNmSeqMM = numeros[0];
-        c_.RBNmTabMM = numeros[1];
-        const auto formato =
-            grupoDeRadios<3>(m, {{{"RBApenasNumMM", QStringLiteral("Apenas número")},
-                                  {"RBNum_e_Marcador", QStringLiteral("1• Número seguido por marcador")},
-                                  {"RBNumEntreMarcadoresMM", QStringLiteral("•1•  Número   entre   marcadores")}}});
-        c_.RBApenasNumMM = formato[0];
-        c_.RBNum_e_Marcador = formato[1];
-        c_.RBNumEntreMarcadoresMM = formato[2];
-        c_.LabelMarcadorMM = new QLabel(QStringLiteral("Marcador"), m.Painel);
-        c_.LabelMarcadorMM->setObjectName(QStringLiteral("LabelMarcadorMM"));
-        c_.LabelMarcadorMM->setGeometry(30, m.Topo() + 3, 80, 18);
-        c_.ComboMarcadorMM = new QComboBox(m.Painel);
-        c_.ComboMarcadorMM->setObjectName(QStringLiteral("ComboMarcadorMM"));
-        c_.ComboMarcadorMM->setGeometry(110, m.Topo(), 60, 24);
-        for (const char* t : TIL_ModelosPesquisados::MarcadoresDeFechamento)
-            c_.ComboMarcadorMM->addItem(QString::fromUtf8(t));
-        // The markers are small signs: the list shows them larger than the dialog's text.
-        QFont f = c_.ComboMarcadorMM->font();
-        f.setPointSize(12);
-        c_.ComboMarcadorMM->setFont(f);
-        m.Espaco(28);
-        m.Linha(QStringLiteral("BevelMM1"));
-        c_.CBDestacarVarMM = m.Caixa(QStringLiteral("CBDestacarVarMM"), QStringLiteral("Destacar variáveis"));
-        c_.CBDestacarCoefMM = m.Caixa(QStringLiteral("CBDestacarCoefMM"), QStringLiteral("Destacar coeficientes"));
-        c_.CBDestacatTransf =
-            m.Caixa(QStringLiteral("CBDestacatTransf"), QStringLiteral("Destacar funções de transformação"));
-        const auto coef =
-            grupoDeRadios<2>(m,
-                             {{{"RBValorCoefMM", QStringLiteral("Mostrar valor dos coeficientes")},
-                               {"RBSimbolosMM", QStringLiteral("Mostrar coeficientes como b1, b2, etc.")}}},
-                             0, false);
-        c_.RBValorCoefMM = coef[0];
-        c_.RBSimbolosMM = coef[1];
-        const auto var =
-            grupoDeRadios<2>(m,
-                             {{{"RBColocarNomeVarMM", QStringLiteral("Colocar nome das variáveis")},
-                               {"RBVarSimbolicaMM", QStringLiteral("Mostrar variáveis como V1, V2, etc.")}}},
-                             0, false);
-        c_.RBColocarNomeVarMM = var[0];
-        c_.RBVarSimbolicaMM = var[1];
-        c_.CBApresentarDepNaoTransfMM =
-            m.Caixa(QStringLiteral("CBApresentarDepNaoTransfMM"),
-                    QStringLiteral("Sempre apresentar variável dependente na forma não transformada"));
-        m.Linha(QStringLiteral("BevelMM2"));
-        static const std::pair<const char*, const char*> colunas[] = {{"CBMMPrecisao", "Precisão"},
-                                                                      {"CBMMCorrelacao", "Correlação"},
-                                                                      {"CBMMNormalidade", "Normalidade"},
-                                                                      {"CBMMAutocorr", "Autocorrelação"},
-                                                                      {"CBMMR2Ajust", "r² ajustado"},
-                                                                      {"CBMMFCalc", "F Calculado"},
-                                                                      {"CBMMFTab", "F Tabelado"},
-                                                                      {"CBMMRegressoes", "Regressores"},
-                                                                      {"CBMMOutLiers", "Nº de \"Outliers\""},
-                                                                      {"CBMMValorAvaliado", "Valor Avaliado"},
-                                                                      {"CBValorMin", "Limite inferior"},
-                                                                      {"CBMMValorMax", "Limite superior"}};
-        QCheckBox* tControles::*const caixasDasColunas[] = {
-            &tControles::CBMMPrecisao,      &tControles::CBMMCorrelacao, &tControles::CBMMNormalidade,
-            &tControles::CBMMAutocorr,      &tControles::CBMMR2Ajust,    &tControles::CBMMFCalc,
-            &tControles::CBMMFTab,          &tControles::CBMMRegressoes, &tControles::CBMMOutLiers,
-            &tControles::CBMMValorAvaliado, &tControles::CBValorMin,     &tControles::CBMMValorMax};
-        const int topo = m.Topo();
-        for (int i = 0; i < 12; ++i) {
-            auto* c = new QCheckBox(QString::fromUtf8(colunas[i].second), m.Painel);
-            c->setObjectName(QString::fromLatin1(colunas[i].first));
-            c->setGeometry(10 + (i % 3) * 190, topo + (i / 3) * 22, 185, 20);
-            c_.*caixasDasColunas[i] = c;
-        }
-        m.Espaco(4 * 22 + 2);
-        fecha(m);
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 c_.RBTabelaDepoisMM, c_.RBTabAntesMM, c_.RBNmSeqMM, c_.RBNmTabMM, c_.RBApenasNumMM,
-                 c_.RBNum_e_Marcador, c_.RBNumEntreMarcadoresMM, c_.RBValorCoefMM, c_.RBSimbolosMM,
-                 c_.RBColocarNomeVarMM, c_.RBVarSimbolicaMM})
-            aoClicar(b, [this] { ClickMelhoresModelos(); });
-        QObject::connect(c_.ComboMarcadorMM, &QComboBox::activated, c_.ComboMarcadorMM,
-                         [this] { ClickMelhoresModelos(); });
-    }
-
-    // Kind 12.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEquacaoHomog));
-        c_.CBEHDestacNomeaAvaliar =
-            m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliar"), QStringLiteral("Destacar o nome da variável a avaliar"));
-        c_.CBEHDestacNomeaAvaliarEq =
-            m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliarEq"), QStringLiteral("Na equação "), 20);
-        c_.CBEHDestacNomeaAvaliarTexto =
-            m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliarTexto"), QStringLiteral("No corpo do texto"), 20);
-        c_.CBEHDestacOutrasVarFatores =
-            m.Caixa(QStringLiteral("CBEHDestacOutrasVarFatores"),
-                    QStringLiteral("Destacar os nomes das outras variáveis e fatores de homogeneização"));
-        c_.CBEHDestacOutrasVarFatoresEq =
-            m.Caixa(QStringLiteral("CBEHDestacOutrasVarFatoresEq"), QStringLiteral("Na equação "), 20);
-        c_.CBEHDestacOutrasVarFatoresTexto =
-            m.Caixa(QStringLiteral("CBEHDestacOutrasVarFatoresTexto"), QStringLiteral("No corpo do texto"), 20);
-        m.Linha(QStringLiteral("BevelEH1"));
-        c_.CBEHMostrarDescrValorAvaliar = m.Caixa(QStringLiteral("CBEHMostrarDescrValorAvaliar"),
-                                                  QStringLiteral("Mostrar a descrição da variável a avaliar"));
-        c_.CBEHMostrarDescrOutrasVarFatores =
-            m.Caixa(QStringLiteral("CBEHMostrarDescrOutrasVarFatores"),
-                    QStringLiteral("Mostrar as descrições das outras variáveis e fatores de homogeneização"));
-        c_.CBEHMostrarVarNaoUsadas = m.Caixa(QStringLiteral("CBEHMostrarVarNaoUsadas"),
-                                             QStringLiteral("Mostrar as variáveis não usadas nos cálculos"));
-        c_.CBEHMostrarDescrVarNaoUsadas = m.Caixa(QStringLiteral("CBEHMostrarDescrVarNaoUsadas"),
-                                                  QStringLiteral("Mostrar as descrições das variáveis não usadas"), 20);
-        fecha(m);
-    }
-
-    // Kind 35.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacaoFatores));
-        c_.CBDestacarLimitesFatores =
-            m.CaixaDeDestaque(QStringLiteral("CBDestacarLimitesFatores"), QStringLiteral("Destacar os valores limite"));
-        c_.GBIncluiDescricaoExtrapFat =
-            m.Caixa(QStringLiteral("GBIncluiDescricaoExtrapFat"),
-                    QStringLiteral("Incluir descrição do teste de extrapolações de fatores"));
-        c_.LBLIndividuais = m.Rotulo(QStringLiteral("LBLIndividuais"), QStringLiteral("individuais"));
-        c_.cbMostrarFatoresIndividuais =
-            m.Caixa(QStringLiteral("cbMostrarFatoresIndividuais"),
-                    QStringLiteral("Mostrar tabela com os limites superior e inferior dos fatores"), 20);
-        c_.CBIncluiFatoresIndNUsados =
-            m.Caixa(QStringLiteral("CBIncluiFatoresIndNUsados"),
-                    QStringLiteral("Incluir os fatores de homogeneização que não foram usados nos cálculos"), 40);
-        c_.LBLEmConjunto = m.Rotulo(QStringLiteral("LBLEmConjunto"), QStringLiteral("em conjunto"));
-        c_.CBMostrarFatoresAgrupados = m.Caixa(QStringLiteral("CBMostrarFatoresAgrupados"),
-                                               QStringLiteral("Mostrar tabela com fatores de homogeneização"), 20);
-        c_.CBIncluiFatoresAgrupNUsados =
-            m.Caixa(QStringLiteral("CBIncluiFatoresAgrupNUsados"),
-                    QStringLiteral("Incluir os fatores de homogeneização que não foram usados nos cálculos"), 40);
-        const auto conjunto = grupoDeRadios<2>(
-            m,
-            {{{"RBIncluiSoLimitesFatoresAgr",
-               QStringLiteral("Apenas os valores extremos (maior e menor) de cada fator na amostra")},
-              {"RBIncluiAmostraFatoresAgr", QStringLiteral("Mostrar os fatores de todos os elementos da amostra")}}},
-            40);
-        c_.RBIncluiSoLimitesFatoresAgr = conjunto[0];
-        c_.RBIncluiAmostraFatoresAgr = conjunto[1];
-        c_.CBIncluiAmostraNUsadasAgn =
-            m.Caixa(QStringLiteral("CBIncluiAmostraNUsadasAgn"),
-                    QStringLiteral("Incluir elementos da amostra não usados nos cálculos"), 60);
-        c_.BtnConfFatores =
-            m.Botao(QStringLiteral("BtnConfFatores"), QStringLiteral("Configurar extrapolações para fatores"), 300);
-        // The four comment boxes live in the comments group, which takes them when the item is loaded.
-        c_.CBIncluiObsFatoresInd =
-            m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresInd"),
-                              QStringLiteral("Incluir comentários dos fatores de homogeneização individuais"));
-        c_.CBIncluiObsFatoresAgr =
-            m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresAgr"),
-                              QStringLiteral("Incluir comentários dos fatores de homogeneização em conjunto"));
-        c_.CBIncluiObsFatoresNUsados =
-            m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresNUsados"),
-                              QStringLiteral("Incluir comentários sobre os fatores usados e não usados nos cálculos"));
-        c_.cbIncluiObsAmostrNUsadas = m.CaixaDeDestaque(
-            QStringLiteral("cbIncluiObsAmostrNUsadas"),
-            QStringLiteral("Incluir comentários sobre os elementos da amostra não usados nos cálculos"));
-        fecha(m);
-        for (QAbstractButton* b : {c_.RBIncluiSoLimitesFatoresAgr, c_.RBIncluiAmostraFatoresAgr})
-            aoClicar(b, [this] { CBExtrapolacaoFatoresClick(); });
-        // A click on a label toggles its box, which runs the page's handler as the box's own click does.
-        new tCliqueNaImagem(c_.LBLIndividuais, [this] { c_.cbMostrarFatoresIndividuais->click(); });
-        new tCliqueNaImagem(c_.LBLEmConjunto, [this] { c_.CBMostrarFatoresAgrupados->click(); });
-        aoClicar(c_.BtnConfFatores, [this] {
-            d_.AbreCriteriosDoItem(3, 17);
-            HabilitaComentariosFatores();
-        });
-    }
+    montaModelosPesquisados();
+    montaEquacaoHomog();
+    montaExtrapolacaoFatores();
 
     // Every box of the table runs its kind's handler.
     for (const tLinha& l : Caixas()) {
@@ -291,6 +108,185 @@ void tPaginasModelosEFatores::Monta() {
         default: aoClicar(caixa, [this] { CBExtrapolacaoFatoresClick(); }); break;
         }
     }
+}
+
+void tPaginasModelosEFatores::fecha(tMontadorPagina& m) {
+    m.Fecha();
+    d_.DefinePainelDaPagina(m.Pagina, m.Painel);
+}
+
+// Kind 6.
+void tPaginasModelosEFatores::montaModelosPesquisados() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoModelosPesquisados));
+    const auto ordem = grupoDeRadios<2>(
+        m, {{{"RBTabelaDepoisMM", QStringLiteral("Mostrar tabela com os dados estatísticos antes da lista de modelos")},
+             {"RBTabAntesMM", QStringLiteral("Mostrar tabela com os dados estatísticos depois da lista de modelos")}}});
+    c_.RBTabelaDepoisMM = ordem[0];
+    c_.RBTabAntesMM = ordem[1];
+    const auto numeros = grupoDeRadios<2>(
+        m, {{{"RBNmSeqMM",
+              QStringLiteral("Numerar sequencialmente os modelos selecionados na tabela de melhores modelos")},
+             {"RBNmTabMM", QStringLiteral("Usar os números da tabela de melhores modelos")}}});
+    c_.RBNmSeqMM = numeros[0];
+    c_.RBNmTabMM = numeros[1];
+    const auto formato =
+        grupoDeRadios<3>(m, {{{"RBApenasNumMM", QStringLiteral("Apenas número")},
+                              {"RBNum_e_Marcador", QStringLiteral("1• Número seguido por marcador")},
+                              {"RBNumEntreMarcadoresMM", QStringLiteral("•1•  Número   entre   marcadores")}}});
+    c_.RBApenasNumMM = formato[0];
+    c_.RBNum_e_Marcador = formato[1];
+    c_.RBNumEntreMarcadoresMM = formato[2];
+    c_.LabelMarcadorMM = new QLabel(QStringLiteral("Marcador"), m.Painel);
+    c_.LabelMarcadorMM->setObjectName(QStringLiteral("LabelMarcadorMM"));
+    c_.LabelMarcadorMM->setGeometry(30, m.Topo() + 3, 80, 18);
+    c_.ComboMarcadorMM = new QComboBox(m.Painel);
+    c_.ComboMarcadorMM->setObjectName(QStringLiteral("ComboMarcadorMM"));
+    c_.ComboMarcadorMM->setGeometry(110, m.Topo(), 60, 24);
+    for (const char* t : TIL_ModelosPesquisados::MarcadoresDeFechamento)
+        c_.ComboMarcadorMM->addItem(QString::fromUtf8(t));
+    // The markers are small signs: the list shows them larger than the dialog's text.
+    QFont f = c_.ComboMarcadorMM->font();
+    f.setPointSize(12);
+    c_.ComboMarcadorMM->setFont(f);
+    m.Espaco(28);
+    m.Linha(QStringLiteral("BevelMM1"));
+    c_.CBDestacarVarMM = m.Caixa(QStringLiteral("CBDestacarVarMM"), QStringLiteral("Destacar variáveis"));
+    c_.CBDestacarCoefMM = m.Caixa(QStringLiteral("CBDestacarCoefMM"), QStringLiteral("Destacar coeficientes"));
+    c_.CBDestacatTransf =
+        m.Caixa(QStringLiteral("CBDestacatTransf"), QStringLiteral("Destacar funções de transformação"));
+    const auto coef = grupoDeRadios<2>(m,
+                                       {{{"RBValorCoefMM", QStringLiteral("Mostrar valor dos coeficientes")},
+                                         {"RBSimbolosMM", QStringLiteral("Mostrar coeficientes como b1, b2, etc.")}}},
+                                       0, false);
+    c_.RBValorCoefMM = coef[0];
+    c_.RBSimbolosMM = coef[1];
+    const auto var = grupoDeRadios<2>(m,
+                                      {{{"RBColocarNomeVarMM", QStringLiteral("Colocar nome das variáveis")},
+                                        {"RBVarSimbolicaMM", QStringLiteral("Mostrar variáveis como V1, V2, etc.")}}},
+                                      0, false);
+    c_.RBColocarNomeVarMM = var[0];
+    c_.RBVarSimbolicaMM = var[1];
+    c_.CBApresentarDepNaoTransfMM =
+        m.Caixa(QStringLiteral("CBApresentarDepNaoTransfMM"),
+                QStringLiteral("Sempre apresentar variável dependente na forma não transformada"));
+    m.Linha(QStringLiteral("BevelMM2"));
+    static const std::pair<const char*, const char*> colunas[] = {{"CBMMPrecisao", "Precisão"},
+                                                                  {"CBMMCorrelacao", "Correlação"},
+                                                                  {"CBMMNormalidade", "Normalidade"},
+                                                                  {"CBMMAutocorr", "Autocorrelação"},
+                                                                  {"CBMMR2Ajust", "r² ajustado"},
+                                                                  {"CBMMFCalc", "F Calculado"},
+                                                                  {"CBMMFTab", "F Tabelado"},
+                                                                  {"CBMMRegressoes", "Regressores"},
+                                                                  {"CBMMOutLiers", "Nº de \"Outliers\""},
+                                                                  {"CBMMValorAvaliado", "Valor Avaliado"},
+                                                                  {"CBValorMin", "Limite inferior"},
+                                                                  {"CBMMValorMax", "Limite superior"}};
+    QCheckBox* tControles::*const caixasDasColunas[] = {
+        &tControles::CBMMPrecisao,      &tControles::CBMMCorrelacao, &tControles::CBMMNormalidade,
+        &tControles::CBMMAutocorr,      &tControles::CBMMR2Ajust,    &tControles::CBMMFCalc,
+        &tControles::CBMMFTab,          &tControles::CBMMRegressoes, &tControles::CBMMOutLiers,
+        &tControles::CBMMValorAvaliado, &tControles::CBValorMin,     &tControles::CBMMValorMax};
+    const int topo = m.Topo();
+    for (int i = 0; i < 12; ++i) {
+        auto* c = new QCheckBox(QString::fromUtf8(colunas[i].second), m.Painel);
+        c->setObjectName(QString::fromLatin1(colunas[i].first));
+        c->setGeometry(10 + (i % 3) * 190, topo + (i / 3) * 22, 185, 20);
+        c_.*caixasDasColunas[i] = c;
+    }
+    m.Espaco(4 * 22 + 2);
+    fecha(m);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             c_.RBTabelaDepoisMM, c_.RBTabAntesMM, c_.RBNmSeqMM, c_.RBNmTabMM, c_.RBApenasNumMM, c_.RBNum_e_Marcador,
+             c_.RBNumEntreMarcadoresMM, c_.RBValorCoefMM, c_.RBSimbolosMM, c_.RBColocarNomeVarMM, c_.RBVarSimbolicaMM})
+        aoClicar(b, [this] { ClickMelhoresModelos(); });
+    QObject::connect(c_.ComboMarcadorMM, &QComboBox::activated, c_.ComboMarcadorMM, [this] { ClickMelhoresModelos(); });
+}
+
+// Kind 12.
+void tPaginasModelosEFatores::montaEquacaoHomog() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEquacaoHomog));
+    c_.CBEHDestacNomeaAvaliar =
+        m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliar"), QStringLiteral("Destacar o nome da variável a avaliar"));
+    c_.CBEHDestacNomeaAvaliarEq =
+        m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliarEq"), QStringLiteral("Na equação "), 20);
+    c_.CBEHDestacNomeaAvaliarTexto =
+        m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliarTexto"), QStringLiteral("No corpo do texto"), 20);
+    c_.CBEHDestacOutrasVarFatores =
+        m.Caixa(QStringLiteral("CBEHDestacOutrasVarFatores"),
+                QStringLiteral("Destacar os nomes das outras variáveis e fatores de homogeneização"));
+    c_.CBEHDestacOutrasVarFatoresEq =
+        m.Caixa(QStringLiteral("CBEHDestacOutrasVarFatoresEq"), QStringLiteral("Na equação "), 20);
+    c_.CBEHDestacOutrasVarFatoresTexto =
+        m.Caixa(QStringLiteral("CBEHDestacOutrasVarFatoresTexto"), QStringLiteral("No corpo do texto"), 20);
+    m.Linha(QStringLiteral("BevelEH1"));
+    c_.CBEHMostrarDescrValorAvaliar = m.Caixa(QStringLiteral("CBEHMostrarDescrValorAvaliar"),
+                                              QStringLiteral("Mostrar a descrição da variável a avaliar"));
+    c_.CBEHMostrarDescrOutrasVarFatores =
+        m.Caixa(QStringLiteral("CBEHMostrarDescrOutrasVarFatores"),
+                QStringLiteral("Mostrar as descrições das outras variáveis e fatores de homogeneização"));
+    c_.CBEHMostrarVarNaoUsadas = m.Caixa(QStringLiteral("CBEHMostrarVarNaoUsadas"),
+                                         QStringLiteral("Mostrar as variáveis não usadas nos cálculos"));
+    c_.CBEHMostrarDescrVarNaoUsadas = m.Caixa(QStringLiteral("CBEHMostrarDescrVarNaoUsadas"),
+                                              QStringLiteral("Mostrar as descrições das variáveis não usadas"), 20);
+    fecha(m);
+}
+
+// Kind 35.
+void tPaginasModelosEFatores::montaExtrapolacaoFatores() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacaoFatores));
+    c_.CBDestacarLimitesFatores =
+        m.CaixaDeDestaque(QStringLiteral("CBDestacarLimitesFatores"), QStringLiteral("Destacar os valores limite"));
+    c_.GBIncluiDescricaoExtrapFat = m.Caixa(QStringLiteral("GBIncluiDescricaoExtrapFat"),
+                                            QStringLiteral("Incluir descrição do teste de extrapolações de fatores"));
+    c_.LBLIndividuais = m.Rotulo(QStringLiteral("LBLIndividuais"), QStringLiteral("individuais"));
+    c_.cbMostrarFatoresIndividuais =
+        m.Caixa(QStringLiteral("cbMostrarFatoresIndividuais"),
+                QStringLiteral("Mostrar tabela com os limites superior e inferior dos fatores"), 20);
+    c_.CBIncluiFatoresIndNUsados =
+        m.Caixa(QStringLiteral("CBIncluiFatoresIndNUsados"),
+                QStringLiteral("Incluir os fatores de homogeneização que não foram usados nos cálculos"), 40);
+    c_.LBLEmConjunto = m.Rotulo(QStringLiteral("LBLEmConjunto"), QStringLiteral("em conjunto"));
+    c_.CBMostrarFatoresAgrupados = m.Caixa(QStringLiteral("CBMostrarFatoresAgrupados"),
+                                           QStringLiteral("Mostrar tabela com fatores de homogeneização"), 20);
+    c_.CBIncluiFatoresAgrupNUsados =
+        m.Caixa(QStringLiteral("CBIncluiFatoresAgrupNUsados"),
+                QStringLiteral("Incluir os fatores de homogeneização que não foram usados nos cálculos"), 40);
+    const auto conjunto = grupoDeRadios<2>(
+        m,
+        {{{"RBIncluiSoLimitesFatoresAgr",
+           QStringLiteral("Apenas os valores extremos (maior e menor) de cada fator na amostra")},
+          {"RBIncluiAmostraFatoresAgr", QStringLiteral("Mostrar os fatores de todos os elementos da amostra")}}},
+        40);
+    c_.RBIncluiSoLimitesFatoresAgr = conjunto[0];
+    c_.RBIncluiAmostraFatoresAgr = conjunto[1];
+    c_.CBIncluiAmostraNUsadasAgn = m.Caixa(QStringLiteral("CBIncluiAmostraNUsadasAgn"),
+                                           QStringLiteral("Incluir elementos da amostra não usados nos cálculos"), 60);
+    c_.BtnConfFatores =
+        m.Botao(QStringLiteral("BtnConfFatores"), QStringLiteral("Configurar extrapolações para fatores"), 300);
+    // The four comment boxes live in the comments group, which takes them when the item is loaded.
+    c_.CBIncluiObsFatoresInd =
+        m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresInd"),
+                          QStringLiteral("Incluir comentários dos fatores de homogeneização individuais"));
+    c_.CBIncluiObsFatoresAgr =
+        m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresAgr"),
+                          QStringLiteral("Incluir comentários dos fatores de homogeneização em conjunto"));
+    c_.CBIncluiObsFatoresNUsados =
+        m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresNUsados"),
+                          QStringLiteral("Incluir comentários sobre os fatores usados e não usados nos cálculos"));
+    c_.cbIncluiObsAmostrNUsadas =
+        m.CaixaDeDestaque(QStringLiteral("cbIncluiObsAmostrNUsadas"),
+                          QStringLiteral("Incluir comentários sobre os elementos da amostra não usados nos cálculos"));
+    fecha(m);
+    for (QAbstractButton* b : {c_.RBIncluiSoLimitesFatoresAgr, c_.RBIncluiAmostraFatoresAgr})
+        aoClicar(b, [this] { CBExtrapolacaoFatoresClick(); });
+    // A click on a label toggles its box, which runs the page's handler as the box's own click does.
+    new tCliqueNaImagem(c_.LBLIndividuais, [this] { c_.cbMostrarFatoresIndividuais->click(); });
+    new tCliqueNaImagem(c_.LBLEmConjunto, [this] { c_.CBMostrarFatoresAgrupados->click(); });
+    aoClicar(c_.BtnConfFatores, [this] {
+        d_.AbreCriteriosDoItem(3, 17);
+        HabilitaComentariosFatores();
+    });
 }
 
 // ---- handlers

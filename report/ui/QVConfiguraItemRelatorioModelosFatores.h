@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TFConfiguraItemRelatorio;
+class tMontadorPagina;
 
 class tPaginasModelosEFatores {
 public:
@@ -61,6 +62,12 @@ public:
     const tControles& Controles() const { return c_; }
 
 private:
+    // The steps of Monta, one per page.
+    void montaModelosPesquisados();
+    void montaEquacaoHomog();
+    void montaExtrapolacaoFatores();
+    // Fixes a laid page's height and gives its panel to the dialog's notebook.
+    void fecha(tMontadorPagina& m);
     void ClickMelhoresModelos();
     void ConfigEgValHomogClick();
     // Where to highlight a name is asked only when the name is highlighted; the descriptions of the variables not

@@ -6,6 +6,7 @@
 
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioTextos.h"
 
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
@@ -36,6 +37,8 @@ QStringList legendas4() {
 QList<void*> formatos4(tItemLaudo* c) {
     return {&c->FormatoTitulo, &c->FormatoDoCorpo, &c->FormatoDestaques, &c->FormatoComentarios};
 }
+
+QString mesmaLargura() { return QStringLiteral("Colocar todas as colunas com mesma largura"); }
 
 void negrito(QWidget* w, bool Sim) {
     QFont f = w->font();
@@ -90,172 +93,177 @@ std::span<const tPaginasTestes::tLinha> tPaginasTestes::Caixas() {
 }
 
 void tPaginasTestes::Monta() {
-    auto fecha = [this](tMontadorPagina& m) {
-        m.Fecha();
-        d_.DefinePainelDaPagina(m.Pagina, m.Painel);
-    };
-    const QString mesmaLargura = QStringLiteral("Colocar todas as colunas com mesma largura");
-
-    // Kind 16: its highlight of values is the correlation page's box, which here writes that option alone.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais));
-        c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura);
-        fecha(m);
-        aoClicar(d_.CBDestacarValoresReg, [this] {
-            if (d_.ItemCopia && d_.ItemCopia->Tipo == TipoCorrelacoesParciais)
-                d_.DestaqueDeValoresClick(d_.CBDestacarValoresReg);
-        });
-    }
-
-    // Kind 17.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCorrelacoesParciais));
-        c_.CBColunasDemesmaLarturaTesteT = m.Caixa(QStringLiteral("CBColunasDemesmaLarturaTesteT"), mesmaLargura);
-        c_.CBDestacarValoresCalculadosTesteT =
-            m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresCalculadosTesteT"),
-                              QStringLiteral("Destacar nível de significância e valores calculados"));
-        c_.BtnCNFEstatisticaTCorrParc = m.Botao(QStringLiteral("BtnCNFEstatisticaTCorrParc"),
-                                                QStringLiteral("Configurar significância da estatística t"), 300);
-        fecha(m);
-        aoClicar(c_.BtnCNFEstatisticaTCorrParc, [this] { d_.AbreCriteriosDoItem(0, 1); });
-    }
-
-    // Kind 20.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrUnicaudal));
-        c_.CBDestacarValCacRegUni =
-            m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegUni"),
-                              QStringLiteral("Destacar nível de significância e valores calculados"));
-        c_.CBIncluirDescricaoTesteUnicaudal = m.Caixa(QStringLiteral("CBIncluirDescricaoTesteUnicaudal"),
-                                                      QStringLiteral("Incluir descrição do teste de hipótese"));
-        c_.CBIncluirColunaResultadoUnicaudal =
-            m.Caixa(QStringLiteral("CBIncluirColunaResultadoUnicaudal"),
-                    QStringLiteral("Incluir coluna com resultado do teste de hipótese na tabela  de significâncias"));
-        // Shown in the comments group, which takes it when the page is loaded.
-        c_.CBIncluirJustificativasResultados =
-            m.Caixa(QStringLiteral("CBIncluirJustificativasResultados"),
-                    QStringLiteral("Mostrar as justificativas para os resultados do teste "));
-        c_.btnConSigTesteUni = m.Botao(QStringLiteral("btnConSigTesteUni"),
-                                       QStringLiteral("Configurar significância do teste unicaudal"), 300);
-        fecha(m);
-        aoClicar(c_.btnConSigTesteUni, [this] { d_.AbreCriteriosDoItem(0, 3); });
-    }
-
-    // Kind 22.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduosDeletados));
-        c_.CBDestavaValCalcuResiduosD = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduosD"),
-                                                          QStringLiteral("Destacar nome da variável dependente"));
-        c_.CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura);
-        c_.CBMostrarResiduoNormalizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoNormalizadoD"),
-                                                  QStringLiteral("Mostrar coluna de resíduos normalizados"));
-        c_.CBMostrarResiduoStudentizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoStudentizadoD"),
-                                                   QStringLiteral("Mostrar coluna de resíduos \"Studentizados\""));
-        fecha(m);
-    }
-
-    // Kind 26.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEliminadas));
-        c_.CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
-            QStringLiteral("CBfDestacarResultadosSaneamento"),
-            QStringLiteral("Destacar número de elementos não usados e valores de referência para saneamento"));
-        c_.CBMostrarAmostrNaoUsadas =
-            m.Caixa(QStringLiteral("CBMostrarAmostrNaoUsadas"),
-                    QStringLiteral("Mostrar elementos da amostra desconsiderados nos cálculos (marcados na planilha)"));
-        c_.CBMostrarSaneamento =
-            m.Caixa(QStringLiteral("CBMostrarSaneamento"),
-                    QStringLiteral("Mostrar elementos da amostra retirados dos cálculos pelo saneamento automático "));
-        c_.BtnSetSaneamento = m.Botao(QStringLiteral("BtnSetSaneamento"),
-                                      QStringLiteral("Ajustar critérios de saneamento amostral"), 300);
-        fecha(m);
-        aoClicar(c_.BtnSetSaneamento, [this] { BtnConSigOutliersClick(); });
-    }
-
-    // Kind 27.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoOutliers));
-        c_.CBDestacarValCalcOutliers =
-            m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcOutliers"),
-                              QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
-        c_.BtnConSigOutliers = m.Botao(QStringLiteral("BtnConSigOutliers"),
-                                       QStringLiteral("Configurar critério do teste de \"outliers\""), 300);
-        fecha(m);
-        aoClicar(c_.BtnConSigOutliers, [this] { BtnConSigOutliersClick(); });
-    }
-
-    // Kind 29.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteKolmogorov));
-        c_.CBDestacarValoresKS =
-            m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
-                              QStringLiteral("Destacar nível de significância e valores calculados "));
-        c_.SBAjustaSigKolmogorov =
-            m.Botao(QStringLiteral("SBAjustaSigKolmogorov"),
-                    QStringLiteral("Selecionar significância do teste de Kolmogorov-Smirnov"), 380);
-        fecha(m);
-        aoClicar(c_.SBAjustaSigKolmogorov, [this] { d_.AbreCriteriosDoItem(0, 8); });
-    }
-
-    // Kind 32.
-    {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCook));
-        c_.CBDestavarRsultadosCook =
-            m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
-                              QStringLiteral("Destacar nível de significância e valores calculados "));
-        c_.CBAjustarDcrit =
-            m.Caixa(QStringLiteral("CBAjustarDcrit"),
-                    QStringLiteral("Ajustar limite crítico (Lc) = F × (N°Variáveis ÷ Graus de liberdade)"));
-        c_.CBIncluiTesteEmpiricoCook =
-            m.Caixa(QStringLiteral("CBIncluiTesteEmpiricoCook"), QStringLiteral("Incluir teste empírico"));
-        // Each criterion's button with its fraction drawn beside it (a numerator over a line over a denominator).
-        auto fracao = [&](const QString& Nome, const QString& Denominador, QRadioButton* Botao) {
-            auto* p = new QWidget(m.Painel);
-            p->setObjectName(Nome);
-            p->setGeometry(Botao->x() + 150, Botao->y() - 8, 70, 36);
-            auto* cima = new QLabel(QStringLiteral("4"), p);
-            cima->setObjectName(Nome + QStringLiteral("Numerador"));
-            cima->setAlignment(Qt::AlignHCenter);
-            cima->setGeometry(0, 0, 70, 16);
-            auto* linha = new QFrame(p);
-            linha->setFrameShape(QFrame::HLine);
-            linha->setGeometry(15, 16, 40, 3);
-            auto* baixo = new QLabel(Denominador, p);
-            baixo->setObjectName(Nome + QStringLiteral("Denominador"));
-            baixo->setAlignment(Qt::AlignHCenter);
-            baixo->setGeometry(0, 19, 70, 16);
-            return p;
-        };
-        m.Espaco(8);
-        c_.TesteDI_4_n = m.Radio(QStringLiteral("TesteDI_4_n"), QStringLiteral("Verificar se Di <"), 20);
-        c_.TesteDI_4_n->resize(145, c_.TesteDI_4_n->height());
-        m.Espaco(16);
-        c_.TesteDI_4_n_k_1 = m.Radio(QStringLiteral("TesteDI_4_n_k_1"), QStringLiteral("Verificar se Di <"), 20);
-        c_.TesteDI_4_n_k_1->resize(145, c_.TesteDI_4_n_k_1->height());
-        m.Espaco(10);
-        c_.TesteDI_1 = m.Radio(QStringLiteral("TesteDI_1"),
-                               QStringLiteral("Verificar se Di < 1   - mais adequado a amostras com n > 50"), 20);
-        c_.PanelFracao4n = fracao(QStringLiteral("PanelFracao4n"), QStringLiteral("n"), c_.TesteDI_4_n);
-        c_.PanelFracao4nk1 = fracao(QStringLiteral("PanelFracao4nk1"), QStringLiteral("n-k-1"), c_.TesteDI_4_n_k_1);
-        c_.SBConfigTesteDeCook = m.Botao(QStringLiteral("SBConfigTesteDeCook"),
-                                         QStringLiteral("Configurar significância do teste de Cook"), 300);
-        fecha(m);
-        for (QAbstractButton* b : {c_.TesteDI_4_n, c_.TesteDI_4_n_k_1, c_.TesteDI_1})
-            aoClicar(b, [this] { CBDestavarRsultadosCookClick(); });
-        new tCliqueNaImagem(c_.PanelFracao4n, [this] { ClickLabelsCook_4_1(); });
-        new tCliqueNaImagem(c_.PanelFracao4nk1, [this] { ClickLabelsCook_4_n_k_1(); });
-        for (QLabel* l : c_.PanelFracao4n->findChildren<QLabel*>())
-            new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_1(); });
-        for (QLabel* l : c_.PanelFracao4nk1->findChildren<QLabel*>())
-            new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_n_k_1(); });
-        aoClicar(c_.SBConfigTesteDeCook, [this] { d_.AbreCriteriosDoItem(0, 6); });
-    }
+    montaCorrelacoesParciais();
+    montaTesteCorrelacoesParciais();
+    montaUnicaudal();
+    montaResiduosDeletados();
+    montaEliminadas();
+    montaOutliers();
+    montaKolmogorov();
+    montaCook();
 
     // Every box of the table runs its kind's handler.
     for (const tLinha& l : Caixas()) {
         const int tipo = l.Tipo;
         aoClicar(c_.*l.Caixa, [this, tipo] { CaixaClick(tipo); });
     }
+}
+
+void tPaginasTestes::fecha(tMontadorPagina& m) {
+    m.Fecha();
+    d_.DefinePainelDaPagina(m.Pagina, m.Painel);
+}
+
+// Kind 16: its highlight of values is the correlation page's box, which here writes that option alone.
+void tPaginasTestes::montaCorrelacoesParciais() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais));
+    c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura());
+    fecha(m);
+    aoClicar(d_.PaginasTextos().Controles().CBDestacarValoresReg, [this] {
+        if (d_.ItemCopia && d_.ItemCopia->Tipo == TipoCorrelacoesParciais)
+            d_.DestaqueDeValoresClick(d_.PaginasTextos().Controles().CBDestacarValoresReg);
+    });
+}
+
+// Kind 17.
+void tPaginasTestes::montaTesteCorrelacoesParciais() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCorrelacoesParciais));
+    c_.CBColunasDemesmaLarturaTesteT = m.Caixa(QStringLiteral("CBColunasDemesmaLarturaTesteT"), mesmaLargura());
+    c_.CBDestacarValoresCalculadosTesteT =
+        m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresCalculadosTesteT"),
+                          QStringLiteral("Destacar nível de significância e valores calculados"));
+    c_.BtnCNFEstatisticaTCorrParc = m.Botao(QStringLiteral("BtnCNFEstatisticaTCorrParc"),
+                                            QStringLiteral("Configurar significância da estatística t"), 300);
+    fecha(m);
+    aoClicar(c_.BtnCNFEstatisticaTCorrParc, [this] { d_.AbreCriteriosDoItem(0, 1); });
+}
+
+// Kind 20.
+void tPaginasTestes::montaUnicaudal() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrUnicaudal));
+    c_.CBDestacarValCacRegUni =
+        m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegUni"),
+                          QStringLiteral("Destacar nível de significância e valores calculados"));
+    c_.CBIncluirDescricaoTesteUnicaudal = m.Caixa(QStringLiteral("CBIncluirDescricaoTesteUnicaudal"),
+                                                  QStringLiteral("Incluir descrição do teste de hipótese"));
+    c_.CBIncluirColunaResultadoUnicaudal =
+        m.Caixa(QStringLiteral("CBIncluirColunaResultadoUnicaudal"),
+                QStringLiteral("Incluir coluna com resultado do teste de hipótese na tabela  de significâncias"));
+    // Shown in the comments group, which takes it when the page is loaded.
+    c_.CBIncluirJustificativasResultados =
+        m.Caixa(QStringLiteral("CBIncluirJustificativasResultados"),
+                QStringLiteral("Mostrar as justificativas para os resultados do teste "));
+    c_.btnConSigTesteUni = m.Botao(QStringLiteral("btnConSigTesteUni"),
+                                   QStringLiteral("Configurar significância do teste unicaudal"), 300);
+    fecha(m);
+    aoClicar(c_.btnConSigTesteUni, [this] { d_.AbreCriteriosDoItem(0, 3); });
+}
+
+// Kind 22.
+void tPaginasTestes::montaResiduosDeletados() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduosDeletados));
+    c_.CBDestavaValCalcuResiduosD = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduosD"),
+                                                      QStringLiteral("Destacar nome da variável dependente"));
+    c_.CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura());
+    c_.CBMostrarResiduoNormalizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoNormalizadoD"),
+                                              QStringLiteral("Mostrar coluna de resíduos normalizados"));
+    c_.CBMostrarResiduoStudentizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoStudentizadoD"),
+                                               QStringLiteral("Mostrar coluna de resíduos \"Studentizados\""));
+    fecha(m);
+}
+
+// Kind 26.
+void tPaginasTestes::montaEliminadas() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEliminadas));
+    c_.CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
+        QStringLiteral("CBfDestacarResultadosSaneamento"),
+        QStringLiteral("Destacar número de elementos não usados e valores de referência para saneamento"));
+    c_.CBMostrarAmostrNaoUsadas =
+        m.Caixa(QStringLiteral("CBMostrarAmostrNaoUsadas"),
+                QStringLiteral("Mostrar elementos da amostra desconsiderados nos cálculos (marcados na planilha)"));
+    c_.CBMostrarSaneamento =
+        m.Caixa(QStringLiteral("CBMostrarSaneamento"),
+                QStringLiteral("Mostrar elementos da amostra retirados dos cálculos pelo saneamento automático "));
+    c_.BtnSetSaneamento =
+        m.Botao(QStringLiteral("BtnSetSaneamento"), QStringLiteral("Ajustar critérios de saneamento amostral"), 300);
+    fecha(m);
+    aoClicar(c_.BtnSetSaneamento, [this] { BtnConSigOutliersClick(); });
+}
+
+// Kind 27.
+void tPaginasTestes::montaOutliers() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoOutliers));
+    c_.CBDestacarValCalcOutliers =
+        m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcOutliers"),
+                          QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
+    c_.BtnConSigOutliers = m.Botao(QStringLiteral("BtnConSigOutliers"),
+                                   QStringLiteral("Configurar critério do teste de \"outliers\""), 300);
+    fecha(m);
+    aoClicar(c_.BtnConSigOutliers, [this] { BtnConSigOutliersClick(); });
+}
+
+// Kind 29.
+void tPaginasTestes::montaKolmogorov() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteKolmogorov));
+    c_.CBDestacarValoresKS = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
+                                               QStringLiteral("Destacar nível de significância e valores calculados "));
+    c_.SBAjustaSigKolmogorov = m.Botao(QStringLiteral("SBAjustaSigKolmogorov"),
+                                       QStringLiteral("Selecionar significância do teste de Kolmogorov-Smirnov"), 380);
+    fecha(m);
+    aoClicar(c_.SBAjustaSigKolmogorov, [this] { d_.AbreCriteriosDoItem(0, 8); });
+}
+
+// Kind 32.
+void tPaginasTestes::montaCook() {
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCook));
+    c_.CBDestavarRsultadosCook =
+        m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
+                          QStringLiteral("Destacar nível de significância e valores calculados "));
+    c_.CBAjustarDcrit = m.Caixa(QStringLiteral("CBAjustarDcrit"),
+                                QStringLiteral("Ajustar limite crítico (Lc) = F × (N°Variáveis ÷ Graus de liberdade)"));
+    c_.CBIncluiTesteEmpiricoCook =
+        m.Caixa(QStringLiteral("CBIncluiTesteEmpiricoCook"), QStringLiteral("Incluir teste empírico"));
+    // Each criterion's button with its fraction drawn beside it (a numerator over a line over a denominator).
+    auto fracao = [&](const QString& Nome, const QString& Denominador, QRadioButton* Botao) {
+        auto* p = new QWidget(m.Painel);
+        p->setObjectName(Nome);
+        p->setGeometry(Botao->x() + 150, Botao->y() - 8, 70, 36);
+        auto* cima = new QLabel(QStringLiteral("4"), p);
+        cima->setObjectName(Nome + QStringLiteral("Numerador"));
+        cima->setAlignment(Qt::AlignHCenter);
+        cima->setGeometry(0, 0, 70, 16);
+        auto* linha = new QFrame(p);
+        linha->setFrameShape(QFrame::HLine);
+        linha->setGeometry(15, 16, 40, 3);
+        auto* baixo = new QLabel(Denominador, p);
+        baixo->setObjectName(Nome + QStringLiteral("Denominador"));
+        baixo->setAlignment(Qt::AlignHCenter);
+        baixo->setGeometry(0, 19, 70, 16);
+        return p;
+    };
+    m.Espaco(8);
+    c_.TesteDI_4_n = m.Radio(QStringLiteral("TesteDI_4_n"), QStringLiteral("Verificar se Di <"), 20);
+    c_.TesteDI_4_n->resize(145, c_.TesteDI_4_n->height());
+    m.Espaco(16);
+    c_.TesteDI_4_n_k_1 = m.Radio(QStringLiteral("TesteDI_4_n_k_1"), QStringLiteral("Verificar se Di <"), 20);
+    c_.TesteDI_4_n_k_1->resize(145, c_.TesteDI_4_n_k_1->height());
+    m.Espaco(10);
+    c_.TesteDI_1 = m.Radio(QStringLiteral("TesteDI_1"),
+                           QStringLiteral("Verificar se Di < 1   - mais adequado a amostras com n > 50"), 20);
+    c_.PanelFracao4n = fracao(QStringLiteral("PanelFracao4n"), QStringLiteral("n"), c_.TesteDI_4_n);
+    c_.PanelFracao4nk1 = fracao(QStringLiteral("PanelFracao4nk1"), QStringLiteral("n-k-1"), c_.TesteDI_4_n_k_1);
+    c_.SBConfigTesteDeCook = m.Botao(QStringLiteral("SBConfigTesteDeCook"),
+                                     QStringLiteral("Configurar significância do teste de Cook"), 300);
+    fecha(m);
+    for (QAbstractButton* b : {c_.TesteDI_4_n, c_.TesteDI_4_n_k_1, c_.TesteDI_1})
+        aoClicar(b, [this] { CBDestavarRsultadosCookClick(); });
+    new tCliqueNaImagem(c_.PanelFracao4n, [this] { ClickLabelsCook_4_1(); });
+    new tCliqueNaImagem(c_.PanelFracao4nk1, [this] { ClickLabelsCook_4_n_k_1(); });
+    for (QLabel* l : c_.PanelFracao4n->findChildren<QLabel*>())
+        new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_1(); });
+    for (QLabel* l : c_.PanelFracao4nk1->findChildren<QLabel*>())
+        new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_n_k_1(); });
+    aoClicar(c_.SBConfigTesteDeCook, [this] { d_.AbreCriteriosDoItem(0, 6); });
 }
 
 void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
@@ -285,9 +293,9 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
             d_.TabSet_1,
             {QStringLiteral(" Título "), titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        marca(d_.CBDestacarValoresReg, t->Destaque1);
+        marca(d_.PaginasTextos().Controles().CBDestacarValoresReg, t->Destaque1);
         marca(d_.CBDestacarVariaveis, t->Destaque2);
-        destaques({d_.CBDestacarValoresReg, d_.CheckOculto, d_.CBDestacarVariaveis});
+        destaques({d_.PaginasTextos().Controles().CBDestacarValoresReg, d_.CheckOculto, d_.CBDestacarVariaveis});
         d_.MontaComentarios(true, true);
         break;
     case TipoTesteCorrelacoesParciais:

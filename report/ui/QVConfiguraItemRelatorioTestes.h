@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TFConfiguraItemRelatorio;
+class tMontadorPagina;
 class tItemTabela;
 
 class tPaginasTestes {
@@ -53,6 +54,17 @@ public:
     const tControles& Controles() const { return c_; }
 
 private:
+    // The steps of Monta, one per page.
+    void montaCorrelacoesParciais();
+    void montaTesteCorrelacoesParciais();
+    void montaUnicaudal();
+    void montaResiduosDeletados();
+    void montaEliminadas();
+    void montaOutliers();
+    void montaKolmogorov();
+    void montaCook();
+    // Fixes a laid page's height and gives its panel to the dialog's notebook.
+    void fecha(tMontadorPagina& m);
     // The box's kind writes its options and asks for the preview.
     void CaixaClick(int Tipo);
     // The sanitation criteria of kinds 26 and 27: a changed rule recomputes the model's statistics.

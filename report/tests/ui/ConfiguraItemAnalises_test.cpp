@@ -10,6 +10,7 @@
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
+#include "report/ui/QVConfiguraItemRelatorioTextos.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemSigRegrUnicaudal.h"
 #include "report_items/core/ItensCorrelacoesParciais.h"
@@ -103,7 +104,7 @@ protected:
 template <class T, class V> bool& opcao(tItemLaudo& i, V T::*m) { return dynamic_cast<T&>(i).*m; }
 
 TEST_F(PaginasDosTestes, CaixaMostraAOpcaoEOCliqueMudaSoACopia) {
-    using Caixa = QCheckBox* TFConfiguraItemRelatorio::*;
+    using Caixa = QCheckBox* tPaginasTextos::tControles::*;
     using Campo = bool& (*)(tItemLaudo&);
     struct Caso {
         int tipo;
@@ -112,7 +113,7 @@ TEST_F(PaginasDosTestes, CaixaMostraAOpcaoEOCliqueMudaSoACopia) {
     };
     // The correlation page's highlight box, which the partial correlations share.
     const Caso casos[] = {
-        {16, &TFConfiguraItemRelatorio::CBDestacarValoresReg, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+        {16, &tPaginasTextos::tControles::CBDestacarValoresReg, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
     };
     auto confere = [&](int tipo, QCheckBox* caixa, Campo campo) {
         for (const bool valor : {false, true}) {
@@ -125,7 +126,7 @@ TEST_F(PaginasDosTestes, CaixaMostraAOpcaoEOCliqueMudaSoACopia) {
             EXPECT_EQ(campo(*item), valor);
         }
     };
-    for (const Caso& c : casos) confere(c.tipo, (*d).*c.caixa, c.campo);
+    for (const Caso& c : casos) confere(c.tipo, d->PaginasTextos().Controles().*c.caixa, c.campo);
     // The pages' own boxes, as their table binds them.
     for (const auto& l : tPaginasTestes::Caixas()) confere(l.Tipo, d->PaginasTestes().Controles().*l.Caixa, l.Campo);
 }

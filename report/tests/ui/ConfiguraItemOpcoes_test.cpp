@@ -9,12 +9,16 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
+#include "regression/core/QVSistema.h"
+#include "regression/tests/GradeMemoria.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
+#include "report/ui/QVConfiguraItemRelatorioTabelas.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
+#include "report/ui/QVConfiguraItemRelatorioTextos.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemDerivadas.h"
@@ -60,7 +64,18 @@ template <class C, class V> struct ClasseDe<V C::*> { using tipo = C; };
 // The option field M of an item of the class that declares it.
 template <auto M> bool& campo(tItemLaudo& i) { return dynamic_cast<typename ClasseDe<decltype(M)>::tipo&>(i).*M; }
 using Campo = bool& (*)(tItemLaudo&);
-using Caixa = QCheckBox* TFConfiguraItemRelatorio::*;
+// A control of the dialog itself, and one of a page class's controls (found by the class of its controls).
+template <auto M> auto doDialogo(const TFConfiguraItemRelatorio& d) { return d.*M; }
+const tPaginasTabelas::tControles& controlesDe(const TFConfiguraItemRelatorio& d, const tPaginasTabelas::tControles*) {
+    return d.PaginasTabelas().Controles();
+}
+const tPaginasTextos::tControles& controlesDe(const TFConfiguraItemRelatorio& d, const tPaginasTextos::tControles*) {
+    return d.PaginasTextos().Controles();
+}
+template <auto M> auto daPagina(const TFConfiguraItemRelatorio& d) {
+    return controlesDe(d, static_cast<const typename ClasseDe<decltype(M)>::tipo*>(nullptr)).*M;
+}
+using Caixa = QCheckBox* (*)(const TFConfiguraItemRelatorio&);
 
 class OpcoesDoItem : public ::testing::Test {
 protected:
@@ -150,96 +165,124 @@ struct CasoDeCaixa {
 };
 
 const CasoDeCaixa casosDeCaixa[] = {
-    {1, 0, &TFConfiguraItemRelatorio::CBIncluirNomeOrvan, &campo<&TIL_InfoUsuario::NomeDoPrograma>},
-    {1, 0, &TFConfiguraItemRelatorio::CBIncluirNomeUsuario, &campo<&TIL_InfoUsuario::NomeDoUsuarioAtivo>},
-    {1, 0, &TFConfiguraItemRelatorio::CBIncluiNomeComputador, &campo<&TIL_InfoUsuario::NomeDoComputadorAtivo>},
-    {1, 0, &TFConfiguraItemRelatorio::CBIncluirNomeDoArquivo, &campo<&TIL_InfoUsuario::NomeDoArquivo>},
-    {1, 1, &TFConfiguraItemRelatorio::CBDataArquivo, &campo<&TIL_InfoUsuario::DataDoArquivoAtiva>},
-    {1, 0, &TFConfiguraItemRelatorio::CBIncluirDataRelatorio, &campo<&TIL_InfoUsuario::DataDoLaudo>},
-    {1, 0, &TFConfiguraItemRelatorio::CBIncluiDiaSemana, &campo<&TIL_InfoUsuario::DiaDaSemana>},
-    {1, 1, &TFConfiguraItemRelatorio::CBDestacarInformacoes, &campo<&tItemLaudo::Destaque1>},
-    {1, 0, &TFConfiguraItemRelatorio::CBIncluirObservacoes, &campo<&tItemLaudo::IncluirComentarios>},
-    {3, 0, &TFConfiguraItemRelatorio::CBIncluirIndiceTabAm, &campo<&TIL_TabelaAmostragem::IncluiColunaIndice>},
-    {3, 1, &TFConfiguraItemRelatorio::CBIncluirVariaveisNaoUsadas,
+    {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirNomeOrvan>, &campo<&TIL_InfoUsuario::NomeDoPrograma>},
+    {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirNomeUsuario>, &campo<&TIL_InfoUsuario::NomeDoUsuarioAtivo>},
+    {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluiNomeComputador>,
+     &campo<&TIL_InfoUsuario::NomeDoComputadorAtivo>},
+    {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirNomeDoArquivo>, &campo<&TIL_InfoUsuario::NomeDoArquivo>},
+    {1, 1, &daPagina<&tPaginasTextos::tControles::CBDataArquivo>, &campo<&TIL_InfoUsuario::DataDoArquivoAtiva>},
+    {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirDataRelatorio>, &campo<&TIL_InfoUsuario::DataDoLaudo>},
+    {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluiDiaSemana>, &campo<&TIL_InfoUsuario::DiaDaSemana>},
+    {1, 1, &daPagina<&tPaginasTextos::tControles::CBDestacarInformacoes>, &campo<&tItemLaudo::Destaque1>},
+    {1, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirIndiceTabAm>,
+     &campo<&TIL_TabelaAmostragem::IncluiColunaIndice>},
+    {3, 1, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirVariaveisNaoUsadas>,
      &campo<&TIL_TabelaAmostragem::IncluiVariaveisNaoUsadas>},
-    {3, 0, &TFConfiguraItemRelatorio::CBMostrarEquacao, &campo<&TIL_TabelaAmostragem::EscreveEquacaoDependente>},
-    {3, 0, &TFConfiguraItemRelatorio::CBDestacarVarEqs, &campo<&TIL_TabelaAmostragem::DestacaNomesNaEquacao>},
-    {3, 0, &TFConfiguraItemRelatorio::CBDestacarValTabAmost, &campo<&tItemLaudo::Destaque1>},
-    {3, 0, &TFConfiguraItemRelatorio::CBCoresVarDep, &campo<&TIL_TabelaAmostragem::ColoreDependente>},
-    {3, 0, &TFConfiguraItemRelatorio::CBCoresVarNaoUsadas, &campo<&TIL_TabelaAmostragem::ColoreNaoUsadas>},
-    {3, 0, &TFConfiguraItemRelatorio::CBInfoNaoUsadas, &campo<&TIL_TabelaAmostragem::FraseVariaveisNaoUsadas>},
-    {3, 0, &TFConfiguraItemRelatorio::CBInformaCritSaneam, &campo<&TIL_TabelaAmostragem::EscreveCriterio>},
-    {7, 0, &TFConfiguraItemRelatorio::CBMostrarDestaques, &campo<&tItemLaudo::Destaque1>},
-    {7, 1, &TFConfiguraItemRelatorio::CBIncluirObservacoes, &campo<&tItemLaudo::IncluirComentarios>},
-    {11, 0, &TFConfiguraItemRelatorio::CBDestacarVarModelo, &campo<&TIL_Modelo::DestacaVariaveis>},
-    {11, 0, &TFConfiguraItemRelatorio::CBDestacarFuncoesModelo, &campo<&TIL_Modelo::DestacaFuncoes>},
-    {11, 0, &TFConfiguraItemRelatorio::CBDestacarCoef, &campo<&TIL_Modelo::DestacaCoeficientes>},
-    {11, 0, &TFConfiguraItemRelatorio::CBMostrarEquacaoRegressao, &campo<&TIL_Modelo::MostraEquacaoRegressao>},
-    {11, 0, &TFConfiguraItemRelatorio::CBFuncaoEstimativa, &campo<&TIL_Modelo::MostraFuncaoEstimativa>},
-    {11, 0, &TFConfiguraItemRelatorio::CBNaoCoverterNotCientModelo, &campo<&TIL_Modelo::SemNotacaoCientifica>},
-    {11, 0, &TFConfiguraItemRelatorio::CBUsarMaxDecimaisModelo, &campo<&TIL_Modelo::SemLimiteDecimais>},
-    {11, 0, &TFConfiguraItemRelatorio::CbCompletarZerosDecModelo, &campo<&TIL_Modelo::CompletaDecimais>},
-    {11, 0, &TFConfiguraItemRelatorio::CbUsarPtosMilharModelo, &campo<&TIL_Modelo::PontosDeMilhar>},
-    {11, 0, &TFConfiguraItemRelatorio::CBEquacoesExp, &campo<&TIL_Modelo::ProdutoDeExponenciais>},
-    {13, 0, &TFConfiguraItemRelatorio::CBMostrarConfianca, &campo<&TIL_Regressores::MostraConfianca>},
-    {13, 0, &TFConfiguraItemRelatorio::cbMostrartTabelado, &campo<&TIL_Regressores::MostraTTabelado>},
-    {13, 0, &TFConfiguraItemRelatorio::CBDestacarValCalcRegressores, &campo<&tItemLaudo::Destaque1>},
-    {14, 0, &TFConfiguraItemRelatorio::CBDestacarValoresAnova, &campo<&tItemLaudo::Destaque1>},
-    {14, 0, &TFConfiguraItemRelatorio::CBIncluirAnaliseResultados, &campo<&tItemLaudo::IncluirAnalise>},
-    {19, 0, &TFConfiguraItemRelatorio::CBDestacarValCacRegBi, &campo<&tItemLaudo::Destaque1>},
-    {19, 0, &TFConfiguraItemRelatorio::CBIncluirDescricaoTesteBicaudal, &campo<&TIL_SigRegrBicaudal::HipoteseEmTexto>},
-    {19, 0, &TFConfiguraItemRelatorio::CBIncluirColunaResultadoBicaudal,
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBMostrarEquacao>,
+     &campo<&TIL_TabelaAmostragem::EscreveEquacaoDependente>},
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarVarEqs>,
+     &campo<&TIL_TabelaAmostragem::DestacaNomesNaEquacao>},
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarValTabAmost>, &campo<&tItemLaudo::Destaque1>},
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBCoresVarDep>, &campo<&TIL_TabelaAmostragem::ColoreDependente>},
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBCoresVarNaoUsadas>, &campo<&TIL_TabelaAmostragem::ColoreNaoUsadas>},
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBInfoNaoUsadas>,
+     &campo<&TIL_TabelaAmostragem::FraseVariaveisNaoUsadas>},
+    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBInformaCritSaneam>, &campo<&TIL_TabelaAmostragem::EscreveCriterio>},
+    {7, 0, &doDialogo<&TFConfiguraItemRelatorio::CBMostrarDestaques>, &campo<&tItemLaudo::Destaque1>},
+    {7, 1, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarVarModelo>, &campo<&TIL_Modelo::DestacaVariaveis>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarFuncoesModelo>, &campo<&TIL_Modelo::DestacaFuncoes>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarCoef>, &campo<&TIL_Modelo::DestacaCoeficientes>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBMostrarEquacaoRegressao>,
+     &campo<&TIL_Modelo::MostraEquacaoRegressao>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBFuncaoEstimativa>, &campo<&TIL_Modelo::MostraFuncaoEstimativa>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBNaoCoverterNotCientModelo>,
+     &campo<&TIL_Modelo::SemNotacaoCientifica>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBUsarMaxDecimaisModelo>, &campo<&TIL_Modelo::SemLimiteDecimais>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CbCompletarZerosDecModelo>, &campo<&TIL_Modelo::CompletaDecimais>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CbUsarPtosMilharModelo>, &campo<&TIL_Modelo::PontosDeMilhar>},
+    {11, 0, &daPagina<&tPaginasTextos::tControles::CBEquacoesExp>, &campo<&TIL_Modelo::ProdutoDeExponenciais>},
+    {13, 0, &daPagina<&tPaginasTabelas::tControles::CBMostrarConfianca>, &campo<&TIL_Regressores::MostraConfianca>},
+    {13, 0, &daPagina<&tPaginasTabelas::tControles::cbMostrartTabelado>, &campo<&TIL_Regressores::MostraTTabelado>},
+    {13, 0, &daPagina<&tPaginasTabelas::tControles::CBDestacarValCalcRegressores>, &campo<&tItemLaudo::Destaque1>},
+    {14, 0, &daPagina<&tPaginasTabelas::tControles::CBDestacarValoresAnova>, &campo<&tItemLaudo::Destaque1>},
+    {14, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirAnaliseResultados>, &campo<&tItemLaudo::IncluirAnalise>},
+    {19, 0, &daPagina<&tPaginasTabelas::tControles::CBDestacarValCacRegBi>, &campo<&tItemLaudo::Destaque1>},
+    {19, 0, &daPagina<&tPaginasTabelas::tControles::CBIncluirDescricaoTesteBicaudal>,
+     &campo<&TIL_SigRegrBicaudal::HipoteseEmTexto>},
+    {19, 0, &daPagina<&tPaginasTabelas::tControles::CBIncluirColunaResultadoBicaudal>,
      &campo<&TIL_SigRegrBicaudal::ColunaConclusiva>},
-    {24, 1, &TFConfiguraItemRelatorio::CBDestacarValCacRegMom, &campo<&tItemLaudo::Destaque1>},
-    {33, 0, &TFConfiguraItemRelatorio::CBDestacarValCalcAvaliacao, &campo<&tItemLaudo::Destaque1>},
-    {33, 0, &TFConfiguraItemRelatorio::CBDestacarDadosAvaliando, &campo<&TIL_FormacaoValores::DestacaDados>},
-    {33, 1, &TFConfiguraItemRelatorio::CBDestacarValoresAvaliando, &campo<&TIL_FormacaoValores::DestacaValores>},
-    {33, 0, &TFConfiguraItemRelatorio::CBIncluirDescricaoAvaliacao, &campo<&TIL_FormacaoValores::DescreveObjeto>},
-    {33, 0, &TFConfiguraItemRelatorio::CBIncluirDadosVarUsadaAvaliacao, &campo<&TIL_FormacaoValores::ListaUsadas>},
-    {33, 0, &TFConfiguraItemRelatorio::CBIncluirDadosVarnUsadaAvaliacao, &campo<&TIL_FormacaoValores::ListaNaoUsadas>},
-    {33, 0, &TFConfiguraItemRelatorio::CBIncluirModeloAvaliacao, &campo<&TIL_FormacaoValores::FuncaoEstimativa>},
-    {33, 0, &TFConfiguraItemRelatorio::CBNaoCoverterNotCientFuncEst,
+    {24, 1, &daPagina<&tPaginasTabelas::tControles::CBDestacarValCacRegMom>, &campo<&tItemLaudo::Destaque1>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarValCalcAvaliacao>, &campo<&tItemLaudo::Destaque1>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarDadosAvaliando>,
+     &campo<&TIL_FormacaoValores::DestacaDados>},
+    {33, 1, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarValoresAvaliando>,
+     &campo<&TIL_FormacaoValores::DestacaValores>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirDescricaoAvaliacao>,
+     &campo<&TIL_FormacaoValores::DescreveObjeto>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirDadosVarUsadaAvaliacao>,
+     &campo<&TIL_FormacaoValores::ListaUsadas>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirDadosVarnUsadaAvaliacao>,
+     &campo<&TIL_FormacaoValores::ListaNaoUsadas>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirModeloAvaliacao>,
+     &campo<&TIL_FormacaoValores::FuncaoEstimativa>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBNaoCoverterNotCientFuncEst>,
      &campo<&TIL_FormacaoValores::SemNotacaoCientifica>},
-    {33, 0, &TFConfiguraItemRelatorio::CBUsarMaxDecimaisFuncEst, &campo<&TIL_FormacaoValores::SemLimiteDecimais>},
-    {33, 0, &TFConfiguraItemRelatorio::CbCompletarZerosDecFuncEst, &campo<&TIL_FormacaoValores::CompletaDecimais>},
-    {33, 0, &TFConfiguraItemRelatorio::CbUsarPtosMilharFuncEst, &campo<&TIL_FormacaoValores::PontosDeMilhar>},
-    {4, 1, &TFConfiguraItemRelatorio::CBIncluirNaoUsadasD, &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
-    {4, 1, &TFConfiguraItemRelatorio::CBIncluirDescricaoVarD, &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
-    {4, 1, &TFConfiguraItemRelatorio::CBIncDescrValorAAvaliDescrD, &campo<&TIL_DescricaoVariaveis::DescreveAvaliar>},
-    {4, 1, &TFConfiguraItemRelatorio::CBDestacarVarsDVD, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
-    {5, 0, &TFConfiguraItemRelatorio::CBIncluirNaoUsadasI, &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
-    {5, 0, &TFConfiguraItemRelatorio::CBIncluirDescricaoVarI, &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
-    {5, 0, &TFConfiguraItemRelatorio::CBIncluirTendenciaVar, &campo<&TIL_DescricaoVariaveis::Comportamentos>},
-    {5, 0, &TFConfiguraItemRelatorio::CBDestacarVarsDVI, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
-    {10, 0, &TFConfiguraItemRelatorio::CBDestVarDep, &campo<&tItemLaudo::Destaque1>},
-    {15, 0, &TFConfiguraItemRelatorio::CBDestacarValoresReg, &campo<&tItemLaudo::Destaque1>},
-    {15, 0, &TFConfiguraItemRelatorio::CBIncluirCoefDeterminacao, &campo<&TIL_Correlacao::Determinacao>},
-    {15, 0, &TFConfiguraItemRelatorio::CBIncluiEstatisticaT, &campo<&TIL_Correlacao::EstatisticaT>},
-    {15, 0, &TFConfiguraItemRelatorio::CBIncluirClassCorrelacao, &campo<&TIL_Correlacao::Classe>},
-    {18, 0, &TFConfiguraItemRelatorio::CBTabSomatoriosColMesmaLarg, &campo<&TIL_Somatorios::ColunasIguais>},
-    {21, 1, &TFConfiguraItemRelatorio::CBDestavaValCalcuResiduos, &campo<&tItemLaudo::Destaque1>},
-    {21, 0, &TFConfiguraItemRelatorio::CBColResiduosMMLargura, &campo<&TIL_TabResiduos::ColunasIguais>},
-    {21, 0, &TFConfiguraItemRelatorio::CBMostrarResiduoNormalizado, &campo<&TIL_TabResiduos::Normalizado>},
-    {21, 0, &TFConfiguraItemRelatorio::CBMostrarResiduoStudentizado, &campo<&TIL_TabResiduos::Studentizado>},
-    {21, 0, &TFConfiguraItemRelatorio::CBMostrarResiduoQuadratico, &campo<&TIL_TabResiduos::Quadratico>},
-    {23, 1, &TFConfiguraItemRelatorio::CBDestavaValCalcuEstResiduos, &campo<&tItemLaudo::Destaque1>},
-    {25, 0, &TFConfiguraItemRelatorio::CBColResiduosMMLarguraIC, &campo<&TIL_IntervalosClasse::ColunasIguais>},
-    {30, 1, &TFConfiguraItemRelatorio::CBDestavaValCalcSinais, &campo<&tItemLaudo::Destaque1>},
-    {30, 0, &TFConfiguraItemRelatorio::CBIncluiTesteSequencias, &campo<&TIL_TesteSequencias::Sequencias>},
-    {30, 0, &TFConfiguraItemRelatorio::CBIncluiTesteSinais, &campo<&TIL_TesteSequencias::Sinais>},
-    {31, 0, &TFConfiguraItemRelatorio::CBDestavaValCalcDurbinW, &campo<&tItemLaudo::Destaque1>},
-    {38, 0, &TFConfiguraItemRelatorio::CBObjetoDentroLimites, &campo<&TIL_Avaliando_x_Amostra::VerificaLimites>},
-    {36, 0, &TFConfiguraItemRelatorio::cbDestacarValoresPrecisao, &campo<&tItemLaudo::Destaque1>},
-    {36, 0, &TFConfiguraItemRelatorio::CBMostrarE_Y, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBUsarMaxDecimaisFuncEst>,
+     &campo<&TIL_FormacaoValores::SemLimiteDecimais>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CbCompletarZerosDecFuncEst>,
+     &campo<&TIL_FormacaoValores::CompletaDecimais>},
+    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CbUsarPtosMilharFuncEst>,
+     &campo<&TIL_FormacaoValores::PontosDeMilhar>},
+    {4, 1, &daPagina<&tPaginasTextos::tControles::CBIncluirNaoUsadasD>,
+     &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
+    {4, 1, &daPagina<&tPaginasTextos::tControles::CBIncluirDescricaoVarD>,
+     &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
+    {4, 1, &daPagina<&tPaginasTextos::tControles::CBIncDescrValorAAvaliDescrD>,
+     &campo<&TIL_DescricaoVariaveis::DescreveAvaliar>},
+    {4, 1, &daPagina<&tPaginasTextos::tControles::CBDestacarVarsDVD>, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
+    {5, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirNaoUsadasI>,
+     &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
+    {5, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirDescricaoVarI>,
+     &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
+    {5, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirTendenciaVar>,
+     &campo<&TIL_DescricaoVariaveis::Comportamentos>},
+    {5, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarVarsDVI>, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
+    {10, 0, &daPagina<&tPaginasTabelas::tControles::CBDestVarDep>, &campo<&tItemLaudo::Destaque1>},
+    {15, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarValoresReg>, &campo<&tItemLaudo::Destaque1>},
+    {15, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirCoefDeterminacao>, &campo<&TIL_Correlacao::Determinacao>},
+    {15, 0, &daPagina<&tPaginasTextos::tControles::CBIncluiEstatisticaT>, &campo<&TIL_Correlacao::EstatisticaT>},
+    {15, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirClassCorrelacao>, &campo<&TIL_Correlacao::Classe>},
+    {18, 0, &daPagina<&tPaginasTabelas::tControles::CBTabSomatoriosColMesmaLarg>,
+     &campo<&TIL_Somatorios::ColunasIguais>},
+    {21, 1, &daPagina<&tPaginasTabelas::tControles::CBDestavaValCalcuResiduos>, &campo<&tItemLaudo::Destaque1>},
+    {21, 0, &daPagina<&tPaginasTabelas::tControles::CBColResiduosMMLargura>, &campo<&TIL_TabResiduos::ColunasIguais>},
+    {21, 0, &daPagina<&tPaginasTabelas::tControles::CBMostrarResiduoNormalizado>,
+     &campo<&TIL_TabResiduos::Normalizado>},
+    {21, 0, &daPagina<&tPaginasTabelas::tControles::CBMostrarResiduoStudentizado>,
+     &campo<&TIL_TabResiduos::Studentizado>},
+    {21, 0, &daPagina<&tPaginasTabelas::tControles::CBMostrarResiduoQuadratico>, &campo<&TIL_TabResiduos::Quadratico>},
+    {23, 1, &daPagina<&tPaginasTextos::tControles::CBDestavaValCalcuEstResiduos>, &campo<&tItemLaudo::Destaque1>},
+    {25, 0, &daPagina<&tPaginasTabelas::tControles::CBColResiduosMMLarguraIC>,
+     &campo<&TIL_IntervalosClasse::ColunasIguais>},
+    {30, 1, &daPagina<&tPaginasTextos::tControles::CBDestavaValCalcSinais>, &campo<&tItemLaudo::Destaque1>},
+    {30, 0, &daPagina<&tPaginasTextos::tControles::CBIncluiTesteSequencias>, &campo<&TIL_TesteSequencias::Sequencias>},
+    {30, 0, &daPagina<&tPaginasTextos::tControles::CBIncluiTesteSinais>, &campo<&TIL_TesteSequencias::Sinais>},
+    {31, 0, &daPagina<&tPaginasTextos::tControles::CBDestavaValCalcDurbinW>, &campo<&tItemLaudo::Destaque1>},
+    {38, 0, &daPagina<&tPaginasTabelas::tControles::CBObjetoDentroLimites>,
+     &campo<&TIL_Avaliando_x_Amostra::VerificaLimites>},
+    {36, 0, &daPagina<&tPaginasTabelas::tControles::cbDestacarValoresPrecisao>, &campo<&tItemLaudo::Destaque1>},
+    {36, 0, &daPagina<&tPaginasTabelas::tControles::CBMostrarE_Y>, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
 };
 
 TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
     for (const CasoDeCaixa& c : casosDeCaixa)
         for (bool valor : {false, true}) {
             SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " modo " << int(c.modo) << " "
-                                            << ((*d).*c.caixa)->objectName().toStdString() << " = " << valor);
+                                            << c.caixa(*d)->objectName().toStdString() << " = " << valor);
             confereCaixa(
-                c.tipo, c.modo, [&] { return (*d).*c.caixa; }, c.opcao, [&](tItemLaudo& i) { c.opcao(i) = valor; });
+                c.tipo, c.modo, [&] { return c.caixa(*d); }, c.opcao, [&](tItemLaudo& i) { c.opcao(i) = valor; });
         }
 }
 
@@ -269,6 +312,25 @@ void confereTabelaDaPagina(OpcoesDoItem& t, const Pagina& (TFConfiguraItemRelato
 
 TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     confereTabelaDaPagina<tPaginasVerificacoes>(*this, &TFConfiguraItemRelatorio::PaginasVerificacoes);
+    confereTabelaDaPagina<tPaginasTabelas>(*this, &TFConfiguraItemRelatorio::PaginasTabelas);
+    // The comment boxes are offered with the comments; the names in the dependent's equation need a dependent
+    // that is an equation.
+    TGridOrvanDados planilha;
+    planilha.DefineDesfazerSuspenso(true);
+    auto equacao = std::make_unique<TVariavel>();
+    equacao->Nome = QStringLiteral("Valor");
+    equacao->Tipo = tvEquacao;
+    equacao->Usada = equacao->Dependente = 1;
+    planilha.AtribuiObjetoColuna(1, std::move(equacao));
+    GradeMemoria grade;
+    TSistema sistema(&grade, ModalidadeEstatistica);
+    sistema.ColunaDependente = 1;
+    ServicosItens().Planilha = &planilha;
+    ServicosItens().Sistema = &sistema;
+    confereTabelaDaPagina<tPaginasTextos>(*this, &TFConfiguraItemRelatorio::PaginasTextos,
+                                          [](tItemLaudo& i) { i.IncluirComentarios = true; });
+    ServicosItens().Planilha = nullptr;
+    ServicosItens().Sistema = nullptr;
     // The unused elements are offered with the table of every element.
     confereTabelaDaPagina<tPaginasModelosEFatores>(*this, &TFConfiguraItemRelatorio::PaginasModelosEFatores,
                                                    [](tItemLaudo& i) {
@@ -298,6 +360,8 @@ TEST_F(OpcoesDoItem, TabelaDaPaginaTemCadaCaixaDoPainel) {
     confere(d->PaginasVerificacoes().Controles(), tPaginasVerificacoes::Caixas());
     confere(d->PaginasTestes().Controles(), tPaginasTestes::Caixas());
     confere(d->PaginasModelosEFatores().Controles(), tPaginasModelosEFatores::Caixas());
+    confere(d->PaginasTabelas().Controles(), tPaginasTabelas::Caixas());
+    confere(d->PaginasTextos().Controles(), tPaginasTextos::Caixas());
 }
 
 class TabelaDaAmostra : public OpcoesDoItem {
@@ -439,14 +503,15 @@ TEST_F(OpcoesDoItem, CaixaDaNormaMostraAOpcaoDoItem) {
 
 TEST_F(OpcoesDoItem, EscolhasExclusivasENumerosVaoParaACopia) {
     // The date format of the user information: each value ticks its button, each button writes its value.
-    QRadioButton* TFConfiguraItemRelatorio::*formatos[] = {&TFConfiguraItemRelatorio::RB_dd_mm_aa,
-                                                           &TFConfiguraItemRelatorio::RB_dd_mm,
-                                                           &TFConfiguraItemRelatorio::RB_mm_aa};
+    QRadioButton* tPaginasTextos::tControles::*formatos[] = {&tPaginasTextos::tControles::RB_dd_mm_aa,
+                                                             &tPaginasTextos::tControles::RB_dd_mm,
+                                                             &tPaginasTextos::tControles::RB_mm_aa};
     for (int f = 0; f < 3; ++f) {
         SCOPED_TRACE(f);
         abre(1, 0, [&](tItemLaudo& i) { static_cast<TIL_InfoUsuario&>(i).FormatoDaData = uint8_t(f); });
-        for (int g = 0; g < 3; ++g) EXPECT_EQ(((*d).*formatos[g])->isChecked(), g == f);
-        ((*d).*formatos[(f + 1) % 3])->click();
+        const auto& p = d->PaginasTextos().Controles();
+        for (int g = 0; g < 3; ++g) EXPECT_EQ((p.*formatos[g])->isChecked(), g == f);
+        (p.*formatos[(f + 1) % 3])->click();
         EXPECT_EQ(copia<TIL_InfoUsuario>()->FormatoDaData, (f + 1) % 3);
         EXPECT_EQ(static_cast<TIL_InfoUsuario&>(*item).FormatoDaData, f);
     }
@@ -457,12 +522,15 @@ TEST_F(OpcoesDoItem, EscolhasExclusivasENumerosVaoParaACopia) {
             auto& m = static_cast<TIL_Modelo&>(i);
             m.VariaveisSimbolicas = m.CoeficientesSimbolicos = simbolico;
         });
-        EXPECT_EQ(d->RBVarSimbolicasModelo->isChecked(), simbolico);
-        EXPECT_EQ(d->RBColocarNomeVarModelo->isChecked(), !simbolico);
-        EXPECT_EQ(d->RBCoefsSimbolicos->isChecked(), simbolico);
-        EXPECT_EQ(d->RBCoefsValor->isChecked(), !simbolico);
-        (simbolico ? d->RBColocarNomeVarModelo : d->RBVarSimbolicasModelo)->click();
-        (simbolico ? d->RBCoefsValor : d->RBCoefsSimbolicos)->click();
+        EXPECT_EQ(d->PaginasTextos().Controles().RBVarSimbolicasModelo->isChecked(), simbolico);
+        EXPECT_EQ(d->PaginasTextos().Controles().RBColocarNomeVarModelo->isChecked(), !simbolico);
+        EXPECT_EQ(d->PaginasTextos().Controles().RBCoefsSimbolicos->isChecked(), simbolico);
+        EXPECT_EQ(d->PaginasTextos().Controles().RBCoefsValor->isChecked(), !simbolico);
+        (simbolico ? d->PaginasTextos().Controles().RBColocarNomeVarModelo
+                   : d->PaginasTextos().Controles().RBVarSimbolicasModelo)
+            ->click();
+        (simbolico ? d->PaginasTextos().Controles().RBCoefsValor : d->PaginasTextos().Controles().RBCoefsSimbolicos)
+            ->click();
         EXPECT_EQ(copia<TIL_Modelo>()->VariaveisSimbolicas, !simbolico);
         EXPECT_EQ(copia<TIL_Modelo>()->CoeficientesSimbolicos, !simbolico);
         EXPECT_EQ(static_cast<TIL_Modelo&>(*item).VariaveisSimbolicas, simbolico);
@@ -470,8 +538,8 @@ TEST_F(OpcoesDoItem, EscolhasExclusivasENumerosVaoParaACopia) {
 
     // Decimals of the model's and of the value formation's equations.
     abre(11, 0, [](tItemLaudo& i) { static_cast<TIL_Modelo&>(i).NumeroDeDecimais = 7; });
-    EXPECT_EQ(d->SENumDecimaisModelo->value(), 7);
-    d->SENumDecimaisModelo->setValue(3);
+    EXPECT_EQ(d->PaginasTextos().Controles().SENumDecimaisModelo->value(), 7);
+    d->PaginasTextos().Controles().SENumDecimaisModelo->setValue(3);
     EXPECT_EQ(copia<TIL_Modelo>()->NumeroDeDecimais, 3);
     EXPECT_EQ(static_cast<TIL_Modelo&>(*item).NumeroDeDecimais, 7);
     abre(33, 0, [](tItemLaudo& i) { static_cast<TIL_FormacaoValores&>(i).NumeroDeDecimais = 9; });
@@ -483,8 +551,9 @@ TEST_F(OpcoesDoItem, EscolhasExclusivasENumerosVaoParaACopia) {
     // The statistic of the precision analysis.
     for (int e = 0; e < 3; ++e) {
         abre(36, 0, [&](tItemLaudo& i) { static_cast<TIl_IntervalosdeConfianca&>(i).Estatistica = e; });
-        EXPECT_EQ(d->RGTipoCalcPrecisao->ItemIndex(), e);
-        const QList<QRadioButton*> botoes = d->RGTipoCalcPrecisao->findChildren<QRadioButton*>();
+        EXPECT_EQ(d->PaginasTabelas().Controles().RGTipoCalcPrecisao->ItemIndex(), e);
+        const QList<QRadioButton*> botoes =
+            d->PaginasTabelas().Controles().RGTipoCalcPrecisao->findChildren<QRadioButton*>();
         ASSERT_EQ(botoes.size(), 3);
         botoes[(e + 2) % 3]->click();
         EXPECT_EQ(copia<TIl_IntervalosdeConfianca>()->Estatistica, (e + 2) % 3);
@@ -495,7 +564,7 @@ TEST_F(OpcoesDoItem, EscolhasExclusivasENumerosVaoParaACopia) {
 // A typed number counts on Enter; Esc puts back the number shown when the edit got the focus.
 TEST_F(OpcoesDoItem, EditDeDecimaisAplicaComEnterEDesfazComEsc) {
     abre(11, 0, [](tItemLaudo& i) { static_cast<TIL_Modelo&>(i).NumeroDeDecimais = 4; });
-    TEditNumeroOpcao* e = d->SENumDecimaisModelo;
+    TEditNumeroOpcao* e = d->PaginasTextos().Controles().SENumDecimaisModelo;
     d->show();
     QApplication::setActiveWindow(d.get());
     e->setFocus();
@@ -527,9 +596,11 @@ TEST_F(OpcoesDoItem, RegrasDaInformacaoDoUsuario) {
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.arquivo << c.data << int(c.formato));
         auto confere = [&] {
-            EXPECT_EQ(d->CBDataArquivo->isEnabled(), c.dataDoArquivo);
-            for (QRadioButton* b : {d->RB_dd_mm_aa, d->RB_dd_mm, d->RB_mm_aa}) EXPECT_EQ(b->isEnabled(), c.formatos);
-            EXPECT_EQ(d->CBIncluiDiaSemana->isEnabled(), c.diaDaSemana);
+            EXPECT_EQ(d->PaginasTextos().Controles().CBDataArquivo->isEnabled(), c.dataDoArquivo);
+            for (QRadioButton* b : {d->PaginasTextos().Controles().RB_dd_mm_aa, d->PaginasTextos().Controles().RB_dd_mm,
+                                    d->PaginasTextos().Controles().RB_mm_aa})
+                EXPECT_EQ(b->isEnabled(), c.formatos);
+            EXPECT_EQ(d->PaginasTextos().Controles().CBIncluiDiaSemana->isEnabled(), c.diaDaSemana);
         };
         // Opened over the opposite state left by a previous opening: nothing of it may stay.
         abre(1, 0, [&](tItemLaudo& i) {
@@ -545,18 +616,18 @@ TEST_F(OpcoesDoItem, RegrasDaInformacaoDoUsuario) {
             u.FormatoDaData = c.formato;
         });
         confere();
-        d->CBIncluirNomeUsuario->click();
+        d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
         confere();
     }
     // Switching the report date off greys the format and weekday; switching it on brings them back.
     abre(1, 0);
-    d->CBIncluirDataRelatorio->click();
-    EXPECT_FALSE(d->RB_dd_mm->isEnabled());
-    EXPECT_FALSE(d->CBIncluiDiaSemana->isEnabled());
-    d->CBIncluirDataRelatorio->click();
-    EXPECT_TRUE(d->RB_dd_mm->isEnabled());
-    d->RB_dd_mm->click();
-    EXPECT_FALSE(d->CBIncluiDiaSemana->isEnabled());
+    d->PaginasTextos().Controles().CBIncluirDataRelatorio->click();
+    EXPECT_FALSE(d->PaginasTextos().Controles().RB_dd_mm->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiDiaSemana->isEnabled());
+    d->PaginasTextos().Controles().CBIncluirDataRelatorio->click();
+    EXPECT_TRUE(d->PaginasTextos().Controles().RB_dd_mm->isEnabled());
+    d->PaginasTextos().Controles().RB_dd_mm->click();
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiDiaSemana->isEnabled());
 }
 
 TEST_F(OpcoesDoItem, ModeloMantemUmaEquacaoComUmaEstatistica) {
@@ -569,11 +640,11 @@ TEST_F(OpcoesDoItem, ModeloMantemUmaEquacaoComUmaEstatistica) {
         m.EstimativaMediana = false;
         m.EstimativaMedia = true;
     });
-    EXPECT_TRUE(d->CBMostrarEquacaoRegressao->isChecked());
-    d->CBMostrarEquacaoRegressao->click();
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBMostrarEquacaoRegressao->isChecked());
+    d->PaginasTextos().Controles().CBMostrarEquacaoRegressao->click();
     EXPECT_FALSE(modelo()->MostraEquacaoRegressao);
     EXPECT_TRUE(modelo()->MostraFuncaoEstimativa);
-    EXPECT_TRUE(d->CBFuncaoEstimativa->isChecked());
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBFuncaoEstimativa->isChecked());
     EXPECT_TRUE(modelo()->EstimativaMedia) << "a statistic already chosen is kept";
 
     // With the dependent variable untransformed the function cannot be shown: the equation comes back.
@@ -582,13 +653,13 @@ TEST_F(OpcoesDoItem, ModeloMantemUmaEquacaoComUmaEstatistica) {
         m.DependenteNaoTransformada = true;
         m.MostraFuncaoEstimativa = false;
     });
-    EXPECT_FALSE(d->CBFuncaoEstimativa->isEnabled());
-    EXPECT_FALSE(d->LabelEqEstimativaIgualRegressao->isHidden());
-    EXPECT_FALSE(d->LabelVarDepNaoTransf->isHidden());
-    EXPECT_FALSE(d->CBEquacoesExp->isEnabled());
-    d->CBMostrarEquacaoRegressao->click();
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBFuncaoEstimativa->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().LabelEqEstimativaIgualRegressao->isHidden());
+    EXPECT_FALSE(d->PaginasTextos().Controles().LabelVarDepNaoTransf->isHidden());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBEquacoesExp->isEnabled());
+    d->PaginasTextos().Controles().CBMostrarEquacaoRegressao->click();
     EXPECT_TRUE(modelo()->MostraEquacaoRegressao);
-    EXPECT_TRUE(d->CBMostrarEquacaoRegressao->isChecked());
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBMostrarEquacaoRegressao->isChecked());
     EXPECT_FALSE(modelo()->MostraFuncaoEstimativa);
 
     // Unticking the last statistic of the regression equation unticks the equation, and the function takes
@@ -597,13 +668,14 @@ TEST_F(OpcoesDoItem, ModeloMantemUmaEquacaoComUmaEstatistica) {
         auto& m = static_cast<TIL_Modelo&>(i);
         m.MostraFuncaoEstimativa = false;
     });
-    EXPECT_TRUE(d->LabelEqEstimativaIgualRegressao->isHidden());
-    d->CBEquacaoRegrMediana->click();
-    EXPECT_FALSE(d->CBMostrarEquacaoRegressao->isChecked());
+    EXPECT_TRUE(d->PaginasTextos().Controles().LabelEqEstimativaIgualRegressao->isHidden());
+    d->PaginasTextos().Controles().CBEquacaoRegrMediana->click();
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBMostrarEquacaoRegressao->isChecked());
     EXPECT_FALSE(modelo()->MostraEquacaoRegressao);
     EXPECT_TRUE(modelo()->MostraFuncaoEstimativa);
     EXPECT_TRUE(modelo()->EstimativaMediana);
-    EXPECT_FALSE(d->CBEquacaoRegrMedia->isEnabled()) << "the statistics of an equation not shown are greyed";
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBEquacaoRegrMedia->isEnabled())
+        << "the statistics of an equation not shown are greyed";
 
     // Both shown: the function offers only the statistics the regression equation shows.
     abre(11, 0, [](tItemLaudo& i) {
@@ -613,12 +685,12 @@ TEST_F(OpcoesDoItem, ModeloMantemUmaEquacaoComUmaEstatistica) {
         m.RegressaoModa = true;
         m.EstimativaMediana = m.EstimativaMedia = m.EstimativaModa = true;
     });
-    EXPECT_TRUE(d->CBFuncEstMediana->isEnabled());
-    EXPECT_FALSE(d->CBFuncEstMedia->isEnabled());
-    EXPECT_TRUE(d->CBFuncEstModa->isEnabled());
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBFuncEstMediana->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBFuncEstMedia->isEnabled());
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBFuncEstModa->isEnabled());
     EXPECT_FALSE(modelo()->EstimativaMedia);
-    d->CBEquacaoRegrMedia->click();
-    EXPECT_TRUE(d->CBFuncEstMedia->isEnabled());
+    d->PaginasTextos().Controles().CBEquacaoRegrMedia->click();
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBFuncEstMedia->isEnabled());
     EXPECT_TRUE(modelo()->EstimativaMedia);
 
     // The decimals follow "Máximo disponível"; the exponential form shows only for a logarithmic dependent.
@@ -628,13 +700,13 @@ TEST_F(OpcoesDoItem, ModeloMantemUmaEquacaoComUmaEstatistica) {
         m.DependenteLogaritmica = true;
         m.ProdutoDeExponenciais = true;
     });
-    EXPECT_FALSE(d->SENumDecimaisModelo->isEnabled());
-    EXPECT_FALSE(d->CBEquacoesExp->isHidden());
-    EXPECT_TRUE(d->CBEquacoesExp->isChecked());
-    d->CBUsarMaxDecimaisModelo->click();
-    EXPECT_TRUE(d->SENumDecimaisModelo->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().SENumDecimaisModelo->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBEquacoesExp->isHidden());
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBEquacoesExp->isChecked());
+    d->PaginasTextos().Controles().CBUsarMaxDecimaisModelo->click();
+    EXPECT_TRUE(d->PaginasTextos().Controles().SENumDecimaisModelo->isEnabled());
     abre(11, 0);
-    EXPECT_TRUE(d->CBEquacoesExp->isHidden());
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBEquacoesExp->isHidden());
 }
 
 class FormacaoDeValores : public OpcoesDoItem {
@@ -850,16 +922,16 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
 TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
     struct {
         int tipo;
-        QPushButton* TFConfiguraItemRelatorio::*botao;
+        QPushButton* (*botao)(const TFConfiguraItemRelatorio&);
         int pagina;
         const char* grupo;
     } casos[] = {
-        {7, &TFConfiguraItemRelatorio::SpeedButton1, 2, "GBMicronumerosidade"},
-        {13, &TFConfiguraItemRelatorio::btnConSigEstatisticaT, 1, "GBIntervaloRegressores"},
-        {14, &TFConfiguraItemRelatorio::btnConSigTesteF, 0, "GBTesteFModelo"},
-        {19, &TFConfiguraItemRelatorio::btnConSigTesteBi, 0, "GBTesteTRegBi"},
-        {33, &TFConfiguraItemRelatorio::BtnSetConfiancaValEst, 1, "GBAmplitudeConficanca"},
-        {36, &TFConfiguraItemRelatorio::BtnSigPrecisao, 1, "GBAmplitudeConficanca"},
+        {7, &daPagina<&tPaginasTabelas::tControles::SpeedButton1>, 2, "GBMicronumerosidade"},
+        {13, &daPagina<&tPaginasTabelas::tControles::btnConSigEstatisticaT>, 1, "GBIntervaloRegressores"},
+        {14, &daPagina<&tPaginasTabelas::tControles::btnConSigTesteF>, 0, "GBTesteFModelo"},
+        {19, &daPagina<&tPaginasTabelas::tControles::btnConSigTesteBi>, 0, "GBTesteTRegBi"},
+        {33, &doDialogo<&TFConfiguraItemRelatorio::BtnSetConfiancaValEst>, 1, "GBAmplitudeConficanca"},
+        {36, &daPagina<&tPaginasTabelas::tControles::BtnSigPrecisao>, 1, "GBAmplitudeConficanca"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -873,7 +945,7 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
         })};
         // The opposite state first, so that the button is seen to set it.
         d->CBDestacarNormaAssociada->setEnabled(item->SituacaoNaNorma() != 2);
-        ((*d).*c.botao)->click();
+        c.botao(*d)->click();
         EXPECT_EQ(pagina, c.pagina);
         EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
         EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
@@ -900,7 +972,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
             f.done(resposta);
         })};
         d->WPExemplo->documento()->corpo()->clear();
-        d->BtnAtivaResumoTecnico->click();
+        d->PaginasTextos().Controles().BtnAtivaResumoTecnico->click();
         EXPECT_EQ(pagina, 1);
         EXPECT_EQ(exemplo().isEmpty(), resposta != mrOk);
     }
@@ -969,18 +1041,18 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
 TEST_F(OpcoesDoItem, ExemploReescritoAposCliqueENaoNaCarga) {
     abre(1, 0, [](tItemLaudo& i) { static_cast<TIL_InfoUsuario&>(i).NomeDoPrograma = true; });
     EXPECT_TRUE(exemplo().contains(QStringLiteral("Sistema "))) << exemplo().toStdString();
-    d->CBIncluirNomeOrvan->click();
+    d->PaginasTextos().Controles().CBIncluirNomeOrvan->click();
     EXPECT_FALSE(exemplo().contains(QStringLiteral("Sistema "))) << exemplo().toStdString();
 
     // Loaded again, now with the option on, while the dialog is loading: the preview stays as it was.
     static_cast<TIL_InfoUsuario&>(*item).NomeDoPrograma = true;
     d->CarregandoItem = true;
     d->CarregaItemTexto(item.get(), 0);
-    EXPECT_TRUE(d->CBIncluirNomeOrvan->isChecked());
-    d->CBIncluirNomeUsuario->click();
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluirNomeOrvan->isChecked());
+    d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_FALSE(exemplo().contains(QStringLiteral("Sistema ")));
     d->CarregandoItem = false;
-    d->CBIncluirNomeUsuario->click();
+    d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_TRUE(exemplo().contains(QStringLiteral("Sistema ")));
 }
 
@@ -1119,24 +1191,24 @@ TEST_F(OpcoesDoItem, PaginasEAbasDeCadaTipo) {
 TEST_F(OpcoesDoItem, RegrasDaCorrelacaoEDasSequencias) {
     abre(15, 0, [](tItemLaudo& i) { static_cast<TIL_Correlacao&>(i).Classe = false; });
     EXPECT_FALSE(d->CBIncluirObservacoes->isEnabled());
-    d->CBIncluirClassCorrelacao->click();
+    d->PaginasTextos().Controles().CBIncluirClassCorrelacao->click();
     EXPECT_TRUE(d->CBIncluirObservacoes->isEnabled());
 
     abre(30, 0, [](tItemLaudo& i) { static_cast<TIL_TesteSequencias&>(i).Sequencias = false; });
-    EXPECT_FALSE(d->CBIncluiObsSequencias->isEnabled());
-    EXPECT_TRUE(d->CBIncluiObsSinais->isEnabled());
-    d->CBIncluiTesteSequencias->click();
-    EXPECT_TRUE(d->CBIncluiObsSequencias->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiObsSequencias->isEnabled());
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluiObsSinais->isEnabled());
+    d->PaginasTextos().Controles().CBIncluiTesteSequencias->click();
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluiObsSequencias->isEnabled());
     d->CBIncluirObservacoes->click();
-    EXPECT_FALSE(d->CBIncluiObsSequencias->isEnabled());
-    EXPECT_FALSE(d->CBIncluiObsSinais->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiObsSequencias->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiObsSinais->isEnabled());
 
     // The variables not used go first only when they are included; the equation box needs an equation.
     abre(5, 0, [](tItemLaudo& i) { static_cast<TIL_DescricaoVariaveis&>(i).IncluiNaoUsadas = false; });
-    EXPECT_FALSE(d->CBMostrarNaoUsadasAntesI->isEnabled());
-    EXPECT_FALSE(d->CBDestacarVarEqDVI->isEnabled());
-    d->CBIncluirNaoUsadasI->click();
-    EXPECT_TRUE(d->CBMostrarNaoUsadasAntesI->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBMostrarNaoUsadasAntesI->isEnabled());
+    EXPECT_FALSE(d->PaginasTextos().Controles().CBDestacarVarEqDVI->isEnabled());
+    d->PaginasTextos().Controles().CBIncluirNaoUsadasI->click();
+    EXPECT_TRUE(d->PaginasTextos().Controles().CBMostrarNaoUsadasAntesI->isEnabled());
 }
 
 
