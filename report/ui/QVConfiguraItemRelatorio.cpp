@@ -1,4 +1,6 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioAmostra.h"
+#include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
@@ -157,6 +159,8 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
     verificacoes_ = std::make_unique<tPaginasVerificacoes>(*this);
     testes_ = std::make_unique<tPaginasTestes>(*this);
     modelosEFatores_ = std::make_unique<tPaginasModelosEFatores>(*this);
+    formacao_ = std::make_unique<tPaginaFormacao>(*this);
+    amostra_ = std::make_unique<tPaginaAmostra>(*this);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();

@@ -44,6 +44,8 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tPaginaAmostra;
+class tPaginaFormacao;
 class tPaginasModelosEFatores;
 class tPaginasTestes;
 class tPaginasVerificacoes;
@@ -187,7 +189,6 @@ public:
     // The report configuration's master item list, for the apply-to-many commands.
     std::vector<tItemLaudo*> ListaItens;
     bool CarregandoItem = false;
-    bool CarregandoOpcoesAmostragem = false;
     bool ModoImprimirExportar = false;
     // The per-kind comment boxes moved into the comments group, and where each came from.
     std::array<QPointer<QWidget>, 4> ControlesNosComentarios{};
@@ -310,19 +311,9 @@ public:
     // Kind 2, technical summary.
     QPushButton* BtnAtivaResumoTecnico = nullptr;
     void BtnAtivaResumoTecnicoClick();
-    // Kind 3, sample table.
-    QRadioButton *RBUsarCoresPlanilhaNoRelatorio = nullptr, *RBUsarCoresConfRelatorioTamAmostragem = nullptr;
-    QCheckBox *CBDestacarValTabAmost = nullptr, *CBIncluirIndiceTabAm = nullptr, *CBMostrarEquacao = nullptr,
-              *CBDestacarVarEqs = nullptr, *CBCoresVarDep = nullptr;
-    QCheckBox *CBIncluirVariaveisNaoUsadas = nullptr, *CBCoresVarNaoUsadas = nullptr, *CBInfoNaoUsadas = nullptr;
-    QCheckBox *CBIncluirAmostDesativadas = nullptr, *CBCoresAmostDesativadas = nullptr, *CBInfoDesativadas = nullptr;
-    QCheckBox *CBIncluirAmostragensSaneadas = nullptr, *CBCoresAmostSaneadas = nullptr, *CBInfoSaneadas = nullptr,
-              *CBInformaCritSaneam = nullptr;
-    QCheckBox *CBVarNUsadasObs = nullptr, *CBAmostNUsadasObs = nullptr, *CBAmostSaneadasObs = nullptr;
-    void MontaPaginaTabelaAmostragem();
-    void CarregaOpcoesAmostragem(uint8_t Modo);
-    void TIL_TabelaAmostragemOpcoesClick(QObject* Sender);
-    void HabilitaComentariosAmostragem();
+    // Kind 3, sample table: a page class of its own.
+    const tPaginaAmostra& PaginaAmostra() const { return *amostra_; }
+    tPaginaAmostra& PaginaAmostra() { return *amostra_; }
     // Kind 7, basic statistics (its highlights are the group's own boxes).
     QPushButton* SpeedButton1 = nullptr;
     // Kind 11, regression model.
@@ -398,35 +389,8 @@ public:
     bool CarregaItemModelosOuFatores(tItemLaudo* Item, uint8_t Modo);
     // Kind 24, central moments.
     QCheckBox* CBDestacarValCacRegMom = nullptr;
-    // Kind 33, value formation.
-    QCheckBox *CBDestacarValCalcAvaliacao = nullptr, *CBDestacarDadosAvaliando = nullptr,
-              *CBDestacarValoresAvaliando = nullptr;
-    QGroupBox* GBVarFuncEst = nullptr;
-    QCheckBox *CBIncluirDescricaoAvaliacao = nullptr, *CBIncluirDadosVarUsadaAvaliacao = nullptr,
-              *CBMostraValorVarSimbolica = nullptr, *CBIncluirDadosVarnUsadaAvaliacao = nullptr;
-    QCheckBox *CBMostrarEstimativaUnitaria = nullptr, *CBMostrarEstUnitariaMediana = nullptr,
-              *CBMostrarEstUnitariaMedia = nullptr, *CBMostrarEstUnitariaModa = nullptr,
-              *CBIncluirUndadesUnitaria = nullptr;
-    QCheckBox *CBMostrarEstimativaTotal = nullptr, *CBMostrarEstimativaMediana = nullptr,
-              *CBMostrarEstimativaMedia = nullptr, *CBMostrarEstimativaModa = nullptr, *CBIncluirUndadesTot = nullptr;
-    QLabel *LabelColcoarUnidadesUnit = nullptr, *LabelColcoarUnidadesTot = nullptr, *LabelRequerMultAval = nullptr;
-    QWidget* PNLApresentCoefic = nullptr;
-    QWidget *PanelEstimativaUnitaria = nullptr, *PanelEstimativaTotal = nullptr, *PanelBotoesFormacao = nullptr;
-    QCheckBox *CBIncluirModeloAvaliacao = nullptr, *CBEquacaoEstimativaUnitExp = nullptr;
-    QFrame* BevelEqEstUnitEX = nullptr;
-    QCheckBox *CBNaoCoverterNotCientFuncEst = nullptr, *CBUsarMaxDecimaisFuncEst = nullptr;
-    QLabel* LblNumDecFuncEst = nullptr;
-    TEditNumeroOpcao* SENumDecimaisFuncEst = nullptr;
-    QCheckBox *CbCompletarZerosDecFuncEst = nullptr, *CbUsarPtosMilharFuncEst = nullptr;
-    QPushButton *SBDefnirObjetoSobAvaliacao = nullptr, *BtnSetConfiancaValEst = nullptr;
-    void MontaPaginaFormacaoValores();
-    // Lays the page out for the working copy's mode.
-    void AjustaPaginaFormacaoValores();
-    void CarregaOpcoesFormacaoValores();
-    void OpcoesFormacaoValoresClick(QObject* Sender);
-    // Destacar: the field of the property form to highlight (0 none, 2 unit of the dependent variable, 6 unit of
-    // the final value, 7 multiplicative value).
-    void SBDefnirObjetoSobAvaliacaoClick(int Destacar);
+    // Kind 33, value formation: a page class of its own.
+    const tPaginaFormacao& PaginaFormacao() const { return *formacao_; }
     // Kind 36, confidence intervals and precision.
     QCheckBox *cbDestacarValoresPrecisao = nullptr, *CBMostrarE_Y = nullptr;
     class TRadioGroup* RGTipoCalcPrecisao = nullptr;
@@ -770,6 +734,8 @@ private:
     std::unique_ptr<tPaginasVerificacoes> verificacoes_;
     std::unique_ptr<tPaginasTestes> testes_;
     std::unique_ptr<tPaginasModelosEFatores> modelosEFatores_;
+    std::unique_ptr<tPaginaFormacao> formacao_;
+    std::unique_ptr<tPaginaAmostra> amostra_;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

@@ -6,6 +6,8 @@
 
 #include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioAmostra.h"
+#include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
@@ -239,7 +241,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     }
 
     // Kind 3: its own file.
-    MontaPaginaTabelaAmostragem();
+    amostra_->Monta();
 
     // Kind 7: the highlight boxes are the group's own; the page holds the minimum-size criterion.
     {
@@ -419,7 +421,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     }
 
     // Kind 33: its own file.
-    MontaPaginaFormacaoValores();
+    formacao_->Monta();
 
     // Kinds 8, 34 and 37: their own file.
     verificacoes_->Monta();
@@ -643,7 +645,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (!c) return;
     c->IncluirComentarios = CBIncluirObservacoes->isChecked();
     // Comment options that list something need the comments.
-    if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
+    if (c->Tipo == TipoTabelaAmostragem) amostra_->HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
     if (c->Tipo == TipoExtrapolacaoFatores) modelosEFatores_->HabilitaComentariosFatores();
     if (c->Tipo == TipoExtrapolacao) verificacoes_->HabilitaComentariosExtrapolacao();
@@ -1108,7 +1110,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     auto* t = dynamic_cast<tItemTabela*>(ItemCopia.get());
     if (!t) return;
     // The value formation's page is as tall as its mode makes it: laid out before the notebook takes its height.
-    if (tipo == 33) AjustaPaginaFormacaoValores();
+    if (tipo == 33) formacao_->Ajusta();
     MostraPaginaDoTipo(tipo);
     if (tipo == TipoMicronumerosidade || tipo == TipoExtrapolacao || tipo == TipoDerivadas) {
         verificacoes_->Carrega(t, Modo);
@@ -1126,26 +1128,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     };
 
     switch (tipo) {
-    case 3: {
-        auto* a = static_cast<TIL_TabelaAmostragem*>(t);
-        DefineAbasComponentes(TabSet_1, legendasT5(false), formatosT5(t));
-        DefineAbasComponentes(
-            TabSet_2,
-            {QStringLiteral(" Coluna com índice "), QStringLiteral(" Linha com nome das variáveis "), corpoTabela},
-            {&t->FormatoCelulaInicial, &t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo});
-        DefineAbasComponentes(
-            TabSet_3,
-            {Modo == ModalidadeDescritiva ? QStringLiteral("Variável a avaliar")
-                                          : QStringLiteral("Variável dependente"),
-             QStringLiteral("Variáveis não usadas"), QStringLiteral("Elementos desconsiderados"),
-             QStringLiteral("Elementos saneados")},
-            {&a->FormatoDependente, &a->FormatoNaoUsada, &t->FormatoCelulaMarcada, &t->FormatoCelulaFinal});
-        MostraPaineis(comComentarios);
-        destaques({});
-        MontaComentarios(false, true, CBVarNUsadasObs, CBAmostNUsadasObs, CBAmostSaneadasObs);
-        CarregaOpcoesAmostragem(Modo);
-        break;
-    }
+    case 3: amostra_->Carrega(t, Modo); break;
     case 7:
         DefineAbasComponentes(TabSet_1, legendasT4(), formatosT4(t));
         DefineAbasComponentes(TabSet_2,
@@ -1275,22 +1258,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         MontaComentarios(false, true);
         marca(CBObjetoDentroLimites, static_cast<TIL_Avaliando_x_Amostra*>(t)->VerificaLimites);
         break;
-    case 33:
-        DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(t));
-        DefineAbasComponentes(TabSet_2,
-                              {titulosColunas,
-                               Modo == ModalidadeDescritiva ? QStringLiteral(" Identificação do bem avaliando ")
-                                                            : QStringLiteral(" Identificação do modo de estimativa "),
-                               corpoTabela},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        MostraPaineis(comComentarios);
-        CarregaOpcoesFormacaoValores();
-        destaques({CBDestacarDadosAvaliando, CBDestacarValCalcAvaliacao, CBDestacarValoresAvaliando,
-                   CBDestacarNormaAssociada});
-        MontaComentarios(true, false);
-        // The page's rules run once the highlights are in place: the norm box's state is final by then.
-        OpcoesFormacaoValoresClick(nullptr);
-        break;
+    case 33: formacao_->Carrega(t, Modo); break;
     case 16:
     case 17:
     case 20:
