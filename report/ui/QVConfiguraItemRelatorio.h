@@ -725,6 +725,13 @@ private:
     void mostraAguarde(int Contagem, const QString& Texto);
     void mostraCabecalhoERodape();
     void aplicaZoomAutomatico();
+    // The steps of building the chart page.
+    void criaPainelTamanhoGrafico();
+    void criaPainelPlanoProjecao();
+    void nomeiaControlesDosEixos();
+    void criaSubpaineisGrafico();
+    void criaBotoesPosicaoGrafico();
+    void ligaPaginaGraficos();
     // 0 the typed zoom; 1 page width, 2 full page: kept when the preview changes size.
     int zoomAutomatico_ = 0;
     bool ajustandoZoom_ = false;
