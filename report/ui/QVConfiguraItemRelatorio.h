@@ -6,6 +6,8 @@
 // routines, the preview and the apply commands here (QVConfiguraItemRelatorio*.cpp), the option pages of the
 // kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component fonts, colours and title in
 // QVConfiguraItemRelatorioFontes.cpp.
+#include "report/ui/ControlesDosGraficos.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -64,7 +66,9 @@ enum : int {
     ResultadoAplicadoATodos = 27,
 };
 
-class TFConfiguraItemRelatorio : public QDialog {
+// The chart pages' controls are a private base: the dialog's code names them as its own, others read them through
+// ControlesDosGraficos().
+class TFConfiguraItemRelatorio : public QDialog, private tControlesDosGraficos {
     Q_OBJECT
 public:
     explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
@@ -476,6 +480,7 @@ public:
     void BtnTabelaADireitaClick();
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
+    const tControlesDosGraficos& ControlesDosGraficos() const { return *this; }
     // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
     void MontaPaginaGraficos();
     void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
@@ -519,12 +524,8 @@ public:
     void MostraNomesDosEixos(const QString& NomeX, const QString& NomeY);
     // After a rewrite, the disabled limit edits of an automatic axis show the range the chart found.
     void MostraLimitesAutomaticos();
-    // The keys and focus of the chart combo boxes (taken down first when the dialog goes).
-    QObject* FiltroDosCombos = nullptr;
     // Cuts the chart controls from their handlers: run first by the destructor.
     void DesligaPaginaGraficos();
-    // Where the working copy's chart list was at the last rewrite.
-    const tRegistroGrafico* ListaDoExemplo = nullptr;
     void TrocaLimitesX();
     void TrocaLimitesY();
     void AplicaTipoLinha(QComboBox* Caixa, uint8_t& Campo);
@@ -576,57 +577,6 @@ public:
     bool KeyDownEditEixos(tEdit_Real* Edit, int Tecla, Qt::KeyboardModifiers Shift);
     void ClickPlanoDeCorteGrafico();
     void CBOpcMultGrafClick();
-    // The chart page and its panels.
-    QWidget *PNL_Graficos = nullptr, *PNL_TamGrafico = nullptr, *PNL_PlanoProj = nullptr, *PNL_EixoY = nullptr,
-            *PNL_EixoX = nullptr, *PNL_MultVariaveis = nullptr;
-    class TEditMedida *EdtLarguraGrafico = nullptr, *EdtAlturaGrafico = nullptr;
-    QLabel* LabelUnidadeGrafico = nullptr;
-    QComboBox* CBResolucao = nullptr;
-    QGroupBox* GBPlanoProjecao = nullptr;
-    QRadioButton *RBCalcObjetoAvaliando = nullptr, *RBCalculadaPtoMedioAmostra = nullptr,
-                 *RBCalculadaMedioExtremosAmostra = nullptr;
-    QCheckBox *CBMostraEqMultGraf = nullptr, *CBDestacaVarMultGraf = nullptr, *CBDestacaCoefMultGraf = nullptr;
-    struct tGrupoEixo {
-        QGroupBox* Grupo = nullptr;
-        QCheckBox *Auto = nullptr, *Oculta = nullptr, *Simbolica = nullptr, *SemNotacao = nullptr, *Centrar = nullptr;
-        QLabel *LabelMin = nullptr, *LabelMax = nullptr, *LblNDec = nullptr, *LabelFreq = nullptr;
-        tEdit_Real *EditMin = nullptr, *EditMax = nullptr;
-        QFrame *ShapeMin = nullptr, *ShapeMax = nullptr;
-        class QSpinBox* SpinNumDec = nullptr;
-        QGroupBox* GrupoGrade = nullptr;
-        class TGraduador* GrFreqGrade = nullptr;
-        QToolBar* ToolBarEscala = nullptr;
-        QComboBox* ComboTipoLinha = nullptr;
-        QAction* ActCorGrade = nullptr;
-        QToolButton* BotaoCorGrade = nullptr;
-        QMenu* PopCorGrade = nullptr;
-        QLabel* ImageCorLinha = nullptr;
-        QLabel* PanelNomeVariavel = nullptr;
-        QFrame* ShapeShadow = nullptr;
-    };
-    tGrupoEixo EixoX, EixoY;
-    // The form names of the axis controls.
-    QGroupBox *GBEixoX = nullptr, *GBEixoY = nullptr;
-    QCheckBox *CBEscalaXAuto = nullptr, *CBEscalaYAuto = nullptr, *CBOcultaEscalaX = nullptr,
-              *CBOcultaEscalaY = nullptr, *CBEscalaXSimbolica = nullptr, *CBEscalaYSimbolica = nullptr,
-              *CBNaoUsarNotCientEixoX = nullptr, *CBNaoUsarNotCientEixoY = nullptr, *CBCentrarXEmZero = nullptr,
-              *CBCentrarYEmZero = nullptr;
-    tEdit_Real *EditMinX = nullptr, *EditMaxX = nullptr, *EditMinY = nullptr, *EditMaxY = nullptr;
-    QSpinBox *SpinNumDecEscalaX = nullptr, *SpinNumDecEscalaY = nullptr;
-    TGraduador *GrFreqGradeX = nullptr, *GrFreqGradeY = nullptr;
-    QComboBox *ComboTipoLinhaGradeX = nullptr, *ComboTipoLinhaGradeY = nullptr;
-    QAction *ActCorGradeX = nullptr, *ActCorGradeY = nullptr;
-    QLabel *PanelNomeVariavelX = nullptr, *PanelNomeVariavelY = nullptr;
-    // The chart sub-panels' controls.
-    QAction* ActCorCurvaGrafico = nullptr;
-    QToolButton* BotaoCorCurvaGrafico = nullptr;
-    QMenu* PopCorCurvaGrafico = nullptr;
-    QLabel* ImageCorCurvaGrafico = nullptr;
-    QComboBox *CBCurvas = nullptr, *CBMarcas = nullptr;
-    QSpinBox* SEditPixelsCurva = nullptr;
-    QCheckBox *CBNumerarMarcas = nullptr, *CBMostrarValoesRotulos = nullptr;
-    // The value a limit edit held when it got the focus.
-    long double ValorAoEntrar = 0;
     // Owner drawing of the line-style boxes and of the marker-shape box, one entry.
     void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
     void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
@@ -661,22 +611,10 @@ public:
     bool TabSetMultiGraficosMouseMove(QMouseEvent* Evento);
     // Exchanges two tabs' captions and charts; the selection follows the tab it was on.
     void TrocaAbasGraficos(int A, int B);
-    int AbaArrastada = -1;
-    bool ArrastandoAba = false;
-    int DeslocamentoArraste = 0;
-    int PosicaoArraste = 0;
+    // Whether a chart tab is being dragged.
+    bool ArrastandoAbaGrafico() const { return ArrastandoAba; }
     // Loads the current chart of a multi-chart item into the chart controls (names, axes, tabs).
     void CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios, bool Destaques);
-    QWidget* PNL_TabsMultGraficos = nullptr;
-    QTabBar* TabSetMultiGraficos = nullptr;
-    QCheckBox *CBGrafComVarNum = nullptr, *CBGrafComVarQualit = nullptr, *CBGrafComVarDicot = nullptr,
-              *CBGrafComVarEq = nullptr, *CBGrafComVarData = nullptr;
-    QLabel* PanelSelecionarVarMultGraficos = nullptr;
-    QMenu* PoppMenuMultGraficos = nullptr;
-    QAction *Excluirestegrfico1 = nullptr, *SelecionarGraficosAMostrar1 = nullptr;
-    // The comment boxes of the regression charts.
-    QCheckBox *CBIncluiequacaoRegressaoObs = nullptr, *CBIncluiListaVariaveisProjecao = nullptr,
-              *CBIncluiInfoComportamentoFuncao = nullptr;
     void ComentariosMultiGraficoClick();
     // Replicating the current chart's settings into every chart of the list.
     enum tReplicacao : int {
@@ -700,10 +638,6 @@ public:
     void OcultaBotoesReplicar();
     void OcultaAcoesReplicar();
     void ClickReplicar(QLabel* Imagem);
-    QMenu* PopMenuReplicar = nullptr;
-    std::array<QAction*, 14> AcoesReplicar{}; // in the order of tReplicacao
-    QLabel *ImgFonte = nullptr, *ImgPosGrf = nullptr, *ImgTamGrf = nullptr, *ImgCurva = nullptr, *ImgIndices = nullptr,
-           *ImgProjecao = nullptr, *ImgBarras = nullptr, *ImgEixoY = nullptr, *ImgEixoX = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -743,6 +677,18 @@ private:
     std::unique_ptr<tPaginasModelosEFatores> modelosEFatores_;
     std::unique_ptr<tPaginaFormacao> formacao_;
     std::unique_ptr<tPaginaAmostra> amostra_;
+    // The state of the chart pages.
+    // The keys and focus of the chart combo boxes (taken down first when the dialog goes).
+    QObject* FiltroDosCombos = nullptr;
+    // Where the working copy's chart list was at the last rewrite.
+    const tRegistroGrafico* ListaDoExemplo = nullptr;
+    // The value a limit edit held when it got the focus.
+    long double ValorAoEntrar = 0;
+    // A chart tab being dragged.
+    int AbaArrastada = -1;
+    bool ArrastandoAba = false;
+    int DeslocamentoArraste = 0;
+    int PosicaoArraste = 0;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

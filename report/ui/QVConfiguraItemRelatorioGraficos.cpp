@@ -313,7 +313,7 @@ void TComboGrafico::paintEvent(QPaintEvent*) {
 
 namespace {
 
-void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TFConfiguraItemRelatorio::tGrupoEixo& g) {
+void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, tControlesDosGraficos::tGrupoEixo& g) {
     const QString l(Letra);
     g.Grupo = new QGroupBox(QStringLiteral(" Eixo ") + l + QLatin1Char(' '), Painel);
     g.Grupo->setObjectName(QStringLiteral("GBEixo") + l);
@@ -889,8 +889,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
 
 namespace {
 
-void carregaEixo(TFConfiguraItemRelatorio& d, TFConfiguraItemRelatorio::tGrupoEixo& g, tEixoGrafico& e,
-                 bool Simbolica) {
+void carregaEixo(TFConfiguraItemRelatorio& d, tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e, bool Simbolica) {
     d.AtribuiValorSemEvento(g.EditMin, e.Minimo);
     d.AtribuiValorSemEvento(g.EditMax, e.Maximo);
     MarcaCaixaSemEvento(g.Auto, e.Modo == 0 || e.Modo == 2);
@@ -931,7 +930,7 @@ void TFConfiguraItemRelatorio::CarregaEixoY(tRegistroGrafico* Formato, bool Simb
 
 namespace {
 
-void habilitaEixo(TFConfiguraItemRelatorio::tGrupoEixo& g, bool h) {
+void habilitaEixo(tControlesDosGraficos::tGrupoEixo& g, bool h) {
     for (QCheckBox* c : {g.Auto, g.SemNotacao, g.Oculta, g.Simbolica, g.Centrar})
         TFConfiguraItemRelatorio::HabilitaCaixa(c, h);
     TFConfiguraItemRelatorio::HabilitaEdicao(g.EditMin, h);
@@ -975,7 +974,7 @@ void TFConfiguraItemRelatorio::ExpandeGrades() {
 
 namespace {
 
-void configuraGrupo(TFConfiguraItemRelatorio::tGrupoEixo& g, bool Y, bool Automatica, bool Ocultar, bool Alinhar,
+void configuraGrupo(tControlesDosGraficos::tGrupoEixo& g, bool Y, bool Automatica, bool Ocultar, bool Alinhar,
                     bool CorGrade, bool EstiloGrade, bool Divisoes, bool Minimo, bool Maximo, bool Decimais) {
     g.Auto->setVisible(Automatica);
     g.Oculta->setVisible(Ocultar);
@@ -1205,7 +1204,7 @@ uint8_t modoDaEscala(bool Automatica, bool Oculta) {
     return Automatica ? 0 : 1;
 }
 
-void aplicaEscala(TFConfiguraItemRelatorio::tGrupoEixo& g, tEixoGrafico& e, bool& FaixaPendente) {
+void aplicaEscala(tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e, bool& FaixaPendente) {
     const bool oculta = g.Oculta->isChecked();
     if (g.Auto->isChecked()) {
         e.Modo = oculta ? 2 : 0;
@@ -1300,7 +1299,7 @@ void TFConfiguraItemRelatorio::CBOcultaEscalaYClick() {
 
 namespace {
 
-void simbolica(TFConfiguraItemRelatorio& d, TFConfiguraItemRelatorio::tGrupoEixo& g, tEixoGrafico& e) {
+void simbolica(TFConfiguraItemRelatorio& d, tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e) {
     // A hidden box counts as unchecked.
     e.EscalaSimbolica = !g.Simbolica->isHidden() && g.Simbolica->isChecked();
     const bool numerica = !e.EscalaSimbolica;
