@@ -648,6 +648,12 @@ protected:
 private:
     void criaExemplo();
     void criaPropriedades();
+    // The steps of building the properties column, each on the column's panel.
+    void criaGrupoTitulo(QWidget* p);
+    void criaGrupoComponentes(QWidget* p);
+    void criaPaginasDosTipos(QWidget* p);
+    void criaGruposComentariosEDestaques(QWidget* p);
+    void criaPosicaoDoItem(QWidget* p);
     void criaBarraDeBotoes();
     void defineLegendasEDicas();
     void ligaComandos();
