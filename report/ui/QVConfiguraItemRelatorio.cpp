@@ -1,4 +1,6 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioAmostra.h"
+#include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTabelas.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
@@ -161,6 +163,8 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
     modelosEFatores_ = std::make_unique<tPaginasModelosEFatores>(*this);
     tabelas_ = std::make_unique<tPaginasTabelas>(*this);
     textos_ = std::make_unique<tPaginasTextos>(*this);
+    formacao_ = std::make_unique<tPaginaFormacao>(*this);
+    amostra_ = std::make_unique<tPaginaAmostra>(*this);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();
@@ -196,7 +200,23 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
 
     PNL_MrgSup = painelFixo(p, 4);
 
-    // General group: the title line, its two buttons, the numbering box and the notice of shared title settings.
+    criaGrupoTitulo(p);
+    criaGrupoComponentes(p);
+    criaPaginasDosTipos(p);
+    criaGruposComentariosEDestaques(p);
+    criaPosicaoDoItem(p);
+
+    for (QWidget* w : {PNL_MrgSup, PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_NBItens, PNL_Comentarios,
+                       PNL_ChecksDestaques, PNL_CorpoItem}) {
+        pilha->addWidget(w);
+        w->hide();
+    }
+    pilha->addStretch(1);
+    PanelPropriedadesItem->setFixedHeight(0);
+}
+
+// General group: the title line, its two buttons, the numbering box and the notice of shared title settings.
+void TFConfiguraItemRelatorio::criaGrupoTitulo(QWidget* p) {
     PNL_ConfigTitulo = painelFixo(p, 94);
     GBPropTitulo = new QGroupBox(QStringLiteral(" Características gerais do item "), PNL_ConfigTitulo);
     GBPropTitulo->setGeometry(2, 2, 614, 90);
@@ -221,8 +241,10 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
     SBRestaruraTitulo->installEventFilter(this);
     SBTituloPadrao->setMouseTracking(true);
     SBRestaruraTitulo->setMouseTracking(true);
+}
 
-    // Component group: the font toolbar of text components, and the chart sub-panels.
+// Component group: the font toolbar of text components, and the chart sub-panels.
+void TFConfiguraItemRelatorio::criaGrupoComponentes(QWidget* p) {
     PNL_ConfigElementos = painelFixo(p, 78);
     GBFontesComponentes = new QGroupBox(QStringLiteral(" Selecionar fonte e cores "), PNL_ConfigElementos);
     GBFontesComponentes->setGeometry(2, 2, 614, 74);
@@ -305,8 +327,10 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
     TabSet_1->setObjectName(QStringLiteral("TabSet_1"));
     TabSet_2->setObjectName(QStringLiteral("TabSet_2"));
     TabSet_3->setObjectName(QStringLiteral("TabSet_3"));
+}
 
-    // The option pages of the kinds.
+// The option pages of the kinds.
+void TFConfiguraItemRelatorio::criaPaginasDosTipos(QWidget* p) {
     PNL_NBItens = painelFixo(p, 410);
     auto* nb = new QVBoxLayout(PNL_NBItens);
     nb->setContentsMargins(0, 0, 0, 0);
@@ -326,8 +350,10 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
     oculto->setFixedHeight(0);
     oculto->setToolTip(QStringLiteral("Este painel não será mostrado mas deve existir"));
     DefinePainelDaPagina(PaginaDeOpcoes(TipoEstatNaoTransformadas), oculto);
+}
 
-    // Comments group.
+// Comments group.
+void TFConfiguraItemRelatorio::criaGruposComentariosEDestaques(QWidget* p) {
     PNL_Comentarios = painelFixo(p, 48);
     GBComentarios = new QGroupBox(QStringLiteral(" Comentários e ressalvas  "), PNL_Comentarios);
     GBComentarios->setGeometry(2, 2, 614, 44);
@@ -362,8 +388,10 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
         if (auto* c = qobject_cast<QCheckBox*>(w)) c->resize(290, 18);
         w->hide();
     }
+}
 
-    // Position of the table or the chart on the page.
+// Position of the table or the chart on the page.
+void TFConfiguraItemRelatorio::criaPosicaoDoItem(QWidget* p) {
     PNL_CorpoItem = painelFixo(p, 40);
     NBTipoItem = new QStackedWidget(PNL_CorpoItem);
     NBTipoItem->setGeometry(2, 2, 614, 36);
@@ -397,14 +425,6 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
     BtnGraficoAEsquerda = grafico[0];
     BtnGraficoCentro = grafico[1];
     BtnGraficoADireita = grafico[2];
-
-    for (QWidget* w : {PNL_MrgSup, PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_NBItens, PNL_Comentarios,
-                       PNL_ChecksDestaques, PNL_CorpoItem}) {
-        pilha->addWidget(w);
-        w->hide();
-    }
-    pilha->addStretch(1);
-    PanelPropriedadesItem->setFixedHeight(0);
 }
 
 void TFConfiguraItemRelatorio::criaExemplo() {

@@ -6,6 +6,8 @@
 // routines, the preview and the apply commands here (QVConfiguraItemRelatorio*.cpp), the option pages of the
 // kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component fonts, colours and title in
 // QVConfiguraItemRelatorioFontes.cpp.
+#include "report/ui/ControlesDosGraficos.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -45,6 +47,8 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tPaginaAmostra;
+class tPaginaFormacao;
 class tPaginasModelosEFatores;
 class tPaginasTabelas;
 class tPaginasTestes;
@@ -65,7 +69,9 @@ enum : int {
     ResultadoAplicadoATodos = 27,
 };
 
-class TFConfiguraItemRelatorio : public QDialog {
+// The chart pages' controls are a private base: the dialog's code names them as its own, others read them through
+// ControlesDosGraficos().
+class TFConfiguraItemRelatorio : public QDialog, private tControlesDosGraficos {
     Q_OBJECT
 public:
     explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
@@ -190,7 +196,6 @@ public:
     // The report configuration's master item list, for the apply-to-many commands.
     std::vector<tItemLaudo*> ListaItens;
     bool CarregandoItem = false;
-    bool CarregandoOpcoesAmostragem = false;
     bool ModoImprimirExportar = false;
     // The per-kind comment boxes moved into the comments group, and where each came from.
     std::array<QPointer<QWidget>, 4> ControlesNosComentarios{};
@@ -301,52 +306,15 @@ public:
     void MontaPaginasDeOpcoes();
     // The working copy as the class of its kind (none when it is of another class).
     template <class T> T* CopiaComo() const { return dynamic_cast<T*>(ItemCopia.get()); }
-    // Kind 3, sample table.
-    QRadioButton *RBUsarCoresPlanilhaNoRelatorio = nullptr, *RBUsarCoresConfRelatorioTamAmostragem = nullptr;
-    QCheckBox *CBDestacarValTabAmost = nullptr, *CBIncluirIndiceTabAm = nullptr, *CBMostrarEquacao = nullptr,
-              *CBDestacarVarEqs = nullptr, *CBCoresVarDep = nullptr;
-    QCheckBox *CBIncluirVariaveisNaoUsadas = nullptr, *CBCoresVarNaoUsadas = nullptr, *CBInfoNaoUsadas = nullptr;
-    QCheckBox *CBIncluirAmostDesativadas = nullptr, *CBCoresAmostDesativadas = nullptr, *CBInfoDesativadas = nullptr;
-    QCheckBox *CBIncluirAmostragensSaneadas = nullptr, *CBCoresAmostSaneadas = nullptr, *CBInfoSaneadas = nullptr,
-              *CBInformaCritSaneam = nullptr;
-    QCheckBox *CBVarNUsadasObs = nullptr, *CBAmostNUsadasObs = nullptr, *CBAmostSaneadasObs = nullptr;
-    void MontaPaginaTabelaAmostragem();
-    void CarregaOpcoesAmostragem(uint8_t Modo);
-    void TIL_TabelaAmostragemOpcoesClick(QObject* Sender);
-    void HabilitaComentariosAmostragem();
+    // Kind 3, sample table: a page class of its own.
+    const tPaginaAmostra& PaginaAmostra() const { return *amostra_; }
+    tPaginaAmostra& PaginaAmostra() { return *amostra_; }
     // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
     // their own; the loader prepares the dialog and is true when the item was one of them.
     const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
     bool CarregaItemModelosOuFatores(tItemLaudo* Item, uint8_t Modo);
-    // Kind 33, value formation.
-    QCheckBox *CBDestacarValCalcAvaliacao = nullptr, *CBDestacarDadosAvaliando = nullptr,
-              *CBDestacarValoresAvaliando = nullptr;
-    QGroupBox* GBVarFuncEst = nullptr;
-    QCheckBox *CBIncluirDescricaoAvaliacao = nullptr, *CBIncluirDadosVarUsadaAvaliacao = nullptr,
-              *CBMostraValorVarSimbolica = nullptr, *CBIncluirDadosVarnUsadaAvaliacao = nullptr;
-    QCheckBox *CBMostrarEstimativaUnitaria = nullptr, *CBMostrarEstUnitariaMediana = nullptr,
-              *CBMostrarEstUnitariaMedia = nullptr, *CBMostrarEstUnitariaModa = nullptr,
-              *CBIncluirUndadesUnitaria = nullptr;
-    QCheckBox *CBMostrarEstimativaTotal = nullptr, *CBMostrarEstimativaMediana = nullptr,
-              *CBMostrarEstimativaMedia = nullptr, *CBMostrarEstimativaModa = nullptr, *CBIncluirUndadesTot = nullptr;
-    QLabel *LabelColcoarUnidadesUnit = nullptr, *LabelColcoarUnidadesTot = nullptr, *LabelRequerMultAval = nullptr;
-    QWidget* PNLApresentCoefic = nullptr;
-    QWidget *PanelEstimativaUnitaria = nullptr, *PanelEstimativaTotal = nullptr, *PanelBotoesFormacao = nullptr;
-    QCheckBox *CBIncluirModeloAvaliacao = nullptr, *CBEquacaoEstimativaUnitExp = nullptr;
-    QFrame* BevelEqEstUnitEX = nullptr;
-    QCheckBox *CBNaoCoverterNotCientFuncEst = nullptr, *CBUsarMaxDecimaisFuncEst = nullptr;
-    QLabel* LblNumDecFuncEst = nullptr;
-    TEditNumeroOpcao* SENumDecimaisFuncEst = nullptr;
-    QCheckBox *CbCompletarZerosDecFuncEst = nullptr, *CbUsarPtosMilharFuncEst = nullptr;
-    QPushButton *SBDefnirObjetoSobAvaliacao = nullptr, *BtnSetConfiancaValEst = nullptr;
-    void MontaPaginaFormacaoValores();
-    // Lays the page out for the working copy's mode.
-    void AjustaPaginaFormacaoValores();
-    void CarregaOpcoesFormacaoValores();
-    void OpcoesFormacaoValoresClick(QObject* Sender);
-    // Destacar: the field of the property form to highlight (0 none, 2 unit of the dependent variable, 6 unit of
-    // the final value, 7 multiplicative value).
-    void SBDefnirObjetoSobAvaliacaoClick(int Destacar);
+    // Kind 33, value formation: a page class of its own.
+    const tPaginaFormacao& PaginaFormacao() const { return *formacao_; }
     // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
     const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
     // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
@@ -432,6 +400,7 @@ public:
     void BtnTabelaADireitaClick();
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
+    const tControlesDosGraficos& ControlesDosGraficos() const { return *this; }
     // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
     void MontaPaginaGraficos();
     void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
@@ -475,12 +444,8 @@ public:
     void MostraNomesDosEixos(const QString& NomeX, const QString& NomeY);
     // After a rewrite, the disabled limit edits of an automatic axis show the range the chart found.
     void MostraLimitesAutomaticos();
-    // The keys and focus of the chart combo boxes (taken down first when the dialog goes).
-    QObject* FiltroDosCombos = nullptr;
     // Cuts the chart controls from their handlers: run first by the destructor.
     void DesligaPaginaGraficos();
-    // Where the working copy's chart list was at the last rewrite.
-    const tRegistroGrafico* ListaDoExemplo = nullptr;
     void TrocaLimitesX();
     void TrocaLimitesY();
     void AplicaTipoLinha(QComboBox* Caixa, uint8_t& Campo);
@@ -532,57 +497,6 @@ public:
     bool KeyDownEditEixos(tEdit_Real* Edit, int Tecla, Qt::KeyboardModifiers Shift);
     void ClickPlanoDeCorteGrafico();
     void CBOpcMultGrafClick();
-    // The chart page and its panels.
-    QWidget *PNL_Graficos = nullptr, *PNL_TamGrafico = nullptr, *PNL_PlanoProj = nullptr, *PNL_EixoY = nullptr,
-            *PNL_EixoX = nullptr, *PNL_MultVariaveis = nullptr;
-    class TEditMedida *EdtLarguraGrafico = nullptr, *EdtAlturaGrafico = nullptr;
-    QLabel* LabelUnidadeGrafico = nullptr;
-    QComboBox* CBResolucao = nullptr;
-    QGroupBox* GBPlanoProjecao = nullptr;
-    QRadioButton *RBCalcObjetoAvaliando = nullptr, *RBCalculadaPtoMedioAmostra = nullptr,
-                 *RBCalculadaMedioExtremosAmostra = nullptr;
-    QCheckBox *CBMostraEqMultGraf = nullptr, *CBDestacaVarMultGraf = nullptr, *CBDestacaCoefMultGraf = nullptr;
-    struct tGrupoEixo {
-        QGroupBox* Grupo = nullptr;
-        QCheckBox *Auto = nullptr, *Oculta = nullptr, *Simbolica = nullptr, *SemNotacao = nullptr, *Centrar = nullptr;
-        QLabel *LabelMin = nullptr, *LabelMax = nullptr, *LblNDec = nullptr, *LabelFreq = nullptr;
-        tEdit_Real *EditMin = nullptr, *EditMax = nullptr;
-        QFrame *ShapeMin = nullptr, *ShapeMax = nullptr;
-        class QSpinBox* SpinNumDec = nullptr;
-        QGroupBox* GrupoGrade = nullptr;
-        class TGraduador* GrFreqGrade = nullptr;
-        QToolBar* ToolBarEscala = nullptr;
-        QComboBox* ComboTipoLinha = nullptr;
-        QAction* ActCorGrade = nullptr;
-        QToolButton* BotaoCorGrade = nullptr;
-        QMenu* PopCorGrade = nullptr;
-        QLabel* ImageCorLinha = nullptr;
-        QLabel* PanelNomeVariavel = nullptr;
-        QFrame* ShapeShadow = nullptr;
-    };
-    tGrupoEixo EixoX, EixoY;
-    // The form names of the axis controls.
-    QGroupBox *GBEixoX = nullptr, *GBEixoY = nullptr;
-    QCheckBox *CBEscalaXAuto = nullptr, *CBEscalaYAuto = nullptr, *CBOcultaEscalaX = nullptr,
-              *CBOcultaEscalaY = nullptr, *CBEscalaXSimbolica = nullptr, *CBEscalaYSimbolica = nullptr,
-              *CBNaoUsarNotCientEixoX = nullptr, *CBNaoUsarNotCientEixoY = nullptr, *CBCentrarXEmZero = nullptr,
-              *CBCentrarYEmZero = nullptr;
-    tEdit_Real *EditMinX = nullptr, *EditMaxX = nullptr, *EditMinY = nullptr, *EditMaxY = nullptr;
-    QSpinBox *SpinNumDecEscalaX = nullptr, *SpinNumDecEscalaY = nullptr;
-    TGraduador *GrFreqGradeX = nullptr, *GrFreqGradeY = nullptr;
-    QComboBox *ComboTipoLinhaGradeX = nullptr, *ComboTipoLinhaGradeY = nullptr;
-    QAction *ActCorGradeX = nullptr, *ActCorGradeY = nullptr;
-    QLabel *PanelNomeVariavelX = nullptr, *PanelNomeVariavelY = nullptr;
-    // The chart sub-panels' controls.
-    QAction* ActCorCurvaGrafico = nullptr;
-    QToolButton* BotaoCorCurvaGrafico = nullptr;
-    QMenu* PopCorCurvaGrafico = nullptr;
-    QLabel* ImageCorCurvaGrafico = nullptr;
-    QComboBox *CBCurvas = nullptr, *CBMarcas = nullptr;
-    QSpinBox* SEditPixelsCurva = nullptr;
-    QCheckBox *CBNumerarMarcas = nullptr, *CBMostrarValoesRotulos = nullptr;
-    // The value a limit edit held when it got the focus.
-    long double ValorAoEntrar = 0;
     // Owner drawing of the line-style boxes and of the marker-shape box, one entry.
     void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
     void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
@@ -617,22 +531,10 @@ public:
     bool TabSetMultiGraficosMouseMove(QMouseEvent* Evento);
     // Exchanges two tabs' captions and charts; the selection follows the tab it was on.
     void TrocaAbasGraficos(int A, int B);
-    int AbaArrastada = -1;
-    bool ArrastandoAba = false;
-    int DeslocamentoArraste = 0;
-    int PosicaoArraste = 0;
+    // Whether a chart tab is being dragged.
+    bool ArrastandoAbaGrafico() const { return ArrastandoAba; }
     // Loads the current chart of a multi-chart item into the chart controls (names, axes, tabs).
     void CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios, bool Destaques);
-    QWidget* PNL_TabsMultGraficos = nullptr;
-    QTabBar* TabSetMultiGraficos = nullptr;
-    QCheckBox *CBGrafComVarNum = nullptr, *CBGrafComVarQualit = nullptr, *CBGrafComVarDicot = nullptr,
-              *CBGrafComVarEq = nullptr, *CBGrafComVarData = nullptr;
-    QLabel* PanelSelecionarVarMultGraficos = nullptr;
-    QMenu* PoppMenuMultGraficos = nullptr;
-    QAction *Excluirestegrfico1 = nullptr, *SelecionarGraficosAMostrar1 = nullptr;
-    // The comment boxes of the regression charts.
-    QCheckBox *CBIncluiequacaoRegressaoObs = nullptr, *CBIncluiListaVariaveisProjecao = nullptr,
-              *CBIncluiInfoComportamentoFuncao = nullptr;
     void ComentariosMultiGraficoClick();
     // Replicating the current chart's settings into every chart of the list.
     enum tReplicacao : int {
@@ -656,10 +558,6 @@ public:
     void OcultaBotoesReplicar();
     void OcultaAcoesReplicar();
     void ClickReplicar(QLabel* Imagem);
-    QMenu* PopMenuReplicar = nullptr;
-    std::array<QAction*, 14> AcoesReplicar{}; // in the order of tReplicacao
-    QLabel *ImgFonte = nullptr, *ImgPosGrf = nullptr, *ImgTamGrf = nullptr, *ImgCurva = nullptr, *ImgIndices = nullptr,
-           *ImgProjecao = nullptr, *ImgBarras = nullptr, *ImgEixoY = nullptr, *ImgEixoX = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -670,6 +568,12 @@ protected:
 private:
     void criaExemplo();
     void criaPropriedades();
+    // The steps of building the properties column, each on the column's panel.
+    void criaGrupoTitulo(QWidget* p);
+    void criaGrupoComponentes(QWidget* p);
+    void criaPaginasDosTipos(QWidget* p);
+    void criaGruposComentariosEDestaques(QWidget* p);
+    void criaPosicaoDoItem(QWidget* p);
     void criaBarraDeBotoes();
     void defineLegendasEDicas();
     void ligaComandos();
@@ -681,6 +585,13 @@ private:
     void mostraAguarde(int Contagem, const QString& Texto);
     void mostraCabecalhoERodape();
     void aplicaZoomAutomatico();
+    // The steps of building the chart page.
+    void criaPainelTamanhoGrafico();
+    void criaPainelPlanoProjecao();
+    void nomeiaControlesDosEixos();
+    void criaSubpaineisGrafico();
+    void criaBotoesPosicaoGrafico();
+    void ligaPaginaGraficos();
     // 0 the typed zoom; 1 page width, 2 full page: kept when the preview changes size.
     int zoomAutomatico_ = 0;
     bool ajustandoZoom_ = false;
@@ -692,6 +603,20 @@ private:
     std::unique_ptr<tPaginasModelosEFatores> modelosEFatores_;
     std::unique_ptr<tPaginasTabelas> tabelas_;
     std::unique_ptr<tPaginasTextos> textos_;
+    std::unique_ptr<tPaginaFormacao> formacao_;
+    std::unique_ptr<tPaginaAmostra> amostra_;
+    // The state of the chart pages.
+    // The keys and focus of the chart combo boxes (taken down first when the dialog goes).
+    QObject* FiltroDosCombos = nullptr;
+    // Where the working copy's chart list was at the last rewrite.
+    const tRegistroGrafico* ListaDoExemplo = nullptr;
+    // The value a limit edit held when it got the focus.
+    long double ValorAoEntrar = 0;
+    // A chart tab being dragged.
+    int AbaArrastada = -1;
+    bool ArrastandoAba = false;
+    int DeslocamentoArraste = 0;
+    int PosicaoArraste = 0;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

@@ -1,12 +1,15 @@
 // The value-formation page of the item dialog: laid out by statistical mode, it keeps every shown estimate
 // with at least one statistic, offers each option only while the property's data make it meaningful, and
 // lets the user edit those data from here, with a copy kept so that cancelling the dialog undoes the edit.
+#include "report/ui/QVConfiguraItemRelatorioFormacao.h"
+
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
@@ -30,14 +33,6 @@ QCheckBox* caixa(QWidget* pai, const QString& nome, const QString& texto, int x,
     return c;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura = 520,
-               int altura = 18) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    l->setGeometry(x, y, largura, altura);
-    return l;
-}
-
 // Columns of the sheet whose values stand for options or dates: their numbers may be shown beside the texts.
 int colunasSimbolicas(TGridOrvanDados* p) {
     if (!p) return 0;
@@ -50,181 +45,201 @@ int colunasSimbolicas(TGridOrvanDados* p) {
 
 } // namespace
 
-void TFConfiguraItemRelatorio::MontaPaginaFormacaoValores() {
-    QWidget* pagina = PaginaDeOpcoes(TipoFormacaoValores);
+std::span<const tPaginaFormacao::tLinha> tPaginaFormacao::Caixas() {
+    using C = tControles;
+    using F = TIL_FormacaoValores;
+    static const tLinha linhas[] = {
+        {TipoFormacaoValores, &C::CBDestacarValCalcAvaliacao, &CampoDoItem<&tItemLaudo::Destaque1>},
+        {TipoFormacaoValores, &C::CBDestacarDadosAvaliando, &CampoDoItem<&F::DestacaDados>},
+        {TipoFormacaoValores, &C::CBDestacarValoresAvaliando, &CampoDoItem<&F::DestacaValores>},
+        {TipoFormacaoValores, &C::CBIncluirDescricaoAvaliacao, &CampoDoItem<&F::DescreveObjeto>},
+        {TipoFormacaoValores, &C::CBIncluirDadosVarUsadaAvaliacao, &CampoDoItem<&F::ListaUsadas>},
+        {TipoFormacaoValores, &C::CBMostraValorVarSimbolica, &CampoDoItem<&F::NumeroDaOpcao>},
+        {TipoFormacaoValores, &C::CBIncluirDadosVarnUsadaAvaliacao, &CampoDoItem<&F::ListaNaoUsadas>},
+        {TipoFormacaoValores, &C::CBIncluirModeloAvaliacao, &CampoDoItem<&F::FuncaoEstimativa>},
+        {TipoFormacaoValores, &C::CBEquacaoEstimativaUnitExp, &CampoDoItem<&F::ProdutoDeExponenciais>},
+        {TipoFormacaoValores, &C::CBNaoCoverterNotCientFuncEst, &CampoDoItem<&F::SemNotacaoCientifica>},
+        {TipoFormacaoValores, &C::CBUsarMaxDecimaisFuncEst, &CampoDoItem<&F::SemLimiteDecimais>},
+        {TipoFormacaoValores, &C::CbCompletarZerosDecFuncEst, &CampoDoItem<&F::CompletaDecimais>},
+        {TipoFormacaoValores, &C::CbUsarPtosMilharFuncEst, &CampoDoItem<&F::PontosDeMilhar>},
+        {TipoFormacaoValores, &C::CBMostrarEstimativaUnitaria, &CampoDoItem<&F::TabelaUnitaria>},
+        {TipoFormacaoValores, &C::CBMostrarEstUnitariaMediana, &CampoDoItem<&F::UnitariaMediana>},
+        {TipoFormacaoValores, &C::CBMostrarEstUnitariaMedia, &CampoDoItem<&F::UnitariaMedia>},
+        {TipoFormacaoValores, &C::CBMostrarEstUnitariaModa, &CampoDoItem<&F::UnitariaModa>},
+        {TipoFormacaoValores, &C::CBIncluirUndadesUnitaria, &CampoDoItem<&F::UnidadeNaTabelaUnitaria>},
+        {TipoFormacaoValores, &C::CBMostrarEstimativaTotal, &CampoDoItem<&F::TabelaTotal>},
+        {TipoFormacaoValores, &C::CBMostrarEstimativaMediana, &CampoDoItem<&F::TotalMediana>},
+        {TipoFormacaoValores, &C::CBMostrarEstimativaMedia, &CampoDoItem<&F::TotalMedia>},
+        {TipoFormacaoValores, &C::CBMostrarEstimativaModa, &CampoDoItem<&F::TotalModa>},
+        {TipoFormacaoValores, &C::CBIncluirUndadesTot, &CampoDoItem<&F::UnidadeNaTabelaTotal>},
+    };
+    return linhas;
+}
+
+void tPaginaFormacao::Monta() {
+    QWidget* pagina = d_.PaginaDeOpcoes(TipoFormacaoValores);
     auto* painel = new QFrame(pagina);
     painel->setObjectName(QStringLiteral("PainelTIL_FormacaoValores"));
     painel->move(0, 0);
 
     // The three highlight boxes live in the highlights group.
-    CBDestacarValCalcAvaliacao = caixa(painel, QStringLiteral("CBDestacarValCalcAvaliacao"),
-                                       QStringLiteral("Destacar confiança e valores calculados"), 0, 0, 280);
-    CBDestacarDadosAvaliando = caixa(painel, QStringLiteral("CBDestacarDadosAvaliando"),
-                                     QStringLiteral("Destacar dados do objeto sob avaliação"), 0, 0, 280);
-    CBDestacarValoresAvaliando = caixa(painel, QStringLiteral("CBDestacarValoresAvaliando"),
-                                       QStringLiteral("Destacar valores do objeto sob avaliação"), 0, 0, 280);
-    for (QCheckBox* c : {CBDestacarValCalcAvaliacao, CBDestacarDadosAvaliando, CBDestacarValoresAvaliando}) c->hide();
+    c_.CBDestacarValCalcAvaliacao = caixa(painel, QStringLiteral("CBDestacarValCalcAvaliacao"),
+                                          QStringLiteral("Destacar confiança e valores calculados"), 0, 0, 280);
+    c_.CBDestacarDadosAvaliando = caixa(painel, QStringLiteral("CBDestacarDadosAvaliando"),
+                                        QStringLiteral("Destacar dados do objeto sob avaliação"), 0, 0, 280);
+    c_.CBDestacarValoresAvaliando = caixa(painel, QStringLiteral("CBDestacarValoresAvaliando"),
+                                          QStringLiteral("Destacar valores do objeto sob avaliação"), 0, 0, 280);
+    for (QCheckBox* c : {c_.CBDestacarValCalcAvaliacao, c_.CBDestacarDadosAvaliando, c_.CBDestacarValoresAvaliando})
+        c->hide();
 
-    GBVarFuncEst = new QGroupBox(painel);
-    GBVarFuncEst->setObjectName(QStringLiteral("GBVarFuncEst"));
-    CBIncluirDescricaoAvaliacao = caixa(GBVarFuncEst, QStringLiteral("CBIncluirDescricaoAvaliacao"),
-                                        QStringLiteral("Incluir descrição do objeto sob avaliação"), 10, 20);
-    CBIncluirDadosVarUsadaAvaliacao = caixa(GBVarFuncEst, QStringLiteral("CBIncluirDadosVarUsadaAvaliacao"),
-                                            QStringLiteral("Mostrar variáveis usadas no modelo"), 10, 40);
-    CBMostraValorVarSimbolica = caixa(GBVarFuncEst, QStringLiteral("CBMostraValorVarSimbolica"),
-                                      QStringLiteral("Mostrar valores numéricos das variáveis simbólicas"), 30, 60);
-    CBIncluirDadosVarnUsadaAvaliacao = caixa(GBVarFuncEst, QStringLiteral("CBIncluirDadosVarnUsadaAvaliacao"),
-                                             QStringLiteral("Mostrar variáveis não usadas no modelo"), 10, 80);
+    c_.GBVarFuncEst = new QGroupBox(painel);
+    c_.GBVarFuncEst->setObjectName(QStringLiteral("GBVarFuncEst"));
+    c_.CBIncluirDescricaoAvaliacao = caixa(c_.GBVarFuncEst, QStringLiteral("CBIncluirDescricaoAvaliacao"),
+                                           QStringLiteral("Incluir descrição do objeto sob avaliação"), 10, 20);
+    c_.CBIncluirDadosVarUsadaAvaliacao = caixa(c_.GBVarFuncEst, QStringLiteral("CBIncluirDadosVarUsadaAvaliacao"),
+                                               QStringLiteral("Mostrar variáveis usadas no modelo"), 10, 40);
+    c_.CBMostraValorVarSimbolica = caixa(c_.GBVarFuncEst, QStringLiteral("CBMostraValorVarSimbolica"),
+                                         QStringLiteral("Mostrar valores numéricos das variáveis simbólicas"), 30, 60);
+    c_.CBIncluirDadosVarnUsadaAvaliacao = caixa(c_.GBVarFuncEst, QStringLiteral("CBIncluirDadosVarnUsadaAvaliacao"),
+                                                QStringLiteral("Mostrar variáveis não usadas no modelo"), 10, 80);
 
-    PNLApresentCoefic = new QWidget(GBVarFuncEst);
-    PNLApresentCoefic->setObjectName(QStringLiteral("PNLApresentCoefic"));
-    PNLApresentCoefic->setGeometry(0, 102, 580, 150);
-    CBIncluirModeloAvaliacao = caixa(PNLApresentCoefic, QStringLiteral("CBIncluirModeloAvaliacao"),
-                                     QStringLiteral("Mostrar função estimativa da avaliação"), 10, 0, 300);
-    BevelEqEstUnitEX = new QFrame(PNLApresentCoefic);
-    BevelEqEstUnitEX->setObjectName(QStringLiteral("BevelEqEstUnitEX"));
-    BevelEqEstUnitEX->setFrameShape(QFrame::VLine);
-    BevelEqEstUnitEX->setGeometry(312, 0, 4, 20);
-    CBEquacaoEstimativaUnitExp = caixa(PNLApresentCoefic, QStringLiteral("CBEquacaoEstimativaUnitExp"),
-                                       QStringLiteral("Equação como produto de exponenciais"), 322, 0, 250);
-    CBNaoCoverterNotCientFuncEst = caixa(PNLApresentCoefic, QStringLiteral("CBNaoCoverterNotCientFuncEst"),
-                                         QStringLiteral("Não converter coeficientes p/ notação científica"), 30, 22);
-    CBUsarMaxDecimaisFuncEst = caixa(PNLApresentCoefic, QStringLiteral("CBUsarMaxDecimaisFuncEst"),
-                                     QStringLiteral("Máximo disponível"), 30, 44, 160);
-    LblNumDecFuncEst = rotulo(PNLApresentCoefic, QStringLiteral("LblNumDecFuncEst"),
-                              QStringLiteral("N° casas decimais"), 200, 46, 110);
-    SENumDecimaisFuncEst = new TEditNumeroOpcao(PNLApresentCoefic);
-    SENumDecimaisFuncEst->setObjectName(QStringLiteral("SENumDecimaisFuncEst"));
-    SENumDecimaisFuncEst->setRange(0, 20);
-    SENumDecimaisFuncEst->setGeometry(314, 42, 60, 24);
-    CbCompletarZerosDecFuncEst = caixa(PNLApresentCoefic, QStringLiteral("CbCompletarZerosDecFuncEst"),
-                                       QStringLiteral("Completar casas decimais com zeros"), 30, 68);
-    CbUsarPtosMilharFuncEst = caixa(PNLApresentCoefic, QStringLiteral("CbUsarPtosMilharFuncEst"),
-                                    QStringLiteral("Colocar pontos separadores de milhares"), 30, 90);
+    c_.PNLApresentCoefic = new QWidget(c_.GBVarFuncEst);
+    c_.PNLApresentCoefic->setObjectName(QStringLiteral("PNLApresentCoefic"));
+    c_.PNLApresentCoefic->setGeometry(0, 102, 580, 150);
+    c_.CBIncluirModeloAvaliacao = caixa(c_.PNLApresentCoefic, QStringLiteral("CBIncluirModeloAvaliacao"),
+                                        QStringLiteral("Mostrar função estimativa da avaliação"), 10, 0, 300);
+    c_.BevelEqEstUnitEX = new QFrame(c_.PNLApresentCoefic);
+    c_.BevelEqEstUnitEX->setObjectName(QStringLiteral("BevelEqEstUnitEX"));
+    c_.BevelEqEstUnitEX->setFrameShape(QFrame::VLine);
+    c_.BevelEqEstUnitEX->setGeometry(312, 0, 4, 20);
+    c_.CBEquacaoEstimativaUnitExp = caixa(c_.PNLApresentCoefic, QStringLiteral("CBEquacaoEstimativaUnitExp"),
+                                          QStringLiteral("Equação como produto de exponenciais"), 322, 0, 250);
+    c_.CBNaoCoverterNotCientFuncEst = caixa(c_.PNLApresentCoefic, QStringLiteral("CBNaoCoverterNotCientFuncEst"),
+                                            QStringLiteral("Não converter coeficientes p/ notação científica"), 30, 22);
+    c_.CBUsarMaxDecimaisFuncEst = caixa(c_.PNLApresentCoefic, QStringLiteral("CBUsarMaxDecimaisFuncEst"),
+                                        QStringLiteral("Máximo disponível"), 30, 44, 160);
+    c_.LblNumDecFuncEst =
+        Nomeia(RotuloNaArea(c_.PNLApresentCoefic, QStringLiteral("N° casas decimais"), QRect(200, 46, 110, 18)),
+               "LblNumDecFuncEst");
+    c_.SENumDecimaisFuncEst = new TEditNumeroOpcao(c_.PNLApresentCoefic);
+    c_.SENumDecimaisFuncEst->setObjectName(QStringLiteral("SENumDecimaisFuncEst"));
+    c_.SENumDecimaisFuncEst->setRange(0, 20);
+    c_.SENumDecimaisFuncEst->setGeometry(314, 42, 60, 24);
+    c_.CbCompletarZerosDecFuncEst = caixa(c_.PNLApresentCoefic, QStringLiteral("CbCompletarZerosDecFuncEst"),
+                                          QStringLiteral("Completar casas decimais com zeros"), 30, 68);
+    c_.CbUsarPtosMilharFuncEst = caixa(c_.PNLApresentCoefic, QStringLiteral("CbUsarPtosMilharFuncEst"),
+                                       QStringLiteral("Colocar pontos separadores de milhares"), 30, 90);
 
-    auto* unitaria = PanelEstimativaUnitaria = new QWidget(painel);
+    auto* unitaria = c_.PanelEstimativaUnitaria = new QWidget(painel);
     unitaria->setObjectName(QStringLiteral("PanelEstimativaUnitaria"));
-    CBMostrarEstimativaUnitaria = caixa(unitaria, QStringLiteral("CBMostrarEstimativaUnitaria"),
-                                        QStringLiteral("Mostrar estimativa unitária e intervalo de confiança"), 10, 0);
-    CBMostrarEstUnitariaMediana = caixa(unitaria, QStringLiteral("CBMostrarEstUnitariaMediana"),
-                                        QStringLiteral("Mostrar valor estimado pela mediana"), 30, 22);
-    CBMostrarEstUnitariaMedia = caixa(unitaria, QStringLiteral("CBMostrarEstUnitariaMedia"),
-                                      QStringLiteral("Mostrar valor estimado pela média"), 30, 42);
-    CBMostrarEstUnitariaModa = caixa(unitaria, QStringLiteral("CBMostrarEstUnitariaModa"),
-                                     QStringLiteral("Mostrar valor estimado pela moda"), 30, 62);
-    CBIncluirUndadesUnitaria = caixa(unitaria, QStringLiteral("CBIncluirUndadesUnitaria"),
-                                     QStringLiteral("Colocar unidades nos valores"), 30, 84, 200);
-    LabelColcoarUnidadesUnit = rotulo(unitaria, QStringLiteral("LabelColcoarUnidadesUnit"),
-                                      QStringLiteral("(requer que unidade seja informada)"), 236, 84, 340, 34);
+    c_.CBMostrarEstimativaUnitaria =
+        caixa(unitaria, QStringLiteral("CBMostrarEstimativaUnitaria"),
+              QStringLiteral("Mostrar estimativa unitária e intervalo de confiança"), 10, 0);
+    c_.CBMostrarEstUnitariaMediana = caixa(unitaria, QStringLiteral("CBMostrarEstUnitariaMediana"),
+                                           QStringLiteral("Mostrar valor estimado pela mediana"), 30, 22);
+    c_.CBMostrarEstUnitariaMedia = caixa(unitaria, QStringLiteral("CBMostrarEstUnitariaMedia"),
+                                         QStringLiteral("Mostrar valor estimado pela média"), 30, 42);
+    c_.CBMostrarEstUnitariaModa = caixa(unitaria, QStringLiteral("CBMostrarEstUnitariaModa"),
+                                        QStringLiteral("Mostrar valor estimado pela moda"), 30, 62);
+    c_.CBIncluirUndadesUnitaria = caixa(unitaria, QStringLiteral("CBIncluirUndadesUnitaria"),
+                                        QStringLiteral("Colocar unidades nos valores"), 30, 84, 200);
+    c_.LabelColcoarUnidadesUnit =
+        Nomeia(RotuloNaArea(unitaria, QStringLiteral("(requer que unidade seja informada)"), QRect(236, 84, 340, 34)),
+               "LabelColcoarUnidadesUnit");
 
-    auto* total = PanelEstimativaTotal = new QWidget(painel);
+    auto* total = c_.PanelEstimativaTotal = new QWidget(painel);
     total->setObjectName(QStringLiteral("PanelEstimativaTotal"));
-    CBMostrarEstimativaTotal = caixa(total, QStringLiteral("CBMostrarEstimativaTotal"),
-                                     QStringLiteral("Mostrar estimativa total "), 10, 0, 200);
-    LabelRequerMultAval = rotulo(
-        total, QStringLiteral("LabelRequerMultAval"),
-        QStringLiteral("(requer valor multiplicativo informado nos dados do objeto sob avaliação)"), 30, 20, 540);
-    CBMostrarEstimativaMediana = caixa(total, QStringLiteral("CBMostrarEstimativaMediana"),
-                                       QStringLiteral("Mostrar valor estimado total pela mediana"), 30, 40);
-    CBMostrarEstimativaMedia = caixa(total, QStringLiteral("CBMostrarEstimativaMedia"),
-                                     QStringLiteral("Mostrar valor estimado total pela média"), 30, 60);
-    CBMostrarEstimativaModa = caixa(total, QStringLiteral("CBMostrarEstimativaModa"),
-                                    QStringLiteral("Mostrar valor estimado total pela moda"), 30, 80);
-    CBIncluirUndadesTot = caixa(total, QStringLiteral("CBIncluirUndadesTot"),
-                                QStringLiteral("Colocar unidades nos valores"), 30, 102, 200);
-    LabelColcoarUnidadesTot = rotulo(total, QStringLiteral("LabelColcoarUnidadesTot"),
-                                     QStringLiteral("(requer que unidade seja informada)"), 236, 102, 340, 34);
+    c_.CBMostrarEstimativaTotal = caixa(total, QStringLiteral("CBMostrarEstimativaTotal"),
+                                        QStringLiteral("Mostrar estimativa total "), 10, 0, 200);
+    c_.LabelRequerMultAval = Nomeia(
+        RotuloNaArea(total, QStringLiteral("(requer valor multiplicativo informado nos dados do objeto sob avaliação)"),
+                     QRect(30, 20, 540, 18)),
+        "LabelRequerMultAval");
+    c_.CBMostrarEstimativaMediana = caixa(total, QStringLiteral("CBMostrarEstimativaMediana"),
+                                          QStringLiteral("Mostrar valor estimado total pela mediana"), 30, 40);
+    c_.CBMostrarEstimativaMedia = caixa(total, QStringLiteral("CBMostrarEstimativaMedia"),
+                                        QStringLiteral("Mostrar valor estimado total pela média"), 30, 60);
+    c_.CBMostrarEstimativaModa = caixa(total, QStringLiteral("CBMostrarEstimativaModa"),
+                                       QStringLiteral("Mostrar valor estimado total pela moda"), 30, 80);
+    c_.CBIncluirUndadesTot = caixa(total, QStringLiteral("CBIncluirUndadesTot"),
+                                   QStringLiteral("Colocar unidades nos valores"), 30, 102, 200);
+    c_.LabelColcoarUnidadesTot =
+        Nomeia(RotuloNaArea(total, QStringLiteral("(requer que unidade seja informada)"), QRect(236, 102, 340, 34)),
+               "LabelColcoarUnidadesTot");
 
-    auto* botoes = PanelBotoesFormacao = new QWidget(painel);
+    auto* botoes = c_.PanelBotoesFormacao = new QWidget(painel);
     botoes->setObjectName(QStringLiteral("PanelBotoesFormacao"));
-    SBDefnirObjetoSobAvaliacao = new QPushButton(QStringLiteral("Alterar valores do objeto sob avaliação"), botoes);
-    SBDefnirObjetoSobAvaliacao->setObjectName(QStringLiteral("SBDefnirObjetoSobAvaliacao"));
-    SBDefnirObjetoSobAvaliacao->setGeometry(10, 0, 280, 26);
-    BtnSetConfiancaValEst = new QPushButton(QStringLiteral("Selecionar confiança para valor estimado"), botoes);
-    BtnSetConfiancaValEst->setObjectName(QStringLiteral("BtnSetConfiancaValEst"));
-    BtnSetConfiancaValEst->setGeometry(298, 0, 280, 26);
-    DefinePainelDaPagina(pagina, painel);
+    c_.SBDefnirObjetoSobAvaliacao = new QPushButton(QStringLiteral("Alterar valores do objeto sob avaliação"), botoes);
+    c_.SBDefnirObjetoSobAvaliacao->setObjectName(QStringLiteral("SBDefnirObjetoSobAvaliacao"));
+    c_.SBDefnirObjetoSobAvaliacao->setGeometry(10, 0, 280, 26);
+    c_.BtnSetConfiancaValEst = new QPushButton(QStringLiteral("Selecionar confiança para valor estimado"), botoes);
+    c_.BtnSetConfiancaValEst->setObjectName(QStringLiteral("BtnSetConfiancaValEst"));
+    c_.BtnSetConfiancaValEst->setGeometry(298, 0, 280, 26);
+    d_.DefinePainelDaPagina(pagina, painel);
 
-    for (QCheckBox* c : {CBDestacarValCalcAvaliacao,
-                         CBDestacarDadosAvaliando,
-                         CBDestacarValoresAvaliando,
-                         CBIncluirDescricaoAvaliacao,
-                         CBIncluirDadosVarUsadaAvaliacao,
-                         CBMostraValorVarSimbolica,
-                         CBIncluirDadosVarnUsadaAvaliacao,
-                         CBIncluirModeloAvaliacao,
-                         CBEquacaoEstimativaUnitExp,
-                         CBNaoCoverterNotCientFuncEst,
-                         CBUsarMaxDecimaisFuncEst,
-                         CbCompletarZerosDecFuncEst,
-                         CbUsarPtosMilharFuncEst,
-                         CBMostrarEstimativaUnitaria,
-                         CBMostrarEstUnitariaMediana,
-                         CBMostrarEstUnitariaMedia,
-                         CBMostrarEstUnitariaModa,
-                         CBIncluirUndadesUnitaria,
-                         CBMostrarEstimativaTotal,
-                         CBMostrarEstimativaMediana,
-                         CBMostrarEstimativaMedia,
-                         CBMostrarEstimativaModa,
-                         CBIncluirUndadesTot})
+    // Every box of the table runs the page's rules.
+    for (const tLinha& l : Caixas()) {
+        QCheckBox* c = c_.*l.Caixa;
         QObject::connect(c, &QCheckBox::clicked, c, [this, c] { OpcoesFormacaoValoresClick(c); });
-    SENumDecimaisFuncEst->OnChange = [this] { OpcoesFormacaoValoresClick(SENumDecimaisFuncEst); };
-    QObject::connect(SBDefnirObjetoSobAvaliacao, &QPushButton::clicked, this,
+    }
+    c_.SENumDecimaisFuncEst->OnChange = [this] { OpcoesFormacaoValoresClick(c_.SENumDecimaisFuncEst); };
+    QObject::connect(c_.SBDefnirObjetoSobAvaliacao, &QPushButton::clicked, c_.SBDefnirObjetoSobAvaliacao,
                      [this] { SBDefnirObjetoSobAvaliacaoClick(0); });
-    QObject::connect(BtnSetConfiancaValEst, &QPushButton::clicked, this, [this] { AbreCriteriosDoItem(1, 11); });
+    QObject::connect(c_.BtnSetConfiancaValEst, &QPushButton::clicked, c_.BtnSetConfiancaValEst,
+                     [this] { d_.AbreCriteriosDoItem(1, 11); });
     new tCliqueNaImagem(
-        LabelRequerMultAval, [this] { SBDefnirObjetoSobAvaliacaoClick(7); }, true);
+        c_.LabelRequerMultAval, [this] { SBDefnirObjetoSobAvaliacaoClick(7); }, true);
     new tCliqueNaImagem(
-        LabelColcoarUnidadesUnit, [this] { SBDefnirObjetoSobAvaliacaoClick(2); }, true);
+        c_.LabelColcoarUnidadesUnit, [this] { SBDefnirObjetoSobAvaliacaoClick(2); }, true);
     new tCliqueNaImagem(
-        LabelColcoarUnidadesTot, [this] { SBDefnirObjetoSobAvaliacaoClick(6); }, true);
+        c_.LabelColcoarUnidadesTot, [this] { SBDefnirObjetoSobAvaliacaoClick(6); }, true);
 }
 
-void TFConfiguraItemRelatorio::AjustaPaginaFormacaoValores() {
-    auto* f = CopiaComo<TIL_FormacaoValores>();
+void tPaginaFormacao::Ajusta() {
+    auto* f = d_.CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
     const bool modoI = f->Modo == ModalidadeInferencial;
-    QWidget* painel = GBVarFuncEst->parentWidget();
-    QWidget* unitaria = PanelEstimativaUnitaria;
-    QWidget* total = PanelEstimativaTotal;
-    QWidget* botoes = PanelBotoesFormacao;
+    QWidget* painel = c_.GBVarFuncEst->parentWidget();
+    QWidget* unitaria = c_.PanelEstimativaUnitaria;
+    QWidget* total = c_.PanelEstimativaTotal;
+    QWidget* botoes = c_.PanelBotoesFormacao;
 
-    CBDestacarValCalcAvaliacao->setText(modoI ? QStringLiteral("Destacar confiança e valores calculados")
-                                              : QStringLiteral("Destacar confiança"));
-    GBVarFuncEst->setTitle(modoI ? QStringLiteral(" Objeto Avaliando, variáveis e função estimativa ")
-                                 : QStringLiteral(" Objeto Avaliando "));
-    for (QWidget* w :
-         {static_cast<QWidget*>(CBIncluirDadosVarUsadaAvaliacao), static_cast<QWidget*>(CBMostraValorVarSimbolica),
-          static_cast<QWidget*>(CBIncluirDadosVarnUsadaAvaliacao), PNLApresentCoefic})
+    c_.CBDestacarValCalcAvaliacao->setText(modoI ? QStringLiteral("Destacar confiança e valores calculados")
+                                                 : QStringLiteral("Destacar confiança"));
+    c_.GBVarFuncEst->setTitle(modoI ? QStringLiteral(" Objeto Avaliando, variáveis e função estimativa ")
+                                    : QStringLiteral(" Objeto Avaliando "));
+    for (QWidget* w : {static_cast<QWidget*>(c_.CBIncluirDadosVarUsadaAvaliacao),
+                       static_cast<QWidget*>(c_.CBMostraValorVarSimbolica),
+                       static_cast<QWidget*>(c_.CBIncluirDadosVarnUsadaAvaliacao), c_.PNLApresentCoefic})
         w->setVisible(modoI);
-    for (QCheckBox* c : {CBMostrarEstUnitariaMediana, CBMostrarEstUnitariaMedia, CBMostrarEstUnitariaModa,
-                         CBMostrarEstimativaMediana, CBMostrarEstimativaMedia, CBMostrarEstimativaModa})
+    for (QCheckBox* c : {c_.CBMostrarEstUnitariaMediana, c_.CBMostrarEstUnitariaMedia, c_.CBMostrarEstUnitariaModa,
+                         c_.CBMostrarEstimativaMediana, c_.CBMostrarEstimativaMedia, c_.CBMostrarEstimativaModa})
         c->setVisible(modoI);
-    CBEquacaoEstimativaUnitExp->setVisible(modoI);
-    BevelEqEstUnitEX->setVisible(modoI);
-    LabelColcoarUnidadesUnit->setText(modoI ? QStringLiteral("( requer que unidade seja informada\n"
-                                                             "  nos dados do bem avaliando )")
-                                            : QStringLiteral("( requer que unidade seja informada nos dados do bem "
-                                                             "avaliando )"));
-    LabelColcoarUnidadesTot->setText(LabelColcoarUnidadesUnit->text());
+    c_.CBEquacaoEstimativaUnitExp->setVisible(modoI);
+    c_.BevelEqEstUnitEX->setVisible(modoI);
+    c_.LabelColcoarUnidadesUnit->setText(modoI ? QStringLiteral("( requer que unidade seja informada\n"
+                                                                "  nos dados do bem avaliando )")
+                                               : QStringLiteral("( requer que unidade seja informada nos dados do bem "
+                                                                "avaliando )"));
+    c_.LabelColcoarUnidadesTot->setText(c_.LabelColcoarUnidadesUnit->text());
     const QString dica = QStringLiteral("\r\n  Dê duplo clique aqui para preencher ou alterar  \r\n"
                                         "  os dados do objeto sob avaliação  \r\n");
-    for (QLabel* l : {LabelRequerMultAval, LabelColcoarUnidadesUnit, LabelColcoarUnidadesTot}) l->setToolTip(dica);
+    for (QLabel* l : {c_.LabelRequerMultAval, c_.LabelColcoarUnidadesUnit, c_.LabelColcoarUnidadesTot})
+        l->setToolTip(dica);
 
     // Top to bottom: the property and its variables (with the estimate function in mode I), the unit
     // estimate, the total estimate, the buttons. Hidden statistic boxes leave no gap.
     const int alturaGrupo = modoI ? 256 : 46;
-    GBVarFuncEst->setGeometry(4, 4, 592, alturaGrupo);
+    c_.GBVarFuncEst->setGeometry(4, 4, 592, alturaGrupo);
     int y = 4 + alturaGrupo + 6;
     const int linhasUnitaria = modoI ? 22 + 3 * 20 + 2 : 22;
-    CBIncluirUndadesUnitaria->move(30, linhasUnitaria);
-    LabelColcoarUnidadesUnit->move(236, linhasUnitaria);
+    c_.CBIncluirUndadesUnitaria->move(30, linhasUnitaria);
+    c_.LabelColcoarUnidadesUnit->move(236, linhasUnitaria);
     unitaria->setGeometry(4, y, 592, linhasUnitaria + 36);
     y += linhasUnitaria + 40;
     const int linhasTotal = modoI ? 40 + 3 * 20 + 2 : 40;
-    CBIncluirUndadesTot->move(30, linhasTotal);
-    LabelColcoarUnidadesTot->move(236, linhasTotal);
+    c_.CBIncluirUndadesTot->move(30, linhasTotal);
+    c_.LabelColcoarUnidadesTot->move(236, linhasTotal);
     total->setGeometry(4, y, 592, linhasTotal + 36);
     y += linhasTotal + 40;
     botoes->setGeometry(4, y, 592, 28);
@@ -232,85 +247,58 @@ void TFConfiguraItemRelatorio::AjustaPaginaFormacaoValores() {
     painel->parentWidget()->setMinimumHeight(y + 34);
 }
 
-void TFConfiguraItemRelatorio::CarregaOpcoesFormacaoValores() {
-    auto* f = CopiaComo<TIL_FormacaoValores>();
+void tPaginaFormacao::Carrega(tItemTabela* t, uint8_t Modo) {
+    auto* f = dynamic_cast<TIL_FormacaoValores*>(t);
     if (!f) return;
-    marca(CBDestacarValCalcAvaliacao, f->Destaque1);
-    marca(CBDestacarDadosAvaliando, f->DestacaDados);
-    marca(CBDestacarValoresAvaliando, f->DestacaValores);
-    marca(CBIncluirDadosVarUsadaAvaliacao, f->ListaUsadas);
-    marca(CBIncluirDadosVarnUsadaAvaliacao, f->ListaNaoUsadas);
-    marca(CBMostraValorVarSimbolica, f->NumeroDaOpcao);
-    marca(CBIncluirModeloAvaliacao, f->FuncaoEstimativa);
-    marca(CBIncluirDescricaoAvaliacao, f->DescreveObjeto);
-    marca(CBMostrarEstimativaUnitaria, f->TabelaUnitaria);
-    marca(CBMostrarEstUnitariaMediana, f->UnitariaMediana);
-    marca(CBMostrarEstUnitariaMedia, f->UnitariaMedia);
-    marca(CBMostrarEstUnitariaModa, f->UnitariaModa);
-    marca(CBMostrarEstimativaTotal, f->TabelaTotal);
-    marca(CBMostrarEstimativaMediana, f->TotalMediana);
-    marca(CBMostrarEstimativaMedia, f->TotalMedia);
-    marca(CBMostrarEstimativaModa, f->TotalModa);
-    marca(CBIncluirUndadesUnitaria, f->UnidadeNaTabelaUnitaria);
-    marca(CBIncluirUndadesTot, f->UnidadeNaTabelaTotal);
-    marca(CBEquacaoEstimativaUnitExp, f->ProdutoDeExponenciais);
-    marca(CBNaoCoverterNotCientFuncEst, f->SemNotacaoCientifica);
-    marca(CBUsarMaxDecimaisFuncEst, f->SemLimiteDecimais);
-    SENumDecimaisFuncEst->DefineValor(f->NumeroDeDecimais);
-    marca(CbCompletarZerosDecFuncEst, f->CompletaDecimais);
-    marca(CbUsarPtosMilharFuncEst, f->PontosDeMilhar);
-    marca(CBDestacarNormaAssociada, f->Destaque3);
-    HabilitaCaixa(CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
+    d_.DefineAbasComponentes(
+        d_.TabSet_1,
+        {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "), QStringLiteral(" Corpo do texto "),
+         QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")},
+        {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques, &t->FormatoComentarios});
+    d_.DefineAbasComponentes(d_.TabSet_2,
+                             {QStringLiteral(" Títulos das colunas "),
+                              Modo == ModalidadeDescritiva ? QStringLiteral(" Identificação do bem avaliando ")
+                                                           : QStringLiteral(" Identificação do modo de estimativa "),
+                              QStringLiteral(" Corpo da tabela ")},
+                             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
+    d_.MostraPaineis({d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem, d_.PNL_NBItens,
+                      d_.PNL_Comentarios});
+    CarregaCaixas(c_, Caixas(), *t);
+    c_.SENumDecimaisFuncEst->DefineValor(f->NumeroDeDecimais);
+    marca(d_.CBDestacarNormaAssociada, f->Destaque3);
+    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
+    // The highlights group reads the norm box, loaded above.
+    d_.MontaDestaques({c_.CBDestacarDadosAvaliando, c_.CBDestacarValCalcAvaliacao, c_.CBDestacarValoresAvaliando,
+                       d_.CBDestacarNormaAssociada});
+    d_.MontaComentarios(true, false);
+    // The page's rules run once the highlights are in place: the norm box's state is final by then.
+    OpcoesFormacaoValoresClick(nullptr);
 }
 
-void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
-    auto* f = CopiaComo<TIL_FormacaoValores>();
+void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
+    auto* f = d_.CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
-    const std::array<QCheckBox*, 3> unitarias{CBMostrarEstUnitariaMediana, CBMostrarEstUnitariaMedia,
-                                              CBMostrarEstUnitariaModa};
-    const std::array<QCheckBox*, 3> totais{CBMostrarEstimativaMediana, CBMostrarEstimativaMedia,
-                                           CBMostrarEstimativaModa};
-    const bool modelo = CBIncluirModeloAvaliacao->isChecked();
+    const std::array<QCheckBox*, 3> unitarias{c_.CBMostrarEstUnitariaMediana, c_.CBMostrarEstUnitariaMedia,
+                                              c_.CBMostrarEstUnitariaModa};
+    const std::array<QCheckBox*, 3> totais{c_.CBMostrarEstimativaMediana, c_.CBMostrarEstimativaMedia,
+                                           c_.CBMostrarEstimativaModa};
+    const bool modelo = c_.CBIncluirModeloAvaliacao->isChecked();
 
-    // 1. How the estimate function is written.
-    f->SemNotacaoCientifica = CBNaoCoverterNotCientFuncEst->isChecked();
-    f->SemLimiteDecimais = CBUsarMaxDecimaisFuncEst->isChecked();
-    f->PontosDeMilhar = CbUsarPtosMilharFuncEst->isChecked();
-    f->NumeroDeDecimais = SENumDecimaisFuncEst->value();
-    f->CompletaDecimais = CbCompletarZerosDecFuncEst->isChecked();
-    for (QCheckBox* c :
-         {CBNaoCoverterNotCientFuncEst, CBUsarMaxDecimaisFuncEst, CbCompletarZerosDecFuncEst, CbUsarPtosMilharFuncEst})
-        HabilitaCaixa(c, modelo);
-    LblNumDecFuncEst->setEnabled(modelo);
-    HabilitaNumero(SENumDecimaisFuncEst, modelo && !CBUsarMaxDecimaisFuncEst->isChecked());
-
-    // 2. The plain options.
-    f->Destaque1 = CBDestacarValCalcAvaliacao->isChecked();
-    f->DestacaDados = CBDestacarDadosAvaliando->isChecked();
-    f->DestacaValores = CBDestacarValoresAvaliando->isChecked();
-    f->ListaUsadas = CBIncluirDadosVarUsadaAvaliacao->isChecked();
-    f->ListaNaoUsadas = CBIncluirDadosVarnUsadaAvaliacao->isChecked();
-    f->FuncaoEstimativa = modelo;
-    f->DescreveObjeto = CBIncluirDescricaoAvaliacao->isChecked();
-    f->TabelaUnitaria = CBMostrarEstimativaUnitaria->isChecked();
-    f->UnitariaMediana = CBMostrarEstUnitariaMediana->isChecked();
-    f->UnitariaMedia = CBMostrarEstUnitariaMedia->isChecked();
-    f->UnitariaModa = CBMostrarEstUnitariaModa->isChecked();
-    f->TabelaTotal = CBMostrarEstimativaTotal->isChecked();
-    f->TotalMediana = CBMostrarEstimativaMediana->isChecked();
-    f->TotalMedia = CBMostrarEstimativaMedia->isChecked();
-    f->TotalModa = CBMostrarEstimativaModa->isChecked();
-    f->UnidadeNaTabelaUnitaria = CBIncluirUndadesUnitaria->isChecked();
-    f->UnidadeNaTabelaTotal = CBIncluirUndadesTot->isChecked();
-    f->ProdutoDeExponenciais = CBEquacaoEstimativaUnitExp->isChecked();
-    f->NumeroDaOpcao = CBMostraValorVarSimbolica->isChecked();
+    // 1. Every box's option; how the estimate function is written is offered only with the function.
+    AplicaCaixas(c_, Caixas(), *f);
+    f->NumeroDeDecimais = c_.SENumDecimaisFuncEst->value();
+    for (QCheckBox* c : {c_.CBNaoCoverterNotCientFuncEst, c_.CBUsarMaxDecimaisFuncEst, c_.CbCompletarZerosDecFuncEst,
+                         c_.CbUsarPtosMilharFuncEst})
+        TFConfiguraItemRelatorio::HabilitaCaixa(c, modelo);
+    c_.LblNumDecFuncEst->setEnabled(modelo);
+    HabilitaNumero(c_.SENumDecimaisFuncEst, modelo && !c_.CBUsarMaxDecimaisFuncEst->isChecked());
 
     // 3, 4.
-    HabilitaCaixa(CBEquacaoEstimativaUnitExp, modelo && f->DependenteLn);
+    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, modelo && f->DependenteLn);
     const bool simbolicas =
-        colunasSimbolicas(f->Contexto.Planilha) >= 1 && CBIncluirDadosVarUsadaAvaliacao->isChecked();
-    HabilitaCaixa(CBMostraValorVarSimbolica, simbolicas);
-    CBMostraValorVarSimbolica->setText(
+        colunasSimbolicas(f->Contexto.Planilha) >= 1 && c_.CBIncluirDadosVarUsadaAvaliacao->isChecked();
+    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostraValorVarSimbolica, simbolicas);
+    c_.CBMostraValorVarSimbolica->setText(
         simbolicas ? QStringLiteral("Mostrar valores numéricos das variáveis simbólicas")
                    : QStringLiteral("Mostrar valores numéricos das variáveis simbólicas (Não há variáveis simbólicas "
                                     "na amostra)"));
@@ -324,28 +312,28 @@ void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
     auto algumaTotal = [&] { return f->TotalMediana || f->TotalMedia || f->TotalModa; };
     const bool deUnitaria = std::find(unitarias.begin(), unitarias.end(), Sender) != unitarias.end();
     const bool deTotal = std::find(totais.begin(), totais.end(), Sender) != totais.end();
-    if (Sender == CBMostrarEstimativaTotal) {
+    if (Sender == c_.CBMostrarEstimativaTotal) {
         if (f->TabelaTotal) {
-            if (!algumaTotal()) liga(CBMostrarEstimativaMediana, f->TotalMediana, true);
+            if (!algumaTotal()) liga(c_.CBMostrarEstimativaMediana, f->TotalMediana, true);
         } else {
-            liga(CBMostrarEstimativaUnitaria, f->TabelaUnitaria, true);
-            if (!algumaUnitaria()) liga(CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
+            liga(c_.CBMostrarEstimativaUnitaria, f->TabelaUnitaria, true);
+            if (!algumaUnitaria()) liga(c_.CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
         }
-    } else if (Sender == CBMostrarEstimativaUnitaria) {
+    } else if (Sender == c_.CBMostrarEstimativaUnitaria) {
         if (f->TabelaUnitaria) {
-            if (!algumaUnitaria()) liga(CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
+            if (!algumaUnitaria()) liga(c_.CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
         } else {
-            liga(CBMostrarEstimativaTotal, f->TabelaTotal, true);
-            if (!algumaTotal()) liga(CBMostrarEstimativaMediana, f->TotalMediana, true);
+            liga(c_.CBMostrarEstimativaTotal, f->TabelaTotal, true);
+            if (!algumaTotal()) liga(c_.CBMostrarEstimativaMediana, f->TotalMediana, true);
         }
     } else if (deUnitaria && !algumaUnitaria()) {
-        liga(CBMostrarEstimativaUnitaria, f->TabelaUnitaria, false);
-        liga(CBMostrarEstimativaTotal, f->TabelaTotal, true);
-        if (!algumaTotal()) liga(CBMostrarEstimativaMediana, f->TotalMediana, true);
+        liga(c_.CBMostrarEstimativaUnitaria, f->TabelaUnitaria, false);
+        liga(c_.CBMostrarEstimativaTotal, f->TabelaTotal, true);
+        if (!algumaTotal()) liga(c_.CBMostrarEstimativaMediana, f->TotalMediana, true);
     } else if (deTotal && !algumaTotal()) {
-        liga(CBMostrarEstimativaTotal, f->TabelaTotal, false);
-        liga(CBMostrarEstimativaUnitaria, f->TabelaUnitaria, true);
-        if (!algumaUnitaria()) liga(CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
+        liga(c_.CBMostrarEstimativaTotal, f->TabelaTotal, false);
+        liga(c_.CBMostrarEstimativaUnitaria, f->TabelaUnitaria, true);
+        if (!algumaUnitaria()) liga(c_.CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
     }
 
     // 6. What the property's data allow.
@@ -354,18 +342,20 @@ void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
     const bool multiplicador =
         !DescricaoDoAvaliando.NomeDoMultiplicador.trimmed().isEmpty() && DescricaoDoAvaliando.ValorDoMultiplicador != 0;
     auto disponibilidadeUnitaria = [&] {
-        for (QCheckBox* c : unitarias) HabilitaCaixa(c, CBMostrarEstimativaUnitaria->isChecked());
-        HabilitaCaixa(CBIncluirUndadesUnitaria, !unidadeDependente.isEmpty() && f->TabelaUnitaria);
-        LabelColcoarUnidadesUnit->setVisible(unidadeDependente.isEmpty() && f->TabelaUnitaria);
+        for (QCheckBox* c : unitarias)
+            TFConfiguraItemRelatorio::HabilitaCaixa(c, c_.CBMostrarEstimativaUnitaria->isChecked());
+        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirUndadesUnitaria,
+                                                !unidadeDependente.isEmpty() && f->TabelaUnitaria);
+        c_.LabelColcoarUnidadesUnit->setVisible(unidadeDependente.isEmpty() && f->TabelaUnitaria);
     };
     auto disponibilidadeTotal = [&] {
-        HabilitaCaixa(CBMostrarEstimativaTotal, multiplicador);
-        LabelRequerMultAval->setVisible(!multiplicador);
-        const bool total = multiplicador && CBMostrarEstimativaTotal->isChecked();
-        for (QCheckBox* c : totais) HabilitaCaixa(c, total);
-        HabilitaCaixa(CBIncluirUndadesTot, total && !unidadeFinal.isEmpty());
-        LabelColcoarUnidadesTot->setVisible(!CBIncluirUndadesTot->isEnabled() && multiplicador &&
-                                            unidadeFinal.isEmpty());
+        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarEstimativaTotal, multiplicador);
+        c_.LabelRequerMultAval->setVisible(!multiplicador);
+        const bool total = multiplicador && c_.CBMostrarEstimativaTotal->isChecked();
+        for (QCheckBox* c : totais) TFConfiguraItemRelatorio::HabilitaCaixa(c, total);
+        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirUndadesTot, total && !unidadeFinal.isEmpty());
+        c_.LabelColcoarUnidadesTot->setVisible(!c_.CBIncluirUndadesTot->isEnabled() && multiplicador &&
+                                               unidadeFinal.isEmpty());
     };
     disponibilidadeUnitaria();
     disponibilidadeTotal();
@@ -373,16 +363,16 @@ void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
     // 7. Never no estimate at all: the one the click did not switch off takes over, the unit estimate when the
     // total one cannot be shown. A run without a click (loading, the property's data edited) counts as coming
     // from the total estimate, as the unit estimate is the one that needs no multiplicative value.
-    if (!f->TabelaUnitaria && !(CBMostrarEstimativaTotal->isEnabled() && f->TabelaTotal)) {
+    if (!f->TabelaUnitaria && !(c_.CBMostrarEstimativaTotal->isEnabled() && f->TabelaTotal)) {
         auto ligaUnitaria = [&] {
-            liga(CBMostrarEstimativaUnitaria, f->TabelaUnitaria, true);
-            if (!algumaUnitaria()) liga(CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
+            liga(c_.CBMostrarEstimativaUnitaria, f->TabelaUnitaria, true);
+            if (!algumaUnitaria()) liga(c_.CBMostrarEstUnitariaMediana, f->UnitariaMediana, true);
             disponibilidadeUnitaria();
         };
-        const bool daUnitaria = Sender == CBMostrarEstimativaUnitaria || deUnitaria;
-        if (daUnitaria && CBMostrarEstimativaTotal->isEnabled()) {
-            liga(CBMostrarEstimativaTotal, f->TabelaTotal, true);
-            if (!algumaTotal()) liga(CBMostrarEstimativaMediana, f->TotalMediana, true);
+        const bool daUnitaria = Sender == c_.CBMostrarEstimativaUnitaria || deUnitaria;
+        if (daUnitaria && c_.CBMostrarEstimativaTotal->isEnabled()) {
+            liga(c_.CBMostrarEstimativaTotal, f->TabelaTotal, true);
+            if (!algumaTotal()) liga(c_.CBMostrarEstimativaMediana, f->TotalMediana, true);
             disponibilidadeTotal();
         } else {
             ligaUnitaria();
@@ -391,28 +381,30 @@ void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
 
     // 8. Mode I: the total estimate uses only statistics the unit estimate shows.
     if (f->Modo == ModalidadeInferencial) {
-        const bool totalAtivo = CBMostrarEstimativaTotal->isEnabled() && CBMostrarEstimativaTotal->isChecked();
+        const bool totalAtivo = c_.CBMostrarEstimativaTotal->isEnabled() && c_.CBMostrarEstimativaTotal->isChecked();
         int emUso = 0;
         for (size_t k = 0; k < 3; ++k)
-            if (unitarias[k]->isChecked() || (CBMostrarEstimativaTotal->isEnabled() && totais[k]->isChecked())) ++emUso;
-        CBIncluirModeloAvaliacao->setText(emUso == 1 ? QStringLiteral("Mostrar função estimativa da avaliação")
-                                                     : QStringLiteral("Mostrar funções estimativas da avaliação"));
-        CBEquacaoEstimativaUnitExp->setText(emUso == 1 ? QStringLiteral("Equação como produto de exponenciais")
-                                                       : QStringLiteral("Equações como produto de exponenciais"));
+            if (unitarias[k]->isChecked() || (c_.CBMostrarEstimativaTotal->isEnabled() && totais[k]->isChecked()))
+                ++emUso;
+        c_.CBIncluirModeloAvaliacao->setText(emUso == 1 ? QStringLiteral("Mostrar função estimativa da avaliação")
+                                                        : QStringLiteral("Mostrar funções estimativas da avaliação"));
+        c_.CBEquacaoEstimativaUnitExp->setText(emUso == 1 ? QStringLiteral("Equação como produto de exponenciais")
+                                                          : QStringLiteral("Equações como produto de exponenciais"));
         for (size_t k = 0; k < 3; ++k) {
             const bool comUnitaria = unitarias[k]->isEnabled() && unitarias[k]->isChecked();
-            HabilitaCaixa(totais[k], CBMostrarEstimativaUnitaria->isChecked() ? totalAtivo && comUnitaria : totalAtivo);
+            TFConfiguraItemRelatorio::HabilitaCaixa(
+                totais[k], c_.CBMostrarEstimativaUnitaria->isChecked() ? totalAtivo && comUnitaria : totalAtivo);
         }
-        f->TotalMediana = CBMostrarEstimativaMediana->isChecked() && CBMostrarEstimativaMediana->isEnabled();
-        f->TotalMedia = CBMostrarEstimativaMedia->isChecked() && CBMostrarEstimativaMedia->isEnabled();
-        f->TotalModa = CBMostrarEstimativaModa->isChecked() && CBMostrarEstimativaModa->isEnabled();
+        f->TotalMediana = c_.CBMostrarEstimativaMediana->isChecked() && c_.CBMostrarEstimativaMediana->isEnabled();
+        f->TotalMedia = c_.CBMostrarEstimativaMedia->isChecked() && c_.CBMostrarEstimativaMedia->isEnabled();
+        f->TotalModa = c_.CBMostrarEstimativaModa->isChecked() && c_.CBMostrarEstimativaModa->isEnabled();
         f->TabelaTotal = algumaTotal();
     }
-    ReescreveExemplo();
+    d_.ReescreveExemplo();
 }
 
-void TFConfiguraItemRelatorio::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
-    auto* f = CopiaComo<TIL_FormacaoValores>();
+void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
+    auto* f = d_.CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
     TGridOrvanDados* planilha = f->Contexto.Planilha;
     if (!planilha || planilha->ColunaDaVariavelDependente() == 0) {

@@ -10,6 +10,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/CombosFonte.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/QVSelecionaCor.h"
 #include "base/ui/QvImagens.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
@@ -203,16 +204,6 @@ private:
     TComboGrafico* caixa_;
 };
 
-QLabel* rotulo(QWidget* Pai, const QString& Texto, int X, int Y, int Largura = 0) {
-    auto* l = new QLabel(Texto, Pai);
-    l->move(X, Y);
-    if (Largura > 0)
-        l->resize(Largura, 18);
-    else
-        l->adjustSize();
-    return l;
-}
-
 QCheckBox* caixa(QWidget* Pai, const QString& Nome, const QString& Texto, int X, int Y, int Largura) {
     auto* c = new QCheckBox(Texto, Pai);
     c->setObjectName(Nome);
@@ -322,7 +313,7 @@ void TComboGrafico::paintEvent(QPaintEvent*) {
 
 namespace {
 
-void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TFConfiguraItemRelatorio::tGrupoEixo& g) {
+void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, tControlesDosGraficos::tGrupoEixo& g) {
     const QString l(Letra);
     g.Grupo = new QGroupBox(QStringLiteral(" Eixo ") + l + QLatin1Char(' '), Painel);
     g.Grupo->setObjectName(QStringLiteral("GBEixo") + l);
@@ -341,8 +332,8 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TF
         caixa(p, QStringLiteral("CBOcultaEscala") + l,
               Letra == QLatin1Char('X') ? QStringLiteral("Ocultar escala X ") : QStringLiteral("Ocultar escala Y"), 130,
               20, 140);
-    g.LabelMin = rotulo(p, QStringLiteral("Valor mínimo:"), 8, 46, 80);
-    g.LabelMax = rotulo(p, QStringLiteral("Valor máximo:"), 4, 70, 84);
+    g.LabelMin = RotuloNaArea(p, QStringLiteral("Valor mínimo:"), QRect(8, 46, 80, 18));
+    g.LabelMax = RotuloNaArea(p, QStringLiteral("Valor máximo:"), QRect(4, 70, 84, 18));
     g.ShapeMin = moldura(p);
     g.ShapeMax = moldura(p);
     g.EditMin = new tEdit_Real(p);
@@ -353,7 +344,7 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TF
         e->setFrame(false);
         e->resize(120, 20);
     }
-    g.LblNDec = rotulo(p, QStringLiteral("N°decimais"), 8, 94, 72);
+    g.LblNDec = RotuloNaArea(p, QStringLiteral("N°decimais"), QRect(8, 94, 72, 18));
     g.SpinNumDec = new QSpinBox(p);
     g.SpinNumDec->setObjectName(QStringLiteral("SpinNumDecEscala") + l);
     g.SpinNumDec->setRange(0, 10);
@@ -383,7 +374,7 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TF
     g.ImageCorLinha = new QLabel(g.ToolBarEscala);
     g.ImageCorLinha->setFixedSize(14, 14);
     g.ToolBarEscala->addWidget(g.ImageCorLinha);
-    g.LabelFreq = rotulo(p, QStringLiteral("Número de divisões:"), 312, 52, 120);
+    g.LabelFreq = RotuloNaArea(p, QStringLiteral("Número de divisões:"), QRect(312, 52, 120, 18));
     g.GrFreqGrade = new TGraduador(p);
     g.GrFreqGrade->setObjectName(QStringLiteral("GrFreqGrade") + l);
     g.GrFreqGrade->DefineValorMinimo(0);
@@ -415,17 +406,35 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
         return w;
     };
 
-    // Size and resolution.
     PNL_TamGrafico = painel("PNL_TamGrafico", 34);
-    rotulo(PNL_TamGrafico, QStringLiteral("Largura x Altura:"), 8, 9);
+    criaPainelTamanhoGrafico();
+    PNL_PlanoProj = painel("PNL_PlanoProj", 100);
+    criaPainelPlanoProjecao();
+    PNL_EixoY = painel("PNL_EixoY", 138);
+    criaGrupoEixo(*this, PNL_EixoY, QLatin1Char('Y'), EixoY);
+    PNL_EixoX = painel("PNL_EixoX", 138);
+    criaGrupoEixo(*this, PNL_EixoX, QLatin1Char('X'), EixoX);
+    PNL_MultVariaveis = painel("PNL_MultVariaveis", 0);
+    pilha->addStretch(1);
+    for (QWidget* w : {PNL_PlanoProj, PNL_EixoY, PNL_EixoX, PNL_MultVariaveis}) w->hide();
+
+    nomeiaControlesDosEixos();
+    criaSubpaineisGrafico();
+    criaBotoesPosicaoGrafico();
+    ligaPaginaGraficos();
+}
+
+// Size and resolution.
+void TFConfiguraItemRelatorio::criaPainelTamanhoGrafico() {
+    RotuloEm(PNL_TamGrafico, QStringLiteral("Largura x Altura:"), 8, 9);
     EdtLarguraGrafico = new TEditMedida(PNL_TamGrafico);
     EdtLarguraGrafico->setObjectName(QStringLiteral("EdtLarguraGrafico"));
     EdtLarguraGrafico->setGeometry(112, 6, 60, 22);
-    rotulo(PNL_TamGrafico, QStringLiteral("x"), 178, 9);
+    RotuloEm(PNL_TamGrafico, QStringLiteral("x"), 178, 9);
     EdtAlturaGrafico = new TEditMedida(PNL_TamGrafico);
     EdtAlturaGrafico->setObjectName(QStringLiteral("EdtAlturaGrafico"));
     EdtAlturaGrafico->setGeometry(190, 6, 60, 22);
-    LabelUnidadeGrafico = rotulo(PNL_TamGrafico, QStringLiteral("cm"), 256, 9, 30);
+    LabelUnidadeGrafico = RotuloNaArea(PNL_TamGrafico, QStringLiteral("cm"), QRect(256, 9, 30, 18));
     // The two edits speak one unit: the one chosen in either.
     for (TEditMedida* e : {EdtLarguraGrafico, EdtAlturaGrafico})
         connect(e, &TEditMedida::UnidadeEscolhida, this, [this](int Unidade) {
@@ -434,17 +443,18 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
             EdtAlturaGrafico->DefineUnidade(u);
             LabelUnidadeGrafico->setText(TEditMedida::NomeDaUnidade(u));
         });
-    rotulo(PNL_TamGrafico, QStringLiteral("Resolução:"), 300, 9);
+    RotuloEm(PNL_TamGrafico, QStringLiteral("Resolução:"), 300, 9);
     CBResolucao = new QComboBox(PNL_TamGrafico);
     CBResolucao->setObjectName(QStringLiteral("CBResolucao"));
     CBResolucao->setGeometry(370, 6, 200, 22);
     for (const char* e : EntradasResolucao) CBResolucao->addItem(QString::fromUtf8(e));
+}
 
-    // Projection plane and projection model options.
-    PNL_PlanoProj = painel("PNL_PlanoProj", 100);
+// Projection plane and projection model options.
+void TFConfiguraItemRelatorio::criaPainelPlanoProjecao() {
     GBPlanoProjecao = new QGroupBox(QStringLiteral(" Plano de projeção do gráfico "), PNL_PlanoProj);
     GBPlanoProjecao->setGeometry(2, 2, 614, 96);
-    rotulo(GBPlanoProjecao, QStringLiteral("Calcular gráfico com os valores"), 10, 18);
+    RotuloEm(GBPlanoProjecao, QStringLiteral("Calcular gráfico com os valores"), 10, 18);
     auto radio = [&](const char* Nome, const char* Texto, int Y) {
         auto* r = new QRadioButton(QString::fromUtf8(Texto), GBPlanoProjecao);
         r->setObjectName(QLatin1String(Nome));
@@ -461,15 +471,10 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
                                  QStringLiteral("Destacar variáveis da equação"), 386, 54, 220);
     CBDestacaCoefMultGraf = caixa(GBPlanoProjecao, QStringLiteral("CBDestacaCoefMultGraf"),
                                   QStringLiteral("Destacar coeficientes"), 386, 72, 220);
+}
 
-    PNL_EixoY = painel("PNL_EixoY", 138);
-    criaGrupoEixo(*this, PNL_EixoY, QLatin1Char('Y'), EixoY);
-    PNL_EixoX = painel("PNL_EixoX", 138);
-    criaGrupoEixo(*this, PNL_EixoX, QLatin1Char('X'), EixoX);
-    PNL_MultVariaveis = painel("PNL_MultVariaveis", 0);
-    pilha->addStretch(1);
-    for (QWidget* w : {PNL_PlanoProj, PNL_EixoY, PNL_EixoX, PNL_MultVariaveis}) w->hide();
-
+// The form names of the axis controls, as the two axis groups made them.
+void TFConfiguraItemRelatorio::nomeiaControlesDosEixos() {
     GBEixoX = EixoX.Grupo;
     GBEixoY = EixoY.Grupo;
     CBEscalaXAuto = EixoX.Auto;
@@ -496,8 +501,10 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
     ActCorGradeY = EixoY.ActCorGrade;
     PanelNomeVariavelX = EixoX.PanelNomeVariavel;
     PanelNomeVariavelY = EixoY.PanelNomeVariavel;
+}
 
-    // The chart sub-panels of the component group: curve, marks, bars.
+// The chart sub-panels of the component group: curve, marks, bars.
+void TFConfiguraItemRelatorio::criaSubpaineisGrafico() {
     PNL_ConfigCurva->setObjectName(QStringLiteral("PNL_ConfigCurva"));
     PNL_ConfigCurva->setGeometry(6, 18, 600, 27);
     ActCorCurvaGrafico = new QAction(QStringLiteral("Cor da curva"), this);
@@ -510,12 +517,12 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
     BotaoCorCurvaGrafico->setGeometry(0, 1, 100, 24);
     ImageCorCurvaGrafico = new QLabel(PNL_ConfigCurva);
     ImageCorCurvaGrafico->setGeometry(104, 6, 14, 14);
-    rotulo(PNL_ConfigCurva, QStringLiteral("Traço da Curva:"), 126, 5);
+    RotuloEm(PNL_ConfigCurva, QStringLiteral("Traço da Curva:"), 126, 5);
     CBCurvas = new TComboGrafico(this, TComboGrafico::DesenhoLinha, PNL_ConfigCurva);
     CBCurvas->setObjectName(QStringLiteral("CBCurvas"));
     CBCurvas->setGeometry(220, 2, 170, 22);
     for (const char* e : EntradasLinha) CBCurvas->addItem(QString::fromUtf8(e));
-    rotulo(PNL_ConfigCurva, QStringLiteral("Espessura: "), 400, 5);
+    RotuloEm(PNL_ConfigCurva, QStringLiteral("Espessura: "), 400, 5);
     SEditPixelsCurva = new QSpinBox(PNL_ConfigCurva);
     SEditPixelsCurva->setObjectName(QStringLiteral("SEditPixelsCurva"));
     SEditPixelsCurva->setRange(1, 10);
@@ -524,7 +531,7 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
 
     PNL_ConfgiMarcas->setObjectName(QStringLiteral("PNL_ConfgiMarcas"));
     PNL_ConfgiMarcas->setGeometry(6, 18, 600, 27);
-    rotulo(PNL_ConfgiMarcas, QStringLiteral("Forma da marca:"), 0, 5);
+    RotuloEm(PNL_ConfgiMarcas, QStringLiteral("Forma da marca:"), 0, 5);
     CBMarcas = new TComboGrafico(this, TComboGrafico::DesenhoMarca, PNL_ConfgiMarcas);
     CBMarcas->setObjectName(QStringLiteral("CBMarcas"));
     CBMarcas->setGeometry(100, 2, 160, 22);
@@ -536,8 +543,10 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
     PNL_ConfigBarras->resize(200, 24);
     CBMostrarValoesRotulos = caixa(PNL_ConfigBarras, QStringLiteral("CBMostrarValoesRotulos"),
                                    QStringLiteral("Com valores nas barras"), 4, 3, 190);
+}
 
-    // The chart position buttons are one group: exactly one is down.
+// The chart position buttons are one group: exactly one is down.
+void TFConfiguraItemRelatorio::criaBotoesPosicaoGrafico() {
     auto* posicoes = new QButtonGroup(this);
     posicoes->setExclusive(true);
     const std::pair<QPushButton*, uint8_t> botoes[] = {
@@ -548,8 +557,10 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
         connect(b, &QPushButton::clicked, this, [this, posicao = posicao] { PosicaoDoGraficoClick(posicao); });
     }
     BtnGraficoCentro->setChecked(true);
+}
 
-    // --- handlers
+// The handlers of the chart controls.
+void TFConfiguraItemRelatorio::ligaPaginaGraficos() {
     EdtLarguraGrafico->OnChange = [this](QWidget*) { EdtLarguraGraficoChange(); };
     EdtAlturaGrafico->OnChange = [this](QWidget*) { EdtAlturaGraficoChange(); };
     auto* filtro = new FiltroCombosGrafico(this);
@@ -878,8 +889,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
 
 namespace {
 
-void carregaEixo(TFConfiguraItemRelatorio& d, TFConfiguraItemRelatorio::tGrupoEixo& g, tEixoGrafico& e,
-                 bool Simbolica) {
+void carregaEixo(TFConfiguraItemRelatorio& d, tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e, bool Simbolica) {
     d.AtribuiValorSemEvento(g.EditMin, e.Minimo);
     d.AtribuiValorSemEvento(g.EditMax, e.Maximo);
     MarcaCaixaSemEvento(g.Auto, e.Modo == 0 || e.Modo == 2);
@@ -920,7 +930,7 @@ void TFConfiguraItemRelatorio::CarregaEixoY(tRegistroGrafico* Formato, bool Simb
 
 namespace {
 
-void habilitaEixo(TFConfiguraItemRelatorio::tGrupoEixo& g, bool h) {
+void habilitaEixo(tControlesDosGraficos::tGrupoEixo& g, bool h) {
     for (QCheckBox* c : {g.Auto, g.SemNotacao, g.Oculta, g.Simbolica, g.Centrar})
         TFConfiguraItemRelatorio::HabilitaCaixa(c, h);
     TFConfiguraItemRelatorio::HabilitaEdicao(g.EditMin, h);
@@ -964,7 +974,7 @@ void TFConfiguraItemRelatorio::ExpandeGrades() {
 
 namespace {
 
-void configuraGrupo(TFConfiguraItemRelatorio::tGrupoEixo& g, bool Y, bool Automatica, bool Ocultar, bool Alinhar,
+void configuraGrupo(tControlesDosGraficos::tGrupoEixo& g, bool Y, bool Automatica, bool Ocultar, bool Alinhar,
                     bool CorGrade, bool EstiloGrade, bool Divisoes, bool Minimo, bool Maximo, bool Decimais) {
     g.Auto->setVisible(Automatica);
     g.Oculta->setVisible(Ocultar);
@@ -1194,7 +1204,7 @@ uint8_t modoDaEscala(bool Automatica, bool Oculta) {
     return Automatica ? 0 : 1;
 }
 
-void aplicaEscala(TFConfiguraItemRelatorio::tGrupoEixo& g, tEixoGrafico& e, bool& FaixaPendente) {
+void aplicaEscala(tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e, bool& FaixaPendente) {
     const bool oculta = g.Oculta->isChecked();
     if (g.Auto->isChecked()) {
         e.Modo = oculta ? 2 : 0;
@@ -1289,7 +1299,7 @@ void TFConfiguraItemRelatorio::CBOcultaEscalaYClick() {
 
 namespace {
 
-void simbolica(TFConfiguraItemRelatorio& d, TFConfiguraItemRelatorio::tGrupoEixo& g, tEixoGrafico& e) {
+void simbolica(TFConfiguraItemRelatorio& d, tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e) {
     // A hidden box counts as unchecked.
     e.EscalaSimbolica = !g.Simbolica->isHidden() && g.Simbolica->isChecked();
     const bool numerica = !e.EscalaSimbolica;

@@ -7,6 +7,8 @@
 
 #include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioAmostra.h"
+#include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTabelas.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
@@ -160,17 +162,6 @@ void HabilitaNumero(TEditNumeroOpcao* Edit, bool Habilita) {
 
 namespace {
 
-// The component tabs T5 (title, subtitle, body, highlights, comments; " Subtítulo " or " Subtítulos ").
-QStringList legendasT5(bool Plural) {
-    return {QStringLiteral(" Título "), Plural ? QStringLiteral(" Subtítulos ") : QStringLiteral(" Subtítulo "),
-            QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
-            QStringLiteral(" Comentários ")};
-}
-QList<void*> formatosT5(tItemLaudo* c) {
-    return {&c->FormatoTitulo, &c->FormatoSubtitulo, &c->FormatoDoCorpo, &c->FormatoDestaques, &c->FormatoComentarios};
-}
-
-void marca(QAbstractButton* b, bool v) { MarcaCaixaSemEvento(b, v); }
 
 template <class F> void aoClicar(QAbstractButton* b, F f) { QObject::connect(b, &QAbstractButton::clicked, b, f); }
 
@@ -180,10 +171,10 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     // The text items: their own file.
     textos_->Monta();
     // Kind 3: its own file.
-    MontaPaginaTabelaAmostragem();
+    amostra_->Monta();
 
     // Kind 33: its own file.
-    MontaPaginaFormacaoValores();
+    formacao_->Monta();
 
     // Kinds 8, 34 and 37: their own file.
     verificacoes_->Monta();
@@ -215,7 +206,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (!c) return;
     c->IncluirComentarios = CBIncluirObservacoes->isChecked();
     // Comment options that list something need the comments.
-    if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
+    if (c->Tipo == TipoTabelaAmostragem) amostra_->HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) textos_->HabilitaComentariosSequencias();
     if (c->Tipo == TipoExtrapolacaoFatores) modelosEFatores_->HabilitaComentariosFatores();
     if (c->Tipo == TipoExtrapolacao) verificacoes_->HabilitaComentariosExtrapolacao();
@@ -294,60 +285,16 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     auto* t = dynamic_cast<tItemTabela*>(ItemCopia.get());
     if (!t) return;
     // The value formation's page is as tall as its mode makes it: laid out before the notebook takes its height.
-    if (tipo == 33) AjustaPaginaFormacaoValores();
+    if (tipo == 33) formacao_->Ajusta();
     MostraPaginaDoTipo(tipo);
     if (tipo == TipoMicronumerosidade || tipo == TipoExtrapolacao || tipo == TipoDerivadas) {
         verificacoes_->Carrega(t, Modo);
         if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
         return;
     }
-    const QList<QWidget*> semComentarios{PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens};
-    const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{PNL_Comentarios};
-    const QString titulosColunas = QStringLiteral(" Títulos das colunas ");
-    const QString corpoTabela = QStringLiteral(" Corpo da tabela ");
-    // Boxes of the highlights group: loaded before the group is laid, as its norm picture reads the box.
-    auto destaques = [&](const QList<QCheckBox*>& caixas) {
-        if (caixas.contains(CBDestacarNormaAssociada)) marca(CBDestacarNormaAssociada, t->Destaque3);
-        MontaDestaques(caixas);
-    };
-
     switch (tipo) {
-    case 3: {
-        auto* a = static_cast<TIL_TabelaAmostragem*>(t);
-        DefineAbasComponentes(TabSet_1, legendasT5(false), formatosT5(t));
-        DefineAbasComponentes(
-            TabSet_2,
-            {QStringLiteral(" Coluna com índice "), QStringLiteral(" Linha com nome das variáveis "), corpoTabela},
-            {&t->FormatoCelulaInicial, &t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo});
-        DefineAbasComponentes(
-            TabSet_3,
-            {Modo == ModalidadeDescritiva ? QStringLiteral("Variável a avaliar")
-                                          : QStringLiteral("Variável dependente"),
-             QStringLiteral("Variáveis não usadas"), QStringLiteral("Elementos desconsiderados"),
-             QStringLiteral("Elementos saneados")},
-            {&a->FormatoDependente, &a->FormatoNaoUsada, &t->FormatoCelulaMarcada, &t->FormatoCelulaFinal});
-        MostraPaineis(comComentarios);
-        destaques({});
-        MontaComentarios(false, true, CBVarNUsadasObs, CBAmostNUsadasObs, CBAmostSaneadasObs);
-        CarregaOpcoesAmostragem(Modo);
-        break;
-    }
-    case 33:
-        DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(t));
-        DefineAbasComponentes(TabSet_2,
-                              {titulosColunas,
-                               Modo == ModalidadeDescritiva ? QStringLiteral(" Identificação do bem avaliando ")
-                                                            : QStringLiteral(" Identificação do modo de estimativa "),
-                               corpoTabela},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        MostraPaineis(comComentarios);
-        CarregaOpcoesFormacaoValores();
-        destaques({CBDestacarDadosAvaliando, CBDestacarValCalcAvaliacao, CBDestacarValoresAvaliando,
-                   CBDestacarNormaAssociada});
-        MontaComentarios(true, false);
-        // The page's rules run once the highlights are in place: the norm box's state is final by then.
-        OpcoesFormacaoValoresClick(nullptr);
-        break;
+    case 3: amostra_->Carrega(t, Modo); break;
+    case 33: formacao_->Carrega(t, Modo); break;
     case 16:
     case 17:
     case 20:

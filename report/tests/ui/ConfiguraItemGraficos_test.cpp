@@ -75,14 +75,15 @@ protected:
     // The chart panels shown, top down.
     QString paineis() const {
         QStringList l;
-        const std::pair<QWidget*, const char*> todos[] = {{d->PNL_TamGrafico, "tamanho"},
-                                                          {d->PNL_PlanoProj, "projecao"},
-                                                          {d->PNL_EixoY, "eixoY"},
-                                                          {d->PNL_EixoX, "eixoX"},
-                                                          {d->PNL_MultVariaveis, "variaveis"}};
+        const std::pair<QWidget*, const char*> todos[] = {{d->ControlesDosGraficos().PNL_TamGrafico, "tamanho"},
+                                                          {d->ControlesDosGraficos().PNL_PlanoProj, "projecao"},
+                                                          {d->ControlesDosGraficos().PNL_EixoY, "eixoY"},
+                                                          {d->ControlesDosGraficos().PNL_EixoX, "eixoX"},
+                                                          {d->ControlesDosGraficos().PNL_MultVariaveis, "variaveis"}};
         QList<std::pair<int, QString>> vis;
         for (auto [w, nome] : todos)
-            if (!w->isHidden()) vis.append({d->PNL_Graficos->layout()->indexOf(w), QLatin1String(nome)});
+            if (!w->isHidden())
+                vis.append({d->ControlesDosGraficos().PNL_Graficos->layout()->indexOf(w), QLatin1String(nome)});
         std::sort(vis.begin(), vis.end());
         for (const auto& v : vis) l << v.second;
         return l.join(QLatin1Char(','));
@@ -144,7 +145,8 @@ TEST_F(PaginaDeGraficos, CadaTipoCarregaPaineisEAbas) {
         ASSERT_TRUE(abre(c.tipo, c.modo));
         EXPECT_EQ(paineis().toStdString(), c.paineis);
         EXPECT_EQ(!d->PNL_Comentarios->isHidden(), c.comentarios);
-        EXPECT_EQ(d->GBEixoX->isHidden(), !QString(QLatin1String(c.paineis)).contains(QLatin1String("eixoX")));
+        EXPECT_EQ(d->ControlesDosGraficos().GBEixoX->isHidden(),
+                  !QString(QLatin1String(c.paineis)).contains(QLatin1String("eixoX")));
         if (c.abas1) {
             EXPECT_EQ(abas(d->TabSet_1).toStdString(), u(c.abas1).replace(QLatin1Char('@'), eixos).toStdString());
         }
@@ -168,14 +170,14 @@ TEST_F(PaginaDeGraficos, CadaTipoCarregaPaineisEAbas) {
     EXPECT_TRUE(d->PNL_ChecksDestaques->isHidden());
     // The bar charts hide the hide-scale box (44 only) and the decimals of X.
     ASSERT_TRUE(abre(44));
-    EXPECT_TRUE(d->CBOcultaEscalaX->isHidden());
-    EXPECT_TRUE(d->SpinNumDecEscalaX->isHidden());
-    EXPECT_EQ(d->CBEscalaXAuto->x(), 143);
+    EXPECT_TRUE(d->ControlesDosGraficos().CBOcultaEscalaX->isHidden());
+    EXPECT_TRUE(d->ControlesDosGraficos().SpinNumDecEscalaX->isHidden());
+    EXPECT_EQ(d->ControlesDosGraficos().CBEscalaXAuto->x(), 143);
     ASSERT_TRUE(abre(45));
-    EXPECT_FALSE(d->CBOcultaEscalaX->isHidden());
+    EXPECT_FALSE(d->ControlesDosGraficos().CBOcultaEscalaX->isHidden());
     // The histogram hides the Y decimals.
     ASSERT_TRUE(abre(52));
-    EXPECT_EQ(d->CBEscalaYAuto->x(), 138);
+    EXPECT_EQ(d->ControlesDosGraficos().CBEscalaYAuto->x(), 138);
 }
 
 TEST_F(PaginaDeGraficos, TabelasDasCaixas) {
@@ -216,34 +218,34 @@ TEST_F(PaginaDeGraficos, CargaCorrigeOQueOsControlesNaoMostram) {
         f.Alinhamento = 2;
     }));
     // The low resolution is offered, drawn and kept as it is.
-    EXPECT_EQ(d->CBResolucao->currentText(), QStringLiteral("Baixa...........(90 dpi)"));
+    EXPECT_EQ(d->ControlesDosGraficos().CBResolucao->currentText(), QStringLiteral("Baixa...........(90 dpi)"));
     EXPECT_EQ(copia().Resolucao, 90);
-    EXPECT_EQ(d->GrFreqGradeX->Posicao(), 40);
+    EXPECT_EQ(d->ControlesDosGraficos().GrFreqGradeX->Posicao(), 40);
     EXPECT_EQ(copia().EixoX.Divisoes, 40);
     EXPECT_EQ(copia().EixoY.Divisoes, 0);
     EXPECT_EQ(copia().PlanoDeCorte, 2);
-    EXPECT_TRUE(d->RBCalculadaPtoMedioAmostra->isChecked());
-    EXPECT_EQ(d->CBMarcas->currentText(), QStringLiteral("Quadrado"));
-    EXPECT_EQ(d->CBCurvas->currentIndex(), 4);
+    EXPECT_TRUE(d->ControlesDosGraficos().RBCalculadaPtoMedioAmostra->isChecked());
+    EXPECT_EQ(d->ControlesDosGraficos().CBMarcas->currentText(), QStringLiteral("Quadrado"));
+    EXPECT_EQ(d->ControlesDosGraficos().CBCurvas->currentIndex(), 4);
     EXPECT_TRUE(d->BtnGraficoADireita->isChecked());
     EXPECT_EQ(original().Resolucao, 90);
     EXPECT_EQ(original().EixoX.Divisoes, 50);
     // Without values of the property under appraisal its projection plane cannot be chosen.
-    EXPECT_FALSE(d->RBCalcObjetoAvaliando->isEnabled());
+    EXPECT_FALSE(d->ControlesDosGraficos().RBCalcObjetoAvaliando->isEnabled());
     // 700 dpi shows the normal entry.
     ASSERT_TRUE(abre(41, 0, [](tRegistroGrafico& f) { f.Resolucao = 700; }));
-    EXPECT_EQ(d->CBResolucao->currentIndex(), 1);
+    EXPECT_EQ(d->ControlesDosGraficos().CBResolucao->currentIndex(), 1);
     EXPECT_EQ(copia().Resolucao, 150);
 }
 
 // Size, resolution and divisions reach the next picture and, applied, the settings file; cancelling leaves the item.
 TEST_F(PaginaDeGraficos, TamanhoResolucaoEDivisoesChegamAFiguraEAoArquivo) {
     ASSERT_TRUE(abre(41));
-    d->EdtLarguraGrafico->setText(QStringLiteral("8"));
-    d->EdtAlturaGrafico->setText(QStringLiteral("6"));
-    d->CBResolucao->setCurrentIndex(2);
-    d->SaiDoComboGrafico(d->CBResolucao);
-    d->GrFreqGradeX->DefinePosicao(7);
+    d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("8"));
+    d->ControlesDosGraficos().EdtAlturaGrafico->setText(QStringLiteral("6"));
+    d->ControlesDosGraficos().CBResolucao->setCurrentIndex(2);
+    d->SaiDoComboGrafico(d->ControlesDosGraficos().CBResolucao);
+    d->ControlesDosGraficos().GrFreqGradeX->DefinePosicao(7);
     EXPECT_DOUBLE_EQ(copia().Largura, 8);
     EXPECT_DOUBLE_EQ(copia().Altura, 6);
     EXPECT_EQ(copia().Resolucao, 200);
@@ -254,13 +256,13 @@ TEST_F(PaginaDeGraficos, TamanhoResolucaoEDivisoesChegamAFiguraEAoArquivo) {
     EXPECT_DOUBLE_EQ(original().Largura, 12);
 
     // A width beyond the item's limit is kept as typed; the picture is drawn through the limit.
-    d->EdtLarguraGrafico->setText(QStringLiteral("30"));
+    d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("30"));
     EXPECT_DOUBLE_EQ(copia().Largura, 30);
     EXPECT_EQ(ultimaImagem().width(), tItemGrafico::PixelsDoTamanho(25, 200));
     // An emptied edit leaves the size.
-    d->EdtLarguraGrafico->setText(QString());
+    d->ControlesDosGraficos().EdtLarguraGrafico->setText(QString());
     EXPECT_DOUBLE_EQ(copia().Largura, 30);
-    d->EdtLarguraGrafico->setText(QStringLiteral("8"));
+    d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("8"));
 
     d->ActAplicarAoItemExecute();
     const QString s = item->Codigo + QLatin1Char('I');
@@ -285,10 +287,10 @@ TEST_F(PaginaDeGraficos, ResolucaoBaixaDesenhadaEMostradaAoReabrir) {
     ASSERT_TRUE(abre(41));
     d->show();
     QApplication::setActiveWindow(d.get());
-    d->CBResolucao->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(d->CBResolucao->currentIndex(), 1);
-    QTest::keyClick(d->CBResolucao, Qt::Key_Up);
-    QTest::keyClick(d->CBResolucao, Qt::Key_Return);
+    d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(d->ControlesDosGraficos().CBResolucao->currentIndex(), 1);
+    QTest::keyClick(d->ControlesDosGraficos().CBResolucao, Qt::Key_Up);
+    QTest::keyClick(d->ControlesDosGraficos().CBResolucao, Qt::Key_Return);
     EXPECT_EQ(copia().Resolucao, 90);
     EXPECT_EQ(ultimaImagem().width(), tItemGrafico::PixelsDoTamanho(12, 90));
     QTest::mouseClick(d->BtnAplicaraoItem, Qt::LeftButton);
@@ -310,41 +312,41 @@ TEST_F(PaginaDeGraficos, ResolucaoBaixaDesenhadaEMostradaAoReabrir) {
     item = std::move(lido);
     d->DescartaItemCopia();
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), 0));
-    EXPECT_EQ(d->CBResolucao->currentText(), QStringLiteral("Baixa...........(90 dpi)"));
+    EXPECT_EQ(d->ControlesDosGraficos().CBResolucao->currentText(), QStringLiteral("Baixa...........(90 dpi)"));
     EXPECT_EQ(copia().Resolucao, 90);
 }
 
 TEST_F(PaginaDeGraficos, ModoDaEscalaEAsDuasCaixas) {
     ASSERT_TRUE(abre(41));
-    ASSERT_TRUE(d->CBEscalaXAuto->isChecked());
-    EXPECT_FALSE(d->EditMinX->isEnabled());
+    ASSERT_TRUE(d->ControlesDosGraficos().CBEscalaXAuto->isChecked());
+    EXPECT_FALSE(d->ControlesDosGraficos().EditMinX->isEnabled());
     // The disabled edits show the range the chart found.
     const long double min = copia().EixoX.Minimo, max = copia().EixoX.Maximo;
     EXPECT_LT(min, max);
-    EXPECT_NEAR(double(d->EditMinX->Valor()), double(min), 0.01);
-    EXPECT_NEAR(double(d->EditMaxX->Valor()), double(max), 0.01);
-    d->CBOcultaEscalaX->click();
+    EXPECT_NEAR(double(d->ControlesDosGraficos().EditMinX->Valor()), double(min), 0.01);
+    EXPECT_NEAR(double(d->ControlesDosGraficos().EditMaxX->Valor()), double(max), 0.01);
+    d->ControlesDosGraficos().CBOcultaEscalaX->click();
     EXPECT_EQ(copia().EixoX.Modo, 2);
-    d->CBEscalaXAuto->click();
+    d->ControlesDosGraficos().CBEscalaXAuto->click();
     EXPECT_EQ(copia().EixoX.Modo, 3);
-    EXPECT_TRUE(d->EditMinX->isEnabled());
-    EXPECT_EQ(copia().EixoX.Minimo, d->EditMinX->Valor());
-    EXPECT_EQ(copia().EixoX.Maximo, d->EditMaxX->Valor());
-    d->CBEscalaXAuto->click();
+    EXPECT_TRUE(d->ControlesDosGraficos().EditMinX->isEnabled());
+    EXPECT_EQ(copia().EixoX.Minimo, d->ControlesDosGraficos().EditMinX->Valor());
+    EXPECT_EQ(copia().EixoX.Maximo, d->ControlesDosGraficos().EditMaxX->Valor());
+    d->ControlesDosGraficos().CBEscalaXAuto->click();
     EXPECT_EQ(copia().EixoX.Modo, 2);
-    d->CBOcultaEscalaX->click();
+    d->ControlesDosGraficos().CBOcultaEscalaX->click();
     EXPECT_EQ(copia().EixoX.Modo, 0);
     // Y: hide with a fixed scale.
-    d->CBEscalaYAuto->click();
+    d->ControlesDosGraficos().CBEscalaYAuto->click();
     EXPECT_EQ(copia().EixoY.Modo, 1);
-    d->CBOcultaEscalaY->click();
+    d->ControlesDosGraficos().CBOcultaEscalaY->click();
     EXPECT_EQ(copia().EixoY.Modo, 3);
     EXPECT_EQ(original().EixoY.Modo, 0);
 }
 
 TEST_F(PaginaDeGraficos, LimitesTrocadosEscEEnter) {
     ASSERT_TRUE(abre(41));
-    d->CBEscalaXAuto->click();
+    d->ControlesDosGraficos().CBEscalaXAuto->click();
     d->show();
     QApplication::setActiveWindow(d.get());
     // Max 5 first, then a minimum of 10: the two change places and both edits show them.
@@ -354,21 +356,21 @@ TEST_F(PaginaDeGraficos, LimitesTrocadosEscEEnter) {
         QTest::keyClicks(e, texto);
         QTest::keyClick(e, Qt::Key_Return);
     };
-    digita(d->EditMaxX, QStringLiteral("5"));
+    digita(d->ControlesDosGraficos().EditMaxX, QStringLiteral("5"));
     EXPECT_EQ(copia().EixoX.Maximo, 5);
-    EXPECT_TRUE(d->EditMaxX->hasFocus());
-    digita(d->EditMinX, QStringLiteral("10"));
+    EXPECT_TRUE(d->ControlesDosGraficos().EditMaxX->hasFocus());
+    digita(d->ControlesDosGraficos().EditMinX, QStringLiteral("10"));
     EXPECT_EQ(copia().EixoX.Minimo, 5);
     EXPECT_EQ(copia().EixoX.Maximo, 10);
-    EXPECT_EQ(d->EditMinX->Valor(), 5);
-    EXPECT_EQ(d->EditMaxX->Valor(), 10);
+    EXPECT_EQ(d->ControlesDosGraficos().EditMinX->Valor(), 5);
+    EXPECT_EQ(d->ControlesDosGraficos().EditMaxX->Valor(), 10);
     // Esc puts back the value the edit had on entry and applies nothing.
-    d->EditMaxX->setFocus(Qt::OtherFocusReason);
-    d->EditMaxX->selectAll();
-    QTest::keyClicks(d->EditMaxX, QStringLiteral("77"));
-    QTest::keyClick(d->EditMaxX, Qt::Key_Escape);
-    EXPECT_EQ(d->EditMaxX->Valor(), 10);
-    d->EditMinX->setFocus(Qt::OtherFocusReason);
+    d->ControlesDosGraficos().EditMaxX->setFocus(Qt::OtherFocusReason);
+    d->ControlesDosGraficos().EditMaxX->selectAll();
+    QTest::keyClicks(d->ControlesDosGraficos().EditMaxX, QStringLiteral("77"));
+    QTest::keyClick(d->ControlesDosGraficos().EditMaxX, Qt::Key_Escape);
+    EXPECT_EQ(d->ControlesDosGraficos().EditMaxX->Valor(), 10);
+    d->ControlesDosGraficos().EditMinX->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(copia().EixoX.Maximo, 10);
     EXPECT_EQ(copia().EixoX.Modo, 1);
     d->hide();
@@ -376,11 +378,11 @@ TEST_F(PaginaDeGraficos, LimitesTrocadosEscEEnter) {
 
 TEST_F(PaginaDeGraficos, MarcasPosicaoCurvaESimbolica) {
     ASSERT_TRUE(abre(42));
-    d->CBMarcas->setCurrentIndex(3);
-    d->SaiDoComboGrafico(d->CBMarcas);
+    d->ControlesDosGraficos().CBMarcas->setCurrentIndex(3);
+    d->SaiDoComboGrafico(d->ControlesDosGraficos().CBMarcas);
     EXPECT_EQ(copia().FormaMarcador, 1);
-    d->CBMarcas->setCurrentIndex(0);
-    d->SaiDoComboGrafico(d->CBMarcas);
+    d->ControlesDosGraficos().CBMarcas->setCurrentIndex(0);
+    d->SaiDoComboGrafico(d->ControlesDosGraficos().CBMarcas);
     EXPECT_EQ(copia().FormaMarcador, 5);
     d->BtnGraficoADireita->click();
     EXPECT_EQ(copia().Alinhamento, 2);
@@ -388,22 +390,22 @@ TEST_F(PaginaDeGraficos, MarcasPosicaoCurvaESimbolica) {
     EXPECT_EQ(copia().Alinhamento, 1);
     d->BtnGraficoAEsquerda->click();
     EXPECT_EQ(copia().Alinhamento, 0);
-    d->SEditPixelsCurva->setValue(4);
+    d->ControlesDosGraficos().SEditPixelsCurva->setValue(4);
     EXPECT_EQ(copia().LarguraLinha, 4);
-    d->CBNumerarMarcas->click();
-    EXPECT_EQ(copia().RotulosMarcadores, d->CBNumerarMarcas->isChecked());
+    d->ControlesDosGraficos().CBNumerarMarcas->click();
+    EXPECT_EQ(copia().RotulosMarcadores, d->ControlesDosGraficos().CBNumerarMarcas->isChecked());
     // A checked box that is hidden counts as unchecked, and the decimals stay usable.
-    d->CBEscalaXSimbolica->setChecked(true);
-    ASSERT_TRUE(d->CBEscalaXSimbolica->isHidden());
+    d->ControlesDosGraficos().CBEscalaXSimbolica->setChecked(true);
+    ASSERT_TRUE(d->ControlesDosGraficos().CBEscalaXSimbolica->isHidden());
     copia().EixoX.EscalaSimbolica = true;
     d->CBEscalaXSimbolicaClick();
     EXPECT_FALSE(copia().EixoX.EscalaSimbolica);
-    EXPECT_TRUE(d->SpinNumDecEscalaX->isEnabled());
-    EXPECT_TRUE(d->CBNaoUsarNotCientEixoX->isEnabled());
+    EXPECT_TRUE(d->ControlesDosGraficos().SpinNumDecEscalaX->isEnabled());
+    EXPECT_TRUE(d->ControlesDosGraficos().CBNaoUsarNotCientEixoX->isEnabled());
     // Decimals reach the limit edits.
-    d->SpinNumDecEscalaY->setValue(4);
+    d->ControlesDosGraficos().SpinNumDecEscalaY->setValue(4);
     EXPECT_EQ(copia().EixoY.Decimais, 4);
-    EXPECT_EQ(d->EditMinY->CasasDecimais(), 4);
+    EXPECT_EQ(d->ControlesDosGraficos().EditMinY->CasasDecimais(), 4);
     EXPECT_EQ(original().FormaMarcador, 3);
 }
 
@@ -444,25 +446,25 @@ TEST_F(PaginaDeGraficos, TecladoDasCaixas) {
     ASSERT_TRUE(abre(43));
     d->show();
     QApplication::setActiveWindow(d.get());
-    d->CBCurvas->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(d->CBCurvas->currentIndex(), 1);
-    QTest::keyClick(d->CBCurvas, Qt::Key_PageDown);
-    EXPECT_EQ(d->CBCurvas->currentIndex(), 5);
+    d->ControlesDosGraficos().CBCurvas->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(d->ControlesDosGraficos().CBCurvas->currentIndex(), 1);
+    QTest::keyClick(d->ControlesDosGraficos().CBCurvas, Qt::Key_PageDown);
+    EXPECT_EQ(d->ControlesDosGraficos().CBCurvas->currentIndex(), 5);
     EXPECT_EQ(copia().EstiloLinha, 0);
-    QTest::keyClick(d->CBCurvas, Qt::Key_Up);
-    EXPECT_EQ(d->CBCurvas->currentIndex(), 4);
-    QTest::keyClick(d->CBCurvas, Qt::Key_Return);
+    QTest::keyClick(d->ControlesDosGraficos().CBCurvas, Qt::Key_Up);
+    EXPECT_EQ(d->ControlesDosGraficos().CBCurvas->currentIndex(), 4);
+    QTest::keyClick(d->ControlesDosGraficos().CBCurvas, Qt::Key_Return);
     EXPECT_EQ(copia().EstiloLinha, 3);
     // Esc in the marker box restores what it showed on entry.
-    d->CBMarcas->setFocus(Qt::OtherFocusReason);
-    const int antes = d->CBMarcas->currentIndex();
-    QTest::keyClick(d->CBMarcas, Qt::Key_Down);
-    QTest::keyClick(d->CBMarcas, Qt::Key_Escape);
-    EXPECT_EQ(d->CBMarcas->currentIndex(), antes);
+    d->ControlesDosGraficos().CBMarcas->setFocus(Qt::OtherFocusReason);
+    const int antes = d->ControlesDosGraficos().CBMarcas->currentIndex();
+    QTest::keyClick(d->ControlesDosGraficos().CBMarcas, Qt::Key_Down);
+    QTest::keyClick(d->ControlesDosGraficos().CBMarcas, Qt::Key_Escape);
+    EXPECT_EQ(d->ControlesDosGraficos().CBMarcas->currentIndex(), antes);
     // Leaving the grid box applies what it shows.
-    d->ComboTipoLinhaGradeY->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(d->ComboTipoLinhaGradeY, Qt::Key_Down);
-    d->CBResolucao->setFocus(Qt::OtherFocusReason);
+    d->ControlesDosGraficos().ComboTipoLinhaGradeY->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d->ControlesDosGraficos().ComboTipoLinhaGradeY, Qt::Key_Down);
+    d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(copia().EixoY.EstiloGrade, 1);
     d->hide();
 }
@@ -471,7 +473,7 @@ TEST_F(PaginaDeGraficos, TecladoDasCaixas) {
 // only rounds what is shown.
 TEST_F(PaginaDeGraficos, TamanhoEmPolegadasEPontos) {
     ASSERT_TRUE(abre(41));
-    d->EdtLarguraGrafico->setText(QStringLiteral("8"));
+    d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("8"));
     const struct {
         TEditMedida::tUnidade unidade;
         const char* mostrado; // 8 cm in the unit, one decimal
@@ -484,28 +486,28 @@ TEST_F(PaginaDeGraficos, TamanhoEmPolegadasEPontos) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.rotulo);
-        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Centimetro));
-        d->EdtLarguraGrafico->setText(QStringLiteral("8"));
+        emit d->ControlesDosGraficos().EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Centimetro));
+        d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("8"));
         ASSERT_DOUBLE_EQ(copia().Largura, 8);
         // The unit chosen in one edit is the other's too, and the label beside them names it.
-        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(c.unidade));
-        EXPECT_EQ(d->EdtAlturaGrafico->Unidade(), c.unidade);
-        EXPECT_EQ(d->LabelUnidadeGrafico->text(), QLatin1String(c.rotulo));
-        EXPECT_EQ(d->EdtLarguraGrafico->text(), QString::fromUtf8(c.mostrado));
+        emit d->ControlesDosGraficos().EdtLarguraGrafico->UnidadeEscolhida(int(c.unidade));
+        EXPECT_EQ(d->ControlesDosGraficos().EdtAlturaGrafico->Unidade(), c.unidade);
+        EXPECT_EQ(d->ControlesDosGraficos().LabelUnidadeGrafico->text(), QLatin1String(c.rotulo));
+        EXPECT_EQ(d->ControlesDosGraficos().EdtLarguraGrafico->text(), QString::fromUtf8(c.mostrado));
         EXPECT_DOUBLE_EQ(copia().Largura, 8) << "a unit change writes nothing";
-        EXPECT_NEAR(d->EdtLarguraGrafico->Twips(), 8 * TEditMedida::TwipsPorCentimetro, 1e-6);
+        EXPECT_NEAR(d->ControlesDosGraficos().EdtLarguraGrafico->Twips(), 8 * TEditMedida::TwipsPorCentimetro, 1e-6);
         // Back in centimetres the size shows as it was, not as the rounded inches or points.
-        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Centimetro));
-        EXPECT_EQ(d->EdtLarguraGrafico->text(), QStringLiteral("8,0"));
-        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(c.unidade));
-        d->EdtLarguraGrafico->setText(QString::fromUtf8(c.digitado));
+        emit d->ControlesDosGraficos().EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Centimetro));
+        EXPECT_EQ(d->ControlesDosGraficos().EdtLarguraGrafico->text(), QStringLiteral("8,0"));
+        emit d->ControlesDosGraficos().EdtLarguraGrafico->UnidadeEscolhida(int(c.unidade));
+        d->ControlesDosGraficos().EdtLarguraGrafico->setText(QString::fromUtf8(c.digitado));
         EXPECT_NEAR(copia().Largura, c.centimetros, 1e-9);
     }
     // A chart loaded while the unit is inches is shown in inches.
-    emit d->EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Polegada));
+    emit d->ControlesDosGraficos().EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Polegada));
     copia().Altura = 2.54;
     d->CarregaFormatoGrafico(nullptr, false, false, false, false, false);
-    EXPECT_EQ(d->EdtAlturaGrafico->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(d->ControlesDosGraficos().EdtAlturaGrafico->text(), QStringLiteral("1,0"));
 }
 
 // The font-name box takes the chart boxes' keys: Esc puts back the name it showed on entry and applies nothing.
@@ -518,7 +520,7 @@ TEST_F(PaginaDeGraficos, CaixaDeFonteVoltaComEsc) {
     d->TabSet_1->setCurrentIndex(0);
     const tRegistroFonte antes = d->ItemCopia->FormatoTitulo;
     MostraNomeDaFonte(c, NomeDoRegistro(antes));
-    d->CBResolucao->setFocus(Qt::OtherFocusReason);
+    d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
     c->setFocus(Qt::OtherFocusReason);
     const QString naEntrada = c->currentText();
     QTest::keyClick(c, Qt::Key_Down);
@@ -526,7 +528,7 @@ TEST_F(PaginaDeGraficos, CaixaDeFonteVoltaComEsc) {
     EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes)) << "the arrows only show";
     QTest::keyClick(c, Qt::Key_Escape);
     EXPECT_EQ(c->currentText(), naEntrada);
-    d->CBResolucao->setFocus(Qt::OtherFocusReason);
+    d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes));
     // Enter applies the name shown and keeps the focus in the box.
     c->setFocus(Qt::OtherFocusReason);
@@ -575,8 +577,9 @@ protected:
     tItemMultiGraficos& orig() { return dynamic_cast<tItemMultiGraficos&>(*item); }
     QString filtros() const {
         QString r;
-        for (QCheckBox* c :
-             {d->CBGrafComVarNum, d->CBGrafComVarQualit, d->CBGrafComVarDicot, d->CBGrafComVarEq, d->CBGrafComVarData})
+        for (QCheckBox* c : {d->ControlesDosGraficos().CBGrafComVarNum, d->ControlesDosGraficos().CBGrafComVarQualit,
+                             d->ControlesDosGraficos().CBGrafComVarDicot, d->ControlesDosGraficos().CBGrafComVarEq,
+                             d->ControlesDosGraficos().CBGrafComVarData})
             r += !c->isEnabled()                           ? QLatin1Char('-')
                  : c->checkState() == Qt::PartiallyChecked ? QLatin1Char('2')
                  : c->isChecked()                          ? QLatin1Char('1')
@@ -590,43 +593,43 @@ TEST_F(PaginaMultiGraficos, AbasFiltrosEOcultar) {
     ASSERT_TRUE(m);
     ASSERT_EQ(m->Graficos.size(), 4u);
     EXPECT_EQ(paineis().toStdString(), "tamanho,eixoY,eixoX,variaveis");
-    EXPECT_EQ(abas(d->TabSetMultiGraficos).toStdString(),
+    EXPECT_EQ(abas(d->ControlesDosGraficos().TabSetMultiGraficos).toStdString(),
               u("Resíduo × V1|Resíduo × V2|Resíduo × (Ln(V3))|Resíduo × V4").toStdString());
     EXPECT_EQ(filtros(), QStringLiteral("1-1--"));
     EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[0]);
-    EXPECT_FALSE(d->ImgTamGrf->isHidden());
-    EXPECT_EQ(d->PanelNomeVariavelY->text().trimmed(), QStringLiteral("Resíduo"));
+    EXPECT_FALSE(d->ControlesDosGraficos().ImgTamGrf->isHidden());
+    EXPECT_EQ(d->ControlesDosGraficos().PanelNomeVariavelY->text().trimmed(), QStringLiteral("Resíduo"));
 
     // Unticking the dichotomic kind hides its chart and its tab; ticking brings it back.
-    d->CBGrafComVarDicot->click();
+    d->ControlesDosGraficos().CBGrafComVarDicot->click();
     EXPECT_FALSE(m->Graficos[1].Selecionado);
     EXPECT_FALSE(m->FiltroDicotomicas);
-    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
-    d->CBGrafComVarDicot->click();
+    EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 3);
+    d->ControlesDosGraficos().CBGrafComVarDicot->click();
     EXPECT_TRUE(m->Graficos[1].Selecionado);
-    EXPECT_EQ(d->TabSetMultiGraficos->count(), 4);
+    EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 4);
 
     // Another tab makes its chart the one the controls edit; a size typed changes that chart only.
-    d->TabSetMultiGraficos->setCurrentIndex(2);
+    d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(2);
     EXPECT_EQ(m->GraficoAtual, 2);
     EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[2]);
-    d->EdtLarguraGrafico->setText(QStringLiteral("9"));
+    d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("9"));
     EXPECT_DOUBLE_EQ(m->Graficos[2].Largura, 9);
     EXPECT_DOUBLE_EQ(m->Graficos[0].Largura, 12);
 
     // Hiding the current chart removes its tab and greys its kind's filter.
     d->Excluirestegrfico1Click();
     EXPECT_FALSE(m->Graficos[2].Selecionado);
-    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 3);
     EXPECT_EQ(filtros(), QStringLiteral("2-1--"));
     EXPECT_TRUE(orig().Graficos[2].Selecionado);
 
     // With every chart hidden nothing is current and the controls edit nothing.
     for (int i = 0; i < 3; ++i) d->Excluirestegrfico1Click();
-    EXPECT_EQ(d->TabSetMultiGraficos->count(), 0);
+    EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 0);
     EXPECT_EQ(d->FormatoEmEdicao(), nullptr);
-    EXPECT_FALSE(d->GBEixoX->isEnabled());
-    d->EdtLarguraGrafico->setText(QStringLiteral("7"));
+    EXPECT_FALSE(d->ControlesDosGraficos().GBEixoX->isEnabled());
+    d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("7"));
     for (const tRegistroGrafico& g : m->Graficos) EXPECT_NE(g.Largura, 7);
 }
 
@@ -694,7 +697,7 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
     EXPECT_EQ(m->Graficos[0].VariavelX, 3);
     EXPECT_EQ(m->Graficos[1].VariavelX, 2);
     EXPECT_FALSE(m->Graficos[3].Selecionado);
-    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 3);
     EXPECT_EQ(orig().Graficos[0].VariavelX, 2);
 
     // Cancelled, nothing changes.
@@ -708,8 +711,8 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
     EXPECT_FALSE(m->Graficos[3].Selecionado);
 
     // Applying each chart's own settings gives the item the dialog's list.
-    d->TabSetMultiGraficos->setCurrentIndex(1);
-    d->EdtAlturaGrafico->setText(QStringLiteral("5"));
+    d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
+    d->ControlesDosGraficos().EdtAlturaGrafico->setText(QStringLiteral("5"));
     d->ActAplicarNesteEspecificoGraficoExecute();
     EXPECT_EQ(orig().Graficos[0].VariavelX, 3);
     EXPECT_FALSE(orig().Graficos[3].Selecionado);
@@ -744,19 +747,19 @@ TEST_F(PaginaMultiGraficos, ParesDeVariaveis) {
     ASSERT_TRUE(m);
     ASSERT_EQ(m->Graficos.size(), 6u);
     EXPECT_EQ(paineis().toStdString(), "tamanho,projecao,variaveis");
-    EXPECT_TRUE(d->GBEixoX->isHidden());
-    EXPECT_EQ(d->TabSetMultiGraficos->tabText(0), QStringLiteral("V1 × V2 × Y"));
+    EXPECT_TRUE(d->ControlesDosGraficos().GBEixoX->isHidden());
+    EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->tabText(0), QStringLiteral("V1 × V2 × Y"));
     // A pair stays shown only while both of its kinds are allowed.
-    d->CBGrafComVarDicot->click();
+    d->ControlesDosGraficos().CBGrafComVarDicot->click();
     int mostrados = 0;
     for (const tRegistroGrafico& g : m->Graficos) {
         EXPECT_EQ(g.Selecionado, g.VariavelX != 3 && g.VariavelY != 3);
         mostrados += g.Selecionado;
     }
-    EXPECT_EQ(d->TabSetMultiGraficos->count(), mostrados);
+    EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), mostrados);
     d->DescartaItemCopia();
     // The grids come back to their full layout for the next item.
-    EXPECT_FALSE(d->EixoX.ToolBarEscala->isHidden());
+    EXPECT_FALSE(d->ControlesDosGraficos().EixoX.ToolBarEscala->isHidden());
 }
 
 // Dragging a tab past its neighbour's middle exchanges the two while the button is held; the selection follows its
@@ -764,7 +767,7 @@ TEST_F(PaginaMultiGraficos, ParesDeVariaveis) {
 TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
     ASSERT_TRUE(m);
-    QTabBar* t = d->TabSetMultiGraficos;
+    QTabBar* t = d->ControlesDosGraficos().TabSetMultiGraficos;
     ASSERT_EQ(t->count(), 4);
     d->show();
     const auto envia = [t](QEvent::Type tipo, int x, Qt::MouseButtons botoes) {
@@ -775,7 +778,7 @@ TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     };
     const QString primeira = t->tabText(0), segunda = t->tabText(1);
     envia(QEvent::MouseButtonPress, t->tabRect(0).center().x(), Qt::LeftButton);
-    EXPECT_TRUE(d->ArrastandoAba);
+    EXPECT_TRUE(d->ArrastandoAbaGrafico());
     // Short of the neighbour's middle nothing moves.
     envia(QEvent::MouseMove, t->tabRect(1).center().x() - 2, Qt::LeftButton);
     EXPECT_EQ(t->tabText(0), primeira);
@@ -794,7 +797,7 @@ TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     EXPECT_EQ(t->tabText(0), primeira);
     envia(QEvent::MouseMove, t->tabRect(2).center().x(), Qt::LeftButton);
     envia(QEvent::MouseButtonRelease, t->tabRect(2).center().x(), Qt::NoButton);
-    EXPECT_FALSE(d->ArrastandoAba);
+    EXPECT_FALSE(d->ArrastandoAbaGrafico());
     // Once released, moving the mouse moves nothing.
     const QString depois = t->tabText(0);
     envia(QEvent::MouseMove, t->tabRect(3).right(), Qt::NoButton);
@@ -806,7 +809,7 @@ TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     for (int i = 0; i < 3; ++i) d->Excluirestegrfico1Click();
     ASSERT_EQ(t->count(), 1);
     envia(QEvent::MouseButtonPress, t->tabRect(0).center().x(), Qt::LeftButton);
-    EXPECT_FALSE(d->ArrastandoAba);
+    EXPECT_FALSE(d->ArrastandoAbaGrafico());
     d->hide();
 }
 
@@ -815,21 +818,21 @@ TEST_F(PaginaMultiGraficos, PaineisSemGraficoEmPrata) {
     tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
     ASSERT_TRUE(m);
     const QColor prata(192, 192, 192), marinho(0, 0, 128);
-    QLabel* rotulo = d->EixoX.LabelMin;
+    QLabel* rotulo = d->ControlesDosGraficos().EixoX.LabelMin;
     for (int i = 0; i < 4; ++i) d->Excluirestegrfico1Click();
-    EXPECT_FALSE(d->GBEixoX->isEnabled());
+    EXPECT_FALSE(d->ControlesDosGraficos().GBEixoX->isEnabled());
     EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), prata);
-    EXPECT_EQ(d->CBEscalaXAuto->palette().color(QPalette::WindowText), prata);
-    EXPECT_EQ(d->EditMinX->palette().color(QPalette::Base), prata);
-    EXPECT_EQ(d->CBResolucao->palette().color(QPalette::Base), prata);
-    EXPECT_FALSE(d->CBResolucao->isEnabled());
+    EXPECT_EQ(d->ControlesDosGraficos().CBEscalaXAuto->palette().color(QPalette::WindowText), prata);
+    EXPECT_EQ(d->ControlesDosGraficos().EditMinX->palette().color(QPalette::Base), prata);
+    EXPECT_EQ(d->ControlesDosGraficos().CBResolucao->palette().color(QPalette::Base), prata);
+    EXPECT_FALSE(d->ControlesDosGraficos().CBResolucao->isEnabled());
     m->Graficos[1].Selecionado = true;
     d->MontaAbasGraficos();
-    EXPECT_TRUE(d->GBEixoX->isEnabled());
-    EXPECT_TRUE(d->CBResolucao->isEnabled());
+    EXPECT_TRUE(d->ControlesDosGraficos().GBEixoX->isEnabled());
+    EXPECT_TRUE(d->ControlesDosGraficos().CBResolucao->isEnabled());
     EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), marinho);
     // The variable's name comes back with its chart.
-    EXPECT_EQ(d->PanelNomeVariavelX->text().trimmed(), QStringLiteral("V2"));
+    EXPECT_EQ(d->ControlesDosGraficos().PanelNomeVariavelX->text().trimmed(), QStringLiteral("V2"));
 }
 
 // On the second chart of the regression item: untick the automatic X scale, type 1 and 9, apply to this item's
@@ -840,19 +843,21 @@ TEST_F(PaginaMultiGraficos, LimitesDigitadosNumGraficoChegamAoItem) {
     ASSERT_EQ(m->Graficos.size(), 4u);
     d->show();
     QApplication::setActiveWindow(d.get());
-    QTest::mouseClick(d->TabSetMultiGraficos, Qt::LeftButton, {}, d->TabSetMultiGraficos->tabRect(1).center());
+    QTest::mouseClick(d->ControlesDosGraficos().TabSetMultiGraficos, Qt::LeftButton, {},
+                      d->ControlesDosGraficos().TabSetMultiGraficos->tabRect(1).center());
     ASSERT_EQ(m->GraficoAtual, 1);
-    ASSERT_TRUE(d->CBEscalaXAuto->isChecked());
-    QTest::mouseClick(d->CBEscalaXAuto, Qt::LeftButton, {}, QPoint(8, d->CBEscalaXAuto->height() / 2));
-    ASSERT_FALSE(d->CBEscalaXAuto->isChecked());
+    ASSERT_TRUE(d->ControlesDosGraficos().CBEscalaXAuto->isChecked());
+    QTest::mouseClick(d->ControlesDosGraficos().CBEscalaXAuto, Qt::LeftButton, {},
+                      QPoint(8, d->ControlesDosGraficos().CBEscalaXAuto->height() / 2));
+    ASSERT_FALSE(d->ControlesDosGraficos().CBEscalaXAuto->isChecked());
     auto digita = [&](tEdit_Real* e, const QString& texto) {
         QTest::mouseClick(e, Qt::LeftButton);
         e->selectAll();
         QTest::keyClicks(e, texto);
         QTest::keyClick(e, Qt::Key_Return);
     };
-    digita(d->EditMinX, QStringLiteral("1"));
-    digita(d->EditMaxX, QStringLiteral("9"));
+    digita(d->ControlesDosGraficos().EditMinX, QStringLiteral("1"));
+    digita(d->ControlesDosGraficos().EditMaxX, QStringLiteral("9"));
     EXPECT_EQ(m->Graficos[1].EixoX.Minimo, 1);
     EXPECT_EQ(m->Graficos[1].EixoX.Maximo, 9);
     QTest::mouseClick(d->BtnAplicarAEsteGraficoDoItem, Qt::LeftButton);
@@ -896,14 +901,14 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         d->ListaItens = {item.get(), regressao.get(), dispersao.get(), tabela.get()};
         const int tamanhoTabela = tabela->FormatoDoCorpo.Tamanho;
         // The second chart is current and shaped; the fourth is hidden.
-        d->TabSetMultiGraficos->setCurrentIndex(1);
-        d->EdtLarguraGrafico->setText(QStringLiteral("9"));
+        d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
+        d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("9"));
         m->Graficos[1].CorFundoGrafico = 0x224466;
         m->Graficos[1].FonteTitulo.Tamanho = 17;
         m->FormatoGrafico.FonteTitulo.Tamanho = 15;
-        d->TabSetMultiGraficos->setCurrentIndex(3);
+        d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(3);
         d->Excluirestegrfico1Click();
-        d->TabSetMultiGraficos->setCurrentIndex(1);
+        d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
         ASSERT_EQ(m->GraficoAtual, 1);
         if (todos)
             d->ActAplicarTodosExecute();

@@ -15,6 +15,8 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioAmostra.h"
+#include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTabelas.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
@@ -175,20 +177,6 @@ const CasoDeCaixa casosDeCaixa[] = {
     {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluiDiaSemana>, &campo<&TIL_InfoUsuario::DiaDaSemana>},
     {1, 1, &daPagina<&tPaginasTextos::tControles::CBDestacarInformacoes>, &campo<&tItemLaudo::Destaque1>},
     {1, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirIndiceTabAm>,
-     &campo<&TIL_TabelaAmostragem::IncluiColunaIndice>},
-    {3, 1, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirVariaveisNaoUsadas>,
-     &campo<&TIL_TabelaAmostragem::IncluiVariaveisNaoUsadas>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBMostrarEquacao>,
-     &campo<&TIL_TabelaAmostragem::EscreveEquacaoDependente>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarVarEqs>,
-     &campo<&TIL_TabelaAmostragem::DestacaNomesNaEquacao>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarValTabAmost>, &campo<&tItemLaudo::Destaque1>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBCoresVarDep>, &campo<&TIL_TabelaAmostragem::ColoreDependente>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBCoresVarNaoUsadas>, &campo<&TIL_TabelaAmostragem::ColoreNaoUsadas>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBInfoNaoUsadas>,
-     &campo<&TIL_TabelaAmostragem::FraseVariaveisNaoUsadas>},
-    {3, 0, &doDialogo<&TFConfiguraItemRelatorio::CBInformaCritSaneam>, &campo<&TIL_TabelaAmostragem::EscreveCriterio>},
     {7, 0, &doDialogo<&TFConfiguraItemRelatorio::CBMostrarDestaques>, &campo<&tItemLaudo::Destaque1>},
     {7, 1, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
     {11, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarVarModelo>, &campo<&TIL_Modelo::DestacaVariaveis>},
@@ -214,27 +202,6 @@ const CasoDeCaixa casosDeCaixa[] = {
     {19, 0, &daPagina<&tPaginasTabelas::tControles::CBIncluirColunaResultadoBicaudal>,
      &campo<&TIL_SigRegrBicaudal::ColunaConclusiva>},
     {24, 1, &daPagina<&tPaginasTabelas::tControles::CBDestacarValCacRegMom>, &campo<&tItemLaudo::Destaque1>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarValCalcAvaliacao>, &campo<&tItemLaudo::Destaque1>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarDadosAvaliando>,
-     &campo<&TIL_FormacaoValores::DestacaDados>},
-    {33, 1, &doDialogo<&TFConfiguraItemRelatorio::CBDestacarValoresAvaliando>,
-     &campo<&TIL_FormacaoValores::DestacaValores>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirDescricaoAvaliacao>,
-     &campo<&TIL_FormacaoValores::DescreveObjeto>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirDadosVarUsadaAvaliacao>,
-     &campo<&TIL_FormacaoValores::ListaUsadas>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirDadosVarnUsadaAvaliacao>,
-     &campo<&TIL_FormacaoValores::ListaNaoUsadas>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirModeloAvaliacao>,
-     &campo<&TIL_FormacaoValores::FuncaoEstimativa>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBNaoCoverterNotCientFuncEst>,
-     &campo<&TIL_FormacaoValores::SemNotacaoCientifica>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CBUsarMaxDecimaisFuncEst>,
-     &campo<&TIL_FormacaoValores::SemLimiteDecimais>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CbCompletarZerosDecFuncEst>,
-     &campo<&TIL_FormacaoValores::CompletaDecimais>},
-    {33, 0, &doDialogo<&TFConfiguraItemRelatorio::CbUsarPtosMilharFuncEst>,
-     &campo<&TIL_FormacaoValores::PontosDeMilhar>},
     {4, 1, &daPagina<&tPaginasTextos::tControles::CBIncluirNaoUsadasD>,
      &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
     {4, 1, &daPagina<&tPaginasTextos::tControles::CBIncluirDescricaoVarD>,
@@ -276,8 +243,65 @@ const CasoDeCaixa casosDeCaixa[] = {
     {36, 0, &daPagina<&tPaginasTabelas::tControles::CBMostrarE_Y>, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
 };
 
+// The same for the boxes of the pages with a class of their own, reached through the page.
+template <auto M> QCheckBox* daAmostra(const TFConfiguraItemRelatorio& d) { return d.PaginaAmostra().Controles().*M; }
+template <auto M> QCheckBox* daFormacao(const TFConfiguraItemRelatorio& d) { return d.PaginaFormacao().Controles().*M; }
+struct CasoDeCaixaDaPagina {
+    int tipo;
+    uint8_t modo;
+    QCheckBox* (*caixa)(const TFConfiguraItemRelatorio&);
+    Campo opcao;
+};
+
+const CasoDeCaixaDaPagina casosDeCaixaDasPaginas[] = {
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBIncluirIndiceTabAm>,
+     &campo<&TIL_TabelaAmostragem::IncluiColunaIndice>},
+    {3, 1, &daAmostra<&tPaginaAmostra::tControles::CBIncluirVariaveisNaoUsadas>,
+     &campo<&TIL_TabelaAmostragem::IncluiVariaveisNaoUsadas>},
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBMostrarEquacao>,
+     &campo<&TIL_TabelaAmostragem::EscreveEquacaoDependente>},
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBDestacarVarEqs>,
+     &campo<&TIL_TabelaAmostragem::DestacaNomesNaEquacao>},
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBDestacarValTabAmost>, &campo<&tItemLaudo::Destaque1>},
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBCoresVarDep>, &campo<&TIL_TabelaAmostragem::ColoreDependente>},
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBCoresVarNaoUsadas>,
+     &campo<&TIL_TabelaAmostragem::ColoreNaoUsadas>},
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBInfoNaoUsadas>,
+     &campo<&TIL_TabelaAmostragem::FraseVariaveisNaoUsadas>},
+    {3, 0, &daAmostra<&tPaginaAmostra::tControles::CBInformaCritSaneam>,
+     &campo<&TIL_TabelaAmostragem::EscreveCriterio>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBDestacarValCalcAvaliacao>, &campo<&tItemLaudo::Destaque1>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBDestacarDadosAvaliando>,
+     &campo<&TIL_FormacaoValores::DestacaDados>},
+    {33, 1, &daFormacao<&tPaginaFormacao::tControles::CBDestacarValoresAvaliando>,
+     &campo<&TIL_FormacaoValores::DestacaValores>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBIncluirDescricaoAvaliacao>,
+     &campo<&TIL_FormacaoValores::DescreveObjeto>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBIncluirDadosVarUsadaAvaliacao>,
+     &campo<&TIL_FormacaoValores::ListaUsadas>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBIncluirDadosVarnUsadaAvaliacao>,
+     &campo<&TIL_FormacaoValores::ListaNaoUsadas>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBIncluirModeloAvaliacao>,
+     &campo<&TIL_FormacaoValores::FuncaoEstimativa>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBNaoCoverterNotCientFuncEst>,
+     &campo<&TIL_FormacaoValores::SemNotacaoCientifica>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CBUsarMaxDecimaisFuncEst>,
+     &campo<&TIL_FormacaoValores::SemLimiteDecimais>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CbCompletarZerosDecFuncEst>,
+     &campo<&TIL_FormacaoValores::CompletaDecimais>},
+    {33, 0, &daFormacao<&tPaginaFormacao::tControles::CbUsarPtosMilharFuncEst>,
+     &campo<&TIL_FormacaoValores::PontosDeMilhar>},
+};
+
 TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
     for (const CasoDeCaixa& c : casosDeCaixa)
+        for (bool valor : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " modo " << int(c.modo) << " "
+                                            << c.caixa(*d)->objectName().toStdString() << " = " << valor);
+            confereCaixa(
+                c.tipo, c.modo, [&] { return c.caixa(*d); }, c.opcao, [&](tItemLaudo& i) { c.opcao(i) = valor; });
+        }
+    for (const CasoDeCaixaDaPagina& c : casosDeCaixaDasPaginas)
         for (bool valor : {false, true}) {
             SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " modo " << int(c.modo) << " "
                                             << c.caixa(*d)->objectName().toStdString() << " = " << valor);
@@ -362,6 +386,8 @@ TEST_F(OpcoesDoItem, TabelaDaPaginaTemCadaCaixaDoPainel) {
     confere(d->PaginasModelosEFatores().Controles(), tPaginasModelosEFatores::Caixas());
     confere(d->PaginasTabelas().Controles(), tPaginasTabelas::Caixas());
     confere(d->PaginasTextos().Controles(), tPaginasTextos::Caixas());
+    confere(d->PaginaAmostra().Controles(), tPaginaAmostra::Caixas());
+    confere(d->PaginaFormacao().Controles(), tPaginaFormacao::Caixas());
 }
 
 class TabelaDaAmostra : public OpcoesDoItem {
@@ -409,18 +435,24 @@ TEST_F(TabelaDaAmostra, CaixasSeguemOQueAAmostraTem) {
         SaneamentoAutomaticoI = c.saneamentoLigado;
         abre(3, 0, [](tItemLaudo& i) { i.IncluirComentarios = true; });
         for (QCheckBox* b :
-             {d->CBIncluirAmostDesativadas, d->CBCoresAmostDesativadas, d->CBInfoDesativadas, d->CBAmostNUsadasObs})
+             {d->PaginaAmostra().Controles().CBIncluirAmostDesativadas,
+              d->PaginaAmostra().Controles().CBCoresAmostDesativadas, d->PaginaAmostra().Controles().CBInfoDesativadas,
+              d->PaginaAmostra().Controles().CBAmostNUsadasObs})
             EXPECT_EQ(b->isEnabled(), c.desativada) << b->objectName().toStdString();
-        for (QCheckBox* b : {d->CBIncluirAmostragensSaneadas, d->CBCoresAmostSaneadas, d->CBInfoSaneadas})
+        for (QCheckBox* b :
+             {d->PaginaAmostra().Controles().CBIncluirAmostragensSaneadas,
+              d->PaginaAmostra().Controles().CBCoresAmostSaneadas, d->PaginaAmostra().Controles().CBInfoSaneadas})
             EXPECT_EQ(b->isEnabled(), c.saneamentoLigado) << b->objectName().toStdString();
-        EXPECT_EQ(d->CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
+        EXPECT_EQ(d->PaginaAmostra().Controles().CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
         // Without the comments no list is offered; with them back, the lists follow the sample again.
         d->CBIncluirObservacoes->click();
-        for (QCheckBox* b : {d->CBVarNUsadasObs, d->CBAmostNUsadasObs, d->CBAmostSaneadasObs})
+        for (QCheckBox* b :
+             {d->PaginaAmostra().Controles().CBVarNUsadasObs, d->PaginaAmostra().Controles().CBAmostNUsadasObs,
+              d->PaginaAmostra().Controles().CBAmostSaneadasObs})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         d->CBIncluirObservacoes->click();
-        EXPECT_EQ(d->CBAmostNUsadasObs->isEnabled(), c.desativada);
-        EXPECT_EQ(d->CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
+        EXPECT_EQ(d->PaginaAmostra().Controles().CBAmostNUsadasObs->isEnabled(), c.desativada);
+        EXPECT_EQ(d->PaginaAmostra().Controles().CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
     }
 }
 
@@ -428,17 +460,17 @@ TEST_F(TabelaDaAmostra, RegrasDasCaixasDependentes) {
     planilha.DesativaAmostragem(2);
     SaneamentoAutomaticoI = 1;
     abre(3, 0);
-    d->CBIncluirVariaveisNaoUsadas->click();
-    EXPECT_FALSE(d->CBCoresVarNaoUsadas->isEnabled());
-    EXPECT_FALSE(d->CBInfoNaoUsadas->isEnabled());
-    d->CBIncluirAmostDesativadas->click();
-    EXPECT_FALSE(d->CBCoresAmostDesativadas->isEnabled());
-    EXPECT_FALSE(d->CBInfoDesativadas->isEnabled());
-    d->CBIncluirAmostragensSaneadas->click();
-    EXPECT_FALSE(d->CBCoresAmostSaneadas->isEnabled());
-    EXPECT_FALSE(d->CBInformaCritSaneam->isEnabled());
-    d->CBMostrarEquacao->click();
-    EXPECT_FALSE(d->CBDestacarVarEqs->isEnabled());
+    d->PaginaAmostra().Controles().CBIncluirVariaveisNaoUsadas->click();
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBCoresVarNaoUsadas->isEnabled());
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBInfoNaoUsadas->isEnabled());
+    d->PaginaAmostra().Controles().CBIncluirAmostDesativadas->click();
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBCoresAmostDesativadas->isEnabled());
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBInfoDesativadas->isEnabled());
+    d->PaginaAmostra().Controles().CBIncluirAmostragensSaneadas->click();
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBCoresAmostSaneadas->isEnabled());
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBInformaCritSaneam->isEnabled());
+    d->PaginaAmostra().Controles().CBMostrarEquacao->click();
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBDestacarVarEqs->isEnabled());
     EXPECT_FALSE(a()->IncluiVariaveisNaoUsadas);
     EXPECT_FALSE(a()->IncluiDesativadas);
     EXPECT_FALSE(a()->IncluiSaneadas);
@@ -450,17 +482,19 @@ TEST_F(TabelaDaAmostra, RegrasDasCaixasDependentes) {
 // In mode D the equation is that of the variable to appraise: without one, neither box can be ticked.
 TEST_F(TabelaDaAmostra, EquacaoNoModoDPedeVariavelEquacao) {
     abre(3, 1);
-    EXPECT_FALSE(d->CBMostrarEquacao->isEnabled());
-    EXPECT_FALSE(d->CBMostrarEquacao->isChecked());
-    EXPECT_FALSE(d->CBDestacarVarEqs->isEnabled());
-    EXPECT_FALSE(d->CBDestacarVarEqs->isChecked());
-    EXPECT_EQ(d->CBMostrarEquacao->text(), QStringLiteral("Mostrar a equação que representa a variável a avaliar"));
-    EXPECT_EQ(d->CBIncluirVariaveisNaoUsadas->text(),
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBMostrarEquacao->isEnabled());
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBMostrarEquacao->isChecked());
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBDestacarVarEqs->isEnabled());
+    EXPECT_FALSE(d->PaginaAmostra().Controles().CBDestacarVarEqs->isChecked());
+    EXPECT_EQ(d->PaginaAmostra().Controles().CBMostrarEquacao->text(),
+              QStringLiteral("Mostrar a equação que representa a variável a avaliar"));
+    EXPECT_EQ(d->PaginaAmostra().Controles().CBIncluirVariaveisNaoUsadas->text(),
               QStringLiteral("Incluir na tabela as variáveis não usadas nos cálculos"));
     abre(3, 0);
-    EXPECT_TRUE(d->CBMostrarEquacao->isEnabled());
-    EXPECT_TRUE(d->CBMostrarEquacao->isChecked());
-    EXPECT_EQ(d->CBMostrarEquacao->text(), QStringLiteral("Mostrar a equação que representa a variável dependente"));
+    EXPECT_TRUE(d->PaginaAmostra().Controles().CBMostrarEquacao->isEnabled());
+    EXPECT_TRUE(d->PaginaAmostra().Controles().CBMostrarEquacao->isChecked());
+    EXPECT_EQ(d->PaginaAmostra().Controles().CBMostrarEquacao->text(),
+              QStringLiteral("Mostrar a equação que representa a variável dependente"));
 }
 
 // The cell style: 1 the sheet's look, 2 the item's formats; 3 (from the settings file only) stays unless the
@@ -473,21 +507,23 @@ TEST_F(TabelaDaAmostra, OrigemDasCores) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.estilo);
         abre(3, 0, [&](tItemLaudo& i) { static_cast<TIL_TabelaAmostragem&>(i).EstiloDasCelulas = c.estilo; });
-        EXPECT_EQ(d->RBUsarCoresPlanilhaNoRelatorio->isChecked(), c.primeiro);
-        EXPECT_EQ(d->RBUsarCoresConfRelatorioTamAmostragem->isChecked(), !c.primeiro);
+        EXPECT_EQ(d->PaginaAmostra().Controles().RBUsarCoresPlanilhaNoRelatorio->isChecked(), c.primeiro);
+        EXPECT_EQ(d->PaginaAmostra().Controles().RBUsarCoresConfRelatorioTamAmostragem->isChecked(), !c.primeiro);
         EXPECT_EQ(a()->EstiloDasCelulas, c.estilo);
-        d->CBIncluirIndiceTabAm->click();
+        d->PaginaAmostra().Controles().CBIncluirIndiceTabAm->click();
         EXPECT_EQ(a()->EstiloDasCelulas, c.estilo);
-        (c.primeiro ? d->RBUsarCoresConfRelatorioTamAmostragem : d->RBUsarCoresPlanilhaNoRelatorio)->click();
+        (c.primeiro ? d->PaginaAmostra().Controles().RBUsarCoresConfRelatorioTamAmostragem
+                    : d->PaginaAmostra().Controles().RBUsarCoresPlanilhaNoRelatorio)
+            ->click();
         EXPECT_EQ(a()->EstiloDasCelulas, c.primeiro ? 2 : 1);
         EXPECT_EQ(static_cast<TIL_TabelaAmostragem&>(*item).EstiloDasCelulas, c.estilo);
     }
     // While the options are being loaded the page's handler writes nothing.
     abre(3, 0);
-    d->CarregandoOpcoesAmostragem = true;
-    d->CBIncluirIndiceTabAm->click();
+    d->PaginaAmostra().DefineCarregando(true);
+    d->PaginaAmostra().Controles().CBIncluirIndiceTabAm->click();
     EXPECT_TRUE(a()->IncluiColunaIndice);
-    d->CarregandoOpcoesAmostragem = false;
+    d->PaginaAmostra().DefineCarregando(false);
 }
 
 // The norm box shows the item's option whether or not the criteria table refers to the item.
@@ -543,8 +579,8 @@ TEST_F(OpcoesDoItem, EscolhasExclusivasENumerosVaoParaACopia) {
     EXPECT_EQ(copia<TIL_Modelo>()->NumeroDeDecimais, 3);
     EXPECT_EQ(static_cast<TIL_Modelo&>(*item).NumeroDeDecimais, 7);
     abre(33, 0, [](tItemLaudo& i) { static_cast<TIL_FormacaoValores&>(i).NumeroDeDecimais = 9; });
-    EXPECT_EQ(d->SENumDecimaisFuncEst->value(), 9);
-    d->SENumDecimaisFuncEst->setValue(2);
+    EXPECT_EQ(d->PaginaFormacao().Controles().SENumDecimaisFuncEst->value(), 9);
+    d->PaginaFormacao().Controles().SENumDecimaisFuncEst->setValue(2);
     EXPECT_EQ(copia<TIL_FormacaoValores>()->NumeroDeDecimais, 2);
     EXPECT_EQ(static_cast<TIL_FormacaoValores&>(*item).NumeroDeDecimais, 9);
 
@@ -733,17 +769,17 @@ TEST_F(FormacaoDeValores, DesmarcarAUltimaEstatisticaUnitariaPassaParaOTotalOuVo
             soMediana(v);
             v.TabelaTotal = false;
         });
-        d->CBMostrarEstUnitariaMediana->click();
+        d->PaginaFormacao().Controles().CBMostrarEstUnitariaMediana->click();
         if (comMultiplicador) {
             EXPECT_FALSE(f()->TabelaUnitaria);
             EXPECT_TRUE(f()->TabelaTotal);
-            EXPECT_TRUE(d->CBMostrarEstimativaTotal->isChecked());
+            EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostrarEstimativaTotal->isChecked());
             EXPECT_TRUE(f()->TotalMediana);
         } else {
             EXPECT_TRUE(f()->TabelaUnitaria);
-            EXPECT_TRUE(d->CBMostrarEstimativaUnitaria->isChecked());
+            EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostrarEstimativaUnitaria->isChecked());
             EXPECT_TRUE(f()->UnitariaMediana);
-            EXPECT_TRUE(d->CBMostrarEstUnitariaMediana->isChecked());
+            EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostrarEstUnitariaMediana->isChecked());
         }
     }
 }
@@ -756,23 +792,27 @@ TEST_F(FormacaoDeValores, TotalUsaSoAsEstatisticasDaUnitariaNoModoI) {
         v.UnitariaMediana = v.UnitariaModa = false;
         v.TabelaTotal = v.TotalMediana = v.TotalMedia = v.TotalModa = true;
     });
-    EXPECT_FALSE(d->CBMostrarEstimativaMediana->isEnabled());
-    EXPECT_TRUE(d->CBMostrarEstimativaMedia->isEnabled());
-    EXPECT_FALSE(d->CBMostrarEstimativaModa->isEnabled());
+    EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostrarEstimativaMediana->isEnabled());
+    EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostrarEstimativaMedia->isEnabled());
+    EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostrarEstimativaModa->isEnabled());
     EXPECT_FALSE(f()->TotalMediana);
     EXPECT_TRUE(f()->TotalMedia);
     EXPECT_FALSE(f()->TotalModa);
-    d->CBMostrarEstUnitariaModa->click();
-    EXPECT_TRUE(d->CBMostrarEstimativaModa->isEnabled());
+    d->PaginaFormacao().Controles().CBMostrarEstUnitariaModa->click();
+    EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostrarEstimativaModa->isEnabled());
     EXPECT_TRUE(f()->TotalModa);
 
     // The captions speak of one function or of several by the statistics in use.
     abre(33, 0, [](tItemLaudo& i) { soMediana(static_cast<TIL_FormacaoValores&>(i)); });
-    EXPECT_EQ(d->CBIncluirModeloAvaliacao->text(), QStringLiteral("Mostrar função estimativa da avaliação"));
-    EXPECT_EQ(d->CBEquacaoEstimativaUnitExp->text(), QStringLiteral("Equação como produto de exponenciais"));
-    d->CBMostrarEstUnitariaMedia->click();
-    EXPECT_EQ(d->CBIncluirModeloAvaliacao->text(), QStringLiteral("Mostrar funções estimativas da avaliação"));
-    EXPECT_EQ(d->CBEquacaoEstimativaUnitExp->text(), QStringLiteral("Equações como produto de exponenciais"));
+    EXPECT_EQ(d->PaginaFormacao().Controles().CBIncluirModeloAvaliacao->text(),
+              QStringLiteral("Mostrar função estimativa da avaliação"));
+    EXPECT_EQ(d->PaginaFormacao().Controles().CBEquacaoEstimativaUnitExp->text(),
+              QStringLiteral("Equação como produto de exponenciais"));
+    d->PaginaFormacao().Controles().CBMostrarEstUnitariaMedia->click();
+    EXPECT_EQ(d->PaginaFormacao().Controles().CBIncluirModeloAvaliacao->text(),
+              QStringLiteral("Mostrar funções estimativas da avaliação"));
+    EXPECT_EQ(d->PaginaFormacao().Controles().CBEquacaoEstimativaUnitExp->text(),
+              QStringLiteral("Equações como produto de exponenciais"));
 }
 
 // What the property's data allow: the total needs a multiplicative value, the units need their texts.
@@ -797,14 +837,16 @@ TEST_F(FormacaoDeValores, DisponibilidadePelosDadosDoAvaliando) {
         DescricaoDoAvaliando.UnidadeDaDependente = QString::fromUtf8(c.unidade);
         DescricaoDoAvaliando.UnidadeDoValorFinal = QString::fromUtf8(c.unidadeFinal);
         abre(33, 0, [](tItemLaudo& i) { soMediana(static_cast<TIL_FormacaoValores&>(i)); });
-        EXPECT_EQ(d->CBMostrarEstimativaTotal->isEnabled(), c.total);
-        for (QCheckBox* b : {d->CBMostrarEstimativaMediana, d->CBMostrarEstimativaMedia, d->CBMostrarEstimativaModa})
-            EXPECT_EQ(b->isEnabled(), c.total && b == d->CBMostrarEstimativaMediana);
-        EXPECT_EQ(d->CBIncluirUndadesUnitaria->isEnabled(), c.unidadesUnit);
-        EXPECT_EQ(d->CBIncluirUndadesTot->isEnabled(), c.unidadesTot);
-        EXPECT_EQ(!d->LabelRequerMultAval->isHidden(), c.dicaMult);
-        EXPECT_EQ(!d->LabelColcoarUnidadesUnit->isHidden(), c.dicaUnit);
-        EXPECT_EQ(!d->LabelColcoarUnidadesTot->isHidden(), c.dicaTot);
+        EXPECT_EQ(d->PaginaFormacao().Controles().CBMostrarEstimativaTotal->isEnabled(), c.total);
+        for (QCheckBox* b : {d->PaginaFormacao().Controles().CBMostrarEstimativaMediana,
+                             d->PaginaFormacao().Controles().CBMostrarEstimativaMedia,
+                             d->PaginaFormacao().Controles().CBMostrarEstimativaModa})
+            EXPECT_EQ(b->isEnabled(), c.total && b == d->PaginaFormacao().Controles().CBMostrarEstimativaMediana);
+        EXPECT_EQ(d->PaginaFormacao().Controles().CBIncluirUndadesUnitaria->isEnabled(), c.unidadesUnit);
+        EXPECT_EQ(d->PaginaFormacao().Controles().CBIncluirUndadesTot->isEnabled(), c.unidadesTot);
+        EXPECT_EQ(!d->PaginaFormacao().Controles().LabelRequerMultAval->isHidden(), c.dicaMult);
+        EXPECT_EQ(!d->PaginaFormacao().Controles().LabelColcoarUnidadesUnit->isHidden(), c.dicaUnit);
+        EXPECT_EQ(!d->PaginaFormacao().Controles().LabelColcoarUnidadesTot->isHidden(), c.dicaTot);
         EXPECT_TRUE(f()->TabelaUnitaria);
     }
 }
@@ -813,8 +855,8 @@ TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) 
     const QString semSimbolicas =
         QStringLiteral("Mostrar valores numéricos das variáveis simbólicas (Não há variáveis simbólicas na amostra)");
     abre(33);
-    EXPECT_FALSE(d->CBMostraValorVarSimbolica->isEnabled());
-    EXPECT_EQ(d->CBMostraValorVarSimbolica->text(), semSimbolicas);
+    EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled());
+    EXPECT_EQ(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->text(), semSimbolicas);
 
     TGridOrvanDados planilha;
     planilha.DefineDesfazerSuspenso(true);
@@ -830,29 +872,36 @@ TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) 
     planilha.AjustaUltimaColunaComVariavel();
     ServicosItens().Planilha = &planilha;
     abre(33);
-    EXPECT_TRUE(d->CBMostraValorVarSimbolica->isEnabled());
-    EXPECT_EQ(d->CBMostraValorVarSimbolica->text(),
+    EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled());
+    EXPECT_EQ(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->text(),
               QStringLiteral("Mostrar valores numéricos das variáveis simbólicas"));
-    d->CBIncluirDadosVarUsadaAvaliacao->click();
-    EXPECT_FALSE(d->CBMostraValorVarSimbolica->isEnabled()) << "only with the variables used listed";
+    d->PaginaFormacao().Controles().CBIncluirDadosVarUsadaAvaliacao->click();
+    EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled())
+        << "only with the variables used listed";
     ServicosItens().Planilha = nullptr;
 }
 
 TEST_F(FormacaoDeValores, ModoDMostraSoOObjetoEAsEstimativas) {
     multiplicador(true);
     abre(33, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             d->CBMostrarEstUnitariaMediana, d->CBMostrarEstUnitariaMedia, d->CBMostrarEstUnitariaModa,
-             d->CBMostrarEstimativaMediana, d->CBMostrarEstimativaMedia, d->CBMostrarEstimativaModa,
-             d->PNLApresentCoefic, d->CBIncluirDadosVarUsadaAvaliacao, d->CBIncluirDadosVarnUsadaAvaliacao})
+    for (QWidget* w : std::initializer_list<QWidget*>{d->PaginaFormacao().Controles().CBMostrarEstUnitariaMediana,
+                                                      d->PaginaFormacao().Controles().CBMostrarEstUnitariaMedia,
+                                                      d->PaginaFormacao().Controles().CBMostrarEstUnitariaModa,
+                                                      d->PaginaFormacao().Controles().CBMostrarEstimativaMediana,
+                                                      d->PaginaFormacao().Controles().CBMostrarEstimativaMedia,
+                                                      d->PaginaFormacao().Controles().CBMostrarEstimativaModa,
+                                                      d->PaginaFormacao().Controles().PNLApresentCoefic,
+                                                      d->PaginaFormacao().Controles().CBIncluirDadosVarUsadaAvaliacao,
+                                                      d->PaginaFormacao().Controles().CBIncluirDadosVarnUsadaAvaliacao})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_FALSE(d->CBIncluirDescricaoAvaliacao->isHidden());
-    EXPECT_EQ(d->GBVarFuncEst->title(), QStringLiteral(" Objeto Avaliando "));
-    EXPECT_EQ(d->CBDestacarValCalcAvaliacao->text(), QStringLiteral("Destacar confiança"));
+    EXPECT_FALSE(d->PaginaFormacao().Controles().CBIncluirDescricaoAvaliacao->isHidden());
+    EXPECT_EQ(d->PaginaFormacao().Controles().GBVarFuncEst->title(), QStringLiteral(" Objeto Avaliando "));
+    EXPECT_EQ(d->PaginaFormacao().Controles().CBDestacarValCalcAvaliacao->text(), QStringLiteral("Destacar confiança"));
     abre(33, 0);
-    EXPECT_FALSE(d->PNLApresentCoefic->isHidden());
-    EXPECT_FALSE(d->CBMostrarEstUnitariaMedia->isHidden());
-    EXPECT_EQ(d->GBVarFuncEst->title(), QStringLiteral(" Objeto Avaliando, variáveis e função estimativa "));
+    EXPECT_FALSE(d->PaginaFormacao().Controles().PNLApresentCoefic->isHidden());
+    EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostrarEstUnitariaMedia->isHidden());
+    EXPECT_EQ(d->PaginaFormacao().Controles().GBVarFuncEst->title(),
+              QStringLiteral(" Objeto Avaliando, variáveis e função estimativa "));
 }
 
 TEST_F(FormacaoDeValores, FuncaoEstimativaComandaSuaApresentacao) {
@@ -861,22 +910,26 @@ TEST_F(FormacaoDeValores, FuncaoEstimativaComandaSuaApresentacao) {
         v.DependenteLn = true;
         v.SemLimiteDecimais = false;
     });
-    EXPECT_TRUE(d->CBEquacaoEstimativaUnitExp->isEnabled());
-    EXPECT_TRUE(d->SENumDecimaisFuncEst->isEnabled());
-    d->CBIncluirModeloAvaliacao->click();
-    for (QCheckBox* b : {d->CBEquacaoEstimativaUnitExp, d->CBNaoCoverterNotCientFuncEst, d->CBUsarMaxDecimaisFuncEst,
-                         d->CbCompletarZerosDecFuncEst, d->CbUsarPtosMilharFuncEst})
+    EXPECT_TRUE(d->PaginaFormacao().Controles().CBEquacaoEstimativaUnitExp->isEnabled());
+    EXPECT_TRUE(d->PaginaFormacao().Controles().SENumDecimaisFuncEst->isEnabled());
+    d->PaginaFormacao().Controles().CBIncluirModeloAvaliacao->click();
+    for (QCheckBox* b : {d->PaginaFormacao().Controles().CBEquacaoEstimativaUnitExp,
+                         d->PaginaFormacao().Controles().CBNaoCoverterNotCientFuncEst,
+                         d->PaginaFormacao().Controles().CBUsarMaxDecimaisFuncEst,
+                         d->PaginaFormacao().Controles().CbCompletarZerosDecFuncEst,
+                         d->PaginaFormacao().Controles().CbUsarPtosMilharFuncEst})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_FALSE(d->SENumDecimaisFuncEst->isEnabled());
+    EXPECT_FALSE(d->PaginaFormacao().Controles().SENumDecimaisFuncEst->isEnabled());
     abre(33, 0);
-    EXPECT_FALSE(d->CBEquacaoEstimativaUnitExp->isEnabled()) << "a dependent not in Ln has no exponential form";
+    EXPECT_FALSE(d->PaginaFormacao().Controles().CBEquacaoEstimativaUnitExp->isEnabled())
+        << "a dependent not in Ln has no exponential form";
 }
 
 // Editing the property from the page: refused without a dependent variable; a cancelled form leaves no copy;
 // after a confirmed edit the copy kept is the data as they were before the first edit.
 TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     abre(33);
-    d->SBDefnirObjetoSobAvaliacao->click();
+    d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].TextoSimples,
               QStringLiteral("Para preencher os dados do objeto sob avaliação é necessário que a variável dependente "
@@ -895,7 +948,7 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     ServicosItens().Planilha = &planilha;
     DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
     abre(33);
-    d->SBDefnirObjetoSobAvaliacao->click();
+    d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_FALSE(f()->IdentificacaoSalva) << "cancelled: nothing to put back";
 
@@ -906,8 +959,8 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
         });
     };
     gravador.Roteiros = {confirma(QStringLiteral("R$")), confirma(QStringLiteral("US$"))};
-    d->SBDefnirObjetoSobAvaliacao->click();
-    d->SBDefnirObjetoSobAvaliacao->click();
+    d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
+    d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
     ASSERT_TRUE(f()->IdentificacaoSalva);
     EXPECT_EQ(f()->IdentificacaoSalva->UnidadeDaDependente, QStringLiteral("R$/m²"));
     EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("US$"));
@@ -930,7 +983,8 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
         {13, &daPagina<&tPaginasTabelas::tControles::btnConSigEstatisticaT>, 1, "GBIntervaloRegressores"},
         {14, &daPagina<&tPaginasTabelas::tControles::btnConSigTesteF>, 0, "GBTesteFModelo"},
         {19, &daPagina<&tPaginasTabelas::tControles::btnConSigTesteBi>, 0, "GBTesteTRegBi"},
-        {33, &doDialogo<&TFConfiguraItemRelatorio::BtnSetConfiancaValEst>, 1, "GBAmplitudeConficanca"},
+        {33, [](const TFConfiguraItemRelatorio& d) { return d.PaginaFormacao().Controles().BtnSetConfiancaValEst; }, 1,
+         "GBAmplitudeConficanca"},
         {36, &daPagina<&tPaginasTabelas::tControles::BtnSigPrecisao>, 1, "GBAmplitudeConficanca"},
     };
     for (const auto& c : casos) {
@@ -1009,10 +1063,13 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
         bool duploClique;
         std::function<QWidget*(TFBemAvaliando&)> campo;
     } casos[] = {
-        {d->LabelRequerMultAval, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtValMultiplicador; }},
-        {d->LabelColcoarUnidadesUnit, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnVarDep; }},
-        {d->LabelColcoarUnidadesTot, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnValAval; }},
-        {d->SBDefnirObjetoSobAvaliacao, false, {}},
+        {d->PaginaFormacao().Controles().LabelRequerMultAval, true,
+         [](TFBemAvaliando& j) -> QWidget* { return j.EdtValMultiplicador; }},
+        {d->PaginaFormacao().Controles().LabelColcoarUnidadesUnit, true,
+         [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnVarDep; }},
+        {d->PaginaFormacao().Controles().LabelColcoarUnidadesTot, true,
+         [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnValAval; }},
+        {d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao, false, {}},
     };
     for (const auto& c : casos) {
         QWidget* origem = c.origem;

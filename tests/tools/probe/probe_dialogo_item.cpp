@@ -79,29 +79,31 @@ QString abas(const QTabBar* t) {
 
 void imprimePagina(TFConfiguraItemRelatorio& d) {
     QList<std::pair<int, QString>> vis;
-    const std::pair<QWidget*, const char*> paineis[] = {{d.PNL_TamGrafico, "tamanho"},
-                                                        {d.PNL_PlanoProj, "projecao"},
-                                                        {d.PNL_EixoY, "eixoY"},
-                                                        {d.PNL_EixoX, "eixoX"},
-                                                        {d.PNL_MultVariaveis, "variaveis"}};
+    const std::pair<QWidget*, const char*> paineis[] = {{d.ControlesDosGraficos().PNL_TamGrafico, "tamanho"},
+                                                        {d.ControlesDosGraficos().PNL_PlanoProj, "projecao"},
+                                                        {d.ControlesDosGraficos().PNL_EixoY, "eixoY"},
+                                                        {d.ControlesDosGraficos().PNL_EixoX, "eixoX"},
+                                                        {d.ControlesDosGraficos().PNL_MultVariaveis, "variaveis"}};
     for (auto [w, nome] : paineis)
-        if (!w->isHidden()) vis.append({d.PNL_Graficos->layout()->indexOf(w), QLatin1String(nome)});
+        if (!w->isHidden())
+            vis.append({d.ControlesDosGraficos().PNL_Graficos->layout()->indexOf(w), QLatin1String(nome)});
     std::sort(vis.begin(), vis.end());
     QStringList nomes;
     for (const auto& v : vis) nomes << v.second;
     probe::saida("paineis", nomes.join(QLatin1Char(',')));
     probe::saida("abas1", abas(d.TabSet_1));
     probe::saida("abas2", abas(d.TabSet_2));
-    probe::saida("abas", d.CopiaMulti() ? abas(d.TabSetMultiGraficos) : QString());
+    probe::saida("abas", d.CopiaMulti() ? abas(d.ControlesDosGraficos().TabSetMultiGraficos) : QString());
     QString filtros;
-    for (QCheckBox* c :
-         {d.CBGrafComVarNum, d.CBGrafComVarQualit, d.CBGrafComVarDicot, d.CBGrafComVarEq, d.CBGrafComVarData})
+    for (QCheckBox* c : {d.ControlesDosGraficos().CBGrafComVarNum, d.ControlesDosGraficos().CBGrafComVarQualit,
+                         d.ControlesDosGraficos().CBGrafComVarDicot, d.ControlesDosGraficos().CBGrafComVarEq,
+                         d.ControlesDosGraficos().CBGrafComVarData})
         filtros += !d.CopiaMulti() || !c->isEnabled()        ? QLatin1Char('-')
                    : c->checkState() == Qt::PartiallyChecked ? QLatin1Char('2')
                    : c->isChecked()                          ? QLatin1Char('1')
                                                              : QLatin1Char('0');
     probe::saida("filtros", filtros);
-    probe::saida("resolucao", d.CBResolucao->currentText());
+    probe::saida("resolucao", d.ControlesDosGraficos().CBResolucao->currentText());
 }
 
 std::string campo(long double v) {
@@ -168,7 +170,9 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
     auto edita = [&](tEdit_Real* e) {
         if (!real()) return false;
         e->setText(RealParaTexto(false, 6, n));
-        if (e == d.EditMinX || e == d.EditMaxX || e == d.EditMinY || e == d.EditMaxY) d.EditLimiteExit(e);
+        if (e == d.ControlesDosGraficos().EditMinX || e == d.ControlesDosGraficos().EditMaxX ||
+            e == d.ControlesDosGraficos().EditMinY || e == d.ControlesDosGraficos().EditMaxY)
+            d.EditLimiteExit(e);
         return true;
     };
     auto caixa = [&](QCheckBox* c) {
@@ -177,33 +181,44 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
         return true;
     };
     if (nome == QLatin1String("aba")) {
-        if (!inteiro(valor, i) || i < 0 || i >= d.TabSetMultiGraficos->count()) return QStringLiteral("aba");
-        d.TabSetMultiGraficos->setCurrentIndex(i);
+        if (!inteiro(valor, i) || i < 0 || i >= d.ControlesDosGraficos().TabSetMultiGraficos->count())
+            return QStringLiteral("aba");
+        d.ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(i);
     } else if (nome == QLatin1String("largura") || nome == QLatin1String("altura")) {
-        if (!edita(nome == QLatin1String("largura") ? d.EdtLarguraGrafico : d.EdtAlturaGrafico)) return nome;
+        if (!edita(nome == QLatin1String("largura") ? d.ControlesDosGraficos().EdtLarguraGrafico
+                                                    : d.ControlesDosGraficos().EdtAlturaGrafico))
+            return nome;
     } else if (nome == QLatin1String("resolucao")) {
         static const int dpis[] = {90, 150, 200, 250, 300, 600};
         if (!inteiro(valor, i)) return nome;
         for (int k = 0; k < 6; ++k)
             if (dpis[k] == i) i = k;
         if (i < 0 || i > 5) return nome;
-        d.CBResolucao->setCurrentIndex(i);
-        d.SaiDoComboGrafico(d.CBResolucao);
+        d.ControlesDosGraficos().CBResolucao->setCurrentIndex(i);
+        d.SaiDoComboGrafico(d.ControlesDosGraficos().CBResolucao);
     } else if (nome == QLatin1String("divisoes-x") || nome == QLatin1String("divisoes-y")) {
         if (!inteiro(valor, i)) return nome;
-        (nome.endsWith(QLatin1Char('x')) ? d.GrFreqGradeX : d.GrFreqGradeY)->DefinePosicao(std::clamp(i, 0, 40));
+        (nome.endsWith(QLatin1Char('x')) ? d.ControlesDosGraficos().GrFreqGradeX
+                                         : d.ControlesDosGraficos().GrFreqGradeY)
+            ->DefinePosicao(std::clamp(i, 0, 40));
     } else if (nome == QLatin1String("auto-x") || nome == QLatin1String("auto-y")) {
-        if (!caixa(nome.endsWith(QLatin1Char('x')) ? d.CBEscalaXAuto : d.CBEscalaYAuto)) return nome;
+        if (!caixa(nome.endsWith(QLatin1Char('x')) ? d.ControlesDosGraficos().CBEscalaXAuto
+                                                   : d.ControlesDosGraficos().CBEscalaYAuto))
+            return nome;
     } else if (nome == QLatin1String("oculta-x") || nome == QLatin1String("oculta-y")) {
-        if (!caixa(nome.endsWith(QLatin1Char('x')) ? d.CBOcultaEscalaX : d.CBOcultaEscalaY)) return nome;
+        if (!caixa(nome.endsWith(QLatin1Char('x')) ? d.ControlesDosGraficos().CBOcultaEscalaX
+                                                   : d.ControlesDosGraficos().CBOcultaEscalaY))
+            return nome;
     } else if (nome == QLatin1String("min-x") || nome == QLatin1String("max-x") || nome == QLatin1String("min-y") ||
                nome == QLatin1String("max-y")) {
         const bool x = nome.endsWith(QLatin1Char('x')), min = nome.startsWith(QLatin1String("min"));
-        if (!edita(x ? (min ? d.EditMinX : d.EditMaxX) : (min ? d.EditMinY : d.EditMaxY))) return nome;
+        if (!edita(x ? (min ? d.ControlesDosGraficos().EditMinX : d.ControlesDosGraficos().EditMaxX)
+                     : (min ? d.ControlesDosGraficos().EditMinY : d.ControlesDosGraficos().EditMaxY)))
+            return nome;
     } else if (nome == QLatin1String("marca")) {
         if (!inteiro(valor, i) || i < 0 || i > 5) return nome;
-        d.CBMarcas->setCurrentIndex(i);
-        d.SaiDoComboGrafico(d.CBMarcas);
+        d.ControlesDosGraficos().CBMarcas->setCurrentIndex(i);
+        d.SaiDoComboGrafico(d.ControlesDosGraficos().CBMarcas);
     } else if (nome == QLatin1String("posicao")) {
         QPushButton* b = valor == QLatin1String("esquerda")  ? d.BtnGraficoAEsquerda
                          : valor == QLatin1String("centro")  ? d.BtnGraficoCentro
@@ -212,7 +227,9 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
         if (!b) return nome;
         b->click();
     } else if (nome == QLatin1String("projecao")) {
-        QRadioButton* r[] = {d.RBCalcObjetoAvaliando, d.RBCalculadaPtoMedioAmostra, d.RBCalculadaMedioExtremosAmostra};
+        QRadioButton* r[] = {d.ControlesDosGraficos().RBCalcObjetoAvaliando,
+                             d.ControlesDosGraficos().RBCalculadaPtoMedioAmostra,
+                             d.ControlesDosGraficos().RBCalculadaMedioExtremosAmostra};
         if (!inteiro(valor, i) || i < 1 || i > 3) return nome;
         r[i - 1]->click();
     } else if (nome == QLatin1String("filtro")) {
@@ -220,12 +237,13 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
         const int k = letras.indexOf(valor.section(QLatin1Char(':'), 0, 0));
         if (valor.size() != 3 || k < 0 || !inteiro(valor.section(QLatin1Char(':'), 1), i) || (i != 0 && i != 1))
             return nome;
-        QCheckBox* c[] = {d.CBGrafComVarNum, d.CBGrafComVarQualit, d.CBGrafComVarDicot, d.CBGrafComVarEq,
-                          d.CBGrafComVarData};
+        QCheckBox* c[] = {d.ControlesDosGraficos().CBGrafComVarNum, d.ControlesDosGraficos().CBGrafComVarQualit,
+                          d.ControlesDosGraficos().CBGrafComVarDicot, d.ControlesDosGraficos().CBGrafComVarEq,
+                          d.ControlesDosGraficos().CBGrafComVarData};
         if (!c[k]->isEnabled()) return QStringLiteral("filtro desabilitado");
         marcaCaixa(c[k], i == 1);
     } else if (nome == QLatin1String("ocultar")) {
-        d.Excluirestegrfico1->trigger();
+        d.ControlesDosGraficos().Excluirestegrfico1->trigger();
     } else if (nome == QLatin1String("replicar")) {
         const QStringList partes = {QStringLiteral("tudo"),    QStringLiteral("fontes"),   QString(),
                                     QStringLiteral("posicao"), QStringLiteral("tamanho"),  QStringLiteral("curva"),
@@ -234,14 +252,14 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
                                     QStringLiteral("indices"), QStringLiteral("opcoes")};
         const qsizetype k = valor.isEmpty() ? -1 : partes.indexOf(valor);
         if (k < 0) return nome;
-        d.AcoesReplicar[size_t(k)]->trigger();
+        d.ControlesDosGraficos().AcoesReplicar[size_t(k)]->trigger();
     } else if (nome == QLatin1String("seletor")) {
         const QStringList acoes = valor.split(QLatin1Char(','), Qt::SkipEmptyParts);
         QString falha;
         gravador.Roteiros = {
             RoteiroDe<TFSelecionaMultiGraficos>([&](TFSelecionaMultiGraficos& f) { falha = rodaSeletor(f, acoes); })};
         const int antes = gravador.JanelasModais;
-        d.SelecionarGraficosAMostrar1->trigger();
+        d.ControlesDosGraficos().SelecionarGraficosAMostrar1->trigger();
         if (!falha.isEmpty()) return falha;
         probe::saida("seletor.resultado", gravador.JanelasModais == antes ? QStringLiteral("sem-graficos")
                                           : gravador.Roteiros.isEmpty()   ? QStringLiteral("feito")

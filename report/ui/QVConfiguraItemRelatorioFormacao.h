@@ -1,0 +1,68 @@
+#pragma once
+// The value-formation page (kind 33). The page owns its controls; the dialog holds it and gives it its preview,
+// its notebook and its shared groups.
+#include "report/ui/CaixasDoItem.h"
+
+#include <cstdint>
+#include <span>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QObject;
+class QPushButton;
+class TEditNumeroOpcao;
+class TFConfiguraItemRelatorio;
+class tItemTabela;
+
+class tPaginaFormacao {
+public:
+    // The page controls, named as the options they show.
+    struct tControles {
+        // The three highlight boxes live in the highlights group.
+        QCheckBox *CBDestacarValCalcAvaliacao = nullptr, *CBDestacarDadosAvaliando = nullptr,
+                  *CBDestacarValoresAvaliando = nullptr;
+        QGroupBox* GBVarFuncEst = nullptr;
+        QCheckBox *CBIncluirDescricaoAvaliacao = nullptr, *CBIncluirDadosVarUsadaAvaliacao = nullptr,
+                  *CBMostraValorVarSimbolica = nullptr, *CBIncluirDadosVarnUsadaAvaliacao = nullptr;
+        QCheckBox *CBMostrarEstimativaUnitaria = nullptr, *CBMostrarEstUnitariaMediana = nullptr,
+                  *CBMostrarEstUnitariaMedia = nullptr, *CBMostrarEstUnitariaModa = nullptr,
+                  *CBIncluirUndadesUnitaria = nullptr;
+        QCheckBox *CBMostrarEstimativaTotal = nullptr, *CBMostrarEstimativaMediana = nullptr,
+                  *CBMostrarEstimativaMedia = nullptr, *CBMostrarEstimativaModa = nullptr,
+                  *CBIncluirUndadesTot = nullptr;
+        QLabel *LabelColcoarUnidadesUnit = nullptr, *LabelColcoarUnidadesTot = nullptr, *LabelRequerMultAval = nullptr;
+        QWidget* PNLApresentCoefic = nullptr;
+        QWidget *PanelEstimativaUnitaria = nullptr, *PanelEstimativaTotal = nullptr, *PanelBotoesFormacao = nullptr;
+        QCheckBox *CBIncluirModeloAvaliacao = nullptr, *CBEquacaoEstimativaUnitExp = nullptr;
+        QFrame* BevelEqEstUnitEX = nullptr;
+        QCheckBox *CBNaoCoverterNotCientFuncEst = nullptr, *CBUsarMaxDecimaisFuncEst = nullptr;
+        QLabel* LblNumDecFuncEst = nullptr;
+        TEditNumeroOpcao* SENumDecimaisFuncEst = nullptr;
+        QCheckBox *CbCompletarZerosDecFuncEst = nullptr, *CbUsarPtosMilharFuncEst = nullptr;
+        QPushButton *SBDefnirObjetoSobAvaliacao = nullptr, *BtnSetConfiancaValEst = nullptr;
+    };
+    using tLinha = tCaixaDoCampo<tControles>;
+    // Every yes/no option of the kind and the box that shows it.
+    static std::span<const tLinha> Caixas();
+
+    explicit tPaginaFormacao(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    // Builds the page in the dialog's notebook and connects its controls; run once by the dialog.
+    void Monta();
+    // Lays the page out for the working copy's mode; run before the notebook takes the page's height.
+    void Ajusta();
+    // Loads the working copy into the page and the dialog's shared panels.
+    void Carrega(tItemTabela* Item, uint8_t Modo);
+    const tControles& Controles() const { return c_; }
+
+private:
+    // Sender: the control clicked (none when the page's rules run after loading or after the property's data
+    // were edited).
+    void OpcoesFormacaoValoresClick(QObject* Sender);
+    // Destacar: the field of the property form to highlight (0 none, 2 unit of the dependent variable, 6 unit of
+    // the final value, 7 multiplicative value).
+    void SBDefnirObjetoSobAvaliacaoClick(int Destacar);
+
+    TFConfiguraItemRelatorio& d_;
+    tControles c_;
+};
