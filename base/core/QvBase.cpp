@@ -17,10 +17,8 @@ TCustomIniFile* IniPrincipal = nullptr;
 TCustomIniFile* IniRelatorio = nullptr;
 TCustomIniFile* IniBancosDeDados = nullptr;
 tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
-QStringList CaracteristicasDoAvaliando;
 uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
 uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;
-tDescricaoDoAvaliando DescricaoDoAvaliando;
 
 const QList<tFiltroArquivo> FiltrosDeModelos = {
     {QStringLiteral("*.orl"), QStringLiteral("Arquivos de cabeçalho/rodapé/Resumo técnico do Orvan Vivo")},
@@ -80,8 +78,6 @@ void InicializaUnidadeBase() {
     // The programs write and read numbers with these, whatever the user's locale says.
     FormatoRegional().SeparadorMilhar = QLatin1Char('.');
     FormatoRegional().SeparadorDecimal = QLatin1Char(',');
-    CaracteristicasDoAvaliando.clear();
-    DescricaoDoAvaliando = {};
     delete ModalidadeEstatistica;
     ModalidadeEstatistica = new tObjModalidadeEstatistica;
     PreparaTextoDeBloqueio(PastaGravavelDoPrograma());
@@ -93,10 +89,8 @@ void ReiniciaUnidadeBase() {
     TipoDoModulo = 4;
     CaminhoDoPrograma.clear();
     if (ModalidadeEstatistica) *ModalidadeEstatistica = tObjModalidadeEstatistica();
-    CaracteristicasDoAvaliando.clear();
     SaneamentoAutomaticoI = SaneamentoAutomaticoD = 0;
     InformaSaneamentoI = InformaSaneamentoD = 0;
-    DescricaoDoAvaliando = {};
 }
 
 namespace {
@@ -117,7 +111,6 @@ void FinalizaUnidadeBase() {
     }
     delete ModalidadeEstatistica;
     ModalidadeEstatistica = nullptr;
-    CaracteristicasDoAvaliando.clear();
 }
 
 // ---------------------------------------------------------------- configuration
@@ -199,10 +192,10 @@ bool AtribuiValorNaLista(QStringList* Lista, const QString& Nome, const QString&
     return trocou;
 }
 
-void NomeDaLista(int Indice, QString& Nome) {
+void NomeDaLista(const QStringList* Lista, int Indice, QString& Nome) {
     Nome.clear();
-    if (Indice < 0 || Indice >= CaracteristicasDoAvaliando.size()) return;
-    Nome = parteNome(CaracteristicasDoAvaliando[Indice]);
+    if (!Lista || Indice < 0 || Indice >= Lista->size()) return;
+    Nome = parteNome((*Lista)[Indice]);
 }
 
 QString EscolheTexto(bool Condicao, const QString& SeVerdadeiro, const QString& SeFalso) {

@@ -50,23 +50,6 @@ public:
     uint8_t Dependente = 0;
 };
 
-// Names, units and multiplier of the property under appraisal, as the report states its result.
-struct tDescricaoDoAvaliando {
-    QString NomeDoObjeto;
-    QString UnidadeDaDependente;
-    QString NomeDoMultiplicador;
-    QString UnidadeDoMultiplicador;
-    QString NomeDoValorFinal;
-    QString UnidadeDoValorFinal;
-    int16_t GeneroDoObjeto = 0;
-    int16_t PosicaoDaUnidadeDependente = 0;
-    int16_t GeneroDoMultiplicador = 0;
-    int16_t PosicaoDaUnidadeMultiplicador = 0;
-    int16_t GeneroDoValorFinal = 0;
-    int16_t PosicaoDaUnidadeValorFinal = 0;
-    long double ValorDoMultiplicador = 0;
-};
-
 // ---- globals of the base unit
 
 // Columns of the sample that the statistics take in: the property's values, the model's columns and the search's
@@ -79,12 +62,11 @@ extern TCustomIniFile* IniPrincipal;
 extern TCustomIniFile* IniRelatorio;
 extern TCustomIniFile* IniBancosDeDados;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
-extern QStringList CaracteristicasDoAvaliando;
 extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
 extern uint8_t InformaSaneamentoI, InformaSaneamentoD;
-extern tDescricaoDoAvaliando DescricaoDoAvaliando;
 
-// Separator of name and value in the lines of CaracteristicasDoAvaliando and similar lists ("¨", 0xA8).
+// Separator of name and value in the lines of the property under appraisal's characteristics and similar lists
+// ("¨", 0xA8).
 inline const QChar SeparadorNomeValor = QChar(0xA8);
 
 inline const QString TextoAlteracoesBloqueadas = QStringLiteral(" >> ALTERAÇÕES BLOQUEADAS <<");
@@ -103,7 +85,7 @@ extern const QList<tFiltroArquivo> FiltrosDeTexto;
 
 // ---- start-up and end
 
-// Runs once before any window: separators, the appraisal globals, the mode object, the run-lock text, the
+// Runs once before any window: separators, the mode object, the run-lock text, the
 // module version texts, the Symbol font check, TipoDoModulo := 4.
 void InicializaUnidadeBase();
 // Frees the configuration files by TipoDoModulo, then the mode object and the lists.
@@ -136,7 +118,7 @@ bool FonteSymbolInstalada();
 
 void ValorDaLista(const QStringList* Lista, const QString& Nome, QString& Valor);
 bool AtribuiValorNaLista(QStringList* Lista, const QString& Nome, const QString& Valor);
-void NomeDaLista(int Indice, QString& Nome);
+void NomeDaLista(const QStringList* Lista, int Indice, QString& Nome);
 QString EscolheTexto(bool Condicao, const QString& SeVerdadeiro, const QString& SeFalso);
 long double EscolheReal(bool Condicao, long double SeVerdadeiro, long double SeFalso);
 int MenorValor(std::initializer_list<int> Valores);

@@ -3,6 +3,7 @@
 // calculation will deliver, the multiplier's label, storing the edited descriptor, the appraisal grid built
 // from the sample grid, and the values it hands to the characteristics list.
 #include "base/core/QvBase.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <QString>
 #include <QStringList>

@@ -460,7 +460,7 @@ long double TSistema::Valor(int j, std::int32_t i) const {
     const int c = Modelo.Colunas[j];
     if (i == PosicaoDoAvaliando) {
         QString texto;
-        ValorDaLista(&CaracteristicasDoAvaliando, NomeDaVariavel(j), texto);
+        ValorDaLista(CaracteristicasDoAvaliando, NomeDaVariavel(j), texto);
         return Grade->ValorDoTexto(texto, c);
     }
     return Grade->ValorDaCelula(c, LinhasUsadas[i]);

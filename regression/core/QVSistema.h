@@ -73,9 +73,6 @@ struct tRecVar {
     std::uint8_t Dependente = 0;
 };
 
-
-// CaracteristicasDoAvaliando is the base unit's.
-
 class TSistema {
 public:
     // The mode object is the program's (not owned); the system reads the mode in force from it at each step, so a
@@ -271,6 +268,9 @@ public:
     // The model search that works on this system (not owned; bound by whoever creates the two). In the
     // descriptive mode its one model is that of the dependent: a dependent zero in every row in use leaves it none.
     tBlocoDaPesquisa* Pesquisa = nullptr;
+    // The characteristics of the property under appraisal (the program's, not owned), read at the property's
+    // position (PosicaoDoAvaliando); without them every variable of the property is blank.
+    const QStringList* CaracteristicasDoAvaliando = nullptr;
 
 private:
     bool linhaEmUso(int linha) const;

@@ -129,8 +129,9 @@ QString textoDurbinWatson(int resultado) {
     }
 }
 
-bool avaliandoTemValores() {
-    for (const QString& linha : CaracteristicasDoAvaliando) {
+bool avaliandoTemValores(const QStringList* CaracteristicasDoAvaliando) {
+    if (!CaracteristicasDoAvaliando) return false;
+    for (const QString& linha : *CaracteristicasDoAvaliando) {
         const qsizetype p = linha.indexOf(SeparadorNomeValor);
         if (p >= 0 && !linha.mid(p + 1).trimmed().isEmpty()) return true;
     }
@@ -245,7 +246,7 @@ bool detalhaUm(TPesquisa& p, TSistema& s, RegistroDeModelo& m, const tOpcoesDeDe
     L.Celulas[cdAutocorrelacao] = textoDurbinWatson(s.TesteDurbinWatson(CriteriosAtivos.sdw));
     if (ErroMatematico) return false;
 
-    if (!avaliandoTemValores()) {
+    if (!avaliandoTemValores(s.CaracteristicasDoAvaliando)) {
         L.Celulas[cdValorAvaliado] = L.Celulas[cdLimiteInferior] = L.Celulas[cdLimiteSuperior] = detalhes::SemDados;
         return true;
     }

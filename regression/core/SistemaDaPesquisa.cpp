@@ -14,7 +14,7 @@ namespace {
 // dropped: a copy of the system only fits candidates.
 class TGradeCopiada : public TGradeSistema {
 public:
-    explicit TGradeCopiada(const TGradeSistema& g) {
+    TGradeCopiada(const TGradeSistema& g, const QStringList* caracteristicasDoAvaliando) {
         ultimaLinha = std::max(0, g.UltimaLinhaUsada());
         ultimaColuna = std::clamp(g.UltimaColunaUsada(), 0, 200);
         linhas.resize(size_t(ultimaLinha) + 1);
@@ -43,7 +43,7 @@ public:
                 k.valores.resize(size_t(ultimaLinha) + 1, 0);
                 for (int r = 1; r <= ultimaLinha; ++r) k.valores[size_t(r)] = g.ValorDaCelula(c, r);
             }
-            ValorDaLista(&CaracteristicasDoAvaliando, k.cabecalho.left(255), k.textoDoAvaliando);
+            ValorDaLista(caracteristicasDoAvaliando, k.cabecalho.left(255), k.textoDoAvaliando);
             k.valorDoAvaliando = g.ValorDoTexto(k.textoDoAvaliando, c);
         }
         dependente = g.ColunaDaVariavelDependente();
@@ -118,11 +118,13 @@ TSistemaDaPesquisa::~TSistemaDaPesquisa() = default;
 
 std::unique_ptr<ISistemaDaPesquisa> TSistemaDaPesquisa::CriaCopia() {
     if (!sistema.Grade) return nullptr;
-    if (!gradeDasCopias) gradeDasCopias = std::make_shared<TGradeCopiada>(*sistema.Grade);
+    if (!gradeDasCopias)
+        gradeDasCopias = std::make_shared<TGradeCopiada>(*sistema.Grade, sistema.CaracteristicasDoAvaliando);
     auto proprio = std::make_unique<TSistema>(gradeDasCopias.get(), sistema.ModalidadeEstatistica);
     proprio->CopiaDe(sistema);
     proprio->Grade = gradeDasCopias.get();
     proprio->ComUsuario = false;
+    proprio->CaracteristicasDoAvaliando = sistema.CaracteristicasDoAvaliando;
     std::unique_ptr<TSistemaDaPesquisa> copia(new TSistemaDaPesquisa(std::move(proprio), gradeDasCopias, Rapido));
     if (Rapido) copia->iniciaSomas();
     return copia;

@@ -8,6 +8,7 @@
 #include "regression/core/SistemaDaPesquisa.h"
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 #include "regression/tests/RelatorioDeTeste.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <memory>
 
@@ -23,15 +24,15 @@ struct PesquisaDeTeste {
         ModalidadeEstatistica = &modo;
         ModeloSelecionado = 0;
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
-        CaracteristicasDoAvaliando.clear();
         if (comAvaliando)
             for (int c = 2; c <= int(memoria.nomes.size()); ++c) {
                 long double soma = 0;
                 for (int r = 1; r <= linhas; ++r) soma += memoria.ValorDaCelula(c, r);
-                AtribuiValorNaLista(&CaracteristicasDoAvaliando, memoria.nomes[c - 1],
+                AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1],
                                     GradeMemoria::texto(soma / linhas));
             }
         sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
+        sistema->CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
         pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
@@ -42,16 +43,15 @@ struct PesquisaDeTeste {
             return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;
         };
     }
-    ~PesquisaDeTeste() {
-        CaracteristicasDoAvaliando.clear();
-        ModalidadeEstatistica = modoAnterior;
-    }
+    ~PesquisaDeTeste() { ModalidadeEstatistica = modoAnterior; }
     bool Executa(int tipo = 1) {
         pesquisa->TipoDePesquisa = uint8_t(tipo);
         pesquisa->DefineMascarasPeloTipo(grade.get());
         return pesquisa->Executa();
     }
 
+    // The property under appraisal the system estimates at (the report items' too).
+    tAvaliando avaliando;
     GradeMemoria memoria;
     std::unique_ptr<TSistema> sistema;
     std::unique_ptr<TSistemaDaPesquisa> adaptador;

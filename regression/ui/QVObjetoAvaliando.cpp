@@ -61,7 +61,8 @@ void TRadioGroup::DefineItemIndex(int i) {
     for (int k = 0; k < botoes_.size(); ++k) botoes_[k]->setChecked(k == i);
 }
 
-TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, QWidget* pai) : QDialog(pai), Amostra(amostra) {
+TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando, QWidget* pai)
+    : QDialog(pai), Amostra(amostra), avaliando_(avaliando) {
     PainelTopo = new QFrame(this);
     CBOcultarNaoUsadas = new QCheckBox(QStringLiteral("Ocultar as variáveis não usadas"), PainelTopo);
     CBOcultarNaoUsadas->setGeometry(8, 6, 260, 22);
@@ -237,7 +238,7 @@ void TFBemAvaliando::MontaGridVariaveis() {
         setMaximumHeight(QWIDGETSIZE_MAX);
         resize(width(), 480);
         dispoe();
-        MontaGradeDoAvaliando(Amostra, GridAvaliando->Dados(), CaracteristicasDoAvaliando,
+        MontaGradeDoAvaliando(Amostra, GridAvaliando->Dados(), avaliando_.CaracteristicasDoAvaliando,
                               CBOcultarNaoUsadas->isChecked(), RBOrdemAlf->isChecked());
         GridAvaliando->viewport()->update();
         setMinimumSize(670, 460);
@@ -400,8 +401,8 @@ void TFBemAvaliando::FormActivate() {
     if (alf != eraAlf) RBOrdemPosClick();
     MostraMultiplicador(!EdtNomeMultiplic->text().isEmpty());
     TGridOrvanDados& g = GridAvaliando->Dados();
-    g.Equacoes.AoObterValor = [&g](const QString& nome, double& valor) {
-        return ValorDaVariavelDaEquacao(g, CaracteristicasDoAvaliando, nome, valor);
+    g.Equacoes.AoObterValor = [&g, this](const QString& nome, double& valor) {
+        return ValorDaVariavelDaEquacao(g, avaliando_.CaracteristicasDoAvaliando, nome, valor);
     };
     for (QLineEdit* e : {EdtNomeObjeto, EdtUnVarDep, EdtNomeMultiplic, EdtUnMultiplic, EdtNomeValAval, EdtUnValAval,
                          static_cast<QLineEdit*>(EdtValMultiplicador)})
@@ -420,17 +421,18 @@ void TFBemAvaliando::CBOcultarNaoUsadasClick() {
     if (descritivo()) return;
     TGridOrvanDados& g = GridAvaliando->Dados();
     for (int c = 1; c < g.ColCount(); ++c)
-        if (g.VariavelDaColuna(c)) AtribuiValorNaLista(&CaracteristicasDoAvaliando, g.Celula(c, 0), g.Celula(c, 1));
+        if (g.VariavelDaColuna(c))
+            AtribuiValorNaLista(&avaliando_.CaracteristicasDoAvaliando, g.Celula(c, 0), g.Celula(c, 1));
     MontaGridVariaveis();
     GridAvaliando->setFocus();
 }
 
 void TFBemAvaliando::RBOrdemPosClick() {
     if (descritivo()) return;
-    QStringList copia = CaracteristicasDoAvaliando;
-    ListaDoAvaliando(GridAvaliando->Dados(), CaracteristicasDoAvaliando);
+    QStringList copia = avaliando_.CaracteristicasDoAvaliando;
+    ListaDoAvaliando(GridAvaliando->Dados(), avaliando_.CaracteristicasDoAvaliando);
     MontaGridVariaveis();
-    CaracteristicasDoAvaliando = copia;
+    avaliando_.CaracteristicasDoAvaliando = copia;
     GridAvaliando->setFocus();
     gravaBool(QStringLiteral("OrAlf"), RBOrdemAlf->isChecked());
 }
@@ -564,19 +566,19 @@ void TFBemAvaliando::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado) {
-    return EditaObjetoAvaliandoEm(Grade, Resultado, 0);
+bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado) {
+    return EditaObjetoAvaliandoEm(Grade, Avaliando, Resultado, 0);
 }
 
-bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar) {
-    QStringList copia = CaracteristicasDoAvaliando;
-    TFBemAvaliando f(Grade);
+bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar) {
+    QStringList copia = Avaliando.CaracteristicasDoAvaliando;
+    TFBemAvaliando f(Grade, Avaliando);
     TGridOrvanDados& g = f.GridAvaliando->Dados();
     if (g.DesfazerSuspenso()) {
         g.LimpaDesfazerRefazer();
         g.DefineDesfazerSuspenso(false);
     }
-    f.CarregaControles(DescricaoDoAvaliando);
+    f.CarregaControles(Avaliando.DescricaoDoAvaliando);
     int dep = Grade.ColunaDaVariavelDependente();
     f.LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
     f.LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
@@ -586,7 +588,7 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar
     f.LblVarDep->hide();
     f.MontaGridVariaveis();
     f.AtualizaRotuloDoMultiplicador();
-    if (DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.EdtValMultiplicador->clear();
+    if (Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.EdtValMultiplicador->clear();
     if (!PlanilhaEditavel)
         MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);
@@ -595,13 +597,13 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar
     if (r == mrOk || r == mrNo) {
         Resultado = 1;
         mudou = g.Modificada != 0;
-        if (!descritivo()) ListaDoAvaliando(g, CaracteristicasDoAvaliando);
+        if (!descritivo()) ListaDoAvaliando(g, Avaliando.CaracteristicasDoAvaliando);
         tDescricaoDoAvaliando editada;
         f.LeControles(editada);
-        if (ArmazenaDescricao(DescricaoDoAvaliando, editada)) mudou = true;
+        if (ArmazenaDescricao(Avaliando.DescricaoDoAvaliando, editada)) mudou = true;
     } else {
         Resultado = r;
-        CaracteristicasDoAvaliando = copia;
+        Avaliando.CaracteristicasDoAvaliando = copia;
     }
     g.LimpaDesfazerRefazer();
     return mudou;

@@ -2,6 +2,7 @@
 // The window "Objeto a ser avaliado": the values of the property under appraisal for each variable of the
 // sample and the words with which the report states the result.
 #include "base/core/QvBase.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -34,7 +35,9 @@ private:
 class TFBemAvaliando : public QDialog {
     Q_OBJECT
 public:
-    explicit TFBemAvaliando(TGridOrvanDados& Amostra, QWidget* pai = nullptr);
+    // The window edits the characteristics of Avaliando (the program's property under appraisal) in place; its
+    // descriptor is loaded and read back by whoever shows the window.
+    TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, QWidget* pai = nullptr);
     ~TFBemAvaliando() override;
 
     TGridOrvanDados& Amostra;
@@ -105,6 +108,7 @@ private:
     // Places the top panel, the grid, the data panel and the button panel for the window's size.
     void dispoe();
     bool montando_ = false;
+    tAvaliando& avaliando_;
     QLabel* lObjeto_ = nullptr;
     QLabel* lMult_ = nullptr;
     QLabel* exObjeto_ = nullptr;
@@ -112,5 +116,5 @@ private:
     QLabel* exFinal_ = nullptr;
 };
 
-bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado);
-bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar);
+bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado);
+bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar);

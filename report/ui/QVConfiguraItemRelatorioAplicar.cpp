@@ -15,6 +15,7 @@
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/ItensMultiGraficos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/ui/QvAguarde.h"
 
 #include <QCheckBox>
@@ -371,7 +372,9 @@ void TFConfiguraItemRelatorio::ActCancelarExecute() {
     // that edit puts it back, since nothing of a cancelled configuration may stay.
     if (auto* formacao = dynamic_cast<TIL_FormacaoValores*>(ItemCopia.get());
         formacao && formacao->IdentificacaoSalva) {
-        DescricaoDoAvaliando = *formacao->IdentificacaoSalva;
+        // The copy is taken only where the context gave the property to edit.
+        if (tAvaliando* avaliando = formacao->Contexto.Avaliando)
+            avaliando->DescricaoDoAvaliando = *formacao->IdentificacaoSalva;
         formacao->IdentificacaoSalva.reset();
     }
     fecha(mrCancel);

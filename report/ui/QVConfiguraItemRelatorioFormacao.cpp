@@ -6,12 +6,14 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 
+#include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/Construtores.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
@@ -337,10 +339,11 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
     }
 
     // 6. What the property's data allow.
-    const QString unidadeDependente = DescricaoDoAvaliando.UnidadeDaDependente.trimmed();
-    const QString unidadeFinal = DescricaoDoAvaliando.UnidadeDoValorFinal.trimmed();
+    const tDescricaoDoAvaliando& descricao = AvaliandoDosItens(f->Contexto).DescricaoDoAvaliando;
+    const QString unidadeDependente = descricao.UnidadeDaDependente.trimmed();
+    const QString unidadeFinal = descricao.UnidadeDoValorFinal.trimmed();
     const bool multiplicador =
-        !DescricaoDoAvaliando.NomeDoMultiplicador.trimmed().isEmpty() && DescricaoDoAvaliando.ValorDoMultiplicador != 0;
+        !descricao.NomeDoMultiplicador.trimmed().isEmpty() && descricao.ValorDoMultiplicador != 0;
     auto disponibilidadeUnitaria = [&] {
         for (QCheckBox* c : unitarias)
             TFConfiguraItemRelatorio::HabilitaCaixa(c, c_.CBMostrarEstimativaUnitaria->isChecked());
@@ -407,6 +410,11 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     auto* f = d_.CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
     TGridOrvanDados* planilha = f->Contexto.Planilha;
+    tAvaliando* avaliando = f->Contexto.Avaliando;
+    if (!avaliando) {
+        LigacaoAusente("itens.Avaliando");
+        return;
+    }
     if (!planilha || planilha->ColunaDaVariavelDependente() == 0) {
         Servicos().MostraErro(QStringLiteral("Para preencher os dados do objeto sob avaliação é necessário que a "
                                              "variável dependente seja definida"));
@@ -415,9 +423,9 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     // The copy taken before the first edit of this opening is the one cancelling must put back: a later edit
     // keeps it, so that cancelling undoes every edit made from the dialog, not only the last one.
     const bool copiaNova = !f->IdentificacaoSalva;
-    if (copiaNova) f->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(DescricaoDoAvaliando);
+    if (copiaNova) f->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando->DescricaoDoAvaliando);
     int resultado = 0;
-    EditaObjetoAvaliandoEm(*planilha, resultado, Destacar);
+    EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar);
     if (resultado == mrOk)
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)

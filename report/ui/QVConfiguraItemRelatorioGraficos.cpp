@@ -16,6 +16,7 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensMultiGraficos.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/Selection_Controls.h"
@@ -863,7 +864,8 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     MarcaRadioSemEvento(RBCalcObjetoAvaliando, f->PlanoDeCorte == 1);
     MarcaRadioSemEvento(RBCalculadaPtoMedioAmostra, f->PlanoDeCorte == 2);
     MarcaRadioSemEvento(RBCalculadaMedioExtremosAmostra, f->PlanoDeCorte == 3);
-    RBCalcObjetoAvaliando->setEnabled(!CaracteristicasDoAvaliando.isEmpty());
+    RBCalcObjetoAvaliando->setEnabled(ItemCopia &&
+                                      !AvaliandoDosItens(ItemCopia->Contexto).CaracteristicasDoAvaliando.isEmpty());
     BtnGraficoAEsquerda->setChecked(f->Alinhamento == 0);
     BtnGraficoADireita->setChecked(f->Alinhamento == 2);
     BtnGraficoCentro->setChecked(f->Alinhamento != 0 && f->Alinhamento != 2);

@@ -15,6 +15,7 @@ class TGridOrvanDados;
 class TPesquisa;
 class TSistema;
 class tItemLaudo;
+struct tAvaliando;
 struct tLayoutDosMelhoresModelos;
 
 struct tContextoDosItens {
@@ -36,6 +37,9 @@ struct tContextoDosItens {
     std::function<DocumentoRico*()> ResumoTecnico;
     // Today, for the date of the report.
     std::function<QDate()> Hoje;
+    // The property under appraisal of the open spreadsheet: the items state it and estimate at it, the value
+    // formation's dialog edits it.
+    tAvaliando* Avaliando = nullptr;
     // Kind name and gender (0 masculine) of the property under appraisal; empty when none was given.
     std::function<QString()> NomeDoObjetoAvaliado;
     std::function<int()> GeneroDoObjetoAvaliado;
@@ -53,6 +57,10 @@ struct tContextoDosItens {
     // layout it keeps in the settings then stands).
     std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
 };
+
+// The property under appraisal of Contexto. One the program did not give is reported as a missing link and reads
+// as a property without data.
+const tAvaliando& AvaliandoDosItens(const tContextoDosItens& Contexto);
 
 // The statistics program's one context for its items: its start-up fills it, its windows and dialogs make their
 // items on it. Item tests make items on a context of their own instead.

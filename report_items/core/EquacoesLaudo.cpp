@@ -5,6 +5,7 @@
 #include "regression/core/BlocoDaPesquisa.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <cmath>
 
@@ -524,7 +525,7 @@ int ContaCaracteristicasNaoInformadas(const tContextoDosItens& Contexto) {
     TSistema* s = Contexto.Sistema;
     if (!s || !s->Grade) return 0;
     int n = 0;
-    for (const QString& linha : CaracteristicasDoAvaliando) {
+    for (const QString& linha : AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando) {
         const qsizetype sep = linha.indexOf(SeparadorNomeValor);
         if (sep < 0 || !linha.endsWith(SeparadorNomeValor)) continue;
         const QString nome = linha.left(sep);

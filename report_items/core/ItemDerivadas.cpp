@@ -4,6 +4,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 #include "report_items/core/EquacoesLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <cmath>
@@ -222,7 +223,8 @@ void TIl_Derivadas::EscreveConteudo(int Argumento) {
         return;
     }
     // The table still follows, at the point the values given allow.
-    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0)
+    if (AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
+        ContaCaracteristicasNaoInformadas(Contexto) != 0)
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("os valores de variação da função estimativa"));
     const QString estatistica = Estatistica == 1   ? QStringLiteral("média")
                                 : Estatistica == 2 ? QStringLiteral("moda")

@@ -6,6 +6,7 @@
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
 #include "report_items/core/EquacoesLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QTextTable>
@@ -329,7 +330,8 @@ void TIL_Extrapolacao::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     escreve(QStringLiteral("\r"));
-    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0 || !calculado_) {
+    if (AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
+        ContaCaracteristicasNaoInformadas(Contexto) != 0 || !calculado_) {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("as extrapolações"));
     } else {
         if (IncluiDescricao && !EscritaCancelada()) EscreveDescricaoDosTestes();

@@ -4,6 +4,7 @@
 // and in total, and how wide the interval is against the criteria table.
 #include "base/core/QvBase.h"
 #include "report_items/core/EstimativasDoAvaliando.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
 #include "report_items/core/EquacoesLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <cmath>
 
@@ -184,7 +185,8 @@ void TIl_IntervalosdeConfianca::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
-    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0) {
+    if (AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
+        ContaCaracteristicasNaoInformadas(Contexto) != 0) {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("todas as amplitudes do intervalo de confiança"));
     } else {
         Editor->DefineEspacoDepois(85);

@@ -10,6 +10,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "report_items/core/EquacoesLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <algorithm>
@@ -425,7 +426,7 @@ void TIL_ModelosPesquisados::EscreveConteudo(int Argumento) {
         Editor->DefineEspacoAntes(68);
         Editor->DefineEspacoDepois(68);
         TGridOrvanDados* planilha = Contexto.Planilha;
-        if (planilha && FaltamDadosDoAvaliando(*planilha, CaracteristicasDoAvaliando)) {
+        if (planilha && FaltamDadosDoAvaliando(*planilha, AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando)) {
             AplicaFonteCorpo(true);
             const QChar aspas = QLatin1Char('"');
             // The three sentences stand one after the other, a blank between them.

@@ -7,6 +7,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 #include "report_items/core/EquacoesLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 
 #include <QRandomGenerator>
@@ -307,11 +308,13 @@ bool tItemMultiGraficos::AlgumGraficoEscrito() const {
 
 bool tItemMultiGraficos::AvaliandoTemValores() const {
     const TSistema* s = sistema();
-    if (!s || CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0) return false;
+    if (!s || AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
+        ContaCaracteristicasNaoInformadas(Contexto) != 0)
+        return false;
     // A list of names alone, or one that lacks a model variable, gives no point to project on.
     for (int j = 2; j <= s->NumeroDeVariaveis; ++j) {
         QString texto;
-        ValorDaLista(&CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
+        ValorDaLista(&AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
         if (texto.trimmed().isEmpty()) return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
@@ -678,7 +679,7 @@ TIL_Avaliando_x_Amostra::Limites TIL_Avaliando_x_Amostra::limites(int Linha) con
         l.maximo = e.MaximoOriginal;
     }
     QString texto;
-    ValorDaLista(&CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
+    ValorDaLista(&AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
     l.valor = s->Grade ? s->Grade->ValorDoTexto(texto, l.coluna) : 0;
     l.acima = !(l.valor <= l.maximo);
     l.abaixo = l.valor < l.minimo;

@@ -1,10 +1,12 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include "base/core/Conversoes.h"
+#include "base/core/Ligacoes.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -585,6 +587,13 @@ void tItemLaudo::GravaConfiguracoes() {
 
 // ---- the statistics program's context for its items
 
+const tAvaliando& AvaliandoDosItens(const tContextoDosItens& Contexto) {
+    if (Contexto.Avaliando) return *Contexto.Avaliando;
+    LigacaoAusente("itens.Avaliando");
+    static const tAvaliando semDados;
+    return semDados;
+}
+
 tContextoDosItens& ServicosItens() {
     static tContextoDosItens s;
     return s;
@@ -599,6 +608,7 @@ void RestauraServicosItens() {
     s.ArquivoDeDados = {};
     s.ResumoTecnico = {};
     s.Hoje = {};
+    s.Avaliando = nullptr;
     s.NomeDoObjetoAvaliado = {};
     s.GeneroDoObjetoAvaliado = {};
     s.TodosOsItens.clear();

@@ -4,6 +4,7 @@
 // Reading and writing go through an image of the file's records (TPlanilhaDoArquivo): the byte layout and every
 // check of what the file claims live in one place, apart from how the sheet fills the grid.
 #include "base/core/QvBase.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/BlocoDaPesquisaNoArquivo.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
@@ -112,10 +113,11 @@ public:
 
     bool LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo, TListaDeLaudos* laudos,
                    QString& notas, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
-                   TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) override;
+                   TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa, tAvaliando& avaliando) override;
     bool GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int laudoAtivo,
                       const TListaDeLaudos* laudos, const QString& notas, TEditorDoArquivo* resumoTecnico,
-                      TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, const uint8_t* blocoDaPesquisa) override;
+                      TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, const uint8_t* blocoDaPesquisa,
+                      const tAvaliando& avaliando) override;
     bool ArquivoValido(const QString& nomeDoArquivo) override;
     QString DescricaoDoArquivo(const QString& nomeDoArquivo) override;
     QString LeResumoTecnico(const QString& nomeDoArquivo) override;

@@ -27,7 +27,7 @@ class TArquivoOrvan2 : public TLeituraGravacaoDados {
 public:
     bool LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo, TListaDeLaudos* laudos,
                    QString& notas, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
-                   TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) override;
+                   TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa, tAvaliando& avaliando) override;
     bool ArquivoValido(const QString& nomeDoArquivo) override;
     QString DescricaoDoArquivo(const QString& nomeDoArquivo) override;
     void ReportaErro(int codigo, int operacao) override;

@@ -65,8 +65,8 @@ void carregaEditor(TEditorDoArquivo* editor, const TBlocoRico& bloco, const QStr
 
 bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int laudoAtivo,
                                  const TListaDeLaudos* laudos, const QString& notas, TEditorDoArquivo* resumoTecnico,
-                                 TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho,
-                                 const uint8_t* blocoDaPesquisa) {
+                                 TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, const uint8_t* blocoDaPesquisa,
+                                 const tAvaliando& avaliando) {
     if (!grade) return false;
     TServicos& s = Servicos();
     const int colunas = grade->UltimaColunaUsada();
@@ -153,8 +153,8 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
             break;
         }
     }
-    p.listaDoAvaliando = CaracteristicasDoAvaliando;
-    p.descritor = DescricaoDoAvaliando;
+    p.listaDoAvaliando = avaliando.CaracteristicasDoAvaliando;
+    p.descritor = avaliando.DescricaoDoAvaliando;
     p.modo = byteDoModo(ModalidadeDoPrograma());
     if (resumoTecnico) {
         p.resumoCurto = resumoTecnico->TextoPlano().left(250);
@@ -346,10 +346,10 @@ void aplicaVariaveis(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
 }
 
 // The property under appraisal, the summary excerpt and the statistical mode.
-void aplicaAvaliandoEModo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTecnico) {
+void aplicaAvaliandoEModo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTecnico, tAvaliando& avaliando) {
     if (p.avaliandoLido) {
-        CaracteristicasDoAvaliando = p.listaDoAvaliando;
-        DescricaoDoAvaliando = p.descritor;
+        avaliando.CaracteristicasDoAvaliando = p.listaDoAvaliando;
+        avaliando.DescricaoDoAvaliando = p.descritor;
     }
     if (p.resumoCurtoLido && resumoTecnico) resumoTecnico->Limpa();
     if (p.modoLido) {
@@ -436,7 +436,8 @@ void avisaEquacoesRecusadas(TGridOrvanDados& grade) {
 
 bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
                               TListaDeLaudos* laudos, QString& notas, TEditorDoArquivo* resumoTecnico,
-                              TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
+                              TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa,
+                              tAvaliando& avaliando) {
     laudoAtivo = 0;
     if (!grade) return false;
     TServicos& s = Servicos();
@@ -456,7 +457,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
 
     aplicaAmostragens(*grade, p);
     aplicaVariaveis(*grade, p);
-    aplicaAvaliandoEModo(p, resumoTecnico);
+    aplicaAvaliandoEModo(p, resumoTecnico, avaliando);
     aplicaBlocosDoLaudo(p, resumoTecnico, rodape, cabecalho);
     aplicaLaudos(p, laudos);
     if (p.temPesquisa && blocoDaPesquisa)
@@ -536,7 +537,7 @@ void aplicaValoresAntigos(TGridOrvanDados& grade, const TPlanilhaAntiga& p) {
 } // namespace
 
 bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int&, TListaDeLaudos*, QString&,
-                               TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
+                               TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*, tAvaliando&) {
     if (!grade) return false;
     TPlanilhaAntiga p;
     const bool lido = LePlanilhaAntiga(nomeDoArquivo, p);
@@ -557,7 +558,7 @@ bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gr
 
 bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
                       TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
-                      TEditorDoArquivo* cabecalho, QString& notas) {
+                      TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando) {
     laudoAtivo = 0;
     if (!grade || !grade->Reinicia()) return false;
     TServicos& s = Servicos();
@@ -575,7 +576,7 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
     }
     if (!leitor->ArquivoValido(nomeDoArquivo)) return false;
     if (leitor->LeArquivo(nomeDoArquivo, grade, laudoAtivo, laudos, notas, resumoTecnico, rodape, cabecalho,
-                          blocoDaPesquisa)) {
+                          blocoDaPesquisa, avaliando)) {
         const QString ext = QFileInfo(nomeDoArquivo).suffix().toUpper();
         if (ext == QLatin1String("DCR")) DefineModalidadeDoPrograma(1);
         if (ext == QLatin1String("INF")) DefineModalidadeDoPrograma(0);

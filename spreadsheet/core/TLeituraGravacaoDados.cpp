@@ -206,12 +206,13 @@ TLeituraGravacaoDados::~TLeituraGravacaoDados() {
 }
 
 bool TLeituraGravacaoDados::LeArquivo(const QString&, TGridOrvanDados*, int&, TListaDeLaudos*, QString&,
-                                      TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
+                                      TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*, tAvaliando&) {
     return false;
 }
 
 bool TLeituraGravacaoDados::GravaArquivo(const QString&, TGridOrvanDados*, int, const TListaDeLaudos*, const QString&,
-                                         TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, const uint8_t*) {
+                                         TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, const uint8_t*,
+                                         const tAvaliando&) {
     return false;
 }
 

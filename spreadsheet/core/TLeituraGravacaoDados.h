@@ -16,6 +16,7 @@ class QFile;
 class QSaveFile;
 class QTextDocument;
 class TGridOrvanDados;
+struct tAvaliando;
 
 // ---------------------------------------------------------------------------------------------------------------
 // Real48: 6-byte real (byte 0 exponent biased by 129, 0 meaning zero; bytes 1-5 a 39-bit fraction with a hidden
@@ -140,12 +141,16 @@ public:
     TLeituraGravacaoDados(const TLeituraGravacaoDados&) = delete;
     TLeituraGravacaoDados& operator=(const TLeituraGravacaoDados&) = delete;
 
+    // The property under appraisal is read into, and written from, the program's own (avaliando): a format that
+    // keeps none leaves it as it was.
     virtual bool LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
                            TListaDeLaudos* laudos, QString& notas, TEditorDoArquivo* resumoTecnico,
-                           TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa);
+                           TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa,
+                           tAvaliando& avaliando);
     virtual bool GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int laudoAtivo,
                               const TListaDeLaudos* laudos, const QString& notas, TEditorDoArquivo* resumoTecnico,
-                              TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, const uint8_t* blocoDaPesquisa);
+                              TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, const uint8_t* blocoDaPesquisa,
+                              const tAvaliando& avaliando);
     virtual bool ArquivoValido(const QString& nomeDoArquivo);
     virtual QString DescricaoDoArquivo(const QString& nomeDoArquivo);
     virtual QString LeResumoTecnico(const QString& nomeDoArquivo);
@@ -216,7 +221,7 @@ protected:
 // Opens a spreadsheet file into the sample grid through the reader of its format.
 bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
                       TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
-                      TEditorDoArquivo* cabecalho, QString& notas);
+                      TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando);
 
 // Describes a file in the small rich-text box of the open, save and start dialogs.
 void PreVisualizaArquivo(const QString& nomeDoArquivo, QTextDocument* caixa);

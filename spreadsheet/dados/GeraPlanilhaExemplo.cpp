@@ -54,7 +54,8 @@ int main(int argc, char* argv[]) {
     arquivo.DefineSilencioso(true);
     TEditorEmMemoria resumo, rodape, cabecalho;
     TListaDeLaudos laudos;
-    if (!arquivo.GravaArquivo(destino, &grade, 0, &laudos, QString(), &resumo, &rodape, &cabecalho, nullptr)) {
+    if (!arquivo.GravaArquivo(destino, &grade, 0, &laudos, QString(), &resumo, &rodape, &cabecalho, nullptr,
+                              tAvaliando())) {
         std::fprintf(stderr, "%s: não foi possível gravar\n", argv[argc - 1]);
         return 1;
     }

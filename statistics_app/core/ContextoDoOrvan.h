@@ -2,6 +2,7 @@
 // What the statistics program keeps while it runs, beside its windows: its main makes the one instance and hands it
 // to the main window, which hands each part to the layers that read it. Tests make a context of their own, so no
 // test inherits what another left behind.
+#include "spreadsheet/core/Avaliando.h"
 
 struct TContextoDoOrvan {
     TContextoDoOrvan() = default;
@@ -9,6 +10,10 @@ struct TContextoDoOrvan {
     TContextoDoOrvan& operator=(const TContextoDoOrvan&) = delete;
 
     // ---- the property under appraisal
+
+    // Read from and written to the spreadsheet file, edited in its window, handed to the regression system and to
+    // the report items.
+    tAvaliando Avaliando;
 
     // ---- the statistical mode and the automatic sanitation of each mode
 

@@ -89,6 +89,7 @@ QList<int> TiposDosItensEscritos(const DocumentoRico& Documento) {
 
 TArquivoDoLaudo::TArquivoDoLaudo()
     : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
+    ServicosItens().Avaliando = &Avaliando;
     modoAntes_ = ModalidadeEstatistica;
     if (!ModalidadeEstatistica) {
         modo_ = std::make_unique<tObjModalidadeEstatistica>();
@@ -112,6 +113,7 @@ TArquivoDoLaudo::~TArquivoDoLaudo() {
     tContextoDosItens& itens = ServicosItens();
     itens.Sistema = nullptr;
     itens.Planilha = nullptr;
+    itens.Avaliando = nullptr;
     itens.NormaSelecionada = ligacoesAntes_.NormaSelecionada;
     itens.ArquivoDeDados = ligacoesAntes_.ArquivoDeDados;
     itens.ResumoTecnico = ligacoesAntes_.ResumoTecnico;
@@ -125,7 +127,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     TListaDeLaudos laudos;
     int laudoAtivo = 0;
     if (!LeArquivoDeDados(grade_.get(), reinterpret_cast<uint8_t*>(bloco_.data()), Entrada, laudoAtivo, &laudos,
-                          &Resumo, &Rodape, &Cabecalho, Notas))
+                          &Resumo, &Rodape, &Cabecalho, Notas, Avaliando))
         return QStringLiteral("arquivo");
     // Reports the services made are owned here; those they could not make are dropped from the list.
     for (const TEntradaDeLaudo& e : laudos)
@@ -143,7 +145,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
         NomeTabelaPadraoDeCriterios(ModalidadeEstatistica->Modalidade, tabela);
         if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
     }
-    CriaSistemaEPesquisa(*grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_), false);
+    CriaSistemaEPesquisa(*grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_), false, Avaliando);
     TPesquisa& p = *::Pesquisa;
     const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };
@@ -244,7 +246,7 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     guardados.append({laudo->Nome, laudo.get()});
     QString motivo;
     if (!GravaPlanilhaNativa(Saida, arquivo.Grade(), int(guardados.size()), guardados, arquivo.Notas, &arquivo.Resumo,
-                             &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), motivo))
+                             &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), arquivo.Avaliando, motivo))
         r.Erro = motivo.isEmpty() ? QStringLiteral("gravacao") : motivo;
     return r;
 }

@@ -8,6 +8,7 @@
 #include "platform/richtext/DocumentoRico.h"
 #include "base/core/QvBase.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <array>
 #include <functional>
@@ -112,6 +113,8 @@ public:
     TListaDeLaudos Guardados;
     TEditorEmMemoria Resumo, Rodape, Cabecalho;
     QString Notas;
+    // The file's property under appraisal: the system estimates at it and the report items state it.
+    tAvaliando Avaliando;
 
 private:
     std::unique_ptr<TGridOrvanDados> grade_;

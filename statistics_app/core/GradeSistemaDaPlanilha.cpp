@@ -5,6 +5,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/SistemaDaPesquisa.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 TSistema* Sistema = nullptr;
@@ -155,11 +156,13 @@ void LiberaSistemaEPesquisa() {
     p.grade.reset();
 }
 
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario) {
+void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario,
+                          const tAvaliando& Avaliando) {
     LiberaSistemaEPesquisa();
     tPar& p = par();
     p.grade = std::move(Grade);
     p.sistema = std::make_unique<TSistema>(p.grade.get(), ModalidadeEstatistica, ComUsuario);
+    p.sistema->CaracteristicasDoAvaliando = &Avaliando.CaracteristicasDoAvaliando;
     p.gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p.sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p.sistema);
     p.pesquisa = std::make_unique<TPesquisa>(p.gradeDaPesquisa.get(), p.sistemaDaPesquisa.get());

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct tAvaliando;
+
 class TGridOrvanDados;
 class TPesquisa;
 class TSistema;
@@ -49,6 +51,8 @@ extern TSistema* Sistema;
 extern TPesquisa* Pesquisa;
 
 // Frees the previous pair and makes a new one on the grid; Grade is owned by the pair from now on. The new
-// search starts empty. ComUsuario: the system asks its questions through the program's services.
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario);
+// search starts empty. ComUsuario: the system asks its questions through the program's services. The system reads
+// the characteristics of Avaliando, which must outlive the pair.
+void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario,
+                          const tAvaliando& Avaliando);
 void LiberaSistemaEPesquisa();

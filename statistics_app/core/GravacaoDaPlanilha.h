@@ -6,4 +6,5 @@
 // Writes the sheet as a native file; false with Motivo (the reason in words, when one is known) on failure.
 bool GravaPlanilhaNativa(const QString& Nome, TGridOrvanDados& Grade, int LaudoAtivo, const TListaDeLaudos& Laudos,
                          const QString& Notas, TEditorDoArquivo* ResumoTecnico, TEditorDoArquivo* Rodape,
-                         TEditorDoArquivo* Cabecalho, const QByteArray& BlocoDaPesquisa, QString& Motivo);
+                         TEditorDoArquivo* Cabecalho, const QByteArray& BlocoDaPesquisa, const tAvaliando& Avaliando,
+                         QString& Motivo);

@@ -204,8 +204,7 @@ void TFOrvan::NovaPlanilha() {
             NomeDoArquivoAtual = NomeDePlanilhaNova();
             while (TabSetOrvan->count() > 1) liberaLaudo(TabSetOrvan->count() - 1);
             LaudoAtual = nullptr;
-            DescricaoDoAvaliando = tDescricaoDoAvaliando();
-            CaracteristicasDoAvaliando.clear();
+            Contexto().Avaliando = tAvaliando();
             GridAmostra->setUpdatesEnabled(false);
             dados.Reinicia();
             NotasDoArquivo.clear();
@@ -324,7 +323,8 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     bool lido = false;
     try {
         lido = LeArquivoDeDados(&dados, reinterpret_cast<uint8_t*>(bloco.data()), Nome, laudoAtivo, &laudos,
-                                EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), NotasDoArquivo);
+                                EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), NotasDoArquivo,
+                                Contexto().Avaliando);
         incluiLaudos(laudos);
     } catch (...) {
         incluiLaudos(laudos);
@@ -455,7 +455,7 @@ QString TextoDosLaudosGrandes(int N, int K) {
 bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
     return GravaPlanilhaNativa(Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, NotasDoArquivo, EditorDoResumoTecnico(),
                                EditorDoRodape(), EditorDoCabecalho(), Pesquisa ? Pesquisa->GravaBloco() : QByteArray(),
-                               Motivo);
+                               Contexto().Avaliando, Motivo);
 }
 
 bool TFOrvan::GravaArquivo(const QString& Nome) {

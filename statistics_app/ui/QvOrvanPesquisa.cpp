@@ -82,8 +82,13 @@ void TFOrvan::LigaComandosDaPesquisa() {
         return janela && janela->ComboNormaSelecionada ? janela->ComboNormaSelecionada->currentText() : QString();
     };
     ServicosItens().ArquivoDeDados = [] { return NomeDoArquivoAtual; };
-    ServicosItens().NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
-    ServicosItens().GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
+    ServicosItens().Avaliando = &Contexto().Avaliando;
+    ServicosItens().NomeDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
+        return janela ? janela->Contexto().Avaliando.DescricaoDoAvaliando.NomeDoObjeto : QString();
+    };
+    ServicosItens().GeneroDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
+        return janela ? int(janela->Contexto().Avaliando.DescricaoDoAvaliando.GeneroDoObjeto) : 0;
+    };
     // The searched-models item prints the search and the table as the best-models window lays it out.
     ServicosItens().PesquisaDeModelos = [] { return ::Pesquisa; };
     ServicosItens().LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos& Layout) {
@@ -296,12 +301,12 @@ void TFOrvan::ActionSelecionaModeloExecute() {
 
 bool TFOrvan::PedeDadosDoAvaliando() {
     if (Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->isChecked()) return true;
-    if (modoAtual() == ModalidadeDescritiva) return DescricaoDoAvaliando.ValorDoMultiplicador == 0;
+    if (modoAtual() == ModalidadeDescritiva) return Contexto().Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0;
     return FaltamDadosDoAvaliando();
 }
 
 bool TFOrvan::FaltamDadosDoAvaliando() {
-    return ::FaltamDadosDoAvaliando(GridAmostra->Dados(), CaracteristicasDoAvaliando);
+    return ::FaltamDadosDoAvaliando(GridAmostra->Dados(), Contexto().Avaliando.CaracteristicasDoAvaliando);
 }
 
 // ---------------------------------------------------------------- the choice
@@ -322,7 +327,7 @@ bool TFOrvan::EscolheModelo() {
         }
         if (pedirAvaliando) {
             int r = rjCancelado;
-            if (EditaObjetoAvaliando(GridAmostra->Dados(), r)) {
+            if (EditaObjetoAvaliando(GridAmostra->Dados(), Contexto().Avaliando, r)) {
                 Pesquisa->LiberaGradeDeDetalhes();
                 AtualizaTitulo();
                 RegistraAlteracao(alAvaliando);

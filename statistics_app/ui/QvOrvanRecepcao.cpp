@@ -107,7 +107,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         TListaDeLaudos laudos;
         QByteArray bloco;
         int laudoAtivo = 0;
-        const bool lido = LeArquivoDeTroca(arquivo, dados, laudoAtivo, laudos, bloco);
+        const bool lido = LeArquivoDeTroca(arquivo, dados, laudoAtivo, laudos, bloco, Contexto().Avaliando);
         for (const TEntradaDeLaudo& e : laudos) {
             if (auto* janela = dynamic_cast<QObject*>(e.laudo)) IncluiAbaDeLaudo(janela, e.nome);
         }

@@ -60,7 +60,7 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
     CriaSistemaEPesquisa(Janela.GridAmostra->Dados(), std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
-                         true);
+                         true, Janela.Contexto().Avaliando);
     Pesquisa->Mensagem = mensagemDaPesquisa;
     Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
     Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };

@@ -191,15 +191,16 @@ TEST(RotinasPequenas, ListaDeNomesEValores) {
     EXPECT_EQ(lista.size(), 4);
     EXPECT_FALSE(AtribuiValorNaLista(nullptr, QStringLiteral("Novo"), QStringLiteral("1")));
 
-    CaracteristicasDoAvaliando = {QStringLiteral("Area") + sep + QStringLiteral("1"), QStringLiteral("Sem")};
+    const QStringList nomes = {QStringLiteral("Area") + sep + QStringLiteral("1"), QStringLiteral("Sem")};
     QString nome;
-    NomeDaLista(0, nome);
+    NomeDaLista(&nomes, 0, nome);
     EXPECT_EQ(nome, QStringLiteral("Area"));
-    NomeDaLista(1, nome);
+    NomeDaLista(&nomes, 1, nome);
     EXPECT_EQ(nome, QStringLiteral("Sem"));
-    NomeDaLista(2, nome);
+    NomeDaLista(&nomes, 2, nome);
     EXPECT_TRUE(nome.isEmpty());
-    CaracteristicasDoAvaliando.clear();
+    NomeDaLista(nullptr, 0, nome);
+    EXPECT_TRUE(nome.isEmpty());
 
     EXPECT_EQ(MenorValor({}), 2147483647);
     EXPECT_EQ(MenorValor({5, -3, 9}), -3);

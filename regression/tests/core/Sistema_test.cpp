@@ -119,10 +119,12 @@ protected:
     void SetUp() override {
         CriteriosPadrao(CriteriosAtivos);
         UsaModalidade(0);
-        CaracteristicasDoAvaliando.clear();
         LimpaErroMatematico();
     }
     void TearDown() override { UsaModalidade(-1); }
+
+    // The characteristics of the property under appraisal that a test's system reads.
+    QStringList avaliando;
 
     static void modelo(TSistema& s, std::initializer_list<std::pair<int, int>> colunasECodigos) {
         int j = 0;
@@ -738,8 +740,8 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     ASSERT_TRUE(ajusta(s));
     s.InverteMatriz();
     s.CalculaResiduos();
-    CaracteristicasDoAvaliando = {QString("AREA") + SeparadorNomeValor + "100",
-                                  QString("distancia") + SeparadorNomeValor + "3"};
+    s.CaracteristicasDoAvaliando = &avaliando;
+    avaliando = {QString("AREA") + SeparadorNomeValor + "100", QString("distancia") + SeparadorNomeValor + "3"};
     const long double yhat = s.Modelo.Coeficientes[1] + s.Modelo.Coeficientes[2] * 100 + s.Modelo.Coeficientes[3] * 3;
     const long double s2 = s.Variancia();
     EXPECT_LE(rel(s.ValorEstimadoTransformado(PosicaoDoAvaliando), yhat), 1e-15L);
@@ -748,9 +750,8 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     EXPECT_LE(rel(s.ValorEstimadoModa(PosicaoDoAvaliando), std::exp(yhat - s2)), 1e-15L);
 
     // At the means of every regressor the influence is 0 and the half width is t sigma / sqrt(n).
-    CaracteristicasDoAvaliando = {
-        (QString("area") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(2)), 0, 'g', 19),
-        (QString("distancia") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(3)), 0, 'g', 19)};
+    avaliando = {(QString("area") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(2)), 0, 'g', 19),
+                 (QString("distancia") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(3)), 0, 'g', 19)};
     EXPECT_NEAR(static_cast<double>(s.FatorDeInfluencia(PosicaoDoAvaliando)), 0, 1e-12);
     long double e, A, B;
     s.IntervaloDeConfiancaMediana(PosicaoDoAvaliando, 0.8L, e, A, B);
@@ -790,7 +791,8 @@ TEST_F(SistemaTeste, AmplitudeRelativaComExtremosOpostos) {
     // Force the estimate of the property to be exactly 0: b1 = 0, b2 = 0.
     s.Modelo.Coeficientes[1] = 0;
     s.Modelo.Coeficientes[2] = 0;
-    CaracteristicasDoAvaliando = {QString("x") + SeparadorNomeValor + "3.5"};
+    s.CaracteristicasDoAvaliando = &avaliando;
+    avaliando = {QString("x") + SeparadorNomeValor + "3.5"};
     long double e, sup, inf;
     EXPECT_EQ(s.CalculaAmplitudeRelativaMediana(e, sup, inf), 1e308L);
     EXPECT_EQ(sup, -inf);

@@ -135,24 +135,25 @@ TEST(ObjetoAvaliando, ListaDoAvaliandoAlimentaAEstimativa) {
     Amostra a;
     TGridOrvanDados av;
     av.DefineDesfazerSuspenso(true);
-    CaracteristicasDoAvaliando.clear();
-    MontaGradeDoAvaliando(a.g, av, CaracteristicasDoAvaliando, false, false);
+    QStringList caracteristicas;
+    MontaGradeDoAvaliando(a.g, av, caracteristicas, false, false);
     av.DefineCelula(1, 1, "4");
     av.DefineCelula(2, 1, "Baixo");
-    ListaDoAvaliando(av, CaracteristicasDoAvaliando);
-    ASSERT_EQ(CaracteristicasDoAvaliando.size(), 6);
-    EXPECT_EQ(CaracteristicasDoAvaliando[0], "Área" + QString(SeparadorNomeValor) + "4");
+    ListaDoAvaliando(av, caracteristicas);
+    ASSERT_EQ(caracteristicas.size(), 6);
+    EXPECT_EQ(caracteristicas[0], "Área" + QString(SeparadorNomeValor) + "4");
     // An equation of the appraisal grid reads a name it does not hold from the list.
     double v = 0;
-    EXPECT_TRUE(ValorDaVariavelDaEquacao(av, CaracteristicasDoAvaliando, "[Área]", v));
+    EXPECT_TRUE(ValorDaVariavelDaEquacao(av, caracteristicas, "[Área]", v));
     EXPECT_EQ(v, 4);
-    EXPECT_FALSE(ValorDaVariavelDaEquacao(av, CaracteristicasDoAvaliando, "[Padrão]", v)); // "Baixo" is no number
+    EXPECT_FALSE(ValorDaVariavelDaEquacao(av, caracteristicas, "[Padrão]", v)); // "Baixo" is no number
 
     // y = 2 + 3 x exactly: the property's estimate comes from the list the window wrote.
     GradeMemoria g;
     g.defineColunas({"Preço", "Área"}, {{5, 8, 11, 14, 17}, {1, 2, 3, 4, 5}});
     g.variaveis[0].dependente = true;
     TSistema s(&g, ModalidadeEstatistica);
+    s.CaracteristicasDoAvaliando = &caracteristicas;
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     s.Modelo.Colunas[1] = 1;
     s.Modelo.Transformacoes[1] = 1;
@@ -162,5 +163,4 @@ TEST(ObjetoAvaliando, ListaDoAvaliandoAlimentaAEstimativa) {
     ASSERT_TRUE(s.MontaEquacoesNormais(true) && s.ResolveEquacoesNormais() && s.CalculaEstatisticas());
     EXPECT_NEAR(double(s.Valor(2, PosicaoDoAvaliando)), 4, 0);
     EXPECT_NEAR(double(s.ValorEstimadoMediana(PosicaoDoAvaliando)), 14, 1e-9);
-    CaracteristicasDoAvaliando.clear();
 }

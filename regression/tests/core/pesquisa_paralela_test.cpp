@@ -184,10 +184,11 @@ TEST(PesquisaParalela, InterrupcaoParaOsNucleosDeImediato) {
 // value under appraisal is outside a transformation's domain and the intervals raise math errors.
 TEST(PesquisaParalela, TresPrecisoesDeUmaVezIguaisAsTresSeparadas) {
     Busca b(30, 3, 21);
-    CaracteristicasDoAvaliando.clear();
-    AtribuiValorNaLista(&CaracteristicasDoAvaliando, QStringLiteral("X1"), QStringLiteral("40"));
-    AtribuiValorNaLista(&CaracteristicasDoAvaliando, QStringLiteral("X2"), QStringLiteral("-3"));
-    AtribuiValorNaLista(&CaracteristicasDoAvaliando, QStringLiteral("X3"), QStringLiteral("0"));
+    QStringList caracteristicas;
+    b.sistema->CaracteristicasDoAvaliando = &caracteristicas;
+    AtribuiValorNaLista(&caracteristicas, QStringLiteral("X1"), QStringLiteral("40"));
+    AtribuiValorNaLista(&caracteristicas, QStringLiteral("X2"), QStringLiteral("-3"));
+    AtribuiValorNaLista(&caracteristicas, QStringLiteral("X3"), QStringLiteral("0"));
     TSistemaDaPesquisa& s = *b.adaptador;
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     const auto bits = [](const IntervaloDaEstimativa& i) {
@@ -227,7 +228,6 @@ TEST(PesquisaParalela, TresPrecisoesDeUmaVezIguaisAsTresSeparadas) {
                     for (int i = 0; i < 3; ++i)
                         EXPECT_EQ(bits(juntas[i]), bits(separadas[i])) << int(y) << int(a) << int(b2) << int(c);
                 }
-    CaracteristicasDoAvaliando.clear();
     EXPECT_GT(ajustados, 20);
     EXPECT_GT(comErro, 0);
     EXPECT_LT(comErro, ajustados);

@@ -26,6 +26,8 @@ struct Ambiente {
     QTemporaryDir pasta;
     TMemIniFile ini{pasta.filePath("orvan.ini")};
     TCustomIniFile* iniAnterior = IniPrincipal;
+    // The program's property under appraisal, which the window edits.
+    tAvaliando avaliando;
     Ambiente(uint8_t modalidade = 0) {
         IniPrincipal = &ini;
         modo.Modalidade = modalidade;
@@ -46,14 +48,11 @@ struct Ambiente {
         amostra.DefineCelula(1, 1, "10");
         amostra.AtualizaUltimaLinhaUsada();
         amostra.AjustaUltimaColunaComVariavel();
-        CaracteristicasDoAvaliando = {"Área" + QString(SeparadorNomeValor) + "80"};
-        DescricaoDoAvaliando = tDescricaoDoAvaliando();
+        avaliando.CaracteristicasDoAvaliando = {"Área" + QString(SeparadorNomeValor) + "80"};
     }
     ~Ambiente() {
         IniPrincipal = iniAnterior;
         ModalidadeEstatistica = anterior;
-        CaracteristicasDoAvaliando.clear();
-        DescricaoDoAvaliando = tDescricaoDoAvaliando();
     }
 };
 } // namespace
@@ -79,18 +78,18 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, resultado));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável tabelada com valor inválido  ");
     EXPECT_EQ(gravador.Mensagens[1].Titulo, " Variável do objeto sob avaliação está sem dados ");
     EXPECT_TRUE(gravador.Mensagens[1].TextoSimples.contains("Idade"));
-    EXPECT_EQ(CaracteristicasDoAvaliando,
+    EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando,
               (QStringList{"Área" + QString(SeparadorNomeValor) + "80",
                            "Padrão" + QString(SeparadorNomeValor) + "Médio", "Idade" + QString(SeparadorNomeValor)}));
-    EXPECT_EQ(DescricaoDoAvaliando.NomeDoObjeto, "Casa");
-    EXPECT_EQ(DescricaoDoAvaliando.GeneroDoObjeto, 1);
-    EXPECT_EQ(DescricaoDoAvaliando.ValorDoMultiplicador, 250);
+    EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto, "Casa");
+    EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.GeneroDoObjeto, 1);
+    EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.ValorDoMultiplicador, 250);
 }
 
 // The values are typed along the row: Tab leaves the cell being typed for the next one (a cell without an
@@ -128,9 +127,9 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, resultado);
-    EXPECT_TRUE(CaracteristicasDoAvaliando.contains("Área" + QString(SeparadorNomeValor) + "95"));
-    EXPECT_TRUE(CaracteristicasDoAvaliando.contains("Idade" + QString(SeparadorNomeValor) + "12"));
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Área" + QString(SeparadorNomeValor) + "95"));
+    EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Idade" + QString(SeparadorNomeValor) + "12"));
 }
 
 TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
@@ -142,10 +141,10 @@ TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, resultado));
+    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
     EXPECT_EQ(resultado, mrCancel);
-    EXPECT_EQ(CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
-    EXPECT_TRUE(DescricaoDoAvaliando.NomeDoObjeto.isEmpty());
+    EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
+    EXPECT_TRUE(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto.isEmpty());
 }
 
 TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
@@ -158,10 +157,10 @@ TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, resultado));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
     EXPECT_EQ(resultado, 1);
-    EXPECT_EQ(CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
-    EXPECT_EQ(DescricaoDoAvaliando.NomeDoValorFinal, "Valor de mercado");
+    EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
+    EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoValorFinal, "Valor de mercado");
 }
 
 TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
@@ -176,7 +175,7 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, "  Objeto sob avaliação bloqueada para alterações");
     PlanilhaEditavel = 1;
@@ -184,7 +183,7 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
 
 TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
     Ambiente a;
-    CaracteristicasDoAvaliando.clear(); // every value blank
+    a.avaliando.CaracteristicasDoAvaliando.clear(); // every value blank
     // "Área" blank: ignore blanks; "Idade" blank: no question; "Padrão" blank is no option of its table.
     TGravadorJanelas gravador({mrAll, mrNo});
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
@@ -195,7 +194,7 @@ TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável do objeto sob avaliação está sem dados ");
@@ -233,7 +232,7 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
             f.ActAbandonaExecute();
         });
         int resultado = 0;
-        EditaObjetoAvaliando(a.amostra, resultado);
+        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
         EXPECT_EQ(vistos, c.titulos);
     }
 }
@@ -274,7 +273,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
 
     Ambiente d(1);
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
@@ -284,7 +283,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         EXPECT_EQ(f.PainelDados->y(), 0);
         f.ActAbandonaExecute();
     });
-    EditaObjetoAvaliando(d.amostra, resultado);
+    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado);
 }
 
 TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
@@ -310,7 +309,7 @@ TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
 }
 
 TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
@@ -337,5 +336,5 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
 }

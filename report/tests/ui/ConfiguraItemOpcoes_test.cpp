@@ -94,7 +94,7 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
         LigaContextoDosItensDeTeste(ServicosItens());
-        DescricaoDoAvaliando = tDescricaoDoAvaliando();
+        ServicosItens().Avaliando = &avaliando;
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {
@@ -107,7 +107,6 @@ protected:
         ModalidadeEstatistica = antes.modalidade;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
-        DescricaoDoAvaliando = tDescricaoDoAvaliando();
     }
     // The dialog prepared for a new item of the kind, changed first by Ajusta.
     tItemLaudo* abre(int tipo, uint8_t modo = 0, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
@@ -152,6 +151,8 @@ protected:
         tObjModalidadeEstatistica* modalidade;
     } antes{};
     tObjModalidadeEstatistica modalidade;
+    // The program's property under appraisal, which the value-formation page reads and edits.
+    tAvaliando avaliando;
     TGravadorJanelas gravador;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
@@ -749,8 +750,8 @@ class FormacaoDeValores : public OpcoesDoItem {
 protected:
     TIL_FormacaoValores* f() const { return copia<TIL_FormacaoValores>(); }
     void multiplicador(bool comValor) {
-        DescricaoDoAvaliando.NomeDoMultiplicador = comValor ? QStringLiteral("Área") : QString();
-        DescricaoDoAvaliando.ValorDoMultiplicador = comValor ? 120 : 0;
+        avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = comValor ? QStringLiteral("Área") : QString();
+        avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = comValor ? 120 : 0;
     }
     static void soMediana(TIL_FormacaoValores& v) {
         v.TabelaUnitaria = v.UnitariaMediana = true;
@@ -832,10 +833,10 @@ TEST_F(FormacaoDeValores, DisponibilidadePelosDadosDoAvaliando) {
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.nome << " " << c.valor << " '" << c.unidade << "' '" << c.unidadeFinal
                                         << "'");
-        DescricaoDoAvaliando.NomeDoMultiplicador = QString::fromUtf8(c.nome);
-        DescricaoDoAvaliando.ValorDoMultiplicador = c.valor;
-        DescricaoDoAvaliando.UnidadeDaDependente = QString::fromUtf8(c.unidade);
-        DescricaoDoAvaliando.UnidadeDoValorFinal = QString::fromUtf8(c.unidadeFinal);
+        avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QString::fromUtf8(c.nome);
+        avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = c.valor;
+        avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QString::fromUtf8(c.unidade);
+        avaliando.DescricaoDoAvaliando.UnidadeDoValorFinal = QString::fromUtf8(c.unidadeFinal);
         abre(33, 0, [](tItemLaudo& i) { soMediana(static_cast<TIL_FormacaoValores&>(i)); });
         EXPECT_EQ(d->PaginaFormacao().Controles().CBMostrarEstimativaTotal->isEnabled(), c.total);
         for (QCheckBox* b : {d->PaginaFormacao().Controles().CBMostrarEstimativaMediana,
@@ -946,7 +947,7 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     planilha.AtribuiObjetoColuna(1, std::move(v));
     planilha.AjustaUltimaColunaComVariavel();
     ServicosItens().Planilha = &planilha;
-    DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
+    avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
     abre(33);
     d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
     EXPECT_EQ(gravador.JanelasModais, 1);
@@ -963,10 +964,10 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
     ASSERT_TRUE(f()->IdentificacaoSalva);
     EXPECT_EQ(f()->IdentificacaoSalva->UnidadeDaDependente, QStringLiteral("R$/m²"));
-    EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("US$"));
+    EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("US$"));
     // Cancelling the dialog undoes both edits.
     d->ActCancelarExecute();
-    EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
+    EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
     ServicosItens().Planilha = nullptr;
 }
 

@@ -75,6 +75,8 @@ class DialogoDoItem : public ::testing::Test {
 protected:
     // The main window the program gives the report configuration; its plain answers unless a test sets its own.
     IJanelaPrincipalDoRelatorio janelaPrincipal;
+    // The program's property under appraisal, which the value-formation page edits.
+    tAvaliando avaliando;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
@@ -92,6 +94,7 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         LigaContextoDosItensDeTeste(ServicosItens());
+        ServicosItens().Avaliando = &avaliando;
         form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
@@ -339,24 +342,22 @@ TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
 }
 
 TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
-    DescricaoDoAvaliando = tDescricaoDoAvaliando();
-    DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
+    avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
     tItemLaudo* formacao = form->LocalizaItem(33);
     const int tamanho = formacao->FormatoDoCorpo.Tamanho;
-    const int r = configura(33, [tamanho](TFConfiguraItemRelatorio& d) {
+    const int r = configura(33, [this, tamanho](TFConfiguraItemRelatorio& d) {
         auto* copia = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get());
         ASSERT_NE(copia, nullptr);
         // As the value-formation page does before it lets the user edit the property under appraisal.
-        copia->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(DescricaoDoAvaliando);
-        DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$");
+        copia->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando.DescricaoDoAvaliando);
+        avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$");
         copia->FormatoDoCorpo.Tamanho = tamanho + 5;
         d.BtnCancelar->click();
     });
     EXPECT_EQ(r, mrCancel);
-    EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
+    EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
     EXPECT_EQ(formacao->FormatoDoCorpo.Tamanho, tamanho);
     EXPECT_TRUE(relatorio->ReadSections().isEmpty());
-    DescricaoDoAvaliando = tDescricaoDoAvaliando();
 }
 
 TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {

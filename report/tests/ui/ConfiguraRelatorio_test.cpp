@@ -13,6 +13,7 @@
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "tests/tools/TextosCortados.h"
 #include "tests/tools/LigacoesDosItens.h"
 
@@ -568,7 +569,9 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     GradeMemoria grade;
     TSistema sistema(&grade, ModalidadeEstatistica);
     CriaVetor(2, sistema.Modelo.Coeficientes);
+    tAvaliando avaliando;
     ServicosItens().Sistema = &sistema;
+    ServicosItens().Avaliando = &avaliando;
     DocumentoRico laudo;
     TEditorLaudo editor(&laudo);
     ASSERT_TRUE(GeraLaudo(ServicosItens(), &editor, 0));
@@ -583,6 +586,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
     EXPECT_TRUE(laudo.pagina.paisagem);
     ServicosItens().Sistema = nullptr;
+    ServicosItens().Avaliando = nullptr;
 }
 
 // Dragging a side margin on an editor's ruler moves that margin in every editor and the margin edits, once,

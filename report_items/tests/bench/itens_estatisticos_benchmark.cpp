@@ -7,6 +7,7 @@
 #include "regression/core/Qv_Significancias.h"
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -61,7 +62,9 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaEstatisticas();
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
+    tAvaliando avaliando;
     ServicosItens().Sistema = &sistema;
+    ServicosItens().Avaliando = &avaliando;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     if (estado.range(0) == 0)
         for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, ServicosItens()));

@@ -7,6 +7,7 @@
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -34,10 +35,12 @@ void BM_ItensDoValor(benchmark::State& estado) {
     sistema.ResolveEquacoesNormais();
     sistema.CalculaEstatisticas();
     sistema.CalculaResiduos();
-    CaracteristicasDoAvaliando.clear();
+    tAvaliando avaliando;
     for (int c = 2; c <= 9; ++c)
-        AtribuiValorNaLista(&CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
+        AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
+    sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     ServicosItens().Sistema = &sistema;
+    ServicosItens().Avaliando = &avaliando;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo, ServicosItens()));
     for (auto _ : estado) {

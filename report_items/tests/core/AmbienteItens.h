@@ -7,6 +7,7 @@
 #include "platform/texto/Regional.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "tests/tools/LigacoesDosItens.h"
 
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ protected:
         NumeroDeErros = 0;
         LigaContextoDosItensDeTeste(contexto);
         editor = std::make_unique<TEditorLaudo>(&doc);
+        contexto.Avaliando = &avaliando;
     }
     void TearDown() override {
         IniRelatorio = iniAntes;
@@ -92,6 +94,8 @@ protected:
     QTemporaryDir pasta;
     std::unique_ptr<TMemIniFile> ini;
     tObjModalidadeEstatistica modalidade;
+    // The property under appraisal of the test's program.
+    tAvaliando avaliando;
     // What the test's items read of the program: the test's own, so nothing of it outlives the test.
     tContextoDosItens contexto;
     DocumentoRico doc;

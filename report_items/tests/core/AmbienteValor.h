@@ -128,12 +128,9 @@ protected:
     void SetUp() override {
         ReiniciaEstadoDaRegressao();
         AmbienteItens::SetUp();
-        DescricaoDoAvaliando = {};
-        CaracteristicasDoAvaliando.clear();
+        sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     }
     void TearDown() override {
-        DescricaoDoAvaliando = {};
-        CaracteristicasDoAvaliando.clear();
         CriteriosPadrao(CriteriosAtivos);
         LimpaErroMatematico();
         AmbienteItens::TearDown();
@@ -187,7 +184,7 @@ protected:
         return ok;
     }
     void Avaliando(const QString& nome, const QString& valor) {
-        AtribuiValorNaLista(&CaracteristicasDoAvaliando, nome, valor);
+        AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, nome, valor);
     }
 
     // Cell texts of the tables inside a bookmark, table by table, row by row.

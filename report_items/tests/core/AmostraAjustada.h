@@ -44,6 +44,7 @@ protected:
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
         contexto.Sistema = &sistema;
+        sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     }
     void TearDown() override {
         CriteriosAtivos = criteriosAntes;

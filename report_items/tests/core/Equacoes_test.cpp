@@ -2,6 +2,7 @@
 #include "base/core/Conversoes.h"
 #include "regression/tests/GradeMemoria.h"
 #include "report_items/core/EquacoesLaudo.h"
+#include "tests/tools/MensagensCriticas.h"
 
 namespace {
 
@@ -270,13 +271,28 @@ TEST_F(Equacoes, SondasDoModelo) {
     EXPECT_TRUE(DentroDaTolerancia(0.1L, 1, 1.05L));
     EXPECT_FALSE(DentroDaTolerancia(0.1L, 1, 1.2L));
 
-    CaracteristicasDoAvaliando = {QStringLiteral("A") + SeparadorNomeValor,
-                                  QStringLiteral("B") + SeparadorNomeValor + QStringLiteral("3"),
-                                  QStringLiteral("Z") + SeparadorNomeValor};
+    avaliando.CaracteristicasDoAvaliando = {QStringLiteral("A") + SeparadorNomeValor,
+                                            QStringLiteral("B") + SeparadorNomeValor + QStringLiteral("3"),
+                                            QStringLiteral("Z") + SeparadorNomeValor};
     EXPECT_EQ(ContaCaracteristicasNaoInformadas(contexto), 1);
     grade.variaveis[0].usada = false;
     EXPECT_EQ(ContaCaracteristicasNaoInformadas(contexto), 0);
-    CaracteristicasDoAvaliando.clear();
+    avaliando.CaracteristicasDoAvaliando.clear();
+}
+
+// The items read the property under appraisal of their own context: a context the program left without one is a
+// missing link, reported as such, and its items count no characteristic at all.
+TEST_F(Equacoes, AvaliandoDoContexto) {
+    tContextoDosItens outro;
+    {
+        EsperaMensagemCritica ausente(QStringLiteral("itens.Avaliando"));
+        EXPECT_TRUE(AvaliandoDosItens(outro).CaracteristicasDoAvaliando.isEmpty());
+    }
+    avaliando.CaracteristicasDoAvaliando = {QStringLiteral("A") + SeparadorNomeValor + QStringLiteral("1")};
+    EXPECT_EQ(&AvaliandoDosItens(contexto), &avaliando);
+    tAvaliando deOutro;
+    outro.Avaliando = &deOutro;
+    EXPECT_TRUE(AvaliandoDosItens(outro).CaracteristicasDoAvaliando.isEmpty());
 }
 
 } // namespace

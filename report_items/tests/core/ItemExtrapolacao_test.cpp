@@ -276,7 +276,7 @@ TEST_F(ItemExtrapolacao, LimitesNegativosEZero) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.objeto);
-        CaracteristicasDoAvaliando.clear();
+        avaliando.CaracteristicasDoAvaliando.clear();
         Avaliando(QStringLiteral("X"), QString::fromUtf8(c.objeto));
         EscreveNoLaudo(*item);
         auto f = Mapa(*item);
@@ -309,7 +309,7 @@ TEST_F(ItemExtrapolacao, ModeloSemRegressoresEAvaliandoSemValores) {
     EXPECT_EQ(tabelas[2].size(), 1);
     EXPECT_EQ(NumeroDeErros, 0);
 
-    CaracteristicasDoAvaliando.clear();
+    avaliando.CaracteristicasDoAvaliando.clear();
     ASSERT_TRUE(AjustaModelo());
     EscreveNoLaudo(*item);
     EXPECT_TRUE(TabelasDoItem().isEmpty());

@@ -60,8 +60,8 @@ TEST_F(ItemFormacao, ValoresConferemComAjusteIndependente) {
     };
     const Caso casos[] = {
         {"Ln(y), x, x", 2, 1, 1}, {"Ln(y), Ln(x), 1/x", 2, 2, 8}, {"y, x, x²", 1, 1, 4}, {"y½, 1/x, x", 5, 8, 1}};
-    DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área privativa");
-    DescricaoDoAvaliando.ValorDoMultiplicador = 2.5L;
+    avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área privativa");
+    avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 2.5L;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ASSERT_TRUE(Ajusta({{6, c.codigoY}, {1, c.codigoArea}, {2, c.codigoIdade}}));
@@ -101,14 +101,14 @@ TEST_F(ItemFormacao, ValoresConferemComAjusteIndependente) {
 
 TEST_F(ItemFormacao, TextoDoItem) {
     ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}, {2, 1}, {3, 1}}));
-    DescricaoDoAvaliando.NomeDoObjeto = QStringLiteral("Apartamento");
-    DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
-    DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área privativa");
-    DescricaoDoAvaliando.GeneroDoMultiplicador = 1;
-    DescricaoDoAvaliando.UnidadeDoMultiplicador = QStringLiteral("m²");
-    DescricaoDoAvaliando.ValorDoMultiplicador = 2.5L;
-    DescricaoDoAvaliando.NomeDoValorFinal = QStringLiteral("valor total");
-    DescricaoDoAvaliando.UnidadeDoValorFinal = QStringLiteral("R$");
+    avaliando.DescricaoDoAvaliando.NomeDoObjeto = QStringLiteral("Apartamento");
+    avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
+    avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área privativa");
+    avaliando.DescricaoDoAvaliando.GeneroDoMultiplicador = 1;
+    avaliando.DescricaoDoAvaliando.UnidadeDoMultiplicador = QStringLiteral("m²");
+    avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 2.5L;
+    avaliando.DescricaoDoAvaliando.NomeDoValorFinal = QStringLiteral("valor total");
+    avaliando.DescricaoDoAvaliando.UnidadeDoValorFinal = QStringLiteral("R$");
     CriteriosAtivos.cals = 0.999;
     Escreve();
     const QString t = Texto();
@@ -140,7 +140,7 @@ TEST_F(ItemFormacao, TextoDoItem) {
     EXPECT_EQ(tabelas[1][0][2], QStringLiteral("Valor mínimo "));
     EXPECT_TRUE(tabelas[1][1][1].startsWith(QStringLiteral("R$ ")));
     // The unit on the other side; without the unit options, none.
-    DescricaoDoAvaliando.PosicaoDaUnidadeDependente = 1;
+    avaliando.DescricaoDoAvaliando.PosicaoDaUnidadeDependente = 1;
     Escreve();
     EXPECT_TRUE(TabelasDoItem()[0][1][1].endsWith(QStringLiteral(" R$/m² ")));
     item->UnidadeNaTabelaUnitaria = false;
@@ -150,8 +150,8 @@ TEST_F(ItemFormacao, TextoDoItem) {
 
 TEST_F(ItemFormacao, LinhasDasTabelasPelasEstatisticas) {
     ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}, {2, 1}}));
-    DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
-    DescricaoDoAvaliando.ValorDoMultiplicador = 3;
+    avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
+    avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 3;
     struct Caso {
         const char* nome;
         std::function<void(TIL_FormacaoValores&)> opcoes;
@@ -231,10 +231,10 @@ TEST_F(ItemFormacao, ObjetoNoCabecalhoEDescricao) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        DescricaoDoAvaliando.NomeDoObjeto = c.objeto;
-        DescricaoDoAvaliando.GeneroDoObjeto = c.genero;
-        DescricaoDoAvaliando.UnidadeDaDependente = c.unidade;
-        DescricaoDoAvaliando.ValorDoMultiplicador = c.m;
+        avaliando.DescricaoDoAvaliando.NomeDoObjeto = c.objeto;
+        avaliando.DescricaoDoAvaliando.GeneroDoObjeto = c.genero;
+        avaliando.DescricaoDoAvaliando.UnidadeDaDependente = c.unidade;
+        avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = c.m;
         Escreve();
         EXPECT_EQ(TabelasDoItem()[0][0][0], c.cabecalho);
         EXPECT_TRUE(Texto().contains(QStringLiteral("Objeto sob avaliação: \r") + c.descricao))
@@ -343,7 +343,7 @@ TEST_F(ItemFormacao, CasosLimite) {
         Coluna(4, QStringLiteral("Garagem"), garagem.mid(0, c.linhas), tvDicotomica)->Opcoes = {{"Tem", 1},
                                                                                                 {"Não tem", 0}};
         Coluna(6, QStringLiteral("Valor"), corta(valor));
-        CaracteristicasDoAvaliando.clear();
+        avaliando.CaracteristicasDoAvaliando.clear();
         Avaliando(QStringLiteral("Area"), c.area);
         Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
         Avaliando(QStringLiteral("Garagem"), c.garagem);
@@ -374,9 +374,9 @@ TEST_F(ItemFormacao, CasosLimite) {
 TEST_F(ItemFormacao, ModoDescritivo) {
     modalidade.Modalidade = 1;
     ASSERT_TRUE(Ajusta({{6, 1}}));
-    DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
-    DescricaoDoAvaliando.UnidadeDoMultiplicador = QStringLiteral("m²");
-    DescricaoDoAvaliando.ValorDoMultiplicador = 2;
+    avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
+    avaliando.DescricaoDoAvaliando.UnidadeDoMultiplicador = QStringLiteral("m²");
+    avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 2;
     CriteriosAtivos.cals = 0.0001;
     Escreve(1);
     const QString t = Texto();
@@ -437,8 +437,8 @@ namespace {
 // and leaves the item before it alone.
 TEST_F(ItemFormacao, ReescritaNoLaudo) {
     ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}, {2, 1}}));
-    DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
-    DescricaoDoAvaliando.ValorDoMultiplicador = 2;
+    avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
+    avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 2;
     doc.limpa();
     editor = std::make_unique<TEditorLaudo>(&doc);
     IniciaLaudo();
@@ -466,7 +466,7 @@ TEST_F(ItemFormacao, VariaveisForaDoModeloDoModeloAtual) {
     Coluna(1, QStringLiteral("Area"), area);
     Coluna(2, QStringLiteral("Idade"), idade);
     Coluna(6, QStringLiteral("Valor"), valor);
-    CaracteristicasDoAvaliando.clear();
+    avaliando.CaracteristicasDoAvaliando.clear();
     Avaliando(QStringLiteral("Area"), QStringLiteral("90"));
     Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
     ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}, {2, 1}}));

@@ -209,7 +209,7 @@ TEST_F(ItemIntervalo, CasosLimite) {
         Coluna(1, QStringLiteral("Area"), corta(area));
         Coluna(2, QStringLiteral("Idade"), corta(idade));
         Coluna(3, QStringLiteral("Valor"), corta(valor));
-        CaracteristicasDoAvaliando.clear();
+        avaliando.CaracteristicasDoAvaliando.clear();
         Avaliando(QStringLiteral("Area"), c.area);
         Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
         Ajusta(c.modelo);

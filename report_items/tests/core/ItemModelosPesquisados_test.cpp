@@ -75,6 +75,7 @@ protected:
         ASSERT_NE(GradeDeDetalhesDe(*t.pesquisa), nullptr);
         ASSERT_TRUE(SelecionaModelo(*t.pesquisa, *t.sistema, 1, false, 0, 0, 0));
         contexto.Sistema = t.sistema.get();
+        contexto.Avaliando = &t.avaliando;
         contexto.PesquisaDeModelos = [p = t.pesquisa.get()] { return p; };
     }
     int Figura(const tItemLaudo& item, const char* nome) const {

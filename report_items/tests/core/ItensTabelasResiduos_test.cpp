@@ -321,17 +321,17 @@ TEST_F(ItensTabelasResiduos, EstimativaForaOuDentroDaAmostra) {
     };
     Amostra();
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
-    contexto.NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
-    contexto.GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
+    contexto.NomeDoObjetoAvaliado = [this] { return avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
+    contexto.GeneroDoObjetoAvaliado = [this] { return int(avaliando.DescricaoDoAvaliando.GeneroDoObjeto); };
     TIL_Avaliando_x_Amostra item{contexto};
     item.Inicializa();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        CaracteristicasDoAvaliando.clear();
+        avaliando.CaracteristicasDoAvaliando.clear();
         Avaliando(QStringLiteral("Area"), QString::fromUtf8(c.area));
         Avaliando(QStringLiteral("Idade"), QString::fromUtf8(c.idade));
-        DescricaoDoAvaliando.NomeDoObjeto = QString::fromUtf8(c.objeto);
-        DescricaoDoAvaliando.GeneroDoObjeto = int16_t(c.genero);
+        avaliando.DescricaoDoAvaliando.NomeDoObjeto = QString::fromUtf8(c.objeto);
+        avaliando.DescricaoDoAvaliando.GeneroDoObjeto = int16_t(c.genero);
         for (bool ivlo : {true, false}) {
             item.VerificaLimites = ivlo;
             Escreve(item);

@@ -57,12 +57,6 @@ protected:
     void SetUp() override {
         AmostraAjustada::SetUp();
         RestauraEstadoDosEixos();
-        avaliandoAntes = CaracteristicasDoAvaliando;
-        CaracteristicasDoAvaliando.clear();
-    }
-    void TearDown() override {
-        CaracteristicasDoAvaliando = avaliandoAntes;
-        AmostraAjustada::TearDown();
     }
     void AjustaQuatro() {
         Ajusta({X1, X2, X3, X4}, Y, {2, 1, 1, 2, 8});
@@ -95,7 +89,6 @@ protected:
         return std::exp(b[0] + b[1] * x1 + b[2] * x2 + b[3] * std::log(x3) + b[4] / x4);
     }
     std::vector<long double> b;
-    QStringList avaliandoAntes;
 };
 
 TEST_F(MultiGraficos, ResiduosPorRegressor) {
@@ -170,8 +163,8 @@ TEST_F(MultiGraficos, ResiduosPorVariavelOmitidaEDesviosNoDescritivo) {
 
 TEST_F(MultiGraficos, RegressaoNoPlanoDeCadaRegressor) {
     AjustaQuatro();
-    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
-                                  QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A820")};
+    avaliando.CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
+                                            QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A820")};
     const long double m1 = media(X1), m2 = media(X2), m3 = media(X3), m4 = media(X4);
     const struct {
         int ponto;
@@ -340,8 +333,8 @@ TEST_F(MultiGraficos, UmRegressorSemPares) {
 TEST_F(MultiGraficos, AvaliandoForaDoDominioOuSemValores) {
     AjustaQuatro();
     // 1/x at a distance of 0: the charts whose constant needs it cannot be drawn; the others are.
-    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
-                                  QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
+    avaliando.CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
+                                            QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
     auto plano = Item(TipoRegressao2D, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 1; });
     const QString falha = QStringLiteral("Ocorreu erro na geração do gráfico Y \u00D7 V1. \rVerifique se os valores");
     EXPECT_TRUE(Texto(*plano).contains(falha)) << Texto(*plano).toStdString();
@@ -359,8 +352,8 @@ TEST_F(MultiGraficos, AvaliandoForaDoDominioOuSemValores) {
     }
 
     // Names without values: the means, said so in the header; the surface stores the point it used.
-    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8"), QStringLiteral("V2\u00A8"), QStringLiteral("V3\u00A8"),
-                                  QStringLiteral("V4\u00A8")};
+    avaliando.CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8"), QStringLiteral("V2\u00A8"),
+                                            QStringLiteral("V3\u00A8"), QStringLiteral("V4\u00A8")};
     for (int tipo : {int(TipoRegressao2D), int(TipoRegressao3D), int(TipoCurvaNivel)}) {
         SCOPED_TRACE(tipo);
         auto item = Item(tipo, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 1; });
@@ -504,8 +497,8 @@ TEST_F(MultiGraficos, FaixaFixaDeUmGraficoFicaNaEscrita) {
 // equation with a coefficient forced to 0.
 TEST_F(MultiGraficos, ProjecaoForaDoDominioEscreveSoOErro) {
     AjustaQuatro();
-    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
-                                  QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
+    avaliando.CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
+                                            QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
     auto item = Item(TipoRegressao2D, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 1; });
     const QString t = Texto(*item);
     // Only the chart of V4 itself can be drawn: one header and one equation, three errors.
@@ -540,8 +533,8 @@ TEST_F(MultiGraficos, ResiduosPorVariavelOmitidaParaNaInterrupcao) {
 // alone, neither the header nor an equation whose constant stopped at the variable that failed.
 TEST_F(MultiGraficos, ParesComProjecaoForaDoDominioEscrevemSoOErro) {
     AjustaQuatro();
-    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
-                                  QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
+    avaliando.CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
+                                            QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
     for (int tipo : {int(TipoRegressao3D), int(TipoCurvaNivel)}) {
         SCOPED_TRACE(tipo);
         auto item = Item(tipo, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 1; });

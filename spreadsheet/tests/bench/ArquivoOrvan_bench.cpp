@@ -90,8 +90,8 @@ void BM_GravaGrade(benchmark::State& estado) {
     preencheGrade(g);
     for (auto _ : estado) {
         TArquivoOrvan a;
-        benchmark::DoNotOptimize(
-            a.GravaArquivo(dir.filePath("g.Qv3"), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr));
+        benchmark::DoNotOptimize(a.GravaArquivo(dir.filePath("g.Qv3"), &g, 0, nullptr, QString(), nullptr, nullptr,
+                                                nullptr, nullptr, tAvaliando()));
     }
 }
 BENCHMARK(BM_GravaGrade)->Unit(benchmark::kMillisecond);
@@ -102,14 +102,16 @@ void BM_LeGrade(benchmark::State& estado) {
         TGridOrvanDados g;
         preencheGrade(g);
         TArquivoOrvan a;
-        a.GravaArquivo(dir.filePath("g.Qv3"), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr);
+        a.GravaArquivo(dir.filePath("g.Qv3"), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr,
+                       tAvaliando());
     }
     for (auto _ : estado) {
         TGridOrvanDados g;
         int ativo = 0;
         QString notas;
-        benchmark::DoNotOptimize(
-            LeArquivoDeDados(&g, nullptr, dir.filePath("g.Qv3"), ativo, nullptr, nullptr, nullptr, nullptr, notas));
+        tAvaliando avaliando;
+        benchmark::DoNotOptimize(LeArquivoDeDados(&g, nullptr, dir.filePath("g.Qv3"), ativo, nullptr, nullptr, nullptr,
+                                                  nullptr, notas, avaliando));
     }
 }
 BENCHMARK(BM_LeGrade)->Unit(benchmark::kMillisecond);
@@ -143,8 +145,9 @@ void BM_LeGradeDeEquacoes(benchmark::State& estado) {
         TGridOrvanDados g;
         int ativo = 0;
         QString notas;
-        benchmark::DoNotOptimize(
-            LeArquivoDeDados(&g, nullptr, dir.filePath("e.Qv3"), ativo, nullptr, nullptr, nullptr, nullptr, notas));
+        tAvaliando avaliando;
+        benchmark::DoNotOptimize(LeArquivoDeDados(&g, nullptr, dir.filePath("e.Qv3"), ativo, nullptr, nullptr, nullptr,
+                                                  nullptr, notas, avaliando));
     }
 }
 BENCHMARK(BM_LeGradeDeEquacoes)->Unit(benchmark::kMillisecond)->Iterations(1);

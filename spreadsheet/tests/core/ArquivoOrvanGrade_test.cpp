@@ -49,20 +49,16 @@ TRecVariavel variavel(const QString& nome, quint8 tipo) {
     return r;
 }
 
-// The program around the files, kept here: messages, answers, reports, property under appraisal, mode.
+// The program around the files, kept here: messages, answers, reports, mode.
 struct Programa : TGravadorMensagens {
     QStringList mensagens, perguntas;
     QStringList& senhasDadas = Senhas;
     QList<int> respostas;
     std::vector<std::unique_ptr<TLaudoEmMemoria>> laudos;
-    QStringList& lista = CaracteristicasDoAvaliando;
-    tDescricaoDoAvaliando& descritor = DescricaoDoAvaliando;
     QStringList tabelas;
     Programa() {
         if (!ModalidadeEstatistica) ModalidadeEstatistica = new tObjModalidadeEstatistica;
         ModalidadeEstatistica->AoMudarModalidade = nullptr;
-        lista.clear();
-        descritor = tDescricaoDoAvaliando();
     }
     // The questions (Yes, No, Cancel) take the scripted answers; every other message is kept as text.
     int Mensagem(const tPedidoMensagem& p) override {
@@ -91,6 +87,7 @@ struct Folha {
     TLaudoEmMemoria laudo1, laudo2;
     TListaDeLaudos lista;
     QByteArray pesquisa = QByteArray(TamanhoDoBlocoDaPesquisa, '\0');
+    tAvaliando avaliando;
 
     Folha() {
         auto& g = grade;
@@ -144,7 +141,8 @@ struct Folha {
     bool grava(const QString& arquivo, int ativo = 2, bool comPesquisa = true) {
         TArquivoOrvan a;
         return a.GravaArquivo(arquivo, &grade, ativo, &lista, QStringLiteral("Notas ção"), &resumo, &rodape, &cabecalho,
-                              comPesquisa ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr);
+                              comPesquisa ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr,
+                              avaliando);
     }
 };
 
@@ -156,16 +154,17 @@ struct Lida {
     QByteArray pesquisa = QByteArray(TamanhoDoBlocoDaPesquisa, '\x55');
     QString notas;
     int ativo = -1;
+    tAvaliando avaliando;
     bool le(const QString& arquivo) {
         return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(pesquisa.data()), arquivo, ativo, &lista, &resumo,
-                                &rodape, &cabecalho, notas);
+                                &rodape, &cabecalho, notas, avaliando);
     }
     bool grava(const QString& arquivo) {
         bool tem = false;
         for (char c : pesquisa) tem = tem || c;
         TArquivoOrvan a;
         return a.GravaArquivo(arquivo, &grade, ativo, &lista, notas, &resumo, &rodape, &cabecalho,
-                              tem ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr);
+                              tem ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr, avaliando);
     }
 };
 
@@ -180,15 +179,13 @@ protected:
 
 TEST_F(ArquivoNaGrade, PlanilhaCompletaSobreviveGravarLerGravar) {
     Folha f;
-    programa.lista = {QStringLiteral("Área¨100")};
-    programa.descritor.NomeDoObjeto = QStringLiteral("Casa");
-    programa.descritor.ValorDoMultiplicador = 120.5L;
+    f.avaliando.CaracteristicasDoAvaliando = {QStringLiteral("Área¨100")};
+    f.avaliando.DescricaoDoAvaliando.NomeDoObjeto = QStringLiteral("Casa");
+    f.avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 120.5L;
     ASSERT_TRUE(f.grava(nome("a.Qv3")));
     EXPECT_TRUE(programa.mensagens.isEmpty()) << programa.mensagens.join("|").toStdString();
     EXPECT_EQ(IdentificaFormatoDoArquivo(nome("a.Qv3")), fmtOrvanAtualComSenha);
 
-    programa.lista.clear();
-    programa.descritor = tDescricaoDoAvaliando();
     programa.defineModo(1);
     programa.senhasDadas = {QStringLiteral("sésamo")};
     Lida l;
@@ -229,8 +226,8 @@ TEST_F(ArquivoNaGrade, PlanilhaCompletaSobreviveGravarLerGravar) {
     EXPECT_EQ(g.SenhaDeLeitura, QStringLiteral("sésamo"));
     EXPECT_FALSE(g.Editavel);
     EXPECT_EQ(g.Modificada, 0);
-    EXPECT_EQ(programa.lista, QStringList{QStringLiteral("Área¨100")});
-    EXPECT_EQ(programa.descritor.ValorDoMultiplicador, 120.5L);
+    EXPECT_EQ(l.avaliando.CaracteristicasDoAvaliando, QStringList{QStringLiteral("Área¨100")});
+    EXPECT_EQ(l.avaliando.DescricaoDoAvaliando.ValorDoMultiplicador, 120.5L);
     EXPECT_EQ(l.resumo.documento, f.resumo.documento);
     EXPECT_EQ(l.resumo.pagina, f.resumo.pagina);
     EXPECT_EQ(l.cabecalho.documento, f.cabecalho.documento);
@@ -265,7 +262,7 @@ TEST_F(ArquivoNaGrade, CasosComPerdaPrevista) {
     g.DefineCelula(6, 1, "texto solto");
     g.DefineUltimaColunaUsada(6);
     TArquivoOrvan a;
-    ASSERT_TRUE(a.GravaArquivo(nome("p.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(a.GravaArquivo(nome("p.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
     Lida l;
     ASSERT_TRUE(l.le(nome("p.Qv3")));
     auto& r = l.grade;
@@ -302,7 +299,7 @@ TEST_F(ArquivoNaGrade, CelulasEmBrancoContinuamEmBranco) {
     for (int r = 1; r <= 3; ++r) g.DefineCelula(0, r, QString::number(r));
     ASSERT_EQ(g.StatusDaAmostragem(2), 1);
     TArquivoOrvan a;
-    ASSERT_TRUE(a.GravaArquivo(nome("b.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(a.GravaArquivo(nome("b.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
 
     Lida l;
     ASSERT_TRUE(l.le(nome("b.Qv3")));
@@ -331,7 +328,8 @@ TEST_F(ArquivoNaGrade, DimensoesDaGrade) {
         for (int i = 0; i < linhas; ++i) cel << QString::number(i);
         poeVariavel(g, 1, variavel("X", tvNumerica), cel);
         TArquivoOrvan a;
-        ASSERT_TRUE(a.GravaArquivo(nome("d.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(
+            a.GravaArquivo(nome("d.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
         Lida l;
         ASSERT_TRUE(l.le(nome("d.Qv3")));
         EXPECT_EQ(l.grade.RowCount(), linhas < 39 ? 41 : linhas + 2) << linhas;
@@ -526,7 +524,7 @@ TEST_F(ArquivoNaGrade, LimitesRecusadosComMensagemSemTocarNoArquivo) {
     g.DefineColCount(260);
     g.DefineUltimaColunaUsada(256);
     TArquivoOrvan a;
-    EXPECT_FALSE(a.GravaArquivo(nome("l.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(a.GravaArquivo(nome("l.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
     EXPECT_EQ(programa.mensagens.size(), 1);
     EXPECT_EQ(leTudo(nome("l.Qv3")), QByteArray("anterior"));
 }
@@ -582,8 +580,9 @@ TEST_F(ArquivoNaGrade, DocumentoRecusadoPeloLeitorEhDito) {
     TListaDeLaudos lista;
     QString notas;
     int ativo = 0;
-    EXPECT_TRUE(
-        LeArquivoDeDados(&grade, nullptr, nome("h.Qv3"), ativo, &lista, &editorResumo, &editorRodape, nullptr, notas));
+    tAvaliando avaliando;
+    EXPECT_TRUE(LeArquivoDeDados(&grade, nullptr, nome("h.Qv3"), ativo, &lista, &editorResumo, &editorRodape, nullptr,
+                                 notas, avaliando));
     EXPECT_TRUE(resumo.corpo()->isEmpty());
     EXPECT_EQ(rodape.textoPlano(), QStringLiteral("Rodapé"));
     EXPECT_EQ(programa.mensagens,

@@ -34,7 +34,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
 
     TGridOrvanDados g;
     g.DefineDesfazerSuspenso(true);
-    CaracteristicasDoAvaliando.clear();
+    tAvaliando avaliando;
     uint32_t semente = 7;
     auto aleatorio = [&] {
         semente = semente * 1103515245u + 12345u;
@@ -48,7 +48,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
         v->CasasDecimais = 2;
         v->Dependente = c == kRegressores + 1;
         g.DefineCelula(c, 0, v->Nome);
-        if (c <= kRegressores) AtribuiValorNaLista(&CaracteristicasDoAvaliando, v->Nome, QStringLiteral("5"));
+        if (c <= kRegressores) AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, v->Nome, QStringLiteral("5"));
         g.AtribuiObjetoColuna(c, std::move(v));
         g.ConfiguraEditorDaColuna(c, *g.VariavelDaColuna(c));
     }
@@ -65,7 +65,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     }
     g.AjustaUltimaColunaComVariavel();
     g.AtualizaUltimaLinhaUsada();
-    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), false);
+    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), false, avaliando);
     TSistema& s = *Sistema;
     s.LeDadosDaPlanilha();
     s.Modelo.Colunas[1] = kRegressores + 1;
@@ -86,6 +86,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
 
     TFormConfiguraRelatorioDados dados;
     PreparaItensDoLaudo(dados, &g, 0);
+    ServicosItens().Avaliando = &avaliando;
     for (auto _ : state) {
         TLaudoDeDocumento laudo;
         if (!EscreveLaudo(laudo, 0)) state.SkipWithError("laudo");

@@ -71,7 +71,6 @@ protected:
         modo.Modalidade = 0;
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
-        avaliandoAntes = CaracteristicasDoAvaliando;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
         RestauraConfiguracaoRelatorio();
@@ -82,7 +81,6 @@ protected:
         IniRelatorio = relatorioAntes;
         ModalidadeEstatistica = modoAntes;
         CriteriosAtivos = criteriosAntes;
-        CaracteristicasDoAvaliando = avaliandoAntes;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
         RestauraConfiguracaoRelatorio();
@@ -96,7 +94,7 @@ protected:
         TGridOrvanDados g;
         g.DefineDesfazerSuspenso(true);
         const int k = int(xs.size());
-        CaracteristicasDoAvaliando.clear();
+        tAvaliando propriedade;
         for (int c = 1; c <= k + 1; ++c) {
             auto v = std::make_unique<TVariavel>();
             v->Nome = c <= k ? QStringLiteral("X") + QString::number(c) : QStringLiteral("Y");
@@ -105,7 +103,8 @@ protected:
             v->CasasDecimais = 2;
             v->Dependente = c == k + 1;
             g.DefineCelula(c, 0, v->Nome);
-            if (c <= k) AtribuiValorNaLista(&CaracteristicasDoAvaliando, v->Nome, texto(avaliando[size_t(c - 1)]));
+            if (c <= k)
+                AtribuiValorNaLista(&propriedade.CaracteristicasDoAvaliando, v->Nome, texto(avaliando[size_t(c - 1)]));
             g.AtribuiObjetoColuna(c, std::move(v));
             g.ConfiguraEditorDaColuna(c, *g.VariavelDaColuna(c));
         }
@@ -118,8 +117,8 @@ protected:
         TEditorEmMemoria resumo, rodape, cabecalho;
         QString motivo;
         const QString arquivo = pasta.filePath(nome);
-        EXPECT_TRUE(
-            GravaPlanilhaNativa(arquivo, g, 0, {}, QString(), &resumo, &rodape, &cabecalho, QByteArray(), motivo))
+        EXPECT_TRUE(GravaPlanilhaNativa(arquivo, g, 0, {}, QString(), &resumo, &rodape, &cabecalho, QByteArray(),
+                                        propriedade, motivo))
             << motivo.toStdString();
         return arquivo;
     }
@@ -135,7 +134,6 @@ protected:
     tObjModalidadeEstatistica modo;
     tObjModalidadeEstatistica* modoAntes = nullptr;
     tRegCriterios criteriosAntes;
-    QStringList avaliandoAntes;
 };
 
 // Independent least squares by modified Gram-Schmidt on the transformed design matrix (never the normal
@@ -243,8 +241,9 @@ TEST_F(Estrada, OValorEOsCoeficientesConferemComUmAjusteIndependente) {
         TEditorEmMemoria resumo, rodape, cabecalho;
         QString notas;
         int ativo = 0;
+        tAvaliando propriedade;
         ASSERT_TRUE(LeArquivoDeDados(&g, reinterpret_cast<uint8_t*>(bloco.data()), saida, ativo, &laudos, &resumo,
-                                     &rodape, &cabecalho, notas));
+                                     &rodape, &cabecalho, notas, propriedade));
         ASSERT_EQ(laudos.size(), 1);
         std::unique_ptr<TLaudoDoArquivo> dono(laudos[0].laudo);
         EXPECT_EQ(laudos[0].nome, QStringLiteral("Laudo 1"));

@@ -1,6 +1,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 
@@ -70,7 +71,8 @@ TEST(GradeSistemaDaPlanilha, LeAPlanilhaEOsEstadosDasLinhas) {
 TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     Amostra a;
     a.g.VariavelDaColuna(3)->Usada = 0;
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false);
+    const tAvaliando avaliando;
+    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false, avaliando);
     ASSERT_NE(Sistema, nullptr);
     ASSERT_NE(Pesquisa, nullptr);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
@@ -79,7 +81,7 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     // The report items read the live system: a model chosen before any report is written prepares them on it.
     EXPECT_EQ(ServicosItens().Sistema, Sistema);
     // A new spreadsheet gets a new pair; the old one is freed, and the items never keep it.
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false);
+    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false, avaliando);
     EXPECT_NE(Sistema, nullptr);
     EXPECT_EQ(ServicosItens().Sistema, Sistema);
     LiberaSistemaEPesquisa();

@@ -1,5 +1,6 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ImpressaoDaAmostra.h"
@@ -63,7 +64,7 @@ class ImpressaoDaAmostra : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         planilha = std::make_unique<Planilha>(GetParam());
-        CriaSistemaEPesquisa(planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), false);
+        CriaSistemaEPesquisa(planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), false, avaliando);
         // The chosen model: price over log of area, the search masks as the user left them.
         Sistema->Modelo.Colunas[1] = 2;
         Sistema->Modelo.Transformacoes[1] = 1;
@@ -79,6 +80,7 @@ protected:
         antes = retrato(*Sistema, *Pesquisa);
     }
     void TearDown() override { LiberaSistemaEPesquisa(); }
+    tAvaliando avaliando;
     std::unique_ptr<Planilha> planilha;
     Retrato antes;
 };

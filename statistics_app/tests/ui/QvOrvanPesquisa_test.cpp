@@ -384,7 +384,7 @@ TEST_F(EstradaDaJanela, DadosDoAvaliando) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
-    const QStringList cheia = CaracteristicasDoAvaliando;
+    const QStringList cheia = j.Contexto().Avaliando.CaracteristicasDoAvaliando;
     const struct {
         const char* caso;
         QStringList lista;
@@ -401,7 +401,7 @@ TEST_F(EstradaDaJanela, DadosDoAvaliando) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        CaracteristicasDoAvaliando = c.lista;
+        j.Contexto().Avaliando.CaracteristicasDoAvaliando = c.lista;
         j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(c.sempre);
         EXPECT_EQ(j.FaltamDadosDoAvaliando(), c.faltam);
         EXPECT_EQ(j.PedeDadosDoAvaliando(), c.faltam || c.sempre);

@@ -83,8 +83,8 @@ protected:
         TArquivoOrvan escritor;
         escritor.DefineSilencioso(true);
         ASSERT_FALSE(ArquivoDeTroca().isEmpty());
-        ASSERT_TRUE(
-            escritor.GravaArquivo(ArquivoDeTroca(), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(escritor.GravaArquivo(ArquivoDeTroca(), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr,
+                                          nullptr, tAvaliando()));
     }
     // A project of the user's own with unsaved changes.
     void projetoAlterado(TFOrvanTeste& j) {
@@ -215,8 +215,8 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
         g.DefineUltimaLinhaUsada(10);
         TArquivoOrvan escritor;
         escritor.DefineSilencioso(true);
-        ASSERT_TRUE(
-            escritor.GravaArquivo(ArquivoDeTroca(), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(escritor.GravaArquivo(ArquivoDeTroca(), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr,
+                                          nullptr, tAvaliando()));
     }
     TFOrvanTeste& j = cria();
     TGravadorMensagens g({rjSim}, rjInferencia);

@@ -242,7 +242,8 @@ TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     TArquivoOrvan leitor;
     int laudo = 0;
     QString notas;
-    ASSERT_TRUE(leitor.LeArquivo(copia, &lida, laudo, nullptr, notas, nullptr, nullptr, nullptr, nullptr));
+    tAvaliando avaliando;
+    ASSERT_TRUE(leitor.LeArquivo(copia, &lida, laudo, nullptr, notas, nullptr, nullptr, nullptr, nullptr, avaliando));
     ASSERT_EQ(lida.UltimaColunaUsada(), 2);
     ASSERT_EQ(lida.UltimaLinhaUsada(), 3);
     for (int c = 1; c <= 2; ++c) {

@@ -11,6 +11,8 @@
 namespace probe {
 
 struct PesquisaDoCsv {
+    // The property under appraisal given with --avaliando, which the system estimates at.
+    QStringList caracteristicasDoAvaliando;
     GradeMemoria memoria;
     std::unique_ptr<TSistema> sistema;
     std::unique_ptr<TSistemaDaPesquisa> adaptador;

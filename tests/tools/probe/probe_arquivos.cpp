@@ -22,8 +22,9 @@ struct Sessao : TGravadorMensagens {
     QByteArray bloco = QByteArray(TamanhoDoBlocoDaPesquisa, '\0');
     QString notas;
     int laudoAtivo = 0;
-    QStringList& listaDoAvaliando = CaracteristicasDoAvaliando;
-    tDescricaoDoAvaliando& descritor = DescricaoDoAvaliando;
+    tAvaliando avaliando;
+    QStringList& listaDoAvaliando = avaliando.CaracteristicasDoAvaliando;
+    tDescricaoDoAvaliando& descritor = avaliando.DescricaoDoAvaliando;
 
     TLaudoDoArquivo* CriaLaudo(const QString&) override {
         donos.push_back(std::make_unique<TLaudoEmMemoria>());
@@ -31,7 +32,7 @@ struct Sessao : TGravadorMensagens {
     }
     bool le(const QString& arquivo) {
         return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), arquivo, laudoAtivo, &laudos, &resumo,
-                                &rodape, &cabecalho, notas);
+                                &rodape, &cabecalho, notas, avaliando);
     }
     QString erro(const QString& arquivo) const {
         QString t = Textos().join(QStringLiteral(" | "));
@@ -109,7 +110,7 @@ int planilhaRegrava(const QStringList& args) {
     for (char c : s.bloco) temPesquisa = temPesquisa || c != 0;
     TArquivoOrvan a;
     if (!a.GravaArquivo(args[1], &s.grade, s.laudoAtivo, &s.laudos, s.notas, &s.resumo, &s.rodape, &s.cabecalho,
-                        temPesquisa ? reinterpret_cast<const uint8_t*>(s.bloco.constData()) : nullptr)) {
+                        temPesquisa ? reinterpret_cast<const uint8_t*>(s.bloco.constData()) : nullptr, s.avaliando)) {
         probe::saida("erro", s.erro(args[0]));
         return 1;
     }

@@ -339,6 +339,7 @@ int dialogoItem(const QStringList& args) {
     LigaContextoDosItensDeTeste(ServicosItens());
     ServicosItens().Sistema = Sistema;
     ServicosItens().Planilha = &arquivo.Grade();
+    ServicosItens().Avaliando = &arquivo.Avaliando;
     item->Modo = modo;
     item->LeConfiguracoes();
     if (auto* m = dynamic_cast<tItemMultiGraficos*>(item.get())) m->MontaListaGraficos();

@@ -273,8 +273,11 @@ int item(const QStringList& args) {
     LigaContextoDosItensDeTeste(ServicosItens());
     ServicosItens().Sistema = Sistema;
     ServicosItens().Planilha = &arquivo.Grade();
-    ServicosItens().NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
-    ServicosItens().GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
+    ServicosItens().Avaliando = &arquivo.Avaliando;
+    ServicosItens().NomeDoObjetoAvaliado = [&arquivo] { return arquivo.Avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
+    ServicosItens().GeneroDoObjetoAvaliado = [&arquivo] {
+        return int(arquivo.Avaliando.DescricaoDoAvaliando.GeneroDoObjeto);
+    };
     // No window is open: the searched-models item takes the layout the best-models window keeps.
     ServicosItens().PesquisaDeModelos = [] { return ::Pesquisa; };
     ServicosItens().TodosOsItens = {item.get()};

@@ -20,6 +20,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EquacoesLaudo.h"
 #include "report_items/core/ItensInformacao.h"
+#include "spreadsheet/core/Avaliando.h"
 
 #include <QMap>
 #include <QTextBlock>
@@ -90,14 +91,16 @@ int equacoes(const QStringList& args) {
         if (!probe::leNumero(c.section(QLatin1Char('='), 1), v) || v < 0 || v > 14) return erro("codigos");
         codigos[c.section(QLatin1Char('='), 0, 0).trimmed()] = int(v);
     }
-    CaracteristicasDoAvaliando.clear();
+    tAvaliando avaliando;
     for (const QString& a : op.value(QStringLiteral("--avaliando")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qsizetype igual = a.indexOf(QLatin1Char('='));
         if (igual > 0)
-            AtribuiValorNaLista(&CaracteristicasDoAvaliando, a.left(igual).trimmed(), a.mid(igual + 1).trimmed());
+            AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, a.left(igual).trimmed(),
+                                a.mid(igual + 1).trimmed());
     }
 
     TSistema sistema(&memoria, ModalidadeEstatistica);
+    sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     if (!sistema.LeDadosDaPlanilha()) return erro("amostra");
     const int colunas = int(memoria.nomes.size());
     std::vector<int> porColuna(size_t(colunas) + 1, 0);
@@ -125,6 +128,7 @@ int equacoes(const QStringList& args) {
     const long double constante = estimativa == 1 ? s2 / 2 : estimativa == 2 ? -s2 : 0;
 
     ServicosItens().Sistema = &sistema;
+    ServicosItens().Avaliando = &avaliando;
     ServicosItens().ColunaDependenteDaPesquisa = [dependente] { return dependente; };
     DocumentoRico doc;
     TEditorLaudo editor(&doc);

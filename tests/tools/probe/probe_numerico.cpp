@@ -193,7 +193,7 @@ bool carregaCsv(const QString& caminho, GradeMemoria& g) {
 }
 
 // The data and the model of the options; on failure prints the error and returns false.
-bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s) {
+bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s, QStringList& avaliando) {
     if (!carregaCsv(o.arquivo, g)) {
         probe::saida("erro", std::string("arquivo"));
         return false;
@@ -213,9 +213,10 @@ bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s) {
     ModalidadeEstatistica = &modo;
     s.ModalidadeEstatistica = &modo;
     if (o.confianca > 0) CriteriosAtivos.ctve = static_cast<double>(o.confianca);
-    CaracteristicasDoAvaliando.clear();
+    avaliando.clear();
     for (auto it = o.avaliando.begin(); it != o.avaliando.end(); ++it)
-        CaracteristicasDoAvaliando.append(it.key() + SeparadorNomeValor + it.value());
+        avaliando.append(it.key() + SeparadorNomeValor + it.value());
+    s.CaracteristicasDoAvaliando = &avaliando;
     int k = 1;
     s.Modelo.Colunas[1] = static_cast<std::uint16_t>(dep);
     s.Modelo.Transformacoes[1] = static_cast<std::uint8_t>(o.codigos.value(o.dependente, 1));
@@ -290,7 +291,8 @@ int ajuste(const QStringList& args) {
     if (!leOpcoes(args, o, false)) return usoErrado();
     GradeMemoria g;
     TSistema s(&g, ModalidadeEstatistica);
-    if (!preparaSistema(o, g, s)) return 1;
+    QStringList avaliando;
+    if (!preparaSistema(o, g, s, avaliando)) return 1;
     if (!s.LeDadosDaPlanilha()) {
         probe::saida("erro", std::string("leitura"));
         return 1;
@@ -307,7 +309,8 @@ int saneia(const QStringList& args) {
     if (!leOpcoes(args, o, true)) return usoErrado();
     GradeMemoria g;
     TSistema s(&g, ModalidadeEstatistica);
-    if (!preparaSistema(o, g, s)) return 1;
+    QStringList avaliando;
+    if (!preparaSistema(o, g, s, avaliando)) return 1;
     s.SaneiaAmostra(o.metodo, o.parametro);
     for (int r = 1; r <= g.UltimaLinhaUsada(); ++r)
         if (g.TemEstadoDaLinha(r) && g.LinhaSaneada(r)) probe::saida("removida", std::to_string(r));

@@ -61,18 +61,18 @@ int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
         const int c = int(memoria.nomes.indexOf(d.trimmed()));
         if (c >= 0) memoria.variaveis[size_t(c)].tipo = 2;
     }
-    CaracteristicasDoAvaliando.clear();
     // Given as NOME=VALOR on the command line; the list keeps them as the program does.
     for (const QString& a : op.value(QStringLiteral("--avaliando")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qsizetype igual = a.indexOf(QLatin1Char('='));
         if (igual > 0)
-            AtribuiValorNaLista(&CaracteristicasDoAvaliando, a.left(igual).trimmed(), a.mid(igual + 1).trimmed());
+            AtribuiValorNaLista(&b.caracteristicasDoAvaliando, a.left(igual).trimmed(), a.mid(igual + 1).trimmed());
     }
     static tObjModalidadeEstatistica inferencial;
     inferencial.Modalidade = 0;
     ModalidadeEstatistica = &inferencial;
 
     b.sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
+    b.sistema->CaracteristicasDoAvaliando = &b.caracteristicasDoAvaliando;
     b.adaptador = std::make_unique<TSistemaDaPesquisa>(*b.sistema, true);
     b.grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
     b.pesquisa = std::make_unique<TPesquisa>(b.grade.get(), b.adaptador.get());
