@@ -204,14 +204,14 @@ TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
         janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
-            n.EditNomeTabela->setText("A/B: teste");
+            n.Controles().EditNomeTabela->setText("A/B: teste");
             n.actConfirmar();
         });
         f.EditTCoefCor->setText("15,00");
         f.ActCriarnovo->trigger();
         EXPECT_EQ(f.ComboCriterios->currentText(), "A/B: teste");
         janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
-            n.EditNomeTabela->setText("Grau 2.1");
+            n.Controles().EditNomeTabela->setText("Grau 2.1");
             n.actConfirmar();
         });
         f.ActRenomearRegras->trigger();
@@ -237,7 +237,7 @@ TEST_F(JanelaDeCriterios, RenomearQueFalhaAvisaEMantemONome) {
         // The file vanishes behind the dialog's back.
         QFile::remove(pasta.filePath("Urbana.NRM"));
         janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
-            n.EditNomeTabela->setText("Nova");
+            n.Controles().EditNomeTabela->setText("Nova");
             n.actConfirmar();
         });
         f.ActRenomearRegras->trigger();
