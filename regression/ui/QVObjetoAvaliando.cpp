@@ -571,22 +571,22 @@ bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado) {
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar) {
     QStringList copia = CaracteristicasDoAvaliando;
     TFBemAvaliando f(Grade);
-    TGridOrvanDados& g = f.GridAvaliando->Dados();
+    TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
     if (g.DesfazerSuspenso()) {
         g.LimpaDesfazerRefazer();
         g.DefineDesfazerSuspenso(false);
     }
     f.CarregaControles(DescricaoDoAvaliando);
     int dep = Grade.ColunaDaVariavelDependente();
-    f.LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
-    f.LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
-                                QStringLiteral("(valor estimado x característica multiplicativa)"));
-    f.LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)")
-                                      : QStringLiteral("(da var. dependente)"));
-    f.LblVarDep->hide();
+    f.Controles().LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
+    f.Controles().LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
+                                            QStringLiteral("(valor estimado x característica multiplicativa)"));
+    f.Controles().LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)")
+                                                  : QStringLiteral("(da var. dependente)"));
+    f.Controles().LblVarDep->hide();
     f.MontaGridVariaveis();
     f.AtualizaRotuloDoMultiplicador();
-    if (DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.EdtValMultiplicador->clear();
+    if (DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.Controles().EdtValMultiplicador->clear();
     if (!PlanilhaEditavel)
         MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);

@@ -350,14 +350,14 @@ TEST_F(JanelaDeCriterios, AlterarNormaDasOpcoesDaPesquisaEscolheOutraTabela) {
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Rural.NRM"));
     TFSelecionaPesquisa opcoes;
     opcoes.MostraNorma();
-    EXPECT_TRUE(opcoes.PanelNorma->text().contains("Rural"));
+    EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Rural"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {
         f.ComboCriteriosSelecionado(1);
         f.actConfirmar->trigger();
     });
-    opcoes.BtnNormaSelecionada->click();
+    opcoes.Controles().BtnNormaSelecionada->click();
     EXPECT_EQ(CriteriosAtivos.Dcr, "Urbana");
-    EXPECT_TRUE(opcoes.PanelNorma->text().contains("Urbana"));
+    EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Urbana"));
 }
 
 } // namespace

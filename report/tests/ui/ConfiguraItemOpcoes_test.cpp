@@ -827,7 +827,7 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
 
     auto confirma = [](const QString& unidade) {
         return RoteiroDe<TFBemAvaliando>([unidade](TFBemAvaliando& j) {
-            j.EdtUnVarDep->setText(unidade);
+            j.Controles().EdtUnVarDep->setText(unidade);
             j.done(mrOk);
         });
     };
@@ -935,9 +935,9 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
         bool duploClique;
         std::function<QWidget*(TFBemAvaliando&)> campo;
     } casos[] = {
-        {d->LabelRequerMultAval, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtValMultiplicador; }},
-        {d->LabelColcoarUnidadesUnit, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnVarDep; }},
-        {d->LabelColcoarUnidadesTot, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnValAval; }},
+        {d->LabelRequerMultAval, true, [](TFBemAvaliando& j) -> QWidget* { return j.Controles().EdtValMultiplicador; }},
+        {d->LabelColcoarUnidadesUnit, true, [](TFBemAvaliando& j) -> QWidget* { return j.Controles().EdtUnVarDep; }},
+        {d->LabelColcoarUnidadesTot, true, [](TFBemAvaliando& j) -> QWidget* { return j.Controles().EdtUnValAval; }},
         {d->SBDefnirObjetoSobAvaliacao, false, {}},
     };
     for (const auto& c : casos) {
