@@ -865,8 +865,8 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
         int pagina = -1;
         QString grupo;
         gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
-            pagina = f.NotebookPaginas->currentIndex();
-            grupo = f.GrupoDestacado ? f.GrupoDestacado->objectName() : QString();
+            pagina = f.Controles().NotebookPaginas->currentIndex();
+            grupo = f.GrupoEmDestaque() ? f.GrupoEmDestaque()->objectName() : QString();
             f.done(mrCancel);
         })};
         // The opposite state first, so that the button is seen to set it.
