@@ -517,6 +517,31 @@ void TPesquisa::cicloEmSequencia(bool inferencial) {
     }
 }
 
+namespace {
+// A slice is sized to take about this long, so that handing it over costs little beside its work even when the
+// machine is busy and a thread waits to be woken, yet the bar of the list is seen rising often and an interruption
+// is felt at once. Until the list is full every candidate that passes the filters needs its record, so the slices
+// start small and only one per worker runs ahead then.
+constexpr double kMicrossegundosPorFatia = 4000;
+constexpr int kMenorFatia = 16;
+constexpr int kMaiorFatia = 16384;
+// How long this thread waits for a slice before it lets the progress window run.
+constexpr auto kEsperaPelaFatia = std::chrono::milliseconds(20);
+} // namespace
+
+struct TPesquisa::FatiaDoParalelo {
+    Codigos200 inicio{};
+    int inicioDaJanela = 0;
+    int fimDaJanela = 0;
+    int quantidade = 0;
+    bool pronta = false;
+    double microssegundos = 0;
+    std::vector<AvaliacaoDoCandidato> avaliacoes;
+    // Records apart from each other: a slice holds few of them, and a block of them all would be a fresh
+    // mapping of memory per slice.
+    std::vector<std::unique_ptr<RegistroDeModelo>> registros;
+};
+
 // The candidates are fitted by worker threads, each on its own copy of the regression system, in slices of the
 // enumeration handed out in order. This thread keeps the enumeration, the progress window and the list: it takes
 // the slices back in the order of the enumeration and offers their candidates to the list one by one, exactly as
@@ -526,18 +551,34 @@ void TPesquisa::cicloEmSequencia(bool inferencial) {
 // before it: the fiftieth best of those is a bar the list will have reached by then, since the bar of a full list
 // only rises. Should a candidate without a record enter after all, this thread fits it again.
 struct TPesquisa::Paralelo {
-    struct Fatia {
-        Codigos200 inicio{};
-        int inicioDaJanela = 0;
-        int fimDaJanela = 0;
-        int quantidade = 0;
-        bool pronta = false;
-        double microssegundos = 0;
-        std::vector<AvaliacaoDoCandidato> avaliacoes;
-        // Records apart from each other: a slice holds few of them, and a block of them all would be a fresh
-        // mapping of memory per slice.
-        std::vector<std::unique_ptr<RegistroDeModelo>> registros;
-    };
+    using Fatia = FatiaDoParalelo;
+
+    Paralelo(TPesquisa& Pesquisa, int nucleos)
+        : pesquisa(Pesquisa), criterio(Pesquisa.Criterio), fatiasParaTomar(size_t(nucleos)),
+          fatiasAFrente(size_t(nucleos) * 16), proximo(Pesquisa.Codigos), inicioDaJanela(Pesquisa.InicioDaJanela),
+          fimDaJanela(std::min<int>(Pesquisa.FimDaJanelaAtual, MaximoDeColunas)) {}
+
+    // Strictly ahead in the order of the criterion.
+    bool melhor(const ValorNaOrdem& x, const ValorNaOrdem& y) const;
+    // Under the lock: the list as it stands now.
+    void anotaLista();
+    // A worker's loop: takes slices until told to stop.
+    void trabalha(const TPesquisa* copia, ISistemaDaPesquisa* s);
+    // Under the lock: whether more slices may be handed out.
+    bool precisaDeFatias() const;
+    // Hands out the slices the workers need, sized by their pace.
+    void distribui();
+    // After a new window began: the slices handed out ahead of it are dropped and the hand-out starts over there.
+    void recomecaNaJanela();
+    // Tells the workers to stop.
+    void para();
+
+    TPesquisa& pesquisa;
+    const int criterio;
+    // Every worker has a slice waiting while the list is full; a slow slice holds the others back in the order,
+    // up to a bound on what waits to be taken back.
+    const size_t fatiasParaTomar;
+    const size_t fatiasAFrente;
 
     std::mutex mutex;
     std::condition_variable haTrabalho;
@@ -552,19 +593,242 @@ struct TPesquisa::Paralelo {
     // Read for every candidate: kept off the lines that the lock and the hand-over write.
     alignas(64) std::atomic<bool> parar{false};
     char separacao[64 - sizeof(std::atomic<bool>)] = {};
+
+    // The enumeration as the slices hand it out (this search's thread only): it runs ahead of the list within the
+    // current window only, since the next window starts from the best model found in this one.
+    Codigos200 proximo;
+    int inicioDaJanela;
+    int fimDaJanela;
+    bool janelaDistribuida = false;
+    // The pace of the workers, from the slices taken back.
+    double tempoMedido = 0;
+    int64_t candidatosMedidos = 0;
+    int tamanhoAteEncher = kMenorFatia;
+
+private:
+    // What a worker knows of the list: the fiftieth best of the list and of the candidates of the slice offered
+    // so far.
+    struct Topo {
+        const Paralelo& par;
+        std::vector<ValorNaOrdem> topo, anteriores;
+        uint64_t versao = 0;
+
+        void poe(const ValorNaOrdem& v);
+        bool podeEntrar(const ValorNaOrdem& v) const;
+    };
+    // Fits a slice's candidates; false when told to stop.
+    bool avaliaFatia(Fatia& f, const TPesquisa* copia, ISistemaDaPesquisa& s, Topo& t, std::vector<uint16_t>& colunas,
+                     std::vector<uint8_t>& cods);
+    // Whether the candidate still needs its record, with the list as it stands now.
+    bool precisaDeRegistro(const ValorNaOrdem& v, Topo& t);
+    std::shared_ptr<Fatia> fatiaVazia();
 };
 
-namespace {
-// A slice is sized to take about this long, so that handing it over costs little beside its work even when the
-// machine is busy and a thread waits to be woken, yet the bar of the list is seen rising often and an interruption
-// is felt at once. Until the list is full every candidate that passes the filters needs its record, so the slices
-// start small and only one per worker runs ahead then.
-constexpr double kMicrossegundosPorFatia = 4000;
-constexpr int kMenorFatia = 16;
-constexpr int kMaiorFatia = 16384;
-// How long this thread waits for a slice before it lets the progress window run.
-constexpr auto kEsperaPelaFatia = std::chrono::milliseconds(20);
-} // namespace
+bool TPesquisa::Paralelo::melhor(const ValorNaOrdem& x, const ValorNaOrdem& y) const {
+    switch (criterio) {
+    case cpRegressores: return x.aprovados > y.aprovados || (x.aprovados == y.aprovados && x.r > y.r);
+    case cpPrecisao: return x.chave < y.chave;
+    default: return x.chave > y.chave;
+    }
+}
+
+void TPesquisa::Paralelo::anotaLista() {
+    ++versaoDaLista;
+    lista.clear();
+    for (int m = 0; m < pesquisa.NumeroDeModelos; ++m)
+        lista.push_back(pesquisa.valorNaOrdem(pesquisa.Modelos[size_t(m)]));
+}
+
+void TPesquisa::Paralelo::Topo::poe(const ValorNaOrdem& v) {
+    if (int(topo.size()) >= MaximoDeModelos && !par.melhor(v, topo.back())) return;
+    auto onde = topo.begin();
+    while (onde != topo.end() && !par.melhor(v, *onde)) ++onde;
+    if (onde - topo.begin() >= MaximoDeModelos) return;
+    topo.insert(onde, v);
+    if (int(topo.size()) > MaximoDeModelos) topo.pop_back();
+}
+
+bool TPesquisa::Paralelo::Topo::podeEntrar(const ValorNaOrdem& v) const {
+    return int(topo.size()) < MaximoDeModelos || aceitaNaListaCheia(par.criterio, topo[MaximoDeModelos - 1], v);
+}
+
+void TPesquisa::Paralelo::trabalha(const TPesquisa* copia, ISistemaDaPesquisa* s) {
+    std::vector<uint16_t> colunas;
+    std::vector<uint8_t> cods;
+    Topo t{*this, {}, {}, 0};
+    for (;;) {
+        std::shared_ptr<Fatia> f;
+        {
+            std::unique_lock<std::mutex> trava(mutex);
+            haTrabalho.wait(trava, [this] { return parar || !aTomar.empty(); });
+            if (parar) return;
+            f = aTomar.front();
+            aTomar.pop_front();
+            t.topo = lista;
+            t.versao = versaoDaLista;
+        }
+        t.anteriores.clear();
+        const auto inicio = std::chrono::steady_clock::now();
+        if (!avaliaFatia(*f, copia, *s, t, colunas, cods)) return;
+        const std::chrono::duration<double, std::micro> gasto = std::chrono::steady_clock::now() - inicio;
+        {
+            std::lock_guard<std::mutex> trava(mutex);
+            f->microssegundos = gasto.count();
+            f->pronta = true;
+        }
+        // Also when it is not next in order: this search's thread then hands out more work.
+        haFatiaPronta.notify_one();
+    }
+}
+
+bool TPesquisa::Paralelo::precisaDeRegistro(const ValorNaOrdem& v, Topo& t) {
+    if (!t.podeEntrar(v)) return false;
+    // A record is dear: the list may have moved on since the slice was taken.
+    {
+        std::lock_guard<std::mutex> trava(mutex);
+        if (versaoDaLista == t.versao) return true;
+        t.topo = lista;
+        t.versao = versaoDaLista;
+    }
+    for (const ValorNaOrdem& anterior : t.anteriores) t.poe(anterior);
+    return t.podeEntrar(v);
+}
+
+bool TPesquisa::Paralelo::avaliaFatia(Fatia& f, const TPesquisa* copia, ISistemaDaPesquisa& s, Topo& t,
+                                      std::vector<uint16_t>& colunas, std::vector<uint8_t>& cods) {
+    Codigos200 codigos = f.inicio;
+    f.avaliacoes.resize(size_t(f.quantidade));
+    for (int i = 0; i < f.quantidade; ++i) {
+        if (parar) return false;
+        AvaliacaoDoCandidato& a = f.avaliacoes[size_t(i)];
+        copia->avalia(s, codigos, true, colunas, cods, a);
+        const ValorNaOrdem v{a.chave, a.aprovados, a.r};
+        if (a.oferecido && precisaDeRegistro(v, t)) {
+            try {
+                auto registro = std::make_unique<RegistroDeModelo>();
+                copia->preencheRegistro(s, codigos, a.aprovados, *registro);
+                f.registros.push_back(std::move(registro));
+                a.registro = int(f.registros.size()) - 1;
+            } catch (...) {
+                // Left to this search's own thread, which fits the candidate again if it enters.
+            }
+        }
+        if (a.oferecido) {
+            t.poe(v);
+            t.anteriores.push_back(v);
+        }
+        if (i + 1 < f.quantidade) copia->avancaNaJanela(codigos, f.inicioDaJanela, f.fimDaJanela);
+    }
+    return true;
+}
+
+bool TPesquisa::Paralelo::precisaDeFatias() const {
+    return !janelaDistribuida && aTomar.size() < fatiasParaTomar && emOrdem.size() < fatiasAFrente;
+}
+
+std::shared_ptr<TPesquisa::FatiaDoParalelo> TPesquisa::Paralelo::fatiaVazia() {
+    if (livres.empty()) return std::make_shared<Fatia>();
+    std::shared_ptr<Fatia> f = std::move(livres.back());
+    livres.pop_back();
+    f->quantidade = 0;
+    f->pronta = false;
+    f->avaliacoes.clear();
+    f->registros.clear();
+    return f;
+}
+
+void TPesquisa::Paralelo::distribui() {
+    const bool cheia = pesquisa.NumeroDeModelos >= MaximoDeModelos;
+    int tamanho = kMaiorFatia;
+    if (candidatosMedidos > 0)
+        tamanho = int(std::clamp(kMicrossegundosPorFatia * double(candidatosMedidos) / std::max(tempoMedido, 1.0),
+                                 double(kMenorFatia), double(kMaiorFatia)));
+    // Filters that few candidates pass may keep the list from filling: the slices then grow all the same.
+    if (!cheia) {
+        tamanho = std::min(tamanho, tamanhoAteEncher);
+        tamanhoAteEncher = std::min(tamanhoAteEncher * 2, kMaiorFatia);
+    }
+    int novas = 0;
+    {
+        std::lock_guard<std::mutex> trava(mutex);
+        while (precisaDeFatias() && (cheia || emOrdem.size() < fatiasParaTomar)) {
+            std::shared_ptr<Fatia> f = fatiaVazia();
+            f->inicio = proximo;
+            f->inicioDaJanela = inicioDaJanela;
+            f->fimDaJanela = fimDaJanela;
+            while (f->quantidade < tamanho) {
+                ++f->quantidade;
+                if (!pesquisa.avancaNaJanela(proximo, inicioDaJanela, fimDaJanela)) {
+                    janelaDistribuida = true;
+                    break;
+                }
+            }
+            emOrdem.push_back(f);
+            aTomar.push_back(f);
+            ++novas;
+        }
+    }
+    // One worker per slice: waking them all for each would cost more than a slice's work.
+    for (int i = 0; i < novas; ++i) haTrabalho.notify_one();
+}
+
+void TPesquisa::Paralelo::recomecaNaJanela() {
+    std::lock_guard<std::mutex> trava(mutex);
+    aTomar.clear();
+    emOrdem.clear();
+    proximo = pesquisa.Codigos;
+    inicioDaJanela = pesquisa.InicioDaJanela;
+    fimDaJanela = std::min<int>(pesquisa.FimDaJanelaAtual, MaximoDeColunas);
+    janelaDistribuida = false;
+}
+
+void TPesquisa::Paralelo::para() {
+    {
+        std::lock_guard<std::mutex> trava(mutex);
+        parar = true;
+    }
+    haTrabalho.notify_all();
+}
+
+void TPesquisa::ofereceAvaliado(const AvaliacaoDoCandidato& a, const FatiaDoParalelo& f) {
+    const int p = posicaoNaLista(a.chave, a.aprovados, a.r);
+    if (p <= 0) return;
+    if (a.registro >= 0) {
+        const RegistroDeModelo& registro = *f.registros[size_t(a.registro)];
+        if (!repetido(p, a.r, registro.Codigos)) {
+            for (int q = MaximoDeModelos - 1; q >= p; --q) Modelos[size_t(q)] = Modelos[size_t(q - 1)];
+            Modelos[size_t(p - 1)] = registro;
+            NumeroDeModelos = uint16_t(std::min(NumeroDeModelos + 1, MaximoDeModelos));
+        }
+        return;
+    }
+    // No record was made for it: fitted again here, on the search's own system, as one thread would have it.
+    ISistemaDaPesquisa& s = *Sistema;
+    AvaliacaoDoCandidato outra;
+    avalia(s, Codigos, true, colunasDoModelo, codigosDoModelo, outra);
+    try {
+        if (outra.oferecido && !ModeloRepetido(p)) Inclui(p);
+    } catch (...) {
+        ++CandidatosComErro;
+    }
+}
+
+bool TPesquisa::ofereceFatia(const FatiaDoParalelo& f, bool& janelaNova) {
+    for (int i = 0; i < f.quantidade; ++i) {
+        const AvaliacaoDoCandidato& a = f.avaliacoes[size_t(i)];
+        ++ModelosTestados;
+        if (a.viavel) ++ModelosViaveis;
+        if (a.aprovadosCalculados) RegressoresAprovados = a.aprovados;
+        if (a.erro) ++CandidatosComErro;
+        if (a.oferecido) ofereceAvaliado(a, f);
+        if (janela) janela->Atualiza();
+        const int inicioAntes = InicioDaJanela;
+        if (!ProximaCombinacao()) return true;
+        janelaNova = janelaNova || InicioDaJanela != inicioAntes;
+        if (Interrompida) return true;
+    }
+    return false;
+}
 
 bool TPesquisa::cicloEmParalelo(int nucleos) {
     std::vector<std::unique_ptr<ISistemaDaPesquisa>> sistemas;
@@ -573,165 +837,8 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
         if (!copia) return false;
         sistemas.push_back(std::move(copia));
     }
-    Paralelo par;
-    const auto anotaLista = [this, &par] {
-        ++par.versaoDaLista;
-        par.lista.clear();
-        for (int m = 0; m < NumeroDeModelos; ++m) par.lista.push_back(valorNaOrdem(Modelos[size_t(m)]));
-    };
-    anotaLista();
-    const int criterio = Criterio;
-    // Strictly ahead in the order of the criterion.
-    const auto melhor = [criterio](const ValorNaOrdem& x, const ValorNaOrdem& y) {
-        switch (criterio) {
-        case cpRegressores: return x.aprovados > y.aprovados || (x.aprovados == y.aprovados && x.r > y.r);
-        case cpPrecisao: return x.chave < y.chave;
-        default: return x.chave > y.chave;
-        }
-    };
-
-    const auto trabalha = [&par, criterio, &melhor](const TPesquisa* p, ISistemaDaPesquisa* s) {
-        std::vector<uint16_t> colunas;
-        std::vector<uint8_t> cods;
-        // The fiftieth best of the list and of the candidates of the slice offered so far.
-        std::vector<ValorNaOrdem> topo, anteriores;
-        uint64_t versao = 0;
-        const auto poe = [&melhor, &topo](const ValorNaOrdem& v) {
-            if (int(topo.size()) >= MaximoDeModelos && !melhor(v, topo.back())) return;
-            auto onde = topo.begin();
-            while (onde != topo.end() && !melhor(v, *onde)) ++onde;
-            if (onde - topo.begin() >= MaximoDeModelos) return;
-            topo.insert(onde, v);
-            if (int(topo.size()) > MaximoDeModelos) topo.pop_back();
-        };
-        const auto podeEntrar = [&topo, criterio](const ValorNaOrdem& v) {
-            return int(topo.size()) < MaximoDeModelos || aceitaNaListaCheia(criterio, topo[MaximoDeModelos - 1], v);
-        };
-        for (;;) {
-            std::shared_ptr<Paralelo::Fatia> f;
-            {
-                std::unique_lock<std::mutex> trava(par.mutex);
-                par.haTrabalho.wait(trava, [&par] { return par.parar || !par.aTomar.empty(); });
-                if (par.parar) return;
-                f = par.aTomar.front();
-                par.aTomar.pop_front();
-                topo = par.lista;
-                versao = par.versaoDaLista;
-            }
-            anteriores.clear();
-            const auto inicio = std::chrono::steady_clock::now();
-            Codigos200 codigos = f->inicio;
-            f->avaliacoes.resize(size_t(f->quantidade));
-            for (int i = 0; i < f->quantidade; ++i) {
-                if (par.parar) return;
-                AvaliacaoDoCandidato& a = f->avaliacoes[size_t(i)];
-                p->avalia(*s, codigos, true, colunas, cods, a);
-                const ValorNaOrdem v{a.chave, a.aprovados, a.r};
-                bool fazRegistro = a.oferecido && podeEntrar(v);
-                if (fazRegistro) {
-                    // A record is dear: the list may have moved on since the slice was taken.
-                    bool nova = false;
-                    {
-                        std::lock_guard<std::mutex> trava(par.mutex);
-                        if (par.versaoDaLista != versao) {
-                            topo = par.lista;
-                            versao = par.versaoDaLista;
-                            nova = true;
-                        }
-                    }
-                    if (nova) {
-                        for (const ValorNaOrdem& anterior : anteriores) poe(anterior);
-                        fazRegistro = podeEntrar(v);
-                    }
-                }
-                if (fazRegistro) {
-                    try {
-                        auto registro = std::make_unique<RegistroDeModelo>();
-                        p->preencheRegistro(*s, codigos, a.aprovados, *registro);
-                        f->registros.push_back(std::move(registro));
-                        a.registro = int(f->registros.size()) - 1;
-                    } catch (...) {
-                        // Left to this search's own thread, which fits the candidate again if it enters.
-                    }
-                }
-                if (a.oferecido) {
-                    poe(v);
-                    anteriores.push_back(v);
-                }
-                if (i + 1 < f->quantidade) p->avancaNaJanela(codigos, f->inicioDaJanela, f->fimDaJanela);
-            }
-            const std::chrono::duration<double, std::micro> gasto = std::chrono::steady_clock::now() - inicio;
-            {
-                std::lock_guard<std::mutex> trava(par.mutex);
-                f->microssegundos = gasto.count();
-                f->pronta = true;
-            }
-            // Also when it is not next in order: this search's thread then hands out more work.
-            par.haFatiaPronta.notify_one();
-        }
-    };
-
-    // The enumeration as the slices hand it out: it runs ahead of the list within the current window only,
-    // since the next window starts from the best model found in this one.
-    Codigos200 proximo = Codigos;
-    int inicioDaJanela = InicioDaJanela;
-    int fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
-    bool janelaDistribuida = false;
-    // The pace of the workers, from the slices taken back.
-    double tempoMedido = 0;
-    int64_t candidatosMedidos = 0;
-    int tamanhoAteEncher = kMenorFatia;
-    // Every worker has a slice waiting while the list is full; a slow slice holds the others back in the order,
-    // up to a bound on what waits to be taken back.
-    const size_t fatiasParaTomar = size_t(nucleos);
-    const size_t fatiasAFrente = size_t(nucleos) * 16;
-    const auto precisaDeFatias = [&] {
-        return !janelaDistribuida && par.aTomar.size() < fatiasParaTomar && par.emOrdem.size() < fatiasAFrente;
-    };
-    const auto distribui = [&] {
-        const bool cheia = NumeroDeModelos >= MaximoDeModelos;
-        int tamanho = kMaiorFatia;
-        if (candidatosMedidos > 0)
-            tamanho = int(std::clamp(kMicrossegundosPorFatia * double(candidatosMedidos) / std::max(tempoMedido, 1.0),
-                                     double(kMenorFatia), double(kMaiorFatia)));
-        // Filters that few candidates pass may keep the list from filling: the slices then grow all the same.
-        if (!cheia) {
-            tamanho = std::min(tamanho, tamanhoAteEncher);
-            tamanhoAteEncher = std::min(tamanhoAteEncher * 2, kMaiorFatia);
-        }
-        int novas = 0;
-        {
-            std::lock_guard<std::mutex> trava(par.mutex);
-            while (precisaDeFatias() && (cheia || par.emOrdem.size() < fatiasParaTomar)) {
-                std::shared_ptr<Paralelo::Fatia> f;
-                if (par.livres.empty()) {
-                    f = std::make_shared<Paralelo::Fatia>();
-                } else {
-                    f = std::move(par.livres.back());
-                    par.livres.pop_back();
-                    f->quantidade = 0;
-                    f->pronta = false;
-                    f->avaliacoes.clear();
-                    f->registros.clear();
-                }
-                f->inicio = proximo;
-                f->inicioDaJanela = inicioDaJanela;
-                f->fimDaJanela = fimDaJanela;
-                while (f->quantidade < tamanho) {
-                    ++f->quantidade;
-                    if (!avancaNaJanela(proximo, inicioDaJanela, fimDaJanela)) {
-                        janelaDistribuida = true;
-                        break;
-                    }
-                }
-                par.emOrdem.push_back(f);
-                par.aTomar.push_back(f);
-                ++novas;
-            }
-        }
-        // One worker per slice: waking them all for each would cost more than a slice's work.
-        for (int i = 0; i < novas; ++i) par.haTrabalho.notify_one();
-    };
+    Paralelo par(*this, nucleos);
+    par.anotaLista();
 
     std::vector<std::thread> trabalhadores;
     trabalhadores.reserve(sistemas.size());
@@ -749,15 +856,15 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
         c->ExigirRegressores = ExigirRegressores;
         c->RMinimo = RMinimo;
         c->MaximoDeOutliers = MaximoDeOutliers;
-        trabalhadores.emplace_back(trabalha, c.get(), s.get());
+        trabalhadores.emplace_back(&Paralelo::trabalha, &par, c.get(), s.get());
         copias.push_back(std::move(c));
     }
 
     bool terminou = false;
     bool incompleta = false;
     while (!terminou) {
-        distribui();
-        std::shared_ptr<Paralelo::Fatia> f;
+        par.distribui();
+        std::shared_ptr<FatiaDoParalelo> f;
         {
             std::unique_lock<std::mutex> trava(par.mutex);
             if (par.emOrdem.empty()) {
@@ -765,7 +872,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                 break;
             }
             par.haFatiaPronta.wait_for(trava, kEsperaPelaFatia, [&] {
-                return par.emOrdem.front()->pronta || (NumeroDeModelos >= MaximoDeModelos && precisaDeFatias());
+                return par.emOrdem.front()->pronta || (NumeroDeModelos >= MaximoDeModelos && par.precisaDeFatias());
             });
             if (!par.emOrdem.front()->pronta) {
                 trava.unlock();
@@ -777,67 +884,16 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
             f = par.emOrdem.front();
             par.emOrdem.pop_front();
         }
-        tempoMedido += f->microssegundos;
-        candidatosMedidos += f->quantidade;
+        par.tempoMedido += f->microssegundos;
+        par.candidatosMedidos += f->quantidade;
         bool janelaNova = false;
-        for (int i = 0; i < f->quantidade; ++i) {
-            const AvaliacaoDoCandidato& a = f->avaliacoes[size_t(i)];
-            ++ModelosTestados;
-            if (a.viavel) ++ModelosViaveis;
-            if (a.aprovadosCalculados) RegressoresAprovados = a.aprovados;
-            if (a.erro) ++CandidatosComErro;
-            if (a.oferecido) {
-                const int p = posicaoNaLista(a.chave, a.aprovados, a.r);
-                if (p > 0 && a.registro >= 0) {
-                    const RegistroDeModelo& registro = *f->registros[size_t(a.registro)];
-                    if (!repetido(p, a.r, registro.Codigos)) {
-                        for (int q = MaximoDeModelos - 1; q >= p; --q) Modelos[size_t(q)] = Modelos[size_t(q - 1)];
-                        Modelos[size_t(p - 1)] = registro;
-                        NumeroDeModelos = uint16_t(std::min(NumeroDeModelos + 1, MaximoDeModelos));
-                    }
-                } else if (p > 0) {
-                    // No record was made for it: fitted again here, on the search's own system, as one thread
-                    // would have it.
-                    ISistemaDaPesquisa& s = *Sistema;
-                    AvaliacaoDoCandidato outra;
-                    avalia(s, Codigos, true, colunasDoModelo, codigosDoModelo, outra);
-                    try {
-                        if (outra.oferecido && !ModeloRepetido(p)) Inclui(p);
-                    } catch (...) {
-                        ++CandidatosComErro;
-                    }
-                }
-            }
-            if (janela) janela->Atualiza();
-            const int inicioAntes = InicioDaJanela;
-            if (!ProximaCombinacao()) {
-                terminou = true;
-                break;
-            }
-            janelaNova = janelaNova || InicioDaJanela != inicioAntes;
-            if (Interrompida) {
-                terminou = true;
-                break;
-            }
-        }
-        if (janelaNova && !terminou) {
-            std::lock_guard<std::mutex> trava(par.mutex);
-            par.aTomar.clear();
-            par.emOrdem.clear();
-            proximo = Codigos;
-            inicioDaJanela = InicioDaJanela;
-            fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
-            janelaDistribuida = false;
-        }
+        terminou = ofereceFatia(*f, janelaNova);
+        if (janelaNova && !terminou) par.recomecaNaJanela();
         std::lock_guard<std::mutex> trava(par.mutex);
-        anotaLista();
+        par.anotaLista();
         par.livres.push_back(std::move(f));
     }
-    {
-        std::lock_guard<std::mutex> trava(par.mutex);
-        par.parar = true;
-    }
-    par.haTrabalho.notify_all();
+    par.para();
     for (std::thread& t : trabalhadores) t.join();
     // Should the hand-out ever lose its place, the rest of the search runs here, from the next combination.
     if (incompleta && !Interrompida) cicloEmSequencia(true);

@@ -91,6 +91,7 @@ private:
     struct AvaliacaoDoCandidato;
     struct ValorNaOrdem;
     struct Paralelo;
+    struct FatiaDoParalelo;
     using Codigos200 = std::array<uint8_t, MaximoDeColunas>;
 
     bool modoDescritivo() const;
@@ -114,6 +115,10 @@ private:
     bool avancaNaJanela(Codigos200& codigos, int inicio, int fim) const;
     void cicloEmSequencia(bool inferencial);
     bool cicloEmParalelo(int nucleos);
+    // This search's thread takes back a slice fitted by the workers: its candidates go to the list in order, the
+    // enumeration and the counters follow. True when the search ended in it; janelaNova when a new window began.
+    bool ofereceFatia(const FatiaDoParalelo& f, bool& janelaNova);
+    void ofereceAvaliado(const AvaliacaoDoCandidato& a, const FatiaDoParalelo& f);
     int mostra(const MensagemDaPesquisa& mensagem);
     void mensagemSemModelos();
 

@@ -706,11 +706,11 @@ int ConfiguraPesquisa(TPesquisa& p) {
     if (!g || !p.Sistema || !g->TemColunasUsadas() || !g->TemLinhasUsadas()) return mrCancel;
     const std::vector<tAbaDaPesquisa> abas = AbasDaPesquisa(p);
     TFSelecionaPesquisa f;
-    f.Pesquisa = &p;
+    f.DefinePesquisa(&p);
     f.LimpaAbas();
     for (const tAbaDaPesquisa& a : abas) f.AdicionaAbaDeVariavel(a.Nome, a.Mascara, a.Dependente, a.Dicotomica);
-    f.GraduadorPesquisaRapida->DefineValorMinimo(1);
-    f.GraduadorPesquisaRapida->DefineValorMaximo(std::max(1, int(abas.size())));
+    f.Controles().GraduadorPesquisaRapida->DefineValorMinimo(1);
+    f.Controles().GraduadorPesquisaRapida->DefineValorMaximo(std::max(1, int(abas.size())));
     if (abas.empty()) {
         Servicos().MensagemDlg(
             QStringLiteral("Não existem modelos a pesquisar.\r\n Verifique se existem variáveis ativas."),
@@ -725,16 +725,17 @@ int ConfiguraPesquisa(TPesquisa& p) {
     f.DefineCriterio(std::min<int>(p.Criterio, 4));
     f.MostraMascaras();
     {
-        const QSignalBlocker b(f.CBPesquisaRapida);
-        f.CBPesquisaRapida->setChecked(p.PesquisaRapida);
+        const QSignalBlocker b(f.Controles().CBPesquisaRapida);
+        f.Controles().CBPesquisaRapida->setChecked(p.PesquisaRapida);
     }
-    if (p.PesquisaRapida) f.GraduadorPesquisaRapida->DefinePosicao(p.NivelDaPesquisaRapida);
+    if (p.PesquisaRapida) f.Controles().GraduadorPesquisaRapida->DefinePosicao(p.NivelDaPesquisaRapida);
     f.VisibilidadePesquisaRapida();
 
     const int r = ExecutaModal(f);
     if (r != mrOk && r != cpExecutarPesquisa) return mrCancel;
-    const bool rapida = f.CBPesquisaRapida->isChecked();
-    const int nivel = rapida ? f.GraduadorPesquisaRapida->Posicao() : f.GraduadorPesquisaRapida->ValorMaximo();
-    AplicaConfiguracao(p, f.Abas, f.Tipo(), f.Criterio(), rapida, nivel);
+    const bool rapida = f.Controles().CBPesquisaRapida->isChecked();
+    const int nivel = rapida ? f.Controles().GraduadorPesquisaRapida->Posicao()
+                             : f.Controles().GraduadorPesquisaRapida->ValorMaximo();
+    AplicaConfiguracao(p, f.AbasConfiguradas(), f.Tipo(), f.Criterio(), rapida, nivel);
     return r;
 }

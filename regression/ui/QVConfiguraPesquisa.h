@@ -23,12 +23,8 @@ class TPesquisa;
 class TEditInteiro;
 class tEdit_Real;
 
-class TFSelecionaPesquisa : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFSelecionaPesquisa(QWidget* pai = nullptr);
-    ~TFSelecionaPesquisa() override;
-
+// The dialog's controls and commands, built by it and owned by Qt's tree of objects.
+struct TControlesDaConfiguracaoDaPesquisa {
     // Kind buttons, in the order of the kinds.
     QToolButton *SBManual, *SBPadrao, *SBCompleta, *SBUsuario, *SBDirigida;
     QTabBar* TSVariaveis;
@@ -52,11 +48,22 @@ public:
     QAction *ItemMenuNormaEmUso, *ItemAlterarNorma;
     QPushButton *BtnConfirma, *btnExecutaPesquisa, *BtnCancelar;
     QAction *ActEnter, *ActExecutaPesq, *ActEsc;
+};
 
-    // The tabs, one page object each, in the order of the tab bar.
-    std::vector<tAbaDaPesquisa> Abas;
+// The controls are a private base: the dialog's code names them as its own, tests read them through Controles().
+class TFSelecionaPesquisa : public QDialog, private TControlesDaConfiguracaoDaPesquisa {
+    Q_OBJECT
+public:
+    explicit TFSelecionaPesquisa(QWidget* pai = nullptr);
+    ~TFSelecionaPesquisa() override;
+
+    const TControlesDaConfiguracaoDaPesquisa& Controles() const { return *this; }
+
+
     // Receives the filters when the user confirms or executes.
-    TPesquisa* Pesquisa = nullptr;
+    void DefinePesquisa(TPesquisa* Destino) { Pesquisa = Destino; }
+    // The tabs as the user left them, in the order of the tab bar.
+    const std::vector<tAbaDaPesquisa>& AbasConfiguradas() const { return Abas; }
 
     void LimpaAbas();
     void AdicionaAbaDeVariavel(const QString& Nome, uint32_t Mascara, bool Dependente, bool Dicotomica);
@@ -101,6 +108,9 @@ private:
     void confirma(int resultado);
     QToolButton* botaoDoTipo(uint8_t t) const;
 
+    // The tabs, one page object each, in the order of the tab bar.
+    std::vector<tAbaDaPesquisa> Abas;
+    TPesquisa* Pesquisa = nullptr;
     QList<QWidget*> rotulosDoGraduador_;
     bool ajustando_ = false;
     int abaAtual_ = -1;

@@ -1883,7 +1883,7 @@ void TFSignificancias::RestauraCopiasPendentes() { criterios::RestauraCopiasPend
 int AbreTabelaDeCriterios(int Pagina, int Grupo) {
     TFSignificancias f;
     f.MostraCriterios(CriteriosAtivos);
-    f.NotebookPaginas->setCurrentIndex(std::clamp(Pagina, 0, 3));
+    f.Controles().NotebookPaginas->setCurrentIndex(std::clamp(Pagina, 0, 3));
     f.DestacaGrupo(Grupo);
     const int r = Servicos().ExecutaModal(f);
     if (r == mrYes) {

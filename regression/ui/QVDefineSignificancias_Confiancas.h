@@ -33,7 +33,6 @@ class TImagemNorma : public QLabel {
     Q_OBJECT
 public:
     TImagemNorma(QCheckBox* Caixa, QWidget* pai);
-    QCheckBox* Caixa;
     void Atualiza();
     bool Ativa() const { return ativa_; }
 
@@ -41,15 +40,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    QCheckBox* Caixa;
     bool ativa_ = false;
 };
 
-class TFSignificancias : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFSignificancias(QWidget* pai = nullptr);
-    ~TFSignificancias() override;
-
+// The dialog's controls and commands, built by it and owned by Qt's tree of objects.
+struct TControlesDosCriterios {
     // --- top
     QComboBox* ComboCriterios;
     QToolButton *SBCriarNovo, *SBExcluir, *SBRenomear;
@@ -127,15 +123,20 @@ public:
     QAction *RestaurarValoresCertificados_, *NoHaValoresCertificados_, *SignificanciasAtualizadasMenu,
         *ItemMenuAtualizarTabelas;
     QTimer* TimerBlink;
+};
 
-    // The "Normatizado" pictures, one per box.
-    std::vector<TImagemNorma*> ImagensNorma;
-    // The listed tables, in the order of ComboCriterios.
-    TListaDeCriterios Entradas;
+// The controls are a private base: the dialog's code names them as its own, tests read them through Controles().
+class TFSignificancias : public QDialog, private TControlesDosCriterios {
+    Q_OBJECT
+public:
+    explicit TFSignificancias(QWidget* pai = nullptr);
+    ~TFSignificancias() override;
+
+    const TControlesDosCriterios& Controles() const { return *this; }
+
+
     // The group box that blinks (none: null).
-    QGroupBox* GrupoDestacado = nullptr;
-    bool Carregando = false;
-    bool AvisoDesatualizado = false;
+    const QGroupBox* GrupoEmDestaque() const { return GrupoDestacado; }
 
     // Fills the list with the tables of the program folder, sorted by their text.
     void PreencheLista();
@@ -218,6 +219,14 @@ private:
                            const QString& Titulo, tEdit_Real*& E, const char* NomeEdit, QCheckBox*& C,
                            const char* NomeCaixa, const char* NomeImg);
     QList<QWidget*> editsDeValor_;
+
+    // The "Normatizado" pictures, one per box.
+    std::vector<TImagemNorma*> ImagensNorma;
+    // The listed tables, in the order of ComboCriterios.
+    TListaDeCriterios Entradas;
+    QGroupBox* GrupoDestacado = nullptr;
+    bool Carregando = false;
+    bool AvisoDesatualizado = false;
 
     bool mostrado_ = false;
     bool copiando_ = false;

@@ -103,15 +103,16 @@ namespace {
 int pedeNome(int x, int y, const QString& pasta, QString& nome, const QString& titulo, const QString& pergunta,
              const QPixmap& icone, const QString& inicial) {
     TFNovaTabelaSignificancias f;
+    const TControlesDaNovaTabela& c = f.Controles();
     f.setWindowTitle(titulo);
-    f.LabelInfo->setText(pergunta);
-    f.ImagemIcone->setPixmap(icone);
-    f.NomesExistentes = NomesDasTabelasDaPasta(pasta);
-    f.EditNomeTabela->setText(inicial);
-    f.EditNomeTabela->selectAll();
+    c.LabelInfo->setText(pergunta);
+    c.ImagemIcone->setPixmap(icone);
+    f.DefineNomesExistentes(NomesDasTabelasDaPasta(pasta));
+    c.EditNomeTabela->setText(inicial);
+    c.EditNomeTabela->selectAll();
     f.move(x, y);
     if (ExecutaModal(f) == mrOk) {
-        nome = f.EditNomeTabela->text();
+        nome = c.EditNomeTabela->text();
         return mrOk;
     }
     nome.clear();

@@ -8,18 +8,26 @@ class QLabel;
 class QPushButton;
 class TEditTexto;
 
-class TFNovaTabelaSignificancias : public QDialog {
+// The dialog's controls, built by it and owned by Qt's tree of objects.
+struct TControlesDaNovaTabela {
+    QLabel* ImagemIcone = nullptr;
+    QLabel* LabelInfo = nullptr;
+    TEditTexto* EditNomeTabela = nullptr;
+    QPushButton* SBSelecionar = nullptr;
+    QPushButton* SBCancelar = nullptr;
+};
+
+// The controls are a private base: the dialog's code names them as its own, tests read them through
+// Controles().
+class TFNovaTabelaSignificancias : public QDialog, private TControlesDaNovaTabela {
     Q_OBJECT
 public:
     explicit TFNovaTabelaSignificancias(QWidget* pai = nullptr);
 
-    QLabel* ImagemIcone;
-    QLabel* LabelInfo;
-    TEditTexto* EditNomeTabela;
-    QPushButton* SBSelecionar;
-    QPushButton* SBCancelar;
+    const TControlesDaNovaTabela& Controles() const { return *this; }
+
     // The names of the tables of the folder, filled for each call.
-    QStringList NomesExistentes;
+    void DefineNomesExistentes(const QStringList& Nomes) { NomesExistentes = Nomes; }
 
     // Reports why the name cannot be used; the edit takes the focus again in every case.
     bool NomeValido();
@@ -30,6 +38,9 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* e) override;
+
+private:
+    QStringList NomesExistentes;
 };
 
 // 1 with the name as typed when confirmed; 2 with the name emptied otherwise. The dialog's top-left corner

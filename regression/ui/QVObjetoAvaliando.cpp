@@ -573,22 +573,22 @@ bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Re
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar) {
     QStringList copia = Avaliando.CaracteristicasDoAvaliando;
     TFBemAvaliando f(Grade, Avaliando);
-    TGridOrvanDados& g = f.GridAvaliando->Dados();
+    TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
     if (g.DesfazerSuspenso()) {
         g.LimpaDesfazerRefazer();
         g.DefineDesfazerSuspenso(false);
     }
     f.CarregaControles(Avaliando.DescricaoDoAvaliando);
     int dep = Grade.ColunaDaVariavelDependente();
-    f.LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
-    f.LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
-                                QStringLiteral("(valor estimado x característica multiplicativa)"));
-    f.LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)")
-                                      : QStringLiteral("(da var. dependente)"));
-    f.LblVarDep->hide();
+    f.Controles().LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
+    f.Controles().LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
+                                            QStringLiteral("(valor estimado x característica multiplicativa)"));
+    f.Controles().LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)")
+                                                  : QStringLiteral("(da var. dependente)"));
+    f.Controles().LblVarDep->hide();
     f.MontaGridVariaveis();
     f.AtualizaRotuloDoMultiplicador();
-    if (Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.EdtValMultiplicador->clear();
+    if (Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.Controles().EdtValMultiplicador->clear();
     if (!PlanilhaEditavel)
         MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);

@@ -32,15 +32,8 @@ private:
     QList<QRadioButton*> botoes_;
 };
 
-class TFBemAvaliando : public QDialog {
-    Q_OBJECT
-public:
-    // The window edits the characteristics of Avaliando (the program's property under appraisal) in place; its
-    // descriptor is loaded and read back by whoever shows the window.
-    TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, QWidget* pai = nullptr);
-    ~TFBemAvaliando() override;
-
-    TGridOrvanDados& Amostra;
+// The window's controls, built by it and owned by Qt's tree of objects.
+struct TControlesDoAvaliando {
     QFrame* PainelTopo = nullptr;
     QCheckBox* CBOcultarNaoUsadas = nullptr;
     QRadioButton* RBOrdemAlf = nullptr;
@@ -76,6 +69,20 @@ public:
     QAction* ActConfirma = nullptr;
     QAction* ActAbandona = nullptr;
     QAction* ActEscape = nullptr;
+};
+
+// The controls are a private base: the window's code names them as its own, tests read them through
+// Controles().
+class TFBemAvaliando : public QDialog, private TControlesDoAvaliando {
+    Q_OBJECT
+public:
+    // The window edits the characteristics of Avaliando (the program's property under appraisal) in place; its
+    // descriptor is loaded and read back by whoever shows the window.
+    TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, QWidget* pai = nullptr);
+
+    const TControlesDoAvaliando& Controles() const { return *this; }
+    ~TFBemAvaliando() override;
+
 
     // The descriptor as the controls hold it.
     void LeControles(tDescricaoDoAvaliando& d) const;
@@ -107,6 +114,7 @@ protected:
 private:
     // Places the top panel, the grid, the data panel and the button panel for the window's size.
     void dispoe();
+    TGridOrvanDados& Amostra;
     bool montando_ = false;
     tAvaliando& avaliando_;
     QLabel* lObjeto_ = nullptr;

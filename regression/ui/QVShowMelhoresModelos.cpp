@@ -137,16 +137,21 @@ QString dicaDaColuna(const QString& h) {
 
 // The table: draws its headers in two lines with the statistic's marker, its cells with raised exponents and
 // failures in red, and hands header clicks and hints to the window.
+// What the window does for the table's clicks and selection.
+struct tReacoesDaGrade {
+    std::function<void(int coluna, bool naFaixa)> AoClicarCabecalho;
+    std::function<void(int coluna)> AoDuploCliqueCabecalho;
+    std::function<void(int linha)> AoDuploCliqueLinha;
+    std::function<void()> AoMudarSelecao;
+};
+
 class TGradeMelhoresModelos : public TEditGrid {
 public:
     explicit TGradeMelhoresModelos(TFMostraMelhoresModelos* janela) : TEditGrid(janela), janela(janela) {
         viewport()->setMouseTracking(true);
     }
-    std::function<void(int coluna, bool naFaixa)> AoClicarCabecalho;
-    std::function<void(int coluna)> AoDuploCliqueCabecalho;
-    std::function<void(int linha)> AoDuploCliqueLinha;
-    std::function<void()> AoMudarSelecao;
-    QColor CorDaTabela = QColor(128, 128, 128);
+    void DefineReacoes(tReacoesDaGrade Reacoes) { reacoes_ = std::move(Reacoes); }
+    void DefineCorDaTabela(const QColor& Cor) { CorDaTabela = Cor; }
 
     void DrawCell(QPainter& p, int c, int r, const QRect& rect, TGridDrawState estado) override {
         p.save();
@@ -182,7 +187,8 @@ protected:
         int c = 0, r = 0;
         if (MouseToCell(e->position().toPoint(), c, r) && r == 0 && c >= 1) {
             const QRect rc = CellRect(c, 0);
-            if (AoClicarCabecalho) AoClicarCabecalho(c, e->position().toPoint().y() > rc.bottom() - kFaixaDoMarcador);
+            if (reacoes_.AoClicarCabecalho)
+                reacoes_.AoClicarCabecalho(c, e->position().toPoint().y() > rc.bottom() - kFaixaDoMarcador);
             return;
         }
         TEditGrid::mousePressEvent(e);
@@ -190,8 +196,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         int c = 0, r = 0;
         if (MouseToCell(e->position().toPoint(), c, r)) {
-            if (r == 0 && c >= 1 && AoDuploCliqueCabecalho) return AoDuploCliqueCabecalho(c);
-            if (r >= 1 && AoDuploCliqueLinha) return AoDuploCliqueLinha(r);
+            if (r == 0 && c >= 1 && reacoes_.AoDuploCliqueCabecalho) return reacoes_.AoDuploCliqueCabecalho(c);
+            if (r >= 1 && reacoes_.AoDuploCliqueLinha) return reacoes_.AoDuploCliqueLinha(r);
         }
         TEditGrid::mouseDoubleClickEvent(e);
     }
@@ -226,7 +232,7 @@ protected:
     }
     void SelecaoAlterada() override {
         TEditGrid::SelecaoAlterada();
-        if (AoMudarSelecao) AoMudarSelecao();
+        if (reacoes_.AoMudarSelecao) reacoes_.AoMudarSelecao();
     }
 
 private:
@@ -273,7 +279,7 @@ private:
             p.setPen(cor);
             const QRect rm(rect.left() + 4, rect.bottom() - 18, rect.width() - 8, 16);
             p.drawText(rm, Qt::AlignLeft | Qt::AlignVCenter, marcador);
-            const QPixmap interrogacao = janela->ImageOQueEIsso->pixmap();
+            const QPixmap interrogacao = janela->Controles().ImageOQueEIsso->pixmap();
             if (!interrogacao.isNull())
                 p.drawPixmap(rm.left() + QFontMetrics(f).horizontalAdvance(marcador) + 2, rm.top(), interrogacao);
         }
@@ -285,6 +291,8 @@ private:
     }
 
     TFMostraMelhoresModelos* janela;
+    tReacoesDaGrade reacoes_;
+    QColor CorDaTabela = QColor(128, 128, 128);
 };
 
 // Plain text as rich text of the message window: braces and backslashes escaped, accents as Unicode escapes.
@@ -440,16 +448,17 @@ void TFMostraMelhoresModelos::ligaControles() {
         QCoreApplication::processEvents();
     });
 
-    grade->AoMudarSelecao = [this] {
+    tReacoesDaGrade reacoes;
+    reacoes.AoMudarSelecao = [this] {
         atualizaAcoesDeOrdem();
         MostraEquacao();
     };
-    grade->AoDuploCliqueCabecalho = [this](int c) { OrdenaColuna(c, 3); };
-    grade->AoDuploCliqueLinha = [this](int r) {
+    reacoes.AoDuploCliqueCabecalho = [this](int c) { OrdenaColuna(c, 3); };
+    reacoes.AoDuploCliqueLinha = [this](int r) {
         SelecionaLinha(r);
         SelecionaModeloEFecha();
     };
-    grade->AoClicarCabecalho = [this](int c, bool naFaixa) {
+    reacoes.AoClicarCabecalho = [this](int c, bool naFaixa) {
         SGMelhoresModelos->MoveCelula(c, std::max(1, SGMelhoresModelos->Row()));
         if (!naFaixa) return;
         const QString h = SGMelhoresModelos->Cells(c, 0);
@@ -458,6 +467,7 @@ void TFMostraMelhoresModelos::ligaControles() {
         else if (temMarcadorDeEstatistica(h))
             PerguntaEstatistica();
     };
+    grade->DefineReacoes(std::move(reacoes));
     SGMelhoresModelos->OnGetConteudoStrCelulaToCopy() = [this](int c, int r) {
         QString t = SGMelhoresModelos->Cells(c, r);
         if (!MarcaAberturaExpoente.isEmpty() && t.contains(MarcaAberturaExpoente)) {
@@ -570,7 +580,7 @@ void TFMostraMelhoresModelos::leOpcoes() {
     BRCoeficientesSimbolicos->setChecked(simbolicos && !numericos);
     RBCoeficientesNumericos->setChecked(numericos || !simbolicos);
     const int cor = leInteiro(kLayOut, QStringLiteral("GrFD"), 8421504);
-    gradeDe(SGMelhoresModelos)->CorDaTabela = QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
+    gradeDe(SGMelhoresModelos)->DefineCorDaTabela(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
     PainelInferior->setMinimumHeight(110);
     PainelInferior->setProperty("alturaGuardada", std::max(110, leInteiro(kLayOut, QStringLiteral("MM_I"), 140)));
     setMinimumWidth(710);
@@ -1089,19 +1099,17 @@ tLayoutDosMelhoresModelos TFMostraMelhoresModelos::Layout() const {
 
 bool LayoutDaJanelaDeMelhoresModelos(const TPesquisa* Pesquisa, tLayoutDosMelhoresModelos& Layout) {
     const TFMostraMelhoresModelos* j = janelaFeita.data();
-    if (!j || !j->isVisible() || !Pesquisa || j->Pesquisa != Pesquisa) return false;
+    if (!j || !j->isVisible() || !Pesquisa || j->PesquisaMostrada() != Pesquisa) return false;
     Layout = j->Layout();
     return true;
 }
 
 int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro) {
     TFMostraMelhoresModelos* j = FMostraMelhoresModelos();
-    j->Pesquisa = &pesquisa;
-    j->Sistema = &sistema;
-    j->AtualizaJanelaDeModelos = [j, &pesquisa, &sistema] {
+    j->DefinePesquisa(&pesquisa, &sistema, [j, &pesquisa, &sistema] {
         DetalhaModelos(pesquisa, sistema, j->OpcoesDeDetalhe(), true, false);
         j->CopiaDetalhesParaJanela();
-    };
+    });
     return MostraResultados(pesquisa, sistema, sanear, metodo, parametro, j->OpcoesDeDetalhe(),
                             [j](int linha, int& posicao) { return j->Mostra(linha, posicao); });
 }

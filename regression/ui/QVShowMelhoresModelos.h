@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -22,11 +23,8 @@ class TEditGrid;
 class TPesquisa;
 class TSistema;
 
-class TFMostraMelhoresModelos : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFMostraMelhoresModelos(QWidget* pai = nullptr);
-
+// The window's controls, built by it and owned by Qt's tree of objects.
+struct TControlesDosMelhoresModelos {
     TEditGrid* SGMelhoresModelos = nullptr;
     QLabel* LblNumMod = nullptr;
     QLabel* LblModInvalidos = nullptr;
@@ -51,7 +49,6 @@ public:
     QWidget* PainelBotoes = nullptr;
     QWidget* PainelInferior = nullptr;
     QTimer* TimerBlink = nullptr;
-
     QAction* ActionDetalhamento = nullptr;
     QAction* ActSelecionaModelo = nullptr;
     QAction* ActCancelar = nullptr;
@@ -68,13 +65,24 @@ public:
     QAction* ActInverteOrdemModelos = nullptr;
     QAction* ActOrdenaCrescente = nullptr;
     QAction* AcrOrdenaDecrescente = nullptr;
+};
+
+// The controls are a private base: the window's code names them as its own, tests read them through
+// Controles().
+class TFMostraMelhoresModelos : public QDialog, private TControlesDosMelhoresModelos {
+    Q_OBJECT
+public:
+    explicit TFMostraMelhoresModelos(QWidget* pai = nullptr);
+
+    const TControlesDosMelhoresModelos& Controles() const { return *this; }
 
     // The search and the system whose models are shown, and the refresh that details them again.
-    TPesquisa* Pesquisa = nullptr;
-    TSistema* Sistema = nullptr;
-    std::function<void()> AtualizaJanelaDeModelos;
-    // Text of a value of the dependent's column (the sample grid's format).
-    std::function<QString(int coluna, long double valor)> TextoDoValor;
+    void DefinePesquisa(TPesquisa* pesquisa, TSistema* sistema, std::function<void()> atualiza = {}) {
+        Pesquisa = pesquisa;
+        Sistema = sistema;
+        AtualizaJanelaDeModelos = std::move(atualiza);
+    }
+    const TPesquisa* PesquisaMostrada() const { return Pesquisa; }
 
     // 0 median, 1 mean, 2 mode.
     int ModoDosValoresEstimados() const;
@@ -141,6 +149,12 @@ private:
     int colunaDoCabecalho(const QString& cabecalho) const;
     TGradeDeDetalhesDaPesquisa* detalhes() const;
     bool linhaInvalida(int linha) const;
+
+    TPesquisa* Pesquisa = nullptr;
+    TSistema* Sistema = nullptr;
+    std::function<void()> AtualizaJanelaDeModelos;
+    // Text of a value of the dependent's column (the sample grid's format).
+    std::function<QString(int coluna, long double valor)> TextoDoValor;
 
     // Asked once: the equation draws the signs with the "Symbol" font where the machine has it.
     const bool fonteSymbol_;

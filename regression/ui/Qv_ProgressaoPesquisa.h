@@ -9,16 +9,39 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 struct tBlocoDaPesquisa;
 
-class TFMostraPesquisa : public QDialog, public IJanelaDeProgressoDaPesquisa {
+// The window's controls, built by it and owned by Qt's tree of objects.
+struct TControlesDaProgressao {
+    QLabel* LIndiceOrdenacao = nullptr;
+    QLabel* LMaiorParametro = nullptr;
+    QLabel* LabelCriterioMelhorModelo = nullptr;
+    QLabel* LMetodo = nullptr;
+    QLabel* LabelLMetodoPesquisa = nullptr;
+    QLabel* LNModelosTotais = nullptr;
+    QLabel* LNModelos = nullptr;
+    QLabel* LTempoTranscorrido = nullptr;
+    QLabel* LTempoEstimado = nullptr;
+    QLabel* LabelTProc = nullptr;
+    QFrame* ShapeFundoProgressao = nullptr;
+    QFrame* ShapePorcento = nullptr;
+    QLabel* LabelPorcentoPronto = nullptr;
+    QPushButton* BtnInterrompe = nullptr;
+};
+
+// The controls are a private base: the window's code names them as its own, tests read them through
+// Controles().
+class TFMostraPesquisa : public QDialog, public IJanelaDeProgressoDaPesquisa, private TControlesDaProgressao {
     Q_OBJECT
 public:
     explicit TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai = nullptr);
+
+    const TControlesDaProgressao& Controles() const { return *this; }
 
     void Inicia() override;
     void Atualiza() override;
@@ -29,30 +52,14 @@ public:
     // The search ends: the window goes away without counting as an interruption.
     void Fecha() override;
 
-    QDateTime InicioDaPesquisa;
-    QDateTime UltimaAtualizacao;
-    long double MelhorValorMostrado = 0;
-
-    QLabel* LIndiceOrdenacao;
-    QLabel* LMaiorParametro;
-    QLabel* LabelCriterioMelhorModelo;
-    QLabel* LMetodo;
-    QLabel* LabelLMetodoPesquisa;
-    QLabel* LNModelosTotais;
-    QLabel* LNModelos;
-    QLabel* LTempoTranscorrido;
-    QLabel* LTempoEstimado;
-    QLabel* LabelTProc;
-    QFrame* ShapeFundoProgressao;
-    QFrame* ShapePorcento;
-    QLabel* LabelPorcentoPronto;
-    QPushButton* BtnInterrompe;
-
     // Texts of the window, exposed for the search and for tests.
     static QString TextoDeTempo(double dias);
     static QString TextoDeInteiro64(int64_t valor);
 
     void BtnInterrompeClick();
+
+    // The clock; tests replace it to walk time forward.
+    void DefineRelogio(std::function<QDateTime()> Relogio) { Agora = std::move(Relogio); }
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -62,8 +69,9 @@ protected:
 
 private:
     tBlocoDaPesquisa* pesquisa;
-    // The clock; tests replace it to walk time forward.
-public:
+    QDateTime InicioDaPesquisa;
+    QDateTime UltimaAtualizacao;
+    long double MelhorValorMostrado = 0;
     std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -377,26 +377,25 @@ int TFOrvan::OfereceDialogoInicial(int Anterior) {
 int TFOrvan::MostraDialogoInicial() {
     TFSelecionaPlanilhaRecente dlg(this);
     dlg.DefineLista(ListaRecentes);
-    dlg.NomeDoArquivo.clear();
-    dlg.RetiraDosRecentes = [this](const QString& Nome) {
+    dlg.DefineRetiradaDosRecentes([this](const QString& Nome) {
         RetiraDosRecentes(Nome);
         GravaListaRecentes();
         AtualizaMenuRecentes();
         return ListaRecentes;
-    };
+    });
     const int largura = std::min(dlg.LarguraNecessaria(), width() - 100);
     if (largura > dlg.width()) dlg.resize(largura, dlg.height());
     int resultado = rjGravarAntes;
     if (!ListaRecentes.isEmpty()) resultado = ExecutaModal(dlg);
     int r = resultado;
     if (resultado == rjFeito) {
-        if (!QFileInfo(dlg.NomeDoArquivo).isFile()) {
-            r = ArquivoNaoEncontrado(dlg.NomeDoArquivo);
+        if (!QFileInfo(dlg.NomeDoArquivo()).isFile()) {
+            r = ArquivoNaoEncontrado(dlg.NomeDoArquivo());
         } else if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) {
             // The chosen file would replace a sheet with unsaved changes: the user kept the sheet.
             r = rjCancelado;
         } else {
-            r = AbreArquivoComRepeticao(dlg.NomeDoArquivo);
+            r = AbreArquivoComRepeticao(dlg.NomeDoArquivo());
         }
     }
     if (r != rjCancelado) {

@@ -230,8 +230,8 @@ bool TFOrvan::PesquisaModelos() {
     dados.AtualizaUltimaLinhaUsada();
     Pesquisa->DefineMascarasPeloTipo(Pesquisa->Grade);
     {
-        QSignalBlocker quieto(FMostraMelhoresModelos()->ComboModoValoresEstimados);
-        FMostraMelhoresModelos()->ComboModoValoresEstimados->setCurrentIndex(0);
+        QSignalBlocker quieto(FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados);
+        FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados->setCurrentIndex(0);
     }
     DefineEstimativaNosItens(ServicosItens(), 0);
     bool achou = false;

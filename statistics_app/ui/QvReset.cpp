@@ -102,10 +102,9 @@ void TFReset::reject() {
 
 bool ReiniciaComArquivo(const QString& Arquivo) {
     TFReset janela(FOrvan());
-    janela.Arquivo = Arquivo;
-    janela.ModoReinicio = true;
+    janela.DefineReinicio(Arquivo);
     ExecutaModal(janela);
-    return janela.Iniciado;
+    return janela.ReiniciadorIniciado();
 }
 
 bool MostraReiniciadorIndisponivel() {

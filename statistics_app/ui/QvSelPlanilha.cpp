@@ -134,7 +134,7 @@ void TFSelecionaPlanilhaRecente::selecionou() {
 
 void TFSelecionaPlanilhaRecente::termina(int Resultado) {
     QListWidgetItem* item = ListBoxRecentes->currentItem();
-    NomeDoArquivo = item ? item->text() : QString();
+    nomeDoArquivo_ = item ? item->text() : QString();
     done(Resultado);
 }
 

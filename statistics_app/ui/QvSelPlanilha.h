@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QFrame;
@@ -12,11 +13,8 @@ class QSplitter;
 class QTextEdit;
 class QToolButton;
 
-class TFSelecionaPlanilhaRecente : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFSelecionaPlanilhaRecente(QWidget* pai = nullptr);
-
+// The dialog's controls and commands, built by the dialog and owned by Qt's tree of objects.
+struct TControlesDaSelecaoDePlanilha {
     QFrame* PnlInfo = nullptr;
     QFrame* PnlRecentes = nullptr;
     QSplitter* Splitter = nullptr;
@@ -27,13 +25,25 @@ public:
     QAction* ActProcurar = nullptr;
     QAction* ActCancela = nullptr;
     QAction* ActRemoveDaLista = nullptr;
+};
 
-    QString NomeDoArquivo; // the chosen entry
+// The controls are a private base: the dialog's code names them as its own, tests read them through Controles().
+class TFSelecionaPlanilhaRecente : public QDialog, private TControlesDaSelecaoDePlanilha {
+    Q_OBJECT
+public:
+    explicit TFSelecionaPlanilhaRecente(QWidget* pai = nullptr);
+
+    const TControlesDaSelecaoDePlanilha& Controles() const { return *this; }
+
+    // The chosen entry, once the dialog ended.
+    const QString& NomeDoArquivo() const { return nomeDoArquivo_; }
 
     // The list the dialog shows; the main window copies its recent list in.
     void DefineLista(const QStringList& Lista);
-    // Removes the selected entry through the main window (ask, remove, write, menu) and reloads the list.
-    std::function<QStringList(const QString& Nome)> RetiraDosRecentes;
+    // Removes the selected entry through the main window (ask, remove, write, menu) and returns the list left.
+    void DefineRetiradaDosRecentes(std::function<QStringList(const QString& Nome)> Retirada) {
+        RetiraDosRecentes = std::move(Retirada);
+    }
     // The width that fits the widest entry in the list's font made bold.
     int LarguraNecessaria() const;
 
@@ -45,4 +55,7 @@ protected:
 private:
     void selecionou();
     void termina(int Resultado);
+
+    QString nomeDoArquivo_;
+    std::function<QStringList(const QString& Nome)> RetiraDosRecentes;
 };

@@ -1,5 +1,6 @@
 #include "statistics_app/ui/QvSplash.h"
 
+#include "base/ui/Construtores.h"
 #include "base/ui/Qv_SobreZuno.h"
 #include "base/ui/ServicosJanelas.h"
 #include "updates/core/Qv_VersionControl.h"
@@ -70,12 +71,6 @@ QPixmap figuraLogo() {
     return p;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    l->adjustSize();
-    return l;
-}
-
 void alinhaADireita(QWidget* w, int margem) { w->move(w->parentWidget()->width() - margem - w->width(), w->y()); }
 
 void centraNaTela(QWidget& w) {
@@ -111,21 +106,21 @@ TFSplaShOrvan::TFSplaShOrvan(QWidget* pai) : QDialog(pai, Qt::FramelessWindowHin
     QFont titulo = font();
     titulo.setPointSize(titulo.pointSize() + 8);
     titulo.setBold(true);
-    auto* nome = rotulo(ShapeTopo, QStringLiteral("Orvan Vivo"));
+    auto* nome = Ajustado(Rotulo(ShapeTopo, QStringLiteral("Orvan Vivo")));
     nome->setFont(titulo);
     nome->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     nome->adjustSize();
     nome->move(14, (46 - nome->height()) / 2);
 
-    LVersaoNum = rotulo(this, VersaoCompletaDoExecutavel());
-    LVersao = rotulo(this, QStringLiteral("Versão"));
-    LTagLine1 = rotulo(this, QStringLiteral("Estatística aplicada à engenharia de avaliações"));
-    LTagLine2 = rotulo(this, QStringLiteral("Inferência por regressão e homogeneização por fatores"));
+    LVersaoNum = Ajustado(Rotulo(this, VersaoCompletaDoExecutavel()));
+    LVersao = Ajustado(Rotulo(this, QStringLiteral("Versão")));
+    LTagLine1 = Ajustado(Rotulo(this, QStringLiteral("Estatística aplicada à engenharia de avaliações")));
+    LTagLine2 = Ajustado(Rotulo(this, QStringLiteral("Inferência por regressão e homogeneização por fatores")));
     ImageGauss = new QLabel(this);
     ImageGauss->setPixmap(figuraGauss());
     ImageGauss->adjustSize();
-    LNotice = rotulo(this, QString());
-    LCarregaConfig = rotulo(this, QStringLiteral("Carregando configurações..."));
+    LNotice = Ajustado(Rotulo(this, QString()));
+    LCarregaConfig = Ajustado(Rotulo(this, QStringLiteral("Carregando configurações...")));
     ImgLogo = new QLabel(this);
     ImgLogo->setPixmap(figuraLogo());
     ImgLogo->adjustSize();
@@ -203,66 +198,90 @@ bool TFSplaShOrvan::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void AbreSplash() {
-    if (!splash_) splash_ = new TFSplaShOrvan;
-    TFSplaShOrvan& s = *splash_;
-    s.resize(630, 276);
-    s.TeclasFecham = false;
-    s.LabelDuvidas->move(12, 335);
-    s.Labelwww->move(s.LabelDuvidas->x() + s.LabelDuvidas->width() + 6, 335);
-    s.btnFechar->hide();
-    s.BevelRegistro->hide();
-    s.ShapeMoldura->setGeometry(0, 0, s.width(), s.height());
-    s.ImageGauss->move(s.ImageGauss->x(), s.ShapeTopo->y() + s.ShapeTopo->height());
-    s.LCarregaConfig->hide();
-    centraNaTela(s);
-    s.show();
+void TFSplaShOrvan::MostraComoAbertura() {
+    resize(630, 276);
+    TeclasFecham = false;
+    LabelDuvidas->move(12, 335);
+    Labelwww->move(LabelDuvidas->x() + LabelDuvidas->width() + 6, 335);
+    btnFechar->hide();
+    BevelRegistro->hide();
+    ShapeMoldura->setGeometry(0, 0, width(), height());
+    ImageGauss->move(ImageGauss->x(), ShapeTopo->y() + ShapeTopo->height());
+    LCarregaConfig->hide();
+    centraNaTela(*this);
+    show();
     espera(600);
-    s.ImgLogo->move(s.ImgLogo->x(), s.LCarregaConfig->y() - 4 - s.ImgLogo->height());
+    ImgLogo->move(ImgLogo->x(), LCarregaConfig->y() - 4 - ImgLogo->height());
     processaMensagens();
     espera(100);
-    s.LCarregaConfig->show();
+    LCarregaConfig->show();
     processaMensagens();
+}
+
+void TFSplaShOrvan::EncerraAbertura() {
+    if (LCarregaConfig->isVisible()) {
+        LCarregaConfig->hide();
+        espera(100);
+        PosicionaLogoNoAviso();
+        espera(600);
+    }
+}
+
+void TFSplaShOrvan::PreparaComoSobre() {
+    TeclasFecham = true;
+    resize(630, 400);
+    const int margem = BevelRegistro->x() > 0 ? BevelRegistro->x() : 8;
+    BevelRegistro->setGeometry(margem, 300, width() - 2 * margem, height() - 310);
+    btnFechar->move(width() - 2 * margem - btnFechar->width(), height() - 5 - btnFechar->height());
+    btnFechar->show();
+    BevelRegistro->show();
+    // The frame is only drawn around the contact block: the button and the links above it take the clicks.
+    BevelRegistro->lower();
+    ShapeMoldura->lower();
+    LVersao->move(12, 275);
+    LVersaoNum->move(LVersao->x() + LVersao->width() + 6, 275);
+    LabelDuvidas->move(12, height() - 30 - LabelDuvidas->height());
+    Labelwww->move(LabelDuvidas->x() + LabelDuvidas->width() + 6, LabelDuvidas->y());
+    ShapeMoldura->setGeometry(0, 0, width(), height());
+    LCarregaConfig->hide();
+    ShapeLoad->hide();
+    PosicionaLogoNoAviso();
+    btnFechar->setFocus();
+    centraNaTela(*this);
+}
+
+void TFSplaShOrvan::IniciaCarga(int Total) {
+    TotalDeCarga = Total;
+    CargaFeita = 0;
+    ShapeLoad->setGeometry(0, height() - 4, 0, 4);
+    ShapeLoad->show();
+}
+
+void TFSplaShOrvan::PosicionaCarga(int Feitos) {
+    CargaFeita = Feitos;
+    const int largura = (TotalDeCarga <= 0 || Feitos == TotalDeCarga) ? width() : Feitos * width() / TotalDeCarga;
+    ShapeLoad->setGeometry(0, height() - 4, largura, 4);
+    processaMensagens();
+}
+
+void AbreSplash() {
+    if (!splash_) splash_ = new TFSplaShOrvan;
+    splash_->MostraComoAbertura();
 }
 
 void EncerraSplash() {
     if (!splash_) return;
     TFSplaShOrvan* s = splash_;
-    if (s->LCarregaConfig->isVisible()) {
-        s->LCarregaConfig->hide();
-        espera(100);
-        s->PosicionaLogoNoAviso();
-        espera(600);
-    }
+    s->EncerraAbertura();
     splash_ = nullptr;
     s->hide();
     delete s;
 }
 
 void MostraSplashComoSobre() {
-    const bool criada = !splash_;
-    if (criada) splash_ = new TFSplaShOrvan;
+    if (!splash_) splash_ = new TFSplaShOrvan;
     TFSplaShOrvan* s = splash_;
-    s->TeclasFecham = true;
-    s->resize(630, 400);
-    const int margem = s->BevelRegistro->x() > 0 ? s->BevelRegistro->x() : 8;
-    s->BevelRegistro->setGeometry(margem, 300, s->width() - 2 * margem, s->height() - 310);
-    s->btnFechar->move(s->width() - 2 * margem - s->btnFechar->width(), s->height() - 5 - s->btnFechar->height());
-    s->btnFechar->show();
-    s->BevelRegistro->show();
-    // The frame is only drawn around the contact block: the button and the links above it take the clicks.
-    s->BevelRegistro->lower();
-    s->ShapeMoldura->lower();
-    s->LVersao->move(12, 275);
-    s->LVersaoNum->move(s->LVersao->x() + s->LVersao->width() + 6, 275);
-    s->LabelDuvidas->move(12, s->height() - 30 - s->LabelDuvidas->height());
-    s->Labelwww->move(s->LabelDuvidas->x() + s->LabelDuvidas->width() + 6, s->LabelDuvidas->y());
-    s->ShapeMoldura->setGeometry(0, 0, s->width(), s->height());
-    s->LCarregaConfig->hide();
-    s->ShapeLoad->hide();
-    s->PosicionaLogoNoAviso();
-    s->btnFechar->setFocus();
-    centraNaTela(*s);
+    s->PreparaComoSobre();
     ExecutaModal(*s);
     if (splash_ == s) splash_ = nullptr;
     delete s;
@@ -270,23 +289,15 @@ void MostraSplashComoSobre() {
 
 void MostraProgressoDeCarga(int Total) {
     if (!splash_ || !splash_->isVisible()) return;
-    splash_->TotalDeCarga = Total;
-    splash_->CargaFeita = 0;
-    splash_->ShapeLoad->setGeometry(0, splash_->height() - 4, 0, 4);
-    splash_->ShapeLoad->show();
+    splash_->IniciaCarga(Total);
 }
 
 void PosicionaProgressoDeCarga(int Feitos) {
     if (!splash_ || !splash_->isVisible()) return;
-    TFSplaShOrvan& s = *splash_;
-    s.CargaFeita = Feitos;
-    const int largura =
-        (s.TotalDeCarga <= 0 || Feitos == s.TotalDeCarga) ? s.width() : Feitos * s.width() / s.TotalDeCarga;
-    s.ShapeLoad->setGeometry(0, s.height() - 4, largura, 4);
-    processaMensagens();
+    splash_->PosicionaCarga(Feitos);
 }
 
 void AvancaProgressoDeCarga(int Passos) {
     if (!splash_ || !splash_->isVisible()) return;
-    PosicionaProgressoDeCarga(splash_->CargaFeita + Passos);
+    splash_->AvancaCarga(Passos);
 }

@@ -8,11 +8,8 @@ class QLabel;
 class QPushButton;
 class TRotuloClicavel;
 
-class TFSplaShOrvan : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFSplaShOrvan(QWidget* pai = nullptr);
-
+// The window's controls, built by the window and owned by Qt's tree of widgets.
+struct TControlesDoSplash {
     QLabel* LVersao = nullptr;
     QLabel* LVersaoNum = nullptr;
     QLabel* LCarregaConfig = nullptr;
@@ -29,22 +26,41 @@ public:
     QFrame* ShapeTopo = nullptr;
     QFrame* ShapeLoad = nullptr;
     QFrame* Painel = nullptr;
+};
 
-    // Enter, Esc and space close the window while it is the about box.
-    bool TeclasFecham = false;
+// The controls are a private base: the window's code names them as its own, tests read them through Controles().
+class TFSplaShOrvan : public QDialog, private TControlesDoSplash {
+    Q_OBJECT
+public:
+    explicit TFSplaShOrvan(QWidget* pai = nullptr);
 
-    // Load bar.
-    int TotalDeCarga = 0;
-    int CargaFeita = 0;
+    const TControlesDoSplash& Controles() const { return *this; }
 
     void PosicionaLogoNoAviso();
     void AbreEndereco();
+
+    // The splash window's layout while the program starts, shown at once.
+    void MostraComoAbertura();
+    // The window leaves its load message before it is closed.
+    void EncerraAbertura();
+    // The about box's layout, with its close button; the caller shows it.
+    void PreparaComoSobre();
+    // The load bar: Total steps, none done yet; then Feitos of them; then Passos more.
+    void IniciaCarga(int Total);
+    void PosicionaCarga(int Feitos);
+    void AvancaCarga(int Passos) { PosicionaCarga(CargaFeita + Passos); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // Enter, Esc and space close the window while it is the about box.
+    bool TeclasFecham = false;
+    int TotalDeCarga = 0;
+    int CargaFeita = 0;
 };
 
 // The window while it exists (between AbreSplash and EncerraSplash, or while the about box is open).

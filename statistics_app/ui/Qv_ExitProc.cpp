@@ -132,6 +132,10 @@ TFExitProc::TFExitProc(QWidget* pai) : QDialog(pai) {
     connect(BtnTeste, &QPushButton::clicked, this, [] { throw EAssertionFailed(QStringLiteral("Erro forçado")); });
 }
 
+void TFExitProc::DefineTextoDoErro(const QString& Texto) {
+    Lerr->setText(QStringLiteral("(") + Texto + QStringLiteral(")"));
+}
+
 void TFExitProc::reject() {}
 
 void TFExitProc::closeEvent(QCloseEvent* e) { e->ignore(); }
@@ -140,7 +144,7 @@ int MostraErroInesperado(std::exception_ptr Excecao) {
     TFExitProc dialogo(FOrvan());
     QString texto;
     MensagemDaExcecao(Excecao, texto);
-    dialogo.Lerr->setText(QStringLiteral("(") + texto + QStringLiteral(")"));
+    dialogo.DefineTextoDoErro(texto);
     dialogo.setResult(mrNone);
     return ExecutaModal(dialogo);
 }

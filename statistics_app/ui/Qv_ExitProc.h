@@ -12,6 +12,16 @@ class TFExitProc : public QDialog {
 public:
     explicit TFExitProc(QWidget* pai = nullptr);
 
+    // The error's own text, beside the title.
+    void DefineTextoDoErro(const QString& Texto);
+
+    // Only a button ends the dialog: its close box and Escape do nothing.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
     QLabel* ImageAlerta = nullptr;
     QLabel* L1 = nullptr;
     QLabel* L2 = nullptr;
@@ -24,12 +34,6 @@ public:
     QPushButton* BtnSairSemGravar = nullptr;
     // Raises a forced error; kept hidden.
     QPushButton* BtnTeste = nullptr;
-
-    // Only a button ends the dialog: its close box and Escape do nothing.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 };
 
 // Shows the dialog modally for Excecao; 100 restart, 200 stay, 300 leave.

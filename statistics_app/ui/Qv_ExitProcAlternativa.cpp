@@ -75,13 +75,17 @@ TFExitProcAlternativa::TFExitProcAlternativa(QWidget* pai) : QDialog(pai) {
     });
 }
 
+void TFExitProcAlternativa::DefineTextoDoErro(const QString& Texto) {
+    Lerr->setText(QStringLiteral("(") + Texto + QStringLiteral(")"));
+}
+
 void TFExitProcAlternativa::reject() { done(mrCancel); }
 
 int MostraErroDeRecuperacao(std::exception_ptr Excecao) {
     TFExitProcAlternativa dialogo(FOrvan());
     QString texto;
     MensagemDaExcecao(Excecao, texto);
-    dialogo.Lerr->setText(QStringLiteral("(") + texto + QStringLiteral(")"));
+    dialogo.DefineTextoDoErro(texto);
     dialogo.setResult(mrNone);
     return ExecutaModal(dialogo);
 }

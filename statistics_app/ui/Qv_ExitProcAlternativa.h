@@ -12,6 +12,13 @@ class TFExitProcAlternativa : public QDialog {
 public:
     explicit TFExitProcAlternativa(QWidget* pai = nullptr);
 
+    // The error's own text, beside the title.
+    void DefineTextoDoErro(const QString& Texto);
+
+    // Its close box and Escape answer 2, which counts as staying.
+    void reject() override;
+
+private:
     QLabel* ImageAlerta = nullptr;
     QLabel* L1 = nullptr;
     QLabel* L2 = nullptr;
@@ -20,9 +27,6 @@ public:
     QPushButton* BtnProsseguir = nullptr;
     QPushButton* BtnRestart = nullptr;
     QPushButton* BtnSairSemGravar = nullptr;
-
-    // Its close box and Escape answer 2, which counts as staying.
-    void reject() override;
 };
 
 // Shows the dialog modally for Excecao; 100 restart empty, 200 or 2 (its close box) stay, 300 leave.

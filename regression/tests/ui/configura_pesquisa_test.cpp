@@ -58,24 +58,24 @@ TEST(ConfiguraPesquisa, ManualUmaTransformacaoPorVariavelEDependenteSempreUsada)
     a.pesquisa->TipoDePesquisa = PesquisaManual;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFSelecionaPesquisa>([](TFSelecionaPesquisa& f) {
-        ASSERT_EQ(f.TSVariaveis->count(), 4);
-        EXPECT_TRUE(f.TSVariaveis->isVisibleTo(&f));
-        EXPECT_FALSE(f.CBPesquisaRapida->isVisibleTo(&f));
+        ASSERT_EQ(f.Controles().TSVariaveis->count(), 4);
+        EXPECT_TRUE(f.Controles().TSVariaveis->isVisibleTo(&f));
+        EXPECT_FALSE(f.Controles().CBPesquisaRapida->isVisibleTo(&f));
         // The dependent's tab.
-        EXPECT_FALSE(f.CBFuncoes[0]->isEnabled());
-        EXPECT_TRUE(f.CBFuncoes[1]->isChecked());
-        const bool aceitar = f.CBAceitarTodosOsModelos->isChecked();
-        f.CBFuncoes[2]->setChecked(true); // Ln(x)
-        EXPECT_FALSE(f.CBFuncoes[1]->isChecked());
-        EXPECT_EQ(f.CBAceitarTodosOsModelos->isChecked(), aceitar);
-        EXPECT_TRUE(f.SBManual->isChecked());
+        EXPECT_FALSE(f.Controles().CBFuncoes[0]->isEnabled());
+        EXPECT_TRUE(f.Controles().CBFuncoes[1]->isChecked());
+        const bool aceitar = f.Controles().CBAceitarTodosOsModelos->isChecked();
+        f.Controles().CBFuncoes[2]->setChecked(true); // Ln(x)
+        EXPECT_FALSE(f.Controles().CBFuncoes[1]->isChecked());
+        EXPECT_EQ(f.Controles().CBAceitarTodosOsModelos->isChecked(), aceitar);
+        EXPECT_TRUE(f.Controles().SBManual->isChecked());
         // The dichotomic variable may only be x or left out.
-        f.TSVariaveis->setCurrentIndex(2);
-        EXPECT_TRUE(f.CBFuncoes[0]->isEnabled());
-        EXPECT_FALSE(f.CBFuncoes[8]->isEnabled());
-        f.CBFuncoes[0]->setChecked(true);
-        f.TSVariaveis->setCurrentIndex(1);
-        f.CBFuncoes[8]->setChecked(true); // 1/x
+        f.Controles().TSVariaveis->setCurrentIndex(2);
+        EXPECT_TRUE(f.Controles().CBFuncoes[0]->isEnabled());
+        EXPECT_FALSE(f.Controles().CBFuncoes[8]->isEnabled());
+        f.Controles().CBFuncoes[0]->setChecked(true);
+        f.Controles().TSVariaveis->setCurrentIndex(1);
+        f.Controles().CBFuncoes[8]->setChecked(true); // 1/x
         f.BtnConfirmaClick();
     });
     EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa), mrOk);
@@ -92,17 +92,17 @@ TEST(ConfiguraPesquisa, PresetAlteradoViraUsuarioEOpcoesPersistem) {
     Ambiente a;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFSelecionaPesquisa>([](TFSelecionaPesquisa& f) {
-        EXPECT_TRUE(f.SBPadrao->isChecked());
-        EXPECT_FALSE(f.TSVariaveis->isVisibleTo(&f));
+        EXPECT_TRUE(f.Controles().SBPadrao->isChecked());
+        EXPECT_FALSE(f.Controles().TSVariaveis->isVisibleTo(&f));
         EXPECT_EQ(f.MascaraDasCaixas(), MascaraPadrao);
-        EXPECT_FALSE(f.EdiMinCoefCorrelacao->isEnabled());
-        f.CBFuncoes[4]->setChecked(true); // x²
-        EXPECT_TRUE(f.SBUsuario->isChecked());
-        f.CBAceitarTodosOsModelos->setChecked(false);
-        EXPECT_TRUE(f.EdiMinCoefCorrelacao->isEnabled());
-        f.CBRmaiorque->setChecked(true);
-        f.EdiMinCoefCorrelacao->setText("80");
-        f.RBR2Ajustado->setChecked(true);
+        EXPECT_FALSE(f.Controles().EdiMinCoefCorrelacao->isEnabled());
+        f.Controles().CBFuncoes[4]->setChecked(true); // x²
+        EXPECT_TRUE(f.Controles().SBUsuario->isChecked());
+        f.Controles().CBAceitarTodosOsModelos->setChecked(false);
+        EXPECT_TRUE(f.Controles().EdiMinCoefCorrelacao->isEnabled());
+        f.Controles().CBRmaiorque->setChecked(true);
+        f.Controles().EdiMinCoefCorrelacao->setText("80");
+        f.Controles().RBR2Ajustado->setChecked(true);
         f.ExecutaPesquisaClick();
     });
     EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa), 315);
@@ -120,21 +120,21 @@ TEST(ConfiguraPesquisa, PresetAlteradoViraUsuarioEOpcoesPersistem) {
     EXPECT_TRUE(o.ExigirRMinimo);
     EXPECT_EQ(double(o.RMinimoPercentual), 80);
     TFSelecionaPesquisa outra;
-    EXPECT_TRUE(outra.CBRmaiorque->isChecked());
-    EXPECT_TRUE(outra.RBR2Ajustado->isChecked());
-    EXPECT_EQ(outra.EditMaxOutliers->Valor(), 10);
+    EXPECT_TRUE(outra.Controles().CBRmaiorque->isChecked());
+    EXPECT_TRUE(outra.Controles().RBR2Ajustado->isChecked());
+    EXPECT_EQ(outra.Controles().EditMaxOutliers->Valor(), 10);
 }
 
 TEST(ConfiguraPesquisa, MinimoDeRInvalidoMantemAJanela) {
     Ambiente a;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFSelecionaPesquisa>([](TFSelecionaPesquisa& f) {
-        f.CBAceitarTodosOsModelos->setChecked(false);
-        f.CBRmaiorque->setChecked(true);
-        f.EdiMinCoefCorrelacao->setText("150");
+        f.Controles().CBAceitarTodosOsModelos->setChecked(false);
+        f.Controles().CBRmaiorque->setChecked(true);
+        f.Controles().EdiMinCoefCorrelacao->setText("150");
         f.BtnConfirmaClick();
         EXPECT_EQ(f.result(), 0);
-        f.BtnCancelar->click();
+        f.Controles().BtnCancelar->click();
     });
     EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa), mrCancel);
     ASSERT_EQ(gravador.Mensagens.size(), 1);

@@ -34,8 +34,7 @@ struct Janela {
         EXPECT_TRUE(busca.Executa());
         DetalhaModelos(*busca.pesquisa, *busca.sistema, {}, false, false);
         janela = std::make_unique<TFMostraMelhoresModelos>();
-        janela->Pesquisa = busca.pesquisa.get();
-        janela->Sistema = busca.sistema.get();
+        janela->DefinePesquisa(busca.pesquisa.get(), busca.sistema.get());
         janela->Prepara(1);
         janela->show();
     }
@@ -43,7 +42,7 @@ struct Janela {
         janela.reset();
         IniPrincipal = iniAnterior;
     }
-    TEditGrid& grade() { return *janela->SGMelhoresModelos; }
+    TEditGrid& grade() { return *janela->Controles().SGMelhoresModelos; }
     // The table shows, in every row, the model of the record it is bound to.
     void confereLinha(int linha) {
         const int p = janela->PosicaoDaLinha(linha);
@@ -96,8 +95,8 @@ TEST(JanelaMelhoresModelos, OrdenarPorCadaColunaESelecionarEscolheOModeloDaLinha
             j.janela->SelecionaLinha(linha);
             const int posicao = j.janela->PosicaoEscolhida();
             EXPECT_EQ(posicao, j.janela->PosicaoDaLinha(linha));
-            EXPECT_EQ(j.janela->WPModelo->toPlainText(), j.formulaDe(posicao));
-            EXPECT_EQ(j.janela->PanelTituloModelo->text(), QStringLiteral("  %1° modelo:").arg(linha));
+            EXPECT_EQ(j.janela->Controles().WPModelo->toPlainText(), j.formulaDe(posicao));
+            EXPECT_EQ(j.janela->Controles().PanelTituloModelo->text(), QStringLiteral("  %1° modelo:").arg(linha));
             ASSERT_TRUE(SelecionaModelo(*j.busca.pesquisa, *j.busca.sistema, posicao, false, 0, 0, 0));
             EXPECT_EQ(j.busca.sistema->R, j.busca.pesquisa->Modelos[size_t(posicao - 1)].R);
         }
@@ -136,7 +135,7 @@ TEST(JanelaMelhoresModelos, SelecionarFechaComUmEPassaAEstatistica) {
     j.janela->OrdenaColuna(j.coluna(QStringLiteral("Precisão")), 1);
     j.janela->SelecionaLinha(4);
     const int p = j.janela->PosicaoEscolhida();
-    j.janela->ActSelecionaModelo->trigger();
+    j.janela->Controles().ActSelecionaModelo->trigger();
     EXPECT_EQ(j.janela->result(), 1);
     EXPECT_EQ(j.janela->PosicaoEscolhida(), p);
     EXPECT_EQ(estatisticas, std::vector<int>{0});
@@ -148,13 +147,13 @@ TEST(JanelaMelhoresModelos, SelecionarFechaComUmEPassaAEstatistica) {
 TEST(JanelaMelhoresModelos, OutraEstatisticaDetalhaDeNovoNaOrdemDosRegistros) {
     Janela j;
     j.janela->OrdenaColuna(j.coluna(QStringLiteral("Correlação")), 1);
-    j.janela->ComboModoValoresEstimados->setCurrentIndex(1);
+    j.janela->Controles().ComboModoValoresEstimados->setCurrentIndex(1);
     const int valor = j.coluna(QStringLiteral("Valor Avaliado"));
     for (int r = 1; r < j.grade().RowCount(); ++r) EXPECT_EQ(j.janela->PosicaoDaLinha(r), r);
     ASSERT_TRUE(SelecionaModelo(*j.busca.pesquisa, *j.busca.sistema, 1, false, 0, 0, 1));
     EXPECT_EQ(j.grade().Cells(valor, 1), RealParaTextoGeral(j.busca.sistema->ValorEstimadoMedia(PosicaoDoAvaliando)));
-    EXPECT_TRUE(j.janela->LabelModeloAjustado->isVisible());
-    EXPECT_EQ(j.janela->LabelModeloAjustado->text(), QStringLiteral("(ajustado pela média): "));
+    EXPECT_TRUE(j.janela->Controles().LabelModeloAjustado->isVisible());
+    EXPECT_EQ(j.janela->Controles().LabelModeloAjustado->text(), QStringLiteral("(ajustado pela média): "));
 }
 
 TEST(JanelaMelhoresModelos, RetirarModelosMantemOsVinculosENaoApagaTodos) {
@@ -168,7 +167,7 @@ TEST(JanelaMelhoresModelos, RetirarModelosMantemOsVinculosENaoApagaTodos) {
     EXPECT_NE(j.janela->PosicaoDaLinha(2), terceira);
     EXPECT_EQ(j.grade().Row(), 1);
     for (int r = 1; r < j.grade().RowCount(); ++r) j.confereLinha(r);
-    EXPECT_EQ(j.janela->LblNumMod->text(), QStringLiteral("Há 48 modelos selecionados nesta tabela"));
+    EXPECT_EQ(j.janela->Controles().LblNumMod->text(), QStringLiteral("Há 48 modelos selecionados nesta tabela"));
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Texto,
               QStringLiteral("Deseja eliminar estes 2 modelos da lista de melhores modelos?\r\n"));
@@ -188,16 +187,16 @@ TEST(JanelaMelhoresModelos, ModelosInvalidosContadosEExcluidos) {
     const int p = g.Linhas[5].Posicao;
     j.janela->Prepara(1);
     EXPECT_EQ(j.janela->ModelosInvalidos(), 2);
-    EXPECT_EQ(j.janela->LblModInvalidos->text(),
+    EXPECT_EQ(j.janela->Controles().LblModInvalidos->text(),
               QStringLiteral("2 dos modelos selecionados são inválidos (não podem ser usados com os dados do imóvel "
                              "avaliando)"));
-    EXPECT_TRUE(j.janela->ActExcluiInvalidas->isEnabled());
+    EXPECT_TRUE(j.janela->Controles().ActExcluiInvalidas->isEnabled());
     EXPECT_GE(j.grade().Dados().ColWidths(j.coluna(QStringLiteral("Precisão"))), 140);
     j.janela->ExcluiInvalidos();
     EXPECT_EQ(j.janela->ModelosInvalidos(), 0);
     EXPECT_EQ(j.grade().RowCount(), MaximoDeModelos - 1);
     EXPECT_EQ(j.janela->PosicaoDaLinha(5), p);
-    EXPECT_FALSE(j.janela->ActExcluiInvalidas->isEnabled());
+    EXPECT_FALSE(j.janela->Controles().ActExcluiInvalidas->isEnabled());
 }
 
 TEST(JanelaMelhoresModelos, AjudaDosRegressoresUsaOModeloDaPrimeiraLinhaVisivel) {
@@ -213,7 +212,7 @@ TEST(JanelaMelhoresModelos, AjudaDosRegressoresUsaOModeloDaPrimeiraLinhaVisivel)
     EXPECT_EQ(gravador.Mensagens[0].Legendas,
               QStringList({QStringLiteral(" Ok. Compreendido "),
                            QStringLiteral(" Quero alterar as configurações de pesquisa ")}));
-    EXPECT_FALSE(j.janela->TimerBlink->isActive());
+    EXPECT_FALSE(j.janela->Controles().TimerBlink->isActive());
     EXPECT_EQ(j.janela->result(), 5);
 }
 
@@ -229,7 +228,7 @@ TEST(JanelaMelhoresModelos, LayoutGuardadoERestaurado) {
     EXPECT_EQ(j.grade().Cells(11, 0), QStringLiteral("r² ajustado"));
     for (int r = 1; r < j.grade().RowCount(); ++r) j.confereLinha(r);
     // With R² shown the adjusted column's saved place is not applied.
-    j.janela->RBMostrarR2->setChecked(true);
+    j.janela->Controles().RBMostrarR2->setChecked(true);
     EXPECT_FALSE(j.ini.ReadBool(QStringLiteral("MMods"), QStringLiteral("MMQR2"), true));
     EXPECT_EQ(j.coluna(QStringLiteral("r² ajustado")), -1);
     const int r2 = j.coluna(QStringLiteral("r²"));
@@ -263,9 +262,9 @@ TEST(JanelaMelhoresModelos, ImprimeOsItensQueExistemNoModoI) {
         relatorio::DefineServicosDeItensDoRelatorio({[&](int Tipo, uint8_t Modo) { pedidos.emplace_back(Tipo, Modo); },
                                                      [](int Tipo) { return Tipo == relatorio::ItemModelo; }});
     Janela j;
-    EXPECT_FALSE(j.janela->ActimprimeMelhoresModelos->isEnabled());
-    ASSERT_TRUE(j.janela->AcrImprimeModelo->isEnabled());
-    j.janela->AcrImprimeModelo->trigger();
+    EXPECT_FALSE(j.janela->Controles().ActimprimeMelhoresModelos->isEnabled());
+    ASSERT_TRUE(j.janela->Controles().AcrImprimeModelo->isEnabled());
+    j.janela->Controles().AcrImprimeModelo->trigger();
     EXPECT_EQ(pedidos, (std::vector<std::pair<int, int>>{{relatorio::ItemModelo, 0}}));
     relatorio::DefineServicosDeItensDoRelatorio(antigos);
 }

@@ -22,13 +22,13 @@ TEST(NovaTabelaDeCriterios, RecusaNomeEmUsoEDevolveOTextoComoDigitado) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& f) {
         EXPECT_EQ(f.windowTitle(), "Criar nova lista de critérios de avaliação");
-        EXPECT_TRUE(f.EditNomeTabela->text().isEmpty());
-        f.EditNomeTabela->setText("   ");
+        EXPECT_TRUE(f.Controles().EditNomeTabela->text().isEmpty());
+        f.Controles().EditNomeTabela->setText("   ");
         f.actConfirmar();
-        f.EditNomeTabela->setText("URBANA");
+        f.Controles().EditNomeTabela->setText("URBANA");
         f.actConfirmar();
         EXPECT_EQ(f.result(), 0);
-        f.EditNomeTabela->setText(" Rural ");
+        f.Controles().EditNomeTabela->setText(" Rural ");
         f.actConfirmar();
     });
     QString nome = "lixo";
@@ -45,7 +45,7 @@ TEST(NovaTabelaDeCriterios, RenomearParaOProprioNomeERecusadoECancelarEsvazia) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& f) {
         EXPECT_EQ(f.windowTitle(), "Alterar nome da lista de critérios de avaliação atual");
-        EXPECT_EQ(f.EditNomeTabela->selectedText(), "Urbana");
+        EXPECT_EQ(f.Controles().EditNomeTabela->selectedText(), "Urbana");
         f.actConfirmar();
         EXPECT_EQ(f.result(), 0);
         f.reject();

@@ -61,20 +61,20 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
     Ambiente a;
     TGravadorJanelas gravador({mrNo, mrAll}); // invalid "Padrão": leave it; blank "Idade": ignore blanks
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
-        EXPECT_EQ(f.LvariavelDependente->text(), "Preço");
-        TGridOrvanDados& g = f.GridAvaliando->Dados();
+        EXPECT_EQ(f.Controles().LvariavelDependente->text(), "Preço");
+        TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
         EXPECT_EQ(g.Celula(1, 0), "Área");
         EXPECT_EQ(g.Celula(1, 1), "80");
         g.DefineCelula(2, 1, "Médio");
-        f.EdtNomeObjeto->setText("Casa");
-        f.RGGenObjeto->DefineItemIndex(1);
-        f.EdtNomeMultiplic->setText("área");
-        f.RGGenMultiplic->DefineItemIndex(1);
-        EXPECT_TRUE(f.EdtValMultiplicador->isVisibleTo(&f));
-        f.EdtValMultiplicador->DefineValor(250);
-        EXPECT_TRUE(f.LImovelSAvaliacao->text().startsWith(
+        f.Controles().EdtNomeObjeto->setText("Casa");
+        f.Controles().RGGenObjeto->DefineItemIndex(1);
+        f.Controles().EdtNomeMultiplic->setText("área");
+        f.Controles().RGGenMultiplic->DefineItemIndex(1);
+        EXPECT_TRUE(f.Controles().EdtValMultiplicador->isVisibleTo(&f));
+        f.Controles().EdtValMultiplicador->DefineValor(250);
+        EXPECT_TRUE(f.Controles().LImovelSAvaliacao->text().startsWith(
             "Os cálculos estatísticos fornecerão Preço da Casa.  \r\nO Preço da Casa será multiplicado por 250"));
-        EXPECT_EQ(f.LblValorCaracMult->text(), "Valor da área da Casa");
+        EXPECT_EQ(f.Controles().LblValorCaracMult->text(), "Valor da área da Casa");
         f.ActConfirmaExecute();
     });
     int resultado = 0;
@@ -101,9 +101,9 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         f.show();
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        TGridOrvanDados& g = f.GridAvaliando->Dados();
+        TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
         g.MoveCelula(1, 1);
-        f.GridAvaliando->setFocus();
+        f.Controles().GridAvaliando->setFocus();
         auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
         };
@@ -123,7 +123,7 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         EXPECT_EQ(g.Celula(3, 1), "12");
         tecla(Qt::Key_Tab);
         tecla(Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), f.GridAvaliando);
+        EXPECT_NE(QApplication::focusWidget(), f.Controles().GridAvaliando);
         f.ActConfirmaExecute();
     });
     int resultado = 0;
@@ -136,8 +136,8 @@ TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
     Ambiente a;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
-        f.GridAvaliando->Dados().DefineCelula(1, 1, "999");
-        f.EdtNomeObjeto->setText("Outro");
+        f.Controles().GridAvaliando->Dados().DefineCelula(1, 1, "999");
+        f.Controles().EdtNomeObjeto->setText("Outro");
         f.ActAbandonaExecute();
     });
     int resultado = 0;
@@ -151,9 +151,9 @@ TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
     Ambiente a(1);
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
-        EXPECT_TRUE(f.GridAvaliando->isHidden());
-        EXPECT_EQ(f.LblVarDep->text(), "(da variável a avaliar)");
-        f.EdtNomeValAval->setText("Valor de mercado");
+        EXPECT_TRUE(f.Controles().GridAvaliando->isHidden());
+        EXPECT_EQ(f.Controles().LblVarDep->text(), "(da variável a avaliar)");
+        f.Controles().EdtNomeValAval->setText("Valor de mercado");
         f.ActConfirmaExecute();
     });
     int resultado = 0;
@@ -169,8 +169,8 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
     a.amostra.Editavel = false;
     TGravadorJanelas gravador({1});
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
-        EXPECT_FALSE(f.ActConfirma->isEnabled());
-        EXPECT_FALSE(f.PainelDados->isEnabled());
+        EXPECT_FALSE(f.Controles().ActConfirma->isEnabled());
+        EXPECT_FALSE(f.Controles().PainelDados->isEnabled());
         EXPECT_TRUE(f.windowTitle().contains(TextoAlteracoesBloqueadas));
         f.ActAbandonaExecute();
     });
@@ -187,8 +187,8 @@ TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
     // "Área" blank: ignore blanks; "Idade" blank: no question; "Padrão" blank is no option of its table.
     TGravadorJanelas gravador({mrAll, mrNo});
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
-        f.RBOrdemAlf->click();
-        TGridOrvanDados& g = f.GridAvaliando->Dados();
+        f.Controles().RBOrdemAlf->click();
+        TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
         EXPECT_EQ(QStringList({g.Celula(1, 0), g.Celula(2, 0), g.Celula(3, 0)}),
                   QStringList({"Área", "Idade", "Padrão"}));
         f.ActConfirmaExecute();
@@ -223,10 +223,10 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
         QStringList vistos;
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
-            EXPECT_EQ(f.CBOcultarNaoUsadas->isChecked(), c.ocultar);
-            EXPECT_EQ(f.RBOrdemAlf->isChecked(), c.alfabetica);
-            EXPECT_EQ(f.RBOrdemPos->isChecked(), !c.alfabetica);
-            TGridOrvanDados& g = f.GridAvaliando->Dados();
+            EXPECT_EQ(f.Controles().CBOcultarNaoUsadas->isChecked(), c.ocultar);
+            EXPECT_EQ(f.Controles().RBOrdemAlf->isChecked(), c.alfabetica);
+            EXPECT_EQ(f.Controles().RBOrdemPos->isChecked(), !c.alfabetica);
+            TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
             for (int col = 1; col < g.ColCount(); ++col)
                 if (g.VariavelDaColuna(col)) vistos << g.Celula(col, 0);
             f.ActAbandonaExecute();
@@ -242,9 +242,10 @@ namespace {
 void confereAltura(TFBemAvaliando& f) {
     EXPECT_EQ(f.minimumHeight(), f.height());
     EXPECT_EQ(f.maximumHeight(), f.height());
-    EXPECT_EQ(f.PanelBotoes->y() + f.PanelBotoes->height(), f.height());
-    EXPECT_EQ(f.PainelDados->y() + f.PainelDados->height(), f.PanelBotoes->y());
-    EXPECT_EQ(f.PainelDados->height(), f.LImovelSAvaliacao->y() + f.LImovelSAvaliacao->height() + 8);
+    EXPECT_EQ(f.Controles().PanelBotoes->y() + f.Controles().PanelBotoes->height(), f.height());
+    EXPECT_EQ(f.Controles().PainelDados->y() + f.Controles().PainelDados->height(), f.Controles().PanelBotoes->y());
+    EXPECT_EQ(f.Controles().PainelDados->height(),
+              f.Controles().LImovelSAvaliacao->y() + f.Controles().LImovelSAvaliacao->height() + 8);
 }
 } // namespace
 
@@ -256,15 +257,15 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
             SCOPED_TRACE("aberta");
             confereAltura(f);
         }
-        const int grade = f.GridAvaliando->height(), antes = f.height();
-        f.EdtNomeMultiplic->setText("área"); // the multiplier's row appears and the sentence grows
+        const int grade = f.Controles().GridAvaliando->height(), antes = f.height();
+        f.Controles().EdtNomeMultiplic->setText("área"); // the multiplier's row appears and the sentence grows
         {
             SCOPED_TRACE("com multiplicador");
             confereAltura(f);
         }
-        EXPECT_EQ(f.GridAvaliando->height(), grade);
+        EXPECT_EQ(f.Controles().GridAvaliando->height(), grade);
         EXPECT_GT(f.height(), antes);
-        f.RBOrdemAlf->click(); // a rebuild starts again from 480
+        f.Controles().RBOrdemAlf->click(); // a rebuild starts again from 480
         {
             SCOPED_TRACE("reconstruída");
             confereAltura(f);
@@ -280,7 +281,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         SCOPED_TRACE("descritiva");
         confereAltura(f);
         EXPECT_EQ(f.width(), 654);
-        EXPECT_EQ(f.PainelDados->y(), 0);
+        EXPECT_EQ(f.Controles().PainelDados->y(), 0);
         f.ActAbandonaExecute();
     });
     EditaObjetoAvaliando(d.amostra, d.avaliando, resultado);
@@ -294,16 +295,16 @@ TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
             SCOPED_TRACE(largura);
             f.resize(largura, f.height());
             const int metade = (largura - 16) / 2;
-            EXPECT_EQ(f.EdtNomeObjeto->x(), 8);
-            EXPECT_EQ(f.EdtUnVarDep->x(), 8 + metade);
-            EXPECT_EQ(f.EdtUnValAval->x(), 8 + metade);
+            EXPECT_EQ(f.Controles().EdtNomeObjeto->x(), 8);
+            EXPECT_EQ(f.Controles().EdtUnVarDep->x(), 8 + metade);
+            EXPECT_EQ(f.Controles().EdtUnValAval->x(), 8 + metade);
             // Both halves alike: the right one is the left one shifted by half the panel.
-            EXPECT_EQ(f.EdtUnMultiplic->width(), f.EdtNomeMultiplic->width());
-            EXPECT_EQ(f.RGPosUnMultiplic->x() - f.RGGenMultiplic->x(), metade);
-            EXPECT_EQ(f.RGGenValAval->width(), f.RGPosUnValAval->width());
-            EXPECT_LE(f.RGGenObjeto->x() + f.RGGenObjeto->width(), 8 + metade);
-            EXPECT_EQ(f.LImovelSAvaliacao->width(), largura - 13);
-            EXPECT_EQ(f.BevelFinal->width(), largura - 8);
+            EXPECT_EQ(f.Controles().EdtUnMultiplic->width(), f.Controles().EdtNomeMultiplic->width());
+            EXPECT_EQ(f.Controles().RGPosUnMultiplic->x() - f.Controles().RGGenMultiplic->x(), metade);
+            EXPECT_EQ(f.Controles().RGGenValAval->width(), f.Controles().RGPosUnValAval->width());
+            EXPECT_LE(f.Controles().RGGenObjeto->x() + f.Controles().RGGenObjeto->width(), 8 + metade);
+            EXPECT_EQ(f.Controles().LImovelSAvaliacao->width(), largura - 13);
+            EXPECT_EQ(f.Controles().BevelFinal->width(), largura - 8);
             confereAltura(f);
         }
         f.ActAbandonaExecute();
@@ -316,10 +317,11 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
     Ambiente a;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
-        TGridOrvanDados& g = f.GridAvaliando->Dados();
+        TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
         const QString texto = "Um valor bem mais largo que a coluna";
-        const int precisa =
-            QFontMetrics(g.FonteDados(2).ParaQFont(), f.GridAvaliando->viewport()).horizontalAdvance(texto) + 6;
+        const int precisa = QFontMetrics(g.FonteDados(2).ParaQFont(), f.Controles().GridAvaliando->viewport())
+                                .horizontalAdvance(texto) +
+                            6;
         struct Caso {
             int largura, esperada;
         } casos[] = {{20, precisa}, {precisa - 1, precisa}, {precisa, precisa}, {precisa + 40, precisa + 40}};
@@ -331,7 +333,7 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
         // Drawn for real: the handler is the grid's.
         g.DefineCelula(1, 1, "123456789012345");
         g.SetColWidths(1, 12);
-        f.GridAvaliando->grab();
+        f.Controles().GridAvaliando->grab();
         EXPECT_GT(g.ColWidths(1), 12);
         f.ActAbandonaExecute();
     });

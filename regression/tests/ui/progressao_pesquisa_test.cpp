@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         bloco = std::make_unique<tBlocoDaPesquisa>();
         janela = std::make_unique<TFMostraPesquisa>(bloco.get());
-        janela->Agora = [this] { return relogio; };
+        janela->DefineRelogio([this] { return relogio; });
     }
     void avanca(int ms) { relogio = relogio.addMSecs(ms); }
 
@@ -32,32 +32,32 @@ TEST_F(Progressao, InicioComESemTotal) {
     bloco->TotalDeModelos = 1234567;
     bloco->Interrompida = 1;
     janela->Inicia();
-    EXPECT_EQ(janela->LNModelosTotais->text(), QStringLiteral("1.234.567"));
-    EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("Calculando..."));
-    EXPECT_EQ(janela->LabelPorcentoPronto->text(), QStringLiteral("0,0 %"));
-    EXPECT_FALSE(janela->ShapePorcento->isHidden());
-    EXPECT_EQ(janela->BtnInterrompe->x(), 378);
-    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("0"));
-    EXPECT_EQ(janela->LTempoTranscorrido->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(janela->Controles().LNModelosTotais->text(), QStringLiteral("1.234.567"));
+    EXPECT_EQ(janela->Controles().LTempoEstimado->text(), QStringLiteral("Calculando..."));
+    EXPECT_EQ(janela->Controles().LabelPorcentoPronto->text(), QStringLiteral("0,0 %"));
+    EXPECT_FALSE(janela->Controles().ShapePorcento->isHidden());
+    EXPECT_EQ(janela->Controles().BtnInterrompe->x(), 378);
+    EXPECT_EQ(janela->Controles().LNModelos->text(), QStringLiteral("0"));
+    EXPECT_EQ(janela->Controles().LTempoTranscorrido->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(bloco->Interrompida, 0);
 
     for (int64_t total : {int64_t(-1), int64_t(0)}) {
         bloco->TotalDeModelos = total;
         janela->Inicia();
-        EXPECT_EQ(janela->LNModelosTotais->text(), QStringLiteral("mais que 9.350.000.000.000.000.000"));
-        EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("Não foi possível estimar"));
-        EXPECT_TRUE(janela->ShapePorcento->isHidden());
-        EXPECT_TRUE(janela->ShapeFundoProgressao->isHidden());
-        EXPECT_TRUE(janela->LabelTProc->isHidden());
-        EXPECT_TRUE(janela->LabelPorcentoPronto->isHidden());
-        EXPECT_EQ(janela->BtnInterrompe->x(), 200);
+        EXPECT_EQ(janela->Controles().LNModelosTotais->text(), QStringLiteral("mais que 9.350.000.000.000.000.000"));
+        EXPECT_EQ(janela->Controles().LTempoEstimado->text(), QStringLiteral("Não foi possível estimar"));
+        EXPECT_TRUE(janela->Controles().ShapePorcento->isHidden());
+        EXPECT_TRUE(janela->Controles().ShapeFundoProgressao->isHidden());
+        EXPECT_TRUE(janela->Controles().LabelTProc->isHidden());
+        EXPECT_TRUE(janela->Controles().LabelPorcentoPronto->isHidden());
+        EXPECT_EQ(janela->Controles().BtnInterrompe->x(), 200);
         // Without a total the time is never estimated.
         bloco->ModelosTestados = 10;
         avanca(5000);
         janela->Atualiza();
         avanca(5000);
         janela->Atualiza();
-        EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("Não foi possível estimar"));
+        EXPECT_EQ(janela->Controles().LTempoEstimado->text(), QStringLiteral("Não foi possível estimar"));
     }
 }
 
@@ -67,29 +67,29 @@ TEST_F(Progressao, TempoEstimadoEmDiasEBarraCheia) {
     bloco->ModelosTestados = 1;
     avanca(1000);
     janela->Atualiza(); // shows the elapsed time of the previous refresh: none yet
-    EXPECT_EQ(janela->LTempoTranscorrido->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(janela->Controles().LTempoTranscorrido->text(), QStringLiteral("00:00:00"));
     avanca(1000);
     janela->Atualiza(); // one second for one model: 216,000 models take two and a half days
-    EXPECT_EQ(janela->LTempoTranscorrido->text(), QStringLiteral("00:00:01"));
-    EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("2 dias + 12:00:00"));
-    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela->Controles().LTempoTranscorrido->text(), QStringLiteral("00:00:01"));
+    EXPECT_EQ(janela->Controles().LTempoEstimado->text(), QStringLiteral("2 dias + 12:00:00"));
+    EXPECT_EQ(janela->Controles().LNModelos->text(), QStringLiteral("1"));
 
     // Counters are refreshed at most once per millisecond.
     bloco->ModelosTestados = 5000;
     janela->Atualiza();
-    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela->Controles().LNModelos->text(), QStringLiteral("1"));
     avanca(1);
     janela->Atualiza();
-    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(janela->Controles().LNModelos->text(), QStringLiteral("5.000"));
 
     bloco->ModelosTestados = 108000;
     janela->Atualiza();
-    EXPECT_EQ(janela->ShapePorcento->width(), 100);
-    EXPECT_EQ(janela->LabelPorcentoPronto->text(), QStringLiteral("50,0%"));
+    EXPECT_EQ(janela->Controles().ShapePorcento->width(), 100);
+    EXPECT_EQ(janela->Controles().LabelPorcentoPronto->text(), QStringLiteral("50,0%"));
     bloco->ModelosTestados = 300000;
     janela->Atualiza();
-    EXPECT_EQ(janela->ShapePorcento->width(), 200);
-    EXPECT_EQ(janela->LabelPorcentoPronto->text(), QStringLiteral("100,0%"));
+    EXPECT_EQ(janela->Controles().ShapePorcento->width(), 200);
+    EXPECT_EQ(janela->Controles().LabelPorcentoPronto->text(), QStringLiteral("100,0%"));
 }
 
 TEST_F(Progressao, MelhorValorPorCriterio) {
@@ -112,19 +112,19 @@ TEST_F(Progressao, MelhorValorPorCriterio) {
         bloco->Criterio = uint8_t(c.criterio);
         janela->Inicia();
         janela->Atualiza();
-        EXPECT_EQ(janela->LMaiorParametro->text(), QString::fromUtf8(c.texto)) << c.criterio;
+        EXPECT_EQ(janela->Controles().LMaiorParametro->text(), QString::fromUtf8(c.texto)) << c.criterio;
     }
     // Values past the fixed form's 18 digits (the system's 1e308 for a perfect fit) take the general form.
     m.F = 1e308L;
     bloco->Criterio = 1;
     janela->Inicia();
     janela->Atualiza();
-    EXPECT_EQ(janela->LMaiorParametro->text(), RealParaTextoGeral(1e308L));
-    EXPECT_LT(janela->LMaiorParametro->text().size(), 30);
+    EXPECT_EQ(janela->Controles().LMaiorParametro->text(), RealParaTextoGeral(1e308L));
+    EXPECT_LT(janela->Controles().LMaiorParametro->text().size(), 30);
     // Unchanged value: the label is not rewritten.
-    janela->LMaiorParametro->setText(QStringLiteral("x"));
+    janela->Controles().LMaiorParametro->setText(QStringLiteral("x"));
     janela->Atualiza();
-    EXPECT_EQ(janela->LMaiorParametro->text(), QStringLiteral("x"));
+    EXPECT_EQ(janela->Controles().LMaiorParametro->text(), QStringLiteral("x"));
 }
 
 TEST_F(Progressao, TeclasEFechamentoInterrompem) {
@@ -145,7 +145,7 @@ TEST_F(Progressao, TeclasEFechamentoInterrompem) {
         EXPECT_EQ(bloco->Interrompida, 1) << tecla;
     }
     bloco->Interrompida = 0;
-    QTest::mouseClick(janela->BtnInterrompe, Qt::LeftButton);
+    QTest::mouseClick(janela->Controles().BtnInterrompe, Qt::LeftButton);
     EXPECT_EQ(bloco->Interrompida, 1);
     bloco->Interrompida = 0;
     janela->close();
@@ -167,9 +167,10 @@ TEST_F(Progressao, RotulosPostosPelaPesquisaEFechamentoSemInterromper) {
                      QStringLiteral("Maior significância do modelo encontrada: "));
     j.DefineMetodo(QStringLiteral("Padrão"));
     j.Mostra();
-    EXPECT_EQ(janela->LabelCriterioMelhorModelo->text(), QStringLiteral("Maior significância do modelo"));
-    EXPECT_EQ(janela->LabelLMetodoPesquisa->text(), QStringLiteral("Padrão"));
-    EXPECT_EQ(janela->LMaiorParametro->x(), janela->LIndiceOrdenacao->x() + janela->LIndiceOrdenacao->width() + 4);
+    EXPECT_EQ(janela->Controles().LabelCriterioMelhorModelo->text(), QStringLiteral("Maior significância do modelo"));
+    EXPECT_EQ(janela->Controles().LabelLMetodoPesquisa->text(), QStringLiteral("Padrão"));
+    EXPECT_EQ(janela->Controles().LMaiorParametro->x(),
+              janela->Controles().LIndiceOrdenacao->x() + janela->Controles().LIndiceOrdenacao->width() + 4);
     EXPECT_TRUE(janela->isVisible());
     j.Fecha();
     EXPECT_FALSE(janela->isVisible());

@@ -69,14 +69,14 @@ protected:
 TEST_F(JanelaDeCriterios, MostraORegistroComAsEscolhasDosBotoes) {
     struct Caso {
         double sdw, sk, arley;
-        QRadioButton* TFSignificancias::*dw;
-        QRadioButton* TFSignificancias::*ks;
+        QRadioButton* TControlesDosCriterios::*dw;
+        QRadioButton* TControlesDosCriterios::*ks;
         QString textoArley;
     } casos[] = {
-        {0.03, 0.12, 0.5, &TFSignificancias::RBDW2_5, &TFSignificancias::RBKS20, "0,1%"},
-        {0.01, 0.01, 3, &TFSignificancias::RBDW1, &TFSignificancias::RBKS1, "  1 %"},
-        {0.05, 0.15, 7, &TFSignificancias::RBDW5, &TFSignificancias::RBKS15, "  5 %"},
-        {0.025, 0.10, 12, &TFSignificancias::RBDW2_5, &TFSignificancias::RBKS10, "10 %"},
+        {0.03, 0.12, 0.5, &TControlesDosCriterios::RBDW2_5, &TControlesDosCriterios::RBKS20, "0,1%"},
+        {0.01, 0.01, 3, &TControlesDosCriterios::RBDW1, &TControlesDosCriterios::RBKS1, "  1 %"},
+        {0.05, 0.15, 7, &TControlesDosCriterios::RBDW5, &TControlesDosCriterios::RBKS15, "  5 %"},
+        {0.025, 0.10, 12, &TControlesDosCriterios::RBDW2_5, &TControlesDosCriterios::RBKS10, "10 %"},
     };
     for (const Caso& c : casos) {
         TFSignificancias f;
@@ -86,9 +86,9 @@ TEST_F(JanelaDeCriterios, MostraORegistroComAsEscolhasDosBotoes) {
         r.sk = c.sk;
         r.parmSanArley = c.arley;
         f.MostraCriterios(r);
-        EXPECT_TRUE((f.*c.dw)->isChecked()) << c.sdw;
-        EXPECT_TRUE((f.*c.ks)->isChecked()) << c.sk;
-        EXPECT_EQ(f.ComboSigArley->currentText(), c.textoArley);
+        EXPECT_TRUE((f.Controles().*c.dw)->isChecked()) << c.sdw;
+        EXPECT_TRUE((f.Controles().*c.ks)->isChecked()) << c.sk;
+        EXPECT_EQ(f.Controles().ComboSigArley->currentText(), c.textoArley);
         tRegCriterios lido = r;
         f.LeCriteriosDoFormulario(lido);
         // A level the buttons do not offer is written as the button shown.
@@ -126,7 +126,7 @@ TEST_F(JanelaDeCriterios, RegistroVaiEVoltaPeloFormulario) {
     EXPECT_EQ(lido.cena, 1);
     EXPECT_TRUE(lido.nfqqv);
     EXPECT_DOUBLE_EQ(lido.neva, 0.5);
-    f.EditTCoefCor->setText("13,00");
+    f.Controles().EditTCoefCor->setText("13,00");
     EXPECT_FALSE(f.FormularioIgualAoRegistro(r));
 }
 
@@ -134,10 +134,10 @@ TEST_F(JanelaDeCriterios, InferencialSaneiaSempreComDesvioPadrao) {
     tabela("Urbana", "Urbana.NRM", false, [](tRegCriterios& r) { r.critSan = 1; });
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
     EXPECT_EQ(abre([](TFSignificancias& f) {
-                  EXPECT_TRUE(f.RBDesvioPadrao->isChecked());
-                  EXPECT_FALSE(f.RBMedia->isEnabled());
-                  EXPECT_EQ(f.ComboCriterios->currentText(), "Urbana");
-                  f.actConfirmar->trigger();
+                  EXPECT_TRUE(f.Controles().RBDesvioPadrao->isChecked());
+                  EXPECT_FALSE(f.Controles().RBMedia->isEnabled());
+                  EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "Urbana");
+                  f.Controles().actConfirmar->trigger();
               }),
               mrYes);
     EXPECT_EQ(CriteriosAtivos.critSan, 0);
@@ -154,13 +154,13 @@ TEST_F(JanelaDeCriterios, ValorForaDaFaixaNaoEGravadoNemConfirmado) {
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
     const QByteArray antes = bytes("Urbana.NRM");
     EXPECT_EQ(abre([](TFSignificancias& f) {
-                  f.NotebookPaginas->setCurrentIndex(2);
-                  f.EditTRegrBi->setText("0,05");
-                  f.ActGravarCritModif->trigger();
-                  f.actConfirmar->trigger();
+                  f.Controles().NotebookPaginas->setCurrentIndex(2);
+                  f.Controles().EditTRegrBi->setText("0,05");
+                  f.Controles().ActGravarCritModif->trigger();
+                  f.Controles().actConfirmar->trigger();
                   EXPECT_TRUE(f.isVisible());
-                  EXPECT_EQ(f.NotebookPaginas->currentIndex(), 0);
-                  f.ActCancelar->trigger();
+                  EXPECT_EQ(f.Controles().NotebookPaginas->currentIndex(), 0);
+                  f.Controles().ActCancelar->trigger();
               }),
               mrCancel);
     EXPECT_EQ(bytes("Urbana.NRM"), antes);
@@ -176,12 +176,12 @@ TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaPerguntaDuasVezesECancelarATrazDeVo
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
     janelas.Respostas << mrYes << mrYes;
     EXPECT_EQ(abre([&](TFSignificancias& f) {
-                  ASSERT_EQ(f.ComboCriterios->count(), 2);
+                  ASSERT_EQ(f.Controles().ComboCriterios->count(), 2);
                   f.ExcluiTabela(1);
-                  EXPECT_EQ(f.ComboCriterios->count(), 1);
-                  EXPECT_EQ(f.ComboCriterios->currentText(), "Rural");
+                  EXPECT_EQ(f.Controles().ComboCriterios->count(), 1);
+                  EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "Rural");
                   EXPECT_TRUE(arquivos().contains("Urbana.NR-"));
-                  f.ActCancelar->trigger();
+                  f.Controles().ActCancelar->trigger();
               }),
               mrCancel);
     EXPECT_EQ(janelas.Mensagens.size(), 2);
@@ -191,7 +191,7 @@ TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaPerguntaDuasVezesECancelarATrazDeVo
     janelas.Respostas << mrYes;
     EXPECT_EQ(abre([&](TFSignificancias& f) {
                   f.ExcluiTabela(0); // not the active one: one question only
-                  f.actConfirmar->trigger();
+                  f.Controles().actConfirmar->trigger();
               }),
               mrYes);
     EXPECT_EQ(janelas.Mensagens.size(), 3);
@@ -204,19 +204,19 @@ TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
         janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
-            n.EditNomeTabela->setText("A/B: teste");
+            n.Controles().EditNomeTabela->setText("A/B: teste");
             n.actConfirmar();
         });
-        f.EditTCoefCor->setText("15,00");
-        f.ActCriarnovo->trigger();
-        EXPECT_EQ(f.ComboCriterios->currentText(), "A/B: teste");
+        f.Controles().EditTCoefCor->setText("15,00");
+        f.Controles().ActCriarnovo->trigger();
+        EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "A/B: teste");
         janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
-            n.EditNomeTabela->setText("Grau 2.1");
+            n.Controles().EditNomeTabela->setText("Grau 2.1");
             n.actConfirmar();
         });
-        f.ActRenomearRegras->trigger();
-        EXPECT_EQ(f.ComboCriterios->currentText(), "Grau 2.1");
-        f.ActCancelar->trigger();
+        f.Controles().ActRenomearRegras->trigger();
+        EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "Grau 2.1");
+        f.Controles().ActCancelar->trigger();
     });
     EXPECT_EQ(AbreTabelaDeCriterios(0, 0), mrCancel);
     // Creating and renaming write at once; cancelling does not undo them.
@@ -237,12 +237,12 @@ TEST_F(JanelaDeCriterios, RenomearQueFalhaAvisaEMantemONome) {
         // The file vanishes behind the dialog's back.
         QFile::remove(pasta.filePath("Urbana.NRM"));
         janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
-            n.EditNomeTabela->setText("Nova");
+            n.Controles().EditNomeTabela->setText("Nova");
             n.actConfirmar();
         });
-        f.ActRenomearRegras->trigger();
-        EXPECT_EQ(f.ComboCriterios->currentText(), "Urbana");
-        f.ActCancelar->trigger();
+        f.Controles().ActRenomearRegras->trigger();
+        EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "Urbana");
+        f.Controles().ActCancelar->trigger();
     });
     ASSERT_EQ(janelas.Textos().size(), 1);
     EXPECT_TRUE(janelas.Textos()[0].contains("Não foi possível mudar o nome"));
@@ -259,10 +259,10 @@ TEST_F(JanelaDeCriterios, RestaurarValoresValidados) {
     CriteriosAtivos = alterado;
     janelas.Respostas << mrYes;
     abre([&](TFSignificancias& f) {
-        EXPECT_EQ(f.PanelSituacaoNorma->text(), "      Voltar valores validados");
+        EXPECT_EQ(f.Controles().PanelSituacaoNorma->text(), "      Voltar valores validados");
         f.RestaurarValoresCertificados();
-        EXPECT_EQ(f.PanelSituacaoNorma->text(), "       Valores validados");
-        f.ActCancelar->trigger();
+        EXPECT_EQ(f.Controles().PanelSituacaoNorma->text(), "       Valores validados");
+        f.Controles().ActCancelar->trigger();
     });
     tRegCriterios lido;
     ASSERT_TRUE(LeTabelaDeCriterios(lido, "Urbana.NRM"));
@@ -287,7 +287,7 @@ TEST_F(JanelaDeCriterios, MarcasDanificadasNaoRestauramENadaMuda) {
     janelas.Respostas << mrYes;
     abre([&](TFSignificancias& f) {
         f.RestaurarValoresCertificados();
-        f.ActCancelar->trigger();
+        f.Controles().ActCancelar->trigger();
     });
     EXPECT_EQ(bytes("Urbana.NRM"), conteudo);
     EXPECT_TRUE(janelas.Textos().last().contains("Não foi possível restaurar valores"));
@@ -296,9 +296,9 @@ TEST_F(JanelaDeCriterios, MarcasDanificadasNaoRestauramENadaMuda) {
 TEST_F(JanelaDeCriterios, TabelaPadraoSemNormaGravaOsValoresDaJanela) {
     janelas.Respostas << 0 << mrYes;
     EXPECT_EQ(abre([](TFSignificancias& f) {
-                  EXPECT_EQ(f.ComboCriterios->count(), 0);
-                  f.EditTCoefCor->setText("7,00");
-                  f.actConfirmar->trigger();
+                  EXPECT_EQ(f.Controles().ComboCriterios->count(), 0);
+                  f.Controles().EditTCoefCor->setText("7,00");
+                  f.Controles().actConfirmar->trigger();
               }),
               mrYes);
     ASSERT_GE(janelas.Mensagens.size(), 1);
@@ -319,10 +319,10 @@ TEST_F(JanelaDeCriterios, PlanilhaProtegidaNaoDeixaAlterarNemConfirmar) {
     PlanilhaEditavel = 0;
     abre([](TFSignificancias& f) {
         EXPECT_TRUE(f.windowTitle().endsWith(" >> ALTERAÇÕES BLOQUEADAS <<"));
-        EXPECT_FALSE(f.actConfirmar->isEnabled());
-        EXPECT_FALSE(f.PaginaSignificancias->isEnabled());
-        EXPECT_FALSE(f.ComboCriterios->isEnabled());
-        f.ActCancelar->trigger();
+        EXPECT_FALSE(f.Controles().actConfirmar->isEnabled());
+        EXPECT_FALSE(f.Controles().PaginaSignificancias->isEnabled());
+        EXPECT_FALSE(f.Controles().ComboCriterios->isEnabled());
+        f.Controles().ActCancelar->trigger();
     });
     EXPECT_EQ(janelas.Mensagens.size(), 1); // the lock notice
 }
@@ -331,14 +331,14 @@ TEST_F(JanelaDeCriterios, GrupoDestacadoPiscaEDescritivoMostraSoOsSeusGrupos) {
     objetoModo.Modalidade = 1;
     abre(
         [](TFSignificancias& f) {
-            EXPECT_EQ(f.NotebookPaginas->currentIndex(), 3);
-            EXPECT_EQ(f.GrupoDestacado, f.GroupBoxIntervaloAdmissivel);
-            EXPECT_TRUE(f.TimerBlink->isActive());
-            EXPECT_TRUE(f.GBTesteFModelo->isHidden());
-            EXPECT_FALSE(f.GBKolmogorov->isHidden());
-            EXPECT_TRUE(f.PanelExtrapolacaoInferencial->isHidden());
-            EXPECT_TRUE(f.RBArley->isEnabled());
-            f.ActCancelar->trigger();
+            EXPECT_EQ(f.Controles().NotebookPaginas->currentIndex(), 3);
+            EXPECT_EQ(f.GrupoEmDestaque(), f.Controles().GroupBoxIntervaloAdmissivel);
+            EXPECT_TRUE(f.Controles().TimerBlink->isActive());
+            EXPECT_TRUE(f.Controles().GBTesteFModelo->isHidden());
+            EXPECT_FALSE(f.Controles().GBKolmogorov->isHidden());
+            EXPECT_TRUE(f.Controles().PanelExtrapolacaoInferencial->isHidden());
+            EXPECT_TRUE(f.Controles().RBArley->isEnabled());
+            f.Controles().ActCancelar->trigger();
         },
         3, 17);
 }
@@ -350,14 +350,14 @@ TEST_F(JanelaDeCriterios, AlterarNormaDasOpcoesDaPesquisaEscolheOutraTabela) {
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Rural.NRM"));
     TFSelecionaPesquisa opcoes;
     opcoes.MostraNorma();
-    EXPECT_TRUE(opcoes.PanelNorma->text().contains("Rural"));
+    EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Rural"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {
         f.ComboCriteriosSelecionado(1);
-        f.actConfirmar->trigger();
+        f.Controles().actConfirmar->trigger();
     });
-    opcoes.BtnNormaSelecionada->click();
+    opcoes.Controles().BtnNormaSelecionada->click();
     EXPECT_EQ(CriteriosAtivos.Dcr, "Urbana");
-    EXPECT_TRUE(opcoes.PanelNorma->text().contains("Urbana"));
+    EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Urbana"));
 }
 
 } // namespace

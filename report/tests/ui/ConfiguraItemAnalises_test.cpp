@@ -217,8 +217,8 @@ TEST_F(PaginasDosTestes, BotoesDeCriteriosAbremSeuGrupo) {
         int pagina = -1;
         QString grupo;
         gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
-            pagina = f.NotebookPaginas->currentIndex();
-            grupo = f.GrupoDestacado ? f.GrupoDestacado->objectName() : QString();
+            pagina = f.Controles().NotebookPaginas->currentIndex();
+            grupo = f.GrupoEmDestaque() ? f.GrupoEmDestaque()->objectName() : QString();
             f.done(mrCancel);
         })};
         (d->PaginasTestes().Controles().*c.botao)->click();

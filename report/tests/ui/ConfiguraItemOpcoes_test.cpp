@@ -955,7 +955,7 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
 
     auto confirma = [](const QString& unidade) {
         return RoteiroDe<TFBemAvaliando>([unidade](TFBemAvaliando& j) {
-            j.EdtUnVarDep->setText(unidade);
+            j.Controles().EdtUnVarDep->setText(unidade);
             j.done(mrOk);
         });
     };
@@ -994,8 +994,8 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
         int pagina = -1;
         QString grupo;
         gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
-            pagina = f.NotebookPaginas->currentIndex();
-            grupo = f.GrupoDestacado ? f.GrupoDestacado->objectName() : QString();
+            pagina = f.Controles().NotebookPaginas->currentIndex();
+            grupo = f.GrupoEmDestaque() ? f.GrupoEmDestaque()->objectName() : QString();
             f.done(mrCancel);
         })};
         // The opposite state first, so that the button is seen to set it.
@@ -1065,11 +1065,11 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
         std::function<QWidget*(TFBemAvaliando&)> campo;
     } casos[] = {
         {d->PaginaFormacao().Controles().LabelRequerMultAval, true,
-         [](TFBemAvaliando& j) -> QWidget* { return j.EdtValMultiplicador; }},
+         [](TFBemAvaliando& j) -> QWidget* { return j.Controles().EdtValMultiplicador; }},
         {d->PaginaFormacao().Controles().LabelColcoarUnidadesUnit, true,
-         [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnVarDep; }},
+         [](TFBemAvaliando& j) -> QWidget* { return j.Controles().EdtUnVarDep; }},
         {d->PaginaFormacao().Controles().LabelColcoarUnidadesTot, true,
-         [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnValAval; }},
+         [](TFBemAvaliando& j) -> QWidget* { return j.Controles().EdtUnValAval; }},
         {d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao, false, {}},
     };
     for (const auto& c : casos) {

@@ -241,8 +241,8 @@ TEST_F(AlteracoesDaJanela, RecenteDoDialogoInicialPerguntaAntes) {
     const QString f = planilha(QStringLiteral("anterior.Qv3"));
     TFOrvanContado& j = gravadaEReaberta(f);
     const auto escolheRecente = RoteiroDe<TFSelecionaPlanilhaRecente>([](TFSelecionaPlanilhaRecente& d) {
-        d.ListBoxRecentes->setCurrentRow(0);
-        d.ActAbreplanilha->trigger();
+        d.Controles().ListBoxRecentes->setCurrentRow(0);
+        d.Controles().ActAbreplanilha->trigger();
     });
     TGridOrvanDados& d = j.GridAmostra->Dados();
     d.DefineCelula(1, 1, QStringLiteral("123456"));

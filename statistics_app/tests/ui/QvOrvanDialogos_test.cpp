@@ -62,8 +62,8 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
         TGravadorJanelas g({0, mrYes}, mrCancel);
         int pagina = -1;
         g.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
-            pagina = f.NotebookPaginas->currentIndex();
-            f.ActCancelar->trigger();
+            pagina = f.Controles().NotebookPaginas->currentIndex();
+            f.Controles().ActCancelar->trigger();
         });
         janela->ActionListUpdate();
         QAction* a = janela->Acao(c.comando);
@@ -74,7 +74,7 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     }
     // Confirmed through the no-norm table: the change is marked and the selector lists the new table.
     TGravadorJanelas g({0, mrYes}, mrCancel);
-    g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.actConfirmar->trigger(); });
+    g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.Controles().actConfirmar->trigger(); });
     janela->Acao(tComandoOrvan::ActCriterios)->trigger();
     EXPECT_NE(janela->Alteracoes.Estado(), 0);
     QString semNorma;
@@ -90,8 +90,8 @@ TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
     ASSERT_TRUE(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isEnabled());
     TGravadorJanelas g({}, mrCancel);
     g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {
-        f.CBSaneamentoAutomatico->click();
-        f.ActCancelar->trigger();
+        f.Controles().CBSaneamentoAutomatico->click();
+        f.Controles().ActCancelar->trigger();
     });
     janela->Acao(tComandoOrvan::ActCriterios)->trigger();
     EXPECT_EQ(SaneamentoAutomaticoI != 0, !antes);

@@ -138,11 +138,11 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     int opcoes = 0, avaliando = 0, melhores = 0;
     g.Roteiros << RoteiroDe<TFSelecionaPesquisa>([&](TFSelecionaPesquisa& d) {
         ++opcoes;
-        d.btnExecutaPesquisa->click();
+        d.Controles().btnExecutaPesquisa->click();
     });
     g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& d) {
         ++avaliando;
-        d.SBConfirma->click();
+        d.Controles().SBConfirma->click();
     });
     // The best-models window runs its own loop: sorted by precision, its first row is taken.
     int escolhida = 0;
@@ -152,12 +152,12 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
         if (!m->isVisible() || melhores > 0) return;
         ++melhores;
         int coluna = -1;
-        for (int c = 0; c < m->SGMelhoresModelos->ColCount(); ++c)
-            if (m->SGMelhoresModelos->Cells(c, 0) == QStringLiteral("Precisão")) coluna = c;
+        for (int c = 0; c < m->Controles().SGMelhoresModelos->ColCount(); ++c)
+            if (m->Controles().SGMelhoresModelos->Cells(c, 0) == QStringLiteral("Precisão")) coluna = c;
         if (coluna >= 0) m->OrdenaColuna(coluna, 1);
         m->SelecionaLinha(1);
         escolhida = m->PosicaoEscolhida();
-        m->SBSelecionar->click();
+        m->Controles().SBSelecionar->click();
     });
     vigia.start(20);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionSelecionaModelo)->isEnabled());

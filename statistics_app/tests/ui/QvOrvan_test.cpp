@@ -396,7 +396,7 @@ TEST(Splash, SobreFechaComTeclas) {
         TGravadorJanelas gravador;
         bool viu = false;
         gravador.Roteiros << RoteiroDe<TFSplaShOrvan>([&](TFSplaShOrvan& s) {
-            viu = s.btnFechar->isVisible() && s.height() == 400 && s.width() == 630;
+            viu = s.Controles().btnFechar->isVisible() && s.height() == 400 && s.width() == 630;
             QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
             QApplication::sendEvent(&s, &e);
         });
@@ -423,9 +423,9 @@ TEST(Splash, BarraDeCarga) {
     EXPECT_EQ(s->height(), 276);
     MostraProgressoDeCarga(58);
     PosicionaProgressoDeCarga(29);
-    EXPECT_EQ(s->ShapeLoad->width(), 29 * s->width() / 58);
+    EXPECT_EQ(s->Controles().ShapeLoad->width(), 29 * s->width() / 58);
     AvancaProgressoDeCarga(29);
-    EXPECT_EQ(s->ShapeLoad->width(), s->width());
+    EXPECT_EQ(s->Controles().ShapeLoad->width(), s->width());
     EncerraSplash();
     EXPECT_EQ(FSplaShOrvan(), nullptr);
     // Without the window the load bar does nothing.
@@ -442,7 +442,7 @@ TEST(DialogoInicial, LarguraPelaEntradaMaisLonga) {
                    QStringLiteral("/a/curto.Qv3")});
     EXPECT_GT(d.LarguraNecessaria(), curta + 300);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Selecionar planilha com amostra de dados"));
-    EXPECT_FALSE(d.ActAbreplanilha->isEnabled() && d.ListBoxRecentes->currentRow() < 0);
+    EXPECT_FALSE(d.Controles().ActAbreplanilha->isEnabled() && d.Controles().ListBoxRecentes->currentRow() < 0);
 }
 
 TEST_F(JanelaPrincipal, TrocaDeModalidadeAtivaATabelaDeCriteriosDoModo) {

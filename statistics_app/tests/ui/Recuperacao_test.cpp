@@ -327,7 +327,7 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
                       [&](QDialog& d) {
                           vistos << d.objectName();
                           if (auto* r = qobject_cast<TFReset*>(&d)) {
-                              aviso = r->LabelMsg->text();
+                              aviso = r->Controles().LabelMsg->text();
                               QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
                               QCoreApplication::sendEvent(&d, &tecla);
                           } else {
