@@ -149,7 +149,7 @@ public:
 
 protected:
     void showEvent(QShowEvent*) override {
-        if (registra_) form_->PontoDoMenuEspacoAntes = window()->pos();
+        if (registra_) form_->DefinePontoDoMenuEspacoAntes(window()->pos());
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -350,7 +350,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
             // the title reopens its menu where it was
             connect(titulo, &QAction::triggered, this, [this, m] {
                 m->hide();
-                m->popup(PontoDoMenuEspacoAntes);
+                m->popup(pontoDoMenuEspacoAntes_);
             });
         }
         m->addAction(Antes ? QStringLiteral("Sem espaço antes do parágrafo")
@@ -684,9 +684,9 @@ void TFormConfiguraRelatorio::WPRTFChange() {
     if (AtualizandoPagina) return;
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabPagina)
-        Dados.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        dados_.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
     else if (pagina == TabResumoTecnico)
-        Dados.Alteracoes |= AlteracaoResumoTecnico;
+        dados_.Alteracoes |= AlteracaoResumoTecnico;
 }
 
 // ---- paragraph spacing, indents and line spacing
@@ -1092,7 +1092,7 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
 }
 
 bool TFormConfiguraRelatorio::TituloDeMenuEmNegrito(int TopoGlobal) const {
-    return TopoGlobal < PontoDoMenuEspacoAntes.y() - 25;
+    return TopoGlobal < pontoDoMenuEspacoAntes_.y() - 25;
 }
 
 QAction* TFormConfiguraRelatorio::AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda) {
