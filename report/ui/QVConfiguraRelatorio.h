@@ -508,10 +508,21 @@ private:
     void criaPaginaDoPapel();
     void criaPaginaDoResumo();
     void criaPaginaDosItens();
+    void ligaPaginaDosItens();
     void criaPaginaDasOpcoes();
     void criaPaginaBD();
+    void criaBarraEExemploBD(QHBoxLayout* raiz);
+    void defineDicasBD();
+    void ligaPaginaBD();
     void criaComandosDeArquivo();
     void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
+    // The formatting commands' captions, hints and shortcuts, and the actions of the lists, rules and fields.
+    void nomeiaComandosDeTexto();
+    QAction* novoComandoDeTexto(tComandoDeTexto Id, const QString& Legenda);
+    void criaComandosDeCaractere(QToolBar* Painel);
+    void criaComandosDeParagrafo(QToolBar* Painel);
+    void criaComandosDeListasETabelas(QToolBar* Painel);
+    void criaComandosDeCampos(QToolBar* Painel);
     // Reads a template chosen by the user into the editor's layer; false (the editor unchanged) when the file
     // cannot be read.
     bool leModeloEscolhido(EditorRico* Editor, const QString& Arquivo);

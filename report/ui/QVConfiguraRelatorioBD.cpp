@@ -144,8 +144,14 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
         caixa(pFichas, gf, 11, "CBNumerarFichas_a_Direita", QStringLiteral("   Numerar fichas à direita"));
     gf->setRowStretch(12, 1);
 
-    // Right: the font toolbar over the tab set, then the sample. The toolbar takes two rows (the font, then its
-    // colours), so that the page fits a screen of 1280 pixels.
+    criaBarraEExemploBD(raiz);
+    defineDicasBD();
+    ligaPaginaBD();
+}
+
+// Right: the font toolbar over the tab set, then the sample. The toolbar takes two rows (the font, then its
+// colours), so that the page fits a screen of 1280 pixels.
+void TFormConfiguraRelatorio::criaBarraEExemploBD(QHBoxLayout* raiz) {
     auto* direita = new QVBoxLayout;
     raiz->addLayout(direita, 1);
     auto* barra = new QHBoxLayout;
@@ -227,7 +233,9 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
     WPExemploBDados->setReadOnly(true);
     direita->addWidget(WPExemploBDados, 1);
     EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+}
 
+void TFormConfiguraRelatorio::defineDicasBD() {
     const std::pair<QCheckBox*, const char*> dicas[] = {
         {CBIncluirCabecalhoTabelaDados, "  Quando esta opção estiver marcada, será colocado no início do relatório  "
                                         "\r\n  algumas informações selecionadas abaixo. "},
@@ -271,10 +279,13 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
         {CBIncluirNumeroDeFichasDados, CBIncluirNumeroRegistrosTabelaDados},
         {CBImprimirTextoFichasEmPreto, CBImprimirTextoTabelaDadosEmPreto}};
     for (const auto& [fichas, tabela] : iguais) fichas->setToolTip(tabela->toolTip());
+}
 
-    for (QCheckBox* c : pTabela->findChildren<QCheckBox*>())
+void TFormConfiguraRelatorio::ligaPaginaBD() {
+    // The table's boxes on the first page of the notebook, the cards' on the second.
+    for (QCheckBox* c : NotebookBD->widget(0)->findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, [this] { EventoAlteraConfTabDados(); });
-    for (QCheckBox* c : pFichas->findChildren<QCheckBox*>())
+    for (QCheckBox* c : NotebookBD->widget(1)->findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, [this] { EventoAlteraConfFichas(); });
     for (QCheckBox* c : {CBIncluirCabecalhoRelatorio, CBIncluirRodapeRelatorio})
         connect(c, &QCheckBox::toggled, this, [this] { CBIncluirCabecalhoRodapeClick(); });

@@ -175,7 +175,10 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
     botoes->addWidget(BotaoOrdemPadrao);
     botoes->addStretch(1);
     l->addLayout(botoes);
+    ligaPaginaDosItens();
+}
 
+void TFormConfiguraRelatorio::ligaPaginaDosItens() {
     connect(ActIncluir, &QAction::triggered, this, [this] { ActIncluirExecute(); });
     connect(ActRetirar, &QAction::triggered, this, [this] { ActRetirarExecute(); });
     connect(ActIncluirTodos, &QAction::triggered, this, [this] { ActIncluirTodosExecute(); });
