@@ -219,13 +219,13 @@ TEST(SeletorDeTabela, EscolhaEInsercao) {
     TFDefTabela t;
     const int h = t.LadoDaCelula();
     t.Escolhe(QPoint(h / 4, h / 4)); // the first half of the first cell
-    EXPECT_EQ(t.Colunas, 0);
+    EXPECT_EQ(t.NumeroDeColunas(), 0);
     EXPECT_EQ(t.TextoDoStatus(), QStringLiteral("1 coluna × 1 linha"));
-    EXPECT_EQ(t.Colunas, 1);
+    EXPECT_EQ(t.NumeroDeColunas(), 1);
     t.Escolhe(QPoint(3 * h, 2 * h));
     EXPECT_EQ(t.TextoDoStatus(), QStringLiteral("3 colunas × 2 linhas"));
     const QSize antes = t.size();
-    t.Escolhe(QPoint(t.PaintBox1->width() + h, h));
+    t.Escolhe(QPoint(t.Controles().PaintBox1->width() + h, h));
     EXPECT_GT(t.size().width(), antes.width());
 
     EditorRico e;
@@ -233,8 +233,7 @@ TEST(SeletorDeTabela, EscolhaEInsercao) {
     e.defineDocumento(&d);
     d.corpo()->setPlainText(QStringLiteral("Texto"));
     e.moveCursor(QTextCursor::End);
-    t.Colunas = 3;
-    t.Linhas = 2;
+    t.DefineTamanho(3, 2);
     t.InsereTabela(&e);
     EXPECT_EQ(d.corpo()->firstBlock().text(), QStringLiteral("Texto"));
     QTextCursor c(d.corpo());
