@@ -1214,19 +1214,19 @@ void TFConfiguraItemRelatorio::MontaAvisoTitulos() {
     TFormConfiguraRelatorio* f = FormRelatorio();
     QString legenda;
     QChar genero;
-    if (f->CBNumeracaoIgualATodos->isChecked()) {
+    if (f->NumeracaoIgualATodos()) {
         legenda = QStringLiteral("A Numeração");
         genero = QLatin1Char('a');
     }
-    if (f->CBAlinhamentoIgualATodos->isChecked()) {
+    if (f->AlinhamentoIgualATodos()) {
         if (!legenda.isEmpty())
-            legenda += f->CBAtributosIgualATodos->isChecked() ? QStringLiteral(", o") : QStringLiteral(" e o");
+            legenda += f->AtributosIgualATodos() ? QStringLiteral(", o") : QStringLiteral(" e o");
         else
             legenda = QStringLiteral("O");
         legenda += QStringLiteral(" Alinhamento");
         genero = QLatin1Char('o');
     }
-    if (f->CBAtributosIgualATodos->isChecked()) {
+    if (f->AtributosIgualATodos()) {
         if (!legenda.isEmpty())
             legenda += QStringLiteral(" e a");
         else

@@ -157,9 +157,9 @@ void TFConfiguraItemRelatorio::PropagaOpcoesDeTitulo(int Indice) {
     tItemLaudo* item = ListaItens[size_t(Indice)];
     if (!item) return;
     TFormConfiguraRelatorio* f = FormRelatorio();
-    if (f->CBNumeracaoIgualATodos->isChecked()) item->TituloNumerado = ItemCopia->TituloNumerado;
-    if (f->CBAlinhamentoIgualATodos->isChecked()) item->FormatoTitulo.Opcao = ItemCopia->FormatoTitulo.Opcao;
-    if (f->CBAtributosIgualATodos->isChecked()) {
+    if (f->NumeracaoIgualATodos()) item->TituloNumerado = ItemCopia->TituloNumerado;
+    if (f->AlinhamentoIgualATodos()) item->FormatoTitulo.Opcao = ItemCopia->FormatoTitulo.Opcao;
+    if (f->AtributosIgualATodos()) {
         // The font record and the alignment; the record's kind stays the item's own.
         const uint8_t tipo = item->FormatoTitulo.Tipo;
         item->FormatoTitulo = ItemCopia->FormatoTitulo;
@@ -297,8 +297,8 @@ void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {
                     mtInformation, mbOK, 0);
     }
     TFormConfiguraRelatorio* f = FormRelatorio();
-    GravaOpcoesDeTituloNosItens(ItemCopia.get(), f->CBNumeracaoIgualATodos->isChecked(),
-                                f->CBAtributosIgualATodos->isChecked(), f->CBAlinhamentoIgualATodos->isChecked());
+    GravaOpcoesDeTituloNosItens(ItemCopia.get(), f->NumeracaoIgualATodos(), f->AtributosIgualATodos(),
+                                f->AlinhamentoIgualATodos());
     fecha(ResultadoAplicadoAoItem);
 }
 

@@ -70,7 +70,7 @@ bool TFConfiguraItemRelatorio::ReescreveExemplo() {
     DocumentoRico* doc = WPExemplo->documento();
     doc->limpa();
     IncluiEstilosMarcadores(WPExemplo);
-    FormRelatorio()->Cfg.AplicaPaginaAoDocumento(*doc);
+    FormRelatorio()->Cfg().AplicaPaginaAoDocumento(*doc);
     editorDoExemplo_ = std::make_unique<TEditorLaudo>(doc);
     TEditorLaudo* editor = editorDoExemplo_.get();
     tItemLaudo* item = ItemCopia.get();
@@ -122,7 +122,7 @@ bool TFConfiguraItemRelatorio::ReescreveExemplo() {
 
 void TFConfiguraItemRelatorio::mostraCabecalhoERodape() {
     DocumentoRico* doc = WPExemplo->documento();
-    const TConfiguracaoRelatorio& cfg = FormRelatorio()->Cfg;
+    const TConfiguracaoRelatorio& cfg = FormRelatorio()->Cfg();
     if (CBIncluirCabecalho->isChecked())
         CopiaCamada(cfg.CabecalhoERodape.cabecalho(), doc->cabecalho());
     else

@@ -83,7 +83,7 @@ protected:
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                                                  const std::function<void()>& PassoDeCriacao)
-    : QDialog(pai), Cfg(ConfiguracaoRelatorio()), LayoutBD(LayoutRelatorioBD()) {
+    : QDialog(pai), cfg_(ConfiguracaoRelatorio()), layoutBD_(LayoutRelatorioBD()) {
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
     setWindowTitle(QStringLiteral(" Configurar relatório"));
     legendaGuardada_ = windowTitle();
@@ -146,14 +146,14 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     EstilosIniciais = 1;
     if (TipoDoModulo != 1 && TipoDoModulo != 2) {
         if (Fabrica)
-            Dados.CriaItens(Fabrica, PassoDeCriacao);
+            dados_.CriaItens(Fabrica, PassoDeCriacao);
         else
-            Dados.CriaItens([](int Tipo) { return CriaItem(Tipo, ServicosItens()); }, PassoDeCriacao);
-        ServicosItens().ResumoTecnico = [this] { return &Cfg.ResumoTecnico; };
+            dados_.CriaItens([](int Tipo) { return CriaItem(Tipo, ServicosItens()); }, PassoDeCriacao);
+        ServicosItens().ResumoTecnico = [this] { return &cfg_.ResumoTecnico; };
         PageControl->setTabVisible(4, false);
     } else {
         for (int i : {1, 2, 3}) PageControl->setTabVisible(i, false);
-        LayoutBD.EscolheFontesPadrao(QFontDatabase::families(), TabConfPBD->font().family());
+        layoutBD_.EscolheFontesPadrao(QFontDatabase::families(), TabConfPBD->font().family());
     }
     CarregandoOpcoes = true;
     try {
@@ -272,7 +272,7 @@ void TFormConfiguraRelatorio::criaPaginaDasOpcoes() {
 void TFormConfiguraRelatorio::ligaOpcoes() {
     // Every option writes straight into the options in force, which the report items read while they write.
     const auto marca = [this] {
-        if (!CarregandoOpcoes) Dados.Alteracoes |= AlteracaoConfiguracao;
+        if (!CarregandoOpcoes) dados_.Alteracoes |= AlteracaoConfiguracao;
     };
     const auto caixa = [this, marca](QCheckBox* c, bool tOpcoesRelatorio::*campo) {
         connect(c, &QCheckBox::toggled, this, [campo, marca](bool v) {
@@ -341,6 +341,10 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     CarregandoOpcoes = antes;
 }
 
+bool TFormConfiguraRelatorio::NumeracaoIgualATodos() const { return CBNumeracaoIgualATodos->isChecked(); }
+bool TFormConfiguraRelatorio::AlinhamentoIgualATodos() const { return CBAlinhamentoIgualATodos->isChecked(); }
+bool TFormConfiguraRelatorio::AtributosIgualATodos() const { return CBAtributosIgualATodos->isChecked(); }
+
 void TFormConfiguraRelatorio::LeOpcoes() {
     LeImpressora();
     AplicaPapelAoExemplo();
@@ -349,11 +353,11 @@ void TFormConfiguraRelatorio::LeOpcoes() {
     const bool antes = CarregandoOpcoes;
     CarregandoOpcoes = true;
     AtualizandoPagina = true;
-    Dados.LeOpcoes(Cfg, fisica);
+    dados_.LeOpcoes(cfg_, fisica);
     AtualizandoPagina = false;
     // The stored orientation is pressed like the buttons do: the printer takes it too.
     if (QPrinter* p = ImpressoraDaJanela())
-        p->setPageOrientation(Cfg.Pagina.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+        p->setPageOrientation(cfg_.Pagina.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     mostraOpcoes();
     CarregandoOpcoes = antes;
     AtualizaPagina();
@@ -362,18 +366,18 @@ void TFormConfiguraRelatorio::LeOpcoes() {
 
 void TFormConfiguraRelatorio::GravaOpcoes() {
     LeMargensDosEdits();
-    Dados.GravaOpcoes(Cfg);
+    dados_.GravaOpcoes(cfg_);
     if (TipoDoModulo == 1 || TipoDoModulo == 2) GravaOpcoesBD();
 }
 
 // ---- the grid through the main window
 
 void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
-    Dados.MontaGridItens(Modo, Grava, Recarrega);
-    if (Dados.Modalidade.Modalidade == ModalidadeDescritiva) {
+    dados_.MontaGridItens(Modo, Grava, Recarrega);
+    if (dados_.Modalidade.Modalidade == ModalidadeDescritiva) {
         LabelQualModalidade->setText(QStringLiteral("Estatística descritiva (análise por fatores)"));
         LabelQualModalidade->setStyleSheet(QStringLiteral("color: red"));
-    } else if (Dados.Modalidade.Modalidade == ModalidadeInferencial) {
+    } else if (dados_.Modalidade.Modalidade == ModalidadeInferencial) {
         LabelQualModalidade->setText(QStringLiteral("Estatística inferencial (análise por regressão)"));
         LabelQualModalidade->setStyleSheet(QStringLiteral("color: blue"));
     }
@@ -381,32 +385,32 @@ void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Reca
 }
 
 void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
-    if (Modo != Dados.Modalidade.Modalidade) MontaGridItens(Modo, true, false);
+    if (Modo != dados_.Modalidade.Modalidade) MontaGridItens(Modo, true, false);
 }
 
 void TFormConfiguraRelatorio::SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista) {
-    Dados.SincronizaInclusaoDosItens(Lista);
+    dados_.SincronizaInclusaoDosItens(Lista);
     AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
-    Dados.AtualizaTituloDoItem(Item);
+    dados_.AtualizaTituloDoItem(Item);
     AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::ContaItensSelecionados() {
-    Dados.ContaItensSelecionados();
-    LTotal->setText(QString::number(Dados.TotalSelecionados));
-    LTabs->setText(QString::number(Dados.TabelasSelecionadas));
-    Lgraficos->setText(QString::number(Dados.GraficosSelecionados));
-    LOutros->setText(QString::number(Dados.OutrosSelecionados()));
+    dados_.ContaItensSelecionados();
+    LTotal->setText(QString::number(dados_.TotalSelecionados));
+    LTabs->setText(QString::number(dados_.TabelasSelecionadas));
+    Lgraficos->setText(QString::number(dados_.GraficosSelecionados));
+    LOutros->setText(QString::number(dados_.OutrosSelecionados()));
 }
 
 // ---- showing and the entry routines
 
 void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    Dados.GradeAlterada = false;
+    dados_.GradeAlterada = false;
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     ImpressaoPermitida = JanelaPrincipal().ImpressaoHabilitada();
     const bool editavel = RelatorioEditavel;
@@ -468,7 +472,7 @@ void TFormConfiguraRelatorio::escondeAbas() { PageControl->tabBar()->hide(); }
 
 uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, int Pagina) {
     restauraJanelaConfiguracao();
-    Dados.Alteracoes = 0;
+    dados_.Alteracoes = 0;
     GuardaTextos();
     if (Documento) {
         LeCabecalhoERodapeDoDocumento(Documento);
@@ -476,33 +480,33 @@ uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, in
     }
     PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : TipoDoModulo == 1 ? 4 : 2);
     if (TipoDoModulo == 1) PreparaPaginaBD();
-    Dados.Alteracoes = 0;
+    dados_.Alteracoes = 0;
     const int r = Servicos().ExecutaModal(*this);
     if (r == QDialog::Accepted) {
         if (Documento) {
             AplicaMargensAoDocumento(Documento);
-            CopiaCabecalhoERodapeParaDocumento(Documento, Dados.Alteracoes & AlteracaoCabecalho,
-                                               Dados.Alteracoes & AlteracaoRodape);
+            CopiaCabecalhoERodapeParaDocumento(Documento, dados_.Alteracoes & AlteracaoCabecalho,
+                                               dados_.Alteracoes & AlteracaoRodape);
         }
         GravaOpcoes();
-        Dados.DescartaTextosGuardados();
-        return Dados.Alteracoes;
+        dados_.DescartaTextosGuardados();
+        return dados_.Alteracoes;
     }
     RestauraTextos();
-    Dados.DescartaTextosGuardados();
+    dados_.DescartaTextosGuardados();
     return 0;
 }
 
 int TFormConfiguraRelatorio::EditaResumoTecnico() {
-    Dados.ResumoTecnicoGuardado.clear();
-    Dados.GuardaTextos(Cfg);
+    dados_.ResumoTecnicoGuardado.clear();
+    dados_.GuardaTextos(cfg_);
     for (int i : {3, 2, 0}) PageControl->widget(i)->setEnabled(false);
     PageControl->widget(1)->setEnabled(true);
     PageControl->setCurrentIndex(1);
     escondeAbas();
     PageControlChange();
     legendaGuardada_ = QStringLiteral(" Configurar relatório");
-    Dados.Alteracoes = 0;
+    dados_.Alteracoes = 0;
     ActLeResumoTecnico->setEnabled(RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     restauraJanelaConfiguracao();
@@ -510,7 +514,7 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
 }
 
 int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
-    Dados.GuardaTextos(Cfg);
+    dados_.GuardaTextos(cfg_);
     for (int i : {3, 2, 1}) PageControl->widget(i)->setEnabled(false);
     PageControl->widget(0)->setEnabled(true);
     PageControl->setCurrentIndex(0);
@@ -526,16 +530,16 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
         LeCabecalhoERodapeDoDocumento(laudo);
         LeMargensDoDocumento(laudo);
     }
-    Dados.Alteracoes = 0;
+    dados_.Alteracoes = 0;
     const int r = Servicos().ExecutaModal(*this);
     QApplication::processEvents();
     if (r == QDialog::Accepted && laudo) {
         AplicaMargensAoDocumento(laudo);
-        CopiaCabecalhoERodapeParaDocumento(laudo, Dados.Alteracoes & AlteracaoCabecalho,
-                                           Dados.Alteracoes & AlteracaoRodape);
+        CopiaCabecalhoERodapeParaDocumento(laudo, dados_.Alteracoes & AlteracaoCabecalho,
+                                           dados_.Alteracoes & AlteracaoRodape);
     }
     if (r != QDialog::Accepted) RestauraTextos();
-    Dados.DescartaTextosGuardados();
+    dados_.DescartaTextosGuardados();
     restauraJanelaConfiguracao();
     return r;
 }

@@ -100,25 +100,9 @@ public:
     virtual int ElaboraLaudoComSaneamento() { return 2; }
 };
 
-class TFormConfiguraRelatorio : public QDialog {
-    Q_OBJECT
-public:
-    // Fabrica makes the items of the master list (the program's own kinds unless a test gives others).
-    // PassoDeCriacao runs once per item made (the splash window's load bar).
-    explicit TFormConfiguraRelatorio(QWidget* pai = nullptr,
-                                     const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
-                                     const std::function<void()>& PassoDeCriacao = {});
-    ~TFormConfiguraRelatorio() override;
-
-    TFormConfiguraRelatorioDados Dados;
-    TConfiguracaoRelatorio& Cfg;
-
-    // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
-    void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
-    bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
-    QPrinter* ImpressoraDaJanela();
-    IJanelaPrincipalDoRelatorio& JanelaPrincipal();
-
+// The report configuration's controls, page by page. A private base of the form: its code names them as its own,
+// others (tests) reach them through Controles().
+struct TControlesDoConfiguraRelatorio {
     // --- pages
     QTabWidget* PageControl = nullptr;
     QWidget* TabPagina = nullptr;
@@ -159,10 +143,6 @@ public:
     EditorRico* WPCabecalho = nullptr;
     EditorRico* WPRodape = nullptr;
     EditorRico* WPRichPreview = nullptr;
-    DocumentoRico Previa;
-    ListaDePapeis Papeis;
-    int LarguraPagina = 11906;
-    int AlturaPagina = 16838;
 
     // --- page 1: technical summary
     EditorRico* WPResumoTecnico = nullptr;
@@ -186,8 +166,6 @@ public:
     QLabel *LabelNomeEntrelinhas = nullptr, *LabelEntreLinhas = nullptr;
     QLabel *LabelNomeRecuo = nullptr, *LabelRE = nullptr, *LabelRecEsqu = nullptr, *LabelRPL = nullptr,
            *LabelRec1aLinha = nullptr, *LabelRD = nullptr, *LabelRecDir = nullptr;
-    // The formatting commands; their steps belong to the text-formatting commands.
-    QAction* Comando(tComandoDeTexto Id) const { return comandos_[std::size_t(Id)]; }
     // The template commands of the header, footer and summary.
     QAction *ActLerCabecalhoRedape = nullptr, *ActGravaCabecalhoRodape = nullptr, *ActImprimeCabecalhoRodape = nullptr;
     QAction *ActLeResumoTecnico = nullptr, *ActGravaResumoTecnico = nullptr, *ActImprimeResumoTecnico = nullptr;
@@ -196,11 +174,6 @@ public:
     QCheckBox* CBShowGridResumoT = nullptr;
     // Rulers over the header, footer and summary: dragging a margin edge moves that side margin everywhere.
     TReguaPagina *ReguaCabecalho = nullptr, *ReguaRodape = nullptr, *ReguaResumoTecnico = nullptr;
-    void CriaReguasDosEditores();
-    // The rulers follow their editors' pages and zoom.
-    void AtualizaReguas();
-    EditorRico* EditorAtual = nullptr;
-    EditorRico* UltimoEditor = nullptr;
 
     // --- page 2: the items
     TGradeItens* GridItens = nullptr;
@@ -244,14 +217,97 @@ public:
           *PopAlinhamentoVert = nullptr;
     QToolButton *ArrowButtonMarcadores = nullptr, *BtnArrowButotNumeracao = nullptr, *ToolButtonTipoLinha = nullptr,
                 *ToolButtonAlinhamentoVertical = nullptr, *BtnRecuos = nullptr;
+    // The bullet and numbering actions in the order their styles are registered.
+    QList<QAction*> AcoesDeMarcadores, AcoesDeNumeracao;
+
+    // --- reading, saving, printing, clearing and restoring the header, footer and summary
+    TDialogAbrirArquivo* DialogAbrirArquivo = nullptr;
+    QAction *ActLerCabecalho = nullptr, *ActGravaCabecalho = nullptr, *ActImprimeCabecalho = nullptr;
+    QAction *ActLeRodape = nullptr, *ActGravaRodape = nullptr, *ActImprimeRodape = nullptr;
+    QAction *ActLimpar = nullptr, *ActRestaurar = nullptr, *ActSelecionarTudo = nullptr, *ActDelete = nullptr;
+    QMenu *PopupMenuCabecRodape = nullptr, *PopupMenuResTec = nullptr;
+
+    // --- page 4 (database programs): the layout of the record reports, its font toolbar and its sample
+    EditorRico* WPExemploBDados = nullptr;
+    QGroupBox* GBCabecalhoERodape = nullptr;
+    QCheckBox *CBIncluirCabecalhoRelatorio = nullptr, *CBIncluirRodapeRelatorio = nullptr;
+    QToolButton *BtnTabelaAEsquerda = nullptr, *BtnTabelaCentro = nullptr, *BtnTabelaADireita = nullptr;
+    QStackedWidget* NotebookBD = nullptr;
+    QTabBar* TabSetTabelas = nullptr;
+    QCheckBox *CBIncluirCabecalhoTabelaDados = nullptr, *CBIncluirNomeBDadosTabelaDados = nullptr,
+              *CBIncluirNumeroRegistrosTabelaDados = nullptr, *CBincluiData_e_HoraTabDados = nullptr,
+              *CBApenasDataTabDados = nullptr, *CBIncluirNomeUsuarioTabelaDados = nullptr,
+              *CBImprimirTextoTabelaDadosEmPreto = nullptr, *CBImprimirTabelaDadosComCoresFundoPlanilha = nullptr,
+              *CBIniciarTabelaDadosEmNovaPagina = nullptr, *CBNumerarRegistrosTabelaDados = nullptr,
+              *CBPlanilhaDadosComBordas = nullptr;
+    QCheckBox *CBIncluirCabecalhoFichasDados = nullptr, *CBIncluirNomeBDadosFichasDados = nullptr,
+              *CBIncluirNumeroDeFichasDados = nullptr, *CBIncluiData_e_HoraFichas = nullptr,
+              *CBApenasDataFichas = nullptr, *CBIncluirNomeUsuarioFichasDados = nullptr,
+              *CBImprimirTextoFichasEmPreto = nullptr, *CBUsarCoresPlanilhaNasFichas = nullptr,
+              *CBIniciarDadosEmNovaPagina = nullptr, *CBFichasDadosComBordas = nullptr, *CBNumerarFichasDados = nullptr,
+              *CBNumerarFichas_a_Direita = nullptr;
+    QComboBox *ComboFonteOpDB = nullptr, *ComboFontSizeDB = nullptr;
+    QAction *ActDBNegrito = nullptr, *ActDBItalico = nullptr, *ActDBSublinhado = nullptr, *ActDBRiscado = nullptr;
+    QAction *ActCorFonteDB = nullptr, *ActCorFundoDB = nullptr, *ActCorLinhasDB = nullptr;
+    QAction* ActCarregarCoresPadrao = nullptr;
+    QAction *ActZoom100BD = nullptr, *ActLarPagBD = nullptr, *ActPagInteiraBD = nullptr, *ActMaisZoomBD = nullptr,
+            *ActMenosZoomBD = nullptr;
+    QToolButton *PopupCorFonteBD = nullptr, *PopupCorFundoBD = nullptr, *PopupCorLinhasBD = nullptr;
+    QLabel *ImageCorFonteDB = nullptr, *ImageCorFundoDB = nullptr, *ImageCoLinhaDB = nullptr;
+    QLineEdit* EditZoom = nullptr;
+};
+
+class TFormConfiguraRelatorio : public QDialog, private TControlesDoConfiguraRelatorio {
+    Q_OBJECT
+public:
+    // Fabrica makes the items of the master list (the program's own kinds unless a test gives others).
+    // PassoDeCriacao runs once per item made (the splash window's load bar).
+    explicit TFormConfiguraRelatorio(QWidget* pai = nullptr,
+                                     const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
+                                     const std::function<void()>& PassoDeCriacao = {});
+    ~TFormConfiguraRelatorio() override;
+
+    const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    // The live configuration: the items and their lists, the texts and options, the database layout.
+    TFormConfiguraRelatorioDados& Dados() { return dados_; }
+    const TFormConfiguraRelatorioDados& Dados() const { return dados_; }
+    TConfiguracaoRelatorio& Cfg() { return cfg_; }
+    TLayoutRelatorioBD& LayoutBD() { return layoutBD_; }
+    // The general options that an item's title settings may extend to every item.
+    bool NumeracaoIgualATodos() const;
+    bool AlinhamentoIgualATodos() const;
+    bool AtributosIgualATodos() const;
+    // The editor the formatting commands act on, and the one before it.
+    EditorRico* EditorEmEdicao() const { return EditorAtual; }
+    EditorRico* EditorAnterior() const { return UltimoEditor; }
+    // The page of the header and footer as the page setup shows it.
+    const DocumentoRico& DocumentoDaPrevia() const { return Previa; }
+    // Set while a margin change is passed on to the other editors and edits.
+    bool SincronizandoAsMargens() const { return SincronizandoMargens; }
+    // The record report's font that the database page's toolbar edits (none: the toolbar changes nothing).
+    tFonteComFundo* FonteBDEmEdicao() const { return FonteBDAtual; }
+    void DefineFonteBDEmEdicao(tFonteComFundo* Fonte) { FonteBDAtual = Fonte; }
+    // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
+    void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
+    bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
+    QPrinter* ImpressoraDaJanela();
+    IJanelaPrincipalDoRelatorio& JanelaPrincipal();
+
+    // --- the editing panel shared by the three editors
+    // The formatting commands; their steps belong to the text-formatting commands.
+    QAction* Comando(tComandoDeTexto Id) const { return comandos_[std::size_t(Id)]; }
+    void CriaReguasDosEditores();
+    // The rulers follow their editors' pages and zoom.
+    void AtualizaReguas();
+
+    // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     // Where the space-before menu last opened: the title entries of the pop-up menus are bold above it.
-    QPoint PontoDoMenuEspacoAntes;
+    QPoint PontoDoMenuEspacoAntes() const { return pontoDoMenuEspacoAntes_; }
+    void DefinePontoDoMenuEspacoAntes(QPoint Ponto) { pontoDoMenuEspacoAntes_ = Ponto; }
+    // The fonts the bullets may use (the machine's at creation).
+    void DefineFontesInstaladas(const QStringList& Fontes) { FontesInstaladas = Fontes; }
     QAction* AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda);
     bool TituloDeMenuEmNegrito(int TopoGlobal) const;
-    // The fonts the bullets may use (the machine's at creation).
-    QStringList FontesInstaladas;
-    // The folder the picture command last opened.
-    QString PastaDasFiguras;
     // A list style as the editors hold them: kind 1 bullet, 2 upper-case letters, 3 lower-case letters,
     // 5 lower-case roman numerals, 6 decimal numbers.
     struct tEstiloNumeracao {
@@ -259,10 +315,7 @@ public:
         QString Antes, Depois, Fonte;
         int Recuo = 0;
     };
-    // Each editor's list styles (saved with its text in the component this mirrors).
-    QHash<EditorRico*, QList<tEstiloNumeracao>> EstilosDosEditores;
-    // The bullet and numbering actions in the order their styles are registered.
-    QList<QAction*> AcoesDeMarcadores, AcoesDeNumeracao;
+    QList<tEstiloNumeracao> EstilosDoEditor(EditorRico* Editor) const { return EstilosDosEditores.value(Editor); }
     bool TeclaCtrlPressionada() const;
     void DefineCorDaFonte(TCor Cor);
     void DefineCorDeFundo(TCor Cor);
@@ -298,11 +351,6 @@ public:
     void ComandoDeTabela(tComandoDeTexto Comando);
 
     // --- reading, saving, printing, clearing and restoring the header, footer and summary
-    TDialogAbrirArquivo* DialogAbrirArquivo = nullptr;
-    QAction *ActLerCabecalho = nullptr, *ActGravaCabecalho = nullptr, *ActImprimeCabecalho = nullptr;
-    QAction *ActLeRodape = nullptr, *ActGravaRodape = nullptr, *ActImprimeRodape = nullptr;
-    QAction *ActLimpar = nullptr, *ActRestaurar = nullptr, *ActSelecionarTudo = nullptr, *ActDelete = nullptr;
-    QMenu *PopupMenuCabecRodape = nullptr, *PopupMenuResTec = nullptr;
     // The file types of the open dialog: "description  (pattern)|pattern|" three times.
     static QString FiltroDosModelos();
     void ActLerCabecalhoRedapeExecute();
@@ -328,45 +376,14 @@ public:
     void ActSelecionarTudoExecute();
 
     // --- page 4 (database programs): the layout of the record reports, its font toolbar and its sample
-    TLayoutRelatorioBD& LayoutBD;
-    bool LendoOpcoesBD = false;
-    tFonteComFundo* FonteBDAtual = nullptr;
-    DocumentoRico ExemploBD;
-    EditorRico* WPExemploBDados = nullptr;
-    QGroupBox* GBCabecalhoERodape = nullptr;
-    QCheckBox *CBIncluirCabecalhoRelatorio = nullptr, *CBIncluirRodapeRelatorio = nullptr;
-    QToolButton *BtnTabelaAEsquerda = nullptr, *BtnTabelaCentro = nullptr, *BtnTabelaADireita = nullptr;
-    QStackedWidget* NotebookBD = nullptr;
-    QTabBar* TabSetTabelas = nullptr;
-    QCheckBox *CBIncluirCabecalhoTabelaDados = nullptr, *CBIncluirNomeBDadosTabelaDados = nullptr,
-              *CBIncluirNumeroRegistrosTabelaDados = nullptr, *CBincluiData_e_HoraTabDados = nullptr,
-              *CBApenasDataTabDados = nullptr, *CBIncluirNomeUsuarioTabelaDados = nullptr,
-              *CBImprimirTextoTabelaDadosEmPreto = nullptr, *CBImprimirTabelaDadosComCoresFundoPlanilha = nullptr,
-              *CBIniciarTabelaDadosEmNovaPagina = nullptr, *CBNumerarRegistrosTabelaDados = nullptr,
-              *CBPlanilhaDadosComBordas = nullptr;
-    QCheckBox *CBIncluirCabecalhoFichasDados = nullptr, *CBIncluirNomeBDadosFichasDados = nullptr,
-              *CBIncluirNumeroDeFichasDados = nullptr, *CBIncluiData_e_HoraFichas = nullptr,
-              *CBApenasDataFichas = nullptr, *CBIncluirNomeUsuarioFichasDados = nullptr,
-              *CBImprimirTextoFichasEmPreto = nullptr, *CBUsarCoresPlanilhaNasFichas = nullptr,
-              *CBIniciarDadosEmNovaPagina = nullptr, *CBFichasDadosComBordas = nullptr, *CBNumerarFichasDados = nullptr,
-              *CBNumerarFichas_a_Direita = nullptr;
-    QComboBox *ComboFonteOpDB = nullptr, *ComboFontSizeDB = nullptr;
-    QAction *ActDBNegrito = nullptr, *ActDBItalico = nullptr, *ActDBSublinhado = nullptr, *ActDBRiscado = nullptr;
-    QAction *ActCorFonteDB = nullptr, *ActCorFundoDB = nullptr, *ActCorLinhasDB = nullptr;
-    QAction* ActCarregarCoresPadrao = nullptr;
-    QAction *ActZoom100BD = nullptr, *ActLarPagBD = nullptr, *ActPagInteiraBD = nullptr, *ActMaisZoomBD = nullptr,
-            *ActMenosZoomBD = nullptr;
-    QToolButton *PopupCorFonteBD = nullptr, *PopupCorFundoBD = nullptr, *PopupCorLinhasBD = nullptr;
-    QLabel *ImageCorFonteDB = nullptr, *ImageCorFundoDB = nullptr, *ImageCoLinhaDB = nullptr;
-    QLineEdit* EditZoom = nullptr;
     // The processor's view in force: 0 the data table, 1 the record cards.
     int VistaBD();
     void LeOpcoesBD();
     // The controls of the database page from the layout (boxes, alignment, line colour, font tool bar).
     void MostraLayoutBD();
     void GravaOpcoesBD();
-    void TabelaPadrao() { LayoutBD.TabelaPadrao(); }
-    void FichasPadrao() { LayoutBD.FichasPadrao(); }
+    void TabelaPadrao() { layoutBD_.TabelaPadrao(); }
+    void FichasPadrao() { layoutBD_.FichasPadrao(); }
     void MontaExemploTabela();
     void MontaExemploFichas();
     void AtualizaExemploBD();
@@ -395,11 +412,6 @@ public:
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
 
     // --- flags
-    bool CarregandoOpcoes = false;
-    bool AtualizandoPagina = false;
-    bool ImpressaoPermitida = false;
-    bool SincronizandoMargens = false;
-    int EstilosIniciais = 1;
 
     // --- configuration of one item and the rewrite of the report that follows it
     // The item dialog's result: 2 when refused, cancelled or without an item, else its apply result.
@@ -416,18 +428,18 @@ public:
     int EditaCabecalhoERodape();
 
     // --- the frame
-    tItemLaudo* LocalizaItem(int Tipo) const { return Dados.LocalizaItem(Tipo); }
+    tItemLaudo* LocalizaItem(int Tipo) const { return dados_.LocalizaItem(Tipo); }
     void MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega);
     void AtualizaModalidade(uint8_t Modo);
-    void GravaOrdemDosItens() { Dados.GravaOrdemDosItens(); }
+    void GravaOrdemDosItens() { dados_.GravaOrdemDosItens(); }
     void SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista);
-    void AplicaGradeAosItens() { Dados.AplicaGradeAosItens(); }
+    void AplicaGradeAosItens() { dados_.AplicaGradeAosItens(); }
     void AtualizaTituloDoItem(const tItemLaudo* Item);
     void ContaItensSelecionados();
     void LeOpcoes();
     void GravaOpcoes();
-    void GuardaTextos() { Dados.GuardaTextos(Cfg); }
-    void RestauraTextos() { Dados.RestauraTextos(Cfg); }
+    void GuardaTextos() { dados_.GuardaTextos(cfg_); }
+    void RestauraTextos() { dados_.RestauraTextos(cfg_); }
 
     // --- page setup
     void LeImpressora();
@@ -459,8 +471,6 @@ public:
     void MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita);
     void MudaZoomResumo(int Delta);
     void AplicaZoomDigitado();
-    // The summary's fitting (0 none, 1 page width, 2 whole page), kept while the editor changes size.
-    int AjusteDoZoomDoResumo = 0;
     void AjustaZoomDoResumo();
     void CopiaCabecalhoParaPreview();
     void CopiaRodapeParaPreview();
@@ -498,10 +508,21 @@ private:
     void criaPaginaDoPapel();
     void criaPaginaDoResumo();
     void criaPaginaDosItens();
+    void ligaPaginaDosItens();
     void criaPaginaDasOpcoes();
     void criaPaginaBD();
+    void criaBarraEExemploBD(QHBoxLayout* raiz);
+    void defineDicasBD();
+    void ligaPaginaBD();
     void criaComandosDeArquivo();
     void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
+    // The formatting commands' captions, hints and shortcuts, and the actions of the lists, rules and fields.
+    void nomeiaComandosDeTexto();
+    QAction* novoComandoDeTexto(tComandoDeTexto Id, const QString& Legenda);
+    void criaComandosDeCaractere(QToolBar* Painel);
+    void criaComandosDeParagrafo(QToolBar* Painel);
+    void criaComandosDeListasETabelas(QToolBar* Painel);
+    void criaComandosDeCampos(QToolBar* Painel);
     // Reads a template chosen by the user into the editor's layer; false (the editor unchanged) when the file
     // cannot be read.
     bool leModeloEscolhido(EditorRico* Editor, const QString& Arquivo);
@@ -517,6 +538,33 @@ private:
     bool montando_ = false;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
+
+    TFormConfiguraRelatorioDados dados_;
+    TConfiguracaoRelatorio& cfg_;
+    DocumentoRico Previa;
+    ListaDePapeis Papeis;
+    int LarguraPagina = 11906;
+    int AlturaPagina = 16838;
+    EditorRico* EditorAtual = nullptr;
+    EditorRico* UltimoEditor = nullptr;
+    QPoint pontoDoMenuEspacoAntes_;
+    // The fonts the bullets may use (the machine's at creation).
+    QStringList FontesInstaladas;
+    // The folder the picture command last opened.
+    QString PastaDasFiguras;
+    // Each editor's list styles (saved with its text in the component this mirrors).
+    QHash<EditorRico*, QList<tEstiloNumeracao>> EstilosDosEditores;
+    TLayoutRelatorioBD& layoutBD_;
+    bool LendoOpcoesBD = false;
+    tFonteComFundo* FonteBDAtual = nullptr;
+    DocumentoRico ExemploBD;
+    bool CarregandoOpcoes = false;
+    bool AtualizandoPagina = false;
+    bool ImpressaoPermitida = false;
+    bool SincronizandoMargens = false;
+    int EstilosIniciais = 1;
+    // The summary's fitting (0 none, 1 page width, 2 whole page), kept while the editor changes size.
+    int AjusteDoZoomDoResumo = 0;
 };
 
 // The one form; created on first use (the program creates it at start-up, advancing its load bar by

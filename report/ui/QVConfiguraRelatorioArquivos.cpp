@@ -295,7 +295,7 @@ void TFormConfiguraRelatorio::ActImprimeResumoTecnicoExecute() {
     QPrinter* impressora = ImpressoraDaJanela();
     if (!impressora) return;
     impressora->setDocName(QStringLiteral("Orvan Vivo - Resumo técnico"));
-    ImprimeDocumento(Cfg.ResumoTecnico, *impressora);
+    ImprimeDocumento(cfg_.ResumoTecnico, *impressora);
 }
 
 void TFormConfiguraRelatorio::ExecutaNoEditor(EditorRico* Editor, void (TFormConfiguraRelatorio::*Comando)()) {
@@ -310,11 +310,11 @@ void TFormConfiguraRelatorio::ExecutaNoEditor(EditorRico* Editor, void (TFormCon
 
 void TFormConfiguraRelatorio::LimpaResumoTecnico() {
     LeMargensDosEdits();
-    const ConfiguracaoPagina guardada = Cfg.Pagina;
-    Cfg.ResumoTecnico.limpa();
-    Cfg.Pagina = guardada;
+    const ConfiguracaoPagina guardada = cfg_.Pagina;
+    cfg_.ResumoTecnico.limpa();
+    cfg_.Pagina = guardada;
     MostraMargens();
-    AplicaMargensAoDocumento(&Cfg.ResumoTecnico);
+    AplicaMargensAoDocumento(&cfg_.ResumoTecnico);
     RegistraEstilosDeNumeracao(WPResumoTecnico);
 }
 
@@ -331,21 +331,21 @@ void TFormConfiguraRelatorio::ActLimparExecute() {
                 "que deseja limpar completamente o cabeçalho e o rodapé?")) != mrYes)
             return;
         LeMargensDosEdits();
-        const ConfiguracaoPagina guardada = Cfg.Pagina;
+        const ConfiguracaoPagina guardada = cfg_.Pagina;
         for (Camada c : {Camada::Cabecalho, Camada::Rodape}) {
-            Cfg.CabecalhoERodape.camada(c)->clear();
-            Cfg.Pagina = guardada;
+            cfg_.CabecalhoERodape.camada(c)->clear();
+            cfg_.Pagina = guardada;
             MostraMargens();
-            AplicaMargensAoDocumento(&Cfg.CabecalhoERodape);
+            AplicaMargensAoDocumento(&cfg_.CabecalhoERodape);
         }
         RegistraEstilosDeNumeracao(WPCabecalho);
         RegistraEstilosDeNumeracao(WPRodape);
     }
 }
 
-void TFormConfiguraRelatorio::RestauraCabecalho() { Dados.RestauraCamada(Cfg, Camada::Cabecalho); }
-void TFormConfiguraRelatorio::RestauraRodape() { Dados.RestauraCamada(Cfg, Camada::Rodape); }
-void TFormConfiguraRelatorio::RestauraResumoTecnico() { Dados.RestauraCamada(Cfg, Camada::Corpo); }
+void TFormConfiguraRelatorio::RestauraCabecalho() { dados_.RestauraCamada(cfg_, Camada::Cabecalho); }
+void TFormConfiguraRelatorio::RestauraRodape() { dados_.RestauraCamada(cfg_, Camada::Rodape); }
+void TFormConfiguraRelatorio::RestauraResumoTecnico() { dados_.RestauraCamada(cfg_, Camada::Corpo); }
 
 void TFormConfiguraRelatorio::ActRestaurarExecute() {
     QWidget* pagina = PageControl->currentWidget();

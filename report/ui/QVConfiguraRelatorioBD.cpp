@@ -144,8 +144,14 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
         caixa(pFichas, gf, 11, "CBNumerarFichas_a_Direita", QStringLiteral("   Numerar fichas à direita"));
     gf->setRowStretch(12, 1);
 
-    // Right: the font toolbar over the tab set, then the sample. The toolbar takes two rows (the font, then its
-    // colours), so that the page fits a screen of 1280 pixels.
+    criaBarraEExemploBD(raiz);
+    defineDicasBD();
+    ligaPaginaBD();
+}
+
+// Right: the font toolbar over the tab set, then the sample. The toolbar takes two rows (the font, then its
+// colours), so that the page fits a screen of 1280 pixels.
+void TFormConfiguraRelatorio::criaBarraEExemploBD(QHBoxLayout* raiz) {
     auto* direita = new QVBoxLayout;
     raiz->addLayout(direita, 1);
     auto* barra = new QHBoxLayout;
@@ -227,7 +233,9 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
     WPExemploBDados->setReadOnly(true);
     direita->addWidget(WPExemploBDados, 1);
     EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+}
 
+void TFormConfiguraRelatorio::defineDicasBD() {
     const std::pair<QCheckBox*, const char*> dicas[] = {
         {CBIncluirCabecalhoTabelaDados, "  Quando esta opção estiver marcada, será colocado no início do relatório  "
                                         "\r\n  algumas informações selecionadas abaixo. "},
@@ -271,10 +279,13 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
         {CBIncluirNumeroDeFichasDados, CBIncluirNumeroRegistrosTabelaDados},
         {CBImprimirTextoFichasEmPreto, CBImprimirTextoTabelaDadosEmPreto}};
     for (const auto& [fichas, tabela] : iguais) fichas->setToolTip(tabela->toolTip());
+}
 
-    for (QCheckBox* c : pTabela->findChildren<QCheckBox*>())
+void TFormConfiguraRelatorio::ligaPaginaBD() {
+    // The table's boxes on the first page of the notebook, the cards' on the second.
+    for (QCheckBox* c : NotebookBD->widget(0)->findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, [this] { EventoAlteraConfTabDados(); });
-    for (QCheckBox* c : pFichas->findChildren<QCheckBox*>())
+    for (QCheckBox* c : NotebookBD->widget(1)->findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, [this] { EventoAlteraConfFichas(); });
     for (QCheckBox* c : {CBIncluirCabecalhoRelatorio, CBIncluirRodapeRelatorio})
         connect(c, &QCheckBox::toggled, this, [this] { CBIncluirCabecalhoRodapeClick(); });
@@ -339,7 +350,7 @@ void TFormConfiguraRelatorio::LeOpcoesBD() {
         explicit Leitura(bool& f) : Flag(f) { Flag = true; }
         ~Leitura() { Flag = false; }
     } leitura(LendoOpcoesBD);
-    if (TCustomIniFile* ini = arquivoDoLayout()) LayoutBD.Le(*ini);
+    if (TCustomIniFile* ini = arquivoDoLayout()) layoutBD_.Le(*ini);
     MostraLayoutBD();
 }
 
@@ -348,8 +359,8 @@ void TFormConfiguraRelatorio::MostraLayoutBD() {
     // being set from it.
     const bool lendo = LendoOpcoesBD;
     LendoOpcoesBD = true;
-    const tLayoutTabelaBD& t = LayoutBD.Tabela;
-    const tLayoutFichasBD& f = LayoutBD.Fichas;
+    const tLayoutTabelaBD& t = layoutBD_.Tabela;
+    const tLayoutFichasBD& f = layoutBD_.Fichas;
     const std::pair<QCheckBox*, bool> caixas[] = {
         {CBIncluirCabecalhoTabelaDados, t.IncluirCabecalho},
         {CBIncluirNomeBDadosTabelaDados, t.NomeBD},
@@ -374,8 +385,8 @@ void TFormConfiguraRelatorio::MostraLayoutBD() {
         {CBFichasDadosComBordas, f.Bordas},
         {CBNumerarFichasDados, f.NumerarFichas},
         {CBNumerarFichas_a_Direita, f.NumeroADireita},
-        {CBIncluirCabecalhoRelatorio, LayoutBD.IncluirCabecalho},
-        {CBIncluirRodapeRelatorio, LayoutBD.IncluirRodape},
+        {CBIncluirCabecalhoRelatorio, layoutBD_.IncluirCabecalho},
+        {CBIncluirRodapeRelatorio, layoutBD_.IncluirRodape},
     };
     for (const auto& [c, v] : caixas) c->setChecked(v);
     // The boxes that depend on others start as their handlers would leave them.
@@ -388,27 +399,27 @@ void TFormConfiguraRelatorio::MostraLayoutBD() {
     CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
     // The alignment buttons, the line colour and the font tool bar of the view shown.
     const int vista = VistaBD() == VistaFichas ? VistaFichas : VistaTabela;
-    const int alinhamento = LayoutBD.AlinhamentoDaVista(vista);
+    const int alinhamento = layoutBD_.AlinhamentoDaVista(vista);
     (alinhamento == AlinhaEsquerda  ? BtnTabelaAEsquerda
      : alinhamento == AlinhaDireita ? BtnTabelaADireita
                                     : BtnTabelaCentro)
         ->setChecked(true);
-    PintaAmostraDeCor(ImageCoLinhaDB, LayoutBD.CorLinhasDaVista(vista));
+    PintaAmostraDeCor(ImageCoLinhaDB, layoutBD_.CorLinhasDaVista(vista));
     MostraFonteBD(FonteBDAtual);
     LendoOpcoesBD = lendo;
 }
 
 void TFormConfiguraRelatorio::GravaOpcoesBD() {
-    if (TCustomIniFile* ini = arquivoDoLayout()) LayoutBD.Grava(*ini);
+    if (TCustomIniFile* ini = arquivoDoLayout()) layoutBD_.Grava(*ini);
 }
 
 void TFormConfiguraRelatorio::MontaExemploTabela() {
-    MontaExemploBD(LayoutBD, VistaTabela, ExemploBD);
+    MontaExemploBD(layoutBD_, VistaTabela, ExemploBD);
     WPExemploBDados->moveCursor(QTextCursor::Start);
 }
 
 void TFormConfiguraRelatorio::MontaExemploFichas() {
-    MontaExemploBD(LayoutBD, VistaFichas, ExemploBD);
+    MontaExemploBD(layoutBD_, VistaFichas, ExemploBD);
     WPExemploBDados->moveCursor(QTextCursor::Start);
 }
 
@@ -422,7 +433,7 @@ void TFormConfiguraRelatorio::AtualizaExemploBD() {
 }
 
 void TFormConfiguraRelatorio::MarcaAlteracaoBD() {
-    Dados.Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
@@ -438,8 +449,8 @@ void TFormConfiguraRelatorio::PreparaPaginaBD() {
                                         : QStringLiteral("  Numeração das linhas da tabela "));
     TabSetTabelas->setTabText(3, fichas ? QStringLiteral("  Nomes dos campos  ")
                                         : QStringLiteral("  Títulos da tabela  "));
-    const int alinhamento = LayoutBD.AlinhamentoDaVista(fichas ? VistaFichas : VistaTabela);
-    PintaAmostraDeCor(ImageCoLinhaDB, LayoutBD.CorLinhasDaVista(fichas ? VistaFichas : VistaTabela));
+    const int alinhamento = layoutBD_.AlinhamentoDaVista(fichas ? VistaFichas : VistaTabela);
+    PintaAmostraDeCor(ImageCoLinhaDB, layoutBD_.CorLinhasDaVista(fichas ? VistaFichas : VistaTabela));
     (alinhamento == AlinhaEsquerda  ? BtnTabelaAEsquerda
      : alinhamento == AlinhaDireita ? BtnTabelaADireita
                                     : BtnTabelaCentro)
@@ -448,20 +459,20 @@ void TFormConfiguraRelatorio::PreparaPaginaBD() {
 }
 
 void TFormConfiguraRelatorio::BtnTabelaAEsquerdaClick() {
-    LayoutBD.AlinhamentoDaVista(VistaBD()) = AlinhaEsquerda;
-    Dados.Alteracoes = AlteracaoConfiguracao;
+    layoutBD_.AlinhamentoDaVista(VistaBD()) = AlinhaEsquerda;
+    dados_.Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
 void TFormConfiguraRelatorio::BtnTabelaCentroClick() {
-    LayoutBD.AlinhamentoDaVista(VistaBD()) = AlinhaCentro;
-    Dados.Alteracoes = AlteracaoConfiguracao;
+    layoutBD_.AlinhamentoDaVista(VistaBD()) = AlinhaCentro;
+    dados_.Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
 void TFormConfiguraRelatorio::BtnTabelaADireitaClick() {
-    LayoutBD.AlinhamentoDaVista(VistaBD()) = AlinhaDireita;
-    Dados.Alteracoes = AlteracaoConfiguracao;
+    layoutBD_.AlinhamentoDaVista(VistaBD()) = AlinhaDireita;
+    dados_.Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
@@ -473,7 +484,7 @@ int alinhamentoDosBotoes(const QToolButton* Esquerda, const QToolButton* Direita
 
 void TFormConfiguraRelatorio::EventoAlteraConfTabDados() {
     if (LendoOpcoesBD) return;
-    tLayoutTabelaBD& t = LayoutBD.Tabela;
+    tLayoutTabelaBD& t = layoutBD_.Tabela;
     t.Alinhamento = alinhamentoDosBotoes(BtnTabelaAEsquerda, BtnTabelaADireita);
     t.IncluirCabecalho = CBIncluirCabecalhoTabelaDados->isChecked();
     t.NomeBD = CBIncluirNomeBDadosTabelaDados->isChecked();
@@ -490,13 +501,13 @@ void TFormConfiguraRelatorio::EventoAlteraConfTabDados() {
          {CBIncluirNomeBDadosTabelaDados, CBIncluirNomeUsuarioTabelaDados, CBIncluirNumeroRegistrosTabelaDados})
         c->setEnabled(t.IncluirCabecalho);
     AtualizaExemploBD();
-    Dados.Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
 }
 
 void TFormConfiguraRelatorio::EventoAlteraConfFichas() {
     if (TabSetTabelas->currentIndex() == 3) TabSetTabelas->setCurrentIndex(2);
     if (LendoOpcoesBD) return;
-    tLayoutFichasBD& f = LayoutBD.Fichas;
+    tLayoutFichasBD& f = layoutBD_.Fichas;
     f.Alinhamento = alinhamentoDosBotoes(BtnTabelaAEsquerda, BtnTabelaADireita);
     f.IncluirCabecalho = CBIncluirCabecalhoFichasDados->isChecked();
     f.NomeBD = CBIncluirNomeBDadosFichasDados->isChecked();
@@ -515,15 +526,15 @@ void TFormConfiguraRelatorio::EventoAlteraConfFichas() {
     CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
     CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
     AtualizaExemploBD();
-    Dados.Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
 }
 
 void TFormConfiguraRelatorio::CBIncluirCabecalhoRodapeClick() {
     if (LendoOpcoesBD) return;
-    LayoutBD.IncluirCabecalho = CBIncluirCabecalhoRelatorio->isChecked();
-    LayoutBD.IncluirRodape = CBIncluirRodapeRelatorio->isChecked();
+    layoutBD_.IncluirCabecalho = CBIncluirCabecalhoRelatorio->isChecked();
+    layoutBD_.IncluirRodape = CBIncluirRodapeRelatorio->isChecked();
     AtualizaExemploBD();
-    Dados.Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
 }
 
 bool TFormConfiguraRelatorio::TabSetTabelasChange(int NovaAba) {
@@ -539,7 +550,7 @@ bool TFormConfiguraRelatorio::TabSetTabelasChange(int NovaAba) {
             return false;
         }
     }
-    FonteBDAtual = LayoutBD.FonteDaAba(vista == VistaFichas ? VistaFichas : VistaTabela, NovaAba);
+    FonteBDAtual = layoutBD_.FonteDaAba(vista == VistaFichas ? VistaFichas : VistaTabela, NovaAba);
     MostraFonteBD(FonteBDAtual);
     return true;
 }
@@ -570,7 +581,7 @@ void TFormConfiguraRelatorio::PopupCorFundoBDPopup() {
 }
 
 void TFormConfiguraRelatorio::PopupCorLinhasBDPopup() {
-    TCor& linhas = LayoutBD.CorLinhasDaVista(VistaBD() == VistaFichas ? VistaFichas : VistaTabela);
+    TCor& linhas = layoutBD_.CorLinhasDaVista(VistaBD() == VistaFichas ? VistaFichas : VistaTabela);
     const QPoint p = PopupCorLinhasBD->mapToGlobal(QPoint(0, PopupCorLinhasBD->height()));
     if (!SelecionaCorLinhaSimples(p.x(), p.y(), linhas)) return;
     linhas = FSelecionaCor()->CorEscolhida;

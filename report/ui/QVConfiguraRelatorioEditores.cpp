@@ -235,7 +235,7 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
     l->addLayout(barra);
     WPResumoTecnico = new EditorRico(TabResumoTecnico);
     WPResumoTecnico->setObjectName(QStringLiteral("WPResumoTecnico"));
-    WPResumoTecnico->defineDocumento(&Cfg.ResumoTecnico);
+    WPResumoTecnico->defineDocumento(&cfg_.ResumoTecnico);
     l->addWidget(WPResumoTecnico, 1);
     EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
 
@@ -257,10 +257,11 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
         connect(e, &QTextEdit::currentCharFormatChanged, this, [this] { AtualizaAtributos(); });
         connect(e, &QTextEdit::textChanged, this, [this] { AtualizaAtributos(); });
     }
-    connect(Cfg.CabecalhoERodape.cabecalho(), &QTextDocument::contentsChanged, this,
+    connect(cfg_.CabecalhoERodape.cabecalho(), &QTextDocument::contentsChanged, this,
             [this] { EditorMudou(WPCabecalho); });
-    connect(Cfg.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPRodape); });
-    connect(Cfg.ResumoTecnico.corpo(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPResumoTecnico); });
+    connect(cfg_.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPRodape); });
+    connect(cfg_.ResumoTecnico.corpo(), &QTextDocument::contentsChanged, this,
+            [this] { EditorMudou(WPResumoTecnico); });
     // Cell edges without a line of their own, drawn while editing only.
     const auto grade = [](EditorRico* e, bool sim) { e->defineLinhasDeGrade(sim); };
     connect(CBShowGridHeader, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPCabecalho, v); });
@@ -490,37 +491,37 @@ void TFormConfiguraRelatorio::EditorMudou(EditorRico* Editor) {
             else
                 CopiaRodapeParaPreview();
         }
-        if (!AtualizandoPagina) Dados.Alteracoes |= Editor == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        if (!AtualizandoPagina) dados_.Alteracoes |= Editor == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
         return;
     }
     if (AtualizandoPagina) return;
     if (PageControl->currentWidget() == TabPagina)
-        Dados.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        dados_.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
     else if (PageControl->currentWidget() == TabResumoTecnico)
-        Dados.Alteracoes |= AlteracaoResumoTecnico;
+        dados_.Alteracoes |= AlteracaoResumoTecnico;
 }
 
 void TFormConfiguraRelatorio::MargemMudou(TEditMargem* Edit) {
     if (!isVisible() || CarregandoOpcoes || SincronizandoMargens) return;
     SincronizandoMargens = true;
     LeMargensDosEdits();
-    const ConfiguracaoPagina& p = Cfg.Pagina;
+    const ConfiguracaoPagina& p = cfg_.Pagina;
     const bool lateral = Edit == EditMargemEsquerda || Edit == EditMargemDireita;
-    for (DocumentoRico* d : {&Previa, &Cfg.ResumoTecnico}) {
+    for (DocumentoRico* d : {&Previa, &cfg_.ResumoTecnico}) {
         d->pagina.margemSuperior = p.margemSuperior;
         d->pagina.margemInferior = p.margemInferior;
         d->pagina.margemEsquerda = p.margemEsquerda;
         d->pagina.margemDireita = p.margemDireita;
     }
     if (lateral) {
-        Cfg.CabecalhoERodape.pagina.margemEsquerda = p.margemEsquerda;
-        Cfg.CabecalhoERodape.pagina.margemDireita = p.margemDireita;
+        cfg_.CabecalhoERodape.pagina.margemEsquerda = p.margemEsquerda;
+        cfg_.CabecalhoERodape.pagina.margemDireita = p.margemDireita;
     }
     Previa.pagina.distanciaCabecalho = p.distanciaCabecalho;
     Previa.pagina.distanciaRodape = p.distanciaRodape;
     AjustaZoomDosEditores();
     SincronizandoMargens = false;
-    Dados.Alteracoes |= AlteracaoConfiguracao;
+    dados_.Alteracoes |= AlteracaoConfiguracao;
 }
 
 void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita) {
@@ -528,10 +529,10 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
     SincronizandoMargens = true;
     EditMargemEsquerda->DefineTwips(Esquerda);
     EditMargemDireita->DefineTwips(Direita);
-    Cfg.Pagina.margemEsquerda = Esquerda;
-    Cfg.Pagina.margemDireita = Direita;
+    cfg_.Pagina.margemEsquerda = Esquerda;
+    cfg_.Pagina.margemDireita = Direita;
     // Header and footer share one page; the summary follows them, and they follow the summary.
-    for (DocumentoRico* d : {&Cfg.CabecalhoERodape, &Cfg.ResumoTecnico, &Previa}) {
+    for (DocumentoRico* d : {&cfg_.CabecalhoERodape, &cfg_.ResumoTecnico, &Previa}) {
         if (Editor && d == Editor->documento() && d != &Previa) continue;
         d->pagina.margemEsquerda = Esquerda;
         d->pagina.margemDireita = Direita;
@@ -547,8 +548,8 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
 void TFormConfiguraRelatorio::AjustaZoomDoResumo() {
     if (AjusteDoZoomDoResumo == 0) return;
     // The dialog's own page, which the summary takes only when the dialog is confirmed.
-    const double largura = TwipsParaPixels(Cfg.Pagina.larguraEfetiva());
-    const double altura = TwipsParaPixels(Cfg.Pagina.alturaEfetiva());
+    const double largura = TwipsParaPixels(cfg_.Pagina.larguraEfetiva());
+    const double altura = TwipsParaPixels(cfg_.Pagina.alturaEfetiva());
     if (largura <= 0 || altura <= 0) return;
     const QSize area = WPResumoTecnico->viewport()->size();
     double z = area.width() * 100 / largura;

@@ -149,7 +149,7 @@ public:
 
 protected:
     void showEvent(QShowEvent*) override {
-        if (registra_) form_->PontoDoMenuEspacoAntes = window()->pos();
+        if (registra_) form_->DefinePontoDoMenuEspacoAntes(window()->pos());
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -171,6 +171,15 @@ private:
     QWidgetAction* acao_;
 };
 
+// A flat button for the command on the panel's tool bar.
+QToolButton* botaoDoPainel(QWidget* Dono, QToolBar* Painel, QAction* a) {
+    auto* b = new QToolButton(Dono);
+    b->setDefaultAction(a);
+    b->setAutoRaise(true);
+    Painel->addWidget(b);
+    return b;
+}
+
 } // namespace
 
 bool TFormConfiguraRelatorio::TeclaCtrlPressionada() const {
@@ -179,18 +188,23 @@ bool TFormConfiguraRelatorio::TeclaCtrlPressionada() const {
 
 void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2) {
     FontesInstaladas = QFontDatabase::families();
-    // Characters on the first row, paragraphs, lists, tables and the rest on the second.
-    QToolBar* Painel = Linha1;
-    const auto botao = [this, &Painel](QAction* a) {
-        auto* b = new QToolButton(PanelComandos);
-        b->setDefaultAction(a);
-        b->setAutoRaise(true);
-        Painel->addWidget(b);
-        return b;
-    };
-    const auto liga = [this](tComandoDeTexto Id, auto Funcao) {
-        connect(Comando(Id), &QAction::triggered, this, Funcao);
-    };
+    nomeiaComandosDeTexto();
+    // Characters on the first row, paragraphs, lists, tables and the rest on the second; fields, pictures and undo
+    // back on the first row, which has room.
+    criaComandosDeCaractere(Linha1);
+    criaComandosDeParagrafo(Linha2);
+    criaComandosDeListasETabelas(Linha2);
+    criaComandosDeCampos(Linha1);
+}
+
+QAction* TFormConfiguraRelatorio::novoComandoDeTexto(tComandoDeTexto Id, const QString& Legenda) {
+    auto* a = new QAction(Legenda, this);
+    a->setObjectName(QString::fromLatin1(NomeDoComandoDeTexto(Id)));
+    comandos_[std::size_t(Id)] = a;
+    return a;
+}
+
+void TFormConfiguraRelatorio::nomeiaComandosDeTexto() {
     const std::pair<tComandoDeTexto, const char*> legendas[] = {
         {tComandoDeTexto::ActNegrito, "N"},
         {tComandoDeTexto::ActItalico, "I"},
@@ -252,19 +266,13 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     for (std::size_t i = 0; i < NumeroDeComandosDaBarra; ++i) addAction(comandos_[i]);
 
     // The extra actions of the lists and the rules belong to the command set too.
-    const auto novaAcao = [this](tComandoDeTexto Id, const QString& Legenda) {
-        auto* a = new QAction(Legenda, this);
-        a->setObjectName(QString::fromLatin1(NomeDoComandoDeTexto(Id)));
-        comandos_[std::size_t(Id)] = a;
-        return a;
-    };
     for (const tMarcador& m : marcadores) {
-        QAction* a = novaAcao(m.Acao, QString::fromUtf8(m.Legenda));
+        QAction* a = novoComandoDeTexto(m.Acao, QString::fromUtf8(m.Legenda));
         AcoesDeMarcadores << a;
         connect(a, &QAction::triggered, this, [this, a] { ActSelecionaMarcador(a); });
     }
     for (const tNumerador& n : numeradores) {
-        QAction* a = novaAcao(n.Acao, QString::fromUtf8(n.Legenda));
+        QAction* a = novoComandoDeTexto(n.Acao, QString::fromUtf8(n.Legenda));
         AcoesDeNumeracao << a;
         connect(a, &QAction::triggered, this, [this, a] { ActSelecionaNumerador(a); });
     }
@@ -276,7 +284,13 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
         a->setProperty("categoria", QStringLiteral("FormatarLinha"));
         connect(a, &QAction::triggered, this, [this, a] { MudaLinhaExecute(a); });
     }
+}
 
+void TFormConfiguraRelatorio::criaComandosDeCaractere(QToolBar* Painel) {
+    const auto botao = [this, Painel](QAction* a) { return botaoDoPainel(PanelComandos, Painel, a); };
+    const auto liga = [this](tComandoDeTexto Id, auto Funcao) {
+        connect(Comando(Id), &QAction::triggered, this, Funcao);
+    };
     // Font and size: the boxes act on the editor last entered.
     ComboFontName->setVisible(true);
     ComboFontSize->setVisible(true);
@@ -331,9 +345,14 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
          [this] { DefineCorDeFundo(TCor(Comando(tComandoDeTexto::ActMudaCorFundo)->data().toULongLong())); });
     liga(tComandoDeTexto::ActMarcadordeTexto,
          [this] { DefineCorDoMarcador(TCor(Comando(tComandoDeTexto::ActMarcadordeTexto)->data().toULongLong())); });
+}
 
+void TFormConfiguraRelatorio::criaComandosDeParagrafo(QToolBar* Painel) {
+    const auto botao = [this, Painel](QAction* a) { return botaoDoPainel(PanelComandos, Painel, a); };
+    const auto liga = [this](tComandoDeTexto Id, auto Funcao) {
+        connect(Comando(Id), &QAction::triggered, this, Funcao);
+    };
     // Spacing before and after: steps, removal and the menus of millimetres.
-    Painel = Linha2;
     liga(tComandoDeTexto::ActMaisEspacoAntes, [this] { MudaEspaco(true, 1); });
     liga(tComandoDeTexto::ActMenosEspacoAntes, [this] { MudaEspaco(true, -1); });
     liga(tComandoDeTexto::ActRemoveEspacamentoAntes, [this] { DefineEspaco(true, 0); });
@@ -350,7 +369,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
             // the title reopens its menu where it was
             connect(titulo, &QAction::triggered, this, [this, m] {
                 m->hide();
-                m->popup(PontoDoMenuEspacoAntes);
+                m->popup(pontoDoMenuEspacoAntes_);
             });
         }
         m->addAction(Antes ? QStringLiteral("Sem espaço antes do parágrafo")
@@ -425,7 +444,13 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     Comando(tComandoDeTexto::ActEspacamentoAntes)->setText(QStringLiteral("Antes"));
     Comando(tComandoDeTexto::ActEspacamentoDepois)->setText(QStringLiteral("Depois"));
     Comando(tComandoDeTexto::ActEntreLinhas)->setText(QStringLiteral("Entrelinhas"));
+}
 
+void TFormConfiguraRelatorio::criaComandosDeListasETabelas(QToolBar* Painel) {
+    const auto botao = [this, Painel](QAction* a) { return botaoDoPainel(PanelComandos, Painel, a); };
+    const auto liga = [this](tComandoDeTexto Id, auto Funcao) {
+        connect(Comando(Id), &QAction::triggered, this, Funcao);
+    };
     // Bullets and numbering.
     PopupMarcadores = new QMenu(this);
     for (tComandoDeTexto n :
@@ -526,9 +551,14 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     ToolButtonAlinhamentoVertical = botao(Comando(tComandoDeTexto::ActAlinhaTopo));
     ToolButtonAlinhamentoVertical->setMenu(PopAlinhamentoVert);
     ToolButtonAlinhamentoVertical->setPopupMode(QToolButton::MenuButtonPopup);
+}
 
+void TFormConfiguraRelatorio::criaComandosDeCampos(QToolBar* Painel) {
+    const auto botao = [this, Painel](QAction* a) { return botaoDoPainel(PanelComandos, Painel, a); };
+    const auto liga = [this](tComandoDeTexto Id, auto Funcao) {
+        connect(Comando(Id), &QAction::triggered, this, Funcao);
+    };
     // Fields, pictures, undo: back on the first row, which has room.
-    Painel = Linha1;
     const std::pair<tComandoDeTexto, TipoCampo> campos[] = {{tComandoDeTexto::ActInsertData, TipoCampo::Data},
                                                             {tComandoDeTexto::ActInsertHota, TipoCampo::Hora},
                                                             {tComandoDeTexto::ActPaginaNum, TipoCampo::Pagina},
@@ -536,7 +566,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     const char* legendasDosCampos[] = {"Data", "Hora", "Página", "Nº de páginas"};
     auto* menuCampos = new QMenu(this);
     for (int i = 0; i < 4; ++i) {
-        QAction* a = novaAcao(campos[i].first, QString::fromUtf8(legendasDosCampos[i]));
+        QAction* a = novoComandoDeTexto(campos[i].first, QString::fromUtf8(legendasDosCampos[i]));
         connect(a, &QAction::triggered, this, [this, t = campos[i].second] { InsereCampo(t); });
         menuCampos->addAction(a);
     }
@@ -684,9 +714,9 @@ void TFormConfiguraRelatorio::WPRTFChange() {
     if (AtualizandoPagina) return;
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabPagina)
-        Dados.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        dados_.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
     else if (pagina == TabResumoTecnico)
-        Dados.Alteracoes |= AlteracaoResumoTecnico;
+        dados_.Alteracoes |= AlteracaoResumoTecnico;
 }
 
 // ---- paragraph spacing, indents and line spacing
@@ -1092,7 +1122,7 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
 }
 
 bool TFormConfiguraRelatorio::TituloDeMenuEmNegrito(int TopoGlobal) const {
-    return TopoGlobal < PontoDoMenuEspacoAntes.y() - 25;
+    return TopoGlobal < pontoDoMenuEspacoAntes_.y() - 25;
 }
 
 QAction* TFormConfiguraRelatorio::AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda) {

@@ -65,7 +65,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     }
     if (!Item) return mrCancel;
     std::vector<tItemLaudo*> lista;
-    for (const auto& i : Dados.ListaDeItens()) lista.push_back(i.get());
+    for (const auto& i : dados_.ListaDeItens()) lista.push_back(i.get());
     const uint8_t modo = modoAtual();
     // The dialog follows this configuration's page, header, footer and title options while it is open.
     TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
@@ -82,7 +82,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     const auto fimDaEscrita = qScopeGuard([] { escritaAtual = nullptr; });
     escritaAtual = &escrita;
     escrita.usa(Item);
-    Dados.GradeAlterada = true;
+    dados_.GradeAlterada = true;
     EditorRico* tela = JanelaPrincipal().EditorDoLaudoAtual();
     // Bookmark codes shown and the screen held still while the blocks change; undone whatever fails.
     auto reescreve = [&](const std::function<void()>& Passos) {
@@ -137,7 +137,7 @@ bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
     JanelaPrincipal().IniciaProgressoNaBarraDeStatus();
     JanelaPrincipal().MostraProgressoNaBarraDeStatus(0);
     const auto fim = qScopeGuard([this] { JanelaPrincipal().TerminaProgressoNaBarraDeStatus(); });
-    const auto& itens = Dados.ListaDeItens();
+    const auto& itens = dados_.ListaDeItens();
     const int n = int(itens.size());
     try {
         for (int i = 0; i < n; ++i) {
@@ -173,7 +173,7 @@ bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item) {
     QStringList presentes;
     ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
     JanelaPrincipal().BloqueiaInterface();
-    const auto& itens = Dados.ListaDeItens();
+    const auto& itens = dados_.ListaDeItens();
     Servicos().IniciaProgresso(QStringLiteral("Atualizando itens ") + familia, qint64(itens.size()), false);
     const auto fim = qScopeGuard([this] {
         Servicos().FinalizaProgresso();

@@ -39,7 +39,7 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& i) const override {
         const int linha = i.row() + 1, coluna = i.column();
-        const TFormConfiguraRelatorioDados& d = f_->Dados;
+        const TFormConfiguraRelatorioDados& d = f_->Dados();
         tItemLaudo* item = d.ItemDaLinha(linha);
         const QRect r = opcao.rect;
         const bool foco = opcao.state & QStyle::State_HasFocus;
@@ -175,7 +175,10 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
     botoes->addWidget(BotaoOrdemPadrao);
     botoes->addStretch(1);
     l->addLayout(botoes);
+    ligaPaginaDosItens();
+}
 
+void TFormConfiguraRelatorio::ligaPaginaDosItens() {
     connect(ActIncluir, &QAction::triggered, this, [this] { ActIncluirExecute(); });
     connect(ActRetirar, &QAction::triggered, this, [this] { ActRetirarExecute(); });
     connect(ActIncluirTodos, &QAction::triggered, this, [this] { ActIncluirTodosExecute(); });
@@ -193,7 +196,7 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
     });
     connect(GridItens, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (montando_ || i->column() != ColTitulo) return;
-        Dados.DefineTituloNaGrade(i->row() + 1, i->text());
+        dados_.DefineTituloNaGrade(i->row() + 1, i->text());
         GridItens->viewport()->update();
         AtualizaComandosDosItens();
     });
@@ -209,7 +212,7 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
         SelecionaLinha(linha + 1);
         if (coluna == ColIncluir) {
             if (!RelatorioEditavel) return;
-            if (Dados.Celula(ColIncluir, linha + 1) != QLatin1String("1"))
+            if (dados_.Celula(ColIncluir, linha + 1) != QLatin1String("1"))
                 ActIncluirExecute();
             else
                 ActRetirarExecute();
@@ -222,7 +225,7 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
         linhaDaDica_ = linha + 1;
         colunaDaDica_ = coluna;
         QToolTip::hideText();
-        const QString dica = Dados.DicaDaCelula(coluna, linha + 1);
+        const QString dica = dados_.DicaDaCelula(coluna, linha + 1);
         GridItens->setToolTip(dica);
         PainelDica->setText(
             PainelDica->fontMetrics().elidedText(dica, Qt::ElideRight, PainelDica->contentsRect().width()));
@@ -234,7 +237,7 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
         const QSignalBlocker b(h);
         h->moveSection(para, de);
         if (!RelatorioEditavel) return;
-        Dados.MoveLinha(de + 1, para + 1);
+        dados_.MoveLinha(de + 1, para + 1);
         AtualizaGrade();
         SelecionaLinha(para + 1);
     });
@@ -264,20 +267,20 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
 
 int TFormConfiguraRelatorio::LinhaAtual() const {
     const int r = GridItens->currentRow();
-    return r >= 0 && r < int(Dados.Linhas.size()) ? r + 1 : 0;
+    return r >= 0 && r < int(dados_.Linhas.size()) ? r + 1 : 0;
 }
 
 void TFormConfiguraRelatorio::SelecionaLinha(int Linha) {
-    if (Linha < 1 || Linha > int(Dados.Linhas.size())) return;
+    if (Linha < 1 || Linha > int(dados_.Linhas.size())) return;
     GridItens->setCurrentCell(Linha - 1, std::max(0, GridItens->currentColumn()));
 }
 
 void TFormConfiguraRelatorio::AtualizaGrade() {
     montando_ = true;
-    const int n = int(Dados.Linhas.size());
+    const int n = int(dados_.Linhas.size());
     if (GridItens->rowCount() != n) GridItens->setRowCount(n);
     for (int r = 0; r < n; ++r) {
-        const tLinhaGradeItens& L = Dados.Linhas[size_t(r)];
+        const tLinhaGradeItens& L = dados_.Linhas[size_t(r)];
         for (int c = 0; c < ColunasDaGrade; ++c) {
             QTableWidgetItem* i = GridItens->item(r, c);
             if (!i) {
@@ -321,41 +324,41 @@ void TFormConfiguraRelatorio::FechaEditorDaGrade() {
 
 void TFormConfiguraRelatorio::ActIncluirExecute() {
     FechaEditorDaGrade();
-    if (Dados.Incluir(LinhaAtual())) AtualizaGrade();
+    if (dados_.Incluir(LinhaAtual())) AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::ActRetirarExecute() {
     FechaEditorDaGrade();
-    if (Dados.Retirar(LinhaAtual())) AtualizaGrade();
+    if (dados_.Retirar(LinhaAtual())) AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::ActIncluirTodosExecute() {
     FechaEditorDaGrade();
-    Dados.IncluirTodos(LinhaAtual());
+    dados_.IncluirTodos(LinhaAtual());
     AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::ActRetirarTodosExecute() {
     FechaEditorDaGrade();
-    Dados.RetirarTodos(LinhaAtual());
+    dados_.RetirarTodos(LinhaAtual());
     AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::ActRestauraNomeExecute() {
     FechaEditorDaGrade();
-    Dados.RestauraNome(LinhaAtual());
+    dados_.RestauraNome(LinhaAtual());
     AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::ActOrdemPadraoExecute() {
     FechaEditorDaGrade();
-    Dados.OrdemPadrao();
+    dados_.OrdemPadrao();
     AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::ActConfItemExecute() {
     FechaEditorDaGrade();
-    tItemLaudo* item = Dados.ItemDaLinha(LinhaAtual());
+    tItemLaudo* item = dados_.ItemDaLinha(LinhaAtual());
     if (!item) return;
     // A report kept while the sheet is in view is configured for later: it is not rewritten now.
     const bool foraDeVista = JanelaPrincipal().DocumentoDoLaudoAtual() && JanelaPrincipal().PlanilhaEmVista();
@@ -364,9 +367,9 @@ void TFormConfiguraRelatorio::ActConfItemExecute() {
 
 void TFormConfiguraRelatorio::AtualizaComandosDosItens() {
     const int r = LinhaAtual();
-    const QString incluir = Dados.Celula(ColIncluir, r);
+    const QString incluir = dados_.Celula(ColIncluir, r);
     ActRestauraNome->setEnabled(r > 0 && RelatorioEditavel &&
-                                Dados.Celula(ColTitulo, r) != Dados.Celula(ColTituloPadrao, r));
+                                dados_.Celula(ColTitulo, r) != dados_.Celula(ColTituloPadrao, r));
     BotaoRestauraNome->setEnabled(ActRestauraNome->isEnabled());
     ActIncluir->setVisible(incluir == QLatin1String("0"));
     ActRetirar->setVisible(incluir == QLatin1String("1"));
@@ -374,18 +377,18 @@ void TFormConfiguraRelatorio::AtualizaComandosDosItens() {
 }
 
 void TFormConfiguraRelatorio::AplicaFiltros() {
-    Dados.AplicaFiltros(CBOcultarNaoUsadas->isChecked(), CBMostrarApensaNormatizadas->isChecked(), EditFiltro->text());
+    dados_.AplicaFiltros(CBOcultarNaoUsadas->isChecked(), CBMostrarApensaNormatizadas->isChecked(), EditFiltro->text());
     AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::LinhaVisivelAnterior() {
     for (int r = LinhaAtual() - 1; r >= 1; --r)
-        if (!Dados.Linhas[size_t(r - 1)].Oculta) return SelecionaLinha(r);
+        if (!dados_.Linhas[size_t(r - 1)].Oculta) return SelecionaLinha(r);
 }
 
 void TFormConfiguraRelatorio::LinhaVisivelSeguinte() {
-    for (int r = LinhaAtual() + 1; r <= int(Dados.Linhas.size()); ++r)
-        if (!Dados.Linhas[size_t(r - 1)].Oculta) return SelecionaLinha(r);
+    for (int r = LinhaAtual() + 1; r <= int(dados_.Linhas.size()); ++r)
+        if (!dados_.Linhas[size_t(r - 1)].Oculta) return SelecionaLinha(r);
 }
 
 bool TFormConfiguraRelatorio::teclaDaGrade(QKeyEvent* e) {
@@ -396,7 +399,7 @@ bool TFormConfiguraRelatorio::teclaDaGrade(QKeyEvent* e) {
     const bool teclado = e->modifiers() & Qt::KeypadModifier;
     switch (e->key()) {
     case Qt::Key_Space:
-        if (Dados.Celula(ColIncluir, LinhaAtual()) != QLatin1String("1"))
+        if (dados_.Celula(ColIncluir, LinhaAtual()) != QLatin1String("1"))
             ActIncluirExecute();
         else
             ActRetirarExecute();
@@ -433,16 +436,16 @@ void TFormConfiguraRelatorio::ActConfirmarExecute() {
     FechaEditorDaGrade();
     // The dialog's page is every editor's page; the fields show the page they stand on again.
     LeMargensDosEdits();
-    for (DocumentoRico* d : {&Cfg.CabecalhoERodape, &Cfg.ResumoTecnico, &Previa}) Cfg.AplicaPaginaAoDocumento(*d);
+    for (DocumentoRico* d : {&cfg_.CabecalhoERodape, &cfg_.ResumoTecnico, &Previa}) cfg_.AplicaPaginaAoDocumento(*d);
     for (QTextDocument* d :
-         {Cfg.CabecalhoERodape.cabecalho(), Cfg.CabecalhoERodape.rodape(), Cfg.ResumoTecnico.corpo()})
+         {cfg_.CabecalhoERodape.cabecalho(), cfg_.CabecalhoERodape.rodape(), cfg_.ResumoTecnico.corpo()})
         d->markContentsDirty(0, d->characterCount());
-    if (TipoDoModulo != 1 && (Dados.Alteracoes & AlteracaoConfiguracao)) Dados.AplicaGradeAosItens();
+    if (TipoDoModulo != 1 && (dados_.Alteracoes & AlteracaoConfiguracao)) dados_.AplicaGradeAosItens();
     GravaOpcoes();
-    Dados.DescartaTextosGuardados();
+    dados_.DescartaTextosGuardados();
     done(QDialog::Accepted);
     QApplication::processEvents();
-    JanelaPrincipal().DefineEstadoDeAlteracao(Dados.Alteracoes);
+    JanelaPrincipal().DefineEstadoDeAlteracao(dados_.Alteracoes);
 }
 
 void TFormConfiguraRelatorio::ActCancelarExecute() {
@@ -454,8 +457,8 @@ void TFormConfiguraRelatorio::ActCancelarExecute() {
     }
     done(mrCancel);
     QApplication::processEvents();
-    if (Dados.GradeAlterada) {
-        Dados.MontaGridItens(Dados.Modalidade.Modalidade, false, true);
+    if (dados_.GradeAlterada) {
+        dados_.MontaGridItens(dados_.Modalidade.Modalidade, false, true);
         AtualizaGrade();
     }
     LeOpcoes();

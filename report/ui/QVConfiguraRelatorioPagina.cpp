@@ -46,7 +46,7 @@ void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     auto* lc = new QVBoxLayout(BGCabecalho);
     WPCabecalho = new EditorRico(BGCabecalho);
     WPCabecalho->setObjectName(QStringLiteral("WPCabecalho"));
-    WPCabecalho->defineDocumento(&Cfg.CabecalhoERodape);
+    WPCabecalho->defineDocumento(&cfg_.CabecalhoERodape);
     WPCabecalho->defineCamada(Camada::Cabecalho);
     CBShowGridHeader = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), BGCabecalho);
     lc->addWidget(WPCabecalho);
@@ -56,7 +56,7 @@ void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     auto* lr = new QVBoxLayout(GBRodape);
     WPRodape = new EditorRico(GBRodape);
     WPRodape->setObjectName(QStringLiteral("WPRodape"));
-    WPRodape->defineDocumento(&Cfg.CabecalhoERodape);
+    WPRodape->defineDocumento(&cfg_.CabecalhoERodape);
     WPRodape->defineCamada(Camada::Rodape);
     CBShowGridFooter = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), GBRodape);
     lr->addWidget(WPRodape);
@@ -138,7 +138,7 @@ void TFormConfiguraRelatorio::criaPaginaDoPapel() {
 }
 
 void TFormConfiguraRelatorio::MostraMargens() {
-    const ConfiguracaoPagina& p = Cfg.Pagina;
+    const ConfiguracaoPagina& p = cfg_.Pagina;
     EditMargemSuperior->DefineTwips(p.margemSuperior);
     EditMargemInferior->DefineTwips(p.margemInferior);
     EditMargemEsquerda->DefineTwips(p.margemEsquerda);
@@ -150,7 +150,7 @@ void TFormConfiguraRelatorio::MostraMargens() {
 }
 
 void TFormConfiguraRelatorio::LeMargensDosEdits() {
-    ConfiguracaoPagina& p = Cfg.Pagina;
+    ConfiguracaoPagina& p = cfg_.Pagina;
     p.margemSuperior = EditMargemSuperior->Twips();
     p.margemInferior = EditMargemInferior->Twips();
     p.margemEsquerda = EditMargemEsquerda->Twips();
@@ -165,11 +165,11 @@ void TFormConfiguraRelatorio::LeImpressora() {
     QPrinter* p = ImpressoraDaJanela();
     if (p) {
         LeMargensDosEdits();
-        LeConfiguracaoDaImpressora(Cfg.Pagina, Papeis, LeDadosDaImpressora(p));
+        LeConfiguracaoDaImpressora(cfg_.Pagina, Papeis, LeDadosDaImpressora(p));
         MostraMargens();
     }
-    LarguraPagina = Cfg.Pagina.larguraPapel;
-    AlturaPagina = Cfg.Pagina.alturaPapel;
+    LarguraPagina = cfg_.Pagina.larguraPapel;
+    AlturaPagina = cfg_.Pagina.alturaPapel;
     Papeis.selecionaPorTamanho(LarguraPagina, AlturaPagina);
     const QSignalBlocker b(cbxPaperSize);
     cbxPaperSize->clear();
@@ -190,8 +190,8 @@ void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {
     if (d.largura > 0 && d.altura > 0) {
         LarguraPagina = d.largura;
         AlturaPagina = d.altura;
-        Cfg.Pagina.larguraPapel = d.largura;
-        Cfg.Pagina.alturaPapel = d.altura;
+        cfg_.Pagina.larguraPapel = d.largura;
+        cfg_.Pagina.alturaPapel = d.altura;
         Previa.pagina.larguraPapel = d.largura;
         Previa.pagina.alturaPapel = d.altura;
         if (QPrinter* p = ImpressoraDaJanela(); p && d.codigo > 0) p->setPageSize(QPageSize(QPageSize::id(d.codigo)));
@@ -204,7 +204,7 @@ void TFormConfiguraRelatorio::cbxPaperSizeSelect(int Indice) {
     if (Indice >= 0) {
         Papeis.selecionada = Indice;
         AplicaPapelAoExemplo();
-        Dados.Alteracoes |= AlteracaoConfiguracao;
+        dados_.Alteracoes |= AlteracaoConfiguracao;
     }
     AtualizaPagina();
 }
@@ -212,20 +212,20 @@ void TFormConfiguraRelatorio::cbxPaperSizeSelect(int Indice) {
 namespace {
 
 void defineOrientacao(TFormConfiguraRelatorio& f, bool paisagem) {
-    if (f.Cfg.Pagina.paisagem == paisagem) {
+    if (f.Cfg().Pagina.paisagem == paisagem) {
         // Already so: the buttons only show it again.
-        f.SBRetrato->setChecked(!paisagem);
-        f.SBPaisagem->setChecked(paisagem);
+        f.Controles().SBRetrato->setChecked(!paisagem);
+        f.Controles().SBPaisagem->setChecked(paisagem);
         return;
     }
     if (QPrinter* p = f.ImpressoraDaJanela())
         p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
-    f.Cfg.Pagina.paisagem = paisagem;
-    f.SBRetrato->setChecked(!paisagem);
-    f.SBPaisagem->setChecked(paisagem);
+    f.Cfg().Pagina.paisagem = paisagem;
+    f.Controles().SBRetrato->setChecked(!paisagem);
+    f.Controles().SBPaisagem->setChecked(paisagem);
     f.AplicaPapelAoExemplo();
     f.AtualizaPagina();
-    f.Dados.Alteracoes |= AlteracaoConfiguracao;
+    f.Dados().Alteracoes |= AlteracaoConfiguracao;
 }
 
 } // namespace
@@ -234,8 +234,8 @@ void TFormConfiguraRelatorio::SBRetratoClick() { defineOrientacao(*this, false);
 void TFormConfiguraRelatorio::SBPaisagemClick() { defineOrientacao(*this, true); }
 
 void TFormConfiguraRelatorio::AtualizaPagina() {
-    SBRetrato->setChecked(!Cfg.Pagina.paisagem);
-    SBPaisagem->setChecked(Cfg.Pagina.paisagem);
+    SBRetrato->setChecked(!cfg_.Pagina.paisagem);
+    SBPaisagem->setChecked(cfg_.Pagina.paisagem);
     QPrinter* p = ImpressoraDaJanela();
     if (p) {
         const DadosImpressora d = LeDadosDaImpressora(p);
@@ -247,19 +247,19 @@ void TFormConfiguraRelatorio::AtualizaPagina() {
     }
     AtualizandoPagina = true;
     LeMargensDosEdits();
-    Cfg.Pagina.larguraPapel = LarguraPagina;
-    Cfg.Pagina.alturaPapel = AlturaPagina;
-    for (DocumentoRico* d : {&Previa, &Cfg.CabecalhoERodape, &Cfg.ResumoTecnico}) {
+    cfg_.Pagina.larguraPapel = LarguraPagina;
+    cfg_.Pagina.alturaPapel = AlturaPagina;
+    for (DocumentoRico* d : {&Previa, &cfg_.CabecalhoERodape, &cfg_.ResumoTecnico}) {
         d->pagina.larguraPapel = LarguraPagina;
         d->pagina.alturaPapel = AlturaPagina;
-        d->pagina.paisagem = Cfg.Pagina.paisagem;
-        d->pagina.margemSuperior = Cfg.Pagina.margemSuperior;
-        d->pagina.margemInferior = Cfg.Pagina.margemInferior;
-        d->pagina.margemEsquerda = Cfg.Pagina.margemEsquerda;
-        d->pagina.margemDireita = Cfg.Pagina.margemDireita;
+        d->pagina.paisagem = cfg_.Pagina.paisagem;
+        d->pagina.margemSuperior = cfg_.Pagina.margemSuperior;
+        d->pagina.margemInferior = cfg_.Pagina.margemInferior;
+        d->pagina.margemEsquerda = cfg_.Pagina.margemEsquerda;
+        d->pagina.margemDireita = cfg_.Pagina.margemDireita;
     }
-    Previa.pagina.distanciaCabecalho = Cfg.Pagina.distanciaCabecalho;
-    Previa.pagina.distanciaRodape = Cfg.Pagina.distanciaRodape;
+    Previa.pagina.distanciaCabecalho = cfg_.Pagina.distanciaCabecalho;
+    Previa.pagina.distanciaRodape = cfg_.Pagina.distanciaRodape;
     AtualizandoPagina = false;
     Previa.corpo()->clear();
     MontaExemploDoRelatorio(Previa);
@@ -273,9 +273,9 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
     // page the page is shown smaller, so that a whole line is in view and none of its start or end hides behind
     // a scroll. The scale follows the paper, not the margins, so that dragging a margin on the ruler keeps the
     // ruler's scale under the pointer. The sample page shows the whole page.
-    const int largura = Cfg.Pagina.larguraEfetiva() - Cfg.Pagina.margemEsquerda - Cfg.Pagina.margemDireita;
+    const int largura = cfg_.Pagina.larguraEfetiva() - cfg_.Pagina.margemEsquerda - cfg_.Pagina.margemDireita;
     const double escrita = TwipsParaPixels(std::max(1440, largura));
-    const double papel = TwipsParaPixels(std::max(1440, Cfg.Pagina.larguraEfetiva()));
+    const double papel = TwipsParaPixels(std::max(1440, cfg_.Pagina.larguraEfetiva()));
     for (EditorRico* e : {WPCabecalho, WPRodape}) {
         if (!e) continue;
         const int vista = e->viewport()->width() - 2 * int(std::ceil(e->document()->documentMargin())) - 2;
@@ -296,7 +296,7 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
 void TFormConfiguraRelatorio::LeMargensDoDocumento(DocumentoRico* Documento) {
     if (!Documento) return;
     LeMargensDosEdits();
-    ::LeMargensDoDocumento(Cfg.Pagina, Papeis, Documento);
+    ::LeMargensDoDocumento(cfg_.Pagina, Papeis, Documento);
     const QSignalBlocker b(cbxPaperSize);
     cbxPaperSize->setCurrentIndex(Papeis.selecionada);
     MostraMargens();
@@ -304,24 +304,24 @@ void TFormConfiguraRelatorio::LeMargensDoDocumento(DocumentoRico* Documento) {
 
 void TFormConfiguraRelatorio::AplicaMargensAoDocumento(DocumentoRico* Documento) {
     LeMargensDosEdits();
-    ::AplicaMargensAoDocumento(Cfg.Pagina, Documento);
+    ::AplicaMargensAoDocumento(cfg_.Pagina, Documento);
 }
 
 void TFormConfiguraRelatorio::LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento) {
     if (!Documento) return;
     AtualizandoPagina = true;
-    Cfg.LeCabecalhoERodapeDoDocumento(Documento);
+    cfg_.LeCabecalhoERodapeDoDocumento(Documento);
     AtualizandoPagina = false;
 }
 
 void TFormConfiguraRelatorio::CopiaCabecalhoERodapeParaDocumento(DocumentoRico* Documento, bool Cabecalho,
                                                                  bool Rodape) {
     if (!Documento || (!Cabecalho && !Rodape)) return;
-    Cfg.CopiaCabecalhoERodapeParaDocumento(*Documento, Cabecalho, Rodape);
+    cfg_.CopiaCabecalhoERodapeParaDocumento(*Documento, Cabecalho, Rodape);
 }
 
 void TFormConfiguraRelatorio::CopiaCabecalhoParaPreview() {
-    CopiaCamada(Cfg.CabecalhoERodape.cabecalho(), Previa.cabecalho());
+    CopiaCamada(cfg_.CabecalhoERodape.cabecalho(), Previa.cabecalho());
 }
 
-void TFormConfiguraRelatorio::CopiaRodapeParaPreview() { CopiaCamada(Cfg.CabecalhoERodape.rodape(), Previa.rodape()); }
+void TFormConfiguraRelatorio::CopiaRodapeParaPreview() { CopiaCamada(cfg_.CabecalhoERodape.rodape(), Previa.rodape()); }

@@ -16,7 +16,7 @@ void TFormConfiguraRelatorio::CriaReguasDosEditores() {
         r->AoMudarMargens = [this, Editor, r] {
             MargensDoEditorMudaram(Editor, r->Pagina->margemEsquerda, r->Pagina->margemDireita);
             // a margin moved on a ruler is a page change like one typed in the margin edits
-            if (!CarregandoOpcoes) Dados.Alteracoes |= AlteracaoConfiguracao;
+            if (!CarregandoOpcoes) dados_.Alteracoes |= AlteracaoConfiguracao;
             AtualizaReguas();
         };
         caixa->insertWidget(caixa->indexOf(Editor), r);

@@ -9,20 +9,31 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
-class TFDefTabela : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFDefTabela(QWidget* pai = nullptr);
-
-    int Colunas = 0;
-    int Linhas = 0;
-    bool Arrastando = false;
+// The picker's controls: a private base, reached by tests through Controles().
+struct TControlesDoDefTabela {
     QWidget* PaintBox1 = nullptr;
     QLabel* Status = nullptr;
     QToolButton* ShowBord = nullptr;
     QToolButton* OKButton = nullptr;
     QToolButton* SpeedButtonCancela = nullptr;
     QFrame* Shape = nullptr;
+};
+
+class TFDefTabela : public QDialog, private TControlesDoDefTabela {
+    Q_OBJECT
+public:
+    explicit TFDefTabela(QWidget* pai = nullptr);
+
+    const TControlesDoDefTabela& Controles() const { return *this; }
+    // The table chosen so far.
+    int NumeroDeColunas() const { return Colunas; }
+    int NumeroDeLinhas() const { return Linhas; }
+    void DefineTamanho(int NovasColunas, int NovasLinhas) {
+        Colunas = NovasColunas;
+        Linhas = NovasLinhas;
+    }
+    // Whether the mouse button is down over the grid.
+    bool EmArraste() const { return Arrastando; }
 
     // The side of one cell: the height of "A" in the grid's font.
     int LadoDaCelula() const;
@@ -37,6 +48,11 @@ public:
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int Colunas = 0;
+    int Linhas = 0;
+    bool Arrastando = false;
 };
 
 // Opens the picker at the anchor's bottom-left corner (3 pixels up; at the mouse pointer without one) and, on

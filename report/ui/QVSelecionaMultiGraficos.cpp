@@ -357,8 +357,7 @@ bool TFSelecionaMultiGraficos::eventFilter(QObject* Objeto, QEvent* Evento) {
 int SelecionaGraficosMultiGrafico(int X, int Y, tItemMultiGraficos* Item) {
     if (!Item) return mrCancel;
     TFSelecionaMultiGraficos f;
-    f.ItemMultiGrafico = Item;
-    f.GraficosDoItem = Item->Graficos;
+    f.DefineItem(Item);
     const bool pares = Item->Tipo == TipoRegressao3D || Item->Tipo == TipoCurvaNivel;
     f.MontaGrade(Item, pares);
     f.move(X - f.width(), Y - f.height());
@@ -368,7 +367,7 @@ int SelecionaGraficosMultiGrafico(int X, int Y, tItemMultiGraficos* Item) {
         tArrayGraficos nova = Item->Graficos;
         for (int l = 1; l <= f.NumeroDeLinhas() && l <= int(nova.size()); ++l) {
             const int j = f.GraficoDaLinha(l);
-            if (j >= 0 && j < int(f.GraficosDoItem.size())) nova[size_t(l - 1)] = f.GraficosDoItem[size_t(j)];
+            if (j >= 0 && j < int(f.Graficos().size())) nova[size_t(l - 1)] = f.Graficos()[size_t(j)];
         }
         Item->Graficos = std::move(nova);
         Item->NumeroGraficos = int32_t(Item->Graficos.size());

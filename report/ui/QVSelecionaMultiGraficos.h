@@ -11,15 +11,8 @@ class QMenu;
 class QPushButton;
 class QTableWidget;
 
-class TFSelecionaMultiGraficos : public QDialog {
-public:
-    explicit TFSelecionaMultiGraficos(QWidget* pai = nullptr);
-
-    tItemMultiGraficos* ItemMultiGrafico = nullptr;
-    tArrayGraficos GraficosDoItem;
-    bool SelecaoMudou = false;
-    bool OrdemMudou = false;
-
+// The picker's controls: a private base, reached by tests through Controles().
+struct TControlesDoSelecionaMultiGraficos {
     QTableWidget* GridGraficosDisponiveis = nullptr;
     QPushButton *BtnMoveUp = nullptr, *btnMoveDown = nullptr, *BtnConfirmar = nullptr, *BtnCancelar = nullptr,
                 *BtnIncluirTodos = nullptr, *BtnRetirarTodos = nullptr;
@@ -27,6 +20,22 @@ public:
     QMenu* PopSelecaoVariavel = nullptr;
     QAction *ActIncluirGrafico = nullptr, *ActNaoIncluirGrafico = nullptr, *Actcancelar = nullptr,
             *ActConfirmar = nullptr;
+};
+
+class TFSelecionaMultiGraficos : public QDialog, private TControlesDoSelecionaMultiGraficos {
+public:
+    explicit TFSelecionaMultiGraficos(QWidget* pai = nullptr);
+
+    const TControlesDoSelecionaMultiGraficos& Controles() const { return *this; }
+    // The picker's own copy of the item's charts, in the grid's order, and what the user changed in it.
+    const tArrayGraficos& Graficos() const { return GraficosDoItem; }
+    // The item whose charts the picker shows; the picker works on a copy of its list.
+    void DefineItem(tItemMultiGraficos* Item) {
+        ItemMultiGrafico = Item;
+        GraficosDoItem = Item->Graficos;
+    }
+    bool SelecaoFoiMudada() const { return SelecaoMudou; }
+    bool OrdemFoiMudada() const { return OrdemMudou; }
 
     // Fills the grid from GraficosDoItem (Pares: each chart shows a pair of variables) and fixes the height.
     void MontaGrade(tItemMultiGraficos* Item, bool Pares);
@@ -54,6 +63,11 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    tItemMultiGraficos* ItemMultiGrafico = nullptr;
+    tArrayGraficos GraficosDoItem;
+    bool SelecaoMudou = false;
+    bool OrdemMudou = false;
+
     void atualizaBotoes();
     void mostraInclusao(int Linha);
 };

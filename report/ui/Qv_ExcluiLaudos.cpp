@@ -68,6 +68,8 @@ void TfExcluiLaudos::PreencheLista(const QStringList& Nomes) {
     }
 }
 
+int TfExcluiLaudos::NumeroDeEntradas() const { return ListaTabs->count(); }
+
 QList<int> TfExcluiLaudos::Marcados() const {
     QList<int> r;
     for (int i = 0; i < ListaTabs->count(); ++i)

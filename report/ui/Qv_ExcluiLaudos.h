@@ -15,20 +15,27 @@ int AlturaExcluiLaudos(int Entradas);
 // inside the screen when it would pass its bottom or right edge.
 QRect GeometriaExcluiLaudos(QPoint Canto, QSize Dialogo, QSize Tela);
 
-class TfExcluiLaudos : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfExcluiLaudos(QWidget* pai = nullptr);
-
+// The dialog's controls: a private base, reached by tests through Controles().
+struct TControlesDoExcluiLaudos {
     QListWidget* ListaTabs = nullptr;
     QPushButton* btnSelecionarTodos = nullptr;
     QPushButton* BtnDesmarcarTodos = nullptr;
     QPushButton* BtnInverterMarcacao = nullptr;
     QPushButton* btnCancelar = nullptr;
     QPushButton* BtnConfirmaExclusao = nullptr;
+};
+
+class TfExcluiLaudos : public QDialog, private TControlesDoExcluiLaudos {
+    Q_OBJECT
+public:
+    explicit TfExcluiLaudos(QWidget* pai = nullptr);
+
+    const TControlesDoExcluiLaudos& Controles() const { return *this; }
 
     // One unchecked entry per name, in order.
     void PreencheLista(const QStringList& Nomes);
+    // How many entries the list holds.
+    int NumeroDeEntradas() const;
     // The indices of the checked entries, in list order.
     QList<int> Marcados() const;
     // Sizes the dialog for its list and keeps it inside a screen of size Tela (the screen under the dialog when

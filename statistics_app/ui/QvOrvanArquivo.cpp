@@ -219,7 +219,7 @@ void TFOrvan::NovaPlanilha() {
             TabSetOrvan->setCurrentIndex(0);
             // A new project starts from the user's templates of header, footer and summary.
             TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-            f->Dados.CarregaModelosDeTexto(f->Cfg);
+            f->Dados().CarregaModelosDeTexto(f->Cfg());
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
             if (Pesquisa) Pesquisa->NumeroDeModelos = 0;

@@ -50,7 +50,7 @@ void TFOrvan::ActionConfigurarRelatorioExecute() {
     }
     GridAmostra->EncerraEdicao();
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    f->PageControl->setCurrentIndex(2);
+    f->Controles().PageControl->setCurrentIndex(2);
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
     const uint8_t c = f->ConfiguraRelatorio(laudo ? &laudo->Documento : nullptr);
     DefineEstadoDeAlteracao(uint8_t(c | Alteracoes.Estado()));

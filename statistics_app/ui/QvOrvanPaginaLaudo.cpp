@@ -1050,7 +1050,7 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
         }
         editor.MostraMarcadores = mostrava;
         // The editor lives only for this rewrite.
-        for (const auto& i : FormConfiguraRelatorio()->Dados.ListaDeItens())
+        for (const auto& i : FormConfiguraRelatorio()->Dados().ListaDeItens())
             if (i->Editor == &editor) i->Editor = nullptr;
         GridItensLaudo->setCurrentCell(r, 2);
         break;

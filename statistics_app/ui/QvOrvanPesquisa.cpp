@@ -375,7 +375,7 @@ bool TFOrvan::EscolheModelo() {
              QStringLiteral("  Cancelar ")},
             0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
         if (r != rjSim) return false;
-        f->PageControl->setCurrentIndex(2);
+        f->Controles().PageControl->setCurrentIndex(2);
         if (f->ConfiguraRelatorio(DocumentoDoLaudoAtual()) == 0) return false;
     }
     // The choice prepared the items of the list it found; the first choice of a session finds the list before the

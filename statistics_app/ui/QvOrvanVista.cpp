@@ -718,7 +718,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
     dlg.move(QCursor::pos());
     if (ExecutaModal(dlg) != rjSim) return;
 
-    QList<bool> marcados(dlg.ListaTabs->count(), false);
+    QList<bool> marcados(dlg.NumeroDeEntradas(), false);
     for (int i : dlg.Marcados()) marcados[i] = true;
     const int n = int(std::count(marcados.begin(), marcados.end(), true));
     if (n == 0) {

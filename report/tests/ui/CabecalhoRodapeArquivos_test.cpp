@@ -50,7 +50,7 @@ protected:
         escreve(Camada::Cabecalho, QStringLiteral("Cabeçalho original"));
         escreve(Camada::Rodape, QStringLiteral("Rodapé original"));
         f->GuardaTextos();
-        f->Dados.Alteracoes = 0;
+        f->Dados().Alteracoes = 0;
     }
     void TearDown() override {
         f.reset();
@@ -66,10 +66,10 @@ protected:
         RestauraServicosItens();
     }
     void escreve(Camada c, const QString& texto) {
-        QTextDocument* d = f->Cfg.CabecalhoERodape.camada(c);
+        QTextDocument* d = f->Cfg().CabecalhoERodape.camada(c);
         d->setPlainText(texto);
     }
-    QString texto(Camada c) const { return f->Cfg.CabecalhoERodape.camada(c)->toPlainText(); }
+    QString texto(Camada c) const { return f->Cfg().CabecalhoERodape.camada(c)->toPlainText(); }
     // A template file whose header and footer hold Texto.
     QString modelo(const QString& Nome, const QString& Texto) {
         DocumentoRico d;
@@ -108,15 +108,15 @@ TEST_F(CabecalhoRodapeArquivos, LerModeloPoeNoEditorEGuardaAPasta) {
     TGravadorJanelas g;
     const QString arquivo = modelo(QStringLiteral("meu.orl"), QStringLiteral("Cabeçalho lido"));
     g.Roteiros << escolhe(arquivo);
-    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho lido"));
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
     EXPECT_EQ(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathCabec"), {}),
               QFileInfo(arquivo).absolutePath());
-    EXPECT_TRUE(f->Dados.Alteracoes & AlteracaoCabecalho);
+    EXPECT_TRUE(f->Dados().Alteracoes & AlteracaoCabecalho);
 
     g.Roteiros << escolhe(arquivo);
-    f->ExecutaNoEditor(f->WPRodape, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    f->ExecutaNoEditor(f->Controles().WPRodape, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Cabeçalho lido"));
     EXPECT_FALSE(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathRodape"), {}).isEmpty());
 }
@@ -131,7 +131,7 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
     TGravadorJanelas g({mrYes, mrNo});
     int vezes = 0;
     g.Roteiros << escolhe(ruim, &vezes) << escolhe(ruim, &vezes);
-    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(vezes, 2);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_EQ(g.Mensagens[0].TextoSimples,
@@ -143,19 +143,19 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
 
 TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
     RelatorioEditavel = false;
-    f->DefineEditorAtual(f->WPCabecalho);
-    EXPECT_FALSE(f->ActLerCabecalhoRedape->isEnabled());
-    EXPECT_TRUE(f->ActGravaCabecalhoRodape->isEnabled());
-    EXPECT_TRUE(f->ActImprimeCabecalhoRodape->isEnabled());
-    f->DefineEditorAtual(f->WPResumoTecnico);
-    EXPECT_FALSE(f->ActLeResumoTecnico->isEnabled());
-    EXPECT_TRUE(f->ActGravaResumoTecnico->isEnabled());
+    f->DefineEditorAtual(f->Controles().WPCabecalho);
+    EXPECT_FALSE(f->Controles().ActLerCabecalhoRedape->isEnabled());
+    EXPECT_TRUE(f->Controles().ActGravaCabecalhoRodape->isEnabled());
+    EXPECT_TRUE(f->Controles().ActImprimeCabecalhoRodape->isEnabled());
+    f->DefineEditorAtual(f->Controles().WPResumoTecnico);
+    EXPECT_FALSE(f->Controles().ActLeResumoTecnico->isEnabled());
+    EXPECT_TRUE(f->Controles().ActGravaResumoTecnico->isEnabled());
 }
 
 TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
     TGravadorJanelas g({mrYes}, mrYes);
     g.Roteiros << escolhe(pasta.filePath(QStringLiteral("modelo.rtf")));
-    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute);
+    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute);
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("modelo.rtf"))));
     ASSERT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("modelo.orl"))));
     DocumentoRico lido;
@@ -166,10 +166,10 @@ TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
 TEST_F(CabecalhoRodapeArquivos, ImprimirCabecalhoDeixaOCorpoVazio) {
     const QString pdf = pasta.filePath(QStringLiteral("c.pdf"));
     impressora.setOutputFileName(pdf);
-    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute);
-    EXPECT_TRUE(f->Cfg.CabecalhoERodape.corpo()->toPlainText().isEmpty());
+    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute);
+    EXPECT_TRUE(f->Cfg().CabecalhoERodape.corpo()->toPlainText().isEmpty());
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
-    EXPECT_EQ(f->WPCabecalho->camada(), Camada::Cabecalho);
+    EXPECT_EQ(f->Controles().WPCabecalho->camada(), Camada::Cabecalho);
     EXPECT_EQ(impressora.docName(), QStringLiteral("Orvan Vivo - Cabeçalho do laudo"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
@@ -177,63 +177,64 @@ TEST_F(CabecalhoRodapeArquivos, ImprimirCabecalhoDeixaOCorpoVazio) {
 
 TEST_F(CabecalhoRodapeArquivos, LimparPorPagina) {
     TGravadorJanelas g({mrYes, mrYes});
-    f->PageControl->setCurrentWidget(f->TabItens);
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
     f->ActLimparExecute();
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
 
-    f->EditMargemEsquerda->DefineTwips(2000);
-    f->PageControl->setCurrentWidget(f->TabPagina);
+    f->Controles().EditMargemEsquerda->DefineTwips(2000);
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     f->ActLimparExecute();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(texto(Camada::Cabecalho).isEmpty());
     EXPECT_TRUE(texto(Camada::Rodape).isEmpty());
-    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 2000);
+    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 2000);
 
-    f->Cfg.ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo"));
-    f->PageControl->setCurrentWidget(f->TabResumoTecnico);
+    f->Cfg().ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo"));
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
     f->ActLimparExecute();
     EXPECT_EQ(g.Mensagens.size(), 2);
-    EXPECT_TRUE(f->Cfg.ResumoTecnico.corpo()->toPlainText().isEmpty());
-    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 2000);
-    EXPECT_EQ(f->Cfg.ResumoTecnico.pagina.margemEsquerda, 2000);
+    EXPECT_TRUE(f->Cfg().ResumoTecnico.corpo()->toPlainText().isEmpty());
+    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 2000);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 2000);
 }
 
 TEST_F(CabecalhoRodapeArquivos, RestaurarDevolveOTextoDaAbertura) {
     TGravadorJanelas g({mrYes, mrYes, mrNo});
     escreve(Camada::Cabecalho, QStringLiteral("Mudado"));
     escreve(Camada::Rodape, QStringLiteral("Mudado"));
-    f->PageControl->setCurrentWidget(f->TabPagina);
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     // No editor current: the name is empty and nothing comes back.
     f->DefineEditorAtual(nullptr);
     f->ActRestaurarExecute();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Este comando vai restaurar o  com")));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->WPRodape);
+    f->DefineEditorAtual(f->Controles().WPRodape);
     f->ActRestaurarExecute();
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->WPCabecalho);
+    f->DefineEditorAtual(f->Controles().WPCabecalho);
     f->ActRestaurarExecute(); // answered No
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
 }
 
 TEST_F(CabecalhoRodapeArquivos, LegendasDosMenusPorEditor) {
-    f->DefineEditorAtual(f->WPCabecalho);
+    f->DefineEditorAtual(f->Controles().WPCabecalho);
     f->PopupMenuCabecRodapePopup();
-    EXPECT_EQ(f->ActLerCabecalhoRedape->text(), QStringLiteral("Ler cabeçalho de arquivo"));
-    EXPECT_EQ(f->ActGravaCabecalhoRodape->text(), QStringLiteral("Gravar cabeçalho em arquivo"));
-    EXPECT_EQ(f->ActImprimeCabecalhoRodape->text(), QStringLiteral("Imprimir cabeçalho"));
-    EXPECT_EQ(f->ActGravaCabecalhoRodape->toolTip(),
+    EXPECT_EQ(f->Controles().ActLerCabecalhoRedape->text(), QStringLiteral("Ler cabeçalho de arquivo"));
+    EXPECT_EQ(f->Controles().ActGravaCabecalhoRodape->text(), QStringLiteral("Gravar cabeçalho em arquivo"));
+    EXPECT_EQ(f->Controles().ActImprimeCabecalhoRodape->text(), QStringLiteral("Imprimir cabeçalho"));
+    EXPECT_EQ(f->Controles().ActGravaCabecalhoRodape->toolTip(),
               QStringLiteral(" Permite gravar (salvar) o cabeçalho para uso posterior"));
-    f->DefineEditorAtual(f->WPRodape);
+    f->DefineEditorAtual(f->Controles().WPRodape);
     f->PopupMenuCabecRodapePopup();
-    EXPECT_EQ(f->ActLerCabecalhoRedape->text(), QStringLiteral("Ler rodapé de arquivo"));
-    EXPECT_EQ(f->ActImprimeCabecalhoRodape->toolTip(), QStringLiteral(" Envia conteúdo do rodapé para impressão"));
-    const QList<QAction*> itens = f->PopupMenuResTec->actions();
+    EXPECT_EQ(f->Controles().ActLerCabecalhoRedape->text(), QStringLiteral("Ler rodapé de arquivo"));
+    EXPECT_EQ(f->Controles().ActImprimeCabecalhoRodape->toolTip(),
+              QStringLiteral(" Envia conteúdo do rodapé para impressão"));
+    const QList<QAction*> itens = f->Controles().PopupMenuResTec->actions();
     ASSERT_EQ(itens.size(), 13); // ten commands and three separators
-    EXPECT_EQ(itens.last(), f->ActImprimeResumoTecnico);
+    EXPECT_EQ(itens.last(), f->Controles().ActImprimeResumoTecnico);
     EXPECT_TRUE(itens[1]->isSeparator());
     EXPECT_TRUE(itens[6]->isSeparator());
     EXPECT_TRUE(itens[9]->isSeparator());
@@ -243,9 +244,9 @@ TEST_F(CabecalhoRodapeArquivos, TipoDoArquivoMudaONome) {
     EXPECT_EQ(TFormConfiguraRelatorio::FiltroDosModelos(),
               QStringLiteral("Arquivos de cabeçalho/rodapé/Resumo técnico do Orvan Vivo  (*.orl)|*.orl|"
                              "Arquivos Rich Text  (*.RTF)|*.RTF|Qualquer arquivo  (*.*)|*.*|"));
-    f->DialogAbrirArquivo->setOption(QFileDialog::DontUseNativeDialog);
+    f->Controles().DialogAbrirArquivo->setOption(QFileDialog::DontUseNativeDialog);
     f->DialogAbrirArquivoTypeChange(QStringLiteral("Arquivos Rich Text  (*.RTF)"));
-    auto* nome = f->DialogAbrirArquivo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* nome = f->Controles().DialogAbrirArquivo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(nome, nullptr);
     EXPECT_EQ(nome->text(), QStringLiteral("*.RTF"));
 }

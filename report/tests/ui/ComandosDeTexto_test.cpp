@@ -82,8 +82,8 @@ protected:
         LigaContextoDosItensDeTeste(ServicosItens());
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
-        f->Cfg.CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
-        f->PageControl->setCurrentWidget(f->TabPagina);
+        f->Cfg().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
+        f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     }
     void TearDown() override {
         f.reset();
@@ -97,7 +97,7 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
     }
-    QTextBlockFormat paragrafo() const { return f->WPRodape->textCursor().blockFormat(); }
+    QTextBlockFormat paragrafo() const { return f->Controles().WPRodape->textCursor().blockFormat(); }
 
     QTemporaryDir pasta;
     struct {
@@ -112,8 +112,8 @@ protected:
 } // namespace
 
 TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
-    f->DefineEditorAtual(f->WPRodape);
-    f->Dados.Alteracoes = 0;
+    f->DefineEditorAtual(f->Controles().WPRodape);
+    f->Dados().Alteracoes = 0;
     f->Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 57);
     f->Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
@@ -125,7 +125,7 @@ TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
     f->Comando(tComandoDeTexto::ActMaisEspacoAntes)->trigger();
     f->Comando(tComandoDeTexto::ActMenosEspacoAntes)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().topMargin()), 0);
-    EXPECT_TRUE(f->Dados.Alteracoes & AlteracaoRodape);
+    EXPECT_TRUE(f->Dados().Alteracoes & AlteracaoRodape);
     f->Comando(tComandoDeTexto::ActEliminaRecuos)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 0);
 }
@@ -140,51 +140,51 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->show();
-        f->PageControl->setCurrentWidget(f->TabPagina);
+        f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        f->Dados.Alteracoes = 0;
-        QTest::mouseClick(f->WPCabecalho->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTest::keyClicks(f->WPCabecalho, QStringLiteral("abc"));
-        EXPECT_EQ(f->Dados.Alteracoes & AlteracaoCabecalho, AlteracaoCabecalho);
+        f->Dados().Alteracoes = 0;
+        QTest::mouseClick(f->Controles().WPCabecalho->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClicks(f->Controles().WPCabecalho, QStringLiteral("abc"));
+        EXPECT_EQ(f->Dados().Alteracoes & AlteracaoCabecalho, AlteracaoCabecalho);
         using enum tComandoDeTexto;
         for (tComandoDeTexto comando :
              {ActItalico, ActSublinhado, ActRiscado, ActSobrescrito, ActSubscrito, ActAlingnCentro}) {
             SCOPED_TRACE(NomeDoComandoDeTexto(comando));
-            f->DefineEditorAtual(f->WPRodape);
-            f->Dados.Alteracoes = 0;
+            f->DefineEditorAtual(f->Controles().WPRodape);
+            f->Dados().Alteracoes = 0;
             f->Comando(comando)->trigger();
-            EXPECT_EQ(f->Dados.Alteracoes, AlteracaoRodape);
+            EXPECT_EQ(f->Dados().Alteracoes, AlteracaoRodape);
         }
         f->hide();
     }
 }
 
 TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
-    f->FontesInstaladas = {QStringLiteral("Arial")};
-    f->DefineEditorAtual(f->WPRodape);
+    f->DefineFontesInstaladas({QStringLiteral("Arial")});
+    f->DefineEditorAtual(f->Controles().WPRodape);
     int visiveis = 0;
-    for (QAction* a : f->AcoesDeMarcadores) visiveis += a->isVisible();
+    for (QAction* a : f->Controles().AcoesDeMarcadores) visiveis += a->isVisible();
     EXPECT_EQ(visiveis, 1);
     EXPECT_TRUE(f->Comando(tComandoDeTexto::ActMarcadorTracos)->isVisible());
-    EXPECT_EQ(f->EstilosDosEditores[f->WPRodape].size(), 17);
+    EXPECT_EQ(f->EstilosDoEditor(f->Controles().WPRodape).size(), 17);
 
     // A bullet hangs 300 twips.
     f->Comando(tComandoDeTexto::ActMarcadorTracos)->trigger();
-    ASSERT_NE(f->WPRodape->textCursor().currentList(), nullptr);
+    ASSERT_NE(f->Controles().WPRodape->textCursor().currentList(), nullptr);
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 300);
     EXPECT_EQ(PixelsParaTwips(paragrafo().textIndent()), -300);
-    EXPECT_EQ(f->ArrowButtonMarcadores->text(), QStringLiteral("Tipo traço"));
+    EXPECT_EQ(f->Controles().ArrowButtonMarcadores->text(), QStringLiteral("Tipo traço"));
     // the saved text keeps the dash of its own font, not a generic dot
-    EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().stringProperty(PropListaCaractere),
+    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaCaractere),
               QString(QChar(0xAD)));
-    EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
+    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
               QStringLiteral("Arial"));
     f->Comando(tComandoDeTexto::ActItemLetrasMinusculasParentese)->trigger();
-    EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().style(), QTextListFormat::ListLowerAlpha);
-    EXPECT_EQ(f->BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
+    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList()->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_EQ(f->Controles().BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
     f->Comando(tComandoDeTexto::ActCancelaNumeracao)->trigger();
-    EXPECT_EQ(f->WPRodape->textCursor().currentList(), nullptr);
+    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList(), nullptr);
 }
 
 // Without an editor the colour commands only remember the colour and paint its sample.
@@ -192,17 +192,17 @@ TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
     f->DefineEditorAtual(nullptr);
     f->DefineCorDaFonte(255);
     EXPECT_EQ(f->Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
-    EXPECT_EQ(f->ImageCorFonte->property("cor").toULongLong(), 255u);
-    EXPECT_EQ(f->Cfg.CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
-    f->DefineEditorAtual(f->WPRodape);
-    f->WPRodape->selectAll();
+    EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 255u);
+    EXPECT_EQ(f->Cfg().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
+    f->DefineEditorAtual(f->Controles().WPRodape);
+    f->Controles().WPRodape->selectAll();
     f->DefineCorDaFonte(0);
-    EXPECT_EQ(f->WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
-    EXPECT_EQ(f->ImageCorFonte->property("cor").toULongLong(), 0u);
+    EXPECT_EQ(f->Controles().WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 0u);
 }
 
 TEST_F(ComandosDeTextoForm, BordasERegras) {
-    f->DefineEditorAtual(f->WPRodape);
+    f->DefineEditorAtual(f->Controles().WPRodape);
     f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
     f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
@@ -212,7 +212,7 @@ TEST_F(ComandosDeTextoForm, BordasERegras) {
     f->Comando(tComandoDeTexto::ActLinhaGrossa)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 120);
     EXPECT_FALSE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
-    EXPECT_EQ(f->ToolButtonTipoLinha->defaultAction(), f->Comando(tComandoDeTexto::ActLinhaGrossa));
+    EXPECT_EQ(f->Controles().ToolButtonTipoLinha->defaultAction(), f->Comando(tComandoDeTexto::ActLinhaGrossa));
     f->Comando(tComandoDeTexto::ActSemLinha)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 0);
 }
@@ -221,13 +221,13 @@ TEST(SeletorDeTabela, EscolhaEInsercao) {
     TFDefTabela t;
     const int h = t.LadoDaCelula();
     t.Escolhe(QPoint(h / 4, h / 4)); // the first half of the first cell
-    EXPECT_EQ(t.Colunas, 0);
+    EXPECT_EQ(t.NumeroDeColunas(), 0);
     EXPECT_EQ(t.TextoDoStatus(), QStringLiteral("1 coluna × 1 linha"));
-    EXPECT_EQ(t.Colunas, 1);
+    EXPECT_EQ(t.NumeroDeColunas(), 1);
     t.Escolhe(QPoint(3 * h, 2 * h));
     EXPECT_EQ(t.TextoDoStatus(), QStringLiteral("3 colunas × 2 linhas"));
     const QSize antes = t.size();
-    t.Escolhe(QPoint(t.PaintBox1->width() + h, h));
+    t.Escolhe(QPoint(t.Controles().PaintBox1->width() + h, h));
     EXPECT_GT(t.size().width(), antes.width());
 
     EditorRico e;
@@ -235,8 +235,7 @@ TEST(SeletorDeTabela, EscolhaEInsercao) {
     e.defineDocumento(&d);
     d.corpo()->setPlainText(QStringLiteral("Texto"));
     e.moveCursor(QTextCursor::End);
-    t.Colunas = 3;
-    t.Linhas = 2;
+    t.DefineTamanho(3, 2);
     t.InsereTabela(&e);
     EXPECT_EQ(d.corpo()->firstBlock().text(), QStringLiteral("Texto"));
     QTextCursor c(d.corpo());
@@ -250,25 +249,26 @@ TEST(SeletorDeTabela, EscolhaEInsercao) {
 // The first entry of the spacing and indent menus is a title, bold only when it lies well above the point where
 // the space-before menu opened; the space-before title opens its menu again there.
 TEST_F(ComandosDeTextoForm, TitulosDosMenus) {
-    for (QMenu* m : {f->PopupEspacamentoAntes, f->PopupEspacamentoDepois, f->PopupEntreLinhas, f->PopupRecuos}) {
+    for (QMenu* m : {f->Controles().PopupEspacamentoAntes, f->Controles().PopupEspacamentoDepois,
+                     f->Controles().PopupEntreLinhas, f->Controles().PopupRecuos}) {
         auto* titulo = qobject_cast<QWidgetAction*>(m->actions().value(0));
         ASSERT_NE(titulo, nullptr);
         EXPECT_TRUE(titulo->text().startsWith(QStringLiteral("Selecione o ")));
     }
-    QMenu* antes = f->PopupEspacamentoAntes;
+    QMenu* antes = f->Controles().PopupEspacamentoAntes;
     antes->popup(QPoint(100, 300));
     // Shown is what the test needs: whether the offscreen platform also exposes a popup depends on what earlier
     // tests left behind, and waiting for it made the test fail in some orders.
     ASSERT_TRUE(antes->isVisible());
     QApplication::processEvents();
-    EXPECT_EQ(f->PontoDoMenuEspacoAntes, antes->pos());
-    const int y = f->PontoDoMenuEspacoAntes.y();
+    EXPECT_EQ(f->PontoDoMenuEspacoAntes(), antes->pos());
+    const int y = f->PontoDoMenuEspacoAntes().y();
     EXPECT_TRUE(f->TituloDeMenuEmNegrito(y - 26));
     EXPECT_FALSE(f->TituloDeMenuEmNegrito(y - 25));
     antes->hide();
-    f->PontoDoMenuEspacoAntes = {};
+    f->DefinePontoDoMenuEspacoAntes({});
     antes->popup(QPoint(120, 200));
-    const QPoint ponto = f->PontoDoMenuEspacoAntes;
+    const QPoint ponto = f->PontoDoMenuEspacoAntes();
     antes->actions().value(0)->trigger();
     EXPECT_TRUE(antes->isVisible());
     EXPECT_EQ(antes->pos(), ponto);

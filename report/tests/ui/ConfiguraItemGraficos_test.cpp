@@ -689,7 +689,7 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
         EXPECT_TRUE(f.isVisible());
         f.AlternaGrafico(4);
         EXPECT_EQ(f.TextoDasMudancas(), QStringLiteral(" as mudanças na seleção e na ordem dos gráficos?  \r\n"));
-        f.ActConfirmar->trigger();
+        f.Controles().ActConfirmar->trigger();
     })};
     d->PanelSelecionarVarMultGraficosClick();
     EXPECT_EQ(altura, 210);
@@ -704,7 +704,7 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
     gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>([](TFSelecionaMultiGraficos& f) {
         f.BtnIncluirTodosClick();
         f.MoveLinhaGrade(1, 4);
-        f.Actcancelar->trigger();
+        f.Controles().Actcancelar->trigger();
     })};
     d->PanelSelecionarVarMultGraficosClick();
     EXPECT_EQ(m->Graficos[0].VariavelX, 3);
@@ -732,7 +732,7 @@ TEST_F(PaginaMultiGraficos, SeletorComLinhaSemVariavel) {
         EXPECT_EQ(f.GraficoDaLinha(3), 2);
         f.AlternaGrafico(3);
         f.MoveLinhaGrade(3, 1);
-        f.ActConfirmar->trigger();
+        f.Controles().ActConfirmar->trigger();
     })};
     d->PanelSelecionarVarMultGraficosClick();
     ASSERT_EQ(m->Graficos.size(), 4u);

@@ -1023,7 +1023,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
         abre(2);
         int pagina = -1;
         gravador.Roteiros = {RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
-            pagina = f.PageControl->currentIndex();
+            pagina = f.Controles().PageControl->currentIndex();
             f.done(resposta);
         })};
         d->WPExemplo->documento()->corpo()->clear();

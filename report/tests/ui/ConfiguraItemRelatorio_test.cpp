@@ -126,7 +126,7 @@ protected:
 
     std::vector<tItemLaudo*> lista() const {
         std::vector<tItemLaudo*> r;
-        for (const auto& i : form->Dados.ListaDeItens()) r.push_back(i.get());
+        for (const auto& i : form->Dados().ListaDeItens()) r.push_back(i.get());
         return r;
     }
     // Opens the item of the kind for configuration; the script runs on the shown dialog.
@@ -281,9 +281,9 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
 }
 
 TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
-    form->CBNumeracaoIgualATodos->setChecked(true);
-    form->CBAtributosIgualATodos->setChecked(false);
-    form->CBAlinhamentoIgualATodos->setChecked(false);
+    form->Controles().CBNumeracaoIgualATodos->setChecked(true);
+    form->Controles().CBAtributosIgualATodos->setChecked(false);
+    form->Controles().CBAlinhamentoIgualATodos->setChecked(false);
     for (tItemLaudo* i : lista()) i->TituloNumerado = true;
     tItemLaudo* info = form->LocalizaItem(1);
     const int r = configura(1, [](TFConfiguraItemRelatorio& d) {
@@ -456,8 +456,8 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
 }
 
 TEST_F(DialogoDoItem, ExemploComCabecalhoERodapeDoRelatorio) {
-    form->Cfg.CabecalhoERodape.cabecalho()->setPlainText(QStringLiteral("Cabeçalho da firma"));
-    form->Cfg.CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé da firma"));
+    form->Cfg().CabecalhoERodape.cabecalho()->setPlainText(QStringLiteral("Cabeçalho da firma"));
+    form->Cfg().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé da firma"));
     configura(1, [](TFConfiguraItemRelatorio& d) {
         const DocumentoRico& doc = *d.WPExemplo->documento();
         EXPECT_TRUE(doc.corpo()->toPlainText().contains(QStringLiteral("Sistema Orvan Vivo")));
@@ -593,9 +593,9 @@ TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.legenda);
-        form->CBNumeracaoIgualATodos->setChecked(c.numeracao);
-        form->CBAlinhamentoIgualATodos->setChecked(c.alinhamento);
-        form->CBAtributosIgualATodos->setChecked(c.fonte);
+        form->Controles().CBNumeracaoIgualATodos->setChecked(c.numeracao);
+        form->Controles().CBAlinhamentoIgualATodos->setChecked(c.alinhamento);
+        form->Controles().CBAtributosIgualATodos->setChecked(c.fonte);
         dialogo->MontaAvisoTitulos();
         const QString legenda = QString::fromUtf8(c.legenda);
         EXPECT_EQ(dialogo->LConfiguracaoTitulos->text(), legenda);
@@ -824,15 +824,15 @@ TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
 }
 
 TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
-    form->CBNumeracaoIgualATodos->setChecked(false);
-    form->CBAlinhamentoIgualATodos->setChecked(false);
-    form->CBAtributosIgualATodos->setChecked(false);
+    form->Controles().CBNumeracaoIgualATodos->setChecked(false);
+    form->Controles().CBAlinhamentoIgualATodos->setChecked(false);
+    form->Controles().CBAtributosIgualATodos->setChecked(false);
     dialogo->MontaAvisoTitulos();
     TGravadorJanelas gravador;
     int pagina = -1;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
-        pagina = f.PageControl->currentIndex();
-        f.CBNumeracaoIgualATodos->setChecked(true);
+        pagina = f.Controles().PageControl->currentIndex();
+        f.Controles().CBNumeracaoIgualATodos->setChecked(true);
         f.ActConfirmarExecute();
     });
     dialogo->LConfiguracaoTitulosDblClick();
@@ -866,8 +866,8 @@ protected:
         c.insertText(QStringLiteral("x")); // something the user could undo
         janela.documento = &laudo;
         form->DefineJanelaPrincipal(&janela);
-        for (QCheckBox* c :
-             {form->CBNumeracaoIgualATodos, form->CBAlinhamentoIgualATodos, form->CBAtributosIgualATodos})
+        for (QCheckBox* c : {form->Controles().CBNumeracaoIgualATodos, form->Controles().CBAlinhamentoIgualATodos,
+                             form->Controles().CBAtributosIgualATodos})
             c->setChecked(false);
         texto = laudo.corpo()->toPlainText();
         tamanho = tamanhoEm(laudo, QStringLiteral("Sistema"));
@@ -914,7 +914,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
     EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem, true), 21);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_TRUE(laudoIntacto());
-    EXPECT_FALSE(form->Dados.GradeAlterada);
+    EXPECT_FALSE(form->Dados().GradeAlterada);
     EXPECT_EQ(form->ConfiguraItem(nullptr, false), mrCancel);
 }
 
@@ -924,7 +924,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAoItemReescreveNoLugarSemDesfazer) {
     EXPECT_EQ(laudo.corpo()->toPlainText(), texto) << "the same text, in its place";
     EXPECT_TRUE(laudo.existeMarcador(form->LocalizaItem(2)->Codigo));
     EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
-    EXPECT_TRUE(form->Dados.GradeAlterada);
+    EXPECT_TRUE(form->Dados().GradeAlterada);
     EXPECT_EQ(form->LocalizaItem(1)->Editor, nullptr);
     EXPECT_EQ(reescritas, 0);
 }
@@ -945,7 +945,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemForaDoLaudoNaoEntraNele) {
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
     EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
     EXPECT_TRUE(laudoIntacto()) << "no title option is shared: nothing is rewritten";
-    form->CBNumeracaoIgualATodos->setChecked(true);
+    form->Controles().CBNumeracaoIgualATodos->setChecked(true);
     EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
     EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
     EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
@@ -963,12 +963,12 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
     EXPECT_TRUE(laudoIntacto());
     EXPECT_TRUE(laudo.corpo()->isUndoAvailable());
-    EXPECT_FALSE(form->Dados.GradeAlterada);
+    EXPECT_FALSE(form->Dados().GradeAlterada);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 10);
 
     // From the item grid while the sheet is in view: the report is out of view, configured for later.
     planilhaEmVista = true;
-    form->SelecionaLinha(form->Dados.LinhaDoItem(form->LocalizaItem(1)->Codigo));
+    form->SelecionaLinha(form->Dados().LinhaDoItem(form->LocalizaItem(1)->Codigo));
     bool semImprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         semImprimir = !d.BtnImprimirItem->isVisibleTo(&d);

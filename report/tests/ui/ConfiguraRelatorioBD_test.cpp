@@ -82,10 +82,10 @@ protected:
         f = std::make_unique<TFormConfiguraRelatorio>();
         f->DefineJanelaPrincipal(&janela);
         f->PreparaPaginaBD();
-        f->TabSetTabelas->setCurrentIndex(1);
-        f->TabSetTabelas->setCurrentIndex(0);
+        f->Controles().TabSetTabelas->setCurrentIndex(1);
+        f->Controles().TabSetTabelas->setCurrentIndex(0);
         relatorios.pedidos.clear();
-        f->Dados.Alteracoes = 0;
+        f->Dados().Alteracoes = 0;
     }
 
     QTemporaryDir pasta;
@@ -103,27 +103,27 @@ protected:
 } // namespace
 
 TEST_F(ConfiguraRelatorioBD, SemSecaoLayoutAsCaixasMostramOsPadroes) {
-    EXPECT_TRUE(f->CBIncluirCabecalhoRelatorio->isChecked());
-    EXPECT_TRUE(f->CBIncluirRodapeRelatorio->isChecked());
-    EXPECT_TRUE(f->CBIncluirCabecalhoTabelaDados->isChecked());
-    EXPECT_FALSE(f->CBIncluirNumeroRegistrosTabelaDados->isChecked());
-    EXPECT_TRUE(f->CBImprimirTabelaDadosComCoresFundoPlanilha->isChecked());
-    EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isChecked());
-    EXPECT_TRUE(f->BtnTabelaCentro->isChecked());
-    EXPECT_EQ(f->GBCabecalhoERodape->title(), QStringLiteral("Configurar TABELA de dados:"));
-    EXPECT_EQ(f->NotebookBD->currentIndex(), 0);
-    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Tabela.FonteCabecalho);
-    EXPECT_EQ(f->ComboFontSizeDB->currentText(), QStringLiteral("11"));
+    EXPECT_TRUE(f->Controles().CBIncluirCabecalhoRelatorio->isChecked());
+    EXPECT_TRUE(f->Controles().CBIncluirRodapeRelatorio->isChecked());
+    EXPECT_TRUE(f->Controles().CBIncluirCabecalhoTabelaDados->isChecked());
+    EXPECT_FALSE(f->Controles().CBIncluirNumeroRegistrosTabelaDados->isChecked());
+    EXPECT_TRUE(f->Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->isChecked());
+    EXPECT_FALSE(f->Controles().CBNumerarFichas_a_Direita->isChecked());
+    EXPECT_TRUE(f->Controles().BtnTabelaCentro->isChecked());
+    EXPECT_EQ(f->Controles().GBCabecalhoERodape->title(), QStringLiteral("Configurar TABELA de dados:"));
+    EXPECT_EQ(f->Controles().NotebookBD->currentIndex(), 0);
+    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Tabela.FonteCabecalho);
+    EXPECT_EQ(f->Controles().ComboFontSizeDB->currentText(), QStringLiteral("11"));
 }
 
 TEST_F(ConfiguraRelatorioBD, LegendasDasFichas) {
     relatorios.vista = VistaFichas;
     f->PreparaPaginaBD();
-    EXPECT_EQ(f->NotebookBD->currentIndex(), 1);
-    EXPECT_EQ(f->GBCabecalhoERodape->title(), QStringLiteral("Configurar FICHAS de dados:"));
-    EXPECT_EQ(f->BtnTabelaAEsquerda->text(), QStringLiteral("Fichas à esquerda"));
-    EXPECT_EQ(f->TabSetTabelas->tabText(2), QStringLiteral("  Numeração das fichas "));
-    EXPECT_EQ(f->TabSetTabelas->tabText(3), QStringLiteral("  Nomes dos campos  "));
+    EXPECT_EQ(f->Controles().NotebookBD->currentIndex(), 1);
+    EXPECT_EQ(f->Controles().GBCabecalhoERodape->title(), QStringLiteral("Configurar FICHAS de dados:"));
+    EXPECT_EQ(f->Controles().BtnTabelaAEsquerda->text(), QStringLiteral("Fichas à esquerda"));
+    EXPECT_EQ(f->Controles().TabSetTabelas->tabText(2), QStringLiteral("  Numeração das fichas "));
+    EXPECT_EQ(f->Controles().TabSetTabelas->tabText(3), QStringLiteral("  Nomes dos campos  "));
     EXPECT_EQ(relatorios.pedidos, QStringList({QStringLiteral("fichas 1111")}));
 }
 
@@ -131,85 +131,85 @@ TEST_F(ConfiguraRelatorioBD, LegendasDasFichas) {
 // moves the tab set off tab 3.
 TEST_F(ConfiguraRelatorioBD, Aba3RecusadaComCoresDaPlanilha) {
     TGravadorMensagens gravador;
-    f->TabSetTabelas->setCurrentIndex(3);
-    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 0);
+    f->Controles().TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 0);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(
         gravador.Mensagens[0].TextoSimples,
         QStringLiteral("Para poder selecionar as características dos títulos da tabela, \r\ndesmarque a opção [x] ") +
-            f->CBImprimirTabelaDadosComCoresFundoPlanilha->text().trimmed());
-    f->CBImprimirTabelaDadosComCoresFundoPlanilha->setChecked(false);
-    f->TabSetTabelas->setCurrentIndex(3);
-    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 3);
-    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Tabela.FonteTitulos);
+            f->Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->text().trimmed());
+    f->Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->setChecked(false);
+    f->Controles().TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 3);
+    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Tabela.FonteTitulos);
 
     relatorios.vista = VistaFichas;
     f->PreparaPaginaBD();
-    f->CBUsarCoresPlanilhaNasFichas->setChecked(false);
-    f->TabSetTabelas->setCurrentIndex(2);
-    f->TabSetTabelas->setCurrentIndex(3);
-    ASSERT_EQ(f->TabSetTabelas->currentIndex(), 3);
-    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Fichas.FonteNomes);
-    f->CBUsarCoresPlanilhaNasFichas->setChecked(true);
-    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 2);
-    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Fichas.FonteNumeracao);
+    f->Controles().CBUsarCoresPlanilhaNasFichas->setChecked(false);
+    f->Controles().TabSetTabelas->setCurrentIndex(2);
+    f->Controles().TabSetTabelas->setCurrentIndex(3);
+    ASSERT_EQ(f->Controles().TabSetTabelas->currentIndex(), 3);
+    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Fichas.FonteNomes);
+    f->Controles().CBUsarCoresPlanilhaNasFichas->setChecked(true);
+    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 2);
+    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Fichas.FonteNumeracao);
     gravador.Mensagens.clear();
-    f->TabSetTabelas->setCurrentIndex(3);
-    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 2);
+    f->Controles().TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 2);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(
         QStringLiteral("Para poder selecionar as características dos nomes dos campos, \r\n")));
 }
 
 TEST_F(ConfiguraRelatorioBD, CaixasDependentesSeguemASuaCaixa) {
-    f->CBIncluirNumeroRegistrosTabelaDados->setChecked(true);
-    f->CBIncluirCabecalhoTabelaDados->setChecked(false);
-    for (QCheckBox* c : {f->CBIncluirNomeBDadosTabelaDados, f->CBIncluirNomeUsuarioTabelaDados,
-                         f->CBIncluirNumeroRegistrosTabelaDados})
+    f->Controles().CBIncluirNumeroRegistrosTabelaDados->setChecked(true);
+    f->Controles().CBIncluirCabecalhoTabelaDados->setChecked(false);
+    for (QCheckBox* c : {f->Controles().CBIncluirNomeBDadosTabelaDados, f->Controles().CBIncluirNomeUsuarioTabelaDados,
+                         f->Controles().CBIncluirNumeroRegistrosTabelaDados})
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_TRUE(f->CBIncluirNumeroRegistrosTabelaDados->isChecked()); // values kept
-    EXPECT_TRUE(f->LayoutBD.Tabela.NumeroRegistros);
-    EXPECT_TRUE(f->CBApenasDataTabDados->isEnabled());
-    EXPECT_FALSE(f->LayoutBD.Tabela.IncluirCabecalho);
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_TRUE(f->Controles().CBIncluirNumeroRegistrosTabelaDados->isChecked()); // values kept
+    EXPECT_TRUE(f->LayoutBD().Tabela.NumeroRegistros);
+    EXPECT_TRUE(f->Controles().CBApenasDataTabDados->isEnabled());
+    EXPECT_FALSE(f->LayoutBD().Tabela.IncluirCabecalho);
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("planilha 1110"));
 
     relatorios.vista = VistaFichas;
     f->PreparaPaginaBD();
-    f->CBIncluiData_e_HoraFichas->setChecked(false);
-    EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
-    f->CBIncluiData_e_HoraFichas->setChecked(true);
-    EXPECT_TRUE(f->CBApenasDataFichas->isEnabled());
-    f->CBIncluirCabecalhoFichasDados->setChecked(false);
-    EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
-    EXPECT_FALSE(f->CBIncluirNumeroDeFichasDados->isEnabled());
-    f->CBNumerarFichasDados->setChecked(false);
-    EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isEnabled());
+    f->Controles().CBIncluiData_e_HoraFichas->setChecked(false);
+    EXPECT_FALSE(f->Controles().CBApenasDataFichas->isEnabled());
+    f->Controles().CBIncluiData_e_HoraFichas->setChecked(true);
+    EXPECT_TRUE(f->Controles().CBApenasDataFichas->isEnabled());
+    f->Controles().CBIncluirCabecalhoFichasDados->setChecked(false);
+    EXPECT_FALSE(f->Controles().CBApenasDataFichas->isEnabled());
+    EXPECT_FALSE(f->Controles().CBIncluirNumeroDeFichasDados->isEnabled());
+    f->Controles().CBNumerarFichasDados->setChecked(false);
+    EXPECT_FALSE(f->Controles().CBNumerarFichas_a_Direita->isEnabled());
     EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("fichas 1110"));
-    f->CBIncluirRodapeRelatorio->setChecked(false);
-    EXPECT_FALSE(f->LayoutBD.IncluirRodape);
+    f->Controles().CBIncluirRodapeRelatorio->setChecked(false);
+    EXPECT_FALSE(f->LayoutBD().IncluirRodape);
     EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("fichas 1010"));
 }
 
 // The table's alignment is kept apart from the cards' and survives a new start.
 TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
-    f->BtnTabelaADireita->click();
-    EXPECT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaDireita);
-    EXPECT_EQ(f->LayoutBD.Fichas.Alinhamento, AlinhaCentro);
+    f->Controles().BtnTabelaADireita->click();
+    EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaDireita);
+    EXPECT_EQ(f->LayoutBD().Fichas.Alinhamento, AlinhaCentro);
     f->GravaOpcoes();
     EXPECT_EQ(bancos->ReadInteger(QStringLiteral("Layout"), QStringLiteral("TDATB"), 0), 2);
     LayoutRelatorioBD() = TLayoutRelatorioBD();
     novoFormulario();
-    EXPECT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaDireita);
-    EXPECT_TRUE(f->BtnTabelaADireita->isChecked());
+    EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaDireita);
+    EXPECT_TRUE(f->Controles().BtnTabelaADireita->isChecked());
     relatorios.vista = VistaFichas;
     f->PreparaPaginaBD();
-    EXPECT_TRUE(f->BtnTabelaCentro->isChecked());
+    EXPECT_TRUE(f->Controles().BtnTabelaCentro->isChecked());
 }
 
 TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
     TGravadorJanelas gravador;
-    const tFonteComFundo antes = *f->FonteBDAtual;
+    const tFonteComFundo antes = *f->FonteBDEmEdicao();
     for (void (TFormConfiguraRelatorio::*popup)() :
          {&TFormConfiguraRelatorio::PopupCorFonteBDPopup, &TFormConfiguraRelatorio::PopupCorFundoBDPopup,
           &TFormConfiguraRelatorio::PopupCorLinhasBDPopup}) {
@@ -219,10 +219,10 @@ TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
         });
         ((*f).*popup)();
     }
-    EXPECT_EQ(f->FonteBDAtual->Cor, antes.Cor);
-    EXPECT_EQ(f->FonteBDAtual->CorDeFundo, antes.CorDeFundo);
-    EXPECT_EQ(f->LayoutBD.Tabela.CorLinhas, TCor(0));
-    EXPECT_EQ(f->Dados.Alteracoes, 0);
+    EXPECT_EQ(f->FonteBDEmEdicao()->Cor, antes.Cor);
+    EXPECT_EQ(f->FonteBDEmEdicao()->CorDeFundo, antes.CorDeFundo);
+    EXPECT_EQ(f->LayoutBD().Tabela.CorLinhas, TCor(0));
+    EXPECT_EQ(f->Dados().Alteracoes, 0);
     EXPECT_TRUE(relatorios.pedidos.isEmpty());
 
     // Confirmed: the colour goes in; black as a background means white.
@@ -231,51 +231,51 @@ TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
         s.SBConfirmaClick();
     });
     f->PopupCorFonteBDPopup();
-    EXPECT_EQ(f->FonteBDAtual->Cor, TCor(255));
+    EXPECT_EQ(f->FonteBDEmEdicao()->Cor, TCor(255));
     gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
         s.ColorPicker->DefineCorSelecionada(0);
         s.SBConfirmaClick();
     });
     f->PopupCorFundoBDPopup();
-    EXPECT_EQ(f->FonteBDAtual->CorDeFundo, TCor(16777215));
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(f->FonteBDEmEdicao()->CorDeFundo, TCor(16777215));
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(relatorios.pedidos.size(), 2);
 }
 
 TEST_F(ConfiguraRelatorioBD, BarraDeFontes) {
-    tFonteComFundo& r = *f->FonteBDAtual;
+    tFonteComFundo& r = *f->FonteBDEmEdicao();
     struct Caso {
         const char* texto;
         int tamanho;
     };
     for (const Caso& c : {Caso{"abc", 11}, Caso{"14", 14}, Caso{"0", 14}, Caso{"-3", 14}, Caso{"", 14}}) {
-        f->ComboFontSizeDB->setCurrentText(QString::fromLatin1(c.texto));
+        f->Controles().ComboFontSizeDB->setCurrentText(QString::fromLatin1(c.texto));
         f->ActMudaSizeFontDBExecute();
         EXPECT_EQ(r.Tamanho, c.tamanho) << c.texto;
     }
     relatorios.pedidos.clear();
-    f->Dados.Alteracoes = 0;
+    f->Dados().Alteracoes = 0;
     const uint8_t estilo = r.Estilo;
-    f->ActDBNegrito->trigger();
+    f->Controles().ActDBNegrito->trigger();
     EXPECT_EQ(r.Estilo, uint8_t(estilo ^ fsBold));
-    EXPECT_TRUE(f->ActDBNegrito->isChecked() == bool(r.Estilo & fsBold));
+    EXPECT_TRUE(f->Controles().ActDBNegrito->isChecked() == bool(r.Estilo & fsBold));
     EXPECT_EQ(relatorios.pedidos.size(), 2);
-    f->ActDBNegrito->trigger();
+    f->Controles().ActDBNegrito->trigger();
     EXPECT_EQ(r.Estilo, estilo);
     EXPECT_EQ(relatorios.pedidos.size(), 4);
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
 
     // The defaults of the view in force, shown by the toolbar at once.
     r.Tamanho = 30;
-    f->ComboFontSizeDB->setCurrentText(QStringLiteral("30"));
-    f->LayoutBD.Fichas.FonteCabecalho.Tamanho = 29;
-    f->ActCarregarCoresPadrao->trigger();
+    f->Controles().ComboFontSizeDB->setCurrentText(QStringLiteral("30"));
+    f->LayoutBD().Fichas.FonteCabecalho.Tamanho = 29;
+    f->Controles().ActCarregarCoresPadrao->trigger();
     EXPECT_EQ(r.Tamanho, 11);
-    EXPECT_EQ(f->LayoutBD.Fichas.FonteCabecalho.Tamanho, 29);
-    EXPECT_EQ(f->ComboFontSizeDB->currentText(), QStringLiteral("11"));
+    EXPECT_EQ(f->LayoutBD().Fichas.FonteCabecalho.Tamanho, 29);
+    EXPECT_EQ(f->Controles().ComboFontSizeDB->currentText(), QStringLiteral("11"));
 
     // Without a record the toolbar changes nothing.
-    f->FonteBDAtual = nullptr;
+    f->DefineFonteBDEmEdicao(nullptr);
     EXPECT_FALSE(f->AlternaEstiloFonteBD(nullptr, 0));
     f->ActMudaFonteDBExecute();
 }
@@ -284,40 +284,40 @@ TEST_F(ConfiguraRelatorioBD, BarraDeFontes) {
 // reads the controls back into the layout, and must not take the defaults away again.
 TEST_F(ConfiguraRelatorioBD, PadroesFicamNosControles) {
     f->show();
-    QTest::mouseClick(f->CBPlanilhaDadosComBordas, Qt::LeftButton);
-    QTest::mouseClick(f->BtnTabelaAEsquerda, Qt::LeftButton);
-    ASSERT_FALSE(f->LayoutBD.Tabela.Bordas);
-    ASSERT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaEsquerda);
+    QTest::mouseClick(f->Controles().CBPlanilhaDadosComBordas, Qt::LeftButton);
+    QTest::mouseClick(f->Controles().BtnTabelaAEsquerda, Qt::LeftButton);
+    ASSERT_FALSE(f->LayoutBD().Tabela.Bordas);
+    ASSERT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaEsquerda);
     QToolButton* padrao = nullptr;
     for (QToolButton* b : f->findChildren<QToolButton*>())
-        if (b->defaultAction() == f->ActCarregarCoresPadrao) padrao = b;
+        if (b->defaultAction() == f->Controles().ActCarregarCoresPadrao) padrao = b;
     ASSERT_TRUE(padrao);
     QTest::mouseClick(padrao, Qt::LeftButton);
-    EXPECT_TRUE(f->CBPlanilhaDadosComBordas->isChecked());
-    EXPECT_TRUE(f->BtnTabelaCentro->isChecked());
-    EXPECT_FALSE(f->BtnTabelaAEsquerda->isChecked());
-    QTest::mouseClick(f->CBNumerarRegistrosTabelaDados, Qt::LeftButton);
-    EXPECT_TRUE(f->LayoutBD.Tabela.Bordas);
-    EXPECT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaCentro);
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_TRUE(f->Controles().CBPlanilhaDadosComBordas->isChecked());
+    EXPECT_TRUE(f->Controles().BtnTabelaCentro->isChecked());
+    EXPECT_FALSE(f->Controles().BtnTabelaAEsquerda->isChecked());
+    QTest::mouseClick(f->Controles().CBNumerarRegistrosTabelaDados, Qt::LeftButton);
+    EXPECT_TRUE(f->LayoutBD().Tabela.Bordas);
+    EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaCentro);
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     f->hide();
 }
 
 TEST_F(ConfiguraRelatorioBD, ZoomDoExemplo) {
-    f->ActZoom100BD->trigger();
-    EXPECT_EQ(f->WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
-    EXPECT_EQ(f->WPExemploBDados->zoom(), 100);
-    f->ActMaisZoomBD->trigger();
-    EXPECT_EQ(f->EditZoom->text(), QStringLiteral("105"));
-    f->ActLarPagBD->trigger();
-    EXPECT_EQ(f->WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::LarguraDaPagina);
-    f->EditZoom->setText(QStringLiteral("75"));
+    f->Controles().ActZoom100BD->trigger();
+    EXPECT_EQ(f->Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
+    EXPECT_EQ(f->Controles().WPExemploBDados->zoom(), 100);
+    f->Controles().ActMaisZoomBD->trigger();
+    EXPECT_EQ(f->Controles().EditZoom->text(), QStringLiteral("105"));
+    f->Controles().ActLarPagBD->trigger();
+    EXPECT_EQ(f->Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::LarguraDaPagina);
+    f->Controles().EditZoom->setText(QStringLiteral("75"));
     f->AplicaZoomExemploBD();
-    EXPECT_EQ(f->WPExemploBDados->zoom(), 75);
-    EXPECT_EQ(f->WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
-    f->EditZoom->setText(QStringLiteral("-80"));
+    EXPECT_EQ(f->Controles().WPExemploBDados->zoom(), 75);
+    EXPECT_EQ(f->Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
+    f->Controles().EditZoom->setText(QStringLiteral("-80"));
     f->AplicaZoomExemploBD();
-    EXPECT_EQ(f->WPExemploBDados->zoom(), 80);
+    EXPECT_EQ(f->Controles().WPExemploBDados->zoom(), 80);
 }
 
 // Colour 0 shows the transparent pattern on white, never black; other colours fill the sample; a black frame.
@@ -343,24 +343,24 @@ TEST_F(ConfiguraRelatorioBD, LeituraHabilitaAsCaixasDependentes) {
     bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDDH"), QStringLiteral("0"));
     bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDNR"), QStringLiteral("0"));
     novoFormulario();
-    EXPECT_FALSE(f->CBIncluirNomeBDadosTabelaDados->isEnabled());
-    EXPECT_TRUE(f->CBIncluirNomeBDadosTabelaDados->isChecked());
-    EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
-    EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isEnabled());
-    EXPECT_TRUE(f->CBIncluirNomeBDadosFichasDados->isEnabled());
+    EXPECT_FALSE(f->Controles().CBIncluirNomeBDadosTabelaDados->isEnabled());
+    EXPECT_TRUE(f->Controles().CBIncluirNomeBDadosTabelaDados->isChecked());
+    EXPECT_FALSE(f->Controles().CBApenasDataFichas->isEnabled());
+    EXPECT_FALSE(f->Controles().CBNumerarFichas_a_Direita->isEnabled());
+    EXPECT_TRUE(f->Controles().CBIncluirNomeBDadosFichasDados->isEnabled());
 }
 
 // Opened from the processor on its own page, the dialog fits a screen of 1280 × 800 (a panel of 40 pixels taken),
 // frame included, with its buttons inside it.
 TEST_F(ConfiguraRelatorioBD, CabeNumaTelaDe1280Por800) {
-    f->PageControl->setCurrentWidget(f->TabConfPBD);
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabConfPBD);
     f->PreparaPaginaBD();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     const QSize moldura = f->frameGeometry().size();
     EXPECT_LE(moldura.width(), 1280);
     EXPECT_LE(moldura.height(), 760);
-    for (QPushButton* b : {f->SBConfirma, f->SBCancela}) {
+    for (QPushButton* b : {f->Controles().SBConfirma, f->Controles().SBCancela}) {
         ASSERT_TRUE(b->isVisible());
         EXPECT_TRUE(f->rect().contains(QRect(b->mapTo(f.get(), QPoint(0, 0)), b->size())));
     }

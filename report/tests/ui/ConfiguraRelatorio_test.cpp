@@ -105,10 +105,10 @@ protected:
     }
     std::vector<int> ordem() const {
         std::vector<int> r;
-        for (const tLinhaGradeItens& L : f->Dados.Linhas) r.push_back(L.Item->Tipo);
+        for (const tLinhaGradeItens& L : f->Dados().Linhas) r.push_back(L.Item->Tipo);
         return r;
     }
-    int linhaDe(int tipo) const { return f->Dados.LinhaDoItem(f->LocalizaItem(tipo)->Codigo); }
+    int linhaDe(int tipo) const { return f->Dados().LinhaDoItem(f->LocalizaItem(tipo)->Codigo); }
     static void ativa(QWidget* w) {
         w->window()->activateWindow();
         QApplication::setActiveWindow(w->window());
@@ -124,7 +124,9 @@ protected:
         // One key event per character, its text given: accented letters have no key of their own.
         for (QChar ch : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_A, QString(ch), Qt::NoModifier);
     }
-    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(f->GridItens, Qt::Key(k), m); }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(f->Controles().GridItens, Qt::Key(k), m);
+    }
     QString arquivo(const QString& nome) {
         QFile a(pasta.filePath(nome));
         return a.open(QIODevice::ReadOnly) ? QString::fromLatin1(a.readAll()) : QString();
@@ -157,53 +159,53 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
     bool confirmado = false;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         // The report's own header, footer and margins came in.
-        EXPECT_EQ(d.Cfg.CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("cabeçalho do laudo"));
-        EXPECT_EQ(d.EditMargemEsquerda->Twips(), 1500);
-        EXPECT_EQ(d.PageControl->currentWidget(), d.TabItens);
+        EXPECT_EQ(d.Cfg().CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("cabeçalho do laudo"));
+        EXPECT_EQ(d.Controles().EditMargemEsquerda->Twips(), 1500);
+        EXPECT_EQ(d.Controles().PageControl->currentWidget(), d.Controles().TabItens);
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório"));
         // Items: Item 2 out (Delete), Item 44 retitled, Item 58 dragged to the top.
         ativa(&d);
-        d.GridItens->setFocus();
+        d.Controles().GridItens->setFocus();
         d.SelecionaLinha(linhaDe(2));
         tecla(Qt::Key_Delete);
         d.SelecionaLinha(linhaDe(44));
-        d.GridItens->setCurrentCell(linhaDe(44) - 1, ColTitulo);
-        QTest::keyClick(d.GridItens, Qt::Key_F2);
+        d.Controles().GridItens->setCurrentCell(linhaDe(44) - 1, ColTitulo);
+        QTest::keyClick(d.Controles().GridItens, Qt::Key_F2);
         QApplication::processEvents();
-        QWidget* editor = d.GridItens->EditorAberto();
+        QWidget* editor = d.Controles().GridItens->EditorAberto();
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_End);
         QTest::keyClicks(editor, QStringLiteral(" de barras"));
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents(); // the editor commits on the event loop
-        d.GridItens->verticalHeader()->moveSection(linhaDe(58) - 1, 0);
+        d.Controles().GridItens->verticalHeader()->moveSection(linhaDe(58) - 1, 0);
         EXPECT_EQ(ordem(), (std::vector<int>{58, 1, 2, 3, 7, 6, 44}));
-        EXPECT_EQ(d.Dados.Celula(ColItem, 1), QStringLiteral("1"));
+        EXPECT_EQ(d.Dados().Celula(ColItem, 1), QStringLiteral("1"));
         // The filter narrows the list and leaves the items as they are; it reads the items' titles, which the
         // grid's pending ones do not change.
-        d.EditFiltro->setText(QStringLiteral("ITEM 4"));
-        QTest::mouseClick(d.SBAplicarFiltro, Qt::LeftButton);
-        for (int r = 0; r < d.GridItens->rowCount(); ++r)
-            EXPECT_EQ(d.GridItens->isRowHidden(r), r + 1 != linhaDe(44)) << r;
-        d.EditFiltro->clear();
-        EXPECT_FALSE(d.GridItens->isRowHidden(linhaDe(3) - 1));
-        EXPECT_TRUE(d.GridItens->isRowHidden(linhaDe(6) - 1));
+        d.Controles().EditFiltro->setText(QStringLiteral("ITEM 4"));
+        QTest::mouseClick(d.Controles().SBAplicarFiltro, Qt::LeftButton);
+        for (int r = 0; r < d.Controles().GridItens->rowCount(); ++r)
+            EXPECT_EQ(d.Controles().GridItens->isRowHidden(r), r + 1 != linhaDe(44)) << r;
+        d.Controles().EditFiltro->clear();
+        EXPECT_FALSE(d.Controles().GridItens->isRowHidden(linhaDe(3) - 1));
+        EXPECT_TRUE(d.Controles().GridItens->isRowHidden(linhaDe(6) - 1));
 
         // Page: header and footer typed, paper and a margin changed.
-        d.PageControl->setCurrentWidget(d.TabPagina);
-        escreve(d.WPCabecalho, QStringLiteral("Laudo "));
-        escreve(d.WPRodape, QStringLiteral("Rua A "));
-        const int letter = d.cbxPaperSize->findText(QStringLiteral("Papel \"letter\""));
+        d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
+        escreve(d.Controles().WPCabecalho, QStringLiteral("Laudo "));
+        escreve(d.Controles().WPRodape, QStringLiteral("Rua A "));
+        const int letter = d.Controles().cbxPaperSize->findText(QStringLiteral("Papel \"letter\""));
         ASSERT_GE(letter, 0);
-        d.cbxPaperSize->setCurrentIndex(letter);
-        emit d.cbxPaperSize->activated(letter);
-        d.EditMargemSuperior->setValue(1.5);
+        d.Controles().cbxPaperSize->setCurrentIndex(letter);
+        emit d.Controles().cbxPaperSize->activated(letter);
+        d.Controles().EditMargemSuperior->setValue(1.5);
         // The summary on its own page.
-        d.PageControl->setCurrentWidget(d.TabResumoTecnico);
-        escreve(d.WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
-        EXPECT_EQ(d.Dados.Alteracoes,
+        d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
+        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
+        EXPECT_EQ(d.Dados().Alteracoes,
                   AlteracaoCabecalho | AlteracaoRodape | AlteracaoResumoTecnico | AlteracaoConfiguracao);
-        QTest::mouseClick(d.SBConfirma, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
         confirmado = true;
     });
     const uint8_t r = f->ConfiguraRelatorio(&laudo);
@@ -225,39 +227,39 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
     novoFormulario();
     EXPECT_EQ(ordem(), (std::vector<int>{58, 1, 2, 3, 7, 6, 44}));
     f->MontaGridItens(0, false, true);
-    EXPECT_EQ(f->Dados.Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44 de barras"));
-    EXPECT_EQ(f->Dados.Celula(ColIncluir, linhaDe(2)), QStringLiteral("0"));
-    EXPECT_EQ(f->EditMargemSuperior->Twips(), 851);
-    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 1500);
-    EXPECT_EQ(f->cbxPaperSize->currentText(), QStringLiteral("Papel \"letter\""));
-    EXPECT_EQ(f->Cfg.Pagina.larguraPapel, 12240);
-    EXPECT_TRUE(f->Cfg.CabecalhoERodape.cabecalho()->toPlainText().startsWith(QStringLiteral("Laudo ")));
-    EXPECT_TRUE(f->Cfg.CabecalhoERodape.rodape()->toPlainText().startsWith(QStringLiteral("Rua A ")));
-    EXPECT_TRUE(f->Cfg.ResumoTecnico.corpo()->toPlainText().startsWith(QStringLiteral("Imóvel urbano. ")));
+    EXPECT_EQ(f->Dados().Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44 de barras"));
+    EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(2)), QStringLiteral("0"));
+    EXPECT_EQ(f->Controles().EditMargemSuperior->Twips(), 851);
+    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 1500);
+    EXPECT_EQ(f->Controles().cbxPaperSize->currentText(), QStringLiteral("Papel \"letter\""));
+    EXPECT_EQ(f->Cfg().Pagina.larguraPapel, 12240);
+    EXPECT_TRUE(f->Cfg().CabecalhoERodape.cabecalho()->toPlainText().startsWith(QStringLiteral("Laudo ")));
+    EXPECT_TRUE(f->Cfg().CabecalhoERodape.rodape()->toPlainText().startsWith(QStringLiteral("Rua A ")));
+    EXPECT_TRUE(f->Cfg().ResumoTecnico.corpo()->toPlainText().startsWith(QStringLiteral("Imóvel urbano. ")));
 }
 
 TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
     TGravadorJanelas gravador;
-    const QString cabecalho = f->Cfg.CabecalhoERodape.cabecalho()->toPlainText();
-    const QString resumo = f->Cfg.ResumoTecnico.corpo()->toPlainText();
+    const QString cabecalho = f->Cfg().CabecalhoERodape.cabecalho()->toPlainText();
+    const QString resumo = f->Cfg().ResumoTecnico.corpo()->toPlainText();
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
-        d.GridItens->setFocus();
+        d.Controles().GridItens->setFocus();
         d.SelecionaLinha(1);
         tecla(Qt::Key_Delete, Qt::ControlModifier); // all out
-        d.GridItens->verticalHeader()->moveSection(6, 0);
-        d.PageControl->setCurrentWidget(d.TabPagina);
-        escreve(d.WPCabecalho, QStringLiteral("xyz"));
-        d.PageControl->setCurrentWidget(d.TabResumoTecnico);
-        escreve(d.WPResumoTecnico, QStringLiteral("abc"));
+        d.Controles().GridItens->verticalHeader()->moveSection(6, 0);
+        d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
+        escreve(d.Controles().WPCabecalho, QStringLiteral("xyz"));
+        d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
+        escreve(d.Controles().WPResumoTecnico, QStringLiteral("abc"));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(f->ConfiguraRelatorio(nullptr), 0);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(ordem(), (std::vector<int>{1, 2, 3, 7, 6, 44, 58}));
-    EXPECT_EQ(f->Dados.TotalSelecionados, 6);
+    EXPECT_EQ(f->Dados().TotalSelecionados, 6);
     EXPECT_TRUE(f->LocalizaItem(1)->IncluidoNoRelatorio());
-    EXPECT_EQ(f->Cfg.CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
-    EXPECT_EQ(f->Cfg.ResumoTecnico.corpo()->toPlainText(), resumo);
+    EXPECT_EQ(f->Cfg().CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.corpo()->toPlainText(), resumo);
 }
 
 TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
@@ -266,47 +268,47 @@ TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
     janela.impressao = true;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório >> ALTERAÇÕES BLOQUEADAS <<"));
-        EXPECT_FALSE(d.SBConfirma->isEnabled());
-        EXPECT_FALSE(d.GridItens->verticalHeader()->sectionsMovable());
-        d.GridItens->setFocus();
+        EXPECT_FALSE(d.Controles().SBConfirma->isEnabled());
+        EXPECT_FALSE(d.Controles().GridItens->verticalHeader()->sectionsMovable());
+        d.Controles().GridItens->setFocus();
         d.SelecionaLinha(1);
         for (int k : {Qt::Key_Space, Qt::Key_Insert, Qt::Key_Delete}) tecla(k);
         d.AtualizaComandosDosItens();
-        EXPECT_FALSE(d.ActConfItem->isEnabled());
-        EXPECT_TRUE(d.WPCabecalho->isReadOnly());
+        EXPECT_FALSE(d.Controles().ActConfItem->isEnabled());
+        EXPECT_TRUE(d.Controles().WPCabecalho->isReadOnly());
         d.ActCancelarExecute();
     });
     f->ConfiguraRelatorio(nullptr);
-    EXPECT_EQ(f->Dados.TotalSelecionados, 6);
-    EXPECT_FALSE(f->Dados.GradeAlterada);
+    EXPECT_EQ(f->Dados().TotalSelecionados, 6);
+    EXPECT_FALSE(f->Dados().GradeAlterada);
 }
 
 TEST_F(FormularioDeConfiguracao, TeclasDaGradeEItemDeModelosPesquisados) {
     f->show();
-    f->PageControl->setCurrentWidget(f->TabItens);
-    f->GridItens->setFocus();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
+    f->Controles().GridItens->setFocus();
     f->SelecionaLinha(linhaDe(3));
     tecla(Qt::Key_Space);
-    EXPECT_EQ(f->Dados.Celula(ColIncluir, linhaDe(3)), QStringLiteral("0"));
+    EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(3)), QStringLiteral("0"));
     tecla(Qt::Key_Space);
-    EXPECT_EQ(f->Dados.Celula(ColIncluir, linhaDe(3)), QStringLiteral("1"));
+    EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(3)), QStringLiteral("1"));
     tecla(Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier);
-    EXPECT_EQ(f->LTotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->Controles().LTotal->text(), QStringLiteral("0"));
     tecla(Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier);
-    EXPECT_EQ(f->LTotal->text(), QStringLiteral("6")); // never the searched models
-    EXPECT_EQ(f->LTabs->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->Lgraficos->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->LOutros->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Controles().LTotal->text(), QStringLiteral("6")); // never the searched models
+    EXPECT_EQ(f->Controles().LTabs->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Controles().Lgraficos->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Controles().LOutros->text(), QStringLiteral("2"));
     // The wheel skips the hidden row of the searched models.
     f->SelecionaLinha(linhaDe(7));
     QWheelEvent roda(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f->GridItens->viewport(), &roda);
+    QApplication::sendEvent(f->Controles().GridItens->viewport(), &roda);
     EXPECT_EQ(f->LinhaAtual(), linhaDe(44));
     // F4 gives the default title back.
-    f->Dados.DefineTituloNaGrade(linhaDe(44), QStringLiteral("outro"));
+    f->Dados().DefineTituloNaGrade(linhaDe(44), QStringLiteral("outro"));
     tecla(Qt::Key_F4);
-    EXPECT_EQ(f->Dados.Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44"));
+    EXPECT_EQ(f->Dados().Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44"));
     f->hide();
 }
 
@@ -314,15 +316,15 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar resumo técnico "));
-        EXPECT_FALSE(d.PageControl->tabBar()->isVisible());
-        EXPECT_EQ(d.PageControl->currentWidget(), d.TabResumoTecnico);
-        escreve(d.WPResumoTecnico, QStringLiteral("Novo resumo. "));
-        EXPECT_EQ(d.Dados.Alteracoes, AlteracaoResumoTecnico);
+        EXPECT_FALSE(d.Controles().PageControl->tabBar()->isVisible());
+        EXPECT_EQ(d.Controles().PageControl->currentWidget(), d.Controles().TabResumoTecnico);
+        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Novo resumo. "));
+        EXPECT_EQ(d.Dados().Alteracoes, AlteracaoResumoTecnico);
         d.ActConfirmarExecute();
     });
     EXPECT_EQ(f->EditaResumoTecnico(), 1);
-    EXPECT_TRUE(f->PageControl->tabBar()->isVisibleTo(f.get()));
-    EXPECT_TRUE(f->Cfg.ResumoTecnico.corpo()->toPlainText().startsWith(QStringLiteral("Novo resumo. ")));
+    EXPECT_TRUE(f->Controles().PageControl->tabBar()->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->Cfg().ResumoTecnico.corpo()->toPlainText().startsWith(QStringLiteral("Novo resumo. ")));
 
     // Header and footer of the current report, edited alone and given back to it.
     DocumentoRico laudo;
@@ -331,8 +333,8 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     janela.documento = &laudo;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé "));
-        EXPECT_EQ(d.Cfg.CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("C"));
-        escreve(d.WPCabecalho, QStringLiteral("novo "));
+        EXPECT_EQ(d.Cfg().CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("C"));
+        escreve(d.Controles().WPCabecalho, QStringLiteral("novo "));
         d.ActConfirmarExecute();
     });
     EXPECT_EQ(f->EditaCabecalhoERodape(), 1);
@@ -343,76 +345,77 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     // With the sheet locked the window says so first and opens with the changes blocked; cancelled, the form's
     // header is its own again.
     janela.editavel = false;
-    const QString cabecalho = f->Cfg.CabecalhoERodape.cabecalho()->toPlainText();
+    const QString cabecalho = f->Cfg().CabecalhoERodape.cabecalho()->toPlainText();
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé  >> ALTERAÇÕES BLOQUEADAS <<"));
-        EXPECT_TRUE(d.WPCabecalho->isReadOnly());
+        EXPECT_TRUE(d.Controles().WPCabecalho->isReadOnly());
         d.ActCancelarExecute();
     });
     EXPECT_EQ(f->EditaCabecalhoERodape(), mrCancel);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("  Cabeçalho e rodapé do laudo bloqueada para alterações"));
-    EXPECT_EQ(f->Cfg.CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
+    EXPECT_EQ(f->Cfg().CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
     EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("novo C"));
 }
 
 TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     f->show();
     ativa(f.get());
-    f->PageControl->setCurrentWidget(f->TabPagina);
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     QApplication::processEvents();
     QAction* negrito = f->Comando(tComandoDeTexto::ActNegrito);
     EXPECT_FALSE(negrito->isEnabled());
-    f->WPCabecalho->setFocus();
+    f->Controles().WPCabecalho->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f->EditorAtual, f->WPCabecalho);
+    EXPECT_EQ(f->EditorEmEdicao(), f->Controles().WPCabecalho);
     EXPECT_TRUE(negrito->isEnabled());
-    EXPECT_EQ(f->ToolButtonCabecalhooOuRodape->text(), QStringLiteral("C"));
-    EXPECT_EQ(f->ToolButtonLer->toolTip(), QStringLiteral(" Permite ler um cabeçalho previamente gravado "));
+    EXPECT_EQ(f->Controles().ToolButtonCabecalhooOuRodape->text(), QStringLiteral("C"));
+    EXPECT_EQ(f->Controles().ToolButtonLer->toolTip(),
+              QStringLiteral(" Permite ler um cabeçalho previamente gravado "));
     // The font box keeps the header as the editor the commands act on.
-    f->ComboFontName->setVisible(true);
-    f->ComboFontName->setFocus();
+    f->Controles().ComboFontName->setVisible(true);
+    f->Controles().ComboFontName->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f->UltimoEditor, f->WPCabecalho);
+    EXPECT_EQ(f->EditorAnterior(), f->Controles().WPCabecalho);
     f->AtualizaAtributos();
-    EXPECT_EQ(f->EditorAtual, f->WPCabecalho);
+    EXPECT_EQ(f->EditorEmEdicao(), f->Controles().WPCabecalho);
     // A margin edit drops the font boxes; the grid of another page disables every command.
-    f->EditMargemEsquerda->setFocus();
+    f->Controles().EditMargemEsquerda->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f->UltimoEditor, nullptr);
-    f->PageControl->setCurrentWidget(f->TabItens);
-    f->GridItens->setFocus();
+    EXPECT_EQ(f->EditorAnterior(), nullptr);
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
+    f->Controles().GridItens->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(negrito->isEnabled());
-    EXPECT_EQ(f->LabelEspacoAntes->text(), QString());
+    EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QString());
 
     // Changes: the footer adds 8; loading a page adds nothing; a margin adds 64 and reaches every editor.
-    f->Dados.Alteracoes = 0;
-    f->PageControl->setCurrentWidget(f->TabPagina);
-    escreve(f->WPRodape, QStringLiteral("x"));
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoRodape);
-    f->Dados.Alteracoes = 0;
+    f->Dados().Alteracoes = 0;
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
+    escreve(f->Controles().WPRodape, QStringLiteral("x"));
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoRodape);
+    f->Dados().Alteracoes = 0;
     f->LeOpcoes();
-    EXPECT_EQ(f->Dados.Alteracoes, 0);
-    f->EditMargemEsquerda->setValue(3.0);
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
-    EXPECT_EQ(f->Previa.pagina.margemEsquerda, 1701);
-    EXPECT_EQ(f->Cfg.ResumoTecnico.pagina.margemEsquerda, 1701);
-    EXPECT_EQ(f->Cfg.CabecalhoERodape.pagina.margemEsquerda, 1701);
-    f->MargensDoEditorMudaram(f->WPCabecalho, 1000, 900);
-    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 1000);
-    EXPECT_EQ(f->EditMargemDireita->Twips(), 900);
-    EXPECT_EQ(f->Cfg.ResumoTecnico.pagina.margemDireita, 900);
-    EXPECT_FALSE(f->SincronizandoMargens);
+    EXPECT_EQ(f->Dados().Alteracoes, 0);
+    f->Controles().EditMargemEsquerda->setValue(3.0);
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(f->DocumentoDaPrevia().pagina.margemEsquerda, 1701);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 1701);
+    EXPECT_EQ(f->Cfg().CabecalhoERodape.pagina.margemEsquerda, 1701);
+    f->MargensDoEditorMudaram(f->Controles().WPCabecalho, 1000, 900);
+    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 1000);
+    EXPECT_EQ(f->Controles().EditMargemDireita->Twips(), 900);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemDireita, 900);
+    EXPECT_FALSE(f->SincronizandoAsMargens());
 
     // Portrait while already portrait changes nothing.
-    f->Dados.Alteracoes = 0;
+    f->Dados().Alteracoes = 0;
     f->SBRetratoClick();
-    EXPECT_EQ(f->Dados.Alteracoes, 0);
+    EXPECT_EQ(f->Dados().Alteracoes, 0);
     f->SBPaisagemClick();
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_TRUE(f->SBPaisagem->isChecked());
+    EXPECT_TRUE(f->Controles().SBPaisagem->isChecked());
     f->hide();
 }
 
@@ -437,61 +440,64 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
 
     f->show();
     ativa(f.get());
-    f->PageControl->setCurrentWidget(f->TabResumoTecnico);
-    f->WPResumoTecnico->setFocus();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
+    f->Controles().WPResumoTecnico->setFocus();
     QApplication::processEvents();
-    QTextCursor c = f->WPResumoTecnico->textCursor();
+    QTextCursor c = f->Controles().WPResumoTecnico->textCursor();
     QTextBlockFormat b;
     b.setTopMargin(TwipsParaPixels(-113));
     b.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     c.setBlockFormat(b);
-    f->WPResumoTecnico->setTextCursor(c);
+    f->Controles().WPResumoTecnico->setTextCursor(c);
     f->AtualizaAtributos();
-    EXPECT_EQ(f->LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
-    EXPECT_TRUE(f->LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
-    EXPECT_EQ(f->LabelEntreLinhas->text(), QStringLiteral("1,5 linhas"));
+    EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
+    EXPECT_TRUE(f->Controles().LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_EQ(f->Controles().LabelEntreLinhas->text(), QStringLiteral("1,5 linhas"));
     EXPECT_TRUE(f->Comando(tComandoDeTexto::ActReduzEntrelinha)->isEnabled());
-    EXPECT_EQ(f->ToolButtonGravar->toolTip(),
+    EXPECT_EQ(f->Controles().ToolButtonGravar->toolTip(),
               QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
 
     // The summary zoom takes the absolute value typed; the edit shows what the editor accepted.
     for (const char* typed : {"0", "-80", "120"}) {
-        f->EditZoomResumoTecnico->setText(QString::fromLatin1(typed));
+        f->Controles().EditZoomResumoTecnico->setText(QString::fromLatin1(typed));
         f->AplicaZoomDigitado();
-        EXPECT_EQ(f->EditZoomResumoTecnico->text(), QString::number(f->WPResumoTecnico->zoom())) << typed;
+        EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QString::number(f->Controles().WPResumoTecnico->zoom()))
+            << typed;
     }
-    EXPECT_EQ(f->WPResumoTecnico->zoom(), 120);
+    EXPECT_EQ(f->Controles().WPResumoTecnico->zoom(), 120);
     f->MudaZoomResumo(-5);
-    EXPECT_EQ(f->EditZoomResumoTecnico->text(), QStringLiteral("115"));
+    EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QStringLiteral("115"));
     // The page-width fit is kept while the editor changes size, until a zoom is chosen.
-    f->ActZoomLarguraPagina->trigger();
-    const int antes = f->WPResumoTecnico->zoom();
+    f->Controles().ActZoomLarguraPagina->trigger();
+    const int antes = f->Controles().WPResumoTecnico->zoom();
     f->resize(f->width() + 300, f->height());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_GT(f->WPResumoTecnico->zoom(), antes);
-    EXPECT_EQ(f->EditZoomResumoTecnico->text(), QString::number(f->WPResumoTecnico->zoom()));
+    EXPECT_GT(f->Controles().WPResumoTecnico->zoom(), antes);
+    EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QString::number(f->Controles().WPResumoTecnico->zoom()));
     f->MudaZoomResumo(5);
-    const int escolhido = f->WPResumoTecnico->zoom();
+    const int escolhido = f->Controles().WPResumoTecnico->zoom();
     f->resize(f->width() - 300, f->height());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(f->WPResumoTecnico->zoom(), escolhido);
+    EXPECT_EQ(f->Controles().WPResumoTecnico->zoom(), escolhido);
     f->hide();
 }
 
 TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
-    EXPECT_EQ(f->EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
-    EXPECT_EQ(f->EditMargemRodape->toolTip(),
+    EXPECT_EQ(f->Controles().EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
+    EXPECT_EQ(f->Controles().EditMargemRodape->toolTip(),
               QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
     EXPECT_EQ(f->Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
               QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
-    EXPECT_EQ(f->LabelRecDir->toolTip(),
+    EXPECT_EQ(f->Controles().LabelRecDir->toolTip(),
               QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Clique> do mouse para alterar "));
-    EXPECT_EQ(f->BotaoOrdemPadrao->text(), QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
-    for (QWidget* w :
-         {static_cast<QWidget*>(f->CBOcultarNaoUsadas), static_cast<QWidget*>(f->CBManterTituloJuntoAoTexto),
-          static_cast<QWidget*>(f->EdtNumDigitos), static_cast<QWidget*>(f->CBNaoLimitarMantissa)}) {
+    EXPECT_EQ(f->Controles().BotaoOrdemPadrao->text(),
+              QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
+    for (QWidget* w : {static_cast<QWidget*>(f->Controles().CBOcultarNaoUsadas),
+                       static_cast<QWidget*>(f->Controles().CBManterTituloJuntoAoTexto),
+                       static_cast<QWidget*>(f->Controles().EdtNumDigitos),
+                       static_cast<QWidget*>(f->Controles().CBNaoLimitarMantissa)}) {
         EXPECT_TRUE(w->toolTip().startsWith(QStringLiteral("\r\n")));
         EXPECT_TRUE(w->toolTip().endsWith(QStringLiteral("\r\n")));
     }
@@ -504,38 +510,38 @@ TEST_F(FormularioDeConfiguracao, MargensConferidasComAPaginaDaImpressora) {
     TGravadorMensagens gravador;
     f->LeOpcoes();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
-    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 4000);
+    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 4000);
     impressora.setPageSize(QPageSize(QPageSize::A5));
     f->LeOpcoes();
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(
         gravador.Mensagens[0].Texto.contains(QStringLiteral("As margens serão ajustadas para os valores padrão")));
-    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 1134);
-    EXPECT_EQ(f->EditMargemDireita->Twips(), 567);
-    EXPECT_EQ(f->cbxPaperSize->currentText(), QStringLiteral("Papel A5"));
-    EXPECT_TRUE(f->LabelDimensoesPapel->text().startsWith(QStringLiteral("Papel A5: 148 × 210 mm")));
+    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 1134);
+    EXPECT_EQ(f->Controles().EditMargemDireita->Twips(), 567);
+    EXPECT_EQ(f->Controles().cbxPaperSize->currentText(), QStringLiteral("Papel A5"));
+    EXPECT_TRUE(f->Controles().LabelDimensoesPapel->text().startsWith(QStringLiteral("Papel A5: 148 × 210 mm")));
 }
 
 // The grid-line switches show the cell outlines of the editors' tables; the documents stay as they are.
 TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     f->show();
-    f->PageControl->setCurrentWidget(f->TabPagina);
-    EXPECT_FALSE(f->WPCabecalho->linhasDeGrade());
-    const QByteArray antes = f->Cfg.CabecalhoERodape.rtf();
-    f->Dados.Alteracoes = 0;
-    f->CBShowGridHeader->click();
-    EXPECT_TRUE(f->WPCabecalho->linhasDeGrade());
-    EXPECT_FALSE(f->WPRodape->linhasDeGrade()) << "each editor has its own switch";
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
+    EXPECT_FALSE(f->Controles().WPCabecalho->linhasDeGrade());
+    const QByteArray antes = f->Cfg().CabecalhoERodape.rtf();
+    f->Dados().Alteracoes = 0;
+    f->Controles().CBShowGridHeader->click();
+    EXPECT_TRUE(f->Controles().WPCabecalho->linhasDeGrade());
+    EXPECT_FALSE(f->Controles().WPRodape->linhasDeGrade()) << "each editor has its own switch";
     EXPECT_TRUE(OpcoesRelatorio().GradeNoCabecalho);
-    EXPECT_FALSE(f->WPCabecalho->viewport()->grab().isNull());
-    EXPECT_EQ(f->Cfg.CabecalhoERodape.rtf(), antes);
-    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
-    f->CBShowGridFooter->click();
-    f->CBShowGridResumoT->click();
-    EXPECT_TRUE(f->WPRodape->linhasDeGrade());
-    EXPECT_TRUE(f->WPResumoTecnico->linhasDeGrade());
-    f->CBShowGridHeader->click();
-    EXPECT_FALSE(f->WPCabecalho->linhasDeGrade());
+    EXPECT_FALSE(f->Controles().WPCabecalho->viewport()->grab().isNull());
+    EXPECT_EQ(f->Cfg().CabecalhoERodape.rtf(), antes);
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
+    f->Controles().CBShowGridFooter->click();
+    f->Controles().CBShowGridResumoT->click();
+    EXPECT_TRUE(f->Controles().WPRodape->linhasDeGrade());
+    EXPECT_TRUE(f->Controles().WPResumoTecnico->linhasDeGrade());
+    f->Controles().CBShowGridHeader->click();
+    EXPECT_FALSE(f->Controles().WPCabecalho->linhasDeGrade());
     f->hide();
 }
 
@@ -554,13 +560,13 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     ASSERT_NE(f->LocalizaItem(2), nullptr);
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
-        d.GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
-        d.PageControl->setCurrentWidget(d.TabResumoTecnico);
-        d.Cfg.ResumoTecnico.corpo()->clear();
-        escreve(d.WPResumoTecnico, QStringLiteral("Terreno urbano."));
-        d.PageControl->setCurrentWidget(d.TabPagina);
-        d.Cfg.CabecalhoERodape.cabecalho()->clear();
-        escreve(d.WPCabecalho, QStringLiteral("Avaliações Silva"));
+        d.Controles().GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
+        d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
+        d.Cfg().ResumoTecnico.corpo()->clear();
+        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Terreno urbano."));
+        d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
+        d.Cfg().CabecalhoERodape.cabecalho()->clear();
+        escreve(d.Controles().WPCabecalho, QStringLiteral("Avaliações Silva"));
         d.SBPaisagemClick();
         d.ActConfirmarExecute();
     });
@@ -593,52 +599,56 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
 // and counts as a page change; the top and bottom margins and the other side stay.
 TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
     f->show();
-    for (TReguaPagina* r : {f->ReguaCabecalho, f->ReguaRodape, f->ReguaResumoTecnico}) ASSERT_NE(r, nullptr);
+    for (TReguaPagina* r :
+         {f->Controles().ReguaCabecalho, f->Controles().ReguaRodape, f->Controles().ReguaResumoTecnico})
+        ASSERT_NE(r, nullptr);
     struct Caso {
         const char* caso;
         int pagina; // 0 header and footer, 1 summary
-        TReguaPagina* TFormConfiguraRelatorio::*regua;
+        TReguaPagina* TControlesDoConfiguraRelatorio::*regua;
         int borda;        // 0 left edge, 1 right edge
         int deslocamento; // pixels
     };
     const Caso casos[] = {
-        {"cabeçalho, esquerda para dentro", 0, &TFormConfiguraRelatorio::ReguaCabecalho, 0, 20},
-        {"rodapé, direita para dentro", 0, &TFormConfiguraRelatorio::ReguaRodape, 1, -30},
-        {"resumo, esquerda para fora", 1, &TFormConfiguraRelatorio::ReguaResumoTecnico, 0, -10},
+        {"cabeçalho, esquerda para dentro", 0, &TControlesDoConfiguraRelatorio::ReguaCabecalho, 0, 20},
+        {"rodapé, direita para dentro", 0, &TControlesDoConfiguraRelatorio::ReguaRodape, 1, -30},
+        {"resumo, esquerda para fora", 1, &TControlesDoConfiguraRelatorio::ReguaResumoTecnico, 0, -10},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        f->PageControl->setCurrentWidget(c.pagina == 0 ? f->TabPagina : f->TabResumoTecnico);
+        f->Controles().PageControl->setCurrentWidget(c.pagina == 0 ? f->Controles().TabPagina
+                                                                   : f->Controles().TabResumoTecnico);
         QApplication::processEvents();
-        TReguaPagina* r = (*f).*c.regua;
+        TReguaPagina* r = f->Controles().*c.regua;
         ASSERT_TRUE(r->isVisible());
-        const int topo = f->Cfg.Pagina.margemSuperior,
-                  outroLado = c.borda == 0 ? f->Cfg.Pagina.margemDireita : f->Cfg.Pagina.margemEsquerda;
+        const int topo = f->Cfg().Pagina.margemSuperior,
+                  outroLado = c.borda == 0 ? f->Cfg().Pagina.margemDireita : f->Cfg().Pagina.margemEsquerda;
         const auto [a, b] = r->BordasDasMargens();
         const int de = c.borda == 0 ? a : b;
-        f->Dados.Alteracoes = 0;
+        f->Dados().Alteracoes = 0;
         QTest::mousePress(r, Qt::LeftButton, Qt::NoModifier, QPoint(de, 5));
         QTest::mouseMove(r, QPoint(de + c.deslocamento, 5));
         QTest::mouseRelease(r, Qt::LeftButton, Qt::NoModifier, QPoint(de + c.deslocamento, 5));
         const int esperado = static_cast<int>(
             std::lround(c.borda == 0 ? (de + c.deslocamento) / r->PixelsPorTwip()
                                      : r->Pagina->larguraEfetiva() - (de + c.deslocamento) / r->PixelsPorTwip()));
-        const int esquerda = f->Cfg.Pagina.margemEsquerda, direita = f->Cfg.Pagina.margemDireita;
+        const int esquerda = f->Cfg().Pagina.margemEsquerda, direita = f->Cfg().Pagina.margemDireita;
         EXPECT_EQ(c.borda == 0 ? esquerda : direita, esperado);
         EXPECT_EQ(c.borda == 0 ? direita : esquerda, outroLado);
-        EXPECT_EQ(f->Cfg.Pagina.margemSuperior, topo);
-        EXPECT_EQ(f->EditMargemEsquerda->Twips(), esquerda);
-        EXPECT_EQ(f->EditMargemDireita->Twips(), direita);
-        for (const DocumentoRico* d : {&f->Cfg.CabecalhoERodape, &f->Cfg.ResumoTecnico, &f->Previa}) {
+        EXPECT_EQ(f->Cfg().Pagina.margemSuperior, topo);
+        EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), esquerda);
+        EXPECT_EQ(f->Controles().EditMargemDireita->Twips(), direita);
+        for (const DocumentoRico* d : std::initializer_list<const DocumentoRico*>{
+                 &f->Cfg().CabecalhoERodape, &f->Cfg().ResumoTecnico, &f->DocumentoDaPrevia()}) {
             EXPECT_EQ(d->pagina.margemEsquerda, esquerda);
             EXPECT_EQ(d->pagina.margemDireita, direita);
         }
         // every ruler shows the new margins
-        for (TReguaPagina* outra : {f->ReguaCabecalho, f->ReguaRodape})
+        for (TReguaPagina* outra : {f->Controles().ReguaCabecalho, f->Controles().ReguaRodape})
             EXPECT_EQ(outra->BordasDasMargens().first,
                       static_cast<int>(std::lround(esquerda * outra->PixelsPorTwip())));
-        EXPECT_TRUE(f->Dados.Alteracoes & AlteracaoConfiguracao);
-        EXPECT_FALSE(f->SincronizandoMargens);
+        EXPECT_TRUE(f->Dados().Alteracoes & AlteracaoConfiguracao);
+        EXPECT_FALSE(f->SincronizandoAsMargens());
     }
     f->hide();
 }
@@ -648,10 +658,10 @@ TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
 TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    escreve(f->WPRodape, QStringLiteral("Rodapé do laudo"));
+    escreve(f->Controles().WPRodape, QStringLiteral("Rodapé do laudo"));
     for (int pagina = 0; pagina < 4; ++pagina) {
         SCOPED_TRACE(pagina);
-        f->PageControl->setCurrentIndex(pagina);
+        f->Controles().PageControl->setCurrentIndex(pagina);
         QApplication::processEvents();
         ajuda_de_teste::GuardaCaptura(
             *f, QStringLiteral("configuracao-%1-%2").arg(pagina).arg(ajuda_de_teste::EscalaDaTela()));
@@ -659,8 +669,9 @@ TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
         EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
     }
     // The footer's text starts where the editor's view starts: nothing of it is scrolled away to the left.
-    f->PageControl->setCurrentIndex(0);
+    f->Controles().PageControl->setCurrentIndex(0);
     QApplication::processEvents();
-    EXPECT_EQ(f->WPRodape->horizontalScrollBar()->value(), f->WPRodape->horizontalScrollBar()->minimum());
+    EXPECT_EQ(f->Controles().WPRodape->horizontalScrollBar()->value(),
+              f->Controles().WPRodape->horizontalScrollBar()->minimum());
     ajuda_de_teste::RepeteA150PorCento();
 }

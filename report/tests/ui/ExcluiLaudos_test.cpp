@@ -35,20 +35,20 @@ TEST(ExcluiLaudos, MantidoDentroDaTela) {
 
 TEST(ExcluiLaudos, BotoesMarcamEFecham) {
     TfExcluiLaudos d;
-    EXPECT_EQ(d.BtnConfirmaExclusao->text(), QStringLiteral(" Excluir laudos\r\nselecionados"));
+    EXPECT_EQ(d.Controles().BtnConfirmaExclusao->text(), QStringLiteral(" Excluir laudos\r\nselecionados"));
     d.PreencheLista({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     EXPECT_TRUE(d.Marcados().isEmpty());
-    d.ListaTabs->item(1)->setCheckState(Qt::Checked);
-    d.BtnInverterMarcacao->click();
+    d.Controles().ListaTabs->item(1)->setCheckState(Qt::Checked);
+    d.Controles().BtnInverterMarcacao->click();
     EXPECT_EQ(d.Marcados(), QList<int>({0, 2}));
-    d.btnSelecionarTodos->click();
+    d.Controles().btnSelecionarTodos->click();
     EXPECT_EQ(d.Marcados(), QList<int>({0, 1, 2}));
-    d.BtnDesmarcarTodos->click();
+    d.Controles().BtnDesmarcarTodos->click();
     EXPECT_TRUE(d.Marcados().isEmpty());
     int resultado = -1;
     QObject::connect(&d, &QDialog::finished, [&resultado](int r) { resultado = r; });
-    d.BtnConfirmaExclusao->click(); // nothing checked still answers Yes: the caller reports it
+    d.Controles().BtnConfirmaExclusao->click(); // nothing checked still answers Yes: the caller reports it
     EXPECT_EQ(resultado, mrYes);
-    d.btnCancelar->click();
+    d.Controles().btnCancelar->click();
     EXPECT_EQ(resultado, mrCancel);
 }

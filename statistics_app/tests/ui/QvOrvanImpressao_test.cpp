@@ -308,7 +308,7 @@ TEST_F(ImpressaoNaJanela, BotaoDeLaudoSemItensConfiguraORelatorio) {
     int configuracoes = 0;
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         ++configuracoes;
-        EXPECT_EQ(d.PageControl->currentIndex(), 2);
+        EXPECT_EQ(d.Controles().PageControl->currentIndex(), 2);
         d.ActCancelarExecute();
     });
     botao->click();
@@ -556,7 +556,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     janela->PreencheListaDeItens();
     ASSERT_EQ(janela->GridItensLaudo->rowCount(), codigos.size() - 1);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.cbxPaperSizeSelect(d.cbxPaperSize->currentIndex());
+        d.cbxPaperSizeSelect(d.Controles().cbxPaperSize->currentIndex());
         d.ActConfirmarExecute();
     });
     janela->ActionConfigurarRelatorioExecute();

@@ -216,8 +216,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     // A header and a footer through the report page's command; Ctrl+P on the report's tab prints the shown
     // report, and its items, header and footer reach the PDF.
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.WPCabecalho->textCursor().insertText(QStringLiteral("Cabeçalho da avaliação"));
-        d.WPRodape->textCursor().insertText(QStringLiteral("Rodapé da avaliação"));
+        d.Controles().WPCabecalho->textCursor().insertText(QStringLiteral("Cabeçalho da avaliação"));
+        d.Controles().WPRodape->textCursor().insertText(QStringLiteral("Rodapé da avaliação"));
         d.ActConfirmarExecute();
     });
     j.Acao(tComandoOrvan::ActAlterarCabecalhoRodape)->trigger();

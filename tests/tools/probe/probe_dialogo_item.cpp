@@ -135,9 +135,9 @@ QString rodaSeletor(TFSelecionaMultiGraficos& f, const QStringList& acoes) {
         else if (nome == QLatin1String("desce") && temLinha)
             f.btnMoveDownClick();
         else if (nome == QLatin1String("inclui") && temLinha)
-            f.ActIncluirGrafico->trigger();
+            f.Controles().ActIncluirGrafico->trigger();
         else if (nome == QLatin1String("retira") && temLinha)
-            f.ActNaoIncluirGrafico->trigger();
+            f.Controles().ActNaoIncluirGrafico->trigger();
         else if (nome == QLatin1String("todos"))
             f.BtnIncluirTodosClick();
         else if (nome == QLatin1String("nenhum"))
@@ -147,7 +147,7 @@ QString rodaSeletor(TFSelecionaMultiGraficos& f, const QStringList& acoes) {
                 probe::saida(("seletor.linha." + std::to_string(l)).c_str(),
                              f.TextoDaCelula(l, 1) + QLatin1Char('|') + f.TextoDaCelula(l, 2) + QLatin1Char('|') +
                                  f.TextoDaCelula(l, 3));
-            (nome == QLatin1String("confirma") ? f.ActConfirmar : f.Actcancelar)->trigger();
+            (nome == QLatin1String("confirma") ? f.Controles().ActConfirmar : f.Controles().Actcancelar)->trigger();
         } else
             return QStringLiteral("seletor: ") + a;
     }

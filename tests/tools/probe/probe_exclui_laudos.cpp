@@ -65,15 +65,15 @@ int excluiLaudos(const QStringList& args) {
     dlg.PreencheLista(nomes);
     dlg.move(x, y);
     dlg.AjustaTamanhoEPosicao(QSize(largura, altura));
-    for (int k : marcar) dlg.ListaTabs->item(k)->setCheckState(Qt::Checked);
+    for (int k : marcar) dlg.Controles().ListaTabs->item(k)->setCheckState(Qt::Checked);
     int resultado = 0;
     QObject::connect(&dlg, &QDialog::finished, [&resultado](int r) { resultado = r; });
     for (const QString& a : acoes) {
-        QPushButton* b = a == QLatin1String("todos")       ? dlg.btnSelecionarTodos
-                         : a == QLatin1String("desmarcar") ? dlg.BtnDesmarcarTodos
-                         : a == QLatin1String("inverter")  ? dlg.BtnInverterMarcacao
-                         : a == QLatin1String("confirmar") ? dlg.BtnConfirmaExclusao
-                         : a == QLatin1String("cancelar")  ? dlg.btnCancelar
+        QPushButton* b = a == QLatin1String("todos")       ? dlg.Controles().btnSelecionarTodos
+                         : a == QLatin1String("desmarcar") ? dlg.Controles().BtnDesmarcarTodos
+                         : a == QLatin1String("inverter")  ? dlg.Controles().BtnInverterMarcacao
+                         : a == QLatin1String("confirmar") ? dlg.Controles().BtnConfirmaExclusao
+                         : a == QLatin1String("cancelar")  ? dlg.Controles().btnCancelar
                                                            : nullptr;
         if (!b) {
             probe::saida("erro", QStringLiteral("ação desconhecida: ") + a);

@@ -105,7 +105,7 @@ int relatorioCabecalho(const QStringList& args) {
         f.DefineJanelaPrincipal(&janela);
         // The texts as the dialog opens with them: what the restore commands give back.
         f.GuardaTextos();
-        TConfiguracaoRelatorio& cfg = f.Cfg;
+        TConfiguracaoRelatorio& cfg = f.Cfg();
         const auto mostra = [&](const QString& verbo, const QString& arquivo) {
             probe::saida("acao", verbo);
             probe::saida("cabecalho", escapa(cfg.CabecalhoERodape.cabecalho()->toPlainText()));
@@ -113,12 +113,12 @@ int relatorioCabecalho(const QStringList& args) {
             probe::saida("resumo", escapa(cfg.ResumoTecnico.corpo()->toPlainText()));
             probe::saida("corpo-cabecalho", escapa(cfg.CabecalhoERodape.corpo()->toPlainText()));
             probe::saida("margens", QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                        .arg(f.EditMargemEsquerda->Twips())
-                                        .arg(f.EditMargemDireita->Twips())
-                                        .arg(f.EditMargemSuperior->Twips())
-                                        .arg(f.EditMargemInferior->Twips())
-                                        .arg(f.EditMargemCabecalho->Twips())
-                                        .arg(f.EditMargemRodape->Twips())
+                                        .arg(f.Controles().EditMargemEsquerda->Twips())
+                                        .arg(f.Controles().EditMargemDireita->Twips())
+                                        .arg(f.Controles().EditMargemSuperior->Twips())
+                                        .arg(f.Controles().EditMargemInferior->Twips())
+                                        .arg(f.Controles().EditMargemCabecalho->Twips())
+                                        .arg(f.Controles().EditMargemRodape->Twips())
                                         .arg(int(cfg.Pagina.paisagem)));
             if (!arquivo.isEmpty()) probe::saida("arquivo", arquivo);
             if (!servicos.Textos.isEmpty())
@@ -135,17 +135,20 @@ int relatorioCabecalho(const QStringList& args) {
             QString resultado = arquivo;
             const bool cabecalho = verbo.endsWith(QLatin1String("cabecalho"));
             const bool resumo = verbo.endsWith(QLatin1String("resumo"));
-            EditorRico* editor = resumo ? f.WPResumoTecnico : cabecalho ? f.WPCabecalho : f.WPRodape;
+            EditorRico* editor = resumo      ? f.Controles().WPResumoTecnico
+                                 : cabecalho ? f.Controles().WPCabecalho
+                                             : f.Controles().WPRodape;
             if (verbo.startsWith(QLatin1String("ler"))) {
                 if (resumo) {
-                    f.PageControl->setCurrentWidget(f.TabResumoTecnico);
+                    f.Controles().PageControl->setCurrentWidget(f.Controles().TabResumoTecnico);
                     f.ActLeResumoTecnicoExecute();
                 } else {
-                    f.PageControl->setCurrentWidget(f.TabPagina);
+                    f.Controles().PageControl->setCurrentWidget(f.Controles().TabPagina);
                     f.ExecutaNoEditor(editor, &F::ActLerCabecalhoRedapeExecute);
                 }
             } else if (verbo.startsWith(QLatin1String("gravar"))) {
-                f.PageControl->setCurrentWidget(resumo ? f.TabResumoTecnico : f.TabPagina);
+                f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
+                                                                   : f.Controles().TabPagina);
                 f.ExecutaNoEditor(editor, &F::ActGravaCabecalhoRodapeExecute);
                 const QFileInfo pedido(arquivo);
                 resultado =
@@ -153,14 +156,16 @@ int relatorioCabecalho(const QStringList& args) {
                 if (!QFileInfo::exists(resultado)) resultado.clear();
             } else if (verbo.startsWith(QLatin1String("imprimir"))) {
                 impressora.setOutputFileName(arquivo);
-                f.PageControl->setCurrentWidget(f.TabPagina);
+                f.Controles().PageControl->setCurrentWidget(f.Controles().TabPagina);
                 f.ExecutaNoEditor(editor, &F::ActImprimeCabecalhoRodapeExecute);
                 if (!QFileInfo::exists(arquivo)) resultado.clear();
             } else if (verbo.startsWith(QLatin1String("limpar"))) {
-                f.PageControl->setCurrentWidget(resumo ? f.TabResumoTecnico : f.TabPagina);
+                f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
+                                                                   : f.Controles().TabPagina);
                 f.ActLimparExecute();
             } else {
-                f.PageControl->setCurrentWidget(resumo ? f.TabResumoTecnico : f.TabPagina);
+                f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
+                                                                   : f.Controles().TabPagina);
                 f.DefineEditorAtual(editor);
                 f.ActRestaurarExecute();
             }
