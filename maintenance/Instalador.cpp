@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     if (!feito) {
         Pausa(2000);
         janela.hide();
-        janela.L1->setText(TextoDeFalhaDoInstalador(::geteuid() == 0));
+        janela.DefineTexto(TextoDeFalhaDoInstalador(::geteuid() == 0));
         ExecutaModal(janela);
         return 1;
     }

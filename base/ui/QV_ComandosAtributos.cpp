@@ -514,10 +514,11 @@ void AnexaComandosAtributos(QWidget* Painel, std::function<void()> AoMudar, std:
     f->AoMudar = std::move(AoMudar);
     f->PodeAlterar = std::move(PodeAlterar);
     if (Painel) {
-        f->PanelComamdosAtributos->setParent(Painel);
-        f->PanelComamdosAtributos->resize(Painel->width(), f->PanelComamdosAtributos->sizeHint().height());
-        if (Painel->layout()) Painel->layout()->addWidget(f->PanelComamdosAtributos);
-        f->PanelComamdosAtributos->show();
+        f->Controles().PanelComamdosAtributos->setParent(Painel);
+        f->Controles().PanelComamdosAtributos->resize(Painel->width(),
+                                                      f->Controles().PanelComamdosAtributos->sizeHint().height());
+        if (Painel->layout()) Painel->layout()->addWidget(f->Controles().PanelComamdosAtributos);
+        f->Controles().PanelComamdosAtributos->show();
     }
     AtualizaComandosAtributos();
 }

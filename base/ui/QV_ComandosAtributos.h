@@ -19,11 +19,9 @@ class QToolButton;
 // A colour that means "none": the swatch shows the transparent pattern.
 constexpr TCor CorTransparente = 0x0FFFFFFF;
 
-class TFComandosAttr : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFComandosAttr(QWidget* pai = nullptr);
-
+// The panel's controls, owned by Qt's tree of widgets. The panel's code names them as its own (a private base);
+// its hosts and tests reach them through Controles().
+struct TControlesDosAtributos {
     QWidget* PanelComamdosAtributos;
     QComboBox *ComboFontName, *ComboFontSize;
     QToolBar *BarraEstilos, *BarraCores, *BarraTabela, *BarraParagrafo;
@@ -38,6 +36,14 @@ public:
     QAction *ActCopiarCorFundo, *ActCopiarCorMarcador, *ActCopiarCorFonte;
     QMenu *PopupCorFonte, *PopupCorFundo, *PopupCorMarcador;
     QMenu *PopupCopiaParaCorFonte, *PopupCopiaParaCorFundo, *PopupCopiaParaCorMarcador;
+};
+
+class TFComandosAttr : public QWidget, private TControlesDosAtributos {
+    Q_OBJECT
+public:
+    explicit TFComandosAttr(QWidget* pai = nullptr);
+    const TControlesDosAtributos& Controles() const { return *this; }
+
 
     EditorRico* Editor = nullptr;
     std::function<void()> AoMudar;

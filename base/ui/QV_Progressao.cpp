@@ -86,21 +86,22 @@ TFProgressao* FProgressao() { return janela.data(); }
 void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper) {
     if (!janela) janela = new TFProgressao(QApplication::activeWindow());
     TFProgressao* w = janela;
-    w->BarraEvolucao->resize(0, 16);
-    w->LExecutando->setText(Mensagem);
-    w->LExecutando->adjustSize();
-    w->LPPronto->setText(QStringLiteral("0 %"));
+    w->Controles().BarraEvolucao->resize(0, 16);
+    w->Controles().LExecutando->setText(Mensagem);
+    w->Controles().LExecutando->adjustSize();
+    w->Controles().LPPronto->setText(QStringLiteral("0 %"));
     w->Minimo = Minimo;
     w->Maximo = Maximo;
     w->Percentual = 0;
     int largura = 480;
-    const int preciso = QFontMetrics(w->LExecutando->font()).horizontalAdvance(Mensagem) + 2 * w->LExecutando->x();
+    const int preciso = QFontMetrics(w->Controles().LExecutando->font()).horizontalAdvance(Mensagem) +
+                        2 * w->Controles().LExecutando->x();
     if (largura < preciso) largura = preciso;
     w->Posicao = 0;
     w->Interrompido = false;
-    w->BtnInterromper->setVisible(PermiteInterromper);
-    w->BtnInterromper->move((largura - w->BtnInterromper->width()) / 2, 106);
-    w->BevelInfo->resize(largura - 8, 95);
+    w->Controles().BtnInterromper->setVisible(PermiteInterromper);
+    w->Controles().BtnInterromper->move((largura - w->Controles().BtnInterromper->width()) / 2, 106);
+    w->Controles().BevelInfo->resize(largura - 8, 95);
     FixaTamanhoCliente(w, largura, PermiteInterromper ? 150 : 102);
     CentraNoFormularioPrincipal(w);
     w->show();
@@ -118,12 +119,12 @@ bool AtualizaProgresso(int Posicao) {
         const int p = std::clamp(static_cast<int>(std::lround(Posicao * 100.0 / faixa)), 0, 100);
         if (p != w->Percentual) {
             w->Percentual = p;
-            w->BarraEvolucao->resize(4 * p, 16);
-            w->LPPronto->setText(QString::number(p) + QStringLiteral(" %"));
+            w->Controles().BarraEvolucao->resize(4 * p, 16);
+            w->Controles().LPPronto->setText(QString::number(p) + QStringLiteral(" %"));
             DeixaMensagensCorrerem();
         }
     }
-    if (w->BtnInterromper->isVisible()) DeixaMensagensCorrerem();
+    if (w->Controles().BtnInterromper->isVisible()) DeixaMensagensCorrerem();
     return !w->Interrompido;
 }
 
@@ -142,16 +143,17 @@ bool AvancaProgresso(int Incremento) {
 void InformaProgresso(const QString& Texto) {
     TFProgressao* w = janela;
     if (!w) return;
-    w->LabelInfoAdicional->setText(Texto);
-    const QFontMetrics fm(w->LabelInfoAdicional->font());
+    w->Controles().LabelInfoAdicional->setText(Texto);
+    const QFontMetrics fm(w->Controles().LabelInfoAdicional->font());
     for (const QString& linha : Texto.split(QStringLiteral("\r\n"))) {
         const int l = fm.horizontalAdvance(linha);
         if (l > w->width() + 16) w->setFixedWidth(w->width() + l - w->width() + 16);
     }
-    w->BevelInfo->resize(w->width() - 8, w->BevelInfo->height());
-    w->LabelInfoAdicional->setFixedWidth(w->width() - w->LabelInfoAdicional->x());
-    w->LabelInfoAdicional->adjustSize();
-    w->LabelInfoAdicional->move(w->LabelInfoAdicional->x(), w->LExecutando->y() + w->LExecutando->height() + 5);
+    w->Controles().BevelInfo->resize(w->width() - 8, w->Controles().BevelInfo->height());
+    w->Controles().LabelInfoAdicional->setFixedWidth(w->width() - w->Controles().LabelInfoAdicional->x());
+    w->Controles().LabelInfoAdicional->adjustSize();
+    w->Controles().LabelInfoAdicional->move(w->Controles().LabelInfoAdicional->x(),
+                                            w->Controles().LExecutando->y() + w->Controles().LExecutando->height() + 5);
     DeixaMensagensCorrerem();
 }
 

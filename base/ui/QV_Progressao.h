@@ -7,11 +7,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFProgressao : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFProgressao(QWidget* pai = nullptr);
-
+// The window's controls, owned by Qt's tree of widgets. The window's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDaProgressao {
     QLabel* LExecutando = nullptr;
     QLabel* LabelInfoAdicional = nullptr;
     QFrame* BevelInfo = nullptr;
@@ -19,6 +17,14 @@ public:
     QFrame* BarraEvolucao = nullptr;
     QLabel* LPPronto = nullptr;
     QPushButton* BtnInterromper = nullptr;
+};
+
+class TFProgressao : public QWidget, private TControlesDaProgressao {
+    Q_OBJECT
+public:
+    explicit TFProgressao(QWidget* pai = nullptr);
+    const TControlesDaProgressao& Controles() const { return *this; }
+
 
     int Minimo = 0, Maximo = 0, Posicao = 0;
     int Percentual = 0; // the one shown

@@ -134,6 +134,6 @@ int PedeSenha(const QIcon& Icone, const QString& Finalidade, const QString& Rotu
     TFormPedeSenha f;
     f.Monta(Icone, Finalidade, Rotulo, ComConfirmacao);
     const int r = ExecutaModal(f);
-    Senha = r == mrOk ? f.EdtSenha->text() : QString();
+    Senha = r == mrOk ? f.Controles().EdtSenha->text() : QString();
     return r;
 }

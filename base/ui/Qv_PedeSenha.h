@@ -10,10 +10,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormPedeSenha : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFormPedeSenha(QWidget* pai = nullptr);
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoPedeSenha {
     QFrame* PainelSenha = nullptr;
     QLabel* LblSenha = nullptr;
     QLineEdit* EdtSenha = nullptr;
@@ -26,6 +25,13 @@ public:
     QAction* ActCancelar = nullptr;
     QPushButton* BtnConfirmar = nullptr;
     QPushButton* BtnCancelar = nullptr;
+};
+
+class TFormPedeSenha : public QDialog, private TControlesDoPedeSenha {
+    Q_OBJECT
+public:
+    explicit TFormPedeSenha(QWidget* pai = nullptr);
+    const TControlesDoPedeSenha& Controles() const { return *this; }
     bool ComConfirmacao = false;
 
     void Monta(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, bool Confirmacao);

@@ -70,14 +70,14 @@ long double PedeValorReal(const QString& Legenda, const QString& Pergunta, int E
                           long double ValorInicial, int Casas, int Topo) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, Icone, true, Casas);
-    f.EdtReal->DefineValor(ValorInicial);
-    return ExecutaModal(f) == mrOk ? f.EdtReal->Valor() : ValorInicial;
+    f.Controles().EdtReal->DefineValor(ValorInicial);
+    return ExecutaModal(f) == mrOk ? f.Controles().EdtReal->Valor() : ValorInicial;
 }
 
 int PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
                      int ValorInicial, int Topo) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, Icone, false, 0);
-    f.EdtInteiro->DefineValor(ValorInicial);
-    return ExecutaModal(f) == mrOk ? f.EdtInteiro->Valor() : ValorInicial;
+    f.Controles().EdtInteiro->DefineValor(ValorInicial);
+    return ExecutaModal(f) == mrOk ? f.Controles().EdtInteiro->Valor() : ValorInicial;
 }

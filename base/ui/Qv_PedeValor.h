@@ -10,10 +10,9 @@ class QPushButton;
 class TEditInteiro;
 class tEdit_Real;
 
-class TFPedeValor : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFPedeValor(QWidget* pai = nullptr);
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoPedeValor {
     QLabel* LPedeValor = nullptr;
     tEdit_Real* EdtReal = nullptr;
     TEditInteiro* EdtInteiro = nullptr;
@@ -22,7 +21,14 @@ public:
     QAction* ActCancelar = nullptr;
     QPushButton* BtnConfirmar = nullptr;
     QPushButton* BtnCancelar = nullptr;
+};
+
+class TFPedeValor : public QDialog, private TControlesDoPedeValor {
+    Q_OBJECT
+public:
+    explicit TFPedeValor(QWidget* pai = nullptr);
     // Lays out the prompt and the edit (real or integer) as the callers want it.
+    const TControlesDoPedeValor& Controles() const { return *this; }
     void Monta(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, const QIcon& Icone, bool Real,
                int Casas);
 

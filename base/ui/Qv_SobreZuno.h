@@ -23,11 +23,9 @@ protected:
 // The module the box describes; the e-mail links name it.
 extern QString TextoDoModulo;
 
-class TFormSobreaZuno : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFormSobreaZuno(QWidget* parent = nullptr);
-
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoSobre {
     QPushButton* btnFechar;
     TRotuloClicavel* LZuno;
     QLabel* LTelefone;
@@ -42,6 +40,14 @@ public:
     QFrame* PanelOrvanVizi;
     QFrame* PanelGeradorVizi;
     QFrame* PanelProcessadorVizi;
+};
+
+class TFormSobreaZuno : public QDialog, private TControlesDoSobre {
+    Q_OBJECT
+public:
+    explicit TFormSobreaZuno(QWidget* parent = nullptr);
+    const TControlesDoSobre& Controles() const { return *this; }
+
 
     void btnFecharClick();
     void LEmailVendasClick();

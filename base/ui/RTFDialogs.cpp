@@ -445,7 +445,7 @@ int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int) {
 int MostraMensagemEmJanela(const tPedidoMensagem& p) {
     if (!p.Simples) {
         TFormatedDialog dlg(QApplication::activeWindow());
-        if (ManipuladorDeLinks) dlg.WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);
+        if (ManipuladorDeLinks) dlg.Controles().WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);
         const QPixmap figura =
             p.TipoIcone >= 0 && p.Figura.isNull() ? dlg.ImagemDoTipo(p.TipoIcone) : QPixmap::fromImage(p.Figura);
         TListaImagens glifos;

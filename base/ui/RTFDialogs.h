@@ -36,11 +36,9 @@ using TListaImagens = QList<QPixmap>;
 using TManipuladorLinks = std::function<void(EditorRico* Editor, const QString& Link)>;
 extern TManipuladorLinks ManipuladorDeLinks;
 
-class TFormatedDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFormatedDialog(QWidget* pai = nullptr);
-
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoDialogoFormatado {
     QLabel* ImageDialog = nullptr;
     EditorRico* WPRichMessage = nullptr;
     QFrame* ShapeLinha = nullptr;
@@ -53,6 +51,14 @@ public:
     QLabel* ImageNegado = nullptr;
     QLabel* ImageInfo = nullptr;
     QLabel* ImageAlertaPergunta = nullptr;
+};
+
+class TFormatedDialog : public QDialog, private TControlesDoDialogoFormatado {
+    Q_OBJECT
+public:
+    explicit TFormatedDialog(QWidget* pai = nullptr);
+    const TControlesDoDialogoFormatado& Controles() const { return *this; }
+
 
     QPixmap ImagemDoTipo(int Tipo) const;
     // Lays the window out and returns the result without showing it (Executa shows it modally).

@@ -88,9 +88,9 @@ int TServicosJanelas::PedeValorReal(const QString& Legenda, const QString& Pergu
                                     long double& Valor, int Casas) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, QIcon(), true, Casas);
-    f.EdtReal->DefineValor(Valor);
+    f.Controles().EdtReal->DefineValor(Valor);
     if (::ExecutaModal(f) != mrOk) return mrCancel;
-    Valor = f.EdtReal->Valor();
+    Valor = f.Controles().EdtReal->Valor();
     return mrOk;
 }
 
@@ -98,9 +98,9 @@ int TServicosJanelas::PedeValorInteiro(const QString& Legenda, const QString& Pe
                                        int& Valor) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, QIcon(), false, 0);
-    f.EdtInteiro->DefineValor(Valor);
+    f.Controles().EdtInteiro->DefineValor(Valor);
     if (::ExecutaModal(f) != mrOk) return mrCancel;
-    Valor = f.EdtInteiro->Valor();
+    Valor = f.Controles().EdtInteiro->Valor();
     return mrOk;
 }
 

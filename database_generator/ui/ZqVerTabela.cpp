@@ -111,8 +111,10 @@ void TfVertabela::alteraTabela() {
 
 QString EditaTabelaDeOpcoes(TControleTabelas& tabelas, bool qualitativa, const QString& nome, QWidget* pai) {
     TFTabelasParaVariaveis editor(tabelas, nullptr, pai);
-    editor.PageControlTabelas->setCurrentIndex(qualitativa ? 0 : 1);
-    if (!nome.isEmpty()) (qualitativa ? editor.TabQualitativa : editor.TabDicotomica)->SelecionaTabela(nome);
-    if (ExecutaModal(editor) != mrOk || editor.PageControlTabelas->currentIndex() != (qualitativa ? 0 : 1)) return {};
-    return (qualitativa ? editor.TabQualitativa : editor.TabDicotomica)->Selecionada();
+    editor.Controles().PageControlTabelas->setCurrentIndex(qualitativa ? 0 : 1);
+    if (!nome.isEmpty())
+        (qualitativa ? editor.Controles().TabQualitativa : editor.Controles().TabDicotomica)->SelecionaTabela(nome);
+    if (ExecutaModal(editor) != mrOk || editor.Controles().PageControlTabelas->currentIndex() != (qualitativa ? 0 : 1))
+        return {};
+    return (qualitativa ? editor.Controles().TabQualitativa : editor.Controles().TabDicotomica)->Selecionada();
 }

@@ -37,22 +37,22 @@ void SelecionaTabela(QTreeWidget* arvore, const QString& nome) {
 bool EscolheTabela(TFTabelasParaVariaveis& editor, TControleTabelas& tabelas, QString& nome, int& tipo,
                    TListaDeTextos& opcoes) {
     const bool qualitativa = tipo == 1;
-    editor.PageControlTabelas->setCurrentIndex(qualitativa ? 0 : 1);
-    TQuadroDeTabelas* pagina = qualitativa ? editor.TabQualitativa : editor.TabDicotomica;
-    QTreeWidget* arvore = qualitativa ? editor.LTQualitativas : editor.LTDicotomicas;
+    editor.Controles().PageControlTabelas->setCurrentIndex(qualitativa ? 0 : 1);
+    TQuadroDeTabelas* pagina = qualitativa ? editor.Controles().TabQualitativa : editor.Controles().TabDicotomica;
+    QTreeWidget* arvore = qualitativa ? editor.Controles().LTQualitativas : editor.Controles().LTDicotomicas;
     const bool existe = !arvore->findItems(nome, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty();
     if (existe)
         SelecionaTabela(arvore, nome);
     else
         pagina->AdicionaTabela(nome);
     if (Servicos().ExecutaModal(editor) != mrOk) return false;
-    if (editor.PaginaAtiva() == editor.TabQualitativa) {
+    if (editor.PaginaAtiva() == editor.Controles().TabQualitativa) {
         tipo = 1;
-        nome = editor.TabQualitativa->PanelNome->text();
+        nome = editor.Controles().TabQualitativa->Controles().PanelNome->text();
         ListaOpcoesQualitativas(tabelas, nome, opcoes);
     } else {
         tipo = 2;
-        nome = editor.TabDicotomica->PanelNome->text();
+        nome = editor.Controles().TabDicotomica->Controles().PanelNome->text();
         ListaOpcoesDicotomicas(tabelas, nome, opcoes);
     }
     return true;

@@ -205,21 +205,21 @@ void TFormKRQ::ActLocalizaTextoAnteriorExecute() {
 }
 
 void TFormKRQ::ActLocalizarNoRelatorio() {
-    if (DlgLocalizaTexto()->EditTextoALocalizar->text().isEmpty())
+    if (DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty())
         ActLocalizaTextoExecute();
     else
         ActLocalizaTextoAdianteExecute();
 }
 
 void TFormKRQ::AvisaTextoNaoEncontrado(bool PrimeiraBusca) {
-    MensagemComCampos(
-        QStringLiteral(" Texto não encontrado"),
-        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
-                       "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\cf1\\fs20 "
-                       "N\\'e3o foram encontradas [xx_CAMPO_xx] ocorr\\'eancias do texto:\\par "
-                       "\\pard\\qc\\cf2\\b \\'ab[xx_CAMPO_xx]\\'bb\\b0\\cf1\\par }"),
-        tiInfo, {QStringLiteral("Ok")}, 0, {mrOk}, nullptr, {}, false,
-        {PrimeiraBusca ? QString() : QStringLiteral("mais"), DlgLocalizaTexto()->EditTextoALocalizar->text()});
+    MensagemComCampos(QStringLiteral(" Texto não encontrado"),
+                      QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
+                                     "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\cf1\\fs20 "
+                                     "N\\'e3o foram encontradas [xx_CAMPO_xx] ocorr\\'eancias do texto:\\par "
+                                     "\\pard\\qc\\cf2\\b \\'ab[xx_CAMPO_xx]\\'bb\\b0\\cf1\\par }"),
+                      tiInfo, {QStringLiteral("Ok")}, 0, {mrOk}, nullptr, {}, false,
+                      {PrimeiraBusca ? QString() : QStringLiteral("mais"),
+                       DlgLocalizaTexto()->Controles().EditTextoALocalizar->text()});
 }
 
 void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
@@ -229,5 +229,5 @@ void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
     e.SelecaoNoRelatorio = editor->textCursor().hasSelection();
     e.RelatorioPodeDesfazer = editor->document()->isUndoAvailable();
     e.RelatorioPodeRefazer = editor->document()->isRedoAvailable();
-    e.TextoParaLocalizar = !DlgLocalizaTexto()->EditTextoALocalizar->text().isEmpty();
+    e.TextoParaLocalizar = !DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty();
 }

@@ -25,14 +25,14 @@ void CoresDaBarraDeTitulo(QColor& Primeira, QColor& Segunda) {
     Segunda = p.color(QPalette::Active, QPalette::Base);
 }
 
-TBarraLateral::TBarraLateral(QWidget* Pai) : QWidget(Pai) { CoresDaBarraDeTitulo(Primeira, Segunda); }
+TBarraLateral::TBarraLateral(QWidget* Pai) : QWidget(Pai) { CoresDaBarraDeTitulo(primeira_, segunda_); }
 
 void TBarraLateral::PintaBarraLateral() {
     const int w = std::max(1, width()), h = std::max(1, height());
     imagem_ = QImage(w, h, QImage::Format_RGB32);
     QPainter p(&imagem_);
     for (int i = 0; i < h; ++i) {
-        p.setPen(CorDaLinhaDaBarra(Primeira, Segunda, i, h));
+        p.setPen(CorDaLinhaDaBarra(primeira_, segunda_, i, h));
         p.drawLine(0, i, w - 1, i);
     }
     // The small logo: a blue square with the product's initial, 20 pixels above the bottom, centred plus 3.

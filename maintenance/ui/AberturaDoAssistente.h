@@ -22,7 +22,9 @@ void CoresDaBarraDeTitulo(QColor& Primeira, QColor& Segunda);
 class TBarraLateral : public QWidget {
 public:
     explicit TBarraLateral(QWidget* Pai);
-    QColor Primeira, Segunda;
+    // The gradient's colours: the first at the bottom, the second at the top.
+    const QColor& Primeira() const { return primeira_; }
+    const QColor& Segunda() const { return segunda_; }
     // Draws the gradient, the logo 20 pixels above the bottom and " Orvan Vivo" turned upwards above it.
     void PintaBarraLateral();
     // The bar as last painted.
@@ -33,6 +35,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    QColor primeira_, segunda_;
     QImage imagem_;
 };
 

@@ -10,17 +10,17 @@
 TEscolhasDaInstalacao TInstalacaoNoAssistente::EscolhasDaJanela(const TFormInstalacao& j) {
     TEscolhasDaInstalacao e;
     e.Pasta = j.PastaDaInstalacao();
-    e.InstalarOrvan = j.CBInstalarOrvan->isChecked();
+    e.InstalarOrvan = j.Controles().CBInstalarOrvan->isChecked();
     e.PlanilhasExemplo = j.ExemplosDePlanilhas();
-    e.InstalarQLM = j.CBInstalarQLM->isChecked();
-    e.InstalarKRQ = j.CBInstalarKRQ->isChecked();
+    e.InstalarQLM = j.Controles().CBInstalarQLM->isChecked();
+    e.InstalarKRQ = j.Controles().CBInstalarKRQ->isChecked();
     e.BancosExemplo = j.ExemplosDeBancos();
-    e.AtalhoOrvan = j.CBCriaAtalhoOrvan->isChecked();
-    e.AtalhoQLM = j.CBCriaAtalhoQLM->isChecked();
-    e.AtalhoKRQ = j.CBCriaAtalhoKRQ->isChecked();
-    e.TodosOrvan = j.RBOrvanTodos->isEnabled() && j.RBOrvanTodos->isChecked();
-    e.TodosQLM = j.RBQLMTodos->isEnabled() && j.RBQLMTodos->isChecked();
-    e.TodosKRQ = j.RBKRQTodos->isEnabled() && j.RBKRQTodos->isChecked();
+    e.AtalhoOrvan = j.Controles().CBCriaAtalhoOrvan->isChecked();
+    e.AtalhoQLM = j.Controles().CBCriaAtalhoQLM->isChecked();
+    e.AtalhoKRQ = j.Controles().CBCriaAtalhoKRQ->isChecked();
+    e.TodosOrvan = j.Controles().RBOrvanTodos->isEnabled() && j.Controles().RBOrvanTodos->isChecked();
+    e.TodosQLM = j.Controles().RBQLMTodos->isEnabled() && j.Controles().RBQLMTodos->isChecked();
+    e.TodosKRQ = j.Controles().RBKRQTodos->isEnabled() && j.Controles().RBKRQTodos->isChecked();
     return e;
 }
 
@@ -40,7 +40,7 @@ bool TInstalacaoNoAssistente::Valida(TFormInstalacao& Janela, QString& Erro) {
 
 void TInstalacaoNoAssistente::CopiaProgramas(TFormInstalacao& Janela) {
     // The installation keeps its own log from here on.
-    Janela.Registro.Limpa();
+    Janela.Ocorrencias().Limpa();
     instalacao(Janela).EtapaCopiaProgramas();
 }
 
@@ -64,8 +64,8 @@ void TInstalacaoNoAssistente::LinhaDoRegistro(int Linha, const TLinhaDoRegistro&
         l.Marca = c.Forma == FormaDaLinha::Aviso ? MarcaNoRegistro::Aviso : MarcaNoRegistro::Nenhuma;
         break;
     }
-    janela_->Registro.DefineLinha(Linha, l);
-    janela_->Registro.DefineErros(instalacao_->NumeroDeErros());
+    janela_->Ocorrencias().DefineLinha(Linha, l);
+    janela_->Ocorrencias().DefineErros(instalacao_->NumeroDeErros());
     janela_->RolaRegistro();
 }
 
@@ -76,12 +76,12 @@ void TInstalacaoNoAssistente::Mensagem(LocalDaMensagem Local, const QString& Tex
     case LocalDaMensagem::Aguarde: janela_->MostraAguarde(Texto); break;
     case LocalDaMensagem::Complementar: janela_->MostraComplemento(Texto); break;
     case LocalDaMensagem::Faixa: janela_->MostraMensagem(Texto); break;
-    case LocalDaMensagem::Mensagem: janela_->LMensagem->setText(Texto); break;
+    case LocalDaMensagem::Mensagem: janela_->Controles().LMensagem->setText(Texto); break;
     }
 }
 
 void TInstalacaoNoAssistente::Espera(int Milissegundos) {
     // The window runs during the pause: its cancel button may have stopped the installation.
     Servicos().Pausa(Milissegundos);
-    if (janela_->Abortar) instalacao_->Interrompe();
+    if (janela_->Estado().Abortar) instalacao_->Interrompe();
 }

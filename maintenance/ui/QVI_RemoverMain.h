@@ -14,35 +14,17 @@ class QPushButton;
 class QTimer;
 class TStatusBar;
 
-class TFormRemoverMain : public QWidget, private TObservadorDaRemocao {
-    Q_OBJECT
-public:
-    // Argumentos: the program folder and the removal marker, as the launcher gives them. ApagaAoFechar: the
-    // window deletes its own program file when it closes (the launcher unpacked it for this run only).
-    // VersaoDoExecutavel: the running file's version as the start-up check compares it ("major.minor.build");
-    // empty reads it from the file.
-    TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent = nullptr,
-                     const QString& VersaoDoExecutavel = QString());
-    ~TFormRemoverMain() override;
-    // The version this program holds (scrambled in the executable): the build's version of its file.
-    static QString VersaoGuardada();
-
+// Where the removal stands, as the window keeps it.
+struct TEstadoDaRemocao {
     QString PastaDoPrograma;
     bool EncerrarSemMostrar = false;
     bool PodeFechar = false;
     int QuadroDaAnimacao = 0;
-    TRemocaoDaInstalacao Remocao;
-    // The running programs the check looks at: those started from the program folder (this program and its
-    // launcher left out).
-    QStringList (*ListaProgramas)(const QString& Pasta) = ProgramasEmExecucaoNaPasta;
+};
 
-    void ConfirmaRemocao();
-    void ExecutaRemocao();
-    void MostraPainelFinal();
-    void AtualizaPorcentagem();
-    void OcultaRelatorio();
-
-    // What the tests and the screenshots look at.
+// The window's controls and pictures, owned by the window. Its code names them as its own (a private base);
+// tests and the screenshots reach them through Controles().
+struct TControlesDaRemocao {
     QPushButton* BtnSim = nullptr;
     QPushButton* BtnNao = nullptr;
     QPushButton* BtnFecharPrograma = nullptr;
@@ -64,6 +46,36 @@ public:
     // Pictures 0 to 11: the frames of the waiting animation; 12 and 14: the confirmation's two buttons.
     QList<QPixmap> ImageList;
     QPixmap img0, Img1; // the status bar's two pictures
+};
+
+class TFormRemoverMain : public QWidget,
+                         private TObservadorDaRemocao,
+                         private TControlesDaRemocao,
+                         private TEstadoDaRemocao {
+    Q_OBJECT
+public:
+    // Argumentos: the program folder and the removal marker, as the launcher gives them. ApagaAoFechar: the
+    // window deletes its own program file when it closes (the launcher unpacked it for this run only).
+    // VersaoDoExecutavel: the running file's version as the start-up check compares it ("major.minor.build");
+    // empty reads it from the file.
+    TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent = nullptr,
+                     const QString& VersaoDoExecutavel = QString());
+    ~TFormRemoverMain() override;
+    // The version this program holds (scrambled in the executable): the build's version of its file.
+    static QString VersaoGuardada();
+
+    const TEstadoDaRemocao& Estado() const { return *this; }
+    const TControlesDaRemocao& Controles() const { return *this; }
+    // The running programs the check looks at: those started from the program folder (this program and its
+    // launcher left out).
+    void DefineListaDeProgramas(QStringList (*Lista)(const QString& Pasta)) { ListaProgramas = Lista; }
+
+    void ConfirmaRemocao();
+    void ExecutaRemocao();
+    void MostraPainelFinal();
+    void AtualizaPorcentagem();
+    void OcultaRelatorio();
+
     bool SelecaoNoSim() const;
 
 protected:
@@ -93,6 +105,8 @@ private:
     void SelecionaBotao(QPushButton* Botao);
     void PosicionaLblNao();
 
+    TRemocaoDaInstalacao Remocao;
+    QStringList (*ListaProgramas)(const QString& Pasta) = ProgramasEmExecucaoNaPasta;
     bool apagaAoFechar_ = false;
     bool mostrandoLog_ = false;
     QString erroDePreparo_;

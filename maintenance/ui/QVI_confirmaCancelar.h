@@ -5,12 +5,18 @@
 
 class QPushButton;
 
-class TFConfirmaCancelar : public QDialog {
-public:
-    explicit TFConfirmaCancelar(QWidget* parent = nullptr);
+// The dialog's buttons, owned by Qt's tree of widgets. The dialog's code names them as its own (a private base);
+// tests reach them through Controles().
+struct TControlesDaConfirmacao {
     QPushButton* BtnNao = nullptr;
     QPushButton* BtnSim = nullptr;
     QPushButton* BtnCancelar = nullptr;
+};
+
+class TFConfirmaCancelar : public QDialog, private TControlesDaConfirmacao {
+public:
+    explicit TFConfirmaCancelar(QWidget* parent = nullptr);
+    const TControlesDaConfirmacao& Controles() const { return *this; }
 };
 
 // Shows a new dialog modally and gives its result: mrYes, mrNo or mrCancel.

@@ -23,7 +23,54 @@ class TBarraLateral;
 class TEtapasDaInstalacao;
 class TImagemEsmaecida;
 
-class TFormInstalacao : public QWidget {
+// Where the installation stands, as the window's steps keep it.
+struct TEstadoDaInstalacao {
+    int EtapaAtual = 0;
+    int BotaoDestacado = 2;
+    bool Ocupado = true;
+    bool Abortar = false;
+    bool CopiaDoRegistroPermitida = false;
+    bool Assistente = false; // the welcome screen was left
+};
+
+// The window's controls, owned by Qt's tree of widgets. The window's code names them as its own (a private base);
+// tests and the screenshots reach them through Controles().
+struct TControlesDaInstalacao {
+    std::array<QPushButton*, 4> Btn{};
+    std::array<QFrame*, 4> ShBtn{};
+    std::array<QLabel*, 10> Etapas{};
+    QStackedWidget* TabEtapas = nullptr;
+    QWidget* PanelInstalacao = nullptr;
+    QWidget *TabApresentacao = nullptr, *TabContrato = nullptr, *TabComponentesAInstalar = nullptr,
+            *TabResumoInstalacao = nullptr, *TabInstalacaoPrograma = nullptr, *TabInstalacaoConcluida = nullptr;
+    QCheckBox* CBCOncordo = nullptr;
+    QCheckBox *CBInstalarOrvan = nullptr, *CBInsPlanilhasEx = nullptr, *CBCriaAtalhoOrvan = nullptr;
+    QCheckBox *CBInstalarQLM = nullptr, *CBCriaAtalhoQLM = nullptr;
+    QCheckBox *CBInstalarKRQ = nullptr, *CBInstModelosBDados = nullptr, *CBCriaAtalhoKRQ = nullptr;
+    QRadioButton *RBOrvanTodos = nullptr, *RBOrvanUser = nullptr, *RBQLMTodos = nullptr, *RBQLMUser = nullptr,
+                 *RBKRQTodos = nullptr, *RBKRQUser = nullptr;
+    QComboBox* Pastas = nullptr;
+    QTextEdit* MemoLog = nullptr;
+    QLabel *LMsg = nullptr, *LMsgCompl = nullptr, *LAguarde = nullptr, *LMensagem = nullptr,
+           *LInstalacaoConcluida = nullptr, *LInstalado = nullptr, *LMensagemConclusao = nullptr,
+           *LOcorreramErros = nullptr, *LabelPorcento = nullptr, *LVersao = nullptr;
+    QFrame* ShapePorcento = nullptr;
+    QPushButton* BtnProsseguir = nullptr;
+    QPushButton* BtnSair = nullptr;
+    QPushButton* BtnAtivaOrvan = nullptr;
+    QPushButton* BtnConcuida = nullptr;
+    QPushButton* LinkInstalar = nullptr; // the summary's "Instalar Orvan Vivo"
+    QFrame* MolduraDoLink = nullptr;     // the white frame around it while the mouse is over it
+    TBarraLateral* PanelRight = nullptr;
+    TImagemEsmaecida* ImageVizi = nullptr;
+    QLabel *LabelInstalacaoDo = nullptr, *LabelOrvanSombra = nullptr, *LabelOrvanFrente = nullptr, *LblEstEng = nullptr;
+    QFrame* ShapeLine = nullptr;
+    QFrame *ShUsuarioAdm = nullptr, *SHRunAsAdm = nullptr;
+    std::array<QLabel*, 5> RotulosDoResumo{};
+    QTimer* Timer = nullptr;
+};
+
+class TFormInstalacao : public QWidget, private TControlesDaInstalacao, private TEstadoDaInstalacao {
     Q_OBJECT
 public:
     // Trabalho does the installation's work (folders, files, configuration, desktop entries) into this window's
@@ -34,6 +81,7 @@ public:
     ~TFormInstalacao() override;
     // The version this program holds (scrambled in the executable): the build's version of its file.
     static QString VersaoGuardada();
+    const TControlesDaInstalacao& Controles() const { return *this; }
 
     enum TAcao {
         acNenhuma,
@@ -50,17 +98,13 @@ public:
     };
 
     // --- state
-    int EtapaAtual = 0;
-    int BotaoDestacado = 2;
-    bool Ocupado = true;
-    bool Abortar = false;
-    bool CopiaDoRegistroPermitida = false;
-    bool Assistente = false; // the welcome screen was left
-    TRegistroDeOcorrencias Registro;
-    TProgressoDaInstalacao Progresso;
+    const TEstadoDaInstalacao& Estado() const { return *this; }
+    // The log the window shows; the installation's work writes it.
+    TRegistroDeOcorrencias& Ocorrencias() { return Registro; }
+    const TRegistroDeOcorrencias& Ocorrencias() const { return Registro; }
     // The running programs the summary's check looks at: those started from the chosen folder's program folder
     // (this program and its launcher left out).
-    QStringList (*ListaProgramas)(const QString& Pasta) = ProgramasEmExecucaoNaPasta;
+    void DefineListaDeProgramas(QStringList (*Lista)(const QString& Pasta)) { ListaProgramas = Lista; }
 
     // --- the opening sequence, once, when the window is first shown
     enum TModoDaAbertura {
@@ -68,7 +112,7 @@ public:
         AberturaImediata,    // every step at once, without the waits
         AberturaManual       // nothing until PassoDaAbertura is called
     };
-    TModoDaAbertura ModoDaAbertura = AberturaTemporizada;
+    void DefineModoDaAbertura(TModoDaAbertura Modo) { ModoDaAbertura = Modo; }
     // Runs the next step of the opening; the wait in milliseconds before the step after it, or -1 once the
     // opening has ended.
     int PassoDaAbertura();
@@ -132,40 +176,6 @@ public:
     bool ExemplosDeBancos() const;
     QString ProgramaOrvan() const; // the statistics program in the chosen folder
 
-    // Controls the tests and the screenshots look at.
-    std::array<QPushButton*, 4> Btn{};
-    std::array<QFrame*, 4> ShBtn{};
-    std::array<QLabel*, 10> Etapas{};
-    QStackedWidget* TabEtapas = nullptr;
-    QWidget* PanelInstalacao = nullptr;
-    QWidget *TabApresentacao = nullptr, *TabContrato = nullptr, *TabComponentesAInstalar = nullptr,
-            *TabResumoInstalacao = nullptr, *TabInstalacaoPrograma = nullptr, *TabInstalacaoConcluida = nullptr;
-    QCheckBox* CBCOncordo = nullptr;
-    QCheckBox *CBInstalarOrvan = nullptr, *CBInsPlanilhasEx = nullptr, *CBCriaAtalhoOrvan = nullptr;
-    QCheckBox *CBInstalarQLM = nullptr, *CBCriaAtalhoQLM = nullptr;
-    QCheckBox *CBInstalarKRQ = nullptr, *CBInstModelosBDados = nullptr, *CBCriaAtalhoKRQ = nullptr;
-    QRadioButton *RBOrvanTodos = nullptr, *RBOrvanUser = nullptr, *RBQLMTodos = nullptr, *RBQLMUser = nullptr,
-                 *RBKRQTodos = nullptr, *RBKRQUser = nullptr;
-    QComboBox* Pastas = nullptr;
-    QTextEdit* MemoLog = nullptr;
-    QLabel *LMsg = nullptr, *LMsgCompl = nullptr, *LAguarde = nullptr, *LMensagem = nullptr,
-           *LInstalacaoConcluida = nullptr, *LInstalado = nullptr, *LMensagemConclusao = nullptr,
-           *LOcorreramErros = nullptr, *LabelPorcento = nullptr, *LVersao = nullptr;
-    QFrame* ShapePorcento = nullptr;
-    QPushButton* BtnProsseguir = nullptr;
-    QPushButton* BtnSair = nullptr;
-    QPushButton* BtnAtivaOrvan = nullptr;
-    QPushButton* BtnConcuida = nullptr;
-    QPushButton* LinkInstalar = nullptr; // the summary's "Instalar Orvan Vivo"
-    QFrame* MolduraDoLink = nullptr;     // the white frame around it while the mouse is over it
-    TBarraLateral* PanelRight = nullptr;
-    TImagemEsmaecida* ImageVizi = nullptr;
-    QLabel *LabelInstalacaoDo = nullptr, *LabelOrvanSombra = nullptr, *LabelOrvanFrente = nullptr, *LblEstEng = nullptr;
-    QFrame* ShapeLine = nullptr;
-    QFrame *ShUsuarioAdm = nullptr, *SHRunAsAdm = nullptr;
-    std::array<QLabel*, 5> RotulosDoResumo{};
-    QTimer* Timer = nullptr;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -186,6 +196,10 @@ private:
     void mostraRegistro();
     void TimerApontaCheck();
 
+    TRegistroDeOcorrencias Registro;
+    TProgressoDaInstalacao Progresso;
+    QStringList (*ListaProgramas)(const QString& Pasta) = ProgramasEmExecucaoNaPasta;
+    TModoDaAbertura ModoDaAbertura = AberturaTemporizada;
     TEtapasDaInstalacao& etapas_;
     QString versaoDoExecutavel_;
     std::array<TAcao, 4> acoes_{};

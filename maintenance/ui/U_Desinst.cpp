@@ -36,3 +36,7 @@ TFd::TFd(bool Administrador, bool Elevado, QWidget* parent) : QWidget(parent) {
 }
 
 void TFd::keyPressEvent(QKeyEvent* e) { e->accept(); }
+
+QString TFd::Texto() const { return L1->text(); }
+
+void TFd::DefineTexto(const QString& Texto) { L1->setText(Texto); }

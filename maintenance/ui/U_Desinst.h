@@ -8,9 +8,14 @@ class TFd : public QWidget {
 public:
     // Administrador: the account may remove the installation; Elevado: this process may write it.
     TFd(bool Administrador, bool Elevado, QWidget* parent = nullptr);
-    QLabel* L1 = nullptr;
+    // The line that says what the launcher is doing.
+    QString Texto() const;
+    void DefineTexto(const QString& Texto);
 
 protected:
     // Every key is swallowed: only the window manager's close shortcut works.
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QLabel* L1 = nullptr;
 };

@@ -26,3 +26,7 @@ QString TextoDeFalhaDoInstalador(bool comoRoot) {
     return QStringLiteral("Não foi possível instalar. Por favor, contate Zuno Rovurivazur. ") +
            (comoRoot ? QStringLiteral("[adm]") : QStringLiteral("[usr]")) + QLatin1Char(' ');
 }
+
+QString TFi::Texto() const { return L1->text(); }
+
+void TFi::DefineTexto(const QString& Texto) { L1->setText(Texto); }

@@ -47,16 +47,17 @@ void MostraAguardeComMensagem(const QString& TextoRico, const QStringList& Campo
                               const QPixmap& Figura) {
     TFAguarde* f = FAguarde();
     f->setFixedSize(Largura, Altura);
-    f->LblAguarde->hide();
-    f->LblProcessando->hide();
-    f->BarraProgresso->hide();
+    f->Controles().LblAguarde->hide();
+    f->Controles().LblProcessando->hide();
+    f->Controles().BarraProgresso->hide();
     f->setResult(0);
-    f->ImagemMensagem->setPixmap(Figura);
-    f->ImagemMensagem->setGeometry(6, 6, Figura.width(), Figura.height());
+    f->Controles().ImagemMensagem->setPixmap(Figura);
+    f->Controles().ImagemMensagem->setGeometry(6, 6, Figura.width(), Figura.height());
     int esquerda = 6 + Figura.width() + 6;
-    f->RichMessage->setGeometry(esquerda, 6, std::max(0, Largura - esquerda - 6), std::max(0, Altura - 12));
+    f->Controles().RichMessage->setGeometry(esquerda, 6, std::max(0, Largura - esquerda - 6), std::max(0, Altura - 12));
     QString texto = PreencheCamposAguarde(TextoRico, Campos);
-    if (!f->RichMessage->carregaRtf(ParaWindows1252(texto))) f->RichMessage->setPlainText(texto);
+    if (!f->Controles().RichMessage->carregaRtf(ParaWindows1252(texto)))
+        f->Controles().RichMessage->setPlainText(texto);
     f->show();
     QApplication::processEvents();
 }

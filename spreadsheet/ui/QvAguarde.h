@@ -8,15 +8,21 @@ class EditorRico;
 class QLabel;
 class QProgressBar;
 
-class TFAguarde : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFAguarde(QWidget* pai = nullptr);
+// The window's controls, owned by Qt's tree of widgets. The window's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoAguarde {
     QLabel* ImagemMensagem = nullptr;
     EditorRico* RichMessage = nullptr;
     QLabel* LblAguarde = nullptr;
     QLabel* LblProcessando = nullptr;
     QProgressBar* BarraProgresso = nullptr;
+};
+
+class TFAguarde : public QDialog, private TControlesDoAguarde {
+    Q_OBJECT
+public:
+    explicit TFAguarde(QWidget* pai = nullptr);
+    const TControlesDoAguarde& Controles() const { return *this; }
 };
 
 // The one window, made on first use and kept until the program ends.

@@ -109,18 +109,19 @@ void tExtraStringGrid::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect ultima = RetanguloDaCelula(4, Linhas - 1);
     const int direita = ultima.right() + 1, base = ultima.bottom() + 1;
-    p.fillRect(rect(), qcor(dialogo_->CorEntorno));
+    p.fillRect(rect(), qcor(dialogo_->Aspecto().CorEntorno));
     p.fillRect(0, 0, direita + 1, base + 1, Qt::lightGray); // grid lines
-    const bool zebrado = dialogo_->CBContraste->isChecked();
+    const bool zebrado = dialogo_->Controles().CBContraste->isChecked();
     for (int l = 0; l < Linhas; ++l) {
         for (int c = 0; c < 5; ++c) {
             const QRect r = RetanguloDaCelula(c, l);
-            const TFonte fonte = emOitoPontos(l == 0   ? dialogo_->FonteTitulos
-                                              : c == 0 ? dialogo_->FonteIndices
-                                                       : dialogo_->FonteDados);
+            const TFonte fonte = emOitoPontos(l == 0   ? dialogo_->Aspecto().FonteTitulos
+                                              : c == 0 ? dialogo_->Aspecto().FonteIndices
+                                                       : dialogo_->Aspecto().FonteDados);
             QColor fundo = (l == 0 || c == 0) ? CorFixa : Cor;
             if (l > 0 && c > 0 && zebrado && l % 2 == 1)
-                fundo = qcor(AjustaLuminosidade(QColorParaCor(Cor), 100 - dialogo_->GraduadorContraste->Posicao()));
+                fundo = qcor(
+                    AjustaLuminosidade(QColorParaCor(Cor), 100 - dialogo_->Controles().GraduadorContraste->Posicao()));
             p.fillRect(r, fundo);
             p.setFont(fonte.ParaQFont());
             p.setPen(qcor(fonte.Cor));
@@ -139,9 +140,9 @@ void tExtraStringGrid::paintEvent(QPaintEvent*) {
                 }
             } else {
                 p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Celula(c, l));
-                if (c == 4 && dialogo_->CBDestacarVariaveisNaoUsadas->isChecked())
+                if (c == 4 && dialogo_->Controles().CBDestacarVariaveisNaoUsadas->isChecked())
                     for (int y : {0, 8, 16}) hachura(p, QRect(r.right() - 8, r.top() + y, 6, 4), true);
-                if (l == 2 && c > 0 && dialogo_->CBDestacarAmstragensNaoUsadas->isChecked())
+                if (l == 2 && c > 0 && dialogo_->Controles().CBDestacarAmstragensNaoUsadas->isChecked())
                     for (int x = r.left(); x < r.right() - 4; x += 8) hachura(p, QRect(x, r.top() + 8, 6, 4), false);
                 if (l == 2 && c == 0) cruz(p, QPoint(r.right() - 6, r.top() + 8));
             }
@@ -155,7 +156,7 @@ void tExtraStringGrid::paintEvent(QPaintEvent*) {
 void tExtraStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     const QPoint c = CelulaEm(e->position().toPoint());
     if (c.x() < 0) return;
-    dialogo_->PageFontes->setCurrentIndex(c.x() == 0 && c.y() > 0 ? 1 : c.y() == 0 ? 0 : 2);
+    dialogo_->Controles().PageFontes->setCurrentIndex(c.x() == 0 && c.y() > 0 ? 1 : c.y() == 0 ? 0 : 2);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -386,7 +387,7 @@ void TDlgConfLayOut::ligaComandos() {
         ComboBoxNomes, true,
         [this](QObject*) {
             if (ComboBoxNomes->currentText().isEmpty()) return;
-            FonteAtual->Nome = ComboBoxNomes->currentText();
+            fonteAtual_->Nome = ComboBoxNomes->currentText();
             AtualizaExemplo();
         },
         this);
@@ -395,16 +396,16 @@ void TDlgConfLayOut::ligaComandos() {
         [this](QObject*) {
             bool ok = false;
             const int t = ComboFontSizes->currentText().trimmed().toInt(&ok);
-            if (ok && t > 0) FonteAtual->Tamanho = t;
+            if (ok && t > 0) fonteAtual_->Tamanho = t;
             AtualizaExemplo();
         },
         this);
     ColorPickerFonte->OnColorChange = [this] {
-        FonteAtual->Cor = ColorPickerFonte->CorSelecionada();
+        fonteAtual_->Cor = ColorPickerFonte->CorSelecionada();
         AtualizaExemplo();
     };
     connect(ActFonteNormal, &QAction::triggered, this, [this] {
-        FonteAtual->Estilo = 0;
+        fonteAtual_->Estilo = 0;
         AtualizaEstilos();
         AtualizaExemplo();
     });
@@ -415,7 +416,7 @@ void TDlgConfLayOut::ligaComandos() {
     for (const auto& [a, bit] : estilos) {
         const uint8_t b = bit;
         connect(a, &QAction::triggered, this, [this, b] {
-            FonteAtual->Estilo ^= b;
+            fonteAtual_->Estilo ^= b;
             AtualizaEstilos();
             AtualizaExemplo();
         });
@@ -454,7 +455,7 @@ void TDlgConfLayOut::MudaPagina(int pagina) {
         "Cor da fonte dos títulos:", "Cor da fonte dos índices:", "Cor da fonte dos dados:"};
     static const char* qualFonte[] = {"Fonte dos títulos", "Fonte dos índices", "Fonte dos dados"};
     pagina = std::clamp(pagina, 0, 2);
-    FonteAtual = pagina == 0 ? &FonteTitulos : pagina == 1 ? &FonteIndices : &FonteDados;
+    fonteAtual_ = pagina == 0 ? &FonteTitulos : pagina == 1 ? &FonteIndices : &FonteDados;
     LabelQualCor->setText(QString::fromUtf8(qualCor[pagina]));
     LabelQualFonte->setText(QString::fromUtf8(qualFonte[pagina]));
     mudandoPagina_ = true;
@@ -463,13 +464,13 @@ void TDlgConfLayOut::MudaPagina(int pagina) {
     mudandoPagina_ = false;
     {
         QSignalBlocker b1(ComboBoxNomes), b2(ComboFontSizes);
-        MostraNomeDaFonte(ComboBoxNomes, FonteAtual->Nome);
-        ComboFontSizes->setCurrentText(QString::number(FonteAtual->Tamanho));
+        MostraNomeDaFonte(ComboBoxNomes, fonteAtual_->Nome);
+        ComboFontSizes->setCurrentText(QString::number(fonteAtual_->Tamanho));
         // What the boxes hold now is what leaving them compares with.
         for (QComboBox* c : {ComboBoxNomes, ComboFontSizes})
             if (tRecProcessaCombo* r = RegistroDoCombo(c)) r->TextoNaEntrada = c->currentText().toUpper();
     }
-    ColorPickerFonte->AtribuiCorComAlfa(FonteAtual->Cor, 255, false);
+    ColorPickerFonte->AtribuiCorComAlfa(fonteAtual_->Cor, 255, false);
     AtualizaEstilos();
     AtualizaExemplo();
 }
@@ -488,10 +489,10 @@ void TDlgConfLayOut::EscolheFundo(QRadioButton* r, bool daMudancaDePagina) {
 }
 
 void TDlgConfLayOut::AtualizaEstilos() {
-    ActFonteNegrito->setChecked(FonteAtual->Estilo & fsBold);
-    ActFonteItalico->setChecked(FonteAtual->Estilo & fsItalic);
-    ActFonteSublinhado->setChecked(FonteAtual->Estilo & fsUnderline);
-    ActFonteRiscado->setChecked(FonteAtual->Estilo & fsStrikeOut);
+    ActFonteNegrito->setChecked(fonteAtual_->Estilo & fsBold);
+    ActFonteItalico->setChecked(fonteAtual_->Estilo & fsItalic);
+    ActFonteSublinhado->setChecked(fonteAtual_->Estilo & fsUnderline);
+    ActFonteRiscado->setChecked(fonteAtual_->Estilo & fsStrikeOut);
 }
 
 void TDlgConfLayOut::AtualizaExemplo() {
@@ -502,8 +503,8 @@ void TDlgConfLayOut::AtualizaExemplo() {
     };
     pinta(ShapeFundo, RBCorDados->isChecked() ? GridExemplo->Cor : GridExemplo->CorFixa);
     pinta(PanelFundoExemplo, qcor(CorEntorno));
-    LabelExemploFonte->setFont(FonteAtual->ParaQFont());
-    LabelExemploFonte->setStyleSheet(QStringLiteral("color: %1;").arg(qcor(FonteAtual->Cor).name()));
+    LabelExemploFonte->setFont(fonteAtual_->ParaQFont());
+    LabelExemploFonte->setStyleSheet(QStringLiteral("color: %1;").arg(qcor(fonteAtual_->Cor).name()));
     const QFontMetrics fm(LabelExemploFonte->font());
     const int largura = PanelFundoExemplo->width() - 20;
     QString texto = QStringLiteral("AaBbCcDdEeFeGgHhIiJjKkLlMmNnOoPpQqRr");

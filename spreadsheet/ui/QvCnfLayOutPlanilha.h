@@ -35,25 +35,28 @@ public:
     // The cell under a point: column and row, -1 outside.
     QPoint CelulaEm(const QPoint& Ponto) const;
     QRect RetanguloDaCelula(int Coluna, int Linha) const;
-    QColor Cor, CorFixa;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // The data and title backgrounds belong to what the dialog edits: it sets them and reads them back.
+    friend class TDlgConfLayOut;
+    friend bool ConfiguraAspectoDaPlanilha(TFonte&, TFonte&, TFonte&, int&, int&, int&, TCor&, TCor&, TCor&);
+    QColor Cor, CorFixa;
     TDlgConfLayOut* dialogo_;
 };
 
-class TDlgConfLayOut : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgConfLayOut(QWidget* pai = nullptr);
-
+// What the dialog edits besides its controls' own state: the three fonts and the colour around the cells.
+struct tAspectoEmEdicao {
     TFonte FonteTitulos, FonteDados, FonteIndices;
-    TFonte* FonteAtual = &FonteTitulos;
     TCor CorEntorno = 0x808080;
+};
 
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoAspecto {
     QTabBar* PageFontes;
     QLabel *LabelQualFonte, *LabelQualCor;
     QComboBox *ComboBoxNomes, *ComboFontSizes;
@@ -75,6 +78,17 @@ public:
     tExtraStringGrid* GridExemplo;
     QAction *ActVoltarCoresDefault, *ActConfirma, *ActCancela;
     QPushButton *BtnCoresDefault, *BtnConfirma, *BtnCancela;
+};
+
+class TDlgConfLayOut : public QDialog, private TControlesDoAspecto, private tAspectoEmEdicao {
+    Q_OBJECT
+public:
+    explicit TDlgConfLayOut(QWidget* pai = nullptr);
+    const TControlesDoAspecto& Controles() const { return *this; }
+    const tAspectoEmEdicao& Aspecto() const { return *this; }
+    void DefineAspecto(const tAspectoEmEdicao& Aspecto) { static_cast<tAspectoEmEdicao&>(*this) = Aspecto; }
+    // The font the font page edits now (one of Aspecto()'s).
+    const TFonte* FonteAtual() const { return fonteAtual_; }
 
     // The page of the fonts: 0 titles, 1 indices, 2 data.
     void MudaPagina(int Pagina);
@@ -97,6 +111,9 @@ private:
     void criaColunaDoExemplo(QHBoxLayout* Raiz, QVBoxLayout* ColunaMeio);
     void criaAcoes();
     void ligaComandos();
+    // The sheet's operation fills the dialog and reads it back.
+    friend bool ConfiguraAspectoDaPlanilha(TFonte&, TFonte&, TFonte&, int&, int&, int&, TCor&, TCor&, TCor&);
+    TFonte* fonteAtual_ = &FonteTitulos;
     bool mudandoPagina_ = false;
 };
 

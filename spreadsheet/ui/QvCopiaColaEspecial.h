@@ -11,11 +11,9 @@ class QPushButton;
 class QRadioButton;
 class TCustomIniFile;
 
-class TDlgCopyEspecializado : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgCopyEspecializado(TCustomIniFile* ini, QWidget* pai = nullptr);
-
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoCopiarEspecial {
     QCheckBox* CBCopyConverterSimbolicoQualitativasParaNumerico = nullptr;
     QCheckBox* CBCopyConverterSimbolicoDicotomicasParaNumerico = nullptr;
     QCheckBox* CBCopyConverterDatasParaNumericoOrvan = nullptr;
@@ -29,6 +27,14 @@ public:
     QAction* ActionCancelar = nullptr;
     QPushButton* SBCopiaEspecializado = nullptr;
     QPushButton* SBCancelar = nullptr;
+};
+
+class TDlgCopyEspecializado : public QDialog, private TControlesDoCopiarEspecial {
+    Q_OBJECT
+public:
+    explicit TDlgCopyEspecializado(TCustomIniFile* ini, QWidget* pai = nullptr);
+    const TControlesDoCopiarEspecial& Controles() const { return *this; }
+
 
     // The choices the controls hold now.
     tOpcoesCopiaEspecial Opcoes() const;
@@ -42,11 +48,9 @@ private:
     TCustomIniFile* ini_;
 };
 
-class TDlgColarEspecializado : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgColarEspecializado(TCustomIniFile* ini, QWidget* pai = nullptr);
-
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoColarEspecial {
     QRadioButton* RBConverterDicotomicaMaisProxima = nullptr;
     QRadioButton* RBConverterDicotomicaMenorMaisProxima = nullptr;
     QRadioButton* RBConverterDicotomicaMaiorMaisProxima = nullptr;
@@ -62,6 +66,14 @@ public:
     QAction* ActionCancelar = nullptr;
     QPushButton* SBColar = nullptr;
     QPushButton* SBCancelar = nullptr;
+};
+
+class TDlgColarEspecializado : public QDialog, private TControlesDoColarEspecial {
+    Q_OBJECT
+public:
+    explicit TDlgColarEspecializado(TCustomIniFile* ini, QWidget* pai = nullptr);
+    const TControlesDoColarEspecial& Controles() const { return *this; }
+
 
     tOpcoesColaEspecial Opcoes() const;
 

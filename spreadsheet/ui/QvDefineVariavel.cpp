@@ -273,13 +273,12 @@ void TFConfiguraVariaveis::montaPaginas() {
     PaginaDicotomica = new TQuadroDeTabelas(tabelas_, QLatin1Char('D'), false);
     PaginaDicotomica->setObjectName(QStringLiteral("TabDicotomica"));
     for (TQuadroDeTabelas* p : {PaginaQualitativa, PaginaDicotomica}) {
-        p->MostraStatus = [this](int painel, const QString& t) { mostraStatus(painel, t); };
-        p->AoMudar = [this] { AplicaRegras(); };
+        p->LigaAoDono([this](int painel, const QString& t) { mostraStatus(painel, t); }, [this] { AplicaRegras(); });
     }
-    LTQualitativas = PaginaQualitativa->Lista;
-    GtabelaQualitativa = PaginaQualitativa->Grade;
-    LTDicotomicas = PaginaDicotomica->Lista;
-    GtabelaDicotomica = PaginaDicotomica->Grade;
+    LTQualitativas = PaginaQualitativa->Controles().Lista;
+    GtabelaQualitativa = PaginaQualitativa->Controles().Grade;
+    LTDicotomicas = PaginaDicotomica->Controles().Lista;
+    GtabelaDicotomica = PaginaDicotomica->Controles().Grade;
     PageControlVariaveis->addTab(PaginaQualitativa, QStringLiteral("Qualitativa"));
     PageControlVariaveis->addTab(PaginaDicotomica, QStringLiteral("Dicotômica"));
 

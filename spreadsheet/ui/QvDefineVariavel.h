@@ -35,21 +35,9 @@ QRect GeometriaGuardada(const TCustomIniFile* ini, const QString& prefixo, int l
                         const QRect& areaDeTrabalho);
 void GravaGeometria(TCustomIniFile* ini, const QString& prefixo, const QRect& janela);
 
-class TFConfiguraVariaveis : public QDialog {
-    Q_OBJECT
-public:
-    // ini: the statistics program's configuration file, where the window keeps its place (none: not kept).
-    TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
-    ~TFConfiguraVariaveis() override;
-
-    TGridOrvanDados* Grid = nullptr;
-    int Coluna = 0;
-    // The name of the column's variable when the dialog opened (its title for a column without one): a name
-    // equal to it is never a duplicate.
-    QString NomeOriginal;
-    bool DicotomicaModificada() const;
-    bool QualitativaModificada() const;
-
+// The dialog's controls, built by the dialog and owned by Qt's tree of widgets. The dialog's code names them as
+// its own (a private base); others reach them through Controles().
+struct TControlesDaVariavel {
     QLineEdit* EditNomeVar = nullptr;
     QPlainTextEdit* MemoDescricao = nullptr;
     QCheckBox* CB_UsarComo_Variavel = nullptr;
@@ -105,6 +93,18 @@ public:
     QPushButton* BtnConfirmar = nullptr;
     QPushButton* BtnCancelar = nullptr;
     QMenu* PopMenuEdits = nullptr;
+};
+
+class TFConfiguraVariaveis : public QDialog, private TControlesDaVariavel {
+    Q_OBJECT
+public:
+    // ini: the statistics program's configuration file, where the window keeps its place (none: not kept).
+    TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
+    ~TFConfiguraVariaveis() override;
+    const TControlesDaVariavel& Controles() const { return *this; }
+
+    bool DicotomicaModificada() const;
+    bool QualitativaModificada() const;
 
     // The controls from the column's variable: its page, name and flags, its kind's settings and table.
     void PreencheDialogoDaVariavel(const TVariavel& v);
@@ -135,6 +135,14 @@ private:
     void mostraStatus(int painel, const QString& texto);
     void menuDoCampo(QWidget* campo, const QPoint& p);
 
+    // The sheet's operation fills the dialog for its column and reads it back.
+    friend bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas);
+
+    TGridOrvanDados* Grid = nullptr;
+    int Coluna = 0;
+    // The name of the column's variable when the dialog opened (its title for a column without one): a name
+    // equal to it is never a duplicate.
+    QString NomeOriginal;
     TControleTabelas& tabelas_;
     TCustomIniFile* ini_;
     int paginaAtual_ = 0;

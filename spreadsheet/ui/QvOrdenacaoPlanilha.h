@@ -14,10 +14,9 @@ extern int ColunaParaOrdenar;
 // Both back to their values at start.
 void ReiniciaOrdenacaoPlanilha();
 
-class TFOrdenarPlanilha : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFOrdenarPlanilha(QWidget* pai = nullptr);
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDaOrdenacao {
     QListWidget* LBColunasDisponiveis = nullptr;
     QRadioButton* RBSentidoCrescente = nullptr;
     QRadioButton* RBSentidoDecrescente = nullptr;
@@ -25,6 +24,13 @@ public:
     QAction* ActCancelar = nullptr;
     QPushButton* BtnOrdenar = nullptr;
     QPushButton* BtnCancelar = nullptr;
+};
+
+class TFOrdenarPlanilha : public QDialog, private TControlesDaOrdenacao {
+    Q_OBJECT
+public:
+    explicit TFOrdenarPlanilha(QWidget* pai = nullptr);
+    const TControlesDaOrdenacao& Controles() const { return *this; }
 
     // "Número das linhas", then the titles of columns 1 .. Quantidade.
     void PreencheColunas(const QStringList& Nomes, int Quantidade);

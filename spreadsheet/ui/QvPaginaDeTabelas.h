@@ -35,19 +35,9 @@ private:
     TEditGrid& grade_;
 };
 
-class TQuadroDeTabelas : public QWidget {
-    Q_OBJECT
-public:
-    // tipo 'Q' or 'D'. doEditor: the stand-alone editor's variant (clear without a question, new tables
-    // numbered without a blank, its blank-cell wording, no value proposal, no key commands in the grid).
-    TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doEditor, QWidget* pai = nullptr);
-    ~TQuadroDeTabelas() override;
-
-    TPaginaDeTabelas& Pagina() { return *pagina_; }
-    bool Qualitativa() const { return qualitativa_; }
-    bool Modificada() const { return pagina_->Modificada; }
-    QString Selecionada() const { return pagina_->Selecionada(); }
-
+// The page's controls, owned by Qt's tree of widgets. The page's code names them as its own (a private base);
+// its owners and tests reach them through Controles().
+struct TControlesDoQuadroDeTabelas {
     QTreeWidget* Lista = nullptr; // LTQualitativas / LTDicotomicas
     QLabel* PanelNome = nullptr;  // PanelNomeTabelaQualitativa / PanelNomeTabelaDicotomica
     TEditGrid* Grade = nullptr;   // GtabelaQualitativa / GtabelaDicotomica
@@ -77,11 +67,29 @@ public:
     QAction* ActTabelaPaste = nullptr;
     QAction* ActTabelaCut = nullptr;
     QAction* ActTabelaDelete = nullptr;
+};
 
-    // Panel 0 or 1 of the owner's status bar.
-    std::function<void(int Painel, const QString& Texto)> MostraStatus;
-    // After every change of the selection or of the modified flag: the owner applies its own rules.
-    std::function<void()> AoMudar;
+class TQuadroDeTabelas : public QWidget, private TControlesDoQuadroDeTabelas {
+    Q_OBJECT
+public:
+    // tipo 'Q' or 'D'. doEditor: the stand-alone editor's variant (clear without a question, new tables
+    // numbered without a blank, its blank-cell wording, no value proposal, no key commands in the grid).
+    TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doEditor, QWidget* pai = nullptr);
+    ~TQuadroDeTabelas() override;
+    const TControlesDoQuadroDeTabelas& Controles() const { return *this; }
+
+    TPaginaDeTabelas& Pagina() { return *pagina_; }
+    bool Qualitativa() const { return qualitativa_; }
+    bool Modificada() const { return pagina_->Modificada; }
+    QString Selecionada() const { return pagina_->Selecionada(); }
+
+
+    // The owner's status bar (panel 0 or 1), and its own rules, applied after every change of the selection or of
+    // the modified flag.
+    void LigaAoDono(std::function<void(int Painel, const QString& Texto)> mostraStatus, std::function<void()> aoMudar) {
+        MostraStatus = std::move(mostraStatus);
+        AoMudar = std::move(aoMudar);
+    }
 
     // The grid's editors and look as the page needs them (again on each activation of the window).
     void PreparaGrade();
@@ -137,4 +145,6 @@ private:
     std::unique_ptr<TPaginaDeTabelas> pagina_;
     std::optional<QString> nomePendente_; // typed over the list entry, not applied yet
     bool ocupado_ = false;                // the list is being refilled or put back by the program
+    std::function<void(int Painel, const QString& Texto)> MostraStatus;
+    std::function<void()> AoMudar;
 };

@@ -381,7 +381,7 @@ namespace {
 
 int importa(const QString& Arquivo, bool csv, TGridOrvanDados& Grade, QWidget* Pai) {
     TF_ImportaArquivoTexto f(Arquivo, csv, Pai);
-    f.Regua->LimpaMarcas();
+    f.Controles().Regua->LimpaMarcas();
     // Without the program's configuration file the defaults of the settings hold.
     if (IniPrincipal)
         f.LeConfiguracoes(*IniPrincipal);

@@ -20,10 +20,9 @@ class TCustomIniFile;
 class TGridOrvanDados;
 class TRegua;
 
-class TF_ImportaArquivoTexto : public QDialog {
-public:
-    TF_ImportaArquivoTexto(const QString& Arquivo, bool ModoCSV, QWidget* Pai = nullptr);
-
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDaImportacao {
     QCheckBox* CBLinhaCabecalho = nullptr;
     QCheckBox* CBIgnorarPrimeirasLinhas = nullptr;
     QSpinBox* SEdtNumLinhasAIgnorar = nullptr;
@@ -45,6 +44,12 @@ public:
     QAction* ActIncluirDelimitador = nullptr;
     QAction* AcExcluirDelimitador = nullptr;
     QAction* ActExcluirDelimitadores = nullptr;
+};
+
+class TF_ImportaArquivoTexto : public QDialog, private TControlesDaImportacao {
+public:
+    TF_ImportaArquivoTexto(const QString& Arquivo, bool ModoCSV, QWidget* Pai = nullptr);
+    const TControlesDaImportacao& Controles() const { return *this; }
 
     // The options as the controls stand, with the column starts from the ruler's marks.
     tOpcoesImportacao Opcoes() const;

@@ -17,10 +17,9 @@ enum tAlvoLocalizacao {
     alRelatorio
 };
 
-class TDlgLocalizaTexto : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgLocalizaTexto(QWidget* pai = nullptr);
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDaLocalizacao {
     QLineEdit* EditTextoALocalizar = nullptr;
     QCheckBox* CbNaoDistinguirMaiusculas = nullptr;
     QAction* ActDesdeOInicio = nullptr;
@@ -32,6 +31,13 @@ public:
     QPushButton* BtnTras = nullptr;
     QPushButton* BtnCancela = nullptr;
     QFrame* ShapeBtnAtivo = nullptr;
+};
+
+class TDlgLocalizaTexto : public QDialog, private TControlesDaLocalizacao {
+    Q_OBJECT
+public:
+    explicit TDlgLocalizaTexto(QWidget* pai = nullptr);
+    const TControlesDaLocalizacao& Controles() const { return *this; }
 
     void ConfiguraAlvo(tAlvoLocalizacao Alvo);
     bool LocalizaNoDocumento(QTextEdit* Editor);

@@ -30,10 +30,10 @@ TFTabelasParaVariaveis::TFTabelasParaVariaveis(TControleTabelas& tabelas, TCusto
     TabDicotomica->setObjectName(QStringLiteral("TabDicotomica"));
     PageControlTabelas->addTab(TabQualitativa, QStringLiteral("Qualitativa"));
     PageControlTabelas->addTab(TabDicotomica, QStringLiteral("Dicotômica"));
-    LTQualitativas = TabQualitativa->Lista;
-    GtabelaQualitativa = TabQualitativa->Grade;
-    LTDicotomicas = TabDicotomica->Lista;
-    GtabelaDicotomica = TabDicotomica->Grade;
+    LTQualitativas = TabQualitativa->Controles().Lista;
+    GtabelaQualitativa = TabQualitativa->Controles().Grade;
+    LTDicotomicas = TabDicotomica->Controles().Lista;
+    GtabelaDicotomica = TabDicotomica->Controles().Grade;
     GtabelaQualitativa->SetRowCount(8);
     principal->addWidget(PageControlTabelas, 1);
 
@@ -43,8 +43,8 @@ TFTabelasParaVariaveis::TFTabelasParaVariaveis(TControleTabelas& tabelas, TCusto
     StatusBarVariaveis->AdicionaPainel(75);
     StatusBarVariaveis->AdicionaPainel(50);
     for (TQuadroDeTabelas* p : {TabQualitativa, TabDicotomica}) {
-        p->MostraStatus = [this](int painel, const QString& t) { StatusBarVariaveis->DefineTextoDoPainel(painel, t); };
-        p->AoMudar = [this] { atualizaConfirmar(); };
+        p->LigaAoDono([this](int painel, const QString& t) { StatusBarVariaveis->DefineTextoDoPainel(painel, t); },
+                      [this] { atualizaConfirmar(); });
     }
 
     ActConfirmar = new QAction(QStringLiteral("Confirmar"), this);

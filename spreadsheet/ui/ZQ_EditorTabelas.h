@@ -13,13 +13,9 @@ class TEditGrid;
 class TQuadroDeTabelas;
 class TStatusBar;
 
-class TFTabelasParaVariaveis : public QDialog {
-    Q_OBJECT
-public:
-    // ini: where the window keeps its place (none: not kept).
-    TFTabelasParaVariaveis(TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
-    ~TFTabelasParaVariaveis() override;
-
+// The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoEditorDeTabelas {
     QTabWidget* PageControlTabelas = nullptr;
     TQuadroDeTabelas* TabQualitativa = nullptr;
     TQuadroDeTabelas* TabDicotomica = nullptr;
@@ -32,6 +28,16 @@ public:
     QPushButton* SBConfirmar = nullptr;
     QPushButton* SBCancelar = nullptr;
     TStatusBar* StatusBarVariaveis = nullptr;
+};
+
+class TFTabelasParaVariaveis : public QDialog, private TControlesDoEditorDeTabelas {
+    Q_OBJECT
+public:
+    // ini: where the window keeps its place (none: not kept).
+    TFTabelasParaVariaveis(TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
+    ~TFTabelasParaVariaveis() override;
+    const TControlesDoEditorDeTabelas& Controles() const { return *this; }
+
 
     bool QualitativaModificada() const;
     bool DicotomicaModificada() const;

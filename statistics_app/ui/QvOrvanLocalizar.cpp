@@ -28,8 +28,8 @@
 
 namespace {
 
-QString textoProcurado() { return DlgLocalizaTexto()->EditTextoALocalizar->text(); }
-bool distingueMaiusculas() { return !DlgLocalizaTexto()->CbNaoDistinguirMaiusculas->isChecked(); }
+QString textoProcurado() { return DlgLocalizaTexto()->Controles().EditTextoALocalizar->text(); }
+bool distingueMaiusculas() { return !DlgLocalizaTexto()->Controles().CbNaoDistinguirMaiusculas->isChecked(); }
 
 } // namespace
 

@@ -140,13 +140,12 @@ namespace {
 
 int32_t instala(const QString& nome, int modo) {
     TFUpdate janela;
-    janela.NomeDoPacote = nome;
-    janela.Modo = modo;
+    janela.DefinePacote(nome, modo);
     if (ExecutaJanelaDeComponentes)
         ExecutaJanelaDeComponentes(janela);
     else
         janela.exec();
-    return janela.Resultado;
+    return janela.Estado().Resultado;
 }
 
 } // namespace

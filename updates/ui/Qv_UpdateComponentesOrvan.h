@@ -11,12 +11,9 @@ class QFrame;
 class QLabel;
 class QTimer;
 
-class TFUpdate : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFUpdate(QWidget* pai = nullptr);
-    ~TFUpdate() override;
-
+// The window's controls, owned by Qt's tree of widgets. The window's code names them as its own (a private base);
+// tests reach them through Controles().
+struct TControlesDoComponente {
     QLabel* LAguarde = nullptr;
     QLabel* LVerificando = nullptr;
     QLabel* LPercentual = nullptr;
@@ -24,15 +21,33 @@ public:
     QLabel* ImgStatus = nullptr;
     QFrame* BarraProgresso = nullptr;
     QTimer* TimerPisca = nullptr;
+};
 
+// What the installation of one package stands at.
+struct TEstadoDoComponente {
     QString NomeDoPacote;
     int Modo = 1;          // 1 criteria tables, 2 program files
     int32_t Resultado = 0; // 0, the package's error code, or -100 when nothing was downloaded
     QString PastaDoPrograma;
     QString PastaTemporaria;
     bool Concluido = false;
-    std::unique_ptr<TObjDownload> Download;
-    tUpdateFileSystem Pacote;
+};
+
+class TFUpdate : public QDialog, private TControlesDoComponente, private TEstadoDoComponente {
+    Q_OBJECT
+public:
+    explicit TFUpdate(QWidget* pai = nullptr);
+    ~TFUpdate() override;
+
+    const TControlesDoComponente& Controles() const { return *this; }
+    const TEstadoDoComponente& Estado() const { return *this; }
+    // The package to install and its kind (1 criteria tables, 2 program files), before the window runs.
+    void DefinePacote(const QString& Nome, int ModoDoPacote) {
+        NomeDoPacote = Nome;
+        Modo = ModoDoPacote;
+    }
+    // The result when the window is not run to its end (nothing downloaded).
+    void DefineResultado(int32_t Valor) { Resultado = Valor; }
 
     // The window's activation: the whole download and installation.
     void Processa();
@@ -44,6 +59,8 @@ protected:
 
 private:
     void AoErro(int32_t Erro);
+    std::unique_ptr<TObjDownload> Download;
+    tUpdateFileSystem Pacote;
     bool ativado_ = false;
     double ultimoPasso_ = 0;
 };

@@ -9,11 +9,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFUp : public QWidget, public TFUpDados {
-    Q_OBJECT
-public:
-    explicit TFUp(QWidget* pai = nullptr);
-
+// The window's controls, owned by Qt's tree of widgets. The window's code names them as its own (a private base);
+// tests reach them through Controles().
+struct TControlesDoAtualizador {
     QLabel* LFase[3] = {};
     QLabel* ImgOk[3] = {};
     QLabel* ImgFalha = nullptr;
@@ -33,6 +31,13 @@ public:
     QLabel* LReiniciado = nullptr;
     QLabel* LAbortado = nullptr;
     QPushButton* BtnStop = nullptr;
+};
+
+class TFUp : public QWidget, public TFUpDados, private TControlesDoAtualizador {
+    Q_OBJECT
+public:
+    explicit TFUp(QWidget* pai = nullptr);
+    const TControlesDoAtualizador& Controles() const { return *this; }
 
     // Asks for confirmation and stops the update.
     void BtnStopClick();

@@ -132,37 +132,37 @@ protected:
 TEST_F(ComandosAtributos, EstilosAlternamENotificamMesmoRecusados) {
     TFComandosAttr* f = FComandosAttr();
     permitido = false;
-    f->ActNegrito->trigger();
+    f->Controles().ActNegrito->trigger();
     EXPECT_EQ(mudancas, 1);
     EXPECT_LE(formato(3).fontWeight(), QFont::Normal);
     permitido = true;
-    f->ActNegrito->trigger();
+    f->Controles().ActNegrito->trigger();
     EXPECT_GT(formato(3).fontWeight(), QFont::Normal);
-    EXPECT_TRUE(f->ActNegrito->isChecked());
-    f->ActNegrito->trigger();
+    EXPECT_TRUE(f->Controles().ActNegrito->isChecked());
+    f->Controles().ActNegrito->trigger();
     EXPECT_LE(formato(3).fontWeight(), QFont::Normal);
-    f->ActSobrescrito->trigger();
+    f->Controles().ActSobrescrito->trigger();
     EXPECT_EQ(formato(3).verticalAlignment(), QTextCharFormat::AlignSuperScript);
     EXPECT_EQ(formato(12).verticalAlignment(), QTextCharFormat::AlignNormal);
-    f->ActAlingnDireita->trigger();
+    f->Controles().ActAlingnDireita->trigger();
     EXPECT_TRUE(editor.document()->firstBlock().blockFormat().alignment() & Qt::AlignRight);
-    f->ComboFontSize->setCurrentText("abc");
-    f->ActMudaSizeFont->trigger();
-    f->ComboFontSize->setCurrentText("18");
-    f->ActMudaSizeFont->trigger();
+    f->Controles().ComboFontSize->setCurrentText("abc");
+    f->Controles().ActMudaSizeFont->trigger();
+    f->Controles().ComboFontSize->setCurrentText("18");
+    f->Controles().ActMudaSizeFont->trigger();
     EXPECT_EQ(formato(3).fontPointSize(), 18);
 }
 
 TEST_F(ComandosAtributos, AlinhamentoDeCelulaSoEmTabelasECopiaDeCorNaoMudaODocumento) {
     TFComandosAttr* f = FComandosAttr();
-    EXPECT_FALSE(f->ActAlinhaTopo->isEnabled());
+    EXPECT_FALSE(f->Controles().ActAlinhaTopo->isEnabled());
     QTextCursor c = editor.textCursor();
     c.movePosition(QTextCursor::End);
     c.insertTable(2, 2);
     editor.setTextCursor(c);
     f->AtualizaEstado();
-    EXPECT_TRUE(f->ActAlinhaMeio->isEnabled());
-    f->ActAlinhaMeio->trigger();
+    EXPECT_TRUE(f->Controles().ActAlinhaMeio->isEnabled());
+    f->Controles().ActAlinhaMeio->trigger();
     QTextTable* t = editor.textCursor().currentTable();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->cellAt(editor.textCursor()).format().toTableCellFormat().verticalAlignment(),
@@ -170,9 +170,9 @@ TEST_F(ComandosAtributos, AlinhamentoDeCelulaSoEmTabelasECopiaDeCorNaoMudaODocum
 
     const QString antes = editor.toHtml();
     f->DefineCorDeFundo(0x00FFFF);
-    f->PreparaCopiaPara(f->ImageCorFonte);
-    EXPECT_TRUE(f->ActCopiarCorFundo->toolTip().startsWith("Seleciona para a cor do texto a cor que"));
-    f->ActCopiarCorFundo->trigger();
+    f->PreparaCopiaPara(f->Controles().ImageCorFonte);
+    EXPECT_TRUE(f->Controles().ActCopiarCorFundo->toolTip().startsWith("Seleciona para a cor do texto a cor que"));
+    f->Controles().ActCopiarCorFundo->trigger();
     EXPECT_EQ(f->CorDaFonte(), 0x00FFFFu);
     EXPECT_EQ(editor.toHtml(), antes);
     f->DefineCorDaFonte(0);
@@ -180,11 +180,11 @@ TEST_F(ComandosAtributos, AlinhamentoDeCelulaSoEmTabelasECopiaDeCorNaoMudaODocum
 
 TEST_F(ComandosAtributos, DesligarDesabilitaTudo) {
     TFComandosAttr* f = FComandosAttr();
-    EXPECT_TRUE(f->ActNegrito->isEnabled());
+    EXPECT_TRUE(f->Controles().ActNegrito->isEnabled());
     DesligaComandosAtributos();
-    EXPECT_FALSE(f->ActNegrito->isEnabled());
-    EXPECT_FALSE(f->ComboFontName->isEnabled());
+    EXPECT_FALSE(f->Controles().ActNegrito->isEnabled());
+    EXPECT_FALSE(f->Controles().ComboFontName->isEnabled());
     EXPECT_EQ(f->Editor, nullptr);
-    f->ActNegrito->trigger();
+    f->Controles().ActNegrito->trigger();
     EXPECT_EQ(mudancas, 0);
 }

@@ -16,10 +16,10 @@
 TEST(PedeSenha, ConfirmacaoDiferenteRecusaOBotaoEMantemAJanela) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormPedeSenha>([](TFormPedeSenha& f) {
-        QTest::keyClicks(f.EdtSenha, "Segredo");
-        QTest::keyClicks(f.EdtConfirmacao, "segredo");
-        EXPECT_TRUE(f.LblDiferentes->isVisibleTo(&f));
-        f.BtnConfirmar->click();
+        QTest::keyClicks(f.Controles().EdtSenha, "Segredo");
+        QTest::keyClicks(f.Controles().EdtConfirmacao, "segredo");
+        EXPECT_TRUE(f.Controles().LblDiferentes->isVisibleTo(&f));
+        f.Controles().BtnConfirmar->click();
         EXPECT_TRUE(f.isVisible());
     });
     QString senha = "x";
@@ -35,12 +35,12 @@ TEST(PedeSenha, ConfirmacaoDiferenteRecusaOBotaoEMantemAJanela) {
 TEST(PedeSenha, CorrigidaDepoisDaRecusaConfirma) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormPedeSenha>([](TFormPedeSenha& f) {
-        f.EdtSenha->setText("Segredo");
-        f.EdtConfirmacao->setText("segredo");
-        f.BtnConfirmar->click();
+        f.Controles().EdtSenha->setText("Segredo");
+        f.Controles().EdtConfirmacao->setText("segredo");
+        f.Controles().BtnConfirmar->click();
         EXPECT_TRUE(f.isVisible());
-        f.EdtConfirmacao->setText("Segredo");
-        f.BtnConfirmar->click();
+        f.Controles().EdtConfirmacao->setText("Segredo");
+        f.Controles().BtnConfirmar->click();
     });
     QString senha;
     EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para leitura do arquivo", "Senha para leitura", senha, true), mrOk);
@@ -52,12 +52,12 @@ TEST(PedeSenha, SemMascaraCopiaParaConfirmacaoEDevolveSenha) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormPedeSenha>([](TFormPedeSenha& f) {
         EXPECT_EQ(f.windowTitle(), "  Informe a senha para Criar senha para modificações na planilha");
-        EXPECT_EQ(f.LblConfirmacao->text(), "Confirme Senha para modificações:");
-        f.CBMascarar->setChecked(false);
-        QTest::keyClicks(f.EdtSenha, " a B ");
-        EXPECT_EQ(f.EdtConfirmacao->text(), " a B ");
-        EXPECT_FALSE(f.LblDiferentes->isVisibleTo(&f));
-        f.BtnConfirmar->click();
+        EXPECT_EQ(f.Controles().LblConfirmacao->text(), "Confirme Senha para modificações:");
+        f.Controles().CBMascarar->setChecked(false);
+        QTest::keyClicks(f.Controles().EdtSenha, " a B ");
+        EXPECT_EQ(f.Controles().EdtConfirmacao->text(), " a B ");
+        EXPECT_FALSE(f.Controles().LblDiferentes->isVisibleTo(&f));
+        f.Controles().BtnConfirmar->click();
     });
     QString senha;
     EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para modificações na planilha", "Senha para modificações", senha, true),
@@ -71,8 +71,8 @@ TEST(PedeSenha, FecharPelaJanelaEhCancelar) {
         SCOPED_TRACE(confirmacao);
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFormPedeSenha>([confirmacao](TFormPedeSenha& f) {
-            QTest::keyClicks(f.EdtSenha, "Segredo");
-            f.EdtConfirmacao->setText(confirmacao);
+            QTest::keyClicks(f.Controles().EdtSenha, "Segredo");
+            f.Controles().EdtConfirmacao->setText(confirmacao);
             f.close();
             EXPECT_FALSE(f.isVisible());
         });
@@ -90,15 +90,15 @@ TEST(PedeSenha, EnterAvancaParaOProximoControle) {
         TFormPedeSenha f;
         f.Monta(QIcon(), "Liberar alterações na planilha ", "Senha de liberação", comConfirmacao);
         f.show();
-        QTest::keyClick(f.EdtSenha, Qt::Key_Return);
-        EXPECT_EQ(f.focusWidget(),
-                  comConfirmacao ? static_cast<QWidget*>(f.EdtConfirmacao) : static_cast<QWidget*>(f.CBMascarar));
-        f.CBMascarar->setFocus();
-        QTest::keyClick(f.CBMascarar, Qt::Key_Return);
-        EXPECT_EQ(f.focusWidget(), f.BtnConfirmar);
+        QTest::keyClick(f.Controles().EdtSenha, Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), comConfirmacao ? static_cast<QWidget*>(f.Controles().EdtConfirmacao)
+                                                  : static_cast<QWidget*>(f.Controles().CBMascarar));
+        f.Controles().CBMascarar->setFocus();
+        QTest::keyClick(f.Controles().CBMascarar, Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), f.Controles().BtnConfirmar);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.result(), 0);
-        EXPECT_TRUE(f.CBMascarar->isChecked());
+        EXPECT_TRUE(f.Controles().CBMascarar->isChecked());
     }
 }
 
@@ -107,15 +107,15 @@ TEST(PedeValor, CanceladoDevolveInicialConfirmadoDevolveEditado) {
         SCOPED_TRACE(confirma);
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFPedeValor>([confirma](TFPedeValor& f) {
-            f.EdtReal->DefineValor(7.5L);
-            (confirma ? f.BtnConfirmar : f.BtnCancelar)->click();
+            f.Controles().EdtReal->DefineValor(7.5L);
+            (confirma ? f.Controles().BtnConfirmar : f.Controles().BtnCancelar)->click();
         });
         long double v = PedeValorReal("Largura", "Largura da coluna:", 10, QIcon(), 3.25L, 2, 10);
         EXPECT_EQ(v, confirma ? 7.5L : 3.25L);
     }
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFPedeValor>([](TFPedeValor& f) {
-        f.EdtInteiro->DefineValor(44);
+        f.Controles().EdtInteiro->DefineValor(44);
         f.close();
     });
     EXPECT_EQ(PedeValorInteiro("Altura", "Altura da linha:", 10, QIcon(), 30, 10), 30);
@@ -128,15 +128,15 @@ TEST(ServicosJanelas, PromptsDevolvemValorSoAoConfirmar) {
     {
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFPedeValor>([](TFPedeValor& f) {
-            f.EdtReal->DefineValor(2.5L);
-            f.BtnConfirmar->click();
+            f.Controles().EdtReal->DefineValor(2.5L);
+            f.Controles().BtnConfirmar->click();
         }) << RoteiroDe<TFPedeValor>([](TFPedeValor& f) {
-            f.EdtInteiro->DefineValor(9);
-            f.BtnCancelar->click();
+            f.Controles().EdtInteiro->DefineValor(9);
+            f.Controles().BtnCancelar->click();
         }) << RoteiroDe<TFormPedeSenha>([](TFormPedeSenha& f) {
             EXPECT_EQ(f.windowTitle(), "  Informe a senha para Informe senha para leitura do arquivo");
-            f.EdtSenha->setText("abc");
-            f.BtnConfirmar->click();
+            f.Controles().EdtSenha->setText("abc");
+            f.Controles().BtnConfirmar->click();
         });
         long double real = 1;
         int inteiro = 3;

@@ -160,19 +160,19 @@ TEST(TFormatedDialog, Disposicao) {
     // without a picture the message moves to the left and the window is 40 wider than it
     TFormatedDialog a;
     a.Prepara("t", Mensagem, 300, QPixmap(), {"OK"}, 0, {mrOk}, nullptr, {}, false, 0, 0);
-    EXPECT_EQ(a.WPRichMessage->x(), 20);
+    EXPECT_EQ(a.Controles().WPRichMessage->x(), 20);
     EXPECT_EQ(a.width(), 340);
-    EXPECT_GE(a.WPRichMessage->height(), 80);
-    EXPECT_EQ(a.Botoes()[0]->y(), a.WPRichMessage->y() + a.WPRichMessage->height() + 9);
+    EXPECT_GE(a.Controles().WPRichMessage->height(), 80);
+    EXPECT_EQ(a.Botoes()[0]->y(), a.Controles().WPRichMessage->y() + a.Controles().WPRichMessage->height() + 9);
     EXPECT_EQ(a.Botoes()[0]->height(), 26);
-    EXPECT_EQ(a.height(), a.WPRichMessage->y() + a.WPRichMessage->height() + 26 + 14);
-    EXPECT_EQ(a.ShapeBtnAtivo->geometry(), a.Botoes()[0]->geometry().adjusted(-2, -2, 2, 2));
-    EXPECT_TRUE(a.WPRichMessage->document()->toPlainText().contains("tem [xx_CAMPO_xx] linhas"));
+    EXPECT_EQ(a.height(), a.Controles().WPRichMessage->y() + a.Controles().WPRichMessage->height() + 26 + 14);
+    EXPECT_EQ(a.Controles().ShapeBtnAtivo->geometry(), a.Botoes()[0]->geometry().adjusted(-2, -2, 2, 2));
+    EXPECT_TRUE(a.Controles().WPRichMessage->document()->toPlainText().contains("tem [xx_CAMPO_xx] linhas"));
 
     // with a picture: the window is editor left + width + 20; the default width is 400
     TFormatedDialog b;
     b.Prepara("t", Mensagem, 0, b.ImagemDoTipo(tiInfo), {"OK"}, 0, {mrOk}, nullptr, {}, false, 10, 20);
-    EXPECT_TRUE(b.ImageDialog->isVisibleTo(&b));
+    EXPECT_TRUE(b.Controles().ImageDialog->isVisibleTo(&b));
     EXPECT_EQ(b.width(), 90 + 400 + 20);
     EXPECT_EQ(b.pos(), QPoint(10, 20));
 
@@ -187,7 +187,7 @@ TEST(TFormatedDialog, Disposicao) {
     c.Prepara("t", "x", 200, QPixmap(), muitos, -1, res, nullptr, {}, false, 0, 0);
     EXPECT_GT(c.width(), 240);
     EXPECT_EQ(c.Botoes()[0]->x(), 30);
-    EXPECT_EQ(c.WPRichMessage->width(), c.width() - 40);
+    EXPECT_EQ(c.Controles().WPRichMessage->width(), c.width() - 40);
     for (int i = 1; i < 12; ++i) {
         EXPECT_EQ(c.Botoes()[i]->y(), c.Botoes()[0]->y());
         EXPECT_EQ(c.Botoes()[i]->x(), c.Botoes()[i - 1]->x() + c.Botoes()[i - 1]->width() + 4);
@@ -212,10 +212,10 @@ TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
         auto* dlg = qobject_cast<TFormatedDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Aviso"));
-        QTextCursor c(dlg->WPRichMessage->document());
+        QTextCursor c(dlg->Controles().WPRichMessage->document());
         c.setPosition(7);
-        QTest::mouseClick(dlg->WPRichMessage->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          dlg->WPRichMessage->cursorRect(c).center());
+        QTest::mouseClick(dlg->Controles().WPRichMessage->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          dlg->Controles().WPRichMessage->cursorRect(c).center());
         QTest::keyClick(dlg, Qt::Key_Escape);
     });
     resultado = MensagemFormatadaComCampos("Aviso", comLink, 0, tiAlerta, {"OK"}, 0, {mrOk}, nullptr, {}, true, {});

@@ -16,9 +16,9 @@ TEST(Sobre, ModuloEEmails) {
         TFormSobreaZuno caixa;
         ASSERT_TRUE(caixa.PreparaModulo(0));
         EXPECT_EQ(TextoDoModulo, QStringLiteral("Orvan Vivo versão 1.1.12"));
-        EXPECT_FALSE(caixa.PanelOrvanVizi->isHidden());
-        EXPECT_TRUE(caixa.PanelGeradorVizi->isHidden());
-        EXPECT_EQ(caixa.PanelOrvanVizi->geometry().right(), caixa.width() - 10 - 1);
+        EXPECT_FALSE(caixa.Controles().PanelOrvanVizi->isHidden());
+        EXPECT_TRUE(caixa.Controles().PanelGeradorVizi->isHidden());
+        EXPECT_EQ(caixa.Controles().PanelOrvanVizi->geometry().right(), caixa.width() - 10 - 1);
         caixa.LEmailSuporteClick();
         caixa.LEmailVendasClick();
         caixa.LabelDownloadClick();

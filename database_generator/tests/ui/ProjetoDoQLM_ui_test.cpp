@@ -400,17 +400,17 @@ TEST_F(ProjetoDoQLM, TabelaCriadaPeloCampoEntraNaLista) {
         d.EditNomeCampo->setText(QStringLiteral("Tem piscina"));
         clique::Clica(d.BtnConfirmar);
     }) << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& e) {
-        TQuadroDeTabelas* q = e.TabDicotomica;
-        q->ActionNova->trigger();
+        TQuadroDeTabelas* q = e.Controles().TabDicotomica;
+        q->Controles().ActionNova->trigger();
         QLineEdit* nome = nullptr;
-        for (QLineEdit* l : q->Lista->findChildren<QLineEdit*>())
+        for (QLineEdit* l : q->Controles().Lista->findChildren<QLineEdit*>())
             if (l->isVisible()) nome = l;
         ASSERT_TRUE(nome);
         nome->setText(QStringLiteral("Piscina"));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(nome, &enter);
         QApplication::processEvents();
-        clique::Clica(e.SBConfirmar);
+        clique::Clica(e.Controles().SBConfirmar);
     });
     gravador.Respostas = {mrYes}; // save the new table
     TPainel* p = janela->Superficie().IncluiCampoTabelado(tpLista, miNoFim);

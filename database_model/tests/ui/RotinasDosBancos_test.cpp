@@ -68,9 +68,9 @@ TEST(RotinasDosBancos, EscolheTabelaNoEditor) {
 
     // A table the store has: selected on its page; OK gives its kind, name and every option.
     gravador.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& e) {
-        EXPECT_EQ(e.PageControlTabelas->currentIndex(), 1);
+        EXPECT_EQ(e.Controles().PageControlTabelas->currentIndex(), 1);
         EXPECT_FALSE(e.DicotomicaModificada());
-        e.SBConfirmar->click();
+        e.Controles().SBConfirmar->click();
     });
     TFTabelasParaVariaveis editor(tabelas, nullptr);
     QString nome = "Piscina";
@@ -85,10 +85,10 @@ TEST(RotinasDosBancos, EscolheTabelaNoEditor) {
 
     // A table it lacks: added empty on the qualitative page and marked modified; Cancel changes nothing.
     gravador.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& e) {
-        EXPECT_EQ(e.PageControlTabelas->currentIndex(), 0);
+        EXPECT_EQ(e.Controles().PageControlTabelas->currentIndex(), 0);
         EXPECT_TRUE(e.QualitativaModificada());
-        EXPECT_EQ(e.TabQualitativa->Selecionada(), QStringLiteral("Conservação"));
-        e.SBCancelar->click();
+        EXPECT_EQ(e.Controles().TabQualitativa->Selecionada(), QStringLiteral("Conservação"));
+        e.Controles().SBCancelar->click();
     });
     TFTabelasParaVariaveis outro(tabelas, nullptr);
     nome = "Conservação";

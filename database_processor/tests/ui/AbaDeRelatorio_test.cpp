@@ -224,8 +224,8 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     auto procura = [&](const QString& texto) {
         g.Roteiros << RoteiroDe<TDlgLocalizaTexto>([texto](TDlgLocalizaTexto& d) {
-            d.EditTextoALocalizar->setText(texto);
-            d.ActDesdeOInicio->trigger();
+            d.Controles().EditTextoALocalizar->setText(texto);
+            d.Controles().ActDesdeOInicio->trigger();
         });
         j.ActLocalizaTextoExecute();
     };

@@ -302,8 +302,10 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
         auto* d = dynamic_cast<TDlgConfLayOut*>(&dlg);
         ASSERT_TRUE(d);
         // Its highlight boxes mean nothing to the processor's grid.
-        EXPECT_FALSE(d->CBDestacarAmstragensNaoUsadas->isVisibleTo(d));
-        d->CorEntorno = 0x123456;
+        EXPECT_FALSE(d->Controles().CBDestacarAmstragensNaoUsadas->isVisibleTo(d));
+        tAspectoEmEdicao aspecto = d->Aspecto();
+        aspecto.CorEntorno = 0x123456;
+        d->DefineAspecto(aspecto);
         dlg.done(mrOk);
     };
     w.largura(Texto, 133);

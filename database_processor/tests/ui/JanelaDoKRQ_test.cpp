@@ -231,8 +231,8 @@ TEST(JanelaDoKRQ, TabelaAusenteAbreOEditor) {
     g.Roteiros << [&](QDialog& d) {
         auto* e = dynamic_cast<TFTabelasParaVariaveis*>(&d);
         ASSERT_TRUE(e);
-        pagina = e->PageControlTabelas->currentIndex();
-        nome = e->TabQualitativa->PanelNome->text();
+        pagina = e->Controles().PageControlTabelas->currentIndex();
+        nome = e->Controles().TabQualitativa->Controles().PanelNome->text();
         d.reject();
     };
     TContextoDoKRQ contexto;

@@ -70,7 +70,7 @@ TEST(JanelaDeRemocao, SemAMarcaFechaSemMostrarNada) {
                                     QStringList{QString(), MarcaDeRemocao}}) {
         TGravadorMensagens gravador;
         TFormRemoverMain janela(args, false);
-        EXPECT_TRUE(janela.EncerrarSemMostrar);
+        EXPECT_TRUE(janela.Estado().EncerrarSemMostrar);
         janela.show();
         QTRY_VERIFY(!janela.isVisible());
         EXPECT_TRUE(gravador.Mensagens.isEmpty());
@@ -93,18 +93,18 @@ TEST(JanelaDeRemocao, BarraDeStatusDesenhaAsDuasFiguras) {
     Instalacao inst;
     TFormRemoverMain janela(inst.argumentos(), false);
     janela.show();
-    const QImage barra = janela.StatusBar->grab().toImage();
+    const QImage barra = janela.Controles().StatusBar->grab().toImage();
     // Panel 3: the product's logo 2 pixels in; panel 4: the maker's picture 8 pixels in and 1 down. Each pixel of
     // a picture that is fully opaque shows as it is.
     const struct {
         int painel;
         QPoint deslocamento;
         QPixmap figura;
-    } casos[] = {{3, {2, 0}, janela.Img1}, {4, {8, 1}, janela.img0}};
+    } casos[] = {{3, {2, 0}, janela.Controles().Img1}, {4, {8, 1}, janela.Controles().img0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.painel);
         const QImage f = c.figura.toImage();
-        const QRect r = janela.StatusBar->RetanguloDoPainel(c.painel);
+        const QRect r = janela.Controles().StatusBar->RetanguloDoPainel(c.painel);
         int vistos = 0;
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x) {
@@ -136,21 +136,21 @@ TEST(JanelaDeRemocao, DesistirVoltaOuFecha) {
         Instalacao inst;
         TGravadorMensagens gravador(c.respostas);
         TFormRemoverMain janela(inst.argumentos(), false);
-        janela.ListaProgramas = c.programas;
+        janela.DefineListaDeProgramas(c.programas);
         janela.show();
         QTest::keyClick(&janela, Qt::Key_Left);
         EXPECT_TRUE(janela.SelecaoNoSim());
         QTest::keyClick(&janela, Qt::Key_Return);
         EXPECT_FALSE(janela.SelecaoNoSim()); // the frame is back on "Não"
         EXPECT_EQ(janela.isVisible(), !c.fecha);
-        EXPECT_FALSE(janela.PanelRemocao->isVisible());
+        EXPECT_FALSE(janela.Controles().PanelRemocao->isVisible());
         EXPECT_TRUE(inst.programaExiste());
         EXPECT_TRUE(gravador.Textos().last().contains(QStringLiteral("Deseja cancelar a desinstalação")));
         // The close box is refused on the first page; "Não desinstalar!" closes.
         if (!c.fecha) {
             janela.close();
             EXPECT_TRUE(janela.isVisible());
-            janela.BtnNao->click();
+            janela.Controles().BtnNao->click();
             EXPECT_FALSE(janela.isVisible());
         }
     }
@@ -162,10 +162,10 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     // Confirm, then OK on the running-program message once the generator was closed.
     TGravadorMensagens gravador({mrAll, mrOk});
     TFormRemoverMain janela(inst.argumentos(), false);
-    janela.ListaProgramas = geradorAbertoUmaVez;
+    janela.DefineListaDeProgramas(geradorAbertoUmaVez);
     janela.show();
     captura(janela, "remocao-inicio");
-    janela.BtnSim->click();
+    janela.Controles().BtnSim->click();
     ASSERT_GE(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Remoção do Orvan Vivo "));
     EXPECT_EQ(gravador.Mensagens[0].Legendas,
@@ -180,12 +180,12 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_TRUE(QFileInfo::exists(inst.pasta + QStringLiteral("Programas/Minhas notas.TXT")));
 
     // The end page comes with the animation's next tick.
-    QTRY_VERIFY(janela.Panel_Fim->isVisible());
+    QTRY_VERIFY(janela.Controles().Panel_Fim->isVisible());
     captura(janela, "remocao-fim");
-    EXPECT_TRUE(janela.PodeFechar);
+    EXPECT_TRUE(janela.Estado().PodeFechar);
     // The end texts moved up once, and the first of them is in sight.
     QLabel* voltar = nullptr;
-    for (QLabel* l : janela.PanelRemocao->findChildren<QLabel*>())
+    for (QLabel* l : janela.Controles().PanelRemocao->findChildren<QLabel*>())
         if (l->text().startsWith(QStringLiteral("Para voltar a usar o Orvan Vivo"))) voltar = l;
     ASSERT_NE(voltar, nullptr);
     EXPECT_TRUE(voltar->isVisible());
@@ -193,30 +193,31 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     // A late animation tick brings the end page again: nothing moves.
     janela.MostraPainelFinal();
     EXPECT_EQ(voltar->y(), 20);
-    EXPECT_EQ(janela.LPorcentoPronto->text(), QStringLiteral("100%"));
-    EXPECT_FALSE(janela.MemoLog->isVisible());
+    EXPECT_EQ(janela.Controles().LPorcentoPronto->text(), QStringLiteral("100%"));
+    EXPECT_FALSE(janela.Controles().MemoLog->isVisible());
     // The data files stayed; only the examples still as installed went, and the end says so.
-    EXPECT_TRUE(janela.LabelInfoDados->text().contains(QStringLiteral("foram apagados e permanecem nas pastas onde "
-                                                                      "estavam antes da remoção.")));
-    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(
+    EXPECT_TRUE(
+        janela.Controles().LabelInfoDados->text().contains(QStringLiteral("foram apagados e permanecem nas pastas onde "
+                                                                          "estavam antes da remoção.")));
+    EXPECT_TRUE(janela.Controles().LabelInfoDados->text().endsWith(
         QStringLiteral("Só foram apagados os exemplos que continuavam como foram instalados.")));
     // The sentence, longer than the first page's and bold, ends above the removal panel that would hide its end.
-    const QRect precisa = QFontMetrics(janela.LabelInfoDados->font())
-                              .boundingRect(QRect(0, 0, janela.LabelInfoDados->width(), 10000), Qt::TextWordWrap,
-                                            janela.LabelInfoDados->text());
-    EXPECT_LE(janela.LabelInfoDados->y() + precisa.height(), janela.PanelRemocao->y());
-    EXPECT_EQ(janela.LblNao->font().pixelSize(), janela.LabelInfoDados->font().pixelSize());
-    EXPECT_EQ(janela.LblNao->text(), QStringLiteral(" NÃO "));
-    const QString log = janela.MemoLog->toPlainText();
+    const QRect precisa = QFontMetrics(janela.Controles().LabelInfoDados->font())
+                              .boundingRect(QRect(0, 0, janela.Controles().LabelInfoDados->width(), 10000),
+                                            Qt::TextWordWrap, janela.Controles().LabelInfoDados->text());
+    EXPECT_LE(janela.Controles().LabelInfoDados->y() + precisa.height(), janela.Controles().PanelRemocao->y());
+    EXPECT_EQ(janela.Controles().LblNao->font().pixelSize(), janela.Controles().LabelInfoDados->font().pixelSize());
+    EXPECT_EQ(janela.Controles().LblNao->text(), QStringLiteral(" NÃO "));
+    const QString log = janela.Controles().MemoLog->toPlainText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Início de remoção de Orvan Vivo Beta 1.0.0.0")));
     EXPECT_TRUE(log.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Remover Orvan Vivo] ")));
     EXPECT_TRUE(log.endsWith(QStringLiteral("**  Remoção do Orvan Vivo concluída **")));
     EXPECT_FALSE(log.contains(QStringLiteral("ERRO")));
 
     // The last animation frame shown is one of the twelve.
-    const QImage quadro = janela.ImgAnimacao->pixmap().toImage();
+    const QImage quadro = janela.Controles().ImgAnimacao->pixmap().toImage();
     bool umDosDoze = false;
-    for (int i = 0; i < 12; ++i) umDosDoze = umDosDoze || janela.ImageList[i].toImage() == quadro;
+    for (int i = 0; i < 12; ++i) umDosDoze = umDosDoze || janela.Controles().ImageList[i].toImage() == quadro;
     EXPECT_TRUE(umDosDoze);
 
     // The links turn blue under the mouse and navy again once it moves on over the panel.
@@ -226,28 +227,28 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
                       Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     };
-    EXPECT_EQ(cor(janela.Lbl5), QColor(0, 0, 128));
-    EXPECT_EQ(cor(janela.LblZuno), QColor(0, 0, 128));
-    move(janela.Lbl5);
-    EXPECT_EQ(cor(janela.Lbl5), QColor(Qt::blue));
-    EXPECT_EQ(cor(janela.LblZuno), QColor(0, 0, 128));
-    move(janela.LblZuno);
-    EXPECT_EQ(cor(janela.LblZuno), QColor(Qt::blue));
-    move(janela.PanelRemocao);
-    EXPECT_EQ(cor(janela.Lbl5), QColor(0, 0, 128));
-    EXPECT_EQ(cor(janela.LblZuno), QColor(0, 0, 128));
+    EXPECT_EQ(cor(janela.Controles().Lbl5), QColor(0, 0, 128));
+    EXPECT_EQ(cor(janela.Controles().LblZuno), QColor(0, 0, 128));
+    move(janela.Controles().Lbl5);
+    EXPECT_EQ(cor(janela.Controles().Lbl5), QColor(Qt::blue));
+    EXPECT_EQ(cor(janela.Controles().LblZuno), QColor(0, 0, 128));
+    move(janela.Controles().LblZuno);
+    EXPECT_EQ(cor(janela.Controles().LblZuno), QColor(Qt::blue));
+    move(janela.Controles().PanelRemocao);
+    EXPECT_EQ(cor(janela.Controles().Lbl5), QColor(0, 0, 128));
+    EXPECT_EQ(cor(janela.Controles().LblZuno), QColor(0, 0, 128));
 
     // Keys do nothing on the end page; the log is shown and hidden again.
     QTest::keyClick(&janela, Qt::Key_Escape);
     EXPECT_TRUE(janela.isVisible());
-    janela.BtnMostrarLog->click();
-    EXPECT_TRUE(janela.MemoLog->isVisible());
-    EXPECT_EQ(janela.BtnMostrarLog->text(), QStringLiteral("Ocultar relatório\n de remoção"));
+    janela.Controles().BtnMostrarLog->click();
+    EXPECT_TRUE(janela.Controles().MemoLog->isVisible());
+    EXPECT_EQ(janela.Controles().BtnMostrarLog->text(), QStringLiteral("Ocultar relatório\n de remoção"));
     captura(janela, "remocao-relatorio");
-    janela.BtnMostrarLog->click();
-    EXPECT_FALSE(janela.MemoLog->isVisible());
-    EXPECT_EQ(janela.BtnMostrarLog->text(), QStringLiteral("Mostrar relatório\n de remoção"));
-    janela.BtnFecharPrograma->click();
+    janela.Controles().BtnMostrarLog->click();
+    EXPECT_FALSE(janela.Controles().MemoLog->isVisible());
+    EXPECT_EQ(janela.Controles().BtnMostrarLog->text(), QStringLiteral("Mostrar relatório\n de remoção"));
+    janela.Controles().BtnFecharPrograma->click();
     EXPECT_FALSE(janela.isVisible());
 }
 
@@ -366,7 +367,7 @@ TEST(JanelaDeRemocao, ConfereAVersaoDoExecutavelNaPartida) {
         SCOPED_TRACE(executavel.toStdString());
         TGravadorMensagens gravador;
         TFormRemoverMain janela(inst.argumentos(), false, nullptr, executavel);
-        EXPECT_FALSE(janela.EncerrarSemMostrar);
+        EXPECT_FALSE(janela.Estado().EncerrarSemMostrar);
         if (executavel == guardada) {
             EXPECT_TRUE(gravador.Mensagens.isEmpty()) << gravador.Textos().join('|').toStdString();
         } else {

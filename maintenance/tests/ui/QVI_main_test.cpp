@@ -45,15 +45,15 @@ public:
     void CopiaProgramas(TFormInstalacao& j) override {
         feitas << QStringLiteral("5");
         j.IniciaProgresso(582);
-        j.Registro.AdicionaLinha(QStringLiteral("Criando pasta para os programas"));
-        j.Registro.MarcaLinhaComErro();
-        j.Registro.ZeraErros(); // a folder's failure is not counted
+        j.Ocorrencias().AdicionaLinha(QStringLiteral("Criando pasta para os programas"));
+        j.Ocorrencias().MarcaLinhaComErro();
+        j.Ocorrencias().ZeraErros(); // a folder's failure is not counted
         for (int i = 0; i < 3; ++i) {
-            j.Registro.AdicionaLinhaComDestaque(QStringLiteral("Obtendo arquivo "), QString::number(i));
+            j.Ocorrencias().AdicionaLinhaComDestaque(QStringLiteral("Obtendo arquivo "), QString::number(i));
             if (i < erros)
-                j.Registro.MarcaLinhaComErro();
+                j.Ocorrencias().MarcaLinhaComErro();
             else
-                j.Registro.MarcaLinhaConcluida();
+                j.Ocorrencias().MarcaLinhaConcluida();
             j.AvancaProgresso(4);
             j.RolaRegistro();
         }
@@ -66,13 +66,13 @@ public:
     }
     void ExemplosEConfiguracao(TFormInstalacao& j) override {
         feitas << QStringLiteral("6");
-        j.Registro.AdicionaLinha(QStringLiteral("Gravando configuração"));
-        j.Registro.MarcaLinhaConcluida();
+        j.Ocorrencias().AdicionaLinha(QStringLiteral("Gravando configuração"));
+        j.Ocorrencias().MarcaLinhaConcluida();
     }
     void RegistraNoSistema(TFormInstalacao& j) override {
         feitas << QStringLiteral("7");
-        j.Registro.AdicionaLinha(QStringLiteral("Criando entrada no menu"));
-        j.Registro.MarcaLinhaConcluida();
+        j.Ocorrencias().AdicionaLinha(QStringLiteral("Criando entrada no menu"));
+        j.Ocorrencias().MarcaLinhaConcluida();
     }
 };
 
@@ -84,7 +84,10 @@ void captura(QWidget& w, const char* nome) {
 // The dialog's answer, as the user clicks it.
 std::function<void(QDialog&)> responde(int Resposta) {
     return RoteiroDe<TFConfirmaCancelar>([Resposta](TFConfirmaCancelar& d) {
-        (Resposta == mrYes ? d.BtnSim : Resposta == mrNo ? d.BtnNao : d.BtnCancelar)->click();
+        (Resposta == mrYes  ? d.Controles().BtnSim
+         : Resposta == mrNo ? d.Controles().BtnNao
+                            : d.Controles().BtnCancelar)
+            ->click();
     });
 }
 
@@ -93,61 +96,62 @@ struct Assistente {
     TEtapasDeTeste etapas;
     TFormInstalacao janela{etapas};
     Assistente() {
-        janela.Pastas->setEditText(tmp.filePath(QStringLiteral("Orvan Vivo")));
-        janela.ListaProgramas = [](const QString&) { return QStringList{}; };
-        janela.ModoDaAbertura = TFormInstalacao::AberturaImediata;
+        janela.Controles().Pastas->setEditText(tmp.filePath(QStringLiteral("Orvan Vivo")));
+        janela.DefineListaDeProgramas([](const QString&) { return QStringList{}; });
+        janela.DefineModoDaAbertura(TFormInstalacao::AberturaImediata);
         janela.show();
     }
     // Up to the summary page, through the buttons.
     void ateOResumo() {
-        janela.BtnProsseguir->click();
-        janela.Btn[2]->click(); // presentation
-        janela.CBCOncordo->setChecked(true);
-        janela.Btn[2]->click(); // terms
-        janela.Btn[2]->click(); // components
-        ASSERT_EQ(janela.EtapaAtual, 3);
+        janela.Controles().BtnProsseguir->click();
+        janela.Controles().Btn[2]->click(); // presentation
+        janela.Controles().CBCOncordo->setChecked(true);
+        janela.Controles().Btn[2]->click(); // terms
+        janela.Controles().Btn[2]->click(); // components
+        ASSERT_EQ(janela.Estado().EtapaAtual, 3);
     }
 };
 
 TEST(AssistenteDeInstalacao, PaginasETermos) {
     TGravadorJanelas gravador({mrOk});
     Assistente a;
-    EXPECT_FALSE(a.janela.Ocupado);
+    EXPECT_FALSE(a.janela.Estado().Ocupado);
     captura(a.janela, "assistente-boas-vindas");
     QTest::keyClicks(&a.janela, QStringLiteral("x")); // any character enters the wizard
-    EXPECT_TRUE(a.janela.Assistente);
-    EXPECT_EQ(a.janela.EtapaAtual, 0);
-    EXPECT_FALSE(a.janela.Btn[1]->isVisible());
+    EXPECT_TRUE(a.janela.Estado().Assistente);
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 0);
+    EXPECT_FALSE(a.janela.Controles().Btn[1]->isVisible());
     QTest::keyClick(&a.janela, Qt::Key_Return);
-    EXPECT_EQ(a.janela.EtapaAtual, 1);
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 1);
     // The terms must be agreed to; "Retornar" cannot bring the presentation back.
-    EXPECT_FALSE(a.janela.Btn[2]->isEnabled());
+    EXPECT_FALSE(a.janela.Controles().Btn[2]->isEnabled());
     a.janela.Retornar();
-    EXPECT_EQ(a.janela.EtapaAtual, 1);
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 1);
     captura(a.janela, "assistente-termos");
     QTest::keyClick(&a.janela, Qt::Key_Space);
-    EXPECT_TRUE(a.janela.CBCOncordo->isChecked());
+    EXPECT_TRUE(a.janela.Controles().CBCOncordo->isChecked());
     QTest::keyClick(&a.janela, Qt::Key_Space);
-    EXPECT_EQ(a.janela.EtapaAtual, 2);
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 2);
 
     // No component: a message, and the page stays.
-    for (QCheckBox* cb : {a.janela.CBInstalarOrvan, a.janela.CBInstalarQLM, a.janela.CBInstalarKRQ})
+    for (QCheckBox* cb :
+         {a.janela.Controles().CBInstalarOrvan, a.janela.Controles().CBInstalarQLM, a.janela.Controles().CBInstalarKRQ})
         cb->setChecked(false);
-    a.janela.Btn[2]->click();
-    EXPECT_EQ(a.janela.EtapaAtual, 2);
+    a.janela.Controles().Btn[2]->click();
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 2);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Nenhum componente do Orvan foi selecionado")));
     // Without the statistics program its examples box is disabled but stays checked, and the summary says so.
-    a.janela.CBInstalarKRQ->setChecked(true);
-    EXPECT_FALSE(a.janela.CBInsPlanilhasEx->isEnabled());
-    EXPECT_TRUE(a.janela.CBInsPlanilhasEx->isChecked());
+    a.janela.Controles().CBInstalarKRQ->setChecked(true);
+    EXPECT_FALSE(a.janela.Controles().CBInsPlanilhasEx->isEnabled());
+    EXPECT_TRUE(a.janela.Controles().CBInsPlanilhasEx->isChecked());
     EXPECT_FALSE(a.janela.ExemplosDePlanilhas());
     captura(a.janela, "assistente-componentes");
     QTest::keyClick(&a.janela, Qt::Key_Left);
-    EXPECT_EQ(a.janela.BotaoDestacado, 1);
+    EXPECT_EQ(a.janela.Estado().BotaoDestacado, 1);
     QTest::keyClick(&a.janela, Qt::Key_Right);
     QTest::keyClick(&a.janela, Qt::Key_Return);
-    EXPECT_EQ(a.janela.EtapaAtual, 3);
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 3);
     captura(a.janela, "assistente-resumo");
 }
 
@@ -184,17 +188,18 @@ TEST(AberturaDoAssistente, MisturaDeCoresERecorte) {
 TEST(AberturaDoAssistente, CresceMostraEsmaeceEAbreUmaVez) {
     TEtapasDeTeste etapas;
     TFormInstalacao j(etapas);
-    j.ModoDaAbertura = TFormInstalacao::AberturaManual;
+    j.DefineModoDaAbertura(TFormInstalacao::AberturaManual);
     j.show();
-    EXPECT_TRUE(j.Ocupado);
+    EXPECT_TRUE(j.Estado().Ocupado);
     EXPECT_EQ(j.height(), 130);
     EXPECT_EQ(j.mask(), QRegion(PoligonoDaJanela(636, 130)));
-    for (QWidget* w : std::initializer_list<QWidget*>{j.LabelInstalacaoDo, j.LabelOrvanFrente, j.LblEstEng, j.ShapeLine,
-                                                      j.ImageVizi, j.BtnProsseguir, j.BtnSair})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             j.Controles().LabelInstalacaoDo, j.Controles().LabelOrvanFrente, j.Controles().LblEstEng,
+             j.Controles().ShapeLine, j.Controles().ImageVizi, j.Controles().BtnProsseguir, j.Controles().BtnSair})
         EXPECT_FALSE(w->isVisible());
     // Keys are ignored while the window opens.
     QTest::keyClicks(&j, QStringLiteral("x"));
-    EXPECT_FALSE(j.Assistente);
+    EXPECT_FALSE(j.Estado().Assistente);
 
     // The window grows 4 pixels at a time and moves up by 2, its outline cut again each time.
     QList<int> esperas;
@@ -205,7 +210,7 @@ TEST(AberturaDoAssistente, CresceMostraEsmaeceEAbreUmaVez) {
         ASSERT_GT(j.height(), alturaAnterior);
         ASSERT_EQ(j.y(), topoAnterior - 2);
         ASSERT_EQ(j.mask(), QRegion(PoligonoDaJanela(636, j.height())));
-        ASSERT_EQ(j.PanelRight->height(), j.height());
+        ASSERT_EQ(j.Controles().PanelRight->height(), j.height());
         alturaAnterior = j.height();
         topoAnterior = j.y();
     }
@@ -216,7 +221,7 @@ TEST(AberturaDoAssistente, CresceMostraEsmaeceEAbreUmaVez) {
     // The labels after the growth, 800 ms, then 21 draws 20 ms apart, 300 ms, and the end.
     EXPECT_EQ(esperas.mid(33), (QList<int>{0, 800}) + QList<int>(20, 20) + QList<int>{300});
     EXPECT_EQ(j.height(), 260);
-    EXPECT_EQ(j.ImageVizi->Desenhos(), 21);
+    EXPECT_EQ(j.Controles().ImageVizi->Desenhos(), 21);
     // Drawn at opacity 10, 11 ... 30 of 255 over one another: the picture is mostly there, never quite whole
     // (each draw rounds to 8 bits, hence the margin).
     double transparencia = 1;
@@ -227,56 +232,58 @@ TEST(AberturaDoAssistente, CresceMostraEsmaeceEAbreUmaVez) {
         for (int x = 0; x < vivo.width(); ++x)
             if (qAlpha(vivo.pixel(x, y)) == 255) {
                 ++opacos;
-                EXPECT_NEAR(qAlpha(j.ImageVizi->Imagem().pixel(x, y)), 255 * (1 - transparencia), 8);
+                EXPECT_NEAR(qAlpha(j.Controles().ImageVizi->Imagem().pixel(x, y)), 255 * (1 - transparencia), 8);
             }
     EXPECT_GT(opacos, 50);
 
-    EXPECT_FALSE(j.Ocupado);
+    EXPECT_FALSE(j.Estado().Ocupado);
     EXPECT_EQ(j.windowTitle(), QStringLiteral("Bem-vindo ao programa de instalação do Orvan\u00a9 Vivo"));
-    EXPECT_TRUE(j.Timer->isActive());
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{j.LabelInstalacaoDo, j.LabelOrvanSombra, j.LabelOrvanFrente, j.LblEstEng,
-                                         j.ShapeLine, j.ImageVizi, j.BtnProsseguir, j.BtnSair})
+    EXPECT_TRUE(j.Controles().Timer->isActive());
+    for (QWidget* w : std::initializer_list<QWidget*>{j.Controles().LabelInstalacaoDo, j.Controles().LabelOrvanSombra,
+                                                      j.Controles().LabelOrvanFrente, j.Controles().LblEstEng,
+                                                      j.Controles().ShapeLine, j.Controles().ImageVizi,
+                                                      j.Controles().BtnProsseguir, j.Controles().BtnSair})
         EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(j.LblEstEng->geometry().right(), j.ShapeLine->geometry().right());
+    EXPECT_EQ(j.Controles().LblEstEng->geometry().right(), j.Controles().ShapeLine->geometry().right());
     // The bar runs from the second colour at the top to the first at the bottom.
-    const QImage barra = j.PanelRight->Imagem();
+    const QImage barra = j.Controles().PanelRight->Imagem();
     EXPECT_EQ(barra.height(), 260);
-    EXPECT_EQ(QColor(barra.pixel(0, 0)), j.PanelRight->Segunda);
-    EXPECT_EQ(QColor(barra.pixel(0, 259)), MisturaCores(j.PanelRight->Primeira, j.PanelRight->Segunda, 100));
-    EXPECT_EQ(j.PanelRight->geometry().right(), j.width() - 1);
+    EXPECT_EQ(QColor(barra.pixel(0, 0)), j.Controles().PanelRight->Segunda());
+    EXPECT_EQ(QColor(barra.pixel(0, 259)),
+              MisturaCores(j.Controles().PanelRight->Primeira(), j.Controles().PanelRight->Segunda(), 100));
+    EXPECT_EQ(j.Controles().PanelRight->geometry().right(), j.width() - 1);
     captura(j, "assistente-abertura");
 
     // Shown again (after any message), nothing runs again.
     j.hide();
     j.show();
     EXPECT_EQ(j.PassoDaAbertura(), -1);
-    EXPECT_EQ(j.ImageVizi->Desenhos(), 21);
+    EXPECT_EQ(j.Controles().ImageVizi->Desenhos(), 21);
     EXPECT_EQ(j.height(), 260);
     QTest::keyClicks(&j, QStringLiteral("x"));
-    EXPECT_TRUE(j.Assistente);
+    EXPECT_TRUE(j.Estado().Assistente);
     EXPECT_EQ(j.mask(), QRegion(PoligonoDaJanela(j.width(), j.height())));
 }
 
 TEST(AssistenteDeInstalacao, MolduraBrancaSobOMouseNoComandoInstalar) {
     Assistente a;
     a.ateOResumo();
-    QPushButton* link = a.janela.LinkInstalar;
+    QPushButton* link = a.janela.Controles().LinkInstalar;
     EXPECT_EQ(link->text(), QStringLiteral("        Instalar Orvan Vivo"));
-    EXPECT_FALSE(a.janela.MolduraDoLink->isVisible());
+    EXPECT_FALSE(a.janela.Controles().MolduraDoLink->isVisible());
     QEnterEvent entra(QPointF(5, 5), QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(link, &entra);
-    EXPECT_TRUE(a.janela.MolduraDoLink->isVisible());
-    EXPECT_TRUE(a.janela.MolduraDoLink->geometry().contains(link->geometry()));
-    EXPECT_EQ(a.janela.MolduraDoLink->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(a.janela.Controles().MolduraDoLink->isVisible());
+    EXPECT_TRUE(a.janela.Controles().MolduraDoLink->geometry().contains(link->geometry()));
+    EXPECT_EQ(a.janela.Controles().MolduraDoLink->palette().color(QPalette::WindowText), QColor(Qt::white));
     captura(a.janela, "assistente-resumo-link");
     QEvent sai(QEvent::Leave);
     QApplication::sendEvent(link, &sai);
-    EXPECT_FALSE(a.janela.MolduraDoLink->isVisible());
+    EXPECT_FALSE(a.janela.Controles().MolduraDoLink->isVisible());
     // Pointing at it again brings the frame back; the page is still the summary.
     QApplication::sendEvent(link, &entra);
-    EXPECT_TRUE(a.janela.MolduraDoLink->isVisible());
-    EXPECT_EQ(a.janela.EtapaAtual, 3);
+    EXPECT_TRUE(a.janela.Controles().MolduraDoLink->isVisible());
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 3);
 }
 
 TEST(AssistenteDeInstalacao, PerguntaDeCancelamento) {
@@ -291,12 +298,12 @@ TEST(AssistenteDeInstalacao, PerguntaDeCancelamento) {
         TGravadorJanelas gravador;
         gravador.Roteiros << responde(c.resposta);
         Assistente a;
-        a.janela.BtnProsseguir->click();
-        a.janela.Btn[2]->click();
+        a.janela.Controles().BtnProsseguir->click();
+        a.janela.Controles().Btn[2]->click();
         QTest::keyClick(&a.janela, Qt::Key_Escape);
         EXPECT_EQ(gravador.Roteiros.size(), 0); // the question was asked
         EXPECT_EQ(a.janela.isVisible(), !c.fecha);
-        EXPECT_EQ(a.janela.EtapaAtual, 1);
+        EXPECT_EQ(a.janela.Estado().EtapaAtual, 1);
     }
 }
 
@@ -312,7 +319,7 @@ TEST(AssistenteDeInstalacao, SoProgramasDaPastaEscolhidaImpedem) {
         // The running-program message given up (Cancel), then the cancel question answered No.
         TGravadorJanelas gravador({mrCancel, mrNo});
         Assistente a;
-        a.janela.ListaProgramas = ProgramasEmExecucaoNaPasta;
+        a.janela.DefineListaDeProgramas(ProgramasEmExecucaoNaPasta);
         const QString pasta = c.naPastaEscolhida ? a.janela.PastaDaInstalacao() : a.tmp.filePath("Outra instalação");
         ASSERT_TRUE(QDir().mkpath(pasta + "/Programas"));
         const QString programa = pasta + "/Programas/Orvan Vivo";
@@ -322,11 +329,11 @@ TEST(AssistenteDeInstalacao, SoProgramasDaPastaEscolhidaImpedem) {
         aberto.start(programa, {"600"});
         ASSERT_TRUE(aberto.waitForStarted());
         a.ateOResumo();
-        a.janela.Btn[2]->click();
+        a.janela.Controles().Btn[2]->click();
         aberto.kill();
         aberto.waitForFinished();
         if (c.naPastaEscolhida) {
-            EXPECT_EQ(a.janela.EtapaAtual, 3);
+            EXPECT_EQ(a.janela.Estado().EtapaAtual, 3);
             EXPECT_TRUE(a.etapas.feitas.isEmpty());
             ASSERT_FALSE(gravador.Textos().isEmpty());
             EXPECT_TRUE(gravador.Textos().first().contains("Há um programa do Orvan em execução"));
@@ -358,26 +365,26 @@ TEST(AssistenteDeInstalacao, CadeiaAteOFim) {
         a.etapas.erros = c.erros;
         a.etapas.criaOrvan = c.orvan;
         a.ateOResumo();
-        a.janela.Btn[2]->click(); // install: the chain runs to the end page
+        a.janela.Controles().Btn[2]->click(); // install: the chain runs to the end page
         EXPECT_EQ(a.etapas.feitas, (QStringList{"5", "6", "7"}));
-        EXPECT_EQ(a.janela.TabEtapas->currentWidget(), a.janela.TabInstalacaoConcluida);
-        EXPECT_EQ(a.janela.Registro.Erros(), c.erros);
-        EXPECT_TRUE(a.janela.LMensagemConclusao->text().startsWith(QString::fromUtf8(c.inicio)));
-        EXPECT_EQ(a.janela.BtnAtivaOrvan->isVisibleTo(&a.janela), c.orvan);
-        EXPECT_EQ(a.janela.LInstalado->isVisibleTo(&a.janela), c.erros == 0);
-        EXPECT_EQ(a.janela.Btn[2]->isVisibleTo(&a.janela), *c.botao2 != 0);
+        EXPECT_EQ(a.janela.Controles().TabEtapas->currentWidget(), a.janela.Controles().TabInstalacaoConcluida);
+        EXPECT_EQ(a.janela.Ocorrencias().Erros(), c.erros);
+        EXPECT_TRUE(a.janela.Controles().LMensagemConclusao->text().startsWith(QString::fromUtf8(c.inicio)));
+        EXPECT_EQ(a.janela.Controles().BtnAtivaOrvan->isVisibleTo(&a.janela), c.orvan);
+        EXPECT_EQ(a.janela.Controles().LInstalado->isVisibleTo(&a.janela), c.erros == 0);
+        EXPECT_EQ(a.janela.Controles().Btn[2]->isVisibleTo(&a.janela), *c.botao2 != 0);
         if (*c.botao2) {
-            EXPECT_EQ(a.janela.Btn[2]->text(), QString::fromUtf8(c.botao2));
+            EXPECT_EQ(a.janela.Controles().Btn[2]->text(), QString::fromUtf8(c.botao2));
         }
-        EXPECT_EQ(a.janela.Btn[3]->text(), QStringLiteral("Instalação concluída\n fechar este programa"));
+        EXPECT_EQ(a.janela.Controles().Btn[3]->text(), QStringLiteral("Instalação concluída\n fechar este programa"));
         if (c.erros == 3) {
             captura(a.janela, "assistente-fim-com-erros");
-            a.janela.Btn[2]->click();
-            EXPECT_EQ(a.janela.TabEtapas->currentWidget(), a.janela.TabInstalacaoPrograma);
-            EXPECT_EQ(a.janela.LAguarde->text(), QStringLiteral("Ocorreram 3 erros durante instalação"));
+            a.janela.Controles().Btn[2]->click();
+            EXPECT_EQ(a.janela.Controles().TabEtapas->currentWidget(), a.janela.Controles().TabInstalacaoPrograma);
+            EXPECT_EQ(a.janela.Controles().LAguarde->text(), QStringLiteral("Ocorreram 3 erros durante instalação"));
             // The view shows every line the steps wrote, with its mark.
-            const QStringList vistas = a.janela.MemoLog->toPlainText().split(u'\n');
-            ASSERT_EQ(vistas.size(), a.janela.Registro.Linhas().size());
+            const QStringList vistas = a.janela.Controles().MemoLog->toPlainText().split(u'\n');
+            ASSERT_EQ(vistas.size(), a.janela.Ocorrencias().Linhas().size());
             EXPECT_EQ(vistas[2], QStringLiteral("\u2612 Erro! Obtendo arquivo 0"));
             EXPECT_EQ(vistas.last(), QStringLiteral("\u2611 Criando entrada no menu"));
             captura(a.janela, "assistente-relatorio");
@@ -392,16 +399,16 @@ TEST(AssistenteDeInstalacao, CadeiaAteOFim) {
                 d.selectFile(arquivo);
                 static_cast<QDialog&>(d).accept();
             });
-            a.janela.Btn[2]->click();
+            a.janela.Controles().Btn[2]->click();
             QFile f(arquivo);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(QString::fromUtf8(f.readAll()), copia + u'\n');
-            a.janela.Btn[1]->click(); // back to the end page
-            EXPECT_EQ(a.janela.TabEtapas->currentWidget(), a.janela.TabInstalacaoConcluida);
+            a.janela.Controles().Btn[1]->click(); // back to the end page
+            EXPECT_EQ(a.janela.Controles().TabEtapas->currentWidget(), a.janela.Controles().TabInstalacaoConcluida);
         } else if (c.erros == 0 && c.orvan) {
             captura(a.janela, "assistente-fim");
         }
-        a.janela.Btn[3]->click(); // closes without asking
+        a.janela.Controles().Btn[3]->click(); // closes without asking
         EXPECT_FALSE(a.janela.isVisible());
     }
 }
@@ -412,10 +419,10 @@ TEST(AssistenteDeInstalacao, CancelarDuranteACadeia) {
     Assistente a;
     a.etapas.cancelaNaCopia = true;
     a.ateOResumo();
-    a.janela.Btn[2]->click();
+    a.janela.Controles().Btn[2]->click();
     // The file in hand is finished, no further step runs and the window closes.
     EXPECT_EQ(a.etapas.feitas, QStringList{"5"});
-    EXPECT_TRUE(a.janela.Abortar);
+    EXPECT_TRUE(a.janela.Estado().Abortar);
     EXPECT_FALSE(a.janela.isVisible());
 }
 
@@ -428,9 +435,9 @@ TEST(AssistenteDeInstalacao, PastaRecusadaAntesDeEscrever) {
     Assistente a;
     a.etapas.recusa = QStringLiteral("A pasta não pode ser gravada.");
     a.ateOResumo();
-    a.janela.Btn[2]->click();
+    a.janela.Controles().Btn[2]->click();
     a.janela.ClickInstalar();
-    EXPECT_EQ(a.janela.EtapaAtual, 3);
+    EXPECT_EQ(a.janela.Estado().EtapaAtual, 3);
     EXPECT_TRUE(a.etapas.feitas.isEmpty());
     EXPECT_EQ(gravador.Textos(), (QStringList{a.etapas.recusa, a.etapas.recusa}));
 }

@@ -36,8 +36,8 @@ public:
     bool Valida(TFormInstalacao&, QString&) override { return true; }
     void CopiaProgramas(TFormInstalacao& j) override {
         j.IniciaProgresso(10);
-        j.Registro.AdicionaLinhaComDestaque(QStringLiteral("Obtendo arquivo "), QStringLiteral("I001.PL"));
-        j.Registro.MarcaLinhaComErro();
+        j.Ocorrencias().AdicionaLinhaComDestaque(QStringLiteral("Obtendo arquivo "), QStringLiteral("I001.PL"));
+        j.Ocorrencias().MarcaLinhaComErro();
         j.AvancaProgresso(10);
     }
     void ExemplosEConfiguracao(TFormInstalacao&) override {}
@@ -56,29 +56,29 @@ TEST(TextosDasJanelasDaManutencao, AssistenteDeInstalacaoPaginaAPagina) {
     QTemporaryDir tmp;
     TEtapasComUmErro etapas;
     TFormInstalacao j(etapas);
-    j.Pastas->setEditText(tmp.filePath(QStringLiteral("Orvan Vivo")));
-    j.ListaProgramas = [](const QString&) { return QStringList{}; };
-    j.ModoDaAbertura = TFormInstalacao::AberturaImediata;
+    j.Controles().Pastas->setEditText(tmp.filePath(QStringLiteral("Orvan Vivo")));
+    j.DefineListaDeProgramas([](const QString&) { return QStringList{}; });
+    j.DefineModoDaAbertura(TFormInstalacao::AberturaImediata);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
     confere(j, QStringLiteral("assistente-boas-vindas"));
-    j.BtnProsseguir->click();
+    j.Controles().BtnProsseguir->click();
     confere(j, QStringLiteral("assistente-apresentacao"));
-    j.Btn[2]->click();
+    j.Controles().Btn[2]->click();
     confere(j, QStringLiteral("assistente-termos"));
-    j.CBCOncordo->setChecked(true);
-    j.Btn[2]->click();
+    j.Controles().CBCOncordo->setChecked(true);
+    j.Controles().Btn[2]->click();
     confere(j, QStringLiteral("assistente-componentes"));
-    j.Btn[2]->click();
-    ASSERT_EQ(j.EtapaAtual, 3);
+    j.Controles().Btn[2]->click();
+    ASSERT_EQ(j.Estado().EtapaAtual, 3);
     confere(j, QStringLiteral("assistente-resumo"));
-    j.Btn[2]->click(); // the chain runs to the end page
-    ASSERT_EQ(j.TabEtapas->currentWidget(), j.TabInstalacaoConcluida);
+    j.Controles().Btn[2]->click(); // the chain runs to the end page
+    ASSERT_EQ(j.Controles().TabEtapas->currentWidget(), j.Controles().TabInstalacaoConcluida);
     confere(j, QStringLiteral("assistente-fim"));
-    j.Btn[2]->click(); // the log
-    ASSERT_EQ(j.TabEtapas->currentWidget(), j.TabInstalacaoPrograma);
+    j.Controles().Btn[2]->click(); // the log
+    ASSERT_EQ(j.Controles().TabEtapas->currentWidget(), j.Controles().TabInstalacaoPrograma);
     confere(j, QStringLiteral("assistente-relatorio"));
-    j.Btn[3]->click();
+    j.Controles().Btn[3]->click();
     RepeteA150PorCento();
 }
 
@@ -113,18 +113,18 @@ TEST(TextosDasJanelasDaManutencao, JanelaDeRemocao) {
                                       erro));
     TGravadorMensagens gravador({mrAll});
     TFormRemoverMain j({pasta + QStringLiteral("Programas"), MarcaDeRemocao}, false);
-    j.ListaProgramas = [](const QString&) { return QStringList{}; };
+    j.DefineListaDeProgramas([](const QString&) { return QStringList{}; });
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
     confere(j, QStringLiteral("remocao-inicio"));
     // The maker's strip, drawn 8 pixels into the last panel, ends inside it.
-    EXPECT_GE(j.StatusBar->RetanguloDoPainel(4).width(), j.img0.width() + 8);
-    j.BtnSim->click();
-    QTRY_VERIFY(j.Panel_Fim->isVisible());
+    EXPECT_GE(j.Controles().StatusBar->RetanguloDoPainel(4).width(), j.Controles().img0.width() + 8);
+    j.Controles().BtnSim->click();
+    QTRY_VERIFY(j.Controles().Panel_Fim->isVisible());
     confere(j, QStringLiteral("remocao-fim"));
-    j.BtnMostrarLog->click();
+    j.Controles().BtnMostrarLog->click();
     confere(j, QStringLiteral("remocao-relatorio"));
-    j.BtnFecharPrograma->click();
+    j.Controles().BtnFecharPrograma->click();
     RepeteA150PorCento();
 }
 

@@ -13,7 +13,7 @@ TEST(StatusDoInstalador, TextosEJanela) {
     EXPECT_EQ(TextoDeFalhaDoInstalador(true), "Não foi possível instalar. Por favor, contate Zuno Rovurivazur. [adm] ");
     TFi janela;
     EXPECT_TRUE(janela.windowTitle().startsWith("Orvan Vivo - Instalador versão [INS"));
-    EXPECT_EQ(janela.L1->text(), "Iniciando instalação. Por favor, aguarde...");
+    EXPECT_EQ(janela.Texto(), "Iniciando instalação. Por favor, aguarde...");
     janela.show();
     // Keys do nothing: Escape does not close it.
     QTest::keyClick(&janela, Qt::Key_Escape);

@@ -30,8 +30,8 @@ QString escreve(const QTemporaryDir& dir, const QString& nome, const QByteArray&
 }
 
 // A script that presses one of the wizard's commands on the real form.
-std::function<void(QDialog&)> escolheNoAssistente(QAction* TF_ImportaArquivoTexto::*acao) {
-    return RoteiroDe<TF_ImportaArquivoTexto>([acao](TF_ImportaArquivoTexto& f) { (f.*acao)->trigger(); });
+std::function<void(QDialog&)> escolheNoAssistente(QAction* TControlesDaImportacao::*acao) {
+    return RoteiroDe<TF_ImportaArquivoTexto>([acao](TF_ImportaArquivoTexto& f) { (f.Controles().*acao)->trigger(); });
 }
 
 } // namespace
@@ -95,11 +95,11 @@ TEST(AssistenteDeImportacao, PreviaDelimitadaMarcaOFimDeCadaColuna) {
     const QString a = escreve(dir, "a.csv", "nome;area;valor\ncasa;120;350000\napto;80;290000\n");
     TF_ImportaArquivoTexto f(a, true);
     f.AtualizaPrevia();
-    EXPECT_TRUE(f.RBColunasDelimitadas->isChecked());
+    EXPECT_TRUE(f.Controles().RBColunasDelimitadas->isChecked());
     EXPECT_EQ(f.Previa().Linhas.size(), 3);
-    EXPECT_EQ(f.Regua->QuantidadeMarcas(), 2);
+    EXPECT_EQ(f.Controles().Regua->QuantidadeMarcas(), 2);
     EXPECT_EQ(f.TextoDoStatus().toStdString(), "  Número de linhas: 3  Linhas a ler: 2  Número de Colunas: 3");
-    EXPECT_TRUE(f.MTexto->document()->toRawText().startsWith(QStringLiteral("nome\u00A0area\u00A0valor")));
+    EXPECT_TRUE(f.Controles().MTexto->document()->toRawText().startsWith(QStringLiteral("nome\u00A0area\u00A0valor")));
     // The marks fall at the end of each column, on the padding after "nome" and after "area".
     const tOpcoesImportacao o = f.Opcoes();
     EXPECT_EQ(o.Separador, QLatin1Char(';'));
@@ -110,15 +110,15 @@ TEST(AssistenteDeImportacao, LarguraFixaPelasMarcasDaRegua) {
     QTemporaryDir dir;
     const QString a = escreve(dir, "a.txt", "abcdefghijklmn\n\tx\n");
     TF_ImportaArquivoTexto f(a, false);
-    f.RBLarguraFixa->setChecked(true);
+    f.Controles().RBLarguraFixa->setChecked(true);
     f.AtualizaPrevia();
-    EXPECT_EQ(f.MTexto->toPlainText(), QStringLiteral("abcdefghijklmn\n\u00ACx"));
+    EXPECT_EQ(f.Controles().MTexto->toPlainText(), QStringLiteral("abcdefghijklmn\n\u00ACx"));
     // Marks at the 4th and 11th characters' ends.
     for (int coluna : {4, 11}) {
-        tMarcaRegua m = f.Regua->Marca(coluna);
+        tMarcaRegua m = f.Controles().Regua->Marca(coluna);
         m.Posicao = coluna * f.LarguraDoCaractere();
         m.Ativa = true;
-        f.Regua->DefineMarca(coluna, m);
+        f.Controles().Regua->DefineMarca(coluna, m);
     }
     EXPECT_EQ(f.Opcoes().InicioDasColunas, (QList<int>{5, 12}));
     EXPECT_EQ(CamposDaLinha("abcdefghijklmn", f.Opcoes(), LayoutFixo(f.Opcoes().InicioDasColunas)),
@@ -126,9 +126,9 @@ TEST(AssistenteDeImportacao, LarguraFixaPelasMarcasDaRegua) {
     f.AtualizaPrevia();
     EXPECT_TRUE(f.TextoDoStatus().endsWith(QStringLiteral("Número de Colunas: 3"))) << f.TextoDoStatus().toStdString();
     // Switching to fixed width again clears the marks.
-    f.RBColunasDelimitadas->setChecked(true);
-    f.RBLarguraFixa->setChecked(true);
-    EXPECT_EQ(f.Regua->QuantidadeMarcas(), 0);
+    f.Controles().RBColunasDelimitadas->setChecked(true);
+    f.Controles().RBLarguraFixa->setChecked(true);
+    EXPECT_EQ(f.Controles().Regua->QuantidadeMarcas(), 0);
     // Without a mark the whole line is one column.
     EXPECT_TRUE(f.TextoDoStatus().endsWith(QStringLiteral("Número de Colunas: 1"))) << f.TextoDoStatus().toStdString();
 }
@@ -141,24 +141,24 @@ TEST(AssistenteDeImportacao, ConfiguracoesLidasEGravadas) {
         TF_ImportaArquivoTexto f(a, false);
         f.LeConfiguracoes(ini);
         // Both layout defaults are on; the delimited one is read last and holds.
-        EXPECT_TRUE(f.RBColunasDelimitadas->isChecked());
-        EXPECT_TRUE(f.CBLinhaCabecalho->isChecked());
-        EXPECT_TRUE(f.CBImportarLinhasEmBranco->isChecked());
-        f.CBLinhaCabecalho->setChecked(false);
-        f.CBIgnorarPrimeirasLinhas->setChecked(true);
-        f.SEdtNumLinhasAIgnorar->setValue(3);
-        f.CBEliminarEspacosEsq->setChecked(true);
-        f.RBLarguraFixa->setChecked(true);
+        EXPECT_TRUE(f.Controles().RBColunasDelimitadas->isChecked());
+        EXPECT_TRUE(f.Controles().CBLinhaCabecalho->isChecked());
+        EXPECT_TRUE(f.Controles().CBImportarLinhasEmBranco->isChecked());
+        f.Controles().CBLinhaCabecalho->setChecked(false);
+        f.Controles().CBIgnorarPrimeirasLinhas->setChecked(true);
+        f.Controles().SEdtNumLinhasAIgnorar->setValue(3);
+        f.Controles().CBEliminarEspacosEsq->setChecked(true);
+        f.Controles().RBLarguraFixa->setChecked(true);
         f.GravaConfiguracoes(ini);
     }
     TF_ImportaArquivoTexto g(a, false);
     g.LeConfiguracoes(ini);
-    EXPECT_FALSE(g.CBLinhaCabecalho->isChecked());
-    EXPECT_TRUE(g.CBIgnorarPrimeirasLinhas->isChecked());
-    EXPECT_EQ(g.SEdtNumLinhasAIgnorar->value(), 3);
-    EXPECT_TRUE(g.CBEliminarEspacosEsq->isChecked());
-    EXPECT_FALSE(g.CBEliminarEspacosDir->isChecked());
-    EXPECT_TRUE(g.RBLarguraFixa->isChecked());
+    EXPECT_FALSE(g.Controles().CBLinhaCabecalho->isChecked());
+    EXPECT_TRUE(g.Controles().CBIgnorarPrimeirasLinhas->isChecked());
+    EXPECT_EQ(g.Controles().SEdtNumLinhasAIgnorar->value(), 3);
+    EXPECT_TRUE(g.Controles().CBEliminarEspacosEsq->isChecked());
+    EXPECT_FALSE(g.Controles().CBEliminarEspacosDir->isChecked());
+    EXPECT_TRUE(g.Controles().RBLarguraFixa->isChecked());
     EXPECT_EQ(ini.ReadBool("CNF_Import", "CJID", true), false);
 }
 
@@ -166,9 +166,9 @@ TEST(AssistenteDeImportacao, ImportaCsvPeloAssistente) {
     QTemporaryDir dir;
     const QString a = escreve(dir, "a.csv", "nome;area;valor\ncasa;120;350000\n");
     TGravadorJanelas gravador({mrOk});
-    gravador.Roteiros = {escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar),
-                         escolheNoAssistente(&TF_ImportaArquivoTexto::ActSelecionarOutroArq),
-                         escolheNoAssistente(&TF_ImportaArquivoTexto::ActCancelar)};
+    gravador.Roteiros = {escolheNoAssistente(&TControlesDaImportacao::Actimportar),
+                         escolheNoAssistente(&TControlesDaImportacao::ActSelecionarOutroArq),
+                         escolheNoAssistente(&TControlesDaImportacao::ActCancelar)};
     TGridOrvanDados g;
     EXPECT_EQ(ImportaArquivoCSV(a, g), riConcluida);
     ASSERT_NE(g.VariavelDaColuna(3), nullptr);
@@ -187,7 +187,7 @@ TEST(AssistenteDeImportacao, ArquivoVazioOuAusenteFalha) {
     for (const QString& a : {escreve(dir, "vazio.txt", ""), dir.filePath("nao-existe.txt")}) {
         SCOPED_TRACE(a.toStdString());
         TGravadorJanelas gravador({mrOk, mrOk, mrOk});
-        gravador.Roteiros = {escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar)};
+        gravador.Roteiros = {escolheNoAssistente(&TControlesDaImportacao::Actimportar)};
         TGridOrvanDados g;
         EXPECT_EQ(ImportaArquivoTexto(a, g), riFalhou);
         ASSERT_GE(gravador.Mensagens.size(), 2);

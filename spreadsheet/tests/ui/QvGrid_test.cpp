@@ -134,7 +134,7 @@ TEST(TGridOrvan, OrdenarMostraEFechaAProgressao) {
         TFProgressao* w = FProgressao();
         if (w && w->isVisible()) {
             ++vistos;
-            texto = w->LExecutando->text();
+            texto = w->Controles().LExecutando->text();
             passos = w->Maximo - w->Minimo;
         }
         avanca(i);

@@ -26,7 +26,7 @@ TEST(TabNoEditorDeTabelas, TabVaiDaOpcaoAoValor) {
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
     QApplication::setActiveWindow(&j);
-    TEditGrid* g = j.TabQualitativa->Grade;
+    TEditGrid* g = j.Controles().TabQualitativa->Controles().Grade;
     ASSERT_EQ(g->Cells(0, 0), QStringLiteral("Opções"));
     ASSERT_EQ(g->Cells(1, 0), QStringLiteral("Valor"));
     g->setFocus();

@@ -35,28 +35,28 @@ TEST(AspectoDaPlanilha, ContrasteVaiEVoltaPeloGraduador) {
         std::function<void(TDlgConfLayOut&)> mexe;
         int saida;
     } casos[] = {
-        {100, [](TDlgConfLayOut& d) { EXPECT_EQ(d.GraduadorContraste->Posicao(), 1); }, 100},
+        {100, [](TDlgConfLayOut& d) { EXPECT_EQ(d.Controles().GraduadorContraste->Posicao(), 1); }, 100},
         {100,
          [](TDlgConfLayOut& d) {
-             d.CBContraste->setChecked(true);
-             d.GraduadorContraste->DefinePosicao(25);
+             d.Controles().CBContraste->setChecked(true);
+             d.Controles().GraduadorContraste->DefinePosicao(25);
          },
          75},
-        {90, [](TDlgConfLayOut& d) { d.GraduadorContraste->DefinePosicao(1); }, 99},
+        {90, [](TDlgConfLayOut& d) { d.Controles().GraduadorContraste->DefinePosicao(1); }, 99},
         {90,
          [](TDlgConfLayOut& d) {
-             EXPECT_EQ(d.GraduadorContraste->Posicao(), 10);
-             d.CBContraste->setChecked(false);
+             EXPECT_EQ(d.Controles().GraduadorContraste->Posicao(), 10);
+             d.Controles().CBContraste->setChecked(false);
          },
          100},
     };
     for (const Caso& c : casos) {
         TGravadorJanelas g;
         g.Roteiros << RoteiroDe<TDlgConfLayOut>([&](TDlgConfLayOut& d) {
-            EXPECT_EQ(d.CBContraste->isChecked(), c.entrada < 100);
-            EXPECT_EQ(d.GraduadorContraste->isEnabled(), c.entrada < 100);
+            EXPECT_EQ(d.Controles().CBContraste->isChecked(), c.entrada < 100);
+            EXPECT_EQ(d.Controles().GraduadorContraste->isEnabled(), c.entrada < 100);
             c.mexe(d);
-            d.ActConfirma->trigger();
+            d.Controles().ActConfirma->trigger();
         });
         Argumentos a;
         a.contraste = c.entrada;
@@ -68,11 +68,11 @@ TEST(AspectoDaPlanilha, ContrasteVaiEVoltaPeloGraduador) {
 TEST(AspectoDaPlanilha, CancelarNaoMudaNada) {
     TGravadorJanelas g;
     g.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
-        d.ActFonteNegrito->trigger(); // the title font loses its bold
-        d.CBDestacarVariaveisNaoUsadas->setChecked(true);
-        d.SelecaoDeCorFundo->DefineCorSelecionada(0x0000FF);
-        d.SelecaoDeCorFundo->OnColorChange();
-        d.ActCancela->trigger();
+        d.Controles().ActFonteNegrito->trigger(); // the title font loses its bold
+        d.Controles().CBDestacarVariaveisNaoUsadas->setChecked(true);
+        d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(0x0000FF);
+        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().ActCancela->trigger();
     });
     Argumentos a;
     const Argumentos antes = a;
@@ -85,37 +85,40 @@ TEST(AspectoDaPlanilha, CancelarNaoMudaNada) {
 TEST(AspectoDaPlanilha, PaginasFontesECoresVoltamAoChamador) {
     TGravadorJanelas g;
     g.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
-        EXPECT_EQ(d.PageFontes->currentIndex(), 0);
-        EXPECT_EQ(d.LabelQualCor->text(), "Cor da fonte dos títulos:");
-        EXPECT_TRUE(d.RBCorTitulos->isChecked());
-        EXPECT_TRUE(d.ActFonteNegrito->isChecked());
+        EXPECT_EQ(d.Controles().PageFontes->currentIndex(), 0);
+        EXPECT_EQ(d.Controles().LabelQualCor->text(), "Cor da fonte dos títulos:");
+        EXPECT_TRUE(d.Controles().RBCorTitulos->isChecked());
+        EXPECT_TRUE(d.Controles().ActFonteNegrito->isChecked());
         // Double click on an index cell shows the indices' page; a size that is no number keeps the size.
-        QTest::mouseDClick(d.GridExemplo, Qt::LeftButton, {}, d.GridExemplo->RetanguloDaCelula(0, 2).center());
-        EXPECT_EQ(d.PageFontes->currentIndex(), 1);
-        EXPECT_EQ(d.FonteAtual, &d.FonteIndices);
-        EXPECT_EQ(d.LabelQualFonte->text(), "Fonte dos índices");
-        d.ComboFontSizes->setCurrentText("abc");
-        RegistroDoCombo(d.ComboFontSizes)->Saida();
-        EXPECT_EQ(d.FonteIndices.Tamanho, 8);
-        EXPECT_EQ(d.ComboFontSizes->currentText(), "8");
-        d.ComboFontSizes->setCurrentText("12");
-        RegistroDoCombo(d.ComboFontSizes)->Saida();
-        d.ColorPickerFonte->DefineCorSelecionada(0x0000FF);
-        d.ColorPickerFonte->OnColorChange();
+        QTest::mouseDClick(d.Controles().GridExemplo, Qt::LeftButton, {},
+                           d.Controles().GridExemplo->RetanguloDaCelula(0, 2).center());
+        EXPECT_EQ(d.Controles().PageFontes->currentIndex(), 1);
+        EXPECT_EQ(d.FonteAtual(), &d.Aspecto().FonteIndices);
+        EXPECT_EQ(d.Controles().LabelQualFonte->text(), "Fonte dos índices");
+        d.Controles().ComboFontSizes->setCurrentText("abc");
+        RegistroDoCombo(d.Controles().ComboFontSizes)->Saida();
+        EXPECT_EQ(d.Aspecto().FonteIndices.Tamanho, 8);
+        EXPECT_EQ(d.Controles().ComboFontSizes->currentText(), "8");
+        d.Controles().ComboFontSizes->setCurrentText("12");
+        RegistroDoCombo(d.Controles().ComboFontSizes)->Saida();
+        d.Controles().ColorPickerFonte->DefineCorSelecionada(0x0000FF);
+        d.Controles().ColorPickerFonte->OnColorChange();
         // The data page takes the data background into the picker; its font, absent from this machine, is
         // still named in the box.
-        d.FonteDados.Nome = QStringLiteral("Fonte Que Não Existe");
-        d.PageFontes->setCurrentIndex(2);
-        EXPECT_EQ(d.ComboBoxNomes->currentText(), QStringLiteral("Fonte Que Não Existe"));
-        EXPECT_TRUE(d.RBCorDados->isChecked());
-        EXPECT_EQ(d.SelecaoDeCorFundo->CorSelecionada(), 0xFFFFFFu);
-        d.SelecaoDeCorFundo->DefineCorSelecionada(0xE0E0E0);
-        d.SelecaoDeCorFundo->OnColorChange();
-        d.RBCorFundo->setChecked(true);
-        d.SelecaoDeCorFundo->DefineCorSelecionada(0x404040);
-        d.SelecaoDeCorFundo->OnColorChange();
-        d.CBDestacarVariaveisNaoUsadas->setChecked(true);
-        d.ActConfirma->trigger();
+        tAspectoEmEdicao aspecto = d.Aspecto();
+        aspecto.FonteDados.Nome = QStringLiteral("Fonte Que Não Existe");
+        d.DefineAspecto(aspecto);
+        d.Controles().PageFontes->setCurrentIndex(2);
+        EXPECT_EQ(d.Controles().ComboBoxNomes->currentText(), QStringLiteral("Fonte Que Não Existe"));
+        EXPECT_TRUE(d.Controles().RBCorDados->isChecked());
+        EXPECT_EQ(d.Controles().SelecaoDeCorFundo->CorSelecionada(), 0xFFFFFFu);
+        d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(0xE0E0E0);
+        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().RBCorFundo->setChecked(true);
+        d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(0x404040);
+        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().CBDestacarVariaveisNaoUsadas->setChecked(true);
+        d.Controles().ActConfirma->trigger();
     });
     Argumentos a;
     ASSERT_TRUE(a.chama());
@@ -130,9 +133,9 @@ TEST(AspectoDaPlanilha, PaginasFontesECoresVoltamAoChamador) {
 TEST(AspectoDaPlanilha, DestaquesForaDe0e1FicamOcultosEIntactos) {
     TGravadorJanelas g;
     g.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
-        EXPECT_TRUE(d.CBDestacarVariaveisNaoUsadas->isHidden());
-        EXPECT_EQ(d.CBContraste->y(), 40);
-        d.ActConfirma->trigger();
+        EXPECT_TRUE(d.Controles().CBDestacarVariaveisNaoUsadas->isHidden());
+        EXPECT_EQ(d.Controles().CBContraste->y(), 40);
+        d.Controles().ActConfirma->trigger();
     });
     Argumentos a;
     a.amostragens = 2;
@@ -143,22 +146,24 @@ TEST(AspectoDaPlanilha, DestaquesForaDe0e1FicamOcultosEIntactos) {
 
 TEST(AspectoDaPlanilha, PadroesEPrevia) {
     TDlgConfLayOut d;
-    EXPECT_EQ(d.GridExemplo->Celula(1, 0), "   Valor");
-    EXPECT_EQ(d.GridExemplo->Celula(0, 2), "  2");
-    EXPECT_EQ(d.GridExemplo->Celula(1, 1), "17,00");
-    EXPECT_EQ(d.GridExemplo->Celula(1, 2), "34,00");
-    EXPECT_EQ(d.GridExemplo->Celula(1, 3), "48,00");
-    EXPECT_EQ(d.GridExemplo->Celula(3, 1), "14");
-    EXPECT_EQ(d.GridExemplo->Celula(3, 3), "40");
-    EXPECT_EQ(d.GridExemplo->Celula(4, 4), "Av. Santos, 40");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(1, 0), "   Valor");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(0, 2), "  2");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(1, 1), "17,00");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(1, 2), "34,00");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(1, 3), "48,00");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(3, 1), "14");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(3, 3), "40");
+    EXPECT_EQ(d.Controles().GridExemplo->Celula(4, 4), "Av. Santos, 40");
     FontePadraoDaPlanilha = TFonte{"Tahoma", 10, 0, 0};
-    d.CorEntorno = 0x123456;
-    d.CBContraste->setChecked(true);
+    tAspectoEmEdicao aspecto = d.Aspecto();
+    aspecto.CorEntorno = 0x123456;
+    d.DefineAspecto(aspecto);
+    d.Controles().CBContraste->setChecked(true);
     d.VoltarCoresPadrao();
-    EXPECT_EQ(d.FonteTitulos.Estilo, fsBold);
-    EXPECT_EQ(d.FonteDados.Nome, "Tahoma");
-    EXPECT_EQ(d.CorEntorno, 0x808080u);
-    EXPECT_FALSE(d.CBContraste->isChecked());
-    EXPECT_EQ(d.GraduadorContraste->Posicao(), 1);
+    EXPECT_EQ(d.Aspecto().FonteTitulos.Estilo, fsBold);
+    EXPECT_EQ(d.Aspecto().FonteDados.Nome, "Tahoma");
+    EXPECT_EQ(d.Aspecto().CorEntorno, 0x808080u);
+    EXPECT_FALSE(d.Controles().CBContraste->isChecked());
+    EXPECT_EQ(d.Controles().GraduadorContraste->Posicao(), 1);
     FontePadraoDaPlanilha = TFonte{};
 }

@@ -248,35 +248,35 @@ TEST(DialogosEspeciais, PadroesSemChaves) {
 TEST(DialogosEspeciais, DatasExclusivasConfirmarGravaCancelarNao) {
     IniTemporario t;
     TDlgCopyEspecializado copia(&t.ini);
-    copia.CBCopyConverterDatasParaNumericoOrvan->setChecked(true);
-    copia.CBCopyConverterDatasParaNumericoExcell->setChecked(true);
-    EXPECT_FALSE(copia.CBCopyConverterDatasParaNumericoOrvan->isChecked());
-    copia.CBCopyConverterDatasParaNumericoExcell->setChecked(false);
-    EXPECT_FALSE(copia.CBCopyConverterDatasParaNumericoOrvan->isChecked()) << "both may stay unchecked";
-    copia.CBCopyConverterDatasParaNumericoExcell->setChecked(true);
-    copia.CBincluiDadosVariavel->setChecked(true);
+    copia.Controles().CBCopyConverterDatasParaNumericoOrvan->setChecked(true);
+    copia.Controles().CBCopyConverterDatasParaNumericoExcell->setChecked(true);
+    EXPECT_FALSE(copia.Controles().CBCopyConverterDatasParaNumericoOrvan->isChecked());
+    copia.Controles().CBCopyConverterDatasParaNumericoExcell->setChecked(false);
+    EXPECT_FALSE(copia.Controles().CBCopyConverterDatasParaNumericoOrvan->isChecked()) << "both may stay unchecked";
+    copia.Controles().CBCopyConverterDatasParaNumericoExcell->setChecked(true);
+    copia.Controles().CBincluiDadosVariavel->setChecked(true);
 
-    copia.ActionCancelar->trigger();
+    copia.Controles().ActionCancelar->trigger();
     EXPECT_EQ(copia.result(), mrCancel);
     EXPECT_FALSE(t.ini.ValueExists(QStringLiteral("LayOut"), QStringLiteral("CBCCDPNE")));
-    EXPECT_TRUE(copia.CBincluiDadosVariavel->isChecked()) << "the controls keep the user's changes";
+    EXPECT_TRUE(copia.Controles().CBincluiDadosVariavel->isChecked()) << "the controls keep the user's changes";
 
-    copia.ActionCopiar->trigger();
+    copia.Controles().ActionCopiar->trigger();
     EXPECT_EQ(copia.result(), mrYes);
     EXPECT_TRUE(t.ini.ReadBool(QStringLiteral("LayOut"), QStringLiteral("CBCCDPNE"), false));
     EXPECT_TRUE(t.ini.ReadBool(QStringLiteral("LayOut"), QStringLiteral("CBIDVar"), false));
     EXPECT_FALSE(t.ini.ReadBool(QStringLiteral("LayOut"), QStringLiteral("CBCCDPNI"), true));
     TDlgCopyEspecializado relida(&t.ini);
-    EXPECT_TRUE(relida.CBCopyConverterDatasParaNumericoExcell->isChecked());
+    EXPECT_TRUE(relida.Controles().CBCopyConverterDatasParaNumericoExcell->isChecked());
 
     TDlgColarEspecializado cola(&t.ini);
-    cola.RBConverterQualitativasMaiorMaisProximo->setChecked(true);
-    cola.RBDataFormatoOrvan->setChecked(true);
-    cola.CBPasteCelulasEmBrancoValemZero->setChecked(false);
+    cola.Controles().RBConverterQualitativasMaiorMaisProximo->setChecked(true);
+    cola.Controles().RBDataFormatoOrvan->setChecked(true);
+    cola.Controles().CBPasteCelulasEmBrancoValemZero->setChecked(false);
     cola.show();
     cola.close();
     EXPECT_EQ(cola.result(), mrCancel) << "closing the window answers like Cancelar";
-    cola.ActionColar->trigger();
+    cola.Controles().ActionColar->trigger();
     EXPECT_EQ(cola.result(), mrYes);
     TDlgColarEspecializado relidaCola(&t.ini);
     const tOpcoesColaEspecial o = relidaCola.Opcoes();
@@ -292,8 +292,8 @@ TEST(DialogosEspeciais, VariasChavesMarcadasVenceAUltima) {
     t.ini.WriteBool(QStringLiteral("LayOut"), QStringLiteral("RBCQMNP"), true);
     t.ini.WriteBool(QStringLiteral("LayOut"), QStringLiteral("RBCQE"), false);
     TDlgColarEspecializado cola(&t.ini);
-    EXPECT_TRUE(cola.RBConverterQualitativasMenorMaisProximo->isChecked());
-    EXPECT_FALSE(cola.RBConverterQualitativasMaisProximo->isChecked());
+    EXPECT_TRUE(cola.Controles().RBConverterQualitativasMenorMaisProximo->isChecked());
+    EXPECT_FALSE(cola.Controles().RBConverterQualitativasMaisProximo->isChecked());
 }
 
 } // namespace

@@ -142,7 +142,7 @@ struct Planilha {
     }
 };
 
-void confirma(TFConfiguraVariaveis& d) { d.ActConfirmar->trigger(); }
+void confirma(TFConfiguraVariaveis& d) { d.Controles().ActConfirmar->trigger(); }
 
 void escolhe(QTreeWidget* lista, const QString& nome) {
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
@@ -160,14 +160,14 @@ std::vector<Caso> definicoes() {
     return {
         {"numerica",
          [](TFConfiguraVariaveis& d) {
-             d.PageControlVariaveis->setCurrentIndex(tvNumerica);
-             d.EditNomeVar->setText("Vagas");
-             d.MemoDescricao->setPlainText("unidades");
-             d.EditNdec->setValue(3);
-             d.CBColocarPontos->setChecked(false);
-             d.CB_E_VariavelDependente->setChecked(true);
-             d.RBAlinhamentoEsquerda->setChecked(true);
-             d.RBComportamentoPorp->setChecked(true);
+             d.Controles().PageControlVariaveis->setCurrentIndex(tvNumerica);
+             d.Controles().EditNomeVar->setText("Vagas");
+             d.Controles().MemoDescricao->setPlainText("unidades");
+             d.Controles().EditNdec->setValue(3);
+             d.Controles().CBColocarPontos->setChecked(false);
+             d.Controles().CB_E_VariavelDependente->setChecked(true);
+             d.Controles().RBAlinhamentoEsquerda->setChecked(true);
+             d.Controles().RBComportamentoPorp->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Vagas";
@@ -181,11 +181,11 @@ std::vector<Caso> definicoes() {
          }},
         {"qualitativa",
          [](TFConfiguraVariaveis& d) {
-             d.EditNomeVar->setText("Padrao");
-             d.CB_E_VariavelDependente->setChecked(true); // a qualitative variable is never the dependent
-             d.PageControlVariaveis->setCurrentIndex(tvQualitativa);
-             escolhe(d.LTQualitativas, "Conservação");
-             d.RBComportamentoInverso->setChecked(true);
+             d.Controles().EditNomeVar->setText("Padrao");
+             d.Controles().CB_E_VariavelDependente->setChecked(true); // a qualitative variable is never the dependent
+             d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
+             escolhe(d.Controles().LTQualitativas, "Conservação");
+             d.Controles().RBComportamentoInverso->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Padrao";
@@ -198,11 +198,11 @@ std::vector<Caso> definicoes() {
          }},
         {"dicotomica",
          [](TFConfiguraVariaveis& d) {
-             d.EditNomeVar->setText("Tem piscina");
-             d.PageControlVariaveis->setCurrentIndex(tvDicotomica);
-             escolhe(d.LTDicotomicas, "Piscina");
-             d.CB_UsarComo_Variavel->setChecked(false);
-             d.RbAlinhamentoCentro->setChecked(true);
+             d.Controles().EditNomeVar->setText("Tem piscina");
+             d.Controles().PageControlVariaveis->setCurrentIndex(tvDicotomica);
+             escolhe(d.Controles().LTDicotomicas, "Piscina");
+             d.Controles().CB_UsarComo_Variavel->setChecked(false);
+             d.Controles().RbAlinhamentoCentro->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Tem piscina";
@@ -214,12 +214,12 @@ std::vector<Caso> definicoes() {
          }},
         {"equacao",
          [](TFConfiguraVariaveis& d) {
-             d.EditNomeVar->setText("Metade");
-             d.PageControlVariaveis->setCurrentIndex(tvEquacao);
-             d.EditEquacao->setPlainText("[Area]÷2");
-             d.EditNDecEq->setValue(1);
-             d.CBColocarPontosEQ->setChecked(false);
-             d.RBAlinhamentoDireita->setChecked(true);
+             d.Controles().EditNomeVar->setText("Metade");
+             d.Controles().PageControlVariaveis->setCurrentIndex(tvEquacao);
+             d.Controles().EditEquacao->setPlainText("[Area]÷2");
+             d.Controles().EditNDecEq->setValue(1);
+             d.Controles().CBColocarPontosEQ->setChecked(false);
+             d.Controles().RBAlinhamentoDireita->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Metade";
@@ -232,11 +232,11 @@ std::vector<Caso> definicoes() {
          }},
         {"data",
          [](TFConfiguraVariaveis& d) {
-             d.EditNomeVar->setText("Evento");
-             d.PageControlVariaveis->setCurrentIndex(tvData);
-             d.RBDiaMesAno->setChecked(true);
-             d.EditDataReferencia->DefineData(CodificaData(15, 3, 2024));
-             d.CB_E_VariavelDependente->setChecked(true);
+             d.Controles().EditNomeVar->setText("Evento");
+             d.Controles().PageControlVariaveis->setCurrentIndex(tvData);
+             d.Controles().RBDiaMesAno->setChecked(true);
+             d.Controles().EditDataReferencia->DefineData(CodificaData(15, 3, 2024));
+             d.Controles().CB_E_VariavelDependente->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Evento";
@@ -248,10 +248,10 @@ std::vector<Caso> definicoes() {
          }},
         {"texto",
          [](TFConfiguraVariaveis& d) {
-             d.EditNomeVar->setText("Nota");
-             d.MemoDescricao->setPlainText("comentário");
-             d.PageControlVariaveis->setCurrentIndex(tvTexto);
-             d.RBAlinhamentoEsquerda->setChecked(true);
+             d.Controles().EditNomeVar->setText("Nota");
+             d.Controles().MemoDescricao->setPlainText("comentário");
+             d.Controles().PageControlVariaveis->setCurrentIndex(tvTexto);
+             d.Controles().RBAlinhamentoEsquerda->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Nota";
@@ -268,12 +268,12 @@ std::vector<Caso> redefinicoes() {
     return {
         {"numerica",
          [](TFConfiguraVariaveis& d) {
-             EXPECT_EQ(d.EditNdec->value(), 3);
-             d.EditNomeVar->setText("Vagas2");
-             d.EditNdec->setValue(0);
-             d.CBColocarPontos->setChecked(true);
-             d.CB_E_VariavelDependente->setChecked(false);
-             d.RBComportamentoIgnorado->setChecked(true);
+             EXPECT_EQ(d.Controles().EditNdec->value(), 3);
+             d.Controles().EditNomeVar->setText("Vagas2");
+             d.Controles().EditNdec->setValue(0);
+             d.Controles().CBColocarPontos->setChecked(true);
+             d.Controles().CB_E_VariavelDependente->setChecked(false);
+             d.Controles().RBComportamentoIgnorado->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Vagas2";
@@ -284,9 +284,9 @@ std::vector<Caso> redefinicoes() {
          }},
         {"qualitativa",
          [](TFConfiguraVariaveis& d) {
-             EXPECT_EQ(d.LTQualitativas->currentItem()->text(0), "Conservação");
-             escolhe(d.LTQualitativas, "Padrão");
-             d.CB_UsarComo_Variavel->setChecked(false);
+             EXPECT_EQ(d.Controles().LTQualitativas->currentItem()->text(0), "Conservação");
+             escolhe(d.Controles().LTQualitativas, "Padrão");
+             d.Controles().CB_UsarComo_Variavel->setChecked(false);
          },
          [](TRecVariavel& v) {
              v.NomeDaTabela = "Padrão";
@@ -295,9 +295,9 @@ std::vector<Caso> redefinicoes() {
          }},
         {"dicotomica",
          [](TFConfiguraVariaveis& d) {
-             EXPECT_EQ(d.LTDicotomicas->currentItem()->text(0), "Piscina");
-             escolhe(d.LTDicotomicas, "Garagem");
-             d.MemoDescricao->setPlainText("vaga coberta");
+             EXPECT_EQ(d.Controles().LTDicotomicas->currentItem()->text(0), "Piscina");
+             escolhe(d.Controles().LTDicotomicas, "Garagem");
+             d.Controles().MemoDescricao->setPlainText("vaga coberta");
          },
          [](TRecVariavel& v) {
              v.NomeDaTabela = "Garagem";
@@ -306,10 +306,10 @@ std::vector<Caso> redefinicoes() {
          }},
         {"equacao",
          [](TFConfiguraVariaveis& d) {
-             EXPECT_EQ(d.EditEquacao->toPlainText(), "[Area]÷2");
-             d.EditEquacao->setPlainText("[Frente]×3");
-             d.EditNDecEq->setValue(2);
-             d.CB_E_VariavelDependente->setChecked(true);
+             EXPECT_EQ(d.Controles().EditEquacao->toPlainText(), "[Area]÷2");
+             d.Controles().EditEquacao->setPlainText("[Frente]×3");
+             d.Controles().EditNDecEq->setValue(2);
+             d.Controles().CB_E_VariavelDependente->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Equacao = "[Frente]×3";
@@ -318,10 +318,10 @@ std::vector<Caso> redefinicoes() {
          }},
         {"data",
          [](TFConfiguraVariaveis& d) {
-             EXPECT_TRUE(d.RBDiaMesAno->isChecked());
-             EXPECT_EQ(d.EditDataReferencia->Data(), CodificaData(15, 3, 2024));
-             d.RBMesAno->setChecked(true);
-             d.EditDataReferencia->DefineData(CodificaData(1, 7, 2025));
+             EXPECT_TRUE(d.Controles().RBDiaMesAno->isChecked());
+             EXPECT_EQ(d.Controles().EditDataReferencia->Data(), CodificaData(15, 3, 2024));
+             d.Controles().RBMesAno->setChecked(true);
+             d.Controles().EditDataReferencia->DefineData(CodificaData(1, 7, 2025));
          },
          [](TRecVariavel& v) {
              v.FormatoDaData = 2;
@@ -329,8 +329,8 @@ std::vector<Caso> redefinicoes() {
          }},
         {"texto",
          [](TFConfiguraVariaveis& d) {
-             d.EditNomeVar->setText("Nota [1]");
-             d.RBAlinhamentoDireita->setChecked(true);
+             d.Controles().EditNomeVar->setText("Nota [1]");
+             d.Controles().RBAlinhamentoDireita->setChecked(true);
          },
          [](TRecVariavel& v) {
              v.Nome = "Nota {1}"; // brackets would read as a reference in formulas
@@ -395,8 +395,8 @@ TEST(TFConfiguraVariaveis, RenomearAtualizaFormulasEMantemOQueODialogoNaoEdita) 
     TGridOrvanDados& g = p.g();
     const Estado antes = estado(g);
     ASSERT_TRUE(p.define(2, [](TFConfiguraVariaveis& d) {
-        EXPECT_EQ(d.EditNomeVar->text(), "Frente");
-        d.EditNomeVar->setText("Testada");
+        EXPECT_EQ(d.Controles().EditNomeVar->text(), "Frente");
+        d.Controles().EditNomeVar->setText("Testada");
         confirma(d);
     }));
     EXPECT_EQ(g.VariavelDaColuna(3)->Equacao, "[Testada]*2"); // the formula spelled it FRENTE
@@ -409,8 +409,8 @@ TEST(TFConfiguraVariaveis, CancelarOuFecharNaoMudaAColuna) {
     Planilha p;
     const Estado antes = estado(p.g());
     EXPECT_FALSE(p.define(2, [](TFConfiguraVariaveis& d) {
-        d.EditNomeVar->setText("Outro");
-        d.ActiCancelar->trigger();
+        d.Controles().EditNomeVar->setText("Outro");
+        d.Controles().ActiCancelar->trigger();
     }));
     EXPECT_FALSE(p.define(0, [](TFConfiguraVariaveis& d) { confirma(d); }));
     EXPECT_EQ(estado(p.g()), antes);
@@ -436,7 +436,7 @@ TEST(TFConfiguraVariaveis, NomesRecusadosMantemODialogoAberto) {
         Planilha p;
         bool fechou = false;
         p.define(1, [&](TFConfiguraVariaveis& d) {
-            d.EditNomeVar->setText(QString::fromUtf8(c.texto));
+            d.Controles().EditNomeVar->setText(QString::fromUtf8(c.texto));
             confirma(d);
             fechou = !d.isVisible();
         });
@@ -446,7 +446,7 @@ TEST(TFConfiguraVariaveis, NomesRecusadosMantemODialogoAberto) {
     // A name longer than the file keeps is refused, never cut.
     Planilha p;
     p.define(1, [](TFConfiguraVariaveis& d) {
-        d.EditNomeVar->setText(QString(256, QLatin1Char('n')));
+        d.Controles().EditNomeVar->setText(QString(256, QLatin1Char('n')));
         confirma(d);
         EXPECT_TRUE(d.isVisible());
     });
@@ -473,9 +473,9 @@ TEST(TFConfiguraVariaveis, EquacaoVerificadaAntesDeFechar) {
         Planilha p;
         bool fechou = false;
         p.define(5, [&](TFConfiguraVariaveis& d) {
-            d.EditNomeVar->setText("Calc");
-            d.PageControlVariaveis->setCurrentIndex(tvEquacao);
-            d.EditEquacao->setPlainText(QString::fromUtf8(c.formula));
+            d.Controles().EditNomeVar->setText("Calc");
+            d.Controles().PageControlVariaveis->setCurrentIndex(tvEquacao);
+            d.Controles().EditEquacao->setPlainText(QString::fromUtf8(c.formula));
             confirma(d);
             fechou = !d.isVisible();
         });
@@ -496,10 +496,10 @@ TEST(TFConfiguraVariaveis, ValorHomogeneizadoOferecidoNaModalidadeDescritiva) {
         Planilha p;
         bool oferecido = false, fechou = false;
         p.define(5, [&](TFConfiguraVariaveis& d) {
-            oferecido = d.CBVariaveis->findText("Valor Homogeneizado") >= 0;
-            d.EditNomeVar->setText("Calc");
-            d.PageControlVariaveis->setCurrentIndex(tvEquacao);
-            d.EditEquacao->setPlainText("[Valor Homogeneizado]");
+            oferecido = d.Controles().CBVariaveis->findText("Valor Homogeneizado") >= 0;
+            d.Controles().EditNomeVar->setText("Calc");
+            d.Controles().PageControlVariaveis->setCurrentIndex(tvEquacao);
+            d.Controles().EditEquacao->setPlainText("[Valor Homogeneizado]");
             confirma(d);
             fechou = !d.isVisible();
         });
@@ -512,26 +512,26 @@ TEST(TFConfiguraVariaveis, ConstrutorDeEquacaoInsereNoCursorSemPassarDe255) {
     Modo modo(0);
     Planilha p;
     p.define(5, [](TFConfiguraVariaveis& d) {
-        d.PageControlVariaveis->setCurrentIndex(tvEquacao);
-        d.EditEquacao->setPlainText("()");
-        QTextCursor c = d.EditEquacao->textCursor();
+        d.Controles().PageControlVariaveis->setCurrentIndex(tvEquacao);
+        d.Controles().EditEquacao->setPlainText("()");
+        QTextCursor c = d.Controles().EditEquacao->textCursor();
         c.setPosition(1);
-        d.EditEquacao->setTextCursor(c);
-        d.CBVariaveis->setCurrentIndex(d.CBVariaveis->findText("Frente"));
-        d.BtnVariavel->click();
-        d.BtnVezes->click();
-        EXPECT_EQ(d.EditEquacao->toPlainText(), "([Frente]×)");
-        EXPECT_EQ(d.EditEquacao->textCursor().position(), 10);
-        d.BtnElevado->click();
-        EXPECT_EQ(d.EditEquacao->toPlainText(), "([Frente]×)^");
-        d.EditEquacao->setPlainText(QString(254, QLatin1Char('1')));
-        d.BtnSoma->click();
-        EXPECT_EQ(d.EditEquacao->toPlainText().size(), 255);
-        d.BtnSoma->click(); // one more does not fit: refused with a message, the text stays
-        EXPECT_EQ(d.EditEquacao->toPlainText().size(), 255);
-        d.BtnLimpaEq->click();
-        EXPECT_EQ(d.EditEquacao->toPlainText(), "");
-        d.ActiCancelar->trigger();
+        d.Controles().EditEquacao->setTextCursor(c);
+        d.Controles().CBVariaveis->setCurrentIndex(d.Controles().CBVariaveis->findText("Frente"));
+        d.Controles().BtnVariavel->click();
+        d.Controles().BtnVezes->click();
+        EXPECT_EQ(d.Controles().EditEquacao->toPlainText(), "([Frente]×)");
+        EXPECT_EQ(d.Controles().EditEquacao->textCursor().position(), 10);
+        d.Controles().BtnElevado->click();
+        EXPECT_EQ(d.Controles().EditEquacao->toPlainText(), "([Frente]×)^");
+        d.Controles().EditEquacao->setPlainText(QString(254, QLatin1Char('1')));
+        d.Controles().BtnSoma->click();
+        EXPECT_EQ(d.Controles().EditEquacao->toPlainText().size(), 255);
+        d.Controles().BtnSoma->click(); // one more does not fit: refused with a message, the text stays
+        EXPECT_EQ(d.Controles().EditEquacao->toPlainText().size(), 255);
+        d.Controles().BtnLimpaEq->click();
+        EXPECT_EQ(d.Controles().EditEquacao->toPlainText(), "");
+        d.Controles().ActiCancelar->trigger();
     });
     EXPECT_EQ(p.janelas.Mensagens.size(), 1);
 }
@@ -554,11 +554,11 @@ TEST(TFConfiguraVariaveis, TabelaModificadaPerguntaAoConfirmar) {
         p.janelas.Respostas = {c.resposta};
         const bool dicotomica = c.pagina == tvDicotomica;
         p.define(5, [&](TFConfiguraVariaveis& d) {
-            d.EditNomeVar->setText("Tab");
-            d.PageControlVariaveis->setCurrentIndex(c.pagina);
-            TQuadroDeTabelas* q = dicotomica ? d.PaginaDicotomica : d.PaginaQualitativa;
-            escolhe(q->Lista, dicotomica ? "Garagem" : "Padrão");
-            q->ActionMaiusculas->trigger();
+            d.Controles().EditNomeVar->setText("Tab");
+            d.Controles().PageControlVariaveis->setCurrentIndex(c.pagina);
+            TQuadroDeTabelas* q = dicotomica ? d.Controles().PaginaDicotomica : d.Controles().PaginaQualitativa;
+            escolhe(q->Controles().Lista, dicotomica ? "Garagem" : "Padrão");
+            q->Controles().ActionMaiusculas->trigger();
             EXPECT_TRUE(dicotomica ? d.DicotomicaModificada() : d.QualitativaModificada());
             confirma(d);
         });
@@ -580,15 +580,15 @@ TEST(TFConfiguraVariaveis, TabelaQualitativaComBrancoNaoEGravadaNemPerdida) {
     Planilha p;
     p.janelas.Respostas = {mrYes, mrOk};
     p.define(5, [&](TFConfiguraVariaveis& d) {
-        d.PageControlVariaveis->setCurrentIndex(tvQualitativa);
-        escolhe(d.LTQualitativas, "Padrão");
-        d.GtabelaQualitativa->MoveCelula(0, 3);
-        d.PaginaQualitativa->ActinsereAbaixo->trigger(); // a row with no option text
+        d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
+        escolhe(d.Controles().LTQualitativas, "Padrão");
+        d.Controles().GtabelaQualitativa->MoveCelula(0, 3);
+        d.Controles().PaginaQualitativa->Controles().ActinsereAbaixo->trigger(); // a row with no option text
         confirma(d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.QualitativaModificada());
-        EXPECT_EQ(d.GtabelaQualitativa->RowCount(), 5);
-        d.ActiCancelar->trigger();
+        EXPECT_EQ(d.Controles().GtabelaQualitativa->RowCount(), 5);
+        d.Controles().ActiCancelar->trigger();
     });
     ASSERT_EQ(p.janelas.Mensagens.size(), 2);
     EXPECT_TRUE(p.janelas.Mensagens[1].TextoSimples.startsWith("Há célula(s) em branco na tabela [Padrão]."));
@@ -608,16 +608,16 @@ TEST(TFConfiguraVariaveis, MudarDePaginaComTabelaModificada) {
         Planilha p;
         TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
         d.show();
-        d.PageControlVariaveis->setCurrentIndex(tvQualitativa);
-        escolhe(d.LTQualitativas, "Padrão");
-        d.PaginaQualitativa->ActionMinusculas->trigger();
+        d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
+        escolhe(d.Controles().LTQualitativas, "Padrão");
+        d.Controles().PaginaQualitativa->Controles().ActionMinusculas->trigger();
         p.janelas.Respostas = {c.resposta};
-        d.PageControlVariaveis->setCurrentIndex(tvNumerica);
-        EXPECT_EQ(d.PageControlVariaveis->currentIndex(), c.pagina);
+        d.Controles().PageControlVariaveis->setCurrentIndex(tvNumerica);
+        EXPECT_EQ(d.Controles().PageControlVariaveis->currentIndex(), c.pagina);
         EXPECT_EQ(d.QualitativaModificada(), c.resposta == mrCancel);
         EXPECT_EQ(p.tabelas.LeTabelaQualitativa("Padrão")[0].Texto == "baixo", c.gravou);
         if (c.pagina == tvNumerica) {
-            EXPECT_EQ(d.PaginaQualitativa->Selecionada(), ""); // the list's selection goes with the edits
+            EXPECT_EQ(d.Controles().PaginaQualitativa->Selecionada(), ""); // the list's selection goes with the edits
         }
     }
 }
@@ -651,16 +651,16 @@ TEST(TFConfiguraVariaveis, RegrasDeApresentacaoPorModo) {
         Planilha p;
         TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
         d.show();
-        d.PageControlVariaveis->setCurrentIndex(c.pagina);
-        d.CB_E_VariavelDependente->setChecked(c.dependente);
-        EXPECT_EQ(d.CB_UsarComo_Variavel->text(), QString::fromUtf8(c.uso));
-        EXPECT_EQ(d.LTipoVariavel->text(), QString::fromUtf8(c.tipo));
-        EXPECT_EQ(d.CBEFatorHomog->isVisible(), c.fatorVisivel);
-        EXPECT_EQ(d.GrupoComportamento->isVisible(), c.comportamentoVisivel);
+        d.Controles().PageControlVariaveis->setCurrentIndex(c.pagina);
+        d.Controles().CB_E_VariavelDependente->setChecked(c.dependente);
+        EXPECT_EQ(d.Controles().CB_UsarComo_Variavel->text(), QString::fromUtf8(c.uso));
+        EXPECT_EQ(d.Controles().LTipoVariavel->text(), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(d.Controles().CBEFatorHomog->isVisible(), c.fatorVisivel);
+        EXPECT_EQ(d.Controles().GrupoComportamento->isVisible(), c.comportamentoVisivel);
         if (c.dependente) {
-            EXPECT_TRUE(d.CB_UsarComo_Variavel->isChecked());
+            EXPECT_TRUE(d.Controles().CB_UsarComo_Variavel->isChecked());
         }
-        EXPECT_EQ(d.LCBUsarComoDependente->text(),
+        EXPECT_EQ(d.Controles().LCBUsarComoDependente->text(),
                   c.modo == 1 ? "Usar como Valor (Unitário) do bem a avaliar" : "Usar como Variável Dependente");
     }
 }
@@ -670,23 +670,23 @@ TEST(TFConfiguraVariaveis, PaginasDesabilitamADependenteEOUso) {
     Planilha p;
     TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
     d.show();
-    d.CB_E_VariavelDependente->setChecked(true);
+    d.Controles().CB_E_VariavelDependente->setChecked(true);
     const bool habilitada[] = {true, false, false, true, false, false};
     for (int pagina = 0; pagina < 6; ++pagina) {
         SCOPED_TRACE(pagina);
-        d.PageControlVariaveis->setCurrentIndex(pagina);
-        EXPECT_EQ(d.CB_E_VariavelDependente->isEnabled(), habilitada[pagina]);
-        EXPECT_EQ(d.PanelVEmUso->isVisible(), pagina != tvTexto);
+        d.Controles().PageControlVariaveis->setCurrentIndex(pagina);
+        EXPECT_EQ(d.Controles().CB_E_VariavelDependente->isEnabled(), habilitada[pagina]);
+        EXPECT_EQ(d.Controles().PanelVEmUso->isVisible(), pagina != tvTexto);
         if (!habilitada[pagina]) {
-            EXPECT_FALSE(d.CB_E_VariavelDependente->isChecked());
+            EXPECT_FALSE(d.Controles().CB_E_VariavelDependente->isChecked());
         }
-        d.CB_E_VariavelDependente->setChecked(habilitada[pagina]);
+        d.Controles().CB_E_VariavelDependente->setChecked(habilitada[pagina]);
     }
     // Unchecking the use unchecks the dependent too.
-    d.PageControlVariaveis->setCurrentIndex(tvNumerica);
-    d.CB_E_VariavelDependente->setChecked(true);
-    d.CB_UsarComo_Variavel->setChecked(false);
-    EXPECT_FALSE(d.CB_E_VariavelDependente->isChecked());
+    d.Controles().PageControlVariaveis->setCurrentIndex(tvNumerica);
+    d.Controles().CB_E_VariavelDependente->setChecked(true);
+    d.Controles().CB_UsarComo_Variavel->setChecked(false);
+    EXPECT_FALSE(d.Controles().CB_E_VariavelDependente->isChecked());
 }
 
 TEST(GeometriaGuardada, TamanhoMinimoELugarNaAreaDeTrabalho) {
@@ -717,7 +717,7 @@ TEST(TFConfiguraVariaveis, FecharGuardaOLugarDaJanela) {
     p.define(2, [](TFConfiguraVariaveis& d) {
         d.move(40, 50);
         d.resize(720, 700);
-        d.ActiCancelar->trigger();
+        d.Controles().ActiCancelar->trigger();
     });
     EXPECT_EQ(p.ini.ReadInteger("LayOut", "JDefV_W", 0), 720);
     EXPECT_EQ(p.ini.ReadInteger("LayOut", "JDefV_H", 0), 700);

@@ -28,8 +28,8 @@ TEST(Aguarde, CamposEFechaSemJanelaNaoMuda) {
     // A field outside Latin-1 but inside the RTF's code page ("€", "—") must reach the window.
     MostraAguardeComMensagem("{\\rtf1 Gravando [xx_CAMPO_xx]\\par}", {"arquivo € — ção"}, 80, 300, QPixmap(32, 32));
     EXPECT_TRUE(FAguarde()->isVisible());
-    EXPECT_TRUE(FAguarde()->RichMessage->toPlainText().contains("Gravando arquivo € — ção"));
-    EXPECT_EQ(FAguarde()->RichMessage->x(), 44);
+    EXPECT_TRUE(FAguarde()->Controles().RichMessage->toPlainText().contains("Gravando arquivo € — ção"));
+    EXPECT_EQ(FAguarde()->Controles().RichMessage->x(), 44);
     FechaAguarde();
     EXPECT_FALSE(FAguarde()->isVisible());
 }
@@ -62,21 +62,22 @@ TEST(LocalizaTexto, AdianteRepeteNoMesmoParagrafo) {
 
 TEST(LocalizaTexto, DialogoAlvoBotoesEResultados) {
     TDlgLocalizaTexto d;
-    EXPECT_FALSE(d.ActAPartirDoLocalAtualFrente->isEnabled());
+    EXPECT_FALSE(d.Controles().ActAPartirDoLocalAtualFrente->isEnabled());
     d.ConfiguraAlvo(alRelatorio);
-    EXPECT_EQ(d.ActDesdeOInicio->text(), "Desde o início do relatório");
-    EXPECT_EQ(d.EditTextoALocalizar->toolTip(), "Texto que deve ser localizado no documento");
-    d.EditTextoALocalizar->setText("fim");
-    EXPECT_TRUE(d.ActDesdeOInicio->isEnabled());
+    EXPECT_EQ(d.Controles().ActDesdeOInicio->text(), "Desde o início do relatório");
+    EXPECT_EQ(d.Controles().EditTextoALocalizar->toolTip(), "Texto que deve ser localizado no documento");
+    d.Controles().EditTextoALocalizar->setText("fim");
+    EXPECT_TRUE(d.Controles().ActDesdeOInicio->isEnabled());
     QTextEdit ed;
     ed.setPlainText("fim\nmeio\nfim");
     ed.moveCursor(QTextCursor::End);
     TGravadorJanelas gravador;
-    gravador.Roteiros << RoteiroDe<TDlgLocalizaTexto>([](TDlgLocalizaTexto& t) { t.BtnDesdeOInicio->click(); });
+    gravador.Roteiros << RoteiroDe<TDlgLocalizaTexto>(
+        [](TDlgLocalizaTexto& t) { t.Controles().BtnDesdeOInicio->click(); });
     EXPECT_TRUE(d.LocalizaNoDocumento(&ed));
     EXPECT_EQ(ed.textCursor().selectionStart(), 0);
-    gravador.Roteiros << RoteiroDe<TDlgLocalizaTexto>([](TDlgLocalizaTexto& t) { t.BtnCancela->click(); });
-    d.EditTextoALocalizar->setText("ausente");
+    gravador.Roteiros << RoteiroDe<TDlgLocalizaTexto>([](TDlgLocalizaTexto& t) { t.Controles().BtnCancela->click(); });
+    d.Controles().EditTextoALocalizar->setText("ausente");
     EXPECT_TRUE(d.LocalizaNoDocumento(&ed));
     EXPECT_EQ(gravador.JanelasModais, 2);
     EXPECT_FALSE(d.LocalizaAdiante(&ed));
@@ -87,19 +88,19 @@ TEST(OrdenarPlanilha, ColunasSentidoEEscolha) {
     {
         TFOrdenarPlanilha f;
         f.PreencheColunas({"", "Área", "Preço"}, 2);
-        ASSERT_EQ(f.LBColunasDisponiveis->count(), 3);
-        EXPECT_EQ(f.LBColunasDisponiveis->item(0)->text(), "Número das linhas");
-        EXPECT_TRUE(f.RBSentidoCrescente->isChecked());
-        EXPECT_FALSE(f.ActOrdenar->isEnabled());
-        f.RBSentidoDecrescente->click();
-        f.LBColunasDisponiveis->setCurrentRow(2);
-        f.ActOrdenar->trigger();
+        ASSERT_EQ(f.Controles().LBColunasDisponiveis->count(), 3);
+        EXPECT_EQ(f.Controles().LBColunasDisponiveis->item(0)->text(), "Número das linhas");
+        EXPECT_TRUE(f.Controles().RBSentidoCrescente->isChecked());
+        EXPECT_FALSE(f.Controles().ActOrdenar->isEnabled());
+        f.Controles().RBSentidoDecrescente->click();
+        f.Controles().LBColunasDisponiveis->setCurrentRow(2);
+        f.Controles().ActOrdenar->trigger();
         EXPECT_EQ(f.result(), mrOk);
     }
     EXPECT_EQ(ColunaParaOrdenar, 2);
     TFOrdenarPlanilha f2;
     f2.PreencheColunas({"", "A"}, 1);
-    EXPECT_TRUE(f2.RBSentidoDecrescente->isChecked());
+    EXPECT_TRUE(f2.Controles().RBSentidoDecrescente->isChecked());
     OrdemCrescente = true;
 }
 

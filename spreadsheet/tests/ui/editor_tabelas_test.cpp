@@ -71,8 +71,8 @@ void digitaNome(QTreeWidget* lista, const QString& nome) {
 }
 
 void renomeia(TQuadroDeTabelas* q, const QString& nome) {
-    q->ActionRenomeia->trigger();
-    digitaNome(q->Lista, nome);
+    q->Controles().ActionRenomeia->trigger();
+    digitaNome(q->Controles().Lista, nome);
 }
 
 // Types a cell of the grid through its cell editor.
@@ -99,43 +99,43 @@ TEST(TFTabelasParaVariaveis, TabelaQualitativaCriadaEditadaRenomeadaOrdenadaEExc
     p.tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Alto", 2}}, 1);
     TFTabelasParaVariaveis j(p.tabelas, &p.ini);
     j.show();
-    TQuadroDeTabelas* q = j.TabQualitativa;
+    TQuadroDeTabelas* q = j.Controles().TabQualitativa;
     EXPECT_EQ(q->Selecionada(), "Nova tabela"); // the first of the list is loaded on showing
 
     // Created: the editor numbers without a blank, stores it at once and starts the rename.
-    q->ActionNova->trigger();
+    q->Controles().ActionNova->trigger();
     EXPECT_EQ(q->Selecionada(), "Nova tabela1");
     EXPECT_TRUE(p.nomes('Q').contains("Nova tabela1"));
     EXPECT_EQ(p.qualitativa("Nova tabela"), (tTabelaDeOpcoes{{"Um", 1}}));
-    digitaNome(q->Lista, "Acabamento");
+    digitaNome(q->Controles().Lista, "Acabamento");
     EXPECT_EQ(p.nomes('Q'), (QStringList{"Acabamento", "Nova tabela", "Padrão"}));
-    EXPECT_EQ(entradas(q->Lista), (QStringList{"Acabamento", "Nova tabela", "Padrão"}));
-    EXPECT_EQ(j.StatusBarVariaveis->TextoDoPainel(0), " Tab. Qualitativa [Acabamento]");
+    EXPECT_EQ(entradas(q->Controles().Lista), (QStringList{"Acabamento", "Nova tabela", "Padrão"}));
+    EXPECT_EQ(j.Controles().StatusBarVariaveis->TextoDoPainel(0), " Tab. Qualitativa [Acabamento]");
 
     // Edited: rows typed, then saved; the file reads back what the grid shows.
-    digitaCelula(q->Grade, 0, 1, "Simples");
-    EXPECT_EQ(q->Grade->Cells(1, 1), ""); // the editor proposes no value
+    digitaCelula(q->Controles().Grade, 0, 1, "Simples");
+    EXPECT_EQ(q->Controles().Grade->Cells(1, 1), ""); // the editor proposes no value
     EXPECT_TRUE(j.QualitativaModificada());
-    EXPECT_EQ(j.StatusBarVariaveis->TextoDoPainel(1), "Modificada");
-    digitaCelula(q->Grade, 1, 1, "1,5");
-    q->Grade->MoveCelula(0, 1);
-    q->ActinsereAbaixo->trigger();
-    q->ActinsereAbaixo->trigger();
-    digitaCelula(q->Grade, 0, 2, "médio");
-    digitaCelula(q->Grade, 1, 2, "10,000");
-    digitaCelula(q->Grade, 0, 3, "alto padrão");
-    digitaCelula(q->Grade, 1, 3, "9,000");
-    EXPECT_FALSE(q->ActionRenomeia->isEnabled()); // a modified table is saved or restored first
-    q->ActionGrava->trigger();
+    EXPECT_EQ(j.Controles().StatusBarVariaveis->TextoDoPainel(1), "Modificada");
+    digitaCelula(q->Controles().Grade, 1, 1, "1,5");
+    q->Controles().Grade->MoveCelula(0, 1);
+    q->Controles().ActinsereAbaixo->trigger();
+    q->Controles().ActinsereAbaixo->trigger();
+    digitaCelula(q->Controles().Grade, 0, 2, "médio");
+    digitaCelula(q->Controles().Grade, 1, 2, "10,000");
+    digitaCelula(q->Controles().Grade, 0, 3, "alto padrão");
+    digitaCelula(q->Controles().Grade, 1, 3, "9,000");
+    EXPECT_FALSE(q->Controles().ActionRenomeia->isEnabled()); // a modified table is saved or restored first
+    q->Controles().ActionGrava->trigger();
     EXPECT_FALSE(j.QualitativaModificada());
     EXPECT_EQ(p.qualitativa("Acabamento"), (tTabelaDeOpcoes{{"Simples", 1.5L}, {"médio", 10}, {"alto padrão", 9}}));
 
     // Sorted by the value column: right-aligned texts, so 10,000 follows 9,000.
-    q->Grade->MoveCelula(1, 1);
-    q->ActionOrdenaDecrescente->trigger();
-    EXPECT_EQ(coluna(q->Grade, 0), (QStringList{"médio", "alto padrão", "Simples"}));
-    q->ActionPrimeirasLetrasMaiusculas->trigger();
-    q->ActionGrava->trigger();
+    q->Controles().Grade->MoveCelula(1, 1);
+    q->Controles().ActionOrdenaDecrescente->trigger();
+    EXPECT_EQ(coluna(q->Controles().Grade, 0), (QStringList{"médio", "alto padrão", "Simples"}));
+    q->Controles().ActionPrimeirasLetrasMaiusculas->trigger();
+    q->Controles().ActionGrava->trigger();
     EXPECT_EQ(p.qualitativa("Acabamento"), (tTabelaDeOpcoes{{"Médio", 10}, {"Alto Padrão", 9}, {"Simples", 1.5L}}));
 
     // Renamed: its own name, another's name in other case, a blank name and a name the file cannot hold are
@@ -155,12 +155,12 @@ TEST(TFTabelasParaVariaveis, TabelaQualitativaCriadaEditadaRenomeadaOrdenadaEExc
 
     // Deleted after the question; the entry before it is selected.
     p.msg.Respostas = {mrYes};
-    q->ActionExclui->trigger();
+    q->Controles().ActionExclui->trigger();
     EXPECT_EQ(p.nomes('Q'), (QStringList{"Nova tabela", "Padrão"}));
     EXPECT_EQ(q->Selecionada(), "Nova tabela");
-    EXPECT_EQ(coluna(q->Grade, 0), (QStringList{"Um"}));
+    EXPECT_EQ(coluna(q->Controles().Grade, 0), (QStringList{"Um"}));
     p.msg.Respostas = {mrNo};
-    q->ActionExclui->trigger();
+    q->Controles().ActionExclui->trigger();
     EXPECT_EQ(p.nomes('Q'), (QStringList{"Nova tabela", "Padrão"}));
 }
 
@@ -168,38 +168,38 @@ TEST(TFTabelasParaVariaveis, TabelaDicotomicaCriadaInvertidaEExcluidaAteAUltima)
     Pasta p;
     TFTabelasParaVariaveis j(p.tabelas, &p.ini);
     j.show();
-    j.PageControlTabelas->setCurrentIndex(1);
-    TQuadroDeTabelas* d = j.TabDicotomica;
-    EXPECT_FALSE(d->Grade->isEnabled()); // nothing stored yet
-    EXPECT_FALSE(j.ActConfirmar->isEnabled());
-    d->ActionNova->trigger();
-    digitaNome(d->Lista, "Piscina");
-    EXPECT_TRUE(j.ActConfirmar->isEnabled());
-    digitaCelula(d->Grade, 0, 1, "não tem");
-    digitaCelula(d->Grade, 0, 2, "tem");
-    d->ActionInverteItens->trigger();
-    d->ActionPrimeiraLetraMaiuscula->trigger();
-    d->ActionGrava->trigger();
+    j.Controles().PageControlTabelas->setCurrentIndex(1);
+    TQuadroDeTabelas* d = j.Controles().TabDicotomica;
+    EXPECT_FALSE(d->Controles().Grade->isEnabled()); // nothing stored yet
+    EXPECT_FALSE(j.Controles().ActConfirmar->isEnabled());
+    d->Controles().ActionNova->trigger();
+    digitaNome(d->Controles().Lista, "Piscina");
+    EXPECT_TRUE(j.Controles().ActConfirmar->isEnabled());
+    digitaCelula(d->Controles().Grade, 0, 1, "não tem");
+    digitaCelula(d->Controles().Grade, 0, 2, "tem");
+    d->Controles().ActionInverteItens->trigger();
+    d->Controles().ActionPrimeiraLetraMaiuscula->trigger();
+    d->Controles().ActionGrava->trigger();
     EXPECT_EQ(p.dicotomica("Piscina"), (tTabelaDeOpcoes{{"Tem", 1}, {"Não tem", 0}}));
-    EXPECT_EQ(coluna(d->Grade, 1), (QStringList{"1", "0"}));
+    EXPECT_EQ(coluna(d->Controles().Grade, 1), (QStringList{"1", "0"}));
 
     // Paste brings three rows and its own values: the table keeps two options worth 1 and 0.
     QApplication::clipboard()->setText("Sim\t5\nNão\t7\nTalvez\t9\n");
-    d->Grade->SetSelection(RetanguloGrade(0, 1, 0, 1));
-    d->Grade->MoveCelula(0, 1);
-    d->ActTabelaPaste->trigger();
-    EXPECT_EQ(d->Grade->RowCount(), 3);
-    EXPECT_EQ(d->Grade->ColCount(), 2);
-    EXPECT_EQ(coluna(d->Grade, 1), (QStringList{"1", "0"}));
+    d->Controles().Grade->SetSelection(RetanguloGrade(0, 1, 0, 1));
+    d->Controles().Grade->MoveCelula(0, 1);
+    d->Controles().ActTabelaPaste->trigger();
+    EXPECT_EQ(d->Controles().Grade->RowCount(), 3);
+    EXPECT_EQ(d->Controles().Grade->ColCount(), 2);
+    EXPECT_EQ(coluna(d->Controles().Grade, 1), (QStringList{"1", "0"}));
     EXPECT_TRUE(j.DicotomicaModificada());
-    d->ActionRestaura->trigger();
-    EXPECT_EQ(coluna(d->Grade, 0), (QStringList{"Tem", "Não tem"}));
+    d->Controles().ActionRestaura->trigger();
+    EXPECT_EQ(coluna(d->Controles().Grade, 0), (QStringList{"Tem", "Não tem"}));
 
     p.msg.Respostas = {mrYes};
-    d->ActionExclui->trigger();
+    d->Controles().ActionExclui->trigger();
     EXPECT_TRUE(p.nomes('D').isEmpty());
     EXPECT_EQ(d->Selecionada(), "");
-    EXPECT_EQ(coluna(d->Grade, 1), (QStringList{"1", "0"}));
+    EXPECT_EQ(coluna(d->Controles().Grade, 1), (QStringList{"1", "0"}));
     EXPECT_EQ(p.msg.Mensagens.back().Titulo, " Exclusão de tabela dicotômica ");
 }
 
@@ -224,17 +224,17 @@ TEST(TFTabelasParaVariaveis, SairDeTabelaModificada) {
         p.tabelas.AdicionaTabela("Conservação", {{"Ruim", 1}}, 1);
         TFTabelasParaVariaveis j(p.tabelas, &p.ini);
         j.show();
-        TQuadroDeTabelas* q = j.TabQualitativa;
-        escolhe(q->Lista, "Padrão");
-        digitaCelula(q->Grade, 0, 1, c.brancos ? "" : "Baixíssimo");
+        TQuadroDeTabelas* q = j.Controles().TabQualitativa;
+        escolhe(q->Controles().Lista, "Padrão");
+        digitaCelula(q->Controles().Grade, 0, 1, c.brancos ? "" : "Baixíssimo");
         p.msg.Respostas = {c.resposta, mrOk};
-        escolhe(q->Lista, "Conservação");
+        escolhe(q->Controles().Lista, "Conservação");
         EXPECT_EQ(q->Selecionada(), c.ficaEm);
-        EXPECT_EQ(q->Lista->currentItem()->text(0), c.ficaEm);
+        EXPECT_EQ(q->Controles().Lista->currentItem()->text(0), c.ficaEm);
         EXPECT_EQ(p.qualitativa("Padrão")[0].Texto == "Baixíssimo", c.gravou);
         if (std::string(c.ficaEm) == "Padrão") {
             EXPECT_TRUE(q->Modificada());
-            EXPECT_EQ(q->Grade->Cells(0, 1), c.brancos ? "" : "Baixíssimo");
+            EXPECT_EQ(q->Controles().Grade->Cells(0, 1), c.brancos ? "" : "Baixíssimo");
         }
     }
 }
@@ -244,17 +244,17 @@ TEST(TFTabelasParaVariaveis, ConfirmarTerminaEdicaoChecaBrancosEFecha) {
     p.tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Alto", 2}}, 1);
     TFTabelasParaVariaveis j(p.tabelas, &p.ini);
     j.show();
-    TQuadroDeTabelas* q = j.TabQualitativa;
-    q->Grade->MoveCelula(1, 2);
-    q->Grade->AbreEditor(QChar());
-    qobject_cast<QLineEdit*>(q->Grade->EditorAtivo())->setText("");
-    j.ActConfirmar->trigger(); // the first Enter only ends the edit
+    TQuadroDeTabelas* q = j.Controles().TabQualitativa;
+    q->Controles().Grade->MoveCelula(1, 2);
+    q->Controles().Grade->AbreEditor(QChar());
+    qobject_cast<QLineEdit*>(q->Controles().Grade->EditorAtivo())->setText("");
+    j.Controles().ActConfirmar->trigger(); // the first Enter only ends the edit
     EXPECT_TRUE(j.isVisible());
-    EXPECT_EQ(q->Grade->EditorAtivo(), nullptr);
+    EXPECT_EQ(q->Controles().Grade->EditorAtivo(), nullptr);
     EXPECT_TRUE(p.msg.Mensagens.isEmpty());
 
     p.msg.Respostas = {mrYes, mrOk};
-    j.ActConfirmar->trigger(); // a blank value: refused, the window stays
+    j.Controles().ActConfirmar->trigger(); // a blank value: refused, the window stays
     EXPECT_TRUE(j.isVisible());
     ASSERT_EQ(p.msg.Mensagens.size(), 2);
     EXPECT_EQ(p.msg.Mensagens[1].TextoSimples,
@@ -262,9 +262,9 @@ TEST(TFTabelasParaVariaveis, ConfirmarTerminaEdicaoChecaBrancosEFecha) {
               "branco.\r\nPor favor, preencha as células que estão em branco");
     EXPECT_EQ(p.qualitativa("Padrão").size(), 2u);
 
-    digitaCelula(q->Grade, 1, 2, "3");
+    digitaCelula(q->Controles().Grade, 1, 2, "3");
     p.msg.Respostas = {mrYes};
-    j.ActConfirmar->trigger();
+    j.Controles().ActConfirmar->trigger();
     EXPECT_FALSE(j.isVisible());
     EXPECT_EQ(j.result(), mrOk);
     EXPECT_EQ(p.qualitativa("Padrão"), (tTabelaDeOpcoes{{"Baixo", 1}, {"Alto", 3}}));
@@ -278,13 +278,13 @@ TEST(TFTabelasParaVariaveis, CancelarFechaSoSemEdicaoAberta) {
     j.show();
     EXPECT_EQ(j.width(), 670);
     EXPECT_EQ(j.height(), 520);
-    j.TabQualitativa->Grade->MoveCelula(0, 1);
-    j.TabQualitativa->Grade->AbreEditor(QChar());
-    qobject_cast<QLineEdit*>(j.TabQualitativa->Grade->EditorAtivo())->setText("Outro");
-    j.ActCancelar->trigger();
+    j.Controles().TabQualitativa->Controles().Grade->MoveCelula(0, 1);
+    j.Controles().TabQualitativa->Controles().Grade->AbreEditor(QChar());
+    qobject_cast<QLineEdit*>(j.Controles().TabQualitativa->Controles().Grade->EditorAtivo())->setText("Outro");
+    j.Controles().ActCancelar->trigger();
     EXPECT_TRUE(j.isVisible());
-    EXPECT_EQ(j.TabQualitativa->Grade->Cells(0, 1), "Baixo");
-    j.ActCancelar->trigger();
+    EXPECT_EQ(j.Controles().TabQualitativa->Controles().Grade->Cells(0, 1), "Baixo");
+    j.Controles().ActCancelar->trigger();
     EXPECT_FALSE(j.isVisible());
     EXPECT_EQ(j.result(), mrCancel);
 }
@@ -307,10 +307,10 @@ TEST(TQuadroDeTabelas, NovasTabelasEmSequencia) {
         q.show();
         QStringList criadas;
         for (int i = 0; i < 3; ++i) {
-            q.ActionNova->trigger();
+            q.Controles().ActionNova->trigger();
             criadas << q.Selecionada();
-            digitaNome(q.Lista, q.Selecionada()); // the rename ends unchanged: a duplicate, the name stays
-            if (i == 0) digitaCelula(q.Grade, 0, 1, "Sobra");
+            digitaNome(q.Controles().Lista, q.Selecionada()); // the rename ends unchanged: a duplicate, the name stays
+            if (i == 0) digitaCelula(q.Controles().Grade, 0, 1, "Sobra");
         }
         EXPECT_EQ(criadas, c.nomes);
         EXPECT_EQ(p.nomes('Q'), c.nomes);
@@ -327,35 +327,35 @@ TEST(TQuadroDeTabelas, LinhasETeclasDaTabelaQualitativa) {
     q.show();
     q.SelecionaTabela("Padrão");
     // A new option gets the value after the one above it.
-    q.Grade->MoveCelula(0, 3);
-    q.ActinsereAbaixo->trigger();
-    digitaCelula(q.Grade, 0, 4, "D");
-    EXPECT_EQ(q.Grade->Cells(1, 4), "0"); // inserted rows carry 0
-    q.Grade->SetCells(1, 4, "");
-    digitaCelula(q.Grade, 0, 4, "D");
-    EXPECT_EQ(q.Grade->Cells(1, 4), "4,000");
+    q.Controles().Grade->MoveCelula(0, 3);
+    q.Controles().ActinsereAbaixo->trigger();
+    digitaCelula(q.Controles().Grade, 0, 4, "D");
+    EXPECT_EQ(q.Controles().Grade->Cells(1, 4), "0"); // inserted rows carry 0
+    q.Controles().Grade->SetCells(1, 4, "");
+    digitaCelula(q.Controles().Grade, 0, 4, "D");
+    EXPECT_EQ(q.Controles().Grade->Cells(1, 4), "4,000");
     // Delete empties the current cell; Ctrl+Delete deletes the selected rows; Insert inserts above.
     auto tecla = [&](int k, Qt::KeyboardModifiers m) {
         QKeyEvent e(QEvent::KeyPress, k, m);
-        QApplication::sendEvent(q.Grade, &e);
+        QApplication::sendEvent(q.Controles().Grade, &e);
     };
-    q.Grade->MoveCelula(0, 1);
+    q.Controles().Grade->MoveCelula(0, 1);
     tecla(Qt::Key_Delete, Qt::NoModifier);
-    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{"", "B", "C", "D"}));
-    q.Grade->SetSelection(RetanguloGrade(0, 1, 1, 2));
+    EXPECT_EQ(coluna(q.Controles().Grade, 0), (QStringList{"", "B", "C", "D"}));
+    q.Controles().Grade->SetSelection(RetanguloGrade(0, 1, 1, 2));
     tecla(Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{"C", "D"}));
-    q.Grade->MoveCelula(0, 1);
+    EXPECT_EQ(coluna(q.Controles().Grade, 0), (QStringList{"C", "D"}));
+    q.Controles().Grade->MoveCelula(0, 1);
     tecla(Qt::Key_Insert, Qt::NoModifier);
-    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{"", "C", "D"}));
-    EXPECT_EQ(q.BotaoInsercao->defaultAction(), q.ActinsereAcima);
+    EXPECT_EQ(coluna(q.Controles().Grade, 0), (QStringList{"", "C", "D"}));
+    EXPECT_EQ(q.Controles().BotaoInsercao->defaultAction(), q.Controles().ActinsereAcima);
     p.msg.Respostas = {mrYes};
-    q.ActRecalculaPlanilha->trigger();
-    EXPECT_EQ(coluna(q.Grade, 1), (QStringList{"1,000", "2,000", "3,000"}));
+    q.Controles().ActRecalculaPlanilha->trigger();
+    EXPECT_EQ(coluna(q.Controles().Grade, 1), (QStringList{"1,000", "2,000", "3,000"}));
     // Deleting every row leaves one empty row.
-    q.Grade->SetSelection(RetanguloGrade(0, 1, 1, 3));
-    q.ActionDeletaLinha->trigger();
-    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{""}));
+    q.Controles().Grade->SetSelection(RetanguloGrade(0, 1, 1, 3));
+    q.Controles().ActionDeletaLinha->trigger();
+    EXPECT_EQ(coluna(q.Controles().Grade, 0), (QStringList{""}));
     EXPECT_TRUE(q.Modificada());
     EXPECT_EQ(p.qualitativa("Padrão").size(), 3u); // nothing stored until saved
 }
@@ -367,11 +367,11 @@ TEST(TQuadroDeTabelas, OpcaoLongaDemaisEAvisadaENuncaCortada) {
     q.show();
     q.SelecionaTabela("Padrão");
     const QString longa(300, QLatin1Char('x'));
-    digitaCelula(q.Grade, 0, 1, longa);
-    EXPECT_EQ(q.Grade->Cells(0, 1), longa);
+    digitaCelula(q.Controles().Grade, 0, 1, longa);
+    EXPECT_EQ(q.Controles().Grade->Cells(0, 1), longa);
     ASSERT_EQ(p.msg.Mensagens.size(), 1);
     EXPECT_TRUE(p.msg.Mensagens[0].TextoSimples.contains("255"));
-    q.ActionGrava->trigger(); // refused again at saving: the stored table stays as it was
+    q.Controles().ActionGrava->trigger(); // refused again at saving: the stored table stays as it was
     EXPECT_EQ(p.msg.Mensagens.size(), 2);
     EXPECT_EQ(p.qualitativa("Padrão"), (tTabelaDeOpcoes{{"A", 1}}));
     EXPECT_TRUE(q.Modificada());
@@ -383,12 +383,12 @@ TEST(TFTabelasParaVariaveis, ValoresDicotomicosVisiveisEEnterNaoConfirma) {
     Pasta p;
     p.tabelas.AdicionaTabela("Piscina", TextoParaTabelaDicotomica("Tem|Não tem"), 2);
     TFTabelasParaVariaveis j(p.tabelas, &p.ini);
-    j.PageControlTabelas->setCurrentIndex(1);
+    j.Controles().PageControlTabelas->setCurrentIndex(1);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
-    TQuadroDeTabelas* d = j.TabDicotomica;
-    escolhe(d->Lista, "Piscina");
-    TEditGrid* g = d->Grade;
+    TQuadroDeTabelas* d = j.Controles().TabDicotomica;
+    escolhe(d->Controles().Lista, "Piscina");
+    TEditGrid* g = d->Controles().Grade;
     EXPECT_EQ(coluna(g, 1), (QStringList{"1", "0"}));
     // The cells show their values: their pixels are not all of the cell's background.
     const QImage imagem = g->viewport()->grab().toImage();

@@ -369,8 +369,9 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
         f.write("Bairro;Valor\r\nCentro;100\r\nNorte;80\r\n");
     }
     TGravadorJanelas g;
-    g.Roteiros << escolhe(csv)
-               << RoteiroDe<TF_ImportaArquivoTexto>([](TF_ImportaArquivoTexto& f) { f.Actimportar->trigger(); });
+    g.Roteiros << escolhe(csv) << RoteiroDe<TF_ImportaArquivoTexto>([](TF_ImportaArquivoTexto& f) {
+        f.Controles().Actimportar->trigger();
+    });
     j.ActionImportarExecute();
     EXPECT_EQ(g.JanelasModais, 2);
     EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));

@@ -102,10 +102,11 @@ TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
     TGravadorJanelas g({}, mrCancel);
     QString nomeProposto;
     g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([&](TFConfiguraVariaveis& f) {
-        nomeProposto = f.EditNomeVar->text();
-        f.BtnCancelar->click();
+        nomeProposto = f.Controles().EditNomeVar->text();
+        f.Controles().BtnCancelar->click();
     });
-    g.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& f) { f.ActCancelar->trigger(); });
+    g.Roteiros << RoteiroDe<TFTabelasParaVariaveis>(
+        [](TFTabelasParaVariaveis& f) { f.Controles().ActCancelar->trigger(); });
     janela->GridAmostra->Dados().MoveCelula(1, 1);
     janela->ActionListUpdate();
     ASSERT_TRUE(janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->isEnabled());

@@ -835,9 +835,9 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     bool durante = false;
     int resultado = 1;
     ExecutaJanelaDeComponentes = [&](TFUpdate& u) {
-        pacote = u.NomeDoPacote;
+        pacote = u.Estado().NomeDoPacote;
         durante = j.AtualizandoNormas;
-        u.Resultado = resultado;
+        u.DefineResultado(resultado);
         return 1;
     };
     gravador.Mensagens.clear();

@@ -372,8 +372,8 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
 TEST_F(ComandosDaJanela, CopiaEspecialComNomes) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDlgCopyEspecializado>([](TDlgCopyEspecializado& d) {
-        d.CBincluiDadosVariavel->setChecked(true);
-        d.ActionCopiar->trigger();
+        d.Controles().CBincluiDadosVariavel->setChecked(true);
+        d.Controles().ActionCopiar->trigger();
     });
     TFOrvanTeste& j = cria();
     seleciona(RetanguloGrade(1, 1, 2, 2));
@@ -516,9 +516,9 @@ TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
 TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFOrdenarPlanilha>([](TFOrdenarPlanilha& d) {
-        d.LBColunasDisponiveis->setCurrentRow(1);
-        d.RBSentidoCrescente->click();
-        d.ActOrdenar->trigger();
+        d.Controles().LBColunasDisponiveis->setCurrentRow(1);
+        d.Controles().RBSentidoCrescente->click();
+        d.Controles().ActOrdenar->trigger();
     });
     TFOrvanTeste& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
@@ -538,14 +538,14 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
 TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
-        d.ActFonteNegrito->trigger();
-        d.RBCorFundo->click();
-        d.SelecaoDeCorFundo->DefineCorSelecionada(QColorParaCor(QColor(10, 20, 30)));
-        d.SelecaoDeCorFundo->OnColorChange();
-        d.CBContraste->setChecked(true);
-        d.GraduadorContraste->DefinePosicao(20);
-        d.CBDestacarVariaveisNaoUsadas->setChecked(true);
-        d.ActConfirma->trigger();
+        d.Controles().ActFonteNegrito->trigger();
+        d.Controles().RBCorFundo->click();
+        d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(QColorParaCor(QColor(10, 20, 30)));
+        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().CBContraste->setChecked(true);
+        d.Controles().GraduadorContraste->DefinePosicao(20);
+        d.Controles().CBDestacarVariaveisNaoUsadas->setChecked(true);
+        d.Controles().ActConfirma->trigger();
     });
     TFOrvanTeste& j = cria();
     const int estiloAntes = j.GridAmostra->Dados().FonteTitulo(0).Estilo;
@@ -570,8 +570,8 @@ TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
 TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDlgColarEspecializado>([](TDlgColarEspecializado& d) {
-        d.CBPasteCelulasEmBrancoValemZero->setChecked(true);
-        d.ActionColar->trigger();
+        d.Controles().CBPasteCelulasEmBrancoValemZero->setChecked(true);
+        d.Controles().ActionColar->trigger();
     });
     TFOrvanTeste& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();

@@ -66,9 +66,9 @@ public:
         VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("1.2.0"));
         NotasDasVersoesDisponiveis[0].clear();
         ExecutaJanelaDeComponentes = [this](TFUpdate& j) {
-            pacotesInstalados << j.NomeDoPacote;
+            pacotesInstalados << j.Estado().NomeDoPacote;
             if (!renovacaoFunciona) {
-                j.Resultado = -100;
+                j.DefineResultado(-100);
                 return 0;
             }
             j.Processa();
@@ -327,7 +327,7 @@ TEST_F(ClienteDeAtualizacao, JanelaDoAtualizador) {
     EXPECT_EQ(up.Estado, euConcluido);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_EQ(up.windowTitle(), "     Atualização do Orvan Vivo");
-    EXPECT_EQ(up.LMensagem->text(), "O programa Orvan Vivo será reiniciado agora...");
+    EXPECT_EQ(up.Controles().LMensagem->text(), "O programa Orvan Vivo será reiniciado agora...");
     EXPECT_FALSE(up.isVisible());
     EXPECT_EQ(pacote_teste::le(programas + "LEIAME.txt"), QByteArray("novidades"));
     QDeadlineTimer prazo(5000);
@@ -343,7 +343,7 @@ TEST(JanelaDoAtualizador, BotaoPararPedeConfirmacao) {
     for (int resposta : {mrNo, mrCancel, mrYes}) {
         TFUp up;
         TGravadorMensagens gravador({resposta});
-        up.BtnStop->click();
+        up.Controles().BtnStop->click();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].Texto, "\r\n    Tem certeza de que deseja interromper a atualização?  ");
         EXPECT_EQ(gravador.Mensagens[0].Legendas.size(), 3);
