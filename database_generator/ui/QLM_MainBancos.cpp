@@ -145,12 +145,11 @@ int TFormQLM::SelecionaBancoDeDados(int modo, QString& nome) {
         return mrCancel;
     }
     TDlgSelecionarBancoDeDados d(*estrutura_, *ambiente_.Configuracao, 2, this);
-    d.BancoAberto = BancoAberto ? NomeDoBancoAtual() : QString();
-    d.AlteracoesNaoSalvas = tela_.Modificado;
-    d.MostraAcao(d.ActCriaNovoBancoDeDados, modo == 0);
-    d.MostraAcao(d.ActAbreBD, modo == 0 || modo == 1);
-    d.MostraAcao(d.ActRepararBancoDeDados, modo == 2);
-    d.MostraAcao(d.ActApagarBD, modo == 3);
+    d.DefineBancoAberto(BancoAberto ? NomeDoBancoAtual() : QString(), tela_.Modificado);
+    d.MostraAcao(d.Controles().ActCriaNovoBancoDeDados, modo == 0);
+    d.MostraAcao(d.Controles().ActAbreBD, modo == 0 || modo == 1);
+    d.MostraAcao(d.Controles().ActRepararBancoDeDados, modo == 2);
+    d.MostraAcao(d.Controles().ActApagarBD, modo == 3);
     const int r = Servicos().ExecutaModal(d);
     nome = r == mrOk || r == rsRepara || r == rsApaga ? d.BancoEscolhido() : QString();
     return r;
@@ -568,11 +567,11 @@ void TFormQLM::ActRestaurarBackupExecute() {
         ambiente_.Registro->ReadString(SecaoDiretorios, ChaveDiretorioBackup, ambiente_.DiretorioDeDados);
     const QString pasta =
         DialogoRestauraBackup(*ambiente_.Registro, ambiente_.DiretorioDeDados, inicio, [&](TDLGRestauraBackup& d) {
-            d.LiberaBanco = [&](const QString& nome, const QString& arquivo) {
+            d.DefineLiberaBanco([&](const QString& nome, const QString& arquivo) {
                 if (fechado || !RestauracaoAtingeOBanco(nome, arquivo, aberto, arquivoAberto)) return true;
                 fechado = FechaBancoDeDados();
                 return fechado;
-            };
+            });
             d.RestauraBackupSelecionado();
         });
     if (!pasta.isEmpty()) ambiente_.Registro->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);

@@ -105,7 +105,7 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActSelecionarTudo, "Selecionar tudo", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) {
          if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio)
-             j.Controles().AbaRelatorio->WPReport->selectAll();
+             j.Controles().AbaRelatorio->Controles().WPReport->selectAll();
      }},
     {C::ActCopiar, "Copiar", nullptr, Qt::CTRL | Qt::Key_C, QStyle::SP_FileLinkIcon, false,
      [](TFormKRQ& j) { j.ActCopiarExecute(); }},
@@ -246,8 +246,8 @@ constexpr TDefinicaoDeComando definicoes[] = {
      [](TFormKRQ& j) {
          QAction* regua = j.Acao(C::ActReguaRelatorio);
          j.Controles().AbaRelatorio->DefineReguas(regua->isChecked());
-         regua->setText(j.Controles().AbaRelatorio->ActReguaRelatorio->text());
-         regua->setToolTip(j.Controles().AbaRelatorio->ActReguaRelatorio->toolTip());
+         regua->setText(j.Controles().AbaRelatorio->Controles().ActReguaRelatorio->text());
+         regua->setToolTip(j.Controles().AbaRelatorio->Controles().ActReguaRelatorio->toolTip());
      }},
     {C::ActConfiguraImpressora, "Configurar impressora", nullptr, Qt::ALT | Qt::Key_P, semImagem, false,
      [](TFormKRQ& j) { j.ActConfiguraImpressoraExecute(); }},

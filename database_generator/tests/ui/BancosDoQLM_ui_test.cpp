@@ -313,7 +313,7 @@ TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
     EXPECT_FALSE(janela->BancoAberto);
     bool clicado = false;
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
-        QListWidget* recentes = d.ListBoxRecentes;
+        QListWidget* recentes = d.Controles().ListBoxRecentes;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         const QList<QListWidgetItem*> itens = recentes->findItems(QStringLiteral("Casas"), Qt::MatchExactly);
         ASSERT_EQ(itens.size(), 1);

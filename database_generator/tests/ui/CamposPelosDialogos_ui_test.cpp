@@ -181,8 +181,8 @@ TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
     gravador.Roteiros << confirma<TDialogMultiplosCampos>("H", [](TDialogMultiplosCampos& d) {
         d.MemoOpcoes->setPlainText("a\nc");
     }) << RoteiroDe<TFNewField>([](TFNewField& d) {
-        d.CBCamposSobrando->setCurrentIndex(1);
-        d.ActionConfirma->trigger();
+        d.Controles().CBCamposSobrando->setCurrentIndex(1);
+        d.Controles().ActionConfirma->trigger();
     });
     sup.EditaGrupo(m);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());

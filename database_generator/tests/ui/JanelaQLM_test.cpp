@@ -395,9 +395,9 @@ TEST_F(JanelaQLM, SobreOQLM) {
     gravador.Roteiros = {RoteiroDe<TFQLMSplash>([&](TFQLMSplash& s) {
         visto = true;
         s.show();
-        EXPECT_TRUE(s.btnFechar->isVisible());
-        EXPECT_FALSE(s.LAguarde->isVisible());
-        EXPECT_EQ(s.ShapeProgressao->width(), s.width());
+        EXPECT_TRUE(s.Controles().btnFechar->isVisible());
+        EXPECT_FALSE(s.Controles().LAguarde->isVisible());
+        EXPECT_EQ(s.Controles().ShapeProgressao->width(), s.width());
         // The about box closes on Esc (the start-up splash ignores keys).
         QTest::keyClick(&s, Qt::Key_Escape);
         EXPECT_FALSE(s.isVisible());
@@ -422,24 +422,24 @@ TEST(SplashDoQLM, DisposicaoDosRotulos) {
     for (const char* versao : {"1.1.12", "1.1.12 (uma versão de nome muito, muito, muito longo para a janela)"}) {
         SCOPED_TRACE(versao);
         TFQLMSplash s;
-        s.LVersaoNum->setText(QString::fromUtf8(versao));
+        s.Controles().LVersaoNum->setText(QString::fromUtf8(versao));
         s.show();
         const int w = s.width(), h = s.height();
-        EXPECT_EQ(s.LSerie->x(), s.LVersaoNum->geometry().right() + 1 + 30);
+        EXPECT_EQ(s.LSerie->x(), s.Controles().LVersaoNum->geometry().right() + 1 + 30);
         EXPECT_EQ(s.LSerieNum->x(), s.LSerie->geometry().right() + 1 + 6);
         EXPECT_GE(w, s.LSerieNum->geometry().right() + 1 + 24);
-        EXPECT_GE(w, s.LAguarde->geometry().right() + 1 + 24);
+        EXPECT_GE(w, s.Controles().LAguarde->geometry().right() + 1 + 24);
         EXPECT_EQ(s.Panel->width(), w - 2 * s.Panel->x());
-        EXPECT_EQ(s.ShapeMoldura->geometry(), s.rect());
-        EXPECT_EQ(s.ImgLogo->geometry().right(), w - 8 - 1);
-        EXPECT_EQ(s.Bevel->width(), w - 240);
-        EXPECT_EQ(s.LabelWin->geometry().right(), s.Bevel->geometry().right());
-        EXPECT_EQ(s.btnFechar->geometry().bottomRight(), QPoint(w - 10 - 1, h - 10 - 1));
-        EXPECT_EQ(s.LabelAviso->geometry().bottom(), h - 10 - 1);
-        EXPECT_EQ(s.ImageBandeira->geometry().bottom(), h - 10 - 1);
-        EXPECT_EQ(s.LabelDuvidas->y(), h - 65);
-        EXPECT_EQ(s.LabelWWW->y(), h - 65);
-        EXPECT_EQ(s.LabelWWW->text(), QStringLiteral("www.zunorovurivazur.com.br"));
+        EXPECT_EQ(s.Controles().ShapeMoldura->geometry(), s.rect());
+        EXPECT_EQ(s.Controles().ImgLogo->geometry().right(), w - 8 - 1);
+        EXPECT_EQ(s.Controles().Bevel->width(), w - 240);
+        EXPECT_EQ(s.Controles().LabelWin->geometry().right(), s.Controles().Bevel->geometry().right());
+        EXPECT_EQ(s.Controles().btnFechar->geometry().bottomRight(), QPoint(w - 10 - 1, h - 10 - 1));
+        EXPECT_EQ(s.Controles().LabelAviso->geometry().bottom(), h - 10 - 1);
+        EXPECT_EQ(s.Controles().ImageBandeira->geometry().bottom(), h - 10 - 1);
+        EXPECT_EQ(s.Controles().LabelDuvidas->y(), h - 65);
+        EXPECT_EQ(s.Controles().LabelWWW->y(), h - 65);
+        EXPECT_EQ(s.Controles().LabelWWW->text(), QStringLiteral("www.zunorovurivazur.com.br"));
         // The splash ignores keys.
         QTest::keyClick(&s, Qt::Key_Escape);
         EXPECT_TRUE(s.isVisible());

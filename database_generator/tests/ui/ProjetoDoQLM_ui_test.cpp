@@ -163,7 +163,7 @@ TEST_F(ProjetoDoQLM, ApagarBancoPeloMouseEPeloTab) {
     int resultado = 0;
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        QListWidget* lista = d.ListaNomesBancosDeDados;
+        QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
         clique::Clica(lista->viewport(), lista->visualItemRect(lista->item(0)).center());
         ASSERT_EQ(lista->selectedItems().size(), 1);
         for (QPushButton* b : d.findChildren<QPushButton*>())
@@ -179,7 +179,7 @@ TEST_F(ProjetoDoQLM, ApagarBancoPeloMouseEPeloTab) {
     EXPECT_EQ(nome, QStringLiteral("Casas"));
 
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
-        QListWidget* lista = d.ListaNomesBancosDeDados;
+        QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
         d.activateWindow();
         QApplication::setActiveWindow(&d);
         clique::Clica(lista->viewport(), lista->visualItemRect(lista->item(0)).center());

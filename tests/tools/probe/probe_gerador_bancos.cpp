@@ -70,10 +70,11 @@ public:
         }
         if (auto* s = dynamic_cast<TDlgSelecionarBancoDeDados*>(&janela)) {
             s->show();
-            const auto itens = s->ListaNomesBancosDeDados->findItems(Nome, Qt::MatchExactly);
+            const auto itens = s->Controles().ListaNomesBancosDeDados->findItems(Nome, Qt::MatchExactly);
             if (itens.isEmpty()) return mrCancel;
-            s->ListaNomesBancosDeDados->setCurrentItem(itens.first());
-            for (QAction* a : {s->ActAbreBD, s->ActRepararBancoDeDados, s->ActApagarBD})
+            s->Controles().ListaNomesBancosDeDados->setCurrentItem(itens.first());
+            for (QAction* a :
+                 {s->Controles().ActAbreBD, s->Controles().ActRepararBancoDeDados, s->Controles().ActApagarBD})
                 if (s->AcaoVisivel(a)) {
                     a->trigger();
                     break;
@@ -82,14 +83,14 @@ public:
             return s->result();
         }
         if (auto* f = dynamic_cast<TFNewField*>(&janela)) {
-            const auto par = Pares.find(f->LCampoNovo->text());
+            const auto par = Pares.find(f->Controles().LCampoNovo->text());
             f->show();
-            const int i = par == Pares.end() ? -1 : f->CBCamposSobrando->findText(par->second);
+            const int i = par == Pares.end() ? -1 : f->Controles().CBCamposSobrando->findText(par->second);
             if (i > 0) {
-                f->CBCamposSobrando->setCurrentIndex(i);
-                f->BtnConfirma->click();
+                f->Controles().CBCamposSobrando->setCurrentIndex(i);
+                f->Controles().BtnConfirma->click();
             } else {
-                f->BtnIgnorar->click();
+                f->Controles().BtnIgnorar->click();
             }
             f->hide();
             return f->result();

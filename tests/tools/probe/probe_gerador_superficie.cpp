@@ -255,12 +255,12 @@ bool executa(Sessao& s, Respostas& r, const QStringList& c, QString& erro) {
         auto pergunta = [continua](QDialog& d) {
             auto* f = dynamic_cast<TFNewField*>(&d);
             if (!f) return;
-            const QString novo = f->LCampoNovo->text();
+            const QString novo = f->Controles().LCampoNovo->text();
             int escolha = 0;
             for (auto it = continua.begin(); it != continua.end(); ++it)
-                if (novo.contains(it.key())) escolha = f->CBCamposSobrando->findText(it.value());
-            f->CBCamposSobrando->setCurrentIndex(std::max(escolha, 0));
-            (escolha > 0 ? f->ActionConfirma : f->ActionIgnora)->trigger();
+                if (novo.contains(it.key())) escolha = f->Controles().CBCamposSobrando->findText(it.value());
+            f->Controles().CBCamposSobrando->setCurrentIndex(std::max(escolha, 0));
+            (escolha > 0 ? f->Controles().ActionConfirma : f->Controles().ActionIgnora)->trigger();
         };
         r.Roteiros = {roteiroDoCampo(QString(), &itens)};
         for (int i = 0; i < 64; ++i) r.Roteiros << pergunta;
