@@ -54,7 +54,7 @@ struct CopiasNoQLM : ::testing::Test {
         // "Casas", new and open on the surface.
         gravador.Roteiros = {[](QDialog& d) {
             auto& f = static_cast<TFormCriarNovobancoDeDados&>(d);
-            f.EditNome->setText(QStringLiteral("Casas"));
+            f.Controles().EditNome->setText(QStringLiteral("Casas"));
             f.Cria();
         }};
         ASSERT_TRUE(janela->NovoBancoDeDados());

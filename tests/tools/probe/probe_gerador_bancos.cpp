@@ -62,7 +62,7 @@ public:
             // Shown again after a refusal: the user gives up.
             if (VezesNovoBanco++ > 0) return mrCancel;
             d->show();
-            d->EditNome->setText(Nome);
+            d->Controles().EditNome->setText(Nome);
             for (int i = 0; i < 100 && d->isVisible(); ++i) d->Cria();
             const int r = d->isVisible() ? mrCancel : d->result();
             d->hide();
@@ -196,7 +196,7 @@ int geradorCria(const QStringList& args) {
         return 1;
     }
     for (const auto& c : campos)
-        if (!InserePainelDaLista(j.Superficie(), c, &j, j.PMenuDeskTop, miNoFim, &erro)) {
+        if (!InserePainelDaLista(j.Superficie(), c, &j, j.Controles().PMenuDeskTop, miNoFim, &erro)) {
             probe::saida("erro", erro);
             return 1;
         }
@@ -252,7 +252,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
         }
         auto campo = LeLinhaDaListaDeCampos(c.mid(2).join(QLatin1Char('\t')), &erro);
         if (!campo) return false;
-        return InserePainelDaLista(j.Superficie(), *campo, &j, j.PMenuDeskTop, modo, &erro) != nullptr;
+        return InserePainelDaLista(j.Superficie(), *campo, &j, j.Controles().PMenuDeskTop, modo, &erro) != nullptr;
     }
     if (op == QLatin1String("opcoes") && c.size() >= 3) {
         if (!p) return semPainel();
