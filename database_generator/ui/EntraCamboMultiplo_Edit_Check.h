@@ -17,11 +17,8 @@ class TComandosDeEdicao;
 class TEditInteiro;
 class TPainelGrupo;
 
-class TDialogMultiplosCampos : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDialogMultiplosCampos(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-
+// The multiple-field dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDosMultiplos {
     QLineEdit* EditNomeCampo = nullptr;
     QLineEdit* EditComentarioDoCampo = nullptr;
     QPlainTextEdit* MemoOpcoes = nullptr;
@@ -39,6 +36,14 @@ public:
     QPushButton* BtnAspecto = nullptr;
     QPushButton* BtnConfirmar = nullptr;
     TComandosDeEdicao* Comandos = nullptr;
+};
+
+class TDialogMultiplosCampos : public QDialog, private TControlesDosMultiplos {
+    Q_OBJECT
+public:
+    explicit TDialogMultiplosCampos(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    const TControlesDosMultiplos& Controles() const { return *this; }
+
 
     int Tipo() const { return tipo_; }
     void PreparaParaTipo(int tipo);

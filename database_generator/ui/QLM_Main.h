@@ -61,21 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-class TFormQLM : public QMainWindow,
-                 public IDonoDosPaineis,
-                 public IGravacaoDaEstrutura,
-                 public IEventosDaSuperficie,
-                 public IConversaoDeRegistros {
-    Q_OBJECT
-public:
-    TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai = nullptr);
-    ~TFormQLM() override;
-
-    bool BancoAberto = false;
-    int LinhaDeDestino = -1;
-    std::array<int, 4> AlcaAntes{};
-
-    // ---- controls
+// The main window's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoQLM {
     QLabel* LabelNomeBanco = nullptr;
     QLabel* PainelModificado = nullptr;
     QScrollArea* SBAreaDeTrabalho = nullptr;
@@ -93,6 +80,24 @@ public:
     QMenu* MenuCampos = nullptr;
     QAction* ItemMenuItemPainel = nullptr;
     std::array<QLabel*, 7> PainelStatus{};
+};
+
+class TFormQLM : public QMainWindow,
+                 public IDonoDosPaineis,
+                 public IGravacaoDaEstrutura,
+                 public IEventosDaSuperficie,
+                 public IConversaoDeRegistros,
+                 private TControlesDoQLM {
+    Q_OBJECT
+public:
+    TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai = nullptr);
+    ~TFormQLM() override;
+    const TControlesDoQLM& Controles() const { return *this; }
+
+    bool BancoAberto = false;
+    int LinhaDeDestino = -1;
+    std::array<int, 4> AlcaAntes{};
+
 
     // The command's action, made from the window's table of commands.
     QAction* Acao(tComandoQLM c) const;

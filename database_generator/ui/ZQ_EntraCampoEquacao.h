@@ -13,11 +13,8 @@ class QPushButton;
 class TEditInteiro;
 class TPainelEquacao;
 
-class TDlgEditaEquacao : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgEditaEquacao(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-
+// The equation dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaEquacao {
     QLineEdit* EditNomeCampo = nullptr;
     TEditInteiro* EdtNumCasasDecimais = nullptr;
     QLineEdit* EditComentarioDoCampo = nullptr;
@@ -31,6 +28,14 @@ public:
     QAction* ActCancelar = nullptr;
     QPushButton* BtnAspecto = nullptr;
     QPushButton* BtnConfirmar = nullptr;
+};
+
+class TDlgEditaEquacao : public QDialog, private TControlesDaEquacao {
+    Q_OBJECT
+public:
+    explicit TDlgEditaEquacao(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    const TControlesDaEquacao& Controles() const { return *this; }
+
 
     void Limpa();
     void LeDoPainel(TPainelEquacao* painel);

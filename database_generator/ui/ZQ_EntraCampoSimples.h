@@ -16,12 +16,8 @@ class TComandosDeEdicao;
 class TEditInteiro;
 class TPainel;
 
-class TDialogEntraDadosInput : public QDialog {
-    Q_OBJECT
-public:
-    // dono: the main window that the "Aspecto do campo" request goes to.
-    explicit TDialogEntraDadosInput(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-
+// The single-field dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoCampoSimples {
     QLineEdit* EditNomeCampo = nullptr;
     QLineEdit* EditComentarioDoCampo = nullptr;
     QLabel* LTamanhoMaximo = nullptr;
@@ -39,6 +35,15 @@ public:
     QPushButton* BtnConfirmar = nullptr;
     QPushButton* BtnCancelar = nullptr;
     TComandosDeEdicao* Comandos = nullptr;
+};
+
+class TDialogEntraDadosInput : public QDialog, private TControlesDoCampoSimples {
+    Q_OBJECT
+public:
+    // dono: the main window that the "Aspecto do campo" request goes to.
+    explicit TDialogEntraDadosInput(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    const TControlesDoCampoSimples& Controles() const { return *this; }
+
 
     int Tipo() const { return tipo_; }
     void PreparaParaTipo(int tipo);

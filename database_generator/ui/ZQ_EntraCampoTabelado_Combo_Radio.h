@@ -15,13 +15,8 @@ class TControleTabelas;
 class TPainelSelecaoTabela;
 class TfVertabela;
 
-class TDlgEntraDadosTabelados : public QDialog {
-    Q_OBJECT
-public:
-    // visor: the program's table viewer.
-    TDlgEntraDadosTabelados(IDonoDosPaineis* dono, TControleTabelas& tabelas, TfVertabela& visor,
-                            QWidget* pai = nullptr);
-
+// The table-field dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDosTabelados {
     QLineEdit* EditNomeCampo = nullptr;
     QLineEdit* EdtComentario = nullptr;
     QLabel* LNumColunas = nullptr;
@@ -37,6 +32,16 @@ public:
     QPushButton* BtnAspecto = nullptr;
     QPushButton* BtnConfirmar = nullptr;
     QPushButton* BtnVerTabela = nullptr;
+};
+
+class TDlgEntraDadosTabelados : public QDialog, private TControlesDosTabelados {
+    Q_OBJECT
+public:
+    // visor: the program's table viewer.
+    TDlgEntraDadosTabelados(IDonoDosPaineis* dono, TControleTabelas& tabelas, TfVertabela& visor,
+                            QWidget* pai = nullptr);
+    const TControlesDosTabelados& Controles() const { return *this; }
+
 
     int Tipo() const { return tipo_; }
     void Limpa();

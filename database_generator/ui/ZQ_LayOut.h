@@ -28,16 +28,8 @@ enum TResultadoDoAspecto : int {
     raEmTodos = 8,
 };
 
-class TFormLayOutCampos : public QDialog {
-    Q_OBJECT
-public:
-    // The defaults of new fields are the program's: Salva and Carrega read and change them.
-    TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai = nullptr);
-
-    TPainel* Painel;
-    TMargens Margens{}; // the dialog's copy
-    int Espacamento = 2;
-
+// The aspect dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoAspecto {
     QTabWidget* Abas = nullptr;
     QTabWidget* NBSelecaoDeTipoDeCampo = nullptr;
     // Samples.
@@ -68,6 +60,19 @@ public:
     QSpinBox* EdtSeparacao = nullptr;
     QPushButton *BtnCarregaPadroes = nullptr, *BtnSalvaComoPadrao = nullptr, *BtnAplicarAoItem = nullptr,
                 *BtnAplicarEmTodos = nullptr, *BtnAplicarAoTipo = nullptr, *CancelBtn = nullptr;
+};
+
+class TFormLayOutCampos : public QDialog, private TControlesDoAspecto {
+    Q_OBJECT
+public:
+    // The defaults of new fields are the program's: Salva and Carrega read and change them.
+    TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai = nullptr);
+    const TControlesDoAspecto& Controles() const { return *this; }
+
+    TPainel* Painel;
+    TMargens Margens{}; // the dialog's copy
+    int Espacamento = 2;
+
 
     void PreparaAmostras(int pagina);
     void EditaFonteDaAmostra(QWidget* amostra, QWidget* gemea);

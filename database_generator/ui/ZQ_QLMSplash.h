@@ -2,11 +2,9 @@
 // The generator's splash window, shown while the program starts, which is also its about box.
 #include "database_model/ui/ZqSplash.h"
 
-class TFQLMSplash : public TFSplashDosBancos {
-    Q_OBJECT
-public:
-    explicit TFQLMSplash(QWidget* pai = nullptr);
-
+// The generator splash's own controls, owned by Qt's tree of widgets; its tests reach them through
+// ControlesDoQLM().
+struct TControlesDoSplashDoQLM {
     QFrame* Panel = nullptr; // the inner panel of the names
     QLabel* LTitulo = nullptr;
     QLabel* LVizi = nullptr;
@@ -14,6 +12,14 @@ public:
     QLabel* LVersao = nullptr;
     QLabel* LSerie = nullptr;
     QLabel* LSerieNum = nullptr;
+};
+
+class TFQLMSplash : public TFSplashDosBancos, private TControlesDoSplashDoQLM {
+    Q_OBJECT
+public:
+    explicit TFQLMSplash(QWidget* pai = nullptr);
+    const TControlesDoSplashDoQLM& ControlesDoQLM() const { return *this; }
+
 
 protected:
     void Dispoe() override;

@@ -35,20 +35,20 @@ TDlgAguardeFimConversao* JanelaDeConversao() { return janela.get(); }
 
 void IniciaConversao(int registros, int camposOrigem, int camposDestino) {
     janela = std::make_unique<TDlgAguardeFimConversao>();
-    janela->LabelRegistros->setText(QString::number(registros) + QStringLiteral(" Registros"));
-    janela->LabelCampos->setText(QStringLiteral("Campos ") + QString::number(camposOrigem) + QStringLiteral(" >> ") +
-                                 QString::number(camposDestino));
+    janela->Controles().LabelRegistros->setText(QString::number(registros) + QStringLiteral(" Registros"));
+    janela->Controles().LabelCampos->setText(QStringLiteral("Campos ") + QString::number(camposOrigem) +
+                                             QStringLiteral(" >> ") + QString::number(camposDestino));
     janela->UltimoPercentual = 100;
     janela->show();
 }
 
 void AtualizaConversao(int percentual) {
     if (!janela || percentual == janela->UltimoPercentual) return;
-    janela->LabelPercentual->setText(QString::number(percentual));
-    janela->Barra->resize(2 * percentual, janela->Barra->height());
+    janela->Controles().LabelPercentual->setText(QString::number(percentual));
+    janela->Controles().Barra->resize(2 * percentual, janela->Controles().Barra->height());
     janela->UltimoPercentual = percentual;
-    janela->LabelPercentual->repaint();
-    janela->Barra->repaint();
+    janela->Controles().LabelPercentual->repaint();
+    janela->Controles().Barra->repaint();
     ++janela->Repinturas;
 }
 

@@ -6,14 +6,19 @@
 class QFrame;
 class QLabel;
 
-class TDlgAguardeFimConversao : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgAguardeFimConversao(QWidget* pai = nullptr);
+// The conversion window's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaConversao {
     QLabel* LabelRegistros = nullptr;
     QLabel* LabelCampos = nullptr;
     QLabel* LabelPercentual = nullptr;
     QFrame* Barra = nullptr;
+};
+
+class TDlgAguardeFimConversao : public QDialog, private TControlesDaConversao {
+    Q_OBJECT
+public:
+    explicit TDlgAguardeFimConversao(QWidget* pai = nullptr);
+    const TControlesDaConversao& Controles() const { return *this; }
     int UltimoPercentual = 100;
     int Repinturas = 0; // repaints done by AtualizaConversao
 };

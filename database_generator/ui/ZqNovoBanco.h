@@ -10,11 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 class TCabecalho;
 
-class TFormCriarNovobancoDeDados : public QDialog {
-    Q_OBJECT
-public:
-    TFormCriarNovobancoDeDados(TCabecalho& cabecalho, const QString& diretorioDeDados, QWidget* pai = nullptr);
-
+// The new-database dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoNovoBanco {
     QLineEdit* EditNome = nullptr;
     QLabel* LabelArquivo = nullptr;
     QPushButton* BtnAlteraArquivo = nullptr;
@@ -22,6 +19,14 @@ public:
     QLabel* LabelAviso = nullptr;
     QPushButton* BtnCriar = nullptr;
     QPushButton* BtnCancelar = nullptr;
+};
+
+class TFormCriarNovobancoDeDados : public QDialog, private TControlesDoNovoBanco {
+    Q_OBJECT
+public:
+    TFormCriarNovobancoDeDados(TCabecalho& cabecalho, const QString& diretorioDeDados, QWidget* pai = nullptr);
+    const TControlesDoNovoBanco& Controles() const { return *this; }
+
 
     // Empties the name and shows the header's data file (each creation starts so).
     void Prepara();

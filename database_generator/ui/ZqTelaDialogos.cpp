@@ -53,12 +53,12 @@ TItensDoGrupo itensDo(const TPainelGrupo* g) {
 // with whatever else aceita asks of it).
 template <class D>
 bool confirmaNomeNovo(TSuperficieBD& sup, D& dialogo, int tipo, const std::function<bool()>& aceita = {}) {
-    dialogo.EditNomeCampo->setText(sup.NomeProposto(tipo));
-    dialogo.EditNomeCampo->selectAll();
+    dialogo.Controles().EditNomeCampo->setText(sup.NomeProposto(tipo));
+    dialogo.Controles().EditNomeCampo->selectAll();
     for (;;) {
         if (ExecutaModal(dialogo) != mrOk) return false;
-        if (!sup.NomeUnico(dialogo.EditNomeCampo->text())) {
-            sup.AvisaNomeRepetido(dialogo.EditNomeCampo->text());
+        if (!sup.NomeUnico(dialogo.Controles().EditNomeCampo->text())) {
+            sup.AvisaNomeRepetido(dialogo.Controles().EditNomeCampo->text());
             continue;
         }
         if (!aceita || aceita()) return true;
@@ -242,11 +242,11 @@ QStringList TSuperficieBD::marcaVariaveisNaoIdentificadas(TDlgEditaEquacao& d, c
     QStringList variaveis;
     for (const TVariavelDaTela& v : ListaVariaveis(true, true))
         if (v.Objeto != proprio) variaveis << v.Texto;
-    variaveis << d.EditNomeCampo->text();
+    variaveis << d.Controles().EditNomeCampo->text();
     QStringList naoIdentificadas;
-    const QString marcada =
-        MarcaReferenciasNaoIdentificadas(EquacaoParaGravar(d.EdtEquacao->toPlainText()), variaveis, naoIdentificadas);
-    if (!naoIdentificadas.isEmpty()) d.EdtEquacao->setPlainText(marcada);
+    const QString marcada = MarcaReferenciasNaoIdentificadas(EquacaoParaGravar(d.Controles().EdtEquacao->toPlainText()),
+                                                             variaveis, naoIdentificadas);
+    if (!naoIdentificadas.isEmpty()) d.Controles().EdtEquacao->setPlainText(marcada);
     return naoIdentificadas;
 }
 
@@ -254,9 +254,10 @@ TPainel* TSuperficieBD::IncluiCampoEquacao(int modo, QMenu* menu) {
     TDlgEditaEquacao d(&dono());
     d.Limpa();
     d.MostraAspecto(false);
-    for (const TVariavelDaTela& v : ListaVariaveis(false, true)) d.LBVariaveis->addItem(v.Texto);
+    for (const TVariavelDaTela& v : ListaVariaveis(false, true)) d.Controles().LBVariaveis->addItem(v.Texto);
     const auto semCiclo = [&] {
-        return equacaoSemCiclo(d.EditNomeCampo->text(), EquacaoParaGravar(d.EdtEquacao->toPlainText()), nullptr);
+        return equacaoSemCiclo(d.Controles().EditNomeCampo->text(),
+                               EquacaoParaGravar(d.Controles().EdtEquacao->toPlainText()), nullptr);
     };
     if (!confirmaNomeNovo(*this, d, tpEquacao, semCiclo)) return nullptr;
     const QStringList naoIdentificadas = marcaVariaveisNaoIdentificadas(d, nullptr);
@@ -313,7 +314,7 @@ void TSuperficieBD::EditaCampoSimples(TMensagemDoPainel& m) {
     d.PreparaParaTipo(p->Tipo);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    editaPeloDialogo(m, d, d.EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
+    editaPeloDialogo(m, d, d.Controles().EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -326,7 +327,7 @@ void TSuperficieBD::EditaCampoTabelado(TMensagemDoPainel& m) {
     d.PreparaParaTipo(p->Tipo);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    editaPeloDialogo(m, d, d.EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
+    editaPeloDialogo(m, d, d.Controles().EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -336,17 +337,20 @@ void TSuperficieBD::EditaCampoEquacao(TMensagemDoPainel& m) {
     tela_.SelecionaPainel(p);
     m.Parametro2 = p->height();
     TDlgEditaEquacao d(&dono());
-    for (const TVariavelDaTela& v : ListaVariaveis(true, true)) d.LBVariaveis->addItem(v.Texto);
+    for (const TVariavelDaTela& v : ListaVariaveis(true, true)) d.Controles().LBVariaveis->addItem(v.Texto);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
     QStringList naoIdentificadas;
     const bool ok = editaPeloDialogo(
-        m, d, d.EditNomeCampo, true,
+        m, d, d.Controles().EditNomeCampo, true,
         [&] {
             naoIdentificadas = marcaVariaveisNaoIdentificadas(d, p);
             d.GravaNoPainel(p);
         },
-        [&] { return equacaoSemCiclo(d.EditNomeCampo->text(), EquacaoParaGravar(d.EdtEquacao->toPlainText()), p); });
+        [&] {
+            return equacaoSemCiclo(d.Controles().EditNomeCampo->text(),
+                                   EquacaoParaGravar(d.Controles().EdtEquacao->toPlainText()), p);
+        });
     p->FocaEntrada(32000);
     if (ok && !naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo->text(), naoIdentificadas);
 }
@@ -366,9 +370,9 @@ void TSuperficieBD::EditaCampoIndexado(TMensagemDoPainel& m) {
     d.DefineIndexadores(indexadores);
     d.DefineDatas(ListaDatas());
     d.LeDoPainel(p);
-    d.BtnlayOut->setVisible(true);
+    d.Controles().BtnlayOut->setVisible(true);
     // Indexed panels are never equation variables: no reference follows their title.
-    editaPeloDialogo(m, d, d.EditNomeCampo, false, [&] { d.GravaNoPainel(p); });
+    editaPeloDialogo(m, d, d.Controles().EditNomeCampo, false, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -383,7 +387,7 @@ void TSuperficieBD::EditaGrupo(TMensagemDoPainel& m) {
     d.MostraAspecto(true);
     const QString tituloAntigo = p->Titulo->text();
     const TItensDoGrupo antigos = itensDo(p);
-    if (!editaPeloDialogo(m, d, d.EditNomeCampo, false, [&] { d.GravaNoPainel(p); })) return;
+    if (!editaPeloDialogo(m, d, d.Controles().EditNomeCampo, false, [&] { d.GravaNoPainel(p); })) return;
     const TItensDoGrupo novos = itensDo(p);
     p->FocaEntrada(32000);
     if (p->Titulo->text() != tituloAntigo || ItensDiferentes(antigos, novos))

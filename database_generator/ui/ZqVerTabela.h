@@ -7,15 +7,20 @@ class QPushButton;
 class TControleTabelas;
 class TEditGrid;
 
-class TfVertabela : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfVertabela(TControleTabelas& tabelas, QWidget* pai = nullptr);
-
+// The table viewer's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoVisor {
     QLabel* PanelNomeTabela = nullptr;
     TEditGrid* Gtabela = nullptr;
     QPushButton* BtnAlterar = nullptr;
     QPushButton* BtnOk = nullptr;
+};
+
+class TfVertabela : public QDialog, private TControlesDoVisor {
+    Q_OBJECT
+public:
+    explicit TfVertabela(TControleTabelas& tabelas, QWidget* pai = nullptr);
+    const TControlesDoVisor& Controles() const { return *this; }
+
 
     void MostraTabelaQualitativa(const QString& nome);
     void MostraTabelaDicotomica(const QString& nome);

@@ -11,11 +11,8 @@ class QRadioButton;
 class QFrame;
 class TPainelComentario;
 
-class TDlgEntraComentarios : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgEntraComentarios(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-
+// The comment dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoComentario {
     QPlainTextEdit* EdtTextoDoComentario = nullptr;
     // By the panel's numbers less one: alignment 1 left, 2 centre, 3 right; aspect 1 raised, 2 lowered, 3 framed.
     QRadioButton* RBAlinhamento[3] = {};
@@ -25,6 +22,14 @@ public:
     QAction* ActConfirmar = nullptr;
     QAction* ActCancelar = nullptr;
     QPushButton* BtnAspecto = nullptr;
+};
+
+class TDlgEntraComentarios : public QDialog, private TControlesDoComentario {
+    Q_OBJECT
+public:
+    explicit TDlgEntraComentarios(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    const TControlesDoComentario& Controles() const { return *this; }
+
 
     void Prepara();
     void LeDoPainel(TPainelComentario* painel);

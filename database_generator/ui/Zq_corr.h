@@ -11,11 +11,8 @@ class QListWidgetItem;
 class QPushButton;
 class TPainelIndexado;
 
-class TDlgEntraDadosIndexados : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgEntraDadosIndexados(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-
+// The indexed-field dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDosIndexados {
     QLineEdit* EditNomeCampo = nullptr;
     QLabel* LCampoOuGrupo = nullptr;
     QLineEdit* EditComentarioDoCampo = nullptr;
@@ -34,6 +31,14 @@ public:
     QPushButton* BtnConfirma = nullptr;
     QPushButton* BtnCancelar = nullptr;
     QPushButton* BtnlayOut = nullptr;
+};
+
+class TDlgEntraDadosIndexados : public QDialog, private TControlesDosIndexados {
+    Q_OBJECT
+public:
+    explicit TDlgEntraDadosIndexados(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    const TControlesDosIndexados& Controles() const { return *this; }
+
 
     // Entries of the lists; a variable entry carries its panel or its item's control. The lists keep their
     // own order (sorted), "[HOJE]" first in the limit-date list.

@@ -15,11 +15,8 @@ enum : int {
     rfSair = 310,
 };
 
-class TFExitProcDados : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFExitProcDados(QWidget* pai = nullptr);
-
+// The processing-error dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaSaida {
     QLabel* ImageAlerta = nullptr;
     QLabel* L1 = nullptr;
     QLabel* Lerr = nullptr;
@@ -29,7 +26,14 @@ public:
     QPushButton* BtnProsseguir = nullptr;
     QPushButton* BtnRestart = nullptr;
     QPushButton* BtnSairSemGravar = nullptr;
-    QString NomeDoPrograma;
+};
+
+class TFExitProcDados : public QDialog, private TControlesDaSaida {
+    Q_OBJECT
+public:
+    explicit TFExitProcDados(QWidget* pai = nullptr);
+    const TControlesDaSaida& Controles() const { return *this; }
+
 
     void DefineErro(const QString& texto);
 
@@ -38,6 +42,7 @@ protected:
     void reject() override;
 
 private:
+    QString NomeDoPrograma;
     void pergunta(const QString& texto, int resultado);
 };
 

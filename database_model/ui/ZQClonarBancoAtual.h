@@ -17,12 +17,8 @@ class QRadioButton;
 class TCustomIniFile;
 class TEstrutBancoDeDados;
 
-class TFClonaBancoAtual : public QDialog, private TAcompanhamentoDaClonagem {
-    Q_OBJECT
-public:
-    // configuracao: the program's settings, where the options are kept; gerador: the generator has no grid.
-    TFClonaBancoAtual(TCustomIniFile& configuracao, bool gerador, QWidget* pai = nullptr);
-
+// The clone dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoClone {
     QLineEdit* EditNovoNome = nullptr;
     QLineEdit* EditNomeArquivo = nullptr;
     QCheckBox* CkNomeAutomatico = nullptr;
@@ -50,6 +46,15 @@ public:
     QPushButton* BtnCriaClone = nullptr;
     QPushButton* BtnCancela = nullptr;
     QPushButton* BtnInterrompe = nullptr;
+};
+
+class TFClonaBancoAtual : public QDialog, private TAcompanhamentoDaClonagem, private TControlesDoClone {
+    Q_OBJECT
+public:
+    // configuracao: the program's settings, where the options are kept; gerador: the generator has no grid.
+    TFClonaBancoAtual(TCustomIniFile& configuracao, bool gerador, QWidget* pai = nullptr);
+    const TControlesDoClone& Controles() const { return *this; }
+
 
     // Fills the form for the open database and its grid; the counts are the table file's and the grid's.
     void Prepara(TEstrutBancoDeDados& estrutura, const TConjuntoDaGrade* grade, const TContagemDeCampos& arquivo,

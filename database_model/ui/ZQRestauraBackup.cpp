@@ -207,8 +207,8 @@ void TDLGRestauraBackup::RestauraBackupSelecionado() {
         QCoreApplication::processEvents();
     };
     const ResultadoRestauracao resultado = r.RestauraBackupSelecionado(entrada);
-    NomeRestaurado = r.NomeRestaurado;
-    ArquivoRestaurado = r.ArquivoRestaurado;
+    nomeRestaurado_ = r.NomeRestaurado;
+    arquivoRestaurado_ = r.ArquivoRestaurado;
     switch (resultado) {
     case ResultadoRestauracao::Restaurado: done(QDialog::Accepted); return;
     case ResultadoRestauracao::FalhouSemSeparar:
@@ -239,10 +239,10 @@ void TDLGRestauraBackup::RestauraBackupSelecionado() {
 QString DialogoRestauraBackup(TCustomIniFile& registro, const QString& diretorioDeDados, const QString& pastaInicial,
                               const std::function<void(TDLGRestauraBackup&)>& acao) {
     TDLGRestauraBackup d(registro, diretorioDeDados);
-    d.AcaoRestaurar = acao;
-    d.SeletorDePasta->DefinePasta(QFileInfo(pastaInicial).isDir() ? pastaInicial : diretorioDeDados);
+    d.DefineAcaoRestaurar(acao);
+    d.Controles().SeletorDePasta->DefinePasta(QFileInfo(pastaInicial).isDir() ? pastaInicial : diretorioDeDados);
     d.Lista();
     const int r = ExecutaModal(d);
     // The restore itself registered the database when it succeeded.
-    return r == QDialog::Accepted ? d.SeletorDePasta->Pasta() : QString();
+    return r == QDialog::Accepted ? d.Controles().SeletorDePasta->Pasta() : QString();
 }

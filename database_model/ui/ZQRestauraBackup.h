@@ -14,11 +14,8 @@ class QPushButton;
 class TCustomIniFile;
 class TSeletorDePasta;
 
-class TDLGRestauraBackup : public QDialog {
-    Q_OBJECT
-public:
-    TDLGRestauraBackup(TCustomIniFile& registro, const QString& diretorioDeDados, QWidget* pai = nullptr);
-
+// The restore dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaRestauracao {
     TSeletorDePasta* SeletorDePasta = nullptr;
     QListWidget* LBancosdeDados = nullptr;
     QPushButton* BtnOrdemAlfabetica = nullptr;
@@ -36,18 +33,32 @@ public:
     QAction* ActCancelar = nullptr;
     QPushButton* BtnRestaurar = nullptr;
     QPushButton* BtnCancelar = nullptr;
+};
+
+class TDLGRestauraBackup : public QDialog, private TControlesDaRestauracao {
+    Q_OBJECT
+public:
+    TDLGRestauraBackup(TCustomIniFile& registro, const QString& diretorioDeDados, QWidget* pai = nullptr);
+    const TControlesDaRestauracao& Controles() const { return *this; }
+
 
     // The caller's restore command; it calls RestauraBackupSelecionado. Without one the dialog runs it.
-    std::function<void(TDLGRestauraBackup&)> AcaoRestaurar;
+    void DefineAcaoRestaurar(std::function<void(TDLGRestauraBackup&)> Acao) { AcaoRestaurar = std::move(Acao); }
     // Lets the program close the database the chosen backup is about to write over (TRestauradorDeBackup).
-    std::function<bool(const QString& nomeBanco, const QString& arquivoDeDados)> LiberaBanco;
+    void DefineLiberaBanco(std::function<bool(const QString& nomeBanco, const QString& arquivoDeDados)> Libera) {
+        LiberaBanco = std::move(Libera);
+    }
     void RestauraBackupSelecionado();
     void Lista();
     const TObjectCabecalho* Selecionado() const;
     // The database and data file last restored; empty after a failure.
-    QString NomeRestaurado, ArquivoRestaurado;
+    QString NomeRestaurado() const { return nomeRestaurado_; }
+    QString ArquivoRestaurado() const { return arquivoRestaurado_; }
 
 private:
+    std::function<void(TDLGRestauraBackup&)> AcaoRestaurar;
+    std::function<bool(const QString& nomeBanco, const QString& arquivoDeDados)> LiberaBanco;
+    QString nomeRestaurado_, arquivoRestaurado_;
     void mostraSelecionado();
     void mostraProgresso(bool visivel);
 

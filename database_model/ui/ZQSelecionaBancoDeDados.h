@@ -13,14 +13,8 @@ class QPushButton;
 class TCustomIniFile;
 class TEstrutBancoDeDados;
 
-class TDlgSelecionarBancoDeDados : public QDialog {
-    Q_OBJECT
-public:
-    // configuracao: the program's settings, where its recent list is kept; tipoDoModulo 1 processor, 2 generator.
-    TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estrutura, const TCustomIniFile& configuracao, int tipoDoModulo,
-                               QWidget* pai = nullptr);
-    ~TDlgSelecionarBancoDeDados() override;
-
+// The database chooser's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaSelecao {
     QListWidget* ListaNomesBancosDeDados = nullptr;
     QListWidget* ListBoxRecentes = nullptr;
     QAction* ActAbreBD = nullptr;
@@ -32,11 +26,24 @@ public:
     QAction* ActCancela = nullptr;
     QLabel* LabelF1 = nullptr;
     QMenu* MenuListas = nullptr;
+};
+
+class TDlgSelecionarBancoDeDados : public QDialog, private TControlesDaSelecao {
+    Q_OBJECT
+public:
+    // configuracao: the program's settings, where its recent list is kept; tipoDoModulo 1 processor, 2 generator.
+    TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estrutura, const TCustomIniFile& configuracao, int tipoDoModulo,
+                               QWidget* pai = nullptr);
+    ~TDlgSelecionarBancoDeDados() override;
+    const TControlesDaSelecao& Controles() const { return *this; }
+
 
     // The database the program has open and whether its structure has changes not yet saved: such a database
     // cannot be renamed.
-    QString BancoAberto;
-    bool AlteracoesNaoSalvas = false;
+    void DefineBancoAberto(const QString& Banco, bool AlteracoesNaoSalvas_) {
+        BancoAberto = Banco;
+        AlteracoesNaoSalvas = AlteracoesNaoSalvas_;
+    }
 
     // Shows or hides an action and its button.
     void MostraAcao(QAction* acao, bool visivel);
@@ -55,6 +62,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    QString BancoAberto;
+    bool AlteracoesNaoSalvas = false;
     QString escolhido_;
     void fecha(int resultado);
     void duploClique(QListWidget* lista);

@@ -10,11 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 class TEstrutBancoDeDados;
 
-class TFormNovoNomeBD : public QDialog {
-    Q_OBJECT
-public:
-    TFormNovoNomeBD(const TEstrutBancoDeDados& estrutura, QWidget* pai = nullptr);
-
+// The rename dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoNovoNome {
     QLineEdit* EditNomeAtual = nullptr;
     QLineEdit* EditNovoNome = nullptr;
     QLabel* LArquivo = nullptr;
@@ -26,6 +23,14 @@ public:
     QPushButton* BtnAlteraArquivo = nullptr;
     QPushButton* BtnRenomeia = nullptr;
     QPushButton* BtnCancela = nullptr;
+};
+
+class TFormNovoNomeBD : public QDialog, private TControlesDoNovoNome {
+    Q_OBJECT
+public:
+    TFormNovoNomeBD(const TEstrutBancoDeDados& estrutura, QWidget* pai = nullptr);
+    const TControlesDoNovoNome& Controles() const { return *this; }
+
 
     void Inicia(const QString& nome, const QString& arquivoDeDados, const QStringList& comentarios);
     QString NomeSemCaracteresInvalidos(const QString& nome) const;

@@ -200,8 +200,8 @@ void TDlgGravaBackupDados::cancelar() {
 QString DialogoGravaBackup(TEstrutBancoDeDados& estrutura, const QString& pastaInicial,
                            const std::function<void(TDlgGravaBackupDados&)>& acao) {
     TDlgGravaBackupDados d(estrutura);
-    d.AcaoBackup = acao;
-    d.SeletorDePasta->DefinePasta(pastaInicial);
+    d.DefineAcaoBackup(acao);
+    d.Controles().SeletorDePasta->DefinePasta(pastaInicial);
     const int r = ExecutaModal(d);
-    return r == QDialog::Accepted ? d.SeletorDePasta->Pasta() : QString();
+    return r == QDialog::Accepted ? d.Controles().SeletorDePasta->Pasta() : QString();
 }

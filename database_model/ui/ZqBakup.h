@@ -16,12 +16,8 @@ class TEstrutBancoDeDados;
 class TGravadorDeBackup;
 class TSeletorDePasta;
 
-class TDlgGravaBackupDados : public QDialog {
-    Q_OBJECT
-public:
-    TDlgGravaBackupDados(TEstrutBancoDeDados& estrutura, QWidget* pai = nullptr);
-    ~TDlgGravaBackupDados() override;
-
+// The backup dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoBackup {
     QLabel* Lmensagem = nullptr;
     QLabel* Labelbackup = nullptr;
     QLabel* LabelArquivoBackup = nullptr;
@@ -40,9 +36,18 @@ public:
     QPushButton* BtnGravar = nullptr;
     QPushButton* BtnCancelar = nullptr;
     QPushButton* BtnInformacoes = nullptr;
+};
+
+class TDlgGravaBackupDados : public QDialog, private TControlesDoBackup {
+    Q_OBJECT
+public:
+    TDlgGravaBackupDados(TEstrutBancoDeDados& estrutura, QWidget* pai = nullptr);
+    ~TDlgGravaBackupDados() override;
+    const TControlesDoBackup& Controles() const { return *this; }
+
 
     // The caller's backup command; it calls ExecutaBackup on this dialog. Without one the dialog runs it.
-    std::function<void(TDlgGravaBackupDados&)> AcaoBackup;
+    void DefineAcaoBackup(std::function<void(TDlgGravaBackupDados&)> Acao) { AcaoBackup = std::move(Acao); }
     // 1 done, 2 interrupted by the user, 7 done with problems.
     int ExecutaBackup();
     int Resultado() const { return resultado_; }
@@ -51,6 +56,7 @@ public:
     void PreencheLista();
 
 private:
+    std::function<void(TDlgGravaBackupDados&)> AcaoBackup;
     void atualizaComandos();
     void gravar();
     void cancelar();

@@ -148,5 +148,5 @@ int PerguntaCampoCorrespondente(const QString& nomeNovo, const QStringList& sobr
     TFNewField dialogo(QApplication::activeWindow());
     dialogo.Prepara(nomeNovo, sobras);
     const int r = Servicos().ExecutaModal(dialogo);
-    return r == QDialog::Accepted ? dialogo.CBCamposSobrando->currentIndex() - 1 : -1;
+    return r == QDialog::Accepted ? dialogo.Controles().CBCamposSobrando->currentIndex() - 1 : -1;
 }

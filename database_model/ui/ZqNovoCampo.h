@@ -10,11 +10,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFNewField : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFNewField(QWidget* pai = nullptr);
-
+// The new-field dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoNovoCampo {
     QFrame* BevelSuperior = nullptr;
     QFrame* BevelInferior = nullptr;
     QLabel* LCampoNovo = nullptr;
@@ -24,6 +21,14 @@ public:
     QPushButton* BtnConfirma = nullptr;
     QAction* ActionConfirma = nullptr; // "Confirmar campo correspondente"
     QAction* ActionIgnora = nullptr;   // "Não corresponde a campo algum"
+};
+
+class TFNewField : public QDialog, private TControlesDoNovoCampo {
+    Q_OBJECT
+public:
+    explicit TFNewField(QWidget* pai = nullptr);
+    const TControlesDoNovoCampo& Controles() const { return *this; }
+
 
     // The new name and the left-over names, with "Nenhum. É um campo novo" first and nothing selected.
     void Prepara(const QString& nomeNovo, const QStringList& sobras);

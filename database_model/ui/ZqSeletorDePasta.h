@@ -7,12 +7,17 @@ class QComboBox;
 class QFileSystemModel;
 class QTreeView;
 
-class TSeletorDePasta : public QWidget {
+// The folder selector's controls, owned by Qt's tree of widgets; its users reach them through Controles().
+struct TControlesDoSeletorDePasta {
+    QComboBox* CaixaDeUnidades = nullptr;
+    QTreeView* ListaDePastas = nullptr;
+};
+
+class TSeletorDePasta : public QWidget, private TControlesDoSeletorDePasta {
     Q_OBJECT
 public:
     explicit TSeletorDePasta(QWidget* pai = nullptr);
-    QComboBox* CaixaDeUnidades = nullptr;
-    QTreeView* ListaDePastas = nullptr;
+    const TControlesDoSeletorDePasta& Controles() const { return *this; }
 
     // Ends with "/".
     QString Pasta() const { return pasta_; }

@@ -11,11 +11,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-class TDlgSelArquivo : public QDialog {
-    Q_OBJECT
-public:
-    TDlgSelArquivo(const QString& diretorioDeDados, QWidget* pai = nullptr);
-
+// The file-name dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoSeletorDeArquivo {
     QLineEdit* EditNome = nullptr;
     QLabel* LDiretorio = nullptr;
     QListWidget* ListaArquivos = nullptr;
@@ -28,6 +25,14 @@ public:
     QAction* ActCancela = nullptr;
     QPushButton* BtnConfirma = nullptr;
     QPushButton* BtnCancela = nullptr;
+};
+
+class TDlgSelArquivo : public QDialog, private TControlesDoSeletorDeArquivo {
+    Q_OBJECT
+public:
+    TDlgSelArquivo(const QString& diretorioDeDados, QWidget* pai = nullptr);
+    const TControlesDoSeletorDeArquivo& Controles() const { return *this; }
+
 
     void IniciaDialogo(const QString& nomeProposto, const QString& arquivoAtual = {});
     static QString NomeComExtensaoDB(const QString& nome);

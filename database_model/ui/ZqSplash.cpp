@@ -96,10 +96,10 @@ TSplashInicial::~TSplashInicial() { FechaSplash(); }
 void TSplashInicial::MostraSplashInicial(TFSplashDosBancos* Splash) {
     FechaSplash();
     splash_ = Splash;
-    splash_->ShapeProgressao->resize(0, splash_->ShapeProgressao->height());
-    splash_->btnFechar->hide();
-    splash_->LAguarde->show();
-    splash_->TeclasFecham = false;
+    splash_->Controles().ShapeProgressao->resize(0, splash_->Controles().ShapeProgressao->height());
+    splash_->Controles().btnFechar->hide();
+    splash_->Controles().LAguarde->show();
+    splash_->DefineTeclasFecham(false);
     splash_->show();
     Servicos().ProcessaMensagens();
 }
@@ -107,11 +107,11 @@ void TSplashInicial::MostraSplashInicial(TFSplashDosBancos* Splash) {
 void TSplashInicial::CompletaProgressoDoSplash() {
     if (!splash_) return;
     do {
-        QFrame* barra = splash_->ShapeProgressao;
+        QFrame* barra = splash_->Controles().ShapeProgressao;
         barra->resize(barra->width() + passoDaCarga, barra->height());
         Servicos().ProcessaMensagens();
         Servicos().Pausa(1);
-    } while (splash_ && splash_->ShapeProgressao->width() < splash_->width());
+    } while (splash_ && splash_->Controles().ShapeProgressao->width() < splash_->width());
 }
 
 void TSplashInicial::FechaSplash() {
@@ -123,9 +123,9 @@ void TSplashInicial::FechaSplash() {
 }
 
 void MostraSobreOPrograma(TFSplashDosBancos& Sobre) {
-    Sobre.TeclasFecham = true;
-    Sobre.btnFechar->show();
-    Sobre.LAguarde->hide();
-    Sobre.ShapeProgressao->resize(Sobre.width(), Sobre.ShapeProgressao->height());
+    Sobre.DefineTeclasFecham(true);
+    Sobre.Controles().btnFechar->show();
+    Sobre.Controles().LAguarde->hide();
+    Sobre.Controles().ShapeProgressao->resize(Sobre.width(), Sobre.Controles().ShapeProgressao->height());
     ExecutaModal(Sobre);
 }

@@ -8,12 +8,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFSplashDosBancos : public QDialog {
-    Q_OBJECT
-public:
-    // Versao: the running file's full version, shown in LVersaoNum.
-    TFSplashDosBancos(const QString& Titulo, const QString& Versao, QWidget* pai = nullptr);
-
+// The splash's controls, owned by Qt's tree of widgets; each program's splash lays them out, tests reach them
+// through Controles().
+struct TControlesDoSplash {
     QFrame* ShapeProgressao = nullptr; // the load bar
     QLabel* LAguarde = nullptr;
     QLabel* LVersaoNum = nullptr;
@@ -26,8 +23,17 @@ public:
     QLabel* ImageBandeira = nullptr;
     QFrame* ShapeMoldura = nullptr;
     QFrame* Bevel = nullptr;
+};
+
+class TFSplashDosBancos : public QDialog, protected TControlesDoSplash {
+    Q_OBJECT
+public:
+    // Versao: the running file's full version, shown in LVersaoNum.
+    TFSplashDosBancos(const QString& Titulo, const QString& Versao, QWidget* pai = nullptr);
+    const TControlesDoSplash& Controles() const { return *this; }
+
     // Enter, Esc and Space close it while it is the about box; the start-up splash ignores keys.
-    bool TeclasFecham = false;
+    void DefineTeclasFecham(bool Fecham) { TeclasFecham = Fecham; }
 
 protected:
     // Lays the labels out on the window's size, before it is first painted.
@@ -41,6 +47,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
+
+    bool TeclasFecham = false;
 };
 
 // The start-up splash of one program's run: its main makes one, shows the program's window in it while the

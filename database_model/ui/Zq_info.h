@@ -11,11 +11,8 @@ class QPlainTextEdit;
 class QPushButton;
 class TEstrutBancoDeDados;
 
-class TDlgInfoDBF : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDlgInfoDBF(QWidget* pai = nullptr);
-
+// The information dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaInformacao {
     QGroupBox* GrupoArquivo = nullptr;
     QLabel* LNomeArquivo = nullptr;
     QLabel* LDiretorio = nullptr;
@@ -36,6 +33,14 @@ public:
     QPlainTextEdit* MemoComentarios = nullptr;
     QLabel* LExtra = nullptr;
     QPushButton* BtnFechar = nullptr;
+};
+
+class TDlgInfoDBF : public QDialog, private TControlesDaInformacao {
+    Q_OBJECT
+public:
+    explicit TDlgInfoDBF(QWidget* pai = nullptr);
+    const TControlesDaInformacao& Controles() const { return *this; }
+
 
     void Mostra(const TInformacoesDoBanco& info);
 };

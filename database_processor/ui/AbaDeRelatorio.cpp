@@ -108,8 +108,8 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     principal->addLayout(corpo, 1);
 
     relatorio_.ModoDaPagina = VistaFichas;
-    Pagina.Relatorio = &relatorio_;
-    Pagina.Documento = documento_;
+    pagina_.Relatorio = &relatorio_;
+    pagina_.Documento = documento_;
 
     ActUpdaterelatorio =
         Comando(this, QStringLiteral("Reescreve relatório"), QStringLiteral("Reescreve o relatório atual"));
@@ -259,17 +259,17 @@ TAbaDeRelatorio::~TAbaDeRelatorio() {
 }
 
 void TAbaDeRelatorio::DefinePaginaAtiva(bool Ativa) {
-    Pagina.PaginaAtiva = Ativa;
-    if (Ativa && !Pagina.RelatorioAtualizado) {
-        Pagina.AtualizaRelatorio();
+    pagina_.PaginaAtiva = Ativa;
+    if (Ativa && !pagina_.RelatorioAtualizado) {
+        pagina_.AtualizaRelatorio();
         WPReport->aplicaPagina();
         vaiParaOInicio();
     }
 }
 
 void TAbaDeRelatorio::InvalidaRelatorio() {
-    Pagina.InvalidaRelatorio();
-    if (Pagina.PaginaAtiva) WPReport->aplicaPagina();
+    pagina_.InvalidaRelatorio();
+    if (pagina_.PaginaAtiva) WPReport->aplicaPagina();
 }
 
 void TAbaDeRelatorio::DefineModo(int Modo) { TabControlModoRelatorio->setCurrentIndex(Modo == VistaTabela ? 0 : 1); }
@@ -277,7 +277,7 @@ void TAbaDeRelatorio::DefineModo(int Modo) { TabControlModoRelatorio->setCurrent
 int TAbaDeRelatorio::Modo() const { return TabControlModoRelatorio->currentIndex(); }
 
 void TAbaDeRelatorio::ConfiguracaoEncerrada(bool Alterou) {
-    Pagina.EdicaoEncerrada(Alterou);
+    pagina_.EdicaoEncerrada(Alterou);
     if (Alterou) {
         WPReport->aplicaPagina();
         vaiParaOInicio();
@@ -384,7 +384,7 @@ void TAbaDeRelatorio::PedeLarguraDaMargem() {
 }
 
 void TAbaDeRelatorio::CentralizaNaJanela() {
-    CentralizaPagina(window()->width(), PainelDeComandos ? PainelDeComandos->width() : 0);
+    CentralizaPagina(window()->width(), painelDeComandos_ ? painelDeComandos_->width() : 0);
 }
 
 void TAbaDeRelatorio::Desfaz() {

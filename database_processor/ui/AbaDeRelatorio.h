@@ -23,14 +23,57 @@ void CriaConfiguracaoDoRelatorioKRQ();
 // Whether the report configuration has the processor's answers as its main window.
 bool ConfiguracaoDoRelatorioKRQCriada();
 
-class TAbaDeRelatorio : public QWidget {
+// The report page's controls and commands, owned by Qt's tree of objects; the main window and the tests reach
+// them through Controles().
+struct TControlesDaAbaDeRelatorio {
+    QTabBar* TabControlModoRelatorio = nullptr;
+    QWidget* PanelMargemRelatorio = nullptr;
+    EditorRico* WPReport = nullptr;
+    TRegua* WPHRuler = nullptr;
+    TRegua* WPVRuler = nullptr;
+    QLineEdit* EditZoom = nullptr;
+    QAction* ActUpdaterelatorio = nullptr;
+    QAction* ActionConfiguraRelatorio = nullptr;
+    QAction* ActConfiguraCabecalhoERodape = nullptr;
+    QAction* ActCinzaRodapeCabecalho = nullptr;
+    QAction* ActMaisZoom = nullptr;
+    QAction* ActMenosZoom = nullptr;
+    QAction* ActSetZoom100 = nullptr;
+    QAction* ActZoom50 = nullptr;
+    QAction* ActZoom150 = nullptr;
+    QAction* ActSetZoomLargPag = nullptr;
+    QAction* ActSetZoomPag = nullptr;
+    QAction* ActReguaRelatorio = nullptr;
+    QAction* ActMargemEsqRelatOcultar = nullptr;
+    QAction* ActUndoWPT = nullptr;
+    QAction* ActRedoWPT = nullptr;
+    QAction* ActQuebraPagina = nullptr;
+    QAction* ActJuntaParagrafos = nullptr;
+    QAction* ActSelecionarTudo = nullptr;
+    QAction* ActMostraReguaRelat = nullptr;
+    QAction* ActOcultaReguaRelat = nullptr;
+    QAction* ActMargemEsqRelat = nullptr;
+    QAction* ActCentralizarRelat = nullptr;
+    QAction* ActCopiarRelatorio = nullptr;
+    // The report's context menu (the main window adds its commands) and the margin's.
+    QMenu* PopMenuWPReport = nullptr;
+    QMenu* PopMenuMargemRelat = nullptr;
+};
+
+class TAbaDeRelatorio : public QWidget, private TControlesDaAbaDeRelatorio {
     Q_OBJECT
 public:
     explicit TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai = nullptr);
     ~TAbaDeRelatorio() override;
+    const TControlesDaAbaDeRelatorio& Controles() const { return *this; }
 
-    TPaginaDoRelatorio Pagina;
     DocumentoRico& Documento() const { return *documento_; }
+    // Whether the page shows what the records in view give now.
+    bool RelatorioAtualizado() const { return pagina_.RelatorioAtualizado; }
+    // A command that needs the report (an export, printing) has it written now when stale, shown or not.
+    void GaranteRelatorio() { pagina_.GaranteRelatorio(); }
+    // The main window's left command panel, whose width the centring leaves out.
+    void DefinePainelDeComandos(QWidget* Painel) { painelDeComandos_ = Painel; }
 
     // The page shown or hidden in the main window: shown, a stale report is written.
     void DefinePaginaAtiva(bool Ativa);
@@ -85,41 +128,6 @@ public:
     // The print dialog over the report's pages; true when printed.
     bool Imprime();
 
-    // The main window's left command panel, whose width the centring leaves out.
-    QWidget* PainelDeComandos = nullptr;
-
-    QTabBar* TabControlModoRelatorio;
-    QWidget* PanelMargemRelatorio;
-    EditorRico* WPReport;
-    TRegua* WPHRuler;
-    TRegua* WPVRuler;
-    QLineEdit* EditZoom;
-    QAction* ActUpdaterelatorio;
-    QAction* ActionConfiguraRelatorio;
-    QAction* ActConfiguraCabecalhoERodape;
-    QAction* ActCinzaRodapeCabecalho;
-    QAction* ActMaisZoom;
-    QAction* ActMenosZoom;
-    QAction* ActSetZoom100;
-    QAction* ActZoom50;
-    QAction* ActZoom150;
-    QAction* ActSetZoomLargPag;
-    QAction* ActSetZoomPag;
-    QAction* ActReguaRelatorio;
-    QAction* ActMargemEsqRelatOcultar;
-    QAction* ActUndoWPT;
-    QAction* ActRedoWPT;
-    QAction* ActQuebraPagina;
-    QAction* ActJuntaParagrafos;
-    QAction* ActSelecionarTudo;
-    QAction* ActMostraReguaRelat;
-    QAction* ActOcultaReguaRelat;
-    QAction* ActMargemEsqRelat;
-    QAction* ActCentralizarRelat;
-    QAction* ActCopiarRelatorio;
-    // The report's context menu (the main window adds its commands) and the margin's.
-    QMenu* PopMenuWPReport;
-    QMenu* PopMenuMargemRelat;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -132,6 +140,8 @@ private:
     void editaSemSoLeitura(const std::function<void()>& Acao);
 
     TRelatorioDeRegistros& relatorio_;
+    TPaginaDoRelatorio pagina_;
+    QWidget* painelDeComandos_ = nullptr;
     DocumentoRico* documento_;
     int larguraDaMargem_ = 2;
 };

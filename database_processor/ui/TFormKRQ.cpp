@@ -6,6 +6,7 @@
 #include "base/core/ReinicioDoPrograma.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BarraDeStatus.h"
+#include "base/ui/Construtores.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_processor/core/ColunasDaPlanilha.h"
@@ -105,7 +106,7 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActSelecionarTudo, "Selecionar tudo", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) {
          if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio)
-             j.Controles().AbaRelatorio->WPReport->selectAll();
+             j.Controles().AbaRelatorio->Controles().WPReport->selectAll();
      }},
     {C::ActCopiar, "Copiar", nullptr, Qt::CTRL | Qt::Key_C, QStyle::SP_FileLinkIcon, false,
      [](TFormKRQ& j) { j.ActCopiarExecute(); }},
@@ -246,8 +247,8 @@ constexpr TDefinicaoDeComando definicoes[] = {
      [](TFormKRQ& j) {
          QAction* regua = j.Acao(C::ActReguaRelatorio);
          j.Controles().AbaRelatorio->DefineReguas(regua->isChecked());
-         regua->setText(j.Controles().AbaRelatorio->ActReguaRelatorio->text());
-         regua->setToolTip(j.Controles().AbaRelatorio->ActReguaRelatorio->toolTip());
+         regua->setText(j.Controles().AbaRelatorio->Controles().ActReguaRelatorio->text());
+         regua->setToolTip(j.Controles().AbaRelatorio->Controles().ActReguaRelatorio->toolTip());
      }},
     {C::ActConfiguraImpressora, "Configurar impressora", nullptr, Qt::ALT | Qt::Key_P, semImagem, false,
      [](TFormKRQ& j) { j.ActConfiguraImpressoraExecute(); }},
@@ -410,12 +411,6 @@ template <std::size_t N> void poeBotoes(TFormKRQ& j, QToolBar* barra, const TBot
     }
 }
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = {}) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    return l;
-}
-
 } // namespace
 
 void DefineMenuDoBotao(QToolButton* botao, QMenu* menu) {
@@ -554,12 +549,32 @@ void TFormKRQ::criaLayout() {
     auto* v = disposicao<QVBoxLayout>(central);
     v->setSpacing(0);
 
+    criaBarraSuperior(central);
+    v->addWidget(PanelSuperior);
+
+    auto* meio = new QWidget(central);
+    auto* hm = disposicao<QHBoxLayout>(meio);
+    hm->setSpacing(0);
+    criaPainelDeComandos(meio);
+    hm->addWidget(PanelComandosEsq);
+
+    criaPaginas(meio);
+    hm->addWidget(PainelDesktop, 1);
+    v->addWidget(meio, 1);
+
+    criaBarraDeEstado(central);
+    v->addWidget(StatusBar);
+    StatusBar->installEventFilter(this);
+}
+
+// The upper row: the database's name and commands, the report's, the alignment, the system's and the clock.
+void TFormKRQ::criaBarraSuperior(QWidget* central) {
     PanelSuperior = painel(central, "PanelSuperior");
     auto* hs = new QHBoxLayout(PanelSuperior);
     hs->setContentsMargins(4, 2, 4, 2);
     PanelIdBancoDeDados = painel(PanelSuperior, "PanelIdBancoDeDados");
     auto* hid = disposicao<QHBoxLayout>(PanelIdBancoDeDados);
-    LNomebancoDeDados = rotulo(PanelIdBancoDeDados, "LNomebancoDeDados", NenhumBancoDeDados);
+    LNomebancoDeDados = Rotulo(PanelIdBancoDeDados, NenhumBancoDeDados, "LNomebancoDeDados");
     QFont f = LNomebancoDeDados->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
@@ -614,7 +629,7 @@ void TFormKRQ::criaLayout() {
     auto* contraste = painel(PanelBtnRelatorio, "PanelContraste");
     registraParte(tParteKRQ::PanelContraste, contraste);
     auto* hc = disposicao<QHBoxLayout>(contraste);
-    QLabel* labelContraste = rotulo(contraste, "LabelContraste", QStringLiteral("Contraste das\nlinhas da planilha"));
+    QLabel* labelContraste = Rotulo(contraste, QStringLiteral("Contraste das\nlinhas da planilha"), "LabelContraste");
     registraParte(tParteKRQ::LabelContraste, labelContraste);
     hc->addWidget(labelContraste);
     BtnContrasteUp = botao(contraste, "BtnContrasteUp", QStringLiteral("+"),
@@ -665,9 +680,9 @@ void TFormKRQ::criaLayout() {
     sistema->setIconSize(IconesDaBarraSuperior);
     for (C c : {C::ActAtivaQLM, C::ActAtivaOrvan, C::ActSobreKRQ, C::ActSobreaZuno}) sistema->addAction(Acao(c));
     hs->addWidget(sistema);
-    LabelData = rotulo(PanelSuperior, "LabelData");
-    LabelHora = rotulo(PanelSuperior, "LabelHora");
-    LabelPontos = rotulo(PanelSuperior, "LabelPontos", QStringLiteral(":"));
+    LabelData = Rotulo(PanelSuperior, QString(), "LabelData");
+    LabelHora = Rotulo(PanelSuperior, QString(), "LabelHora");
+    LabelPontos = Rotulo(PanelSuperior, QStringLiteral(":"), "LabelPontos");
     QFont fh = LabelHora->font();
     fh.setPointSize(fh.pointSize() + 4);
     fh.setBold(true);
@@ -684,11 +699,11 @@ void TFormKRQ::criaLayout() {
     sair->setObjectName(QStringLiteral("SBSair"));
     sair->setDefaultAction(Acao(C::ActSair));
     hs->addWidget(sair);
-    v->addWidget(PanelSuperior);
+}
 
-    auto* meio = new QWidget(central);
-    auto* hm = disposicao<QHBoxLayout>(meio);
-    hm->setSpacing(0);
+// The left command panel: the vertical tool bars and the automatic-advance buttons.
+void TFormKRQ::criaPainelDeComandos(QWidget* meio) {
+    using C = tComandoKRQ;
     PanelComandosEsq = painel(meio, "PanelComandosEsq");
     PanelComandosEsq->setFixedWidth(50);
     auto* ve = new QVBoxLayout(PanelComandosEsq);
@@ -729,8 +744,11 @@ void TFormKRQ::criaLayout() {
     }
     ve->addWidget(PanelAutomove);
     ve->addStretch(1);
-    hm->addWidget(PanelComandosEsq);
+}
 
+// The three pages (grid, record sheets, report), the message line and the navigation and count row.
+void TFormKRQ::criaPaginas(QWidget* meio) {
+    using C = tComandoKRQ;
     PainelDesktop = painel(meio, "PainelDesktop");
     PainelDesktop->setAutoFillBackground(true);
     auto* vd = disposicao<QVBoxLayout>(PainelDesktop);
@@ -763,7 +781,7 @@ void TFormKRQ::criaLayout() {
     PageControlPrincipal->addTab(TabRelatorio, QStringLiteral(" Relatório com dados "));
     vd->addWidget(PageControlPrincipal, 1);
     registraParte(tParteKRQ::PageControlPrincipal, PageControlPrincipal);
-    PainelMensagens = rotulo(PainelDesktop, "PainelMensagens");
+    PainelMensagens = Rotulo(PainelDesktop, QString(), "PainelMensagens");
     vd->addWidget(PainelMensagens);
     PanelTabs = painel(PainelDesktop, "PanelTabs");
     auto* ht = new QHBoxLayout(PanelTabs);
@@ -778,9 +796,9 @@ void TFormKRQ::criaLayout() {
     registraParte(tParteKRQ::PanelNavegacao, PanelNavegacao);
     PanelInfoDados = painel(PanelTabs, "PanelInfoDados");
     auto* hi = disposicao<QHBoxLayout>(PanelInfoDados);
-    LQuantosRegistros = rotulo(PanelInfoDados, "LQuantosRegistros");
-    LContadorDeCampos = rotulo(PanelInfoDados, "LContadorDeCampos");
-    LQuantosCamposVisiveis = rotulo(PanelInfoDados, "LQuantosCamposVisiveis");
+    LQuantosRegistros = Rotulo(PanelInfoDados, QString(), "LQuantosRegistros");
+    LContadorDeCampos = Rotulo(PanelInfoDados, QString(), "LContadorDeCampos");
+    LQuantosCamposVisiveis = Rotulo(PanelInfoDados, QString(), "LQuantosCamposVisiveis");
     for (QLabel* l : {LQuantosRegistros, LContadorDeCampos, LQuantosCamposVisiveis}) hi->addWidget(l);
     ht->addWidget(PanelInfoDados);
     registraParte(tParteKRQ::PanelInfoDados, PanelInfoDados);
@@ -789,9 +807,9 @@ void TFormKRQ::criaLayout() {
     registraParte(tParteKRQ::PanelAutoLargGrid, PanelAutoLargGrid);
     ht->addWidget(PanelAutoLargGrid);
     vd->addWidget(PanelTabs);
-    hm->addWidget(PainelDesktop, 1);
-    v->addWidget(meio, 1);
+}
 
+void TFormKRQ::criaBarraDeEstado(QWidget* central) {
     StatusBar = new TStatusBar(central);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     for (int w : {300, 150, 47, 42, 42, 90, 20, 200}) StatusBar->AdicionaPainel(w);
@@ -806,8 +824,6 @@ void TFormKRQ::criaLayout() {
         c.setPen(Qt::blue);
         DesenhaTextoInteiro(c, r.adjusted(10, 1, -2, -1), b->TextoDoPainel(0), f);
     };
-    v->addWidget(StatusBar);
-    StatusBar->installEventFilter(this);
 }
 
 TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai)

@@ -456,6 +456,10 @@ private:
     void criaAcoes();
     void criaMenus();
     void criaLayout();
+    void criaBarraSuperior(QWidget* central);
+    void criaPainelDeComandos(QWidget* meio);
+    void criaPaginas(QWidget* meio);
+    void criaBarraDeEstado(QWidget* central);
     void aplicaEstado(const tEstadoDosItens& itens);
     // The widgets and menu entries of a part, as the window built them (none for a part it does not build).
     void registraParte(tParteKRQ parte, QObject* objeto);

@@ -50,10 +50,10 @@ void TFormKRQ::VerificaAreaDeTransferencia() {
 
 void TFormKRQ::ActCopiarExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && foco == AbaRelatorio->WPReport) {
+    if (AbaRelatorio && foco == AbaRelatorio->Controles().WPReport) {
         // The report's own copy; the notice at the editor's centre.
         AbaRelatorio->Copia();
-        QWidget* r = AbaRelatorio->WPReport;
+        QWidget* r = AbaRelatorio->Controles().WPReport;
         mostraCopiado(r->mapToGlobal(r->rect().center()), QStringLiteral("     Copiado!     \r\n"));
     } else if (auto* t = qobject_cast<QTextEdit*>(foco)) {
         t->copy();
@@ -72,7 +72,7 @@ void TFormKRQ::ActCopiarExecute() {
 
 void TFormKRQ::ActColarExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && foco == AbaRelatorio->WPReport) return AbaRelatorio->Cola();
+    if (AbaRelatorio && foco == AbaRelatorio->Controles().WPReport) return AbaRelatorio->Cola();
     if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->paste();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->paste();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->paste();
@@ -95,7 +95,7 @@ void TFormKRQ::ActColarExecute() {
 
 void TFormKRQ::ActCutExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && foco == AbaRelatorio->WPReport) return AbaRelatorio->Recorta();
+    if (AbaRelatorio && foco == AbaRelatorio->Controles().WPReport) return AbaRelatorio->Recorta();
     if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->cut();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->cut();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->cut();

@@ -174,7 +174,7 @@ void TFormKRQ::ligaFichasEEquacoes() {
     }
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this] { PageControlPrincipalChange(); });
     if (AbaRelatorio)
-        connect(AbaRelatorio->TabControlModoRelatorio, &QTabBar::currentChanged, this,
+        connect(AbaRelatorio->Controles().TabControlModoRelatorio, &QTabBar::currentChanged, this,
                 [this] { AjustaTextosDoModoRelatorio(); });
     connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] {
         if (PageControlPrincipal->currentIndex() == pgFichas && !mostrandoFichas_) MostraRegistroNasFichas();

@@ -113,7 +113,7 @@ void TFormKRQ::criaComandosDeRegistros() {
         if (PageControlPrincipal->currentIndex() != pgRelatorio)
             ActUpExecute();
         else if (AbaRelatorio)
-            AbaRelatorio->WPReport->moveCursor(QTextCursor::Start);
+            AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::Start);
     });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] {
         if (PageControlPrincipal->currentIndex() != pgRelatorio)
@@ -168,7 +168,7 @@ void TFormKRQ::ActHomeExecute() {
     if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
-        if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::Start);
+        if (AbaRelatorio) AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::Start);
         return;
     }
     if (!TabelaAberta()) return;
@@ -207,7 +207,7 @@ void TFormKRQ::ActEndExecute() {
     if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
-        if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
+        if (AbaRelatorio) AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::End);
         return;
     }
     if (!TabelaAberta()) return;
@@ -404,13 +404,13 @@ void TFormKRQ::RestauraCopiaDeSeguranca() {
     bool fechado = false;
     const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
     const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio, [&](TDLGRestauraBackup& d) {
-        d.LiberaBanco = [&](const QString& nome, const QString& arquivo) {
+        d.DefineLiberaBanco([&](const QString& nome, const QString& arquivo) {
             if (!fechado && RestauracaoAtingeOBanco(nome, arquivo, aberto, arquivoAberto)) {
                 ActFecharBandoDeDadosExecute();
                 fechado = true;
             }
             return true;
-        };
+        });
         d.RestauraBackupSelecionado();
     });
     if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);

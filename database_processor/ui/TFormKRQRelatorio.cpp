@@ -43,7 +43,7 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     RelatorioDeRegistros();
     AbaRelatorio = new TAbaDeRelatorio(*relatorioDeRegistros_, TabRelatorio);
     AbaRelatorio->setObjectName(QStringLiteral("AbaRelatorio"));
-    AbaRelatorio->PainelDeComandos = PanelComandosEsq;
+    AbaRelatorio->DefinePainelDeComandos(PanelComandosEsq);
     auto* v = new QVBoxLayout(TabRelatorio);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(AbaRelatorio);
@@ -52,15 +52,16 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     TAbaDeRelatorio* aba = AbaRelatorio;
     QAction* regua = Acao(C::ActReguaRelatorio);
     // The margin menu's show and hide keep the main menu's entry in step.
-    for (QAction* a : {aba->ActMostraReguaRelat, aba->ActOcultaReguaRelat, aba->ActReguaRelatorio})
+    for (QAction* a : {aba->Controles().ActMostraReguaRelat, aba->Controles().ActOcultaReguaRelat,
+                       aba->Controles().ActReguaRelatorio})
         connect(a, &QAction::triggered, this, [regua, aba] {
-            regua->setChecked(aba->ActReguaRelatorio->isChecked());
-            regua->setText(aba->ActReguaRelatorio->text());
-            regua->setToolTip(aba->ActReguaRelatorio->toolTip());
+            regua->setChecked(aba->Controles().ActReguaRelatorio->isChecked());
+            regua->setText(aba->Controles().ActReguaRelatorio->text());
+            regua->setToolTip(aba->Controles().ActReguaRelatorio->toolTip());
         });
-    regua->setChecked(aba->ActReguaRelatorio->isChecked());
-    regua->setText(aba->ActReguaRelatorio->text());
-    regua->setToolTip(aba->ActReguaRelatorio->toolTip());
+    regua->setChecked(aba->Controles().ActReguaRelatorio->isChecked());
+    regua->setText(aba->Controles().ActReguaRelatorio->text());
+    regua->setToolTip(aba->Controles().ActReguaRelatorio->toolTip());
     for (C c : comandosDeTexto) Acao(c)->setVisible(false);
     // On the report page the tool bar's find buttons run the text search.
     for (C c : comandosDeTexto) barraDeLocalizacao_->addAction(Acao(c));
@@ -69,9 +70,9 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     addAction(Acao(C::ActImprimir));
 
     // The report's context menu.
-    QMenu* menu = aba->PopMenuWPReport;
+    QMenu* menu = aba->Controles().PopMenuWPReport;
     menu->addAction(Acao(C::ActSelecionarTudo));
-    menu->addAction(aba->ActCopiarRelatorio);
+    menu->addAction(aba->Controles().ActCopiarRelatorio);
     menu->addAction(Acao(C::ActionConfiguraRelatorio));
     menu->addAction(Acao(C::ActConfiguraCabecalhoERodape));
     for (C c : comandosDeTexto) menu->addAction(Acao(c));
@@ -81,15 +82,15 @@ void TFormKRQ::CriaAbaDeRelatorio() {
         impressao->addAction(Acao(c));
     menu->addAction(Acao(C::ActExportaTabelaWord));
     menu->addAction(Acao(C::ActExportaFichasWord));
-    connect(aba->WPReport, &QWidget::customContextMenuRequested, this, [this] {
+    connect(aba->Controles().WPReport, &QWidget::customContextMenuRequested, this, [this] {
         // Only the Word export of the mode shown.
         Acao(tComandoKRQ::ActExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
         Acao(tComandoKRQ::ActExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
     });
 
     // The mode tab rewrites the report in the other style.
-    connect(aba->TabControlModoRelatorio, &QTabBar::currentChanged, this,
-            [this] { RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado; });
+    connect(aba->Controles().TabControlModoRelatorio, &QTabBar::currentChanged, this,
+            [this] { RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado(); });
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int pagina) {
         const bool relatorio = pagina == pgRelatorio;
         for (tComandoKRQ c : comandosDeTexto) Acao(c)->setVisible(relatorio);
@@ -100,15 +101,15 @@ void TFormKRQ::CriaAbaDeRelatorio() {
             RelatorioDeRegistros();
         }
         AbaRelatorio->DefinePaginaAtiva(relatorio && TabelaAberta());
-        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+        RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
     });
 }
 
 void TFormKRQ::LiberaAbaDeRelatorio() {
     if (PageControlPrincipal) disconnect(PageControlPrincipal, nullptr, this, nullptr);
     if (AbaRelatorio) {
-        disconnect(AbaRelatorio->TabControlModoRelatorio, nullptr, this, nullptr);
-        disconnect(AbaRelatorio->WPReport, nullptr, this, nullptr);
+        disconnect(AbaRelatorio->Controles().TabControlModoRelatorio, nullptr, this, nullptr);
+        disconnect(AbaRelatorio->Controles().WPReport, nullptr, this, nullptr);
     }
 }
 
@@ -119,33 +120,33 @@ void TFormKRQ::InvalidaRelatorio() {
     }
     RelatorioDeRegistros();
     AbaRelatorio->InvalidaRelatorio();
-    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
 void TFormKRQ::ActUpdaterelatorioExecute() {
     RelatorioDeRegistros();
     AbaRelatorio->Reescreve();
-    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
 void TFormKRQ::ActionConfiguraRelatorioExecute() {
     RelatorioDeRegistros();
     AbaRelatorio->ConfiguraRelatorio();
-    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
 void TFormKRQ::ActConfiguraCabecalhoERodapeExecute() {
     RelatorioDeRegistros();
     AbaRelatorio->ConfiguraCabecalhoERodape();
-    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
 void TFormKRQ::AtualizaRelatorio() {
     if (!AbaRelatorio) return;
     RelatorioDeRegistros();
-    AbaRelatorio->Pagina.GaranteRelatorio();
-    AbaRelatorio->WPReport->aplicaPagina();
-    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    AbaRelatorio->GaranteRelatorio();
+    AbaRelatorio->Controles().WPReport->aplicaPagina();
+    RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
     // Back to the page the number box shows, also after a failed writing; a box still holding a record's number
     // (the report page just shown) is no page.
     if (CaixaMostraPagina_) AbaRelatorio->VaiParaPagina(EditINumControle->text().remove(QLatin1Char('.')).toInt());
@@ -154,7 +155,7 @@ void TFormKRQ::AtualizaRelatorio() {
 void TFormKRQ::AtualizaPaginaDoRelatorio() {
     if (!AbaRelatorio) return;
     // A command elsewhere in the window marked the report stale by its flag alone.
-    if (!RelatorioAtualizado && AbaRelatorio->Pagina.RelatorioAtualizado) InvalidaRelatorio();
+    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
     CaixaMostraPagina_ = false;
     if (PageControlPrincipal->currentIndex() != pgRelatorio || !TabelaAberta()) return;
     // The number box shows the page of the insertion point while the user is not typing in it.
@@ -171,7 +172,7 @@ void TFormKRQ::AtualizaPaginaDoRelatorio() {
 void TFormKRQ::MostraRelatorio(int Modo) {
     PageControlPrincipal->setCurrentWidget(TabRelatorio);
     AbaRelatorio->DefineModo(Modo);
-    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
 void TFormKRQ::ActImprimeRelatorioExecute() {
@@ -191,17 +192,17 @@ void TFormKRQ::ActImprimirExecute() {
 
 void TFormKRQ::ActLocalizaTextoExecute() {
     if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
-    if (!DlgLocalizaTexto()->LocalizaNoDocumento(AbaRelatorio->WPReport)) AvisaTextoNaoEncontrado(true);
+    if (!DlgLocalizaTexto()->LocalizaNoDocumento(AbaRelatorio->Controles().WPReport)) AvisaTextoNaoEncontrado(true);
 }
 
 void TFormKRQ::ActLocalizaTextoAdianteExecute() {
     if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
-    if (!DlgLocalizaTexto()->LocalizaAdiante(AbaRelatorio->WPReport)) AvisaTextoNaoEncontrado(false);
+    if (!DlgLocalizaTexto()->LocalizaAdiante(AbaRelatorio->Controles().WPReport)) AvisaTextoNaoEncontrado(false);
 }
 
 void TFormKRQ::ActLocalizaTextoAnteriorExecute() {
     if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
-    if (!DlgLocalizaTexto()->LocalizaAnterior(AbaRelatorio->WPReport)) AvisaTextoNaoEncontrado(false);
+    if (!DlgLocalizaTexto()->LocalizaAnterior(AbaRelatorio->Controles().WPReport)) AvisaTextoNaoEncontrado(false);
 }
 
 void TFormKRQ::ActLocalizarNoRelatorio() {
@@ -225,7 +226,7 @@ void TFormKRQ::AvisaTextoNaoEncontrado(bool PrimeiraBusca) {
 void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
     if (!AbaRelatorio) return;
     e.ModoRelatorio = AbaRelatorio->Modo();
-    const EditorRico* editor = AbaRelatorio->WPReport;
+    const EditorRico* editor = AbaRelatorio->Controles().WPReport;
     e.SelecaoNoRelatorio = editor->textCursor().hasSelection();
     e.RelatorioPodeDesfazer = editor->document()->isUndoAvailable();
     e.RelatorioPodeRefazer = editor->document()->isRedoAvailable();

@@ -13,15 +13,8 @@ class QListWidget;
 class QToolButton;
 class QPushButton;
 
-class TDlgOrdenabancoDeDados : public QDialog {
-    Q_OBJECT
-public:
-    TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados,
-                           QWidget* pai = nullptr);
-
-    TCriteriosDeOrdenacaoDados& Dados() { return dados_; }
-    void AtualizaBotoes();
-
+// The sort dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaOrdenacao {
     QLabel* LabelMessage = nullptr;
     QComboBox* CBCamposExistentes = nullptr;
     QToolButton *SBOrdenaCrescente = nullptr, *SBOrdenaDecrescente = nullptr, *SBRemoveOrdenacao = nullptr;
@@ -29,6 +22,18 @@ public:
     QPushButton *SBConfirmar = nullptr, *SBCancelar = nullptr;
     QAction *ActOrdenar = nullptr, *ActCancelar = nullptr, *ActOrdenaCrescente = nullptr,
             *ActOrdenaDerescente = nullptr, *ActRemoveOrdenacao = nullptr;
+};
+
+class TDlgOrdenabancoDeDados : public QDialog, private TControlesDaOrdenacao {
+    Q_OBJECT
+public:
+    TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados,
+                           QWidget* pai = nullptr);
+    const TControlesDaOrdenacao& Controles() const { return *this; }
+
+    TCriteriosDeOrdenacaoDados& Dados() { return dados_; }
+    void AtualizaBotoes();
+
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -14,7 +14,23 @@ class QPushButton;
 class QStatusBar;
 class TRelatorioDeRegistros;
 
-class TFormImprimeItem : public QDialog {
+// The print window's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDaImpressao {
+    QGroupBox* GBOpcoesImpressaoItem = nullptr;
+    QCheckBox* CBIncluirTitulo = nullptr;
+    QCheckBox* CBIncluirCabecalho = nullptr;
+    QCheckBox* CBIncluirRodape = nullptr;
+    QPushButton* BtnConfigRelatorio = nullptr;
+    QLineEdit* EditZoom = nullptr;
+    EditorRico* WPItem = nullptr;
+    QPushButton* BtnExporta = nullptr;
+    QPushButton* SBImprime = nullptr;
+    QPushButton* SBCancelar = nullptr;
+    QStatusBar* BarraDeStatus = nullptr;
+    QLabel* PainelPagina = nullptr;
+};
+
+class TFormImprimeItem : public QDialog, private TControlesDaImpressao {
     Q_OBJECT
 public:
     enum TModo : int {
@@ -24,6 +40,7 @@ public:
     };
     TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, bool EmBranco, QWidget* pai = nullptr);
     ~TFormImprimeItem() override;
+    const TControlesDaImpressao& Controles() const { return *this; }
 
     int Modo() const { return modo_; }
     bool EmBranco() const { return emBranco_; }
@@ -38,18 +55,6 @@ public:
     // The preview saved under a name the user chooses, as Word, RTF or plain text.
     void ExportaItem();
 
-    QGroupBox* GBOpcoesImpressaoItem;
-    QCheckBox* CBIncluirTitulo;
-    QCheckBox* CBIncluirCabecalho;
-    QCheckBox* CBIncluirRodape;
-    QPushButton* BtnConfigRelatorio;
-    QLineEdit* EditZoom;
-    EditorRico* WPItem;
-    QPushButton* BtnExporta;
-    QPushButton* SBImprime;
-    QPushButton* SBCancelar;
-    QStatusBar* BarraDeStatus;
-    QLabel* PainelPagina;
 
 private:
     void configuraRelatorio();

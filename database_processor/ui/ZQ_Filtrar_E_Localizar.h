@@ -17,10 +17,28 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-class TDlgFiltraLocalizaRegistros : public QDialog {
+// The filter-and-locate dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDoFiltro {
+    QListWidget* LBCampos = nullptr;
+    QPlainTextEdit* MemoSql = nullptr;
+    QToolButton *BtnIgual = nullptr, *BtnDiferente = nullptr, *BtnMaior = nullptr, *BtnMenor = nullptr,
+                *BtnMaiorIgual = nullptr, *BtnMenorIgual = nullptr, *BtnUsaVariavel = nullptr, *BtnE = nullptr,
+                *BtnOu = nullptr;
+    QCheckBox* CbUpperCase = nullptr;
+    QGroupBox *GrupoCampos = nullptr, *GrupoFiltro = nullptr, *GrupoOpcoes = nullptr, *GrupoEspeciais = nullptr;
+    QRadioButton *RBAplicarNaSelecaoAtual = nullptr, *RBAplicarATodoBancoDeDados = nullptr,
+                 *RBAdicionarASelecaoAtual = nullptr;
+    QCheckBox *CBSelecionarTudo = nullptr, *CBInverter = nullptr;
+    QLabel *PanelTodosRegistros = nullptr, *PanelInverteReg = nullptr;
+    QPushButton *BtnFiltrar = nullptr, *BtnLocalizar = nullptr, *SBCancelar = nullptr;
+    QAction *ActConfirma = nullptr, *ActCancela = nullptr;
+};
+
+class TDlgFiltraLocalizaRegistros : public QDialog, private TControlesDoFiltro {
     Q_OBJECT
 public:
     explicit TDlgFiltraLocalizaRegistros(QWidget* pai = nullptr);
+    const TControlesDoFiltro& Controles() const { return *this; }
 
     // -2 cancelled, -1 nothing found, otherwise the REG_NUM found.
     int Localiza(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes);
@@ -35,19 +53,6 @@ public:
     void AcrescentaAoFiltro(const QString& texto);
     void AtualizaControles();
 
-    QListWidget* LBCampos = nullptr;
-    QPlainTextEdit* MemoSql = nullptr;
-    QToolButton *BtnIgual = nullptr, *BtnDiferente = nullptr, *BtnMaior = nullptr, *BtnMenor = nullptr,
-                *BtnMaiorIgual = nullptr, *BtnMenorIgual = nullptr, *BtnUsaVariavel = nullptr, *BtnE = nullptr,
-                *BtnOu = nullptr;
-    QCheckBox* CbUpperCase = nullptr;
-    QGroupBox *GrupoCampos = nullptr, *GrupoFiltro = nullptr, *GrupoOpcoes = nullptr, *GrupoEspeciais = nullptr;
-    QRadioButton *RBAplicarNaSelecaoAtual = nullptr, *RBAplicarATodoBancoDeDados = nullptr,
-                 *RBAdicionarASelecaoAtual = nullptr;
-    QCheckBox *CBSelecionarTudo = nullptr, *CBInverter = nullptr;
-    QLabel *PanelTodosRegistros = nullptr, *PanelInverteReg = nullptr;
-    QPushButton *BtnFiltrar = nullptr, *BtnLocalizar = nullptr, *SBCancelar = nullptr;
-    QAction *ActConfirma = nullptr, *ActCancela = nullptr;
 
     void ActConfirmaExecute();
 

@@ -140,7 +140,7 @@ void TFSelecionaCamposVisiveis::ContaVisiveis() {
 int SelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, std::vector<bool>& visiveis,
                             TVisibilidadeDosCampos& visibilidade, QWidget* pai) {
     TFSelecionaCamposVisiveis d(nomes, titulos, visiveis, pai);
-    d.TabelaCampos->setFocus();
+    d.Controles().TabelaCampos->setFocus();
     const int r = ExecutaModal(d);
     if (r != 1) return 2;
     d.Dados().Aplica(nomes, visiveis, visibilidade);

@@ -11,21 +11,26 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TFSelecionaCamposVisiveis : public QDialog {
-    Q_OBJECT
-public:
-    TFSelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, const std::vector<bool>& visiveis,
-                              QWidget* pai = nullptr);
-
-    TCamposVisiveisDados& Dados() { return dados_; }
-    void Atualiza();
-    void ContaVisiveis();
-
+// The visible-fields dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
+struct TControlesDosCamposVisiveis {
     QTableWidget* TabelaCampos = nullptr;
     QLabel *LabelNumCampos = nullptr, *LabelCamposVisiveis = nullptr;
     QFrame* PanelAguarde = nullptr;
     QAction *ActConfirma = nullptr, *ActCancela = nullptr, *ActOcultaTodos = nullptr, *ActMostraTodos = nullptr;
     QPushButton *BtnConfirma = nullptr, *BtnCancela = nullptr, *BtnOcultaTodos = nullptr, *BtnMostraTodos = nullptr;
+};
+
+class TFSelecionaCamposVisiveis : public QDialog, private TControlesDosCamposVisiveis {
+    Q_OBJECT
+public:
+    TFSelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, const std::vector<bool>& visiveis,
+                              QWidget* pai = nullptr);
+    const TControlesDosCamposVisiveis& Controles() const { return *this; }
+
+    TCamposVisiveisDados& Dados() { return dados_; }
+    void Atualiza();
+    void ContaVisiveis();
+
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -75,8 +75,8 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
     TMemIniFile configuracao(temporaria.filePath(QStringLiteral("ficha-host.cnf")));
     TEstrutBancoDeDados e(registro, pasta);
     TDlgSelecionarBancoDeDados selecao(e, configuracao, 2);
-    for (QAction* a :
-         {selecao.ActAbreBD, selecao.ActCriaNovoBancoDeDados, selecao.ActRepararBancoDeDados, selecao.ActApagarBD})
+    for (QAction* a : {selecao.Controles().ActAbreBD, selecao.Controles().ActCriaNovoBancoDeDados,
+                       selecao.Controles().ActRepararBancoDeDados, selecao.Controles().ActApagarBD})
         selecao.MostraAcao(a, true);
     const int r = ExecutaModal(selecao);
     escreve("selecao", QString::number(r) + QLatin1Char('|') + selecao.BancoEscolhido());

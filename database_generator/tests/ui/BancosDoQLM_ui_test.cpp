@@ -83,14 +83,15 @@ struct BancosDoQLM : ::testing::Test {
         QString erro;
         auto campo = LeLinhaDaListaDeCampos(linha, &erro);
         EXPECT_TRUE(campo) << erro.toStdString();
-        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->PMenuDeskTop, miNoFim, &erro);
+        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->Controles().PMenuDeskTop,
+                                   miNoFim, &erro);
     }
     // The new-database dialog answered by typing a name and clicking "Criar novo banco de dados" until it closes.
     std::function<void(QDialog&)> criaComNome(const QString& nome, const QString& comentario = {}) {
         return RoteiroDe<TFormCriarNovobancoDeDados>([nome, comentario](TFormCriarNovobancoDeDados& f) {
-            f.EditNome->setText(nome);
-            if (!comentario.isNull()) f.MemoComentarios->setPlainText(comentario);
-            for (int i = 0; i < 5 && f.isVisible(); ++i) clique::Clica(f.BtnCriar);
+            f.Controles().EditNome->setText(nome);
+            if (!comentario.isNull()) f.Controles().MemoComentarios->setPlainText(comentario);
+            for (int i = 0; i < 5 && f.isVisible(); ++i) clique::Clica(f.Controles().BtnCriar);
         });
     }
     // A database made through the window with an integer, a text and a memo field and three records, saved and
@@ -252,9 +253,9 @@ TEST_F(BancosDoQLM, ComentarioFicaAoEscolherOutroNome) {
     QString comentarioVisto;
     gravador.Roteiros << criaComNome(QStringLiteral("casas"), QStringLiteral("lotes da zona norte"))
                       << RoteiroDe<TFormCriarNovobancoDeDados>([&](TFormCriarNovobancoDeDados& f) {
-                             comentarioVisto = f.MemoComentarios->toPlainText();
-                             f.EditNome->setText(QStringLiteral("Lotes"));
-                             clique::Clica(f.BtnCriar);
+                             comentarioVisto = f.Controles().MemoComentarios->toPlainText();
+                             f.Controles().EditNome->setText(QStringLiteral("Lotes"));
+                             clique::Clica(f.Controles().BtnCriar);
                          });
     gravador.Respostas = {mrYes};
     ASSERT_TRUE(janela->NovoBancoDeDados());
@@ -286,14 +287,14 @@ TEST_F(BancosDoQLM, NomesRecusadosDizemPorque) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        d.EditNome->setText(QString::fromUtf8(c.nome));
-        EXPECT_EQ(d.BtnCriar->isEnabled(), !*c.aviso);
-        EXPECT_EQ(d.LabelAviso->isVisibleTo(&d), bool(*c.aviso));
+        d.Controles().EditNome->setText(QString::fromUtf8(c.nome));
+        EXPECT_EQ(d.Controles().BtnCriar->isEnabled(), !*c.aviso);
+        EXPECT_EQ(d.Controles().LabelAviso->isVisibleTo(&d), bool(*c.aviso));
         if (*c.aviso) {
-            EXPECT_EQ(d.LabelAviso->text(), QString::fromUtf8(c.aviso));
+            EXPECT_EQ(d.Controles().LabelAviso->text(), QString::fromUtf8(c.aviso));
         }
         // A click on the disabled button creates nothing.
-        clique::Clica(d.BtnCriar);
+        clique::Clica(d.Controles().BtnCriar);
         EXPECT_EQ(d.isVisible(), bool(*c.aviso));
         d.show();
     }
@@ -313,7 +314,7 @@ TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
     EXPECT_FALSE(janela->BancoAberto);
     bool clicado = false;
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
-        QListWidget* recentes = d.ListBoxRecentes;
+        QListWidget* recentes = d.Controles().ListBoxRecentes;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         const QList<QListWidgetItem*> itens = recentes->findItems(QStringLiteral("Casas"), Qt::MatchExactly);
         ASSERT_EQ(itens.size(), 1);

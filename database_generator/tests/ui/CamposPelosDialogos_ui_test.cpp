@@ -44,13 +44,13 @@ struct Dono : IDonoDosPaineis {
 // Confirms whatever name the dialog proposes, or types one first.
 template <class D> std::function<void(QDialog&)> confirma(const QString& nome = {}, std::function<void(D&)> mais = {}) {
     return RoteiroDe<D>([nome, mais](D& d) {
-        if (!nome.isNull()) d.EditNomeCampo->setText(nome);
+        if (!nome.isNull()) d.Controles().EditNomeCampo->setText(nome);
         if (mais) mais(d);
-        d.ActConfirmar->trigger();
+        d.Controles().ActConfirmar->trigger();
     });
 }
 template <class D> std::function<void(QDialog&)> cancela() {
-    return RoteiroDe<D>([](D& d) { d.ActCancelar->trigger(); });
+    return RoteiroDe<D>([](D& d) { d.Controles().ActCancelar->trigger(); });
 }
 
 struct CamposPelosDialogos : ::testing::Test {
@@ -81,7 +81,7 @@ struct CamposPelosDialogos : ::testing::Test {
     }
     TPainelEquacao* equacao(const QString& nome, const QString& texto) {
         gravador.Roteiros << confirma<TDlgEditaEquacao>(
-            nome, [texto](TDlgEditaEquacao& d) { d.EdtEquacao->setPlainText(texto); });
+            nome, [texto](TDlgEditaEquacao& d) { d.Controles().EdtEquacao->setPlainText(texto); });
         return qobject_cast<TPainelEquacao*>(sup.IncluiCampoEquacao(miNoFim));
     }
     TMensagemDoPainel pedido(TPainel* p, int numero) {
@@ -102,9 +102,9 @@ TEST_F(CamposPelosDialogos, NomesPropostosEmSequencia) {
     sup.EditaCampoSimples(m);
     // The new-field dialog hides "Aspecto do campo" and proposes the freed name, all selected.
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
-        EXPECT_FALSE(d.BtnAspecto->isVisible());
-        EXPECT_EQ(d.EditNomeCampo->selectedText(), "Info valor 2");
-        d.ActCancelar->trigger();
+        EXPECT_FALSE(d.Controles().BtnAspecto->isVisible());
+        EXPECT_EQ(d.Controles().EditNomeCampo->selectedText(), "Info valor 2");
+        d.Controles().ActCancelar->trigger();
     });
     EXPECT_EQ(sup.IncluiCampoSimples(tpInteiro, miNoFim), nullptr);
     EXPECT_EQ(titulos(), QStringList({"Info valor 1", "Preço", "Info valor 3"}));
@@ -135,9 +135,9 @@ TEST_F(CamposPelosDialogos, EdicaoComNomeTomadoAvisaMesmoCancelada) {
     TMensagemDoPainel m = pedido(b, msgEditaCampo);
     gravador.Roteiros << confirma<TDialogEntraDadosInput>("a")
                       << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
-                             EXPECT_TRUE(d.BtnAspecto->isVisible());
-                             d.EditNomeCampo->setText("A ");
-                             d.ActCancelar->trigger();
+                             EXPECT_TRUE(d.Controles().BtnAspecto->isVisible());
+                             d.Controles().EditNomeCampo->setText("A ");
+                             d.Controles().ActCancelar->trigger();
                          });
     sup.EditaCampoSimples(m);
     EXPECT_EQ(gravador.Mensagens.size(), 2);
@@ -168,7 +168,7 @@ TEST_F(CamposPelosDialogos, EquacoesSeguemOCampoRenomeado) {
 
 TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
     gravador.Roteiros << confirma<TDialogMultiplosCampos>(
-        "G", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("a\nb"); });
+        "G", [](TDialogMultiplosCampos& d) { d.Controles().MemoOpcoes->setPlainText("a\nb"); });
     TPainel* g = sup.IncluiGrupo(tpGrupoInteiro, miNoFim);
     ASSERT_NE(g, nullptr);
     const QString s = SeparadorDeItem;
@@ -179,10 +179,10 @@ TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
     // does not.
     TMensagemDoPainel m = pedido(g, msgEditaGrupo);
     gravador.Roteiros << confirma<TDialogMultiplosCampos>("H", [](TDialogMultiplosCampos& d) {
-        d.MemoOpcoes->setPlainText("a\nc");
+        d.Controles().MemoOpcoes->setPlainText("a\nc");
     }) << RoteiroDe<TFNewField>([](TFNewField& d) {
-        d.CBCamposSobrando->setCurrentIndex(1);
-        d.ActionConfirma->trigger();
+        d.Controles().CBCamposSobrando->setCurrentIndex(1);
+        d.Controles().ActionConfirma->trigger();
     });
     sup.EditaGrupo(m);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
@@ -192,7 +192,7 @@ TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
     // The item gone: both equations marked, and the several-panel message.
     gravador.Respostas = {mrOk};
     gravador.Roteiros << confirma<TDialogMultiplosCampos>(
-        "H", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("a\nd"); });
+        "H", [](TDialogMultiplosCampos& d) { d.Controles().MemoOpcoes->setPlainText("a\nd"); });
     sup.EditaGrupo(m);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Há equações com variáveis não identificadas");
@@ -203,7 +203,7 @@ TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
     TPainelEquacao* e3 = equacao("E3", "[H" + s + "d]");
     gravador.Respostas = {mrCancel};
     gravador.Roteiros << confirma<TDialogMultiplosCampos>(
-        "H", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("a"); });
+        "H", [](TDialogMultiplosCampos& d) { d.Controles().MemoOpcoes->setPlainText("a"); });
     sup.EditaGrupo(m);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(e3->Equacao(), "[H" + s + "d]");
@@ -217,7 +217,7 @@ TEST_F(CamposPelosDialogos, NovaAlturaEmpurraOsPaineisDeBaixo) {
     const int folga = depois->y() - (memo->y() + memo->height());
     TMensagemDoPainel m = pedido(memo, msgEditaCampo);
     gravador.Roteiros << confirma<TDialogEntraDadosInput>(
-        {}, [](TDialogEntraDadosInput& d) { d.EdtNumDecimais_NumLinhasMemo->setValue(6); });
+        {}, [](TDialogEntraDadosInput& d) { d.Controles().EdtNumDecimais_NumLinhasMemo->setValue(6); });
     const int antes = memo->height();
     sup.EditaCampo(m);
     EXPECT_GT(memo->height(), antes);
@@ -228,9 +228,9 @@ TEST_F(CamposPelosDialogos, NovaAlturaEmpurraOsPaineisDeBaixo) {
 
 TEST_F(CamposPelosDialogos, ComentarioSemVerificacaoDeNome) {
     gravador.Roteiros << RoteiroDe<TDlgEntraComentarios>([](TDlgEntraComentarios& d) {
-        EXPECT_FALSE(d.BtnAspecto->isVisible());
-        d.EdtTextoDoComentario->setPlainText("Info valor 1");
-        d.ActConfirmar->trigger();
+        EXPECT_FALSE(d.Controles().BtnAspecto->isVisible());
+        d.Controles().EdtTextoDoComentario->setPlainText("Info valor 1");
+        d.Controles().ActConfirmar->trigger();
     });
     auto* c = qobject_cast<TPainelComentario*>(sup.IncluiComentario(miNoInicio));
     ASSERT_NE(c, nullptr);
@@ -247,10 +247,10 @@ TEST_F(CamposPelosDialogos, ListasDeVariaveisEDatas) {
     gravador.Roteiros << confirma<TDialogEntraDadosInput>("Rua");
     sup.IncluiCampoSimples(tpTexto, miNoFim);
     gravador.Roteiros << confirma<TDialogMultiplosCampos>(
-        "Datas", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("Início\nFim"); });
+        "Datas", [](TDialogMultiplosCampos& d) { d.Controles().MemoOpcoes->setPlainText("Início\nFim"); });
     sup.IncluiGrupo(tpGrupoData, miNoFim);
     gravador.Roteiros << confirma<TDialogMultiplosCampos>(
-        "Marcas", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("x"); });
+        "Marcas", [](TDialogMultiplosCampos& d) { d.Controles().MemoOpcoes->setPlainText("x"); });
     TPainel* marcas = sup.IncluiGrupo(tpGrupoSelecao, miNoFim);
     const QString s = SeparadorDeItem;
     auto textos = [](const QList<TVariavelDaTela>& l) {

@@ -44,7 +44,7 @@ struct ComandosDeCampoQLM : ::testing::Test {
         janela = std::make_unique<TFormQLM>(a, contexto);
         gravador.Roteiros = {[](QDialog& d) {
             auto& f = static_cast<TFormCriarNovobancoDeDados&>(d);
-            f.EditNome->setText(QStringLiteral("Casas"));
+            f.Controles().EditNome->setText(QStringLiteral("Casas"));
             f.Cria();
         }};
         ASSERT_TRUE(janela->NovoBancoDeDados());
@@ -55,8 +55,8 @@ struct ComandosDeCampoQLM : ::testing::Test {
     }
     void inclui(tComandoQLM acao, const QString& nome) {
         gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([nome](TDialogEntraDadosInput& d) {
-            d.EditNomeCampo->setText(nome);
-            d.ActConfirmar->trigger();
+            d.Controles().EditNomeCampo->setText(nome);
+            d.Controles().ActConfirmar->trigger();
         });
         janela->AtualizaComandos();
         ASSERT_TRUE(janela->Acao(acao)->isEnabled());
@@ -82,9 +82,9 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
     janela->AtualizaComandos();
     ASSERT_TRUE(janela->Acao(tComandoQLM::ActModificaCampo)->isEnabled());
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
-        EXPECT_EQ(d.EditNomeCampo->text(), "Rua");
-        d.EditNomeCampo->setText("Logradouro");
-        d.ActConfirmar->trigger();
+        EXPECT_EQ(d.Controles().EditNomeCampo->text(), "Rua");
+        d.Controles().EditNomeCampo->setText("Logradouro");
+        d.Controles().ActConfirmar->trigger();
     });
     janela->Acao(tComandoQLM::ActModificaCampo)->trigger();
     EXPECT_EQ(rua->Titulo->text(), "Logradouro");
@@ -96,8 +96,8 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([&](TFormLayOutCampos& d) {
         aberto = true;
         EXPECT_EQ(d.Painel, quartos);
-        d.EdtMargens[mgEsquerda]->setValue(30);
-        d.BtnAplicarEmTodos->click();
+        d.Controles().EdtMargens[mgEsquerda]->setValue(30);
+        d.Controles().BtnAplicarEmTodos->click();
     });
     PedeAspectoDoCampo(janela.get());
     EXPECT_TRUE(aberto);
@@ -116,7 +116,7 @@ TEST_F(ComandosDeCampoQLM, PaineisSeguemARegua) {
     janela->show();
     inclui(tComandoQLM::ActIncluiCampoInteiro, "Quartos");
     TPainel* quartos = janela->Superficie().PainelNaOrdem(0);
-    QHeaderView* regua = janela->HRegua;
+    QHeaderView* regua = janela->Controles().HRegua;
     EXPECT_EQ(quartos->x(), regua->sectionSize(0));
     EXPECT_EQ(quartos->width(), regua->sectionSize(1));
 

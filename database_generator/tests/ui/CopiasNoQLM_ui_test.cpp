@@ -54,7 +54,7 @@ struct CopiasNoQLM : ::testing::Test {
         // "Casas", new and open on the surface.
         gravador.Roteiros = {[](QDialog& d) {
             auto& f = static_cast<TFormCriarNovobancoDeDados&>(d);
-            f.EditNome->setText(QStringLiteral("Casas"));
+            f.Controles().EditNome->setText(QStringLiteral("Casas"));
             f.Cria();
         }};
         ASSERT_TRUE(janela->NovoBancoDeDados());
@@ -72,8 +72,8 @@ TEST_F(CopiasNoQLM, BackupDeixaOBancoAberto) {
     bool abertoNoDialogo = false;
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
         abertoNoDialogo = janela->BancoAberto;
-        clicaNaLinha(*d.LBancosdeDados, QStringLiteral("Casas"));
-        QTest::mouseClick(d.BtnGravar, Qt::LeftButton);
+        clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Casas"));
+        QTest::mouseClick(d.Controles().BtnGravar, Qt::LeftButton);
     });
     janela->ActGravarBackupExecute();
     EXPECT_TRUE(abertoNoDialogo);
@@ -92,8 +92,8 @@ TEST_F(CopiasNoQLM, RestauracaoReabreOBanco) {
     bool abertoAoEscolher = false;
     gravador.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
         abertoAoEscolher = janela->BancoAberto;
-        clicaNaLinha(*d.LBancosdeDados, QStringLiteral("Casas"));
-        QTest::mouseClick(d.BtnRestaurar, Qt::LeftButton);
+        clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Casas"));
+        QTest::mouseClick(d.Controles().BtnRestaurar, Qt::LeftButton);
     });
     janela->ActRestaurarBackupExecute();
     EXPECT_TRUE(abertoAoEscolher);

@@ -87,25 +87,25 @@ TEST_F(DialogosDosCampos, CampoSimplesPreparadoPorTipo) {
     TDialogEntraDadosInput d(&dono);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
-        d.EditNomeCampo->setText("resto");
-        d.RBData[2]->setChecked(true);
+        d.Controles().EditNomeCampo->setText("resto");
+        d.Controles().RBData[2]->setChecked(true);
         d.PreparaParaTipo(c.tipo);
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.titulo));
-        EXPECT_EQ(d.CBPontosMilhar->isVisibleTo(&d), c.milhar);
-        EXPECT_EQ(d.CBPontosMilhar->isChecked(), c.marcado);
-        EXPECT_EQ(d.EdtTamanhoMaximo->isVisibleTo(&d), c.tamanho);
-        EXPECT_EQ(d.EdtNumDecimais_NumLinhasMemo->isVisibleTo(&d), c.spin);
+        EXPECT_EQ(d.Controles().CBPontosMilhar->isVisibleTo(&d), c.milhar);
+        EXPECT_EQ(d.Controles().CBPontosMilhar->isChecked(), c.marcado);
+        EXPECT_EQ(d.Controles().EdtTamanhoMaximo->isVisibleTo(&d), c.tamanho);
+        EXPECT_EQ(d.Controles().EdtNumDecimais_NumLinhasMemo->isVisibleTo(&d), c.spin);
         if (c.spin) {
-            EXPECT_EQ(d.EdtNumDecimais_NumLinhasMemo->value(), c.valorSpin);
-            EXPECT_EQ(d.LNDecimais_NLinhasMemo->text(), QString::fromUtf8(c.rotuloSpin));
+            EXPECT_EQ(d.Controles().EdtNumDecimais_NumLinhasMemo->value(), c.valorSpin);
+            EXPECT_EQ(d.Controles().LNDecimais_NLinhasMemo->text(), QString::fromUtf8(c.rotuloSpin));
         }
         if (c.tamanho) {
-            EXPECT_EQ(d.EdtTamanhoMaximo->text(), "50");
+            EXPECT_EQ(d.Controles().EdtTamanhoMaximo->text(), "50");
         }
-        EXPECT_EQ(d.GBApresentacaoData->isVisibleTo(&d), c.data);
-        EXPECT_TRUE(d.RBData[0]->isChecked());
-        EXPECT_TRUE(d.EditNomeCampo->text().isEmpty());
-        EXPECT_FALSE(d.ActConfirmar->isEnabled());
+        EXPECT_EQ(d.Controles().GBApresentacaoData->isVisibleTo(&d), c.data);
+        EXPECT_TRUE(d.Controles().RBData[0]->isChecked());
+        EXPECT_TRUE(d.Controles().EditNomeCampo->text().isEmpty());
+        EXPECT_FALSE(d.Controles().ActConfirmar->isEnabled());
     }
 }
 
@@ -116,21 +116,21 @@ TEST_F(DialogosDosCampos, CampoSimplesGravaELeDeVolta) {
         SCOPED_TRACE(tipoData);
         auto* p = painel<TPainelEditData>(tpData);
         d.PreparaParaTipo(tpData);
-        d.EditNomeCampo->setText("Vistoria");
-        d.RBData[tipoData]->setChecked(true);
+        d.Controles().EditNomeCampo->setText("Vistoria");
+        d.Controles().RBData[tipoData]->setChecked(true);
         d.GravaNoPainel(p);
         EXPECT_EQ(p->TipoData, tipoData);
         d.PreparaParaTipo(tpData);
         d.LeDoPainel(p);
-        EXPECT_TRUE(d.RBData[tipoData]->isChecked());
-        EXPECT_EQ(d.EditNomeCampo->text(), "Vistoria");
+        EXPECT_TRUE(d.Controles().RBData[tipoData]->isChecked());
+        EXPECT_EQ(d.Controles().EditNomeCampo->text(), "Vistoria");
     }
     auto* real = painel<TPainelEditReal>(tpReal);
     d.PreparaParaTipo(tpReal);
-    d.EditNomeCampo->setText("Área");
-    d.EditComentarioDoCampo->setText("em m²");
-    d.CBPontosMilhar->setChecked(false);
-    d.EdtNumDecimais_NumLinhasMemo->setValue(5);
+    d.Controles().EditNomeCampo->setText("Área");
+    d.Controles().EditComentarioDoCampo->setText("em m²");
+    d.Controles().CBPontosMilhar->setChecked(false);
+    d.Controles().EdtNumDecimais_NumLinhasMemo->setValue(5);
     d.GravaNoPainel(real);
     EXPECT_EQ(real->Titulo->text(), "Área");
     EXPECT_EQ(real->Hint, "em m²");
@@ -138,25 +138,25 @@ TEST_F(DialogosDosCampos, CampoSimplesGravaELeDeVolta) {
     EXPECT_FALSE(UsaPontosMilhar(real));
     d.PreparaParaTipo(tpReal);
     d.LeDoPainel(real);
-    EXPECT_EQ(d.EdtNumDecimais_NumLinhasMemo->value(), 5);
-    EXPECT_FALSE(d.CBPontosMilhar->isChecked());
+    EXPECT_EQ(d.Controles().EdtNumDecimais_NumLinhasMemo->value(), 5);
+    EXPECT_FALSE(d.Controles().CBPontosMilhar->isChecked());
 
     auto* memo = painel<TPainelMemo>(tpMemo);
     d.PreparaParaTipo(tpMemo);
-    d.EditNomeCampo->setText("Notas");
-    d.EdtNumDecimais_NumLinhasMemo->setValue(0);
+    d.Controles().EditNomeCampo->setText("Notas");
+    d.Controles().EdtNumDecimais_NumLinhasMemo->setValue(0);
     d.GravaNoPainel(memo);
     EXPECT_EQ(memo->NumLinhasTela, 0);
 
     auto* texto = painel<TPainelEdit>(tpTexto);
     d.PreparaParaTipo(tpTexto);
-    d.EditNomeCampo->setText("Rua");
-    d.EdtTamanhoMaximo->setText("120");
+    d.Controles().EditNomeCampo->setText("Rua");
+    d.Controles().EdtTamanhoMaximo->setText("120");
     d.GravaNoPainel(texto);
     EXPECT_EQ(texto->Entrada->TamanhoMaximo(), 120);
     d.PreparaParaTipo(tpTexto);
     d.LeDoPainel(texto);
-    EXPECT_EQ(d.EdtTamanhoMaximo->text(), "120");
+    EXPECT_EQ(d.Controles().EdtTamanhoMaximo->text(), "120");
 }
 
 TEST_F(DialogosDosCampos, CampoSimplesConfirmacao) {
@@ -170,21 +170,21 @@ TEST_F(DialogosDosCampos, CampoSimplesConfirmacao) {
                  {"Rua", "0", false}, {"Rua", "255", true}, {"Rua", "256", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.nome) + "/" + c.tamanho);
-        d.EditNomeCampo->setText(c.nome);
-        d.EdtTamanhoMaximo->setText(c.tamanho);
-        EXPECT_EQ(d.ActConfirmar->isEnabled(), c.pode);
+        d.Controles().EditNomeCampo->setText(c.nome);
+        d.Controles().EdtTamanhoMaximo->setText(c.tamanho);
+        EXPECT_EQ(d.Controles().ActConfirmar->isEnabled(), c.pode);
     }
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& j) {
-        j.EditNomeCampo->setText("Área [m2] ]");
-        j.BtnConfirmar->click();
+        j.Controles().EditNomeCampo->setText("Área [m2] ]");
+        j.Controles().BtnConfirmar->click();
     });
-    d.EdtTamanhoMaximo->setText("50");
+    d.Controles().EdtTamanhoMaximo->setText("50");
     EXPECT_EQ(ExecutaModal(d), mrOk);
-    EXPECT_EQ(d.EditNomeCampo->text(), "Área {m2} }");
+    EXPECT_EQ(d.Controles().EditNomeCampo->text(), "Área {m2} }");
 
     // "Aspecto do campo" asks the main window, the dialog staying open.
-    d.ActAspecto->trigger();
+    d.Controles().ActAspecto->trigger();
     EXPECT_EQ(dono.Aspectos, 1);
 }
 
@@ -193,90 +193,90 @@ TEST_F(DialogosDosCampos, MenuDeEdicaoSegueOFoco) {
     d.PreparaParaTipo(tpReal);
     d.show();
     QApplication::setActiveWindow(&d);
-    d.EditNomeCampo->setFocus();
-    d.EditNomeCampo->setText("abcdef");
-    d.EditNomeCampo->setCursorPosition(2);
-    d.Comandos->Atualiza();
-    EXPECT_TRUE(d.Comandos->ActCopiar->isVisible());
+    d.Controles().EditNomeCampo->setFocus();
+    d.Controles().EditNomeCampo->setText("abcdef");
+    d.Controles().EditNomeCampo->setCursorPosition(2);
+    d.Controles().Comandos->Atualiza();
+    EXPECT_TRUE(d.Controles().Comandos->ActCopiar->isVisible());
     // Nothing selected: the whole text goes, and the caret comes back where it was.
-    d.Comandos->ActCopiar->trigger();
+    d.Controles().Comandos->ActCopiar->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "abcdef");
-    EXPECT_EQ(d.EditNomeCampo->cursorPosition(), 2);
-    EXPECT_FALSE(d.EditNomeCampo->hasSelectedText());
-    d.Comandos->ActLimpar->trigger();
-    EXPECT_TRUE(d.EditNomeCampo->text().isEmpty());
-    d.EdtNumDecimais_NumLinhasMemo->setFocus();
-    d.Comandos->Atualiza();
-    EXPECT_FALSE(d.Comandos->ActCopiar->isVisible());
-    EXPECT_FALSE(d.Comandos->ActDesfazer->isVisible());
+    EXPECT_EQ(d.Controles().EditNomeCampo->cursorPosition(), 2);
+    EXPECT_FALSE(d.Controles().EditNomeCampo->hasSelectedText());
+    d.Controles().Comandos->ActLimpar->trigger();
+    EXPECT_TRUE(d.Controles().EditNomeCampo->text().isEmpty());
+    d.Controles().EdtNumDecimais_NumLinhasMemo->setFocus();
+    d.Controles().Comandos->Atualiza();
+    EXPECT_FALSE(d.Controles().Comandos->ActCopiar->isVisible());
+    EXPECT_FALSE(d.Controles().Comandos->ActDesfazer->isVisible());
 }
 
 TEST_F(DialogosDosCampos, Comentario) {
     TDlgEntraComentarios d(&dono);
     d.Prepara();
-    EXPECT_TRUE(d.RBAlinhamento[1]->isChecked());
-    EXPECT_TRUE(d.RBAspecto[1]->isChecked());
-    QTest::mouseClick(d.Amostra[2], Qt::LeftButton);
-    EXPECT_TRUE(d.RBAspecto[2]->isChecked());
-    QTest::mouseClick(d.Amostra[1]->findChild<QLabel*>(), Qt::LeftButton);
-    EXPECT_TRUE(d.RBAspecto[1]->isChecked());
+    EXPECT_TRUE(d.Controles().RBAlinhamento[1]->isChecked());
+    EXPECT_TRUE(d.Controles().RBAspecto[1]->isChecked());
+    QTest::mouseClick(d.Controles().Amostra[2], Qt::LeftButton);
+    EXPECT_TRUE(d.Controles().RBAspecto[2]->isChecked());
+    QTest::mouseClick(d.Controles().Amostra[1]->findChild<QLabel*>(), Qt::LeftButton);
+    EXPECT_TRUE(d.Controles().RBAspecto[1]->isChecked());
 
     auto* p = painel<TPainelComentario>(tpComentario);
-    d.EdtTextoDoComentario->setPlainText("Dados da vistoria");
-    d.RBAlinhamento[2]->setChecked(true);
-    d.RBAspecto[0]->setChecked(true);
+    d.Controles().EdtTextoDoComentario->setPlainText("Dados da vistoria");
+    d.Controles().RBAlinhamento[2]->setChecked(true);
+    d.Controles().RBAspecto[0]->setChecked(true);
     d.GravaNoPainel(p);
     EXPECT_EQ(p->Hint, "Dados da vistoria");
     EXPECT_EQ(p->Alinhamento, 3);
     EXPECT_EQ(p->TipoMoldura, 1);
     d.Prepara();
     d.LeDoPainel(p);
-    EXPECT_TRUE(d.RBAlinhamento[2]->isChecked());
-    EXPECT_TRUE(d.RBAspecto[0]->isChecked());
-    EXPECT_EQ(d.EdtTextoDoComentario->toPlainText(), "Dados da vistoria");
+    EXPECT_TRUE(d.Controles().RBAlinhamento[2]->isChecked());
+    EXPECT_TRUE(d.Controles().RBAspecto[0]->isChecked());
+    EXPECT_EQ(d.Controles().EdtTextoDoComentario->toPlainText(), "Dados da vistoria");
 }
 
 TEST_F(DialogosDosCampos, GrupoPreparadoGravadoELido) {
     TDialogMultiplosCampos d(&dono);
     d.PreparaParaTipo(tpGrupoReal);
     EXPECT_EQ(d.windowTitle(), "Campos de valores com casas decimais");
-    EXPECT_TRUE(d.CBPontosMilhar->isChecked());
-    EXPECT_EQ(d.EdtNumDecimais->value(), 2);
+    EXPECT_TRUE(d.Controles().CBPontosMilhar->isChecked());
+    EXPECT_EQ(d.Controles().EdtNumDecimais->value(), 2);
     d.PreparaParaTipo(tpGrupoInteiro);
-    EXPECT_FALSE(d.CBPontosMilhar->isChecked());
-    EXPECT_FALSE(d.EdtNumDecimais->isVisibleTo(&d));
+    EXPECT_FALSE(d.Controles().CBPontosMilhar->isChecked());
+    EXPECT_FALSE(d.Controles().EdtNumDecimais->isVisibleTo(&d));
     d.PreparaParaTipo(tpGrupoSelecao);
     EXPECT_EQ(d.windowTitle(), "Campos de várias opções");
-    EXPECT_FALSE(d.CBPontosMilhar->isVisibleTo(&d));
-    EXPECT_FALSE(d.EdtTamanhoMaximo->isVisibleTo(&d));
+    EXPECT_FALSE(d.Controles().CBPontosMilhar->isVisibleTo(&d));
+    EXPECT_FALSE(d.Controles().EdtTamanhoMaximo->isVisibleTo(&d));
 
     for (int tipoData : {1, 2}) {
         auto* g = painel<TPainelGrupoEditData>(tpGrupoData, "Datas");
         d.PreparaParaTipo(tpGrupoData);
-        d.EditNomeCampo->setText("Datas");
-        d.MemoOpcoes->setPlainText("Compra\nVenda");
-        d.ContCol->setValue(2);
-        d.RBData[tipoData]->setChecked(true);
+        d.Controles().EditNomeCampo->setText("Datas");
+        d.Controles().MemoOpcoes->setPlainText("Compra\nVenda");
+        d.Controles().ContCol->setValue(2);
+        d.Controles().RBData[tipoData]->setChecked(true);
         d.GravaNoPainel(g);
-        d.RBData[0]->setChecked(true);
+        d.Controles().RBData[0]->setChecked(true);
         d.PreparaParaTipo(tpGrupoData);
         d.LeDoPainel(g);
-        EXPECT_TRUE(d.RBData[tipoData]->isChecked());
+        EXPECT_TRUE(d.Controles().RBData[tipoData]->isChecked());
         EXPECT_EQ(d.Itens(), QStringList({"Compra", "Venda"}));
-        EXPECT_EQ(d.ContCol->value(), 2);
+        EXPECT_EQ(d.Controles().ContCol->value(), 2);
     }
 
     auto* g = painel<TPainelGrupoEditTexto>(tpGrupoTexto, "Endereço");
     d.PreparaParaTipo(tpGrupoTexto);
-    d.EditNomeCampo->setText("Endereço");
-    d.MemoOpcoes->setPlainText("Rua\nBairro\nCidade");
-    d.EdtTamanhoMaximo->setText("80");
+    d.Controles().EditNomeCampo->setText("Endereço");
+    d.Controles().MemoOpcoes->setPlainText("Rua\nBairro\nCidade");
+    d.Controles().EdtTamanhoMaximo->setText("80");
     d.GravaNoPainel(g);
     const QString coluna = g->NomeNoDBFDoItem(1);
     d.PreparaParaTipo(tpGrupoTexto);
     d.LeDoPainel(g);
     EXPECT_EQ(d.Itens(), QStringList({"Rua", "Bairro", "Cidade"}));
-    EXPECT_EQ(d.EdtTamanhoMaximo->text(), "80");
+    EXPECT_EQ(d.Controles().EdtTamanhoMaximo->text(), "80");
     // The same lines stored again leave the items, and their columns, as they were.
     d.GravaNoPainel(g);
     EXPECT_EQ(g->NomeNoDBFDoItem(1), coluna);
@@ -295,9 +295,9 @@ TEST_F(DialogosDosCampos, GrupoRecusaItensRepetidos) {
         TGravadorJanelas gravador;
         const QString itens = QString::fromUtf8(c.itens);
         gravador.Roteiros << RoteiroDe<TDialogMultiplosCampos>([&](TDialogMultiplosCampos& j) {
-            j.EditNomeCampo->setText("Cômodos");
-            j.MemoOpcoes->setPlainText(itens);
-            j.BtnConfirmar->click();
+            j.Controles().EditNomeCampo->setText("Cômodos");
+            j.Controles().MemoOpcoes->setPlainText(itens);
+            j.Controles().BtnConfirmar->click();
         });
         EXPECT_EQ(ExecutaModal(d), c.aceito ? mrOk : mrNone);
         EXPECT_EQ(gravador.Mensagens.size(), c.aceito ? 0 : 1);
@@ -314,23 +314,23 @@ TEST_F(DialogosDosCampos, GrupoEnterEColunasVazias) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDialogMultiplosCampos>([](TDialogMultiplosCampos& j) {
         QApplication::setActiveWindow(&j);
-        j.EditNomeCampo->setText("Medidas");
-        j.MemoOpcoes->setFocus();
-        j.MemoOpcoes->setPlainText("Frente");
-        j.MemoOpcoes->moveCursor(QTextCursor::End);
-        QTest::keyClick(j.MemoOpcoes, Qt::Key_Return);
-        QTest::keyClicks(j.MemoOpcoes, "Fundo");
+        j.Controles().EditNomeCampo->setText("Medidas");
+        j.Controles().MemoOpcoes->setFocus();
+        j.Controles().MemoOpcoes->setPlainText("Frente");
+        j.Controles().MemoOpcoes->moveCursor(QTextCursor::End);
+        QTest::keyClick(j.Controles().MemoOpcoes, Qt::Key_Return);
+        QTest::keyClicks(j.Controles().MemoOpcoes, "Fundo");
         EXPECT_EQ(j.Itens(), QStringList({"Frente", "Fundo"}));
         // Emptied spin edits left behind take 1 column and 0 decimals.
-        j.ContCol->setValue(3);
-        j.ContCol->setFocus();
-        j.ContCol->findChild<QLineEdit*>()->clear();
-        j.EdtNumDecimais->setFocus();
-        EXPECT_EQ(j.ContCol->value(), 1);
-        j.EdtNumDecimais->findChild<QLineEdit*>()->clear();
-        j.EditNomeCampo->setFocus();
-        EXPECT_EQ(j.EdtNumDecimais->value(), 0);
-        QTest::keyClick(j.EditNomeCampo, Qt::Key_Return);
+        j.Controles().ContCol->setValue(3);
+        j.Controles().ContCol->setFocus();
+        j.Controles().ContCol->findChild<QLineEdit*>()->clear();
+        j.Controles().EdtNumDecimais->setFocus();
+        EXPECT_EQ(j.Controles().ContCol->value(), 1);
+        j.Controles().EdtNumDecimais->findChild<QLineEdit*>()->clear();
+        j.Controles().EditNomeCampo->setFocus();
+        EXPECT_EQ(j.Controles().EdtNumDecimais->value(), 0);
+        QTest::keyClick(j.Controles().EditNomeCampo, Qt::Key_Return);
     });
     EXPECT_EQ(ExecutaModal(d), mrOk);
 }
@@ -349,25 +349,25 @@ TEST_F(DialogosDeTabelas, PreparadoPorTipoEListasDoTipo) {
     TDlgEntraDadosTabelados d(&dono, dono.Tabelas, visor);
     d.PreparaParaTipo(tpLista);
     EXPECT_EQ(d.windowTitle(), "Campo com seleção exclusiva tipo lista de opções");
-    EXPECT_FALSE(d.EdtNumColunas->isVisibleTo(&d));
-    EXPECT_EQ(d.LBTabelasExistentes->count(), 2);
-    EXPECT_EQ(d.LBTabelasExistentes->item(0)->text(), "Conservação");
-    EXPECT_EQ(d.NomeTabelaSelecionada->text(), "Nenhuma tabela selecionada.");
-    EXPECT_FALSE(d.ActVerTabela->isEnabled());
+    EXPECT_FALSE(d.Controles().EdtNumColunas->isVisibleTo(&d));
+    EXPECT_EQ(d.Controles().LBTabelasExistentes->count(), 2);
+    EXPECT_EQ(d.Controles().LBTabelasExistentes->item(0)->text(), "Conservação");
+    EXPECT_EQ(d.Controles().NomeTabelaSelecionada->text(), "Nenhuma tabela selecionada.");
+    EXPECT_FALSE(d.Controles().ActVerTabela->isEnabled());
     d.PreparaParaTipo(tpBotaoExclusivo);
     EXPECT_EQ(d.windowTitle(), "Campo com seleção exclusiva tipo painel com opções");
-    EXPECT_TRUE(d.EdtNumColunas->isVisibleTo(&d));
-    EXPECT_EQ(d.EdtNumColunas->value(), 1);
+    EXPECT_TRUE(d.Controles().EdtNumColunas->isVisibleTo(&d));
+    EXPECT_EQ(d.Controles().EdtNumColunas->value(), 1);
 
-    d.CBTipoTabela->setCurrentText("Dicotômica");
-    ASSERT_EQ(d.LBTabelasExistentes->count(), 1);
-    d.LBTabelasExistentes->setCurrentRow(0);
-    d.EditNomeCampo->setText("  ");
-    EXPECT_FALSE(d.ActConfirmar->isEnabled());
-    d.EditNomeCampo->setText("Piscina");
-    EXPECT_TRUE(d.ActConfirmar->isEnabled());
-    EXPECT_EQ(d.NomeTabelaSelecionada->text(), "Piscina");
-    d.EdtNumColunas->setValue(2);
+    d.Controles().CBTipoTabela->setCurrentText("Dicotômica");
+    ASSERT_EQ(d.Controles().LBTabelasExistentes->count(), 1);
+    d.Controles().LBTabelasExistentes->setCurrentRow(0);
+    d.Controles().EditNomeCampo->setText("  ");
+    EXPECT_FALSE(d.Controles().ActConfirmar->isEnabled());
+    d.Controles().EditNomeCampo->setText("Piscina");
+    EXPECT_TRUE(d.Controles().ActConfirmar->isEnabled());
+    EXPECT_EQ(d.Controles().NomeTabelaSelecionada->text(), "Piscina");
+    d.Controles().EdtNumColunas->setValue(2);
     auto* p = painel<TPainelSelectButton>(tpBotaoExclusivo);
     d.GravaNoPainel(p);
     EXPECT_EQ(p->TipoTabela, "Dicotômica");
@@ -379,9 +379,9 @@ TEST_F(DialogosDeTabelas, PreparadoPorTipoEListasDoTipo) {
     EXPECT_EQ(p->Botoes[1].Controle->Valor, 0);
 
     // A kind text that is neither item empties the box and the list.
-    d.CBTipoTabela->setEditText("Outra");
-    EXPECT_TRUE(d.CBTipoTabela->currentText().isEmpty());
-    EXPECT_EQ(d.LBTabelasExistentes->count(), 0);
+    d.Controles().CBTipoTabela->setEditText("Outra");
+    EXPECT_TRUE(d.Controles().CBTipoTabela->currentText().isEmpty());
+    EXPECT_EQ(d.Controles().LBTabelasExistentes->count(), 0);
 }
 
 TEST_F(DialogosDeTabelas, TabelaQueSaiuDoArmazemNaoFicaSelecionada) {
@@ -392,84 +392,84 @@ TEST_F(DialogosDeTabelas, TabelaQueSaiuDoArmazemNaoFicaSelecionada) {
     p->NomeTabela = "Apagada";
     d.PreparaParaTipo(tpLista);
     d.LeDoPainel(p);
-    EXPECT_EQ(d.EditNomeCampo->text(), "Padrão");
+    EXPECT_EQ(d.Controles().EditNomeCampo->text(), "Padrão");
     EXPECT_TRUE(d.TabelaSelecionada().isEmpty());
-    EXPECT_FALSE(d.ActConfirmar->isEnabled());
+    EXPECT_FALSE(d.Controles().ActConfirmar->isEnabled());
     p->NomeTabela = "Padrão";
     d.LeDoPainel(p);
     EXPECT_EQ(d.TabelaSelecionada(), "Padrão");
-    EXPECT_TRUE(d.ActConfirmar->isEnabled());
+    EXPECT_TRUE(d.Controles().ActConfirmar->isEnabled());
 }
 
 TEST_F(DialogosDeTabelas, VisorSomenteLeitura) {
     TfVertabela visor(dono.Tabelas);
     visor.MostraTabelaQualitativa("Padrão");
-    EXPECT_EQ(visor.PanelNomeTabela->text(), "Padrão");
-    EXPECT_EQ(visor.Gtabela->Cells(0, 0), "Opções");
-    EXPECT_EQ(visor.Gtabela->Cells(0, 1), "Alto");
-    EXPECT_EQ(visor.Gtabela->Cells(1, 1), "1.234,500");
-    EXPECT_FALSE(visor.Gtabela->Editavel());
+    EXPECT_EQ(visor.Controles().PanelNomeTabela->text(), "Padrão");
+    EXPECT_EQ(visor.Controles().Gtabela->Cells(0, 0), "Opções");
+    EXPECT_EQ(visor.Controles().Gtabela->Cells(0, 1), "Alto");
+    EXPECT_EQ(visor.Controles().Gtabela->Cells(1, 1), "1.234,500");
+    EXPECT_FALSE(visor.Controles().Gtabela->Editavel());
     visor.MostraTabelaDicotomica("Piscina");
     EXPECT_FALSE(visor.Qualitativa());
-    EXPECT_EQ(visor.Gtabela->Cells(0, 2), "Não tem");
-    EXPECT_EQ(visor.Gtabela->Cells(1, 1), "1");
-    EXPECT_EQ(visor.Gtabela->Cells(1, 2), "0");
-    EXPECT_FALSE(visor.Gtabela->Editavel());
+    EXPECT_EQ(visor.Controles().Gtabela->Cells(0, 2), "Não tem");
+    EXPECT_EQ(visor.Controles().Gtabela->Cells(1, 1), "1");
+    EXPECT_EQ(visor.Controles().Gtabela->Cells(1, 2), "0");
+    EXPECT_FALSE(visor.Controles().Gtabela->Editavel());
 }
 
 TEST_F(DialogosDosCampos, EquacaoInsercaoNoCursor) {
     TDlgEditaEquacao d(&dono);
-    EXPECT_TRUE(d.CBPontosMilhar->isChecked());
-    EXPECT_EQ(d.EdtNumCasasDecimais->text(), "4");
-    d.EdtEquacao->setPlainText("ab");
-    QTextCursor c = d.EdtEquacao->textCursor();
+    EXPECT_TRUE(d.Controles().CBPontosMilhar->isChecked());
+    EXPECT_EQ(d.Controles().EdtNumCasasDecimais->text(), "4");
+    d.Controles().EdtEquacao->setPlainText("ab");
+    QTextCursor c = d.Controles().EdtEquacao->textCursor();
     c.setPosition(1);
-    d.EdtEquacao->setTextCursor(c);
-    d.BotoesDeOperador[2]->click();
-    EXPECT_EQ(d.EdtEquacao->toPlainText(), "a×b");
-    EXPECT_EQ(d.EdtEquacao->textCursor().position(), 2);
+    d.Controles().EdtEquacao->setTextCursor(c);
+    d.Controles().BotoesDeOperador[2]->click();
+    EXPECT_EQ(d.Controles().EdtEquacao->toPlainText(), "a×b");
+    EXPECT_EQ(d.Controles().EdtEquacao->textCursor().position(), 2);
 
     const QString item = "Grupo" + SeparadorDeItem + "Sala";
-    d.LBVariaveis->addItems({"Área", item});
-    d.LBVariaveis->setCurrentIndex(1);
+    d.Controles().LBVariaveis->addItems({"Área", item});
+    d.Controles().LBVariaveis->setCurrentIndex(1);
     d.InsereVariavel();
-    EXPECT_EQ(d.EdtEquacao->toPlainText(), "a×[" + item + "]b");
-    d.EdtEquacao->setPlainText(QString(254, '1'));
-    d.EdtEquacao->moveCursor(QTextCursor::End);
-    d.BtnVariavel->click();
-    EXPECT_EQ(d.EdtEquacao->toPlainText(), QString(254, '1') + "[");
+    EXPECT_EQ(d.Controles().EdtEquacao->toPlainText(), "a×[" + item + "]b");
+    d.Controles().EdtEquacao->setPlainText(QString(254, '1'));
+    d.Controles().EdtEquacao->moveCursor(QTextCursor::End);
+    d.Controles().BtnVariavel->click();
+    EXPECT_EQ(d.Controles().EdtEquacao->toPlainText(), QString(254, '1') + "[");
 
     auto* p = painel<TPainelEquacao>(tpEquacao);
-    d.EditNomeCampo->setText("Total");
-    d.EdtEquacao->setPlainText("[Área]\n*2");
-    d.EdtNumCasasDecimais->setText("3");
+    d.Controles().EditNomeCampo->setText("Total");
+    d.Controles().EdtEquacao->setPlainText("[Área]\n*2");
+    d.Controles().EdtNumCasasDecimais->setText("3");
     d.GravaNoPainel(p);
     EXPECT_EQ(p->Equacao(), "[Área] *2");
     EXPECT_EQ(p->CasasDecimais(), 3);
     d.Limpa();
     d.LeDoPainel(p);
-    EXPECT_EQ(d.EditNomeCampo->text(), "Total");
-    EXPECT_EQ(d.EdtNumCasasDecimais->text(), "3");
+    EXPECT_EQ(d.Controles().EditNomeCampo->text(), "Total");
+    EXPECT_EQ(d.Controles().EdtNumCasasDecimais->text(), "3");
 }
 
 TEST_F(DialogosDosCampos, EquacaoEnter) {
     TDlgEditaEquacao d(&dono);
-    d.LBVariaveis->addItems({"Área"});
+    d.Controles().LBVariaveis->addItems({"Área"});
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDlgEditaEquacao>([](TDlgEditaEquacao& j) {
         // Enter in the list inserts the variable; with a blank name it closes nothing.
-        j.LBVariaveis->setFocus();
-        QTest::keyClick(j.LBVariaveis, Qt::Key_Return);
-        EXPECT_EQ(j.EdtEquacao->toPlainText(), "[Área]");
-        j.EditNomeCampo->setText(" ");
-        QTest::keyClick(j.EditNomeCampo, Qt::Key_Return);
+        j.Controles().LBVariaveis->setFocus();
+        QTest::keyClick(j.Controles().LBVariaveis, Qt::Key_Return);
+        EXPECT_EQ(j.Controles().EdtEquacao->toPlainText(), "[Área]");
+        j.Controles().EditNomeCampo->setText(" ");
+        QTest::keyClick(j.Controles().EditNomeCampo, Qt::Key_Return);
         EXPECT_TRUE(j.isVisible());
-        j.EditNomeCampo->setText("Dobro");
-        j.EdtEquacao->setFocus();
-        QTest::keyClick(j.EdtEquacao, Qt::Key_Return);
+        j.Controles().EditNomeCampo->setText("Dobro");
+        j.Controles().EdtEquacao->setFocus();
+        QTest::keyClick(j.Controles().EdtEquacao, Qt::Key_Return);
     });
     EXPECT_EQ(ExecutaModal(d), mrOk);
-    EXPECT_EQ(d.EdtEquacao->toPlainText(), "[Área]");
+    EXPECT_EQ(d.Controles().EdtEquacao->toPlainText(), "[Área]");
 }
 
 TEST_F(DialogosDosCampos, IndexadoListasEResumo) {
@@ -481,35 +481,37 @@ TEST_F(DialogosDosCampos, IndexadoListasEResumo) {
     d.DefineVariaveis({"Valor", "Valores", item}, {inteiro, grupo, grupo->Itens[1].Controle->Edit});
     d.DefineIndexadores({"IPCA", "IGP-M"});
     d.DefineDatas({"Venda", "Compra"});
-    EXPECT_EQ(d.LBIndexador->item(0)->text(), "IGP-M");
-    EXPECT_EQ(d.LBDataParaCorrecao->item(0)->text(), "[HOJE]");
-    EXPECT_EQ(d.LBDataBase->item(0)->text(), "Compra");
-    EXPECT_EQ(d.LabelCampoACorrigir->text(), "??");
-    EXPECT_EQ(d.LCampoOuGrupo->text(), ">>");
+    EXPECT_EQ(d.Controles().LBIndexador->item(0)->text(), "IGP-M");
+    EXPECT_EQ(d.Controles().LBDataParaCorrecao->item(0)->text(), "[HOJE]");
+    EXPECT_EQ(d.Controles().LBDataBase->item(0)->text(), "Compra");
+    EXPECT_EQ(d.Controles().LabelCampoACorrigir->text(), "??");
+    EXPECT_EQ(d.Controles().LCampoOuGrupo->text(), ">>");
 
     struct Caso {
         QString variavel;
         const char* rotulo;
     } casos[] = {{"Valores", "( GRUPO )"}, {item, "( CAMPO )"}, {"Valor", "( CAMPO )"}};
     for (const Caso& c : casos) {
-        d.LBVariaveis->setCurrentItem(d.LBVariaveis->findItems(c.variavel, Qt::MatchExactly).first());
-        EXPECT_EQ(d.LCampoOuGrupo->text(), c.rotulo) << c.variavel.toStdString();
-        EXPECT_EQ(d.LabelCampoACorrigir->text(), c.variavel);
+        d.Controles().LBVariaveis->setCurrentItem(
+            d.Controles().LBVariaveis->findItems(c.variavel, Qt::MatchExactly).first());
+        EXPECT_EQ(d.Controles().LCampoOuGrupo->text(), c.rotulo) << c.variavel.toStdString();
+        EXPECT_EQ(d.Controles().LabelCampoACorrigir->text(), c.variavel);
     }
     // One date cannot be both ends: the last choice stays.
-    d.LBDataBase->setCurrentRow(0);
-    d.LBDataParaCorrecao->setCurrentRow(1);
-    EXPECT_TRUE(d.LBDataBase->selectedItems().isEmpty());
-    d.LBDataBase->setCurrentRow(0);
-    EXPECT_TRUE(d.LBDataParaCorrecao->selectedItems().isEmpty());
-    d.LBDataParaCorrecao->setCurrentRow(0);
-    d.LBIndexador->setCurrentRow(1);
-    EXPECT_EQ(d.LDataFinal->text(), "[HOJE]");
-    EXPECT_EQ(d.LIndexadorUsado->x(), d.LPeloIndexador->x() + d.LPeloIndexador->width() + 5);
-    d.EditNomeCampo->setText("   ");
-    EXPECT_FALSE(d.BtnConfirma->isEnabled());
-    d.EditNomeCampo->setText("Corrigido");
-    EXPECT_TRUE(d.BtnConfirma->isEnabled());
+    d.Controles().LBDataBase->setCurrentRow(0);
+    d.Controles().LBDataParaCorrecao->setCurrentRow(1);
+    EXPECT_TRUE(d.Controles().LBDataBase->selectedItems().isEmpty());
+    d.Controles().LBDataBase->setCurrentRow(0);
+    EXPECT_TRUE(d.Controles().LBDataParaCorrecao->selectedItems().isEmpty());
+    d.Controles().LBDataParaCorrecao->setCurrentRow(0);
+    d.Controles().LBIndexador->setCurrentRow(1);
+    EXPECT_EQ(d.Controles().LDataFinal->text(), "[HOJE]");
+    EXPECT_EQ(d.Controles().LIndexadorUsado->x(),
+              d.Controles().LPeloIndexador->x() + d.Controles().LPeloIndexador->width() + 5);
+    d.Controles().EditNomeCampo->setText("   ");
+    EXPECT_FALSE(d.Controles().BtnConfirma->isEnabled());
+    d.Controles().EditNomeCampo->setText("Corrigido");
+    EXPECT_TRUE(d.Controles().BtnConfirma->isEnabled());
 
     auto* p = painel<TPainelIndexado>(tpIndexado, "x");
     d.GravaNoPainel(p);
@@ -521,9 +523,9 @@ TEST_F(DialogosDosCampos, IndexadoListasEResumo) {
     p->IndiceUsado = "ipca";
     p->DataBaseCorrecao = "Sumiu";
     d.LeDoPainel(p);
-    EXPECT_EQ(d.LIndexadorUsado->text(), "IPCA");
-    EXPECT_EQ(d.LDataInicial->text(), "??");
-    EXPECT_FALSE(d.BtnConfirma->isEnabled());
+    EXPECT_EQ(d.Controles().LIndexadorUsado->text(), "IPCA");
+    EXPECT_EQ(d.Controles().LDataInicial->text(), "??");
+    EXPECT_FALSE(d.Controles().BtnConfirma->isEnabled());
 }
 
 struct Aspecto : DialogosDosCampos {
@@ -551,20 +553,20 @@ TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
         EXPECT_EQ(j.windowTitle(), "Alterar aspecto do campo [Notas]");
-        EXPECT_EQ(j.NBSelecaoDeTipoDeCampo->currentIndex(), 0);
-        EXPECT_TRUE(j.RBSubTitulos0->isHidden());
-        EXPECT_EQ(j.CampoSimples->font().pointSize(), 8);
-        EXPECT_EQ(TagDe(j.CampoSimples), 12);
-        EXPECT_TRUE(j.BtnAplicarAoTipo->text().endsWith("memorando"));
-        EXPECT_EQ(j.BtnAplicarAoTipo->width(), 135);
-        j.RBCampos0->click();
-        j.CBItalico->setChecked(true);
-        EXPECT_TRUE(j.CampoSimples->font().italic());
-        EXPECT_EQ(j.CampoSimples->font().pointSize(), 8);
+        EXPECT_EQ(j.Controles().NBSelecaoDeTipoDeCampo->currentIndex(), 0);
+        EXPECT_TRUE(j.Controles().RBSubTitulos0->isHidden());
+        EXPECT_EQ(j.Controles().CampoSimples->font().pointSize(), 8);
+        EXPECT_EQ(TagDe(j.Controles().CampoSimples), 12);
+        EXPECT_TRUE(j.Controles().BtnAplicarAoTipo->text().endsWith("memorando"));
+        EXPECT_EQ(j.Controles().BtnAplicarAoTipo->width(), 135);
+        j.Controles().RBCampos0->click();
+        j.Controles().CBItalico->setChecked(true);
+        EXPECT_TRUE(j.Controles().CampoSimples->font().italic());
+        EXPECT_EQ(j.Controles().CampoSimples->font().pointSize(), 8);
         // A size that is no number changes nothing.
-        j.CBTamanhoFonte->setCurrentText("doze");
-        EXPECT_EQ(TagDe(j.CampoSimples), 12);
-        j.BtnAplicarAoItem->click();
+        j.Controles().CBTamanhoFonte->setCurrentText("doze");
+        EXPECT_EQ(TagDe(j.Controles().CampoSimples), 12);
+        j.Controles().BtnAplicarAoItem->click();
     });
     EXPECT_EQ(AspectoDoCampo(memo, dono.Bancos), raNoCampo);
     const TFonte depois = FonteDoControle(memo->Memo);
@@ -580,9 +582,9 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
     const int espacamento = dono.Bancos.EspacamentoEntrePaineis;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
-        j.EdtSeparacao->setValue(9);
-        j.EdtMargens[mgTitulo]->setValue(30);
-        j.CancelBtn->click();
+        j.Controles().EdtSeparacao->setValue(9);
+        j.Controles().EdtMargens[mgTitulo]->setValue(30);
+        j.Controles().CancelBtn->click();
     });
     EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), mrCancel);
     EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, espacamento);
@@ -590,9 +592,9 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
     EXPECT_EQ(p->Margens[mgTitulo], 5);
 
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
-        j.EdtSeparacao->setValue(9);
-        j.EdtMargens[mgTitulo]->setValue(30);
-        j.BtnAplicarEmTodos->click();
+        j.Controles().EdtSeparacao->setValue(9);
+        j.Controles().EdtMargens[mgTitulo]->setValue(30);
+        j.Controles().BtnAplicarEmTodos->click();
     });
     EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), raEmTodos);
     EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, 9);
@@ -605,20 +607,20 @@ TEST_F(Aspecto, PadroesGravadosECarregados) {
     const TipoFonte subtitulo = dono.Bancos.FonteSubtitulo;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
-        EXPECT_EQ(j.NBSelecaoDeTipoDeCampo->currentIndex(), 1);
-        j.RBOpcoes1->click();
-        j.CBNegrito->setChecked(true);
-        j.CBTamanhoFonte->setCurrentText("14");
-        j.EdtMargens[mgColunas]->setValue(20);
-        j.BtnSalvaComoPadrao->click();
+        EXPECT_EQ(j.Controles().NBSelecaoDeTipoDeCampo->currentIndex(), 1);
+        j.Controles().RBOpcoes1->click();
+        j.Controles().CBNegrito->setChecked(true);
+        j.Controles().CBTamanhoFonte->setCurrentText("14");
+        j.Controles().EdtMargens[mgColunas]->setValue(20);
+        j.Controles().BtnSalvaComoPadrao->click();
         // Loading puts the factory margins back whatever was saved, and the fonts saved.
-        j.EdtMargens[mgColunas]->setValue(33);
-        j.BtnCarregaPadroes->click();
-        EXPECT_EQ(j.EdtMargens[mgColunas]->value(), 16);
-        EXPECT_EQ(j.EdtSeparacao->value(), 2);
-        EXPECT_EQ(TagDe(j.RRadio1), 14);
-        EXPECT_TRUE(j.RRadio1->font().bold());
-        j.CancelBtn->click();
+        j.Controles().EdtMargens[mgColunas]->setValue(33);
+        j.Controles().BtnCarregaPadroes->click();
+        EXPECT_EQ(j.Controles().EdtMargens[mgColunas]->value(), 16);
+        EXPECT_EQ(j.Controles().EdtSeparacao->value(), 2);
+        EXPECT_EQ(TagDe(j.Controles().RRadio1), 14);
+        EXPECT_TRUE(j.Controles().RRadio1->font().bold());
+        j.Controles().CancelBtn->click();
     });
     AspectoDoCampo(p, dono.Bancos);
     EXPECT_EQ(dono.Bancos.FonteBotaoOpcao.Tamanho, 14);
@@ -632,10 +634,10 @@ TEST_F(Aspecto, IndexadoAbreComAmostraDeGrupo) {
     auto* p = painel<TPainelIndexado>(tpIndexado);
     TFormLayOutCampos d(p, dono.Bancos);
     d.PreparaAmostras(PaginaDoTipo(p->Tipo));
-    EXPECT_EQ(d.NBSelecaoDeTipoDeCampo->currentIndex(), 0);
-    EXPECT_FALSE(d.AmostraMultipla->isHidden());
-    EXPECT_TRUE(d.AmostraSimples->isHidden());
-    EXPECT_EQ(d.AmostraEditada(), d.LTituloCampoEdit);
+    EXPECT_EQ(d.Controles().NBSelecaoDeTipoDeCampo->currentIndex(), 0);
+    EXPECT_FALSE(d.Controles().AmostraMultipla->isHidden());
+    EXPECT_TRUE(d.Controles().AmostraSimples->isHidden());
+    EXPECT_EQ(d.AmostraEditada(), d.Controles().LTituloCampoEdit);
 }
 
 } // namespace

@@ -161,8 +161,8 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
         const QList<TAspecto> antes = folha();
 
         gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
-            d.EditNomeCampo->setText(QStringLiteral("Banheiros"));
-            clique::Clica(d.BtnConfirmar);
+            d.Controles().EditNomeCampo->setText(QStringLiteral("Banheiros"));
+            clique::Clica(d.Controles().BtnConfirmar);
         });
         clicaNoBotao(tComandoQLM::ActIncluiCampoInteiro);
         const QList<TAspecto> depois = folha();

@@ -72,7 +72,7 @@ struct JanelaQLM : ::testing::Test {
     void criaCasas() {
         gravador.Roteiros = {[](QDialog& d) {
             auto& f = static_cast<TFormCriarNovobancoDeDados&>(d);
-            f.EditNome->setText(QStringLiteral("Casas"));
+            f.Controles().EditNome->setText(QStringLiteral("Casas"));
             f.Cria();
         }};
         ASSERT_TRUE(janela->NovoBancoDeDados());
@@ -90,7 +90,7 @@ struct JanelaQLM : ::testing::Test {
     }
     QString painelDeStatus(int i) {
         janela->AtualizaComandos();
-        return janela->PainelStatus[size_t(i)]->text();
+        return janela->Controles().PainelStatus[size_t(i)]->text();
     }
     void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyPress, k, m);
@@ -101,7 +101,8 @@ struct JanelaQLM : ::testing::Test {
         QString erro;
         auto campo = LeLinhaDaListaDeCampos(linha, &erro);
         EXPECT_TRUE(campo) << erro.toStdString();
-        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->PMenuDeskTop, miNoFim, &erro);
+        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->Controles().PMenuDeskTop,
+                                   miNoFim, &erro);
     }
 };
 
@@ -161,17 +162,17 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        d.EditNome->setText(QString::fromUtf8(c.nome));
-        EXPECT_EQ(d.BtnCriar->isEnabled(), c.aceito);
-        EXPECT_EQ(d.LabelAviso->isVisibleTo(&d), !c.aceito);
-        EXPECT_EQ(d.LabelArquivo->text(), QString::fromUtf8(c.arquivo));
+        d.Controles().EditNome->setText(QString::fromUtf8(c.nome));
+        EXPECT_EQ(d.Controles().BtnCriar->isEnabled(), c.aceito);
+        EXPECT_EQ(d.Controles().LabelAviso->isVisibleTo(&d), !c.aceito);
+        EXPECT_EQ(d.Controles().LabelArquivo->text(), QString::fromUtf8(c.arquivo));
     }
     QFile(pasta.filePath(QStringLiteral("CASAS.DB"))).open(QIODevice::WriteOnly);
     // "CASAS.DB" exists: the first confirmation only shows the next free name and keeps the dialog open.
-    d.EditNome->setText(QStringLiteral("CASAS"));
+    d.Controles().EditNome->setText(QStringLiteral("CASAS"));
     d.Cria();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.LabelArquivo->text(), QStringLiteral("CASAS1.DB"));
+    EXPECT_EQ(d.Controles().LabelArquivo->text(), QStringLiteral("CASAS1.DB"));
     d.Cria();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), int(mrOk));
@@ -255,10 +256,10 @@ TEST_F(JanelaQLM, CtrlZDesfazOArrastoDaAlca) {
     TPainel* p = janela->Superficie().PainelNaOrdem(0);
     QWidget* titulo = p->Titulo;
     janela->SelecionaControle(titulo);
-    ASSERT_EQ(janela->SHandle->Controle(0), titulo);
+    ASSERT_EQ(janela->Controles().SHandle->Controle(0), titulo);
     const QRect antes = titulo->geometry();
     janela->Tela().Modificado = false;
-    TStretchHandle* alca = janela->SHandle;
+    TStretchHandle* alca = janela->Controles().SHandle;
     const QPoint meio = alca->rect().center();
     QTest::mousePress(alca, Qt::LeftButton, Qt::NoModifier, meio);
     for (int i = 1; i <= 4; ++i) {
@@ -272,8 +273,8 @@ TEST_F(JanelaQLM, CtrlZDesfazOArrastoDaAlca) {
     EXPECT_TRUE(janela->Tela().Modificado);
     QTest::keyClick(alca, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(titulo->geometry(), antes);
-    EXPECT_EQ(janela->SHandle->Controle(0), titulo);
-    QTest::keyClick(janela->SHandle, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(janela->Controles().SHandle->Controle(0), titulo);
+    QTest::keyClick(janela->Controles().SHandle, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(titulo->geometry(), antes);
 }
 
@@ -284,14 +285,14 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
     ASSERT_TRUE(p);
     auto* botao = static_cast<TPainelSelectButton*>(p)->Botoes.first().Controle;
     janela->SelecionaControle(botao);
-    EXPECT_EQ(janela->SHandle->Controle(0), botao);
+    EXPECT_EQ(janela->Controles().SHandle->Controle(0), botao);
     EXPECT_EQ(janela->Superficie().PainelSelecionado(), p);
-    janela->ComboFonteSize->setEditText(QStringLiteral("14"));
+    janela->Controles().ComboFonteSize->setEditText(QStringLiteral("14"));
     janela->ActSetFonteSizeExecute();
     EXPECT_EQ(botao->font().pointSize(), 14);
     EXPECT_EQ(botao->height(), int(std::lround(QFontMetrics(botao->font()).height() * 1.2)));
     EXPECT_EQ(contexto.Bancos.FontesDaTela[ftOpcaoPainel].Tamanho, 14);
-    janela->ComboFonteSize->setEditText(QStringLiteral("abc"));
+    janela->Controles().ComboFonteSize->setEditText(QStringLiteral("abc"));
     janela->ActSetFonteSizeExecute();
     EXPECT_EQ(botao->font().pointSize(), 14);
 
@@ -327,12 +328,12 @@ TEST(AguardeConversao, RepintaSoQuandoOPercentualMuda) {
     IniciaConversao(200, 5, 6);
     TDlgAguardeFimConversao* j = JanelaDeConversao();
     ASSERT_TRUE(j);
-    EXPECT_EQ(j->LabelPercentual->text(), QStringLiteral("100"));
-    EXPECT_EQ(j->Barra->width(), 200);
-    EXPECT_EQ(j->LabelCampos->text(), QStringLiteral("Campos 5 >> 6"));
+    EXPECT_EQ(j->Controles().LabelPercentual->text(), QStringLiteral("100"));
+    EXPECT_EQ(j->Controles().Barra->width(), 200);
+    EXPECT_EQ(j->Controles().LabelCampos->text(), QStringLiteral("Campos 5 >> 6"));
     AtualizaConversao(50);
-    EXPECT_EQ(j->Barra->width(), 100);
-    EXPECT_EQ(j->LabelPercentual->text(), QStringLiteral("50"));
+    EXPECT_EQ(j->Controles().Barra->width(), 100);
+    EXPECT_EQ(j->Controles().LabelPercentual->text(), QStringLiteral("50"));
     AtualizaConversao(50);
     EXPECT_EQ(j->Repinturas, 1);
     FinalizaConversao();
@@ -370,8 +371,8 @@ TEST_F(JanelaQLM, LarguraDoPainelDeDicas) {
     janela->resize(1200, 700);
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-    EXPECT_EQ(janela->PainelStatus[0]->width(), janela->width() - 47 - 42 - 42 - 2 * 90 - 300);
-    EXPECT_FALSE(janela->PainelStatus[6]->pixmap().isNull());
+    EXPECT_EQ(janela->Controles().PainelStatus[0]->width(), janela->width() - 47 - 42 - 42 - 2 * 90 - 300);
+    EXPECT_FALSE(janela->Controles().PainelStatus[6]->pixmap().isNull());
 }
 
 // The version panel shows the version text the program holds, and it and the logo panel show all they hold, at
@@ -380,11 +381,11 @@ TEST_F(JanelaQLM, VersaoELogotipoNaBarraDeStatus) {
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     PreparaVersoesDosModulos();
-    const QLabel* versao = janela->PainelStatus[4];
+    const QLabel* versao = janela->Controles().PainelStatus[4];
     EXPECT_EQ(versao->text(), DecodificaTexto(VersaoQLM));
     EXPECT_FALSE(versao->text().isEmpty());
     EXPECT_LE(versao->fontMetrics().horizontalAdvance(versao->text()), versao->width());
-    const QLabel* logo = janela->PainelStatus[6];
+    const QLabel* logo = janela->Controles().PainelStatus[6];
     EXPECT_EQ(logo->width(), 200);
     EXPECT_LE(LarguraDoLogotipo(logo->fontMetrics()), logo->width());
     ajuda_de_teste::RepeteA150PorCento();
@@ -395,9 +396,9 @@ TEST_F(JanelaQLM, SobreOQLM) {
     gravador.Roteiros = {RoteiroDe<TFQLMSplash>([&](TFQLMSplash& s) {
         visto = true;
         s.show();
-        EXPECT_TRUE(s.btnFechar->isVisible());
-        EXPECT_FALSE(s.LAguarde->isVisible());
-        EXPECT_EQ(s.ShapeProgressao->width(), s.width());
+        EXPECT_TRUE(s.Controles().btnFechar->isVisible());
+        EXPECT_FALSE(s.Controles().LAguarde->isVisible());
+        EXPECT_EQ(s.Controles().ShapeProgressao->width(), s.width());
         // The about box closes on Esc (the start-up splash ignores keys).
         QTest::keyClick(&s, Qt::Key_Escape);
         EXPECT_FALSE(s.isVisible());
@@ -422,24 +423,24 @@ TEST(SplashDoQLM, DisposicaoDosRotulos) {
     for (const char* versao : {"1.1.12", "1.1.12 (uma versão de nome muito, muito, muito longo para a janela)"}) {
         SCOPED_TRACE(versao);
         TFQLMSplash s;
-        s.LVersaoNum->setText(QString::fromUtf8(versao));
+        s.Controles().LVersaoNum->setText(QString::fromUtf8(versao));
         s.show();
         const int w = s.width(), h = s.height();
-        EXPECT_EQ(s.LSerie->x(), s.LVersaoNum->geometry().right() + 1 + 30);
-        EXPECT_EQ(s.LSerieNum->x(), s.LSerie->geometry().right() + 1 + 6);
-        EXPECT_GE(w, s.LSerieNum->geometry().right() + 1 + 24);
-        EXPECT_GE(w, s.LAguarde->geometry().right() + 1 + 24);
-        EXPECT_EQ(s.Panel->width(), w - 2 * s.Panel->x());
-        EXPECT_EQ(s.ShapeMoldura->geometry(), s.rect());
-        EXPECT_EQ(s.ImgLogo->geometry().right(), w - 8 - 1);
-        EXPECT_EQ(s.Bevel->width(), w - 240);
-        EXPECT_EQ(s.LabelWin->geometry().right(), s.Bevel->geometry().right());
-        EXPECT_EQ(s.btnFechar->geometry().bottomRight(), QPoint(w - 10 - 1, h - 10 - 1));
-        EXPECT_EQ(s.LabelAviso->geometry().bottom(), h - 10 - 1);
-        EXPECT_EQ(s.ImageBandeira->geometry().bottom(), h - 10 - 1);
-        EXPECT_EQ(s.LabelDuvidas->y(), h - 65);
-        EXPECT_EQ(s.LabelWWW->y(), h - 65);
-        EXPECT_EQ(s.LabelWWW->text(), QStringLiteral("www.zunorovurivazur.com.br"));
+        EXPECT_EQ(s.ControlesDoQLM().LSerie->x(), s.Controles().LVersaoNum->geometry().right() + 1 + 30);
+        EXPECT_EQ(s.ControlesDoQLM().LSerieNum->x(), s.ControlesDoQLM().LSerie->geometry().right() + 1 + 6);
+        EXPECT_GE(w, s.ControlesDoQLM().LSerieNum->geometry().right() + 1 + 24);
+        EXPECT_GE(w, s.Controles().LAguarde->geometry().right() + 1 + 24);
+        EXPECT_EQ(s.ControlesDoQLM().Panel->width(), w - 2 * s.ControlesDoQLM().Panel->x());
+        EXPECT_EQ(s.Controles().ShapeMoldura->geometry(), s.rect());
+        EXPECT_EQ(s.Controles().ImgLogo->geometry().right(), w - 8 - 1);
+        EXPECT_EQ(s.Controles().Bevel->width(), w - 240);
+        EXPECT_EQ(s.Controles().LabelWin->geometry().right(), s.Controles().Bevel->geometry().right());
+        EXPECT_EQ(s.Controles().btnFechar->geometry().bottomRight(), QPoint(w - 10 - 1, h - 10 - 1));
+        EXPECT_EQ(s.Controles().LabelAviso->geometry().bottom(), h - 10 - 1);
+        EXPECT_EQ(s.Controles().ImageBandeira->geometry().bottom(), h - 10 - 1);
+        EXPECT_EQ(s.Controles().LabelDuvidas->y(), h - 65);
+        EXPECT_EQ(s.Controles().LabelWWW->y(), h - 65);
+        EXPECT_EQ(s.Controles().LabelWWW->text(), QStringLiteral("www.zunorovurivazur.com.br"));
         // The splash ignores keys.
         QTest::keyClick(&s, Qt::Key_Escape);
         EXPECT_TRUE(s.isVisible());
@@ -469,7 +470,7 @@ TEST_F(JanelaQLM, AceleradoresUnicosEmCadaMenu) {
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     janela->Tela().SelecionaPainel(janela->Superficie().PainelNaOrdem(1));
     janela->AtualizaComandos();
-    emit janela->MenuCampos->aboutToShow();
+    emit janela->Controles().MenuCampos->aboutToShow();
     EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*janela->menuBar()).join(QLatin1Char('\n')).toStdString(), "")
         << "painel selecionado";
 }
@@ -484,7 +485,7 @@ TEST_F(JanelaQLM, CtrlNCriaECtrlSGrava) {
         auto* f = dynamic_cast<TFormCriarNovobancoDeDados*>(&d);
         ASSERT_TRUE(f);
         criado = true;
-        f->EditNome->setText(QStringLiteral("Teclas"));
+        f->Controles().EditNome->setText(QStringLiteral("Teclas"));
         f->Cria();
     }};
     QTest::keyClick(janela.get(), Qt::Key_N, Qt::ControlModifier);

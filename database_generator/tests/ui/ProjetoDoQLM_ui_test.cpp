@@ -103,7 +103,7 @@ struct ProjetoDoQLM : ::testing::Test {
     void abreCasas() {
         criaJanela(ambiente());
         gravador.Roteiros << RoteiroDe<TFormCriarNovobancoDeDados>([](TFormCriarNovobancoDeDados& f) {
-            f.EditNome->setText(QStringLiteral("Casas"));
+            f.Controles().EditNome->setText(QStringLiteral("Casas"));
             f.Cria();
         });
         ASSERT_TRUE(janela->NovoBancoDeDados());
@@ -120,7 +120,8 @@ struct ProjetoDoQLM : ::testing::Test {
         QString erro;
         auto campo = LeLinhaDaListaDeCampos(linha, &erro);
         EXPECT_TRUE(campo) << erro.toStdString();
-        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->PMenuDeskTop, miNoFim, &erro);
+        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->Controles().PMenuDeskTop,
+                                   miNoFim, &erro);
     }
     TPainel* painel(int ordem) { return janela->Superficie().PainelNaOrdem(ordem); }
     QStringList titulos() {
@@ -131,7 +132,7 @@ struct ProjetoDoQLM : ::testing::Test {
     // A click on a field's control on the surface, as the user selects it before a command.
     void clicaNoControle(QWidget* controle) {
         clique::Clica(controle, QPoint(3, 3));
-        ASSERT_EQ(janela->SHandle->Controle(0), controle);
+        ASSERT_EQ(janela->Controles().SHandle->Controle(0), controle);
     }
 };
 
@@ -142,7 +143,7 @@ TEST_F(ProjetoDoQLM, PerguntaDeExclusaoAceitaOCliqueDepoisDeUmControleClicado) {
     // While the button is down the handle holds the mouse (a drag may follow); once it is up, nothing does, or
     // the window system would keep every click of the dialog that comes next from reaching it.
     QTest::mousePress(janela->windowHandle(), Qt::LeftButton, {}, clique::ponto(rua->Titulo, QPoint(3, 3)));
-    EXPECT_EQ(QWidget::mouseGrabber(), janela->SHandle);
+    EXPECT_EQ(QWidget::mouseGrabber(), janela->Controles().SHandle);
     QTest::mouseRelease(janela->windowHandle(), Qt::LeftButton, {}, clique::ponto(rua->Titulo, QPoint(3, 3)));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     clicaNoControle(rua->Titulo);
@@ -163,7 +164,7 @@ TEST_F(ProjetoDoQLM, ApagarBancoPeloMouseEPeloTab) {
     int resultado = 0;
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        QListWidget* lista = d.ListaNomesBancosDeDados;
+        QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
         clique::Clica(lista->viewport(), lista->visualItemRect(lista->item(0)).center());
         ASSERT_EQ(lista->selectedItems().size(), 1);
         for (QPushButton* b : d.findChildren<QPushButton*>())
@@ -179,7 +180,7 @@ TEST_F(ProjetoDoQLM, ApagarBancoPeloMouseEPeloTab) {
     EXPECT_EQ(nome, QStringLiteral("Casas"));
 
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
-        QListWidget* lista = d.ListaNomesBancosDeDados;
+        QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
         d.activateWindow();
         QApplication::setActiveWindow(&d);
         clique::Clica(lista->viewport(), lista->visualItemRect(lista->item(0)).center());
@@ -204,21 +205,21 @@ TEST_F(ProjetoDoQLM, InclusaoSemSelecaoVaiParaOFim) {
     abreCasas();
     clique::Clica(painel(0)->Titulo, QPoint(3, 3));
     janela->AtualizaComandos();
-    EXPECT_TRUE(janela->QuadroPainelAtivo->isEnabled());
+    EXPECT_TRUE(janela->Controles().QuadroPainelAtivo->isEnabled());
     QTest::keyClick(janela.get(), Qt::Key_Escape);
-    EXPECT_FALSE(janela->QuadroPainelAtivo->isEnabled());
+    EXPECT_FALSE(janela->Controles().QuadroPainelAtivo->isEnabled());
     janela->Acao(tComandoQLM::ActDown)->trigger();
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
-        d.EditNomeCampo->setText(QStringLiteral("Vagas"));
-        d.ActConfirmar->trigger();
+        d.Controles().EditNomeCampo->setText(QStringLiteral("Vagas"));
+        d.Controles().ActConfirmar->trigger();
     });
     janela->ActIncluiCampoExecute(tpInteiro);
     EXPECT_EQ(titulos(), (QStringList{"Quartos", "Rua", "Área", "Visita", "Vagas"}));
     // With a panel selected the same command puts it below that panel.
     clique::Clica(painel(0)->Titulo, QPoint(3, 3));
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
-        d.EditNomeCampo->setText(QStringLiteral("Suítes"));
-        d.ActConfirmar->trigger();
+        d.Controles().EditNomeCampo->setText(QStringLiteral("Suítes"));
+        d.Controles().ActConfirmar->trigger();
     });
     janela->ActIncluiCampoExecute(tpInteiro);
     EXPECT_EQ(titulos(), (QStringList{"Quartos", "Suítes", "Rua", "Área", "Visita", "Vagas"}));
@@ -230,9 +231,9 @@ TEST_F(ProjetoDoQLM, EquacoesComVariaveisDesconhecidasOuCirculares) {
     abreCasas();
     const auto equacao = [this](const QString& nome, const QString& texto) {
         gravador.Roteiros << RoteiroDe<TDlgEditaEquacao>([nome, texto](TDlgEditaEquacao& d) {
-            d.EditNomeCampo->setText(nome);
-            d.EdtEquacao->setPlainText(texto);
-            clique::Clica(d.BtnConfirmar);
+            d.Controles().EditNomeCampo->setText(nome);
+            d.Controles().EdtEquacao->setPlainText(texto);
+            clique::Clica(d.Controles().BtnConfirmar);
         });
         return qobject_cast<TPainelEquacao*>(janela->Superficie().IncluiCampoEquacao(miNoFim));
     };
@@ -250,13 +251,13 @@ TEST_F(ProjetoDoQLM, EquacoesComVariaveisDesconhecidasOuCirculares) {
     ASSERT_TRUE(a);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     gravador.Roteiros << RoteiroDe<TDlgEditaEquacao>([](TDlgEditaEquacao& d) {
-        d.EditNomeCampo->setText(QStringLiteral("B"));
-        d.EdtEquacao->setPlainText(QStringLiteral("[A]+[B]"));
-        clique::Clica(d.BtnConfirmar);
+        d.Controles().EditNomeCampo->setText(QStringLiteral("B"));
+        d.Controles().EdtEquacao->setPlainText(QStringLiteral("[A]+[B]"));
+        clique::Clica(d.Controles().BtnConfirmar);
     }) << RoteiroDe<TDlgEditaEquacao>([](TDlgEditaEquacao& d) {
-        EXPECT_EQ(d.EdtEquacao->toPlainText(), QStringLiteral("[A]+[B]"));
-        d.EdtEquacao->setPlainText(QStringLiteral("[A]+1"));
-        clique::Clica(d.BtnConfirmar);
+        EXPECT_EQ(d.Controles().EdtEquacao->toPlainText(), QStringLiteral("[A]+[B]"));
+        d.Controles().EdtEquacao->setPlainText(QStringLiteral("[A]+1"));
+        clique::Clica(d.Controles().BtnConfirmar);
     });
     TPainelEquacao* b = qobject_cast<TPainelEquacao*>(janela->Superficie().IncluiCampoEquacao(miNoFim));
     ASSERT_TRUE(b);
@@ -268,9 +269,9 @@ TEST_F(ProjetoDoQLM, EquacoesComVariaveisDesconhecidasOuCirculares) {
     // A's equation changed to read B closes a circle through B: refused, A keeps its equation.
     gravador.Mensagens.clear();
     gravador.Roteiros << RoteiroDe<TDlgEditaEquacao>([](TDlgEditaEquacao& d) {
-        d.EdtEquacao->setPlainText(QStringLiteral("[B]*2"));
-        clique::Clica(d.BtnConfirmar);
-    }) << RoteiroDe<TDlgEditaEquacao>([](TDlgEditaEquacao& d) { d.ActCancelar->trigger(); });
+        d.Controles().EdtEquacao->setPlainText(QStringLiteral("[B]*2"));
+        clique::Clica(d.Controles().BtnConfirmar);
+    }) << RoteiroDe<TDlgEditaEquacao>([](TDlgEditaEquacao& d) { d.Controles().ActCancelar->trigger(); });
     TMensagemDoPainel m;
     m.Numero = msgEditaEquacao;
     m.Forma = TMensagemDoPainel::Entrada;
@@ -300,7 +301,7 @@ TEST_F(ProjetoDoQLM, MargensEFontesPadraoLidasAoIniciar) {
     EXPECT_EQ(contexto.Bancos.FonteTitulo, titulo);
     EXPECT_EQ(contexto.Bancos.FonteEntrada, entrada);
     gravador.Roteiros << RoteiroDe<TFormCriarNovobancoDeDados>([](TFormCriarNovobancoDeDados& f) {
-        f.EditNome->setText(QStringLiteral("Casas"));
+        f.Controles().EditNome->setText(QStringLiteral("Casas"));
         f.Cria();
     });
     ASSERT_TRUE(janela->NovoBancoDeDados());
@@ -346,10 +347,11 @@ TEST_F(ProjetoDoQLM, TitulosMostramTodoOTexto) {
                p->Moldura->x() >= p->Titulo->x() + fm.horizontalAdvance(p->Titulo->text());
     };
     clicaNoControle(obs->Titulo);
-    janela->ComboFonteName->setCurrentIndex(janela->ComboFonteName->findText(QStringLiteral("DejaVu Serif")));
+    janela->Controles().ComboFonteName->setCurrentIndex(
+        janela->Controles().ComboFonteName->findText(QStringLiteral("DejaVu Serif")));
     janela->ActSetFonteNameExecute();
     EXPECT_TRUE(inteiro(obs));
-    janela->ComboFonteSize->setEditText(QStringLiteral("20"));
+    janela->Controles().ComboFonteSize->setEditText(QStringLiteral("20"));
     janela->ActSetFonteSizeExecute();
     EXPECT_TRUE(inteiro(obs));
     janela->ActNegritoExecute();
@@ -376,13 +378,13 @@ TEST_F(ProjetoDoQLM, FonteNaoInstaladaAparecePeloNome) {
     f.Nome = QStringLiteral("Fonte Que Não Existe");
     AplicaFonteAoControle(p->Titulo, f);
     clicaNoControle(p->Titulo);
-    EXPECT_EQ(janela->ComboFonteName->currentIndex(), -1);
-    EXPECT_EQ(janela->ComboFonteName->currentText(), QStringLiteral("Fonte Que Não Existe"));
+    EXPECT_EQ(janela->Controles().ComboFonteName->currentIndex(), -1);
+    EXPECT_EQ(janela->Controles().ComboFonteName->currentText(), QStringLiteral("Fonte Que Não Existe"));
     // An installed one is chosen in the box.
     f.Nome = QStringLiteral("DejaVu Sans");
     AplicaFonteAoControle(painel(1)->Titulo, f);
     clicaNoControle(painel(1)->Titulo);
-    EXPECT_EQ(janela->ComboFonteName->currentText(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(janela->Controles().ComboFonteName->currentText(), QStringLiteral("DejaVu Sans"));
 }
 
 // A table made in the editor that the field dialog opens is in the dialog's list when the editor closes, the
@@ -391,14 +393,15 @@ TEST_F(ProjetoDoQLM, TabelaCriadaPeloCampoEntraNaLista) {
     abreCasas();
     bool listada = false;
     gravador.Roteiros << RoteiroDe<TDlgEntraDadosTabelados>([&](TDlgEntraDadosTabelados& d) {
-        d.CBTipoTabela->setCurrentIndex(1); // Dicotômica
-        ASSERT_TRUE(d.LBTabelasExistentes->findItems(QStringLiteral("Piscina"), Qt::MatchExactly).isEmpty());
+        d.Controles().CBTipoTabela->setCurrentIndex(1); // Dicotômica
+        ASSERT_TRUE(
+            d.Controles().LBTabelasExistentes->findItems(QStringLiteral("Piscina"), Qt::MatchExactly).isEmpty());
         for (QPushButton* b : d.findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("Alterar / criar nova tabela")) clique::Clica(b);
-        listada = !d.LBTabelasExistentes->findItems(QStringLiteral("Piscina"), Qt::MatchExactly).isEmpty();
+        listada = !d.Controles().LBTabelasExistentes->findItems(QStringLiteral("Piscina"), Qt::MatchExactly).isEmpty();
         EXPECT_EQ(d.TabelaSelecionada(), QStringLiteral("Piscina"));
-        d.EditNomeCampo->setText(QStringLiteral("Tem piscina"));
-        clique::Clica(d.BtnConfirmar);
+        d.Controles().EditNomeCampo->setText(QStringLiteral("Tem piscina"));
+        clique::Clica(d.Controles().BtnConfirmar);
     }) << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& e) {
         TQuadroDeTabelas* q = e.Controles().TabDicotomica;
         q->Controles().ActionNova->trigger();

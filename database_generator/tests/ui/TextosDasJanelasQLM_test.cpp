@@ -139,11 +139,11 @@ TEST_F(TextosDasJanelasQLM, SeletorDeCorDoAspectoInteiro) {
     ArquivoConfiguracaoBancos = &ini;
     {
         TFormLayOutCampos d(painel(tpTexto), dono.Bancos);
-        d.Abas->setCurrentIndex(1);
+        d.Controles().Abas->setCurrentIndex(1);
         d.show();
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         GuardaCaptura(d, QStringLiteral("seletor-de-cor-") + QString::fromLatin1(EscalaDaTela()));
-        tColorPicker* seletor = d.CorDaFonte;
+        tColorPicker* seletor = d.Controles().CorDaFonte;
         ASSERT_TRUE(seletor->isVisible());
         EXPECT_EQ(ajuda_de_teste::parteVisivel(seletor, &d), seletor->rect());
         for (QLineEdit* e : {seletor->EditR, seletor->EditG, seletor->EditB, seletor->EditHex}) {
@@ -204,7 +204,7 @@ TEST_F(TextosDasJanelasQLM, JanelaPrincipalComBancoAberto) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
         gravador.Roteiros = {[](QDialog& d) {
             auto& f = static_cast<TFormCriarNovobancoDeDados&>(d);
-            f.EditNome->setText(QStringLiteral("Casas"));
+            f.Controles().EditNome->setText(QStringLiteral("Casas"));
             f.Cria();
         }};
         ASSERT_TRUE(janela.NovoBancoDeDados());
@@ -213,7 +213,8 @@ TEST_F(TextosDasJanelasQLM, JanelaPrincipalComBancoAberto) {
             QString erro;
             auto campo = LeLinhaDaListaDeCampos(QString::fromUtf8(l), &erro);
             ASSERT_TRUE(campo) << erro.toStdString();
-            ASSERT_TRUE(InserePainelDaLista(janela.Superficie(), *campo, &janela, janela.PMenuDeskTop, miNoFim, &erro))
+            ASSERT_TRUE(InserePainelDaLista(janela.Superficie(), *campo, &janela, janela.Controles().PMenuDeskTop,
+                                            miNoFim, &erro))
                 << erro.toStdString();
         }
         janela.AtualizaComandos();

@@ -66,17 +66,17 @@ protected:
 TEST_F(DialogosBackup, GravaOBancoEscolhidoNaPastaEscolhida) {
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Gravar cópia de segurança"));
-        EXPECT_EQ(d.LBancosdeDados->count(), 2);
-        EXPECT_EQ(d.LBancosdeDados->item(0)->text(), QLatin1String("Zeta")); // registry order
-        EXPECT_FALSE(d.ActGravarBackup->isEnabled());
-        EXPECT_FALSE(d.CkCompactar->isChecked());
-        d.BtnOrdemAlfabetica->click();
-        EXPECT_EQ(d.LBancosdeDados->item(0)->text(), QLatin1String("Alfa"));
-        EXPECT_TRUE(d.BtnOrdemAlfabetica->isHidden());
-        d.LBancosdeDados->setCurrentRow(0);
-        EXPECT_TRUE(d.ActGravarBackup->isEnabled());
-        d.CkCompactar->setChecked(true);
-        d.ActGravarBackup->trigger();
+        EXPECT_EQ(d.Controles().LBancosdeDados->count(), 2);
+        EXPECT_EQ(d.Controles().LBancosdeDados->item(0)->text(), QLatin1String("Zeta")); // registry order
+        EXPECT_FALSE(d.Controles().ActGravarBackup->isEnabled());
+        EXPECT_FALSE(d.Controles().CkCompactar->isChecked());
+        d.Controles().BtnOrdemAlfabetica->click();
+        EXPECT_EQ(d.Controles().LBancosdeDados->item(0)->text(), QLatin1String("Alfa"));
+        EXPECT_TRUE(d.Controles().BtnOrdemAlfabetica->isHidden());
+        d.Controles().LBancosdeDados->setCurrentRow(0);
+        EXPECT_TRUE(d.Controles().ActGravarBackup->isEnabled());
+        d.Controles().CkCompactar->setChecked(true);
+        d.Controles().ActGravarBackup->trigger();
         EXPECT_EQ(d.Resultado(), rbConcluido);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Gravar cópia de segurança de [Alfa]"));
     });
@@ -91,7 +91,7 @@ TEST_F(DialogosBackup, GravaOBancoEscolhidoNaPastaEscolhida) {
 TEST_F(DialogosBackup, CancelarSoComSim) {
     gravador.RespostaPadrao = mrNo;
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
-        d.ActCancelaBackup->trigger();
+        d.Controles().ActCancelaBackup->trigger();
         EXPECT_TRUE(d.isVisible()); // still open
     });
     EXPECT_EQ(DialogoGravaBackup(*estrutura, copias), QString());
@@ -105,17 +105,17 @@ TEST_F(DialogosBackup, RestauraOBackupEscolhido) {
     const QString destino = raiz.path() + "/novos/";
     TIniFile outro(raiz.path() + "/OUTRO.INI");
     gravador.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
-        EXPECT_EQ(d.LBancosdeDados->count(), 1);
-        EXPECT_TRUE(d.GrupoInformacoes->isHidden());
-        EXPECT_FALSE(d.ActRestaurar->isEnabled());
-        d.LBancosdeDados->setCurrentRow(0);
-        EXPECT_FALSE(d.GrupoInformacoes->isHidden());
-        EXPECT_EQ(d.GrupoInformacoes->title(), QStringLiteral(" Informações de [Alfa]"));
-        EXPECT_EQ(d.LabelVersao->text(), QStringLiteral("Versão Orvan Vivo (V1)"));
-        EXPECT_EQ(d.LabelArquivoPrincipal->text(), QLatin1String("ALFA.DB"));
-        EXPECT_TRUE(d.LabelCompactado->isHidden());
-        EXPECT_TRUE(d.LabelData->text().contains(" às "));
-        d.ActRestaurar->trigger();
+        EXPECT_EQ(d.Controles().LBancosdeDados->count(), 1);
+        EXPECT_TRUE(d.Controles().GrupoInformacoes->isHidden());
+        EXPECT_FALSE(d.Controles().ActRestaurar->isEnabled());
+        d.Controles().LBancosdeDados->setCurrentRow(0);
+        EXPECT_FALSE(d.Controles().GrupoInformacoes->isHidden());
+        EXPECT_EQ(d.Controles().GrupoInformacoes->title(), QStringLiteral(" Informações de [Alfa]"));
+        EXPECT_EQ(d.Controles().LabelVersao->text(), QStringLiteral("Versão Orvan Vivo (V1)"));
+        EXPECT_EQ(d.Controles().LabelArquivoPrincipal->text(), QLatin1String("ALFA.DB"));
+        EXPECT_TRUE(d.Controles().LabelCompactado->isHidden());
+        EXPECT_TRUE(d.Controles().LabelData->text().contains(" às "));
+        d.Controles().ActRestaurar->trigger();
     });
     EXPECT_EQ(DialogoRestauraBackup(outro, destino, copias), copias);
     EXPECT_TRUE(QFile::exists(destino + "ALFA.DB"));
@@ -127,24 +127,24 @@ TEST_F(DialogosBackup, RestauraOBackupEscolhido) {
 TEST_F(DialogosBackup, EscolhaComOMouseHabilitaAGravacao) {
     bool informou = false;
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
-        EXPECT_FALSE(d.BtnGravar->isEnabled());
-        EXPECT_TRUE(d.BtnInformacoes->isHidden());
-        const QPoint gravar = d.BtnGravar->mapTo(&d, QPoint(0, 0));
-        clicaNaLinha(*d.LBancosdeDados, 1);
+        EXPECT_FALSE(d.Controles().BtnGravar->isEnabled());
+        EXPECT_TRUE(d.Controles().BtnInformacoes->isHidden());
+        const QPoint gravar = d.Controles().BtnGravar->mapTo(&d, QPoint(0, 0));
+        clicaNaLinha(*d.Controles().LBancosdeDados, 1);
         EXPECT_EQ(d.BancoSelecionado(), QLatin1String("Alfa"));
-        EXPECT_TRUE(d.BtnGravar->isEnabled());
-        EXPECT_TRUE(d.ActGravarBackup->isEnabled());
-        EXPECT_FALSE(d.BtnInformacoes->isHidden());
+        EXPECT_TRUE(d.Controles().BtnGravar->isEnabled());
+        EXPECT_TRUE(d.Controles().ActGravarBackup->isEnabled());
+        EXPECT_FALSE(d.Controles().BtnInformacoes->isHidden());
         // The command that appeared moved no other button.
-        EXPECT_EQ(d.BtnGravar->mapTo(&d, QPoint(0, 0)), gravar);
-        QTest::mouseClick(d.BtnInformacoes, Qt::LeftButton);
-        QTest::mouseClick(d.BtnGravar, Qt::LeftButton);
+        EXPECT_EQ(d.Controles().BtnGravar->mapTo(&d, QPoint(0, 0)), gravar);
+        QTest::mouseClick(d.Controles().BtnInformacoes, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().BtnGravar, Qt::LeftButton);
     });
     gravador.Roteiros << RoteiroDe<TDlgInfoDBF>([&](TDlgInfoDBF& i) {
         informou = true;
-        EXPECT_EQ(i.LNomeBanco->text(), QLatin1String("Alfa"));
-        EXPECT_EQ(i.LNomeArquivo->text(), QLatin1String("ALFA.DB"));
-        QTest::mouseClick(i.BtnFechar, Qt::LeftButton);
+        EXPECT_EQ(i.Controles().LNomeBanco->text(), QLatin1String("Alfa"));
+        EXPECT_EQ(i.Controles().LNomeArquivo->text(), QLatin1String("ALFA.DB"));
+        QTest::mouseClick(i.Controles().BtnFechar, Qt::LeftButton);
     });
     EXPECT_EQ(DialogoGravaBackup(*estrutura, copias), copias);
     EXPECT_TRUE(informou);
@@ -158,18 +158,18 @@ TEST_F(DialogosBackup, EscolhaComOMouseHabilitaAGravacao) {
 TEST_F(DialogosBackup, DuranteAGravacaoAEscolhaFicaFora) {
     bool rodou = false;
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
-        clicaNaLinha(*d.LBancosdeDados, 0);
+        clicaNaLinha(*d.Controles().LBancosdeDados, 0);
         ASSERT_EQ(d.BancoSelecionado(), QLatin1String("Zeta"));
-        QTest::mouseClick(d.BtnGravar, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().BtnGravar, Qt::LeftButton);
     });
     const QString pasta = DialogoGravaBackup(*estrutura, copias, [&](TDlgGravaBackupDados& d) {
         rodou = true;
-        EXPECT_FALSE(d.LBancosdeDados->isEnabled());
-        EXPECT_FALSE(d.GrupoDiretorio->isEnabled());
-        EXPECT_FALSE(d.BtnInformacoes->isEnabled());
-        EXPECT_FALSE(d.BtnOrdemAlfabetica->isEnabled());
-        QTest::mouseClick(d.BtnOrdemAlfabetica, Qt::LeftButton);
-        EXPECT_EQ(d.LBancosdeDados->item(0)->text(), QLatin1String("Zeta"));
+        EXPECT_FALSE(d.Controles().LBancosdeDados->isEnabled());
+        EXPECT_FALSE(d.Controles().GrupoDiretorio->isEnabled());
+        EXPECT_FALSE(d.Controles().BtnInformacoes->isEnabled());
+        EXPECT_FALSE(d.Controles().BtnOrdemAlfabetica->isEnabled());
+        QTest::mouseClick(d.Controles().BtnOrdemAlfabetica, Qt::LeftButton);
+        EXPECT_EQ(d.Controles().LBancosdeDados->item(0)->text(), QLatin1String("Zeta"));
         EXPECT_EQ(d.BancoSelecionado(), QLatin1String("Zeta"));
         d.ExecutaBackup();
     });
@@ -183,7 +183,7 @@ TEST_F(DialogosBackup, DuranteAGravacaoAEscolhaFicaFora) {
 // The folder list opens on the start folder, shown and chosen, as the label says; a click on it keeps it.
 TEST_F(DialogosBackup, PastaDeInicioAbertaNaLista) {
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
-        QTreeView* arvore = d.SeletorDePasta->ListaDePastas;
+        QTreeView* arvore = d.Controles().SeletorDePasta->Controles().ListaDePastas;
         const auto* modelo = static_cast<const QFileSystemModel*>(arvore->model());
         // The folders come in from the model's reader while the dialog is up, every one on the start folder's
         // path with the rows it adds above it.
@@ -202,7 +202,8 @@ TEST_F(DialogosBackup, PastaDeInicioAbertaNaLista) {
         const QModelIndex atual = arvore->currentIndex();
         ASSERT_TRUE(atual.isValid());
         EXPECT_EQ(modelo->filePath(atual) + "/", copias);
-        EXPECT_TRUE(d.Labelbackup->text().endsWith(copias)) << d.Labelbackup->text().toStdString();
+        EXPECT_TRUE(d.Controles().Labelbackup->text().endsWith(copias))
+            << d.Controles().Labelbackup->text().toStdString();
         // In view: its parents open and its row within the list's area.
         for (QModelIndex p = atual.parent(); p.isValid(); p = p.parent()) EXPECT_TRUE(arvore->isExpanded(p));
         // The rows are sorted a moment after they come in: the folder is in view once that is done.
@@ -211,7 +212,7 @@ TEST_F(DialogosBackup, PastaDeInicioAbertaNaLista) {
         const QRect linha = arvore->visualRect(atual);
         ASSERT_TRUE(linha.isValid());
         QTest::mouseClick(arvore->viewport(), Qt::LeftButton, Qt::NoModifier, linha.center());
-        EXPECT_EQ(d.SeletorDePasta->Pasta(), copias);
+        EXPECT_EQ(d.Controles().SeletorDePasta->Pasta(), copias);
     });
     EXPECT_EQ(DialogoGravaBackup(*estrutura, copias), QString());
 }
@@ -231,15 +232,15 @@ TEST_F(DialogosBackup, RestauraOBackupClicadoComOMouse) {
         const QString destino = raiz.path() + QStringLiteral("/novos%1/").arg(quantos);
         TIniFile outro(destino + "BDADOS.INI");
         gravador.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
-            ASSERT_EQ(d.LBancosdeDados->count(), quantos);
-            EXPECT_FALSE(d.BtnRestaurar->isEnabled());
+            ASSERT_EQ(d.Controles().LBancosdeDados->count(), quantos);
+            EXPECT_FALSE(d.Controles().BtnRestaurar->isEnabled());
             const int linha = quantos - 1;
-            clicaNaLinha(*d.LBancosdeDados, linha);
-            const QString nome = d.LBancosdeDados->item(linha)->text();
-            EXPECT_TRUE(d.BtnRestaurar->isEnabled());
-            EXPECT_FALSE(d.GrupoInformacoes->isHidden());
-            EXPECT_EQ(d.GrupoInformacoes->title(), QStringLiteral(" Informações de [") + nome + "]");
-            QTest::mouseClick(d.BtnRestaurar, Qt::LeftButton);
+            clicaNaLinha(*d.Controles().LBancosdeDados, linha);
+            const QString nome = d.Controles().LBancosdeDados->item(linha)->text();
+            EXPECT_TRUE(d.Controles().BtnRestaurar->isEnabled());
+            EXPECT_FALSE(d.Controles().GrupoInformacoes->isHidden());
+            EXPECT_EQ(d.Controles().GrupoInformacoes->title(), QStringLiteral(" Informações de [") + nome + "]");
+            QTest::mouseClick(d.Controles().BtnRestaurar, Qt::LeftButton);
         });
         EXPECT_EQ(DialogoRestauraBackup(outro, destino, copias), copias);
         TEstrutBancoDeDados e(outro, destino);

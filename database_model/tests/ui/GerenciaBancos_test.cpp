@@ -58,19 +58,19 @@ TEST_F(GerenciaBancosJanelas, SelecaoListaSoRegistradosERecentePeloPrincipal) {
     cnf.WriteString("KRQ_recentes", "BD1", "Apagado");
     cnf.WriteString("KRQ_recentes", "BD2", "Casas");
     TDlgSelecionarBancoDeDados d(*e, cnf, 1);
-    d.MostraAcao(d.ActAbreBD, true);
+    d.MostraAcao(d.Controles().ActAbreBD, true);
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Selecionar Banco de dados"));
-    ASSERT_EQ(d.ListaNomesBancosDeDados->count(), 2);
-    ASSERT_EQ(d.ListBoxRecentes->count(), 1);
-    EXPECT_EQ(d.ListBoxRecentes->item(0)->text(), QStringLiteral("Casas"));
-    EXPECT_FALSE(d.ActAbreBD->isEnabled());
-    EXPECT_FALSE(d.ActRenomeaBDados->isVisible()); // the processor renames nothing
-    foca(d, d.ListBoxRecentes);
-    d.ListBoxRecentes->setCurrentRow(0);
-    EXPECT_TRUE(d.ActAbreBD->isEnabled());
-    EXPECT_TRUE(d.ActInfo->isEnabled());
-    d.ActAbreBD->trigger();
+    ASSERT_EQ(d.Controles().ListaNomesBancosDeDados->count(), 2);
+    ASSERT_EQ(d.Controles().ListBoxRecentes->count(), 1);
+    EXPECT_EQ(d.Controles().ListBoxRecentes->item(0)->text(), QStringLiteral("Casas"));
+    EXPECT_FALSE(d.Controles().ActAbreBD->isEnabled());
+    EXPECT_FALSE(d.Controles().ActRenomeaBDados->isVisible()); // the processor renames nothing
+    foca(d, d.Controles().ListBoxRecentes);
+    d.Controles().ListBoxRecentes->setCurrentRow(0);
+    EXPECT_TRUE(d.Controles().ActAbreBD->isEnabled());
+    EXPECT_TRUE(d.Controles().ActInfo->isEnabled());
+    d.Controles().ActAbreBD->trigger();
     EXPECT_EQ(d.result(), mrOk);
     EXPECT_EQ(d.BancoEscolhido(), QStringLiteral("Casas"));
 }
@@ -84,22 +84,22 @@ TEST_F(GerenciaBancosJanelas, SelecaoSemRecentesEDuploClique) {
     for (const Caso& c : {Caso{true, false, false, mrOk}, Caso{true, true, false, rsRepara},
                           Caso{true, true, true, rsApaga}, Caso{false, false, false, mrNone}}) {
         TDlgSelecionarBancoDeDados d(*e, cnf, 2);
-        d.MostraAcao(d.ActAbreBD, c.abrir);
-        d.MostraAcao(d.ActRepararBancoDeDados, c.reparar);
-        d.MostraAcao(d.ActApagarBD, c.apagar);
+        d.MostraAcao(d.Controles().ActAbreBD, c.abrir);
+        d.MostraAcao(d.Controles().ActRepararBancoDeDados, c.reparar);
+        d.MostraAcao(d.Controles().ActApagarBD, c.apagar);
         d.show();
-        EXPECT_FALSE(d.ListBoxRecentes->isEnabled());
-        ASSERT_EQ(d.ListBoxRecentes->count(), 2);
-        EXPECT_EQ(d.ListBoxRecentes->item(1)->text(), TextoSemAcessoRecente);
-        EXPECT_TRUE(d.ActRenomeaBDados->isVisible());
-        foca(d, d.ListaNomesBancosDeDados);
-        d.ListaNomesBancosDeDados->clearFocus();
-        ASSERT_FALSE(d.ListaNomesBancosDeDados->hasFocus());
-        QTest::mouseClick(d.ListBoxRecentes->viewport(), Qt::LeftButton);
-        EXPECT_TRUE(d.ListaNomesBancosDeDados->hasFocus());
+        EXPECT_FALSE(d.Controles().ListBoxRecentes->isEnabled());
+        ASSERT_EQ(d.Controles().ListBoxRecentes->count(), 2);
+        EXPECT_EQ(d.Controles().ListBoxRecentes->item(1)->text(), TextoSemAcessoRecente);
+        EXPECT_TRUE(d.Controles().ActRenomeaBDados->isVisible());
+        foca(d, d.Controles().ListaNomesBancosDeDados);
+        d.Controles().ListaNomesBancosDeDados->clearFocus();
+        ASSERT_FALSE(d.Controles().ListaNomesBancosDeDados->hasFocus());
+        QTest::mouseClick(d.Controles().ListBoxRecentes->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(d.Controles().ListaNomesBancosDeDados->hasFocus());
         d.setResult(mrNone);
-        d.ListaNomesBancosDeDados->setCurrentRow(1);
-        emit d.ListaNomesBancosDeDados->itemDoubleClicked(d.ListaNomesBancosDeDados->item(1));
+        d.Controles().ListaNomesBancosDeDados->setCurrentRow(1);
+        emit d.Controles().ListaNomesBancosDeDados->itemDoubleClicked(d.Controles().ListaNomesBancosDeDados->item(1));
         EXPECT_EQ(d.result(), c.esperado);
         EXPECT_EQ(d.isVisible(), c.esperado == mrNone);
     }
@@ -108,13 +108,12 @@ TEST_F(GerenciaBancosJanelas, SelecaoSemRecentesEDuploClique) {
 TEST_F(GerenciaBancosJanelas, RenomearRecusadoParaBancoAbertoComAlteracoes) {
     const auto antes = retrato(p.dados);
     TDlgSelecionarBancoDeDados d(*e, cnf, 2);
-    d.BancoAberto = "casas";
-    d.AlteracoesNaoSalvas = true;
+    d.DefineBancoAberto("casas", true);
     d.show();
-    foca(d, d.ListaNomesBancosDeDados);
-    d.ListaNomesBancosDeDados->setCurrentRow(1);
-    ASSERT_TRUE(d.ActRenomeaBDados->isEnabled());
-    d.ActRenomeaBDados->trigger();
+    foca(d, d.Controles().ListaNomesBancosDeDados);
+    d.Controles().ListaNomesBancosDeDados->setCurrentRow(1);
+    ASSERT_TRUE(d.Controles().ActRenomeaBDados->isEnabled());
+    d.Controles().ActRenomeaBDados->trigger();
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo,
               QStringLiteral(" Não é possível renomear banco de dados em uso com alterações não salvas"));
@@ -128,28 +127,28 @@ TEST_F(GerenciaBancosJanelas, RenomearPeloDialogoPropoeOArquivoEAtualizaAsListas
     cnf.WriteString("QLM_recentes", "BD1", "Casas");
     grava(p.dados + "Casas_Lotes.DB", "ocupado");
     gravador.Roteiros << RoteiroDe<TFormNovoNomeBD>([&](TFormNovoNomeBD& f) {
-        EXPECT_EQ(f.EditNomeAtual->text(), QStringLiteral("Casas"));
-        EXPECT_EQ(f.LArquivo->text(), QStringLiteral("CASAS.DB"));
-        EXPECT_EQ(f.MemoComentarios->toPlainText(), QStringLiteral("linha um\nlinha dois"));
-        f.EditNovoNome->setText("Cas");
-        EXPECT_FALSE(f.LAlerta->isHidden());
-        EXPECT_FALSE(f.ActRenomeia->isEnabled());
-        f.EditNovoNome->setText("Outro");
-        EXPECT_TRUE(f.ActRenomeia->isEnabled());
-        f.BtnRenomeia->click(); // a registered name: refused, the dialog stays
+        EXPECT_EQ(f.Controles().EditNomeAtual->text(), QStringLiteral("Casas"));
+        EXPECT_EQ(f.Controles().LArquivo->text(), QStringLiteral("CASAS.DB"));
+        EXPECT_EQ(f.Controles().MemoComentarios->toPlainText(), QStringLiteral("linha um\nlinha dois"));
+        f.Controles().EditNovoNome->setText("Cas");
+        EXPECT_FALSE(f.Controles().LAlerta->isHidden());
+        EXPECT_FALSE(f.Controles().ActRenomeia->isEnabled());
+        f.Controles().EditNovoNome->setText("Outro");
+        EXPECT_TRUE(f.Controles().ActRenomeia->isEnabled());
+        f.Controles().BtnRenomeia->click(); // a registered name: refused, the dialog stays
         EXPECT_TRUE(f.isVisible());
-        f.EditNovoNome->setText("Casas/Lotes");
-        EXPECT_EQ(f.LArquivo->text(), QStringLiteral("Casas_Lotes1.DB"));
-        f.BtnRenomeia->click();
+        f.Controles().EditNovoNome->setText("Casas/Lotes");
+        EXPECT_EQ(f.Controles().LArquivo->text(), QStringLiteral("Casas_Lotes1.DB"));
+        f.Controles().BtnRenomeia->click();
     });
     TDlgSelecionarBancoDeDados d(*e, cnf, 2);
     d.show();
-    foca(d, d.ListBoxRecentes);
-    d.ListBoxRecentes->setCurrentRow(0);
-    d.ActRenomeaBDados->trigger();
+    foca(d, d.Controles().ListBoxRecentes);
+    d.Controles().ListBoxRecentes->setCurrentRow(0);
+    d.Controles().ActRenomeaBDados->trigger();
     EXPECT_TRUE(gravador.Textos().first().startsWith("Já existe outro banco de dados com o nome [Outro]"));
-    EXPECT_EQ(d.ListaNomesBancosDeDados->item(1)->text(), QStringLiteral("Casas/Lotes"));
-    EXPECT_EQ(d.ListBoxRecentes->item(0)->text(), QStringLiteral("Casas/Lotes"));
+    EXPECT_EQ(d.Controles().ListaNomesBancosDeDados->item(1)->text(), QStringLiteral("Casas/Lotes"));
+    EXPECT_EQ(d.Controles().ListBoxRecentes->item(0)->text(), QStringLiteral("Casas/Lotes"));
     EXPECT_EQ(p.registro->ReadString("Casas/Lotes", ChaveArquivoDeDados, ""), QStringLiteral("Casas_Lotes1.DB"));
     EXPECT_TRUE(QFile::exists(p.dados + "Casas_Lotes1.MB"));
     EXPECT_FALSE(QFile::exists(p.dados + "CASAS.DB"));
@@ -177,13 +176,13 @@ TEST_F(GerenciaBancosJanelas, ArquivoDeDadosExplicaCadaNome) {
     d.show();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        d.EditNome->setText(QString::fromUtf8(c.nome));
-        EXPECT_EQ(d.ActConfirma->isEnabled(), c.confirma);
-        EXPECT_EQ(d.LTituloInformacao->text(), QString::fromUtf8(c.titulo));
-        EXPECT_EQ(d.LAlerta->isVisible(), c.alerta);
+        d.Controles().EditNome->setText(QString::fromUtf8(c.nome));
+        EXPECT_EQ(d.Controles().ActConfirma->isEnabled(), c.confirma);
+        EXPECT_EQ(d.Controles().LTituloInformacao->text(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(d.Controles().LAlerta->isVisible(), c.alerta);
     }
-    d.EditNome->setText("Nova casa");
-    d.ActConfirma->trigger();
+    d.Controles().EditNome->setText("Nova casa");
+    d.Controles().ActConfirma->trigger();
     EXPECT_EQ(d.result(), mrOk);
     EXPECT_EQ(d.NomeEscolhido(255), QStringLiteral("Nova casa.DB"));
 }
@@ -192,9 +191,9 @@ TEST_F(GerenciaBancosJanelas, ErroSoFechaPelosBotoes) {
     const uint8_t antes = TipoDoModulo;
     TipoDoModulo = 2;
     TFExitProcDados d;
-    EXPECT_TRUE(d.LTxt1->text().contains("O Q.L.M. Vivo encontrou"));
+    EXPECT_TRUE(d.Controles().LTxt1->text().contains("O Q.L.M. Vivo encontrou"));
     d.DefineErro("divisão por zero");
-    EXPECT_EQ(d.Lerr->text(), QStringLiteral("(divisão por zero)"));
+    EXPECT_EQ(d.Controles().Lerr->text(), QStringLiteral("(divisão por zero)"));
     d.show();
     d.close();
     EXPECT_TRUE(d.isVisible());
@@ -202,10 +201,10 @@ TEST_F(GerenciaBancosJanelas, ErroSoFechaPelosBotoes) {
     QApplication::sendEvent(&d, &esc);
     EXPECT_TRUE(d.isVisible());
     gravador.Respostas = {mrNo, mrCancel, mrYes};
-    d.BtnSairSemGravar->click();
-    d.BtnSairSemGravar->click();
+    d.Controles().BtnSairSemGravar->click();
+    d.Controles().BtnSairSemGravar->click();
     EXPECT_TRUE(d.isVisible());
-    d.BtnRestart->click();
+    d.Controles().BtnRestart->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), rfReiniciarGerador);
     EXPECT_EQ(
@@ -277,29 +276,30 @@ TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
     a.grade.CamposDasColunas = {"INTG0000", "ALFA0001"};
     TFClonaBancoAtual form(cnf, false);
     gravador.Roteiros << RoteiroDe<TFClonaBancoAtual>([&](TFClonaBancoAtual& f) {
-        EXPECT_EQ(f.EditNovoNome->text(), QStringLiteral("Casas1"));
-        EXPECT_EQ(f.EditNomeArquivo->text(), QStringLiteral("Casas1.db"));
-        EXPECT_FALSE(f.EditNomeArquivo->isEnabled());
-        EXPECT_EQ(f.MemoDescricao->toPlainText(), QStringLiteral("Clone do banco de dados:\nlinha um\nlinha dois"));
+        EXPECT_EQ(f.Controles().EditNovoNome->text(), QStringLiteral("Casas1"));
+        EXPECT_EQ(f.Controles().EditNomeArquivo->text(), QStringLiteral("Casas1.db"));
+        EXPECT_FALSE(f.Controles().EditNomeArquivo->isEnabled());
+        EXPECT_EQ(f.Controles().MemoDescricao->toPlainText(),
+                  QStringLiteral("Clone do banco de dados:\nlinha um\nlinha dois"));
         EXPECT_EQ(f.Modo(), 1);
-        EXPECT_FALSE(f.CkCamposVisiveis->isEnabled());
-        f.RbParteDosDados->setChecked(true);
+        EXPECT_FALSE(f.Controles().CkCamposVisiveis->isEnabled());
+        f.Controles().RbParteDosDados->setChecked(true);
         EXPECT_EQ(f.Modo(), 4);
-        EXPECT_TRUE(f.CkCamposVisiveis->isEnabled());
-        f.CkRegistrosVisiveis->setChecked(true);
+        EXPECT_TRUE(f.Controles().CkCamposVisiveis->isEnabled());
+        f.Controles().CkRegistrosVisiveis->setChecked(true);
         EXPECT_EQ(f.Modo(), 12);
-        f.CkCamposVisiveis->setChecked(true);
+        f.Controles().CkCamposVisiveis->setChecked(true);
         EXPECT_EQ(f.Modo(), 28);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Clonar (criar cópia do banco de dados) com registros e dados "
                                                   "selecionados (visíveis na planilha de dados)"));
-        EXPECT_EQ(f.LInfoRegistros->text(),
+        EXPECT_EQ(f.Controles().LInfoRegistros->text(),
                   QStringLiteral("2 registros (apenas os registros selecionados - visíveis na planilha de dados). "));
-        f.EditNovoNome->setText("");
-        EXPECT_FALSE(f.BtnCriaClone->isEnabled());
-        f.EditNovoNome->setText("Casas (lotes)");
-        EXPECT_TRUE(f.BtnCriaClone->isEnabled());
-        EXPECT_EQ(f.EditNomeArquivo->text(), QStringLiteral("Casas_(lotes).db"));
-        f.BtnCriaClone->click();
+        f.Controles().EditNovoNome->setText("");
+        EXPECT_FALSE(f.Controles().BtnCriaClone->isEnabled());
+        f.Controles().EditNovoNome->setText("Casas (lotes)");
+        EXPECT_TRUE(f.Controles().BtnCriaClone->isEnabled());
+        EXPECT_EQ(f.Controles().EditNomeArquivo->text(), QStringLiteral("Casas_(lotes).db"));
+        f.Controles().BtnCriaClone->click();
     });
     QString novo;
     EXPECT_EQ(ClonaBancoDeDados(form, *a.e, &a.grade, novo), mrYes);
@@ -314,16 +314,17 @@ TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
 
 TEST_F(GerenciaBancosJanelas, InformacoesMostramContagens) {
     gravador.Roteiros << RoteiroDe<TDlgInfoDBF>([&](TDlgInfoDBF& d) {
-        EXPECT_EQ(d.LNomeBanco->text(), QStringLiteral("Casas"));
-        EXPECT_EQ(d.LNomeArquivo->text(), QStringLiteral("CASAS.DB\nCASAS.MB"));
-        EXPECT_EQ(d.LCampos->text(), QStringLiteral("4"));
-        EXPECT_EQ(d.LRegistros->text(), QStringLiteral("5"));
-        EXPECT_TRUE(d.LinhasDeContagem[0].first->isVisible());
-        EXPECT_EQ(d.LinhasDeContagem[0].first->text(), QStringLiteral("campo de dados de números inteiros"));
-        EXPECT_FALSE(d.LinhasDeContagem[2].first->isVisible());
-        EXPECT_TRUE(d.LIndice->isVisible());
-        EXPECT_FALSE(d.LExtra->isVisible());
-        d.BtnFechar->click();
+        EXPECT_EQ(d.Controles().LNomeBanco->text(), QStringLiteral("Casas"));
+        EXPECT_EQ(d.Controles().LNomeArquivo->text(), QStringLiteral("CASAS.DB\nCASAS.MB"));
+        EXPECT_EQ(d.Controles().LCampos->text(), QStringLiteral("4"));
+        EXPECT_EQ(d.Controles().LRegistros->text(), QStringLiteral("5"));
+        EXPECT_TRUE(d.Controles().LinhasDeContagem[0].first->isVisible());
+        EXPECT_EQ(d.Controles().LinhasDeContagem[0].first->text(),
+                  QStringLiteral("campo de dados de números inteiros"));
+        EXPECT_FALSE(d.Controles().LinhasDeContagem[2].first->isVisible());
+        EXPECT_TRUE(d.Controles().LIndice->isVisible());
+        EXPECT_FALSE(d.Controles().LExtra->isVisible());
+        d.Controles().BtnFechar->click();
     });
     MostraInformacoesDoBancoDeDados(*e, "Casas");
     EXPECT_EQ(gravador.JanelasModais, 1);

@@ -103,9 +103,9 @@ TEST(PaineisGravacao, ItemCasadoGuardaColunaEDados) {
     ASSERT_EQ(g->NomeNoDBFDoItem(2), QStringLiteral("ALFA0002"));
     // X continues C; B is left unmatched.
     respostas.Roteiros << RoteiroDe<TFNewField>([](TFNewField& d) {
-        EXPECT_EQ(d.CBCamposSobrando->itemText(2), QStringLiteral("C"));
-        d.CBCamposSobrando->setCurrentIndex(2);
-        d.BtnConfirma->click();
+        EXPECT_EQ(d.Controles().CBCamposSobrando->itemText(2), QStringLiteral("C"));
+        d.Controles().CBCamposSobrando->setCurrentIndex(2);
+        d.Controles().BtnConfirma->click();
     });
     g->DefineItens({"X", "A"});
     ASSERT_TRUE(e.GravaEstrutura(BlocosDaArea(&area), 0));

@@ -305,13 +305,14 @@ struct Respostas : TGravadorJanelas {
         for (int x : r)
             Roteiros << RoteiroDe<TFNewField>([this, x](TFNewField& d) {
                 QStringList s;
-                for (int i = 1; i < d.CBCamposSobrando->count(); ++i) s << d.CBCamposSobrando->itemText(i);
-                Perguntas << d.LCampoNovo->text() + "|" + s.join(',');
+                for (int i = 1; i < d.Controles().CBCamposSobrando->count(); ++i)
+                    s << d.Controles().CBCamposSobrando->itemText(i);
+                Perguntas << d.Controles().LCampoNovo->text() + "|" + s.join(',');
                 if (x < 0)
-                    d.BtnIgnorar->click();
+                    d.Controles().BtnIgnorar->click();
                 else {
-                    d.CBCamposSobrando->setCurrentIndex(x + 1);
-                    d.BtnConfirma->click();
+                    d.Controles().CBCamposSobrando->setCurrentIndex(x + 1);
+                    d.Controles().BtnConfirma->click();
                 }
             });
     }
@@ -592,23 +593,23 @@ TEST(PaineisNovoCampo, RespostasDoDialogo) {
         TGravadorJanelas g;
         g.Roteiros << RoteiroDe<TFNewField>([&](TFNewField& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Campo  novo"));
-            EXPECT_EQ(d.CBCamposSobrando->count(), 2);
-            EXPECT_EQ(d.CBCamposSobrando->itemText(0), QStringLiteral("Nenhum. É um campo novo"));
-            EXPECT_EQ(d.CBCamposSobrando->currentIndex(), -1);
-            EXPECT_FALSE(d.ActionConfirma->isEnabled());
+            EXPECT_EQ(d.Controles().CBCamposSobrando->count(), 2);
+            EXPECT_EQ(d.Controles().CBCamposSobrando->itemText(0), QStringLiteral("Nenhum. É um campo novo"));
+            EXPECT_EQ(d.Controles().CBCamposSobrando->currentIndex(), -1);
+            EXPECT_FALSE(d.Controles().ActionConfirma->isEnabled());
             // Confirming or double-clicking without a selection does nothing; the close box is refused.
-            d.BtnConfirma->click();
-            QTest::mouseDClick(d.CBCamposSobrando, Qt::LeftButton);
+            d.Controles().BtnConfirma->click();
+            QTest::mouseDClick(d.Controles().CBCamposSobrando, Qt::LeftButton);
             d.close();
             d.reject();
             EXPECT_TRUE(d.isVisible());
             if (c.entrada == -2) {
-                d.BtnIgnorar->click();
+                d.Controles().BtnIgnorar->click();
                 return;
             }
-            d.CBCamposSobrando->setCurrentIndex(c.entrada);
-            EXPECT_TRUE(d.ActionConfirma->isEnabled());
-            d.BtnConfirma->click();
+            d.Controles().CBCamposSobrando->setCurrentIndex(c.entrada);
+            EXPECT_TRUE(d.Controles().ActionConfirma->isEnabled());
+            d.Controles().BtnConfirma->click();
         });
         EXPECT_EQ(PerguntaCampoCorrespondente(QStringLiteral("Novo"), {QStringLiteral("Velho")}), c.esperado);
     }
@@ -620,8 +621,9 @@ TEST(PaineisNovoCampo, NomeLongoAlargaODialogo) {
     EXPECT_EQ(d.width(), 610);
     d.Prepara(QString(80, QLatin1Char('W')), {QStringLiteral("a")});
     EXPECT_GT(d.width(), 610);
-    EXPECT_LE(d.LabelNaoExistia->x() + d.LabelNaoExistia->width(), d.BevelSuperior->width() - 6);
-    EXPECT_EQ(d.BtnConfirma->x() + d.BtnConfirma->width(), d.width() - 1);
+    EXPECT_LE(d.Controles().LabelNaoExistia->x() + d.Controles().LabelNaoExistia->width(),
+              d.Controles().BevelSuperior->width() - 6);
+    EXPECT_EQ(d.Controles().BtnConfirma->x() + d.Controles().BtnConfirma->width(), d.width() - 1);
     EXPECT_EQ(d.height(), 172);
 }
 

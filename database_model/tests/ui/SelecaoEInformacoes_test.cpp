@@ -33,19 +33,19 @@ TEST(SelecaoDeBancos, BotoesNaoSaemDoLugarAoEscolher) {
     TMemIniFile cnf{"/nao/existe/cnf.cnf"};
     std::unique_ptr<TEstrutBancoDeDados> e = p.estrutura();
     TDlgSelecionarBancoDeDados d(*e, cnf, 1);
-    d.MostraAcao(d.ActAbreBD, true);
+    d.MostraAcao(d.Controles().ActAbreBD, true);
     d.show();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     QPushButton* abrir = botaoDe(d, QStringLiteral("Abrir banco de dados"));
     QPushButton* info = botaoDe(d, QStringLiteral("Fornecer &informações\ndeste banco de dados"));
     ASSERT_TRUE(abrir && info);
-    EXPECT_FALSE(d.LabelF1->isVisible());
+    EXPECT_FALSE(d.Controles().LabelF1->isVisible());
     const QRect antesAbrir = abrir->geometry(), antesInfo = info->geometry();
-    QListWidget& lista = *d.ListaNomesBancosDeDados;
+    QListWidget& lista = *d.Controles().ListaNomesBancosDeDados;
     QTest::mouseClick(lista.viewport(), Qt::LeftButton, Qt::NoModifier, lista.visualItemRect(lista.item(1)).center());
-    ASSERT_TRUE(d.ActAbreBD->isEnabled());
-    EXPECT_TRUE(d.LabelF1->isVisible());
+    ASSERT_TRUE(d.Controles().ActAbreBD->isEnabled());
+    EXPECT_TRUE(d.Controles().LabelF1->isVisible());
     EXPECT_EQ(abrir->geometry(), antesAbrir);
     EXPECT_EQ(info->geometry(), antesInfo);
     // What lies now where "Abrir" was, clicked.
@@ -72,9 +72,9 @@ TEST(InformacoesDoBanco, PastaEArquivosComoEstaoNoDisco) {
     bool mostrado = false;
     gravador.Roteiros << RoteiroDe<TDlgInfoDBF>([&](TDlgInfoDBF& d) {
         mostrado = true;
-        EXPECT_EQ(d.LDiretorio->text(), pasta);
-        EXPECT_EQ(d.LNomeArquivo->text(), QStringLiteral("casas.db\ncasas.mb"));
-        QTest::mouseClick(d.BtnFechar, Qt::LeftButton);
+        EXPECT_EQ(d.Controles().LDiretorio->text(), pasta);
+        EXPECT_EQ(d.Controles().LNomeArquivo->text(), QStringLiteral("casas.db\ncasas.mb"));
+        QTest::mouseClick(d.Controles().BtnFechar, Qt::LeftButton);
     });
     MostraInformacoesDoBancoDeDados(e, QStringLiteral("Casas"));
     EXPECT_TRUE(mostrado);

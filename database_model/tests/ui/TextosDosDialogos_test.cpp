@@ -48,12 +48,13 @@ TEST(TextosDosDialogosDosBancos, CadaDialogoInteiro) {
     TControleTabelas tabelas(p.raiz.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
     for (int modulo : {1, 2}) {
         TDlgSelecionarBancoDeDados d(*e, cnf, modulo);
-        for (QAction* a : {d.ActAbreBD, d.ActCriaNovoBancoDeDados, d.ActRepararBancoDeDados, d.ActApagarBD, d.ActInfo,
-                           d.ActRenomeaBDados})
+        for (QAction* a :
+             {d.Controles().ActAbreBD, d.Controles().ActCriaNovoBancoDeDados, d.Controles().ActRepararBancoDeDados,
+              d.Controles().ActApagarBD, d.Controles().ActInfo, d.Controles().ActRenomeaBDados})
             d.MostraAcao(a, true);
         confere(d, QStringLiteral("selecao-%1").arg(modulo));
         // With a database chosen the information button shows its key beside it.
-        d.ListaNomesBancosDeDados->setCurrentRow(0);
+        d.Controles().ListaNomesBancosDeDados->setCurrentRow(0);
         d.AtualizaComandos();
         confere(d, QStringLiteral("selecao-%1-escolhido").arg(modulo));
     }

@@ -52,7 +52,7 @@ TEST_F(AbaDeRelatorio, EscritoAoMostrarEAcadaTrocaDeModo) {
     EXPECT_TRUE(gravador.ProgressosIniciados.isEmpty());
     aba.DefinePaginaAtiva(true);
     EXPECT_EQ(TabelasDe(aba.Documento()).size(), 3); // three cards
-    EXPECT_TRUE(aba.Pagina.RelatorioAtualizado);
+    EXPECT_TRUE(aba.RelatorioAtualizado());
     aba.DefineModo(VistaTabela);
     EXPECT_EQ(gravador.ProgressosIniciados.last(), "Gerando relatório tipo planilha  ...");
     aba.DefineModo(VistaFichas);
@@ -67,7 +67,7 @@ TEST_F(AbaDeRelatorio, EditorSemAlteracaoNaoDaPorAtualRelatorioObsoleto) {
     TAbaDeRelatorio aba(relatorio);
     aba.InvalidaRelatorio();
     aba.ConfiguracaoEncerrada(false);
-    EXPECT_FALSE(aba.Pagina.RelatorioAtualizado);
+    EXPECT_FALSE(aba.RelatorioAtualizado());
     aba.DefinePaginaAtiva(true);
     EXPECT_EQ(gravador.ProgressosIniciados.size(), 1);
     aba.ConfiguracaoEncerrada(false);
@@ -126,37 +126,37 @@ TEST_F(AbaDeRelatorio, ImpressaoComONomeDoBanco) {
 
 TEST_F(AbaDeRelatorio, CaixaDeZoom) {
     TAbaDeRelatorio aba(relatorio);
-    aba.EditZoom->setText("2000");
+    aba.Controles().EditZoom->setText("2000");
     aba.AplicaZoomDigitado();
-    EXPECT_LE(aba.WPReport->zoom(), 999);
-    EXPECT_EQ(aba.EditZoom->text(), QString::number(aba.WPReport->zoom()));
-    aba.EditZoom->setText("-80");
+    EXPECT_LE(aba.Controles().WPReport->zoom(), 999);
+    EXPECT_EQ(aba.Controles().EditZoom->text(), QString::number(aba.Controles().WPReport->zoom()));
+    aba.Controles().EditZoom->setText("-80");
     aba.AplicaZoomDigitado();
-    EXPECT_EQ(aba.WPReport->zoom(), 80);
-    aba.ActZoom150->trigger();
-    EXPECT_EQ(aba.EditZoom->text(), "150");
+    EXPECT_EQ(aba.Controles().WPReport->zoom(), 80);
+    aba.Controles().ActZoom150->trigger();
+    EXPECT_EQ(aba.Controles().EditZoom->text(), "150");
 }
 
 TEST_F(AbaDeRelatorio, MargemEsquerda) {
     TAbaDeRelatorio aba(relatorio);
     aba.resize(800, 600);
     aba.DefineLarguraDaMargem(700);
-    EXPECT_EQ(aba.PanelMargemRelatorio->width(), 400);
-    aba.ActMargemEsqRelatOcultar->trigger();
-    EXPECT_EQ(aba.PanelMargemRelatorio->width(), 2);
+    EXPECT_EQ(aba.Controles().PanelMargemRelatorio->width(), 400);
+    aba.Controles().ActMargemEsqRelatOcultar->trigger();
+    EXPECT_EQ(aba.Controles().PanelMargemRelatorio->width(), 2);
     aba.CentralizaPagina(300, 40); // a page wider than the window
-    EXPECT_EQ(aba.PanelMargemRelatorio->width(), 2);
+    EXPECT_EQ(aba.Controles().PanelMargemRelatorio->width(), 2);
 }
 
 TEST_F(AbaDeRelatorio, DesfazerRetiraQuebraDePaginaERelatorioContinuaSoLeitura) {
     TAbaDeRelatorio aba(relatorio);
     aba.DefinePaginaAtiva(true);
     const int blocos = aba.Documento().corpo()->blockCount();
-    aba.ActQuebraPagina->trigger();
+    aba.Controles().ActQuebraPagina->trigger();
     EXPECT_EQ(aba.Documento().corpo()->blockCount(), blocos + 1);
-    aba.ActUndoWPT->trigger();
+    aba.Controles().ActUndoWPT->trigger();
     EXPECT_EQ(aba.Documento().corpo()->blockCount(), blocos);
-    EXPECT_TRUE(aba.WPReport->isReadOnly());
+    EXPECT_TRUE(aba.Controles().WPReport->isReadOnly());
 }
 
 using krqteste::InstalacaoDoKRQ;
@@ -176,7 +176,7 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     EXPECT_TRUE(j.RelatorioEmDia());
     j.ActionListMainBDUpdate();
     EXPECT_EQ(j.Controles().StatusBar->TextoDoPainel(1),
-              QStringLiteral("Página 1 de ") + QString::number(aba.WPReport->numeroDePaginas()));
+              QStringLiteral("Página 1 de ") + QString::number(aba.Controles().WPReport->numeroDePaginas()));
     // F3 on this page is the text search, not the record search.
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTexto)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoKRQ::ActLocalizaRegistro)->isVisible());
@@ -209,9 +209,9 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
 
     // Zoom from the main menu shows in the page's box.
     j.Acao(tComandoKRQ::ActSetZoom100)->trigger();
-    EXPECT_EQ(aba.EditZoom->text(), QStringLiteral("100"));
+    EXPECT_EQ(aba.Controles().EditZoom->text(), QStringLiteral("100"));
     j.Acao(tComandoKRQ::ActMaisZoom)->trigger();
-    EXPECT_EQ(aba.EditZoom->text(), QStringLiteral("105"));
+    EXPECT_EQ(aba.Controles().EditZoom->text(), QStringLiteral("105"));
 }
 
 TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
@@ -231,7 +231,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     };
     procura(QStringLiteral("Rua 2"));
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
-    EXPECT_EQ(j.Controles().AbaRelatorio->WPReport->textCursor().selectedText(), QStringLiteral("Rua 2"));
+    EXPECT_EQ(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().selectedText(), QStringLiteral("Rua 2"));
     j.ActionListMainBDUpdate();
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTextoAdiante)->isEnabled());
 
@@ -266,15 +266,15 @@ TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     j.EditINumControleEnter();
     EXPECT_TRUE(g.Mensagens.isEmpty()); // no "registro não encontrado"
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), registro);
-    j.Controles().AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
+    j.Controles().AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::End);
     j.Controles().SpeedButtonUp->click();
-    EXPECT_EQ(j.Controles().AbaRelatorio->WPReport->textCursor().position(), 0);
+    EXPECT_EQ(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().position(), 0);
     j.ActionListMainBDUpdate();
     EXPECT_EQ(j.Controles().EditINumControle->text(), QStringLiteral("1"));
     // The navigation commands move through the report, not through the records.
     j.ActEndExecute();
-    EXPECT_TRUE(j.Controles().AbaRelatorio->WPReport->textCursor().atEnd());
+    EXPECT_TRUE(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().atEnd());
     j.ActHomeExecute();
-    EXPECT_EQ(j.Controles().AbaRelatorio->WPReport->textCursor().position(), 0);
+    EXPECT_EQ(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().position(), 0);
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), registro);
 }

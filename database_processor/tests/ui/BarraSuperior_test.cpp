@@ -143,7 +143,7 @@ TEST(BarraSuperior, ExportacaoDoRelatorioSegueOModo) {
     } casos[] = {{1, C::ActExportaFichasWord}, {0, C::ActExportaTabelaWord}, {1, C::ActExportaFichasWord}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modo);
-        w.j.Controles().AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(c.modo);
+        w.j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(c.modo);
         w.assenta();
         EXPECT_EQ(b->defaultAction(), w.j.Acao(c.comando));
         EXPECT_EQ(b->actions().size(), 1);

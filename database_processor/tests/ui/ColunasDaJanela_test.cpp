@@ -136,7 +136,7 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
         for (int i = 0; i < f->Dados().Linhas(); ++i) linhas << f->Dados().Nome(i);
         const int linha = int(linhas.indexOf(c));
         f->Dados().DefineOculto(linha, true);
-        f->ActConfirma->trigger();
+        f->Controles().ActConfirma->trigger();
     };
     w.j.ActSelecionaCamposVisiveisExecute();
     EXPECT_EQ(w.g.JanelasModais, 1);

@@ -90,8 +90,8 @@ TEST(CopiasNaJanela, BackupNaoFechaOBancoAberto) {
         bool abertoNoDialogo = false;
         w.g.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
             abertoNoDialogo = w.j->TabelaAberta();
-            clicaNaLinha(*d.LBancosdeDados, QStringLiteral("Ficha"));
-            QTest::mouseClick(grava ? d.BtnGravar : d.BtnCancelar, Qt::LeftButton);
+            clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Ficha"));
+            QTest::mouseClick(grava ? d.Controles().BtnGravar : d.Controles().BtnCancelar, Qt::LeftButton);
         });
         w.j->Acao(tComandoKRQ::ActGravarBackup)->trigger();
         EXPECT_TRUE(abertoNoDialogo);
@@ -128,9 +128,9 @@ TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
         bool abertoAoEscolher = false;
         g.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
             abertoAoEscolher = j.TabelaAberta();
-            clicaNaLinha(*d.LBancosdeDados, QStringLiteral("Ficha"));
-            QTest::mouseClick(d.BtnRestaurar, Qt::LeftButton);
-            if (d.isVisible()) QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+            clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Ficha"));
+            QTest::mouseClick(d.Controles().BtnRestaurar, Qt::LeftButton);
+            if (d.isVisible()) QTest::mouseClick(d.Controles().BtnCancelar, Qt::LeftButton);
         });
         j.Acao(tComandoKRQ::ActRestauraBackup)->trigger();
         EXPECT_TRUE(abertoAoEscolher);
@@ -172,7 +172,7 @@ TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
     JanelaNaFicha w;
     TFormKRQ& j = *w.j;
     j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
-    EditorRico* r = j.Controles().AbaRelatorio->WPReport;
+    EditorRico* r = j.Controles().AbaRelatorio->Controles().WPReport;
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
     r->setFocus();
@@ -245,7 +245,7 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     };
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-    EditorRico* r = j.Controles().AbaRelatorio->WPReport;
+    EditorRico* r = j.Controles().AbaRelatorio->Controles().WPReport;
     r->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 5000));
     QTest::keyClick(r, Qt::Key_F11);

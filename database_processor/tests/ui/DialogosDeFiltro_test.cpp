@@ -42,9 +42,9 @@ protected:
     }
     static std::function<void(QDialog&)> escreve(const QString& texto, bool todoBanco = false) {
         return RoteiroDe<TDlgFiltraLocalizaRegistros>([texto, todoBanco](TDlgFiltraLocalizaRegistros& d) {
-            d.MemoSql->setPlainText(texto);
-            if (todoBanco) d.RBAplicarATodoBancoDeDados->setChecked(true);
-            d.ActConfirma->trigger();
+            d.Controles().MemoSql->setPlainText(texto);
+            if (todoBanco) d.Controles().RBAplicarATodoBancoDeDados->setChecked(true);
+            d.Controles().ActConfirma->trigger();
         });
     }
 };
@@ -57,7 +57,7 @@ TEST_F(CondicoesDeFiltroNaJanela, ARefusedTextIsNamedAndNothingChanges) {
     ASSERT_EQ(gravador.Textos().size(), 1);
     EXPECT_TRUE(gravador.Textos()[0].contains("posição 32")) << gravador.Textos()[0].toStdString();
     // The caret waits at the fault.
-    EXPECT_EQ(d.MemoSql->textCursor().position(), 31);
+    EXPECT_EQ(d.Controles().MemoSql->textCursor().position(), 31);
 
     gravador.Roteiros << escreve("[Tipo] = Casa _E_ [Área (m²)] > 100", true);
     EXPECT_TRUE(d.Filtra(tabela, b::Titulos, b::Nomes));
@@ -67,22 +67,22 @@ TEST_F(CondicoesDeFiltroNaJanela, ARefusedTextIsNamedAndNothingChanges) {
 TEST_F(CondicoesDeFiltroNaJanela, SpecialFiltersExcludeEachOtherAndGreyTheCondition) {
     TDlgFiltraLocalizaRegistros d;
     gravador.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& f) {
-        EXPECT_FALSE(f.ActConfirma->isEnabled()); // nothing written yet
-        f.CBSelecionarTudo->setChecked(true);
-        EXPECT_FALSE(f.GrupoFiltro->isEnabled());
-        EXPECT_FALSE(f.GrupoOpcoes->isEnabled());
-        QTest::mouseClick(f.PanelInverteReg, Qt::LeftButton);
-        EXPECT_TRUE(f.CBInverter->isChecked());
-        EXPECT_FALSE(f.CBSelecionarTudo->isChecked());
-        f.ActConfirma->trigger();
+        EXPECT_FALSE(f.Controles().ActConfirma->isEnabled()); // nothing written yet
+        f.Controles().CBSelecionarTudo->setChecked(true);
+        EXPECT_FALSE(f.Controles().GrupoFiltro->isEnabled());
+        EXPECT_FALSE(f.Controles().GrupoOpcoes->isEnabled());
+        QTest::mouseClick(f.Controles().PanelInverteReg, Qt::LeftButton);
+        EXPECT_TRUE(f.Controles().CBInverter->isChecked());
+        EXPECT_FALSE(f.Controles().CBSelecionarTudo->isChecked());
+        f.Controles().ActConfirma->trigger();
     });
     EXPECT_TRUE(d.Filtra(tabela, b::Titulos, b::Nomes));
     EXPECT_EQ(selecionados(), "5");
     // The next use starts with both cleared.
     gravador.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& f) {
-        EXPECT_FALSE(f.CBInverter->isChecked());
-        EXPECT_TRUE(f.GrupoFiltro->isEnabled());
-        f.ActCancela->trigger();
+        EXPECT_FALSE(f.Controles().CBInverter->isChecked());
+        EXPECT_TRUE(f.Controles().GrupoFiltro->isEnabled());
+        f.Controles().ActCancela->trigger();
     });
     EXPECT_FALSE(d.Filtra(tabela, b::Titulos, b::Nomes));
     EXPECT_EQ(selecionados(), "5");
@@ -91,17 +91,17 @@ TEST_F(CondicoesDeFiltroNaJanela, SpecialFiltersExcludeEachOtherAndGreyTheCondit
 TEST_F(CondicoesDeFiltroNaJanela, ButtonsWriteTheCondition) {
     TDlgFiltraLocalizaRegistros d;
     gravador.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& f) {
-        f.LBCampos->setCurrentRow(1);
-        f.BtnUsaVariavel->click();
-        f.BtnMaiorIgual->click();
+        f.Controles().LBCampos->setCurrentRow(1);
+        f.Controles().BtnUsaVariavel->click();
+        f.Controles().BtnMaiorIgual->click();
         f.AcrescentaAoFiltro("Casa");
-        f.BtnOu->click();
-        f.LBCampos->setCurrentRow(3);
-        f.BtnUsaVariavel->click();
-        f.BtnDiferente->click();
+        f.Controles().BtnOu->click();
+        f.Controles().LBCampos->setCurrentRow(3);
+        f.Controles().BtnUsaVariavel->click();
+        f.Controles().BtnDiferente->click();
         f.AcrescentaAoFiltro("2");
-        EXPECT_EQ(f.MemoSql->toPlainText(), "[Tipo]>=Casa_OU_[Quartos]<>2");
-        f.ActCancela->trigger();
+        EXPECT_EQ(f.Controles().MemoSql->toPlainText(), "[Tipo]>=Casa_OU_[Quartos]<>2");
+        f.Controles().ActCancela->trigger();
     });
     EXPECT_EQ(d.Localiza(tabela, b::Titulos, b::Nomes), -2);
 }
@@ -115,11 +115,11 @@ TEST_F(CondicoesDeFiltroNaJanela, LocateStepsThroughTheOccurrences) {
     EXPECT_EQ(d.OcorrenciaAnterior(tabela), 1);
     // The memo shows the last condition again; the whole database finds the hidden one too.
     gravador.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& f) {
-        EXPECT_EQ(f.MemoSql->toPlainText(), "[Bairro] = centro");
-        EXPECT_FALSE(f.BtnFiltrar->isVisible());
-        f.MemoSql->setPlainText("[Tipo] = sala");
-        f.RBAplicarATodoBancoDeDados->setChecked(true);
-        f.ActConfirma->trigger();
+        EXPECT_EQ(f.Controles().MemoSql->toPlainText(), "[Bairro] = centro");
+        EXPECT_FALSE(f.Controles().BtnFiltrar->isVisible());
+        f.Controles().MemoSql->setPlainText("[Tipo] = sala");
+        f.Controles().RBAplicarATodoBancoDeDados->setChecked(true);
+        f.Controles().ActConfirma->trigger();
     });
     EXPECT_EQ(d.Localiza(tabela, b::Titulos, b::Nomes), 5);
     EXPECT_EQ(selecionados(), "1,2,3,4,5,6");
@@ -131,28 +131,28 @@ TEST(OrdenacaoDoBancoNaJanela, CriteriaWithTheirDirectionsReachTheSort) {
     TGravadorJanelas gravador{{}, mrOk};
     TContextoDoKRQ contexto;
     gravador.Roteiros << RoteiroDe<TDlgOrdenabancoDeDados>([](TDlgOrdenabancoDeDados& d) {
-        EXPECT_FALSE(d.ActOrdenar->isEnabled());
-        EXPECT_EQ(d.LabelMessage->text(), "Nenhum critério de ordenação definido");
-        d.CBCamposExistentes->setEditText("Bairr");
-        EXPECT_FALSE(d.ActOrdenaCrescente->isEnabled());
-        d.CBCamposExistentes->setCurrentText("Tipo");
-        d.ActOrdenaDerescente->trigger();
-        EXPECT_EQ(d.LabelMessage->text(), "Ordenação decrescente pelo campo [Tipo]");
-        d.CBCamposExistentes->setCurrentText("# registro");
-        d.ActOrdenaCrescente->trigger();
-        EXPECT_EQ(d.LBCriterioOrdenacao->count(), 2);
-        d.ActOrdenar->trigger();
+        EXPECT_FALSE(d.Controles().ActOrdenar->isEnabled());
+        EXPECT_EQ(d.Controles().LabelMessage->text(), "Nenhum critério de ordenação definido");
+        d.Controles().CBCamposExistentes->setEditText("Bairr");
+        EXPECT_FALSE(d.Controles().ActOrdenaCrescente->isEnabled());
+        d.Controles().CBCamposExistentes->setCurrentText("Tipo");
+        d.Controles().ActOrdenaDerescente->trigger();
+        EXPECT_EQ(d.Controles().LabelMessage->text(), "Ordenação decrescente pelo campo [Tipo]");
+        d.Controles().CBCamposExistentes->setCurrentText("# registro");
+        d.Controles().ActOrdenaCrescente->trigger();
+        EXPECT_EQ(d.Controles().LBCriterioOrdenacao->count(), 2);
+        d.Controles().ActOrdenar->trigger();
     });
     TOrdemDosRegistros ordem;
     EXPECT_TRUE(DialogoOrdenaBancoDeDados(b::Titulos, b::Nomes, contexto.CriteriosDeOrdenacao, ordem));
     EXPECT_EQ(ordem, (TOrdemDosRegistros{{"TAB_0002", true}, {"REG_NUM", false}}));
     // Cancelled: the criteria as left are remembered and shown with their marks.
     gravador.Roteiros << RoteiroDe<TDlgOrdenabancoDeDados>([](TDlgOrdenabancoDeDados& d) {
-        ASSERT_EQ(d.LBCriterioOrdenacao->count(), 2);
-        EXPECT_EQ(d.LBCriterioOrdenacao->item(0)->data(Qt::UserRole).toInt(), MarcaDecrescente);
-        d.LBCriterioOrdenacao->setCurrentRow(0);
-        d.ActRemoveOrdenacao->trigger();
-        d.ActCancelar->trigger();
+        ASSERT_EQ(d.Controles().LBCriterioOrdenacao->count(), 2);
+        EXPECT_EQ(d.Controles().LBCriterioOrdenacao->item(0)->data(Qt::UserRole).toInt(), MarcaDecrescente);
+        d.Controles().LBCriterioOrdenacao->setCurrentRow(0);
+        d.Controles().ActRemoveOrdenacao->trigger();
+        d.Controles().ActCancelar->trigger();
     });
     ordem.clear();
     EXPECT_FALSE(DialogoOrdenaBancoDeDados(b::Titulos, b::Nomes, contexto.CriteriosDeOrdenacao, ordem));
@@ -168,25 +168,25 @@ TEST(CamposVisiveisNaJanela, KeysCountsAndEnter) {
     std::vector<bool> visiveis = {true, false, true, true};
     TVisibilidadeDosCampos visibilidade;
     gravador.Roteiros << RoteiroDe<TFSelecionaCamposVisiveis>([](TFSelecionaCamposVisiveis& d) {
-        EXPECT_EQ(d.LabelNumCampos->text(), "Total de campos : 3");
-        EXPECT_EQ(d.LabelCamposVisiveis->text(), "Campos visíveis : 3");
-        d.ActOcultaTodos->trigger();
-        EXPECT_FALSE(d.ActConfirma->isEnabled());
-        d.ActMostraTodos->trigger();
-        EXPECT_TRUE(d.ActConfirma->isEnabled());
-        d.TabelaCampos->setCurrentCell(1, 0);
-        QTest::keyClick(d.TabelaCampos, '+');
-        EXPECT_EQ(d.LabelCamposVisiveis->text(), "Campos visíveis : 2");
-        EXPECT_EQ(d.TabelaCampos->item(1, 2)->checkState(), Qt::Checked);
-        QTest::keyClick(d.TabelaCampos, Qt::Key_Return);
+        EXPECT_EQ(d.Controles().LabelNumCampos->text(), "Total de campos : 3");
+        EXPECT_EQ(d.Controles().LabelCamposVisiveis->text(), "Campos visíveis : 3");
+        d.Controles().ActOcultaTodos->trigger();
+        EXPECT_FALSE(d.Controles().ActConfirma->isEnabled());
+        d.Controles().ActMostraTodos->trigger();
+        EXPECT_TRUE(d.Controles().ActConfirma->isEnabled());
+        d.Controles().TabelaCampos->setCurrentCell(1, 0);
+        QTest::keyClick(d.Controles().TabelaCampos, '+');
+        EXPECT_EQ(d.Controles().LabelCamposVisiveis->text(), "Campos visíveis : 2");
+        EXPECT_EQ(d.Controles().TabelaCampos->item(1, 2)->checkState(), Qt::Checked);
+        QTest::keyClick(d.Controles().TabelaCampos, Qt::Key_Return);
     });
     EXPECT_EQ(SelecionaCamposVisiveis(nomes, titulos, visiveis, visibilidade), 1);
     EXPECT_EQ(visiveis, (std::vector<bool>{true, false, false, true}));
     EXPECT_FALSE(visibilidade.Visivel(2));
 
     gravador.Roteiros << RoteiroDe<TFSelecionaCamposVisiveis>([](TFSelecionaCamposVisiveis& d) {
-        d.ActOcultaTodos->trigger();
-        d.ActCancela->trigger();
+        d.Controles().ActOcultaTodos->trigger();
+        d.Controles().ActCancela->trigger();
     });
     EXPECT_EQ(SelecionaCamposVisiveis(nomes, titulos, visiveis, visibilidade), 2);
     EXPECT_EQ(visiveis, (std::vector<bool>{true, false, false, true}));

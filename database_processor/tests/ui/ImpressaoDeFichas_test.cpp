@@ -55,7 +55,7 @@ TEST_F(ImpressaoDeFichas, TitulosEVisualizacaoPorModo) {
         SCOPED_TRACE(c.janela);
         TFormImprimeItem janela(relatorio, c.modo, c.emBranco);
         EXPECT_EQ(janela.windowTitle(), QString::fromUtf8(c.janela));
-        EXPECT_EQ(janela.GBOpcoesImpressaoItem->title(), QString::fromUtf8(c.grupo));
+        EXPECT_EQ(janela.Controles().GBOpcoesImpressaoItem->title(), QString::fromUtf8(c.grupo));
         const QList<QTextTable*> t = TabelasDe(janela.Documento());
         ASSERT_EQ(t.size(), c.tabelas);
         if (c.modo == 1) {
@@ -74,17 +74,17 @@ TEST_F(ImpressaoDeFichas, OpcoesRecompoemAVisualizacao) {
     banco.visao.NomeDoBanco = "Casas";
     TFormImprimeItem janela(relatorio, TFormImprimeItem::ModoFichas, false);
     EXPECT_TRUE(janela.Documento().textoPlano().contains("Banco de dados: Casas"));
-    janela.CBIncluirTitulo->click();
+    janela.Controles().CBIncluirTitulo->click();
     EXPECT_FALSE(janela.Documento().textoPlano().contains("Banco de dados: Casas"));
     EXPECT_EQ(TabelasDe(janela.Documento()).size(), 3);
 }
 
 TEST_F(ImpressaoDeFichas, ZoomDigitadoTomaOValorAbsoluto) {
     TFormImprimeItem janela(relatorio, TFormImprimeItem::ModoPlanilha, false);
-    janela.EditZoom->setText("-80");
+    janela.Controles().EditZoom->setText("-80");
     janela.AplicaZoomDigitado();
-    EXPECT_EQ(janela.WPItem->zoom(), 80);
-    EXPECT_EQ(janela.EditZoom->text(), "80");
+    EXPECT_EQ(janela.Controles().WPItem->zoom(), 80);
+    EXPECT_EQ(janela.Controles().EditZoom->text(), "80");
 }
 
 TEST_F(ImpressaoDeFichas, SemRegistrosNenhumaJanelaAbre) {

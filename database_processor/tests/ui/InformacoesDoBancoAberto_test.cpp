@@ -23,11 +23,12 @@ namespace {
 std::function<void(QDialog&)> confereInformacoes(int& vistas) {
     return RoteiroDe<TDlgInfoDBF>([&vistas](TDlgInfoDBF& d) {
         ++vistas;
-        EXPECT_EQ(d.LNomeBanco->text(), QStringLiteral("Ficha"));
-        EXPECT_EQ(d.LRegistros->text(), QStringLiteral("3"));
-        EXPECT_NE(d.LCampos->text(), QStringLiteral("??"));
-        EXPECT_FALSE(d.LExtra->text().contains(QStringLiteral("Erro"))) << d.LExtra->text().toStdString();
-        QTest::mouseClick(d.BtnFechar, Qt::LeftButton);
+        EXPECT_EQ(d.Controles().LNomeBanco->text(), QStringLiteral("Ficha"));
+        EXPECT_EQ(d.Controles().LRegistros->text(), QStringLiteral("3"));
+        EXPECT_NE(d.Controles().LCampos->text(), QStringLiteral("??"));
+        EXPECT_FALSE(d.Controles().LExtra->text().contains(QStringLiteral("Erro")))
+            << d.Controles().LExtra->text().toStdString();
+        QTest::mouseClick(d.Controles().BtnFechar, Qt::LeftButton);
     });
 }
 
@@ -55,12 +56,12 @@ TEST(InformacoesDoBancoAberto, DaJanelaEDoBackup) {
         SCOPED_TRACE("backup");
         TGravadorJanelas g;
         g.Roteiros << RoteiroDe<TDlgGravaBackupDados>([](TDlgGravaBackupDados& d) {
-            QListWidget* lista = d.LBancosdeDados;
+            QListWidget* lista = d.Controles().LBancosdeDados;
             const auto itens = lista->findItems(QStringLiteral("Ficha"), Qt::MatchExactly);
             ASSERT_EQ(itens.size(), 1);
             QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(itens[0]).center());
-            ASSERT_TRUE(d.BtnInformacoes->isVisible());
-            QTest::mouseClick(d.BtnInformacoes, Qt::LeftButton);
+            ASSERT_TRUE(d.Controles().BtnInformacoes->isVisible());
+            QTest::mouseClick(d.Controles().BtnInformacoes, Qt::LeftButton);
             d.reject();
         });
         g.Roteiros << confereInformacoes(vistas);

@@ -167,7 +167,7 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
     g.Roteiros << [](QDialog& d) {
         auto* s = dynamic_cast<TDlgSelecionarBancoDeDados*>(&d);
         ASSERT_TRUE(s);
-        s->ListaNomesBancosDeDados->setCurrentRow(0);
+        s->Controles().ListaNomesBancosDeDados->setCurrentRow(0);
         d.done(mrOk);
     };
     j.ActAbrirBDExecute();
@@ -254,7 +254,7 @@ TEST(JanelaDoKRQ, SplashIgnoraTeclasESobreFechaComElas) {
         QTest::keyClick(&splash, tecla);
         EXPECT_TRUE(splash.isVisible()) << tecla;
         TFKRQSplash sobre;
-        sobre.TeclasFecham = true;
+        sobre.DefineTeclasFecham(true);
         sobre.show();
         QTest::keyClick(&sobre, tecla);
         EXPECT_EQ(sobre.isVisible(), tecla == Qt::Key_A) << tecla;

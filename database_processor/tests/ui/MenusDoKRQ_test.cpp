@@ -209,9 +209,9 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
     g.Roteiros = {RoteiroDe<TFKRQSplash>([&](TFKRQSplash& s) {
         visto = true;
         s.show();
-        EXPECT_TRUE(s.btnFechar->isVisible());
-        EXPECT_FALSE(s.LAguarde->isVisible());
-        EXPECT_EQ(s.btnFechar->geometry().bottomRight(), QPoint(s.width() - 10 - 1, s.height() - 10 - 1));
+        EXPECT_TRUE(s.Controles().btnFechar->isVisible());
+        EXPECT_FALSE(s.Controles().LAguarde->isVisible());
+        EXPECT_EQ(s.Controles().btnFechar->geometry().bottomRight(), QPoint(s.width() - 10 - 1, s.height() - 10 - 1));
         QTest::keyClick(&s, Qt::Key_Space);
         EXPECT_FALSE(s.isVisible());
     })};
@@ -224,9 +224,9 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
     MostraSplashInicial(inicial);
     ASSERT_TRUE(SplashDoKRQ(inicial));
     EXPECT_TRUE(SplashDoKRQ(inicial)->isVisible());
-    EXPECT_FALSE(SplashDoKRQ(inicial)->btnFechar->isVisible());
+    EXPECT_FALSE(SplashDoKRQ(inicial)->Controles().btnFechar->isVisible());
     inicial.CompletaProgressoDoSplash();
-    EXPECT_GE(SplashDoKRQ(inicial)->ShapeProgressao->width(), SplashDoKRQ(inicial)->width());
+    EXPECT_GE(SplashDoKRQ(inicial)->Controles().ShapeProgressao->width(), SplashDoKRQ(inicial)->width());
     inicial.FechaSplash();
     EXPECT_EQ(SplashDoKRQ(inicial), nullptr);
 }

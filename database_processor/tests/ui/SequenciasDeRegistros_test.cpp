@@ -281,7 +281,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     ASSERT_TRUE(j.Controles().AbaRelatorio);
     for (int modo : {VistaTabela, VistaFichas}) {
         SCOPED_TRACE(modo);
-        j.Controles().AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(modo);
+        j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(modo);
         j.AtualizaRelatorio();
         const QString t = j.Controles().AbaRelatorio->Documento().textoPlano();
         EXPECT_EQ(t.count("Rua "), 5);

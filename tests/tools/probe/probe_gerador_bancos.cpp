@@ -62,7 +62,7 @@ public:
             // Shown again after a refusal: the user gives up.
             if (VezesNovoBanco++ > 0) return mrCancel;
             d->show();
-            d->EditNome->setText(Nome);
+            d->Controles().EditNome->setText(Nome);
             for (int i = 0; i < 100 && d->isVisible(); ++i) d->Cria();
             const int r = d->isVisible() ? mrCancel : d->result();
             d->hide();
@@ -70,10 +70,11 @@ public:
         }
         if (auto* s = dynamic_cast<TDlgSelecionarBancoDeDados*>(&janela)) {
             s->show();
-            const auto itens = s->ListaNomesBancosDeDados->findItems(Nome, Qt::MatchExactly);
+            const auto itens = s->Controles().ListaNomesBancosDeDados->findItems(Nome, Qt::MatchExactly);
             if (itens.isEmpty()) return mrCancel;
-            s->ListaNomesBancosDeDados->setCurrentItem(itens.first());
-            for (QAction* a : {s->ActAbreBD, s->ActRepararBancoDeDados, s->ActApagarBD})
+            s->Controles().ListaNomesBancosDeDados->setCurrentItem(itens.first());
+            for (QAction* a :
+                 {s->Controles().ActAbreBD, s->Controles().ActRepararBancoDeDados, s->Controles().ActApagarBD})
                 if (s->AcaoVisivel(a)) {
                     a->trigger();
                     break;
@@ -82,14 +83,14 @@ public:
             return s->result();
         }
         if (auto* f = dynamic_cast<TFNewField*>(&janela)) {
-            const auto par = Pares.find(f->LCampoNovo->text());
+            const auto par = Pares.find(f->Controles().LCampoNovo->text());
             f->show();
-            const int i = par == Pares.end() ? -1 : f->CBCamposSobrando->findText(par->second);
+            const int i = par == Pares.end() ? -1 : f->Controles().CBCamposSobrando->findText(par->second);
             if (i > 0) {
-                f->CBCamposSobrando->setCurrentIndex(i);
-                f->BtnConfirma->click();
+                f->Controles().CBCamposSobrando->setCurrentIndex(i);
+                f->Controles().BtnConfirma->click();
             } else {
-                f->BtnIgnorar->click();
+                f->Controles().BtnIgnorar->click();
             }
             f->hide();
             return f->result();
@@ -195,7 +196,7 @@ int geradorCria(const QStringList& args) {
         return 1;
     }
     for (const auto& c : campos)
-        if (!InserePainelDaLista(j.Superficie(), c, &j, j.PMenuDeskTop, miNoFim, &erro)) {
+        if (!InserePainelDaLista(j.Superficie(), c, &j, j.Controles().PMenuDeskTop, miNoFim, &erro)) {
             probe::saida("erro", erro);
             return 1;
         }
@@ -251,7 +252,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
         }
         auto campo = LeLinhaDaListaDeCampos(c.mid(2).join(QLatin1Char('\t')), &erro);
         if (!campo) return false;
-        return InserePainelDaLista(j.Superficie(), *campo, &j, j.PMenuDeskTop, modo, &erro) != nullptr;
+        return InserePainelDaLista(j.Superficie(), *campo, &j, j.Controles().PMenuDeskTop, modo, &erro) != nullptr;
     }
     if (op == QLatin1String("opcoes") && c.size() >= 3) {
         if (!p) return semPainel();

@@ -84,24 +84,24 @@ std::function<void(QDialog&)> roteiroDoCampo(const QString& nome, const QStringL
             if (!nome.isNull()) e->setText(nome);
         };
         if (auto* s = dynamic_cast<TDialogEntraDadosInput*>(&d)) {
-            poeNome(s->EditNomeCampo);
-            s->ActConfirmar->trigger();
+            poeNome(s->Controles().EditNomeCampo);
+            s->Controles().ActConfirmar->trigger();
         } else if (auto* g = dynamic_cast<TDialogMultiplosCampos*>(&d)) {
-            poeNome(g->EditNomeCampo);
-            if (itens) g->MemoOpcoes->setPlainText(itens->join(QLatin1Char('\n')));
-            g->ActConfirmar->trigger();
+            poeNome(g->Controles().EditNomeCampo);
+            if (itens) g->Controles().MemoOpcoes->setPlainText(itens->join(QLatin1Char('\n')));
+            g->Controles().ActConfirmar->trigger();
         } else if (auto* t = dynamic_cast<TDlgEntraDadosTabelados*>(&d)) {
-            poeNome(t->EditNomeCampo);
-            t->ActConfirmar->trigger();
+            poeNome(t->Controles().EditNomeCampo);
+            t->Controles().ActConfirmar->trigger();
         } else if (auto* e = dynamic_cast<TDlgEditaEquacao*>(&d)) {
-            poeNome(e->EditNomeCampo);
-            e->ActConfirmar->trigger();
+            poeNome(e->Controles().EditNomeCampo);
+            e->Controles().ActConfirmar->trigger();
         } else if (auto* i = dynamic_cast<TDlgEntraDadosIndexados*>(&d)) {
-            poeNome(i->EditNomeCampo);
-            i->BtnConfirma->click();
+            poeNome(i->Controles().EditNomeCampo);
+            i->Controles().BtnConfirma->click();
         } else if (auto* c = dynamic_cast<TDlgEntraComentarios*>(&d)) {
-            if (!nome.isNull()) c->EdtTextoDoComentario->setPlainText(nome);
-            c->ActConfirmar->trigger();
+            if (!nome.isNull()) c->Controles().EdtTextoDoComentario->setPlainText(nome);
+            c->Controles().ActConfirmar->trigger();
         }
     };
 }
@@ -255,12 +255,12 @@ bool executa(Sessao& s, Respostas& r, const QStringList& c, QString& erro) {
         auto pergunta = [continua](QDialog& d) {
             auto* f = dynamic_cast<TFNewField*>(&d);
             if (!f) return;
-            const QString novo = f->LCampoNovo->text();
+            const QString novo = f->Controles().LCampoNovo->text();
             int escolha = 0;
             for (auto it = continua.begin(); it != continua.end(); ++it)
-                if (novo.contains(it.key())) escolha = f->CBCamposSobrando->findText(it.value());
-            f->CBCamposSobrando->setCurrentIndex(std::max(escolha, 0));
-            (escolha > 0 ? f->ActionConfirma : f->ActionIgnora)->trigger();
+                if (novo.contains(it.key())) escolha = f->Controles().CBCamposSobrando->findText(it.value());
+            f->Controles().CBCamposSobrando->setCurrentIndex(std::max(escolha, 0));
+            (escolha > 0 ? f->Controles().ActionConfirma : f->Controles().ActionIgnora)->trigger();
         };
         r.Roteiros = {roteiroDoCampo(QString(), &itens)};
         for (int i = 0; i < 64; ++i) r.Roteiros << pergunta;

@@ -68,15 +68,17 @@ public:
         auto* f = dynamic_cast<TFNewField*>(&janela);
         if (!f) return mrCancel;
         QStringList sobras;
-        for (int i = 1; i < f->CBCamposSobrando->count(); ++i) sobras << f->CBCamposSobrando->itemText(i);
-        probe::saida("pergunta", escapa(f->LCampoNovo->text() + QLatin1Char('|') + sobras.join(QLatin1Char(','))));
+        for (int i = 1; i < f->Controles().CBCamposSobrando->count(); ++i)
+            sobras << f->Controles().CBCamposSobrando->itemText(i);
+        probe::saida("pergunta",
+                     escapa(f->Controles().LCampoNovo->text() + QLatin1Char('|') + sobras.join(QLatin1Char(','))));
         const int r = Respostas.isEmpty() ? -1 : Respostas.takeFirst();
         f->show();
         if (r < 0) {
-            f->BtnIgnorar->click();
+            f->Controles().BtnIgnorar->click();
         } else {
-            f->CBCamposSobrando->setCurrentIndex(r + 1);
-            f->BtnConfirma->click();
+            f->Controles().CBCamposSobrando->setCurrentIndex(r + 1);
+            f->Controles().BtnConfirma->click();
         }
         f->hide();
         return f->result();
