@@ -219,30 +219,25 @@ void tPaginasTextos::montaModelo() {
     c_.CBDestacarVarModelo = m.Caixa(QStringLiteral("CBDestacarVarModelo"), QStringLiteral("Destacar variáveis"));
     c_.CBDestacarFuncoesModelo =
         m.Caixa(QStringLiteral("CBDestacarFuncoesModelo"), QStringLiteral("Destacar funções de transformação"));
-    {
-        // Two exclusive pairs: each needs a group of its own.
+    // Two exclusive pairs, side by side on one row: each needs a group of its own.
+    auto parExclusivo = [&m](QRadioButton*& Esquerdo, const char* NomeE, const QString& TextoE, QRadioButton*& Direito,
+                             const char* NomeD, const QString& TextoD) {
         auto* g = new QWidget(m.Painel);
         g->setGeometry(10, m.Topo(), 580, 22);
-        c_.RBColocarNomeVarModelo = new QRadioButton(QStringLiteral("Colocar nome das variáveis"), g);
-        c_.RBColocarNomeVarModelo->setObjectName(QStringLiteral("RBColocarNomeVarModelo"));
-        c_.RBColocarNomeVarModelo->setGeometry(0, 0, 280, 20);
-        c_.RBVarSimbolicasModelo = new QRadioButton(QStringLiteral("Mostrar variáveis como V1, V2, etc."), g);
-        c_.RBVarSimbolicasModelo->setObjectName(QStringLiteral("RBVarSimbolicasModelo"));
-        c_.RBVarSimbolicasModelo->setGeometry(290, 0, 280, 20);
+        Esquerdo = new QRadioButton(TextoE, g);
+        Esquerdo->setObjectName(QString::fromLatin1(NomeE));
+        Esquerdo->setGeometry(0, 0, 280, 20);
+        Direito = new QRadioButton(TextoD, g);
+        Direito->setObjectName(QString::fromLatin1(NomeD));
+        Direito->setGeometry(290, 0, 280, 20);
         m.Espaco(22);
-    }
+    };
+    parExclusivo(c_.RBColocarNomeVarModelo, "RBColocarNomeVarModelo", QStringLiteral("Colocar nome das variáveis"),
+                 c_.RBVarSimbolicasModelo, "RBVarSimbolicasModelo",
+                 QStringLiteral("Mostrar variáveis como V1, V2, etc."));
     c_.CBDestacarCoef = m.Caixa(QStringLiteral("CBDestacarCoef"), QStringLiteral("Destacar coeficientes"));
-    {
-        auto* g = new QWidget(m.Painel);
-        g->setGeometry(10, m.Topo(), 580, 22);
-        c_.RBCoefsValor = new QRadioButton(QStringLiteral("Mostrar valor dos coeficientes"), g);
-        c_.RBCoefsValor->setObjectName(QStringLiteral("RBCoefsValor"));
-        c_.RBCoefsValor->setGeometry(0, 0, 280, 20);
-        c_.RBCoefsSimbolicos = new QRadioButton(QStringLiteral("Mostrar coeficientes como b1, b2, etc."), g);
-        c_.RBCoefsSimbolicos->setObjectName(QStringLiteral("RBCoefsSimbolicos"));
-        c_.RBCoefsSimbolicos->setGeometry(290, 0, 280, 20);
-        m.Espaco(22);
-    }
+    parExclusivo(c_.RBCoefsValor, "RBCoefsValor", QStringLiteral("Mostrar valor dos coeficientes"),
+                 c_.RBCoefsSimbolicos, "RBCoefsSimbolicos", QStringLiteral("Mostrar coeficientes como b1, b2, etc."));
     m.Linha(QStringLiteral("BevelModelo2"));
     c_.CBNaoCoverterNotCientModelo = m.Caixa(QStringLiteral("CBNaoCoverterNotCientModelo"),
                                              QStringLiteral("Não converter coeficientes p/ notação científica"));
