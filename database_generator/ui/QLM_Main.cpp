@@ -257,9 +257,9 @@ void TFormQLM::inicializa() {
     HRegua->resizeSection(1, regua_.Largura);
     ajustandoRegua_ = false;
     DefineTag(HRegua, tgSubTitulo);
-    LinhaDeDestino = -1;
+    linhaDeDestino_ = -1;
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
-    BancoAberto = false;
+    bancoAberto_ = false;
     // The margins and element fonts the layout dialog saved as the defaults of new fields.
     LeMargensBasicas(*ambiente_.Configuracao, contexto_.Bancos);
     LeFontesDosElementos(*ambiente_.Configuracao, contexto_.Bancos);
@@ -614,7 +614,7 @@ QWidget* TFormQLM::controleNaAlca() const {
 
 void TFormQLM::AtualizaComandos() {
     tEstadoDoQLM e;
-    e.BancoAberto = BancoAberto;
+    e.BancoAberto = bancoAberto_;
     e.NomeDoBanco = NomeDoBancoAtual();
     e.PainelSelecionado = QuadroPainelAtivo->isEnabled() && painelSelecionado();
     if (TPainel* p = painelSelecionado()) e.TipoDoPainelSelecionado = p->Tipo;
@@ -753,7 +753,7 @@ void TFormQLM::programaAtivado(Qt::ApplicationState estado) {
     // Coming back to the program with no database open offers the selection again. Only an activation from
     // outside counts: the window is also activated each time one of its own dialogs closes, and cancelling the
     // selection would then bring it straight back.
-    if (estado != Qt::ApplicationActive || primeiraAtivacao_ || BancoAberto || abrindo_ ||
+    if (estado != Qt::ApplicationActive || primeiraAtivacao_ || bancoAberto_ || abrindo_ ||
         QApplication::activeModalWidget() || NomeDoBancoAtual() != NenhumBancoDeDadosQLM || !isVisible())
         return;
     abrindo_ = true;

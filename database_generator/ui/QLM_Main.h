@@ -50,8 +50,9 @@ class TAreaDeDados : public QWidget {
     Q_OBJECT
 public:
     explicit TAreaDeDados(QWidget* pai = nullptr);
-    int LinhaDeDestino = -1;
-    int LarguraDaLinha = 2;
+    // The red line where a dragged panel would go: -1 hides it. The caller repaints.
+    void DefineLinhaDeDestino(int Linha) { LinhaDeDestino = Linha; }
+    void DefineLarguraDaLinha(int Largura) { LarguraDaLinha = Largura; }
 
 signals:
     void Clicada();
@@ -59,6 +60,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    int LinhaDeDestino = -1;
+    int LarguraDaLinha = 2;
 };
 
 // The main window's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
@@ -94,9 +99,9 @@ public:
     ~TFormQLM() override;
     const TControlesDoQLM& Controles() const { return *this; }
 
-    bool BancoAberto = false;
-    int LinhaDeDestino = -1;
-    std::array<int, 4> AlcaAntes{};
+    bool BancoAberto() const { return bancoAberto_; }
+    // Where a dragged panel would be dropped; -1 while no panel is dragged over the area.
+    int LinhaDeDestino() const { return linhaDeDestino_; }
 
 
     // The command's action, made from the window's table of commands.
@@ -213,6 +218,10 @@ protected:
     virtual void Aviso(const QString& titulo, const QString& texto, int duracao);
 
 private:
+    bool bancoAberto_ = false;
+    int linhaDeDestino_ = -1;
+    // The sizing handle's edges when the mouse took it: a drag that moved them changes the database's screen.
+    std::array<int, 4> AlcaAntes{};
     void criaAcoes();
     void criaMenus();
     void criaBarras();

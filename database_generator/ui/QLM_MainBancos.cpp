@@ -105,7 +105,7 @@ bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDad
         MostraNomeDoBanco(novo);
     }
     const bool criado = !registrados.contains(dialogoNovo_->Controles().EditNome->text(), Qt::CaseInsensitive);
-    BancoAberto = criado;
+    bancoAberto_ = criado;
     return criado;
 }
 
@@ -132,7 +132,7 @@ bool TFormQLM::FechaBancoDeDados() {
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     tela_.Modificado = false;
     Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados"));
-    BancoAberto = false;
+    bancoAberto_ = false;
     return true;
 }
 
@@ -146,7 +146,7 @@ int TFormQLM::SelecionaBancoDeDados(int modo, QString& nome) {
         return mrCancel;
     }
     TDlgSelecionarBancoDeDados d(*estrutura_, *ambiente_.Configuracao, 2, this);
-    d.DefineBancoAberto(BancoAberto ? NomeDoBancoAtual() : QString(), tela_.Modificado);
+    d.DefineBancoAberto(bancoAberto_ ? NomeDoBancoAtual() : QString(), tela_.Modificado);
     d.MostraAcao(d.Controles().ActCriaNovoBancoDeDados, modo == 0);
     d.MostraAcao(d.Controles().ActAbreBD, modo == 0 || modo == 1);
     d.MostraAcao(d.Controles().ActRepararBancoDeDados, modo == 2);
@@ -202,7 +202,7 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
                 [this, p](const QPoint& pos) { PMenuDeskTop->popup(p->mapToGlobal(pos)); });
     }
     tela_.PreparaPaineis();
-    BancoAberto = true;
+    bancoAberto_ = true;
     switch (ConfereTabelasDosCampos()) {
     case mrCancel:
         tela_.Modificado = false;
@@ -305,7 +305,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
         NovoBancoDeDados();
     }
     try {
-        if (BancoAberto) {
+        if (bancoAberto_) {
             ListaCamposDosPaineis();
             TSecoesDaRegua regua;
             regua.Secoes[0] = HRegua->sectionSize(0);
@@ -338,11 +338,11 @@ void TFormQLM::ActGravarBDExecute() { GravaBancoDeDados(true); }
 
 int TFormQLM::ReparaBancoDeDados(const QString& dado) {
     QString nome = dado;
-    if (nome.isEmpty() && BancoAberto) nome = NomeDoBancoAtual();
+    if (nome.isEmpty() && bancoAberto_) nome = NomeDoBancoAtual();
     if (nome.isEmpty()) {
         if (SelecionaBancoDeDados(2, nome) != rsRepara) return -1;
     }
-    if (!BancoAberto || nome != NomeDoBancoAtual()) {
+    if (!bancoAberto_ || nome != NomeDoBancoAtual()) {
         if (!AbreBancoDeDados(nome)) {
             FechaBancoDeDados();
             erro(QStringLiteral("Não foi possível ler a estrutura do banco de dados [") + nome +
@@ -419,7 +419,7 @@ bool TFormQLM::ApagaBancoDeDados(const QString& nome) {
     try {
         // The open database is closed first; when the user keeps its unsaved changes on the surface, its files
         // stay as they are.
-        if (BancoAberto && nome == NomeDoBancoAtual()) {
+        if (bancoAberto_ && nome == NomeDoBancoAtual()) {
             if (!FechaBancoDeDados()) return false;
             // A new database never saved leaves nothing behind when it is closed.
             if (!NomeRegistrado(*ambiente_.Registro, nome)) {
@@ -561,8 +561,8 @@ void TFormQLM::ActRestaurarBackupExecute() {
     // A restore replaces a database's files: the one on the surface is closed (asking to save its changes)
     // when the chosen backup is about to write over its files, or it would go on over files that are no longer
     // its own; it is opened again afterwards. A refused close leaves everything as it was.
-    const QString aberto = BancoAberto ? NomeDoBancoAtual() : QString();
-    const QString arquivoAberto = BancoAberto ? estrutura_->Cabecalho.ArquivoDados : QString();
+    const QString aberto = bancoAberto_ ? NomeDoBancoAtual() : QString();
+    const QString arquivoAberto = bancoAberto_ ? estrutura_->Cabecalho.ArquivoDados : QString();
     bool fechado = false;
     const QString inicio =
         ambiente_.Registro->ReadString(SecaoDiretorios, ChaveDiretorioBackup, ambiente_.DiretorioDeDados);
@@ -585,7 +585,7 @@ void TFormQLM::ActDatabaseInfoExecute() { MostraInformacoesDoBancoDeDados(*estru
 void TFormQLM::ActAtualizarExecute() {
     int r = mrCancel;
     for (;;) {
-        if (BancoAberto)
+        if (bancoAberto_)
             r = PerguntaQLM(
                 QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
                 {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
@@ -615,7 +615,7 @@ void TFormQLM::ActAtualizarExecute() {
             }
             PopupsAtivos = true;
         }
-        if (r == mrOk || r == mrCancel || r == mrNo || !BancoAberto) break;
+        if (r == mrOk || r == mrCancel || r == mrNo || !bancoAberto_) break;
     }
     if (r != mrOk && r != mrYes) return;
     if (ExecutaAtualizacao(this) == 3)

@@ -141,18 +141,18 @@ void TFormQLM::AoArrastarSobre(QWidget* alvo, TPainel*, const QPoint& ponto) {
     // Positions over a panel are taken to the area's coordinates: the area spans the whole surface.
     const int y = alvo == CanvasAreaDeDados ? ponto.y() : alvo->mapTo(CanvasAreaDeDados, ponto).y();
     if (!painelSelecionado()) return;
-    LinhaDeDestino = PainelMaisProximo(y) + contexto_.Bancos.EspacamentoEntrePaineis / 2;
-    CanvasAreaDeDados->LinhaDeDestino = LinhaDeDestino;
-    CanvasAreaDeDados->LarguraDaLinha = 2;
+    linhaDeDestino_ = PainelMaisProximo(y) + contexto_.Bancos.EspacamentoEntrePaineis / 2;
+    CanvasAreaDeDados->DefineLinhaDeDestino(linhaDeDestino_);
+    CanvasAreaDeDados->DefineLarguraDaLinha(2);
     CanvasAreaDeDados->update();
 }
 
 void TFormQLM::AoSoltar(QWidget* alvo, TPainel* arrastado, const QPoint&) {
-    if (LinhaDeDestino != -1 && arrastado && alvo != arrastado) SoltaPainel(arrastado);
+    if (linhaDeDestino_ != -1 && arrastado && alvo != arrastado) SoltaPainel(arrastado);
     TPainel* selecionado = painelSelecionado();
     tela_.CancelaSelecao();
-    LinhaDeDestino = -1;
-    CanvasAreaDeDados->LinhaDeDestino = -1;
+    linhaDeDestino_ = -1;
+    CanvasAreaDeDados->DefineLinhaDeDestino(-1);
     CanvasAreaDeDados->update();
     if (selecionado) tela_.SelecionaPainel(selecionado);
 }
@@ -160,7 +160,7 @@ void TFormQLM::AoSoltar(QWidget* alvo, TPainel* arrastado, const QPoint&) {
 void TFormQLM::SoltaPainel(TPainel* painel) {
     TPainel* selecionado = painelSelecionado();
     if (!selecionado) selecionado = painel;
-    CanvasAreaDeDados->LarguraDaLinha = 3;
+    CanvasAreaDeDados->DefineLarguraDaLinha(3);
     CanvasAreaDeDados->repaint();
     QApplication::processEvents();
     const int r = perguntaComCampo(
@@ -176,7 +176,7 @@ void TFormQLM::SoltaPainel(TPainel* painel) {
     if (r != mrYes) return;
     tela_.CancelaSelecao();
     CanvasAreaDeDados->update();
-    superficie_->MovePainel(selecionado, LinhaDeDestino);
+    superficie_->MovePainel(selecionado, linhaDeDestino_);
     superficie_->OrdenaTabPelaPosicao();
     superficie_->ReposicionaPaineis(selecionado);
     tela_.SelecionaPainel(selecionado);

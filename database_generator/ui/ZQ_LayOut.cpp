@@ -113,7 +113,7 @@ void PoeFonteNaAmostra(QWidget* amostra, const TFonte& fonte) {
 }
 
 TFormLayOutCampos::TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai)
-    : QDialog(pai), Painel(painel), bancos_(bancos) {
+    : QDialog(pai), painel_(painel), bancos_(bancos) {
     setWindowTitle(QStringLiteral("Definir aspecto dos campos"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FixaTamanhoCliente(this, 765, 376);
@@ -323,7 +323,7 @@ void TFormLayOutCampos::criaMargens() {
         l->move(posicoes[i].x, posicoes[i].y);
         EdtMargens[i] = spin(aba, posicoes[i].x, posicoes[i].y + 18, posicoes[i].minimo);
         connect(EdtMargens[i], &QSpinBox::textChanged, this, [this, i](const QString& texto) {
-            Margens[size_t(i)] = int16_t(ValorDoEditOuFabrica(texto, MargensIniciais[size_t(i)]));
+            margens_[size_t(i)] = int16_t(ValorDoEditOuFabrica(texto, MargensIniciais[size_t(i)]));
         });
     }
     auto* l = new QLabel(QStringLiteral("Separação"), aba);
@@ -335,7 +335,7 @@ void TFormLayOutCampos::criaMargens() {
         n->move(450, 160 + 16 * i);
     }
     connect(EdtSeparacao, &QSpinBox::textChanged, this,
-            [this](const QString& texto) { Espacamento = ValorDoEditOuFabrica(texto, EspacamentoDeFabrica); });
+            [this](const QString& texto) { espacamento_ = ValorDoEditOuFabrica(texto, EspacamentoDeFabrica); });
 }
 
 void TFormLayOutCampos::criaBotoes() {
@@ -374,17 +374,17 @@ void TFormLayOutCampos::posicionaBotoes() {
         b->setGeometry(x, y, 112, h);
         x += 114;
     }
-    const TBotaoDoTipo tipo = BotaoAplicarAoTipo(Painel ? Painel->Tipo : 0);
+    const TBotaoDoTipo tipo = BotaoAplicarAoTipo(painel_ ? painel_->Tipo : 0);
     BtnAplicarAoTipo->setText(legenda(QStringLiteral("Aplicar  nos     \r\ncampos tipo     \r\n") + tipo.Texto));
     BtnAplicarAoTipo->setGeometry(x, y, tipo.Largura, h);
     x += tipo.Largura + 2;
     CancelBtn->setGeometry(x, y, 765 - 2 - x, h);
 }
 
-bool TFormLayOutCampos::grupo() const { return Painel && TipoDeGrupoDigitado(Painel->Tipo); }
+bool TFormLayOutCampos::grupo() const { return painel_ && TipoDeGrupoDigitado(painel_->Tipo); }
 
 void TFormLayOutCampos::PreparaAmostras(int pagina) {
-    const TPainel* p = Painel;
+    const TPainel* p = painel_;
     carregando_ = true;
     NBSelecaoDeTipoDeCampo->setCurrentIndex(pagina);
     QRadioButton* elemento = RBTitulos0;
@@ -463,7 +463,7 @@ void TFormLayOutCampos::CopiaFonteDoExemplo() {
 }
 
 void TFormLayOutCampos::AplicaFontesNoPainel() const {
-    TPainel* p = Painel;
+    TPainel* p = painel_;
     switch (p->Tipo) {
     case tpInteiro:
     case tpReal:
@@ -494,8 +494,8 @@ void TFormLayOutCampos::AplicaFontesNoPainel() const {
 }
 
 void TFormLayOutCampos::SalvaComoPadrao() {
-    bancos_.EspacamentoEntrePaineis = Espacamento;
-    for (size_t i = 0; i < 7; ++i) bancos_.MargensPadrao[i] = Margens[i];
+    bancos_.EspacamentoEntrePaineis = espacamento_;
+    for (size_t i = 0; i < 7; ++i) bancos_.MargensPadrao[i] = margens_[i];
     AbreArquivoConfiguracaoBancos();
     GravaMargensBasicas(*ArquivoConfiguracaoBancos, bancos_);
     switch (NBSelecaoDeTipoDeCampo->currentIndex()) {
@@ -549,8 +549,8 @@ void TFormLayOutCampos::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     const TFonte f = FonteDoControle(PainelExemplo);
     CBListaDeFontes->setCurrentIndex(CBListaDeFontes->findText(f.Nome, Qt::MatchFixedString));
-    EdtSeparacao->setValue(Espacamento);
-    const TMargens copia = Margens;
+    EdtSeparacao->setValue(espacamento_);
+    const TMargens copia = margens_;
     for (size_t i = 0; i < 7; ++i) EdtMargens[i]->setValue(copia[i]);
     posicionaBotoes();
 }
@@ -590,16 +590,16 @@ void TFormLayOutCampos::reject() { done(mrCancel); }
 int AspectoDoCampo(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai) {
     if (!painel) return mrCancel;
     TFormLayOutCampos d(painel, bancos, pai);
-    d.Margens = painel->Margens;
-    d.Espacamento = bancos.EspacamentoEntrePaineis;
+    d.DefineMargens(painel->Margens);
+    d.DefineEspacamento(bancos.EspacamentoEntrePaineis);
     d.setWindowTitle(QStringLiteral("Alterar aspecto do campo [") + painel->Titulo->text() + QLatin1Char(']'));
     d.PreparaAmostras(PaginaDoTipo(painel->Tipo));
     const int r = ExecutaModal(d);
     // Cancel leaves everything as it was: the spacing and the default margins change only with the panel.
     if (r != raNoCampo && r != raNoTipo && r != raEmTodos) return mrCancel;
-    painel->Margens = d.Margens;
+    painel->Margens = d.Margens();
     d.AplicaFontesNoPainel();
-    bancos.EspacamentoEntrePaineis = d.Espacamento;
+    bancos.EspacamentoEntrePaineis = d.Espacamento();
     bancos.MargensPadrao = painel->Margens;
     return r;
 }

@@ -69,9 +69,12 @@ public:
     TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai = nullptr);
     const TControlesDoAspecto& Controles() const { return *this; }
 
-    TPainel* Painel;
-    TMargens Margens{}; // the dialog's copy
-    int Espacamento = 2;
+    TPainel* Painel() const { return painel_; }
+    // The dialog's copy of the margins and of the spacing between panels: given before it opens, read after.
+    const TMargens& Margens() const { return margens_; }
+    void DefineMargens(const TMargens& Margens) { margens_ = Margens; }
+    int Espacamento() const { return espacamento_; }
+    void DefineEspacamento(int Espacamento) { espacamento_ = Espacamento; }
 
 
     void PreparaAmostras(int pagina);
@@ -91,6 +94,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    TPainel* painel_;
+    TMargens margens_{};
+    int espacamento_ = 2;
     void criaAmostras();
     void criaEditorDeFontes();
     void criaMargens();

@@ -38,18 +38,21 @@ void IniciaConversao(int registros, int camposOrigem, int camposDestino) {
     janela->Controles().LabelRegistros->setText(QString::number(registros) + QStringLiteral(" Registros"));
     janela->Controles().LabelCampos->setText(QStringLiteral("Campos ") + QString::number(camposOrigem) +
                                              QStringLiteral(" >> ") + QString::number(camposDestino));
-    janela->UltimoPercentual = 100;
     janela->show();
 }
 
+void TDlgAguardeFimConversao::MostraPercentual(int Percentual) {
+    if (Percentual == UltimoPercentual) return;
+    LabelPercentual->setText(QString::number(Percentual));
+    Barra->resize(2 * Percentual, Barra->height());
+    UltimoPercentual = Percentual;
+    LabelPercentual->repaint();
+    Barra->repaint();
+    ++repinturas_;
+}
+
 void AtualizaConversao(int percentual) {
-    if (!janela || percentual == janela->UltimoPercentual) return;
-    janela->Controles().LabelPercentual->setText(QString::number(percentual));
-    janela->Controles().Barra->resize(2 * percentual, janela->Controles().Barra->height());
-    janela->UltimoPercentual = percentual;
-    janela->Controles().LabelPercentual->repaint();
-    janela->Controles().Barra->repaint();
-    ++janela->Repinturas;
+    if (janela) janela->MostraPercentual(percentual);
 }
 
 void FinalizaConversao() { janela.reset(); }

@@ -19,8 +19,14 @@ class TDlgAguardeFimConversao : public QDialog, private TControlesDaConversao {
 public:
     explicit TDlgAguardeFimConversao(QWidget* pai = nullptr);
     const TControlesDaConversao& Controles() const { return *this; }
+    // The percentage shown and the bar, repainted at once; the same percentage again changes nothing.
+    void MostraPercentual(int Percentual);
+    // Repaints done by MostraPercentual.
+    int Repinturas() const { return repinturas_; }
+
+private:
     int UltimoPercentual = 100;
-    int Repinturas = 0; // repaints done by AtualizaConversao
+    int repinturas_ = 0;
 };
 
 // The one window while it exists.

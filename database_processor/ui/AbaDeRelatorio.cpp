@@ -68,6 +68,18 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     pagina.margemDireita = 1880;
     pagina.distanciaCabecalho = 720;
     pagina.distanciaRodape = 720;
+    QToolBar* barra = criaControles();
+    relatorio_.ModoDaPagina = VistaFichas;
+    pagina_.Relatorio = &relatorio_;
+    pagina_.Documento = documento_;
+    criaComandos();
+    criaBarra(barra);
+    ligaComandos();
+    criaMenus();
+    leConfiguracao();
+}
+
+QToolBar* TAbaDeRelatorio::criaControles() {
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 0);
     auto* topo = new QHBoxLayout;
@@ -106,11 +118,10 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     grade->addWidget(WPReport, 1, 1);
     corpo->addLayout(grade, 1);
     principal->addLayout(corpo, 1);
+    return barra;
+}
 
-    relatorio_.ModoDaPagina = VistaFichas;
-    pagina_.Relatorio = &relatorio_;
-    pagina_.Documento = documento_;
-
+void TAbaDeRelatorio::criaComandos() {
     ActUpdaterelatorio =
         Comando(this, QStringLiteral("Reescreve relatório"), QStringLiteral("Reescreve o relatório atual"));
     // F11 is the main window's key for the same command: given here as well, the key would match two commands
@@ -166,7 +177,9 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
                 QStringLiteral("Ajustar a margem esquerda para que a página de relatório fique no centro da tela"));
     ActCopiarRelatorio =
         Comando(this, QStringLiteral("Copiar"), QStringLiteral("Copiar texto selecionado para área de transferência"));
+}
 
+void TAbaDeRelatorio::criaBarra(QToolBar* barra) {
     // The page's tool bar: zoom, rulers and the grey header and footer.
     const std::pair<QAction*, QStyle::StandardPixmap> botoes[] = {
         {ActMenosZoom, QStyle::SP_ArrowDown},
@@ -184,7 +197,9 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
         barra->addAction(a);
     }
     barra->widgetForAction(ActReguaRelatorio)->setObjectName(QStringLiteral("BtnMostraRegua"));
+}
 
+void TAbaDeRelatorio::ligaComandos() {
     connect(TabControlModoRelatorio, &QTabBar::currentChanged, this, [this](int m) {
         relatorio_.ModoDaPagina = m;
         InvalidaRelatorio();
@@ -214,7 +229,9 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     connect(ActJuntaParagrafos, &QAction::triggered, this, &TAbaDeRelatorio::JuntaParagrafos);
     connect(ActSelecionarTudo, &QAction::triggered, WPReport, &QTextEdit::selectAll);
     connect(ActCopiarRelatorio, &QAction::triggered, WPReport, &QTextEdit::copy);
+}
 
+void TAbaDeRelatorio::criaMenus() {
     PopMenuWPReport = new QMenu(this);
     PopMenuWPReport->setObjectName(QStringLiteral("PopMenuWPReport"));
     WPReport->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -238,7 +255,9 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     WPReport->installEventFilter(this);
     WPReport->viewport()->installEventFilter(this);
     PanelMargemRelatorio->installEventFilter(this);
+}
 
+void TAbaDeRelatorio::leConfiguracao() {
     bool cinza = false, reguas = true;
     if (ArquivoConfiguracaoBancos) {
         cinza = ArquivoConfiguracaoBancos->ReadBool(SecaoGeral, QStringLiteral("RACC"), false);

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabBar;
+class QToolBar;
 class TRegua;
 
 // Makes the report configuration at start-up, as the processor's other forms: its options, header, footer and
@@ -134,6 +135,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The constructor's steps, in this order: the widgets and their layout (giving the tool bar to fill), the
+    // commands, the tool bar's buttons, the commands' connections, the context menus, the saved settings.
+    QToolBar* criaControles();
+    void criaComandos();
+    void criaBarra(QToolBar* barra);
+    void ligaComandos();
+    void criaMenus();
+    void leConfiguracao();
     void mostraZoom();
     void vaiParaOInicio();
     void gravaGeral(const QString& Chave, int Valor);

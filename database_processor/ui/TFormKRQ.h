@@ -489,6 +489,10 @@ private:
     bool saiDoControle(QWidget* controle);
     void teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift);
     void criaComandosDaGrade();
+    // The grid page's parts, made by criaComandosDaGrade; eventos watches the margins' handles and the pictures.
+    void criaMargensDaGrade(QObject* eventos);
+    void criaImagensDeLargura(QObject* eventos);
+    void criaMenuDaGrade();
 
     // --- state
     TConjuntoDeDados DataSource; // the open table's records in view

@@ -226,6 +226,32 @@ void TFormKRQ::criaComandosDaGrade() {
         MoveColunaDaGrade(de, para);
     });
 
+    criaMargensDaGrade(eventos);
+    criaImagensDeLargura(eventos);
+    criaMenuDaGrade();
+
+    GridDados->setContextMenuPolicy(Qt::CustomContextMenu);
+    GridDados->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    GridDados->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto abre = [this](int coluna) {
+        PopGridPlanilhaPopup(coluna);
+        if (TabelaAberta()) PopGridPlanilha->popup(QCursor::pos());
+    };
+    connect(GridDados, &QWidget::customContextMenuRequested, this,
+            [this, abre](const QPoint& p) { abre(GridDados->columnAt(p.x())); });
+    connect(GridDados->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this, abre](const QPoint& p) { abre(GridDados->horizontalHeader()->logicalIndexAt(p.x())); });
+    // Left of the cells (the record indicator) is no column.
+    connect(GridDados->verticalHeader(), &QWidget::customContextMenuRequested, this, [abre] { abre(-1); });
+
+    // A width the user changes makes the report stale; one the snapshot puts back does not.
+    connect(GridDados, &TDBPlanilha::ColunasRedimensionadas, this, [this] {
+        if (!InstantaneoDasColunas.Restaurando()) RelatorioAtualizado = false;
+    });
+}
+
+void TFormKRQ::criaMargensDaGrade(QObject* eventos) {
+    using C = tComandoKRQ;
     // The margins above and left of the grid, each with a handle to drag it.
     QLayout* vg = PanelGrid->layout();
     vg->removeWidget(GridDados);
@@ -284,7 +310,10 @@ void TFormKRQ::criaComandosDaGrade() {
     PopMargemEsqPlanilha->setObjectName(QStringLiteral("PopMargemEsqPlanilha"));
     for (C c : {C::ActMargemEsqEdit, C::ActMargemEsqOcultar, C::ActMargemCentralizar})
         PopMargemEsqPlanilha->addAction(Acao(c));
+}
 
+void TFormKRQ::criaImagensDeLargura(QObject* eventos) {
+    using C = tComandoKRQ;
     // The automatic-width pictures and their menu.
     auto* hw = new QHBoxLayout(PanelAutoLargGrid);
     hw->setContentsMargins(0, 0, 0, 0);
@@ -308,7 +337,10 @@ void TFormKRQ::criaComandosDaGrade() {
     PopMenuAutoCol->addSeparator();
     PopMenuAutoCol->addAction(Acao(C::ActAjustarLargurasAuto));
     PopMenuAutoCol->addAction(Acao(C::ActNaoAjustarLargAuto));
+}
 
+void TFormKRQ::criaMenuDaGrade() {
+    using C = tComandoKRQ;
     // The grid's menu. Its items show the window's commands under the grid's own captions; some are hidden when
     // the mouse is on no column, which must not hide them in the main menu: each item stands for its command.
     PopGridPlanilha = new QMenu(this);
@@ -356,25 +388,6 @@ void TFormKRQ::criaComandosDaGrade() {
         item(PopGridPlanilha, C::ActAlignCentro, QStringLiteral("Alinhar campo centralizado na coluna"), true));
     grupoDoMenu->addAction(
         item(PopGridPlanilha, C::ActAlignDireita, QStringLiteral("Alinhar campo pela direita"), true));
-
-    GridDados->setContextMenuPolicy(Qt::CustomContextMenu);
-    GridDados->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    GridDados->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto abre = [this](int coluna) {
-        PopGridPlanilhaPopup(coluna);
-        if (TabelaAberta()) PopGridPlanilha->popup(QCursor::pos());
-    };
-    connect(GridDados, &QWidget::customContextMenuRequested, this,
-            [this, abre](const QPoint& p) { abre(GridDados->columnAt(p.x())); });
-    connect(GridDados->horizontalHeader(), &QWidget::customContextMenuRequested, this,
-            [this, abre](const QPoint& p) { abre(GridDados->horizontalHeader()->logicalIndexAt(p.x())); });
-    // Left of the cells (the record indicator) is no column.
-    connect(GridDados->verticalHeader(), &QWidget::customContextMenuRequested, this, [abre] { abre(-1); });
-
-    // A width the user changes makes the report stale; one the snapshot puts back does not.
-    connect(GridDados, &TDBPlanilha::ColunasRedimensionadas, this, [this] {
-        if (!InstantaneoDasColunas.Restaurando()) RelatorioAtualizado = false;
-    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------

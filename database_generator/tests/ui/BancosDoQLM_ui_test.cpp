@@ -196,7 +196,7 @@ TEST_F(BancosDoQLM, NomeQueSoDifereNaCaixaNaoTomaOBancoRegistrado) {
     EXPECT_EQ(registro->ReadString(QStringLiteral("Terrenos"), ChaveArquivoDeDados, {}), antes);
     EXPECT_EQ(registro->ReadSection(SecaoNomesDosBancos), QStringList{QStringLiteral("Terrenos")});
     EXPECT_EQ(QDir(dados()).entryList(QDir::Files), arquivosAntes);
-    EXPECT_FALSE(janela->BancoAberto);
+    EXPECT_FALSE(janela->BancoAberto());
     confereRegistros(arquivo);
 }
 
@@ -311,7 +311,7 @@ TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
     clicaNoBotao(tComandoQLM::ActGravarBD);
     EXPECT_FALSE(janela->Tela().Modificado);
     clicaNoBotao(tComandoQLM::ActFecharBanco);
-    EXPECT_FALSE(janela->BancoAberto);
+    EXPECT_FALSE(janela->BancoAberto());
     bool clicado = false;
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
         QListWidget* recentes = d.Controles().ListBoxRecentes;
@@ -327,7 +327,7 @@ TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
     QApplication::setActiveWindow(janela.get());
     QTest::keyClick(janela.get(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(clicado);
-    EXPECT_TRUE(janela->BancoAberto);
+    EXPECT_TRUE(janela->BancoAberto());
     EXPECT_EQ(janela->NomeDoBancoAtual(), QStringLiteral("Casas"));
     EXPECT_EQ(janela->NumeroDePaineis(), 4);
     janela->FechaBancoDeDados();

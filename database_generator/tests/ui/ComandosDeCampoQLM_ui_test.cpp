@@ -95,7 +95,7 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
     bool aberto = false;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([&](TFormLayOutCampos& d) {
         aberto = true;
-        EXPECT_EQ(d.Painel, quartos);
+        EXPECT_EQ(d.Painel(), quartos);
         d.Controles().EdtMargens[mgEsquerda]->setValue(30);
         d.Controles().BtnAplicarEmTodos->click();
     });

@@ -58,7 +58,7 @@ struct CopiasNoQLM : ::testing::Test {
             f.Cria();
         }};
         ASSERT_TRUE(janela->NovoBancoDeDados());
-        ASSERT_TRUE(janela->BancoAberto);
+        ASSERT_TRUE(janela->BancoAberto());
     }
     void TearDown() override {
         if (janela) janela->Tela().Modificado = false;
@@ -71,13 +71,13 @@ struct CopiasNoQLM : ::testing::Test {
 TEST_F(CopiasNoQLM, BackupDeixaOBancoAberto) {
     bool abertoNoDialogo = false;
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
-        abertoNoDialogo = janela->BancoAberto;
+        abertoNoDialogo = janela->BancoAberto();
         clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Casas"));
         QTest::mouseClick(d.Controles().BtnGravar, Qt::LeftButton);
     });
     janela->ActGravarBackupExecute();
     EXPECT_TRUE(abertoNoDialogo);
-    EXPECT_TRUE(janela->BancoAberto);
+    EXPECT_TRUE(janela->BancoAberto());
     EXPECT_EQ(janela->NomeDoBancoAtual(), QStringLiteral("Casas"));
     EXPECT_EQ(QDir(copias).entryList(QDir::Files).size(), 1);
 }
@@ -91,7 +91,7 @@ TEST_F(CopiasNoQLM, RestauracaoReabreOBanco) {
     }
     bool abertoAoEscolher = false;
     gravador.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
-        abertoAoEscolher = janela->BancoAberto;
+        abertoAoEscolher = janela->BancoAberto();
         clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Casas"));
         QTest::mouseClick(d.Controles().BtnRestaurar, Qt::LeftButton);
     });
@@ -99,6 +99,6 @@ TEST_F(CopiasNoQLM, RestauracaoReabreOBanco) {
     EXPECT_TRUE(abertoAoEscolher);
     EXPECT_TRUE(gravador.Textos().join('|').contains(QStringLiteral("restaurada com sucesso")))
         << gravador.Textos().join('|').toStdString();
-    EXPECT_TRUE(janela->BancoAberto);
+    EXPECT_TRUE(janela->BancoAberto());
     EXPECT_EQ(janela->NomeDoBancoAtual(), QStringLiteral("Casas"));
 }

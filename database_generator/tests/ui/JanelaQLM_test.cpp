@@ -116,7 +116,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_TRUE(habilitada(tComandoQLM::ActSobreIQLM));
     EXPECT_FALSE(habilitada(tComandoQLM::ActAtivaKRQ)); // no processor in the program folder
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
-    EXPECT_TRUE(janela->BancoAberto);
+    EXPECT_TRUE(janela->BancoAberto());
     EXPECT_EQ(janela->NumeroDePaineis(), 4);
     // The group's decimals reach the items the field list gave it, and come back from the file.
     auto* areas = qobject_cast<TPainelGrupoEditReal*>(janela->Superficie().PainelNaOrdem(2));
@@ -223,11 +223,11 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
     janela->AoSoltar(b, b, QPoint(5, 5));
     EXPECT_EQ(gravador.Mensagens.size(), antes);
     EXPECT_EQ(janela->Superficie().PainelSelecionado(), b);
-    EXPECT_EQ(janela->LinhaDeDestino, -1);
+    EXPECT_EQ(janela->LinhaDeDestino(), -1);
 
     // Dropped over the first panel: b goes first.
     janela->AoArrastarSobre(a, b, QPoint(5, 1));
-    EXPECT_EQ(janela->LinhaDeDestino, a->y() - 2 + contexto.Bancos.EspacamentoEntrePaineis / 2);
+    EXPECT_EQ(janela->LinhaDeDestino(), a->y() - 2 + contexto.Bancos.EspacamentoEntrePaineis / 2);
     gravador.Respostas = {mrYes};
     janela->AoSoltar(a, b, QPoint(5, 1));
     EXPECT_EQ(janela->Superficie().PainelNaOrdem(0), b);
@@ -335,7 +335,7 @@ TEST(AguardeConversao, RepintaSoQuandoOPercentualMuda) {
     EXPECT_EQ(j->Controles().Barra->width(), 100);
     EXPECT_EQ(j->Controles().LabelPercentual->text(), QStringLiteral("50"));
     AtualizaConversao(50);
-    EXPECT_EQ(j->Repinturas, 1);
+    EXPECT_EQ(j->Repinturas(), 1);
     FinalizaConversao();
     EXPECT_FALSE(JanelaDeConversao());
 }
@@ -490,7 +490,7 @@ TEST_F(JanelaQLM, CtrlNCriaECtrlSGrava) {
     }};
     QTest::keyClick(janela.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(criado);
-    ASSERT_TRUE(janela->BancoAberto);
+    ASSERT_TRUE(janela->BancoAberto());
     ASSERT_TRUE(insere(QStringLiteral("TEXTO\tRua")));
     ASSERT_TRUE(janela->Tela().Modificado);
     janela->AtualizaComandos();

@@ -191,7 +191,7 @@ int geradorCria(const QStringList& args) {
     Sessao s(pastaDe(args[0]), args[1]);
     TFormQLM& j = *s.janela;
     j.ActCriarBDExecute();
-    if (!j.BancoAberto || j.NomeDoBancoAtual() != args[1]) {
+    if (!j.BancoAberto() || j.NomeDoBancoAtual() != args[1]) {
         probe::saida("erro", QStringLiteral("o banco de dados não foi criado"));
         return 1;
     }
@@ -318,7 +318,7 @@ int geradorAltera(const QStringList& args) {
     Sessao s(pastaDe(args[0]), args[1]);
     TFormQLM& j = *s.janela;
     j.ActAbrirBDExecute();
-    if (!j.BancoAberto || j.NomeDoBancoAtual() != args[1]) {
+    if (!j.BancoAberto() || j.NomeDoBancoAtual() != args[1]) {
         probe::saida("erro", QStringLiteral("o banco de dados não foi aberto"));
         return 1;
     }
