@@ -723,7 +723,7 @@ void TEditGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TGr
     } else {
         DesenhaCelula(p, ACol, ARow, State, Rect);
     }
-    if (OnDrawCell) OnDrawCell(this, ACol, ARow, Rect, State);
+    if (onDrawCell_) onDrawCell_(this, ACol, ARow, Rect, State);
 }
 
 void TEditGrid::DesenhaTituloColuna(QPainter& p, int ACol, int ARow, const QRect& Rect) {

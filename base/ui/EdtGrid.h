@@ -56,7 +56,10 @@ public:
     void SetLeftCol(int c);
     QRect CellRect(int ACol, int ARow) const; // in viewport coordinates; empty when not visible
     bool MouseToCell(const QPoint& p, int& ACol, int& ARow) const;
-    std::function<void(QObject* Sender, int ACol, int ARow, const QRect& Rect, TGridDrawState State)> OnDrawCell;
+    using TDesenhaCelula =
+        std::function<void(QObject* Sender, int ACol, int ARow, const QRect& Rect, TGridDrawState State)>;
+    // Draws a cell in place of the grid's own drawing; empty: the grid draws it.
+    TDesenhaCelula& OnDrawCell() { return onDrawCell_; }
     QPainter* Canvas() { return canvas_; }
 
     // ---- published ----
@@ -243,6 +246,7 @@ private:
     tEditorCelula* EditorDaColuna(int ACol) const { return dados_->EditorColuna(ACol); }
 
     std::unique_ptr<TEditGridDados> dados_;
+    TDesenhaCelula onDrawCell_;
     int topRow_ = 1;
     int leftCol_ = 1;
     QPainter* canvas_ = nullptr;

@@ -107,7 +107,7 @@ bool areaDeTransferenciaComTexto() {
 
 void TFOrvan::ConectaGradeDaAmostra() {
     TGridOrvanDados& d = GridAmostra->Dados();
-    GridAmostra->OnDrawCell = [this](QObject*, int c, int r, const QRect& ret, TGridDrawState) {
+    GridAmostra->OnDrawCell() = [this](QObject*, int c, int r, const QRect& ret, TGridDrawState) {
         GridAmostraDrawCell(c, r, ret);
     };
     GridAmostra->AoSairDaEdit() = [this](QObject*) { GridAmostraAoSairDaEdit(); };
