@@ -370,8 +370,24 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
     Editor->DefineRecuos(2 * u, -u);
     Editor->DefineEspacoDepois(57);
 
+    escreveLimitesDasCaracteristicas();
+    escreve(QStringLiteral(". \r"));
+    escreveExtrapolacoesQualitativas();
+    escreveLimitesDoValor(c.nelavs, c.nelavi, false);
+    escreveLimitesDoValor(c.neelvs, c.neelvI, true);
+
+    Editor->DefineRecuos(0, 0);
+    Editor->DefineEspacoDepois(0);
+    Editor->DefineAlinhamento(0);
+    escreve(QStringLiteral("\r"));
+    LiberaQuebraParagrafo();
+}
+
+// The first bullet: how far, and how many of, the characteristics may lie beyond the sample limits.
+void TIL_Extrapolacao::escreveLimitesDasCaracteristicas() {
+    const tRegCriterios& c = CriteriosAtivos;
+    const bool L = DestacaLimites;
     const QString P = percentual1(c.neva), I = percentual1(c.nevainf);
-    // Bullet 1: the characteristics.
     if (c.ctvpe && (c.neva > 0 || c.nevainf > 0)) {
         if (c.ceav) {
             comNorma(QStringLiteral("• Conforme "), QStringLiteral(", "));
@@ -475,136 +491,132 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
         escreve(QStringLiteral(" que as características do objeto sob avaliação "));
         EscreveValor(L, QStringLiteral("extrapolem os limites amostrais"));
     }
-    escreve(QStringLiteral(". \r"));
+}
 
-    // Bullet 2: qualitative and dichotomic variables.
-    {
-        const QString Q = c.cneq ? QStringLiteral("Não são permitidas") : QStringLiteral("São permitidas");
-        const QString D = c.cned ? QStringLiteral("Não são permitidas") : QStringLiteral("São permitidas");
-        const QString q1 = c.cneq ? QStringLiteral("não são permitidas") : QStringLiteral("são permitidas");
-        const QString d1 = c.cned ? QStringLiteral("não são permitidas") : QStringLiteral("são permitidas");
-        const QString de = QStringLiteral(" extrapolações de variáveis ");
-        auto juncao = [&] {
-            if (c.cneq == c.cned) {
-                comNorma(QStringLiteral(" e, conforme "), QStringLiteral(", também "));
-            } else {
-                comNorma(QStringLiteral(", mas conforme "), QStringLiteral(", "));
-            }
-        };
-        if (c.cneqN == c.cnedN) {
-            if (c.cneqN) {
-                comNorma(QStringLiteral("• Conforme "), QStringLiteral(", "));
-                EscreveValor(L, q1);
-            } else {
-                escreve(QStringLiteral("• "));
-                EscreveValor(L, Q);
-            }
-            escreve(de);
-            EscreveValor(L, QStringLiteral("qualitativas"));
-            if (c.cneq == c.cned) {
-                escreve(c.cned ? QStringLiteral(" nem de variáveis ") : QStringLiteral(" e também de variáveis "));
-            } else {
-                escreve(QStringLiteral(", mas "));
-                EscreveValor(L, d1);
-                escreve(de);
-            }
-            EscreveValor(L, QStringLiteral("dicotômicas"));
-        } else if (c.cneqN) {
-            escreve(QStringLiteral("• "));
-            EscreveValor(L, D);
-            escreve(de);
-            EscreveValor(L, QStringLiteral("dicotômicas"));
-            juncao();
+// The second bullet: whether qualitative and dichotomic variables may extrapolate.
+void TIL_Extrapolacao::escreveExtrapolacoesQualitativas() {
+    const tRegCriterios& c = CriteriosAtivos;
+    const bool L = DestacaLimites;
+    const QString Q = c.cneq ? QStringLiteral("Não são permitidas") : QStringLiteral("São permitidas");
+    const QString D = c.cned ? QStringLiteral("Não são permitidas") : QStringLiteral("São permitidas");
+    const QString q1 = c.cneq ? QStringLiteral("não são permitidas") : QStringLiteral("são permitidas");
+    const QString d1 = c.cned ? QStringLiteral("não são permitidas") : QStringLiteral("são permitidas");
+    const QString de = QStringLiteral(" extrapolações de variáveis ");
+    auto juncao = [&] {
+        if (c.cneq == c.cned) {
+            comNorma(QStringLiteral(" e, conforme "), QStringLiteral(", também "));
+        } else {
+            comNorma(QStringLiteral(", mas conforme "), QStringLiteral(", "));
+        }
+    };
+    if (c.cneqN == c.cnedN) {
+        if (c.cneqN) {
+            comNorma(QStringLiteral("• Conforme "), QStringLiteral(", "));
             EscreveValor(L, q1);
-            escreve(de);
-            EscreveValor(L, QStringLiteral("qualitativas"));
         } else {
             escreve(QStringLiteral("• "));
             EscreveValor(L, Q);
-            escreve(de);
-            EscreveValor(L, QStringLiteral("qualitativas"));
-            juncao();
+        }
+        escreve(de);
+        EscreveValor(L, QStringLiteral("qualitativas"));
+        if (c.cneq == c.cned) {
+            escreve(c.cned ? QStringLiteral(" nem de variáveis ") : QStringLiteral(" e também de variáveis "));
+        } else {
+            escreve(QStringLiteral(", mas "));
             EscreveValor(L, d1);
             escreve(de);
-            EscreveValor(L, QStringLiteral("dicotômicas"));
         }
-        escreve(QStringLiteral(". \r"));
+        EscreveValor(L, QStringLiteral("dicotômicas"));
+    } else if (c.cneqN) {
+        escreve(QStringLiteral("• "));
+        EscreveValor(L, D);
+        escreve(de);
+        EscreveValor(L, QStringLiteral("dicotômicas"));
+        juncao();
+        EscreveValor(L, q1);
+        escreve(de);
+        EscreveValor(L, QStringLiteral("qualitativas"));
+    } else {
+        escreve(QStringLiteral("• "));
+        EscreveValor(L, Q);
+        escreve(de);
+        EscreveValor(L, QStringLiteral("qualitativas"));
+        juncao();
+        EscreveValor(L, d1);
+        escreve(de);
+        EscreveValor(L, QStringLiteral("dicotômicas"));
     }
+    escreve(QStringLiteral(". \r"));
+}
 
-    // Bullets 3 and 4: the estimated value, and the estimates at the extremes.
-    auto limitesDoValor = [&](long double Pv, long double Iv, bool Plural) {
-        const QString Ps = percentual1(Pv), Is = percentual1(Iv);
-        const QString abertura = Plural ? QStringLiteral(" que os ") : QStringLiteral(" que o ");
-        const QString sujeito =
-            Plural ? QStringLiteral("valores estimados nos extremos amostrais") : QStringLiteral("valor estimado");
-        const QString depois = Plural ? QStringLiteral(" de cada uma das variáveis independentes sejam até ")
-                                      : QStringLiteral(" seja até ");
-        if (Pv != 0 || Iv != 0) {
+// The third and fourth bullets: the estimated value (Plural false) or the estimates at the extremes (Plural true)
+// against the dependent's sample limits.
+void TIL_Extrapolacao::escreveLimitesDoValor(long double Pv, long double Iv, bool Plural) {
+    const tRegCriterios& c = CriteriosAtivos;
+    const bool L = DestacaLimites;
+    const QString Ps = percentual1(Pv), Is = percentual1(Iv);
+    const QString abertura = Plural ? QStringLiteral(" que os ") : QStringLiteral(" que o ");
+    const QString sujeito =
+        Plural ? QStringLiteral("valores estimados nos extremos amostrais") : QStringLiteral("valor estimado");
+    const QString depois =
+        Plural ? QStringLiteral(" de cada uma das variáveis independentes sejam até ") : QStringLiteral(" seja até ");
+    if (Pv != 0 || Iv != 0) {
+        if (Iv > 0) {
+            escreve(QStringLiteral("• "));
+            EscreveValor(L, QStringLiteral("É permitido"));
+            escreve(abertura);
+            EscreveValor(L, sujeito);
+            escreve(depois);
+            EscreveValor(L, Is + (Plural ? QStringLiteral("% mais baixos") : QStringLiteral("% mais baixo")));
+            escreve(QStringLiteral(" que o limite amostral inferior") +
+                    (Pv > 0 ? QStringLiteral(" e ") : QStringLiteral(", mas ")));
+        }
+        if (Pv > 0) {
             if (Iv > 0) {
+                escreve(Plural ? QStringLiteral("sejam até ") : QStringLiteral("seja até "));
+            } else {
                 escreve(QStringLiteral("• "));
                 EscreveValor(L, QStringLiteral("É permitido"));
                 escreve(abertura);
                 EscreveValor(L, sujeito);
                 escreve(depois);
-                EscreveValor(L, Is + (Plural ? QStringLiteral("% mais baixos") : QStringLiteral("% mais baixo")));
-                escreve(QStringLiteral(" que o limite amostral inferior") +
-                        (Pv > 0 ? QStringLiteral(" e ") : QStringLiteral(", mas ")));
             }
-            if (Pv > 0) {
-                if (Iv > 0) {
-                    escreve(Plural ? QStringLiteral("sejam até ") : QStringLiteral("seja até "));
-                } else {
-                    escreve(QStringLiteral("• "));
-                    EscreveValor(L, QStringLiteral("É permitido"));
-                    escreve(abertura);
-                    EscreveValor(L, sujeito);
-                    escreve(depois);
-                }
-                EscreveValor(L, Ps + (Plural ? QStringLiteral("% mais altos") : QStringLiteral("% mais alto")));
-                escreve(QStringLiteral(" que o limite amostral superior"));
-                if (!(Iv > 0)) escreve(QStringLiteral(", mas "));
-            } else {
-                EscreveValor(L, Plural ? QStringLiteral("não podem ser mais altos")
-                                       : QStringLiteral("não pode ser mais alto"));
-                escreve(QStringLiteral(" que o limite amostral superior"));
-            }
-            if (!(Iv > 0)) {
-                EscreveValor(L, Plural ? QStringLiteral("não podem ser mais baixos")
-                                       : QStringLiteral("não pode ser mais baixo"));
-                if (Plural) {
-                    escreve(QStringLiteral(" que o limite amostral inferior"));
-                } else {
-                    escreve(QStringLiteral(" que o "));
-                    EscreveValor(L, QStringLiteral("limite amostral inferior"));
-                }
-            }
+            EscreveValor(L, Ps + (Plural ? QStringLiteral("% mais altos") : QStringLiteral("% mais alto")));
+            escreve(QStringLiteral(" que o limite amostral superior"));
+            if (!(Iv > 0)) escreve(QStringLiteral(", mas "));
         } else {
-            escreve(QStringLiteral("• "));
-            EscreveValor(L, QStringLiteral("Não é permitido"));
-            escreve(abertura);
-            EscreveValor(L, sujeito);
+            EscreveValor(L, Plural ? QStringLiteral("não podem ser mais altos")
+                                   : QStringLiteral("não pode ser mais alto"));
+            escreve(QStringLiteral(" que o limite amostral superior"));
+        }
+        if (!(Iv > 0)) {
+            EscreveValor(L, Plural ? QStringLiteral("não podem ser mais baixos")
+                                   : QStringLiteral("não pode ser mais baixo"));
             if (Plural) {
-                escreve(QStringLiteral(" de cada uma das variáveis independentes "));
-                EscreveValor(L, QStringLiteral("excedam os limites amostrais da variável dependente"));
+                escreve(QStringLiteral(" que o limite amostral inferior"));
             } else {
-                escreve(QStringLiteral(" extrapole os "));
-                EscreveValor(L, QStringLiteral("limites amostrais"));
+                escreve(QStringLiteral(" que o "));
+                EscreveValor(L, QStringLiteral("limite amostral inferior"));
             }
         }
-        if (Plural ? c.neel : c.nela) {
-            escreve(QStringLiteral(", conforme "));
-            norma();
+    } else {
+        escreve(QStringLiteral("• "));
+        EscreveValor(L, QStringLiteral("Não é permitido"));
+        escreve(abertura);
+        EscreveValor(L, sujeito);
+        if (Plural) {
+            escreve(QStringLiteral(" de cada uma das variáveis independentes "));
+            EscreveValor(L, QStringLiteral("excedam os limites amostrais da variável dependente"));
+        } else {
+            escreve(QStringLiteral(" extrapole os "));
+            EscreveValor(L, QStringLiteral("limites amostrais"));
         }
-        escreve(QStringLiteral(". \r"));
-    };
-    limitesDoValor(c.nelavs, c.nelavi, false);
-    limitesDoValor(c.neelvs, c.neelvI, true);
-
-    Editor->DefineRecuos(0, 0);
-    Editor->DefineEspacoDepois(0);
-    Editor->DefineAlinhamento(0);
-    escreve(QStringLiteral("\r"));
-    LiberaQuebraParagrafo();
+    }
+    if (Plural ? c.neel : c.nela) {
+        escreve(QStringLiteral(", conforme "));
+        norma();
+    }
+    escreve(QStringLiteral(". \r"));
 }
 
 void TIL_Extrapolacao::EscreveAnalise() {
@@ -673,14 +685,44 @@ void TIL_Extrapolacao::EscreveAnalise() {
 
 void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
     const tRegCriterios& c = CriteriosAtivos;
-    const int u = RecuoMarcador;
-    const int R = regra();
-    const int N = Avaliacao.Numericas, F = Avaliacao.Falhas;
+    const int N = Avaliacao.Numericas;
     subtitulo(57, 198,
               QStringLiteral("Extrapolação dos limites amostrais das características do objeto sob avaliação \r"));
     Editor->DefineEspacoAntes(0);
     Editor->DefineEspacoDepois(0);
     AplicaFonteCorpo(true);
+    escreveRegraDasCaracteristicas();
+    Editor->DefineEspacoDepois(0);
+
+    tabela_ = 1;
+    LargurasColunas = larguras12_;
+    escreve(QStringLiteral(" \r"));
+    LiberaQuebraParagrafo();
+    EscreveTabelaNoCursor(Codigo + QLatin1Char('1'), int(Avaliacao.Resultados.size()), 6);
+
+    const bool conforme = (N == 0 && c.cext) || (N > 0 && (c.ceav || c.ceba || c.cext)) ||
+                          (Avaliacao.Qualitativas > 0 && c.cneqN) || (Avaliacao.Dicotomicas > 0 && c.cnedN);
+    const bool nao =
+        CaracteristicasReprovadas() || (Avaliacao.Qualitativas > 0 && c.cneq) || (Avaliacao.Dicotomicas > 0 && c.cned);
+    escreve(QStringLiteral("\rOs parâmetros de extrapolação das características do objeto sob avaliação em relação aos "
+                           "limites amostrais das variáveis independentes"));
+    if (conforme) comNorma(QStringLiteral(", conforme definidos em "), QStringLiteral(","));
+    if (nao) EscreveValor(Destaque1, QStringLiteral(" não"));
+    EscreveValor(Destaque1, QStringLiteral(" foram atendidos"));
+    escreve(QStringLiteral(". \r"));
+    Editor->DefineEspacoDepois(0);
+
+    if (IncluirComentarios && ComentaCaracteristicas && !EscritaCancelada()) escreveComentarioDasCaracteristicas();
+    Editor->DefineEspacoAntes(0);
+    Editor->DefineEspacoDepois(0);
+    escreve(QStringLiteral("\r"));
+}
+
+// The rule of the criteria table for the characteristics, before their table.
+void TIL_Extrapolacao::escreveRegraDasCaracteristicas() {
+    const tRegCriterios& c = CriteriosAtivos;
+    const int u = RecuoMarcador;
+    const int R = regra();
     if (R == 0) {
         conformeNorma(c.ceav, QStringLiteral(", n"), QStringLiteral("N"));
         Editor->DefineEspacoDepois(46);
@@ -745,84 +787,65 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
         }
         Editor->DefineRecuos(0, 0);
     }
-    Editor->DefineEspacoDepois(0);
+}
 
-    tabela_ = 1;
-    LargurasColunas = larguras12_;
-    escreve(QStringLiteral(" \r"));
-    LiberaQuebraParagrafo();
-    EscreveTabelaNoCursor(Codigo + QLatin1Char('1'), int(Avaliacao.Resultados.size()), 6);
-
-    const bool conforme = (N == 0 && c.cext) || (N > 0 && (c.ceav || c.ceba || c.cext)) ||
-                          (Avaliacao.Qualitativas > 0 && c.cneqN) || (Avaliacao.Dicotomicas > 0 && c.cnedN);
-    const bool nao =
-        CaracteristicasReprovadas() || (Avaliacao.Qualitativas > 0 && c.cneq) || (Avaliacao.Dicotomicas > 0 && c.cned);
-    escreve(QStringLiteral("\rOs parâmetros de extrapolação das características do objeto sob avaliação em relação aos "
-                           "limites amostrais das variáveis independentes"));
-    if (conforme) comNorma(QStringLiteral(", conforme definidos em "), QStringLiteral(","));
-    if (nao) EscreveValor(Destaque1, QStringLiteral(" não"));
-    EscreveValor(Destaque1, QStringLiteral(" foram atendidos"));
-    escreve(QStringLiteral(". \r"));
-    Editor->DefineEspacoDepois(0);
-
-    if (IncluirComentarios && ComentaCaracteristicas && !EscritaCancelada()) {
-        AplicaFonteComentarios(true);
-        escreve(QStringLiteral("\r"));
-        Editor->DefineEspacoDepois(102);
-        if (R == 1 && F == 0 && ExcessoDeExtrapolacoes())
-            escreve(QStringLiteral("Variáveis com situação de \"Excesso de extrapolações\" ocorre quando as "
-                                   "extrapolações das características estão dentro dos limites permitidos mas há mais "
-                                   "variáveis que extrapolaram do que a quantidade permitida. \r"));
-        const int T = N + Avaliacao.Qualitativas + Avaliacao.Dicotomicas;
-        QString uma, Uma;
-        TextoUma(false, uma);
-        TextoUma(true, Uma);
-        if (T == 0)
-            escreve(QStringLiteral("Nenhuma característica do objeto sob avaliação excedeu os limites amostrais"));
-        else if (T == 1)
-            escreve(Uma + QStringLiteral(" das características do objeto sob avaliação excedeu os limites amostrais"));
-        else
-            escreve(QStringLiteral("Foram encontradas ") + QString::number(T) +
-                    QStringLiteral(" características do objeto sob avaliação que excederam os limites amostrais"));
-        if (T > 0) {
-            if (R == 0) {
-                escreve(QStringLiteral("; como não se admite extrapolações, "));
-            } else if (R == 1 && F > 0) {
-                if (F == N)
-                    escreve(F == 1 ? QStringLiteral(" e superou") : QStringLiteral(" e todas elas superaram"));
-                else
-                    escreve(F == 1 ? QStringLiteral(" e uma delas superou")
-                                   : QStringLiteral(" e ") + QString::number(F) + QStringLiteral(" delas superaram"));
-                escreve(QStringLiteral(" os limites permitidos, motivo pelo qual "));
-            } else if (R == 1) {
-                escreve(QStringLiteral(" nos limites permitidos"));
-                // Every characteristic may extrapolate: there is no count to state.
-                if (c.neav == 0 || c.ctvpe) {
-                    escreve(QStringLiteral(", de forma que "));
-                } else {
-                    const bool cabe = c.neav >= N;
-                    escreve((cabe ? QStringLiteral("; como ") : QStringLiteral(", mas ")) +
-                            QStringLiteral("é permitido que ") +
-                            (cabe ? QStringLiteral("até ") : QStringLiteral("apenas ")));
-                    if (c.neav == 1)
-                        escreve(uma + QStringLiteral(" das características extrapole os limites, "));
-                    else
-                        escreve(QString::number(c.neav) + QStringLiteral(" características extrapolem os limites, "));
-                }
+// What the table of the characteristics shows, counted: how many extrapolate and what the rule makes of them.
+void TIL_Extrapolacao::escreveComentarioDasCaracteristicas() {
+    const tRegCriterios& c = CriteriosAtivos;
+    const int R = regra();
+    const int N = Avaliacao.Numericas, F = Avaliacao.Falhas;
+    AplicaFonteComentarios(true);
+    escreve(QStringLiteral("\r"));
+    Editor->DefineEspacoDepois(102);
+    if (R == 1 && F == 0 && ExcessoDeExtrapolacoes())
+        escreve(QStringLiteral("Variáveis com situação de \"Excesso de extrapolações\" ocorre quando as "
+                               "extrapolações das características estão dentro dos limites permitidos mas há mais "
+                               "variáveis que extrapolaram do que a quantidade permitida. \r"));
+    const int T = N + Avaliacao.Qualitativas + Avaliacao.Dicotomicas;
+    QString uma, Uma;
+    TextoUma(false, uma);
+    TextoUma(true, Uma);
+    if (T == 0)
+        escreve(QStringLiteral("Nenhuma característica do objeto sob avaliação excedeu os limites amostrais"));
+    else if (T == 1)
+        escreve(Uma + QStringLiteral(" das características do objeto sob avaliação excedeu os limites amostrais"));
+    else
+        escreve(QStringLiteral("Foram encontradas ") + QString::number(T) +
+                QStringLiteral(" características do objeto sob avaliação que excederam os limites amostrais"));
+    if (T > 0) {
+        if (R == 0) {
+            escreve(QStringLiteral("; como não se admite extrapolações, "));
+        } else if (R == 1 && F > 0) {
+            if (F == N)
+                escreve(F == 1 ? QStringLiteral(" e superou") : QStringLiteral(" e todas elas superaram"));
+            else
+                escreve(F == 1 ? QStringLiteral(" e uma delas superou")
+                               : QStringLiteral(" e ") + QString::number(F) + QStringLiteral(" delas superaram"));
+            escreve(QStringLiteral(" os limites permitidos, motivo pelo qual "));
+        } else if (R == 1) {
+            escreve(QStringLiteral(" nos limites permitidos"));
+            // Every characteristic may extrapolate: there is no count to state.
+            if (c.neav == 0 || c.ctvpe) {
+                escreve(QStringLiteral(", de forma que "));
             } else {
-                escreve(QStringLiteral(", mas como admite-se extrapolações, "));
+                const bool cabe = c.neav >= N;
+                escreve((cabe ? QStringLiteral("; como ") : QStringLiteral(", mas ")) +
+                        QStringLiteral("é permitido que ") +
+                        (cabe ? QStringLiteral("até ") : QStringLiteral("apenas ")));
+                if (c.neav == 1)
+                    escreve(uma + QStringLiteral(" das características extrapole os limites, "));
+                else
+                    escreve(QString::number(c.neav) + QStringLiteral(" características extrapolem os limites, "));
             }
         } else {
-            escreve(QStringLiteral(", de forma que "));
+            escreve(QStringLiteral(", mas como admite-se extrapolações, "));
         }
-        escreve(QStringLiteral("os parâmetros de extrapolação das características do objeto sob avaliação em relação "
-                               "aos limites amostrais das variáveis independentes ") +
-                (CaracteristicasReprovadas() ? QStringLiteral("não ") : QString()) +
-                QStringLiteral("foram atendidos. \r"));
+    } else {
+        escreve(QStringLiteral(", de forma que "));
     }
-    Editor->DefineEspacoAntes(0);
-    Editor->DefineEspacoDepois(0);
-    escreve(QStringLiteral("\r"));
+    escreve(QStringLiteral("os parâmetros de extrapolação das características do objeto sob avaliação em relação "
+                           "aos limites amostrais das variáveis independentes ") +
+            (CaracteristicasReprovadas() ? QStringLiteral("não ") : QString()) + QStringLiteral("foram atendidos. \r"));
 }
 
 void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {

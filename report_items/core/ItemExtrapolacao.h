@@ -47,8 +47,13 @@ private:
     bool CaracteristicasReprovadas() const;
 
     void EscreveDescricaoDosTestes();
+    void escreveLimitesDasCaracteristicas();
+    void escreveExtrapolacoesQualitativas();
+    void escreveLimitesDoValor(long double Pv, long double Iv, bool Plural);
     void EscreveAnalise();
     void EscreveTabelaCaracteristicas();
+    void escreveRegraDasCaracteristicas();
+    void escreveComentarioDasCaracteristicas();
     void EscreveTabelaVariavelDependente();
     void EscreveTabelaExtremos();
 

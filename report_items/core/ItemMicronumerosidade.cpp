@@ -163,276 +163,277 @@ void TIL_Micronumerosidade::EscreveConteudo(int Argumento) {
 }
 
 void TIL_Micronumerosidade::EscreveVerificacao() {
-    const tRegCriterios& c = CriteriosAtivos;
-    // 1. The sample size.
-    if (VerificaAmostra) {
-        AplicaFonteSubtitulo();
-        escreve(QStringLiteral("\r"));
-        Editor->DefineEspacoAntes(0);
-        Editor->DefineEspacoDepois(85);
-        escreve(QStringLiteral("Amostra \r"));
-        AplicaFonteCorpo(true);
-        escreve(QStringLiteral("Número de elementos da amostra = "));
-        numero(Contagem.n);
-        escreve(QStringLiteral(" \r"));
-        escreve(QStringLiteral("Número de variáveis independentes = "));
-        numero(Contagem.k - 1);
-        escreve(QStringLiteral(" \r"));
-        escreve(QStringLiteral("Número mínimo de elementos da amostra: "));
-        if (c.mna == 0) {
-            escreve(QStringLiteral("="));
-            numero(c.sna);
-        } else if (c.sna % c.mna == 0) {
-            numero(c.mna);
-            escreve(QStringLiteral("×(Número de variáveis independentes + "));
-            numero(c.sna / c.mna);
-            escreve(QStringLiteral(") = "));
-            numero(Contagem.MinimoDeElementos);
-        } else {
-            escreve(QStringLiteral("("));
-            numero(c.mna);
-            escreve(QStringLiteral(" × Número de variáveis independentes + "));
-            numero(c.sna);
-            escreve(QStringLiteral(") = "));
-            numero(Contagem.MinimoDeElementos);
-        }
-        escreve(QStringLiteral(" \r"));
-        escreve(QStringLiteral("A amostra tem número de elementos "));
-        EscreveValor(Destaque1, Contagem.n < Contagem.MinimoDeElementos ? QStringLiteral("insuficiente")
-                                                                        : QStringLiteral("suficiente"));
-        if (c.nnam) {
-            escreve(QStringLiteral(" para atender aos limites definidos em "));
-            norma();
-        }
-        escreve(QStringLiteral(". \r"));
-        LiberaQuebraParagrafo();
-    }
-
-    const bool VQ = VerificaQualitativas, VD = VerificaDicotomicas;
-    const bool Q = VQ && Contagem.NQ > 0, D = VD && Contagem.ND > 0;
-    // 2. The summary of the variables.
-    if (VQ || VD) {
-        AplicaFonteSubtitulo();
-        escreve(QStringLiteral("\r"));
-        Editor->DefineEspacoAntes(0);
-        Editor->DefineEspacoDepois(85);
-        escreve(QStringLiteral("Variáveis \r"));
-        AplicaFonteCorpo(true);
-        if (Contagem.NQ > 0 || Contagem.ND > 0) {
-            if (c.Mcn_PQN) {
-                escreve(QStringLiteral("Para atender aos limites definidos em "));
-                norma();
-                escreve(QStringLiteral(", c"));
-            } else if (Q || D) {
-                escreve(QStringLiteral("C"));
-            }
-            if (Q) {
-                escreve(
-                    QStringLiteral("ada informação característica das variáveis qualitativas deve ter, no mínimo, "));
-                numero(Contagem.mq);
-                escreve(QStringLiteral(" ocorrência") + (Contagem.mq > 1 ? QStringLiteral("s") : QString()));
-                if (Contagem.mqPeloPercentual)
-                    escreve(QStringLiteral(" (") + QString::number(c.Mcn_PMQ) +
-                            QStringLiteral("% do número de elementos da amostra)"));
-            }
-            if (D) {
-                if (Q) escreve(QStringLiteral(" e c"));
-                escreve(QStringLiteral("ada alternativa das variáveis dicotômicas deve ter, no mínimo, "));
-                numero(Contagem.md);
-                escreve(QStringLiteral(" ocorrência") + (Contagem.md > 1 ? QStringLiteral("s") : QString()));
-                if (Contagem.mdPeloPercentual)
-                    escreve(QStringLiteral(" (") + QString::number(c.Mcn_PMD) +
-                            QStringLiteral("% do número de elementos da amostra)"));
-            }
-            if (Q || D) escreve(QStringLiteral(". \r"));
-            LiberaQuebraParagrafo();
-        }
-
-        AplicaFonteCorpo(true);
-        // One kind alone: how many of its N variables fail (F).
-        auto umTipo = [&](int N, int F, bool Qualitativa) {
-            escreve(QStringLiteral("Há "));
-            FraseQuantidade(N, Qualitativa);
-            escreve(QStringLiteral(" em uso no modelo "));
-            if (F == 0)
-                escreve(N == 1 ? QStringLiteral("e ela atende aos limites")
-                               : QStringLiteral("e todas atendem aos limites"));
-            else if (F == 1)
-                escreve(N == 1 ? QStringLiteral("e ela não atende aos limites")
-                               : QStringLiteral("e uma delas não atende aos limites"));
-            else if (F == N)
-                escreve(QStringLiteral("e nenhuma delas atende aos limites"));
-            else
-                escreve(QStringLiteral("dentre as quais ") + QString::number(F) +
-                        QStringLiteral(" não atendem aos limites"));
-        };
-        auto soUmaOpcao = [&](int N, int F, bool Qualitativa) {
-            if (N == 0) {
-                escreve(Qualitativa ? QStringLiteral("Não há variáveis qualitativas em uso no modelo. \r")
-                                    : QStringLiteral("Não há variáveis dicotômicas em uso no modelo. \r"));
-                return;
-            }
-            escreve(QStringLiteral("Há "));
-            FraseQuantidade(N, Qualitativa);
-            escreve(QStringLiteral(" em uso no modelo"));
-            if (F == 0)
-                escreve(N == 1 ? QStringLiteral(" e ela atende aos limites")
-                               : QStringLiteral(" e todas atendem aos limites"));
-            else if (F == 1)
-                escreve(N == 1 ? QStringLiteral(" e ela não atende aos limites")
-                               : QStringLiteral(" e uma delas não atende aos limites"));
-            else if (F == N)
-                escreve(QStringLiteral(" e nenhuma delas atende aos limites"));
-            else
-                escreve(QStringLiteral(" dentre as quais ") + QString::number(F) +
-                        QStringLiteral(" não atendem aos limites"));
-        };
-        if (VQ && VD) {
-            if (Contagem.NQ == 0 && Contagem.ND == 0) {
-                escreve(QStringLiteral("Não há variáveis qualitativas nem variáveis dicotômicas nesta amostra. \r"));
-            } else if (Contagem.NQ > 0 && Contagem.ND > 0) {
-                escreve(QStringLiteral("Há "));
-                FraseQuantidade(Contagem.NQ, true);
-                escreve(QStringLiteral(" e "));
-                FraseQuantidade(Contagem.ND, false);
-                escreve(QStringLiteral(" em uso no modelo"));
-                if (Contagem.NQF == 0 && Contagem.NDF == 0) {
-                    escreve(QStringLiteral(" e todas elas atendem aos limites"));
-                } else if (Contagem.NQF > 0 && Contagem.NDF == 0) {
-                    escreve(Contagem.ND == 1
-                                ? QStringLiteral("; a variável dicotômica atende aos limites, mas ")
-                                : QStringLiteral("; todas as variáveis dicotômicas atendem aos limites, mas "));
-                    if (Contagem.NQF == Contagem.NQ) {
-                        if (Contagem.NQ == 1) {
-                            escreve(QStringLiteral("a variável qualitativa em uso no modelo "));
-                            EscreveValor(Destaque1, QStringLiteral("não atende"));
-                            escreve(QStringLiteral(" aos limites"));
-                        } else {
-                            EscreveValor(Destaque1, QStringLiteral("nenhuma"));
-                            escreve(QStringLiteral(" das variáveis qualitativas em uso no modelo atendem aos limites"));
-                        }
-                    } else {
-                        FraseQuantidade(Contagem.NQF, true);
-                        escreve(QStringLiteral(" não atende") + (Contagem.NQF > 1 ? QStringLiteral("m") : QString()) +
-                                QStringLiteral(" aos limites"));
-                    }
-                } else if (Contagem.NQF == 0 && Contagem.NDF > 0) {
-                    escreve(Contagem.NQ == 1
-                                ? QStringLiteral("; a variável qualitativa atende aos limites, mas ")
-                                : QStringLiteral("; todas as variáveis qualitativas atendem aos limites, mas "));
-                    if (Contagem.NDF == Contagem.ND) {
-                        if (Contagem.ND == 1) {
-                            escreve(QStringLiteral("a variável dicotômica em uso no modelo "));
-                            EscreveValor(Destaque1, QStringLiteral("não atende"));
-                            escreve(QStringLiteral(" aos limites"));
-                        } else {
-                            EscreveValor(Destaque1, QStringLiteral("nenhuma "));
-                            escreve(QStringLiteral("das variáveis dicotômicas em uso no modelo atende aos limites"));
-                        }
-                    } else {
-                        FraseQuantidade(Contagem.NDF, false);
-                        escreve(QStringLiteral(" não atende") + (Contagem.NDF > 1 ? QStringLiteral("m") : QString()) +
-                                QStringLiteral(" aos limites"));
-                    }
-                } else {
-                    if (Contagem.NQF == Contagem.NQ) {
-                        escreve(QStringLiteral("; "));
-                        if (Contagem.NQ == 1) {
-                            escreve(QStringLiteral(" a única variável qualitativa em uso no modelo "));
-                            EscreveValor(Destaque1, QStringLiteral("não atende"));
-                            escreve(QStringLiteral(" aos limites e"));
-                        } else {
-                            EscreveValor(Destaque1, QStringLiteral("nenhuma"));
-                            escreve(
-                                QStringLiteral(" das variáveis qualitativas em uso no modelo atende aos limites e"));
-                        }
-                    } else {
-                        escreve(QStringLiteral(", dentre as "));
-                        EscreveValor(Destaque1, QString::number(Contagem.NQ));
-                        escreve(QStringLiteral(" variáveis qualitativas, apenas "));
-                        EscreveValor(Destaque1, QString::number(Contagem.NQ - Contagem.NQF));
-                        escreve(QStringLiteral(" atende") +
-                                (Contagem.NQ - Contagem.NQF == 1 ? QString() : QStringLiteral("m")) +
-                                QStringLiteral(" aos limites e"));
-                    }
-                    if (Contagem.NDF == Contagem.ND) {
-                        if (Contagem.ND == 1) {
-                            escreve(QStringLiteral(" a única variável dicotômica em uso no modelo "));
-                            EscreveValor(Destaque1, QStringLiteral("não atende"));
-                            escreve(QStringLiteral(" aos limites"));
-                        } else {
-                            EscreveValor(Destaque1, QStringLiteral(" nenhuma"));
-                            escreve(QStringLiteral(" das variáveis dicotômicas em uso no modelo atende aos limites"));
-                        }
-                    } else {
-                        escreve(QStringLiteral(", dentre as "));
-                        EscreveValor(Destaque1, QString::number(Contagem.ND));
-                        escreve(QStringLiteral(" variáveis dicotômicas, apenas "));
-                        EscreveValor(Destaque1, QString::number(Contagem.ND - Contagem.NDF));
-                        escreve(QStringLiteral(" atende") +
-                                (Contagem.ND - Contagem.NDF == 1 ? QString() : QStringLiteral("m")) +
-                                QStringLiteral(" aos limites"));
-                    }
-                }
-            } else if (Contagem.NQ > 0) {
-                umTipo(Contagem.NQ, Contagem.NQF, true);
-            } else {
-                umTipo(Contagem.ND, Contagem.NDF, false);
-            }
-        } else if (VQ) {
-            soUmaOpcao(Contagem.NQ, Contagem.NQF, true);
-        } else {
-            soUmaOpcao(Contagem.ND, Contagem.NDF, false);
-        }
-        LiberaQuebraParagrafo();
-        if (Contagem.NQ > 0 || Contagem.ND > 0) {
-            if (((c.Mcn_PQN || c.Mcn_MQN) && VQ) || ((c.Mcn_PDN || c.Mcn_MDN) && VD)) {
-                escreve(QStringLiteral(" definidos em "));
-                norma();
-            }
-            if (Q || D) escreve(QStringLiteral(". \r"));
-            LiberaQuebraParagrafo();
-        }
-    }
-
-    // 3.
+    if (VerificaAmostra) escreveAmostra();
+    if (VerificaQualitativas || VerificaDicotomicas) escreveResumoDasVariaveis();
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(0);
-
-    // 4. The qualitative variables.
     if (Contagem.NQ > 0) {
-        if (VQ) escreveSecao(true);
-        if (Contagem.NQF == 0 && Contagem.NDF == 0) {
-            AplicaFonteCorpo(true);
-            escreve(QStringLiteral("Todas as opções d") + (Contagem.NQ == 1
-                                                               ? QStringLiteral("a variável qualitativa ")
-                                                               : QStringLiteral("as ") + QString::number(Contagem.NQ) +
-                                                                     QStringLiteral(" variáveis qualitativas ")));
-            if (Contagem.ND > 0) {
-                escreve(QStringLiteral("e a") + QStringLiteral("mbas alternativas d"));
-                if (Contagem.ND == 1) {
-                    escreve(QStringLiteral("a variável dicotômica "));
-                } else {
-                    escreve(QStringLiteral("as "));
-                    numero(Contagem.ND);
-                    escreve(QStringLiteral(" variáveis dicotômicas "));
-                }
-            }
-            escreve(QStringLiteral("têm frequência suficiente para atender aos limites definidos"));
-            if (c.Mcn_PDN) {
-                escreve(QStringLiteral(" em "));
-                norma();
-            }
-            escreve(QStringLiteral(". \r"));
-        }
+        if (VerificaQualitativas) escreveSecao(true);
+        if (Contagem.NQF == 0 && Contagem.NDF == 0) escreveTodasAtendem();
         Editor->InsereMarcador(Codigo + SufixoTabela + QStringLiteral("FQ"));
     }
-
-    // 5. The dichotomic variables.
-    if (Contagem.ND > 0 && VD && !EscritaCancelada()) {
+    if (Contagem.ND > 0 && VerificaDicotomicas && !EscritaCancelada()) {
         escreveSecao(false);
         Editor->InsereMarcador(Codigo + SufixoTabela + QStringLiteral("FD"));
     }
+}
+
+// The sample size against the least the criteria table asks for the model's regressors.
+void TIL_Micronumerosidade::escreveAmostra() {
+    const tRegCriterios& c = CriteriosAtivos;
+    AplicaFonteSubtitulo();
+    escreve(QStringLiteral("\r"));
+    Editor->DefineEspacoAntes(0);
+    Editor->DefineEspacoDepois(85);
+    escreve(QStringLiteral("Amostra \r"));
+    AplicaFonteCorpo(true);
+    escreve(QStringLiteral("Número de elementos da amostra = "));
+    numero(Contagem.n);
+    escreve(QStringLiteral(" \r"));
+    escreve(QStringLiteral("Número de variáveis independentes = "));
+    numero(Contagem.k - 1);
+    escreve(QStringLiteral(" \r"));
+    escreve(QStringLiteral("Número mínimo de elementos da amostra: "));
+    if (c.mna == 0) {
+        escreve(QStringLiteral("="));
+        numero(c.sna);
+    } else if (c.sna % c.mna == 0) {
+        numero(c.mna);
+        escreve(QStringLiteral("×(Número de variáveis independentes + "));
+        numero(c.sna / c.mna);
+        escreve(QStringLiteral(") = "));
+        numero(Contagem.MinimoDeElementos);
+    } else {
+        escreve(QStringLiteral("("));
+        numero(c.mna);
+        escreve(QStringLiteral(" × Número de variáveis independentes + "));
+        numero(c.sna);
+        escreve(QStringLiteral(") = "));
+        numero(Contagem.MinimoDeElementos);
+    }
+    escreve(QStringLiteral(" \r"));
+    escreve(QStringLiteral("A amostra tem número de elementos "));
+    EscreveValor(Destaque1, Contagem.n < Contagem.MinimoDeElementos ? QStringLiteral("insuficiente")
+                                                                    : QStringLiteral("suficiente"));
+    if (c.nnam) {
+        escreve(QStringLiteral(" para atender aos limites definidos em "));
+        norma();
+    }
+    escreve(QStringLiteral(". \r"));
+    LiberaQuebraParagrafo();
+}
+
+// The least occurrences asked of each option, and how many variables of each kind meet them.
+void TIL_Micronumerosidade::escreveResumoDasVariaveis() {
+    const tRegCriterios& c = CriteriosAtivos;
+    const bool VQ = VerificaQualitativas, VD = VerificaDicotomicas;
+    const bool Q = VQ && Contagem.NQ > 0, D = VD && Contagem.ND > 0;
+    AplicaFonteSubtitulo();
+    escreve(QStringLiteral("\r"));
+    Editor->DefineEspacoAntes(0);
+    Editor->DefineEspacoDepois(85);
+    escreve(QStringLiteral("Variáveis \r"));
+    AplicaFonteCorpo(true);
+    if (Contagem.NQ > 0 || Contagem.ND > 0) {
+        if (c.Mcn_PQN) {
+            escreve(QStringLiteral("Para atender aos limites definidos em "));
+            norma();
+            escreve(QStringLiteral(", c"));
+        } else if (Q || D) {
+            escreve(QStringLiteral("C"));
+        }
+        if (Q) {
+            escreve(QStringLiteral("ada informação característica das variáveis qualitativas deve ter, no mínimo, "));
+            numero(Contagem.mq);
+            escreve(QStringLiteral(" ocorrência") + (Contagem.mq > 1 ? QStringLiteral("s") : QString()));
+            if (Contagem.mqPeloPercentual)
+                escreve(QStringLiteral(" (") + QString::number(c.Mcn_PMQ) +
+                        QStringLiteral("% do número de elementos da amostra)"));
+        }
+        if (D) {
+            if (Q) escreve(QStringLiteral(" e c"));
+            escreve(QStringLiteral("ada alternativa das variáveis dicotômicas deve ter, no mínimo, "));
+            numero(Contagem.md);
+            escreve(QStringLiteral(" ocorrência") + (Contagem.md > 1 ? QStringLiteral("s") : QString()));
+            if (Contagem.mdPeloPercentual)
+                escreve(QStringLiteral(" (") + QString::number(c.Mcn_PMD) +
+                        QStringLiteral("% do número de elementos da amostra)"));
+        }
+        if (Q || D) escreve(QStringLiteral(". \r"));
+        LiberaQuebraParagrafo();
+    }
+
+    AplicaFonteCorpo(true);
+    // One kind alone: how many of its N variables fail (F).
+    auto umTipo = [&](int N, int F, bool Qualitativa) {
+        escreve(QStringLiteral("Há "));
+        FraseQuantidade(N, Qualitativa);
+        escreve(QStringLiteral(" em uso no modelo "));
+        if (F == 0)
+            escreve(N == 1 ? QStringLiteral("e ela atende aos limites")
+                           : QStringLiteral("e todas atendem aos limites"));
+        else if (F == 1)
+            escreve(N == 1 ? QStringLiteral("e ela não atende aos limites")
+                           : QStringLiteral("e uma delas não atende aos limites"));
+        else if (F == N)
+            escreve(QStringLiteral("e nenhuma delas atende aos limites"));
+        else
+            escreve(QStringLiteral("dentre as quais ") + QString::number(F) +
+                    QStringLiteral(" não atendem aos limites"));
+    };
+    auto soUmaOpcao = [&](int N, int F, bool Qualitativa) {
+        if (N == 0) {
+            escreve(Qualitativa ? QStringLiteral("Não há variáveis qualitativas em uso no modelo. \r")
+                                : QStringLiteral("Não há variáveis dicotômicas em uso no modelo. \r"));
+            return;
+        }
+        escreve(QStringLiteral("Há "));
+        FraseQuantidade(N, Qualitativa);
+        escreve(QStringLiteral(" em uso no modelo"));
+        if (F == 0)
+            escreve(N == 1 ? QStringLiteral(" e ela atende aos limites")
+                           : QStringLiteral(" e todas atendem aos limites"));
+        else if (F == 1)
+            escreve(N == 1 ? QStringLiteral(" e ela não atende aos limites")
+                           : QStringLiteral(" e uma delas não atende aos limites"));
+        else if (F == N)
+            escreve(QStringLiteral(" e nenhuma delas atende aos limites"));
+        else
+            escreve(QStringLiteral(" dentre as quais ") + QString::number(F) +
+                    QStringLiteral(" não atendem aos limites"));
+    };
+    if (VQ && VD) {
+        if (Contagem.NQ == 0 && Contagem.ND == 0) {
+            escreve(QStringLiteral("Não há variáveis qualitativas nem variáveis dicotômicas nesta amostra. \r"));
+        } else if (Contagem.NQ > 0 && Contagem.ND > 0) {
+            escreveAmbosOsTipos();
+        } else if (Contagem.NQ > 0) {
+            umTipo(Contagem.NQ, Contagem.NQF, true);
+        } else {
+            umTipo(Contagem.ND, Contagem.NDF, false);
+        }
+    } else if (VQ) {
+        soUmaOpcao(Contagem.NQ, Contagem.NQF, true);
+    } else {
+        soUmaOpcao(Contagem.ND, Contagem.NDF, false);
+    }
+    LiberaQuebraParagrafo();
+    if (Contagem.NQ > 0 || Contagem.ND > 0) {
+        if (((c.Mcn_PQN || c.Mcn_MQN) && VQ) || ((c.Mcn_PDN || c.Mcn_MDN) && VD)) {
+            escreve(QStringLiteral(" definidos em "));
+            norma();
+        }
+        if (Q || D) escreve(QStringLiteral(". \r"));
+        LiberaQuebraParagrafo();
+    }
+}
+
+// Both kinds in use: which of them meet the limits, and how many of each fall short.
+void TIL_Micronumerosidade::escreveAmbosOsTipos() {
+    escreve(QStringLiteral("Há "));
+    FraseQuantidade(Contagem.NQ, true);
+    escreve(QStringLiteral(" e "));
+    FraseQuantidade(Contagem.ND, false);
+    escreve(QStringLiteral(" em uso no modelo"));
+    if (Contagem.NQF == 0 && Contagem.NDF == 0) {
+        escreve(QStringLiteral(" e todas elas atendem aos limites"));
+    } else if (Contagem.NQF > 0 && Contagem.NDF == 0) {
+        escreve(Contagem.ND == 1 ? QStringLiteral("; a variável dicotômica atende aos limites, mas ")
+                                 : QStringLiteral("; todas as variáveis dicotômicas atendem aos limites, mas "));
+        if (Contagem.NQF == Contagem.NQ) {
+            if (Contagem.NQ == 1) {
+                escreve(QStringLiteral("a variável qualitativa em uso no modelo "));
+                EscreveValor(Destaque1, QStringLiteral("não atende"));
+                escreve(QStringLiteral(" aos limites"));
+            } else {
+                EscreveValor(Destaque1, QStringLiteral("nenhuma"));
+                escreve(QStringLiteral(" das variáveis qualitativas em uso no modelo atendem aos limites"));
+            }
+        } else {
+            FraseQuantidade(Contagem.NQF, true);
+            escreve(QStringLiteral(" não atende") + (Contagem.NQF > 1 ? QStringLiteral("m") : QString()) +
+                    QStringLiteral(" aos limites"));
+        }
+    } else if (Contagem.NQF == 0 && Contagem.NDF > 0) {
+        escreve(Contagem.NQ == 1 ? QStringLiteral("; a variável qualitativa atende aos limites, mas ")
+                                 : QStringLiteral("; todas as variáveis qualitativas atendem aos limites, mas "));
+        if (Contagem.NDF == Contagem.ND) {
+            if (Contagem.ND == 1) {
+                escreve(QStringLiteral("a variável dicotômica em uso no modelo "));
+                EscreveValor(Destaque1, QStringLiteral("não atende"));
+                escreve(QStringLiteral(" aos limites"));
+            } else {
+                EscreveValor(Destaque1, QStringLiteral("nenhuma "));
+                escreve(QStringLiteral("das variáveis dicotômicas em uso no modelo atende aos limites"));
+            }
+        } else {
+            FraseQuantidade(Contagem.NDF, false);
+            escreve(QStringLiteral(" não atende") + (Contagem.NDF > 1 ? QStringLiteral("m") : QString()) +
+                    QStringLiteral(" aos limites"));
+        }
+    } else {
+        if (Contagem.NQF == Contagem.NQ) {
+            escreve(QStringLiteral("; "));
+            if (Contagem.NQ == 1) {
+                escreve(QStringLiteral(" a única variável qualitativa em uso no modelo "));
+                EscreveValor(Destaque1, QStringLiteral("não atende"));
+                escreve(QStringLiteral(" aos limites e"));
+            } else {
+                EscreveValor(Destaque1, QStringLiteral("nenhuma"));
+                escreve(QStringLiteral(" das variáveis qualitativas em uso no modelo atende aos limites e"));
+            }
+        } else {
+            escreve(QStringLiteral(", dentre as "));
+            EscreveValor(Destaque1, QString::number(Contagem.NQ));
+            escreve(QStringLiteral(" variáveis qualitativas, apenas "));
+            EscreveValor(Destaque1, QString::number(Contagem.NQ - Contagem.NQF));
+            escreve(QStringLiteral(" atende") + (Contagem.NQ - Contagem.NQF == 1 ? QString() : QStringLiteral("m")) +
+                    QStringLiteral(" aos limites e"));
+        }
+        if (Contagem.NDF == Contagem.ND) {
+            if (Contagem.ND == 1) {
+                escreve(QStringLiteral(" a única variável dicotômica em uso no modelo "));
+                EscreveValor(Destaque1, QStringLiteral("não atende"));
+                escreve(QStringLiteral(" aos limites"));
+            } else {
+                EscreveValor(Destaque1, QStringLiteral(" nenhuma"));
+                escreve(QStringLiteral(" das variáveis dicotômicas em uso no modelo atende aos limites"));
+            }
+        } else {
+            escreve(QStringLiteral(", dentre as "));
+            EscreveValor(Destaque1, QString::number(Contagem.ND));
+            escreve(QStringLiteral(" variáveis dicotômicas, apenas "));
+            EscreveValor(Destaque1, QString::number(Contagem.ND - Contagem.NDF));
+            escreve(QStringLiteral(" atende") + (Contagem.ND - Contagem.NDF == 1 ? QString() : QStringLiteral("m")) +
+                    QStringLiteral(" aos limites"));
+        }
+    }
+}
+
+// Every option of every variable occurs often enough.
+void TIL_Micronumerosidade::escreveTodasAtendem() {
+    const tRegCriterios& c = CriteriosAtivos;
+    AplicaFonteCorpo(true);
+    escreve(QStringLiteral("Todas as opções d") +
+            (Contagem.NQ == 1
+                 ? QStringLiteral("a variável qualitativa ")
+                 : QStringLiteral("as ") + QString::number(Contagem.NQ) + QStringLiteral(" variáveis qualitativas ")));
+    if (Contagem.ND > 0) {
+        escreve(QStringLiteral("e a") + QStringLiteral("mbas alternativas d"));
+        if (Contagem.ND == 1) {
+            escreve(QStringLiteral("a variável dicotômica "));
+        } else {
+            escreve(QStringLiteral("as "));
+            numero(Contagem.ND);
+            escreve(QStringLiteral(" variáveis dicotômicas "));
+        }
+    }
+    escreve(QStringLiteral("têm frequência suficiente para atender aos limites definidos"));
+    if (c.Mcn_PDN) {
+        escreve(QStringLiteral(" em "));
+        norma();
+    }
+    escreve(QStringLiteral(". \r"));
 }
 
 // The two sections differ only in their words and in the limits they name.

@@ -40,6 +40,10 @@ public:
 
 private:
     void EscreveVerificacao();
+    void escreveAmostra();
+    void escreveResumoDasVariaveis();
+    void escreveAmbosOsTipos();
+    void escreveTodasAtendem();
     void EscreveTabelaQualitativa(int Coluna);
     void EscreveTabelaDicotomica(int Coluna);
     void FraseQuantidade(int Numero, bool Qualitativa);
