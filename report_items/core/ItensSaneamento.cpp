@@ -735,16 +735,6 @@ void TIL_TesteKolmogorov::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F
     if (Linha > 0 && Coluna == 0) F.Classe = 2;
 }
 
-long double TIL_TesteKolmogorov::F(int i) const {
-    return DistribuicaoNormal(Contexto.Sistema->ResiduoPadronizadoOrdenado(i));
-}
-long double TIL_TesteKolmogorov::DiferencaEsquerda(int i) const {
-    return std::fabs(F(i) - static_cast<long double>(i - 1) / Contexto.Sistema->NumeroDeAmostragens);
-}
-long double TIL_TesteKolmogorov::DiferencaDireita(int i) const {
-    return std::fabs(F(i) - static_cast<long double>(i) / Contexto.Sistema->NumeroDeAmostragens);
-}
-
 void TIL_TesteKolmogorov::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
@@ -758,14 +748,13 @@ void TIL_TesteKolmogorov::CalculaLayout() {
                        std::max(w, Largura(QStringLiteral("_Diferença à_"), FormatoCelulaCabecalho)),
                        0};
     LargurasColunas[5] = LargurasColunas[4];
-    // The level is rounded, not truncated: 0.15 is 14.999... in binary and must read the 15 % column.
-    Nivel = NivelKolmogorov(CriteriosAtivos.sk);
-    ValorCriticoKS = ValorCriticoKolmogorov(Nivel, s->NumeroDeAmostragens);
+    Teste = TesteKolmogorov(*s, CriteriosAtivos.sk);
+    Nivel = Teste.Nivel;
+    ValorCriticoKS = Teste.Critico;
 }
 
 void TIL_TesteKolmogorov::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
-    const TSistema* s = Contexto.Sistema;
     if (Linha == 0) {
         static const QString cabecalhos[] = {QStringLiteral("Nº Am."),
                                              QStringLiteral("Resíduo"),
@@ -777,21 +766,16 @@ void TIL_TesteKolmogorov::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Coluna == 1 && Modo == ModalidadeDescritiva) Texto = QStringLiteral("Desvio");
         return;
     }
-    const int n = s->NumeroDeAmostragens;
-    if (Linha > n || s->OrdemDosResiduos.Tamanho != n) return;
+    if (Linha < 1 || Linha > int(Teste.Posicoes.size())) return;
+    const tTesteKolmogorov::tPosicao& p = Teste.Posicoes[size_t(Linha - 1)];
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
-    const auto diferenca = [&](long double v) {
-        if (!Medindo && v > MaiorDiferenca) MaiorDiferenca = v;
-        return NoRelatorio(v);
-    };
     switch (Coluna) {
-    case 0: Texto = QString::number(s->NumeroDaAmostragem(s->OrdemDosResiduos[Linha])); break;
-    // The deviation from the mean residual: the descriptive mode keeps the values themselves as residuals.
-    case 1: Texto = Calculado([&] { return s->ResiduoOrdenadoCentrado(Linha); }, relatorio); break;
-    case 2: Texto = Calculado([&] { return F(Linha); }, relatorio); break;
-    case 3: Texto = Calculado([&] { return static_cast<long double>(Linha) / n; }, relatorio); break;
-    case 4: Texto = Calculado([&] { return DiferencaEsquerda(Linha); }, diferenca); break;
-    case 5: Texto = Calculado([&] { return DiferencaDireita(Linha); }, diferenca); break;
+    case 0: Texto = QString::number(p.Elemento); break;
+    case 1: Texto = Calculado([&] { return p.Residuo.ValorOuNaN(); }, relatorio); break;
+    case 2: Texto = Calculado([&] { return p.F.ValorOuNaN(); }, relatorio); break;
+    case 3: Texto = Calculado([&] { return p.G; }, relatorio); break;
+    case 4: Texto = Calculado([&] { return p.Esquerda.ValorOuNaN(); }, relatorio); break;
+    case 5: Texto = Calculado([&] { return p.Direita.ValorOuNaN(); }, relatorio); break;
     }
 }
 
@@ -799,10 +783,9 @@ void TIL_TesteKolmogorov::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
-    const int n = s->NumeroDeAmostragens;
-    MaiorDiferenca = 0;
-    EscreveTabela(Codigo + QStringLiteral("KS"), nullptr, nullptr, n, 0, 6);
+    const int n = int(Teste.Posicoes.size());
+    MaiorDiferenca = Teste.MaiorDiferenca;
+    EscreveTabela(Codigo + QStringLiteral("KS"), nullptr, nullptr, Contexto.Sistema->NumeroDeAmostragens, 0, 6);
 
     const bool criticoValido = ValorCriticoKS > 0 && std::isfinite(ValorCriticoKS);
     const QString nivel = QString::number(Nivel);
@@ -827,8 +810,7 @@ void TIL_TesteKolmogorov::EscreveConteudo(int Argumento) {
     Editor->DefineEspacoDepois(0);
     LiberaQuebraParagrafo();
 
-    // A difference equal to the critical value already rejects.
-    const bool rejeita = MaiorDiferenca >= ValorCriticoKS;
+    const bool rejeita = KolmogorovRejeitaNormalidade(MaiorDiferenca, ValorCriticoKS);
     if (IncluirComentarios && !EscritaCancelada()) {
         Editor->VaiParaMarcador(Codigo + SufixoComentarios);
         AplicaFonteComentarios(true);
@@ -852,12 +834,13 @@ void TIL_TesteKolmogorov::EscreveConteudo(int Argumento) {
     Editor->DefineEspacoDepois(0);
 
     for (int i = 1; i <= n; ++i) {
-        Anota(NomeComIndice("elem", i), s->NumeroDaAmostragem(s->OrdemDosResiduos[i]));
-        Anota(NomeComIndice("residuo", i), FiguraDoItem(s->ResiduoOrdenadoCentrado(i)));
-        Anota(NomeComIndice("f", i), FiguraDoItem(F(i)));
-        Anota(NomeComIndice("g", i), static_cast<long double>(i) / n);
-        Anota(NomeComIndice("esquerda", i), FiguraDoItem(DiferencaEsquerda(i)));
-        Anota(NomeComIndice("direita", i), FiguraDoItem(DiferencaDireita(i)));
+        const tTesteKolmogorov::tPosicao& p = Teste.Posicoes[size_t(i - 1)];
+        Anota(NomeComIndice("elem", i), p.Elemento);
+        Anota(NomeComIndice("residuo", i), FiguraDoItem(p.Residuo.Valor));
+        Anota(NomeComIndice("f", i), FiguraDoItem(p.F.Valor));
+        Anota(NomeComIndice("g", i), p.G);
+        Anota(NomeComIndice("esquerda", i), FiguraDoItem(p.Esquerda.Valor));
+        Anota(NomeComIndice("direita", i), FiguraDoItem(p.Direita.Valor));
     }
     Anota(QStringLiteral("maior"), MaiorDiferenca);
     Anota(QStringLiteral("critico"), criticoValido ? ValorCriticoKS : NAN);

@@ -4,6 +4,7 @@
 // limit, and the Kolmogorov-Smirnov test of the normality of the residuals.
 #include "report_items/core/EstimativasDoAvaliando.h"
 #include "report_items/core/ItemTabelaCalculada.h"
+#include "report_items/core/estatisticas/EstatisticasKolmogorov.h"
 #include "report_items/core/estatisticas/EstatisticasSaneamento.h"
 
 #include <vector>
@@ -76,11 +77,8 @@ public:
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
 
-    // F(z) of position i (1..n) of the residual order, and the differences to the empirical frequency before
-    // and after its step.
-    long double F(int i) const;
-    long double DiferencaEsquerda(int i) const;
-    long double DiferencaDireita(int i) const;
+    // The test of the last layout, which the table and the texts format.
+    tTesteKolmogorov Teste;
 
     long double MaiorDiferenca = 0;
     long double ValorCriticoKS = 0;

@@ -2,9 +2,13 @@
 // independent reference, and the readings they choose over tables of cases at their limits.
 #include "AmostraDeAnalise.h"
 #include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
+#include "report_items/core/estatisticas/EstatisticasKolmogorov.h"
 #include "report_items/core/estatisticas/EstatisticasSequencias.h"
 #include "report_items/core/estatisticas/EstatisticasUnicaudal.h"
 
+#include "regression/core/Distribuicoes.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -279,6 +283,63 @@ TEST_F(EstatisticasDosItens, VereditoUnicaudalPorTendenciaEComportamento) {
         EXPECT_FALSE(r.TPositivoInverso);
         EXPECT_EQ(r.Aceitas + r.Rejeitadas + r.Inconclusivas, 1);
     }
+}
+
+TEST_F(EstatisticasDosItens, KolmogorovConfereComResiduosDeAjusteIndependente) {
+    // The normal distribution function, independently: 1/2 erfc(-x/sqrt(2)).
+    const auto normal = [](long double x) { return 0.5L * std::erfc(-x / std::sqrt(2.0L)); };
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        ErroMatematico = 7;
+        const tTesteKolmogorov t = TesteKolmogorov(sistema, 0.05L);
+        EXPECT_EQ(ErroMatematico, 7);
+        ErroMatematico = 0;
+        const AjusteIndependente f = Completo();
+        const int n = int(Yt.size());
+        std::vector<std::pair<long double, int>> e;
+        long double media = 0;
+        for (int i = 0; i < n; ++i) {
+            e.push_back({Residuo(f, size_t(i)), i + 1});
+            media += e.back().first / n;
+        }
+        std::sort(e.begin(), e.end());
+        ASSERT_EQ(t.Posicoes.size(), size_t(n));
+        long double maior = 0;
+        for (int i = 1; i <= n; ++i) {
+            const tTesteKolmogorov::tPosicao& p = t.Posicoes[size_t(i - 1)];
+            const long double F = normal((e[size_t(i - 1)].first - media) / std::sqrt(f.s2));
+            EXPECT_EQ(p.Elemento, e[size_t(i - 1)].second) << i;
+            EXPECT_TRUE(p.Residuo.Valida && p.F.Valida && p.Esquerda.Valida && p.Direita.Valida) << i;
+            EXPECT_GE(Digitos(p.Residuo.Valor, e[size_t(i - 1)].first - media), NoveDigitos) << i;
+            // The program's normal function is an approximation with an error below 7.5e-8.
+            EXPECT_NEAR(double(p.F.Valor), double(F), 7.5e-8) << i;
+            EXPECT_EQ(p.G, static_cast<long double>(i) / n);
+            EXPECT_NEAR(double(p.Esquerda.Valor), double(std::fabs(F - (i - 1.0L) / n)), 7.5e-8) << i;
+            EXPECT_NEAR(double(p.Direita.Valor), double(std::fabs(F - 1.0L * i / n)), 7.5e-8) << i;
+            maior = std::max({maior, std::fabs(F - (i - 1.0L) / n), std::fabs(F - 1.0L * i / n)});
+        }
+        EXPECT_NEAR(double(t.MaiorDiferenca), double(maior), 7.5e-8);
+        EXPECT_EQ(t.Nivel, 5);
+        EXPECT_EQ(t.Critico, ValorCriticoKolmogorov(5, n));
+        EXPECT_TRUE(t.CriticoValido);
+    }
+}
+
+TEST_F(EstatisticasDosItens, KolmogorovNivelArredondadoIgualdadeESemOrdemDosResiduos) {
+    const AmostraNomeada& a = AmostrasDeAnalise()[2];
+    Monta(a.x, a.y, a.codigos);
+    // 0.15 is 14.999... in binary: the level is rounded to the table's column.
+    const tTesteKolmogorov t = TesteKolmogorov(sistema, 0.15L);
+    EXPECT_EQ(t.Nivel, 15);
+    EXPECT_TRUE(KolmogorovRejeitaNormalidade(t.MaiorDiferenca, t.MaiorDiferenca));
+    EXPECT_FALSE(KolmogorovRejeitaNormalidade(t.MaiorDiferenca, std::nextafter(t.MaiorDiferenca, 1.0L)));
+    // Residuals not yet ordered give no positions and no difference, but the critical value stands.
+    LiberaVetorDeInteiros(sistema.OrdemDosResiduos);
+    const tTesteKolmogorov sem = TesteKolmogorov(sistema, 0.15L);
+    EXPECT_TRUE(sem.Posicoes.empty());
+    EXPECT_EQ(sem.MaiorDiferenca, 0);
+    EXPECT_EQ(sem.Critico, t.Critico);
 }
 
 } // namespace
