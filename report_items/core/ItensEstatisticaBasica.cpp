@@ -49,26 +49,33 @@ void TIL_EstatisticasBasicas::TextoCelula(int Coluna, int Linha, QString& Texto)
     }
     const TSistema* s = Contexto.Sistema;
     const int r = Linha;
-    // One element has no deviation to speak of.
-    const auto desvio = [s, r] { return s->NumeroDeAmostragens < 2 ? NAN : s->DesvioPadrao(r); };
+    if (r < 1 || r > int(Estatisticas.Variaveis.size())) return;
+    const tEstatisticasBasicas::tVariavel& v = Estatisticas.Variaveis[size_t(r - 1)];
+    const auto relatorio = [this](long double x) { return NoRelatorio(x); };
     switch (Coluna) {
     case 0: Texto = NomeTransformado(s->NomeDaVariavel(r), s->Modelo.Transformacoes[r]); break;
-    case 1: Texto = Calculado([&] { return s->Media(r); }, [this](long double v) { return NoRelatorio(v); }); break;
-    case 2: Texto = Calculado(desvio, [this](long double v) { return NoRelatorio(v); }); break;
+    case 1: Texto = Calculado([&] { return v.Media.ValorOuNaN(); }, relatorio); break;
+    case 2: Texto = Calculado([&] { return v.Desvio.ValorOuNaN(); }, relatorio); break;
     case 3:
-        if (s->Media(r) == 0) {
+        if (v.MediaNula) {
             Texto = QStringLiteral("indefinido ");
             break;
         }
-        Texto = Calculado([&] { return std::fabs(desvio() * 100 / s->Media(r)); },
-                          [](long double v) { return RealParaTextoFixo(2, v) + QLatin1Char('%'); });
+        Texto = Calculado([&] { return v.Coeficiente.ValorOuNaN(); },
+                          [](long double x) { return RealParaTextoFixo(2, x) + QLatin1Char('%'); });
         break;
     }
+}
+
+// The figures of the system as it stands: the write takes them again once the system is made ready.
+void TIL_EstatisticasBasicas::calcula() {
+    Estatisticas = EstatisticasBasicas(*Contexto.Sistema, linhas(), CriteriosAtivos.mna, CriteriosAtivos.sna);
 }
 
 void TIL_EstatisticasBasicas::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
+    calcula();
     LargurasColunas = {Largura(QStringLiteral("__Variável_"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("__média_"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("__padrão__"), FormatoCelulaCabecalho),
@@ -92,8 +99,7 @@ int32_t TIL_EstatisticasBasicas::AlturaLinha(int Linha) {
 void TIL_EstatisticasBasicas::numero(long double Valor) { EscreveValor(Destaque1, num((long long)Valor)); }
 
 void TIL_EstatisticasBasicas::escreveContagens() {
-    const TSistema* s = Contexto.Sistema;
-    const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
+    const int n = Estatisticas.n, k = Estatisticas.k;
     const bool descritivo = Modo == ModalidadeDescritiva;
     AplicaFonteCorpo(true);
     const int w = LarguraTextoAtual(QStringLiteral("."));
@@ -115,9 +121,8 @@ void TIL_EstatisticasBasicas::escreveContagens() {
     if (!descritivo) {
         linha(QStringLiteral("Nº de variáveis independentes: "), num(k - 1));
         linha(QStringLiteral("Nº de graus de liberdade: "), num(n - k));
-        // s² is the residual sum of squares over the degrees of freedom; with none left there is no s.
         linha(QStringLiteral("Desvio padrão da regressão: "),
-              Calculado([&] { return n - k > 0 ? std::sqrt(s->VarianciaResidualN / n) : NAN; },
+              Calculado([&] { return Estatisticas.DesvioDaRegressao.ValorOuNaN(); },
                         [this](long double v) { return NoRelatorio(v); }));
     } else {
         linha(QStringLiteral("Nº de graus de liberdade: "), num(n - k));
@@ -294,8 +299,9 @@ void TIL_EstatisticasBasicas::escreveComentario(int Minimo) {
 void TIL_EstatisticasBasicas::EscreveConteudo(int Argumento) {
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = SistemaPronto();
-    const int minimo = CriteriosAtivos.mna * (s->NumeroDeVariaveis - 1) + CriteriosAtivos.sna;
+    SistemaPronto();
+    calcula();
+    const int minimo = Estatisticas.MinimoDeElementos;
     VaiParaAntesDaTabela();
     escreveContagens();
     escreveRegra(minimo);
@@ -319,35 +325,6 @@ TIL_EstatNaoTransformadas::TIL_EstatNaoTransformadas(tContextoDosItens& Contexto
     UsaFormatoColunaFinal = false;
 }
 
-std::vector<long double> ValoresBrutosDaColuna(const TSistema& Sistema, int Coluna) {
-    std::vector<long double> v;
-    if (Coluna < 1 || Coluna > Sistema.Dados.Linhas) return v;
-    v.reserve(size_t(std::max<int>(Sistema.NumeroDeAmostragens, 0)));
-    for (int a = 1; a <= Sistema.NumeroDeAmostragens; ++a) {
-        const int linha = Sistema.LinhaDaAmostragem(a);
-        if (linha < 1 || linha > Sistema.Dados.Colunas) continue;
-        const long double x = Sistema.Dados(Coluna, linha);
-        v.push_back(x == ValorInvalido ? 0 : x);
-    }
-    return v;
-}
-
-long double MediaDosValores(const std::vector<long double>& Valores) {
-    if (Valores.empty()) return NAN;
-    long double soma = 0;
-    for (long double x : Valores) soma += x;
-    return soma / Valores.size();
-}
-
-long double DesvioPadraoDosValores(const std::vector<long double>& Valores) {
-    const long double n = Valores.size();
-    if (n < 2) return NAN;
-    const long double media = MediaDosValores(Valores);
-    long double soma = 0;
-    for (long double x : Valores) soma += (x - media) * (x - media);
-    return std::sqrt(soma / (n - 1));
-}
-
 long double TIL_EstatNaoTransformadas::MediaBrutaDaColuna(int Coluna) const {
     const TSistema* s = Contexto.Sistema;
     return s ? MediaDosValores(ValoresBrutosDaColuna(*s, Coluna)) : NAN;
@@ -362,21 +339,9 @@ void TIL_EstatNaoTransformadas::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     const int32_t largura = LarguraUtil / 7;
     LargurasColunas.assign(7, largura);
-    colunas_.clear();
+    Estatisticas.clear();
     if (AvisaDadosNaoProcessados(false)) return;
-    const TSistema* s = Contexto.Sistema;
-    colunas_.resize(size_t(s->NumeroDeVariaveis) + 1);
-    for (int r = 1; r <= s->NumeroDeVariaveis; ++r) {
-        const int c = s->ColunaDaVariavel(r);
-        const std::vector<long double> v = ValoresBrutosDaColuna(*s, c);
-        Estatistica& e = colunas_[size_t(r)];
-        e.valores = int(v.size());
-        if (v.empty()) continue;
-        e.media = MediaBrutaDaColuna(c);
-        e.desvio = DesvioPadraoBrutoDaColuna(c);
-        e.minimo = *std::min_element(v.begin(), v.end());
-        e.maximo = *std::max_element(v.begin(), v.end());
-    }
+    Estatisticas = EstatisticasBrutas(*Contexto.Sistema);
 }
 
 int32_t TIL_EstatNaoTransformadas::AlturaLinha(int Linha) {
@@ -396,8 +361,8 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
         return;
     }
     const TSistema* s = Contexto.Sistema;
-    if (Linha >= int(colunas_.size())) return;
-    const Estatistica& e = colunas_[size_t(Linha)];
+    if (Linha < 1 || Linha > int(Estatisticas.size())) return;
+    const tEstatisticaBruta& e = Estatisticas[size_t(Linha - 1)];
     const int c = s->ColunaDaVariavel(Linha);
     const int tipo = s->Grade->TipoDaVariavel(c);
     // Numbers and equations show the variable's own decimals; other kinds are codes and take the report's form.
@@ -407,20 +372,20 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
         return proprias ? RealParaTextoFixo(casas, v) : NoRelatorio(v);
     };
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
-    const bool vazia = e.valores == 0;
+    const bool vazia = e.Valores == 0;
     switch (Coluna) {
     case 0: Texto = s->NomeDaVariavel(Linha); break;
-    case 1: Texto = Calculado([&] { return vazia ? NAN : e.media; }, daVariavel); break;
-    case 2: Texto = Calculado([&] { return e.desvio; }, relatorio); break;
-    case 3: Texto = Calculado([&] { return vazia ? NAN : e.minimo; }, daVariavel); break;
-    case 4: Texto = Calculado([&] { return vazia ? NAN : e.maximo; }, daVariavel); break;
-    case 5: Texto = Calculado([&] { return vazia ? NAN : e.maximo - e.minimo; }, daVariavel); break;
+    case 1: Texto = Calculado([&] { return vazia ? NAN : e.Media; }, daVariavel); break;
+    case 2: Texto = Calculado([&] { return e.Desvio; }, relatorio); break;
+    case 3: Texto = Calculado([&] { return vazia ? NAN : e.Minimo; }, daVariavel); break;
+    case 4: Texto = Calculado([&] { return vazia ? NAN : e.Maximo; }, daVariavel); break;
+    case 5: Texto = Calculado([&] { return vazia ? NAN : e.Amplitude; }, daVariavel); break;
     case 6:
-        if (!vazia && e.media == 0) {
+        if (!vazia && e.Media == 0) {
             Texto = QStringLiteral("indefinido");
             break;
         }
-        Texto = Calculado([&] { return std::fabs(100 * e.desvio / e.media); }, relatorio);
+        Texto = Calculado([&] { return e.Coeficiente; }, relatorio);
         break;
     }
 }
@@ -448,11 +413,6 @@ TIL_MomentosCentrais::TIL_MomentosCentrais(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = false;
 }
 
-bool TIL_MomentosCentrais::temForma() const {
-    const TSistema* s = Contexto.Sistema;
-    return s->Momentos[2] > 0 && std::isfinite(s->Momentos[2]);
-}
-
 int32_t TIL_MomentosCentrais::AlturaLinha(int Linha) {
     if (Linha == 0) return AlturaAp(FormatoCelulaCabecalho) + 100;
     return std::max(AlturaAp(FormatoCelulaInicial), AlturaAp(FormatoCelulaCorpo)) + 100;
@@ -474,31 +434,30 @@ void TIL_MomentosCentrais::TextoCelula(int Coluna, int Linha, QString& Texto) {
         Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = Contexto.Sistema;
     const auto cercado = [this](long double v) { return QLatin1Char(' ') + NoRelatorio(v) + QLatin1Char(' '); };
     switch (Coluna) {
     case 0: Texto = Linha == 1 ? QStringLiteral(" Assimetria ") : QStringLiteral(" Curtose (excesso) "); break;
-    case 1:
-        Texto = Calculado([&] { return !temForma() ? NAN : Linha == 1 ? s->Assimetria() : s->Curtose() - 3; }, cercado);
+    case 1: {
+        const tFiguraCalculada& f = Linha == 1 ? Momentos.Assimetria : Momentos.CurtoseExcesso;
+        Texto = Calculado([&] { return f.ValorOuNaN(); }, cercado);
         break;
+    }
     case 2: Texto = QStringLiteral(" 0 "); break;
-    case 3: {
-        const int gl = s->NumeroDeAmostragens - s->NumeroDeVariaveis;
+    case 3:
         if (Linha == 1)
             Texto = QStringLiteral(" 0 ");
-        else if (gl > 4)
-            Texto = cercado(6.0L / (gl - 4));
+        else if (Momentos.CurtoseStudentDefinida)
+            Texto = cercado(Momentos.CurtoseStudent);
         else
             Texto = QStringLiteral(" Indefinido ");
         break;
-    }
     }
 }
 
 void TIL_MomentosCentrais::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
-    SistemaPronto();
+    Momentos = MomentosCentrais(*SistemaPronto());
     LargurasColunas = {Largura(QStringLiteral("_Curtose (excesso)_"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Amostral_"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("__Normal__"), FormatoCelulaCabecalho),
@@ -515,7 +474,6 @@ void TIL_MomentosCentrais::CalculaLayout() {
 }
 
 void TIL_MomentosCentrais::escreveMomentos() {
-    const TSistema* s = Contexto.Sistema;
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoAntes(46);
@@ -530,23 +488,22 @@ void TIL_MomentosCentrais::escreveMomentos() {
     for (int m = 2; m <= 4; ++m) {
         if (m == 4) Editor->DefineEspacoDepois(57);
         Editor->Escreve(QStringLiteral("Momento central de ") + ordens[m - 2] + QStringLiteral(" ordem:"));
-        EscreveValor(Destaque1, QStringLiteral("\t\t ") + NoRelatorio(s->Momentos[m]) + QStringLiteral(" \r"));
+        EscreveValor(Destaque1, QStringLiteral("\t\t ") + NoRelatorio(Momentos.Momentos[m]) + QStringLiteral(" \r"));
     }
     Editor->Escreve(QStringLiteral("Graus de liberdade:  "));
-    EscreveValor(Destaque1, num(s->NumeroDeAmostragens - s->NumeroDeVariaveis) + QStringLiteral(" \r"));
+    EscreveValor(Destaque1, num(Momentos.GrausDeLiberdade) + QStringLiteral(" \r"));
     Editor->DefineEspacoDepois(0);
     Editor->DefineTabulacoes({});
     LiberaQuebraParagrafo();
 }
 
 void TIL_MomentosCentrais::escreveComentario() {
-    const TSistema* s = Contexto.Sistema;
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     AplicaFonteComentarios(true);
     Editor->DefineEspacoDepois(57);
     // Without a second moment there is no shape to classify; the note on the Student values still holds.
-    if (temForma()) {
-        const long double a = s->Assimetria(), c = s->Curtose() - 3;
+    if (Momentos.TemForma) {
+        const long double a = Momentos.Assimetria.Valor, c = Momentos.CurtoseExcesso.Valor;
         Editor->Escreve(QStringLiteral("Distribuição ") +
                         (a == 0  ? QStringLiteral("simétrica ")
                          : a > 0 ? QStringLiteral("assimétrica à direita ")
@@ -566,7 +523,7 @@ void TIL_MomentosCentrais::escreveComentario() {
 void TIL_MomentosCentrais::EscreveConteudo(int Argumento) {
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    SistemaPronto();
+    Momentos = MomentosCentrais(*SistemaPronto());
     VaiParaAntesDaTabela();
     escreveMomentos();
     EscreveTabela(Codigo + QLatin1Char('1'), nullptr, nullptr, 2, 0, 4);

@@ -4,20 +4,11 @@
 // scale; the same for the raw values; and the central moments of the residuals with their skewness and
 // excess kurtosis beside those of the normal and Student distributions.
 #include "report_items/core/ItemTabelaCalculada.h"
+#include "report_items/core/estatisticas/EstatisticasBasicas.h"
 
 #include <vector>
 
 class TSistema;
-
-// The raw values of a grid column for the elements the model was fitted on, element by element: a blank or
-// invalid cell counts as the 0 the regression read for it. The raw-value table and the chart of the raw
-// variables' variation both take their figures from here, so they never disagree.
-std::vector<long double> ValoresBrutosDaColuna(const TSistema& Sistema, int Coluna);
-// The mean of the values (NaN without any) and their sample standard deviation (NaN below two values), the
-// deviation taken from the mean rather than from the sums of x and x²: the same figure, without the
-// cancellation that costs digits when the values are large beside their spread.
-long double MediaDosValores(const std::vector<long double>& Valores);
-long double DesvioPadraoDosValores(const std::vector<long double>& Valores);
 
 class TIL_EstatisticasBasicas : public tItemTabelaCalculada {
 public:
@@ -31,8 +22,12 @@ public:
     // "Número mínimo de elementos = " and the rule worked out for the model's regressors.
     void EscreveFormulaMinimo(int G, int A, int B);
 
+    // The figures of the last layout or write, which the table and the texts format.
+    tEstatisticasBasicas Estatisticas;
+
 private:
     int linhas() const;
+    void calcula();
     void escreveContagens();
     void escreveRegra(int Minimo);
     void escreveComentario(int Minimo);
@@ -52,12 +47,8 @@ public:
     long double MediaBrutaDaColuna(int Coluna) const;
     long double DesvioPadraoBrutoDaColuna(int Coluna) const;
 
-private:
-    struct Estatistica {
-        int valores = 0;
-        long double media = 0, desvio = 0, minimo = 0, maximo = 0;
-    };
-    std::vector<Estatistica> colunas_; // by model variable, 1-based
+    // The figures of the last layout, which the table formats.
+    std::vector<tEstatisticaBruta> Estatisticas;
 };
 
 class TIL_MomentosCentrais : public tItemTabelaCalculada {
@@ -69,9 +60,10 @@ public:
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
 
+    // The figures of the last layout or write, which the table and the texts format.
+    tMomentosCentrais Momentos;
+
 private:
-    // Skewness and kurtosis are ratios to the second moment: residuals without any deviation have none.
-    bool temForma() const;
     void escreveMomentos();
     void escreveComentario();
 };

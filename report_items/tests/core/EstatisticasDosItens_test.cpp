@@ -1,6 +1,7 @@
 // The figures of the report items as results, apart from their writing: each result function against an
 // independent reference, and the readings they choose over tables of cases at their limits.
 #include "AmostraDeAnalise.h"
+#include "report_items/core/estatisticas/EstatisticasBasicas.h"
 #include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
 #include "report_items/core/estatisticas/EstatisticasKolmogorov.h"
 #include "report_items/core/estatisticas/EstatisticasSequencias.h"
@@ -340,6 +341,124 @@ TEST_F(EstatisticasDosItens, KolmogorovNivelArredondadoIgualdadeESemOrdemDosResi
     EXPECT_TRUE(sem.Posicoes.empty());
     EXPECT_EQ(sem.MaiorDiferenca, 0);
     EXPECT_EQ(sem.Critico, t.Critico);
+}
+
+// Two passes: the mean, then the squares of the deviations from it.
+std::pair<long double, long double> MediaEDesvio(const std::vector<long double>& v) {
+    long double media = 0, q = 0;
+    for (long double x : v) media += x / v.size();
+    for (long double x : v) q += (x - media) * (x - media);
+    return {media, std::sqrt(q / (v.size() - 1))};
+}
+
+TEST_F(EstatisticasDosItens, EstatisticasBasicasConferemComCalculoIndependente) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const int n = int(Yt.size()), k = int(X.size()) + 1;
+        ErroMatematico = 7;
+        const tEstatisticasBasicas b = EstatisticasBasicas(sistema, k, 2, 3);
+        EXPECT_EQ(ErroMatematico, 7);
+        ErroMatematico = 0;
+        EXPECT_EQ(b.n, n);
+        EXPECT_EQ(b.GrausDeLiberdade, n - k);
+        EXPECT_EQ(b.MinimoDeElementos, 2 * (k - 1) + 3);
+        ASSERT_TRUE(b.DesvioDaRegressao.Valida);
+        EXPECT_GE(Digitos(b.DesvioDaRegressao.Valor, std::sqrt(Completo().s2)), NoveDigitos);
+        ASSERT_EQ(b.Variaveis.size(), size_t(k));
+        const std::vector<tEstatisticaBruta> r = EstatisticasBrutas(sistema);
+        ASSERT_EQ(r.size(), size_t(k));
+        for (int j = 1; j <= k; ++j) {
+            SCOPED_TRACE(j);
+            const std::vector<long double>& t = j == 1 ? Yt : X[size_t(j - 2)];
+            const auto [media, desvio] = MediaEDesvio(t);
+            const tEstatisticasBasicas::tVariavel& v = b.Variaveis[size_t(j - 1)];
+            EXPECT_GE(Digitos(v.Media.Valor, media), NoveDigitos);
+            EXPECT_GE(Digitos(v.Desvio.Valor, desvio), NoveDigitos);
+            EXPECT_GE(Digitos(v.Coeficiente.Valor, std::fabs(desvio * 100 / media)), NoveDigitos);
+            EXPECT_TRUE(v.Media.Valida && v.Desvio.Valida && v.Coeficiente.Valida);
+
+            const std::vector<long double>& x = j == 1 ? a.y : a.x[size_t(j - 2)];
+            const auto [mediaBruta, desvioBruto] = MediaEDesvio(x);
+            const tEstatisticaBruta& e = r[size_t(j - 1)];
+            EXPECT_EQ(e.Valores, n);
+            EXPECT_GE(Digitos(e.Media, mediaBruta), NoveDigitos);
+            EXPECT_GE(Digitos(e.Desvio, desvioBruto), NoveDigitos);
+            EXPECT_EQ(e.Minimo, *std::min_element(x.begin(), x.end()));
+            EXPECT_EQ(e.Maximo, *std::max_element(x.begin(), x.end()));
+            EXPECT_EQ(e.Amplitude, e.Maximo - e.Minimo);
+            EXPECT_GE(Digitos(e.Coeficiente, std::fabs(100 * desvioBruto / mediaBruta)), NoveDigitos);
+        }
+    }
+}
+
+TEST_F(EstatisticasDosItens, EstatisticasBasicasSemDesvioOuSemMedia) {
+    // Two elements and one regressor: no degree of freedom is left for the regression's deviation (the fit says
+    // so, and its figures stand).
+    Coluna(1, QStringLiteral("V1"), std::vector<long double>{1, 2});
+    Coluna(2, QStringLiteral("Y"), std::vector<long double>{3, 5});
+    Ajusta({{2, 1}, {1, 1}});
+    const tEstatisticasBasicas duas = EstatisticasBasicas(sistema, 2, 0, 0);
+    EXPECT_EQ(duas.GrausDeLiberdade, 0);
+    EXPECT_FALSE(duas.DesvioDaRegressao.Valida);
+    EXPECT_TRUE(duas.Variaveis[0].Desvio.Valida);
+
+    // The regressor's mean is exactly 0: its variation is undefined, not invalid; the dependent's is a number.
+    planilha.Reinicia();
+    Monta({{-2, -1, 0, 1, 2}}, {3, 5.5L, 6, 8.5L, 9});
+    const tEstatisticasBasicas nula = EstatisticasBasicas(sistema, 2, 0, 0);
+    EXPECT_FALSE(nula.Variaveis[0].MediaNula);
+    EXPECT_TRUE(nula.Variaveis[1].MediaNula);
+    EXPECT_FALSE(nula.Variaveis[1].Coeficiente.Valida);
+    EXPECT_FALSE(std::isfinite(EstatisticasBrutas(sistema)[1].Coeficiente));
+
+    // A single element has no deviation, and so no variation either.
+    planilha.Reinicia();
+    modalidade.Modalidade = 1;
+    Coluna(1, QStringLiteral("Valor"), std::vector<long double>{10});
+    Ajusta({{1, 1}});
+    const tEstatisticasBasicas uma = EstatisticasBasicas(sistema, 1, 0, 1);
+    ASSERT_EQ(uma.Variaveis.size(), 1u);
+    EXPECT_TRUE(uma.Variaveis[0].Media.Valida);
+    EXPECT_FALSE(uma.Variaveis[0].Desvio.Valida);
+    EXPECT_FALSE(uma.Variaveis[0].Coeficiente.Valida);
+    EXPECT_EQ(uma.MinimoDeElementos, 1);
+}
+
+TEST_F(EstatisticasDosItens, MomentosCentraisConferemComResiduosIndependentes) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const AjusteIndependente f = Completo();
+        const int n = int(Yt.size()), k = int(X.size()) + 1;
+        long double m[5] = {};
+        for (int i = 0; i < n; ++i)
+            for (int o = 2; o <= 4; ++o) m[o] += std::pow(Residuo(f, size_t(i)), o) / n;
+        const tMomentosCentrais c = MomentosCentrais(sistema);
+        ASSERT_TRUE(c.TemForma);
+        EXPECT_GE(Digitos(c.Momentos[2], m[2]), NoveDigitos);
+        EXPECT_GE(Digitos(c.Momentos[4], m[4]), NoveDigitos);
+        const long double assimetria = m[3] / std::pow(m[2], 1.5L), excesso = m[4] / (m[2] * m[2]) - 3;
+        // The third moment of residuals that sum to zero is small beside its terms: compared to them.
+        EXPECT_GE(Digitos(c.Assimetria.Valor, assimetria) + std::log10(std::fabs(assimetria)), NoveDigitos);
+        EXPECT_GE(Digitos(c.CurtoseExcesso.Valor, excesso), NoveDigitos);
+        EXPECT_EQ(c.GrausDeLiberdade, n - k);
+        EXPECT_EQ(c.CurtoseStudentDefinida, n - k > 4);
+        if (n - k > 4) {
+            EXPECT_GE(Digitos(c.CurtoseStudent, 6.0L / (n - k - 4)), NoveDigitos);
+        }
+    }
+    // Values all equal leave no deviation: no shape to measure.
+    planilha.Reinicia();
+    modalidade.Modalidade = 1;
+    Coluna(1, QStringLiteral("Valor"), std::vector<long double>{7, 7, 7, 7, 7, 7});
+    ASSERT_TRUE(Ajusta({{1, 1}}));
+    sistema.CalculaResiduos();
+    const tMomentosCentrais iguais = MomentosCentrais(sistema);
+    EXPECT_FALSE(iguais.TemForma);
+    EXPECT_FALSE(iguais.Assimetria.Valida || iguais.CurtoseExcesso.Valida);
+    EXPECT_EQ(iguais.GrausDeLiberdade, 5);
+    EXPECT_TRUE(iguais.CurtoseStudentDefinida);
 }
 
 } // namespace
