@@ -40,14 +40,9 @@ int TIl_IntervalosdeConfianca::k() const {
     return s ? s->NumeroDeVariaveis : 0;
 }
 
-bool TIl_IntervalosdeConfianca::excede(long double Amplitude) const {
-    return !CriteriosAtivos.nasl && std::fabs(Amplitude) > CriteriosAtivos.cals;
-}
-
 void TIl_IntervalosdeConfianca::IntervaloOrdenadoDoRegressor(int Variavel, long double& Inferior, long double& Superior,
                                                              long double Confianca) {
-    sistema()->IntervaloPorVariavel(Variavel, Confianca, Inferior, Superior);
-    if (Inferior > Superior) std::swap(Inferior, Superior);
+    ::IntervaloOrdenadoDoRegressor(*sistema(), Variavel, Inferior, Superior, Confianca);
 }
 
 bool TIl_IntervalosdeConfianca::IntervaloOrdenadoDaEstimativa(long double& Inferior, long double& Superior,
@@ -64,10 +59,14 @@ void TIl_IntervalosdeConfianca::CalculaLayout() {
     if (AvisaDadosNaoProcessados(true)) return;
     PreparaSistemaParaEstimativas(*sistema());
     const int n = k();
-    Precisoes.assign(size_t(n + 1), {});
+    const tRegCriterios& c = CriteriosAtivos;
+    Intervalos = IntervalosDeConfianca(*sistema(), Estatistica, c.ctve, c.nasl, c.cals);
+    Precisoes.clear();
+    for (const tPrecisaoDoIntervalo& p : Intervalos.Regressores)
+        if (p.Excede) Precisoes.push_back({p.Nome, p.Inferior, p.Superior, p.Amplitude});
+    Excedentes = Intervalos.Excedentes;
+    EstimativaExcede = Intervalos.EstimativaExcede;
     ValorEsperado = false;
-    Excedentes = 0;
-    EstimativaExcede = false;
     Colunas = CriteriosAtivos.nasl ? 5 : 6;
     UsaFormatoColunaFinal = Colunas == 6;
     LargurasColunas.assign(6, 0);
@@ -87,7 +86,6 @@ void TIl_IntervalosdeConfianca::CalculaLayout() {
         }
     });
     AjustaLargurasColunas(LargurasColunas, nullptr, 6);
-    Excedentes = 0;
 }
 
 QString TIl_IntervalosdeConfianca::textoDaAmplitude(long double Amplitude) {
@@ -110,51 +108,26 @@ void TIl_IntervalosdeConfianca::TextoCelula(int Coluna, int Linha, QString& Text
         return;
     }
     const int n = k();
-    const long double c = CriteriosAtivos.ctve;
     const bool regressor = Linha <= n - 1;
     if (Coluna == 0) {
         Texto = (regressor ? s->NomeDaVariavel(Linha + 1) : QStringLiteral("Valor estimado")) + QLatin1Char(' ');
         return;
     }
-    // Every cell computes its interval again: the table writer asks for the cells one by one.
-    LimpaErroMatematico();
-    long double L = 0, U = 0;
-    bool valido;
-    if (regressor) {
-        IntervaloOrdenadoDoRegressor(Linha + 1, L, U, c);
-        valido = ErroMatematico == 0 && std::isfinite(L) && std::isfinite(U) && !AvaliandoComValorInvalido(*s);
-        if (!valido && ErroMatematico == 0) ErroMatematico = 3;
-    } else {
-        valido = IntervaloOrdenadoDaEstimativa(L, U, c);
-    }
-    long double a = ValorGrande;
-    if (valido && L != U) {
-        a = (regressor ? std::fabs(U - L) : U - L) / ((L + U) / 2);
-        // Ends of opposite signs around zero leave no centre to measure the amplitude by.
-        if (!std::isfinite(a)) {
-            valido = false;
-            ErroMatematico = 1;
-        }
-    }
-    if (!valido) {
+    const tPrecisaoDoIntervalo* p = !regressor ? &Intervalos.Estimativa
+                                    : Linha <= int(Intervalos.Regressores.size())
+                                        ? &Intervalos.Regressores[size_t(Linha - 1)]
+                                        : nullptr;
+    if (!p || !p->Valido) {
         RegistraErro(ErroMatematico, Texto);
         return;
     }
+    const long double L = p->Inferior, U = p->Superior;
     switch (Coluna) {
     case 1: Texto = TextoNaFormaDaDependente(*this, L); break;
     case 2: Texto = TextoNaFormaDaDependente(*this, U); break;
     case 3: Texto = TextoNaFormaDaDependente(*this, U - L); break;
-    case 4:
-        Texto = textoDaAmplitude(a);
-        if (regressor) {
-            if (size_t(Excedentes) < Precisoes.size())
-                Precisoes[size_t(Excedentes)] = {s->NomeDaVariavel(Linha + 1), L, U, a};
-            if (excede(a)) ++Excedentes;
-        } else {
-            EstimativaExcede = excede(a);
-        }
-        break;
-    case 5: Texto = excede(a) ? QStringLiteral("Não") : QStringLiteral("Sim"); break;
+    case 4: Texto = textoDaAmplitude(p->Amplitude); break;
+    case 5: Texto = p->Excede ? QStringLiteral("Não") : QStringLiteral("Sim"); break;
     default: break;
     }
     Texto += QLatin1Char(' ');

@@ -3,6 +3,7 @@
 // estimate while its coefficient runs over its own interval, and the interval of the estimate itself, each
 // with its amplitude and whether its precision meets the criteria table.
 #include "report_items/core/EstimativasDoAvaliando.h"
+#include "report_items/core/estatisticas/EstatisticasIntervaloConfianca.h"
 
 #include <vector>
 
@@ -37,13 +38,15 @@ public:
     int32_t Estatistica = 0;   // TEPQT: 0 median, 1 mean, 2 mode
     bool ValorEsperado = true; // TEPEY: stored and copied; every layout switches it off
 
+    // The intervals of the last layout, which the table and the texts format.
+    tIntervalosDeConfianca Intervalos;
+    // The regressors whose precision exceeds the limit, in model order, and their count.
     std::vector<tVariaveis_Precisao> Precisoes;
-    int32_t Excedentes = 0; // regressors whose precision exceeds the limit
+    int32_t Excedentes = 0;
     bool EstimativaExcede = false;
     int Colunas = 6;
 
 private:
     int k() const;
-    bool excede(long double Amplitude) const;
     QString textoDaAmplitude(long double Amplitude);
 };

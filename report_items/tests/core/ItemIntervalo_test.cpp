@@ -88,6 +88,65 @@ TEST_F(ItemIntervalo, IntervalosConferemComAjusteIndependente) {
     }
 }
 
+// The result apart from the table: the same independent intervals, the amplitudes relative to their centres, and
+// what exceeds a limit set between them.
+TEST_F(ItemIntervalo, ResultadoConfereComAjusteIndependenteELimite) {
+    ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 8}}));
+    PreparaSistemaParaEstimativas(sistema);
+    std::vector<long double> y, x1, x2;
+    for (size_t i = 0; i < valor.size(); ++i) {
+        y.push_back(Transforma(2, valor[i]));
+        x1.push_back(area[i]);
+        x2.push_back(Transforma(8, idade[i]));
+    }
+    const AjusteIndependente ref({x1, x2}, y);
+    const std::vector<long double> x0{90, Transforma(8, 14)};
+    const long double t = ValorCriticoT(int(valor.size()) - 3, (1 - CriteriosAtivos.ctve) / 2);
+    const long double s = std::sqrt(ref.s2), yhat = ref.Estimativa(x0);
+    const long double meia = t * s * std::sqrt(ref.Influencia(x0));
+    // By the mean: the estimate moves by half the residual variance before its interval is brought back.
+    const long double a = std::exp(yhat + ref.s2 / 2 - meia), b = std::exp(yhat + ref.s2 / 2 + meia);
+
+    ErroMatematico = 7;
+    const tIntervalosDeConfianca r = IntervalosDeConfianca(sistema, 1, CriteriosAtivos.ctve, false, 1e9L);
+    EXPECT_EQ(ErroMatematico, 7);
+    ErroMatematico = 0;
+    ASSERT_TRUE(r.Estimativa.Valido);
+    EXPECT_LE(Rel(r.Estimativa.Inferior, a), 1e-9L);
+    EXPECT_LE(Rel(r.Estimativa.Superior, b), 1e-9L);
+    EXPECT_LE(Rel(r.Estimativa.Amplitude, (b - a) / ((a + b) / 2)), 1e-9L);
+    ASSERT_EQ(r.Regressores.size(), 2u);
+    std::vector<long double> amplitudes;
+    for (int j = 1; j <= 2; ++j) {
+        SCOPED_TRACE(j);
+        std::vector<long double> e(3, 0);
+        e[size_t(j)] = 1;
+        long double media = 0;
+        for (long double v : j == 1 ? x1 : x2) media += v / valor.size();
+        const long double u = std::sqrt(ref.Quadratica(e)) * s * (x0[size_t(j - 1)] - media) * t;
+        const long double p = std::exp(yhat - std::fabs(u)), q = std::exp(yhat + std::fabs(u));
+        const tPrecisaoDoIntervalo& i = r.Regressores[size_t(j - 1)];
+        EXPECT_EQ(i.Nome, j == 1 ? QStringLiteral("Area") : QStringLiteral("Idade"));
+        ASSERT_TRUE(i.Valido);
+        EXPECT_LE(Rel(i.Inferior, p), 1e-9L);
+        EXPECT_LE(Rel(i.Superior, q), 1e-9L);
+        EXPECT_LE(Rel(i.Amplitude, (q - p) / ((p + q) / 2)), 1e-9L);
+        amplitudes.push_back(i.Amplitude);
+    }
+    EXPECT_EQ(r.Excedentes, 0);
+    EXPECT_FALSE(r.EstimativaExcede);
+
+    // A limit between the two regressors: the wider exceeds; without a limit nothing does.
+    const long double entre = (amplitudes[0] + amplitudes[1]) / 2;
+    const tIntervalosDeConfianca limitado = IntervalosDeConfianca(sistema, 1, CriteriosAtivos.ctve, false, entre);
+    EXPECT_EQ(limitado.Excedentes, 1);
+    for (size_t j = 0; j < 2; ++j) EXPECT_EQ(limitado.Regressores[j].Excede, amplitudes[j] > entre) << j;
+    EXPECT_EQ(limitado.EstimativaExcede, r.Estimativa.Amplitude > entre);
+    const tIntervalosDeConfianca livre = IntervalosDeConfianca(sistema, 1, CriteriosAtivos.ctve, true, 0);
+    EXPECT_EQ(livre.Excedentes, 0);
+    EXPECT_FALSE(livre.EstimativaExcede || livre.Regressores[0].Excede || livre.Regressores[1].Excede);
+}
+
 TEST_F(ItemIntervalo, TextosEVeredito) {
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
     contexto.NomeDaNorma = [] { return QStringLiteral("NBR de teste"); };
