@@ -8,6 +8,7 @@
 #include "regression/core/Transformacoes.h"
 #include "report_items/core/EquacoesLaudo.h"
 #include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/estatisticas/EstatisticasFormacaoValor.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
@@ -200,22 +201,22 @@ void TIL_FormacaoValores::TextoCelula(int Coluna, int Linha, QString& Texto) {
                                    : QLatin1Char(' ') + d.NomeDoValorFinal;
     const QString rotulo = (TabelaAtualUnitaria ? s->NomeDaVariavel(1) : valorFinal) + parteDoObjeto();
     if (Linha == 0) {
-        const tEstimativaAvaliando& e = Estimativas[0];
-        const bool variacao = TabelaAtualUnitaria && e.EstimativaValida && e.IntervaloValido && e.Estimativa != 0;
+        const tVariacaoDaEstimativa v = VariacaoDaEstimativa(Estimativas[0], CriteriosAtivos.cals);
+        const bool variacao = TabelaAtualUnitaria && v.Definida;
         switch (Coluna) {
         case 0: Texto = modoI ? rotulo : QString(); break;
         case 1: Texto = TabelaAtualUnitaria ? QStringLiteral("Valor estimado") : QStringLiteral("Estimativa"); break;
         case 2:
             Texto = QStringLiteral("Valor mínimo");
             if (variacao)
-                Texto += QStringLiteral("\n(variação: ") + RealParaTextoFixo(1, (e.Inferior / e.Estimativa - 1) * 100) +
-                         QStringLiteral("%)");
+                Texto +=
+                    QStringLiteral("\n(variação: ") + RealParaTextoFixo(1, v.Inferior * 100) + QStringLiteral("%)");
             break;
         case 3:
             Texto = QStringLiteral("Valor máximo");
             if (variacao)
-                Texto += QStringLiteral("\n(variação: +") +
-                         RealParaTextoFixo(1, (e.Superior / e.Estimativa - 1) * 100) + QStringLiteral("%)");
+                Texto +=
+                    QStringLiteral("\n(variação: +") + RealParaTextoFixo(1, v.Superior * 100) + QStringLiteral("%)");
             break;
         default: break;
         }
@@ -593,8 +594,7 @@ void TIL_FormacaoValores::EscreveConteudoModoD() {
     if (IncluirComentarios && !cr.nasl && e.IntervaloValido) {
         Editor->VaiParaMarcador(Codigo + SufixoComentarios);
         AplicaFonteComentarios(true);
-        const long double R = (e.Superior - e.Inferior) / ((e.Inferior + e.Superior) * 0.5L);
-        if (std::isfinite(R) && R > cr.cals) {
+        if (VariacaoDaEstimativa(e, cr.cals).AmplitudeExcede) {
             Editor->Escreve(QStringLiteral("\r"));
             if (cr.namp) {
                 Editor->Escreve(QStringLiteral("Conforme "));
@@ -633,13 +633,14 @@ void TIL_FormacaoValores::escreveComentarioDaAmplitude() {
         return;
     }
     // Without a valid estimate and interval, or with an estimate of 0, there is no variation to judge.
-    if (!e.EstimativaValida || !e.IntervaloValido || e.Estimativa == 0) return;
-    const long double dL = std::fabs(e.Inferior / e.Estimativa - 1), dU = std::fabs(e.Superior / e.Estimativa - 1);
+    const tVariacaoDaEstimativa v = VariacaoDaEstimativa(e, cr.cals);
+    if (!v.Definida) return;
     const long double A = cr.cals;
     Editor->Escreve(QStringLiteral("\r"));
-    if (dL > A || dU > A) {
-        Editor->Escreve((dL > A && dU > A) ? QStringLiteral("Tanto o limite inferior quanto o limite superior excedem ")
-                        : dU > A           ? QStringLiteral("A variação do valor máximo excede ")
+    if (v.InferiorExcede || v.SuperiorExcede) {
+        Editor->Escreve((v.InferiorExcede && v.SuperiorExcede)
+                            ? QStringLiteral("Tanto o limite inferior quanto o limite superior excedem ")
+                        : v.SuperiorExcede ? QStringLiteral("A variação do valor máximo excede ")
                                            : QStringLiteral("A variação do valor mínimo excede "));
         Editor->Escreve(QStringLiteral("o limite de ") + RealParaTextoFixo(1, A * 100) +
                         QStringLiteral("% para a amplitude do intervalo de confiança"));

@@ -3,11 +3,13 @@
 #include "AmostraDeAnalise.h"
 #include "report_items/core/estatisticas/EstatisticasBasicas.h"
 #include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
+#include "report_items/core/estatisticas/EstatisticasFormacaoValor.h"
 #include "report_items/core/estatisticas/EstatisticasKolmogorov.h"
 #include "report_items/core/estatisticas/EstatisticasSequencias.h"
 #include "report_items/core/estatisticas/EstatisticasUnicaudal.h"
 
 #include "regression/core/Distribuicoes.h"
+#include "report_items/core/EstimativasDoAvaliando.h"
 
 #include <algorithm>
 #include <cmath>
@@ -459,6 +461,35 @@ TEST_F(EstatisticasDosItens, MomentosCentraisConferemComResiduosIndependentes) {
     EXPECT_FALSE(iguais.Assimetria.Valida || iguais.CurtoseExcesso.Valida);
     EXPECT_EQ(iguais.GrausDeLiberdade, 5);
     EXPECT_TRUE(iguais.CurtoseStudentDefinida);
+}
+
+TEST_F(EstatisticasDosItens, VariacaoDaEstimativaNosSeusLimites) {
+    const struct {
+        const char* nome;
+        tEstimativaAvaliando e;
+        long double limite;
+        bool definida, inferiorExcede, superiorExcede, amplitudeDefinida, amplitudeExcede;
+    } casos[] = {
+        // 80 and 125 around 100: -20 % and +25 %; the interval is 45 wide around a centre of 102.5.
+        {"dentro", {100, 80, 125, true, true, 0}, 0.5L, true, false, false, true, false},
+        {"só o máximo", {100, 80, 125, true, true, 0}, 0.22L, true, false, true, true, true},
+        // A variation equal to the limit does not exceed it.
+        {"igual ao limite", {100, 80, 125, true, true, 0}, 0.25L, true, false, false, true, true},
+        {"estimativa nula", {0, -1, 1, true, true, 0}, 0.1L, false, false, false, false, false},
+        {"estimativa inválida", {100, 80, 125, false, true, 1}, 0.1L, false, false, false, true, true},
+        {"intervalo inválido", {100, 80, 125, true, false, 1}, 0.1L, false, false, false, false, false},
+        // Ends of opposite signs around zero leave no centre to measure the amplitude by.
+        {"centro nulo", {5, -10, 10, true, true, 0}, 0.1L, true, true, true, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const tVariacaoDaEstimativa v = VariacaoDaEstimativa(c.e, c.limite);
+        EXPECT_EQ(v.Definida, c.definida);
+        EXPECT_EQ(v.InferiorExcede, c.inferiorExcede);
+        EXPECT_EQ(v.SuperiorExcede, c.superiorExcede);
+        EXPECT_EQ(v.AmplitudeDefinida, c.amplitudeDefinida);
+        EXPECT_EQ(v.AmplitudeExcede, c.amplitudeExcede);
+    }
 }
 
 } // namespace
