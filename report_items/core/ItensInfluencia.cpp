@@ -21,10 +21,6 @@ TSistema* sistemaComAlavancagens(TSistema* s) {
     return s;
 }
 
-bool alavancagensProntas(const TSistema* s) {
-    return s && s->Alavancagens.Tamanho == s->NumeroDeAmostragens && s->Residuos.Tamanho == s->NumeroDeAmostragens;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -72,26 +68,12 @@ void TIL_TesteCook::GravaConfiguracoes() {
 
 long double TIL_TesteCook::DistanciaDeCook(int i) const {
     const TSistema* s = Contexto.Sistema;
-    if (!alavancagensProntas(s) || i < 1 || i > s->NumeroDeAmostragens) return NAN;
-    const int k = s->NumeroDeVariaveis;
-    const long double h = s->Alavancagens[i];
-    // An element the model passes through exactly (h = 1) has no distance to speak of.
-    if (!(1 - h != 0) || k < 1) return NAN;
-    const long double r = s->ResiduoStudentizado(i);
-    if (r >= ValorGrande) return ValorGrande;
-    const long double d = r * r * h / (k * (1 - h));
-    if (!std::isfinite(d)) return std::isinf(d) ? ValorGrande : NAN;
-    return d;
+    return s ? ::DistanciaDeCook(*s, i) : NAN;
 }
 
 long double TIL_TesteCook::LimiteEmpirico() const {
     const TSistema* s = Contexto.Sistema;
-    const int n = s ? s->NumeroDeAmostragens : 0, k = s ? s->NumeroDeVariaveis : 0;
-    switch (TesteEmpirico) {
-    case 1: return n > 0 ? 4.0L / n : NAN;
-    case 2: return n - k > 0 ? 4.0L / (n - k) : NAN;
-    default: return 1;
-    }
+    return LimiteEmpiricoDeCook(s ? s->NumeroDeAmostragens : 0, s ? s->NumeroDeVariaveis : 0, TesteEmpirico);
 }
 
 void TIL_TesteCook::CalculaLayout() {
@@ -102,7 +84,6 @@ void TIL_TesteCook::CalculaLayout() {
         IncluiTesteEmpirico = false;
     }
     TSistema* s = sistemaComAlavancagens(SistemaPronto());
-    const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const int colunas = IncluiTesteEmpirico ? 5 : 4;
     QString numero;
     FormataNumero(numero, 8.8888e222L);
@@ -118,14 +99,10 @@ void TIL_TesteCook::CalculaLayout() {
     AjustaLargurasColunas(LargurasColunas, nullptr, colunas);
     UltimaColuna = colunas;
 
-    const uint8_t antes = ErroMatematico;
-    ErroMatematico = 0;
-    FCritico = QuantilF(k, n, CriteriosAtivos.sfo);
-    fFalhou_ = ErroMatematico != 0 || !std::isfinite(FCritico);
-    // The adjusted limit divides by the residual degrees of freedom n - k, the ones the F quantile has.
-    LimiteCritico = AjustaLimite ? (n - k > 0 ? FCritico * k / (n - k) : NAN) : FCritico;
-    if (!std::isfinite(LimiteCritico)) fFalhou_ = true;
-    ErroMatematico = antes;
+    Distancias = DistanciasDeCook(*s, CriteriosAtivos.sfo, AjustaLimite, TesteEmpirico);
+    FCritico = Distancias.FCritico;
+    LimiteCritico = Distancias.LimiteCritico;
+    fFalhou_ = Distancias.Falhou;
 }
 
 void TIL_TesteCook::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
@@ -158,21 +135,21 @@ void TIL_TesteCook::TextoCelula(int Coluna, int Linha, QString& Texto) {
         return;
     }
     const TSistema* s = Contexto.Sistema;
-    if (!s || Linha > s->NumeroDeAmostragens) return;
+    if (!s || Linha > s->NumeroDeAmostragens || Linha > int(Distancias.Distancias.size())) return;
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
     switch (real) {
     case 0: Texto = QString::number(s->NumeroDaAmostragem(Linha)); break;
-    case 1: Texto = Calculado([&] { return alavancagensProntas(s) ? s->Alavancagens[Linha] : NAN; }, relatorio); break;
+    case 1: Texto = Calculado([&] { return Distancias.Alavancagens[size_t(Linha - 1)]; }, relatorio); break;
     case 2: {
-        const long double d = DistanciaDeCook(Linha);
+        const long double d = Distancias.Distancias[size_t(Linha - 1)];
         Texto = Calculado([&] { return d; }, relatorio);
-        diFalhou_ = !(std::isfinite(d) || d == ValorGrande);
+        diFalhou_ = !DistanciaConhecida(d);
         if (diFalhou_ || Medindo) break;
         // The counts are taken as the rows are written: the conclusions below the table read them.
         AbaixoDeLc = !fFalhou_ && d < LimiteCritico;
         if (!AbaixoDeLc) ++InfluentesLc;
         if (IncluiTesteEmpirico) {
-            AbaixoDoEmpirico = d < LimiteEmpirico();
+            AbaixoDoEmpirico = d < Distancias.LimiteEmpirico;
             if (!AbaixoDoEmpirico) ++InfluentesEmpirico;
         }
         break;
@@ -226,12 +203,12 @@ void TIL_TesteCook::EscreveConteudo(int Argumento) {
 
     figuras_.push_back({QStringLiteral("colunas"), {}});
     for (int c = 0; c < colunas; ++c) figuras_.back().Campos.push_back(!IncluiTesteEmpirico && c >= 3 ? c + 1 : c);
-    const long double lEmp = LimiteEmpirico();
-    for (int i = 1; i <= n; ++i) {
-        const long double d = DistanciaDeCook(i);
-        const bool falhou = !(std::isfinite(d) || d == ValorGrande);
+    const long double lEmp = Distancias.LimiteEmpirico;
+    for (int i = 1; i <= n && i <= int(Distancias.Distancias.size()); ++i) {
+        const long double d = Distancias.Distancias[size_t(i - 1)];
+        const bool falhou = !DistanciaConhecida(d);
         Anota(NomeComIndice("elem", i), s->NumeroDaAmostragem(i));
-        Anota(NomeComIndice("hii", i), FiguraDoItem(alavancagensProntas(s) ? s->Alavancagens[i] : NAN));
+        Anota(NomeComIndice("hii", i), FiguraDoItem(Distancias.Alavancagens[size_t(i - 1)]));
         Anota(NomeComIndice("cook", i), FiguraDoItem(d));
         Anota(NomeComIndice("abaixo_lc", i), falhou ? NAN : (!fFalhou_ && d < LimiteCritico ? 1 : 0));
         if (IncluiTesteEmpirico) Anota(NomeComIndice("abaixo_emp", i), falhou ? NAN : (d < lEmp ? 1 : 0));
@@ -533,18 +510,13 @@ void TIL_TabResiduosDeletados::GravaConfiguracoes() {
 }
 
 long double TIL_TabResiduosDeletados::Valor(int Coluna, int i) const {
-    const TSistema* s = Contexto.Sistema;
-    if (!alavancagensProntas(s) || i < 1 || i > s->NumeroDeAmostragens) return NAN;
-    const long double h = s->Alavancagens[i];
-    const int gl = s->NumeroDeAmostragens - s->NumeroDeVariaveis - 1;
-    // An element the model passes through (h = 1) has no deleted residual; without a degree of freedom left
-    // once the element is out, no variance either: both read «valor inválido», and the residuals divided by
-    // that variance are infinite.
+    if (i < 1 || i > int(Residuos.Elementos.size())) return NAN;
+    const tResiduosDeletados::tElemento& e = Residuos.Elementos[size_t(i - 1)];
     switch (Coluna) {
-    case 1: return 1 - h != 0 ? s->ResiduoDeletado(i) : NAN;
-    case 2: return 1 - h != 0 && gl > 0 ? s->VarianciaSemOElemento(i) : NAN;
-    case 3: return 1 - h != 0 && gl > 0 ? s->ResiduoPadronizadoSemOElemento(i) : ValorGrande;
-    case 4: return 1 - h != 0 && gl > 0 ? s->ResiduoStudentizadoDeletado(i) : ValorGrande;
+    case 1: return e.Deletado.Valor;
+    case 2: return e.Variancia.Valor;
+    case 3: return e.Normalizado.Valor;
+    case 4: return e.Studentizado.Valor;
     default: return NAN;
     }
 }
@@ -573,8 +545,13 @@ void TIL_TabResiduosDeletados::TextoCelula(int Coluna, int Linha, QString& Texto
         Texto = QString::number(s->NumeroDaAmostragem(Linha));
         return;
     }
-    if (Coluna < 1 || Coluna > 4) return;
-    Texto = Calculado([&] { return Valor(Coluna, Linha); }, [this](long double v) { return NoRelatorio(v); });
+    if (Coluna < 1 || Coluna > 4 || Linha > int(Residuos.Elementos.size())) return;
+    const tResiduosDeletados::tElemento& e = Residuos.Elementos[size_t(Linha - 1)];
+    const tFiguraCalculada& f = Coluna == 1   ? e.Deletado
+                                : Coluna == 2 ? e.Variancia
+                                : Coluna == 3 ? e.Normalizado
+                                              : e.Studentizado;
+    Texto = Calculado([&] { return f.ValorOuNaN(); }, [this](long double v) { return NoRelatorio(v); });
 }
 
 void TIL_TabResiduosDeletados::CalculaLayout() {
@@ -584,7 +561,7 @@ void TIL_TabResiduosDeletados::CalculaLayout() {
     UsaFormatoColunaInicial = true;
     UsaFormatoColunaFinal = false;
     if (AvisaDadosNaoProcessados(false)) return;
-    sistemaComAlavancagens(SistemaPronto());
+    Residuos = ResiduosDeletados(*sistemaComAlavancagens(SistemaPronto()));
     const int32_t margens = Espacamento[1] + Espacamento[2];
     const int32_t minima = LarguraTipicaNumero(FormatoCelulaCorpo) + margens + 16;
     LargurasColunas.assign(5, 0);

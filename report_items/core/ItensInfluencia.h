@@ -3,6 +3,7 @@
 // limit from the F distribution (and, when asked, an empirical limit), and the residuals and variance of the
 // model fitted without each element.
 #include "report_items/core/ItensTabelasResiduos.h"
+#include "report_items/core/estatisticas/EstatisticasInfluencia.h"
 
 class TIL_TesteCook : public tItemTabelaElementosAmostra {
 public:
@@ -28,6 +29,8 @@ public:
     int TesteEmpirico = 1;            // TCQTE: 1 Di < 4/n, 2 Di < 4/(n-k-1), 3 Di < 1
     bool AjustaLimite = false;        // TCIAD
 
+    // The distances and limits of the last layout, which the table and the texts format.
+    tDistanciasDeCook Distancias;
     long double FCritico = 0;
     long double LimiteCritico = 0;
     int32_t InfluentesLc = 0;
@@ -56,9 +59,10 @@ public:
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
 
-    // The figure of real column 1..4 of element i: deleted residual, variance without the element, normalised
-    // and studentized deleted residuals; NAN when it cannot be had, 1e308 when it is infinite.
+    // The figure of real column 1..4 of element i in the last layout: deleted residual, variance without the
+    // element, normalised and studentized deleted residuals; NAN when it cannot be had, 1e308 when it is infinite.
     long double Valor(int Coluna, int i) const;
+    tResiduosDeletados Residuos;
 
     bool Normalizado = true;  // TRMRN
     bool Studentizado = true; // TRMRS

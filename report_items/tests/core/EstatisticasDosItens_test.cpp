@@ -4,6 +4,7 @@
 #include "report_items/core/estatisticas/EstatisticasBasicas.h"
 #include "report_items/core/estatisticas/EstatisticasCorrelacoesParciais.h"
 #include "report_items/core/estatisticas/EstatisticasFormacaoValor.h"
+#include "report_items/core/estatisticas/EstatisticasInfluencia.h"
 #include "report_items/core/estatisticas/EstatisticasKolmogorov.h"
 #include "report_items/core/estatisticas/EstatisticasSequencias.h"
 #include "report_items/core/estatisticas/EstatisticasUnicaudal.h"
@@ -490,6 +491,84 @@ TEST_F(EstatisticasDosItens, VariacaoDaEstimativaNosSeusLimites) {
         EXPECT_EQ(v.AmplitudeDefinida, c.amplitudeDefinida);
         EXPECT_EQ(v.AmplitudeExcede, c.amplitudeExcede);
     }
+}
+
+TEST_F(EstatisticasDosItens, InfluenciaConfereComAjustesIndependentes) {
+    for (const AmostraNomeada& a : AmostrasDeAnalise()) {
+        SCOPED_TRACE(a.nome);
+        Monta(a.x, a.y, a.codigos);
+        const AjusteIndependente r = Completo();
+        const int n = int(Yt.size()), k = r.k;
+        ErroMatematico = 7;
+        const tDistanciasDeCook c = DistanciasDeCook(sistema, 0.5L, true, 2);
+        const tResiduosDeletados d = ResiduosDeletados(sistema);
+        EXPECT_EQ(ErroMatematico, 7);
+        ErroMatematico = 0;
+        const long double F = alglib::invfdistribution(k, n - k, 0.5);
+        ASSERT_FALSE(c.Falhou);
+        EXPECT_GE(Digitos(c.FCritico, F), NoveDigitos);
+        EXPECT_GE(Digitos(c.LimiteCritico, F * k / (n - k)), NoveDigitos);
+        EXPECT_GE(Digitos(c.LimiteEmpirico, 4.0L / (n - k)), NoveDigitos);
+        ASSERT_EQ(c.Distancias.size(), size_t(n));
+        ASSERT_EQ(d.Elementos.size(), size_t(n));
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE(i);
+            const long double h = Alavanca(r, size_t(i - 1)), e = Residuo(r, size_t(i - 1));
+            const long double ri = e / std::sqrt(r.s2 * (1 - h));
+            EXPECT_GE(Digitos(c.Alavancagens[size_t(i - 1)], h), NoveDigitos);
+            EXPECT_GE(Digitos(c.Distancias[size_t(i - 1)], ri * ri * h / (k * (1 - h))), NoveDigitos);
+            const Deixado sem = SemOElemento(size_t(i - 1));
+            const tResiduosDeletados::tElemento& x = d.Elementos[size_t(i - 1)];
+            EXPECT_TRUE(x.Deletado.Valida && x.Variancia.Valida && x.Normalizado.Valida && x.Studentizado.Valida);
+            EXPECT_GE(Digitos(x.Deletado.Valor, sem.deletado), NoveDigitos);
+            EXPECT_GE(Digitos(x.Variancia.Valor, sem.variancia), NoveDigitos);
+            EXPECT_GE(Digitos(x.Normalizado.Valor, e / std::sqrt(sem.variancia)), NoveDigitos);
+            EXPECT_GE(Digitos(x.Studentizado.Valor, e / std::sqrt(sem.variancia * (1 - h))), NoveDigitos);
+        }
+    }
+}
+
+TEST_F(EstatisticasDosItens, InfluenciaSemGrausOuComAlavancagemUm) {
+    // The empirical limits and the degrees they divide by.
+    const struct {
+        int n, k, teste;
+        long double limite;
+    } limites[] = {{20, 3, 1, 0.2L}, {20, 4, 2, 0.25L}, {20, 4, 3, 1}, {0, 0, 1, NAN}, {4, 4, 2, NAN}};
+    for (const auto& l : limites) {
+        SCOPED_TRACE(std::to_string(l.n) + " " + std::to_string(l.teste));
+        const long double v = LimiteEmpiricoDeCook(l.n, l.k, l.teste);
+        if (std::isnan(l.limite))
+            EXPECT_TRUE(std::isnan(v));
+        else
+            EXPECT_EQ(v, l.limite);
+    }
+
+    // Three elements and one regressor: once an element is out no degree of freedom is left, so there is no
+    // variance without it and the residuals divided by it are infinite; the adjusted limit still has one degree.
+    Monta({{1, 2, 4}}, {1.5L, 2.5L, 4.75L});
+    const tResiduosDeletados d = ResiduosDeletados(sistema);
+    for (const tResiduosDeletados::tElemento& e : d.Elementos) {
+        EXPECT_TRUE(e.Deletado.Valida);
+        EXPECT_FALSE(e.Variancia.Valida);
+        EXPECT_EQ(e.Normalizado.Valor, ValorGrande);
+        EXPECT_EQ(e.Studentizado.Valor, ValorGrande);
+    }
+    EXPECT_FALSE(DistanciasDeCook(sistema, 0.5L, true, 1).Falhou);
+
+    // An element the model passes through exactly has neither a distance nor deleted residuals.
+    planilha.Reinicia();
+    Monta({{1, 2, 3, 4, 10}}, {1, 2, 3, 4, 20});
+    sistema.Alavancagens[5] = 1;
+    const tDistanciasDeCook c = DistanciasDeCook(sistema, 0.5L, false, 1);
+    EXPECT_TRUE(std::isnan(c.Distancias[4]));
+    EXPECT_FALSE(DistanciaConhecida(c.Distancias[4]));
+    EXPECT_TRUE(DistanciaConhecida(ValorGrande));
+    EXPECT_FALSE(ResiduosDeletados(sistema).Elementos[4].Deletado.Valida);
+
+    // Leverages not made: nothing can be had.
+    LiberaVetor(sistema.Alavancagens);
+    EXPECT_TRUE(std::isnan(DistanciasDeCook(sistema, 0.5L, false, 1).Distancias[0]));
+    EXPECT_TRUE(std::isnan(ResiduosDeletados(sistema).Elementos[0].Studentizado.Valor));
 }
 
 } // namespace
