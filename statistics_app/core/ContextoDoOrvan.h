@@ -4,6 +4,14 @@
 // test inherits what another left behind.
 #include "spreadsheet/core/Avaliando.h"
 
+#include <functional>
+
+class IArquivoDoProjeto;
+class IRedacaoDosLaudos;
+class QPrinter;
+class QString;
+class tItemLaudo;
+
 struct TContextoDoOrvan {
     TContextoDoOrvan() = default;
     TContextoDoOrvan(const TContextoDoOrvan&) = delete;
@@ -18,4 +26,19 @@ struct TContextoDoOrvan {
     // ---- the statistical mode and the automatic sanitation of each mode
 
     // ---- what the report items read of the running program
+
+    // ---- what the main window's workflow reaches through others
+
+    // The reading and writing of the project file; none for the main window's own (a test gives one that records
+    // what was asked or fails with a reason). Not owned.
+    IArquivoDoProjeto* ArquivoDoProjeto = nullptr;
+    // The writing of a new report or the rewrite of the current one that a workflow decided on; none for the main
+    // window's own (a test gives one that counts). Not owned.
+    IRedacaoDosLaudos* RedacaoDosLaudos = nullptr;
+    // The printer a report goes to, as the print dialog leaves it (false when the user gave up); none for the print
+    // dialog (a test prints to a PDF file).
+    std::function<bool(QPrinter& Impressora, const QString& Titulo)> PreparaImpressora;
+    // The report configuration's item of a kind (none when it lacks one); none for the configuration's own (a test
+    // gives items of its own).
+    std::function<tItemLaudo*(int Tipo)> ItemDaConfiguracao;
 };

@@ -302,7 +302,7 @@ int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
     NovaPlanilha();
     int r;
     do {
-        r = AbreArquivo(Nome);
+        r = arquivoDoProjeto().Abre(Nome);
     } while (r == rjRepetir);
     return r;
 }
@@ -337,7 +337,7 @@ bool TFOrvan::TrataLinhaDeComando() {
                         0);
             return false;
         }
-        const int r = AbreArquivo(linha.Arquivo);
+        const int r = arquivoDoProjeto().Abre(linha.Arquivo);
         DadosRecuperados = r == rjFeito;
         return r == rjFeito;
     }
@@ -363,7 +363,9 @@ bool TFOrvan::TrataLinhaDeComando() {
         }
         return false;
     }
-    case tCasoLinhaDeComando::Arquivo: DadosRecuperados = false; return AbreArquivo(linha.Arquivo) == rjFeito;
+    case tCasoLinhaDeComando::Arquivo:
+        DadosRecuperados = false;
+        return arquivoDoProjeto().Abre(linha.Arquivo) == rjFeito;
     case tCasoLinhaDeComando::Nenhum: break;
     }
     return false;

@@ -1,7 +1,9 @@
 #pragma once
 // The main window of the statistics program. One class; its members are defined by command group in the
 // QvOrvan*.cpp files beside this one.
+#include "statistics_app/core/ArquivoDoProjeto.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
+#include "statistics_app/core/DecisaoDoLaudo.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
@@ -145,11 +147,11 @@ public:
     int OfereceDialogoInicial(int Anterior);
     int MostraDialogoInicial();
     // The opening of a spreadsheet file; the file commands give it its body. Answers 1 when the file opened.
-    virtual int AbreArquivo(const QString& Nome);
+    int AbreArquivo(const QString& Nome);
     int AbreArquivoComRepeticao(const QString& Nome);
     int ArquivoNaoEncontrado(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
-    virtual bool RecebeDadosDoProcessador();
+    bool RecebeDadosDoProcessador();
     void AoClicarLink(EditorRico* Editor, const QString& Link);
     void ActionAtivarKRQExecute();
     void ActionAtivarQLMExecute();
@@ -235,13 +237,17 @@ public:
     int ConfirmaVariavelAAvaliar();
     void ExcluiAbaDeLaudo(int Aba);
     // The save before a mode conversion: the file commands' save of the project.
-    virtual void GravaProjetoAtual();
+    void GravaProjetoAtual();
     // The report rewrites that follow a change of the property under appraisal (model choice commands).
-    virtual bool ReescreveFormacaoDeValores();
+    bool ReescreveFormacaoDeValores();
     // The data file lines of the user information, written again in every report tab that is not locked and
     // whose lines name another file, or another date, than the current data file (after a save or a read).
     void AtualizaArquivoNosLaudos();
-    virtual void CriaNovoLaudo();
+    // A new report of the current model, or the current report written again: through the context's writer when
+    // it gives one, else the window's own below.
+    void CriaNovoLaudo();
+    void EscreveNovoLaudoNaJanela();
+    void ReescreveLaudoNaJanela();
 
     // ---- criteria-table selector (QvOrvanNormas.cpp)
     QComboBox* ComboNormaSelecionada = nullptr;
@@ -253,7 +259,7 @@ public:
     void ComboNormaSelecionadaSelect();
     void ComboNormaSelecionadaDropDown();
     // The rewrite of the whole shown report with the new criteria (model choice commands).
-    virtual void ActReescreverRelatorioExecute();
+    void ActReescreverRelatorioExecute();
 
     // ---- window view (QvOrvanVista.cpp)
     bool CriandoLaudo = false;
@@ -385,7 +391,7 @@ public:
     // The text a tab shows: its own, or the reading notice while a project is being read.
     QString TextoDaAba(int Aba) const;
     // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
-    virtual bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
+    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     bool Abrindo = false;
     void NovaPlanilha();
@@ -394,8 +400,6 @@ public:
     void DefineArquivoAtual(const QString& Nome);
     // Writes the sheet (and, unless the user declines, its reports) into Nome, keeping the previous version.
     bool GravaArquivo(const QString& Nome);
-    // The question about large reports: 6 write them, 7 only the sheet, 2 cancel.
-    int PerguntaGravarLaudos();
     bool ExportaAmostra(const QString& Nome);
     // The export with its notice: the success pop-up or the error box.
     bool ExportaAmostraComAviso(const QString& Nome);
@@ -416,7 +420,7 @@ public:
     // The reports of the tab set (tabs 1 to n), as the file writer takes them.
     TListaDeLaudos LaudosDasAbas() const;
     // Pages of the report of tab Indice; the large-report question counts those over 100.
-    virtual int PaginasDoLaudo(int Indice) const;
+    int PaginasDoLaudo(int Indice) const;
     // The file's technical summary, footer and header as the file layer reads and writes them.
     TEditorDoArquivo* EditorDoResumoTecnico();
     TEditorDoArquivo* EditorDoRodape();
@@ -424,7 +428,7 @@ public:
     // The unsaved-data question before Proposito, saving first when asked; true to go on.
     bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
     // Writes the file itself; false with Motivo (the system's reason, when known) on failure.
-    virtual bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo);
+    bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo);
     // ---- recovery after an unexpected error and restart
     // The application's exception event: one of the two error dialogs, alternately.
     void TrataExcecao(std::exception_ptr Excecao);
@@ -546,8 +550,9 @@ public:
     void ActImprimeItemExecute();
     // The kind number in the first cell of the item list's selected row; none without a row or a whole number.
     std::optional<int> TipoDoItemSelecionado() const;
-    // The report configuration's item of that kind; none when the configuration lacks it.
-    virtual tItemLaudo* ItemDaConfiguracao(int Tipo) const;
+    // The report configuration's item of that kind (the context's source of items when it gives one); none when the
+    // configuration lacks it.
+    tItemLaudo* ItemDaConfiguracao(int Tipo) const;
     // The printing part of the command state.
     void EstadoDaImpressao(tEstadoDaJanela& e) const;
     // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
@@ -600,7 +605,14 @@ private:
     int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
     void pedeSenhaDaPlanilha(bool Leitura);
     int laudoAtivo_ = 0;
-    bool gravacaoCancelada_ = false;
+    // The project file's save and whoever reads and writes it: the context's when it gives one, else the window's
+    // own.
+    TArquivoDoProjeto projeto_;
+    std::unique_ptr<IArquivoDoProjeto> arquivoProprio_;
+    IArquivoDoProjeto& arquivoDoProjeto();
+    // Who writes the reports a workflow decided on: the context's when it gives one, else the window's own.
+    std::unique_ptr<IRedacaoDosLaudos> redacaoPropria_;
+    IRedacaoDosLaudos& redacaoDosLaudos();
     std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
     // What the report configuration asks of this window.
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
@@ -616,9 +628,6 @@ inline const QChar EspacoDeNomeNaoGravado = QChar(0xA0);
 QString NomeDePlanilhaNova();
 // The current file name without folder and extension.
 QString NomeDoArquivoSemExtensao();
-// The text of the question about large reports for N report tabs of which K have more than 100 pages; empty
-// when no question is asked.
-QString TextoDosLaudosGrandes(int N, int K);
 
 // The style of the sheet-state panel.
 QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido);

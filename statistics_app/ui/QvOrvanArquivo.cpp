@@ -16,6 +16,7 @@
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
+#include "statistics_app/core/ArquivoDoProjeto.h"
 #include "statistics_app/core/ExportacaoDaAmostra.h"
 #include "statistics_app/core/GravacaoDaPlanilha.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -64,11 +65,33 @@ template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
 // ---------------------------------------------------------------------------------------------------------------
 // Wiring
 
+namespace {
+// The project file as the window itself reads and writes it.
+class TArquivoDaJanela final : public IArquivoDoProjeto {
+public:
+    explicit TArquivoDaJanela(TFOrvan& Janela) : j(Janela) {}
+    int Abre(const QString& Nome) override { return j.AbreArquivo(Nome); }
+    void Grava() override { j.ActionGravarExecute(); }
+    bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
+        return j.EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
+    }
+    int Paginas(int Aba) override { return j.PaginasDoLaudo(Aba); }
+
+private:
+    TFOrvan& j;
+};
+} // namespace
+
+IArquivoDoProjeto& TFOrvan::arquivoDoProjeto() {
+    return contexto_.ArquivoDoProjeto ? *contexto_.ArquivoDoProjeto : *arquivoProprio_;
+}
+
 void TFOrvan::ligaComandosDeArquivo() {
+    arquivoProprio_ = std::make_unique<TArquivoDaJanela>(*this);
     TFArquivos* arquivos = FArquivos();
     arquivos->GravaArquivo = [this](const QString& Nome) { return GravaArquivo(Nome); };
     arquivos->DefineArquivoAtual = [this](const QString& Nome) { DefineArquivoAtual(Nome); };
-    arquivos->GravacaoCancelada = [this] { return gravacaoCancelada_; };
+    arquivos->GravacaoCancelada = [this] { return projeto_.GravacaoCancelada(); };
     arquivos->ExportaAmostra = [this](const QString& Nome) { return ExportaAmostraComAviso(Nome); };
     NomeDoArquivoAtual = NomeDePlanilhaNova();
     NotasDoArquivo.clear();
@@ -389,7 +412,7 @@ void TFOrvan::ActionLerArquivoExecute() {
     SelecionaPlanilhaParaLer(nome);
     if (nome.isEmpty()) return;
     NovaPlanilha();
-    AbreArquivo(nome);
+    arquivoDoProjeto().Abre(nome);
 }
 
 void TFOrvan::ActAbrirRecenteExecute() { MostraDialogoInicial(); }
@@ -411,47 +434,6 @@ void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
 // ---------------------------------------------------------------------------------------------------------------
 // Saving
 
-int TFOrvan::PerguntaGravarLaudos() {
-    const int n = TabSetOrvan->count() - 1;
-    int k = 0;
-    for (int i = 1; i <= n; ++i)
-        if (PaginasDoLaudo(i) > 100) ++k;
-    const QString texto = TextoDosLaudosGrandes(n, k);
-    if (texto.isEmpty()) return rjSim;
-    const int r = MensagemFormatada(QStringLiteral("Laudos anexados a esta planilha."), texto,
-                                    k > 0 && n > 3 ? 700 : 600, tiAlertaPergunta,
-                                    {QStringLiteral("Sim, pode gravar com os laudos"),
-                                     QStringLiteral("Não, grave apenas a planilha"), QStringLiteral("Cancelar")},
-                                    0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
-    return r == rjSim || r == rjNao ? r : rjCancelado;
-}
-
-QString TextoDosLaudosGrandes(int N, int K) {
-    const QString demora =
-        QStringLiteral("Isso pode fazer com que a gravação deste arquivo e sua posterior leitura sejam demorados.\r\n");
-    if (K == 0 && N <= 3) return QString();
-    if (K == 0)
-        return QStringLiteral("\r\nHá ") + QString::number(N) +
-               QStringLiteral(" laudos anexados a esta planilha de dados e isso pode fazer com que a gravação deste "
-                              "arquivo e sua posterior leitura sejam demorados.\r\n\r\nDeseja gravar os laudos "
-                              "juntos com a planilha mesmo assim?");
-    if (N > 3)
-        return QStringLiteral("\r\nHá ") + QString::number(N) +
-               QStringLiteral(" laudos anexados a esta planilha de dados") +
-               (K == 1 ? QStringLiteral(" e um deles é muito grande")
-                       : QStringLiteral(", dos quais ") + QString::number(K) + QStringLiteral(" são muito grandes")) +
-               QStringLiteral(" (mais de 100 páginas).\r\n") + demora + QStringLiteral("\r\nDeseja gravar ") +
-               (N == 1 ? QStringLiteral("o laudo") : QStringLiteral("os laudos")) +
-               QStringLiteral(" junto com a planilha mesmo assim?");
-    return QStringLiteral("\r\nHá ") +
-           (K == 1 ? QStringLiteral("um laudo muito grande")
-                   : QString::number(K) + QStringLiteral(" laudos muito grandes")) +
-           QStringLiteral(" (mais de 100 páginas) anexado") + (K == 1 ? QString() : QStringLiteral("s")) +
-           QStringLiteral(" a esta planilha.\r\n") + demora + QStringLiteral("\r\nDeseja gravar ") +
-           (N == 1 ? QStringLiteral("o laudo junto") : QStringLiteral("os laudos juntos")) +
-           QStringLiteral(" com a planilha mesmo assim?");
-}
-
 bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
     return GravaPlanilhaNativa(Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, NotasDoArquivo, EditorDoResumoTecnico(),
                                EditorDoRodape(), EditorDoCabecalho(), Pesquisa ? Pesquisa->GravaBloco() : QByteArray(),
@@ -459,35 +441,29 @@ bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos,
 }
 
 bool TFOrvan::GravaArquivo(const QString& Nome) {
-    gravacaoCancelada_ = false;
-    const int comLaudos = PerguntaGravarLaudos();
-    if (comLaudos == rjCancelado) {
-        gravacaoCancelada_ = true;
-        return false;
-    }
-    const TListaDeLaudos laudos = comLaudos == rjSim ? LaudosDasAbas() : TListaDeLaudos();
-    int ativo = 0;
+    tPedidoDeGravacao p;
+    p.Nome = Nome;
+    p.Laudos = LaudosDasAbas();
     for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (LaudoAtual && TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) ativo = i;
-
-    QString temporario;
-    NomeArquivoTemporario(QStringLiteral("QVP"), temporario);
+        if (LaudoAtual && TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) p.LaudoAtivo = i;
+    NomeArquivoTemporario(QStringLiteral("QVP"), p.Temporario);
     // Only the name is wanted; the empty file made to reserve it goes.
-    if (QFileInfo(temporario).isAbsolute()) QFile::remove(temporario);
-    const tNomesDaGravacao nomes = NomesDaGravacao(Nome, temporario);
-
-    QString motivo;
-    tGravacaoComBackup g;
-    g.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
-    g.CopiaDeRecuperacao = GravandoCopiaDeRecuperacao != 0;
-    g.Escreve = [&](const QString& arquivo) { return EscrevePlanilha(arquivo, laudos, ativo, motivo); };
-    g.TentarNovamente = [&](tFalhaDaGravacao falha, const QString& m) {
-        const QString texto =
-            falha == tFalhaDaGravacao::Mover ? TextoDaFalhaAoMover(Nome, m) : TextoDaFalhaAoEscrever(Nome, motivo);
-        return Servicos().PerguntaSimNaoCancela(texto) == mrYes;
+    if (QFileInfo(p.Temporario).isAbsolute()) QFile::remove(p.Temporario);
+    p.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
+    p.CopiaDeRecuperacao = GravandoCopiaDeRecuperacao != 0;
+    p.PerguntaLaudos = [](const QString& Texto, int N, int K) {
+        const int r = MensagemFormatada(QStringLiteral("Laudos anexados a esta planilha."), Texto,
+                                        K > 0 && N > 3 ? 700 : 600, tiAlertaPergunta,
+                                        {QStringLiteral("Sim, pode gravar com os laudos"),
+                                         QStringLiteral("Não, grave apenas a planilha"), QStringLiteral("Cancelar")},
+                                        0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
+        return r == rjSim   ? tLaudosNaGravacao::Todos
+               : r == rjNao ? tLaudosNaGravacao::SoAPlanilha
+                            : tLaudosNaGravacao::Cancelar;
     };
-    if (!GravaComBackup(nomes, g)) return false;
-    if (g.CopiaDeRecuperacao) return true;
+    p.TentarNovamente = [](const QString& Texto) { return Servicos().PerguntaSimNaoCancela(Texto) == mrYes; };
+    if (projeto_.Grava(arquivoDoProjeto(), p) != tResultadoDaGravacao::Gravado) return false;
+    if (p.CopiaDeRecuperacao) return true;
     DefineEstadoDeAlteracao(0);
     MostraMensagemPopupNoFormulario(this, QStringLiteral("Salvar arquivo Orvan Vivo"),
                                     QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"), 2,
@@ -516,7 +492,7 @@ void TFOrvan::ActionGravarExecute() {
         AtualizaNomeNaJanela();
         FArquivos()->GuardaPastaGravar(QFileInfo(NomeDoArquivoAtual).absolutePath());
         DefineEstadoDeAlteracao(0);
-    } else if (!gravacaoCancelada_) {
+    } else if (!projeto_.GravacaoCancelada()) {
         Servicos().MostraErro(
             QStringLiteral("Ocorreu um erro durante a gravação do arquivo. Os dados não foram salvos,\r\nPor favor, "
                            "tente novamente. Se este problema persistir, experimente gravar em outro local (use a "
@@ -566,7 +542,7 @@ void TFOrvan::ActionImportarExecute() {
         QString nome;
         SelecionaArquivoParaImportar(nome);
         if (nome.isEmpty()) break;
-        r = AbreArquivo(nome);
+        r = arquivoDoProjeto().Abre(nome);
         if (r == rjCancelado || r == rjSim || r == rjNao) {
             DefineEstadoDeAlteracao(alDadosDaPlanilha);
             if (IniPrincipal) {

@@ -121,7 +121,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
     GridAmostra->Dados().DefineDesfazerSuspenso(false);
 }
 
-void TFOrvan::GravaProjetoAtual() { ActionGravarExecute(); }
+void TFOrvan::GravaProjetoAtual() { arquivoDoProjeto().Grava(); }
 
 void TFOrvan::ExcluiAbaDeLaudo(int Aba) {
     if (Aba < 1 || Aba >= TabSetOrvan->count()) return;

@@ -1008,6 +1008,7 @@ void TFOrvan::EditZoomExit() {
 }
 
 bool TFOrvan::PreparaImpressora(QPrinter& Impressora, const QString& Titulo) {
+    if (contexto_.PreparaImpressora) return contexto_.PreparaImpressora(Impressora, Titulo);
     Impressora.setDocName(Titulo);
     QPrintDialog dialogo(&Impressora, this);
     return Servicos().ExecutaModal(dialogo) == QDialog::Accepted;

@@ -23,6 +23,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/DecisaoDoLaudo.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
@@ -466,21 +467,26 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         Sistema->CalculaAlavancagens();
     }
     auto* atual = qobject_cast<TFormLaudo*>(LaudoAtual);
-    if (atual && !atual->Gerado) {
+    tSituacaoDoLaudo situacao;
+    situacao.TemLaudoAtual = atual != nullptr;
+    situacao.Gerado = atual && atual->Gerado;
+    situacao.Bloqueado = atual && atual->Bloqueado;
+    situacao.Vazio = atual && atual->Documento.textoPlano().trimmed().isEmpty();
+    situacao.AvisaSaneamento =
+        SaneamentoAutomaticoAtivo() && SaneamentoAlterouResultado() && InformaSaneamentoAutomatico();
+    situacao.Modo = modoAtual();
+    const tDecisaoDoLaudo decisao = DecideElaboracaoDoLaudo(situacao);
+    if (decisao.EsqueceLaudoAtual) {
         LaudoAtual = nullptr;
         atual = nullptr;
     }
-    if (SaneamentoAutomaticoAtivo() && SaneamentoAlterouResultado() && InformaSaneamentoAutomatico()) {
-        if (modoAtual() == ModalidadeInferencial)
-            AvisaSaneamentoInferencial();
-        else
-            AvisaSaneamentoDescritivo();
-    }
-    if (!atual || atual->Bloqueado) {
+    if (decisao.Aviso == tAvisoDeSaneamento::Inferencial) AvisaSaneamentoInferencial();
+    if (decisao.Aviso == tAvisoDeSaneamento::Descritivo) AvisaSaneamentoDescritivo();
+    if (decisao.Destino == tDestinoDoLaudo::Novo) {
         CriaNovoLaudo();
         return rjNovoLaudo;
     }
-    if (atual->Documento.textoPlano().trimmed().isEmpty()) {
+    if (decisao.Destino == tDestinoDoLaudo::Esvazia) {
         atual->Documento.limpa();
         return rjCancelado;
     }
@@ -508,7 +514,30 @@ QString TFOrvan::NomeNovoLaudo() const {
     return ::NomeNovoLaudo(abas);
 }
 
-void TFOrvan::CriaNovoLaudo() {
+namespace {
+// The reports as the window itself writes them.
+class TRedacaoDaJanela final : public IRedacaoDosLaudos {
+public:
+    explicit TRedacaoDaJanela(TFOrvan& Janela) : j(Janela) {}
+    void NovoLaudo() override { j.EscreveNovoLaudoNaJanela(); }
+    void ReescreveLaudoAtual() override { j.ReescreveLaudoNaJanela(); }
+
+private:
+    TFOrvan& j;
+};
+} // namespace
+
+IRedacaoDosLaudos& TFOrvan::redacaoDosLaudos() {
+    if (contexto_.RedacaoDosLaudos) return *contexto_.RedacaoDosLaudos;
+    if (!redacaoPropria_) redacaoPropria_ = std::make_unique<TRedacaoDaJanela>(*this);
+    return *redacaoPropria_;
+}
+
+void TFOrvan::CriaNovoLaudo() { redacaoDosLaudos().NovoLaudo(); }
+
+void TFOrvan::ActReescreverRelatorioExecute() { redacaoDosLaudos().ReescreveLaudoAtual(); }
+
+void TFOrvan::EscreveNovoLaudoNaJanela() {
     CriandoLaudo = true;
     auto* laudo = static_cast<TLaudoDaJanela*>(CriaAbaDeLaudo(NomeNovoLaudo()));
     const int aba = IndiceDaAbaDoLaudo(laudo);
@@ -535,7 +564,7 @@ void TFOrvan::CriaNovoLaudo() {
     if (LaudoAtual == laudo) PreencheListaDeItens();
 }
 
-void TFOrvan::ActReescreverRelatorioExecute() {
+void TFOrvan::ReescreveLaudoNaJanela() {
     if (!GridAmostra->Editavel()) {
         MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("relatório"));
         return;

@@ -51,11 +51,10 @@
 namespace {
 
 // The report commands of the model choice, counted instead of writing reports.
-class TFOrvanContado : public TFOrvan {
+class TRedacaoContada : public IRedacaoDosLaudos {
 public:
-    using TFOrvan::TFOrvan;
-    void CriaNovoLaudo() override { ++NovosLaudos; }
-    void ActReescreverRelatorioExecute() override { ++Reescritas; }
+    void NovoLaudo() override { ++NovosLaudos; }
+    void ReescreveLaudoAtual() override { ++Reescritas; }
     int NovosLaudos = 0;
     int Reescritas = 0;
 };
@@ -95,10 +94,12 @@ protected:
         VersoesDisponiveis[0].clear();
         NomeDoArquivoAtual = NomeDePlanilhaNova();
     }
-    TFOrvanContado& cria(const QStringList& Argumentos = {}) {
+    TFOrvan& cria(const QStringList& Argumentos = {}) {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        janela = std::make_unique<TFOrvanContado>(contexto, Argumentos);
+        redacao = TRedacaoContada();
+        contexto.RedacaoDosLaudos = &redacao;
+        janela = std::make_unique<TFOrvan>(contexto, Argumentos);
         return *janela;
     }
     // The window shown and active with the grid focused, as a user typing in it has it.
@@ -132,17 +133,17 @@ protected:
         j.RegistraAlteracao(alDadosDaPlanilha);
     }
     // The typed sheet saved as Nome through the save-as dialog, and read back into a fresh window.
-    TFOrvanContado& gravadaEReaberta(const QString& Nome) {
+    TFOrvan& gravadaEReaberta(const QString& Nome) {
         {
             TGravadorJanelas g;
-            TFOrvanContado& j = cria();
+            TFOrvan& j = cria();
             digita(j);
             g.Roteiros << escolhe(Nome);
             j.ActionGravarExecute();
             EXPECT_EQ(j.Alteracoes.Estado(), 0);
         }
         TGravadorJanelas g;
-        TFOrvanContado& k = cria();
+        TFOrvan& k = cria();
         // Shown first, as the program is before any file is opened.
         k.show();
         EXPECT_EQ(k.AbreArquivoComRepeticao(Nome), rjFeito);
@@ -168,7 +169,8 @@ protected:
 
     QTemporaryDir dir;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanContado> janela;
+    TRedacaoContada redacao;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 } // namespace
@@ -190,7 +192,7 @@ TEST_F(AlteracoesDaJanela, AlteracaoDosDadosDesatualizaOsLaudos) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         TGravadorJanelas g;
-        TFOrvanContado& j = cria();
+        TFOrvan& j = cria();
         digita(j);
         TFormLaudo* l = laudoEscrito(j);
         j.ActionListUpdate();
@@ -207,8 +209,8 @@ TEST_F(AlteracoesDaJanela, AlteracaoDosDadosDesatualizaOsLaudos) {
         g.Respostas = {rjSim};
         const int antes = int(g.Mensagens.size());
         j.ElaboraLaudoDoModelo(false);
-        EXPECT_EQ(j.NovosLaudos, c.desatualiza ? 1 : 0);
-        EXPECT_EQ(j.Reescritas, c.desatualiza ? 0 : 1);
+        EXPECT_EQ(redacao.NovosLaudos, c.desatualiza ? 1 : 0);
+        EXPECT_EQ(redacao.Reescritas, c.desatualiza ? 0 : 1);
         EXPECT_EQ(int(g.Mensagens.size()) - antes, c.desatualiza ? 0 : 1);
     }
 }
@@ -216,7 +218,7 @@ TEST_F(AlteracoesDaJanela, AlteracaoDosDadosDesatualizaOsLaudos) {
 // A cell typed in the sheet (the grid's own change events too) counts as a change of the sheet's data.
 TEST_F(AlteracoesDaJanela, EdicaoNaGradeDesatualizaOLaudo) {
     TGravadorJanelas g;
-    TFOrvanContado& j = cria();
+    TFOrvan& j = cria();
     digita(j);
     TFormLaudo* l = laudoEscrito(j);
     j.DefineEstadoDeAlteracao(0);
@@ -239,7 +241,7 @@ TEST_F(AlteracoesDaJanela, EdicaoNaGradeDesatualizaOLaudo) {
 // gravar" opens the chosen file.
 TEST_F(AlteracoesDaJanela, RecenteDoDialogoInicialPerguntaAntes) {
     const QString f = planilha(QStringLiteral("anterior.Qv3"));
-    TFOrvanContado& j = gravadaEReaberta(f);
+    TFOrvan& j = gravadaEReaberta(f);
     const auto escolheRecente = RoteiroDe<TFSelecionaPlanilhaRecente>([](TFSelecionaPlanilhaRecente& d) {
         d.Controles().ListBoxRecentes->setCurrentRow(0);
         d.Controles().ActAbreplanilha->trigger();
@@ -268,7 +270,7 @@ TEST_F(AlteracoesDaJanela, DesfazerERefazerDepoisDeGravar) {
     for (const bool desfazer : {true, false}) {
         SCOPED_TRACE(desfazer ? "desfazer" : "refazer");
         const QString f = planilha(desfazer ? QStringLiteral("desfazer.Qv3") : QStringLiteral("refazer.Qv3"));
-        TFOrvanContado& j = gravadaEReaberta(f);
+        TFOrvan& j = gravadaEReaberta(f);
         focaGrade(j);
         TGridOrvanDados& d = j.GridAmostra->Dados();
         d.MoveCelula(1, 1);
@@ -327,7 +329,7 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        TFOrvanContado& j = gravadaEReaberta(planilha(QString::fromUtf8(c.nome) + QStringLiteral(".Qv3")));
+        TFOrvan& j = gravadaEReaberta(planilha(QString::fromUtf8(c.nome) + QStringLiteral(".Qv3")));
         focaGrade(j);
         QLabel* estado = painel(j, tPainelOrvan::PanelEstadoPlanilha);
         EXPECT_EQ(estado->text(), QStringLiteral("------------------  "));
@@ -345,7 +347,7 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
 // The word of the sheet-state panel has a place of its own: the save and lock pictures stand after it.
 TEST_F(AlteracoesDaJanela, PalavraModificadoNaoCobreAsFiguras) {
     TGravadorJanelas g;
-    TFOrvanContado& j = cria();
+    TFOrvan& j = cria();
     j.show();
     digita(j);
     QLabel* estado = painel(j, tPainelOrvan::PanelEstadoPlanilha);
@@ -366,7 +368,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
     const QString f = planilha(QStringLiteral("cabecalho.Qv3"));
     {
         TGravadorJanelas g;
-        TFOrvanContado& j = cria();
+        TFOrvan& j = cria();
         digita(j);
         ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->setPlainText(QStringLiteral("Avaliação da Rua A"));
         ConfiguracaoRelatorio().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Página do Laudo A"));
@@ -380,7 +382,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
             ConfiguracaoRelatorio().CabecalhoERodape.rodape()->toPlainText().contains(QStringLiteral("Laudo A")));
     }
     TGravadorJanelas g;
-    TFOrvanContado& k = cria();
+    TFOrvan& k = cria();
     ASSERT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
     EXPECT_EQ(ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->toPlainText(),
               QStringLiteral("Avaliação da Rua A"));
@@ -390,7 +392,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
 // Commands that run while their actions are disabled (a locked sheet): the error dialog's "Gravar dados atuais e
 // fechar" shows the save dialog.
 TEST_F(AlteracoesDaJanela, GravarEFecharDoDialogoDeErro) {
-    TFOrvanContado& j = cria();
+    TFOrvan& j = cria();
     digita(j);
     j.ActionBloqueiaPlanilhaExecute();
     j.ActionListUpdate();
@@ -410,7 +412,7 @@ TEST_F(AlteracoesDaJanela, GravarEFecharDoDialogoDeErro) {
 // pictures their menu, and the circular-reference picture (and its menu item) tells where the reference lies.
 TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
     TGravadorJanelas g;
-    TFOrvanContado& j = cria();
+    TFOrvan& j = cria();
     j.show();
     digita(j);
     auto clica = [&](tImagemOrvan Id) {
@@ -447,7 +449,7 @@ TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
 // A report tab's hint tells its own state.
 TEST_F(AlteracoesDaJanela, DicaDaAbaDoLaudoPeloSeuEstado) {
     TGravadorJanelas g;
-    TFOrvanContado& j = cria();
+    TFOrvan& j = cria();
     digita(j);
     TFormLaudo* l = laudoEscrito(j);
     EXPECT_TRUE(j.DicaDaAba(1).contains(QStringLiteral("Laudo está com valores correspondentes")));
@@ -464,7 +466,7 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     PreparaVersoesDosModulos();
     VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("99.0.0"));
     TGravadorJanelas g;
-    TFOrvanContado& j = cria();
+    TFOrvan& j = cria();
     g.Mensagens.clear();
     g.Respostas = {-310};
     j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->setChecked(true);
@@ -486,7 +488,7 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
 // exports the sample and leaves the project's name alone.
 TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     TGravadorJanelas g({}, mrYes);
-    TFOrvanContado& j = cria();
+    TFOrvan& j = cria();
     j.show();
     digita(j);
     TGridOrvanDados& d = j.GridAmostra->Dados();
@@ -560,7 +562,7 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     const QString nome = planilha(QStringLiteral("avaliação.Qv3"));
     {
         TGravadorComLaudos g;
-        TFOrvanContado& j = cria();
+        TFOrvan& j = cria();
         digita(j);
         TFormLaudo* livre = laudoComInformacoes(j, QStringLiteral("Laudo 1"));
         TFormLaudo* bloqueado = laudoComInformacoes(j, QStringLiteral("Laudo 2"));
@@ -581,7 +583,7 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
         EXPECT_EQ(j.Alteracoes.Estado(), 0);
     }
     TGravadorComLaudos g;
-    TFOrvanContado& k = cria();
+    TFOrvan& k = cria();
     k.show();
     ASSERT_EQ(k.AbreArquivoComRepeticao(nome), rjFeito);
     ASSERT_EQ(k.TabSetOrvan->count(), 3);

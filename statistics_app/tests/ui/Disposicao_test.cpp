@@ -6,6 +6,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
 #include "tests/tools/TextosCortados.h"
@@ -24,12 +25,6 @@ using ajuda_de_teste::TextosCortados;
 
 namespace {
 
-class TFOrvanTeste : public TFOrvan {
-public:
-    using TFOrvan::TFOrvan;
-    int AbreArquivo(const QString&) override { return rjFeito; }
-};
-
 std::string lista(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
 } // namespace
@@ -44,7 +39,9 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     InicializaUnidadeBase();
     {
         TContextoDoOrvan contexto;
-        TFOrvanTeste j(contexto, QStringList{});
+        TAberturaRegistrada arquivo;
+        const std::unique_ptr<TFOrvan> janela = JanelaComArquivo(contexto, arquivo);
+        TFOrvan& j = *janela;
         j.MostraPlanilha(true);
         TGridOrvanDados& g = j.GridAmostra->Dados();
         auto v = std::make_unique<TVariavel>();

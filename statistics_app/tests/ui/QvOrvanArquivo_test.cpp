@@ -14,6 +14,7 @@
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
+#include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/LaudoGuardado.h"
 #include "statistics_app/ui/QvOrvan.h"
 
@@ -28,23 +29,22 @@
 
 namespace {
 
-// The window with a writer that can be made to fail, as a full disk does, and report pages that a test sets.
-class TFOrvanArquivo : public TFOrvan {
+// The project file with a writer that can be made to fail, as a full disk does, and report pages that a test sets.
+class TDiscoQueFalha : public TArquivoDoProjetoDeTeste {
 public:
-    using TFOrvan::TFOrvan;
-    bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
+    bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
         ++Escritas;
         if (Falhas > 0) {
             --Falhas;
             Motivo = QStringLiteral("Não há espaço disponível no dispositivo");
             return false;
         }
-        return TFOrvan::EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
+        return TArquivoDoProjetoDeTeste::Escreve(Nome, Laudos, LaudoAtivo, Motivo);
     }
-    int PaginasDoLaudo(int Indice) const override { return Paginas.value(Indice, 1); }
+    int Paginas(int Aba) override { return PaginasPorAba.value(Aba, 1); }
     int Falhas = 0;
     int Escritas = 0;
-    QHash<int, int> Paginas;
+    QHash<int, int> PaginasPorAba;
 };
 
 // The services of a test that also keep the reports a file brings, as the program's own do.
@@ -86,9 +86,11 @@ protected:
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
-    TFOrvanArquivo& cria() {
+    TFOrvan& cria() {
         fecha();
-        janela = std::make_unique<TFOrvanArquivo>(contexto, QStringList{});
+        auto novo = std::make_unique<TDiscoQueFalha>();
+        janela = JanelaComArquivo(contexto, *novo);
+        arquivo = std::move(novo);
         return *janela;
     }
     void fecha() {
@@ -131,7 +133,7 @@ protected:
         return t;
     }
     // A new sheet, typed in and saved as Nome through the save-as dialog.
-    void criaEGrava(TFOrvanArquivo& j, const QString& Nome) {
+    void criaEGrava(TFOrvan& j, const QString& Nome) {
         TGravadorJanelas g;
         j.ActionArquivosNovoExecute();
         digita(j);
@@ -141,13 +143,14 @@ protected:
 
     QTemporaryDir dir;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanArquivo> janela;
+    std::unique_ptr<TDiscoQueFalha> arquivo;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 } // namespace
 
 TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     const QString f = planilha(QStringLiteral("amostra.Qv3"));
     {
         TGravadorJanelas g;
@@ -172,7 +175,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     const QStringList digitadas = celulas(j);
 
     // Reopened in a new window: the same sheet, its name in the caption, nothing to save.
-    TFOrvanArquivo& k = cria();
+    TFOrvan& k = cria();
     {
         TGravadorJanelas g;
         k.MostraPlanilha(false);
@@ -205,7 +208,7 @@ TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
     // With the backup on, three saves leave F and B, B holding the second version; with it off, F alone.
     for (bool backup : {true, false}) {
         SCOPED_TRACE(backup);
-        TFOrvanArquivo& j = cria();
+        TFOrvan& j = cria();
         const QString f = planilha(backup ? QStringLiteral("com.Qv3") : QStringLiteral("sem.Qv3"));
         j.Acao(tComandoOrvan::ActFazerBackup)->setChecked(backup);
         criaEGrava(j, f);
@@ -228,7 +231,7 @@ TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
 }
 
 TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     const QString f = planilha(QStringLiteral("amostra.Qv3"));
     criaEGrava(j, f);
     digita(j, QStringLiteral("1"));
@@ -238,7 +241,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     const uint8_t alteracoes = j.Alteracoes.Estado();
 
     // The disk is full: the user is asked to retry, says no, and is told the data were not saved.
-    j.Falhas = 1;
+    arquivo->Falhas = 1;
     TGravadorJanelas g({mrNo});
     j.ActionGravarExecute();
     EXPECT_EQ(conteudo(f), antes);
@@ -257,7 +260,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
                              "opção \"Gravar como...\""));
 
     // Retrying once the disk has room writes the file.
-    j.Falhas = 1;
+    arquivo->Falhas = 1;
     TGravadorJanelas g2({mrYes});
     j.ActionGravarExecute();
     EXPECT_EQ(j.Alteracoes.Estado(), 0);
@@ -280,11 +283,11 @@ TEST_F(ComandosDeArquivo, FecharComDadosNaoGravados) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        TFOrvanArquivo& j = cria();
+        TFOrvan& j = cria();
         criaEGrava(j, f);
         const QByteArray antes = conteudo(f);
         digita(j, QStringLiteral("777"));
-        j.Falhas = c.falhas;
+        arquivo->Falhas = c.falhas;
         TGravadorJanelas g({c.resposta, mrNo});
         EXPECT_EQ(j.FormClose(), c.fecha);
         ASSERT_FALSE(g.Mensagens.isEmpty());
@@ -296,14 +299,14 @@ TEST_F(ComandosDeArquivo, FecharComDadosNaoGravados) {
         QFile::remove(planilha(QStringLiteral("amostra.Qvb")));
     }
     // Nothing unsaved: no question.
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     TGravadorJanelas g;
     EXPECT_TRUE(j.FormClose());
     EXPECT_TRUE(g.Mensagens.isEmpty());
 }
 
 TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     for (int i = 1; i <= 31; ++i)
         j.IncluiNosRecentes(planilha(QStringLiteral("p%1.Qv3").arg(i, 2, 10, QLatin1Char('0'))));
     // The same file under other letter case is one entry, moved to the top.
@@ -319,7 +322,7 @@ TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
 
     // A restart keeps the 30 newest, in order.
     const QStringList antes = j.ListaRecentes.mid(0, 30);
-    TFOrvanArquivo& k = cria();
+    TFOrvan& k = cria();
     EXPECT_EQ(k.ListaRecentes, antes);
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn30"), QString()),
               planilha(QStringLiteral("p02.Qv3")));
@@ -333,7 +336,7 @@ TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
 }
 
 TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     const QString ausente = planilha(QStringLiteral("sumiu.Qv3"));
     for (int resposta : {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}) {
         SCOPED_TRACE(resposta);
@@ -359,7 +362,7 @@ TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
 }
 
 TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     criaEGrava(j, planilha(QStringLiteral("antiga.Qv3")));
     const QStringList recentes = j.ListaRecentes;
     const QString csv = planilha(QStringLiteral("dados.csv"));
@@ -433,7 +436,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
     // "Não, grave apenas a planilha" writes the sheet alone.
     const QString f = planilha(QStringLiteral("laudos.Qv3"));
     {
-        TFOrvanArquivo& j = cria();
+        TFOrvan& j = cria();
         criaEGrava(j, f);
         for (int i = 1; i <= 3; ++i) anexaLaudo(j, i);
         j.RegistraAlteracao(alLaudos);
@@ -441,7 +444,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
         j.ActionGravarExecute();
         EXPECT_TRUE(g.Mensagens.isEmpty());
     }
-    TFOrvanArquivo& k = cria();
+    TFOrvan& k = cria();
     {
         TGravadorComLaudos g;
         EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
@@ -453,7 +456,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
     EXPECT_EQ(lido->editor.documento, QByteArray("{\\rtf1 laudo 3}"));
 
     anexaLaudo(k, 4);
-    k.Paginas[4] = 101;
+    arquivo->PaginasPorAba[4] = 101;
     k.RegistraAlteracao(alLaudos);
     {
         TGravadorJanelas g({rjNao});
@@ -471,14 +474,14 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
         EXPECT_EQ(g.Mensagens.size(), 1);
         EXPECT_NE(k.Alteracoes.Estado(), 0);
     }
-    TFOrvanArquivo& sem = cria();
+    TFOrvan& sem = cria();
     TGravadorComLaudos g;
     EXPECT_EQ(sem.AbreArquivoComRepeticao(f), rjFeito);
     EXPECT_EQ(sem.TabSetOrvan->count(), 1);
 }
 
 TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     j.ActionArquivosNovoExecute();
     digita(j);
     const struct {
@@ -501,7 +504,7 @@ TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
 }
 
 TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     j.MostraPlanilha(true);
     TGridOrvanDados& d = j.GridAmostra->Dados();
     const struct {
@@ -536,7 +539,7 @@ TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
 }
 
 TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     const QString f = planilha(QStringLiteral("amostra.Qv3"));
     criaEGrava(j, f);
     digita(j, QStringLiteral("5"));
@@ -544,10 +547,10 @@ TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
     const QString copia = planilha(QStringLiteral("amostra (recuperado).Qv3"));
     GravandoCopiaDeRecuperacao = 1;
     TGravadorJanelas g;
-    const int antes = j.Escritas;
+    const int antes = arquivo->Escritas;
     EXPECT_TRUE(j.GravaArquivo(copia));
     GravandoCopiaDeRecuperacao = 0;
-    EXPECT_EQ(j.Escritas, antes + 1);
+    EXPECT_EQ(arquivo->Escritas, antes + 1);
     EXPECT_TRUE(QFile::exists(copia));
     EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra (recuperado).Qvb"))));
     EXPECT_EQ(j.Alteracoes.Estado(), alteracoes) << "the sheet itself is still unsaved";
@@ -557,10 +560,10 @@ TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
 TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
     const QString f = planilha(QStringLiteral("amostra.Qv3"));
     {
-        TFOrvanArquivo& j = cria();
+        TFOrvan& j = cria();
         criaEGrava(j, f);
     }
-    TFOrvanArquivo& j = cria();
+    TFOrvan& j = cria();
     ASSERT_EQ(j.ListaRecentes.value(0), f);
     {
         TGravadorJanelas g;
@@ -609,7 +612,7 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
     for (bool comModelos : {false, true}) {
         SCOPED_TRACE(comModelos);
         {
-            TFOrvanArquivo& j = cria();
+            TFOrvan& j = cria();
             criaEGrava(j, f);
             if (comModelos) {
                 // A search is kept in the file of an inferential sheet.
@@ -624,7 +627,7 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
         ASSERT_TRUE(lado.open(QIODevice::WriteOnly));
         lado.write("?");
         lado.close();
-        TFOrvanArquivo& k = cria();
+        TFOrvan& k = cria();
         TGravadorJanelas g;
         EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
         EXPECT_EQ(QFile::exists(psq), !comModelos);

@@ -14,6 +14,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "base/ui/QvEstiloDoMenu.h"
+#include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
 
@@ -42,29 +43,6 @@
 
 namespace {
 
-// The main window printing into a PDF file, with the report configuration's items given by the test (the real
-// configuration where the test gives none).
-class TFOrvanImpressao : public TFOrvan {
-public:
-    using TFOrvan::TFOrvan;
-    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo) override {
-        ++Impressoes;
-        TituloDaImpressao = Titulo;
-        if (Pdf.isEmpty()) return false;
-        Impressora.setOutputFormat(QPrinter::PdfFormat);
-        Impressora.setOutputFileName(Pdf);
-        return true;
-    }
-    tItemLaudo* ItemDaConfiguracao(int Tipo) const override {
-        if (auto i = Itens.find(Tipo); i != Itens.end()) return i->second;
-        return SoOsItensDoTeste ? nullptr : TFOrvan::ItemDaConfiguracao(Tipo);
-    }
-    QString Pdf, TituloDaImpressao;
-    int Impressoes = 0;
-    std::map<int, tItemLaudo*> Itens;
-    bool SoOsItensDoTeste = true;
-};
-
 // The item dialog's entry as the report layer registers it, recording the kinds asked for.
 class TEntradaGravada {
 public:
@@ -92,12 +70,13 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
-        janela = std::make_unique<TFOrvanImpressao>(contexto, QStringList{});
+        impressao.Instala(contexto, true);
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         for (int tipo : {1, 3, 11}) {
             itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
                                                  CategoriaTexto, ModosID));
             ServicosItens().TodosOsItens.push_back(itens.back().get());
-            janela->Itens[tipo] = itens.back().get();
+            impressao.Itens[tipo] = itens.back().get();
         }
         janela->PrimeiraAtivacao = false;
         janela->MostraPlanilha(true);
@@ -135,7 +114,8 @@ protected:
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanImpressao> janela;
+    TImpressaoDeTeste impressao;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 QStringList nomesDoMenu(const QMenu* m) {
@@ -215,11 +195,11 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     EXPECT_TRUE(SemAcelerador(janela->Acao(tComandoOrvan::ActExportaItem)->text())
                     .startsWith(QStringLiteral("Exportar item [ ")));
 
-    janela->Itens.erase(3);
+    impressao.Itens.erase(3);
     EXPECT_EQ(estados(), (QList<bool>{false, false, true, true})) << "no sample table";
-    janela->Itens.erase(tipo);
+    impressao.Itens.erase(tipo);
     EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "the row's item not configured";
-    janela->Itens[tipo] = itens[2].get();
+    impressao.Itens[tipo] = itens[2].get();
 
     for (const QVariant& celula : {QVariant(QStringLiteral("abc")), QVariant(QStringLiteral("3.5")), QVariant()}) {
         SCOPED_TRACE(celula.toString().toStdString());
@@ -243,23 +223,23 @@ TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
     EXPECT_TRUE(janela->actions().contains(atalho));
     TEntradaGravada entrada;
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
-    janela->Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
+    impressao.Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
 
     janela->MostraPlanilha(false);
     atalho->trigger();
-    EXPECT_EQ(janela->Impressoes, 0);
+    EXPECT_EQ(impressao.Impressoes, 0);
     EXPECT_TRUE(entrada.Tipos.empty());
 
     janela->MostraPlanilha(true);
     atalho->trigger();
-    EXPECT_EQ(janela->Impressoes, 1);
-    EXPECT_EQ(janela->TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo 1"));
-    EXPECT_TRUE(QFile::exists(janela->Pdf));
+    EXPECT_EQ(impressao.Impressoes, 1);
+    EXPECT_EQ(impressao.TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo 1"));
+    EXPECT_TRUE(QFile::exists(impressao.Pdf));
     EXPECT_TRUE(entrada.Tipos.empty());
 
     janela->TabSetOrvan->setCurrentIndex(0);
     atalho->trigger();
-    EXPECT_EQ(janela->Impressoes, 1);
+    EXPECT_EQ(impressao.Impressoes, 1);
     EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
     // Not while a long operation holds the interface: it reads the system the sample print would change.
     janela->BloqueiaInterface();
@@ -416,11 +396,12 @@ protected:
         InicializaUnidadeBase();
         arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
         ASSERT_TRUE(QFile::copy(AmostraDoLaudo, arquivo));
-        janela = std::make_unique<TFOrvanImpressao>(contexto, QStringList{});
-        janela->SoOsItensDoTeste = false;
+        impressao.Instala(contexto, true);
+        impressao.SoOsItensDoTeste = false;
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         tabela = NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"),
                                       relatorio::ItemTabelaDaAmostra, CategoriaTexto, ModosID);
-        janela->Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
+        impressao.Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
         janela->PrimeiraAtivacao = false;
         janela->show();
         ASSERT_EQ(janela->AbreArquivo(arquivo), rjFeito);
@@ -469,7 +450,8 @@ protected:
     QString arquivo;
     std::unique_ptr<tItemTexto> tabela;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanImpressao> janela;
+    TImpressaoDeTeste impressao;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
 #include "base/ui/QvEstiloDoMenu.h"
+#include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
@@ -33,13 +34,12 @@
 
 namespace {
 
-// The main window with the project's save recorded: the file commands give it its body.
-class TFOrvanModo : public TFOrvan {
+// The project file with its save recorded: the file commands give it its body.
+class TGravacaoRegistrada : public TArquivoDoProjetoDeTeste {
 public:
-    using TFOrvan::TFOrvan;
-    void GravaProjetoAtual() override {
+    void Grava() override {
         ++Gravacoes;
-        if (GravacaoBemSucedida) DefineEstadoDeAlteracao(0);
+        if (GravacaoBemSucedida) Janela->DefineEstadoDeAlteracao(0);
     }
     int Gravacoes = 0;
     bool GravacaoBemSucedida = true;
@@ -63,9 +63,11 @@ protected:
     }
     // A shown window with the sheet visible, in mode Modo; nothing is counted as changed.
     // Modo -1 keeps the mode stored in the configuration.
-    TFOrvanModo& cria(int Modo = 0) {
-        janela = std::make_unique<TFOrvanModo>(contexto, QStringList{});
-        TFOrvanModo& j = *janela;
+    TFOrvan& cria(int Modo = 0) {
+        auto novo = std::make_unique<TGravacaoRegistrada>();
+        janela = JanelaComArquivo(contexto, *novo);
+        arquivo = std::move(novo);
+        TFOrvan& j = *janela;
         j.PrimeiraAtivacao = false;
         j.MostraPlanilha(true);
         // As a sheet that was opened: recording undo steps.
@@ -106,7 +108,8 @@ protected:
     }
     QTemporaryDir dir;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanModo> janela;
+    std::unique_ptr<TGravacaoRegistrada> arquivo;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 QStringList titulos(const TGravadorMensagens& g) {
@@ -176,10 +179,10 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         TGravadorMensagens gravador;
-        TFOrvanModo& j = cria(c.modo);
+        TFOrvan& j = cria(c.modo);
         if (c.conteudo) amostra();
         laudos(c.laudos);
-        j.GravacaoBemSucedida = c.gravacaoBemSucedida;
+        arquivo->GravacaoBemSucedida = c.gravacaoBemSucedida;
         if (c.alterada) j.RegistraAlteracao(alDadosDaPlanilha);
         j.GridAmostra->SetEditavel(!c.bloqueada);
         dados().RegistraUndoCelula(1, 1);
@@ -189,7 +192,7 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         EXPECT_EQ(titulos(gravador), c.titulos) << depura(gravador).toStdString();
         EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
         EXPECT_EQ(j.TabSetOrvan->count(), c.abas);
-        EXPECT_EQ(j.Gravacoes, c.gravacoes);
+        EXPECT_EQ(arquivo->Gravacoes, c.gravacoes);
         if (c.modoFinal != c.modo) {
             EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
             EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
@@ -222,7 +225,7 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
 
 TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     amostra();
     CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false, j.Contexto().Avaliando);
     Pesquisa->NumeroDeModelos = 5;
@@ -240,7 +243,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
               QStringLiteral("Gravar dados atuais e mudar para estatística de fatores"));
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("D"));
-    EXPECT_EQ(j.Gravacoes, 1);
+    EXPECT_EQ(arquivo->Gravacoes, 1);
     EXPECT_EQ(j.TabSetOrvan->count(), 1);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     // The automatic homogenised value joins a sheet of more than one used column.
@@ -268,7 +271,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
               QStringLiteral("Gravar dados atuais e mudar para estatística inferencial"));
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 0);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("I"));
-    EXPECT_EQ(j.Gravacoes, 2);
+    EXPECT_EQ(arquivo->Gravacoes, 2);
     EXPECT_EQ(j.TabSetOrvan->count(), 1);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
@@ -315,7 +318,7 @@ TEST_F(ModoDaJanela, OpcoesDaAvaliacao) {
     for (const auto& c : casos) {
         SCOPED_TRACE(NomeDoComando(c.comando));
         TGravadorMensagens gravador;
-        TFOrvanModo& j = cria(c.modo);
+        TFOrvan& j = cria(c.modo);
         QAction* a = j.Acao(c.comando);
         EXPECT_TRUE(a->isEnabled());
         EXPECT_TRUE(a->isChecked()); // every option starts on
@@ -339,7 +342,7 @@ TEST_F(ModoDaJanela, OpcoesDaAvaliacao) {
 
 TEST_F(ModoDaJanela, SaneamentoPorModo) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     QAction* automatico = j.Acao(tComandoOrvan::ActSaneamentoAutomatico);
     QAction* informa = j.Acao(tComandoOrvan::ActInfoSaneamentoAutomatico);
     j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActSaneamentoAutomatico, false);
@@ -357,7 +360,7 @@ TEST_F(ModoDaJanela, SaneamentoPorModo) {
 
 TEST_F(ModoDaJanela, ValorHomogeneizadoPelaOpcao) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(1);
+    TFOrvan& j = cria(1);
     amostra();
     j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActCriarValorHomogAuto, false);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
@@ -382,7 +385,7 @@ TEST_F(ModoDaJanela, VariavelDependente) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         TGravadorMensagens gravador;
-        TFOrvanModo& j = cria(0);
+        TFOrvan& j = cria(0);
         variavel(1, QStringLiteral("A"), tvNumerica, true);
         dados().VariavelDaColuna(1)->Dependente = 1;
         variavel(2, QStringLiteral("B"), c.tipo, false, c.tipo == tvEquacao ? QStringLiteral("[A]*2") : QString());
@@ -401,7 +404,7 @@ TEST_F(ModoDaJanela, VariavelDependente) {
 
 TEST_F(ModoDaJanela, ReferenciaCircular) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     variavel(1, QStringLiteral("A"), tvNumerica, true);
     variavel(2, QStringLiteral("B"), tvEquacao, true, QStringLiteral("[B]+1"));
     variavel(3, QStringLiteral("C"), tvNumerica, true);
@@ -476,7 +479,7 @@ TEST_F(ModoDaJanela, ConfirmacaoDaModalidadeDoArquivo) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         TGravadorMensagens gravador;
-        TFOrvanModo& j = cria(0);
+        TFOrvan& j = cria(0);
         // One numeric variable: too few columns for the automatic homogenised value.
         variavel(1, QStringLiteral("Preço"), tvNumerica, true);
         gravador.Mensagens.clear();
@@ -513,7 +516,7 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         TGravadorMensagens gravador;
-        TFOrvanModo& j = cria(c.modo);
+        TFOrvan& j = cria(c.modo);
         variavel(1, QStringLiteral("Bairro"), tvTexto, false);
         for (int i = 0; i < c.variaveis; ++i) variavel(2 + i, QStringLiteral("N%1").arg(i), tvNumerica, true);
         gravador.Mensagens.clear();
@@ -535,7 +538,7 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
 
 TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     auto painel = [&j](tPainelOrvan p) { return qobject_cast<QLabel*>(j.Painel(p)); };
     j.AtualizaTitulo();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Planilha\u00A0]"));
@@ -579,7 +582,7 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
               "[LayOut]\r\nVDACW=1\r\nLocIt=0\r\nLSLIR=250\r\nVDVNU=0\r\n");
     cnf.close();
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(-1);
+    TFOrvan& j = cria(-1);
     EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 130);
     EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 3);
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
@@ -602,7 +605,7 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
 
 TEST_F(ModoDaJanela, LargurasAutomaticas) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     variavel(1, QStringLiteral("X"), tvTexto, false);
     dados().DefineCelula(1, 1, QString(60, QLatin1Char('W')));
     dados().DefineUltimaLinhaUsada(1);
@@ -627,7 +630,7 @@ TEST_F(ModoDaJanela, LargurasAutomaticas) {
 
 TEST_F(ModoDaJanela, Margens) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     j.resize(1000, 700);
     QWidget* esq = j.PanelMargemEsqPlanilha;
     const int metade = esq->parentWidget()->width() / 2;
@@ -654,7 +657,7 @@ TEST_F(ModoDaJanela, Margens) {
 
 TEST_F(ModoDaJanela, SetasDasAbas) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     j.AtualizaSetasDasAbas();
     EXPECT_FALSE(j.PanelTabSetaEsq->isVisibleTo(&j));
     EXPECT_FALSE(j.PanelTabSetaDir->isVisibleTo(&j));
@@ -686,7 +689,7 @@ TEST_F(ModoDaJanela, SetasDasAbas) {
 
 TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     laudos(2);
     QObject* laudo = j.TabSetOrvan->tabData(1).value<QObject*>();
     j.TabSetOrvan->setCurrentIndex(1);
@@ -767,7 +770,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         TGravadorJanelas gravador;
-        TFOrvanModo& j = cria(0);
+        TFOrvan& j = cria(0);
         laudos(5);
         j.TabSetOrvan->setCurrentIndex(3);
         ASSERT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(3).value<QObject*>());
@@ -814,7 +817,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
 
 TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     // A default table whose description names a table of the folder takes that table's contents.
     tRegCriterios novos = CriteriosAtivos;
     novos.sk = 0.125;
@@ -865,7 +868,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
 
 TEST_F(ModoDaJanela, SeletorDeNormas) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     tRegCriterios a = CriteriosAtivos;
     a.sk = 0.25;
     GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Tabela A.NRM"),
@@ -943,7 +946,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
 
 TEST_F(ModoDaJanela, NormasParaAtualizar) {
     TGravadorMensagens gravador;
-    TFOrvanModo& j = cria(0);
+    TFOrvan& j = cria(0);
     QAction* a = j.Acao(tComandoOrvan::ActAtualizarNormas);
     j.MostraNormasParaAtualizar(1);
     EXPECT_TRUE(a->isVisible());

@@ -12,6 +12,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "base/ui/QvEstiloDoMenu.h"
+#include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
 #include "tests/tools/TextosCortados.h"
@@ -41,19 +42,6 @@
 
 namespace {
 
-// The main window printing into a PDF file instead of asking for a printer.
-class TFOrvanPdf : public TFOrvan {
-public:
-    using TFOrvan::TFOrvan;
-    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo) override {
-        TituloDaImpressao = Titulo;
-        Impressora.setOutputFormat(QPrinter::PdfFormat);
-        Impressora.setOutputFileName(Pdf);
-        return true;
-    }
-    QString Pdf, TituloDaImpressao;
-};
-
 class PaginaDoLaudo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,7 +56,8 @@ protected:
             auto& todos = ServicosItens().TodosOsItens;
             todos.insert(todos.begin() + std::ptrdiff_t(itens.size() - 1), itens.back().get());
         }
-        janela = std::make_unique<TFOrvanPdf>(contexto, QStringList{});
+        impressao.Instala(contexto, false);
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->MostraPlanilha(true);
         janela->show();
@@ -114,7 +103,8 @@ protected:
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanPdf> janela;
+    TImpressaoDeTeste impressao;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 } // namespace
@@ -387,14 +377,14 @@ TEST_F(PaginaDoLaudo, ImprimeCabecalhoRodapeENumerosEmTodasAsPaginas) {
     r.insertText(QStringLiteral(" de "));
     DocumentoRico::insereCampo(r, TipoCampo::Paginas);
     mostra(l);
-    janela->Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
+    impressao.Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
     janela->Acao(tComandoOrvan::ActImprimirRelatorio)->trigger();
-    EXPECT_EQ(janela->TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo final"));
-    ASSERT_TRUE(QFile::exists(janela->Pdf));
+    EXPECT_EQ(impressao.TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo final"));
+    ASSERT_TRUE(QFile::exists(impressao.Pdf));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext não instalado";
     QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), janela->Pdf, QStringLiteral("-")});
+    p.start(pdftotext, {QStringLiteral("-layout"), impressao.Pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(0x0C), Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 3);

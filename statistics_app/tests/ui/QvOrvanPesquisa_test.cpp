@@ -17,6 +17,7 @@
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -51,19 +52,6 @@ public:
         l->Nome = Nome;
         return l;
     }
-};
-
-// The main window printing into a PDF file when the test names one.
-class TFOrvanDaEstrada : public TFOrvan {
-public:
-    using TFOrvan::TFOrvan;
-    bool PreparaImpressora(QPrinter& Impressora, const QString&) override {
-        if (Pdf.isEmpty()) return false;
-        Impressora.setOutputFormat(QPrinter::PdfFormat);
-        Impressora.setOutputFileName(Pdf);
-        return true;
-    }
-    QString Pdf;
 };
 
 // The text of a PDF file as pdftotext reads it, ligatures undone ("ﬁ") and blanks and line ends made single
@@ -102,9 +90,11 @@ protected:
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
-    TFOrvanDaEstrada& cria() {
+    TFOrvan& cria() {
         janela.reset();
-        janela = std::make_unique<TFOrvanDaEstrada>(contexto, QStringList{});
+        impressao = TImpressaoDeTeste();
+        impressao.Instala(contexto, false);
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->show();
         return *janela;
@@ -112,7 +102,8 @@ protected:
     QTemporaryDir dir;
     QString arquivo;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanDaEstrada> janela;
+    TImpressaoDeTeste impressao;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 QString depura(const TGravadorMensagens& g) {
@@ -127,7 +118,7 @@ QString depura(const TGravadorMensagens& g) {
 // its first row, confirm the property, and get "Laudo 1" written; saved and reopened, the report and the
 // search come back as they were.
 TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
-    TFOrvanDaEstrada& j = cria();
+    TFOrvan& j = cria();
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
     ASSERT_TRUE(Pesquisa && Sistema);
@@ -223,11 +214,11 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     j.Acao(tComandoOrvan::ActAlterarCabecalhoRodape)->trigger();
     EXPECT_TRUE(laudo->Documento.cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho da avaliação")));
     EXPECT_TRUE(laudo->Documento.rodape()->toPlainText().contains(QStringLiteral("Rodapé da avaliação")));
-    j.Pdf = dir.filePath(QStringLiteral("Laudo 1.pdf"));
+    impressao.Pdf = dir.filePath(QStringLiteral("Laudo 1.pdf"));
     ASSERT_EQ(j.TabSetOrvan->currentIndex(), 1);
     j.Acao(tComandoOrvan::ActShortCutImprimir)->trigger();
-    ASSERT_TRUE(QFile::exists(j.Pdf));
-    if (const QString pdf = textoDoPdf(j.Pdf); !pdf.isEmpty()) {
+    ASSERT_TRUE(QFile::exists(impressao.Pdf));
+    if (const QString pdf = textoDoPdf(impressao.Pdf); !pdf.isEmpty()) {
         EXPECT_TRUE(pdf.contains(QStringLiteral("Cabeçalho da avaliação")));
         EXPECT_TRUE(pdf.contains(QStringLiteral("Rodapé da avaliação")));
         for (const Marcador& m : laudo->Documento.marcadores()) {
@@ -237,7 +228,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
             EXPECT_TRUE(pdf.contains(titulo)) << titulo.toStdString();
         }
     }
-    j.Pdf.clear();
+    impressao.Pdf.clear();
 
     // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
     const uint8_t estado = j.Alteracoes.Estado();

@@ -10,6 +10,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/ui/Selection_Controls.h"
+#include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -31,12 +32,6 @@
 
 namespace {
 
-class TFOrvanTeste : public TFOrvan {
-public:
-    using TFOrvan::TFOrvan;
-    int AbreArquivo(const QString&) override { return rjFeito; }
-};
-
 // The main window over a sheet of three variables (price, area, a text column) and eight rows.
 class ComandosDaJanela : public ::testing::Test {
 protected:
@@ -53,11 +48,11 @@ protected:
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
-    TFOrvanTeste& cria() {
+    TFOrvan& cria() {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        janela = std::make_unique<TFOrvanTeste>(contexto, QStringList{});
-        TFOrvanTeste& j = *janela;
+        janela = JanelaComArquivo(contexto, arquivo);
+        TFOrvan& j = *janela;
         j.MostraPlanilha(true);
         TGridOrvanDados& g = j.GridAmostra->Dados();
         g.DefineColCount(8);
@@ -93,7 +88,8 @@ protected:
     }
     QTemporaryDir dir;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanTeste> janela;
+    TAberturaRegistrada arquivo;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 QStringList celulas(TGridOrvanDados& g) {
@@ -135,7 +131,7 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
         SCOPED_TRACE(c.nome);
         {
             TGravadorMensagens gravador;
-            TFOrvanTeste& j = cria();
+            TFOrvan& j = cria();
             gravador.Respostas = {mrYes};
             TGridOrvanDados& g = j.GridAmostra->Dados();
             seleciona(c.selecao);
@@ -148,7 +144,7 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
             EXPECT_TRUE(g.ListaDesfazer().empty());
         }
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(c.selecao);
@@ -176,7 +172,7 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
 
 TEST_F(ComandosDaJanela, ComandosDeFolhaHabilitados) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     j.ActionListUpdate();
     for (tComandoOrvan n :
          {tComandoOrvan::ActionIncluirnovaAmostragem, tComandoOrvan::ActionIncluirNovaVariavel,
@@ -191,7 +187,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
     {
         // One variable and two empty columns, answered No: the question's fields, and nothing deleted.
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         gravador.Respostas = {mrNo};
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(RetanguloGrade(3, 2, 5, 2));
@@ -212,7 +208,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
     {
         // Rows with data, answered Yes: deleted with one record.
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(RetanguloGrade(1, 2, 1, 3));
@@ -226,7 +222,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
     {
         // Empty rows: no question and nothing to undo.
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(RetanguloGrade(1, 9, 3, 10));
         j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
@@ -252,7 +248,7 @@ TEST_F(ComandosDaJanela, SenhaDeLiberacao) {
         SCOPED_TRACE(c.nome);
         TGravadorMensagens gravador;
         gravador.Senhas = c.digitadas;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         j.GridAmostra->Dados().SenhaDeAlteracao = c.senha;
         j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
         EXPECT_EQ(PlanilhaEditavel, 0);
@@ -273,7 +269,7 @@ TEST_F(ComandosDaJanela, SenhaDeLiberacao) {
 TEST_F(ComandosDaJanela, RetirarSenhas) {
     for (int resposta : {mrNo, mrYes}) {
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         gravador.Respostas = {resposta};
         TGridOrvanDados& g = j.GridAmostra->Dados();
         g.SenhaDeLeitura = QStringLiteral("l");
@@ -290,7 +286,7 @@ TEST_F(ComandosDaJanela, RetirarSenhas) {
 TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
     {
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         for (int i = 0; i < 30; ++i) j.Acao(tComandoOrvan::BtnContrasteUp)->trigger();
         EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 75);
         j.Acao(tComandoOrvan::btnContrasteDn)->trigger();
@@ -308,7 +304,7 @@ TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
     // A new window reads both back.
     {
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
         EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
@@ -319,7 +315,7 @@ TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
     }
     {
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dSemAvanco);
         j.Acao(tComandoOrvan::ActRetornarLayOutPadrao)->trigger();
@@ -331,7 +327,7 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
     for (int resposta : {mrNo, mrYes}) {
         SCOPED_TRACE(resposta);
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         gravador.Respostas = {resposta};
         TGridOrvanDados& g = j.GridAmostra->Dados();
         QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n"));
@@ -356,7 +352,7 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
     }
     // Into empty cells nothing is asked; the rows grow past the end, numbered on.
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\nc\nd\ne\n"));
     seleciona(RetanguloGrade(5, 9, 5, 9));
@@ -375,7 +371,7 @@ TEST_F(ComandosDaJanela, CopiaEspecialComNomes) {
         d.Controles().CBincluiDadosVariavel->setChecked(true);
         d.Controles().ActionCopiar->trigger();
     });
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     seleciona(RetanguloGrade(1, 1, 2, 2));
     j.Acao(tComandoOrvan::ActCopiarEspecializado)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Preço\tÁrea\r\n993\t10\r\n986\t20\r\n"));
@@ -383,7 +379,7 @@ TEST_F(ComandosDaJanela, CopiaEspecialComNomes) {
 
 TEST_F(ComandosDaJanela, MenuDaCelula) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     auto itens = [&] {
         QStringList l;
         for (QAction* a : j.PopupMenuCelula->actions())
@@ -415,7 +411,7 @@ TEST_F(ComandosDaJanela, MenuDaCelula) {
 
 TEST_F(ComandosDaJanela, EdicaoNaBordaCresce) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     g.MoveCelula(7, 11);
     j.GridAmostraAoSairDaEdit();
@@ -428,7 +424,7 @@ TEST_F(ComandosDaJanela, EdicaoNaBordaCresce) {
 
 TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     seleciona(RetanguloGrade(3, 1, 3, 2));
     j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
@@ -443,7 +439,7 @@ TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
 
 TEST_F(ComandosDaJanela, TitulosENumerosDasLinhasDesenhados) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     g.DefineRowCount(1000);
     g.DefineCelula(1, 0, QStringLiteral("Preço\runitário"));
@@ -466,7 +462,7 @@ TEST_F(ComandosDaJanela, TitulosENumerosDasLinhasDesenhados) {
 
 TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     g.AtribuiObjetoLinha(4, std::make_unique<TAmostragem>());
     g.ObjetoLinha(4)->NaoUsada = 1;
@@ -520,7 +516,7 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
         d.Controles().RBSentidoCrescente->click();
         d.Controles().ActOrdenar->trigger();
     });
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     j.GridAmostra->setFocus();
     j.Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
@@ -547,7 +543,7 @@ TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
         d.Controles().CBDestacarVariaveisNaoUsadas->setChecked(true);
         d.Controles().ActConfirma->trigger();
     });
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     const int estiloAntes = j.GridAmostra->Dados().FonteTitulo(0).Estilo;
     j.ActionListUpdate();
     ASSERT_TRUE(j.Acao(tComandoOrvan::ActionCoresPlanilha)->isEnabled());
@@ -560,7 +556,7 @@ TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
     EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("GrFD"), 0),
               int(QColorParaCor(QColor(10, 20, 30))));
     // A new window shows the same look.
-    TFOrvanTeste& outra = cria();
+    TFOrvan& outra = cria();
     EXPECT_EQ(outra.GridAmostra->CorFundo(), QColor(10, 20, 30));
     EXPECT_EQ(outra.GridAmostra->ContrasteZebrado(), 80);
     EXPECT_EQ(outra.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
@@ -573,7 +569,7 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
         d.Controles().CBPasteCelulasEmBrancoValemZero->setChecked(true);
         d.Controles().ActionColar->trigger();
     });
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     QGuiApplication::clipboard()->setText(QStringLiteral(" \t5\tnovo\r\n"));
     seleciona(RetanguloGrade(1, 9, 1, 9));
@@ -598,7 +594,7 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
 // shows the key beside it. Ctrl+Z and Ctrl+Y then really undo and redo a change.
 TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
     TGravadorJanelas gravador; // the find dialog opened by Ctrl+F is cancelled
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     j.show();
     j.activateWindow();
@@ -650,7 +646,7 @@ TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
 // report page.
 TEST_F(ComandosDaJanela, AceleradoresUnicosEmCadaMenu) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     std::function<void(const QWidget*, const QString&)> verifica = [&](const QWidget* m, const QString& nome) {
         QHash<int, QString> usadas;
         QSet<QString> legendas;

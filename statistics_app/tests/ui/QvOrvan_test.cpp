@@ -14,6 +14,7 @@
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "base/ui/QvEstiloDoMenu.h"
+#include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"
@@ -35,18 +36,6 @@
 
 namespace {
 
-// The main window with the file opening recorded: the file commands give AbreArquivo its body.
-class TFOrvanTeste : public TFOrvan {
-public:
-    using TFOrvan::TFOrvan;
-    int AbreArquivo(const QString& Nome) override {
-        Abertos << Nome;
-        return Resultado;
-    }
-    QStringList Abertos;
-    int Resultado = rjFeito;
-};
-
 class JanelaPrincipal : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,14 +55,17 @@ protected:
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
-    TFOrvanTeste& cria(const QStringList& argumentos = {}) {
-        janela = std::make_unique<TFOrvanTeste>(contexto, argumentos);
+    TFOrvan& cria(const QStringList& argumentos = {}) {
+        auto novo = std::make_unique<TAberturaRegistrada>();
+        janela = JanelaComArquivo(contexto, *novo, argumentos);
+        arquivo = std::move(novo);
         return *janela;
     }
     QTemporaryDir dir;
     QString planilha;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanTeste> janela;
+    std::unique_ptr<TAberturaRegistrada> arquivo;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 QStringList titulos(const TGravadorMensagens& g) {
@@ -102,15 +94,15 @@ TEST_F(JanelaPrincipal, LinhaDeComandoChegaAAberturaDeArquivo) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         TGravadorMensagens gravador;
-        TFOrvanTeste& j = cria(c.argumentos);
-        j.Resultado = c.resultado;
+        TFOrvan& j = cria(c.argumentos);
+        arquivo->Resultado = c.resultado;
         j.FormActivate();
-        EXPECT_EQ(j.Abertos, c.abertos);
+        EXPECT_EQ(arquivo->Abertos, c.abertos);
         EXPECT_EQ(j.DadosRecuperados, c.recuperados);
         EXPECT_FALSE(j.LinhaDeComandoPendente);
         // The command line is handled once per run.
         j.FormActivate();
-        EXPECT_EQ(j.Abertos, c.abertos);
+        EXPECT_EQ(arquivo->Abertos, c.abertos);
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
@@ -121,14 +113,14 @@ TEST_F(JanelaPrincipal, MensagemDepoisDaAtualizacao) {
         TGravadorMensagens gravador;
         cria({MarcaDeAtualizacaoOrvan}).FormActivate();
         EXPECT_TRUE(titulos(gravador).contains(QStringLiteral("Não foi possível atualizar o Orvan Vivo")));
-        EXPECT_TRUE(janela->Abertos.isEmpty());
+        EXPECT_TRUE(arquivo->Abertos.isEmpty());
     }
     janela.reset();
     RemoveArquivoDeBloqueio();
     TGravadorMensagens gravador;
     // The update service knows the program's own version as the newest one.
     VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("1.1.12"));
-    TFOrvanTeste& j = cria({MarcaDeAtualizacaoOrvan});
+    TFOrvan& j = cria({MarcaDeAtualizacaoOrvan});
     j.FormActivate();
     VersoesDisponiveis[0].clear();
     ASSERT_TRUE(titulos(gravador).contains(QStringLiteral("Atualização do Orvan Vivo bem sucedida")));
@@ -144,7 +136,7 @@ TEST_F(JanelaPrincipal, ProgramasDeBancosDeDadosSoComArquivo) {
     ASSERT_TRUE(qlm.open(QIODevice::WriteOnly));
     qlm.close();
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionAtivarQLM)->isEnabled());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionAtivarKRQ)->isEnabled());
@@ -156,7 +148,7 @@ TEST_F(JanelaPrincipal, ProgramasDeBancosDeDadosSoComArquivo) {
 
 TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     ModalidadeEstatistica->Modalidade = 1;
     j.RegistraAlteracao(32);
     EXPECT_EQ(j.Alteracoes.Estado(), 0);
@@ -180,7 +172,7 @@ TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
 
 TEST_F(JanelaPrincipal, BarraDeStatus) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     j.resize(1000, 600);
     j.ActionListUpdate();
     TStatusBar* b = j.StatusBar;
@@ -221,7 +213,7 @@ TEST_F(JanelaPrincipal, BarraDeStatus) {
 
 TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     j.MostraPlanilha(true);
     j.ActionListUpdate();
     // The sample print leads to the item dialog, whose entry the window registers: with a sheet shown it is
@@ -246,7 +238,7 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
 
 TEST_F(JanelaPrincipal, MenusELegendas) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     QStringList topo;
     for (QAction* a : j.MenuOrvan->actions()) topo << a->text();
     EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    &Planilha    "),
@@ -272,7 +264,7 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
 // run, and with it the items' Alt letters).
 TEST_F(JanelaPrincipal, SubmenuDeZoomEmOrdemFixa) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     QMenu* zoom = j.Acao(tComandoOrvan::MenuZoom)->menu();
     ASSERT_TRUE(zoom);
     QStringList itens;
@@ -288,7 +280,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     cnf.write(("[CNF_Recentes]\r\nItMn1=" + planilha + "\r\nItMn2=/x/B.Qv3\r\n").toUtf8());
     cnf.close();
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     EXPECT_EQ(j.ListaRecentes, (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
     EXPECT_TRUE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo3)->isVisible());
@@ -305,7 +297,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
 
 TEST_F(JanelaPrincipal, LocalizaNaPlanilha) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvan* g = j.GridAmostra;
     g->Dados().DefineDesfazerSuspenso(false); // as after a sheet is opened
     g->SetColCount(4);
@@ -332,7 +324,7 @@ TEST_F(JanelaPrincipal, LocalizaNaPlanilha) {
 
 TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvan* g = j.GridAmostra;
     g->SetColCount(3);
     g->SetRowCount(3);
@@ -370,7 +362,7 @@ TEST_F(JanelaPrincipal, LinkDeEmailLevaVersao) {
 
 TEST_F(JanelaPrincipal, FecharLiberaOBloqueio) {
     TGravadorMensagens gravador;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     // With unsaved changes: cancel keeps the window; a save that does not happen keeps it too.
     j.MostraPlanilha(true);
     j.RegistraAlteracao(alAvaliando);
@@ -490,7 +482,7 @@ QSet<tAlvoDaRegra> alvosDasRegras() {
 } // namespace
 
 TEST_F(JanelaPrincipal, CadaRegraDosComandosNomeiaUmComandoDaJanela) {
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     const QSet<tAlvoDaRegra> nomes = alvosDasRegras();
     ASSERT_GT(nomes.size(), 50);
     struct {
@@ -512,7 +504,7 @@ void registraErro(QtMsgType tipo, const QMessageLogContext&, const QString& text
 } // namespace
 
 TEST_F(JanelaPrincipal, RegraComNomeDesconhecidoERegistradaComoErro) {
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     errosRegistrados.clear();
     const QtMessageHandler anterior = qInstallMessageHandler(registraErro);
     tEstadoDoComando estado;

@@ -10,6 +10,7 @@
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -22,15 +23,14 @@
 
 namespace {
 
-class TFOrvanTeste : public TFOrvan {
+// The project file with its opening recorded and its save on a disk that takes it or refuses it.
+class TArquivoDoTeste : public TArquivoDoProjetoDeTeste {
 public:
-    using TFOrvan::TFOrvan;
-    int AbreArquivo(const QString& Nome) override {
+    int Abre(const QString& Nome) override {
         Abertos << Nome;
         return rjFeito;
     }
-    // The project's save, as a disk that takes it or refuses it.
-    bool EscrevePlanilha(const QString&, const TListaDeLaudos&, int, QString& Motivo) override {
+    bool Escreve(const QString&, const TListaDeLaudos&, int, QString& Motivo) override {
         PopupsNaGravacao = PopupsAtivos;
         if (!GravacaoFunciona) Motivo = QStringLiteral("disco cheio");
         return GravacaoFunciona;
@@ -67,8 +67,10 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(QString());
         NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
-    TFOrvanTeste& cria(const QStringList& argumentos = {}) {
-        janela = std::make_unique<TFOrvanTeste>(contexto, argumentos);
+    TFOrvan& cria(const QStringList& argumentos = {}) {
+        auto novo = std::make_unique<TArquivoDoTeste>();
+        janela = JanelaComArquivo(contexto, *novo, argumentos);
+        arquivo = std::move(novo);
         return *janela;
     }
     // The processor's hand-over: two records of one variable.
@@ -87,7 +89,7 @@ protected:
                                           nullptr, tAvaliando()));
     }
     // A project of the user's own with unsaved changes.
-    void projetoAlterado(TFOrvanTeste& j) {
+    void projetoAlterado(TFOrvan& j) {
         j.MostraPlanilha(true);
         j.GridAmostra->Dados().DefineCelula(1, 0, QStringLiteral("Meu"));
         j.DefineEstadoDeAlteracao(1);
@@ -95,7 +97,8 @@ protected:
 
     QTemporaryDir dir;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanTeste> janela;
+    std::unique_ptr<TArquivoDoTeste> arquivo;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 } // namespace
@@ -104,7 +107,7 @@ protected:
 // own to save, so it only asks whether to load them.
 TEST_F(Recepcao, ProgramaRecemAbertoNaoTemAlteracoesAPerder) {
     enviaRegistros();
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGravadorMensagens g({rjSim}, mrCancel);
     j.PrimeiraAtivacao = false;
     j.show();
@@ -139,7 +142,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         enviaRegistros();
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         // The user's project was saved before under a name of its own.
         NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
         const QString nomeAntes = NomeDoArquivoAtual;
@@ -152,7 +155,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
             ASSERT_FALSE(j.Acao(tComandoOrvan::ActionGravar)->isEnabled());
         }
         const QString tituloAntes = j.GridAmostra->Dados().Celula(1, 0);
-        j.GravacaoFunciona = c.salvarFunciona;
+        arquivo->GravacaoFunciona = c.salvarFunciona;
         EXPECT_EQ(j.RecebeDadosDoProcessador(), c.carregou);
         EXPECT_EQ(perguntas(g), 1);
         EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
@@ -174,7 +177,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
             EXPECT_EQ(NomeDoArquivoAtual, nomeAntes);
         }
         if (c.salvarFunciona) {
-            EXPECT_FALSE(j.PopupsNaGravacao);
+            EXPECT_FALSE(arquivo->PopupsNaGravacao);
         }
         if (c.alterado) {
             EXPECT_EQ(g.Mensagens[0].Legendas,
@@ -218,7 +221,7 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
         ASSERT_TRUE(escritor.GravaArquivo(ArquivoDeTroca(), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr,
                                           nullptr, tAvaliando()));
     }
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGravadorMensagens g({rjSim}, rjInferencia);
     j.PrimeiraAtivacao = false;
     ASSERT_TRUE(j.RecebeDadosDoProcessador());
@@ -236,7 +239,7 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
 
 TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {
     enviaRegistros();
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     j.PrimeiraAtivacao = false;
     projetoAlterado(j);
     {
@@ -252,7 +255,7 @@ TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {
 }
 
 TEST_F(Recepcao, SemArquivoNadaAcontece) {
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGravadorMensagens g;
     EXPECT_FALSE(j.RecebeDadosDoProcessador());
     EXPECT_TRUE(g.Mensagens.isEmpty());
@@ -263,7 +266,7 @@ TEST_F(Recepcao, SemArquivoNadaAcontece) {
 TEST_F(Recepcao, AtivacaoDuranteAPerguntaNaoRecebeDeNovo) {
     enviaRegistros();
     struct Reentrante : TGravadorMensagens {
-        TFOrvanTeste* janela = nullptr;
+        TFOrvan* janela = nullptr;
         QList<bool> segundas;
         int Mensagem(const tPedidoMensagem& p) override {
             if (janela) {
@@ -273,7 +276,7 @@ TEST_F(Recepcao, AtivacaoDuranteAPerguntaNaoRecebeDeNovo) {
             return TGravadorMensagens::Mensagem(p);
         }
     } g;
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     g.Mensagens.clear();
     g.Respostas = {rjSim};
     j.PrimeiraAtivacao = false;
@@ -292,7 +295,7 @@ TEST_F(Recepcao, ArquivoIlegivelDeixaPlanilhaVazia) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("isto nao e uma planilha");
     f.close();
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGravadorMensagens g({rjSim});
     j.GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("Meu"));
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
@@ -310,7 +313,7 @@ TEST_F(Recepcao, PastaDeNomeLongo) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(longa).path()));
     DefinePastaPrivadaDoUsuario(longa);
     enviaRegistros();
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGravadorMensagens g({rjSim});
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
@@ -324,12 +327,12 @@ TEST_F(Recepcao, RegistrosAntesDaLinhaDeComando) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     enviaRegistros();
-    TFOrvanTeste& j = cria({planilha});
+    TFOrvan& j = cria({planilha});
     TGravadorMensagens g({rjSim});
     j.FormActivate();
-    EXPECT_TRUE(j.Abertos.isEmpty());
+    EXPECT_TRUE(arquivo->Abertos.isEmpty());
     EXPECT_TRUE(j.LinhaDeComandoPendente);
     EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
     j.FormActivate();
-    EXPECT_EQ(j.Abertos, QStringList{planilha});
+    EXPECT_EQ(arquivo->Abertos, QStringList{planilha});
 }

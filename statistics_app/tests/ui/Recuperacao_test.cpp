@@ -13,6 +13,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/Recuperacao.h"
+#include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvReset.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
@@ -33,17 +34,6 @@
 #include <memory>
 
 namespace {
-
-// The main window with the opening of a file recorded.
-class TFOrvanTeste : public TFOrvan {
-public:
-    using TFOrvan::TFOrvan;
-    int AbreArquivo(const QString& Nome) override {
-        Abertos << Nome;
-        return rjFeito;
-    }
-    QStringList Abertos;
-};
 
 // A command that raises, run by a click on its button: the exception leaves the slot and unwinds through the
 // button's and the signal's frames up to the delivery of the mouse event, as in the program's event loop, where
@@ -93,9 +83,11 @@ protected:
         NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     // The window starts on a new sheet; the project of each test is the file it names before.
-    TFOrvanTeste& cria(const QStringList& argumentos = {}) {
+    TFOrvan& cria(const QStringList& argumentos = {}) {
         const QString projeto = NomeDoArquivoAtual;
-        janela = std::make_unique<TFOrvanTeste>(contexto, argumentos);
+        auto novo = std::make_unique<TAberturaRegistrada>();
+        janela = JanelaComArquivo(contexto, *novo, argumentos);
+        arquivo = std::move(novo);
         NomeDoArquivoAtual = projeto;
         return *janela;
     }
@@ -120,13 +112,14 @@ protected:
     QTemporaryDir dir;
     QString programas;
     TContextoDoOrvan contexto;
-    std::unique_ptr<TFOrvanTeste> janela;
+    std::unique_ptr<TAberturaRegistrada> arquivo;
+    std::unique_ptr<TFOrvan> janela;
 };
 
 } // namespace
 
 TEST_F(Recuperacao, DialogosSeAlternamAVistaDaEscolha) {
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGravadorJanelas g({}, mrYes);
     QStringList vistos, erros;
     auto fica = [&](QDialog& d) {
@@ -183,7 +176,7 @@ TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
 
 TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     criaReiniciador();
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     TGridOrvanDados& dados = j.GridAmostra->Dados();
     // A numeric and a text variable, as their editors show them.
     const struct {
@@ -256,7 +249,7 @@ TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
 
 TEST_F(Recuperacao, FechamentoRecusadoNaoIniciaOReiniciador) {
     criaReiniciador();
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     j.MostraPlanilha(true);
     j.DefineEstadoDeAlteracao(1);
     // Restart confirmed, then the unsaved-data question of the close is cancelled; then the user stays.
@@ -315,7 +308,7 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
             ASSERT_TRUE(QFile::setPermissions(programas + QStringLiteral("ReiniciarOrvanVizi"),
                                               QFile::ReadOwner | QFile::WriteOwner));
         }
-        TFOrvanTeste& j = cria();
+        TFOrvan& j = cria();
         if (!c.gravacao) NomeDoArquivoAtual = dir.filePath(QString(250, QLatin1Char('c')) + QStringLiteral(".Qv3"));
         TGravadorJanelas g({}, mrYes);
         QStringList vistos;
@@ -352,7 +345,7 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
 
 TEST_F(Recuperacao, SegundoErroReiniciaVazio) {
     criaReiniciador();
-    TFOrvanTeste& j = cria();
+    TFOrvan& j = cria();
     j.ProximaExcecaoPrincipal = false;
     TGravadorJanelas g({}, mrYes);
     QStringList vistos;
@@ -399,9 +392,9 @@ TEST_F(Recuperacao, AvisoDepoisDoReinicioUmaVez) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     TGravadorMensagens g;
-    TFOrvanTeste& j = cria({copia, MarcaDeReinicioOrvan});
+    TFOrvan& j = cria({copia, MarcaDeReinicioOrvan});
     j.FormActivate();
-    EXPECT_EQ(j.Abertos, QStringList{copia});
+    EXPECT_EQ(arquivo->Abertos, QStringList{copia});
     j.ActionListUpdate();
     j.ActionListUpdate();
     int avisos = 0;
