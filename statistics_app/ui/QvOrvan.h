@@ -4,6 +4,7 @@
 #include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
+#include "statistics_app/ui/ControlesDoOrvan.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
@@ -63,7 +64,8 @@ enum : int {
     rjFatores = 314,
 };
 
-class TFOrvan : public QMainWindow {
+// The controls are a private base: the window's code names them as its own, others read them through Controles().
+class TFOrvan : public QMainWindow, private TControlesDoOrvan {
     Q_OBJECT
 public:
     // FormCreate; Argumentos is the command line without the program. The window works on Contexto, which
@@ -72,6 +74,7 @@ public:
     ~TFOrvan() override; // FormDestroy
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
+    const TControlesDoOrvan& Controles() const { return *this; }
 
     // ---- state (start-up and lifecycle)
     QStringList Argumentos;
@@ -94,28 +97,6 @@ public:
     QString VersaoDisponivel;
 
     // ---- controls
-    QMenuBar* MenuOrvan = nullptr;
-    QToolBar* ToolBarPrincipal = nullptr;
-    QStackedWidget* NBAreaDeTrabalho = nullptr;
-    QWidget* PainelPlanilha = nullptr;
-    QWidget* PainelCabecalho = nullptr;
-    QWidget* PainelLateralPlanilha = nullptr;
-    QWidget* PanelLateralListaItensRelatorio = nullptr;
-    QWidget* PanelTabSetOrvan = nullptr;
-    TGridOrvan* GridAmostra = nullptr;
-    QTabBar* TabSetOrvan = nullptr;
-    TStatusBar* StatusBar = nullptr;
-    QLineEdit* EditNomeDoLaudo = nullptr;
-    QMenu* PopBackup = nullptr;
-    QMenu* PopProtecao = nullptr;
-    QMenu* PopupMenuEstatistica = nullptr;
-    QMenu* PopupMenuImprimir = nullptr;
-    QMenu* PopArquivosRecentes = nullptr;
-    QMenu* MenuRelatorios = nullptr;
-    QMenu* MenuConfiguracoes = nullptr;
-    QMenu* MenuArquivos = nullptr;
-    QMenu* MenuPlanilha = nullptr;
-    QMenu* MenuAvaliacao = nullptr;
     // The pictures with their hints and clicks (ImageBackupAuto, ImageCadeadoFechado1, ...) and the panels that the
     // command rules show and enable; none for one not made (yet).
     QLabel* Imagem(tImagemOrvan Id) const;
@@ -244,7 +225,6 @@ public:
     virtual void CriaNovoLaudo();
 
     // ---- criteria-table selector (QvOrvanNormas.cpp)
-    QComboBox* ComboNormaSelecionada = nullptr;
     void CriaSeletorDeNormas(QWidget* Pai);
     void PreencheComboDeNormas();
     void AtualizaDicaDaNorma();
@@ -258,14 +238,6 @@ public:
     // ---- window view (QvOrvanVista.cpp)
     bool CriandoLaudo = false;
     bool AbaPressionada = false;
-    QWidget* PanelMargemEsqPlanilha = nullptr;
-    QWidget* PanelMargemTopPlanilha = nullptr;
-    QWidget* PanelTabSetaEsq = nullptr;
-    QWidget* PanelTabSetaDir = nullptr;
-    QAbstractButton* BtnTabSetaEsq = nullptr;
-    QAbstractButton* BtnTabSetaDir = nullptr;
-    QAbstractButton* BtnVaParaAbaPlanilha = nullptr;
-    QMenu* PopMenuAutoCol = nullptr;
     int PrimeiraAbaVisivel = 0;
     void CriaVista();
     void AtualizaTitulo();
@@ -300,27 +272,12 @@ public:
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
     // ---- report page (QvOrvanPaginaLaudo.cpp)
-    QWidget* PanelBaseLaudo = nullptr;
-    QTableWidget* GridItensLaudo = nullptr;
-    QLabel* LabelSemItens = nullptr;
-    QAbstractButton* BtnSelecionarItens = nullptr;
-    QRadioButton* RBTitulosPadrao = nullptr;
-    QRadioButton* RBTitulosUsuario = nullptr;
-    QLineEdit* EditZoom = nullptr;
-    QLineEdit* EditLocalizaItem = nullptr;
-    QAbstractButton* BtnFindNext = nullptr;
-    QAbstractButton* BtnFindPrev = nullptr;
-    QMenu* PopTabSet = nullptr;
-    // The report editor's and the item list's pop-up menus, with the item commands named after the item.
-    QMenu* PopLaudo = nullptr;
-    QMenu* PopItensLaudo = nullptr;
     void CriaMenusDoLaudo();
     void MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto);
     void LocalizaItemNaLista(bool Adiante);
     void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
     // Captions and lock commands of the report tab's menu for the selected tab.
     void PreparaMenuDaAba();
-    QWidget* PanelComandosEditRelatorio = nullptr;
     // The attribute panel's permission and change notice.
     bool PodeAplicarAtributos() const;
     void AtributosAplicados();
@@ -463,7 +420,6 @@ public:
     void ConfiguraAspecto();
     void VerificaNomesDasVariaveis();
     void CompactaColunas();
-    QMenu* PopupMenuCelula = nullptr;
     bool MenuPelaCelula = false;
 
     // ---- sheet editing commands (QvOrvanEdicao.cpp)
@@ -535,8 +491,6 @@ public:
 
     // ---- printing: the print button and its menu, Ctrl+P, the sample table and one report item
     // (QvOrvanImpressao.cpp)
-    QToolButton* ToolBtnImpressora = nullptr;
-    QToolButton* ButtonImprimir = nullptr;
     void LigaComandosDeImpressao();
     void ActImprimrExecute();
     void ActShortCutImprimirExecute();

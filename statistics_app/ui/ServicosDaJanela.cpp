@@ -59,8 +59,9 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 } // namespace
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
-    CriaSistemaEPesquisa(Janela.GridAmostra->Dados(), std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
-                         true, Janela.Contexto().Avaliando);
+    CriaSistemaEPesquisa(Janela.Controles().GridAmostra->Dados(),
+                         std::make_unique<TGradeSistemaDaJanela>(*Janela.Controles().GridAmostra), true,
+                         Janela.Contexto().Avaliando);
     Pesquisa->Mensagem = mensagemDaPesquisa;
     Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
     Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };

@@ -106,14 +106,14 @@ protected:
         j.show();
         j.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-        j.GridAmostra->setFocus();
+        j.Controles().GridAmostra->setFocus();
     }
     QString planilha(const QString& Nome) const { return dir.filePath(QStringLiteral("Planilhas/") + Nome); }
 
     // A new sheet of two numeric variables and three rows, typed in.
     static void digita(TFOrvan& j) {
         j.ActionArquivosNovoExecute();
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         const QString nomes[] = {QStringLiteral("Preço"), QStringLiteral("Área")};
         for (int c = 1; c <= 2; ++c) {
             auto v = std::make_unique<TVariavel>();
@@ -154,13 +154,13 @@ protected:
         TFormLaudo* l = j.CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
         l->Documento.corpo()->setPlainText(QStringLiteral("Valor estimado"));
         l->Gerado = 1;
-        j.TabSetOrvan->setCurrentIndex(j.IndiceDaAbaDoLaudo(l));
+        j.Controles().TabSetOrvan->setCurrentIndex(j.IndiceDaAbaDoLaudo(l));
         j.AtivaLaudo(l);
         return l;
     }
     // Keys typed into the sheet as a user types them: the first opens the cell's editor, which takes the rest.
     static void digitaNaCelula(TFOrvan& j, int Coluna, int Linha, const QString& Texto) {
-        j.GridAmostra->Dados().MoveCelula(Coluna, Linha);
+        j.Controles().GridAmostra->Dados().MoveCelula(Coluna, Linha);
         for (const QChar c : Texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -220,7 +220,7 @@ TEST_F(AlteracoesDaJanela, EdicaoNaGradeDesatualizaOLaudo) {
     digita(j);
     TFormLaudo* l = laudoEscrito(j);
     j.DefineEstadoDeAlteracao(0);
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     d.MoveCelula(1, 2);
     d.DefineCelula(1, 2, QStringLiteral("99000"));
     j.GridAmostraAoSairDaEdit();
@@ -244,7 +244,7 @@ TEST_F(AlteracoesDaJanela, RecenteDoDialogoInicialPerguntaAntes) {
         d.Controles().ListBoxRecentes->setCurrentRow(0);
         d.Controles().ActAbreplanilha->trigger();
     });
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     d.DefineCelula(1, 1, QStringLiteral("123456"));
     j.RegistraAlteracao(alDadosDaPlanilha);
     {
@@ -270,7 +270,7 @@ TEST_F(AlteracoesDaJanela, DesfazerERefazerDepoisDeGravar) {
         const QString f = planilha(desfazer ? QStringLiteral("desfazer.Qv3") : QStringLiteral("refazer.Qv3"));
         TFOrvanContado& j = gravadaEReaberta(f);
         focaGrade(j);
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         d.MoveCelula(1, 1);
         d.ApagaSelecao();
         TGravadorJanelas g;
@@ -301,26 +301,26 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
         {"desfazer a linha digitada",
          [](TFOrvan& j) {
              digitaNaCelula(j, 1, 4, QStringLiteral("105000"));
-             j.GridAmostra->setFocus();
+             j.Controles().GridAmostra->setFocus();
              j.DesfazNoLaudoOuNaPlanilha(true);
          },
          QStringLiteral("3 elementos")},
         {"incluir linha",
          [](TFOrvan& j) {
-             j.GridAmostra->Dados().MoveCelula(1, 2);
+             j.Controles().GridAmostra->Dados().MoveCelula(1, 2);
              j.ActionIncluirnovaAmostragemExecute();
          },
          QStringLiteral("4 elementos")},
         {"excluir linha",
          [](TFOrvan& j) {
-             j.GridAmostra->Dados().MoveCelula(1, 3);
+             j.Controles().GridAmostra->Dados().MoveCelula(1, 3);
              j.ActionExcluirAmostragensSelecionadasExecute();
          },
          QStringLiteral("2 elementos")},
         {"colar",
          [](TFOrvan& j) {
              QGuiApplication::clipboard()->setText(QStringLiteral("107000\t70\r\n108000\t71\r\n"));
-             j.GridAmostra->Dados().MoveCelula(1, 4);
+             j.Controles().GridAmostra->Dados().MoveCelula(1, 4);
              j.ActionColarExecute();
          },
          QStringLiteral("5 elementos")},
@@ -418,16 +418,16 @@ TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
         figura->show();
         QTest::mouseClick(figura, Qt::LeftButton);
     };
-    for (auto [figura, menu] : {std::pair{tImagemOrvan::ImageModoInferencial, j.PopupMenuEstatistica},
-                                std::pair{tImagemOrvan::ImgAutoCol, j.PopMenuAutoCol},
-                                std::pair{tImagemOrvan::ImageNaoAutoCol, j.PopMenuAutoCol}}) {
+    for (auto [figura, menu] : {std::pair{tImagemOrvan::ImageModoInferencial, j.Controles().PopupMenuEstatistica},
+                                std::pair{tImagemOrvan::ImgAutoCol, j.Controles().PopMenuAutoCol},
+                                std::pair{tImagemOrvan::ImageNaoAutoCol, j.Controles().PopMenuAutoCol}}) {
         SCOPED_TRACE(NomeDaImagem(figura));
         clica(figura);
         EXPECT_TRUE(menu->isVisible());
         menu->hide();
     }
     // An equation that refers to itself.
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     TVariavel* v = d.VariavelDaColuna(2);
     v->Tipo = tvEquacao;
     v->Equacao = QStringLiteral("[Área]*2");
@@ -489,7 +489,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     TFOrvanContado& j = cria();
     j.show();
     digita(j);
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     TVariavel* v = d.VariavelDaColuna(2);
     v->Tipo = tvEquacao;
     v->Equacao = QStringLiteral("[Área]*2");
@@ -502,7 +502,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     d.SetCorFundo(QColor(10, 200, 30));
     j.AjustaCoresDasMargens();
     j.ActRetornarLayOutPadraoExecute();
-    EXPECT_EQ(j.PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
+    EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
     EXPECT_NE(d.CorFundo(), QColor(10, 200, 30));
 
     ASSERT_TRUE(ExecutaSaneamentoAutomatico);
@@ -584,9 +584,9 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     TFOrvanContado& k = cria();
     k.show();
     ASSERT_EQ(k.AbreArquivoComRepeticao(nome), rjFeito);
-    ASSERT_EQ(k.TabSetOrvan->count(), 3);
-    const auto* livre = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
-    const auto* bloqueado = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(2).value<QObject*>());
+    ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);
+    const auto* livre = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
+    const auto* bloqueado = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(2).value<QObject*>());
     ASSERT_TRUE(livre && bloqueado);
     const QString texto = livre->Documento.textoPlano();
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();

@@ -99,7 +99,7 @@ protected:
 
     // What the user typed: two variables and three rows.
     static void digita(TFOrvan& j, const QString& primeiro = QStringLiteral("120000")) {
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         const QString nomes[] = {QStringLiteral("Preço"), QStringLiteral("Área")};
         for (int c = 1; c <= 2; ++c) {
             auto v = std::make_unique<TVariavel>();
@@ -120,11 +120,11 @@ protected:
     static void anexaLaudo(TFOrvan& j, int i) {
         auto* laudo = new TLaudoGuardado(&j);
         laudo->editor.documento = QByteArray("{\\rtf1 laudo ") + QByteArray::number(i) + '}';
-        const int aba = j.TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i));
-        j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(laudo));
+        const int aba = j.Controles().TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i));
+        j.Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(laudo));
     }
     static QStringList celulas(TFOrvan& j) {
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         QStringList t;
         for (int r = 0; r <= d.UltimaLinhaUsada(); ++r)
             for (int c = 1; c <= d.UltimaColunaUsada(); ++c) t << d.Celula(c, r);
@@ -182,15 +182,15 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     }
     EXPECT_TRUE(k.PlanilhaVisivel());
     EXPECT_EQ(celulas(k), digitadas);
-    EXPECT_EQ(k.GridAmostra->Dados().VariavelDaColuna(2)->Nome, QStringLiteral("Área"));
+    EXPECT_EQ(k.Controles().GridAmostra->Dados().VariavelDaColuna(2)->Nome, QStringLiteral("Área"));
     EXPECT_EQ(k.Alteracoes.Estado(), 0);
     EXPECT_EQ(k.windowTitle(), QStringLiteral("   Orvan Vivo  - [amostra]"));
-    EXPECT_EQ(k.TabSetOrvan->tabText(0), QStringLiteral("amostra"));
+    EXPECT_EQ(k.Controles().TabSetOrvan->tabText(0), QStringLiteral("amostra"));
 
     // Saving again keeps the first version as the backup and writes the same sheet.
     {
         TGravadorJanelas g;
-        k.GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("121000"));
+        k.Controles().GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("121000"));
         k.RegistraAlteracao(alDadosDaPlanilha);
         k.ActionGravarExecute();
         EXPECT_EQ(g.JanelasModais, 0) << "a saved sheet is saved under its name";
@@ -213,7 +213,7 @@ TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
         for (const char* valor : {"2", "3"}) {
             TGravadorJanelas g;
             segunda = conteudo(f);
-            j.GridAmostra->Dados().DefineCelula(2, 1, QString::fromLatin1(valor));
+            j.Controles().GridAmostra->Dados().DefineCelula(2, 1, QString::fromLatin1(valor));
             j.ActionGravarExecute();
         }
         const QStringList arquivos = QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files);
@@ -374,12 +374,12 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     });
     j.ActionImportarExecute();
     EXPECT_EQ(g.JanelasModais, 2);
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(2, 2), QStringLiteral("80"));
-    EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 2) << "the old sheet was cleared";
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(2, 2), QStringLiteral("80"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().UltimaLinhaUsada(), 2) << "the old sheet was cleared";
     // The user gets the sheet the import made: its variables by name and every row, inside the sheet's extent.
     {
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         ASSERT_EQ(d.UltimaColunaUsada(), 2);
         ASSERT_TRUE(d.VariavelDaColuna(1) && d.VariavelDaColuna(2));
         EXPECT_EQ(d.VariavelDaColuna(1)->Nome, QStringLiteral("Bairro"));
@@ -446,9 +446,9 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
         TGravadorComLaudos g;
         EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
     }
-    ASSERT_EQ(k.TabSetOrvan->count(), 4);
-    EXPECT_EQ(k.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    auto* lido = dynamic_cast<TLaudoGuardado*>(k.TabSetOrvan->tabData(3).value<QObject*>());
+    ASSERT_EQ(k.Controles().TabSetOrvan->count(), 4);
+    EXPECT_EQ(k.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    auto* lido = dynamic_cast<TLaudoGuardado*>(k.Controles().TabSetOrvan->tabData(3).value<QObject*>());
     ASSERT_NE(lido, nullptr);
     EXPECT_EQ(lido->editor.documento, QByteArray("{\\rtf1 laudo 3}"));
 
@@ -474,7 +474,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
     TFOrvanArquivo& sem = cria();
     TGravadorComLaudos g;
     EXPECT_EQ(sem.AbreArquivoComRepeticao(f), rjFeito);
-    EXPECT_EQ(sem.TabSetOrvan->count(), 1);
+    EXPECT_EQ(sem.Controles().TabSetOrvan->count(), 1);
 }
 
 TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
@@ -503,7 +503,7 @@ TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
 TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
     TFOrvanArquivo& j = cria();
     j.MostraPlanilha(true);
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     const struct {
         void (TFOrvan::*comando)();
         QString* senha;
@@ -569,7 +569,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
     }
     EXPECT_TRUE(j.PlanilhaVisivel());
     EXPECT_EQ(NomeDoArquivoAtual, f);
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("120000"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("120000"));
 
     // Closing asks about the change, empties and hides the sheet, then offers the recent sheets.
     digita(j, QStringLiteral("1"));
@@ -586,7 +586,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
         EXPECT_TRUE(ofereceu);
     }
     EXPECT_FALSE(j.PlanilhaVisivel());
-    EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 0);
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().UltimaLinhaUsada(), 0);
     EXPECT_EQ(j.Alteracoes.Estado(), 0);
     EXPECT_EQ(conteudo(f).isEmpty(), false);
 

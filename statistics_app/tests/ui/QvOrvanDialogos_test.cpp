@@ -80,8 +80,8 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     QString semNorma;
     NomeTabelaSemNorma(ModalidadeEstatistica->Modalidade, semNorma);
     EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
-    ASSERT_NE(janela->ComboNormaSelecionada, nullptr);
-    EXPECT_EQ(janela->ComboNormaSelecionada->currentText(), semNorma);
+    ASSERT_NE(janela->Controles().ComboNormaSelecionada, nullptr);
+    EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
 }
 
 TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
@@ -107,7 +107,7 @@ TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
     });
     g.Roteiros << RoteiroDe<TFTabelasParaVariaveis>(
         [](TFTabelasParaVariaveis& f) { f.Controles().ActCancelar->trigger(); });
-    janela->GridAmostra->Dados().MoveCelula(1, 1);
+    janela->Controles().GridAmostra->Dados().MoveCelula(1, 1);
     janela->ActionListUpdate();
     ASSERT_TRUE(janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->isEnabled());
     janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
@@ -116,12 +116,12 @@ TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
     EXPECT_EQ(janela->Alteracoes.Estado(), 0);
     // The sample's own menu opens at the current cell.
     janela->Acao(tComandoOrvan::ActionConfigurarAmostragemAtual)->trigger();
-    ASSERT_NE(janela->PopupMenuCelula, nullptr);
-    EXPECT_TRUE(janela->PopupMenuCelula->isVisible());
-    EXPECT_FALSE(janela->PopupMenuCelula->actions().isEmpty());
-    janela->PopupMenuCelula->hide();
+    ASSERT_NE(janela->Controles().PopupMenuCelula, nullptr);
+    EXPECT_TRUE(janela->Controles().PopupMenuCelula->isVisible());
+    EXPECT_FALSE(janela->Controles().PopupMenuCelula->actions().isEmpty());
+    janela->Controles().PopupMenuCelula->hide();
     // A locked sheet does not open the variable dialog.
-    janela->GridAmostra->SetEditavel(false);
+    janela->Controles().GridAmostra->SetEditavel(false);
     janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
 }

@@ -69,13 +69,13 @@ protected:
         j.PrimeiraAtivacao = false;
         j.MostraPlanilha(true);
         // As a sheet that was opened: recording undo steps.
-        j.GridAmostra->Dados().DefineDesfazerSuspenso(false);
+        j.Controles().GridAmostra->Dados().DefineDesfazerSuspenso(false);
         j.show();
         if (Modo >= 0) ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
         j.DefineEstadoDeAlteracao(0);
         return j;
     }
-    TGridOrvanDados& dados() { return janela->GridAmostra->Dados(); }
+    TGridOrvanDados& dados() { return janela->Controles().GridAmostra->Dados(); }
     void variavel(int c, const QString& Nome, quint8 Tipo, bool Usada, const QString& Equacao = {}) {
         auto v = std::make_unique<TVariavel>();
         v->Nome = Nome;
@@ -97,8 +97,8 @@ protected:
     }
     void laudos(int n) {
         for (int i = 0; i < n; ++i) {
-            const int aba = janela->TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i + 1));
-            janela->TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject(janela.get())));
+            const int aba = janela->Controles().TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i + 1));
+            janela->Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject(janela.get())));
         }
     }
     QString ini(const QString& Secao, const QString& Chave) {
@@ -181,18 +181,18 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         laudos(c.laudos);
         j.GravacaoBemSucedida = c.gravacaoBemSucedida;
         if (c.alterada) j.RegistraAlteracao(alDadosDaPlanilha);
-        j.GridAmostra->SetEditavel(!c.bloqueada);
+        j.Controles().GridAmostra->SetEditavel(!c.bloqueada);
         dados().RegistraUndoCelula(1, 1);
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger();
         EXPECT_EQ(titulos(gravador), c.titulos) << depura(gravador).toStdString();
         EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
-        EXPECT_EQ(j.TabSetOrvan->count(), c.abas);
+        EXPECT_EQ(j.Controles().TabSetOrvan->count(), c.abas);
         EXPECT_EQ(j.Gravacoes, c.gravacoes);
         if (c.modoFinal != c.modo) {
             EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
-            EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+            EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
             EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
             EXPECT_FALSE(j.Alteracoes.Estado() & alPesquisa); // no search is kept in the descriptive mode
             EXPECT_EQ(j.LaudoAtual, nullptr);
@@ -241,7 +241,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("D"));
     EXPECT_EQ(j.Gravacoes, 1);
-    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     // The automatic homogenised value joins a sheet of more than one used column.
     EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
@@ -269,7 +269,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 0);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("I"));
     EXPECT_EQ(j.Gravacoes, 2);
-    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
     EXPECT_EQ(j.Alteracoes.Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
@@ -386,7 +386,7 @@ TEST_F(ModoDaJanela, VariavelDependente) {
         variavel(1, QStringLiteral("A"), tvNumerica, true);
         dados().VariavelDaColuna(1)->Dependente = 1;
         variavel(2, QStringLiteral("B"), c.tipo, false, c.tipo == tvEquacao ? QStringLiteral("[A]*2") : QString());
-        j.GridAmostra->SetEditavel(!c.bloqueada);
+        j.Controles().GridAmostra->SetEditavel(!c.bloqueada);
         dados().DefineCelulaAtual(2, 1);
         j.ActionVarDependenteExecute();
         const TVariavel* b = dados().VariavelDaColuna(2);
@@ -539,7 +539,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     auto painel = [&j](tPainelOrvan p) { return qobject_cast<QLabel*>(j.Painel(p)); };
     j.AtualizaTitulo();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Planilha\u00A0]"));
-    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Planilha\u00A0"));
+    EXPECT_EQ(j.Controles().TabSetOrvan->tabText(0), QStringLiteral("Planilha\u00A0"));
     EXPECT_EQ(painel(tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("----------------"));
     EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("------------------  "));
     EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->toolTip(),
@@ -554,7 +554,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     j.AtualizaTitulo();
     EXPECT_EQ(Pesquisa->Recontar, 1); // the search learns that the sheet changed since it ran
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Casas]"));
-    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Casas"));
+    EXPECT_EQ(j.Controles().TabSetOrvan->tabText(0), QStringLiteral("Casas"));
     EXPECT_EQ(painel(tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("2 elementos"));
     EXPECT_EQ(painel(tPainelOrvan::PainelNColunas)->text(), QStringLiteral("3 variáveis"));
     EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("Modificado  "));
@@ -580,8 +580,8 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     cnf.close();
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(-1);
-    EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 130);
-    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 3);
+    EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->width(), 130);
+    EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 3);
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(PedirDadosDoAvaliando);
@@ -595,9 +595,9 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActInfoSaneamentoAutomatico)->isVisible());
     EXPECT_TRUE(j.Imagem(tImagemOrvan::ImgAutoCol)->isVisibleTo(&j));
     EXPECT_FALSE(j.Imagem(tImagemOrvan::ImageNaoAutoCol)->isVisibleTo(&j));
-    EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
-    EXPECT_EQ(j.PanelLateralListaItensRelatorio->width(), 250);
-    EXPECT_FALSE(j.PanelLateralListaItensRelatorio->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_EQ(j.Controles().PanelLateralListaItensRelatorio->width(), 250);
+    EXPECT_FALSE(j.Controles().PanelLateralListaItensRelatorio->isVisibleTo(&j));
 }
 
 TEST_F(ModoDaJanela, LargurasAutomaticas) {
@@ -629,7 +629,7 @@ TEST_F(ModoDaJanela, Margens) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
     j.resize(1000, 700);
-    QWidget* esq = j.PanelMargemEsqPlanilha;
+    QWidget* esq = j.Controles().PanelMargemEsqPlanilha;
     const int metade = esq->parentWidget()->width() / 2;
     j.DefineMargem(esq, 5000);
     EXPECT_EQ(esq->width(), metade);
@@ -640,7 +640,7 @@ TEST_F(ModoDaJanela, Margens) {
     j.AlternaMargem(esq);
     EXPECT_EQ(esq->width(), 2);
     j.Acao(tComandoOrvan::ActMargemTopoOcultar)->trigger();
-    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 2);
+    EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 2);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MSPL")), QStringLiteral("2"));
 
     gravador.ValoresInteiros = {10};
@@ -656,41 +656,41 @@ TEST_F(ModoDaJanela, SetasDasAbas) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
     j.AtualizaSetasDasAbas();
-    EXPECT_FALSE(j.PanelTabSetaEsq->isVisibleTo(&j));
-    EXPECT_FALSE(j.PanelTabSetaDir->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().PanelTabSetaDir->isVisibleTo(&j));
     // Far more tabs than any screen holds.
     laudos(40);
     j.AtualizaSetasDasAbas();
-    EXPECT_TRUE(j.PanelTabSetaEsq->isVisibleTo(&j));
-    EXPECT_FALSE(j.BtnTabSetaEsq->isEnabled());
-    EXPECT_FALSE(j.BtnVaParaAbaPlanilha->isEnabled());
-    EXPECT_TRUE(j.BtnTabSetaDir->isEnabled());
-    for (int i = 0; i < 39; ++i) j.BtnTabSetaDir->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
+    EXPECT_TRUE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().BtnTabSetaEsq->isEnabled());
+    EXPECT_FALSE(j.Controles().BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.Controles().BtnTabSetaDir->isEnabled());
+    for (int i = 0; i < 39; ++i) j.Controles().BtnTabSetaDir->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 39);
     EXPECT_GT(j.PrimeiraAbaVisivel, 0);
-    EXPECT_FALSE(j.TabSetOrvan->isTabVisible(0));
-    EXPECT_TRUE(j.BtnVaParaAbaPlanilha->isEnabled());
-    EXPECT_TRUE(j.BtnTabSetaEsq->isEnabled());
-    j.BtnTabSetaDir->click();
-    j.BtnTabSetaDir->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 40); // never past the end
-    EXPECT_FALSE(j.BtnTabSetaDir->isEnabled());
-    j.BtnTabSetaEsq->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
-    j.BtnVaParaAbaPlanilha->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 0);
+    EXPECT_FALSE(j.Controles().TabSetOrvan->isTabVisible(0));
+    EXPECT_TRUE(j.Controles().BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.Controles().BtnTabSetaEsq->isEnabled());
+    j.Controles().BtnTabSetaDir->click();
+    j.Controles().BtnTabSetaDir->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 40); // never past the end
+    EXPECT_FALSE(j.Controles().BtnTabSetaDir->isEnabled());
+    j.Controles().BtnTabSetaEsq->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 39);
+    j.Controles().BtnVaParaAbaPlanilha->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 0);
     EXPECT_EQ(j.PrimeiraAbaVisivel, 0);
-    EXPECT_TRUE(j.TabSetOrvan->isTabVisible(0));
-    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+    EXPECT_TRUE(j.Controles().TabSetOrvan->isTabVisible(0));
+    EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
 }
 
 TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
     laudos(2);
-    QObject* laudo = j.TabSetOrvan->tabData(1).value<QObject*>();
-    j.TabSetOrvan->setCurrentIndex(1);
-    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 1);
+    QObject* laudo = j.Controles().TabSetOrvan->tabData(1).value<QObject*>();
+    j.Controles().TabSetOrvan->setCurrentIndex(1);
+    EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 1);
     EXPECT_EQ(j.LaudoAtual, laudo);
     EXPECT_TRUE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
@@ -703,8 +703,8 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActQuebrarPagina)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionImportar)->isVisible());
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActEscluirVarioslaudos)->isVisible()); // two reports or more
-    j.TabSetOrvan->setCurrentIndex(0);
-    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+    j.Controles().TabSetOrvan->setCurrentIndex(0);
+    EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
     EXPECT_EQ(j.LaudoAtual, laudo);
     EXPECT_FALSE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
@@ -717,14 +717,14 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
     bloqueado->Bloqueado = 1;
-    const int aba = j.TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
-    j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
-    j.TabSetOrvan->setCurrentIndex(aba);
+    const int aba = j.Controles().TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
+    j.Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
+    j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
     bloqueado->Bloqueado = 0;
-    j.TabSetOrvan->setCurrentIndex(0);
-    j.TabSetOrvan->setCurrentIndex(aba);
+    j.Controles().TabSetOrvan->setCurrentIndex(0);
+    j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
 }
@@ -769,8 +769,8 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         TGravadorJanelas gravador;
         TFOrvanModo& j = cria(0);
         laudos(5);
-        j.TabSetOrvan->setCurrentIndex(3);
-        ASSERT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(3).value<QObject*>());
+        j.Controles().TabSetOrvan->setCurrentIndex(3);
+        ASSERT_EQ(j.LaudoAtual, j.Controles().TabSetOrvan->tabData(3).value<QObject*>());
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         QStringList listados;
@@ -788,21 +788,22 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         for (const tPedidoMensagem& m : gravador.Mensagens) t << m.Titulo.trimmed();
         EXPECT_EQ(t, c.titulos);
         QStringList restantes;
-        for (int i = 1; i < j.TabSetOrvan->count(); ++i) {
-            restantes << j.TabSetOrvan->tabText(i);
-            EXPECT_EQ(j.TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
-            if (auto* l = qobject_cast<TFormLaudo*>(j.TabSetOrvan->tabData(i).value<QObject*>())) {
+        for (int i = 1; i < j.Controles().TabSetOrvan->count(); ++i) {
+            restantes << j.Controles().TabSetOrvan->tabText(i);
+            EXPECT_EQ(j.Controles().TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
+            if (auto* l = qobject_cast<TFormLaudo*>(j.Controles().TabSetOrvan->tabData(i).value<QObject*>())) {
                 EXPECT_FALSE(l->Destacado);
             }
         }
         EXPECT_EQ(restantes, c.restantes);
         QString atual;
-        for (int i = 1; i < j.TabSetOrvan->count(); ++i)
-            if (j.TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoAtual) atual = j.TabSetOrvan->tabText(i);
+        for (int i = 1; i < j.Controles().TabSetOrvan->count(); ++i)
+            if (j.Controles().TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoAtual)
+                atual = j.Controles().TabSetOrvan->tabText(i);
         EXPECT_EQ(atual, QString::fromUtf8(c.atual));
         if (restantes.size() < 5) {
             EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
-            EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), restantes.isEmpty() ? 0 : 1);
+            EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), restantes.isEmpty() ? 0 : 1);
             if (restantes.isEmpty()) {
                 EXPECT_EQ(j.LaudoAtual, nullptr);
             }
@@ -876,7 +877,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
                            QStringLiteral("Tabela B"), b);
     LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
     CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
-    QComboBox* combo = j.ComboNormaSelecionada;
+    QComboBox* combo = j.Controles().ComboNormaSelecionada;
     j.PreencheComboDeNormas();
     ASSERT_GE(combo->findText(QStringLiteral("Tabela B")), 0);
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela A"));
@@ -901,7 +902,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
 
     // With a report the user is asked; Cancel keeps the new values and leaves the report alone.
     laudos(1);
-    j.TabSetOrvan->setCurrentIndex(1);
+    j.Controles().TabSetOrvan->setCurrentIndex(1);
     gravador.Respostas = {rjCancelado};
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
     j.ProcessaEscolhaDaNorma();

@@ -167,7 +167,7 @@ TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     ModalidadeEstatistica->Modalidade = 0;
     j.RegistraAlteracao(1 | 32);
     EXPECT_EQ(j.Alteracoes.Estado(), 33);
-    EXPECT_EQ(j.GridAmostra->Dados().Modificada, 1);
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Modificada, 1);
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     int n = 0;
     QString texto;
@@ -183,7 +183,7 @@ TEST_F(JanelaPrincipal, BarraDeStatus) {
     TFOrvanTeste& j = cria();
     j.resize(1000, 600);
     j.ActionListUpdate();
-    TStatusBar* b = j.StatusBar;
+    TStatusBar* b = j.Controles().StatusBar;
     ASSERT_EQ(b->NumeroDePaineis(), 9);
     EXPECT_EQ(b->TextoDoPainel(6), QStringLiteral("1.1.12"));
     EXPECT_EQ(b->TextoDoPainel(5), QStringLiteral("INS"));
@@ -205,16 +205,16 @@ TEST_F(JanelaPrincipal, BarraDeStatus) {
                                         std::tuple{Qt::Key_Insert, 5, "INS"}}) {
         const QString antes = b->TextoDoPainel(painel);
         QKeyEvent tecla1(QEvent::KeyPress, tecla, Qt::NoModifier);
-        QApplication::sendEvent(j.GridAmostra, &tecla1);
+        QApplication::sendEvent(j.Controles().GridAmostra, &tecla1);
         j.ActionListUpdate();
         EXPECT_NE(b->TextoDoPainel(painel), antes) << texto;
         QKeyEvent tecla2(QEvent::KeyPress, tecla, Qt::NoModifier);
-        QApplication::sendEvent(j.GridAmostra, &tecla2);
+        QApplication::sendEvent(j.Controles().GridAmostra, &tecla2);
         j.ActionListUpdate();
         EXPECT_EQ(b->TextoDoPainel(painel), antes) << texto;
     }
     QKeyEvent comShift(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
-    QApplication::sendEvent(j.GridAmostra, &comShift);
+    QApplication::sendEvent(j.Controles().GridAmostra, &comShift);
     j.ActionListUpdate();
     EXPECT_EQ(b->TextoDoPainel(5), QStringLiteral("INS"));
 }
@@ -236,7 +236,7 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
               QStringLiteral("Incluir nova coluna em branco"));
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionLiberaPlanilha)->isVisible());
-    j.GridAmostra->SetEditavel(false);
+    j.Controles().GridAmostra->SetEditavel(false);
     j.ActionListUpdate();
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->isVisible());
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionLiberaPlanilha)->isVisible());
@@ -248,7 +248,7 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
     QStringList topo;
-    for (QAction* a : j.MenuOrvan->actions()) topo << a->text();
+    for (QAction* a : j.Controles().MenuOrvan->actions()) topo << a->text();
     EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    &Planilha    "),
                                  QStringLiteral("    &Estatística    "), QStringLiteral("A&valiação"),
                                  QStringLiteral("&Relatórios"), QStringLiteral("    &Configurações    "),
@@ -306,7 +306,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
 TEST_F(JanelaPrincipal, LocalizaNaPlanilha) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
-    TGridOrvan* g = j.GridAmostra;
+    TGridOrvan* g = j.Controles().GridAmostra;
     g->Dados().DefineDesfazerSuspenso(false); // as after a sheet is opened
     g->SetColCount(4);
     g->SetRowCount(4);
@@ -333,7 +333,7 @@ TEST_F(JanelaPrincipal, LocalizaNaPlanilha) {
 TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
-    TGridOrvan* g = j.GridAmostra;
+    TGridOrvan* g = j.Controles().GridAmostra;
     g->SetColCount(3);
     g->SetRowCount(3);
     auto v = std::make_unique<TVariavel>();

@@ -89,7 +89,7 @@ protected:
     // A project of the user's own with unsaved changes.
     void projetoAlterado(TFOrvanTeste& j) {
         j.MostraPlanilha(true);
-        j.GridAmostra->Dados().DefineCelula(1, 0, QStringLiteral("Meu"));
+        j.Controles().GridAmostra->Dados().DefineCelula(1, 0, QStringLiteral("Meu"));
         j.DefineEstadoDeAlteracao(1);
     }
 
@@ -112,7 +112,7 @@ TEST_F(Recepcao, ProgramaRecemAbertoNaoTemAlteracoesAPerder) {
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     ASSERT_EQ(perguntas(g), 1);
     EXPECT_EQ(g.Mensagens[0].Legendas, (QStringList{"Sim, carregar dados na planilha", "Não carregar dados"}));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Preço"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 0), QStringLiteral("Preço"));
 }
 
 TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
@@ -151,14 +151,14 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
             j.ActionListUpdate();
             ASSERT_FALSE(j.Acao(tComandoOrvan::ActionGravar)->isEnabled());
         }
-        const QString tituloAntes = j.GridAmostra->Dados().Celula(1, 0);
+        const QString tituloAntes = j.Controles().GridAmostra->Dados().Celula(1, 0);
         j.GravacaoFunciona = c.salvarFunciona;
         EXPECT_EQ(j.RecebeDadosDoProcessador(), c.carregou);
         EXPECT_EQ(perguntas(g), 1);
         EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
         EXPECT_FALSE(j.RecebendoDados);
         EXPECT_TRUE(PopupsAtivos);
-        const TGridOrvanDados& dados = j.GridAmostra->Dados();
+        const TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         if (c.carregou) {
             EXPECT_EQ(dados.Celula(1, 0), QStringLiteral("Preço"));
             EXPECT_EQ(dados.Celula(1, 2), QStringLiteral("2300"));
@@ -166,7 +166,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
             EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
             EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha\u00A0.Qv3"));
             // A fresh sheet: nothing to undo, and what the user types next can be undone.
-            EXPECT_FALSE(j.GridAmostra->Dados().PodeDesfazer());
+            EXPECT_FALSE(j.Controles().GridAmostra->Dados().PodeDesfazer());
             EXPECT_FALSE(dados.DesfazerSuspenso());
         } else {
             EXPECT_EQ(dados.Celula(1, 0), tituloAntes);
@@ -223,9 +223,9 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
     j.PrimeiraAtivacao = false;
     ASSERT_TRUE(j.RecebeDadosDoProcessador());
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
-    j.GridAmostra->Dados().DefineCelulaAtual(2, 1);
+    j.Controles().GridAmostra->Dados().DefineCelulaAtual(2, 1);
     j.Acao(tComandoOrvan::ActionVarDependente)->trigger();
-    ASSERT_TRUE(j.GridAmostra->Dados().VariavelDaColuna(2)->Dependente);
+    ASSERT_TRUE(j.Controles().GridAmostra->Dados().VariavelDaColuna(2)->Dependente);
     g.Mensagens.clear();
     // The search says whether it found models.
     EXPECT_TRUE(j.PesquisaModelos());
@@ -248,7 +248,7 @@ TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {
     j.AoAtivarAplicacao();
     EXPECT_EQ(perguntas(g), 1);
     EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
 }
 
 TEST_F(Recepcao, SemArquivoNadaAcontece) {
@@ -294,10 +294,10 @@ TEST_F(Recepcao, ArquivoIlegivelDeixaPlanilhaVazia) {
     f.close();
     TFOrvanTeste& j = cria();
     TGravadorMensagens g({rjSim});
-    j.GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("Meu"));
+    j.Controles().GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("Meu"));
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QString());
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QString());
     EXPECT_TRUE(j.PlanilhaVisivel());
     EXPECT_EQ(j.Alteracoes.Estado(), 0);
     EXPECT_GE(g.Mensagens.size(), 2); // the question, then the reader's own error
@@ -313,7 +313,7 @@ TEST_F(Recepcao, PastaDeNomeLongo) {
     TFOrvanTeste& j = cria();
     TGravadorMensagens g({rjSim});
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
 }
 
 // Records present when the program starts come first; the file named on the command line waits for the next
@@ -329,7 +329,7 @@ TEST_F(Recepcao, RegistrosAntesDaLinhaDeComando) {
     j.FormActivate();
     EXPECT_TRUE(j.Abertos.isEmpty());
     EXPECT_TRUE(j.LinhaDeComandoPendente);
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
     j.FormActivate();
     EXPECT_EQ(j.Abertos, QStringList{planilha});
 }

@@ -184,7 +184,7 @@ TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
 TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     criaReiniciador();
     TFOrvanTeste& j = cria();
-    TGridOrvanDados& dados = j.GridAmostra->Dados();
+    TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
     // A numeric and a text variable, as their editors show them.
     const struct {
         const char* nome;
