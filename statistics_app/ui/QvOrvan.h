@@ -76,34 +76,45 @@ public:
     TContextoDoOrvan& Contexto() const { return contexto_; }
     const TControlesDoOrvan& Controles() const { return *this; }
 
-    // ---- state (start-up and lifecycle)
-    QStringList Argumentos;
-    bool LinhaDeComandoPendente = true;
-    bool PrimeiraAtivacao = true;
-    bool ProximaExcecaoPrincipal = true;
-    bool DadosRecuperados = false;
-    bool AvisoDeModoPendente = false;
-    bool Lendo = false;
-    bool AtualizandoPrograma = false;
-    bool AtualizandoNormas = false;
-    bool RecebendoDados = false;
-    QObject* LaudoAtual = nullptr;
-    QStringList ListaRecentes;
-    TEstadoDeAlteracao Alteracoes;
-    bool InsercaoAtiva = true;
-    bool CapsLock = false, NumLock = false;
-    double FracaoDoProgresso = 0;
+    // ---- state that other code reads or sets up; the window's own code uses the private members themselves
+    // Whether the first activation's work (new-version notice, reception, command line, start dialog) is still
+    // to come; a window started another way turns it off before it is shown.
+    bool PrimeiraAtivacaoPendente() const { return PrimeiraAtivacao; }
+    void DefinePrimeiraAtivacao(bool Pendente) { PrimeiraAtivacao = Pendente; }
+    bool LinhaDeComandoATratar() const { return LinhaDeComandoPendente; }
+    // Whether the next unexpected error shows the main error dialog rather than the alternative one.
+    bool ExcecaoNoDialogoPrincipal() const { return ProximaExcecaoPrincipal; }
+    void DefineProximaExcecaoPrincipal(bool Principal) { ProximaExcecaoPrincipal = Principal; }
+    bool ComDadosRecuperados() const { return DadosRecuperados; }
+    // Whether a change of mode shows its wait notice (not while the window applies the mode it starts with).
+    bool AguardeNaMudancaDeModo() const { return AvisoDeModoPendente; }
+    // Set while a project is read: no change is recorded and the tabs show the reading notice.
+    bool LendoProjeto() const { return Lendo; }
+    void DefineLeitura(bool EmLeitura) { Lendo = EmLeitura; }
+    bool NormasEmAtualizacao() const { return AtualizandoNormas; }
+    bool RecebendoDoProcessador() const { return RecebendoDados; }
+    // The report of the report tab activated last; none after it was closed.
+    QObject* LaudoEmVista() const { return LaudoAtual; }
+    const QStringList& Recentes() const { return ListaRecentes; }
+    void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
+    const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
     // The newest version of the program known from the update service, scrambled; empty while unknown.
-    QString VersaoDisponivel;
+    const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
+    // The value tables of the qualitative and dichotomic variables; none before the window made them.
+    TControleTabelas* TabelasDeVariaveis() const { return ControleTabelas.get(); }
+    // The first report tab the tab set shows after its left arrow.
+    int PrimeiraAbaMostrada() const { return PrimeiraAbaVisivel; }
+    bool AbrindoArquivo() const { return Abrindo; }
+    const QString& ArquivoDeRecuperacao() const { return CopiaDeRecuperacao; }
+    // The cell menu is prepared for the cell under the pointer only when the grid's pointer asked for it.
+    void DefineMenuPelaCelula(bool PelaCelula) { MenuPelaCelula = PelaCelula; }
+    bool InterfaceEmBloqueio() const { return InterfaceBloqueada; }
 
     // ---- controls
     // The pictures with their hints and clicks (ImageBackupAuto, ImageCadeadoFechado1, ...) and the panels that the
     // command rules show and enable; none for one not made (yet).
     QLabel* Imagem(tImagemOrvan Id) const;
     QWidget* Painel(tPainelOrvan Id) const;
-
-    // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
-    std::unique_ptr<TControleTabelas> ControleTabelas;
 
     // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
     QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
@@ -236,9 +247,6 @@ public:
     virtual void ActReescreverRelatorioExecute();
 
     // ---- window view (QvOrvanVista.cpp)
-    bool CriandoLaudo = false;
-    bool AbaPressionada = false;
-    int PrimeiraAbaVisivel = 0;
     void CriaVista();
     void AtualizaTitulo();
     void LeConfiguracoes();
@@ -284,10 +292,6 @@ public:
     void DevolveComandosAtributos();
     // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
     QString DicaNaAba(const QPoint& Ponto) const;
-    // The report whose content panel the report page holds now.
-    QPointer<QObject> LaudoEmprestado;
-    // Set while the item list and the editor's cursor are brought into line.
-    bool SincronizandoLista = false;
     void CriaPaginaDoLaudo();
     TFormLaudo* CriaAbaDeLaudo(const QString& Nome);
     // Gives a report (a report window, or a report kept as its file holds it) a tab of its own.
@@ -344,7 +348,6 @@ public:
     // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
     virtual bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
-    bool Abrindo = false;
     void NovaPlanilha();
     void IncluiNosRecentes(const QString& Nome);
     void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
@@ -388,7 +391,6 @@ public:
     // Saves the recovery copy in "planilhas recuperadas" (CopiaDeRecuperacao) and checks that the restarter is
     // there to bring it back; false when either failed.
     bool GravaCopiaDeRecuperacao();
-    QString CopiaDeRecuperacao;
     // Asks the window to close and, only once it closed, starts the restarter on Arquivo (a file or "nada"), so a
     // refused close never leaves a second copy of the program running. False when the window stayed.
     bool FechaEReinicia(const QString& Arquivo);
@@ -420,7 +422,6 @@ public:
     void ConfiguraAspecto();
     void VerificaNomesDasVariaveis();
     void CompactaColunas();
-    bool MenuPelaCelula = false;
 
     // ---- sheet editing commands (QvOrvanEdicao.cpp)
     void ConectaComandosDeEdicao();
@@ -448,16 +449,8 @@ public:
     void GridAmostraExit();
     void DestacaNaoUsados(bool Variaveis);
     void DefineContraste(int Contraste);
-    struct tSelecaoGuardada {
-        TGridRect Retangulo;
-        int Coluna = 1, Linha = 1;
-        QColor Cor;
-    } SelecaoGuardada;
-    // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
-    bool ColagemPreparada = false;
 
     // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
-    bool InterfaceBloqueada = false;
     void LigaComandosDaPesquisa();
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
@@ -532,6 +525,49 @@ private:
     // The picture that o is; none for any other object.
     std::optional<tImagemOrvan> imagemDe(const QObject* o) const;
     QWidget* EditorComFoco() const;
+
+    // ---- state (start-up and lifecycle)
+    QStringList Argumentos;
+    bool LinhaDeComandoPendente = true;
+    bool PrimeiraAtivacao = true;
+    bool ProximaExcecaoPrincipal = true;
+    bool DadosRecuperados = false;
+    bool AvisoDeModoPendente = false;
+    bool Lendo = false;
+    bool AtualizandoPrograma = false;
+    bool AtualizandoNormas = false;
+    bool RecebendoDados = false;
+    QObject* LaudoAtual = nullptr;
+    QStringList ListaRecentes;
+    TEstadoDeAlteracao Alteracoes;
+    bool InsercaoAtiva = true;
+    bool CapsLock = false, NumLock = false;
+    double FracaoDoProgresso = 0;
+    // The newest version of the program known from the update service, scrambled; empty while unknown.
+    QString VersaoDisponivel;
+    // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
+    std::unique_ptr<TControleTabelas> ControleTabelas;
+
+    // The view (QvOrvanVista.cpp).
+    bool CriandoLaudo = false;
+    bool AbaPressionada = false;
+    int PrimeiraAbaVisivel = 0;
+    // The report page (QvOrvanPaginaLaudo.cpp): the report whose content panel it holds now.
+    QPointer<QObject> LaudoEmprestado;
+    // Set while the item list and the editor's cursor are brought into line.
+    bool SincronizandoLista = false;
+    // Files, recovery, the sample grid, editing and the model search.
+    bool Abrindo = false;
+    QString CopiaDeRecuperacao;
+    bool MenuPelaCelula = false;
+    struct tSelecaoGuardada {
+        TGridRect Retangulo;
+        int Coluna = 1, Linha = 1;
+        QColor Cor;
+    } SelecaoGuardada;
+    // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
+    bool ColagemPreparada = false;
+    bool InterfaceBloqueada = false;
 
     TContextoDoOrvan& contexto_;
     std::array<QAction*, NumeroDeComandosOrvan> acoes_{};

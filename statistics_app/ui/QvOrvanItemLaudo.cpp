@@ -36,15 +36,15 @@ public:
     bool ImpressaoHabilitada() override { return j.Acao(tComandoOrvan::ActImprimr)->isEnabled(); }
     DocumentoRico* DocumentoDoLaudoAtual() override { return j.DocumentoDoLaudoAtual(); }
     void DefineEstadoDeAlteracao(uint8_t Bits) override {
-        j.DefineEstadoDeAlteracao(uint8_t(j.Alteracoes.Estado() | Bits));
+        j.DefineEstadoDeAlteracao(uint8_t(j.EstadoDeAlteracao().Estado() | Bits));
     }
     bool PlanilhaEmVista() override { return j.Controles().TabSetOrvan->currentIndex() <= 0; }
     bool LaudoAtualBloqueado() override {
-        auto* l = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+        auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
         return l && l->Bloqueado;
     }
     EditorRico* EditorDoLaudoAtual() override {
-        auto* l = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+        auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
         return l ? l->WPLaudo : nullptr;
     }
     void IniciaProgressoNaBarraDeStatus() override { j.IniciaProgressoNaBarraDeStatus(); }

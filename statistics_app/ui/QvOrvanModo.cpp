@@ -212,7 +212,7 @@ tTextosDoModo textosDoModo(bool descritiva) {
 static bool aplicaModo(TFOrvan& j, bool descritiva) {
     if (!j.isVisible()) return false;
     const tTextosDoModo t = textosDoModo(descritiva);
-    const bool aguarde = j.AvisoDeModoPendente;
+    const bool aguarde = j.AguardeNaMudancaDeModo();
     if (aguarde)
         MostraAguardeComMensagem(
             QStringLiteral("{\\rtf1\\ansi {\\b Por favor, aguarde um momento.}\\par\\par O programa est\\u225? sendo "

@@ -168,7 +168,7 @@ protected:
         } else if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoAtual)) l->WPLaudo->setFocus();
+                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoEmVista())) l->WPLaudo->setFocus();
                 return true;
             }
         }

@@ -630,7 +630,7 @@ void mostraArquivos(TFOrvan& j, bool Importar) {
         j.Acao(c)->setVisible(true);
     for (tComandoOrvan c : {ActionImportar, ActExportarAmostra}) j.Acao(c)->setVisible(Importar);
     for (int i = 0; i < 9; ++i) {
-        const bool tem = i < j.ListaRecentes.size();
+        const bool tem = i < j.Recentes().size();
         j.Acao(ItensRecentesDoMenu[i])->setVisible(tem);
         j.Acao(ItensRecentesDoPopup[i])->setVisible(tem);
     }

@@ -77,10 +77,10 @@ void RemoveServicosDaJanela() { LiberaSistemaEPesquisa(); }
 
 void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) {
     TFOrvan* janela = FOrvan();
-    if (!janela || !janela->ControleTabelas) return;
+    if (!janela || !janela->TabelasDeVariaveis()) return;
     tTabelaDeOpcoes tabela;
     for (const TOpcaoDoArquivo& o : Opcoes) tabela.push_back({o.texto, o.valor});
-    janela->ControleTabelas->GravaTabelaComNomeUnico(Nome, tabela, Tipo);
+    janela->TabelasDeVariaveis()->GravaTabelaComNomeUnico(Nome, tabela, Tipo);
 }
 
 // A report window, so that the reports a file brings are shown, locked, printed and exported like new ones.

@@ -139,14 +139,14 @@ protected:
             digita(j);
             g.Roteiros << escolhe(Nome);
             j.ActionGravarExecute();
-            EXPECT_EQ(j.Alteracoes.Estado(), 0);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         }
         TGravadorJanelas g;
         TFOrvanContado& k = cria();
         // Shown first, as the program is before any file is opened.
         k.show();
         EXPECT_EQ(k.AbreArquivoComRepeticao(Nome), rjFeito);
-        EXPECT_EQ(k.Alteracoes.Estado(), 0);
+        EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
         return k;
     }
     // A written report shown in its tab.
@@ -225,14 +225,14 @@ TEST_F(AlteracoesDaJanela, EdicaoNaGradeDesatualizaOLaudo) {
     d.DefineCelula(1, 2, QStringLiteral("99000"));
     j.GridAmostraAoSairDaEdit();
     EXPECT_EQ(l->Gerado, 0);
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 
     l->Gerado = 1;
     j.DefineEstadoDeAlteracao(0);
     d.MoveCelula(2, 3);
     d.ApagaSelecao();
     EXPECT_EQ(l->Gerado, 0) << "the grid's own deletion";
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 }
 
 // Opening a recent sheet from the start dialog over a changed sheet asks first; "Cancelar" keeps the sheet, "Não
@@ -253,14 +253,14 @@ TEST_F(AlteracoesDaJanela, RecenteDoDialogoInicialPerguntaAntes) {
         EXPECT_EQ(j.MostraDialogoInicial(), rjCancelado);
         EXPECT_EQ(perguntasDeGravacao(g), 1);
         EXPECT_EQ(d.Celula(1, 1), QStringLiteral("123456"));
-        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     }
     TGravadorJanelas g({rjSim});
     g.Roteiros << escolheRecente;
     EXPECT_EQ(j.MostraDialogoInicial(), rjFeito);
     EXPECT_EQ(perguntasDeGravacao(g), 1);
     EXPECT_EQ(d.Celula(1, 1), QStringLiteral("101000"));
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
 }
 
 // Undo and redo after a save are changes: the project is unsaved again and closing asks.
@@ -276,11 +276,11 @@ TEST_F(AlteracoesDaJanela, DesfazerERefazerDepoisDeGravar) {
         TGravadorJanelas g;
         if (!desfazer) j.DesfazNoLaudoOuNaPlanilha(true);
         j.ActionGravarExecute();
-        ASSERT_EQ(j.Alteracoes.Estado(), 0);
+        ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         focaGrade(j);
         j.DesfazNoLaudoOuNaPlanilha(desfazer);
         EXPECT_EQ(d.Celula(1, 1).isEmpty(), !desfazer);
-        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
         EXPECT_EQ(painel(j, tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("Modificado  "));
         g.Respostas = {rjCancelado};
         EXPECT_FALSE(j.FormClose());
@@ -372,7 +372,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
         ConfiguracaoRelatorio().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Página do Laudo A"));
         g.Roteiros << escolhe(f);
         j.ActionGravarExecute();
-        ASSERT_EQ(j.Alteracoes.Estado(), 0);
+        ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         j.NovaPlanilha();
         EXPECT_FALSE(
             ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Rua A")));
@@ -468,7 +468,7 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     g.Mensagens.clear();
     g.Respostas = {-310};
     j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->setChecked(true);
-    ASSERT_TRUE(j.PrimeiraAtivacao);
+    ASSERT_TRUE(j.PrimeiraAtivacaoPendente());
     j.FormActivate();
     ASSERT_GE(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].Titulo.contains(QStringLiteral("está disponível")))
@@ -476,7 +476,7 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->isChecked());
     ASSERT_NE(IniPrincipal, nullptr);
     EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), true));
-    EXPECT_EQ(j.VersaoDisponivel, VersoesDisponiveis[0]);
+    EXPECT_EQ(j.VersaoMaisRecente(), VersoesDisponiveis[0]);
     j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActAtualizar)->isEnabled());
 }
@@ -578,7 +578,7 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
         // Only the file lines change: the lines before them, the report's date among them, stay as written.
         EXPECT_TRUE(texto.startsWith(elaborado.left(elaborado.indexOf(naoGravado))));
         EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
-        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     }
     TGravadorComLaudos g;
     TFOrvanContado& k = cria();
@@ -592,5 +592,5 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();
     EXPECT_FALSE(texto.contains(naoGravado));
     EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
-    EXPECT_EQ(k.Alteracoes.Estado(), 0);
+    EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
 }

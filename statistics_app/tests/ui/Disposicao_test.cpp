@@ -66,11 +66,11 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
         EXPECT_GE(j.Controles().StatusBar->LarguraDoPainel(8),
                   LarguraDoLogotipo(j.Controles().StatusBar->fontMetrics()));
         const QFontMetrics fm = j.Controles().TabSetOrvan->fontMetrics();
-        j.Lendo = true;
+        j.DefineLeitura(true);
         j.Controles().TabSetOrvan->setElideMode(j.Controles().TabSetOrvan->elideMode()); // as the file reading does
         EXPECT_GE(j.Controles().TabSetOrvan->tabRect(0).width(), fm.horizontalAdvance(j.TextoDaAba(0)) + 20)
             << "the sheet's tab while a project is read";
-        j.Lendo = false;
+        j.DefineLeitura(false);
         j.hide();
         RemoveArquivoDeBloqueio();
     }

@@ -31,7 +31,7 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
         ModalidadeEstatistica->DefineModalidade(0);
@@ -70,13 +70,13 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
         EXPECT_EQ(pagina, c.pagina);
-        EXPECT_EQ(janela->Alteracoes.Estado(), 0); // cancelled: nothing changed
+        EXPECT_EQ(janela->EstadoDeAlteracao().Estado(), 0); // cancelled: nothing changed
     }
     // Confirmed through the no-norm table: the change is marked and the selector lists the new table.
     TGravadorJanelas g({0, mrYes}, mrCancel);
     g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.Controles().actConfirmar->trigger(); });
     janela->Acao(tComandoOrvan::ActCriterios)->trigger();
-    EXPECT_NE(janela->Alteracoes.Estado(), 0);
+    EXPECT_NE(janela->EstadoDeAlteracao().Estado(), 0);
     QString semNorma;
     NomeTabelaSemNorma(ModalidadeEstatistica->Modalidade, semNorma);
     EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
@@ -113,7 +113,7 @@ TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
     janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
     janela->Acao(tComandoOrvan::ActEditaTabelas)->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
-    EXPECT_EQ(janela->Alteracoes.Estado(), 0);
+    EXPECT_EQ(janela->EstadoDeAlteracao().Estado(), 0);
     // The sample's own menu opens at the current cell.
     janela->Acao(tComandoOrvan::ActionConfigurarAmostragemAtual)->trigger();
     ASSERT_NE(janela->Controles().PopupMenuCelula, nullptr);

@@ -99,7 +99,7 @@ protected:
             ServicosItens().TodosOsItens.push_back(itens.back().get());
             janela->Itens[tipo] = itens.back().get();
         }
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
         janela->DefineEstadoDeAlteracao(0);
@@ -421,7 +421,7 @@ protected:
         tabela = NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"),
                                       relatorio::ItemTabelaDaAmostra, CategoriaTexto, ModosID);
         janela->Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->show();
         ASSERT_EQ(janela->AbreArquivo(arquivo), rjFeito);
         ASSERT_TRUE(Sistema && Pesquisa);
@@ -523,28 +523,28 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
         d.ActConfirmarExecute();
     });
     janela->ActionConfigurarRelatorioExecute();
-    EXPECT_TRUE(janela->Alteracoes.Estado() & 64);
+    EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & 64);
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 1);
-    EXPECT_EQ(janela->LaudoAtual, nullptr);
+    EXPECT_EQ(janela->LaudoEmVista(), nullptr);
 
     TFormLaudo* incompleto = janela->CriaAbaDeLaudo(QStringLiteral("Rascunho"));
     QTextCursor(incompleto->Documento.corpo()).insertText(QStringLiteral("texto do rascunho"));
     incompleto->Gerado = 0;
     janela->Controles().TabSetOrvan->setCurrentIndex(1);
-    ASSERT_EQ(janela->LaudoAtual, incompleto);
+    ASSERT_EQ(janela->LaudoEmVista(), incompleto);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         d.SBRetratoClick();
         d.ActConfirmarExecute();
     });
     janela->ActionConfigurarRelatorioExecute();
     ASSERT_EQ(janela->Controles().TabSetOrvan->count(), 3);
-    EXPECT_NE(janela->LaudoAtual, incompleto);
-    EXPECT_EQ(janela->LaudoAtual, janela->Controles().TabSetOrvan->tabData(2).value<QObject*>());
+    EXPECT_NE(janela->LaudoEmVista(), incompleto);
+    EXPECT_EQ(janela->LaudoEmVista(), janela->Controles().TabSetOrvan->tabData(2).value<QObject*>());
     EXPECT_EQ(incompleto->Documento.textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
     EXPECT_FALSE(incompleto->Documento.pagina.paisagem);
 
     // A complete report is rewritten in place, and the item list follows what was written.
-    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoAtual);
+    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
     ASSERT_NE(novo, nullptr);
     ASSERT_TRUE(novo->Gerado);
     QStringList codigos;
@@ -561,6 +561,6 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     });
     janela->ActionConfigurarRelatorioExecute();
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 3);
-    EXPECT_EQ(janela->LaudoAtual, novo);
+    EXPECT_EQ(janela->LaudoEmVista(), novo);
     EXPECT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size());
 }

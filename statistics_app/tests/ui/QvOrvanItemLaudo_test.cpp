@@ -42,7 +42,7 @@ protected:
             ServicosItens().TodosOsItens.push_back(itens.back().get());
         }
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
     }
@@ -151,7 +151,7 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
     EXPECT_EQ(IniRelatorio->ReadInteger(QStringLiteral("LTRT~I"), QStringLiteral("XTTZ"), 0), 14);
     EXPECT_FALSE(IniRelatorio->ReadBool(QStringLiteral("LTRT~I"), QStringLiteral("XTNN"), true));
     // The item's block in the report carries its title in the stored font.
-    TFormLaudo* l = qobject_cast<TFormLaudo*>(janela->LaudoAtual);
+    TFormLaudo* l = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
     ASSERT_NE(l, nullptr);
     const QString texto = l->Documento.corpo()->toPlainText();
     const qsizetype titulo = texto.indexOf(resumo->Titulo());

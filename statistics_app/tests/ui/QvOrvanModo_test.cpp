@@ -66,7 +66,7 @@ protected:
     TFOrvanModo& cria(int Modo = 0) {
         janela = std::make_unique<TFOrvanModo>(contexto, QStringList{});
         TFOrvanModo& j = *janela;
-        j.PrimeiraAtivacao = false;
+        j.DefinePrimeiraAtivacao(false);
         j.MostraPlanilha(true);
         // As a sheet that was opened: recording undo steps.
         j.Controles().GridAmostra->Dados().DefineDesfazerSuspenso(false);
@@ -193,10 +193,10 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         if (c.modoFinal != c.modo) {
             EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
             EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
-            EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
-            EXPECT_FALSE(j.Alteracoes.Estado() & alPesquisa); // no search is kept in the descriptive mode
-            EXPECT_EQ(j.LaudoAtual, nullptr);
-            EXPECT_FALSE(j.AvisoDeModoPendente);
+            EXPECT_TRUE(j.EstadoDeAlteracao().Estado() & alLaudos);
+            EXPECT_FALSE(j.EstadoDeAlteracao().Estado() & alPesquisa); // no search is kept in the descriptive mode
+            EXPECT_EQ(j.LaudoEmVista(), nullptr);
+            EXPECT_FALSE(j.AguardeNaMudancaDeModo());
             // The history starts empty and undo records again.
             EXPECT_FALSE(dados().PodeDesfazer());
             dados().RegistraUndoCelula(1, 1);
@@ -272,7 +272,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
-    EXPECT_EQ(j.Alteracoes.Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActionPesquisaModelos)->text()), QStringLiteral("Pesquisar modelos"));
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->isVisible());
     EXPECT_EQ(CriteriosAtivos.critSan, 0);
@@ -393,7 +393,7 @@ TEST_F(ModoDaJanela, VariavelDependente) {
         EXPECT_EQ(bool(b->Dependente), c.dependente);
         EXPECT_EQ(bool(b->Usada), c.dependente);
         EXPECT_EQ(bool(dados().VariavelDaColuna(1)->Dependente), !c.dependente);
-        EXPECT_EQ(bool(j.Alteracoes.Estado() & alDadosDaPlanilha), c.dependente);
+        EXPECT_EQ(bool(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha), c.dependente);
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
@@ -525,7 +525,7 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
         }
         EXPECT_EQ(gravador.JanelasModais, c.janelas);
         // The property form was not confirmed: nothing changed.
-        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
@@ -667,7 +667,7 @@ TEST_F(ModoDaJanela, SetasDasAbas) {
     EXPECT_TRUE(j.Controles().BtnTabSetaDir->isEnabled());
     for (int i = 0; i < 39; ++i) j.Controles().BtnTabSetaDir->click();
     EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 39);
-    EXPECT_GT(j.PrimeiraAbaVisivel, 0);
+    EXPECT_GT(j.PrimeiraAbaMostrada(), 0);
     EXPECT_FALSE(j.Controles().TabSetOrvan->isTabVisible(0));
     EXPECT_TRUE(j.Controles().BtnVaParaAbaPlanilha->isEnabled());
     EXPECT_TRUE(j.Controles().BtnTabSetaEsq->isEnabled());
@@ -679,7 +679,7 @@ TEST_F(ModoDaJanela, SetasDasAbas) {
     EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 39);
     j.Controles().BtnVaParaAbaPlanilha->click();
     EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 0);
-    EXPECT_EQ(j.PrimeiraAbaVisivel, 0);
+    EXPECT_EQ(j.PrimeiraAbaMostrada(), 0);
     EXPECT_TRUE(j.Controles().TabSetOrvan->isTabVisible(0));
     EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
 }
@@ -691,7 +691,7 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     QObject* laudo = j.Controles().TabSetOrvan->tabData(1).value<QObject*>();
     j.Controles().TabSetOrvan->setCurrentIndex(1);
     EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 1);
-    EXPECT_EQ(j.LaudoAtual, laudo);
+    EXPECT_EQ(j.LaudoEmVista(), laudo);
     EXPECT_TRUE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
               QStringLiteral("Desfazer (voltar alteração anterior)"));
@@ -705,7 +705,7 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActEscluirVarioslaudos)->isVisible()); // two reports or more
     j.Controles().TabSetOrvan->setCurrentIndex(0);
     EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
-    EXPECT_EQ(j.LaudoAtual, laudo);
+    EXPECT_EQ(j.LaudoEmVista(), laudo);
     EXPECT_FALSE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
               QStringLiteral("Desfazer (voltar operação anterior)"));
@@ -770,7 +770,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         TFOrvanModo& j = cria(0);
         laudos(5);
         j.Controles().TabSetOrvan->setCurrentIndex(3);
-        ASSERT_EQ(j.LaudoAtual, j.Controles().TabSetOrvan->tabData(3).value<QObject*>());
+        ASSERT_EQ(j.LaudoEmVista(), j.Controles().TabSetOrvan->tabData(3).value<QObject*>());
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         QStringList listados;
@@ -798,14 +798,14 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         EXPECT_EQ(restantes, c.restantes);
         QString atual;
         for (int i = 1; i < j.Controles().TabSetOrvan->count(); ++i)
-            if (j.Controles().TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoAtual)
+            if (j.Controles().TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoEmVista())
                 atual = j.Controles().TabSetOrvan->tabText(i);
         EXPECT_EQ(atual, QString::fromUtf8(c.atual));
         if (restantes.size() < 5) {
-            EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+            EXPECT_TRUE(j.EstadoDeAlteracao().Estado() & alLaudos);
             EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), restantes.isEmpty() ? 0 : 1);
             if (restantes.isEmpty()) {
-                EXPECT_EQ(j.LaudoAtual, nullptr);
+                EXPECT_EQ(j.LaudoEmVista(), nullptr);
             }
         }
         janela.reset();
@@ -837,7 +837,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     int resultado = 1;
     ExecutaJanelaDeComponentes = [&](TFUpdate& u) {
         pacote = u.Estado().NomeDoPacote;
-        durante = j.AtualizandoNormas;
+        durante = j.NormasEmAtualizacao();
         u.DefineResultado(resultado);
         return 1;
     };
@@ -845,7 +845,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     j.Acao(tComandoOrvan::ActAtualizarNormas)->trigger();
     EXPECT_EQ(pacote, QStringLiteral("AtualizaNRMs_103-.OPA"));
     EXPECT_TRUE(durante);
-    EXPECT_FALSE(j.AtualizandoNormas);
+    EXPECT_FALSE(j.NormasEmAtualizacao());
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QStringLiteral("não foi concluído corretamente")));
     tRegCriterios lida;
@@ -856,7 +856,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     gravador.Mensagens.clear();
     j.ActAtualizarNormasExecute();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
-    EXPECT_FALSE(j.AtualizandoNormas);
+    EXPECT_FALSE(j.NormasEmAtualizacao());
     ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
     EXPECT_EQ(lida.sk, 0.125);
     ExecutaJanelaDeComponentes = nullptr;

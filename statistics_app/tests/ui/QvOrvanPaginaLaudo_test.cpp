@@ -69,7 +69,7 @@ protected:
             todos.insert(todos.begin() + std::ptrdiff_t(itens.size() - 1), itens.back().get());
         }
         janela = std::make_unique<TFOrvanPdf>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
         janela->DefineEstadoDeAlteracao(0);
@@ -127,7 +127,7 @@ TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
     EXPECT_EQ(abas(), QStringList({janela->Controles().TabSetOrvan->tabText(0), "Laudo 1", "Laudo 2"}));
 
     mostra(a);
-    EXPECT_EQ(janela->LaudoAtual, a);
+    EXPECT_EQ(janela->LaudoEmVista(), a);
     EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
     EXPECT_EQ(a->fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
     EXPECT_EQ(codigosDaLista(), QStringList({"LDTA~", "LTRT~"}));
@@ -230,7 +230,7 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
         }
         EXPECT_FALSE(janela->Controles().EditNomeDoLaudo->isVisible()) << c.caso;
     }
-    EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+    EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
 
     // Esc leaves the name as it was.
     mostra(b);
@@ -277,9 +277,9 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
         TGravadorMensagens gravador({rjSim});
         janela->Acao(tComandoOrvan::ActExcluiLaudoAtual)->trigger();
         EXPECT_EQ(abas().mid(1), QStringList({"Laudo 2"}));
-        EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+        EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
         EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
-        EXPECT_EQ(qobject_cast<TFormLaudo*>(janela->LaudoAtual)->Nome, QStringLiteral("Laudo 2"));
+        EXPECT_EQ(qobject_cast<TFormLaudo*>(janela->LaudoEmVista())->Nome, QStringLiteral("Laudo 2"));
     }
 }
 
@@ -307,7 +307,7 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
         EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("conteúdo de LTRT~")));
         EXPECT_FALSE(itens[0]->IncluidoNoRelatorio());
         EXPECT_FALSE(l->WPLaudo->document()->isUndoAvailable());
-        EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+        EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
     }
     // The last item: the whole report goes, and with no report left the sheet is shown.
     janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
@@ -319,7 +319,7 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
                                                           QStringLiteral("] no Laudo 1.\r\nDeseja eliminar Laudo 1?"));
     }
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 1);
-    EXPECT_EQ(janela->LaudoAtual, nullptr);
+    EXPECT_EQ(janela->LaudoEmVista(), nullptr);
     EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 0);
 }
 
@@ -517,7 +517,7 @@ TEST_F(PaginaDoLaudo, PainelDeAtributosSoNumLaudoLiberado) {
     EXPECT_FALSE(janela->PodeAplicarAtributos());
     janela->DefineEstadoDeAlteracao(0);
     janela->AtributosAplicados();
-    EXPECT_EQ(janela->Alteracoes.Estado(), alLaudos);
+    EXPECT_EQ(janela->EstadoDeAlteracao().Estado(), alLaudos);
 }
 
 TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
@@ -538,7 +538,7 @@ TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
     EXPECT_EQ(codigosDaLista(), ordem());
     EXPECT_TRUE(l->Documento.textoPlano().startsWith(QStringLiteral("Título de LAMT~ conteúdo de LAMT~")));
     EXPECT_TRUE(l->Documento.existeMarcador(QStringLiteral("LAMT~TT")));
-    EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+    EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
     // Dragged to the bottom, it goes to the end.
     h->moveSection(0, 2);
     EXPECT_EQ(ordem(), QStringList({"LDTA~", "LTRT~", "LAMT~"}));
@@ -675,11 +675,11 @@ TEST_F(PaginaDoLaudo, EstadosDasAbas) {
     EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
 
     EXPECT_EQ(janela->TextoDaAba(1), QStringLiteral("Laudo 1"));
-    janela->Lendo = true;
+    janela->DefineLeitura(true);
     EXPECT_EQ(janela->TextoDaAba(0), QStringLiteral("Lendo dados ..."));
     EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Lendo dados..."));
     EXPECT_FALSE(imagem().isNull());
-    janela->Lendo = false;
+    janela->DefineLeitura(false);
     EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Laudo 2"));
 
     // the unsaved-data image in the sheet tab's last 20 pixels

@@ -105,7 +105,7 @@ protected:
     TFOrvanDaEstrada& cria() {
         janela.reset();
         janela = std::make_unique<TFOrvanDaEstrada>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->show();
         return *janela;
     }
@@ -172,7 +172,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_EQ(j.Controles().TabSetOrvan->count(), 2) << depura(g).toStdString();
     EXPECT_EQ(j.Controles().TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
     EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 1);
-    auto* laudo = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+    auto* laudo = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
     ASSERT_NE(laudo, nullptr);
     EXPECT_TRUE(laudo->Gerado);
     const QList<int> itens = TiposDosItensEscritos(laudo->Documento);
@@ -183,9 +183,9 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     if (itens.contains(60)) {
         EXPECT_EQ(regressao2D, 2);
     }
-    EXPECT_FALSE(j.InterfaceBloqueada);
+    EXPECT_FALSE(j.InterfaceEmBloqueio());
     EXPECT_TRUE(j.Controles().MenuOrvan->isEnabled());
-    EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+    EXPECT_TRUE(j.EstadoDeAlteracao().Estado() & alLaudos);
     // The item list shows the written items, not the notice of the empty report the tab first showed.
     EXPECT_EQ(j.Controles().GridItensLaudo->rowCount(), itens.size());
     EXPECT_FALSE(j.Controles().GridItensLaudo->isHidden());
@@ -207,7 +207,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     // The command states follow the window at its idle update, which a busy machine may not have reached yet.
     j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActExportarRelatorio)->isEnabled());
-    EXPECT_TRUE(j.ExportaLaudo(j.LaudoAtual)) << depura(g).toStdString();
+    EXPECT_TRUE(j.ExportaLaudo(j.LaudoEmVista())) << depura(g).toStdString();
     QFile exportado(dir.filePath(QStringLiteral("Laudo 1.doc")));
     ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exportado.readAll().startsWith("{\\rtf1"));
@@ -240,10 +240,10 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     j.Pdf.clear();
 
     // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
-    const uint8_t estado = j.Alteracoes.Estado();
+    const uint8_t estado = j.EstadoDeAlteracao().Estado();
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) { d.ActCancelarExecute(); });
     j.ActionConfigurarRelatorioExecute();
-    EXPECT_EQ(j.Alteracoes.Estado(), estado);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), estado);
     EXPECT_EQ(laudo->Documento.textoPlano(), texto);
     EXPECT_FALSE(laudo->Documento.pagina.paisagem);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
@@ -266,7 +266,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjNovoLaudo);
     ASSERT_EQ(j.Controles().TabSetOrvan->count(), 3);
     EXPECT_EQ(j.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    EXPECT_EQ(j.LaudoAtual, j.Controles().TabSetOrvan->tabData(2).value<QObject*>());
+    EXPECT_EQ(j.LaudoEmVista(), j.Controles().TabSetOrvan->tabData(2).value<QObject*>());
 
     ASSERT_TRUE(j.GravaArquivo(arquivo)) << depura(g).toStdString();
     TFOrvan& k = cria();
@@ -286,7 +286,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_NE(janelaLida, nullptr);
     EXPECT_EQ(janelaLida->Bloqueado, 1);
     k.Controles().TabSetOrvan->setCurrentIndex(1);
-    EXPECT_EQ(k.LaudoAtual, janelaLida);
+    EXPECT_EQ(k.LaudoEmVista(), janelaLida);
     EXPECT_EQ(k.Controles().NBAreaDeTrabalho->currentIndex(), 1);
     ASSERT_EQ(Pesquisa->NumeroDeModelos, modelos);
     EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
@@ -330,13 +330,13 @@ TEST_F(EstradaDaJanela, BloqueioDaInterface) {
     QObject::connect(vista, &QAction::triggered, [&] { ++vistas; });
     vista->setEnabled(true);
     j.BloqueiaInterface();
-    EXPECT_TRUE(j.InterfaceBloqueada);
+    EXPECT_TRUE(j.InterfaceEmBloqueio());
     EXPECT_FALSE(j.Controles().MenuOrvan->isEnabled());
     EXPECT_FALSE(j.Controles().TabSetOrvan->isEnabled());
     vista->trigger();
     EXPECT_EQ(vistas, 0);
     j.LiberaInterface();
-    EXPECT_FALSE(j.InterfaceBloqueada);
+    EXPECT_FALSE(j.InterfaceEmBloqueio());
     EXPECT_TRUE(j.Controles().MenuOrvan->isEnabled());
     EXPECT_TRUE(j.Controles().TabSetOrvan->isEnabled());
     vista->setEnabled(true);

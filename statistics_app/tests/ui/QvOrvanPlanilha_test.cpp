@@ -144,7 +144,7 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
             j.Acao(c.acao)->trigger();
             EXPECT_FALSE(c.mudou(g)) << "locked";
             EXPECT_EQ(celulas(g), antes);
-            EXPECT_EQ(j.Alteracoes.Estado(), 0);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
             EXPECT_TRUE(g.ListaDesfazer().empty());
         }
         TGravadorMensagens gravador;
@@ -163,7 +163,7 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
         ASSERT_TRUE(j.Acao(c.acao)->isEnabled());
         j.Acao(c.acao)->trigger();
         EXPECT_TRUE(c.mudou(g));
-        EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
         EXPECT_FALSE(g.DesfazerSuspenso());
         ASSERT_EQ(g.ListaDesfazer().size(), 1u);
         g.Desfaz();
@@ -206,7 +206,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("apagar a variável (e as 2 colunas sem dados)")))
             << m.TextoSimples.toStdString();
         EXPECT_EQ(celulas(g), antes);
-        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(g.Selection(), RetanguloGrade(3, 2, 5, 2)) << "the selection is put back";
     }
     {
@@ -221,7 +221,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.contains(QStringLiteral("os 2 elementos da amostra")));
         EXPECT_EQ(g.Celula(1, 2), QStringLiteral("972"));
         EXPECT_EQ(g.ListaDesfazer().size(), 1u);
-        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     }
     {
         // Empty rows: no question and nothing to undo.
@@ -283,7 +283,7 @@ TEST_F(ComandosDaJanela, RetirarSenhas) {
                   QStringLiteral("Deseja eliminar todas as senhas desta planilha ?"));
         EXPECT_EQ(g.SenhaDeLeitura.isEmpty(), resposta == mrYes);
         EXPECT_EQ(g.SenhaDeAlteracao.isEmpty(), resposta == mrYes);
-        EXPECT_EQ(j.Alteracoes.Estado(), resposta == mrYes ? alDadosDaPlanilha : 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), resposta == mrYes ? alDadosDaPlanilha : 0);
     }
 }
 
@@ -350,7 +350,7 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
         EXPECT_EQ(g.Celula(1, 3), QStringLiteral("3"));
         EXPECT_EQ(g.Celula(2, 3), QStringLiteral("4"));
         ASSERT_EQ(g.ListaDesfazer().size(), 1u);
-        EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
         g.Desfaz();
         EXPECT_EQ(celulas(g), antes);
     }
@@ -391,7 +391,7 @@ TEST_F(ComandosDaJanela, MenuDaCelula) {
         return l;
     };
     seleciona(RetanguloGrade(1, 2, 1, 2));
-    j.MenuPelaCelula = true;
+    j.DefineMenuPelaCelula(true);
     j.PopupMenuCelulaPopup(0, 2);
     EXPECT_EQ(itens(),
               (QStringList{QStringLiteral("Pop_DeconsiderarAmostragem=Desconsiderar elemento da amostra 2 "
@@ -400,14 +400,14 @@ TEST_F(ComandosDaJanela, MenuDaCelula) {
     // Without the pointer's request the menu stays as it was.
     j.PopupMenuCelulaPopup(1, 0);
     EXPECT_EQ(itens().size(), 2);
-    j.MenuPelaCelula = true;
+    j.DefineMenuPelaCelula(true);
     j.PopupMenuCelulaPopup(3, 0);
     const QStringList titulo = itens();
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_DefineVariavel=Alterar variável [Bairro]")));
     EXPECT_FALSE(titulo.join(' ').contains(QStringLiteral("Pop_UsarVariavel"))) << "a text variable is never used";
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_ExcluirColuna=Excluir a coluna selecionada")));
     EXPECT_FALSE(j.Acao(tComandoOrvan::Pop_VarDependente)->isEnabled());
-    j.MenuPelaCelula = true;
+    j.DefineMenuPelaCelula(true);
     j.PopupMenuCelulaPopup(-1, -1);
     EXPECT_EQ(itens(), QStringList{QStringLiteral("Pop_AutoLarguraDasColunas=Ajustar largura das colunas "
                                                   "automaticamente")});
@@ -423,7 +423,7 @@ TEST_F(ComandosDaJanela, EdicaoNaBordaCresce) {
     EXPECT_EQ(g.ColCount(), 13);
     EXPECT_EQ(g.Celula(8, 0), QStringLiteral("H0"));
     EXPECT_EQ(g.Celula(0, 16), QStringLiteral("16"));
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 }
 
 TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
@@ -438,7 +438,7 @@ TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
     j.Acao(tComandoOrvan::ActionIniciaisMaiusculas)->trigger();
     EXPECT_EQ(g.Celula(3, 1), QStringLiteral("Bairro 1"));
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 }
 
 TEST_F(ComandosDaJanela, TitulosENumerosDasLinhasDesenhados) {
@@ -504,7 +504,7 @@ TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
     destaque->trigger();
     EXPECT_FALSE(j.Controles().GridAmostra->DestacarVariaveisNaoUsadas());
     EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), true));
-    EXPECT_EQ(j.Alteracoes.Estado(), 0) << "the look of the sheet is no change of its data";
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0) << "the look of the sheet is no change of its data";
 
     j.Acao(tComandoOrvan::ActionApenasNumeros)->trigger();
     EXPECT_TRUE(j.Controles().GridAmostra->ValoresNumericos());
@@ -527,7 +527,7 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(g.Celula(1, 1), QStringLiteral("944"));
     EXPECT_EQ(g.Celula(1, 8), QStringLiteral("993"));
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     j.ActionListUpdate();
     EXPECT_EQ(j.Acao(tComandoOrvan::ActUndo)->statusTip(), QStringLiteral("Desfazer alteração de toda a planilha"));
     // Cancelled, nothing moves.
@@ -585,7 +585,7 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
     EXPECT_EQ(g.Celula(3, 9), QStringLiteral("novo"));
     EXPECT_EQ(j.Controles().GridAmostra->OpcoesCopia(), 0) << "the next plain paste is plain again";
     EXPECT_FALSE(g.DesfazerSuspenso());
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     ASSERT_EQ(g.ListaDesfazer().size(), 1u);
     g.Desfaz();
     EXPECT_EQ(celulas(g), antes);

@@ -106,8 +106,8 @@ TEST_F(JanelaPrincipal, LinhaDeComandoChegaAAberturaDeArquivo) {
         j.Resultado = c.resultado;
         j.FormActivate();
         EXPECT_EQ(j.Abertos, c.abertos);
-        EXPECT_EQ(j.DadosRecuperados, c.recuperados);
-        EXPECT_FALSE(j.LinhaDeComandoPendente);
+        EXPECT_EQ(j.ComDadosRecuperados(), c.recuperados);
+        EXPECT_FALSE(j.LinhaDeComandoATratar());
         // The command line is handled once per run.
         j.FormActivate();
         EXPECT_EQ(j.Abertos, c.abertos);
@@ -159,14 +159,14 @@ TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     TFOrvanTeste& j = cria();
     ModalidadeEstatistica->Modalidade = 1;
     j.RegistraAlteracao(32);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
-    j.Lendo = true;
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    j.DefineLeitura(true);
     j.RegistraAlteracao(1);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
-    j.Lendo = false;
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    j.DefineLeitura(false);
     ModalidadeEstatistica->Modalidade = 0;
     j.RegistraAlteracao(1 | 32);
-    EXPECT_EQ(j.Alteracoes.Estado(), 33);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 33);
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Modificada, 1);
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     int n = 0;
@@ -175,7 +175,7 @@ TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     EXPECT_EQ(n, 2);
     EXPECT_EQ(texto, QStringLiteral("\r\n  • Dados da planilha\r\n  • Pesquisa de modelos"));
     j.DefineEstadoDeAlteracao(0);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
 }
 
 TEST_F(JanelaPrincipal, BarraDeStatus) {
@@ -289,7 +289,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     cnf.close();
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
-    EXPECT_EQ(j.ListaRecentes, (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
+    EXPECT_EQ(j.Recentes(), (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
     EXPECT_TRUE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo3)->isVisible());
     EXPECT_EQ(j.Acao(tComandoOrvan::ItemArquivo2)->text(), QStringLiteral("&2) /x/B.Qv3"));
@@ -297,7 +297,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     // A missing file answered "remove from the list" leaves the list, and the answer asks for another file.
     TGravadorMensagens respostas({rjRetirarDosRecentes});
     EXPECT_EQ(j.ArquivoNaoEncontrado(QStringLiteral("/X/b.qv3")), rjOutroArquivo);
-    EXPECT_EQ(j.ListaRecentes, QStringList{planilha});
+    EXPECT_EQ(j.Recentes(), QStringList{planilha});
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn2"), QStringLiteral("?")),
               QString());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
@@ -344,7 +344,7 @@ TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
     j.Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(true);
     j.AjustaLarguraDaColuna(1, -1);
     EXPECT_LE(g->Dados().ColWidths(1), QGuiApplication::primaryScreen()->availableGeometry().width() - 200);
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     EXPECT_EQ(g->Dados().Modificada, 0);
     g->SetCells(1, 1, QString());

@@ -106,9 +106,9 @@ TEST_F(Recepcao, ProgramaRecemAbertoNaoTemAlteracoesAPerder) {
     enviaRegistros();
     TFOrvanTeste& j = cria();
     TGravadorMensagens g({rjSim}, mrCancel);
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     j.show();
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     ASSERT_EQ(perguntas(g), 1);
     EXPECT_EQ(g.Mensagens[0].Legendas, (QStringList{"Sim, carregar dados na planilha", "Não carregar dados"}));
@@ -144,7 +144,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
         const QString nomeAntes = NomeDoArquivoAtual;
         TGravadorMensagens g(c.respostas, mrCancel);
-        j.PrimeiraAtivacao = false;
+        j.DefinePrimeiraAtivacao(false);
         if (c.alterado) projetoAlterado(j);
         if (c.bloqueada) {
             j.ActionBloqueiaPlanilhaExecute();
@@ -156,21 +156,21 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         EXPECT_EQ(j.RecebeDadosDoProcessador(), c.carregou);
         EXPECT_EQ(perguntas(g), 1);
         EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
-        EXPECT_FALSE(j.RecebendoDados);
+        EXPECT_FALSE(j.RecebendoDoProcessador());
         EXPECT_TRUE(PopupsAtivos);
         const TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         if (c.carregou) {
             EXPECT_EQ(dados.Celula(1, 0), QStringLiteral("Preço"));
             EXPECT_EQ(dados.Celula(1, 2), QStringLiteral("2300"));
             EXPECT_TRUE(j.PlanilhaVisivel());
-            EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
             EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha\u00A0.Qv3"));
             // A fresh sheet: nothing to undo, and what the user types next can be undone.
             EXPECT_FALSE(j.Controles().GridAmostra->Dados().PodeDesfazer());
             EXPECT_FALSE(dados.DesfazerSuspenso());
         } else {
             EXPECT_EQ(dados.Celula(1, 0), tituloAntes);
-            EXPECT_EQ(j.Alteracoes.Estado(), c.alterado ? 1 : 0);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), c.alterado ? 1 : 0);
             EXPECT_EQ(NomeDoArquivoAtual, nomeAntes);
         }
         if (c.salvarFunciona) {
@@ -220,7 +220,7 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
     }
     TFOrvanTeste& j = cria();
     TGravadorMensagens g({rjSim}, rjInferencia);
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     ASSERT_TRUE(j.RecebeDadosDoProcessador());
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
     j.Controles().GridAmostra->Dados().DefineCelulaAtual(2, 1);
@@ -237,7 +237,7 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
 TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {
     enviaRegistros();
     TFOrvanTeste& j = cria();
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     projetoAlterado(j);
     {
         TGravadorMensagens g({rjSim});
@@ -256,7 +256,7 @@ TEST_F(Recepcao, SemArquivoNadaAcontece) {
     TGravadorMensagens g;
     EXPECT_FALSE(j.RecebeDadosDoProcessador());
     EXPECT_TRUE(g.Mensagens.isEmpty());
-    EXPECT_FALSE(j.RecebendoDados);
+    EXPECT_FALSE(j.RecebendoDoProcessador());
 }
 
 // The question's own message loop may deliver another activation: it finds the reception running.
@@ -276,7 +276,7 @@ TEST_F(Recepcao, AtivacaoDuranteAPerguntaNaoRecebeDeNovo) {
     TFOrvanTeste& j = cria();
     g.Mensagens.clear();
     g.Respostas = {rjSim};
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     g.janela = &j;
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     EXPECT_EQ(perguntas(g), 1);
@@ -299,7 +299,7 @@ TEST_F(Recepcao, ArquivoIlegivelDeixaPlanilhaVazia) {
     EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QString());
     EXPECT_TRUE(j.PlanilhaVisivel());
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_GE(g.Mensagens.size(), 2); // the question, then the reader's own error
 }
 
@@ -328,7 +328,7 @@ TEST_F(Recepcao, RegistrosAntesDaLinhaDeComando) {
     TGravadorMensagens g({rjSim});
     j.FormActivate();
     EXPECT_TRUE(j.Abertos.isEmpty());
-    EXPECT_TRUE(j.LinhaDeComandoPendente);
+    EXPECT_TRUE(j.LinhaDeComandoATratar());
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
     j.FormActivate();
     EXPECT_EQ(j.Abertos, QStringList{planilha});
