@@ -6,6 +6,7 @@
 #include "statistics_app/core/DecisaoDoLaudo.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
+#include "statistics_app/ui/ControlesDoOrvan.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
@@ -65,7 +66,8 @@ enum : int {
     rjFatores = 314,
 };
 
-class TFOrvan : public QMainWindow {
+// The controls are a private base: the window's code names them as its own, others read them through Controles().
+class TFOrvan : public QMainWindow, private TControlesDoOrvan {
     Q_OBJECT
 public:
     // FormCreate; Argumentos is the command line without the program. The window works on Contexto, which
@@ -74,57 +76,47 @@ public:
     ~TFOrvan() override; // FormDestroy
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
+    const TControlesDoOrvan& Controles() const { return *this; }
 
-    // ---- state (start-up and lifecycle)
-    QStringList Argumentos;
-    bool LinhaDeComandoPendente = true;
-    bool PrimeiraAtivacao = true;
-    bool ProximaExcecaoPrincipal = true;
-    bool DadosRecuperados = false;
-    bool AvisoDeModoPendente = false;
-    bool Lendo = false;
-    bool AtualizandoPrograma = false;
-    bool AtualizandoNormas = false;
-    bool RecebendoDados = false;
-    QObject* LaudoAtual = nullptr;
-    QStringList ListaRecentes;
-    TEstadoDeAlteracao Alteracoes;
-    bool InsercaoAtiva = true;
-    bool CapsLock = false, NumLock = false;
-    double FracaoDoProgresso = 0;
+    // ---- state that other code reads or sets up; the window's own code uses the private members themselves
+    // Whether the first activation's work (new-version notice, reception, command line, start dialog) is still
+    // to come; a window started another way turns it off before it is shown.
+    bool PrimeiraAtivacaoPendente() const { return PrimeiraAtivacao; }
+    void DefinePrimeiraAtivacao(bool Pendente) { PrimeiraAtivacao = Pendente; }
+    bool LinhaDeComandoATratar() const { return LinhaDeComandoPendente; }
+    // Whether the next unexpected error shows the main error dialog rather than the alternative one.
+    bool ExcecaoNoDialogoPrincipal() const { return ProximaExcecaoPrincipal; }
+    void DefineProximaExcecaoPrincipal(bool Principal) { ProximaExcecaoPrincipal = Principal; }
+    bool ComDadosRecuperados() const { return DadosRecuperados; }
+    // Whether a change of mode shows its wait notice (not while the window applies the mode it starts with).
+    bool AguardeNaMudancaDeModo() const { return AvisoDeModoPendente; }
+    // Set while a project is read: no change is recorded and the tabs show the reading notice.
+    bool LendoProjeto() const { return Lendo; }
+    void DefineLeitura(bool EmLeitura) { Lendo = EmLeitura; }
+    bool NormasEmAtualizacao() const { return AtualizandoNormas; }
+    bool RecebendoDoProcessador() const { return RecebendoDados; }
+    // The report of the report tab activated last; none after it was closed.
+    QObject* LaudoEmVista() const { return LaudoAtual; }
+    const QStringList& Recentes() const { return ListaRecentes; }
+    void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
+    const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
     // The newest version of the program known from the update service, scrambled; empty while unknown.
-    QString VersaoDisponivel;
+    const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
+    // The value tables of the qualitative and dichotomic variables; none before the window made them.
+    TControleTabelas* TabelasDeVariaveis() const { return ControleTabelas.get(); }
+    // The first report tab the tab set shows after its left arrow.
+    int PrimeiraAbaMostrada() const { return PrimeiraAbaVisivel; }
+    bool AbrindoArquivo() const { return Abrindo; }
+    const QString& ArquivoDeRecuperacao() const { return CopiaDeRecuperacao; }
+    // The cell menu is prepared for the cell under the pointer only when the grid's pointer asked for it.
+    void DefineMenuPelaCelula(bool PelaCelula) { MenuPelaCelula = PelaCelula; }
+    bool InterfaceEmBloqueio() const { return InterfaceBloqueada; }
 
     // ---- controls
-    QMenuBar* MenuOrvan = nullptr;
-    QToolBar* ToolBarPrincipal = nullptr;
-    QStackedWidget* NBAreaDeTrabalho = nullptr;
-    QWidget* PainelPlanilha = nullptr;
-    QWidget* PainelCabecalho = nullptr;
-    QWidget* PainelLateralPlanilha = nullptr;
-    QWidget* PanelLateralListaItensRelatorio = nullptr;
-    QWidget* PanelTabSetOrvan = nullptr;
-    TGridOrvan* GridAmostra = nullptr;
-    QTabBar* TabSetOrvan = nullptr;
-    TStatusBar* StatusBar = nullptr;
-    QLineEdit* EditNomeDoLaudo = nullptr;
-    QMenu* PopBackup = nullptr;
-    QMenu* PopProtecao = nullptr;
-    QMenu* PopupMenuEstatistica = nullptr;
-    QMenu* PopupMenuImprimir = nullptr;
-    QMenu* PopArquivosRecentes = nullptr;
-    QMenu* MenuRelatorios = nullptr;
-    QMenu* MenuConfiguracoes = nullptr;
-    QMenu* MenuArquivos = nullptr;
-    QMenu* MenuPlanilha = nullptr;
-    QMenu* MenuAvaliacao = nullptr;
     // The pictures with their hints and clicks (ImageBackupAuto, ImageCadeadoFechado1, ...) and the panels that the
     // command rules show and enable; none for one not made (yet).
     QLabel* Imagem(tImagemOrvan Id) const;
     QWidget* Painel(tPainelOrvan Id) const;
-
-    // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
-    std::unique_ptr<TControleTabelas> ControleTabelas;
 
     // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
     QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
@@ -250,7 +242,6 @@ public:
     void ReescreveLaudoNaJanela();
 
     // ---- criteria-table selector (QvOrvanNormas.cpp)
-    QComboBox* ComboNormaSelecionada = nullptr;
     void CriaSeletorDeNormas(QWidget* Pai);
     void PreencheComboDeNormas();
     void AtualizaDicaDaNorma();
@@ -262,17 +253,6 @@ public:
     void ActReescreverRelatorioExecute();
 
     // ---- window view (QvOrvanVista.cpp)
-    bool CriandoLaudo = false;
-    bool AbaPressionada = false;
-    QWidget* PanelMargemEsqPlanilha = nullptr;
-    QWidget* PanelMargemTopPlanilha = nullptr;
-    QWidget* PanelTabSetaEsq = nullptr;
-    QWidget* PanelTabSetaDir = nullptr;
-    QAbstractButton* BtnTabSetaEsq = nullptr;
-    QAbstractButton* BtnTabSetaDir = nullptr;
-    QAbstractButton* BtnVaParaAbaPlanilha = nullptr;
-    QMenu* PopMenuAutoCol = nullptr;
-    int PrimeiraAbaVisivel = 0;
     void CriaVista();
     void AtualizaTitulo();
     void LeConfiguracoes();
@@ -306,37 +286,18 @@ public:
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
     // ---- report page (QvOrvanPaginaLaudo.cpp)
-    QWidget* PanelBaseLaudo = nullptr;
-    QTableWidget* GridItensLaudo = nullptr;
-    QLabel* LabelSemItens = nullptr;
-    QAbstractButton* BtnSelecionarItens = nullptr;
-    QRadioButton* RBTitulosPadrao = nullptr;
-    QRadioButton* RBTitulosUsuario = nullptr;
-    QLineEdit* EditZoom = nullptr;
-    QLineEdit* EditLocalizaItem = nullptr;
-    QAbstractButton* BtnFindNext = nullptr;
-    QAbstractButton* BtnFindPrev = nullptr;
-    QMenu* PopTabSet = nullptr;
-    // The report editor's and the item list's pop-up menus, with the item commands named after the item.
-    QMenu* PopLaudo = nullptr;
-    QMenu* PopItensLaudo = nullptr;
     void CriaMenusDoLaudo();
     void MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto);
     void LocalizaItemNaLista(bool Adiante);
     void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
     // Captions and lock commands of the report tab's menu for the selected tab.
     void PreparaMenuDaAba();
-    QWidget* PanelComandosEditRelatorio = nullptr;
     // The attribute panel's permission and change notice.
     bool PodeAplicarAtributos() const;
     void AtributosAplicados();
     void DevolveComandosAtributos();
     // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
     QString DicaNaAba(const QPoint& Ponto) const;
-    // The report whose content panel the report page holds now.
-    QPointer<QObject> LaudoEmprestado;
-    // Set while the item list and the editor's cursor are brought into line.
-    bool SincronizandoLista = false;
     void CriaPaginaDoLaudo();
     TFormLaudo* CriaAbaDeLaudo(const QString& Nome);
     // Gives a report (a report window, or a report kept as its file holds it) a tab of its own.
@@ -393,7 +354,6 @@ public:
     // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
     bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
-    bool Abrindo = false;
     void NovaPlanilha();
     void IncluiNosRecentes(const QString& Nome);
     void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
@@ -435,7 +395,6 @@ public:
     // Saves the recovery copy in "planilhas recuperadas" (CopiaDeRecuperacao) and checks that the restarter is
     // there to bring it back; false when either failed.
     bool GravaCopiaDeRecuperacao();
-    QString CopiaDeRecuperacao;
     // Asks the window to close and, only once it closed, starts the restarter on Arquivo (a file or "nada"), so a
     // refused close never leaves a second copy of the program running. False when the window stayed.
     bool FechaEReinicia(const QString& Arquivo);
@@ -467,8 +426,6 @@ public:
     void ConfiguraAspecto();
     void VerificaNomesDasVariaveis();
     void CompactaColunas();
-    QMenu* PopupMenuCelula = nullptr;
-    bool MenuPelaCelula = false;
 
     // ---- sheet editing commands (QvOrvanEdicao.cpp)
     void ConectaComandosDeEdicao();
@@ -496,16 +453,8 @@ public:
     void GridAmostraExit();
     void DestacaNaoUsados(bool Variaveis);
     void DefineContraste(int Contraste);
-    struct tSelecaoGuardada {
-        TGridRect Retangulo;
-        int Coluna = 1, Linha = 1;
-        QColor Cor;
-    } SelecaoGuardada;
-    // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
-    bool ColagemPreparada = false;
 
     // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
-    bool InterfaceBloqueada = false;
     void LigaComandosDaPesquisa();
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
@@ -539,8 +488,6 @@ public:
 
     // ---- printing: the print button and its menu, Ctrl+P, the sample table and one report item
     // (QvOrvanImpressao.cpp)
-    QToolButton* ToolBtnImpressora = nullptr;
-    QToolButton* ButtonImprimir = nullptr;
     void LigaComandosDeImpressao();
     void ActImprimrExecute();
     void ActShortCutImprimirExecute();
@@ -583,6 +530,49 @@ private:
     // The picture that o is; none for any other object.
     std::optional<tImagemOrvan> imagemDe(const QObject* o) const;
     QWidget* EditorComFoco() const;
+
+    // ---- state (start-up and lifecycle)
+    QStringList Argumentos;
+    bool LinhaDeComandoPendente = true;
+    bool PrimeiraAtivacao = true;
+    bool ProximaExcecaoPrincipal = true;
+    bool DadosRecuperados = false;
+    bool AvisoDeModoPendente = false;
+    bool Lendo = false;
+    bool AtualizandoPrograma = false;
+    bool AtualizandoNormas = false;
+    bool RecebendoDados = false;
+    QObject* LaudoAtual = nullptr;
+    QStringList ListaRecentes;
+    TEstadoDeAlteracao Alteracoes;
+    bool InsercaoAtiva = true;
+    bool CapsLock = false, NumLock = false;
+    double FracaoDoProgresso = 0;
+    // The newest version of the program known from the update service, scrambled; empty while unknown.
+    QString VersaoDisponivel;
+    // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
+    std::unique_ptr<TControleTabelas> ControleTabelas;
+
+    // The view (QvOrvanVista.cpp).
+    bool CriandoLaudo = false;
+    bool AbaPressionada = false;
+    int PrimeiraAbaVisivel = 0;
+    // The report page (QvOrvanPaginaLaudo.cpp): the report whose content panel it holds now.
+    QPointer<QObject> LaudoEmprestado;
+    // Set while the item list and the editor's cursor are brought into line.
+    bool SincronizandoLista = false;
+    // Files, recovery, the sample grid, editing and the model search.
+    bool Abrindo = false;
+    QString CopiaDeRecuperacao;
+    bool MenuPelaCelula = false;
+    struct tSelecaoGuardada {
+        TGridRect Retangulo;
+        int Coluna = 1, Linha = 1;
+        QColor Cor;
+    } SelecaoGuardada;
+    // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
+    bool ColagemPreparada = false;
+    bool InterfaceBloqueada = false;
 
     TContextoDoOrvan& contexto_;
     std::array<QAction*, NumeroDeComandosOrvan> acoes_{};

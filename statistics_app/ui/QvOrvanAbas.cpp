@@ -34,7 +34,7 @@ public:
         QStyleOptionTab copia(*aba);
         if (indice >= 0) copia.text = j_.TextoDaAba(indice);
         QProxyStyle::drawControl(elemento, &copia, p, w);
-        if (indice == 0 && !j_.Lendo && j_.Alteracoes.Estado() != 0)
+        if (indice == 0 && !j_.LendoProjeto() && j_.EstadoDeAlteracao().Estado() != 0)
             p->drawPixmap(
                 aba->rect.right() - 20, aba->rect.top() + 1,
                 FImagens()->ImageDadosNaoSalvos.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -47,7 +47,7 @@ public:
         if (tipo != CT_TabBarTab || !aba) return s;
         // While a project is read a tab shows another text than the one it is measured by: it takes the room
         // of the text it shows, or a tab as wide as "Planilha" would show "endo dados".
-        if (j_.Lendo) {
+        if (j_.LendoProjeto()) {
             const QFontMetrics fm = w ? w->fontMetrics() : aba->fontMetrics;
             const int lendo = std::max(fm.horizontalAdvance(QStringLiteral("Lendo dados ...")),
                                        fm.horizontalAdvance(QStringLiteral("Lendo dados...")));

@@ -32,19 +32,19 @@ void imprimeOuExportaDoTipo(int Tipo, uint8_t Modo) {
 class TJanelaDoRelatorioOrvan : public IJanelaPrincipalDoRelatorio {
 public:
     explicit TJanelaDoRelatorioOrvan(TFOrvan& Janela) : j(Janela) {}
-    bool PlanilhaEditavel() override { return j.GridAmostra && j.GridAmostra->Editavel(); }
+    bool PlanilhaEditavel() override { return j.Controles().GridAmostra && j.Controles().GridAmostra->Editavel(); }
     bool ImpressaoHabilitada() override { return j.Acao(tComandoOrvan::ActImprimr)->isEnabled(); }
     DocumentoRico* DocumentoDoLaudoAtual() override { return j.DocumentoDoLaudoAtual(); }
     void DefineEstadoDeAlteracao(uint8_t Bits) override {
-        j.DefineEstadoDeAlteracao(uint8_t(j.Alteracoes.Estado() | Bits));
+        j.DefineEstadoDeAlteracao(uint8_t(j.EstadoDeAlteracao().Estado() | Bits));
     }
-    bool PlanilhaEmVista() override { return j.TabSetOrvan->currentIndex() <= 0; }
+    bool PlanilhaEmVista() override { return j.Controles().TabSetOrvan->currentIndex() <= 0; }
     bool LaudoAtualBloqueado() override {
-        auto* l = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+        auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
         return l && l->Bloqueado;
     }
     EditorRico* EditorDoLaudoAtual() override {
-        auto* l = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+        auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
         return l ? l->WPLaudo : nullptr;
     }
     void IniciaProgressoNaBarraDeStatus() override { j.IniciaProgressoNaBarraDeStatus(); }
@@ -54,7 +54,7 @@ public:
     void LiberaInterface() override { j.LiberaInterface(); }
     void ReescreveRelatorio() override { j.ActReescreverRelatorioExecute(); }
     void RegistraAlteracao(uint8_t Bits) override { j.RegistraAlteracao(Bits); }
-    void LimpaAvisoDaBarraDeStatus() override { j.StatusBar->DefineTextoDoPainel(0, QString()); }
+    void LimpaAvisoDaBarraDeStatus() override { j.Controles().StatusBar->DefineTextoDoPainel(0, QString()); }
     int ElaboraLaudoComSaneamento() override { return j.ElaboraLaudoDoModelo(true); }
 
 private:

@@ -212,7 +212,7 @@ tTextosDoModo textosDoModo(bool descritiva) {
 static bool aplicaModo(TFOrvan& j, bool descritiva) {
     if (!j.isVisible()) return false;
     const tTextosDoModo t = textosDoModo(descritiva);
-    const bool aguarde = j.AvisoDeModoPendente;
+    const bool aguarde = j.AguardeNaMudancaDeModo();
     if (aguarde)
         MostraAguardeComMensagem(
             QStringLiteral("{\\rtf1\\ansi {\\b Por favor, aguarde um momento.}\\par\\par O programa est\\u225? sendo "
@@ -238,7 +238,7 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
         GravaTabelasSemNorma(ModalidadeEstatistica->Modalidade);
     j.PreencheComboDeNormas();
 
-    TGridOrvanDados& dados = j.GridAmostra->Dados();
+    TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
     if (descritiva) {
         dados.DesativaVariaveisDataTexto();
         if (CriarValorHomogeneizadoAutomaticamente) {
@@ -252,7 +252,7 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
     } else if (dados.ExisteColunaValorHomogeneizado()) {
         dados.ExcluiColunaValorHomogeneizado();
     }
-    j.GridAmostra->viewport()->update();
+    j.Controles().GridAmostra->viewport()->update();
 
     j.Imagem(tImagemOrvan::ImageModoDescritiva)->setVisible(descritiva);
     j.Imagem(tImagemOrvan::ImageModoInferencial)->setVisible(!descritiva);

@@ -67,7 +67,7 @@ protected:
                 j_.CancelaNomeDoLaudo();
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut && j_.EditNomeDoLaudo->isVisible()) {
+        } else if (e->type() == QEvent::FocusOut && j_.Controles().EditNomeDoLaudo->isVisible()) {
             j_.ConfirmaNomeDoLaudo();
         }
         return false;
@@ -108,7 +108,7 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        QTableWidget* g = j_.GridItensLaudo;
+        QTableWidget* g = j_.Controles().GridItensLaudo;
         const int ultima = g->rowCount() - 1;
         const int atual = g->currentRow();
         auto vai = [&](int Linha) {
@@ -148,7 +148,7 @@ protected:
         if (dica.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(h->globalPos(), dica, j_.TabSetOrvan);
+            QToolTip::showText(h->globalPos(), dica, j_.Controles().TabSetOrvan);
         return true;
     }
 
@@ -168,7 +168,7 @@ protected:
         } else if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoAtual)) l->WPLaudo->setFocus();
+                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoEmVista())) l->WPLaudo->setFocus();
                 return true;
             }
         }

@@ -87,12 +87,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
-        const bool margem = w == j_.PanelMargemEsqPlanilha || w == j_.PanelMargemTopPlanilha;
+        const bool margem = w == j_.Controles().PanelMargemEsqPlanilha || w == j_.Controles().PanelMargemTopPlanilha;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
             if (margem && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 arrasto_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-                inicial_ = w == j_.PanelMargemEsqPlanilha ? w->width() : w->height();
+                inicial_ = w == j_.Controles().PanelMargemEsqPlanilha ? w->width() : w->height();
                 arrastando_ = true;
                 return true;
             }
@@ -100,7 +100,7 @@ protected:
         case QEvent::MouseMove:
             if (margem && arrastando_) {
                 const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - arrasto_;
-                j_.DefineMargem(w, inicial_ + (w == j_.PanelMargemEsqPlanilha ? d.x() : d.y()));
+                j_.DefineMargem(w, inicial_ + (w == j_.Controles().PanelMargemEsqPlanilha ? d.x() : d.y()));
                 return true;
             }
             break;
@@ -118,7 +118,7 @@ protected:
                 return true;
             }
             if (w == j_.Imagem(tImagemOrvan::ImgAutoCol) || w == j_.Imagem(tImagemOrvan::ImageNaoAutoCol)) {
-                j_.PopMenuAutoCol->popup(m->globalPosition().toPoint());
+                j_.Controles().PopMenuAutoCol->popup(m->globalPosition().toPoint());
                 return true;
             }
             break;
@@ -130,7 +130,7 @@ protected:
             }
             break;
         case QEvent::Resize:
-            if (w == j_.PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
+            if (w == j_.Controles().PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
             break;
         default: break;
         }
@@ -630,7 +630,7 @@ void mostraArquivos(TFOrvan& j, bool Importar) {
         j.Acao(c)->setVisible(true);
     for (tComandoOrvan c : {ActionImportar, ActExportarAmostra}) j.Acao(c)->setVisible(Importar);
     for (int i = 0; i < 9; ++i) {
-        const bool tem = i < j.ListaRecentes.size();
+        const bool tem = i < j.Recentes().size();
         j.Acao(ItensRecentesDoMenu[i])->setVisible(tem);
         j.Acao(ItensRecentesDoPopup[i])->setVisible(tem);
     }

@@ -59,8 +59,9 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 } // namespace
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
-    CriaSistemaEPesquisa(Janela.GridAmostra->Dados(), std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
-                         true, Janela.Contexto().Avaliando);
+    CriaSistemaEPesquisa(Janela.Controles().GridAmostra->Dados(),
+                         std::make_unique<TGradeSistemaDaJanela>(*Janela.Controles().GridAmostra), true,
+                         Janela.Contexto().Avaliando);
     Pesquisa->Mensagem = mensagemDaPesquisa;
     Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
     Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };
@@ -76,10 +77,10 @@ void RemoveServicosDaJanela() { LiberaSistemaEPesquisa(); }
 
 void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) {
     TFOrvan* janela = FOrvan();
-    if (!janela || !janela->ControleTabelas) return;
+    if (!janela || !janela->TabelasDeVariaveis()) return;
     tTabelaDeOpcoes tabela;
     for (const TOpcaoDoArquivo& o : Opcoes) tabela.push_back({o.texto, o.valor});
-    janela->ControleTabelas->GravaTabelaComNomeUnico(Nome, tabela, Tipo);
+    janela->TabelasDeVariaveis()->GravaTabelaComNomeUnico(Nome, tabela, Tipo);
 }
 
 // A report window, so that the reports a file brings are shown, locked, printed and exported like new ones.

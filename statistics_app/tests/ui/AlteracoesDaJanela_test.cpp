@@ -107,14 +107,14 @@ protected:
         j.show();
         j.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-        j.GridAmostra->setFocus();
+        j.Controles().GridAmostra->setFocus();
     }
     QString planilha(const QString& Nome) const { return dir.filePath(QStringLiteral("Planilhas/") + Nome); }
 
     // A new sheet of two numeric variables and three rows, typed in.
     static void digita(TFOrvan& j) {
         j.ActionArquivosNovoExecute();
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         const QString nomes[] = {QStringLiteral("Preço"), QStringLiteral("Área")};
         for (int c = 1; c <= 2; ++c) {
             auto v = std::make_unique<TVariavel>();
@@ -140,14 +140,14 @@ protected:
             digita(j);
             g.Roteiros << escolhe(Nome);
             j.ActionGravarExecute();
-            EXPECT_EQ(j.Alteracoes.Estado(), 0);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         }
         TGravadorJanelas g;
         TFOrvan& k = cria();
         // Shown first, as the program is before any file is opened.
         k.show();
         EXPECT_EQ(k.AbreArquivoComRepeticao(Nome), rjFeito);
-        EXPECT_EQ(k.Alteracoes.Estado(), 0);
+        EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
         return k;
     }
     // A written report shown in its tab.
@@ -155,13 +155,13 @@ protected:
         TFormLaudo* l = j.CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
         l->Documento.corpo()->setPlainText(QStringLiteral("Valor estimado"));
         l->Gerado = 1;
-        j.TabSetOrvan->setCurrentIndex(j.IndiceDaAbaDoLaudo(l));
+        j.Controles().TabSetOrvan->setCurrentIndex(j.IndiceDaAbaDoLaudo(l));
         j.AtivaLaudo(l);
         return l;
     }
     // Keys typed into the sheet as a user types them: the first opens the cell's editor, which takes the rest.
     static void digitaNaCelula(TFOrvan& j, int Coluna, int Linha, const QString& Texto) {
-        j.GridAmostra->Dados().MoveCelula(Coluna, Linha);
+        j.Controles().GridAmostra->Dados().MoveCelula(Coluna, Linha);
         for (const QChar c : Texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -222,19 +222,19 @@ TEST_F(AlteracoesDaJanela, EdicaoNaGradeDesatualizaOLaudo) {
     digita(j);
     TFormLaudo* l = laudoEscrito(j);
     j.DefineEstadoDeAlteracao(0);
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     d.MoveCelula(1, 2);
     d.DefineCelula(1, 2, QStringLiteral("99000"));
     j.GridAmostraAoSairDaEdit();
     EXPECT_EQ(l->Gerado, 0);
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 
     l->Gerado = 1;
     j.DefineEstadoDeAlteracao(0);
     d.MoveCelula(2, 3);
     d.ApagaSelecao();
     EXPECT_EQ(l->Gerado, 0) << "the grid's own deletion";
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 }
 
 // Opening a recent sheet from the start dialog over a changed sheet asks first; "Cancelar" keeps the sheet, "Não
@@ -246,7 +246,7 @@ TEST_F(AlteracoesDaJanela, RecenteDoDialogoInicialPerguntaAntes) {
         d.Controles().ListBoxRecentes->setCurrentRow(0);
         d.Controles().ActAbreplanilha->trigger();
     });
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     d.DefineCelula(1, 1, QStringLiteral("123456"));
     j.RegistraAlteracao(alDadosDaPlanilha);
     {
@@ -255,14 +255,14 @@ TEST_F(AlteracoesDaJanela, RecenteDoDialogoInicialPerguntaAntes) {
         EXPECT_EQ(j.MostraDialogoInicial(), rjCancelado);
         EXPECT_EQ(perguntasDeGravacao(g), 1);
         EXPECT_EQ(d.Celula(1, 1), QStringLiteral("123456"));
-        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     }
     TGravadorJanelas g({rjSim});
     g.Roteiros << escolheRecente;
     EXPECT_EQ(j.MostraDialogoInicial(), rjFeito);
     EXPECT_EQ(perguntasDeGravacao(g), 1);
     EXPECT_EQ(d.Celula(1, 1), QStringLiteral("101000"));
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
 }
 
 // Undo and redo after a save are changes: the project is unsaved again and closing asks.
@@ -272,17 +272,17 @@ TEST_F(AlteracoesDaJanela, DesfazerERefazerDepoisDeGravar) {
         const QString f = planilha(desfazer ? QStringLiteral("desfazer.Qv3") : QStringLiteral("refazer.Qv3"));
         TFOrvan& j = gravadaEReaberta(f);
         focaGrade(j);
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         d.MoveCelula(1, 1);
         d.ApagaSelecao();
         TGravadorJanelas g;
         if (!desfazer) j.DesfazNoLaudoOuNaPlanilha(true);
         j.ActionGravarExecute();
-        ASSERT_EQ(j.Alteracoes.Estado(), 0);
+        ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         focaGrade(j);
         j.DesfazNoLaudoOuNaPlanilha(desfazer);
         EXPECT_EQ(d.Celula(1, 1).isEmpty(), !desfazer);
-        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
         EXPECT_EQ(painel(j, tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("Modificado  "));
         g.Respostas = {rjCancelado};
         EXPECT_FALSE(j.FormClose());
@@ -303,26 +303,26 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
         {"desfazer a linha digitada",
          [](TFOrvan& j) {
              digitaNaCelula(j, 1, 4, QStringLiteral("105000"));
-             j.GridAmostra->setFocus();
+             j.Controles().GridAmostra->setFocus();
              j.DesfazNoLaudoOuNaPlanilha(true);
          },
          QStringLiteral("3 elementos")},
         {"incluir linha",
          [](TFOrvan& j) {
-             j.GridAmostra->Dados().MoveCelula(1, 2);
+             j.Controles().GridAmostra->Dados().MoveCelula(1, 2);
              j.ActionIncluirnovaAmostragemExecute();
          },
          QStringLiteral("4 elementos")},
         {"excluir linha",
          [](TFOrvan& j) {
-             j.GridAmostra->Dados().MoveCelula(1, 3);
+             j.Controles().GridAmostra->Dados().MoveCelula(1, 3);
              j.ActionExcluirAmostragensSelecionadasExecute();
          },
          QStringLiteral("2 elementos")},
         {"colar",
          [](TFOrvan& j) {
              QGuiApplication::clipboard()->setText(QStringLiteral("107000\t70\r\n108000\t71\r\n"));
-             j.GridAmostra->Dados().MoveCelula(1, 4);
+             j.Controles().GridAmostra->Dados().MoveCelula(1, 4);
              j.ActionColarExecute();
          },
          QStringLiteral("5 elementos")},
@@ -374,7 +374,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
         ConfiguracaoRelatorio().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Página do Laudo A"));
         g.Roteiros << escolhe(f);
         j.ActionGravarExecute();
-        ASSERT_EQ(j.Alteracoes.Estado(), 0);
+        ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         j.NovaPlanilha();
         EXPECT_FALSE(
             ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Rua A")));
@@ -420,16 +420,16 @@ TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
         figura->show();
         QTest::mouseClick(figura, Qt::LeftButton);
     };
-    for (auto [figura, menu] : {std::pair{tImagemOrvan::ImageModoInferencial, j.PopupMenuEstatistica},
-                                std::pair{tImagemOrvan::ImgAutoCol, j.PopMenuAutoCol},
-                                std::pair{tImagemOrvan::ImageNaoAutoCol, j.PopMenuAutoCol}}) {
+    for (auto [figura, menu] : {std::pair{tImagemOrvan::ImageModoInferencial, j.Controles().PopupMenuEstatistica},
+                                std::pair{tImagemOrvan::ImgAutoCol, j.Controles().PopMenuAutoCol},
+                                std::pair{tImagemOrvan::ImageNaoAutoCol, j.Controles().PopMenuAutoCol}}) {
         SCOPED_TRACE(NomeDaImagem(figura));
         clica(figura);
         EXPECT_TRUE(menu->isVisible());
         menu->hide();
     }
     // An equation that refers to itself.
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     TVariavel* v = d.VariavelDaColuna(2);
     v->Tipo = tvEquacao;
     v->Equacao = QStringLiteral("[Área]*2");
@@ -470,7 +470,7 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     g.Mensagens.clear();
     g.Respostas = {-310};
     j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->setChecked(true);
-    ASSERT_TRUE(j.PrimeiraAtivacao);
+    ASSERT_TRUE(j.PrimeiraAtivacaoPendente());
     j.FormActivate();
     ASSERT_GE(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].Titulo.contains(QStringLiteral("está disponível")))
@@ -478,7 +478,7 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->isChecked());
     ASSERT_NE(IniPrincipal, nullptr);
     EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), true));
-    EXPECT_EQ(j.VersaoDisponivel, VersoesDisponiveis[0]);
+    EXPECT_EQ(j.VersaoMaisRecente(), VersoesDisponiveis[0]);
     j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActAtualizar)->isEnabled());
 }
@@ -491,7 +491,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     TFOrvan& j = cria();
     j.show();
     digita(j);
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     TVariavel* v = d.VariavelDaColuna(2);
     v->Tipo = tvEquacao;
     v->Equacao = QStringLiteral("[Área]*2");
@@ -504,7 +504,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     d.SetCorFundo(QColor(10, 200, 30));
     j.AjustaCoresDasMargens();
     j.ActRetornarLayOutPadraoExecute();
-    EXPECT_EQ(j.PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
+    EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
     EXPECT_NE(d.CorFundo(), QColor(10, 200, 30));
 
     ASSERT_TRUE(ExecutaSaneamentoAutomatico);
@@ -580,19 +580,19 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
         // Only the file lines change: the lines before them, the report's date among them, stay as written.
         EXPECT_TRUE(texto.startsWith(elaborado.left(elaborado.indexOf(naoGravado))));
         EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
-        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     }
     TGravadorComLaudos g;
     TFOrvan& k = cria();
     k.show();
     ASSERT_EQ(k.AbreArquivoComRepeticao(nome), rjFeito);
-    ASSERT_EQ(k.TabSetOrvan->count(), 3);
-    const auto* livre = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
-    const auto* bloqueado = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(2).value<QObject*>());
+    ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);
+    const auto* livre = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
+    const auto* bloqueado = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(2).value<QObject*>());
     ASSERT_TRUE(livre && bloqueado);
     const QString texto = livre->Documento.textoPlano();
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();
     EXPECT_FALSE(texto.contains(naoGravado));
     EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
-    EXPECT_EQ(k.Alteracoes.Estado(), 0);
+    EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
 }

@@ -43,7 +43,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
         const std::unique_ptr<TFOrvan> janela = JanelaComArquivo(contexto, arquivo);
         TFOrvan& j = *janela;
         j.MostraPlanilha(true);
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         auto v = std::make_unique<TVariavel>();
         v->Nome = QStringLiteral("Preço");
         g.DefineCelula(1, 0, v->Nome);
@@ -60,13 +60,14 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
         const QStringList cortados = TextosCortados(j);
         EXPECT_TRUE(cortados.isEmpty()) << lista(cortados);
         // The maker's panel of the status bar shows its whole text.
-        EXPECT_GE(j.StatusBar->LarguraDoPainel(8), LarguraDoLogotipo(j.StatusBar->fontMetrics()));
-        const QFontMetrics fm = j.TabSetOrvan->fontMetrics();
-        j.Lendo = true;
-        j.TabSetOrvan->setElideMode(j.TabSetOrvan->elideMode()); // as the file reading does
-        EXPECT_GE(j.TabSetOrvan->tabRect(0).width(), fm.horizontalAdvance(j.TextoDaAba(0)) + 20)
+        EXPECT_GE(j.Controles().StatusBar->LarguraDoPainel(8),
+                  LarguraDoLogotipo(j.Controles().StatusBar->fontMetrics()));
+        const QFontMetrics fm = j.Controles().TabSetOrvan->fontMetrics();
+        j.DefineLeitura(true);
+        j.Controles().TabSetOrvan->setElideMode(j.Controles().TabSetOrvan->elideMode()); // as the file reading does
+        EXPECT_GE(j.Controles().TabSetOrvan->tabRect(0).width(), fm.horizontalAdvance(j.TextoDaAba(0)) + 20)
             << "the sheet's tab while a project is read";
-        j.Lendo = false;
+        j.DefineLeitura(false);
         j.hide();
         RemoveArquivoDeBloqueio();
     }

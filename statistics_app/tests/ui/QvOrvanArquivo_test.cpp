@@ -101,7 +101,7 @@ protected:
 
     // What the user typed: two variables and three rows.
     static void digita(TFOrvan& j, const QString& primeiro = QStringLiteral("120000")) {
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         const QString nomes[] = {QStringLiteral("Preço"), QStringLiteral("Área")};
         for (int c = 1; c <= 2; ++c) {
             auto v = std::make_unique<TVariavel>();
@@ -122,11 +122,11 @@ protected:
     static void anexaLaudo(TFOrvan& j, int i) {
         auto* laudo = new TLaudoGuardado(&j);
         laudo->editor.documento = QByteArray("{\\rtf1 laudo ") + QByteArray::number(i) + '}';
-        const int aba = j.TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i));
-        j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(laudo));
+        const int aba = j.Controles().TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i));
+        j.Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(laudo));
     }
     static QStringList celulas(TFOrvan& j) {
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         QStringList t;
         for (int r = 0; r <= d.UltimaLinhaUsada(); ++r)
             for (int c = 1; c <= d.UltimaColunaUsada(); ++c) t << d.Celula(c, r);
@@ -158,7 +158,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         EXPECT_TRUE(j.PlanilhaVisivel());
         EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"));
         digita(j);
-        EXPECT_NE(j.Alteracoes.Estado(), 0);
+        EXPECT_NE(j.EstadoDeAlteracao().Estado(), 0);
         // A sheet never saved is saved through the save-as dialog, which offers the name without its mark.
         QString proposto;
         g.Roteiros << escolhe(f, &proposto);
@@ -168,8 +168,8 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
     }
     EXPECT_EQ(NomeDoArquivoAtual, f);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
-    EXPECT_EQ(j.ListaRecentes.value(0), f);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    EXPECT_EQ(j.Recentes().value(0), f);
     EXPECT_TRUE(j.windowTitle().contains(QStringLiteral("[amostra]"))) << j.windowTitle().toStdString();
     const QByteArray primeira = conteudo(f);
     const QStringList digitadas = celulas(j);
@@ -185,15 +185,15 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     }
     EXPECT_TRUE(k.PlanilhaVisivel());
     EXPECT_EQ(celulas(k), digitadas);
-    EXPECT_EQ(k.GridAmostra->Dados().VariavelDaColuna(2)->Nome, QStringLiteral("Área"));
-    EXPECT_EQ(k.Alteracoes.Estado(), 0);
+    EXPECT_EQ(k.Controles().GridAmostra->Dados().VariavelDaColuna(2)->Nome, QStringLiteral("Área"));
+    EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
     EXPECT_EQ(k.windowTitle(), QStringLiteral("   Orvan Vivo  - [amostra]"));
-    EXPECT_EQ(k.TabSetOrvan->tabText(0), QStringLiteral("amostra"));
+    EXPECT_EQ(k.Controles().TabSetOrvan->tabText(0), QStringLiteral("amostra"));
 
     // Saving again keeps the first version as the backup and writes the same sheet.
     {
         TGravadorJanelas g;
-        k.GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("121000"));
+        k.Controles().GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("121000"));
         k.RegistraAlteracao(alDadosDaPlanilha);
         k.ActionGravarExecute();
         EXPECT_EQ(g.JanelasModais, 0) << "a saved sheet is saved under its name";
@@ -201,7 +201,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), primeira);
     EXPECT_NE(conteudo(f), primeira);
     EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra.QBS"))));
-    EXPECT_EQ(k.Alteracoes.Estado(), 0);
+    EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
 }
 
 TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
@@ -216,7 +216,7 @@ TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
         for (const char* valor : {"2", "3"}) {
             TGravadorJanelas g;
             segunda = conteudo(f);
-            j.GridAmostra->Dados().DefineCelula(2, 1, QString::fromLatin1(valor));
+            j.Controles().GridAmostra->Dados().DefineCelula(2, 1, QString::fromLatin1(valor));
             j.ActionGravarExecute();
         }
         const QStringList arquivos = QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files);
@@ -238,7 +238,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     j.ActionGravarExecute(); // a backup to keep
     const QByteArray antes = conteudo(f), backup = conteudo(planilha(QStringLiteral("amostra.Qvb")));
     digita(j, QStringLiteral("999"));
-    const uint8_t alteracoes = j.Alteracoes.Estado();
+    const uint8_t alteracoes = j.EstadoDeAlteracao().Estado();
 
     // The disk is full: the user is asked to retry, says no, and is told the data were not saved.
     arquivo->Falhas = 1;
@@ -247,7 +247,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     EXPECT_EQ(conteudo(f), antes);
     EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), backup);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files).size(), 2);
-    EXPECT_EQ(j.Alteracoes.Estado(), alteracoes);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alteracoes);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_TRUE(
         g.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Não está sendo possível gravar o arquivo\r\n") + f));
@@ -263,7 +263,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     arquivo->Falhas = 1;
     TGravadorJanelas g2({mrYes});
     j.ActionGravarExecute();
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), antes);
     EXPECT_EQ(g2.Mensagens.size(), 1);
 }
@@ -311,24 +311,24 @@ TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
         j.IncluiNosRecentes(planilha(QStringLiteral("p%1.Qv3").arg(i, 2, 10, QLatin1Char('0'))));
     // The same file under other letter case is one entry, moved to the top.
     j.IncluiNosRecentes(planilha(QStringLiteral("P05.QV3")));
-    ASSERT_EQ(j.ListaRecentes.size(), 31) << "the list in memory is not shortened";
-    EXPECT_EQ(j.ListaRecentes[0], planilha(QStringLiteral("P05.QV3")));
-    EXPECT_EQ(j.ListaRecentes[1], planilha(QStringLiteral("p31.Qv3")));
-    EXPECT_EQ(j.ListaRecentes.filter(QStringLiteral("05"), Qt::CaseInsensitive).size(), 1);
+    ASSERT_EQ(j.Recentes().size(), 31) << "the list in memory is not shortened";
+    EXPECT_EQ(j.Recentes()[0], planilha(QStringLiteral("P05.QV3")));
+    EXPECT_EQ(j.Recentes()[1], planilha(QStringLiteral("p31.Qv3")));
+    EXPECT_EQ(j.Recentes().filter(QStringLiteral("05"), Qt::CaseInsensitive).size(), 1);
     EXPECT_EQ(j.Acao(tComandoOrvan::ItemArquivo2)->text(),
               QStringLiteral("&2) ") + planilha(QStringLiteral("p31.Qv3")));
     EXPECT_EQ(j.Acao(tComandoOrvan::PopRecentes9)->statusTip(),
               QStringLiteral("  Ler arquivo ") + planilha(QStringLiteral("p24.Qv3")));
 
     // A restart keeps the 30 newest, in order.
-    const QStringList antes = j.ListaRecentes.mid(0, 30);
+    const QStringList antes = j.Recentes().mid(0, 30);
     TFOrvan& k = cria();
-    EXPECT_EQ(k.ListaRecentes, antes);
+    EXPECT_EQ(k.Recentes(), antes);
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn30"), QString()),
               planilha(QStringLiteral("p02.Qv3")));
 
     // A short list hides the menu items past its end.
-    k.ListaRecentes = {planilha(QStringLiteral("a.Qv3"))};
+    k.DefineRecentes({planilha(QStringLiteral("a.Qv3"))});
     k.AtualizaMenuRecentes();
     EXPECT_TRUE(k.Acao(tComandoOrvan::ItemArquivo1)->isVisible());
     EXPECT_FALSE(k.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
@@ -345,8 +345,8 @@ TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
         EXPECT_EQ(j.AbreArquivo(ausente), resposta == rjCancelado ? rjCancelado : rjOutroArquivo);
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Arquivo não encontrado "));
-        EXPECT_EQ(j.ListaRecentes.contains(ausente), resposta != rjRetirarDosRecentes);
-        EXPECT_FALSE(j.Abrindo);
+        EXPECT_EQ(j.Recentes().contains(ausente), resposta != rjRetirarDosRecentes);
+        EXPECT_FALSE(j.AbrindoArquivo());
     }
     // An empty file is read as no sheet at all: the reader says so and nothing half loaded is shown.
     const QString vazio = planilha(QStringLiteral("vazio.Qv3"));
@@ -358,13 +358,13 @@ TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("vazio.Qv3"), Qt::CaseInsensitive))
         << g.Mensagens[0].TextoSimples.toStdString();
     EXPECT_FALSE(j.PlanilhaVisivel());
-    EXPECT_FALSE(j.ListaRecentes.contains(vazio));
+    EXPECT_FALSE(j.Recentes().contains(vazio));
 }
 
 TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     TFOrvan& j = cria();
     criaEGrava(j, planilha(QStringLiteral("antiga.Qv3")));
-    const QStringList recentes = j.ListaRecentes;
+    const QStringList recentes = j.Recentes();
     const QString csv = planilha(QStringLiteral("dados.csv"));
     {
         QFile f(csv);
@@ -377,12 +377,12 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     });
     j.ActionImportarExecute();
     EXPECT_EQ(g.JanelasModais, 2);
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(2, 2), QStringLiteral("80"));
-    EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 2) << "the old sheet was cleared";
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(2, 2), QStringLiteral("80"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().UltimaLinhaUsada(), 2) << "the old sheet was cleared";
     // The user gets the sheet the import made: its variables by name and every row, inside the sheet's extent.
     {
-        TGridOrvanDados& d = j.GridAmostra->Dados();
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         ASSERT_EQ(d.UltimaColunaUsada(), 2);
         ASSERT_TRUE(d.VariavelDaColuna(1) && d.VariavelDaColuna(2));
         EXPECT_EQ(d.VariavelDaColuna(1)->Nome, QStringLiteral("Bairro"));
@@ -391,8 +391,8 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
                   (QStringList{"Centro", "100", "Norte", "80"}));
     }
     EXPECT_TRUE(j.PlanilhaVisivel());
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
-    EXPECT_EQ(j.ListaRecentes, recentes);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.Recentes(), recentes);
     EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("dados") + QChar(0xA0) + QStringLiteral(".Qv3"));
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), QString()),
               dir.filePath(QStringLiteral("Planilhas")));
@@ -449,9 +449,9 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
         TGravadorComLaudos g;
         EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
     }
-    ASSERT_EQ(k.TabSetOrvan->count(), 4);
-    EXPECT_EQ(k.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    auto* lido = dynamic_cast<TLaudoGuardado*>(k.TabSetOrvan->tabData(3).value<QObject*>());
+    ASSERT_EQ(k.Controles().TabSetOrvan->count(), 4);
+    EXPECT_EQ(k.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    auto* lido = dynamic_cast<TLaudoGuardado*>(k.Controles().TabSetOrvan->tabData(3).value<QObject*>());
     ASSERT_NE(lido, nullptr);
     EXPECT_EQ(lido->editor.documento, QByteArray("{\\rtf1 laudo 3}"));
 
@@ -472,12 +472,12 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
         k.RegistraAlteracao(alLaudos);
         k.ActionGravarExecute();
         EXPECT_EQ(g.Mensagens.size(), 1);
-        EXPECT_NE(k.Alteracoes.Estado(), 0);
+        EXPECT_NE(k.EstadoDeAlteracao().Estado(), 0);
     }
     TFOrvan& sem = cria();
     TGravadorComLaudos g;
     EXPECT_EQ(sem.AbreArquivoComRepeticao(f), rjFeito);
-    EXPECT_EQ(sem.TabSetOrvan->count(), 1);
+    EXPECT_EQ(sem.Controles().TabSetOrvan->count(), 1);
 }
 
 TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
@@ -506,7 +506,7 @@ TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
 TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
     TFOrvan& j = cria();
     j.MostraPlanilha(true);
-    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     const struct {
         void (TFOrvan::*comando)();
         QString* senha;
@@ -525,14 +525,14 @@ TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
         Pesquisa->NumeroDeModelos = 3;
         (j.*c.comando)();
         EXPECT_EQ(*c.senha, QStringLiteral("segredo"));
-        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
         EXPECT_EQ(Pesquisa->NumeroDeModelos, 3) << "the models found stay";
         (j.*c.comando)();
         EXPECT_TRUE(c.senha->isEmpty()) << "an empty password removes it";
         // A cancelled dialog changes nothing.
         j.DefineEstadoDeAlteracao(0);
         (j.*c.comando)();
-        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(g.Perguntas,
                   (QStringList{QString::fromUtf8(c.criar), QString::fromUtf8(c.nova), QString::fromUtf8(c.criar)}));
     }
@@ -543,7 +543,7 @@ TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
     const QString f = planilha(QStringLiteral("amostra.Qv3"));
     criaEGrava(j, f);
     digita(j, QStringLiteral("5"));
-    const uint8_t alteracoes = j.Alteracoes.Estado();
+    const uint8_t alteracoes = j.EstadoDeAlteracao().Estado();
     const QString copia = planilha(QStringLiteral("amostra (recuperado).Qv3"));
     GravandoCopiaDeRecuperacao = 1;
     TGravadorJanelas g;
@@ -553,7 +553,7 @@ TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
     EXPECT_EQ(arquivo->Escritas, antes + 1);
     EXPECT_TRUE(QFile::exists(copia));
     EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra (recuperado).Qvb"))));
-    EXPECT_EQ(j.Alteracoes.Estado(), alteracoes) << "the sheet itself is still unsaved";
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alteracoes) << "the sheet itself is still unsaved";
     EXPECT_TRUE(g.Mensagens.isEmpty());
 }
 
@@ -564,7 +564,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
         criaEGrava(j, f);
     }
     TFOrvan& j = cria();
-    ASSERT_EQ(j.ListaRecentes.value(0), f);
+    ASSERT_EQ(j.Recentes().value(0), f);
     {
         TGravadorJanelas g;
         j.Acao(tComandoOrvan::ItemArquivo1)->trigger();
@@ -572,7 +572,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
     }
     EXPECT_TRUE(j.PlanilhaVisivel());
     EXPECT_EQ(NomeDoArquivoAtual, f);
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("120000"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("120000"));
 
     // Closing asks about the change, empties and hides the sheet, then offers the recent sheets.
     digita(j, QStringLiteral("1"));
@@ -589,12 +589,12 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
         EXPECT_TRUE(ofereceu);
     }
     EXPECT_FALSE(j.PlanilhaVisivel());
-    EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 0);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().UltimaLinhaUsada(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_EQ(conteudo(f).isEmpty(), false);
 
     // With no recent sheet the open dialog is offered instead.
-    j.ListaRecentes.clear();
+    j.DefineRecentes({});
     TGravadorJanelas g;
     QString titulo;
     g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {

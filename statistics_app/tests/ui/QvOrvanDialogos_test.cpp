@@ -31,7 +31,7 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
         ModalidadeEstatistica->DefineModalidade(0);
@@ -70,18 +70,18 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
         EXPECT_EQ(pagina, c.pagina);
-        EXPECT_EQ(janela->Alteracoes.Estado(), 0); // cancelled: nothing changed
+        EXPECT_EQ(janela->EstadoDeAlteracao().Estado(), 0); // cancelled: nothing changed
     }
     // Confirmed through the no-norm table: the change is marked and the selector lists the new table.
     TGravadorJanelas g({0, mrYes}, mrCancel);
     g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.Controles().actConfirmar->trigger(); });
     janela->Acao(tComandoOrvan::ActCriterios)->trigger();
-    EXPECT_NE(janela->Alteracoes.Estado(), 0);
+    EXPECT_NE(janela->EstadoDeAlteracao().Estado(), 0);
     QString semNorma;
     NomeTabelaSemNorma(ModalidadeEstatistica->Modalidade, semNorma);
     EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
-    ASSERT_NE(janela->ComboNormaSelecionada, nullptr);
-    EXPECT_EQ(janela->ComboNormaSelecionada->currentText(), semNorma);
+    ASSERT_NE(janela->Controles().ComboNormaSelecionada, nullptr);
+    EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
 }
 
 TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
@@ -107,21 +107,21 @@ TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
     });
     g.Roteiros << RoteiroDe<TFTabelasParaVariaveis>(
         [](TFTabelasParaVariaveis& f) { f.Controles().ActCancelar->trigger(); });
-    janela->GridAmostra->Dados().MoveCelula(1, 1);
+    janela->Controles().GridAmostra->Dados().MoveCelula(1, 1);
     janela->ActionListUpdate();
     ASSERT_TRUE(janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->isEnabled());
     janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
     janela->Acao(tComandoOrvan::ActEditaTabelas)->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
-    EXPECT_EQ(janela->Alteracoes.Estado(), 0);
+    EXPECT_EQ(janela->EstadoDeAlteracao().Estado(), 0);
     // The sample's own menu opens at the current cell.
     janela->Acao(tComandoOrvan::ActionConfigurarAmostragemAtual)->trigger();
-    ASSERT_NE(janela->PopupMenuCelula, nullptr);
-    EXPECT_TRUE(janela->PopupMenuCelula->isVisible());
-    EXPECT_FALSE(janela->PopupMenuCelula->actions().isEmpty());
-    janela->PopupMenuCelula->hide();
+    ASSERT_NE(janela->Controles().PopupMenuCelula, nullptr);
+    EXPECT_TRUE(janela->Controles().PopupMenuCelula->isVisible());
+    EXPECT_FALSE(janela->Controles().PopupMenuCelula->actions().isEmpty());
+    janela->Controles().PopupMenuCelula->hide();
     // A locked sheet does not open the variable dialog.
-    janela->GridAmostra->SetEditavel(false);
+    janela->Controles().GridAmostra->SetEditavel(false);
     janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
 }

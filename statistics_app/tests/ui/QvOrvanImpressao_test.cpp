@@ -78,7 +78,7 @@ protected:
             ServicosItens().TodosOsItens.push_back(itens.back().get());
             impressao.Itens[tipo] = itens.back().get();
         }
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
         janela->DefineEstadoDeAlteracao(0);
@@ -104,7 +104,7 @@ protected:
             l->Documento.insereMarcador(codigo, inicio, c.position());
         }
         l->Gerado = 1;
-        janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
+        janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
         return l;
     }
     bool habilitado(tComandoOrvan Comando) {
@@ -132,43 +132,43 @@ TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
     QAction* imprimir = janela->Acao(tComandoOrvan::ActImprimr);
     EXPECT_EQ(imprimir->text(), QStringLiteral("Imprimir"));
     EXPECT_EQ(imprimir->statusTip(), QStringLiteral("Imprime o laudo ou partes dele"));
-    EXPECT_EQ(nomesDoMenu(janela->PopupMenuImprimir),
+    EXPECT_EQ(nomesDoMenu(janela->Controles().PopupMenuImprimir),
               (QStringList{"ActImprimirRelatorio", "-", "PopImprimirPlanilha", "ActImprimeItem"}));
-    for (QToolButton* b : {janela->ToolBtnImpressora, janela->ButtonImprimir}) {
+    for (QToolButton* b : {janela->Controles().ToolBtnImpressora, janela->Controles().ButtonImprimir}) {
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->menu(), janela->PopupMenuImprimir) << b->objectName().toStdString();
+        EXPECT_EQ(b->menu(), janela->Controles().PopupMenuImprimir) << b->objectName().toStdString();
         EXPECT_EQ(b->defaultAction(), imprimir);
     }
-    EXPECT_EQ(janela->ToolBtnImpressora->objectName(), QStringLiteral("ToolBtnImpressora"));
-    EXPECT_EQ(janela->ButtonImprimir->objectName(), QStringLiteral("ButtonImprimir"));
+    EXPECT_EQ(janela->Controles().ToolBtnImpressora->objectName(), QStringLiteral("ToolBtnImpressora"));
+    EXPECT_EQ(janela->Controles().ButtonImprimir->objectName(), QStringLiteral("ButtonImprimir"));
     // The tool bar's button needs a sheet with data besides.
     EXPECT_TRUE(habilitado(tComandoOrvan::ActImprimr));
-    EXPECT_FALSE(janela->ToolBtnImpressora->isEnabled());
+    EXPECT_FALSE(janela->Controles().ToolBtnImpressora->isEnabled());
 
     QAction* relatorio = janela->Acao(tComandoOrvan::ActImprimirRelatorio);
     imprimir->trigger();
-    ASSERT_TRUE(janela->PopupMenuImprimir->isVisible());
-    EXPECT_EQ(janela->PopupMenuImprimir->pos(),
-              janela->ToolBtnImpressora->mapToGlobal(QPoint(0, janela->ToolBtnImpressora->height())));
+    ASSERT_TRUE(janela->Controles().PopupMenuImprimir->isVisible());
+    EXPECT_EQ(janela->Controles().PopupMenuImprimir->pos(), janela->Controles().ToolBtnImpressora->mapToGlobal(QPoint(
+                                                                0, janela->Controles().ToolBtnImpressora->height())));
     EXPECT_FALSE(relatorio->isVisible());
-    janela->PopupMenuImprimir->hide();
+    janela->Controles().PopupMenuImprimir->hide();
     EXPECT_TRUE(relatorio->isVisible()) << "the report menu keeps its command";
 
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LAMT~")});
-    janela->GridItensLaudo->setCurrentCell(0, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     itens[1]->DefineTituloPadrao(QStringLiteral("Tabela de dados amostrais"));
     janela->ActImprimrExecute();
     EXPECT_TRUE(relatorio->isVisible());
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActImprimeItem)->text()),
               QStringLiteral("Imprimir item [Tabela de dados amostrais]"));
-    janela->PopupMenuImprimir->hide();
+    janela->Controles().PopupMenuImprimir->hide();
 }
 
 // The sample print and the item commands lead to the item dialog: they are offered only with its entry and
 // with the item in the report configuration, and a first cell that is no number offers nothing.
 TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LMOD~")});
-    janela->GridItensLaudo->setCurrentCell(1, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(1, 2);
     const tComandoOrvan comandos[] = {tComandoOrvan::ActionImprimirAmostra, tComandoOrvan::PopImprimirPlanilha,
                                       tComandoOrvan::ActExportaItem, tComandoOrvan::ActImprimeItem};
     auto estados = [&] {
@@ -188,7 +188,7 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     }
     TEntradaGravada entrada;
     EXPECT_EQ(estados(), (QList<bool>{true, true, true, true}));
-    const int tipo = janela->GridItensLaudo->item(1, 0)->data(Qt::UserRole).toInt();
+    const int tipo = janela->Controles().GridItensLaudo->item(1, 0)->data(Qt::UserRole).toInt();
     janela->Acao(tComandoOrvan::ActExportaItem)->trigger();
     janela->Acao(tComandoOrvan::ActImprimeItem)->trigger();
     EXPECT_EQ(entrada.Tipos, (std::vector<int>{tipo, tipo}));
@@ -203,7 +203,7 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
 
     for (const QVariant& celula : {QVariant(QStringLiteral("abc")), QVariant(QStringLiteral("3.5")), QVariant()}) {
         SCOPED_TRACE(celula.toString().toStdString());
-        janela->GridItensLaudo->item(1, 0)->setData(Qt::UserRole, celula);
+        janela->Controles().GridItensLaudo->item(1, 0)->setData(Qt::UserRole, celula);
         EXPECT_EQ(estados().mid(2), (QList<bool>{false, false}));
         EXPECT_FALSE(janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->isEnabled());
         entrada.Tipos.clear();
@@ -211,7 +211,7 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
         EXPECT_NO_THROW(janela->ActImprimeItemExecute());
         EXPECT_TRUE(entrada.Tipos.empty());
     }
-    janela->GridItensLaudo->item(1, 0)->setData(Qt::UserRole, QStringLiteral(" 11 "));
+    janela->Controles().GridItensLaudo->item(1, 0)->setData(Qt::UserRole, QStringLiteral(" 11 "));
     EXPECT_EQ(estados().mid(2), (QList<bool>{true, true})) << "a number kept as text";
 }
 
@@ -237,7 +237,7 @@ TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
     EXPECT_TRUE(QFile::exists(impressao.Pdf));
     EXPECT_TRUE(entrada.Tipos.empty());
 
-    janela->TabSetOrvan->setCurrentIndex(0);
+    janela->Controles().TabSetOrvan->setCurrentIndex(0);
     atalho->trigger();
     EXPECT_EQ(impressao.Impressoes, 1);
     EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
@@ -249,29 +249,29 @@ TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
 
     // The keys themselves reach the command from anywhere in the window.
     QApplication::setActiveWindow(janela.get());
-    janela->GridAmostra->setFocus();
+    janela->Controles().GridAmostra->setFocus();
     if (QApplication::activeWindow() != janela.get()) GTEST_SKIP() << "sem janela ativa nesta plataforma";
-    QTest::keyClick(janela->GridAmostra, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(janela->Controles().GridAmostra, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(entrada.Tipos.size(), 2u);
 }
 
 // The sample print gives the item list its selected and top rows back, and the focus to the control that had it.
 TEST_F(ImpressaoNaJanela, ImpressaoDaAmostraDevolveListaEFoco) {
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LAMT~"), QStringLiteral("LMOD~")});
-    janela->GridItensLaudo->setCurrentCell(2, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(2, 2);
     QApplication::setActiveWindow(janela.get());
-    janela->GridItensLaudo->setFocus();
-    const bool comFoco = QApplication::focusWidget() == janela->GridItensLaudo;
+    janela->Controles().GridItensLaudo->setFocus();
+    const bool comFoco = QApplication::focusWidget() == janela->Controles().GridItensLaudo;
     TEntradaGravada entrada;
     entrada.AoChamar = [&](int) {
-        janela->GridItensLaudo->setCurrentCell(0, 2);
-        janela->EditZoom->setFocus();
+        janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
+        janela->Controles().EditZoom->setFocus();
     };
     janela->ActionImprimirAmostraExecute();
     EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
-    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 2);
+    EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 2);
     if (comFoco) {
-        EXPECT_EQ(QApplication::focusWidget(), janela->GridItensLaudo);
+        EXPECT_EQ(QApplication::focusWidget(), janela->Controles().GridItensLaudo);
     }
 }
 
@@ -402,7 +402,7 @@ protected:
         tabela = NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"),
                                       relatorio::ItemTabelaDaAmostra, CategoriaTexto, ModosID);
         impressao.Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->show();
         ASSERT_EQ(janela->AbreArquivo(arquivo), rjFeito);
         ASSERT_TRUE(Sistema && Pesquisa);
@@ -419,7 +419,7 @@ protected:
     // The chosen model as a model choice leaves it: the file's dependent first, every other used column as
     // ln(x); the search masks and the selected position as the user left them.
     void ajustaModelo() {
-        TGridOrvanDados& d = janela->GridAmostra->Dados();
+        TGridOrvanDados& d = janela->Controles().GridAmostra->Dados();
         const int dependente = d.ColunaDaVariavelDependente();
         ASSERT_GE(dependente, 1);
         ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
@@ -442,7 +442,7 @@ protected:
     }
     // The sheet's dependent mark on column Dependente alone (none for 0); the chosen model is not touched.
     void marcaDependente(int Dependente) {
-        TGridOrvanDados& d = janela->GridAmostra->Dados();
+        TGridOrvanDados& d = janela->Controles().GridAmostra->Dados();
         for (int c = 1; c <= d.UltimaColunaUsada(); ++c)
             if (TVariavel* v = d.VariavelDaColuna(c)) v->Dependente = c == Dependente;
     }
@@ -462,7 +462,7 @@ protected:
 TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
     TGravadorJanelas g;
     TEntradaGravada entrada;
-    const int colunas = janela->GridAmostra->Dados().UltimaColunaUsada();
+    const int colunas = janela->Controles().GridAmostra->Dados().UltimaColunaUsada();
     ASSERT_GE(colunas, 3);
     ajustaModelo();
     const Retrato antes = retrato();
@@ -505,28 +505,28 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
         d.ActConfirmarExecute();
     });
     janela->ActionConfigurarRelatorioExecute();
-    EXPECT_TRUE(janela->Alteracoes.Estado() & 64);
-    EXPECT_EQ(janela->TabSetOrvan->count(), 1);
-    EXPECT_EQ(janela->LaudoAtual, nullptr);
+    EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & 64);
+    EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 1);
+    EXPECT_EQ(janela->LaudoEmVista(), nullptr);
 
     TFormLaudo* incompleto = janela->CriaAbaDeLaudo(QStringLiteral("Rascunho"));
     QTextCursor(incompleto->Documento.corpo()).insertText(QStringLiteral("texto do rascunho"));
     incompleto->Gerado = 0;
-    janela->TabSetOrvan->setCurrentIndex(1);
-    ASSERT_EQ(janela->LaudoAtual, incompleto);
+    janela->Controles().TabSetOrvan->setCurrentIndex(1);
+    ASSERT_EQ(janela->LaudoEmVista(), incompleto);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         d.SBRetratoClick();
         d.ActConfirmarExecute();
     });
     janela->ActionConfigurarRelatorioExecute();
-    ASSERT_EQ(janela->TabSetOrvan->count(), 3);
-    EXPECT_NE(janela->LaudoAtual, incompleto);
-    EXPECT_EQ(janela->LaudoAtual, janela->TabSetOrvan->tabData(2).value<QObject*>());
+    ASSERT_EQ(janela->Controles().TabSetOrvan->count(), 3);
+    EXPECT_NE(janela->LaudoEmVista(), incompleto);
+    EXPECT_EQ(janela->LaudoEmVista(), janela->Controles().TabSetOrvan->tabData(2).value<QObject*>());
     EXPECT_EQ(incompleto->Documento.textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
     EXPECT_FALSE(incompleto->Documento.pagina.paisagem);
 
     // A complete report is rewritten in place, and the item list follows what was written.
-    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoAtual);
+    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
     ASSERT_NE(novo, nullptr);
     ASSERT_TRUE(novo->Gerado);
     QStringList codigos;
@@ -536,13 +536,13 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     c.removeSelectedText();
     novo->Documento.removeMarcador(codigos.last());
     janela->PreencheListaDeItens();
-    ASSERT_EQ(janela->GridItensLaudo->rowCount(), codigos.size() - 1);
+    ASSERT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size() - 1);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         d.cbxPaperSizeSelect(d.Controles().cbxPaperSize->currentIndex());
         d.ActConfirmarExecute();
     });
     janela->ActionConfigurarRelatorioExecute();
-    EXPECT_EQ(janela->TabSetOrvan->count(), 3);
-    EXPECT_EQ(janela->LaudoAtual, novo);
-    EXPECT_EQ(janela->GridItensLaudo->rowCount(), codigos.size());
+    EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 3);
+    EXPECT_EQ(janela->LaudoEmVista(), novo);
+    EXPECT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size());
 }

@@ -42,7 +42,7 @@ protected:
             ServicosItens().TodosOsItens.push_back(itens.back().get());
         }
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
     }
@@ -68,7 +68,7 @@ protected:
             l->Documento.insereMarcador(codigo, inicio, c.position());
         }
         l->Gerado = 1;
-        janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
+        janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
         return l;
     }
     // Runs Comando with a script that records which item the dialog opened for, and cancels.
@@ -92,17 +92,17 @@ TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
     TFormLaudo* l = laudo({QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     tItemLaudo* resumo = FormConfiguraRelatorio()->LocalizaItem(2);
     ASSERT_NE(resumo, nullptr);
-    janela->GridItensLaudo->setCurrentCell(1, 0);
+    janela->Controles().GridItensLaudo->setCurrentCell(1, 0);
     janela->ActionListUpdate();
     QAction* comando = janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio);
     ASSERT_TRUE(comando->isEnabled());
     EXPECT_EQ(abertoPor([&] { comando->trigger(); }), resumo);
-    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1) << "the list keeps its row";
+    EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 1) << "the list keeps its row";
 
     // The list's double click on a row, and the report's double click on the item under the cursor.
     EXPECT_EQ(abertoPor([&] {
-                  janela->GridItensLaudo->setCurrentCell(0, 0); // the double click's first click
-                  emit janela->GridItensLaudo->cellDoubleClicked(0, 0);
+                  janela->Controles().GridItensLaudo->setCurrentCell(0, 0); // the double click's first click
+                  emit janela->Controles().GridItensLaudo->cellDoubleClicked(0, 0);
               }),
               FormConfiguraRelatorio()->LocalizaItem(1));
     QTextCursor c(l->Documento.corpo());
@@ -130,7 +130,7 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
     laudo({QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     tItemLaudo* resumo = FormConfiguraRelatorio()->LocalizaItem(2);
     ASSERT_NE(resumo, nullptr);
-    janela->GridItensLaudo->setCurrentCell(1, 0);
+    janela->Controles().GridItensLaudo->setCurrentCell(1, 0);
     janela->ActionListUpdate();
     TGravadorJanelas gravador;
     QString fonte;
@@ -151,7 +151,7 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
     EXPECT_EQ(IniRelatorio->ReadInteger(QStringLiteral("LTRT~I"), QStringLiteral("XTTZ"), 0), 14);
     EXPECT_FALSE(IniRelatorio->ReadBool(QStringLiteral("LTRT~I"), QStringLiteral("XTNN"), true));
     // The item's block in the report carries its title in the stored font.
-    TFormLaudo* l = qobject_cast<TFormLaudo*>(janela->LaudoAtual);
+    TFormLaudo* l = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
     ASSERT_NE(l, nullptr);
     const QString texto = l->Documento.corpo()->toPlainText();
     const qsizetype titulo = texto.indexOf(resumo->Titulo());

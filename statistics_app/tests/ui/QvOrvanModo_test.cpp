@@ -68,16 +68,16 @@ protected:
         janela = JanelaComArquivo(contexto, *novo);
         arquivo = std::move(novo);
         TFOrvan& j = *janela;
-        j.PrimeiraAtivacao = false;
+        j.DefinePrimeiraAtivacao(false);
         j.MostraPlanilha(true);
         // As a sheet that was opened: recording undo steps.
-        j.GridAmostra->Dados().DefineDesfazerSuspenso(false);
+        j.Controles().GridAmostra->Dados().DefineDesfazerSuspenso(false);
         j.show();
         if (Modo >= 0) ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
         j.DefineEstadoDeAlteracao(0);
         return j;
     }
-    TGridOrvanDados& dados() { return janela->GridAmostra->Dados(); }
+    TGridOrvanDados& dados() { return janela->Controles().GridAmostra->Dados(); }
     void variavel(int c, const QString& Nome, quint8 Tipo, bool Usada, const QString& Equacao = {}) {
         auto v = std::make_unique<TVariavel>();
         v->Nome = Nome;
@@ -99,8 +99,8 @@ protected:
     }
     void laudos(int n) {
         for (int i = 0; i < n; ++i) {
-            const int aba = janela->TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i + 1));
-            janela->TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject(janela.get())));
+            const int aba = janela->Controles().TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i + 1));
+            janela->Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject(janela.get())));
         }
     }
     QString ini(const QString& Secao, const QString& Chave) {
@@ -184,22 +184,22 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         laudos(c.laudos);
         arquivo->GravacaoBemSucedida = c.gravacaoBemSucedida;
         if (c.alterada) j.RegistraAlteracao(alDadosDaPlanilha);
-        j.GridAmostra->SetEditavel(!c.bloqueada);
+        j.Controles().GridAmostra->SetEditavel(!c.bloqueada);
         dados().RegistraUndoCelula(1, 1);
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger();
         EXPECT_EQ(titulos(gravador), c.titulos) << depura(gravador).toStdString();
         EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
-        EXPECT_EQ(j.TabSetOrvan->count(), c.abas);
+        EXPECT_EQ(j.Controles().TabSetOrvan->count(), c.abas);
         EXPECT_EQ(arquivo->Gravacoes, c.gravacoes);
         if (c.modoFinal != c.modo) {
             EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
-            EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
-            EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
-            EXPECT_FALSE(j.Alteracoes.Estado() & alPesquisa); // no search is kept in the descriptive mode
-            EXPECT_EQ(j.LaudoAtual, nullptr);
-            EXPECT_FALSE(j.AvisoDeModoPendente);
+            EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
+            EXPECT_TRUE(j.EstadoDeAlteracao().Estado() & alLaudos);
+            EXPECT_FALSE(j.EstadoDeAlteracao().Estado() & alPesquisa); // no search is kept in the descriptive mode
+            EXPECT_EQ(j.LaudoEmVista(), nullptr);
+            EXPECT_FALSE(j.AguardeNaMudancaDeModo());
             // The history starts empty and undo records again.
             EXPECT_FALSE(dados().PodeDesfazer());
             dados().RegistraUndoCelula(1, 1);
@@ -244,7 +244,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("D"));
     EXPECT_EQ(arquivo->Gravacoes, 1);
-    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     // The automatic homogenised value joins a sheet of more than one used column.
     EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
@@ -272,10 +272,10 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 0);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("I"));
     EXPECT_EQ(arquivo->Gravacoes, 2);
-    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
-    EXPECT_EQ(j.Alteracoes.Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActionPesquisaModelos)->text()), QStringLiteral("Pesquisar modelos"));
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->isVisible());
     EXPECT_EQ(CriteriosAtivos.critSan, 0);
@@ -389,14 +389,14 @@ TEST_F(ModoDaJanela, VariavelDependente) {
         variavel(1, QStringLiteral("A"), tvNumerica, true);
         dados().VariavelDaColuna(1)->Dependente = 1;
         variavel(2, QStringLiteral("B"), c.tipo, false, c.tipo == tvEquacao ? QStringLiteral("[A]*2") : QString());
-        j.GridAmostra->SetEditavel(!c.bloqueada);
+        j.Controles().GridAmostra->SetEditavel(!c.bloqueada);
         dados().DefineCelulaAtual(2, 1);
         j.ActionVarDependenteExecute();
         const TVariavel* b = dados().VariavelDaColuna(2);
         EXPECT_EQ(bool(b->Dependente), c.dependente);
         EXPECT_EQ(bool(b->Usada), c.dependente);
         EXPECT_EQ(bool(dados().VariavelDaColuna(1)->Dependente), !c.dependente);
-        EXPECT_EQ(bool(j.Alteracoes.Estado() & alDadosDaPlanilha), c.dependente);
+        EXPECT_EQ(bool(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha), c.dependente);
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
@@ -528,7 +528,7 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
         }
         EXPECT_EQ(gravador.JanelasModais, c.janelas);
         // The property form was not confirmed: nothing changed.
-        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
@@ -542,7 +542,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     auto painel = [&j](tPainelOrvan p) { return qobject_cast<QLabel*>(j.Painel(p)); };
     j.AtualizaTitulo();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Planilha\u00A0]"));
-    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Planilha\u00A0"));
+    EXPECT_EQ(j.Controles().TabSetOrvan->tabText(0), QStringLiteral("Planilha\u00A0"));
     EXPECT_EQ(painel(tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("----------------"));
     EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("------------------  "));
     EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->toolTip(),
@@ -557,7 +557,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     j.AtualizaTitulo();
     EXPECT_EQ(Pesquisa->Recontar, 1); // the search learns that the sheet changed since it ran
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Casas]"));
-    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Casas"));
+    EXPECT_EQ(j.Controles().TabSetOrvan->tabText(0), QStringLiteral("Casas"));
     EXPECT_EQ(painel(tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("2 elementos"));
     EXPECT_EQ(painel(tPainelOrvan::PainelNColunas)->text(), QStringLiteral("3 variáveis"));
     EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("Modificado  "));
@@ -583,8 +583,8 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     cnf.close();
     TGravadorMensagens gravador;
     TFOrvan& j = cria(-1);
-    EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 130);
-    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 3);
+    EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->width(), 130);
+    EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 3);
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(PedirDadosDoAvaliando);
@@ -598,9 +598,9 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActInfoSaneamentoAutomatico)->isVisible());
     EXPECT_TRUE(j.Imagem(tImagemOrvan::ImgAutoCol)->isVisibleTo(&j));
     EXPECT_FALSE(j.Imagem(tImagemOrvan::ImageNaoAutoCol)->isVisibleTo(&j));
-    EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
-    EXPECT_EQ(j.PanelLateralListaItensRelatorio->width(), 250);
-    EXPECT_FALSE(j.PanelLateralListaItensRelatorio->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_EQ(j.Controles().PanelLateralListaItensRelatorio->width(), 250);
+    EXPECT_FALSE(j.Controles().PanelLateralListaItensRelatorio->isVisibleTo(&j));
 }
 
 TEST_F(ModoDaJanela, LargurasAutomaticas) {
@@ -632,7 +632,7 @@ TEST_F(ModoDaJanela, Margens) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     j.resize(1000, 700);
-    QWidget* esq = j.PanelMargemEsqPlanilha;
+    QWidget* esq = j.Controles().PanelMargemEsqPlanilha;
     const int metade = esq->parentWidget()->width() / 2;
     j.DefineMargem(esq, 5000);
     EXPECT_EQ(esq->width(), metade);
@@ -643,7 +643,7 @@ TEST_F(ModoDaJanela, Margens) {
     j.AlternaMargem(esq);
     EXPECT_EQ(esq->width(), 2);
     j.Acao(tComandoOrvan::ActMargemTopoOcultar)->trigger();
-    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 2);
+    EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 2);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MSPL")), QStringLiteral("2"));
 
     gravador.ValoresInteiros = {10};
@@ -659,42 +659,42 @@ TEST_F(ModoDaJanela, SetasDasAbas) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     j.AtualizaSetasDasAbas();
-    EXPECT_FALSE(j.PanelTabSetaEsq->isVisibleTo(&j));
-    EXPECT_FALSE(j.PanelTabSetaDir->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().PanelTabSetaDir->isVisibleTo(&j));
     // Far more tabs than any screen holds.
     laudos(40);
     j.AtualizaSetasDasAbas();
-    EXPECT_TRUE(j.PanelTabSetaEsq->isVisibleTo(&j));
-    EXPECT_FALSE(j.BtnTabSetaEsq->isEnabled());
-    EXPECT_FALSE(j.BtnVaParaAbaPlanilha->isEnabled());
-    EXPECT_TRUE(j.BtnTabSetaDir->isEnabled());
-    for (int i = 0; i < 39; ++i) j.BtnTabSetaDir->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
-    EXPECT_GT(j.PrimeiraAbaVisivel, 0);
-    EXPECT_FALSE(j.TabSetOrvan->isTabVisible(0));
-    EXPECT_TRUE(j.BtnVaParaAbaPlanilha->isEnabled());
-    EXPECT_TRUE(j.BtnTabSetaEsq->isEnabled());
-    j.BtnTabSetaDir->click();
-    j.BtnTabSetaDir->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 40); // never past the end
-    EXPECT_FALSE(j.BtnTabSetaDir->isEnabled());
-    j.BtnTabSetaEsq->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
-    j.BtnVaParaAbaPlanilha->click();
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 0);
-    EXPECT_EQ(j.PrimeiraAbaVisivel, 0);
-    EXPECT_TRUE(j.TabSetOrvan->isTabVisible(0));
-    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+    EXPECT_TRUE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.Controles().BtnTabSetaEsq->isEnabled());
+    EXPECT_FALSE(j.Controles().BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.Controles().BtnTabSetaDir->isEnabled());
+    for (int i = 0; i < 39; ++i) j.Controles().BtnTabSetaDir->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 39);
+    EXPECT_GT(j.PrimeiraAbaMostrada(), 0);
+    EXPECT_FALSE(j.Controles().TabSetOrvan->isTabVisible(0));
+    EXPECT_TRUE(j.Controles().BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.Controles().BtnTabSetaEsq->isEnabled());
+    j.Controles().BtnTabSetaDir->click();
+    j.Controles().BtnTabSetaDir->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 40); // never past the end
+    EXPECT_FALSE(j.Controles().BtnTabSetaDir->isEnabled());
+    j.Controles().BtnTabSetaEsq->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 39);
+    j.Controles().BtnVaParaAbaPlanilha->click();
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 0);
+    EXPECT_EQ(j.PrimeiraAbaMostrada(), 0);
+    EXPECT_TRUE(j.Controles().TabSetOrvan->isTabVisible(0));
+    EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
 }
 
 TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     laudos(2);
-    QObject* laudo = j.TabSetOrvan->tabData(1).value<QObject*>();
-    j.TabSetOrvan->setCurrentIndex(1);
-    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 1);
-    EXPECT_EQ(j.LaudoAtual, laudo);
+    QObject* laudo = j.Controles().TabSetOrvan->tabData(1).value<QObject*>();
+    j.Controles().TabSetOrvan->setCurrentIndex(1);
+    EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 1);
+    EXPECT_EQ(j.LaudoEmVista(), laudo);
     EXPECT_TRUE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
               QStringLiteral("Desfazer (voltar alteração anterior)"));
@@ -706,9 +706,9 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActQuebrarPagina)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionImportar)->isVisible());
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActEscluirVarioslaudos)->isVisible()); // two reports or more
-    j.TabSetOrvan->setCurrentIndex(0);
-    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
-    EXPECT_EQ(j.LaudoAtual, laudo);
+    j.Controles().TabSetOrvan->setCurrentIndex(0);
+    EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 0);
+    EXPECT_EQ(j.LaudoEmVista(), laudo);
     EXPECT_FALSE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
               QStringLiteral("Desfazer (voltar operação anterior)"));
@@ -720,14 +720,14 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
     bloqueado->Bloqueado = 1;
-    const int aba = j.TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
-    j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
-    j.TabSetOrvan->setCurrentIndex(aba);
+    const int aba = j.Controles().TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
+    j.Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
+    j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
     bloqueado->Bloqueado = 0;
-    j.TabSetOrvan->setCurrentIndex(0);
-    j.TabSetOrvan->setCurrentIndex(aba);
+    j.Controles().TabSetOrvan->setCurrentIndex(0);
+    j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
 }
@@ -772,8 +772,8 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         TGravadorJanelas gravador;
         TFOrvan& j = cria(0);
         laudos(5);
-        j.TabSetOrvan->setCurrentIndex(3);
-        ASSERT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(3).value<QObject*>());
+        j.Controles().TabSetOrvan->setCurrentIndex(3);
+        ASSERT_EQ(j.LaudoEmVista(), j.Controles().TabSetOrvan->tabData(3).value<QObject*>());
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         QStringList listados;
@@ -791,23 +791,24 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         for (const tPedidoMensagem& m : gravador.Mensagens) t << m.Titulo.trimmed();
         EXPECT_EQ(t, c.titulos);
         QStringList restantes;
-        for (int i = 1; i < j.TabSetOrvan->count(); ++i) {
-            restantes << j.TabSetOrvan->tabText(i);
-            EXPECT_EQ(j.TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
-            if (auto* l = qobject_cast<TFormLaudo*>(j.TabSetOrvan->tabData(i).value<QObject*>())) {
+        for (int i = 1; i < j.Controles().TabSetOrvan->count(); ++i) {
+            restantes << j.Controles().TabSetOrvan->tabText(i);
+            EXPECT_EQ(j.Controles().TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
+            if (auto* l = qobject_cast<TFormLaudo*>(j.Controles().TabSetOrvan->tabData(i).value<QObject*>())) {
                 EXPECT_FALSE(l->Destacado);
             }
         }
         EXPECT_EQ(restantes, c.restantes);
         QString atual;
-        for (int i = 1; i < j.TabSetOrvan->count(); ++i)
-            if (j.TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoAtual) atual = j.TabSetOrvan->tabText(i);
+        for (int i = 1; i < j.Controles().TabSetOrvan->count(); ++i)
+            if (j.Controles().TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoEmVista())
+                atual = j.Controles().TabSetOrvan->tabText(i);
         EXPECT_EQ(atual, QString::fromUtf8(c.atual));
         if (restantes.size() < 5) {
-            EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
-            EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), restantes.isEmpty() ? 0 : 1);
+            EXPECT_TRUE(j.EstadoDeAlteracao().Estado() & alLaudos);
+            EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), restantes.isEmpty() ? 0 : 1);
             if (restantes.isEmpty()) {
-                EXPECT_EQ(j.LaudoAtual, nullptr);
+                EXPECT_EQ(j.LaudoEmVista(), nullptr);
             }
         }
         janela.reset();
@@ -839,7 +840,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     int resultado = 1;
     ExecutaJanelaDeComponentes = [&](TFUpdate& u) {
         pacote = u.Estado().NomeDoPacote;
-        durante = j.AtualizandoNormas;
+        durante = j.NormasEmAtualizacao();
         u.DefineResultado(resultado);
         return 1;
     };
@@ -847,7 +848,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     j.Acao(tComandoOrvan::ActAtualizarNormas)->trigger();
     EXPECT_EQ(pacote, QStringLiteral("AtualizaNRMs_103-.OPA"));
     EXPECT_TRUE(durante);
-    EXPECT_FALSE(j.AtualizandoNormas);
+    EXPECT_FALSE(j.NormasEmAtualizacao());
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QStringLiteral("não foi concluído corretamente")));
     tRegCriterios lida;
@@ -858,7 +859,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     gravador.Mensagens.clear();
     j.ActAtualizarNormasExecute();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
-    EXPECT_FALSE(j.AtualizandoNormas);
+    EXPECT_FALSE(j.NormasEmAtualizacao());
     ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
     EXPECT_EQ(lida.sk, 0.125);
     ExecutaJanelaDeComponentes = nullptr;
@@ -879,7 +880,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
                            QStringLiteral("Tabela B"), b);
     LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
     CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
-    QComboBox* combo = j.ComboNormaSelecionada;
+    QComboBox* combo = j.Controles().ComboNormaSelecionada;
     j.PreencheComboDeNormas();
     ASSERT_GE(combo->findText(QStringLiteral("Tabela B")), 0);
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela A"));
@@ -904,7 +905,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
 
     // With a report the user is asked; Cancel keeps the new values and leaves the report alone.
     laudos(1);
-    j.TabSetOrvan->setCurrentIndex(1);
+    j.Controles().TabSetOrvan->setCurrentIndex(1);
     gravador.Respostas = {rjCancelado};
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
     j.ProcessaEscolhaDaNorma();

@@ -58,7 +58,7 @@ protected:
         }
         impressao.Instala(contexto, false);
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
         janela->DefineEstadoDeAlteracao(0);
@@ -89,15 +89,17 @@ protected:
         l->Gerado = 1;
         return l;
     }
-    void mostra(TFormLaudo* l) { janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l)); }
+    void mostra(TFormLaudo* l) { janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l)); }
     QStringList codigosDaLista() const {
         QStringList r;
-        for (int i = 0; i < janela->GridItensLaudo->rowCount(); ++i) r << janela->GridItensLaudo->item(i, 1)->text();
+        for (int i = 0; i < janela->Controles().GridItensLaudo->rowCount(); ++i)
+            r << janela->Controles().GridItensLaudo->item(i, 1)->text();
         return r;
     }
     QStringList abas() const {
         QStringList r;
-        for (int i = 0; i < janela->TabSetOrvan->count(); ++i) r << janela->TabSetOrvan->tabText(i);
+        for (int i = 0; i < janela->Controles().TabSetOrvan->count(); ++i)
+            r << janela->Controles().TabSetOrvan->tabText(i);
         return r;
     }
     QTemporaryDir dir;
@@ -112,12 +114,12 @@ protected:
 TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
     TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
-    EXPECT_EQ(abas(), QStringList({janela->TabSetOrvan->tabText(0), "Laudo 1", "Laudo 2"}));
+    EXPECT_EQ(abas(), QStringList({janela->Controles().TabSetOrvan->tabText(0), "Laudo 1", "Laudo 2"}));
 
     mostra(a);
-    EXPECT_EQ(janela->LaudoAtual, a);
-    EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 1);
-    EXPECT_EQ(a->fPanelLaudo->parentWidget(), janela->PanelBaseLaudo);
+    EXPECT_EQ(janela->LaudoEmVista(), a);
+    EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
+    EXPECT_EQ(a->fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
     EXPECT_EQ(codigosDaLista(), QStringList({"LDTA~", "LTRT~"}));
     // The title is that of the program's item of the block's kind (the configuration form's, once it exists).
     const tItemLaudo* doTipo = nullptr;
@@ -127,14 +129,14 @@ TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
             break;
         }
     ASSERT_NE(doTipo, nullptr);
-    EXPECT_EQ(janela->GridItensLaudo->item(0, 2)->text(), doTipo->TituloPadrao());
-    EXPECT_FALSE(janela->GridItensLaudo->isHidden());
-    EXPECT_TRUE(janela->LabelSemItens->isHidden());
+    EXPECT_EQ(janela->Controles().GridItensLaudo->item(0, 2)->text(), doTipo->TituloPadrao());
+    EXPECT_FALSE(janela->Controles().GridItensLaudo->isHidden());
+    EXPECT_TRUE(janela->Controles().LabelSemItens->isHidden());
 
     // Showing another report gives the first one its panel back.
     mostra(b);
     EXPECT_EQ(a->fPanelLaudo->parentWidget(), a);
-    EXPECT_EQ(b->fPanelLaudo->parentWidget(), janela->PanelBaseLaudo);
+    EXPECT_EQ(b->fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
     EXPECT_EQ(codigosDaLista(), QStringList({"LAMT~"}));
 
     // A report deleted while its panel is lent takes the panel with it.
@@ -147,10 +149,10 @@ TEST_F(PaginaDoLaudo, LaudoSemItensMostraOAvisoEEscondeALista) {
     TFormLaudo* l = janela->CriaAbaDeLaudo(QStringLiteral("Vazio"));
     QTextCursor(l->Documento.corpo()).insertText(QStringLiteral("texto sem itens"));
     mostra(l);
-    EXPECT_FALSE(janela->LabelSemItens->isHidden());
-    EXPECT_EQ(janela->LabelSemItens->text(), QStringLiteral("Nenhum item foi selecionado para este laudo"));
-    EXPECT_FALSE(janela->BtnSelecionarItens->isHidden());
-    EXPECT_TRUE(janela->GridItensLaudo->isHidden());
+    EXPECT_FALSE(janela->Controles().LabelSemItens->isHidden());
+    EXPECT_EQ(janela->Controles().LabelSemItens->text(), QStringLiteral("Nenhum item foi selecionado para este laudo"));
+    EXPECT_FALSE(janela->Controles().BtnSelecionarItens->isHidden());
+    EXPECT_TRUE(janela->Controles().GridItensLaudo->isHidden());
 }
 
 TEST_F(PaginaDoLaudo, ListaEEditorAndamJuntos) {
@@ -161,16 +163,16 @@ TEST_F(PaginaDoLaudo, ListaEEditorAndamJuntos) {
     QTextCursor c = l->WPLaudo->textCursor();
     c.setPosition(l->Documento.selecionaMarcador(QStringLiteral("LTRT~TT")).selectionStart() + 2);
     l->WPLaudo->setTextCursor(c);
-    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1);
+    EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 1);
     EXPECT_TRUE(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->isVisible());
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->text()),
               QStringLiteral("Retirar [") + itens[1]->TituloPadrao() + QStringLiteral("] do relatório"));
 
     // Choosing a row moves the cursor to the start of its item.
-    janela->GridItensLaudo->setCurrentCell(2, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(2, 2);
     EXPECT_EQ(l->WPLaudo->textCursor().position(),
               l->Documento.selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
-    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 2);
+    EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 2);
 }
 
 TEST_F(PaginaDoLaudo, TitulosDoUsuarioEmAzulSemTocarODocumento) {
@@ -178,13 +180,13 @@ TEST_F(PaginaDoLaudo, TitulosDoUsuarioEmAzulSemTocarODocumento) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     const QString texto = l->Documento.textoPlano();
     mostra(l);
-    janela->RBTitulosUsuario->setChecked(true);
-    EXPECT_EQ(janela->GridItensLaudo->item(1, 2)->text(), QStringLiteral("Meu título"));
-    EXPECT_EQ(janela->GridItensLaudo->item(1, 2)->foreground().color(), QColor(Qt::blue));
-    EXPECT_NE(janela->GridItensLaudo->item(0, 2)->foreground().color(), QColor(Qt::blue));
+    janela->Controles().RBTitulosUsuario->setChecked(true);
+    EXPECT_EQ(janela->Controles().GridItensLaudo->item(1, 2)->text(), QStringLiteral("Meu título"));
+    EXPECT_EQ(janela->Controles().GridItensLaudo->item(1, 2)->foreground().color(), QColor(Qt::blue));
+    EXPECT_NE(janela->Controles().GridItensLaudo->item(0, 2)->foreground().color(), QColor(Qt::blue));
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("LSLTP"), {}), QStringLiteral("0"));
-    janela->RBTitulosPadrao->setChecked(true);
-    EXPECT_EQ(janela->GridItensLaudo->item(1, 2)->text(), itens[1]->TituloPadrao());
+    janela->Controles().RBTitulosPadrao->setChecked(true);
+    EXPECT_EQ(janela->Controles().GridItensLaudo->item(1, 2)->text(), itens[1]->TituloPadrao());
     EXPECT_EQ(l->Documento.textoPlano(), texto);
 }
 
@@ -206,24 +208,24 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
         TGravadorMensagens gravador(c.respostas);
         mostra(b);
         janela->Acao(tComandoOrvan::ActAlterarNomeLaudo)->trigger();
-        ASSERT_TRUE(janela->EditNomeDoLaudo->isVisible()) << c.caso;
-        EXPECT_EQ(janela->EditNomeDoLaudo->text(), janela->TabSetOrvan->tabText(2)) << c.caso;
-        janela->EditNomeDoLaudo->setText(c.digitado);
+        ASSERT_TRUE(janela->Controles().EditNomeDoLaudo->isVisible()) << c.caso;
+        EXPECT_EQ(janela->Controles().EditNomeDoLaudo->text(), janela->Controles().TabSetOrvan->tabText(2)) << c.caso;
+        janela->Controles().EditNomeDoLaudo->setText(c.digitado);
         janela->ConfirmaNomeDoLaudo();
-        EXPECT_EQ(janela->TabSetOrvan->tabText(2), c.esperado) << c.caso;
+        EXPECT_EQ(janela->Controles().TabSetOrvan->tabText(2), c.esperado) << c.caso;
         EXPECT_EQ(b->Nome, c.esperado) << c.caso;
         EXPECT_EQ(gravador.Mensagens.size(), c.perguntas) << c.caso;
         if (c.perguntas) {
             EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Nome de laudo já está em uso "));
         }
-        EXPECT_FALSE(janela->EditNomeDoLaudo->isVisible()) << c.caso;
+        EXPECT_FALSE(janela->Controles().EditNomeDoLaudo->isVisible()) << c.caso;
     }
-    EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+    EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
 
     // Esc leaves the name as it was.
     mostra(b);
     janela->Acao(tComandoOrvan::ActAlterarNomeLaudo)->trigger();
-    janela->EditNomeDoLaudo->setText(QStringLiteral("descartado"));
+    janela->Controles().EditNomeDoLaudo->setText(QStringLiteral("descartado"));
     janela->CancelaNomeDoLaudo();
     EXPECT_EQ(b->Nome, QStringLiteral("laudo 1"));
 }
@@ -236,20 +238,20 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
     EXPECT_EQ(a->Bloqueado, 1);
     EXPECT_FALSE(janela->Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
     EXPECT_TRUE(janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
-    EXPECT_TRUE(janela->TabSetOrvan->tabButton(1, QTabBar::RightSide));
+    EXPECT_TRUE(janela->Controles().TabSetOrvan->tabButton(1, QTabBar::RightSide));
     {
         // A locked report keeps its items.
         TGravadorMensagens gravador({mrYes});
-        janela->GridItensLaudo->setCurrentCell(0, 2);
+        janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
         janela->ActRetirarItemDoRelatorioExecute();
         EXPECT_EQ(codigosDaLista().size(), 2);
         EXPECT_TRUE(a->Documento.existeMarcador(QStringLiteral("LDTA~")));
     }
     // A sheet locked for changes keeps the report locked.
-    janela->GridAmostra->SetEditavel(false);
+    janela->Controles().GridAmostra->SetEditavel(false);
     janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->trigger();
     EXPECT_EQ(a->Bloqueado, 1);
-    janela->GridAmostra->SetEditavel(true);
+    janela->Controles().GridAmostra->SetEditavel(true);
     janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->trigger();
     EXPECT_EQ(a->Bloqueado, 0);
 
@@ -259,15 +261,15 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Exclusão de laudo"));
         EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Confirma a exclusão de Laudo 1?")));
-        EXPECT_EQ(janela->TabSetOrvan->count(), 3);
+        EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 3);
     }
     {
         TGravadorMensagens gravador({rjSim});
         janela->Acao(tComandoOrvan::ActExcluiLaudoAtual)->trigger();
         EXPECT_EQ(abas().mid(1), QStringList({"Laudo 2"}));
-        EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
-        EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 1);
-        EXPECT_EQ(qobject_cast<TFormLaudo*>(janela->LaudoAtual)->Nome, QStringLiteral("Laudo 2"));
+        EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
+        EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
+        EXPECT_EQ(qobject_cast<TFormLaudo*>(janela->LaudoEmVista())->Nome, QStringLiteral("Laudo 2"));
     }
 }
 
@@ -275,7 +277,7 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     mostra(l);
     l->WPLaudo->document()->setModified(false);
-    janela->GridItensLaudo->setCurrentCell(0, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     {
         TGravadorMensagens gravador({mrNo});
         janela->ActRetirarItemDoRelatorioExecute();
@@ -295,10 +297,10 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
         EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("conteúdo de LTRT~")));
         EXPECT_FALSE(itens[0]->IncluidoNoRelatorio());
         EXPECT_FALSE(l->WPLaudo->document()->isUndoAvailable());
-        EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+        EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
     }
     // The last item: the whole report goes, and with no report left the sheet is shown.
-    janela->GridItensLaudo->setCurrentCell(0, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     {
         TGravadorMensagens gravador({mrYes});
         janela->ActRetirarItemDoRelatorioExecute();
@@ -306,9 +308,9 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
         EXPECT_EQ(gravador.Mensagens[0].TextoSimples, QStringLiteral("Há apenas [") + itens[1]->TituloPadrao() +
                                                           QStringLiteral("] no Laudo 1.\r\nDeseja eliminar Laudo 1?"));
     }
-    EXPECT_EQ(janela->TabSetOrvan->count(), 1);
-    EXPECT_EQ(janela->LaudoAtual, nullptr);
-    EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 0);
+    EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 1);
+    EXPECT_EQ(janela->LaudoEmVista(), nullptr);
+    EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 0);
 }
 
 TEST_F(PaginaDoLaudo, ZoomDoLaudo) {
@@ -328,23 +330,23 @@ TEST_F(PaginaDoLaudo, ZoomDoLaudo) {
         if (c.comando) {
             janela->Acao(*c.comando)->trigger();
         } else {
-            janela->EditZoom->setText(c.digitado);
+            janela->Controles().EditZoom->setText(c.digitado);
             janela->EditZoomExit();
         }
         EXPECT_EQ(l->WPLaudo->zoom(), c.esperado) << (c.comando ? NomeDoComando(*c.comando) : qPrintable(c.digitado));
-        EXPECT_EQ(janela->EditZoom->text(), QString::number(c.esperado));
+        EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(c.esperado));
     }
     janela->Acao(tComandoOrvan::ZoomLargura)->trigger();
-    EXPECT_EQ(janela->EditZoom->text(), QString::number(l->WPLaudo->zoom()));
+    EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(l->WPLaudo->zoom()));
 }
 
 TEST_F(PaginaDoLaudo, AbaDaPlanilhaNuncaSaiDoLugar) {
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
-    const QString planilha = janela->TabSetOrvan->tabText(0);
-    janela->TabSetOrvan->moveTab(1, 0);
+    const QString planilha = janela->Controles().TabSetOrvan->tabText(0);
+    janela->Controles().TabSetOrvan->moveTab(1, 0);
     EXPECT_EQ(abas(), QStringList({planilha, "Laudo 1", "Laudo 2"}));
-    janela->TabSetOrvan->moveTab(2, 1);
+    janela->Controles().TabSetOrvan->moveTab(2, 1);
     EXPECT_EQ(abas(), QStringList({planilha, "Laudo 2", "Laudo 1"}));
 }
 
@@ -359,7 +361,7 @@ TEST_F(PaginaDoLaudo, LaudosBloqueadosEDesatualizados) {
     EXPECT_EQ(b->Gerado, 0);
     mostra(a);
     // A locked report's items cannot be reordered.
-    EXPECT_FALSE(janela->GridItensLaudo->verticalHeader()->sectionsMovable());
+    EXPECT_FALSE(janela->Controles().GridItensLaudo->verticalHeader()->sectionsMovable());
 }
 
 TEST_F(PaginaDoLaudo, ImprimeCabecalhoRodapeENumerosEmTodasAsPaginas) {
@@ -401,7 +403,7 @@ TEST_F(PaginaDoLaudo, LocalizarItemNaLista) {
     TFormLaudo* l =
         laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
     mostra(l);
-    janela->GridItensLaudo->setCurrentCell(0, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     const struct {
         const char* caso;
         QString texto;
@@ -419,10 +421,10 @@ TEST_F(PaginaDoLaudo, LocalizarItemNaLista) {
         {"Page Down não passa da última", {}, Qt::Key_PageDown, Qt::NoModifier, 2},
     };
     for (const auto& c : casos) {
-        if (!c.texto.isNull()) janela->EditLocalizaItem->setText(c.texto);
+        if (!c.texto.isNull()) janela->Controles().EditLocalizaItem->setText(c.texto);
         QKeyEvent tecla(QEvent::KeyPress, c.tecla, c.modificadores);
-        QApplication::sendEvent(janela->EditLocalizaItem, &tecla);
-        EXPECT_EQ(janela->GridItensLaudo->currentRow(), c.esperada) << c.caso;
+        QApplication::sendEvent(janela->Controles().EditLocalizaItem, &tecla);
+        EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), c.esperada) << c.caso;
     }
     // The editor follows the list.
     EXPECT_EQ(l->WPLaudo->textCursor().position(),
@@ -448,7 +450,7 @@ TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
     janela->Acao(tComandoOrvan::ActRedo)->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
     // A sheet locked for changes undoes nothing.
-    janela->GridAmostra->SetEditavel(false);
+    janela->Controles().GridAmostra->SetEditavel(false);
     janela->Acao(tComandoOrvan::ActUndo)->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
 }
@@ -505,7 +507,7 @@ TEST_F(PaginaDoLaudo, PainelDeAtributosSoNumLaudoLiberado) {
     EXPECT_FALSE(janela->PodeAplicarAtributos());
     janela->DefineEstadoDeAlteracao(0);
     janela->AtributosAplicados();
-    EXPECT_EQ(janela->Alteracoes.Estado(), alLaudos);
+    EXPECT_EQ(janela->EstadoDeAlteracao().Estado(), alLaudos);
 }
 
 TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
@@ -513,7 +515,7 @@ TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
         laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
     mostra(l);
     janela->DefineEstadoDeAlteracao(0);
-    QHeaderView* h = janela->GridItensLaudo->verticalHeader();
+    QHeaderView* h = janela->Controles().GridItensLaudo->verticalHeader();
     ASSERT_TRUE(h->sectionsMovable());
     auto ordem = [&] {
         QStringList r;
@@ -526,7 +528,7 @@ TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
     EXPECT_EQ(codigosDaLista(), ordem());
     EXPECT_TRUE(l->Documento.textoPlano().startsWith(QStringLiteral("Título de LAMT~ conteúdo de LAMT~")));
     EXPECT_TRUE(l->Documento.existeMarcador(QStringLiteral("LAMT~TT")));
-    EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+    EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
     // Dragged to the bottom, it goes to the end.
     h->moveSection(0, 2);
     EXPECT_EQ(ordem(), QStringList({"LDTA~", "LTRT~", "LAMT~"}));
@@ -535,11 +537,12 @@ TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
 TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     mostra(l);
-    janela->GridItensLaudo->setFocus();
+    janela->Controles().GridItensLaudo->setFocus();
     QApplication::processEvents();
-    if (QApplication::focusWidget() != janela->GridItensLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    if (QApplication::focusWidget() != janela->Controles().GridItensLaudo)
+        GTEST_SKIP() << "sem foco de teclado nesta plataforma";
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(janela->GridItensLaudo, &enter);
+    QApplication::sendEvent(janela->Controles().GridItensLaudo, &enter);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), l->WPLaudo);
 }
@@ -567,7 +570,7 @@ TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
         EXPECT_EQ(SemAcelerador(comando->text()), QString::fromUtf8(c.legenda));
         EXPECT_TRUE(comando->isEnabled());
         EXPECT_FALSE(comando->isChecked());
-        janela->TabSetOrvan->setCurrentIndex(0);
+        janela->Controles().TabSetOrvan->setCurrentIndex(0);
         comando->trigger();
         EXPECT_FALSE(comando->isChecked()) << "no report shown: the check stays";
         EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true)) << "but it is written";
@@ -608,7 +611,7 @@ TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
         SCOPED_TRACE(NomeDoComando(comando));
         janela->Acao(comando)->trigger();
         const int antes = l->WPLaudo->zoom();
-        EXPECT_EQ(janela->EditZoom->text(), QString::number(antes));
+        EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(antes));
         janela->resize(1300, 1000);
         QApplication::processEvents();
         const EditorRico::ZoomAutomatico modo = comando == tComandoOrvan::ZoomLargura
@@ -617,7 +620,7 @@ TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
         const int maior = l->WPLaudo->zoom();
         EXPECT_GT(maior, antes);
         EXPECT_EQ(maior, l->WPLaudo->zoomQueCabe(modo));
-        EXPECT_EQ(janela->EditZoom->text(), QString::number(maior));
+        EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(maior));
         EXPECT_EQ(l->WPHRuler->Zoom, maior) << "the rulers follow";
         janela->resize(900, 700);
         QApplication::processEvents();
@@ -645,7 +648,7 @@ int pixelsDaCor(const QImage& img, const QRect& r, QRgb cor) {
 TEST_F(PaginaDoLaudo, EstadosDasAbas) {
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
-    QTabBar* abas = janela->TabSetOrvan;
+    QTabBar* abas = janela->Controles().TabSetOrvan;
     const QRgb vermelhoClaro = qRgb(255, 128, 128);
     auto imagem = [abas] {
         QApplication::processEvents(); // the tab set takes its new width
@@ -662,11 +665,11 @@ TEST_F(PaginaDoLaudo, EstadosDasAbas) {
     EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
 
     EXPECT_EQ(janela->TextoDaAba(1), QStringLiteral("Laudo 1"));
-    janela->Lendo = true;
+    janela->DefineLeitura(true);
     EXPECT_EQ(janela->TextoDaAba(0), QStringLiteral("Lendo dados ..."));
     EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Lendo dados..."));
     EXPECT_FALSE(imagem().isNull());
-    janela->Lendo = false;
+    janela->DefineLeitura(false);
     EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Laudo 2"));
 
     // the unsaved-data image in the sheet tab's last 20 pixels
@@ -686,28 +689,30 @@ TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     mostra(l);
     EXPECT_EQ(l->WPLaudo->contextMenuPolicy(), Qt::CustomContextMenu);
-    janela->GridItensLaudo->setCurrentCell(1, 2);
+    janela->Controles().GridItensLaudo->setCurrentCell(1, 2);
     const QString t = itens[1]->TituloPadrao();
-    janela->PopLaudo->popup(QPoint(10, 10));
+    janela->Controles().PopLaudo->popup(QPoint(10, 10));
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActSelecionItem)->text()),
               QStringLiteral("Selecionar todo o item [") + t + "]");
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->text()),
               QStringLiteral("Configurar item [") + t + "]");
-    EXPECT_TRUE(janela->PopLaudo->actions().contains(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)));
-    janela->PopLaudo->hide();
+    EXPECT_TRUE(
+        janela->Controles().PopLaudo->actions().contains(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)));
+    janela->Controles().PopLaudo->hide();
     EXPECT_FALSE(SemAcelerador(janela->Acao(tComandoOrvan::ActSelecionItem)->text())
                      .startsWith(QStringLiteral("Selecionar todo")));
 
     // A right click on a row of the list selects it before its menu opens.
-    const QRect linha0 = janela->GridItensLaudo->visualRect(janela->GridItensLaudo->model()->index(0, 2));
-    emit janela->GridItensLaudo->customContextMenuRequested(linha0.center());
-    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 0);
-    EXPECT_TRUE(janela->PopItensLaudo->isVisible());
+    const QRect linha0 =
+        janela->Controles().GridItensLaudo->visualRect(janela->Controles().GridItensLaudo->model()->index(0, 2));
+    emit janela->Controles().GridItensLaudo->customContextMenuRequested(linha0.center());
+    EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 0);
+    EXPECT_TRUE(janela->Controles().PopItensLaudo->isVisible());
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActImprimeItem)->text()),
               QStringLiteral("Imprimir item [") + itens[0]->TituloPadrao() + "]");
     EXPECT_FALSE(SemAcelerador(janela->Acao(tComandoOrvan::ActSelecionItem)->text())
                      .startsWith(QStringLiteral("Selecionar todo")));
-    janela->PopItensLaudo->hide();
+    janela->Controles().PopItensLaudo->hide();
 }
 
 // The status bar tells the page of the cursor and the report's page count.
@@ -723,14 +728,14 @@ TEST_F(PaginaDoLaudo, BarraDeStatusContaAsPaginasDoLaudo) {
     QApplication::processEvents();
     l->WPLaudo->moveCursor(QTextCursor::Start);
     janela->AtualizaBarraDeStatus();
-    EXPECT_EQ(janela->StatusBar->TextoDoPainel(2), QStringLiteral("Página 1 de 2"));
+    EXPECT_EQ(janela->Controles().StatusBar->TextoDoPainel(2), QStringLiteral("Página 1 de 2"));
     l->WPLaudo->moveCursor(QTextCursor::End);
     janela->AtualizaBarraDeStatus();
-    EXPECT_EQ(janela->StatusBar->TextoDoPainel(2), QStringLiteral("Página 2 de 2"));
+    EXPECT_EQ(janela->Controles().StatusBar->TextoDoPainel(2), QStringLiteral("Página 2 de 2"));
     // On the sheet the panel is empty.
-    janela->TabSetOrvan->setCurrentIndex(0);
+    janela->Controles().TabSetOrvan->setCurrentIndex(0);
     janela->AtualizaBarraDeStatus();
-    EXPECT_TRUE(janela->StatusBar->TextoDoPainel(2).isEmpty());
+    EXPECT_TRUE(janela->Controles().StatusBar->TextoDoPainel(2).isEmpty());
 }
 
 // The report page with its item list: the list's two title choices, its buttons and the page's own labels are
@@ -745,7 +750,7 @@ TEST_F(PaginaDoLaudo, PaginaDoLaudoComTextosInteiros) {
     ASSERT_EQ(janela->width(), 1280);
     QAction* lista = janela->Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
     if (!lista->isChecked()) janela->ActionSelecionaItemRelatorioExecute(false);
-    ASSERT_TRUE(janela->PanelLateralListaItensRelatorio->isVisible());
+    ASSERT_TRUE(janela->Controles().PanelLateralListaItensRelatorio->isVisible());
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     ajuda_de_teste::GuardaCaptura(*janela, QStringLiteral("laudo-%1").arg(ajuda_de_teste::EscalaDaTela()));
     const QStringList cortados = ajuda_de_teste::TextosCortados(*janela);

@@ -95,7 +95,7 @@ protected:
         impressao = TImpressaoDeTeste();
         impressao.Instala(contexto, false);
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->show();
         return *janela;
     }
@@ -160,10 +160,10 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_GT(Pesquisa->NumeroDeModelos, 0);
     EXPECT_GE(escolhida, 1);
 
-    ASSERT_EQ(j.TabSetOrvan->count(), 2) << depura(g).toStdString();
-    EXPECT_EQ(j.TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
-    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 1);
-    auto* laudo = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+    ASSERT_EQ(j.Controles().TabSetOrvan->count(), 2) << depura(g).toStdString();
+    EXPECT_EQ(j.Controles().TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
+    EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 1);
+    auto* laudo = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
     ASSERT_NE(laudo, nullptr);
     EXPECT_TRUE(laudo->Gerado);
     const QList<int> itens = TiposDosItensEscritos(laudo->Documento);
@@ -174,19 +174,19 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     if (itens.contains(60)) {
         EXPECT_EQ(regressao2D, 2);
     }
-    EXPECT_FALSE(j.InterfaceBloqueada);
-    EXPECT_TRUE(j.MenuOrvan->isEnabled());
-    EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+    EXPECT_FALSE(j.InterfaceEmBloqueio());
+    EXPECT_TRUE(j.Controles().MenuOrvan->isEnabled());
+    EXPECT_TRUE(j.EstadoDeAlteracao().Estado() & alLaudos);
     // The item list shows the written items, not the notice of the empty report the tab first showed.
-    EXPECT_EQ(j.GridItensLaudo->rowCount(), itens.size());
-    EXPECT_FALSE(j.GridItensLaudo->isHidden());
-    EXPECT_TRUE(j.LabelSemItens->isHidden());
+    EXPECT_EQ(j.Controles().GridItensLaudo->rowCount(), itens.size());
+    EXPECT_FALSE(j.Controles().GridItensLaudo->isHidden());
+    EXPECT_TRUE(j.Controles().LabelSemItens->isHidden());
     const QString texto = laudo->Documento.textoPlano();
     // The user information names the file the sample came from and the criteria table chosen in the window.
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + arquivo)) << texto.left(600).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("segundo os critérios definidos em \"") +
-                               j.ComboNormaSelecionada->currentText() + QLatin1Char('"')));
-    EXPECT_FALSE(j.ComboNormaSelecionada->currentText().isEmpty());
+                               j.Controles().ComboNormaSelecionada->currentText() + QLatin1Char('"')));
+    EXPECT_FALSE(j.Controles().ComboNormaSelecionada->currentText().isEmpty());
     const RegistroDeModelo modelo = Pesquisa->Modelos[size_t(escolhida - 1)];
     const int modelos = Pesquisa->NumeroDeModelos;
 
@@ -198,7 +198,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     // The command states follow the window at its idle update, which a busy machine may not have reached yet.
     j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActExportarRelatorio)->isEnabled());
-    EXPECT_TRUE(j.ExportaLaudo(j.LaudoAtual)) << depura(g).toStdString();
+    EXPECT_TRUE(j.ExportaLaudo(j.LaudoEmVista())) << depura(g).toStdString();
     QFile exportado(dir.filePath(QStringLiteral("Laudo 1.doc")));
     ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exportado.readAll().startsWith("{\\rtf1"));
@@ -215,7 +215,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_TRUE(laudo->Documento.cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho da avaliação")));
     EXPECT_TRUE(laudo->Documento.rodape()->toPlainText().contains(QStringLiteral("Rodapé da avaliação")));
     impressao.Pdf = dir.filePath(QStringLiteral("Laudo 1.pdf"));
-    ASSERT_EQ(j.TabSetOrvan->currentIndex(), 1);
+    ASSERT_EQ(j.Controles().TabSetOrvan->currentIndex(), 1);
     j.Acao(tComandoOrvan::ActShortCutImprimir)->trigger();
     ASSERT_TRUE(QFile::exists(impressao.Pdf));
     if (const QString pdf = textoDoPdf(impressao.Pdf); !pdf.isEmpty()) {
@@ -231,10 +231,10 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     impressao.Pdf.clear();
 
     // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
-    const uint8_t estado = j.Alteracoes.Estado();
+    const uint8_t estado = j.EstadoDeAlteracao().Estado();
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) { d.ActCancelarExecute(); });
     j.ActionConfigurarRelatorioExecute();
-    EXPECT_EQ(j.Alteracoes.Estado(), estado);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), estado);
     EXPECT_EQ(laudo->Documento.textoPlano(), texto);
     EXPECT_FALSE(laudo->Documento.pagina.paisagem);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
@@ -244,28 +244,28 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     j.ActionConfigurarRelatorioExecute();
     EXPECT_TRUE(laudo->Documento.pagina.paisagem);
     EXPECT_TRUE(laudo->Gerado);
-    EXPECT_EQ(j.TabSetOrvan->count(), 2) << "rewritten, not a new report";
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 2) << "rewritten, not a new report";
     EXPECT_EQ(TiposDosItensEscritos(laudo->Documento), itens);
 
     // The report of a new choice with a written report shown: "Cancelar" keeps it as it is, "Manter laudo atual e
     // criar novo" adds the next one.
     g.Respostas = {rjCancelado};
     EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjCancelado);
-    EXPECT_EQ(j.TabSetOrvan->count(), 2);
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 2);
     EXPECT_EQ(laudo->Documento.textoPlano(), texto);
     g.Respostas = {rjNovoLaudo};
     EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjNovoLaudo);
-    ASSERT_EQ(j.TabSetOrvan->count(), 3);
-    EXPECT_EQ(j.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    EXPECT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(2).value<QObject*>());
+    ASSERT_EQ(j.Controles().TabSetOrvan->count(), 3);
+    EXPECT_EQ(j.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    EXPECT_EQ(j.LaudoEmVista(), j.Controles().TabSetOrvan->tabData(2).value<QObject*>());
 
     ASSERT_TRUE(j.GravaArquivo(arquivo)) << depura(g).toStdString();
     TFOrvan& k = cria();
     ASSERT_EQ(k.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
-    ASSERT_EQ(k.TabSetOrvan->count(), 3);
-    EXPECT_EQ(k.TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
-    EXPECT_EQ(k.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    auto* lido = dynamic_cast<TLaudoDoArquivo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
+    ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);
+    EXPECT_EQ(k.Controles().TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
+    EXPECT_EQ(k.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    auto* lido = dynamic_cast<TLaudoDoArquivo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
     ASSERT_NE(lido, nullptr);
     EXPECT_EQ(lido->Atualizado(), 1);
     DocumentoRico relido;
@@ -273,12 +273,12 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(relido.textoPlano(), texto);
     EXPECT_EQ(TiposDosItensEscritos(relido), itens);
     // The report read back is a report window: its tab shows it on the report page, locked as read.
-    auto* janelaLida = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
+    auto* janelaLida = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
     ASSERT_NE(janelaLida, nullptr);
     EXPECT_EQ(janelaLida->Bloqueado, 1);
-    k.TabSetOrvan->setCurrentIndex(1);
-    EXPECT_EQ(k.LaudoAtual, janelaLida);
-    EXPECT_EQ(k.NBAreaDeTrabalho->currentIndex(), 1);
+    k.Controles().TabSetOrvan->setCurrentIndex(1);
+    EXPECT_EQ(k.LaudoEmVista(), janelaLida);
+    EXPECT_EQ(k.Controles().NBAreaDeTrabalho->currentIndex(), 1);
     ASSERT_EQ(Pesquisa->NumeroDeModelos, modelos);
     EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
     EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].R, modelo.R);
@@ -289,7 +289,7 @@ TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
-    j.GridAmostra->Dados().SetEditavel(false);
+    j.Controles().GridAmostra->Dados().SetEditavel(false);
     const struct {
         void (TFOrvan::*comando)();
         const char* titulo;
@@ -308,7 +308,7 @@ TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
         ASSERT_EQ(g.Mensagens.size(), 1) << c.titulo << depura(g).toStdString();
         EXPECT_EQ(g.Mensagens[0].Titulo.trimmed(), QString::fromUtf8(c.titulo));
     }
-    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
 }
 
 // The lock disables the panels and the menu and detaches the handlers; the release gives all of them back,
@@ -321,15 +321,15 @@ TEST_F(EstradaDaJanela, BloqueioDaInterface) {
     QObject::connect(vista, &QAction::triggered, [&] { ++vistas; });
     vista->setEnabled(true);
     j.BloqueiaInterface();
-    EXPECT_TRUE(j.InterfaceBloqueada);
-    EXPECT_FALSE(j.MenuOrvan->isEnabled());
-    EXPECT_FALSE(j.TabSetOrvan->isEnabled());
+    EXPECT_TRUE(j.InterfaceEmBloqueio());
+    EXPECT_FALSE(j.Controles().MenuOrvan->isEnabled());
+    EXPECT_FALSE(j.Controles().TabSetOrvan->isEnabled());
     vista->trigger();
     EXPECT_EQ(vistas, 0);
     j.LiberaInterface();
-    EXPECT_FALSE(j.InterfaceBloqueada);
-    EXPECT_TRUE(j.MenuOrvan->isEnabled());
-    EXPECT_TRUE(j.TabSetOrvan->isEnabled());
+    EXPECT_FALSE(j.InterfaceEmBloqueio());
+    EXPECT_TRUE(j.Controles().MenuOrvan->isEnabled());
+    EXPECT_TRUE(j.Controles().TabSetOrvan->isEnabled());
     vista->setEnabled(true);
     vista->trigger();
     EXPECT_EQ(vistas, 1);
@@ -351,7 +351,7 @@ TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
         TFOrvan& j = cria();
         TGravadorDaEstrada g;
         ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
-        TGridOrvanDados& dados = j.GridAmostra->Dados();
+        TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         const int d = dados.ColunaDaVariavelDependente();
         dados.VariavelDaColuna(d)->Dependente = 0;
         const int coluna = dados.ColunaDaVariavelDependente();

@@ -54,7 +54,7 @@ protected:
         janela = JanelaComArquivo(contexto, arquivo);
         TFOrvan& j = *janela;
         j.MostraPlanilha(true);
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         g.DefineColCount(8);
         g.DefineRowCount(12);
         const char* nomes[] = {"Preço", "Área", "Bairro"};
@@ -82,7 +82,7 @@ protected:
         return j;
     }
     void seleciona(const TGridRect& s) {
-        TGridOrvanDados& g = janela->GridAmostra->Dados();
+        TGridOrvanDados& g = janela->Controles().GridAmostra->Dados();
         g.MoveCelula(s.Left, s.Top);
         g.MoveCelula(s.Right, s.Bottom, true);
     }
@@ -133,20 +133,20 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
             TGravadorMensagens gravador;
             TFOrvan& j = cria();
             gravador.Respostas = {mrYes};
-            TGridOrvanDados& g = j.GridAmostra->Dados();
+            TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
             seleciona(c.selecao);
             j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
             const QStringList antes = celulas(g);
             j.Acao(c.acao)->trigger();
             EXPECT_FALSE(c.mudou(g)) << "locked";
             EXPECT_EQ(celulas(g), antes);
-            EXPECT_EQ(j.Alteracoes.Estado(), 0);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
             EXPECT_TRUE(g.ListaDesfazer().empty());
         }
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         seleciona(c.selecao);
         const QStringList antes = celulas(g);
         // The clipboard commands follow the focus: the grid must hold it, whatever window a test before
@@ -154,12 +154,12 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
         j.show();
         j.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-        j.GridAmostra->setFocus();
+        j.Controles().GridAmostra->setFocus();
         j.ActionListUpdate();
         ASSERT_TRUE(j.Acao(c.acao)->isEnabled());
         j.Acao(c.acao)->trigger();
         EXPECT_TRUE(c.mudou(g));
-        EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
         EXPECT_FALSE(g.DesfazerSuspenso());
         ASSERT_EQ(g.ListaDesfazer().size(), 1u);
         g.Desfaz();
@@ -189,7 +189,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         gravador.Respostas = {mrNo};
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         seleciona(RetanguloGrade(3, 2, 5, 2));
         const QStringList antes = celulas(g);
         j.Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
@@ -202,7 +202,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("apagar a variável (e as 2 colunas sem dados)")))
             << m.TextoSimples.toStdString();
         EXPECT_EQ(celulas(g), antes);
-        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(g.Selection(), RetanguloGrade(3, 2, 5, 2)) << "the selection is put back";
     }
     {
@@ -210,20 +210,20 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         seleciona(RetanguloGrade(1, 2, 1, 3));
         j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.contains(QStringLiteral("os 2 elementos da amostra")));
         EXPECT_EQ(g.Celula(1, 2), QStringLiteral("972"));
         EXPECT_EQ(g.ListaDesfazer().size(), 1u);
-        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     }
     {
         // Empty rows: no question and nothing to undo.
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         seleciona(RetanguloGrade(1, 9, 3, 10));
         j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
         EXPECT_TRUE(gravador.Mensagens.isEmpty());
@@ -249,11 +249,11 @@ TEST_F(ComandosDaJanela, SenhaDeLiberacao) {
         TGravadorMensagens gravador;
         gravador.Senhas = c.digitadas;
         TFOrvan& j = cria();
-        j.GridAmostra->Dados().SenhaDeAlteracao = c.senha;
+        j.Controles().GridAmostra->Dados().SenhaDeAlteracao = c.senha;
         j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
         EXPECT_EQ(PlanilhaEditavel, 0);
         j.Acao(tComandoOrvan::ActionLiberaPlanilha)->trigger();
-        EXPECT_EQ(j.GridAmostra->Editavel(), c.liberada);
+        EXPECT_EQ(j.Controles().GridAmostra->Editavel(), c.liberada);
         EXPECT_EQ(PlanilhaEditavel, c.liberada ? 1 : 0);
         ASSERT_EQ(gravador.Mensagens.size(), c.mensagens);
         if (c.mensagens) {
@@ -271,7 +271,7 @@ TEST_F(ComandosDaJanela, RetirarSenhas) {
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         gravador.Respostas = {resposta};
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         g.SenhaDeLeitura = QStringLiteral("l");
         g.SenhaDeAlteracao = QStringLiteral("a");
         j.Acao(tComandoOrvan::ActCancelaCadeado)->trigger();
@@ -279,7 +279,7 @@ TEST_F(ComandosDaJanela, RetirarSenhas) {
                   QStringLiteral("Deseja eliminar todas as senhas desta planilha ?"));
         EXPECT_EQ(g.SenhaDeLeitura.isEmpty(), resposta == mrYes);
         EXPECT_EQ(g.SenhaDeAlteracao.isEmpty(), resposta == mrYes);
-        EXPECT_EQ(j.Alteracoes.Estado(), resposta == mrYes ? alDadosDaPlanilha : 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), resposta == mrYes ? alDadosDaPlanilha : 0);
     }
 }
 
@@ -288,38 +288,38 @@ TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         for (int i = 0; i < 30; ++i) j.Acao(tComandoOrvan::BtnContrasteUp)->trigger();
-        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 75);
+        EXPECT_EQ(j.Controles().GridAmostra->ContrasteZebrado(), 75);
         j.Acao(tComandoOrvan::btnContrasteDn)->trigger();
-        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
+        EXPECT_EQ(j.Controles().GridAmostra->ContrasteZebrado(), 76);
         EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("Contraste_Planilha"), 0), 76);
         j.Acao(tComandoOrvan::ActionAvancoDireita)->trigger();
-        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
+        EXPECT_EQ(j.Controles().GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
         EXPECT_TRUE(j.Acao(tComandoOrvan::ActionAvancoDireita)->isChecked());
         EXPECT_FALSE(j.Acao(tComandoOrvan::ActionAvancoAbaixo)->isChecked());
         // "Voltar aspecto ... padrão" answered No changes nothing.
         j.Acao(tComandoOrvan::ActRetornarLayOutPadrao)->trigger();
-        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
-        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
+        EXPECT_EQ(j.Controles().GridAmostra->ContrasteZebrado(), 76);
+        EXPECT_EQ(j.Controles().GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
     }
     // A new window reads both back.
     {
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
-        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
-        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
+        EXPECT_EQ(j.Controles().GridAmostra->ContrasteZebrado(), 76);
+        EXPECT_EQ(j.Controles().GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
         j.Acao(tComandoOrvan::ActionSemAvanco)->trigger();
-        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dSemAvanco);
+        EXPECT_EQ(j.Controles().GridAmostra->DirecaoAvanco(), dSemAvanco);
         j.Acao(tComandoOrvan::BtnClearContrast)->trigger();
-        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 100);
+        EXPECT_EQ(j.Controles().GridAmostra->ContrasteZebrado(), 100);
     }
     {
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         gravador.Respostas = {mrYes};
-        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dSemAvanco);
+        EXPECT_EQ(j.Controles().GridAmostra->DirecaoAvanco(), dSemAvanco);
         j.Acao(tComandoOrvan::ActRetornarLayOutPadrao)->trigger();
-        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoVertical);
+        EXPECT_EQ(j.Controles().GridAmostra->DirecaoAvanco(), dAvancoVertical);
     }
 }
 
@@ -329,7 +329,7 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
         TGravadorMensagens gravador;
         TFOrvan& j = cria();
         gravador.Respostas = {resposta};
-        TGridOrvanDados& g = j.GridAmostra->Dados();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
         QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n"));
         seleciona(RetanguloGrade(1, 2, 1, 2));
         const QStringList antes = celulas(g);
@@ -346,14 +346,14 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
         EXPECT_EQ(g.Celula(1, 3), QStringLiteral("3"));
         EXPECT_EQ(g.Celula(2, 3), QStringLiteral("4"));
         ASSERT_EQ(g.ListaDesfazer().size(), 1u);
-        EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
         g.Desfaz();
         EXPECT_EQ(celulas(g), antes);
     }
     // Into empty cells nothing is asked; the rows grow past the end, numbered on.
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
     QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\nc\nd\ne\n"));
     seleciona(RetanguloGrade(5, 9, 5, 9));
     j.Acao(tComandoOrvan::ActionColar)->trigger();
@@ -382,12 +382,12 @@ TEST_F(ComandosDaJanela, MenuDaCelula) {
     TFOrvan& j = cria();
     auto itens = [&] {
         QStringList l;
-        for (QAction* a : j.PopupMenuCelula->actions())
+        for (QAction* a : j.Controles().PopupMenuCelula->actions())
             if (!a->isSeparator()) l << a->objectName() + "=" + a->text();
         return l;
     };
     seleciona(RetanguloGrade(1, 2, 1, 2));
-    j.MenuPelaCelula = true;
+    j.DefineMenuPelaCelula(true);
     j.PopupMenuCelulaPopup(0, 2);
     EXPECT_EQ(itens(),
               (QStringList{QStringLiteral("Pop_DeconsiderarAmostragem=Desconsiderar elemento da amostra 2 "
@@ -396,14 +396,14 @@ TEST_F(ComandosDaJanela, MenuDaCelula) {
     // Without the pointer's request the menu stays as it was.
     j.PopupMenuCelulaPopup(1, 0);
     EXPECT_EQ(itens().size(), 2);
-    j.MenuPelaCelula = true;
+    j.DefineMenuPelaCelula(true);
     j.PopupMenuCelulaPopup(3, 0);
     const QStringList titulo = itens();
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_DefineVariavel=Alterar variável [Bairro]")));
     EXPECT_FALSE(titulo.join(' ').contains(QStringLiteral("Pop_UsarVariavel"))) << "a text variable is never used";
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_ExcluirColuna=Excluir a coluna selecionada")));
     EXPECT_FALSE(j.Acao(tComandoOrvan::Pop_VarDependente)->isEnabled());
-    j.MenuPelaCelula = true;
+    j.DefineMenuPelaCelula(true);
     j.PopupMenuCelulaPopup(-1, -1);
     EXPECT_EQ(itens(), QStringList{QStringLiteral("Pop_AutoLarguraDasColunas=Ajustar largura das colunas "
                                                   "automaticamente")});
@@ -412,20 +412,20 @@ TEST_F(ComandosDaJanela, MenuDaCelula) {
 TEST_F(ComandosDaJanela, EdicaoNaBordaCresce) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
     g.MoveCelula(7, 11);
     j.GridAmostraAoSairDaEdit();
     EXPECT_EQ(g.RowCount(), 17);
     EXPECT_EQ(g.ColCount(), 13);
     EXPECT_EQ(g.Celula(8, 0), QStringLiteral("H0"));
     EXPECT_EQ(g.Celula(0, 16), QStringLiteral("16"));
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 }
 
 TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
     seleciona(RetanguloGrade(3, 1, 3, 2));
     j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
     j.Acao(tComandoOrvan::ActionIniciaisMaiusculas)->trigger();
@@ -434,27 +434,27 @@ TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
     j.Acao(tComandoOrvan::ActionIniciaisMaiusculas)->trigger();
     EXPECT_EQ(g.Celula(3, 1), QStringLiteral("Bairro 1"));
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 }
 
 TEST_F(ComandosDaJanela, TitulosENumerosDasLinhasDesenhados) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
     g.DefineRowCount(1000);
     g.DefineCelula(1, 0, QStringLiteral("Preço\runitário"));
-    j.GridAmostra->resize(700, 400);
-    const QImage imagem = j.GridAmostra->viewport()->grab().toImage();
-    const QFontMetrics indices(TFonte::DeQFont(j.GridAmostra->font()).ParaQFont());
+    j.Controles().GridAmostra->resize(700, 400);
+    const QImage imagem = j.Controles().GridAmostra->viewport()->grab().toImage();
+    const QFontMetrics indices(TFonte::DeQFont(j.Controles().GridAmostra->font()).ParaQFont());
     EXPECT_EQ(g.ColWidths(0), 4 * indices.horizontalAdvance(QLatin1Char('8')) + 24);
     // A title cell without a variable carries a blue line a third of the way up from its bottom.
-    const QRect vazia = j.GridAmostra->CellRect(5, 0);
+    const QRect vazia = j.Controles().GridAmostra->CellRect(5, 0);
     ASSERT_FALSE(vazia.isEmpty());
     const int y = vazia.bottom() + 1 - (vazia.top() + vazia.bottom() + 1) / 3;
     const QColor cor = imagem.pixelColor(vazia.center().x(), y);
     EXPECT_GT(cor.blue(), 200);
     EXPECT_LT(cor.red(), 80);
-    const QRect comVariavel = j.GridAmostra->CellRect(2, 0);
+    const QRect comVariavel = j.Controles().GridAmostra->CellRect(2, 0);
     EXPECT_NE(imagem.pixelColor(comVariavel.center().x(),
                                 comVariavel.bottom() + 1 - (comVariavel.top() + comVariavel.bottom() + 1) / 3),
               cor);
@@ -463,7 +463,7 @@ TEST_F(ComandosDaJanela, TitulosENumerosDasLinhasDesenhados) {
 TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
     g.AtribuiObjetoLinha(4, std::make_unique<TAmostragem>());
     g.ObjetoLinha(4)->NaoUsada = 1;
     auto* painel = qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PanelLinhaColuna));
@@ -493,20 +493,20 @@ TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
         if (j.Acao(n)->isChecked()) j.Acao(n)->trigger();
     destaque->trigger();
     EXPECT_TRUE(destaque->isChecked());
-    EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_TRUE(j.Controles().GridAmostra->DestacarVariaveisNaoUsadas());
     EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), false));
     j.Acao(tComandoOrvan::ActionDestacaAmostragemNaoUsada)->trigger();
-    EXPECT_TRUE(j.GridAmostra->DestacarAmostragensNaoUsadas());
+    EXPECT_TRUE(j.Controles().GridAmostra->DestacarAmostragensNaoUsadas());
     destaque->trigger();
-    EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_FALSE(j.Controles().GridAmostra->DestacarVariaveisNaoUsadas());
     EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), true));
-    EXPECT_EQ(j.Alteracoes.Estado(), 0) << "the look of the sheet is no change of its data";
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0) << "the look of the sheet is no change of its data";
 
     j.Acao(tComandoOrvan::ActionApenasNumeros)->trigger();
-    EXPECT_TRUE(j.GridAmostra->ValoresNumericos());
+    EXPECT_TRUE(j.Controles().GridAmostra->ValoresNumericos());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionMostravaloresSimbolicos)->isChecked());
     j.Acao(tComandoOrvan::ActionMostravaloresSimbolicos)->trigger();
-    EXPECT_FALSE(j.GridAmostra->ValoresNumericos());
+    EXPECT_FALSE(j.Controles().GridAmostra->ValoresNumericos());
 }
 
 TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
@@ -517,13 +517,13 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
         d.Controles().ActOrdenar->trigger();
     });
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
-    j.GridAmostra->setFocus();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
+    j.Controles().GridAmostra->setFocus();
     j.Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(g.Celula(1, 1), QStringLiteral("944"));
     EXPECT_EQ(g.Celula(1, 8), QStringLiteral("993"));
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     j.ActionListUpdate();
     EXPECT_EQ(j.Acao(tComandoOrvan::ActUndo)->statusTip(), QStringLiteral("Desfazer alteração de toda a planilha"));
     // Cancelled, nothing moves.
@@ -544,23 +544,23 @@ TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
         d.Controles().ActConfirma->trigger();
     });
     TFOrvan& j = cria();
-    const int estiloAntes = j.GridAmostra->Dados().FonteTitulo(0).Estilo;
+    const int estiloAntes = j.Controles().GridAmostra->Dados().FonteTitulo(0).Estilo;
     j.ActionListUpdate();
     ASSERT_TRUE(j.Acao(tComandoOrvan::ActionCoresPlanilha)->isEnabled());
     j.Acao(tComandoOrvan::ActionCoresPlanilha)->trigger();
-    EXPECT_EQ(j.GridAmostra->CorFundo(), QColor(10, 20, 30));
-    EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 80);
-    EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_EQ(j.Controles().GridAmostra->CorFundo(), QColor(10, 20, 30));
+    EXPECT_EQ(j.Controles().GridAmostra->ContrasteZebrado(), 80);
+    EXPECT_TRUE(j.Controles().GridAmostra->DestacarVariaveisNaoUsadas());
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionDestacarVariaveisNaoUsadas)->isChecked());
-    EXPECT_EQ(j.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
     EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("GrFD"), 0),
               int(QColorParaCor(QColor(10, 20, 30))));
     // A new window shows the same look.
     TFOrvan& outra = cria();
-    EXPECT_EQ(outra.GridAmostra->CorFundo(), QColor(10, 20, 30));
-    EXPECT_EQ(outra.GridAmostra->ContrasteZebrado(), 80);
-    EXPECT_EQ(outra.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
-    EXPECT_TRUE(outra.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_EQ(outra.Controles().GridAmostra->CorFundo(), QColor(10, 20, 30));
+    EXPECT_EQ(outra.Controles().GridAmostra->ContrasteZebrado(), 80);
+    EXPECT_EQ(outra.Controles().GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
+    EXPECT_TRUE(outra.Controles().GridAmostra->DestacarVariaveisNaoUsadas());
 }
 
 TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
@@ -570,7 +570,7 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
         d.Controles().ActionColar->trigger();
     });
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
     QGuiApplication::clipboard()->setText(QStringLiteral(" \t5\tnovo\r\n"));
     seleciona(RetanguloGrade(1, 9, 1, 9));
     const QStringList antes = celulas(g);
@@ -579,9 +579,9 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
     EXPECT_EQ(g.Celula(1, 9), QStringLiteral("0")) << "a blank pasted into a numeric column is zero";
     EXPECT_EQ(g.Celula(2, 9), QStringLiteral("5"));
     EXPECT_EQ(g.Celula(3, 9), QStringLiteral("novo"));
-    EXPECT_EQ(j.GridAmostra->OpcoesCopia(), 0) << "the next plain paste is plain again";
+    EXPECT_EQ(j.Controles().GridAmostra->OpcoesCopia(), 0) << "the next plain paste is plain again";
     EXPECT_FALSE(g.DesfazerSuspenso());
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     ASSERT_EQ(g.ListaDesfazer().size(), 1u);
     g.Desfaz();
     EXPECT_EQ(celulas(g), antes);
@@ -595,11 +595,11 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
 TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
     TGravadorJanelas gravador; // the find dialog opened by Ctrl+F is cancelled
     TFOrvan& j = cria();
-    TGridOrvanDados& g = j.GridAmostra->Dados();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
     j.show();
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-    QMenu* planilha = j.MenuPlanilha;
+    QMenu* planilha = j.Controles().MenuPlanilha;
     ASSERT_NE(planilha, nullptr);
     const struct {
         tComandoOrvan acao;
@@ -623,11 +623,11 @@ TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
         EXPECT_FALSE(a->shortcut().isEmpty()) << "the menu shows no key";
         // One key right after the other: the "Copiado!" notice of a copy, still shown, must not take the next.
         g.MoveCelula(2, 2);
-        j.GridAmostra->setFocus();
+        j.Controles().GridAmostra->setFocus();
         j.ActionListUpdate();
         int disparos = 0;
         const auto ligacao = QObject::connect(a, &QAction::triggered, [&disparos] { ++disparos; });
-        QTest::keyClick(j.GridAmostra, c.tecla, c.mod);
+        QTest::keyClick(j.Controles().GridAmostra, c.tecla, c.mod);
         QObject::disconnect(ligacao);
         EXPECT_EQ(disparos, 1);
         if (c.acao == tComandoOrvan::ActionDeletar) {
@@ -672,13 +672,13 @@ TEST_F(ComandosDaJanela, AceleradoresUnicosEmCadaMenu) {
     } estados[] = {
         {"planilha", [] {}},
         {"três colunas", [&] { seleciona(RetanguloGrade(1, 1, 3, 1)); }},
-        {"página do laudo", [&] { j.NBAreaDeTrabalho->setCurrentIndex(1); }},
+        {"página do laudo", [&] { j.Controles().NBAreaDeTrabalho->setCurrentIndex(1); }},
         {"sem planilha", [&] { j.MostraPlanilha(false); }},
     };
     for (const auto& e : estados) {
         SCOPED_TRACE(e.nome);
         e.prepara();
         j.ActionListUpdate();
-        verifica(j.MenuOrvan, QStringLiteral("barra"));
+        verifica(j.Controles().MenuOrvan, QStringLiteral("barra"));
     }
 }

@@ -98,8 +98,8 @@ TEST_F(JanelaPrincipal, LinhaDeComandoChegaAAberturaDeArquivo) {
         arquivo->Resultado = c.resultado;
         j.FormActivate();
         EXPECT_EQ(arquivo->Abertos, c.abertos);
-        EXPECT_EQ(j.DadosRecuperados, c.recuperados);
-        EXPECT_FALSE(j.LinhaDeComandoPendente);
+        EXPECT_EQ(j.ComDadosRecuperados(), c.recuperados);
+        EXPECT_FALSE(j.LinhaDeComandoATratar());
         // The command line is handled once per run.
         j.FormActivate();
         EXPECT_EQ(arquivo->Abertos, c.abertos);
@@ -151,15 +151,15 @@ TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     TFOrvan& j = cria();
     ModalidadeEstatistica->Modalidade = 1;
     j.RegistraAlteracao(32);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
-    j.Lendo = true;
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    j.DefineLeitura(true);
     j.RegistraAlteracao(1);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
-    j.Lendo = false;
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    j.DefineLeitura(false);
     ModalidadeEstatistica->Modalidade = 0;
     j.RegistraAlteracao(1 | 32);
-    EXPECT_EQ(j.Alteracoes.Estado(), 33);
-    EXPECT_EQ(j.GridAmostra->Dados().Modificada, 1);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 33);
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Modificada, 1);
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     int n = 0;
     QString texto;
@@ -167,7 +167,7 @@ TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     EXPECT_EQ(n, 2);
     EXPECT_EQ(texto, QStringLiteral("\r\n  • Dados da planilha\r\n  • Pesquisa de modelos"));
     j.DefineEstadoDeAlteracao(0);
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
 }
 
 TEST_F(JanelaPrincipal, BarraDeStatus) {
@@ -175,7 +175,7 @@ TEST_F(JanelaPrincipal, BarraDeStatus) {
     TFOrvan& j = cria();
     j.resize(1000, 600);
     j.ActionListUpdate();
-    TStatusBar* b = j.StatusBar;
+    TStatusBar* b = j.Controles().StatusBar;
     ASSERT_EQ(b->NumeroDePaineis(), 9);
     EXPECT_EQ(b->TextoDoPainel(6), QStringLiteral("1.1.12"));
     EXPECT_EQ(b->TextoDoPainel(5), QStringLiteral("INS"));
@@ -197,16 +197,16 @@ TEST_F(JanelaPrincipal, BarraDeStatus) {
                                         std::tuple{Qt::Key_Insert, 5, "INS"}}) {
         const QString antes = b->TextoDoPainel(painel);
         QKeyEvent tecla1(QEvent::KeyPress, tecla, Qt::NoModifier);
-        QApplication::sendEvent(j.GridAmostra, &tecla1);
+        QApplication::sendEvent(j.Controles().GridAmostra, &tecla1);
         j.ActionListUpdate();
         EXPECT_NE(b->TextoDoPainel(painel), antes) << texto;
         QKeyEvent tecla2(QEvent::KeyPress, tecla, Qt::NoModifier);
-        QApplication::sendEvent(j.GridAmostra, &tecla2);
+        QApplication::sendEvent(j.Controles().GridAmostra, &tecla2);
         j.ActionListUpdate();
         EXPECT_EQ(b->TextoDoPainel(painel), antes) << texto;
     }
     QKeyEvent comShift(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
-    QApplication::sendEvent(j.GridAmostra, &comShift);
+    QApplication::sendEvent(j.Controles().GridAmostra, &comShift);
     j.ActionListUpdate();
     EXPECT_EQ(b->TextoDoPainel(5), QStringLiteral("INS"));
 }
@@ -228,7 +228,7 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
               QStringLiteral("Incluir nova coluna em branco"));
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionLiberaPlanilha)->isVisible());
-    j.GridAmostra->SetEditavel(false);
+    j.Controles().GridAmostra->SetEditavel(false);
     j.ActionListUpdate();
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->isVisible());
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionLiberaPlanilha)->isVisible());
@@ -240,7 +240,7 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
     QStringList topo;
-    for (QAction* a : j.MenuOrvan->actions()) topo << a->text();
+    for (QAction* a : j.Controles().MenuOrvan->actions()) topo << a->text();
     EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    &Planilha    "),
                                  QStringLiteral("    &Estatística    "), QStringLiteral("A&valiação"),
                                  QStringLiteral("&Relatórios"), QStringLiteral("    &Configurações    "),
@@ -281,7 +281,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     cnf.close();
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    EXPECT_EQ(j.ListaRecentes, (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
+    EXPECT_EQ(j.Recentes(), (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
     EXPECT_TRUE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo3)->isVisible());
     EXPECT_EQ(j.Acao(tComandoOrvan::ItemArquivo2)->text(), QStringLiteral("&2) /x/B.Qv3"));
@@ -289,7 +289,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     // A missing file answered "remove from the list" leaves the list, and the answer asks for another file.
     TGravadorMensagens respostas({rjRetirarDosRecentes});
     EXPECT_EQ(j.ArquivoNaoEncontrado(QStringLiteral("/X/b.qv3")), rjOutroArquivo);
-    EXPECT_EQ(j.ListaRecentes, QStringList{planilha});
+    EXPECT_EQ(j.Recentes(), QStringList{planilha});
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn2"), QStringLiteral("?")),
               QString());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
@@ -298,7 +298,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
 TEST_F(JanelaPrincipal, LocalizaNaPlanilha) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    TGridOrvan* g = j.GridAmostra;
+    TGridOrvan* g = j.Controles().GridAmostra;
     g->Dados().DefineDesfazerSuspenso(false); // as after a sheet is opened
     g->SetColCount(4);
     g->SetRowCount(4);
@@ -325,7 +325,7 @@ TEST_F(JanelaPrincipal, LocalizaNaPlanilha) {
 TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    TGridOrvan* g = j.GridAmostra;
+    TGridOrvan* g = j.Controles().GridAmostra;
     g->SetColCount(3);
     g->SetRowCount(3);
     auto v = std::make_unique<TVariavel>();
@@ -336,7 +336,7 @@ TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
     j.Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(true);
     j.AjustaLarguraDaColuna(1, -1);
     EXPECT_LE(g->Dados().ColWidths(1), QGuiApplication::primaryScreen()->availableGeometry().width() - 200);
-    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     EXPECT_EQ(g->Dados().Modificada, 0);
     g->SetCells(1, 1, QString());

@@ -91,7 +91,7 @@ protected:
     // A project of the user's own with unsaved changes.
     void projetoAlterado(TFOrvan& j) {
         j.MostraPlanilha(true);
-        j.GridAmostra->Dados().DefineCelula(1, 0, QStringLiteral("Meu"));
+        j.Controles().GridAmostra->Dados().DefineCelula(1, 0, QStringLiteral("Meu"));
         j.DefineEstadoDeAlteracao(1);
     }
 
@@ -109,13 +109,13 @@ TEST_F(Recepcao, ProgramaRecemAbertoNaoTemAlteracoesAPerder) {
     enviaRegistros();
     TFOrvan& j = cria();
     TGravadorMensagens g({rjSim}, mrCancel);
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     j.show();
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     ASSERT_EQ(perguntas(g), 1);
     EXPECT_EQ(g.Mensagens[0].Legendas, (QStringList{"Sim, carregar dados na planilha", "Não carregar dados"}));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Preço"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 0), QStringLiteral("Preço"));
 }
 
 TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
@@ -147,33 +147,33 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
         const QString nomeAntes = NomeDoArquivoAtual;
         TGravadorMensagens g(c.respostas, mrCancel);
-        j.PrimeiraAtivacao = false;
+        j.DefinePrimeiraAtivacao(false);
         if (c.alterado) projetoAlterado(j);
         if (c.bloqueada) {
             j.ActionBloqueiaPlanilhaExecute();
             j.ActionListUpdate();
             ASSERT_FALSE(j.Acao(tComandoOrvan::ActionGravar)->isEnabled());
         }
-        const QString tituloAntes = j.GridAmostra->Dados().Celula(1, 0);
+        const QString tituloAntes = j.Controles().GridAmostra->Dados().Celula(1, 0);
         arquivo->GravacaoFunciona = c.salvarFunciona;
         EXPECT_EQ(j.RecebeDadosDoProcessador(), c.carregou);
         EXPECT_EQ(perguntas(g), 1);
         EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
-        EXPECT_FALSE(j.RecebendoDados);
+        EXPECT_FALSE(j.RecebendoDoProcessador());
         EXPECT_TRUE(PopupsAtivos);
-        const TGridOrvanDados& dados = j.GridAmostra->Dados();
+        const TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         if (c.carregou) {
             EXPECT_EQ(dados.Celula(1, 0), QStringLiteral("Preço"));
             EXPECT_EQ(dados.Celula(1, 2), QStringLiteral("2300"));
             EXPECT_TRUE(j.PlanilhaVisivel());
-            EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
             EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha\u00A0.Qv3"));
             // A fresh sheet: nothing to undo, and what the user types next can be undone.
-            EXPECT_FALSE(j.GridAmostra->Dados().PodeDesfazer());
+            EXPECT_FALSE(j.Controles().GridAmostra->Dados().PodeDesfazer());
             EXPECT_FALSE(dados.DesfazerSuspenso());
         } else {
             EXPECT_EQ(dados.Celula(1, 0), tituloAntes);
-            EXPECT_EQ(j.Alteracoes.Estado(), c.alterado ? 1 : 0);
+            EXPECT_EQ(j.EstadoDeAlteracao().Estado(), c.alterado ? 1 : 0);
             EXPECT_EQ(NomeDoArquivoAtual, nomeAntes);
         }
         if (c.salvarFunciona) {
@@ -223,12 +223,12 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
     }
     TFOrvan& j = cria();
     TGravadorMensagens g({rjSim}, rjInferencia);
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     ASSERT_TRUE(j.RecebeDadosDoProcessador());
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
-    j.GridAmostra->Dados().DefineCelulaAtual(2, 1);
+    j.Controles().GridAmostra->Dados().DefineCelulaAtual(2, 1);
     j.Acao(tComandoOrvan::ActionVarDependente)->trigger();
-    ASSERT_TRUE(j.GridAmostra->Dados().VariavelDaColuna(2)->Dependente);
+    ASSERT_TRUE(j.Controles().GridAmostra->Dados().VariavelDaColuna(2)->Dependente);
     g.Mensagens.clear();
     // The search says whether it found models.
     EXPECT_TRUE(j.PesquisaModelos());
@@ -240,7 +240,7 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
 TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {
     enviaRegistros();
     TFOrvan& j = cria();
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     projetoAlterado(j);
     {
         TGravadorMensagens g({rjSim});
@@ -251,7 +251,7 @@ TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {
     j.AoAtivarAplicacao();
     EXPECT_EQ(perguntas(g), 1);
     EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
 }
 
 TEST_F(Recepcao, SemArquivoNadaAcontece) {
@@ -259,7 +259,7 @@ TEST_F(Recepcao, SemArquivoNadaAcontece) {
     TGravadorMensagens g;
     EXPECT_FALSE(j.RecebeDadosDoProcessador());
     EXPECT_TRUE(g.Mensagens.isEmpty());
-    EXPECT_FALSE(j.RecebendoDados);
+    EXPECT_FALSE(j.RecebendoDoProcessador());
 }
 
 // The question's own message loop may deliver another activation: it finds the reception running.
@@ -279,7 +279,7 @@ TEST_F(Recepcao, AtivacaoDuranteAPerguntaNaoRecebeDeNovo) {
     TFOrvan& j = cria();
     g.Mensagens.clear();
     g.Respostas = {rjSim};
-    j.PrimeiraAtivacao = false;
+    j.DefinePrimeiraAtivacao(false);
     g.janela = &j;
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     EXPECT_EQ(perguntas(g), 1);
@@ -297,12 +297,12 @@ TEST_F(Recepcao, ArquivoIlegivelDeixaPlanilhaVazia) {
     f.close();
     TFOrvan& j = cria();
     TGravadorMensagens g({rjSim});
-    j.GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("Meu"));
+    j.Controles().GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("Meu"));
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QString());
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QString());
     EXPECT_TRUE(j.PlanilhaVisivel());
-    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_GE(g.Mensagens.size(), 2); // the question, then the reader's own error
 }
 
@@ -316,7 +316,7 @@ TEST_F(Recepcao, PastaDeNomeLongo) {
     TFOrvan& j = cria();
     TGravadorMensagens g({rjSim});
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
 }
 
 // Records present when the program starts come first; the file named on the command line waits for the next
@@ -331,8 +331,8 @@ TEST_F(Recepcao, RegistrosAntesDaLinhaDeComando) {
     TGravadorMensagens g({rjSim});
     j.FormActivate();
     EXPECT_TRUE(arquivo->Abertos.isEmpty());
-    EXPECT_TRUE(j.LinhaDeComandoPendente);
-    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
+    EXPECT_TRUE(j.LinhaDeComandoATratar());
+    EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
     j.FormActivate();
     EXPECT_EQ(arquivo->Abertos, QStringList{planilha});
 }

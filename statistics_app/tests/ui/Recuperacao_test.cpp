@@ -138,7 +138,7 @@ TEST_F(Recuperacao, DialogosSeAlternamAVistaDaEscolha) {
     MensagemDaExcecao(std::make_exception_ptr(EZeroDivide()), texto);
     EXPECT_EQ(erros.value(0), QStringLiteral("(") + texto + QStringLiteral(")"));
     // The alternative's close box means staying: the window is still there and the next error is the main one's.
-    EXPECT_TRUE(j.ProximaExcecaoPrincipal);
+    EXPECT_TRUE(j.ExcecaoNoDialogoPrincipal());
     EXPECT_EQ(FOrvan(), &j);
 }
 
@@ -177,7 +177,7 @@ TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
 TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     criaReiniciador();
     TFOrvan& j = cria();
-    TGridOrvanDados& dados = j.GridAmostra->Dados();
+    TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
     // A numeric and a text variable, as their editors show them.
     const struct {
         const char* nome;
@@ -222,7 +222,7 @@ TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     EXPECT_EQ(vistos, (QStringList{"FExitProc", "FReset"}));
 
     const QString copia = pastaRecuperadas() + QStringLiteral("Casa (recuperado) [1].Qv3");
-    EXPECT_EQ(j.CopiaDeRecuperacao, copia);
+    EXPECT_EQ(j.ArquivoDeRecuperacao(), copia);
     // Written without a progress window.
     EXPECT_TRUE(g.ProgressosIniciados.isEmpty());
     EXPECT_EQ(GravandoCopiaDeRecuperacao, 0);
@@ -346,7 +346,7 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
 TEST_F(Recuperacao, SegundoErroReiniciaVazio) {
     criaReiniciador();
     TFOrvan& j = cria();
-    j.ProximaExcecaoPrincipal = false;
+    j.DefineProximaExcecaoPrincipal(false);
     TGravadorJanelas g({}, mrYes);
     QStringList vistos;
     g.Roteiros = {[&](QDialog& d) {
@@ -359,7 +359,7 @@ TEST_F(Recuperacao, SegundoErroReiniciaVazio) {
                   }};
     lancaExcecaoNumEvento();
     EXPECT_EQ(vistos, (QStringList{"FExitProcAlternativa", "FReset"}));
-    EXPECT_TRUE(j.CopiaDeRecuperacao.isEmpty());
+    EXPECT_TRUE(j.ArquivoDeRecuperacao().isEmpty());
     EXPECT_EQ(argumentosRecebidos(),
               (QStringList{QCoreApplication::applicationFilePath(), ArquivoNenhum, MarcaDeReinicioOrvan}));
 }
@@ -407,7 +407,7 @@ TEST_F(Recuperacao, AvisoDepoisDoReinicioUmaVez) {
             << m.TextoSimples.toStdString();
     }
     EXPECT_EQ(avisos, 1);
-    EXPECT_FALSE(j.DadosRecuperados);
+    EXPECT_FALSE(j.ComDadosRecuperados());
 }
 
 TEST(Aplicacao, ExcecaoSemTratadorMostraSeuTexto) {

@@ -75,7 +75,7 @@ TEST_F(Servicos, MensagensChegamAoUsuario) {
 }
 
 TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
-    TGridOrvan* g = janela->GridAmostra;
+    TGridOrvan* g = janela->Controles().GridAmostra;
     g->Dados().DefineDesfazerSuspenso(false);
     g->SetColCount(4);
     g->SetRowCount(4);

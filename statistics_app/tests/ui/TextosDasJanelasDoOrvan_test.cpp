@@ -73,7 +73,7 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        janela->PrimeiraAtivacao = false;
+        janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
@@ -96,7 +96,7 @@ protected:
     }
     // A sheet of three numeric variables, the last one dependent, and six rows.
     void digita() {
-        TGridOrvanDados& d = janela->GridAmostra->Dados();
+        TGridOrvanDados& d = janela->Controles().GridAmostra->Dados();
         const QString nomes[] = {QStringLiteral("Área privativa (m²)"), QStringLiteral("Dormitórios"),
                                  QStringLiteral("Valor total (R$)")};
         for (int c = 1; c <= 3; ++c) {
@@ -115,7 +115,7 @@ protected:
         }
         d.AjustaUltimaColunaComVariavel();
         d.AtualizaUltimaLinhaUsada();
-        janela->GridAmostra->Dados().MoveCelula(1, 1);
+        janela->Controles().GridAmostra->Dados().MoveCelula(1, 1);
     }
     QTemporaryDir dir;
     TContextoDoOrvan contexto;
@@ -138,7 +138,7 @@ TEST_F(TextosDasJanelasDoOrvan, JanelaEMenusSemErrosDeGrafia) {
 // The sample grid's title "Área privativa (m²)" in a column narrower than it: centred, it ran into the row
 // numbers on its left. It stays inside its column, and the title of the next column is untouched.
 TEST_F(TextosDasJanelasDoOrvan, TituloLargoFicaNaSuaColunaDaAmostra) {
-    TGridOrvan* g = janela->GridAmostra;
+    TGridOrvan* g = janela->Controles().GridAmostra;
     TGridOrvanDados& d = g->Dados();
     d.MoveCelula(2, 3);
     const QFontMetrics fm(d.FonteTitulo(0).ParaQFont(), g->viewport());
