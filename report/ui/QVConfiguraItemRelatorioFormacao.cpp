@@ -425,7 +425,7 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     const bool copiaNova = !f->IdentificacaoSalva;
     if (copiaNova) f->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando->DescricaoDoAvaliando);
     int resultado = 0;
-    EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar);
+    EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar, ModalidadeEstatistica);
     if (resultado == mrOk)
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)

@@ -1,5 +1,6 @@
 // The commands of the main window that open the dialogs of the lower layers: the criteria table, the variable
 // definition and the value-table editor; and the criteria dialog's box of automatic sanitation.
+#include "base/core/QvBase.h"
 #include "base/core/ServicosOrvan.h"
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
@@ -45,7 +46,7 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
     if (!GridAmostra->Editavel() || !ControleTabelas) return;
     GridAmostra->EncerraEdicao();
     const int coluna = GridAmostra->Col();
-    if (DefineVariavel(*GridAmostra, coluna, *ControleTabelas)) {
+    if (DefineVariavel(*GridAmostra, coluna, *ControleTabelas, ModalidadeEstatistica)) {
         GridAmostraGridModificado();
         if (!AvisaReferenciaCircular()) GridAmostra->Dados().RecalculaEquacoes();
         if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) AjustaLarguraDaColuna(coluna, -1);

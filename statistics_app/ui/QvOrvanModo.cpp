@@ -495,7 +495,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
                           {dados.Celula(dep, 0), dados.Celula(dep, 0)});
     }
     int resultado = 0;
-    if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado)) return;
+    if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado, ModalidadeEstatistica)) return;
     RegistraAlteracao(alAvaliando);
     if (!LaudoAtual) return;
 

@@ -327,7 +327,7 @@ bool TFOrvan::EscolheModelo() {
         }
         if (pedirAvaliando) {
             int r = rjCancelado;
-            if (EditaObjetoAvaliando(GridAmostra->Dados(), Contexto().Avaliando, r)) {
+            if (EditaObjetoAvaliando(GridAmostra->Dados(), Contexto().Avaliando, r, ModalidadeEstatistica)) {
                 Pesquisa->LiberaGradeDeDetalhes();
                 AtualizaTitulo();
                 RegistraAlteracao(alAvaliando);

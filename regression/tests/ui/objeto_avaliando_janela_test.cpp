@@ -21,7 +21,6 @@ namespace {
 struct Ambiente {
     TGridOrvanDados amostra;
     tObjModalidadeEstatistica modo;
-    tObjModalidadeEstatistica* anterior = ModalidadeEstatistica;
     // The window's saved choices, kept in memory only.
     QTemporaryDir pasta;
     TMemIniFile ini{pasta.filePath("orvan.ini")};
@@ -31,7 +30,6 @@ struct Ambiente {
     Ambiente(uint8_t modalidade = 0) {
         IniPrincipal = &ini;
         modo.Modalidade = modalidade;
-        ModalidadeEstatistica = &modo;
         PlanilhaEditavel = 1;
         amostra.DefineDesfazerSuspenso(true);
         const char* nomes[] = {"Preço", "Área", "Padrão", "Idade"};
@@ -52,7 +50,6 @@ struct Ambiente {
     }
     ~Ambiente() {
         IniPrincipal = iniAnterior;
-        ModalidadeEstatistica = anterior;
     }
 };
 } // namespace
@@ -78,7 +75,7 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável tabelada com valor inválido  ");
@@ -127,7 +124,7 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Área" + QString(SeparadorNomeValor) + "95"));
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Idade" + QString(SeparadorNomeValor) + "12"));
 }
@@ -141,7 +138,7 @@ TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
+    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_TRUE(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto.isEmpty());
@@ -157,7 +154,7 @@ TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
     EXPECT_EQ(resultado, 1);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoValorFinal, "Valor de mercado");
@@ -175,7 +172,7 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, "  Objeto sob avaliação bloqueada para alterações");
     PlanilhaEditavel = 1;
@@ -194,7 +191,7 @@ TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável do objeto sob avaliação está sem dados ");
@@ -232,7 +229,7 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
             f.ActAbandonaExecute();
         });
         int resultado = 0;
-        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
         EXPECT_EQ(vistos, c.titulos);
     }
 }
@@ -274,7 +271,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
 
     Ambiente d(1);
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
@@ -284,7 +281,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         EXPECT_EQ(f.Controles().PainelDados->y(), 0);
         f.ActAbandonaExecute();
     });
-    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado);
+    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado, &d.modo);
 }
 
 TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
@@ -310,7 +307,7 @@ TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
 }
 
 TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
@@ -338,5 +335,5 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
 }
