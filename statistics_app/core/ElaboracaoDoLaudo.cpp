@@ -127,7 +127,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     TListaDeLaudos laudos;
     int laudoAtivo = 0;
     if (!LeArquivoDeDados(grade_.get(), reinterpret_cast<uint8_t*>(bloco_.data()), Entrada, laudoAtivo, &laudos,
-                          &Resumo, &Rodape, &Cabecalho, Notas, Avaliando))
+                          &Resumo, &Rodape, &Cabecalho, Notas, Avaliando, ModalidadeEstatistica))
         return QStringLiteral("arquivo");
     // Reports the services made are owned here; those they could not make are dropped from the list.
     for (const TEntradaDeLaudo& e : laudos)
@@ -246,7 +246,7 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     guardados.append({laudo->Nome, laudo.get()});
     QString motivo;
     if (!GravaPlanilhaNativa(Saida, arquivo.Grade(), int(guardados.size()), guardados, arquivo.Notas, &arquivo.Resumo,
-                             &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), arquivo.Avaliando, motivo))
+                             &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), arquivo.Avaliando, ModalidadeEstatistica, motivo))
         r.Erro = motivo.isEmpty() ? QStringLiteral("gravacao") : motivo;
     return r;
 }

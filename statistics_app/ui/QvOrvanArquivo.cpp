@@ -324,7 +324,7 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     try {
         lido = LeArquivoDeDados(&dados, reinterpret_cast<uint8_t*>(bloco.data()), Nome, laudoAtivo, &laudos,
                                 EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), NotasDoArquivo,
-                                Contexto().Avaliando);
+                                Contexto().Avaliando, ModalidadeEstatistica);
         incluiLaudos(laudos);
     } catch (...) {
         incluiLaudos(laudos);
@@ -455,7 +455,7 @@ QString TextoDosLaudosGrandes(int N, int K) {
 bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
     return GravaPlanilhaNativa(Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, NotasDoArquivo, EditorDoResumoTecnico(),
                                EditorDoRodape(), EditorDoCabecalho(), Pesquisa ? Pesquisa->GravaBloco() : QByteArray(),
-                               Contexto().Avaliando, Motivo);
+                               Contexto().Avaliando, ModalidadeEstatistica, Motivo);
 }
 
 bool TFOrvan::GravaArquivo(const QString& Nome) {

@@ -118,7 +118,7 @@ protected:
         QString motivo;
         const QString arquivo = pasta.filePath(nome);
         EXPECT_TRUE(GravaPlanilhaNativa(arquivo, g, 0, {}, QString(), &resumo, &rodape, &cabecalho, QByteArray(),
-                                        propriedade, motivo))
+                                        propriedade, &modo, motivo))
             << motivo.toStdString();
         return arquivo;
     }
@@ -243,7 +243,7 @@ TEST_F(Estrada, OValorEOsCoeficientesConferemComUmAjusteIndependente) {
         int ativo = 0;
         tAvaliando propriedade;
         ASSERT_TRUE(LeArquivoDeDados(&g, reinterpret_cast<uint8_t*>(bloco.data()), saida, ativo, &laudos, &resumo,
-                                     &rodape, &cabecalho, notas, propriedade));
+                                     &rodape, &cabecalho, notas, propriedade, &modo));
         ASSERT_EQ(laudos.size(), 1);
         std::unique_ptr<TLaudoDoArquivo> dono(laudos[0].laudo);
         EXPECT_EQ(laudos[0].nome, QStringLiteral("Laudo 1"));
