@@ -589,7 +589,7 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& 
     f.Controles().LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
                                             QStringLiteral("(valor estimado x característica multiplicativa)"));
     f.Controles().LblVarDep->setText(descritivo ? QStringLiteral("(da variável a avaliar)")
-                                                  : QStringLiteral("(da var. dependente)"));
+                                                : QStringLiteral("(da var. dependente)"));
     f.Controles().LblVarDep->hide();
     f.MontaGridVariaveis();
     f.AtualizaRotuloDoMultiplicador();

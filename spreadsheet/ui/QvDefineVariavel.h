@@ -139,7 +139,8 @@ private:
     void menuDoCampo(QWidget* campo, const QPoint& p);
 
     // The sheet's operation fills the dialog for its column and reads it back.
-    friend bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas);
+    friend bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas,
+                               const tObjModalidadeEstatistica* Modalidade);
 
     TGridOrvanDados* Grid = nullptr;
     int Coluna = 0;

@@ -59,14 +59,11 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 } // namespace
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
+    // The search reads and switches the window's mode.
     CriaSistemaEPesquisa(Janela.GridAmostra->Dados(), std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
-                         true, Janela.Contexto().Avaliando);
+                         &Janela.Contexto().Modalidade.ModalidadeEstatistica, true, Janela.Contexto().Avaliando);
     Pesquisa->Mensagem = mensagemDaPesquisa;
     Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
-    Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };
-    Pesquisa->DefineModalidade = [](int m) {
-        if (ModalidadeEstatistica) ModalidadeEstatistica->DefineModalidade(uint8_t(m));
-    };
     Pesquisa->NumeroDeModelos = 0;
 }
 

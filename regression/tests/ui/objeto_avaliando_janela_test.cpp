@@ -48,9 +48,7 @@ struct Ambiente {
         amostra.AjustaUltimaColunaComVariavel();
         avaliando.CaracteristicasDoAvaliando = {"Área" + QString(SeparadorNomeValor) + "80"};
     }
-    ~Ambiente() {
-        IniPrincipal = iniAnterior;
-    }
+    ~Ambiente() { IniPrincipal = iniAnterior; }
 };
 } // namespace
 

@@ -60,9 +60,7 @@ struct Programa : TGravadorMensagens {
     std::vector<std::unique_ptr<TLaudoEmMemoria>> laudos;
     QStringList tabelas;
     tObjModalidadeEstatistica modalidade;
-    Programa() {
-        modoDoPrograma = &modalidade;
-    }
+    Programa() { modoDoPrograma = &modalidade; }
     // The questions (Yes, No, Cancel) take the scripted answers; every other message is kept as text.
     int Mensagem(const tPedidoMensagem& p) override {
         if (p.Resultados == QList<int>{mrYes, mrNo, mrCancel}) {
@@ -162,8 +160,7 @@ struct Lida {
     tAvaliando avaliando;
     bool le(const QString& arquivo) {
         return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(pesquisa.data()), arquivo, ativo, &lista, &resumo,
-                                &rodape, &cabecalho, notas, avaliando,
-                                modoDoPrograma);
+                                &rodape, &cabecalho, notas, avaliando, modoDoPrograma);
     }
     bool grava(const QString& arquivo) {
         bool tem = false;

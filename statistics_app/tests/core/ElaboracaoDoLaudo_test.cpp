@@ -66,8 +66,6 @@ protected:
         relatorioAntes = IniRelatorio;
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        modoAntes = ModalidadeEstatistica;
-        ModalidadeEstatistica = &modo;
         modo.Modalidade = 0;
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
@@ -79,7 +77,6 @@ protected:
     void TearDown() override {
         IniPrincipal = principalAntes;
         IniRelatorio = relatorioAntes;
-        ModalidadeEstatistica = modoAntes;
         CriteriosAtivos = criteriosAntes;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
@@ -132,7 +129,6 @@ protected:
     std::unique_ptr<TMemIniFile> principal, relatorio;
     TCustomIniFile *principalAntes = nullptr, *relatorioAntes = nullptr;
     tObjModalidadeEstatistica modo;
-    tObjModalidadeEstatistica* modoAntes = nullptr;
     tRegCriterios criteriosAntes;
 };
 

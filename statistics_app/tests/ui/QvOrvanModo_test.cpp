@@ -71,7 +71,7 @@ protected:
         // As a sheet that was opened: recording undo steps.
         j.GridAmostra->Dados().DefineDesfazerSuspenso(false);
         j.show();
-        if (Modo >= 0) ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
+        if (Modo >= 0) contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(uint8_t(Modo));
         j.DefineEstadoDeAlteracao(0);
         return j;
     }
@@ -187,7 +187,7 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         gravador.Respostas = c.respostas;
         j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger();
         EXPECT_EQ(titulos(gravador), c.titulos) << depura(gravador).toStdString();
-        EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
+        EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, c.modoFinal);
         EXPECT_EQ(j.TabSetOrvan->count(), c.abas);
         EXPECT_EQ(j.Gravacoes, c.gravacoes);
         if (c.modoFinal != c.modo) {
@@ -224,7 +224,8 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
     amostra();
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false, j.Contexto().Avaliando);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
+                         &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
     Pesquisa->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -238,7 +239,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
         << qPrintable(depura(gravador));
     EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
               QStringLiteral("Gravar dados atuais e mudar para estatística de fatores"));
-    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
+    EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 1);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("D"));
     EXPECT_EQ(j.Gravacoes, 1);
     EXPECT_EQ(j.TabSetOrvan->count(), 1);
@@ -266,7 +267,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(gravador.Mensagens[0].Imagens, (QList<int>{188, 138, 195}));
     EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
               QStringLiteral("Gravar dados atuais e mudar para estatística inferencial"));
-    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 0);
+    EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 0);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("I"));
     EXPECT_EQ(j.Gravacoes, 2);
     EXPECT_EQ(j.TabSetOrvan->count(), 1);
@@ -284,12 +285,12 @@ TEST_F(ModoDaJanela, ValorHomogeneizadoSoComDuasColunas) {
     TGravadorMensagens gravador;
     cria(0);
     variavel(1, QStringLiteral("Preço"), tvNumerica, true);
-    ModalidadeEstatistica->DefineModalidade(1);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
-    ModalidadeEstatistica->DefineModalidade(0);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
     variavel(2, QStringLiteral("Bairro"), tvTexto, true);
     variavel(3, QStringLiteral("Venda"), tvData, true);
-    ModalidadeEstatistica->DefineModalidade(1);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     // Text and date variables take no part in a factor analysis.
     EXPECT_FALSE(dados().VariavelDaColuna(2)->Usada);
     EXPECT_FALSE(dados().VariavelDaColuna(3)->Usada);
@@ -343,14 +344,14 @@ TEST_F(ModoDaJanela, SaneamentoPorModo) {
     QAction* automatico = j.Acao(tComandoOrvan::ActSaneamentoAutomatico);
     QAction* informa = j.Acao(tComandoOrvan::ActInfoSaneamentoAutomatico);
     j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActSaneamentoAutomatico, false);
-    EXPECT_EQ(SaneamentoAutomaticoI, 0);
-    EXPECT_EQ(SaneamentoAutomaticoD, 1);
+    EXPECT_EQ(contexto.Modalidade.SaneamentoAutomaticoI, 0);
+    EXPECT_EQ(contexto.Modalidade.SaneamentoAutomaticoD, 1);
     // The information on sanitation has no meaning while sanitation is off.
     EXPECT_FALSE(informa->isVisible());
-    ModalidadeEstatistica->DefineModalidade(1);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     EXPECT_TRUE(automatico->isChecked());
     EXPECT_TRUE(informa->isVisible());
-    ModalidadeEstatistica->DefineModalidade(0);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
     EXPECT_FALSE(automatico->isChecked());
     EXPECT_FALSE(informa->isVisible());
 }
@@ -482,7 +483,7 @@ TEST_F(ModoDaJanela, ConfirmacaoDaModalidadeDoArquivo) {
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         EXPECT_EQ(j.ConfirmaModalidade(c.modoDoArquivo), c.resultado);
-        EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modo);
+        EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, c.modo);
         EXPECT_EQ(titulos(gravador), c.titulos);
         EXPECT_EQ(bool(dados().VariavelDaColuna(1)->Dependente), c.dependente);
         EXPECT_EQ(j.Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked(), c.confirmar);
@@ -548,7 +549,8 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false, j.Contexto().Avaliando);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
+                         &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
     Pesquisa->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
@@ -582,7 +584,7 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     TFOrvanModo& j = cria(-1);
     EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 130);
     EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 3);
-    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
+    EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 1);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(PedirDadosDoAvaliando);
     for (tComandoOrvan n : {tComandoOrvan::ActCriarValorHomogAuto, tComandoOrvan::ActSaneamentoAutomatico,
@@ -818,12 +820,13 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     // A default table whose description names a table of the folder takes that table's contents.
     tRegCriterios novos = CriteriosAtivos;
     novos.sk = 0.125;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Revisada.NRM"),
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Revisada.NRM"),
                            QStringLiteral("Norma Revisada"), novos);
     const QString padrao = QStringLiteral("Significâncias, confianças e critérios (I).NRI");
     tRegCriterios antigos = CriteriosAtivos;
     antigos.sk = 0.5;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, padrao, QStringLiteral("Norma Revisada"), antigos);
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, padrao,
+                           QStringLiteral("Norma Revisada"), antigos);
     // The download itself is replaced below; the command only needs an installation with an update address.
     tConfiguracaoDeAtualizacao config;
     config.Endereco = QStringLiteral("https://127.0.0.1/");
@@ -868,11 +871,11 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     TFOrvanModo& j = cria(0);
     tRegCriterios a = CriteriosAtivos;
     a.sk = 0.25;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Tabela A.NRM"),
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Tabela A.NRM"),
                            QStringLiteral("Tabela A"), a);
     tRegCriterios b = CriteriosAtivos;
     b.sk = 0.75;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Tabela B.NRM"),
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Tabela B.NRM"),
                            QStringLiteral("Tabela B"), b);
     LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
     CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
