@@ -39,7 +39,8 @@ const QString kOkFechar = QStringLiteral("Ok, fechar esta janela");
 
 } // namespace
 
-TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema) : Grade(grade), Sistema(sistema) {
+TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema, tObjModalidadeEstatistica* modalidade)
+    : Grade(grade), Sistema(sistema), modalidade_(modalidade) {
     TipoDePesquisa = 1;
     PesquisaRapida = 0;
     Criterio = 0;
@@ -50,9 +51,9 @@ TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema) : Gra
     EmExecucao = 0;
     Interrompida = 0;
     Recontar = 1;
-    Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 0; };
-    DefineModalidade = [](int modo) {
-        if (ModalidadeEstatistica) ModalidadeEstatistica->DefineModalidade(uint8_t(modo));
+    Modalidade = [modalidade] { return modalidade ? int(modalidade->Modalidade) : 0; };
+    DefineModalidade = [modalidade](int modo) {
+        if (modalidade) modalidade->DefineModalidade(uint8_t(modo));
     };
     const int modo = Modalidade();
     PorRegressao = (modo == ModalidadeDescritiva || modo == ModalidadeIndefinida) ? 0 : 1;
@@ -846,7 +847,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     // enumeration, which lie beside it, for every candidate.
     std::vector<std::unique_ptr<TPesquisa>> copias;
     for (auto& s : sistemas) {
-        auto c = std::make_unique<TPesquisa>(nullptr, s.get());
+        auto c = std::make_unique<TPesquisa>(nullptr, s.get(), modalidade_);
         static_cast<tBlocoDaPesquisa&>(*c) = *this;
         c->AceitarTodos = AceitarTodos;
         c->ExigirRMinimo = ExigirRMinimo;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class tObjModalidadeEstatistica;
+
 // Masks of allowed transformation codes: bit c allows code c (0 = not used, 1 = x, ...; 15 ends the codes).
 constexpr uint32_t MascaraNaoUsada = 1;
 constexpr uint32_t MascaraX = 2;
@@ -25,7 +27,9 @@ void ReiniciaUnidadePesquisa();
 
 class TPesquisa : public tBlocoDaPesquisa {
 public:
-    TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema);
+    // modalidade: the program's mode object, which the mode services read and switch (none: inferential, and the
+    // switch does nothing).
+    TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema, tObjModalidadeEstatistica* modalidade = nullptr);
     ~TPesquisa();
 
     void Limpa();
@@ -123,6 +127,7 @@ private:
     void mensagemSemModelos();
 
     std::unique_ptr<IJanelaDeProgressoDaPesquisa> janela;
+    tObjModalidadeEstatistica* modalidade_ = nullptr;
     std::vector<uint16_t> colunasDoModelo;
     std::vector<uint8_t> codigosDoModelo;
 };

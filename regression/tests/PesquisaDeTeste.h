@@ -14,14 +14,12 @@
 
 struct PesquisaDeTeste {
     RelatorioDeTeste relatorio;
-    // The inferential mode while the search lives; the mode object in place before comes back afterwards.
+    // The inferential mode, the system's and the search's.
     tObjModalidadeEstatistica modo;
-    tObjModalidadeEstatistica* const modoAnterior = ModalidadeEstatistica;
 
     explicit PesquisaDeTeste(unsigned semente = 7, int linhas = 30, int regressores = 3, bool comAvaliando = true) {
         CriteriosPadrao(CriteriosAtivos);
         modo.Modalidade = 0;
-        ModalidadeEstatistica = &modo;
         ModeloSelecionado = 0;
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
         if (comAvaliando)
@@ -31,11 +29,11 @@ struct PesquisaDeTeste {
                 AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1],
                                     GradeMemoria::texto(soma / linhas));
             }
-        sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
+        sistema = std::make_unique<TSistema>(&memoria, &modo);
         sistema->CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), &modo);
         pesquisa->Modalidade = [] { return 0; };
         pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
         pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
@@ -43,7 +41,6 @@ struct PesquisaDeTeste {
             return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;
         };
     }
-    ~PesquisaDeTeste() { ModalidadeEstatistica = modoAnterior; }
     bool Executa(int tipo = 1) {
         pesquisa->TipoDePesquisa = uint8_t(tipo);
         pesquisa->DefineMascarasPeloTipo(grade.get());

@@ -82,7 +82,8 @@ const QString DicaDicotomicas =
 
 } // namespace
 
-TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
+TFSelecionaPesquisa::TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, QWidget* pai)
+    : QDialog(pai), modalidade_(Modalidade) {
     setObjectName(QStringLiteral("FSelecionaPesquisa"));
     setWindowTitle(QStringLiteral("Configurar Pesquisa de Modelos") + QStringLiteral("      [") +
                    DecodificaTexto(VersaoOrvan) + QStringLiteral("]"));
@@ -313,7 +314,7 @@ void TFSelecionaPesquisa::criaNorma(QVBoxLayout* raiz) {
     ItemMenuNormaEmUso->setObjectName(QStringLiteral("ItemMenuNormaEmUso"));
     ItemAlterarNorma = PopMenuNorma->addAction(QStringLiteral("Alterar norma em uso"));
     auto alteraNorma = [this] {
-        AbreTabelaDeCriterios(0, 0);
+        AbreTabelaDeCriterios(0, 0, modalidade_);
         MostraNorma();
     };
     connect(BtnNormaSelecionada, &QPushButton::clicked, this, alteraNorma);
@@ -701,11 +702,11 @@ bool TFSelecionaPesquisa::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-int ConfiguraPesquisa(TPesquisa& p) {
+int ConfiguraPesquisa(TPesquisa& p, tModalidadeDoOrvan* Modalidade) {
     IGradeDaPesquisa* g = p.Grade;
     if (!g || !p.Sistema || !g->TemColunasUsadas() || !g->TemLinhasUsadas()) return mrCancel;
     const std::vector<tAbaDaPesquisa> abas = AbasDaPesquisa(p);
-    TFSelecionaPesquisa f;
+    TFSelecionaPesquisa f(Modalidade);
     f.DefinePesquisa(&p);
     f.LimpaAbas();
     for (const tAbaDaPesquisa& a : abas) f.AdicionaAbaDeVariavel(a.Nome, a.Mascara, a.Dependente, a.Dicotomica);

@@ -20,6 +20,7 @@ class QToolButton;
 class QVBoxLayout;
 class TGraduador;
 class TPesquisa;
+struct tModalidadeDoOrvan;
 class TEditInteiro;
 class tEdit_Real;
 
@@ -54,7 +55,8 @@ struct TControlesDaConfiguracaoDaPesquisa {
 class TFSelecionaPesquisa : public QDialog, private TControlesDaConfiguracaoDaPesquisa {
     Q_OBJECT
 public:
-    explicit TFSelecionaPesquisa(QWidget* pai = nullptr);
+    // Modalidade: the program's statistical mode, which the criteria table opened from here is of (none: inferential).
+    explicit TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, QWidget* pai = nullptr);
     ~TFSelecionaPesquisa() override;
 
     const TControlesDaConfiguracaoDaPesquisa& Controles() const { return *this; }
@@ -114,6 +116,7 @@ private:
     QList<QWidget*> rotulosDoGraduador_;
     bool ajustando_ = false;
     int abaAtual_ = -1;
+    tModalidadeDoOrvan* modalidade_;
 };
 
 // The search configuration's answer that also asks to run the search (mrOk confirms only).
@@ -124,4 +127,4 @@ enum : int {
 // Creates the dialog for one use, fills it from the search, shows it and stores the answer in the search and
 // in the variables: mrOk confirmed, cpExecutarPesquisa confirmed and run the search, mrCancel cancelled or
 // nothing to configure.
-int ConfiguraPesquisa(TPesquisa& Pesquisa);
+int ConfiguraPesquisa(TPesquisa& Pesquisa, tModalidadeDoOrvan* Modalidade);

@@ -52,10 +52,6 @@ enum : int {
 
 const QString kGrupoAceso = QStringLiteral("QGroupBox::title { color: blue; }");
 
-// The statistical mode the program works in; without one, the inferential mode.
-int modalidade() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
-bool modoDescritivo() { return modalidade() == ModalidadeDescritiva; }
-
 // Items of the list are 20 pixels high, with the state picture in front of the text.
 class DelegadoDaLista : public QStyledItemDelegate {
 public:
@@ -170,7 +166,8 @@ void TFSignificancias::grupoPercentualEm(QWidget* pagina, const QString& rotuloD
     l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
 }
 
-TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
+TFSignificancias::TFSignificancias(tModalidadeDoOrvan* Modalidade, QWidget* pai)
+    : QDialog(pai), modalidade_(Modalidade) {
     setObjectName(QStringLiteral("FSignificancias"));
     tituloBase_ = QStringLiteral("Tabela de critérios, significâncias, confianças e extrapolações") +
                   QStringLiteral("                 [") + DecodificaTexto(VersaoOrvan) + QStringLiteral("]");
@@ -829,14 +826,17 @@ void TFSignificancias::ligaMudancas() {
             ExecutaSaneamentoAutomatico();
         } else {
             LigacaoAusente("criterios.ExecutaSaneamentoAutomatico");
-            uint8_t& opcao = modalidade() == 0 ? SaneamentoAutomaticoI : SaneamentoAutomaticoD;
-            opcao = opcao ? 0 : 1;
-            if (IniPrincipal)
-                IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"),
-                                        modalidade() == 0 ? QStringLiteral("SnAuI") : QStringLiteral("SnAuD"),
-                                        opcao != 0);
+            if (modalidade_) {
+                uint8_t& opcao =
+                    modalidade() == 0 ? modalidade_->SaneamentoAutomaticoI : modalidade_->SaneamentoAutomaticoD;
+                opcao = opcao ? 0 : 1;
+                if (IniPrincipal)
+                    IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"),
+                                            modalidade() == 0 ? QStringLiteral("SnAuI") : QStringLiteral("SnAuD"),
+                                            opcao != 0);
+            }
         }
-        CBSaneamentoAutomatico->setChecked(SaneamentoAutomaticoAtivo() != 0);
+        CBSaneamentoAutomatico->setChecked(saneamentoAutomaticoAtivo() != 0);
     });
     connect(ComboCriterios, &QComboBox::activated, this, [this](int i) { ComboCriteriosSelecionado(i); });
 }
@@ -1436,7 +1436,7 @@ void TFSignificancias::AjustaModalidade() {
                              "obtido e os resíduos são recalculados para a amostra sem o elemento que foi retirado. "
                              "Esse processo é repetido até que o maior resíduo esteja dentro dos limites "
                              "permitidos."));
-    CBSaneamentoAutomatico->setChecked(SaneamentoAutomaticoAtivo() != 0);
+    CBSaneamentoAutomatico->setChecked(saneamentoAutomaticoAtivo() != 0);
     AtualizaTextoMinimoDeAmostra();
     AjustaExtrapolacoes();
     atualizaImagensNorma();
@@ -1880,8 +1880,10 @@ void TFSignificancias::RestauraCopiasPendentes() { criterios::RestauraCopiasPend
 
 // ---------------------------------------------------------------------------------------------------------------
 
-int AbreTabelaDeCriterios(int Pagina, int Grupo) {
-    TFSignificancias f;
+int TFSignificancias::modalidade() const { return modalidade_ ? modalidade_->ModalidadeEstatistica.Modalidade : 0; }
+
+int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade) {
+    TFSignificancias f(Modalidade);
     f.MostraCriterios(CriteriosAtivos);
     f.Controles().NotebookPaginas->setCurrentIndex(std::clamp(Pagina, 0, 3));
     f.DestacaGrupo(Grupo);

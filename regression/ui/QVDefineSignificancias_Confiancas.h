@@ -2,6 +2,7 @@
 // The dialog "Tabela de critérios, significâncias, confianças e extrapolações": the user chooses the criteria
 // table of the current statistical mode, edits its values, creates, renames and deletes tables and restores
 // validated values. It works on CriteriosAtivos; the table files change only through its commands.
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/core/Qv_Significancias.h"
 
@@ -129,7 +130,8 @@ struct TControlesDosCriterios {
 class TFSignificancias : public QDialog, private TControlesDosCriterios {
     Q_OBJECT
 public:
-    explicit TFSignificancias(QWidget* pai = nullptr);
+    // Modalidade: the program's statistical mode and its sanitation choices (none: inferential, no sanitation).
+    explicit TFSignificancias(tModalidadeDoOrvan* Modalidade, QWidget* pai = nullptr);
     ~TFSignificancias() override;
 
     const TControlesDosCriterios& Controles() const { return *this; }
@@ -233,12 +235,17 @@ private:
     bool piscaAceso_ = false;
     tAviso aviso_ = avOculto;
     QString tituloBase_;
+    tModalidadeDoOrvan* modalidade_;
+    // The statistical mode the program works in; without one, the inferential mode.
+    int modalidade() const;
+    bool modoDescritivo() const { return modalidade() == ModalidadeDescritiva; }
+    uint8_t saneamentoAutomaticoAtivo() const { return modalidade_ ? modalidade_->SaneamentoAutomaticoAtivo() : 0; }
 };
 
 // Opens the dialog on CriteriosAtivos at the page (0 "Significâncias", 1 "Confianças", 2 "Critérios",
 // 3 "Extrapolações") with the group of the code (1 to 17) blinking: 6 when confirmed (CriteriosAtivos then holds
 // the dialog's values), 8 when the user asked for the update of the validated tables, 2 otherwise.
-int AbreTabelaDeCriterios(int Pagina, int Grupo);
+int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade);
 
 // Runs the main window's command of automatic sanitation when the dialog's box changes; the main window sets
 // it. Without it the box is a missing link: reported, then the option of the current mode is toggled here and

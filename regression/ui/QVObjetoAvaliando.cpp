@@ -29,7 +29,6 @@
 
 namespace {
 const QString Secao = QStringLiteral("LayOut");
-bool descritivo() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva; }
 bool leBool(const QString& chave, bool padrao) {
     return IniPrincipal ? IniPrincipal->ReadBool(Secao, chave, padrao) : padrao;
 }
@@ -61,8 +60,9 @@ void TRadioGroup::DefineItemIndex(int i) {
     for (int k = 0; k < botoes_.size(); ++k) botoes_[k]->setChecked(k == i);
 }
 
-TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando, QWidget* pai)
-    : QDialog(pai), Amostra(amostra), avaliando_(avaliando) {
+TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando,
+                               const tObjModalidadeEstatistica* Modalidade, QWidget* pai)
+    : QDialog(pai), Amostra(amostra), modalidade_(Modalidade), avaliando_(avaliando) {
     PainelTopo = new QFrame(this);
     CBOcultarNaoUsadas = new QCheckBox(QStringLiteral("Ocultar as variáveis não usadas"), PainelTopo);
     CBOcultarNaoUsadas->setGeometry(8, 6, 260, 22);
@@ -225,6 +225,8 @@ void TFBemAvaliando::CarregaControles(const tDescricaoDoAvaliando& d) {
         e->setStyleSheet(QString());
     montando_ = false;
 }
+
+bool TFBemAvaliando::descritivo() const { return modalidade_ && modalidade_->Modalidade == ModalidadeDescritiva; }
 
 void TFBemAvaliando::MontaGridVariaveis() {
     if (descritivo()) {
@@ -566,13 +568,16 @@ void TFBemAvaliando::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado) {
-    return EditaObjetoAvaliandoEm(Grade, Avaliando, Resultado, 0);
+bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado,
+                          const tObjModalidadeEstatistica* Modalidade) {
+    return EditaObjetoAvaliandoEm(Grade, Avaliando, Resultado, 0, Modalidade);
 }
 
-bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar) {
+bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar,
+                            const tObjModalidadeEstatistica* Modalidade) {
     QStringList copia = Avaliando.CaracteristicasDoAvaliando;
-    TFBemAvaliando f(Grade, Avaliando);
+    const bool descritivo = Modalidade && Modalidade->Modalidade == ModalidadeDescritiva;
+    TFBemAvaliando f(Grade, Avaliando, Modalidade);
     TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
     if (g.DesfazerSuspenso()) {
         g.LimpaDesfazerRefazer();
@@ -583,8 +588,8 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& 
     f.Controles().LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
     f.Controles().LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
                                             QStringLiteral("(valor estimado x característica multiplicativa)"));
-    f.Controles().LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)")
-                                                  : QStringLiteral("(da var. dependente)"));
+    f.Controles().LblVarDep->setText(descritivo ? QStringLiteral("(da variável a avaliar)")
+                                                : QStringLiteral("(da var. dependente)"));
     f.Controles().LblVarDep->hide();
     f.MontaGridVariaveis();
     f.AtualizaRotuloDoMultiplicador();
@@ -597,7 +602,7 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& 
     if (r == mrOk || r == mrNo) {
         Resultado = 1;
         mudou = g.Modificada != 0;
-        if (!descritivo()) ListaDoAvaliando(g, Avaliando.CaracteristicasDoAvaliando);
+        if (!descritivo) ListaDoAvaliando(g, Avaliando.CaracteristicasDoAvaliando);
         tDescricaoDoAvaliando editada;
         f.LeControles(editada);
         if (ArmazenaDescricao(Avaliando.DescricaoDoAvaliando, editada)) mudou = true;

@@ -18,6 +18,7 @@ class QRadioButton;
 class TGridOrvan;
 class TGridOrvanDados;
 class tEdit_Real;
+class tObjModalidadeEstatistica;
 
 // A group of exclusive choices read and set by index, as the form's radio groups are.
 class TRadioGroup : public QGroupBox {
@@ -77,8 +78,10 @@ class TFBemAvaliando : public QDialog, private TControlesDoAvaliando {
     Q_OBJECT
 public:
     // The window edits the characteristics of Avaliando (the program's property under appraisal) in place; its
-    // descriptor is loaded and read back by whoever shows the window.
-    TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, QWidget* pai = nullptr);
+    // descriptor is loaded and read back by whoever shows the window. Modalidade: the program's statistical mode
+    // (none: not descriptive).
+    TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, const tObjModalidadeEstatistica* Modalidade,
+                   QWidget* pai = nullptr);
 
     const TControlesDoAvaliando& Controles() const { return *this; }
     ~TFBemAvaliando() override;
@@ -115,6 +118,8 @@ private:
     // Places the top panel, the grid, the data panel and the button panel for the window's size.
     void dispoe();
     TGridOrvanDados& Amostra;
+    bool descritivo() const;
+    const tObjModalidadeEstatistica* modalidade_;
     bool montando_ = false;
     tAvaliando& avaliando_;
     QLabel* lObjeto_ = nullptr;
@@ -124,5 +129,7 @@ private:
     QLabel* exFinal_ = nullptr;
 };
 
-bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado);
-bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar);
+bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado,
+                          const tObjModalidadeEstatistica* Modalidade);
+bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar,
+                            const tObjModalidadeEstatistica* Modalidade);

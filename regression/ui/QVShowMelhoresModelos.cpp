@@ -1,6 +1,7 @@
 #include "regression/ui/QVShowMelhoresModelos.h"
 
 #include "regression/core/LayoutMelhoresModelos.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -70,7 +71,7 @@ bool temMarcadorDeEstatistica(const QString& h) {
 
 QString percentual(double v, int casas) { return RealParaTextoFixo(casas, v * 100); }
 
-QString segundaLinha(const QString& h) {
+QString segundaLinha(const QString& h, int modo) {
     using detalhes::Cabecalho;
     const tRegCriterios& c = CriteriosAtivos;
     if (h == Cabecalho(cdR2, true) || h == Cabecalho(cdR2, false)) return QStringLiteral("Coef. Determinação");
@@ -80,7 +81,7 @@ QString segundaLinha(const QString& h) {
         return QStringLiteral("significância ") + RealParaTextoGeral(c.strb * 100) + QStringLiteral("%");
     if (h == Cabecalho(cdOutliers, true)) {
         QString t;
-        TextoDoCriterioDeSaneamento(ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0, t);
+        TextoDoCriterioDeSaneamento(modo, t);
         return t;
     }
     if (h == Cabecalho(cdNormalidade, true))
@@ -249,7 +250,7 @@ private:
         QFont negrito = font();
         negrito.setBold(true);
         p.setFont(negrito);
-        const QString segunda = segundaLinha(h);
+        const QString segunda = segundaLinha(h, janela->ModoDaModalidade());
         if (segunda.isEmpty()) {
             p.drawText(rect.translated(0, 6), Qt::AlignHCenter | Qt::AlignVCenter, h);
         } else {
@@ -745,8 +746,8 @@ void TFMostraMelhoresModelos::showEvent(QShowEvent* e) {
         if (inferior > 0 && total > inferior) divisor->setSizes({total - inferior, inferior});
     }
     RestauraLayout();
-    LValAntesSanear->setVisible(SaneamentoAutomaticoI != 0);
-    const bool saneamento = SaneamentoAutomaticoAtivo() != 0;
+    LValAntesSanear->setVisible(modalidade_ && modalidade_->SaneamentoAutomaticoI != 0);
+    const bool saneamento = modalidade_ && modalidade_->SaneamentoAutomaticoAtivo() != 0;
     PainelBotoes->setFixedHeight(saneamento ? 64 : 35);
     LabelAlertaCoeficientes->setVisible(saneamento);
     MostraEquacao(true);
@@ -1085,6 +1086,10 @@ TFMostraMelhoresModelos* FMostraMelhoresModelos() {
     return janela;
 }
 
+int TFMostraMelhoresModelos::ModoDaModalidade() const {
+    return modalidade_ ? modalidade_->ModalidadeEstatistica.Modalidade : 0;
+}
+
 tLayoutDosMelhoresModelos TFMostraMelhoresModelos::Layout() const {
     tLayoutDosMelhoresModelos l;
     const TEditGridDados& g = SGMelhoresModelos->Dados();
@@ -1104,8 +1109,11 @@ bool LayoutDaJanelaDeMelhoresModelos(const TPesquisa* Pesquisa, tLayoutDosMelhor
     return true;
 }
 
-int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro) {
+int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade, int metodo,
+                             long double parametro) {
     TFMostraMelhoresModelos* j = FMostraMelhoresModelos();
+    j->DefineModalidade(&modalidade);
+    const bool sanear = modalidade.SaneamentoAutomaticoAtivo() != 0;
     j->DefinePesquisa(&pesquisa, &sistema, [j, &pesquisa, &sistema] {
         DetalhaModelos(pesquisa, sistema, j->OpcoesDeDetalhe(), true, false);
         j->CopiaDetalhesParaJanela();

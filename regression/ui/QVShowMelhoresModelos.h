@@ -22,6 +22,7 @@ class QWidget;
 class TEditGrid;
 class TPesquisa;
 class TSistema;
+struct tModalidadeDoOrvan;
 
 // The window's controls, built by it and owned by Qt's tree of objects.
 struct TControlesDosMelhoresModelos {
@@ -83,6 +84,10 @@ public:
         AtualizaJanelaDeModelos = std::move(atualiza);
     }
     const TPesquisa* PesquisaMostrada() const { return Pesquisa; }
+    // The program's statistical mode and sanitation choices the window shows the models under (none: no
+    // sanitation, inferential).
+    void DefineModalidade(const tModalidadeDoOrvan* Modalidade) { modalidade_ = Modalidade; }
+    int ModoDaModalidade() const;
 
     // 0 median, 1 mean, 2 mode.
     int ModoDosValoresEstimados() const;
@@ -161,6 +166,7 @@ private:
     int linhaMostrada_ = -1;
     bool ocupado_ = false;
     bool acesa_ = true;
+    const tModalidadeDoOrvan* modalidade_ = nullptr;
     int validos_ = 0;
     int invalidos_ = 0;
     QString cabecalhoMarcado_;
@@ -172,7 +178,9 @@ private:
 TFMostraMelhoresModelos* FMostraMelhoresModelos();
 
 // After a search: details and shows the models in the one window and loads the chosen one.
-int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro);
+// The sanitation asked for is the mode's (tModalidadeDoOrvan::SaneamentoAutomaticoAtivo).
+int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade, int metodo,
+                             long double parametro);
 
 // The layout of the window's table while the window shows that search; false otherwise (the window is never
 // made for the asking).

@@ -655,7 +655,7 @@ void TFConfiguraItemRelatorio::ligaComandos() {
 
 namespace {
 QString secaoDoDialogo() {
-    const uint8_t m = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+    const uint8_t m = ServicosItens().ModoAtual(0);
     return QStringLiteral("OpcoesRelatorio") + (m == 1 ? QLatin1Char('D') : QLatin1Char('I'));
 }
 } // namespace

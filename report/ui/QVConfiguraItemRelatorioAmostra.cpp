@@ -200,7 +200,7 @@ void tPaginaAmostra::CarregaOpcoesAmostragem(uint8_t Modo) {
 
     // What the sample offers: live counts of the sheet, and the sanitation of the current mode.
     const bool desativadas = a->ContaAmostragensDesativadas() > 0;
-    const bool saneamento = SaneamentoAutomaticoAtivo() != 0;
+    const bool saneamento = a->Contexto.SaneamentoAutomaticoAtivo();
     for (QCheckBox* c :
          {c_.CBIncluirAmostDesativadas, c_.CBCoresAmostDesativadas, c_.CBInfoDesativadas, c_.CBAmostNUsadasObs})
         TFConfiguraItemRelatorio::HabilitaCaixa(c, desativadas);
@@ -259,6 +259,7 @@ void tPaginaAmostra::HabilitaComentariosAmostragem() {
     const bool comentarios = d_.CBIncluirObservacoes->isChecked();
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBVarNUsadasObs, comentarios && naoUsadas >= 1);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostNUsadasObs, comentarios && a->ContaAmostragensDesativadas() >= 1);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostSaneadasObs, comentarios && SaneamentoAutomaticoAtivo() != 0 &&
+    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostSaneadasObs, comentarios &&
+                                                                       a->Contexto.SaneamentoAutomaticoAtivo() &&
                                                                        a->ContaAmostragensSaneadas() >= 1);
 }

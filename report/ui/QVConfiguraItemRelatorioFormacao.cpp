@@ -8,6 +8,7 @@
 
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/Construtores.h"
@@ -425,7 +426,9 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     const bool copiaNova = !f->IdentificacaoSalva;
     if (copiaNova) f->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando->DescricaoDoAvaliando);
     int resultado = 0;
-    EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar);
+    const tModalidadeDoOrvan* modalidade = f->Contexto.Modalidade;
+    EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar,
+                           modalidade ? &modalidade->ModalidadeEstatistica : nullptr);
     if (resultado == mrOk)
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)

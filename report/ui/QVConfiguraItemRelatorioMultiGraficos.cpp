@@ -372,9 +372,8 @@ QString TFConfiguraItemRelatorio::LegendaDaAbaGrafico(int Grafico) const {
     }
     case TipoResxNUsadas_DesvxVar:
         m->NomeVariavelX(g.ColunaX, nome);
-        return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva
-                    ? QStringLiteral("Desvio × ")
-                    : QStringLiteral("Resíduo × ")) +
+        return (m->Contexto.ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? QStringLiteral("Desvio × ")
+                                                                                    : QStringLiteral("Resíduo × ")) +
                nome;
     case TipoRegressao2D:
         m->NomeVariavelX(g.VariavelX, nome);
@@ -528,7 +527,7 @@ void TFConfiguraItemRelatorio::CarregaGraficoVariavelOmitida() {
         m->SelecionaGrafico(-1);
         return;
     }
-    const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : m->Modo;
+    const uint8_t modo = m->Contexto.ModoAtual(m->Modo);
     CarregaGraficoAtual(modo == ModalidadeDescritiva, false, modo == ModalidadeInferencial, false, false);
 }
 
@@ -635,8 +634,7 @@ void TFConfiguraItemRelatorio::MarcaFiltrosDeVariaveis() {
     tItemMultiGraficos* m = CopiaMulti();
     bool temMostrado[5] = {}, temOculto[5] = {};
     if (m) {
-        const bool descritivo =
-            ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade == ModalidadeDescritiva : m->Modo == 1;
+        const bool descritivo = m->Contexto.ModoAtual(m->Modo) == ModalidadeDescritiva;
         for (const tRegistroGrafico& g : m->Graficos) {
             QList<int> colunas;
             if (descritivo)

@@ -248,7 +248,7 @@ void TFConfiguraItemRelatorio::MostraImagemNorma() {
 }
 
 void TFConfiguraItemRelatorio::AbreCriteriosDoItem(int Pagina, int Grupo) {
-    if (AbreTabelaDeCriterios(Pagina, Grupo) == mrYes) ReescreveExemplo();
+    if (AbreTabelaDeCriterios(Pagina, Grupo, ServicosItens().Modalidade) == mrYes) ReescreveExemplo();
     if (ItemCopia) HabilitaCaixa(CBDestacarNormaAssociada, ItemCopia->SituacaoNaNorma() == 2);
     MostraImagemNorma();
 }

@@ -53,7 +53,8 @@ struct RegraDeSaneamento {
     double desvio, media, arley;
     static RegraDeSaneamento Atual() {
         const tRegCriterios& c = CriteriosAtivos;
-        return {SaneamentoAutomaticoAtivo() != 0, c.critSan, c.parmSanDPadrao, c.parmSanMedia, c.parmSanArley};
+        return {ServicosItens().SaneamentoAutomaticoAtivo(), c.critSan, c.parmSanDPadrao, c.parmSanMedia,
+                c.parmSanArley};
     }
     double parametro() const { return metodo == 0 ? desvio : metodo == 1 ? media : arley; }
 };
@@ -392,7 +393,7 @@ void tPaginasTestes::HabilitaJustificativasUnicaudal() {
 
 void tPaginasTestes::BtnConSigOutliersClick() {
     const RegraDeSaneamento antes = RegraDeSaneamento::Atual();
-    const int r = AbreTabelaDeCriterios(2, 12);
+    const int r = AbreTabelaDeCriterios(2, 12, ServicosItens().Modalidade);
     const RegraDeSaneamento depois = RegraDeSaneamento::Atual();
     const bool mudou =
         r == mrYes &&

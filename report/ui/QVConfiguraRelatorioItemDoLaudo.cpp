@@ -21,8 +21,8 @@
 namespace {
 
 uint8_t modoAtual() {
-    return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
-                                                                                              : ModalidadeInferencial;
+    return ServicosItens().ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? ModalidadeDescritiva
+                                                                                   : ModalidadeInferencial;
 }
 
 bool incluidoNoModo(const tItemLaudo* Item, uint8_t Modo) {

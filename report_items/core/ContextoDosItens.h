@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,7 @@ class TSistema;
 class tItemLaudo;
 struct tAvaliando;
 struct tLayoutDosMelhoresModelos;
+struct tModalidadeDoOrvan;
 
 struct tContextoDosItens {
     tContextoDosItens() = default;
@@ -56,6 +58,13 @@ struct tContextoDosItens {
     // The best-models window's table layout while the window shows the search; false when it does not (the
     // layout it keeps in the settings then stands).
     std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
+    // The program's statistical mode and its automatic sanitation (none: no mode, as in the database programs).
+    tModalidadeDoOrvan* Modalidade = nullptr;
+
+    // The current mode; SemModo when there is none.
+    uint8_t ModoAtual(uint8_t SemModo) const;
+    // Whether the current mode sanitises the sample by itself (never without a mode).
+    bool SaneamentoAutomaticoAtivo() const;
 };
 
 // The property under appraisal of Contexto. One the program did not give is reported as a missing link and reads

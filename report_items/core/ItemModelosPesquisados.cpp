@@ -347,7 +347,7 @@ void TIL_ModelosPesquisados::escreveComentarios() {
     AplicaFonteComentarios(true);
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoDepois(85);
-    if (SaneamentoAutomaticoAtivo())
+    if (Contexto.SaneamentoAutomaticoAtivo())
         Editor->Escreve(QStringLiteral("Os coeficientes desta lista correspondem aos modelos antes de serem submetidos "
                                        "ao saneamento automático.  Se ocorrer saneamento, os coeficientes serão "
                                        "recalculados para representarem a amostra saneada. \r"));

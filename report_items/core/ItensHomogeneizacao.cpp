@@ -649,7 +649,7 @@ void TIL_ExtrapolacaoFatores::escreveComentarioDosElementos() {
                                                 "cálculos. \r")
                                : QStringLiteral("Esta amostra tem ") + QString::number(n) +
                                      QStringLiteral(" elementos marcados para não serem usados nos cálculos. \r"));
-    if (SaneamentoAutomaticoAtivo() && sn > 0 && ComentaElementos)
+    if (Contexto.SaneamentoAutomaticoAtivo() && sn > 0 && ComentaElementos)
         Editor->Escreve(sn == 1 ? QStringLiteral("Esta amostra teve um elemento saneado automaticamente. \r")
                                 : QStringLiteral("Esta amostra teve ") + QString::number(sn) +
                                       QStringLiteral(" elementos saneados automaticamente. \r"));

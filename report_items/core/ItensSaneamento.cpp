@@ -296,7 +296,7 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
     tItemTabelaNoTexto::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     const bool d = modoD(Modo);
-    const bool automatico = SaneamentoAutomaticoAtivo() != 0;
+    const bool automatico = Contexto.SaneamentoAutomaticoAtivo();
     const TSistema* s = Contexto.Sistema;
 
     Editor->VaiParaMarcador(Codigo + SufixoTabelaE);
@@ -676,7 +676,7 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
         EscreveTabela(Codigo + QLatin1Char('1'), nullptr, nullptr, NumeroOutliers, 0, 4);
         Editor->VaiParaMarcador(Codigo + SufixoConteudo);
         Editor->Escreve(QStringLiteral("\r"));
-    } else if (SaneamentoAutomaticoAtivo() && NumeroSaneados > 0) {
+    } else if (Contexto.SaneamentoAutomaticoAtivo() && NumeroSaneados > 0) {
         Editor->Escreve(QStringLiteral("Os elementos discrepantes (\"Outliers\") foram removidos pelo saneamento "
                                        "automático para que os cálculos fossem realizados sem a presença deles. "));
         if (NumeroSaneados == 1) {

@@ -4,6 +4,7 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 #include "spreadsheet/core/Avaliando.h"
@@ -477,14 +478,14 @@ void tItemLaudo::EscreveAvisoErros() {
 // ---- settings
 
 QString tItemLaudo::Secao() const {
-    if (!ModalidadeEstatistica) return {};
-    const uint8_t m = ModalidadeEstatistica->Modalidade;
+    if (!Contexto.Modalidade) return {};
+    const uint8_t m = Contexto.Modalidade->ModalidadeEstatistica.Modalidade;
     if (m == 0) return Codigo + QLatin1Char('I');
     if (m == 1) return Codigo + QLatin1Char('D');
     return {};
 }
 
-int tItemLaudo::ModalidadeAtual() const { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
+int tItemLaudo::ModalidadeAtual() const { return Contexto.ModoAtual(0); }
 
 void tItemLaudo::LeFormato(const QString& S, tRegistroFonte& F, const QString& Nome, const QString& Cor,
                            const QString& Fundo, const QString& Estilo, const QString& Tamanho,
@@ -617,4 +618,13 @@ void RestauraServicosItens() {
     s.FonteDosIndices = {};
     s.PesquisaDeModelos = {};
     s.LayoutDosMelhoresModelos = {};
+    s.Modalidade = nullptr;
+}
+
+uint8_t tContextoDosItens::ModoAtual(uint8_t SemModo) const {
+    return Modalidade ? Modalidade->ModalidadeEstatistica.Modalidade : SemModo;
+}
+
+bool tContextoDosItens::SaneamentoAutomaticoAtivo() const {
+    return Modalidade && Modalidade->SaneamentoAutomaticoAtivo() != 0;
 }

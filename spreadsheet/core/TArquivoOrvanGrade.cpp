@@ -155,7 +155,7 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
     }
     p.listaDoAvaliando = avaliando.CaracteristicasDoAvaliando;
     p.descritor = avaliando.DescricaoDoAvaliando;
-    p.modo = byteDoModo(ModalidadeDoPrograma());
+    p.modo = byteDoModo(ModalidadeDoPrograma(FModalidade));
     if (resumoTecnico) {
         p.resumoCurto = resumoTecnico->TextoPlano().left(250);
         p.resumo.documento = resumoTecnico->SalvaDocumento();
@@ -346,7 +346,8 @@ void aplicaVariaveis(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
 }
 
 // The property under appraisal, the summary excerpt and the statistical mode.
-void aplicaAvaliandoEModo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTecnico, tAvaliando& avaliando) {
+void aplicaAvaliandoEModo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTecnico, tAvaliando& avaliando,
+                          tObjModalidadeEstatistica* modalidade) {
     if (p.avaliandoLido) {
         avaliando.CaracteristicasDoAvaliando = p.listaDoAvaliando;
         avaliando.DescricaoDoAvaliando = p.descritor;
@@ -354,9 +355,9 @@ void aplicaAvaliandoEModo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoT
     if (p.resumoCurtoLido && resumoTecnico) resumoTecnico->Limpa();
     if (p.modoLido) {
         if (p.modo == ModoFatoresNoArquivo)
-            DefineModalidadeDoPrograma(1);
+            DefineModalidadeDoPrograma(modalidade, 1);
         else if (p.modo == ModoInferencialNoArquivo)
-            DefineModalidadeDoPrograma(0);
+            DefineModalidadeDoPrograma(modalidade, 0);
     }
 }
 
@@ -441,7 +442,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     laudoAtivo = 0;
     if (!grade) return false;
     TServicos& s = Servicos();
-    DefineModalidadeDoPrograma(2);
+    DefineModalidadeDoPrograma(FModalidade, 2);
     if (blocoDaPesquisa) std::memset(blocoDaPesquisa, 0, TamanhoDoBlocoDaPesquisa);
 
     s.CursorOcupado(true);
@@ -457,7 +458,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
 
     aplicaAmostragens(*grade, p);
     aplicaVariaveis(*grade, p);
-    aplicaAvaliandoEModo(p, resumoTecnico, avaliando);
+    aplicaAvaliandoEModo(p, resumoTecnico, avaliando, FModalidade);
     aplicaBlocosDoLaudo(p, resumoTecnico, rodape, cabecalho);
     aplicaLaudos(p, laudos);
     if (p.temPesquisa && blocoDaPesquisa)
@@ -558,7 +559,8 @@ bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gr
 
 bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
                       TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
-                      TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando) {
+                      TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando,
+                      tObjModalidadeEstatistica* Modalidade) {
     laudoAtivo = 0;
     if (!grade || !grade->Reinicia()) return false;
     TServicos& s = Servicos();
@@ -574,12 +576,13 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
                                QStringLiteral(" .\r\r") + QStringLiteral("O formato dos dados não é padrão do ORVAN."));
         return false;
     }
+    leitor->DefineObjetoDaModalidade(Modalidade);
     if (!leitor->ArquivoValido(nomeDoArquivo)) return false;
     if (leitor->LeArquivo(nomeDoArquivo, grade, laudoAtivo, laudos, notas, resumoTecnico, rodape, cabecalho,
                           blocoDaPesquisa, avaliando)) {
         const QString ext = QFileInfo(nomeDoArquivo).suffix().toUpper();
-        if (ext == QLatin1String("DCR")) DefineModalidadeDoPrograma(1);
-        if (ext == QLatin1String("INF")) DefineModalidadeDoPrograma(0);
+        if (ext == QLatin1String("DCR")) DefineModalidadeDoPrograma(Modalidade, 1);
+        if (ext == QLatin1String("INF")) DefineModalidadeDoPrograma(Modalidade, 0);
         grade->NomeDoArquivo = nomeDoArquivo.left(255);
         return true;
     }

@@ -190,11 +190,12 @@ QString TextoDoErroES(int codigo) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-int ModalidadeDoPrograma() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2; }
+int ModalidadeDoPrograma(const tObjModalidadeEstatistica* Modalidade) {
+    return Modalidade ? Modalidade->Modalidade : 2;
+}
 
-void DefineModalidadeDoPrograma(int modalidade) {
-    if (!ModalidadeEstatistica) ModalidadeEstatistica = new tObjModalidadeEstatistica;
-    ModalidadeEstatistica->DefineModalidade(uint8_t(modalidade));
+void DefineModalidadeDoPrograma(tObjModalidadeEstatistica* Modalidade, int modalidade) {
+    if (Modalidade) Modalidade->DefineModalidade(uint8_t(modalidade));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ class QSaveFile;
 class QTextDocument;
 class TGridOrvanDados;
 struct tAvaliando;
+class tObjModalidadeEstatistica;
 
 // ---------------------------------------------------------------------------------------------------------------
 // Real48: 6-byte real (byte 0 exponent biased by 129, 0 meaning zero; bytes 1-5 a 39-bit fraction with a hidden
@@ -128,9 +129,10 @@ struct TOpcaoDoArquivo {
     long double valor = 0.0L;
 };
 
-// The program's statistical mode (0 inferential, 1 factors, 2 not given), through its mode object.
-int ModalidadeDoPrograma();
-void DefineModalidadeDoPrograma(int modalidade);
+// The program's statistical mode (0 inferential, 1 factors, 2 not given), through its mode object. A program
+// without one (the database programs) reads 2, and a mode it sets is not kept.
+int ModalidadeDoPrograma(const tObjModalidadeEstatistica* Modalidade);
+void DefineModalidadeDoPrograma(tObjModalidadeEstatistica* Modalidade, int modalidade);
 
 // ---------------------------------------------------------------------------------------------------------------
 
@@ -160,6 +162,10 @@ public:
     QString NomeDoArquivo() const { return FNomeDoArquivo; }
     bool Silencioso() const { return FSilencioso; }
     void DefineSilencioso(bool silencioso) { FSilencioso = silencioso; }
+    // The program's mode object: a file written records its mode, a file read sets it (none: see
+    // ModalidadeDoPrograma).
+    tObjModalidadeEstatistica* ObjetoDaModalidade() const { return FModalidade; }
+    void DefineObjetoDaModalidade(tObjModalidadeEstatistica* Modalidade) { FModalidade = Modalidade; }
 
     // File operations. Writing goes to a temporary file that only a successful close puts in place of the
     // target, so a failed save leaves the previous file intact.
@@ -209,6 +215,7 @@ protected:
     int FErroES = 0;
     QString FNomeDoArquivo;
     bool FSilencioso = false;
+    tObjModalidadeEstatistica* FModalidade = nullptr;
 
     std::unique_ptr<QFile> FLeitura;
     std::unique_ptr<QSaveFile> FGravacao;
@@ -219,9 +226,11 @@ protected:
 };
 
 // Opens a spreadsheet file into the sample grid through the reader of its format.
+// Modalidade: the program's mode object, which the file's mode is set on (see ModalidadeDoPrograma).
 bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
                       TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
-                      TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando);
+                      TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando,
+                      tObjModalidadeEstatistica* Modalidade);
 
 // Describes a file in the small rich-text box of the open, save and start dialogs.
 void PreVisualizaArquivo(const QString& nomeDoArquivo, QTextDocument* caixa);

@@ -3,6 +3,7 @@
 // binary sheet that nobody can review. A sheet for regression explains its last column by the others; a sheet by
 // homogenisation factors ("--fatores") appraises its first column, every other one being a factor.
 #include "base/core/Modalidade.h"
+#include "base/core/QvBase.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/ImportacaoTexto.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
     const QString origem = QString::fromLocal8Bit(argv[argc - 2]);
     const QString destino = QString::fromLocal8Bit(argv[argc - 1]);
     // The file keeps the mode the program is in when it is written.
-    DefineModalidadeDoPrograma(fatores ? ModalidadeDescritiva : ModalidadeInferencial);
+    tObjModalidadeEstatistica modo;
+    modo.DefineModalidade(fatores ? ModalidadeDescritiva : ModalidadeInferencial);
     tOpcoesImportacao opcoes;
     opcoes.Delimitada = true;
     opcoes.Separador = QLatin1Char(';');
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
     }
     TArquivoOrvan arquivo;
     arquivo.DefineSilencioso(true);
+    arquivo.DefineObjetoDaModalidade(&modo);
     TEditorEmMemoria resumo, rodape, cabecalho;
     TListaDeLaudos laudos;
     if (!arquivo.GravaArquivo(destino, &grade, 0, &laudos, QString(), &resumo, &rodape, &cabecalho, nullptr,

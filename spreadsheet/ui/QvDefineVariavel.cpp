@@ -94,8 +94,8 @@ void pinta(QWidget* w, const QColor& cor) {
 // ---- building -----------------------------------------------------------------------------------------------------
 
 TFConfiguraVariaveis::TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini,
-                                           QWidget* pai)
-    : QDialog(pai), Grid(&grid), tabelas_(tabelas), ini_(ini) {
+                                           const tObjModalidadeEstatistica* Modalidade, QWidget* pai)
+    : QDialog(pai), Grid(&grid), tabelas_(tabelas), ini_(ini), modalidade_(Modalidade) {
     setObjectName(QStringLiteral("FConfiguraVariaveis"));
     setWindowTitle(QStringLiteral("Características da variável"));
     auto* principal = new QVBoxLayout(this);
@@ -393,9 +393,7 @@ void TFConfiguraVariaveis::montaPaginas() {
 bool TFConfiguraVariaveis::DicotomicaModificada() const { return PaginaDicotomica->Modificada(); }
 bool TFConfiguraVariaveis::QualitativaModificada() const { return PaginaQualitativa->Modificada(); }
 
-quint8 TFConfiguraVariaveis::modalidade() const {
-    return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2;
-}
+quint8 TFConfiguraVariaveis::modalidade() const { return modalidade_ ? modalidade_->Modalidade : 2; }
 
 void TFConfiguraVariaveis::mostraStatus(int painel, const QString& texto) {
     StatusBarVariaveis->DefineTextoDoPainel(painel, texto);
@@ -715,11 +713,12 @@ void TFConfiguraVariaveis::done(int r) {
 
 // ---- the sheet's operation ----------------------------------------------------------------------------------------
 
-bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas) {
+bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas,
+                    const tObjModalidadeEstatistica* Modalidade) {
     TGridOrvanDados& g = grade.Dados();
     if (col < 1 || col >= g.ColCount()) return false;
-    const quint8 modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2;
-    TFConfiguraVariaveis d(g, tabelas, IniPrincipal, grade.window());
+    const quint8 modo = Modalidade ? Modalidade->Modalidade : 2;
+    TFConfiguraVariaveis d(g, tabelas, IniPrincipal, Modalidade, grade.window());
     d.Coluna = col;
     for (int c = 1; c <= g.UltimaColunaUsada() && c < g.ColCount(); ++c) d.CBVariaveis->addItem(g.Celula(c, 0));
     if (modo == ModalidadeDescritiva && !g.ExisteColunaValorHomogeneizado())

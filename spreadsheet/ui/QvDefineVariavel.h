@@ -24,6 +24,7 @@ class QTreeWidget;
 class TControleTabelas;
 class TCustomIniFile;
 class TEditData;
+class tObjModalidadeEstatistica;
 class TEditGrid;
 class TGridOrvan;
 class TQuadroDeTabelas;
@@ -99,7 +100,9 @@ class TFConfiguraVariaveis : public QDialog, private TControlesDaVariavel {
     Q_OBJECT
 public:
     // ini: the statistics program's configuration file, where the window keeps its place (none: not kept).
-    TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
+    // Modalidade: the program's statistical mode (none: undefined, as in the database programs).
+    TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini,
+                         const tObjModalidadeEstatistica* Modalidade, QWidget* pai = nullptr);
     ~TFConfiguraVariaveis() override;
     const TControlesDaVariavel& Controles() const { return *this; }
 
@@ -136,7 +139,8 @@ private:
     void menuDoCampo(QWidget* campo, const QPoint& p);
 
     // The sheet's operation fills the dialog for its column and reads it back.
-    friend bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas);
+    friend bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas,
+                               const tObjModalidadeEstatistica* Modalidade);
 
     TGridOrvanDados* Grid = nullptr;
     int Coluna = 0;
@@ -145,10 +149,11 @@ private:
     QString NomeOriginal;
     TControleTabelas& tabelas_;
     TCustomIniFile* ini_;
+    const tObjModalidadeEstatistica* modalidade_;
     int paginaAtual_ = 0;
     bool destaque_ = false;
 };
 
 // The sheet's definition of one column through the dialog (the grid's DefineVariavel): nothing for column 0;
 // the column changes only when the dialog closes with Confirmar. True when the column now means something.
-bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas);
+bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas, const tObjModalidadeEstatistica* Modalidade);

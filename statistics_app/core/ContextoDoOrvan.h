@@ -2,6 +2,7 @@
 // What the statistics program keeps while it runs, beside its windows: its main makes the one instance and hands it
 // to the main window, which hands each part to the layers that read it. Tests make a context of their own, so no
 // test inherits what another left behind.
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/core/Avaliando.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ struct TContextoDoOrvan {
     tAvaliando Avaliando;
 
     // ---- the statistical mode and the automatic sanitation of each mode
+    tModalidadeDoOrvan Modalidade;
 
     // ---- what the report items read of the running program
 

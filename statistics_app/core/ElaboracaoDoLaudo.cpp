@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 QString NomeNovoLaudo(const QStringList& NomesDasAbas) {
@@ -90,11 +91,7 @@ QList<int> TiposDosItensEscritos(const DocumentoRico& Documento) {
 TArquivoDoLaudo::TArquivoDoLaudo()
     : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
     ServicosItens().Avaliando = &Avaliando;
-    modoAntes_ = ModalidadeEstatistica;
-    if (!ModalidadeEstatistica) {
-        modo_ = std::make_unique<tObjModalidadeEstatistica>();
-        ModalidadeEstatistica = modo_.get();
-    }
+    modoAntes_ = std::exchange(ServicosItens().Modalidade, &modo_);
     tContextoDosItens& itens = ServicosItens();
     ligacoesAntes_ = {itens.NormaSelecionada, itens.ArquivoDeDados, itens.ResumoTecnico, itens.PesquisaDeModelos,
                       itens.LayoutDosMelhoresModelos};
@@ -119,7 +116,7 @@ TArquivoDoLaudo::~TArquivoDoLaudo() {
     itens.ResumoTecnico = ligacoesAntes_.ResumoTecnico;
     itens.PesquisaDeModelos = ligacoesAntes_.PesquisaDeModelos;
     itens.LayoutDosMelhoresModelos = ligacoesAntes_.LayoutDosMelhoresModelos;
-    ModalidadeEstatistica = modoAntes_;
+    itens.Modalidade = modoAntes_;
 }
 
 QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) {
@@ -127,7 +124,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     TListaDeLaudos laudos;
     int laudoAtivo = 0;
     if (!LeArquivoDeDados(grade_.get(), reinterpret_cast<uint8_t*>(bloco_.data()), Entrada, laudoAtivo, &laudos,
-                          &Resumo, &Rodape, &Cabecalho, Notas, Avaliando))
+                          &Resumo, &Rodape, &Cabecalho, Notas, Avaliando, &modo_.ModalidadeEstatistica))
         return QStringLiteral("arquivo");
     // Reports the services made are owned here; those they could not make are dropped from the list.
     for (const TEntradaDeLaudo& e : laudos)
@@ -135,17 +132,18 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
             donos_.emplace_back(e.laudo);
             Guardados.append(e);
         }
-    Modalidade = ModalidadeEstatistica->Modalidade;
+    Modalidade = modo_.ModalidadeEstatistica.Modalidade;
     if (Modalidade > 1) return QStringLiteral("modalidade");
     if (!Criterios.isEmpty()) {
         if (!LeTabelaDeCriterios(CriteriosAtivos, Criterios)) return QStringLiteral("criterios");
     } else {
         // The mode's default criteria table, as the main window makes it active when a file brings its mode.
         QString tabela;
-        NomeTabelaPadraoDeCriterios(ModalidadeEstatistica->Modalidade, tabela);
+        NomeTabelaPadraoDeCriterios(modo_.ModalidadeEstatistica.Modalidade, tabela);
         if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
     }
-    CriaSistemaEPesquisa(*grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_), false, Avaliando);
+    CriaSistemaEPesquisa(*grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_), &modo_.ModalidadeEstatistica,
+                         false, Avaliando);
     TPesquisa& p = *::Pesquisa;
     const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };
@@ -171,7 +169,7 @@ QString TArquivoDoLaudo::Escolhe(int Modelo) {
     TPesquisa& p = *::Pesquisa;
     if (Modelo < 1 || Modelo > p.NumeroDeModelos) return QStringLiteral("modelo");
     const int metodo = MetodoDeSaneamento(Sistema->ModalidadeDoSistema());
-    const bool sanear = SaneamentoAutomaticoAtivo() != 0;
+    const bool sanear = modo_.SaneamentoAutomaticoAtivo() != 0;
     tOpcoesDeDetalhe opcoes;
     const int escolha =
         MostraResultados(p, *Sistema, sanear, metodo, ParametroDeSaneamento(metodo), opcoes, [Modelo](int, int& pos) {
@@ -246,7 +244,8 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     guardados.append({laudo->Nome, laudo.get()});
     QString motivo;
     if (!GravaPlanilhaNativa(Saida, arquivo.Grade(), int(guardados.size()), guardados, arquivo.Notas, &arquivo.Resumo,
-                             &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), arquivo.Avaliando, motivo))
+                             &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), arquivo.Avaliando,
+                             &arquivo.ModoDoPrograma().ModalidadeEstatistica, motivo))
         r.Erro = motivo.isEmpty() ? QStringLiteral("gravacao") : motivo;
     return r;
 }

@@ -7,6 +7,7 @@
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "base/core/QvBase.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/Avaliando.h"
 
@@ -107,6 +108,9 @@ public:
     QList<QPair<int, int>> Termos() const;
 
     TGridOrvanDados& Grade() { return *grade_; }
+    // The mode the file set and the automatic sanitation of each mode (none unless set here), as the main
+    // window's; the report items read them while this lives.
+    tModalidadeDoOrvan& ModoDoPrograma() { return modo_; }
     int Modalidade = 0;
     int ModeloEscolhido = 0;
     QString Entrada;
@@ -120,8 +124,8 @@ private:
     std::unique_ptr<TGridOrvanDados> grade_;
     QByteArray bloco_;
     std::vector<std::unique_ptr<TLaudoDoArquivo>> donos_;
-    std::unique_ptr<tObjModalidadeEstatistica> modo_;
-    tObjModalidadeEstatistica* modoAntes_ = nullptr;
+    tModalidadeDoOrvan modo_;
+    tModalidadeDoOrvan* modoAntes_ = nullptr;
     // The items' links of whoever ran before this road, given back at its end.
     struct tLigacoesDosItens {
         std::function<QString()> NormaSelecionada, ArquivoDeDados;

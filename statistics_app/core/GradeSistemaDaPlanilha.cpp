@@ -156,16 +156,16 @@ void LiberaSistemaEPesquisa() {
     p.grade.reset();
 }
 
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario,
-                          const tAvaliando& Avaliando) {
+void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
+                          tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando) {
     LiberaSistemaEPesquisa();
     tPar& p = par();
     p.grade = std::move(Grade);
-    p.sistema = std::make_unique<TSistema>(p.grade.get(), ModalidadeEstatistica, ComUsuario);
+    p.sistema = std::make_unique<TSistema>(p.grade.get(), Modalidade, ComUsuario);
     p.sistema->CaracteristicasDoAvaliando = &Avaliando.CaracteristicasDoAvaliando;
     p.gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p.sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p.sistema);
-    p.pesquisa = std::make_unique<TPesquisa>(p.gradeDaPesquisa.get(), p.sistemaDaPesquisa.get());
+    p.pesquisa = std::make_unique<TPesquisa>(p.gradeDaPesquisa.get(), p.sistemaDaPesquisa.get(), Modalidade);
     p.pesquisa->Limpa();
     Sistema = p.sistema.get();
     Pesquisa = p.pesquisa.get();

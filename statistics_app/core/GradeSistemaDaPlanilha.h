@@ -11,6 +11,7 @@ struct tAvaliando;
 class TGridOrvanDados;
 class TPesquisa;
 class TSistema;
+class tObjModalidadeEstatistica;
 
 // The sample grid seen by the regression system.
 class TGradeSistemaDaPlanilha : public TGradeSistema {
@@ -51,8 +52,9 @@ extern TSistema* Sistema;
 extern TPesquisa* Pesquisa;
 
 // Frees the previous pair and makes a new one on the grid; Grade is owned by the pair from now on. The new
-// search starts empty. ComUsuario: the system asks its questions through the program's services. The system reads
-// the characteristics of Avaliando, which must outlive the pair.
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario,
-                          const tAvaliando& Avaliando);
+// search starts empty. Modalidade: the program's mode object, which both read and the search switches.
+// ComUsuario: the system asks its questions through the program's services. The system reads the characteristics
+// of Avaliando, which must outlive the pair.
+void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
+                          tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando);
 void LiberaSistemaEPesquisa();

@@ -3,8 +3,9 @@
 // block's size too.
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
-// Writes the sheet as a native file; false with Motivo (the reason in words, when one is known) on failure.
+// Writes the sheet as a native file, with the mode of Modalidade; false with Motivo (the reason in words, when one
+// is known) on failure.
 bool GravaPlanilhaNativa(const QString& Nome, TGridOrvanDados& Grade, int LaudoAtivo, const TListaDeLaudos& Laudos,
                          const QString& Notas, TEditorDoArquivo* ResumoTecnico, TEditorDoArquivo* Rodape,
                          TEditorDoArquivo* Cabecalho, const QByteArray& BlocoDaPesquisa, const tAvaliando& Avaliando,
-                         QString& Motivo);
+                         tObjModalidadeEstatistica* Modalidade, QString& Motivo);

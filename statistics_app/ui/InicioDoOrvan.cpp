@@ -16,10 +16,17 @@
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QPointer>
 
 namespace {
 
 bool dialogoDoItem() { return ExisteFConfiguraItemRelatorio(); }
+
+// The window the start-up was linked to: its context holds the statistical mode (the link table takes plain
+// functions).
+QPointer<TFOrvan> janelaLigada;
 
 // Every interface and hook that the statistics program must have installed once it runs; the main window and
 // the report forms fill theirs when they are made, the rest is installed below.
@@ -68,8 +75,9 @@ void registraLigacoes() {
     RegistraLigacao(QStringLiteral("arquivos.GravacaoCancelada"), [] { return bool(FArquivos()->GravacaoCancelada); });
     RegistraLigacao(QStringLiteral("arquivos.ExportaAmostra"), [] { return bool(FArquivos()->ExportaAmostra); });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
-    RegistraLigacao(QStringLiteral("modalidade.AoMudarModalidade"),
-                    [] { return ModalidadeEstatistica && bool(ModalidadeEstatistica->AoMudarModalidade); });
+    RegistraLigacao(QStringLiteral("modalidade.AoMudarModalidade"), [] {
+        return janelaLigada && bool(janelaLigada->Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade);
+    });
     RegistraLigacao(QStringLiteral("criterios.ExecutaSaneamentoAutomatico"),
                     [] { return bool(ExecutaSaneamentoAutomatico); });
 }
@@ -93,7 +101,8 @@ TInicioDoOrvan::~TInicioDoOrvan() {
     InstalaServicos(anteriores_);
 }
 
-void TInicioDoOrvan::LigaJanela(TFOrvan&) {
+void TInicioDoOrvan::LigaJanela(TFOrvan& Janela) {
+    janelaLigada = &Janela;
     // The regression layer reaches the report items through these: the statistic the user chose in the
     // best-models window, and the items' preparation after a search or a model choice.
     relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});

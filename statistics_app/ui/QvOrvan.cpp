@@ -20,6 +20,7 @@
 #include "platform/processos/Processos.h"
 #include "platform/richtext/Rtf.h"
 #include "regression/core/Qv_Significancias.h"
+#include "report_items/core/ContextoDosItens.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "updates/core/Qv_VersionControl.h"
@@ -136,15 +137,15 @@ TFOrvan::~TFOrvan() {
     FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
     RemoveServicosDaJanela();
-    if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
+    Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade = nullptr;
+    if (ServicosItens().Modalidade == &Contexto().Modalidade) ServicosItens().Modalidade = nullptr;
     qApp->removeEventFilter(this);
     if (janela_ == this) janela_ = nullptr;
 }
 
 void TFOrvan::InicializaJanela() {
     AvisoDeModoPendente = false;
-    if (ModalidadeEstatistica)
-        ModalidadeEstatistica->AoMudarModalidade = [this](uint8_t Modo) { AoMudarModalidade(Modo); };
+    Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade = [this](uint8_t Modo) { AoMudarModalidade(Modo); };
     MostraPlanilha(false);
 
     for (int i = 0; i < ItensRecentesNoMenu; ++i) {
@@ -229,14 +230,15 @@ void TFOrvan::FormShow() {
     PainelCabecalho->setVisible(true);
     TabSetOrvan->setVisible(true);
     PainelLateralPlanilha->setVisible(true);
-    if (!AvisoDeModoPendente && ModalidadeEstatistica) {
+    if (!AvisoDeModoPendente) {
+        tObjModalidadeEstatistica& modalidade = Contexto().Modalidade.ModalidadeEstatistica;
         const uint8_t modo =
-            ModalidadeEstatistica->Modalidade == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva;
+            modalidade.Modalidade == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva;
         // Applying the mode to the window being shown is no change of the project: counted as one, a program just
         // started would ask to save an empty project before taking the processor's records.
         const uint8_t alteracoes = Alteracoes.Estado();
-        ModalidadeEstatistica->DefineModalidade(ModalidadeIndefinida);
-        ModalidadeEstatistica->DefineModalidade(modo);
+        modalidade.DefineModalidade(ModalidadeIndefinida);
+        modalidade.DefineModalidade(modo);
         DefineEstadoDeAlteracao(alteracoes);
     }
     AvisoDeModoPendente = true;

@@ -347,7 +347,7 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     try {
         lido = LeArquivoDeDados(&dados, reinterpret_cast<uint8_t*>(bloco.data()), Nome, laudoAtivo, &laudos,
                                 EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), NotasDoArquivo,
-                                Contexto().Avaliando);
+                                Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica);
         incluiLaudos(laudos);
     } catch (...) {
         incluiLaudos(laudos);
@@ -385,7 +385,7 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
     }
     // The mode the file carries (the reader made it the program's): an undefined one is asked for.
     if (Resultado == rjFeito &&
-        ConfirmaModalidade(ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2) == rjCancelado)
+        ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade) == rjCancelado)
         Resultado = rjCancelado;
     if (Resultado == rjFeito) {
         if (laudoAtivo_ > 0 && laudoAtivo_ < TabSetOrvan->count()) {
@@ -437,7 +437,7 @@ void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
 bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
     return GravaPlanilhaNativa(Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, NotasDoArquivo, EditorDoResumoTecnico(),
                                EditorDoRodape(), EditorDoCabecalho(), Pesquisa ? Pesquisa->GravaBloco() : QByteArray(),
-                               Contexto().Avaliando, Motivo);
+                               Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica, Motivo);
 }
 
 bool TFOrvan::GravaArquivo(const QString& Nome) {
@@ -472,11 +472,9 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
 }
 
 namespace {
-void marcaModalidadeNaPesquisa() {
+void marcaModalidadeNaPesquisa(const tObjModalidadeEstatistica& Modalidade) {
     // The mark travels with the search block, so that a side file read later sets the mode it was made in.
-    if (Pesquisa)
-        Pesquisa->PorRegressao =
-            (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva) ? 0 : 1;
+    if (Pesquisa) Pesquisa->PorRegressao = Modalidade.Modalidade == ModalidadeDescritiva ? 0 : 1;
 }
 } // namespace
 
@@ -485,7 +483,7 @@ void TFOrvan::ActionGravarExecute() {
         ActionGravarComoExecute();
         return;
     }
-    marcaModalidadeNaPesquisa();
+    marcaModalidadeNaPesquisa(Contexto().Modalidade.ModalidadeEstatistica);
     CompactaColunas();
     if (GravaArquivo(NomeDoArquivoAtual)) {
         AtualizaArquivoNosLaudos();
@@ -504,7 +502,7 @@ void TFOrvan::ActionGravarExecute() {
 void TFOrvan::ActionGravarComoExecute() {
     const QString antigo = NomeDoArquivoAtual;
     NomeDoArquivoAtual = NomeSugeridoParaGravar(NomeDoArquivoAtual);
-    marcaModalidadeNaPesquisa();
+    marcaModalidadeNaPesquisa(Contexto().Modalidade.ModalidadeEstatistica);
     if (GravaPlanilhaComo(NomeDoArquivoAtual)) {
         const QString pasta = QFileInfo(NomeDoArquivoAtual).absolutePath();
         FArquivos()->GuardaPastaLer(pasta);

@@ -32,7 +32,7 @@ void TFOrvan::ActEditaTabelasExecute() {
 
 void TFOrvan::AbreCriterios(int Pagina) {
     GridAmostra->EncerraEdicao();
-    const int r = AbreTabelaDeCriterios(Pagina, 0);
+    const int r = AbreTabelaDeCriterios(Pagina, 0, &Contexto().Modalidade);
     if (r == mrYes) {
         RegistraAlteracao(96);
         PreencheComboDeNormas();
@@ -45,7 +45,7 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
     if (!GridAmostra->Editavel() || !ControleTabelas) return;
     GridAmostra->EncerraEdicao();
     const int coluna = GridAmostra->Col();
-    if (DefineVariavel(*GridAmostra, coluna, *ControleTabelas)) {
+    if (DefineVariavel(*GridAmostra, coluna, *ControleTabelas, &Contexto().Modalidade.ModalidadeEstatistica)) {
         GridAmostraGridModificado();
         if (!AvisaReferenciaCircular()) GridAmostra->Dados().RecalculaEquacoes();
         if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) AjustaLarguraDaColuna(coluna, -1);

@@ -37,7 +37,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     e.PlanilhaVisivel = PlanilhaVisivel();
     e.PlanilhaBloqueada = !GridAmostra->Editavel();
     e.Pagina = NBAreaDeTrabalho->currentIndex();
-    e.Modalidade = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+    e.Modalidade = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
     auto& dados = const_cast<TGridOrvan*>(GridAmostra)->Dados();
     if (e.PlanilhaVisivel) {
         e.Colunas = dados.UltimaColunaUsada();
@@ -148,7 +148,7 @@ void TFOrvan::DefineEstadoDeAlteracao(uint8_t Bits) {
 void TFOrvan::RegistraAlteracao(uint8_t Bits) {
     Alteracoes.Lendo = Lendo;
     const tEfeitosDaAlteracao efeitos =
-        Alteracoes.Registra(Bits, ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0);
+        Alteracoes.Registra(Bits, Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
     if (!efeitos.Registrada) return;
     TabSetOrvan->update();
     // A report written from other data no longer stands for the sheet: it cannot be rewritten as it is, and the
@@ -180,8 +180,7 @@ void TFOrvan::AplicaEstiloDoPainelDeEstado() {
 }
 
 void TFOrvan::ListaAlteracoes(int& Contagem, QString& Texto) const {
-    ::ListaAlteracoes(Alteracoes.Estado(), ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0, Contagem,
-                      Texto);
+    ::ListaAlteracoes(Alteracoes.Estado(), Contexto().Modalidade.ModalidadeEstatistica.Modalidade, Contagem, Texto);
 }
 
 void TFOrvan::AtualizaBarraDeStatus() {
@@ -255,7 +254,7 @@ void TFOrvan::ApplicationEventsHint(const QString& Dica) {
 }
 
 QString TFOrvan::DicaDaAba(int Indice) const {
-    const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+    const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
     if (Indice == 0) return DicaDaAbaDaPlanilha(Alteracoes.Estado(), modo, TabSetOrvan->count());
     if (Indice > 0) {
         // A tab of another kind (a report kept as its file holds it) is taken as it was written.
@@ -370,7 +369,7 @@ bool TFOrvan::eventFilter(QObject* o, QEvent* e) {
         }
         if (o == GridAmostra->viewport()) {
             int c, r;
-            const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+            const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
             if (GridAmostra->MouseToCell(h->pos(), c, r) && r == 0 && c >= 1 &&
                 c <= GridAmostra->Dados().UltimaColunaUsada()) {
                 const QString dica =

@@ -19,9 +19,9 @@
 
 namespace {
 
-uint8_t modoAtual() {
-    return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
-                                                                                              : ModalidadeInferencial;
+uint8_t modoAtual(const TContextoDoOrvan& Contexto) {
+    return Contexto.Modalidade.ModalidadeEstatistica.Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
+                                                                                        : ModalidadeInferencial;
 }
 
 void imprimeOuExportaDoTipo(int Tipo, uint8_t Modo) {
@@ -78,7 +78,7 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.
     relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});
-    s.ImprimeOuExportaItem = [](int Tipo) { imprimeOuExportaDoTipo(Tipo, modoAtual()); };
+    s.ImprimeOuExportaItem = [this](int Tipo) { imprimeOuExportaDoTipo(Tipo, modoAtual(Contexto())); };
     relatorio::DefineServicosDeRelatorio(std::move(s));
     relatorio::DefineServicosDeItensDoRelatorio(
         {[](int Tipo, uint8_t Modo) { imprimeOuExportaDoTipo(Tipo, Modo); },

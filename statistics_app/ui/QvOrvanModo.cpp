@@ -32,7 +32,7 @@ namespace {
 
 const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
 
-uint8_t modoAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
+uint8_t modoAtual(const TContextoDoOrvan& Contexto) { return Contexto.Modalidade.ModalidadeEstatistica.Modalidade; }
 
 void gravaOpcao(const QString& Chave, bool Valor) {
     if (!IniPrincipal || Chave.isEmpty()) return;
@@ -63,9 +63,8 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
         MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("método de avaliação"));
         return;
     }
-    if (!ModalidadeEstatistica) return;
-    if (Nova == ModalidadeDescritiva ? ModalidadeEstatistica->Modalidade == ModalidadeDescritiva
-                                     : ModalidadeEstatistica->Modalidade == ModalidadeInferencial)
+    if (Nova == ModalidadeDescritiva ? Contexto().Modalidade.ModalidadeEstatistica.Modalidade == ModalidadeDescritiva
+                                     : Contexto().Modalidade.ModalidadeEstatistica.Modalidade == ModalidadeInferencial)
         return;
 
     const bool descritiva = Nova == ModalidadeDescritiva;
@@ -107,7 +106,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
     while (TabSetOrvan->count() > 1) ExcluiAbaDeLaudo(1);
     AvisoDeModoPendente = true;
     try {
-        ModalidadeEstatistica->DefineModalidade(Nova);
+        Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(Nova);
     } catch (...) {
         AvisoDeModoPendente = false;
         GridAmostra->LimpaDesfazerRefazer();
@@ -135,7 +134,7 @@ void TFOrvan::ModoEstatistica() {
     if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
     RegistraAlteracao(alPesquisa | alLaudos);
     if (IniPrincipal) {
-        IniPrincipal->WriteInteger(SecaoOrvan, QStringLiteral("Modo"), ModoParaIni(modoAtual()));
+        IniPrincipal->WriteInteger(SecaoOrvan, QStringLiteral("Modo"), ModoParaIni(modoAtual(Contexto())));
         IniPrincipal->UpdateFile();
     }
     AjustaComandosDeSaneamento();
@@ -149,8 +148,8 @@ void TFOrvan::ModoEstatistica() {
 // ---------------------------------------------------------------- applying a mode
 
 void TFOrvan::AoMudarModalidade(uint8_t Modo) {
-    tObjModalidadeEstatistica* m = ModalidadeEstatistica;
-    if (!m || m->ModalidadeAnterior == m->Modalidade) return;
+    tObjModalidadeEstatistica* m = &Contexto().Modalidade.ModalidadeEstatistica;
+    if (m->ModalidadeAnterior == m->Modalidade) return;
     if (Modo == ModalidadeDescritiva) {
         LetraDaModalidade = QStringLiteral("D");
         if (AplicaModoDescritivo()) m->ModalidadeAnterior = ModalidadeDescritiva;
@@ -233,9 +232,9 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa | alLaudos);
 
     QString nome;
-    NomeTabelaPadraoDeCriterios(ModalidadeEstatistica->Modalidade, nome);
+    NomeTabelaPadraoDeCriterios(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade, nome);
     if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome)))
-        GravaTabelasSemNorma(ModalidadeEstatistica->Modalidade);
+        GravaTabelasSemNorma(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
     j.PreencheComboDeNormas();
 
     TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
@@ -269,9 +268,11 @@ bool TFOrvan::AplicaModoInferencial() { return aplicaModo(*this, false); }
 bool TFOrvan::AplicaModoDescritivo() { return aplicaModo(*this, true); }
 
 void TFOrvan::AjustaComandosDeSaneamento() {
-    const bool inferencial = modoAtual() == ModalidadeInferencial;
-    const bool automatico = inferencial ? SaneamentoAutomaticoI : SaneamentoAutomaticoD;
-    const bool informa = inferencial ? InformaSaneamentoI : InformaSaneamentoD;
+    const bool inferencial = modoAtual(Contexto()) == ModalidadeInferencial;
+    const bool automatico =
+        inferencial ? Contexto().Modalidade.SaneamentoAutomaticoI : Contexto().Modalidade.SaneamentoAutomaticoD;
+    const bool informa =
+        inferencial ? Contexto().Modalidade.InformaSaneamentoI : Contexto().Modalidade.InformaSaneamentoD;
     Acao(tComandoOrvan::ActSaneamentoAutomatico)->setChecked(automatico);
     QAction* info = Acao(tComandoOrvan::ActInfoSaneamentoAutomatico);
     info->setChecked(informa);
@@ -279,10 +280,9 @@ void TFOrvan::AjustaComandosDeSaneamento() {
 }
 
 int TFOrvan::ConfirmaModalidade(int Modo) {
-    if (!ModalidadeEstatistica) return rjFeito;
     int r = rjFeito;
     if (Modo == ModalidadeInferencial || Modo == ModalidadeDescritiva) {
-        ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
+        Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(uint8_t(Modo));
     } else {
         const int escolha = MensagemFormatada(
             QStringLiteral("Modalidade estatística não informada"),
@@ -296,18 +296,19 @@ int TFOrvan::ConfirmaModalidade(int Modo) {
              QStringLiteral("Cancelar")},
             0, {rjInferencia, rjFatores, rjCancelado}, nullptr, {}, false);
         if (escolha == rjInferencia)
-            ModalidadeEstatistica->DefineModalidade(ModalidadeInferencial);
+            Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(ModalidadeInferencial);
         else if (escolha == rjFatores)
-            ModalidadeEstatistica->DefineModalidade(ModalidadeDescritiva);
+            Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(ModalidadeDescritiva);
         else
             r = rjCancelado;
     }
-    if (ModalidadeEstatistica->Modalidade == ModalidadeDescritiva) return ConfirmaVariavelAAvaliar();
+    if (Contexto().Modalidade.ModalidadeEstatistica.Modalidade == ModalidadeDescritiva)
+        return ConfirmaVariavelAAvaliar();
     return r;
 }
 
 int TFOrvan::ConfirmaVariavelAAvaliar() {
-    if (modoAtual() == ModalidadeInferencial) return 0;
+    if (modoAtual(Contexto()) == ModalidadeInferencial) return 0;
     TGridOrvanDados& dados = GridAmostra->Dados();
     QList<tColunaParaAvaliar> colunas;
     const int ultima = dados.UltimaColunaUsada();
@@ -366,7 +367,7 @@ bool TFOrvan::AvisaReferenciaCircular() {
         achou = Sistema->VerificaReferenciaCircular(v1, v2);
     } else {
         TGradeSistemaDaPlanilha grade(dados);
-        TSistema sistema(&grade, ModalidadeEstatistica);
+        TSistema sistema(&grade, &Contexto().Modalidade.ModalidadeEstatistica);
         achou = sistema.VerificaReferenciaCircular(v1, v2);
     }
     Imagem(tImagemOrvan::ImageRefCirc)->setVisible(achou);
@@ -393,7 +394,7 @@ bool TFOrvan::AvisaReferenciaCircular() {
     tReferenciaCircular ref;
     ref.V1 = descreve(*a, dados.Celula(c1, 0));
     ref.V2 = descreve(*b, dados.Celula(c2, 0));
-    ref.Modalidade = modoAtual();
+    ref.Modalidade = modoAtual(Contexto());
     const int d = dados.ColunaDaVariavelDependente();
     if (const TVariavel* dep = d >= 1 ? dados.VariavelDaColuna(d) : nullptr) {
         ref.Dependente = dados.Celula(d, 0);
@@ -428,7 +429,7 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu) {
     QAction* a = Acao(Comando);
     const bool marcado = !a->isChecked();
     a->setChecked(marcado);
-    const uint8_t modo = modoAtual();
+    const uint8_t modo = modoAtual(Contexto());
     if (Comando == tComandoOrvan::ActCriarValorHomogAuto) {
         CriarValorHomogeneizadoAutomaticamente = marcado;
         TGridOrvanDados& dados = GridAmostra->Dados();
@@ -441,10 +442,12 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu) {
     } else if (Comando == tComandoOrvan::ActSeprePedirDadosObjAval) {
         PedirDadosDoAvaliando = marcado;
     } else if (Comando == tComandoOrvan::ActSaneamentoAutomatico) {
-        (modo == ModalidadeInferencial ? SaneamentoAutomaticoI : SaneamentoAutomaticoD) = marcado;
+        (modo == ModalidadeInferencial ? Contexto().Modalidade.SaneamentoAutomaticoI
+                                       : Contexto().Modalidade.SaneamentoAutomaticoD) = marcado;
         AjustaComandosDeSaneamento();
     } else if (Comando == tComandoOrvan::ActInfoSaneamentoAutomatico) {
-        (modo == ModalidadeInferencial ? InformaSaneamentoI : InformaSaneamentoD) = marcado;
+        (modo == ModalidadeInferencial ? Contexto().Modalidade.InformaSaneamentoI
+                                       : Contexto().Modalidade.InformaSaneamentoD) = marcado;
     }
     gravaOpcao(ChaveDaOpcaoDeAvaliacao(Comando, modo), marcado);
     const bool saneamento =
@@ -455,7 +458,7 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu) {
 void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
     if (GridAmostra->EditandoCelula()) GridAmostra->EncerraEdicao();
     TGridOrvanDados& dados = GridAmostra->Dados();
-    const bool descritiva = modoAtual() != ModalidadeInferencial;
+    const bool descritiva = modoAtual(Contexto()) != ModalidadeInferencial;
     const int dep = dados.ColunaDaVariavelDependente();
     if (descritiva && dep == 0) {
         avisoCompreendido(QStringLiteral(" Variável a avaliar não foi definida "),
@@ -495,7 +498,8 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
                           {dados.Celula(dep, 0), dados.Celula(dep, 0)});
     }
     int resultado = 0;
-    if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado)) return;
+    if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado, &Contexto().Modalidade.ModalidadeEstatistica))
+        return;
     RegistraAlteracao(alAvaliando);
     if (!LaudoAtual) return;
 

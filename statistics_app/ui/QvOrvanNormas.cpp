@@ -90,7 +90,7 @@ void TFOrvan::CriaSeletorDeNormas(QWidget* Pai) {
 void TFOrvan::PreencheComboDeNormas() {
     if (!ComboNormaSelecionada) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(ModalidadeEstatistica->Modalidade, lista);
+    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista);
     const QSignalBlocker bloqueio(ComboNormaSelecionada);
     ComboNormaSelecionada->clear();
     for (const TItemDeCriterios& item : lista) {

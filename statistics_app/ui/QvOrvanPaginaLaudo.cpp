@@ -574,9 +574,8 @@ void TFOrvan::MarcaLaudosDesatualizados() {
 void TFOrvan::AtualizaArquivoNosLaudos() {
     auto* info = dynamic_cast<TIL_InfoUsuario*>(itemDoTipo(TipoInfoUsuario));
     if (!info) return;
-    info->Modo = ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva
-                     ? ModalidadeDescritiva
-                     : ModalidadeInferencial;
+    info->Modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
+                                                                                                : ModalidadeInferencial;
     const auto solta = qScopeGuard([info] { info->Editor = nullptr; });
     for (int i = 1; i < TabSetOrvan->count(); ++i) {
         TFormLaudo* laudo = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>());
@@ -1040,7 +1039,7 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
         const bool mostrava = editor.MostraMarcadores;
         editor.MostraMarcadores = true;
         try {
-            item->IniciaEscrita(&editor, ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0);
+            item->IniciaEscrita(&editor, Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
             item->CalculaLayout();
             item->EscreveConteudo(2);
             item->FinalizaEscrita(0);

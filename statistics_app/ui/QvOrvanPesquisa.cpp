@@ -47,7 +47,7 @@ namespace {
 
 const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
 
-uint8_t modoAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
+uint8_t modoAtual(const TContextoDoOrvan& Contexto) { return Contexto.Modalidade.ModalidadeEstatistica.Modalidade; }
 
 // The actions whose handlers a locked interface detaches.
 const tComandoOrvan AcoesDoBloqueio[] = {
@@ -73,6 +73,7 @@ QString contagem(int n, const QString& um, const QString& varios) {
 void TFOrvan::LigaComandosDaPesquisa() {
     ServicosItens().Planilha = &GridAmostra->Dados();
     ServicosItens().FonteSymbolDisponivel = FonteSymbolInstalada();
+    ServicosItens().Modalidade = &Contexto().Modalidade;
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
         return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};
@@ -101,7 +102,7 @@ void TFOrvan::LigaComandosDaPesquisa() {
 // configured or written before the first model of a session is chosen (a report opened from a file) has the
 // user's settings, not the ones it was built with, and applying the item dialog keeps them.
 void TFOrvan::AjustaConfiguracaoDoRelatorio() {
-    const uint8_t modo = modoAtual();
+    const uint8_t modo = modoAtual(Contexto());
     if (modo > 1) return;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
     f->MontaGridItens(modo, false, true);
@@ -119,8 +120,8 @@ bool TFOrvan::ConfirmaVariavelDependente() {
     TGridOrvanDados& dados = GridAmostra->Dados();
     const int d = dados.ColunaDaVariavelDependente();
     if (const TVariavel* v = d > 0 ? dados.VariavelDaColuna(d) : nullptr; v && v->Dependente) return true;
-    if (!ModalidadeEstatistica) return false;
-    if (ModalidadeEstatistica->Modalidade > ModalidadeDescritiva) {
+    tObjModalidadeEstatistica& modalidade = Contexto().Modalidade.ModalidadeEstatistica;
+    if (modalidade.Modalidade > ModalidadeDescritiva) {
         const int r = MensagemFormatada(
             QStringLiteral("Modalidade estatística não informada"),
             QStringLiteral("{\\rtf1\\ansi A planilha n\\u227?o informa qual modalidade de avalia\\u231?\\u227?o "
@@ -130,13 +131,13 @@ bool TFOrvan::ConfirmaVariavelDependente() {
              QStringLiteral("Cancelar")},
             0, {rjInferencia, rjFatores, rjCancelado}, nullptr, {}, false);
         if (r != rjInferencia && r != rjFatores) return false;
-        ModalidadeEstatistica->DefineModalidade(r == rjInferencia ? ModalidadeInferencial : ModalidadeDescritiva);
+        modalidade.DefineModalidade(r == rjInferencia ? ModalidadeInferencial : ModalidadeDescritiva);
     }
     const int coluna = dados.ColunaDaVariavelDependente();
     TVariavel* v = coluna > 0 ? dados.VariavelDaColuna(coluna) : nullptr;
     if (!v) return false;
     if (v->Dependente) return true;
-    const bool descritiva = modoAtual() == ModalidadeDescritiva;
+    const bool descritiva = modoAtual(Contexto()) == ModalidadeDescritiva;
     const QString nome =
         descritiva ? QStringLiteral("vari\\u225?vel a avaliar") : QStringLiteral("vari\\u225?vel dependente");
     const int r = MensagemFormatadaComCampos(
@@ -238,7 +239,7 @@ bool TFOrvan::PesquisaModelos() {
     bool achou = false;
     {
         tBloqueio bloqueio(*this);
-        if (modoAtual() == ModalidadeInferencial || VerificaVariaveisDoValorHomogeneizado()) {
+        if (modoAtual(Contexto()) == ModalidadeInferencial || VerificaVariaveisDoValorHomogeneizado()) {
             if (!AvisaReferenciaCircular()) {
                 dados.RecalculaEquacoes();
                 achou = Pesquisa->Executa();
@@ -250,7 +251,7 @@ bool TFOrvan::PesquisaModelos() {
 }
 
 void TFOrvan::ActionConfiguraPesquisaExecute() {
-    if (modoAtual() != ModalidadeInferencial || !Pesquisa) return;
+    if (modoAtual(Contexto()) != ModalidadeInferencial || !Pesquisa) return;
     const bool confirmar = Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked();
     if (confirmar && !ConfirmaVariavelDependente()) return;
     if (!GridAmostra->Editavel()) {
@@ -262,7 +263,7 @@ void TFOrvan::ActionConfiguraPesquisaExecute() {
     CompactaColunas();
     Pesquisa->ReconfigurarPesquisa = 1;
     while (Pesquisa->ReconfigurarPesquisa) {
-        const int r = ConfiguraPesquisa(*Pesquisa);
+        const int r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade);
         Pesquisa->ReconfigurarPesquisa = 0;
         if (r == mrOk || r == cpExecutarPesquisa) Pesquisa->NumeroDeModelos = 0;
         if (r != cpExecutarPesquisa) continue;
@@ -302,7 +303,8 @@ void TFOrvan::ActionSelecionaModeloExecute() {
 
 bool TFOrvan::PedeDadosDoAvaliando() {
     if (Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->isChecked()) return true;
-    if (modoAtual() == ModalidadeDescritiva) return Contexto().Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0;
+    if (modoAtual(Contexto()) == ModalidadeDescritiva)
+        return Contexto().Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0;
     return FaltamDadosDoAvaliando();
 }
 
@@ -321,14 +323,15 @@ bool TFOrvan::EscolheModelo() {
         if (semPesquisa) {
             int r = rjCancelado;
             if (!Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() || ConfirmaVariavelDependente())
-                r = ConfiguraPesquisa(*Pesquisa);
+                r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade);
             if (r == cpExecutarPesquisa) return true;
             if (Pesquisa->NumeroDeModelos == 0) return false;
             semPesquisa = false;
         }
         if (pedirAvaliando) {
             int r = rjCancelado;
-            if (EditaObjetoAvaliando(GridAmostra->Dados(), Contexto().Avaliando, r)) {
+            if (EditaObjetoAvaliando(GridAmostra->Dados(), Contexto().Avaliando, r,
+                                     &Contexto().Modalidade.ModalidadeEstatistica)) {
                 Pesquisa->LiberaGradeDeDetalhes();
                 AtualizaTitulo();
                 RegistraAlteracao(alAvaliando);
@@ -336,7 +339,7 @@ bool TFOrvan::EscolheModelo() {
             if (r != rjFeito) return false;
             pedirAvaliando = false;
         }
-        if (modoAtual() == ModalidadeInferencial && FaltamDadosDoAvaliando()) {
+        if (modoAtual(Contexto()) == ModalidadeInferencial && FaltamDadosDoAvaliando()) {
             const int r = MensagemFormatada(
                 QStringLiteral("Características do objeto sob avaliação não informadas."),
                 QStringLiteral("{\\rtf1\\ansi Algumas vari\\u225?veis do objeto sob avalia\\u231?\\u227?o n\\u227?o "
@@ -354,8 +357,8 @@ bool TFOrvan::EscolheModelo() {
             if (r != rjNao) return false;
         }
         const int metodo = CriteriosAtivos.critSan;
-        resposta = MostraResultadosNaJanela(*Pesquisa, *Sistema, SaneamentoAutomaticoAtivo() != 0, metodo,
-                                            ParametroDeSaneamento(metodo));
+        resposta =
+            MostraResultadosNaJanela(*Pesquisa, *Sistema, Contexto().Modalidade, metodo, ParametroDeSaneamento(metodo));
         if (resposta == mmSelecionar || resposta == mmCancelar) break;
         if (resposta == mmAlterarAvaliando) pedirAvaliando = true;
         if (resposta == mmNovaPesquisa) semPesquisa = true;
@@ -363,10 +366,11 @@ bool TFOrvan::EscolheModelo() {
     if (resposta != mmSelecionar) return false;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
     AjustaConfiguracaoDoRelatorio();
-    while (ConfiguracaoRelatorio().Itens.empty() ||
-           std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(), [](tItemLaudo* i) {
-               return i && (modoAtual() == ModalidadeInferencial ? i->IncluirI : i->IncluirD);
-           })) {
+    while (
+        ConfiguracaoRelatorio().Itens.empty() ||
+        std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(), [this](tItemLaudo* i) {
+            return i && (modoAtual(Contexto()) == ModalidadeInferencial ? i->IncluirI : i->IncluirD);
+        })) {
         const int r = MensagemFormatada(
             QStringLiteral(" Não há itens para a geração do laudo "),
             QStringLiteral("{\\rtf1\\ansi N\\u227?o h\\u225? itens selecionados para o laudo.\\par\\par Deseja "
@@ -382,7 +386,7 @@ bool TFOrvan::EscolheModelo() {
     // The choice prepared the items of the list it found; the first choice of a session finds the list before the
     // report's settings are read, so the items of the report are prepared again for the model now chosen (the
     // multi-chart items build their charts here).
-    PreparaItensDoRelatorio(modoAtual());
+    PreparaItensDoRelatorio(modoAtual(Contexto()));
     ElaboraLaudoDoModelo(false);
     return false;
 }
@@ -390,7 +394,8 @@ bool TFOrvan::EscolheModelo() {
 // ---------------------------------------------------------------- sanitation
 
 bool TFOrvan::SaneamentoAlterouResultado() {
-    return Sistema && ::SaneamentoAlterouResultado(*Sistema, modoAtual() == ModalidadeDescritiva, CriteriosAtivos.strb);
+    return Sistema &&
+           ::SaneamentoAlterouResultado(*Sistema, modoAtual(Contexto()) == ModalidadeDescritiva, CriteriosAtivos.strb);
 }
 
 void TFOrvan::AvisaSaneamentoInferencial() {
@@ -458,8 +463,9 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
     if (!Sistema || !Pesquisa) return rjCancelado;
     if (Reseleciona) {
         const int metodo = CriteriosAtivos.critSan;
-        SelecionaModelo(*Pesquisa, *Sistema, ModeloSelecionado, SaneamentoAutomaticoAtivo() != 0, metodo,
-                        ParametroDeSaneamento(metodo, true), FMostraMelhoresModelos()->ModoDosValoresEstimados());
+        SelecionaModelo(*Pesquisa, *Sistema, ModeloSelecionado, Contexto().Modalidade.SaneamentoAutomaticoAtivo() != 0,
+                        metodo, ParametroDeSaneamento(metodo, true),
+                        FMostraMelhoresModelos()->ModoDosValoresEstimados());
     } else {
         Sistema->InverteMatriz();
         Sistema->CalculaResiduos();
@@ -472,9 +478,10 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
     situacao.Gerado = atual && atual->Gerado;
     situacao.Bloqueado = atual && atual->Bloqueado;
     situacao.Vazio = atual && atual->Documento.textoPlano().trimmed().isEmpty();
-    situacao.AvisaSaneamento =
-        SaneamentoAutomaticoAtivo() && SaneamentoAlterouResultado() && InformaSaneamentoAutomatico();
-    situacao.Modo = modoAtual();
+    const tModalidadeDoOrvan& modalidade = Contexto().Modalidade;
+    situacao.AvisaSaneamento = modalidade.SaneamentoAutomaticoAtivo() && SaneamentoAlterouResultado() &&
+                               modalidade.InformaSaneamentoAutomatico();
+    situacao.Modo = modoAtual(Contexto());
     const tDecisaoDoLaudo decisao = DecideElaboracaoDoLaudo(situacao);
     if (decisao.EsqueceLaudoAtual) {
         LaudoAtual = nullptr;
@@ -555,7 +562,7 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento);
-        if (GeraLaudo(ServicosItens(), &editor, modoAtual())) {
+        if (GeraLaudo(ServicosItens(), &editor, modoAtual(Contexto()))) {
             laudo->Gerado = 1;
             laudo->Bloqueado = 0;
         }
@@ -582,7 +589,7 @@ void TFOrvan::ReescreveLaudoNaJanela() {
         ServicosItens().Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento);
         if (GeraLaudo(ServicosItens(), &editor,
-                      modoAtual() == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
+                      modoAtual(Contexto()) == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
             laudo->Gerado = 1;
     }
     RegistraAlteracao(alLaudos);
@@ -610,7 +617,7 @@ bool TFOrvan::ReescreveFormacaoDeValores() {
         TEditorLaudo editor(&laudo->Documento);
         AtivaMarcadores(&editor);
         item->Editor = &editor;
-        item->Modo = modoAtual();
+        item->Modo = modoAtual(Contexto());
         item->Escreve();
         item->Editor = nullptr;
         DesativaMarcadores(&editor);

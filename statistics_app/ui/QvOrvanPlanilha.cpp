@@ -149,7 +149,7 @@ void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
                 const int topo = Rect.top() + b / 2 + b * k;
                 p.drawText(esquerda, topo + p.fontMetrics().ascent(), t);
             }
-            const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+            const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
             const QPoint canto(Rect.right() + 1 - 18, Rect.top() + 1);
             if (modo != ModalidadeDescritiva && v->Usada && !v->Dependente)
                 p.drawPixmap(canto, marcaDeTitulo(v->Comportamento <= 2 ? v->Comportamento : 0));
@@ -207,7 +207,7 @@ void TFOrvan::GridAmostraMouseUp(int ACol, int) {
 
 void TFOrvan::GridAmostraAoSairDaEdit() {
     TGridOrvanDados& d = GridAmostra->Dados();
-    const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+    const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
     if (modo == ModalidadeDescritiva && CriarValorHomogeneizadoAutomaticamente && !d.ExisteColunaValorHomogeneizado()) {
         int usadas = 0;
         for (int c = 1; c < d.ColCount(); ++c) usadas += d.VariavelUsada(c) ? 1 : 0;
@@ -326,7 +326,7 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
         larguras();
         m->addSeparator();
         const int colunas = s.Right - s.Left + 1;
-        const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+        const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
         const QString onde = modo == ModalidadeDescritiva ? QStringLiteral("] nos cálculos")
                                                           : QStringLiteral("] nas pesquisas de modelos");
         if (colunas == 1) {
@@ -390,7 +390,7 @@ void TFOrvan::AlteraUsoDasLinhas(bool Usar) {
 void TFOrvan::AlteraUsoDasColunas(bool Usar) {
     TGridOrvanDados& d = GridAmostra->Dados();
     const TGridRect s = d.Selection();
-    const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
+    const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
     if (!::AlteraUsoDasColunas(d, s, Usar, modo, Pesquisa ? Pesquisa->TipoDePesquisa : 0,
                                Pesquisa ? &Pesquisa->Mascaras : nullptr))
         return;

@@ -121,7 +121,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
                 Pesquisa->LeBloco(bloco);
             if (laudoAtivo > 0 && laudoAtivo < TabSetOrvan->count())
                 if (auto* janela = TabSetOrvan->tabData(laudoAtivo).value<QObject*>()) LaudoAtual = janela;
-            ConfirmaModalidade(ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2);
+            ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
             if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
                 AjustaLarguraDasColunas();
             else

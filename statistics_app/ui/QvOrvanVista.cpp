@@ -398,17 +398,17 @@ void TFOrvan::LeConfiguracoes() {
     DefineMargem(PanelMargemEsqPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MEPL"), 5), false);
     DefineMargem(PanelMargemTopPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MSPL"), 5), false);
     AjustaCoresDasMargens();
-    if (ModalidadeEstatistica)
-        ModalidadeEstatistica->DefineModalidade(leInteiro(SecaoOrvan, QStringLiteral("Modo"), 1) == 2 ? 1 : 0);
+    Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(
+        leInteiro(SecaoOrvan, QStringLiteral("Modo"), 1) == 2 ? 1 : 0);
 
     CriarValorHomogeneizadoAutomaticamente = leBool(SecaoOrvan, QStringLiteral("CrVH"), true);
     Acao(tComandoOrvan::ActCriarValorHomogAuto)->setChecked(CriarValorHomogeneizadoAutomaticamente);
     PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
     Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(PedirDadosDoAvaliando);
-    SaneamentoAutomaticoI = leBool(SecaoOrvan, QStringLiteral("SnAuI"), true);
-    SaneamentoAutomaticoD = leBool(SecaoOrvan, QStringLiteral("SnAuD"), true);
-    InformaSaneamentoI = leBool(SecaoOrvan, QStringLiteral("ISAuI"), true);
-    InformaSaneamentoD = leBool(SecaoOrvan, QStringLiteral("ISAuD"), true);
+    Contexto().Modalidade.SaneamentoAutomaticoI = leBool(SecaoOrvan, QStringLiteral("SnAuI"), true);
+    Contexto().Modalidade.SaneamentoAutomaticoD = leBool(SecaoOrvan, QStringLiteral("SnAuD"), true);
+    Contexto().Modalidade.InformaSaneamentoI = leBool(SecaoOrvan, QStringLiteral("ISAuI"), true);
+    Contexto().Modalidade.InformaSaneamentoD = leBool(SecaoOrvan, QStringLiteral("ISAuD"), true);
     AjustaComandosDeSaneamento();
 
     Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(leBool(SecaoOrvan, QStringLiteral("CFVD"), true));
@@ -781,7 +781,7 @@ void TFOrvan::ActAtualizarNormasExecute() {
     } fim{AtualizandoNormas};
     if (AvisaSemEnderecoDeAtualizacao()) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(ModalidadeEstatistica->Modalidade, lista);
+    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +
                                QStringLiteral("-.OPA"))) {
         MensagemDlg(QStringLiteral("     O processo de atualizações de normas não foi concluído corretamente. Favor "

@@ -59,15 +59,12 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 } // namespace
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
+    // The search reads and switches the window's mode.
     CriaSistemaEPesquisa(Janela.Controles().GridAmostra->Dados(),
-                         std::make_unique<TGradeSistemaDaJanela>(*Janela.Controles().GridAmostra), true,
-                         Janela.Contexto().Avaliando);
+                         std::make_unique<TGradeSistemaDaJanela>(*Janela.Controles().GridAmostra),
+                         &Janela.Contexto().Modalidade.ModalidadeEstatistica, true, Janela.Contexto().Avaliando);
     Pesquisa->Mensagem = mensagemDaPesquisa;
     Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
-    Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };
-    Pesquisa->DefineModalidade = [](int m) {
-        if (ModalidadeEstatistica) ModalidadeEstatistica->DefineModalidade(uint8_t(m));
-    };
     Pesquisa->NumeroDeModelos = 0;
 }
 

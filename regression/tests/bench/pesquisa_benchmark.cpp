@@ -13,7 +13,7 @@ namespace {
 void pesquisaPadrao(benchmark::State& estado, bool rapido, int regressores) {
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, regressores, 2024);
-    TSistema sistema(&memoria, ModalidadeEstatistica);
+    TSistema sistema(&memoria, nullptr);
     TSistemaDaPesquisa adaptador(sistema, rapido);
     GradeMemoriaDaPesquisa grade(memoria);
     const int nucleos = int(estado.range(0));

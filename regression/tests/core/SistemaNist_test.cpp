@@ -48,7 +48,7 @@ struct Certificado {
 
 void confere(GradeMemoria& g, const Certificado& cert, long double digitosB, long double digitosEp,
              std::vector<int> codigos = {}) {
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, nullptr);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     const int k = static_cast<int>(cert.b.size());
     for (int j = 1; j <= k; ++j) {
@@ -171,7 +171,7 @@ TEST(SistemaReferenciasCertificadas, FilipTerminaSemValoresNaoFinitos) {
     GradeMemoria g;
     g.defineColunas(nomes, colunas);
     g.variaveis[0].dependente = true;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, nullptr);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     for (int j = 1; j <= 11; ++j) {
         s.Modelo.Colunas[j] = static_cast<std::uint16_t>(j);

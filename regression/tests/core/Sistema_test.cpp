@@ -11,11 +11,12 @@
 #include <functional>
 
 namespace {
-// The statistical mode the system reads: -1 puts back "none", which reads as inferential.
+// The statistical mode the systems of a test are made with: -1 puts back "none", which reads as inferential.
+tObjModalidadeEstatistica* modalidadeUsada = nullptr;
 void UsaModalidade(int modo) {
     static tObjModalidadeEstatistica objeto;
     objeto.Modalidade = uint8_t(modo < 0 ? 0 : modo);
-    ModalidadeEstatistica = modo < 0 ? nullptr : &objeto;
+    modalidadeUsada = modo < 0 ? nullptr : &objeto;
 }
 
 long double rel(long double a, long double b) { return b == 0 ? std::fabs(a) : std::fabs(a - b) / std::fabs(b); }
@@ -151,7 +152,7 @@ TEST_F(SistemaTeste, ModelosTransformadosConferemComQRIndependente) {
         g.defineColunas(a.nomes, a.colunas);
         g.variaveis[0].dependente = true;
         g.variaveis[3].tipo = 2;
-        TSistema s(&g, ModalidadeEstatistica);
+        TSistema s(&g, modalidadeUsada);
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         std::vector<std::pair<int, int>> cols;
         int j = 0;
@@ -227,7 +228,7 @@ TEST_F(SistemaTeste, AmostrasDegeneradasTerminamComOResultadoDeFalha) {
         for (size_t i = 0; i < c.colunas.size(); ++i) nomes << QString("v%1").arg(i);
         g.defineColunas(nomes, c.colunas);
         g.variaveis[0].dependente = true;
-        TSistema s(&g, ModalidadeEstatistica);
+        TSistema s(&g, modalidadeUsada);
         ASSERT_TRUE(s.LeDadosDaPlanilha()) << c.nome;
         int j = 0;
         for (size_t i = 0; i < c.colunas.size(); ++i) {
@@ -258,7 +259,7 @@ TEST_F(SistemaTeste, AmostrasDegeneradasTerminamComOResultadoDeFalha) {
         GradeMemoria g;
         g.defineColunas({"y", "a", "b"}, colunas);
         g.variaveis[0].dependente = true;
-        TSistema s(&g, ModalidadeEstatistica);
+        TSistema s(&g, modalidadeUsada);
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         modelo(s, {{1, 1}, {2, 1}, {3, 1}});
         if (s.MontaEquacoesNormais(false) && s.ResolveEquacoesNormais()) {
@@ -276,7 +277,7 @@ TEST_F(SistemaTeste, TransformacaoForaDoDominioMarcaAColunaETentaDeNovo) {
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{3, 5, 4, 8, 9}, {1, -2, 3, 4, 5}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 2}});
     EXPECT_FALSE(s.MontaEquacoesNormais(false));
@@ -294,7 +295,7 @@ TEST_F(SistemaTeste, AcessoresDeSomasEMedias) {
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{3, 5, 4, 8}, {1, 2, 3, 6}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -317,7 +318,7 @@ TEST_F(SistemaTeste, AcessoresDeSomasEMedias) {
     EXPECT_EQ(s.TransformacaoDaColuna(3), 0);
 
     // A copy is deep: changing the original leaves it alone.
-    TSistema c(&g, ModalidadeEstatistica);
+    TSistema c(&g, modalidadeUsada);
     c.CopiaDe(s);
     s.Modelo.Coeficientes[1] = 99;
     s.Dados(1, 1) = 77;
@@ -406,7 +407,7 @@ TEST(SistemaLeitura, PerguntasSobreCelulas) {
         g.estados.assign(4, GradeMemoria::Estado{});
         InteracaoRoteirizada roteiro;
         roteiro.respostas = c.respostas;
-        TSistema s(&g, ModalidadeEstatistica, true);
+        TSistema s(&g, modalidadeUsada, true);
         EXPECT_EQ(s.LeDadosDaPlanilha(), c.resultado) << c.nome;
         std::vector<QString> titulos;
         for (const auto& p : roteiro.perguntas) titulos.push_back(p.Titulo);
@@ -439,7 +440,7 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     g.estados[0] = {true, false, true}; // sanitised: skipped and not counted
     InteracaoRoteirizada roteiro;
     roteiro.respostas = {rpProcessarComoEsta};
-    TSistema s(&g, ModalidadeEstatistica, true);
+    TSistema s(&g, modalidadeUsada, true);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     ASSERT_EQ(roteiro.perguntas.size(), 1u);
     EXPECT_EQ(roteiro.perguntas[0].Titulo, " Célula da variável independente inválida ");
@@ -521,7 +522,7 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
         }
         g.defineColunas({"y", "x"}, {y, x});
         g.variaveis[0].dependente = true;
-        TSistema s(&g, ModalidadeEstatistica);
+        TSistema s(&g, modalidadeUsada);
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         modelo(s, {{1, 1}, {2, 1}});
         ASSERT_TRUE(ajusta(s));
@@ -539,7 +540,7 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
     // One class holding every residual: the mode is the middle of the class.
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{1, 2, 3, 4}, {1, 2, 3, 4}});
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     s.NumeroDeAmostragens = 4;
     CriaVetor(4, s.Residuos);
     for (int i = 1; i <= 4; ++i) s.Residuos[i] = 0.1L * i;
@@ -559,7 +560,7 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
 TEST_F(SistemaTeste, MaiorResiduoNaUltimaClasseMesmoArredondado) {
     GradeMemoria g;
     g.defineColunas({"y"}, {{1}});
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     const long double menor = 1 / 7.0L, maior = 19 / 3.0L;
     s.NumeroDeAmostragens = 16;
     CriaVetor(16, s.Residuos);
@@ -583,7 +584,7 @@ TEST_F(SistemaTeste, MaiorResiduoNaUltimaClasseMesmoArredondado) {
 TEST_F(SistemaTeste, DurbinWatsonClassifica) {
     GradeMemoria g;
     g.defineColunas({"y"}, {{1}});
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     s.NumeroDeVariaveis = 2;
     CriaVetor(15, s.Residuos);
     auto define = [&](std::initializer_list<int> uns) {
@@ -623,7 +624,7 @@ GradeMemoria amostraComDiscrepante(int n, int discrepante) {
 TEST_F(SistemaTeste, SaneamentoRetiraODiscrepanteEReconstroiAsLinhas) {
     GradeMemoria g = amostraComDiscrepante(12, 7);
     g.estados[2] = {true, true, false}; // row 3 disabled by the user beforehand
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     modelo(s, {{1, 1}, {2, 1}});
     s.SaneiaAmostra(0, 2);
     EXPECT_TRUE(g.LinhaSaneada(7));
@@ -663,7 +664,7 @@ TEST_F(SistemaTeste, SaneamentoParaEmTresElementosOuEmKMaisUm) {
         g.celulas.push_back(q);
         g.celulas.push_back(w);
         g.variaveis.resize(4);
-        TSistema s(&g, ModalidadeEstatistica);
+        TSistema s(&g, modalidadeUsada);
         if (variaveis == 2)
             modelo(s, {{1, 1}, {2, 1}});
         else
@@ -678,9 +679,9 @@ TEST_F(SistemaTeste, MetodoDeSaneamentoInferencialESempreZero) {
     CriteriosAtivos.critSan = 1;
     CriteriosAtivos.parmSanMedia = 0.001;
     CriteriosAtivos.parmSanDPadrao = 2;
-    EXPECT_EQ(MetodoDeSaneamento(ModalidadeEstatistica->Modalidade), 0);
+    EXPECT_EQ(MetodoDeSaneamento(modalidadeUsada->Modalidade), 0);
     GradeMemoria g = amostraComDiscrepante(12, 7);
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     EXPECT_EQ(ParametroDeSaneamento(s), 2);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}});
@@ -694,7 +695,7 @@ TEST_F(SistemaTeste, MetodoDeSaneamentoInferencialESempreZero) {
     // Percentage of a mean near zero: everything lies outside.
     EXPECT_GE(s.ElementosForaDoLimite(1, 0.001L), 10);
     UsaModalidade(1);
-    EXPECT_EQ(MetodoDeSaneamento(ModalidadeEstatistica->Modalidade), 1);
+    EXPECT_EQ(MetodoDeSaneamento(modalidadeUsada->Modalidade), 1);
 }
 
 TEST_F(SistemaTeste, RegressoresSignificativosETestes) {
@@ -704,7 +705,7 @@ TEST_F(SistemaTeste, RegressoresSignificativosETestes) {
     g.nomes << "ruido";
     g.celulas.push_back(ruido);
     g.variaveis.resize(3);
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}, {3, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -734,7 +735,7 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     GradeMemoria g;
     g.defineColunas(a.nomes, a.colunas);
     g.variaveis[0].dependente = true;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 2}, {2, 1}, {3, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -784,7 +785,7 @@ TEST_F(SistemaTeste, AmplitudeRelativaComExtremosOpostos) {
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{-3, 2, -1, 1, 0.5L, -0.5L}, {1, 2, 3, 4, 5, 6}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -814,7 +815,7 @@ TEST_F(SistemaTeste, StatusDasLinhasEVariaveis) {
     g.variaveis[0].vazias = 1;
     g.estados[1] = {true, true, true};  // disabled and sanitised: counts as disabled
     g.estados[2] = {true, false, true}; // sanitised
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     modelo(s, {{1, 1}, {2, 1}});
     s.LevantaStatusDasVariaveis();
     EXPECT_EQ(s.StatusDasAmostragens, (tArrayOfStatusAmostragem{StatusAmostragemEmUso, StatusAmostragemDesativada,
@@ -860,7 +861,7 @@ TEST_F(SistemaTeste, ReferenciasCirculares) {
                 g.variaveis[i].tipo = 3;
                 g.variaveis[i].equacao = c.variaveis[i].second;
             }
-        TSistema s(&g, ModalidadeEstatistica);
+        TSistema s(&g, modalidadeUsada);
         QString a = "lixo", b = "lixo";
         EXPECT_EQ(s.VerificaReferenciaCircular(a, b), c.achou) << c.nome;
         EXPECT_EQ(a, c.n1) << c.nome;
@@ -880,7 +881,7 @@ TEST_F(SistemaTeste, DependenteNuloEsvaziaAPesquisaDescritiva) {
         g.variaveis[0].dependente = true;
         tBlocoDaPesquisa pesquisa;
         pesquisa.NumeroDeModelos = 5;
-        TSistema s(&g, ModalidadeEstatistica);
+        TSistema s(&g, modalidadeUsada);
         s.Pesquisa = &pesquisa;
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         if (modo == 1)
@@ -901,7 +902,7 @@ TEST_F(SistemaTeste, CarregaModeloNoSistemaPorColunaUsada) {
 
     GradeMemoria g;
     g.defineColunas({"a", "b", "c"}, {{1}, {2}, {3}});
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, modalidadeUsada);
     tModeloSistema m;
     // Left over from a wider sheet: must not run past the three columns.
     for (int j = 1; j <= 6; ++j) m.Colunas[j] = uint16_t(j), m.Transformacoes[j] = 9;
@@ -921,7 +922,7 @@ TEST_F(SistemaTeste, CarregaModeloNoSistemaPorColunaUsada) {
     for (int c = 1; c <= MaximoDeColunas; ++c) nomes << QString::number(c), colunas.push_back({1});
     GradeMemoria larga;
     larga.defineColunas(nomes, colunas);
-    TSistema sl(&larga, ModalidadeEstatistica);
+    TSistema sl(&larga, modalidadeUsada);
     CarregaModeloNoSistema(r, m, sl);
     ASSERT_EQ(m.Coeficientes.Tamanho, MaximoDeColunas);
     EXPECT_EQ(m.Colunas[MaximoDeColunas], MaximoDeColunas);

@@ -62,11 +62,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         CaminhoDoPrograma = pasta.path();
-        ModalidadeEstatistica = &objetoModo;
     }
     void TearDown() override {
         CaminhoDoPrograma = caminhoAnterior;
-        ModalidadeEstatistica = modoAnterior;
         CriteriosPadrao(CriteriosAtivos);
     }
     QString caminho(const QString& nome) const { return pasta.path() + QLatin1Char('/') + nome; }
@@ -91,7 +89,6 @@ protected:
 
     QTemporaryDir pasta;
     const QString caminhoAnterior = CaminhoDoPrograma;
-    tObjModalidadeEstatistica* const modoAnterior = ModalidadeEstatistica;
     tObjModalidadeEstatistica objetoModo;
     uint8_t& modo = objetoModo.Modalidade;
     TGravadorMensagens gravador;

@@ -152,7 +152,7 @@ TEST(ObjetoAvaliando, ListaDoAvaliandoAlimentaAEstimativa) {
     GradeMemoria g;
     g.defineColunas({"Preço", "Área"}, {{5, 8, 11, 14, 17}, {1, 2, 3, 4, 5}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, nullptr);
     s.CaracteristicasDoAvaliando = &caracteristicas;
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     s.Modelo.Colunas[1] = 1;

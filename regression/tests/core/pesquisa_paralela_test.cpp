@@ -23,7 +23,7 @@ struct Busca {
     Busca(int linhas, int regressores, unsigned semente, bool gemea = false) {
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
         if (gemea) memoria.celulas.back() = memoria.celulas[1];
-        sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
+        sistema = std::make_unique<TSistema>(&memoria, nullptr);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
         pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());

@@ -13,7 +13,7 @@ namespace {
 struct Busca {
     Busca(unsigned semente, bool rapido, int linhas = 30, int regressores = 4) {
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
-        sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
+        sistema = std::make_unique<TSistema>(&memoria, nullptr);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, rapido);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
         pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
@@ -115,7 +115,7 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas) {
     for (int f = 0; f < 2; ++f) {
         memorias[f].defineColunas(nomes, colunas);
         memorias[f].variaveis[0].dependente = true;
-        sistemas[f] = std::make_unique<TSistema>(&memorias[f], ModalidadeEstatistica);
+        sistemas[f] = std::make_unique<TSistema>(&memorias[f], nullptr);
         formas[f] = std::make_unique<TSistemaDaPesquisa>(*sistemas[f], f == 1);
         ASSERT_TRUE(formas[f]->LeDadosDaPlanilha());
     }

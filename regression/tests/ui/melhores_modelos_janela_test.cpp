@@ -10,6 +10,7 @@
 
 #include "base/core/Conversoes.h"
 #include "base/core/QvBase.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/ini/TIniFile.h"
@@ -29,11 +30,13 @@
 namespace {
 
 struct Janela {
-    Janela() {
+    // modalidade: the program's mode and sanitation choices the window is shown under (none: no sanitation).
+    explicit Janela(const tModalidadeDoOrvan* modalidade = nullptr) {
         IniPrincipal = &ini;
         EXPECT_TRUE(busca.Executa());
         DetalhaModelos(*busca.pesquisa, *busca.sistema, {}, false, false);
         janela = std::make_unique<TFMostraMelhoresModelos>();
+        janela->DefineModalidade(modalidade);
         janela->DefinePesquisa(busca.pesquisa.get(), busca.sistema.get());
         janela->Prepara(1);
         janela->show();
@@ -287,15 +290,12 @@ TEST(JanelaMelhoresModelos, TextosInteirosETabelaComLinhas) {
 
 // With automatic sanitation on, the warning about the coefficients shares its row with the two buttons.
 TEST(JanelaMelhoresModelos, AvisoDeSaneamentoInteiro) {
-    const uint8_t antesI = SaneamentoAutomaticoI, antesD = SaneamentoAutomaticoD;
-    SaneamentoAutomaticoI = SaneamentoAutomaticoD = 1;
-    {
-        Janela j;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(j.janela.get()));
-        QCoreApplication::processEvents();
-        const QStringList cortados = ajuda_de_teste::TextosCortados(*j.janela);
-        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
-    }
-    SaneamentoAutomaticoI = antesI;
-    SaneamentoAutomaticoD = antesD;
+    tModalidadeDoOrvan modalidade;
+    modalidade.ModalidadeEstatistica.Modalidade = ModalidadeInferencial;
+    modalidade.SaneamentoAutomaticoI = modalidade.SaneamentoAutomaticoD = 1;
+    Janela j(&modalidade);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(j.janela.get()));
+    QCoreApplication::processEvents();
+    const QStringList cortados = ajuda_de_teste::TextosCortados(*j.janela);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
 }

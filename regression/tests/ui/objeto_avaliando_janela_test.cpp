@@ -21,7 +21,6 @@ namespace {
 struct Ambiente {
     TGridOrvanDados amostra;
     tObjModalidadeEstatistica modo;
-    tObjModalidadeEstatistica* anterior = ModalidadeEstatistica;
     // The window's saved choices, kept in memory only.
     QTemporaryDir pasta;
     TMemIniFile ini{pasta.filePath("orvan.ini")};
@@ -31,7 +30,6 @@ struct Ambiente {
     Ambiente(uint8_t modalidade = 0) {
         IniPrincipal = &ini;
         modo.Modalidade = modalidade;
-        ModalidadeEstatistica = &modo;
         PlanilhaEditavel = 1;
         amostra.DefineDesfazerSuspenso(true);
         const char* nomes[] = {"Preço", "Área", "Padrão", "Idade"};
@@ -50,10 +48,7 @@ struct Ambiente {
         amostra.AjustaUltimaColunaComVariavel();
         avaliando.CaracteristicasDoAvaliando = {"Área" + QString(SeparadorNomeValor) + "80"};
     }
-    ~Ambiente() {
-        IniPrincipal = iniAnterior;
-        ModalidadeEstatistica = anterior;
-    }
+    ~Ambiente() { IniPrincipal = iniAnterior; }
 };
 } // namespace
 
@@ -78,7 +73,7 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável tabelada com valor inválido  ");
@@ -127,7 +122,7 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Área" + QString(SeparadorNomeValor) + "95"));
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Idade" + QString(SeparadorNomeValor) + "12"));
 }
@@ -141,7 +136,7 @@ TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
+    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_TRUE(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto.isEmpty());
@@ -157,7 +152,7 @@ TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
     EXPECT_EQ(resultado, 1);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoValorFinal, "Valor de mercado");
@@ -175,7 +170,7 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, "  Objeto sob avaliação bloqueada para alterações");
     PlanilhaEditavel = 1;
@@ -194,7 +189,7 @@ TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável do objeto sob avaliação está sem dados ");
@@ -232,7 +227,7 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
             f.ActAbandonaExecute();
         });
         int resultado = 0;
-        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
         EXPECT_EQ(vistos, c.titulos);
     }
 }
@@ -274,7 +269,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
 
     Ambiente d(1);
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
@@ -284,7 +279,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         EXPECT_EQ(f.Controles().PainelDados->y(), 0);
         f.ActAbandonaExecute();
     });
-    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado);
+    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado, &d.modo);
 }
 
 TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
@@ -310,7 +305,7 @@ TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
 }
 
 TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
@@ -338,5 +333,5 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
 }

@@ -28,12 +28,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         CaminhoDoPrograma = pasta.path() + "/";
-        ModalidadeEstatistica = &objetoModo;
         objetoModo.Modalidade = 0;
     }
     void TearDown() override {
         CaminhoDoPrograma = caminhoAnterior;
-        ModalidadeEstatistica = modoAnterior;
         PlanilhaEditavel = 1;
     }
     // A table of the current mode, with the defaults changed by Ajusta; Validada gives it its marks.
@@ -56,13 +54,14 @@ protected:
     // Runs the dialog with the script and returns the entry point's result.
     int abre(std::function<void(TFSignificancias&)> roteiro, int pagina = 0, int grupo = 0) {
         janelas.Roteiros << RoteiroDe<TFSignificancias>(std::move(roteiro));
-        return AbreTabelaDeCriterios(pagina, grupo);
+        return AbreTabelaDeCriterios(pagina, grupo, &modo);
     }
 
     QTemporaryDir pasta;
     const QString caminhoAnterior = CaminhoDoPrograma;
-    tObjModalidadeEstatistica* const modoAnterior = ModalidadeEstatistica;
-    tObjModalidadeEstatistica objetoModo;
+    // The program's mode the dialogs are given.
+    tModalidadeDoOrvan modo;
+    tObjModalidadeEstatistica& objetoModo = modo.ModalidadeEstatistica;
     TGravadorJanelas janelas;
 };
 
@@ -79,7 +78,7 @@ TEST_F(JanelaDeCriterios, MostraORegistroComAsEscolhasDosBotoes) {
         {0.025, 0.10, 12, &TControlesDosCriterios::RBDW2_5, &TControlesDosCriterios::RBKS10, "10 %"},
     };
     for (const Caso& c : casos) {
-        TFSignificancias f;
+        TFSignificancias f(&modo);
         tRegCriterios r;
         CriteriosPadrao(r);
         r.sdw = c.sdw;
@@ -114,7 +113,7 @@ TEST_F(JanelaDeCriterios, RegistroVaiEVoltaPeloFormulario) {
     r.nfqqv = true;
     r.cext = true;
     objetoModo.Modalidade = 1;
-    TFSignificancias f;
+    TFSignificancias f(&modo);
     f.MostraCriterios(r);
     EXPECT_TRUE(f.FormularioIgualAoRegistro(r));
     tRegCriterios lido;
@@ -218,7 +217,7 @@ TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
         EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "Grau 2.1");
         f.Controles().ActCancelar->trigger();
     });
-    EXPECT_EQ(AbreTabelaDeCriterios(0, 0), mrCancel);
+    EXPECT_EQ(AbreTabelaDeCriterios(0, 0, &modo), mrCancel);
     // Creating and renaming write at once; cancelling does not undo them.
     EXPECT_TRUE(arquivos().contains("Grau 2.1.NRM"));
     EXPECT_FALSE(arquivos().contains("A¬B² teste.NRM"));
@@ -348,7 +347,7 @@ TEST_F(JanelaDeCriterios, AlterarNormaDasOpcoesDaPesquisaEscolheOutraTabela) {
     tabela("Rural", "Rural.NRM");
     tabela("Urbana", "Urbana.NRM");
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Rural.NRM"));
-    TFSelecionaPesquisa opcoes;
+    TFSelecionaPesquisa opcoes(&modo);
     opcoes.MostraNorma();
     EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Rural"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {

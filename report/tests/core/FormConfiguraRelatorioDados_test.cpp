@@ -2,6 +2,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "platform/arquivos/Arquivos.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -53,15 +54,15 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
-        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        ModalidadeEstatistica = &modalidade;
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+        ServicosItens().Modalidade = &modoDoPrograma;
         dados = std::make_unique<TFormConfiguraRelatorioDados>();
         dados->PastaDosModelos = pasta.path() + QLatin1Char('/');
         dados->CriaItens(fabrica);
@@ -70,7 +71,6 @@ protected:
         dados.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        ModalidadeEstatistica = antes.modalidade;
         TipoDoModulo = antes.modulo;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
@@ -95,10 +95,11 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        tObjModalidadeEstatistica* modalidade;
         uint8_t modulo;
     } antes{};
-    tObjModalidadeEstatistica modalidade;
+    // The program's mode and sanitation choices, as the items' context gives them.
+    tModalidadeDoOrvan modoDoPrograma;
+    tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     std::unique_ptr<TFormConfiguraRelatorioDados> dados;
 };
 

@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(GeraLaudoTeste, SemModeloNaoEscreveNada) {
-    TSistema semModelo(&grade, ModalidadeEstatistica);
+    TSistema semModelo(&grade, &modalidade);
     contexto.Sistema = &semModelo;
     QTextCursor(doc.corpo()).insertText(QStringLiteral("relatório anterior"));
     EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 0));

@@ -6,6 +6,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
@@ -47,19 +48,18 @@ class PaginasDosTestes : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica};
+        antes = {IniPrincipal, IniRelatorio};
         criterios = CriteriosAtivos;
-        saneamento = SaneamentoAutomaticoI;
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        ModalidadeEstatistica = &modalidade;
         modalidade.Modalidade = 0;
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
         LigaContextoDosItensDeTeste(ServicosItens());
+        ServicosItens().Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {
@@ -68,9 +68,7 @@ protected:
         d.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        ModalidadeEstatistica = antes.modalidade;
         CriteriosAtivos = criterios;
-        SaneamentoAutomaticoI = saneamento;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
     }
@@ -91,11 +89,11 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        tObjModalidadeEstatistica* modalidade;
     } antes{};
     tRegCriterios criterios;
-    uint8_t saneamento = 0;
-    tObjModalidadeEstatistica modalidade;
+    // The program's mode and sanitation choices, as the items' context gives them.
+    tModalidadeDoOrvan modoDoPrograma;
+    tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     TGravadorJanelas gravador;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;

@@ -6,6 +6,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -51,14 +52,13 @@ class FontesDoItem : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        ModalidadeEstatistica = &modalidade;
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
         RelatorioEditavel = true;
@@ -66,6 +66,7 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         LigaContextoDosItensDeTeste(ServicosItens());
+        ServicosItens().Modalidade = &modoDoPrograma;
         form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
@@ -85,7 +86,6 @@ protected:
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        ModalidadeEstatistica = antes.modalidade;
         TipoDoModulo = antes.modulo;
         RelatorioEditavel = true;
         DefinePastaDoPrograma({});
@@ -134,11 +134,12 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        tObjModalidadeEstatistica* modalidade;
         int modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
-    tObjModalidadeEstatistica modalidade;
+    // The program's mode and sanitation choices, as the items' context gives them.
+    tModalidadeDoOrvan modoDoPrograma;
+    tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* d = nullptr;
     std::unique_ptr<tItemLaudo> original;

@@ -7,6 +7,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "regression/core/QVSistema.h"
@@ -83,18 +84,18 @@ class OpcoesDoItem : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica};
+        antes = {IniPrincipal, IniRelatorio};
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        ModalidadeEstatistica = &modalidade;
         modalidade.Modalidade = 0;
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
         LigaContextoDosItensDeTeste(ServicosItens());
         ServicosItens().Avaliando = &avaliando;
+        ServicosItens().Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {
@@ -104,7 +105,6 @@ protected:
         d.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        ModalidadeEstatistica = antes.modalidade;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
     }
@@ -148,9 +148,10 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        tObjModalidadeEstatistica* modalidade;
     } antes{};
-    tObjModalidadeEstatistica modalidade;
+    // The program's mode and sanitation choices, as the items' context gives them.
+    tModalidadeDoOrvan modoDoPrograma;
+    tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     // The program's property under appraisal, which the value-formation page reads and edits.
     tAvaliando avaliando;
     TGravadorJanelas gravador;
@@ -348,7 +349,7 @@ TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     equacao->Usada = equacao->Dependente = 1;
     planilha.AtribuiObjetoColuna(1, std::move(equacao));
     GradeMemoria grade;
-    TSistema sistema(&grade, ModalidadeEstatistica);
+    TSistema sistema(&grade, &modalidade);
     sistema.ColunaDependente = 1;
     ServicosItens().Planilha = &planilha;
     ServicosItens().Sistema = &sistema;
@@ -395,7 +396,6 @@ class TabelaDaAmostra : public OpcoesDoItem {
 protected:
     void SetUp() override {
         OpcoesDoItem::SetUp();
-        saneamento = {SaneamentoAutomaticoI, SaneamentoAutomaticoD};
         planilha.DefineDesfazerSuspenso(true);
         auto v = std::make_unique<TVariavel>();
         v->Nome = QStringLiteral("Preço");
@@ -411,13 +411,10 @@ protected:
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         ServicosItens().Planilha = nullptr;
-        SaneamentoAutomaticoI = saneamento.first;
-        SaneamentoAutomaticoD = saneamento.second;
         OpcoesDoItem::TearDown();
     }
     TIL_TabelaAmostragem* a() const { return copia<TIL_TabelaAmostragem>(); }
     TGridOrvanDados planilha;
-    std::pair<uint8_t, uint8_t> saneamento;
 };
 
 // Boxes about deactivated elements need such elements; those about sanitised ones need the sanitation on
@@ -433,7 +430,7 @@ TEST_F(TabelaDaAmostra, CaixasSeguemOQueAAmostraTem) {
         planilha.AtivaAmostragem(3);
         if (c.desativada) planilha.DesativaAmostragem(2);
         if (c.saneada) planilha.MarcaAmostragemSaneada(3);
-        SaneamentoAutomaticoI = c.saneamentoLigado;
+        modoDoPrograma.SaneamentoAutomaticoI = c.saneamentoLigado;
         abre(3, 0, [](tItemLaudo& i) { i.IncluirComentarios = true; });
         for (QCheckBox* b :
              {d->PaginaAmostra().Controles().CBIncluirAmostDesativadas,
@@ -459,7 +456,7 @@ TEST_F(TabelaDaAmostra, CaixasSeguemOQueAAmostraTem) {
 
 TEST_F(TabelaDaAmostra, RegrasDasCaixasDependentes) {
     planilha.DesativaAmostragem(2);
-    SaneamentoAutomaticoI = 1;
+    modoDoPrograma.SaneamentoAutomaticoI = 1;
     abre(3, 0);
     d->PaginaAmostra().Controles().CBIncluirVariaveisNaoUsadas->click();
     EXPECT_FALSE(d->PaginaAmostra().Controles().CBCoresVarNaoUsadas->isEnabled());

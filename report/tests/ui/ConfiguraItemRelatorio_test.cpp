@@ -6,6 +6,7 @@
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ZunoDialogs.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
@@ -79,14 +80,13 @@ protected:
     tAvaliando avaliando;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        ModalidadeEstatistica = &modalidade;
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
         RelatorioEditavel = true;
@@ -95,6 +95,7 @@ protected:
         RestauraServicosItens();
         LigaContextoDosItensDeTeste(ServicosItens());
         ServicosItens().Avaliando = &avaliando;
+        ServicosItens().Modalidade = &modoDoPrograma;
         form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
@@ -114,7 +115,6 @@ protected:
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        ModalidadeEstatistica = antes.modalidade;
         TipoDoModulo = antes.modulo;
         RelatorioEditavel = true;
         DefinePastaDoPrograma({});
@@ -153,11 +153,12 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        tObjModalidadeEstatistica* modalidade;
         int modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
-    tObjModalidadeEstatistica modalidade;
+    // The program's mode and sanitation choices, as the items' context gives them.
+    tModalidadeDoOrvan modoDoPrograma;
+    tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/Matrizes.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/tests/GradeMemoria.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
@@ -57,14 +58,13 @@ class FormularioDeConfiguracao : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        ModalidadeEstatistica = &modalidade;
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
         RelatorioEditavel = true;
@@ -72,6 +72,7 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         LigaContextoDosItensDeTeste(ServicosItens());
+        ServicosItens().Modalidade = &modoDoPrograma;
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setPageSize(QPageSize(QPageSize::A4));
         impressora.setPageOrientation(QPageLayout::Portrait);
@@ -81,7 +82,6 @@ protected:
         f.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        ModalidadeEstatistica = antes.modalidade;
         TipoDoModulo = antes.modulo;
         RelatorioEditavel = true;
         DefinePastaDoPrograma({});
@@ -95,6 +95,7 @@ protected:
         f.reset();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+        ServicosItens().Modalidade = &modoDoPrograma;
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, fabrica);
         janela = {};
         janela.impressora = &impressora;
@@ -137,10 +138,11 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        tObjModalidadeEstatistica* modalidade;
         uint8_t modulo;
     } antes{};
-    tObjModalidadeEstatistica modalidade;
+    // The program's mode and sanitation choices, as the items' context gives them.
+    tModalidadeDoOrvan modoDoPrograma;
+    tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     QPrinter impressora;
     TJanelaPrincipalDeTeste janela;
     std::unique_ptr<TFormConfiguraRelatorio> f;
@@ -552,6 +554,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     RestauraConfiguracaoRelatorio();
     RestauraServicosItens();
     LigaContextoDosItensDeTeste(ServicosItens());
+    ServicosItens().Modalidade = &modoDoPrograma;
     f = std::make_unique<TFormConfiguraRelatorio>();
     f->DefineJanelaPrincipal(&janela);
     f->LeOpcoes();
@@ -573,7 +576,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     ASSERT_NE(f->ConfiguraRelatorio(nullptr), 0);
 
     GradeMemoria grade;
-    TSistema sistema(&grade, ModalidadeEstatistica);
+    TSistema sistema(&grade, &modalidade);
     CriaVetor(2, sistema.Modelo.Coeficientes);
     tAvaliando avaliando;
     ServicosItens().Sistema = &sistema;

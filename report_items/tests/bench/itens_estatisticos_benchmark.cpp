@@ -3,6 +3,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "platform/richtext/DocumentoRico.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
@@ -43,13 +44,13 @@ QGuiApplication& Aplicacao() {
 void BM_ItensEstatisticos(benchmark::State& estado) {
     Aplicacao();
     MedeTextoTwips(QStringLiteral("Áp"), FontePadrao2, 10, 0);
-    tObjModalidadeEstatistica modalidade;
+    tModalidadeDoOrvan modo;
+    tObjModalidadeEstatistica& modalidade = modo.ModalidadeEstatistica;
     modalidade.Modalidade = 0;
-    ModalidadeEstatistica = &modalidade;
     CriteriosPadrao(CriteriosAtivos);
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
-    TSistema sistema(&memoria, ModalidadeEstatistica);
+    TSistema sistema(&memoria, &modalidade);
     sistema.LeDadosDaPlanilha();
     sistema.Modelo.Colunas[1] = 1;
     sistema.Modelo.Transformacoes[1] = 1;
@@ -65,6 +66,7 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     tAvaliando avaliando;
     ServicosItens().Sistema = &sistema;
     ServicosItens().Avaliando = &avaliando;
+    ServicosItens().Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     if (estado.range(0) == 0)
         for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, ServicosItens()));
@@ -85,7 +87,6 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
         benchmark::DoNotOptimize(doc.corpo()->characterCount());
     }
     RestauraServicosItens();
-    ModalidadeEstatistica = nullptr;
 }
 
 // First argument 0: the six items, otherwise the kind written alone; second argument 1: into a document

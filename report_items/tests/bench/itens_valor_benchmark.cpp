@@ -2,6 +2,7 @@
 // regressors (Ln of the dependent), one write cycle each into a fresh report, as the report writer runs them.
 #include "base/core/QvBase.h"
 #include "platform/richtext/DocumentoRico.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
@@ -18,13 +19,13 @@ void BM_ItensDoValor(benchmark::State& estado) {
     QTemporaryDir pasta;
     TMemIniFile ini(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
     IniRelatorio = &ini;
-    tObjModalidadeEstatistica modalidade;
+    tModalidadeDoOrvan modo;
+    tObjModalidadeEstatistica& modalidade = modo.ModalidadeEstatistica;
     modalidade.Modalidade = 0;
-    ModalidadeEstatistica = &modalidade;
     CriteriosPadrao(CriteriosAtivos);
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
-    TSistema sistema(&memoria, ModalidadeEstatistica);
+    TSistema sistema(&memoria, &modalidade);
     sistema.LeDadosDaPlanilha();
     for (int j = 1; j <= 9; ++j) {
         sistema.Modelo.Colunas[j] = uint16_t(j);
@@ -41,6 +42,7 @@ void BM_ItensDoValor(benchmark::State& estado) {
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     ServicosItens().Sistema = &sistema;
     ServicosItens().Avaliando = &avaliando;
+    ServicosItens().Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo, ServicosItens()));
     for (auto _ : estado) {
@@ -58,7 +60,6 @@ void BM_ItensDoValor(benchmark::State& estado) {
     }
     RestauraServicosItens();
     IniRelatorio = nullptr;
-    ModalidadeEstatistica = nullptr;
 }
 
 BENCHMARK(BM_ItensDoValor)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // used, every seventh sanitised, every fifth variable not used), one write cycle into a fresh report.
 #include "base/core/QvBase.h"
 #include "platform/richtext/DocumentoRico.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -15,9 +16,9 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     QTemporaryDir pasta;
     TMemIniFile ini(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
     IniRelatorio = &ini;
-    tObjModalidadeEstatistica modalidade;
+    tModalidadeDoOrvan modo;
+    tObjModalidadeEstatistica& modalidade = modo.ModalidadeEstatistica;
     modalidade.Modalidade = 0;
-    ModalidadeEstatistica = &modalidade;
     const int linhas = int(estado.range(0)), colunas = int(estado.range(1));
     TGridOrvanDados planilha;
     planilha.DefineColCount(colunas + 2);
@@ -39,6 +40,7 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     for (int r = 10; r <= linhas; r += 10) planilha.DesativaAmostragem(r);
     for (int r = 7; r <= linhas; r += 7) planilha.MarcaAmostragemSaneada(r);
     ServicosItens().Planilha = &planilha;
+    ServicosItens().Modalidade = &modo;
     auto item = CriaItem(3, ServicosItens());
     for (auto _ : estado) {
         DocumentoRico doc;
@@ -53,7 +55,6 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     }
     RestauraServicosItens();
     IniRelatorio = nullptr;
-    ModalidadeEstatistica = nullptr;
 }
 
 BENCHMARK(BM_TabelaAmostragem)->Args({500, 20})->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // object, the unit state of the items and the report options, all restored when the test ends.
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/texto/Regional.h"
 #include "report_items/core/EditorLaudo.h"
@@ -25,8 +26,7 @@ protected:
         ini = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         iniAntes = IniRelatorio;
         IniRelatorio = ini.get();
-        modoAntes = ModalidadeEstatistica;
-        ModalidadeEstatistica = &modalidade;
+        contexto.Modalidade = &modoDoPrograma;
         modalidade.Modalidade = 0;
         regionalAntes = FormatoRegional();
         RestauraOpcoesRelatorio();
@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         IniRelatorio = iniAntes;
-        ModalidadeEstatistica = modoAntes;
         FormatoRegional() = regionalAntes;
         RestauraOpcoesRelatorio();
     }
@@ -93,7 +92,9 @@ protected:
 
     QTemporaryDir pasta;
     std::unique_ptr<TMemIniFile> ini;
-    tObjModalidadeEstatistica modalidade;
+    // The program's mode and sanitation choices the test's items are written under.
+    tModalidadeDoOrvan modoDoPrograma;
+    tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     // The property under appraisal of the test's program.
     tAvaliando avaliando;
     // What the test's items read of the program: the test's own, so nothing of it outlives the test.
@@ -103,7 +104,6 @@ protected:
 
 private:
     TCustomIniFile* iniAntes = nullptr;
-    tObjModalidadeEstatistica* modoAntes = nullptr;
     tFormatoRegional regionalAntes;
 };
 

@@ -7,11 +7,6 @@ namespace {
 
 class ItensSaneamento : public AmostraDeAnalise {
 protected:
-    void TearDown() override {
-        SaneamentoAutomaticoI = saneamento_[0];
-        SaneamentoAutomaticoD = saneamento_[1];
-        AmostraDeAnalise::TearDown();
-    }
     // A descriptive sheet of one variable.
     void Descritiva(const std::vector<long double>& v) {
         modalidade.Modalidade = 1;
@@ -20,7 +15,6 @@ protected:
         sistema.CalculaResiduos();
         sistema.OrdenaResiduos();
     }
-    uint8_t saneamento_[2] = {SaneamentoAutomaticoI, SaneamentoAutomaticoD};
 };
 
 // The normal distribution function, independently: 1/2 erfc(-x/√2).
@@ -220,7 +214,7 @@ TEST_F(ItensSaneamento, OutliersRemovidosPeloSaneamento) {
     const AmostraNomeada& a = AmostrasDeAnalise()[0];
     Monta(a.x, a.y, a.codigos);
     planilha.MarcaAmostragemSaneada(3);
-    SaneamentoAutomaticoI = 1;
+    modoDoPrograma.SaneamentoAutomaticoI = 1;
     CriteriosAtivos.parmSanDPadrao = 50;
     OpcoesRelatorio().UmUma = true;
     auto item = CriaItem(TipoOutliers, contexto);
@@ -235,7 +229,7 @@ TEST_F(ItensSaneamento, ElementosNaoUsadosPelasMarcasDaPlanilha) {
     planilha.DesativaAmostragem(9);
     planilha.DesativaAmostragem(4);
     planilha.MarcaAmostragemSaneada(11);
-    SaneamentoAutomaticoI = 1;
+    modoDoPrograma.SaneamentoAutomaticoI = 1;
     OpcoesRelatorio().UmUma = true;
     auto item = CriaItem(TipoEliminadas, contexto);
     Escreve(*item);
@@ -279,7 +273,7 @@ TEST_F(ItensSaneamento, ElementosNaoUsadosPelasMarcasDaPlanilha) {
 TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
     const std::vector<long double> v{100, 102, 98, 101, 99, 100, 103, 97, 100, 101};
     Descritiva(v);
-    SaneamentoAutomaticoD = 1;
+    modoDoPrograma.SaneamentoAutomaticoD = 1;
     CriteriosAtivos.critSan = 3;
     CriteriosAtivos.parmSanArley = 0.1;
     auto item = CriaItem(TipoEliminadas, contexto);
@@ -294,7 +288,7 @@ TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
     EXPECT_TRUE(t.contains(QStringLiteral(" seriam saneadas automaticamente. \rTodos os elementos da amostra "
                                           "satisfazem o critério de saneamento. Nenhum elemento foi saneado.")));
 
-    SaneamentoAutomaticoD = 0;
+    modoDoPrograma.SaneamentoAutomaticoD = 0;
     Escreve(*item, 1);
     EXPECT_TRUE(Texto(*item).contains(QStringLiteral("Saneamento amostral automático: \rNão foi feito saneamento "
                                                      "amostral automático. \r")));

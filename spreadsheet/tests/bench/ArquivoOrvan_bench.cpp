@@ -111,7 +111,7 @@ void BM_LeGrade(benchmark::State& estado) {
         QString notas;
         tAvaliando avaliando;
         benchmark::DoNotOptimize(LeArquivoDeDados(&g, nullptr, dir.filePath("g.Qv3"), ativo, nullptr, nullptr, nullptr,
-                                                  nullptr, notas, avaliando));
+                                                  nullptr, notas, avaliando, nullptr));
     }
 }
 BENCHMARK(BM_LeGrade)->Unit(benchmark::kMillisecond);
@@ -147,7 +147,7 @@ void BM_LeGradeDeEquacoes(benchmark::State& estado) {
         QString notas;
         tAvaliando avaliando;
         benchmark::DoNotOptimize(LeArquivoDeDados(&g, nullptr, dir.filePath("e.Qv3"), ativo, nullptr, nullptr, nullptr,
-                                                  nullptr, notas, avaliando));
+                                                  nullptr, notas, avaliando, nullptr));
     }
 }
 BENCHMARK(BM_LeGradeDeEquacoes)->Unit(benchmark::kMillisecond)->Iterations(1);

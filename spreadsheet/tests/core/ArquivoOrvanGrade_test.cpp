@@ -50,16 +50,17 @@ TRecVariavel variavel(const QString& nome, quint8 tipo) {
 }
 
 // The program around the files, kept here: messages, answers, reports, mode.
+// The running program's mode object, which the sheets of a test are written with and read into.
+tObjModalidadeEstatistica* modoDoPrograma = nullptr;
+
 struct Programa : TGravadorMensagens {
     QStringList mensagens, perguntas;
     QStringList& senhasDadas = Senhas;
     QList<int> respostas;
     std::vector<std::unique_ptr<TLaudoEmMemoria>> laudos;
     QStringList tabelas;
-    Programa() {
-        if (!ModalidadeEstatistica) ModalidadeEstatistica = new tObjModalidadeEstatistica;
-        ModalidadeEstatistica->AoMudarModalidade = nullptr;
-    }
+    tObjModalidadeEstatistica modalidade;
+    Programa() { modoDoPrograma = &modalidade; }
     // The questions (Yes, No, Cancel) take the scripted answers; every other message is kept as text.
     int Mensagem(const tPedidoMensagem& p) override {
         if (p.Resultados == QList<int>{mrYes, mrNo, mrCancel}) {
@@ -76,8 +77,9 @@ struct Programa : TGravadorMensagens {
     void GravaTabelaComNomeUnico(QString& nome, const QList<TOpcaoDoArquivo>&, int tipo) override {
         tabelas << nome + "/" + QString::number(tipo);
     }
-    int modo() const { return ModalidadeEstatistica->Modalidade; }
-    void defineModo(int m) { ModalidadeEstatistica->TrocaModalidade(uint8_t(m)); }
+    ~Programa() { modoDoPrograma = nullptr; }
+    int modo() const { return modalidade.Modalidade; }
+    void defineModo(int m) { modalidade.TrocaModalidade(uint8_t(m)); }
 };
 
 // A sheet with every kind, accents, passwords and two reports, as the main window holds it.
@@ -140,6 +142,7 @@ struct Folha {
 
     bool grava(const QString& arquivo, int ativo = 2, bool comPesquisa = true) {
         TArquivoOrvan a;
+        a.DefineObjetoDaModalidade(modoDoPrograma);
         return a.GravaArquivo(arquivo, &grade, ativo, &lista, QStringLiteral("Notas ção"), &resumo, &rodape, &cabecalho,
                               comPesquisa ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr,
                               avaliando);
@@ -157,12 +160,13 @@ struct Lida {
     tAvaliando avaliando;
     bool le(const QString& arquivo) {
         return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(pesquisa.data()), arquivo, ativo, &lista, &resumo,
-                                &rodape, &cabecalho, notas, avaliando);
+                                &rodape, &cabecalho, notas, avaliando, modoDoPrograma);
     }
     bool grava(const QString& arquivo) {
         bool tem = false;
         for (char c : pesquisa) tem = tem || c;
         TArquivoOrvan a;
+        a.DefineObjetoDaModalidade(modoDoPrograma);
         return a.GravaArquivo(arquivo, &grade, ativo, &lista, notas, &resumo, &rodape, &cabecalho,
                               tem ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr, avaliando);
     }
@@ -582,7 +586,7 @@ TEST_F(ArquivoNaGrade, DocumentoRecusadoPeloLeitorEhDito) {
     int ativo = 0;
     tAvaliando avaliando;
     EXPECT_TRUE(LeArquivoDeDados(&grade, nullptr, nome("h.Qv3"), ativo, &lista, &editorResumo, &editorRodape, nullptr,
-                                 notas, avaliando));
+                                 notas, avaliando, modoDoPrograma));
     EXPECT_TRUE(resumo.corpo()->isEmpty());
     EXPECT_EQ(rodape.textoPlano(), QStringLiteral("Rodapé"));
     EXPECT_EQ(programa.mensagens,

@@ -58,18 +58,21 @@ void PrintTo(const Estado& e, std::ostream* os) {
             << v.Equacao.toStdString() << "/" << v.NomeDaTabela.toStdString();
 }
 
-// The statistical mode for one test; the program-wide object is put back afterwards.
+// The statistical mode the dialogs of a test are given (none: undefined, as in the database programs).
+const tObjModalidadeEstatistica* modoDoTeste = nullptr;
+
+// The statistical mode for one test; the dialogs get no mode again afterwards.
 struct Modo {
     tObjModalidadeEstatistica objeto;
-    tObjModalidadeEstatistica* anterior;
+    const tObjModalidadeEstatistica* anterior = modoDoTeste;
     bool automatico = CriarValorHomogeneizadoAutomaticamente;
-    explicit Modo(quint8 m, bool criarHomogeneizado = true) : anterior(ModalidadeEstatistica) {
+    explicit Modo(quint8 m, bool criarHomogeneizado = true) {
         objeto.Modalidade = m;
-        ModalidadeEstatistica = &objeto;
+        modoDoTeste = &objeto;
         CriarValorHomogeneizadoAutomaticamente = criarHomogeneizado;
     }
     ~Modo() {
-        ModalidadeEstatistica = anterior;
+        modoDoTeste = anterior;
         CriarValorHomogeneizadoAutomaticamente = automatico;
     }
 };
@@ -138,7 +141,7 @@ struct Planilha {
     // Runs the dialog over the column with the script; the result of DefineVariavel.
     bool define(int col, std::function<void(TFConfiguraVariaveis&)> roteiro) {
         janelas.Roteiros << RoteiroDe<TFConfiguraVariaveis>(std::move(roteiro));
-        return DefineVariavel(grade, col, tabelas);
+        return DefineVariavel(grade, col, tabelas, modoDoTeste);
     }
 };
 
@@ -606,7 +609,7 @@ TEST(TFConfiguraVariaveis, MudarDePaginaComTabelaModificada) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta);
         Planilha p;
-        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
+        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste);
         d.show();
         d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
         escolhe(d.Controles().LTQualitativas, "Padrão");
@@ -649,7 +652,7 @@ TEST(TFConfiguraVariaveis, RegrasDeApresentacaoPorModo) {
         SCOPED_TRACE(int(c.modo) * 100 + c.pagina * 10 + c.dependente);
         Modo modo(c.modo, c.automatico);
         Planilha p;
-        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
+        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste);
         d.show();
         d.Controles().PageControlVariaveis->setCurrentIndex(c.pagina);
         d.Controles().CB_E_VariavelDependente->setChecked(c.dependente);
@@ -668,7 +671,7 @@ TEST(TFConfiguraVariaveis, RegrasDeApresentacaoPorModo) {
 TEST(TFConfiguraVariaveis, PaginasDesabilitamADependenteEOUso) {
     Modo modo(0);
     Planilha p;
-    TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
+    TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste);
     d.show();
     d.Controles().CB_E_VariavelDependente->setChecked(true);
     const bool habilitada[] = {true, false, false, true, false, false};

@@ -26,9 +26,9 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     TMemIniFile relatorio(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
     IniPrincipal = &principal;
     IniRelatorio = &relatorio;
-    tObjModalidadeEstatistica modo;
-    modo.Modalidade = 0;
-    ModalidadeEstatistica = &modo;
+    tModalidadeDoOrvan programa;
+    programa.ModalidadeEstatistica.Modalidade = 0;
+    ServicosItens().Modalidade = &programa;
     CriteriosPadrao(CriteriosAtivos);
     EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
 
@@ -65,7 +65,8 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     }
     g.AjustaUltimaColunaComVariavel();
     g.AtualizaUltimaLinhaUsada();
-    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), false, avaliando);
+    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), &programa.ModalidadeEstatistica, false,
+                         avaliando);
     TSistema& s = *Sistema;
     s.LeDadosDaPlanilha();
     s.Modelo.Colunas[1] = kRegressores + 1;
@@ -93,7 +94,6 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     }
     RestauraServicosItens();
     LiberaSistemaEPesquisa();
-    ModalidadeEstatistica = nullptr;
     IniPrincipal = nullptr;
     IniRelatorio = nullptr;
 }

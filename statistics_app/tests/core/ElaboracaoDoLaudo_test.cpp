@@ -66,8 +66,6 @@ protected:
         relatorioAntes = IniRelatorio;
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        modoAntes = ModalidadeEstatistica;
-        ModalidadeEstatistica = &modo;
         modo.Modalidade = 0;
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
@@ -79,7 +77,6 @@ protected:
     void TearDown() override {
         IniPrincipal = principalAntes;
         IniRelatorio = relatorioAntes;
-        ModalidadeEstatistica = modoAntes;
         CriteriosAtivos = criteriosAntes;
         RestauraOpcoesRelatorio();
         RestauraServicosItens();
@@ -118,7 +115,7 @@ protected:
         QString motivo;
         const QString arquivo = pasta.filePath(nome);
         EXPECT_TRUE(GravaPlanilhaNativa(arquivo, g, 0, {}, QString(), &resumo, &rodape, &cabecalho, QByteArray(),
-                                        propriedade, motivo))
+                                        propriedade, &modo, motivo))
             << motivo.toStdString();
         return arquivo;
     }
@@ -132,7 +129,6 @@ protected:
     std::unique_ptr<TMemIniFile> principal, relatorio;
     TCustomIniFile *principalAntes = nullptr, *relatorioAntes = nullptr;
     tObjModalidadeEstatistica modo;
-    tObjModalidadeEstatistica* modoAntes = nullptr;
     tRegCriterios criteriosAntes;
 };
 
@@ -243,7 +239,7 @@ TEST_F(Estrada, OValorEOsCoeficientesConferemComUmAjusteIndependente) {
         int ativo = 0;
         tAvaliando propriedade;
         ASSERT_TRUE(LeArquivoDeDados(&g, reinterpret_cast<uint8_t*>(bloco.data()), saida, ativo, &laudos, &resumo,
-                                     &rodape, &cabecalho, notas, propriedade));
+                                     &rodape, &cabecalho, notas, propriedade, &modo));
         ASSERT_EQ(laudos.size(), 1);
         std::unique_ptr<TLaudoDoArquivo> dono(laudos[0].laudo);
         EXPECT_EQ(laudos[0].nome, QStringLiteral("Laudo 1"));

@@ -72,7 +72,7 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     Amostra a;
     a.g.VariavelDaColuna(3)->Usada = 0;
     const tAvaliando avaliando;
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false, avaliando);
+    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
     ASSERT_NE(Sistema, nullptr);
     ASSERT_NE(Pesquisa, nullptr);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
@@ -81,7 +81,7 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     // The report items read the live system: a model chosen before any report is written prepares them on it.
     EXPECT_EQ(ServicosItens().Sistema, Sistema);
     // A new spreadsheet gets a new pair; the old one is freed, and the items never keep it.
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false, avaliando);
+    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
     EXPECT_NE(Sistema, nullptr);
     EXPECT_EQ(ServicosItens().Sistema, Sistema);
     LiberaSistemaEPesquisa();

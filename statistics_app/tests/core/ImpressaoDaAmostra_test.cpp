@@ -64,7 +64,8 @@ class ImpressaoDaAmostra : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         planilha = std::make_unique<Planilha>(GetParam());
-        CriaSistemaEPesquisa(planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), false, avaliando);
+        CriaSistemaEPesquisa(planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), nullptr, false,
+                             avaliando);
         // The chosen model: price over log of area, the search masks as the user left them.
         Sistema->Modelo.Colunas[1] = 2;
         Sistema->Modelo.Transformacoes[1] = 1;

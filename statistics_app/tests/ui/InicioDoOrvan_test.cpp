@@ -83,7 +83,7 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
     ASSERT_NE(modelo, nullptr);
     ASSERT_NE(formacao, nullptr);
     // The inferential mode's settings are the ones stored.
-    ModalidadeEstatistica->TrocaModalidade(0);
+    contexto.Modalidade.ModalidadeEstatistica.TrocaModalidade(0);
     for (uint8_t estatistica : {uint8_t(1), uint8_t(2), uint8_t(0)}) {
         SCOPED_TRACE(int(estatistica));
         relatorio::DefineEstimativaNosItens(estatistica);

@@ -616,7 +616,7 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
             criaEGrava(j, f);
             if (comModelos) {
                 // A search is kept in the file of an inferential sheet.
-                ModalidadeEstatistica->Modalidade = 0;
+                contexto.Modalidade.ModalidadeEstatistica.Modalidade = 0;
                 j.RegistraAlteracao(alDadosDaPlanilha);
                 Pesquisa->NumeroDeModelos = 1;
                 TGravadorJanelas g;

@@ -34,7 +34,7 @@ protected:
         janela->DefinePrimeiraAtivacao(false);
         janela->MostraPlanilha(true);
         janela->show();
-        ModalidadeEstatistica->DefineModalidade(0);
+        contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
         janela->DefineEstadoDeAlteracao(0);
     }
     void TearDown() override {
@@ -78,14 +78,14 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     janela->Acao(tComandoOrvan::ActCriterios)->trigger();
     EXPECT_NE(janela->EstadoDeAlteracao().Estado(), 0);
     QString semNorma;
-    NomeTabelaSemNorma(ModalidadeEstatistica->Modalidade, semNorma);
+    NomeTabelaSemNorma(contexto.Modalidade.ModalidadeEstatistica.Modalidade, semNorma);
     EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
     ASSERT_NE(janela->Controles().ComboNormaSelecionada, nullptr);
     EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
 }
 
 TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
-    const bool antes = SaneamentoAutomaticoI != 0;
+    const bool antes = contexto.Modalidade.SaneamentoAutomaticoI != 0;
     ASSERT_EQ(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), antes);
     ASSERT_TRUE(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isEnabled());
     TGravadorJanelas g({}, mrCancel);
@@ -94,7 +94,7 @@ TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
         f.Controles().ActCancelar->trigger();
     });
     janela->Acao(tComandoOrvan::ActCriterios)->trigger();
-    EXPECT_EQ(SaneamentoAutomaticoI != 0, !antes);
+    EXPECT_EQ(contexto.Modalidade.SaneamentoAutomaticoI != 0, !antes);
     EXPECT_EQ(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), !antes);
 }
 

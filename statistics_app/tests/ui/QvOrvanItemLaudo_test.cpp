@@ -163,8 +163,7 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
 
 TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     // The best-models window asks for the model in mode I whatever the program's mode is.
-    ASSERT_NE(ModalidadeEstatistica, nullptr);
-    ModalidadeEstatistica->Modalidade = 1;
+    contexto.Modalidade.ModalidadeEstatistica.Modalidade = 1;
     EXPECT_TRUE(relatorio::ExisteItem(relatorio::ItemModelo));
     EXPECT_FALSE(relatorio::ExisteItem(39)) << "a kind without an item";
     TGravadorJanelas gravador;
@@ -185,7 +184,7 @@ TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     });
     relatorio::ImprimeOuExportaItem(1);
     EXPECT_EQ(modo, 1);
-    ModalidadeEstatistica->Modalidade = 0;
+    contexto.Modalidade.ModalidadeEstatistica.Modalidade = 0;
 }
 
 } // namespace

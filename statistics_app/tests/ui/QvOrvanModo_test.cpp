@@ -73,7 +73,7 @@ protected:
         // As a sheet that was opened: recording undo steps.
         j.Controles().GridAmostra->Dados().DefineDesfazerSuspenso(false);
         j.show();
-        if (Modo >= 0) ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
+        if (Modo >= 0) contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(uint8_t(Modo));
         j.DefineEstadoDeAlteracao(0);
         return j;
     }
@@ -190,7 +190,7 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         gravador.Respostas = c.respostas;
         j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger();
         EXPECT_EQ(titulos(gravador), c.titulos) << depura(gravador).toStdString();
-        EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
+        EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, c.modoFinal);
         EXPECT_EQ(j.Controles().TabSetOrvan->count(), c.abas);
         EXPECT_EQ(arquivo->Gravacoes, c.gravacoes);
         if (c.modoFinal != c.modo) {
@@ -227,7 +227,8 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     amostra();
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false, j.Contexto().Avaliando);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
+                         &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
     Pesquisa->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -241,7 +242,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
         << qPrintable(depura(gravador));
     EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
               QStringLiteral("Gravar dados atuais e mudar para estatística de fatores"));
-    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
+    EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 1);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("D"));
     EXPECT_EQ(arquivo->Gravacoes, 1);
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
@@ -269,7 +270,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(gravador.Mensagens[0].Imagens, (QList<int>{188, 138, 195}));
     EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
               QStringLiteral("Gravar dados atuais e mudar para estatística inferencial"));
-    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 0);
+    EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 0);
     EXPECT_EQ(LetraDaModalidade, QStringLiteral("I"));
     EXPECT_EQ(arquivo->Gravacoes, 2);
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
@@ -287,12 +288,12 @@ TEST_F(ModoDaJanela, ValorHomogeneizadoSoComDuasColunas) {
     TGravadorMensagens gravador;
     cria(0);
     variavel(1, QStringLiteral("Preço"), tvNumerica, true);
-    ModalidadeEstatistica->DefineModalidade(1);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
-    ModalidadeEstatistica->DefineModalidade(0);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
     variavel(2, QStringLiteral("Bairro"), tvTexto, true);
     variavel(3, QStringLiteral("Venda"), tvData, true);
-    ModalidadeEstatistica->DefineModalidade(1);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     // Text and date variables take no part in a factor analysis.
     EXPECT_FALSE(dados().VariavelDaColuna(2)->Usada);
     EXPECT_FALSE(dados().VariavelDaColuna(3)->Usada);
@@ -346,14 +347,14 @@ TEST_F(ModoDaJanela, SaneamentoPorModo) {
     QAction* automatico = j.Acao(tComandoOrvan::ActSaneamentoAutomatico);
     QAction* informa = j.Acao(tComandoOrvan::ActInfoSaneamentoAutomatico);
     j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActSaneamentoAutomatico, false);
-    EXPECT_EQ(SaneamentoAutomaticoI, 0);
-    EXPECT_EQ(SaneamentoAutomaticoD, 1);
+    EXPECT_EQ(contexto.Modalidade.SaneamentoAutomaticoI, 0);
+    EXPECT_EQ(contexto.Modalidade.SaneamentoAutomaticoD, 1);
     // The information on sanitation has no meaning while sanitation is off.
     EXPECT_FALSE(informa->isVisible());
-    ModalidadeEstatistica->DefineModalidade(1);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     EXPECT_TRUE(automatico->isChecked());
     EXPECT_TRUE(informa->isVisible());
-    ModalidadeEstatistica->DefineModalidade(0);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
     EXPECT_FALSE(automatico->isChecked());
     EXPECT_FALSE(informa->isVisible());
 }
@@ -485,7 +486,7 @@ TEST_F(ModoDaJanela, ConfirmacaoDaModalidadeDoArquivo) {
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         EXPECT_EQ(j.ConfirmaModalidade(c.modoDoArquivo), c.resultado);
-        EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modo);
+        EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, c.modo);
         EXPECT_EQ(titulos(gravador), c.titulos);
         EXPECT_EQ(bool(dados().VariavelDaColuna(1)->Dependente), c.dependente);
         EXPECT_EQ(j.Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked(), c.confirmar);
@@ -551,7 +552,8 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false, j.Contexto().Avaliando);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
+                         &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
     Pesquisa->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
@@ -585,7 +587,7 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     TFOrvan& j = cria(-1);
     EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->width(), 130);
     EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 3);
-    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
+    EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 1);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(PedirDadosDoAvaliando);
     for (tComandoOrvan n : {tComandoOrvan::ActCriarValorHomogAuto, tComandoOrvan::ActSaneamentoAutomatico,
@@ -822,12 +824,13 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     // A default table whose description names a table of the folder takes that table's contents.
     tRegCriterios novos = CriteriosAtivos;
     novos.sk = 0.125;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Revisada.NRM"),
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Revisada.NRM"),
                            QStringLiteral("Norma Revisada"), novos);
     const QString padrao = QStringLiteral("Significâncias, confianças e critérios (I).NRI");
     tRegCriterios antigos = CriteriosAtivos;
     antigos.sk = 0.5;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, padrao, QStringLiteral("Norma Revisada"), antigos);
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, padrao,
+                           QStringLiteral("Norma Revisada"), antigos);
     // The download itself is replaced below; the command only needs an installation with an update address.
     tConfiguracaoDeAtualizacao config;
     config.Endereco = QStringLiteral("https://127.0.0.1/");
@@ -872,11 +875,11 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     TFOrvan& j = cria(0);
     tRegCriterios a = CriteriosAtivos;
     a.sk = 0.25;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Tabela A.NRM"),
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Tabela A.NRM"),
                            QStringLiteral("Tabela A"), a);
     tRegCriterios b = CriteriosAtivos;
     b.sk = 0.75;
-    GravaTabelaDeCriterios(ModalidadeEstatistica->Modalidade, QStringLiteral("Tabela B.NRM"),
+    GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Tabela B.NRM"),
                            QStringLiteral("Tabela B"), b);
     LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
     CriteriosAtivos.Dcr = QStringLiteral("Tabela A");

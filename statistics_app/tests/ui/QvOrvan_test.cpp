@@ -149,14 +149,14 @@ TEST_F(JanelaPrincipal, ProgramasDeBancosDeDadosSoComArquivo) {
 TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    ModalidadeEstatistica->Modalidade = 1;
+    contexto.Modalidade.ModalidadeEstatistica.Modalidade = 1;
     j.RegistraAlteracao(32);
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     j.DefineLeitura(true);
     j.RegistraAlteracao(1);
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     j.DefineLeitura(false);
-    ModalidadeEstatistica->Modalidade = 0;
+    contexto.Modalidade.ModalidadeEstatistica.Modalidade = 0;
     j.RegistraAlteracao(1 | 32);
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 33);
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Modificada, 1);
@@ -441,11 +441,11 @@ TEST_F(JanelaPrincipal, TrocaDeModalidadeAtivaATabelaDeCriteriosDoModo) {
     TGravadorMensagens gravador;
     // A mode is applied to the window once it is shown.
     cria().show();
-    ModalidadeEstatistica->DefineModalidade(1);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     // No table yet: the tables without a norm are written and the mode's default one exists from now on.
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (D).NRI"))));
     CriteriosAtivos.critSan = 3;
-    ModalidadeEstatistica->DefineModalidade(0);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (I).NRI"))));
     EXPECT_EQ(CriteriosAtivos.critSan, 0);
 }

@@ -81,7 +81,7 @@ protected:
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         janela->showNormal();
         janela->resize(1280, 800);
-        ModalidadeEstatistica->DefineModalidade(0);
+        contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
         digita();
         janela->DefineEstadoDeAlteracao(0);
         janela->ActionListUpdate();
@@ -126,7 +126,7 @@ protected:
 TEST_F(TextosDasJanelasDoOrvan, JanelaEMenusSemErrosDeGrafia) {
     for (int modo : {0, 1}) {
         SCOPED_TRACE(modo);
-        ModalidadeEstatistica->DefineModalidade(uint8_t(modo));
+        contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(uint8_t(modo));
         janela->ActionListUpdate();
         const QStringList erros = TextosComErros(*janela, ErrosDeGrafia);
         EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();

@@ -25,6 +25,8 @@ struct Sessao : TGravadorMensagens {
     tAvaliando avaliando;
     QStringList& listaDoAvaliando = avaliando.CaracteristicasDoAvaliando;
     tDescricaoDoAvaliando& descritor = avaliando.DescricaoDoAvaliando;
+    // The mode a file read sets, as the statistics program's.
+    tObjModalidadeEstatistica modalidade;
 
     TLaudoDoArquivo* CriaLaudo(const QString&) override {
         donos.push_back(std::make_unique<TLaudoEmMemoria>());
@@ -32,7 +34,7 @@ struct Sessao : TGravadorMensagens {
     }
     bool le(const QString& arquivo) {
         return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), arquivo, laudoAtivo, &laudos, &resumo,
-                                &rodape, &cabecalho, notas, avaliando);
+                                &rodape, &cabecalho, notas, avaliando, &modalidade);
     }
     QString erro(const QString& arquivo) const {
         QString t = Textos().join(QStringLiteral(" | "));
@@ -51,7 +53,7 @@ void imprime(Sessao& s, int formato) {
     auto& g = s.grade;
     saida("formato", QString::number(formato));
     saida("notas", umaLinha(s.notas));
-    saida("modo", QString::number(ModalidadeDoPrograma()));
+    saida("modo", QString::number(ModalidadeDoPrograma(&s.modalidade)));
     probe::ImprimeGrade(g);
     saida("avaliando", s.listaDoAvaliando.join(QStringLiteral(" | ")));
     const auto& d = s.descritor;
@@ -109,6 +111,8 @@ int planilhaRegrava(const QStringList& args) {
     bool temPesquisa = false;
     for (char c : s.bloco) temPesquisa = temPesquisa || c != 0;
     TArquivoOrvan a;
+    // Written in the mode its reading set, as the program writes it.
+    a.DefineObjetoDaModalidade(&s.modalidade);
     if (!a.GravaArquivo(args[1], &s.grade, s.laudoAtivo, &s.laudos, s.notas, &s.resumo, &s.rodape, &s.cabecalho,
                         temPesquisa ? reinterpret_cast<const uint8_t*>(s.bloco.constData()) : nullptr, s.avaliando)) {
         probe::saida("erro", s.erro(args[0]));

@@ -312,8 +312,9 @@ int dialogoItem(const QStringList& args) {
     if (!falha.isEmpty()) return erro(falha);
     const uint8_t modo = uint8_t(arquivo.Modalidade);
     if (!((item->Modos >> modo) & 1)) return erro(QStringLiteral("tipo fora da modalidade"));
-    const uint8_t saneamentoI = SaneamentoAutomaticoI, saneamentoD = SaneamentoAutomaticoD;
-    SaneamentoAutomaticoI = SaneamentoAutomaticoD = 0;
+    // The model is taken without the automatic sanitation (the file's state starts without it).
+    tModalidadeDoOrvan& programa = arquivo.ModoDoPrograma();
+    programa.SaneamentoAutomaticoI = programa.SaneamentoAutomaticoD = 0;
     if (!codigos.isEmpty()) {
         std::array<uint8_t, MaximoDeColunas> c{};
         falha = leCodigos(codigos, arquivo.Grade(), c) ? arquivo.AplicaCodigos(c, false) : QStringLiteral("codigos");
@@ -327,8 +328,6 @@ int dialogoItem(const QStringList& args) {
             Sistema->CalculaAlavancagens();
         }
     }
-    SaneamentoAutomaticoI = saneamentoI;
-    SaneamentoAutomaticoD = saneamentoD;
     if (!falha.isEmpty()) return erro(falha);
 
     QTemporaryDir pasta;

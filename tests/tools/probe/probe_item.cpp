@@ -224,9 +224,11 @@ int item(const QStringList& args) {
     const uint8_t modo = uint8_t(arquivo.Modalidade);
     if (!((item->Modos >> modo) & 1)) return erro(QStringLiteral("tipo fora da modalidade"));
     if (!a.metodo.isEmpty() && !defineMetodoDeSaneamento(a.metodo)) return erro(QStringLiteral("metodo-saneamento"));
-    // The automatic sanitation is the file's or the probe's choice, never the one of the settings of this user.
-    const uint8_t saneamentoI = SaneamentoAutomaticoI, saneamentoD = SaneamentoAutomaticoD;
-    SaneamentoAutomaticoI = SaneamentoAutomaticoD = a.saneamento ? 1 : 0;
+    // The automatic sanitation is the file's or the probe's choice, never the one of the settings of this user. The
+    // window's automatic-sanitation command stays as the model was taken with it until the item is written: the
+    // items that speak of the sanitation read it.
+    tModalidadeDoOrvan& programa = arquivo.ModoDoPrograma();
+    programa.SaneamentoAutomaticoI = programa.SaneamentoAutomaticoD = a.saneamento ? 1 : 0;
     if (!a.codigos.isEmpty()) {
         std::array<uint8_t, MaximoDeColunas> codigos{};
         if (!leCodigos(a.codigos, arquivo.Grade(), codigos)) falha = QStringLiteral("codigos");
@@ -241,15 +243,6 @@ int item(const QStringList& args) {
             Sistema->CalculaAlavancagens();
         }
     }
-    // The window's automatic-sanitation command stays as the model was taken with it until the item is written:
-    // the items that speak of the sanitation read it.
-    struct RestauraSaneamento {
-        uint8_t i, d;
-        ~RestauraSaneamento() {
-            SaneamentoAutomaticoI = i;
-            SaneamentoAutomaticoD = d;
-        }
-    } restauraSaneamento{saneamentoI, saneamentoD};
     if (!falha.isEmpty()) return erro(falha);
 
     // The report's settings: the file given (never written back) or an empty one.

@@ -15,6 +15,7 @@
 #include "base/core/Embaralhador.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
+#include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/QVSistema.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
@@ -99,7 +100,7 @@ int equacoes(const QStringList& args) {
                                 a.mid(igual + 1).trimmed());
     }
 
-    TSistema sistema(&memoria, ModalidadeEstatistica);
+    TSistema sistema(&memoria, nullptr);
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     if (!sistema.LeDadosDaPlanilha()) return erro("amostra");
     const int colunas = int(memoria.nomes.size());
@@ -188,7 +189,7 @@ int relatorioVazio(const QStringList& args) {
     GradeMemoria memoria;
     memoria.defineColunas({QStringLiteral("Area"), QStringLiteral("Valor")}, {{1, 2, 3, 4}, {12, 14, 17, 18}});
     memoria.variaveis[1].dependente = true;
-    TSistema sistema(&memoria, ModalidadeEstatistica);
+    TSistema sistema(&memoria, nullptr);
     if (!sistema.LeDadosDaPlanilha()) return erro("amostra");
     sistema.Modelo.Colunas[1] = 2;
     sistema.Modelo.Colunas[2] = 1;
@@ -198,11 +199,11 @@ int relatorioVazio(const QStringList& args) {
 
     AjustaIdioma(22);
     PreparaVersoesDosModulos();
-    tObjModalidadeEstatistica modalidade;
-    modalidade.Modalidade = 0;
-    tObjModalidadeEstatistica* modoAntes = ModalidadeEstatistica;
-    ModalidadeEstatistica = &modalidade;
+    // The items are written in the inferential mode.
+    tModalidadeDoOrvan programa;
+    programa.ModalidadeEstatistica.Modalidade = 0;
     EscolheFontesPadrao();
+    ServicosItens().Modalidade = &programa;
     ServicosItens().Sistema = &sistema;
     ServicosItens().ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
     ServicosItens().NormaSelecionada = [] { return QStringLiteral("Configuração Padrão"); };
@@ -228,7 +229,6 @@ int relatorioVazio(const QStringList& args) {
     probe::saida("gravado", std::string(gravado ? "1" : "0"));
     RestauraConfiguracaoRelatorio();
     RestauraServicosItens();
-    ModalidadeEstatistica = modoAntes;
     return gravado ? 0 : 1;
 }
 

@@ -210,7 +210,6 @@ bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s, QString
     }
     static tObjModalidadeEstatistica modo;
     modo.Modalidade = uint8_t(o.modo);
-    ModalidadeEstatistica = &modo;
     s.ModalidadeEstatistica = &modo;
     if (o.confianca > 0) CriteriosAtivos.ctve = static_cast<double>(o.confianca);
     avaliando.clear();
@@ -290,7 +289,7 @@ int ajuste(const QStringList& args) {
     OpcoesAjuste o;
     if (!leOpcoes(args, o, false)) return usoErrado();
     GradeMemoria g;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, nullptr);
     QStringList avaliando;
     if (!preparaSistema(o, g, s, avaliando)) return 1;
     if (!s.LeDadosDaPlanilha()) {
@@ -308,7 +307,7 @@ int saneia(const QStringList& args) {
     OpcoesAjuste o;
     if (!leOpcoes(args, o, true)) return usoErrado();
     GradeMemoria g;
-    TSistema s(&g, ModalidadeEstatistica);
+    TSistema s(&g, nullptr);
     QStringList avaliando;
     if (!preparaSistema(o, g, s, avaliando)) return 1;
     s.SaneiaAmostra(o.metodo, o.parametro);

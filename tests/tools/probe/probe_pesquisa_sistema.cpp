@@ -69,13 +69,12 @@ int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
     }
     static tObjModalidadeEstatistica inferencial;
     inferencial.Modalidade = 0;
-    ModalidadeEstatistica = &inferencial;
 
-    b.sistema = std::make_unique<TSistema>(&memoria, ModalidadeEstatistica);
+    b.sistema = std::make_unique<TSistema>(&memoria, &inferencial);
     b.sistema->CaracteristicasDoAvaliando = &b.caracteristicasDoAvaliando;
     b.adaptador = std::make_unique<TSistemaDaPesquisa>(*b.sistema, true);
     b.grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-    b.pesquisa = std::make_unique<TPesquisa>(b.grade.get(), b.adaptador.get());
+    b.pesquisa = std::make_unique<TPesquisa>(b.grade.get(), b.adaptador.get(), &inferencial);
     TPesquisa& p = *b.pesquisa;
     GradeMemoriaDaPesquisa& grade = *b.grade;
     p.Modalidade = [] { return 0; };
