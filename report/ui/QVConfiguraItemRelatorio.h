@@ -69,25 +69,9 @@ enum : int {
     ResultadoAplicadoATodos = 27,
 };
 
-// The chart pages' controls are a private base: the dialog's code names them as its own, others read them through
-// ControlesDosGraficos().
-class TFConfiguraItemRelatorio : public QDialog, private tControlesDosGraficos {
-    Q_OBJECT
-public:
-    explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
-    ~TFConfiguraItemRelatorio() override;
-
-    // --- what the main window gives the dialog
-    // The name of the main window's current report (its tab), empty without one: the export proposes it.
-    std::function<QString()> NomeDoLaudoAtual;
-    // The report configuration whose page, header, footer and title options the dialog follows (the program's one
-    // unless set); its item configuration sets it before each opening.
-    TFormConfiguraRelatorio* FormDoRelatorio = nullptr;
-    TFormConfiguraRelatorio* FormRelatorio() const;
-    // The main window's command that prints the sample table (asked for instead of the dialog when the sample
-    // table is configured while the report is not in view).
-    std::function<void()> ImprimeAmostra;
-
+// The dialog's own controls (the preview and its toolbar, the properties column, the button bar), built by the
+// dialog and owned by Qt's tree of widgets. The option pages and the tests reach them through Controles().
+struct tControlesDoConfiguraItem {
     // --- preview
     QWidget* PanelExemplo = nullptr;
     QToolBar* ToolBarExemplo = nullptr;
@@ -188,6 +172,28 @@ public:
     QAction* ActCancelar = nullptr;
     QAction* ActCarregaCoresPadrao = nullptr;
     TStatusBar* StatusBar = nullptr;
+};
+
+// The controls are private bases: the dialog's code names them as its own, others read them through Controles() and
+// ControlesDosGraficos().
+class TFConfiguraItemRelatorio : public QDialog, private tControlesDoConfiguraItem, private tControlesDosGraficos {
+    Q_OBJECT
+public:
+    explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
+    ~TFConfiguraItemRelatorio() override;
+
+    const tControlesDoConfiguraItem& Controles() const { return *this; }
+
+    // --- what the main window gives the dialog
+    // The name of the main window's current report (its tab), empty without one: the export proposes it.
+    std::function<QString()> NomeDoLaudoAtual;
+    // The report configuration whose page, header, footer and title options the dialog follows (the program's one
+    // unless set); its item configuration sets it before each opening.
+    TFormConfiguraRelatorio* FormDoRelatorio = nullptr;
+    TFormConfiguraRelatorio* FormRelatorio() const;
+    // The main window's command that prints the sample table (asked for instead of the dialog when the sample
+    // table is configured while the report is not in view).
+    std::function<void()> ImprimeAmostra;
 
     // --- state
     // The working copy (none while the dialog is closed) and the item under configuration.

@@ -119,39 +119,42 @@ void marcaAba(QTabBar* Aba, int Indice) {
 // to the working copy, and the rewrite under way shows it. Starting another rewrite from inside that one would
 // re-enable the column halfway through its disabling and leave controls disabled for good.
 void reescreve(TFConfiguraItemRelatorio& d) {
-    if (d.PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
+    if (d.Controles().PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
     d.ReescreveExemplo();
 }
 
 void mostraEstilos(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
-    d.ActNegrito->setChecked(EstiloNegrito(Registro.Estilo));
-    d.ActItalico->setChecked(EstiloItalico(Registro.Estilo));
-    d.ActSublinhado->setChecked(EstiloSublinhado(Registro.Estilo));
-    d.ActRiscado->setChecked(EstiloRiscado(Registro.Estilo));
+    d.Controles().ActNegrito->setChecked(EstiloNegrito(Registro.Estilo));
+    d.Controles().ActItalico->setChecked(EstiloItalico(Registro.Estilo));
+    d.Controles().ActSublinhado->setChecked(EstiloSublinhado(Registro.Estilo));
+    d.Controles().ActRiscado->setChecked(EstiloRiscado(Registro.Estilo));
 }
 
 void mostraNomeETamanho(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
     {
-        const QSignalBlocker b(d.ComboFontNomes);
-        MostraNomeDaFonte(d.ComboFontNomes, NomeDoRegistro(Registro));
+        const QSignalBlocker b(d.Controles().ComboFontNomes);
+        MostraNomeDaFonte(d.Controles().ComboFontNomes, NomeDoRegistro(Registro));
     }
     {
-        const QSignalBlocker b(d.ComboFontSize);
-        d.ComboFontSize->setCurrentText(QString::number(Registro.Tamanho));
+        const QSignalBlocker b(d.Controles().ComboFontSize);
+        d.Controles().ComboFontSize->setCurrentText(QString::number(Registro.Tamanho));
     }
     // The boxes' exit handling compares with what they showed on entry: what is shown now counts as entered.
-    for (QComboBox* c : {d.ComboFontNomes, d.ComboFontSize})
+    for (QComboBox* c : {d.Controles().ComboFontNomes, d.Controles().ComboFontSize})
         if (tRecProcessaCombo* r = RegistroDoCombo(c)) r->TextoNaEntrada = c->currentText().toUpper();
 }
 
 void mostraAlinhamento(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
-    QAction* const acoes[] = {d.ActLeftAlign, d.ActCenterAlign, d.ActRightAlign, d.ActFullAlign};
+    QAction* const acoes[] = {d.Controles().ActLeftAlign, d.Controles().ActCenterAlign, d.Controles().ActRightAlign,
+                              d.Controles().ActFullAlign};
     for (int i = 0; i < 4; ++i) acoes[i]->setChecked(Alinhamento == i);
 }
 
 void ligaBotaoFundo(TFConfiguraItemRelatorio& d, tBotaoFundo Tipo) {
-    d.ToolButtonCorFundo->setDefaultAction(Tipo == BotaoFundoTexto ? d.AcCorFundoTexto : d.ActCorFundo);
-    d.ToolButtonCorFundo->setMenu(Tipo == BotaoFundoGrafico ? d.PopCorFundo : d.PopCorFundoTexto);
+    d.Controles().ToolButtonCorFundo->setDefaultAction(Tipo == BotaoFundoTexto ? d.Controles().AcCorFundoTexto
+                                                                               : d.Controles().ActCorFundo);
+    d.Controles().ToolButtonCorFundo->setMenu(Tipo == BotaoFundoGrafico ? d.Controles().PopCorFundo
+                                                                        : d.Controles().PopCorFundoTexto);
 }
 
 // Whether the address lies in a record of the working copy that a tab or the title edit can target.
@@ -163,7 +166,7 @@ bool registroDaCopia(const TFConfiguraItemRelatorio& d, const void* Endereco) {
         return r && e >= r && e < r + sizeof(tRegistroFonte);
     };
     if (dentro(&d.ItemCopia->FormatoTitulo)) return true;
-    for (const QTabBar* aba : {d.TabSet_1, d.TabSet_2, d.TabSet_3})
+    for (const QTabBar* aba : {d.Controles().TabSet_1, d.Controles().TabSet_2, d.Controles().TabSet_3})
         for (int i = 0; i < aba->count(); ++i)
             if (dentro(TFConfiguraItemRelatorio::RegistroDaAba(aba, i))) return true;
     return false;
@@ -211,11 +214,11 @@ void preparaAbertura(TFConfiguraItemRelatorio& d) {
     d.FonteEmEdicao = nullptr;
     d.CorFundoEmEdicao = nullptr;
     d.AlinhamentoEmEdicao = nullptr;
-    if (d.TabSet_1->count() > 0) d.SelecionaComponente(d.TabSet_1, 0);
+    if (d.Controles().TabSet_1->count() > 0) d.SelecionaComponente(d.Controles().TabSet_1, 0);
     if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.ItemCopia.get())) {
-        QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? d.BtnTabelaAEsquerda
-                             : tabela->AlinhamentoTabela == TabelaADireita ? d.BtnTabelaADireita
-                                                                           : d.BtnTabelaCentro;
+        QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? d.Controles().BtnTabelaAEsquerda
+                             : tabela->AlinhamentoTabela == TabelaADireita ? d.Controles().BtnTabelaADireita
+                                                                           : d.Controles().BtnTabelaCentro;
         botao->setChecked(true);
     }
 }
@@ -231,7 +234,7 @@ protected:
             if (Evento->type() == QEvent::Show) preparaAbertura(*d_);
             return false;
         }
-        if (Objeto != d_->EditTituloAlternativo) return false;
+        if (Objeto != d_->Controles().EditTituloAlternativo) return false;
         switch (Evento->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
@@ -252,9 +255,9 @@ protected:
             d_->EditTituloAlternativoExit();
             // The rewrite disabled the column for a moment, which took the focus away: it comes back, without
             // counting as entering the edit again.
-            if (d_->isVisible() && !d_->EditTituloAlternativo->hasFocus()) {
+            if (d_->isVisible() && !d_->Controles().EditTituloAlternativo->hasFocus()) {
                 devolvendoFoco_ = true;
-                d_->EditTituloAlternativo->setFocus(Qt::OtherFocusReason);
+                d_->Controles().EditTituloAlternativo->setFocus(Qt::OtherFocusReason);
                 devolvendoFoco_ = false;
             }
             return true;

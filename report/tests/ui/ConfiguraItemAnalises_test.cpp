@@ -189,9 +189,9 @@ TEST_F(PaginasDosTestes, JustificativasPedemColunaDeResultadoEComentarios) {
     p.CBIncluirColunaResultadoUnicaudal->click();
     EXPECT_FALSE(p.CBIncluirJustificativasResultados->isEnabled());
     p.CBIncluirColunaResultadoUnicaudal->click();
-    d->CBIncluirObservacoes->click();
+    d->Controles().CBIncluirObservacoes->click();
     EXPECT_FALSE(p.CBIncluirJustificativasResultados->isEnabled());
-    d->CBIncluirObservacoes->click();
+    d->Controles().CBIncluirObservacoes->click();
     EXPECT_TRUE(p.CBIncluirJustificativasResultados->isEnabled());
     p.CBIncluirJustificativasResultados->click();
     EXPECT_FALSE(copia<TIL_SigRegrUnicaudal>()->MostraJustificativas);
@@ -224,7 +224,7 @@ TEST_F(PaginasDosTestes, BotoesDeCriteriosAbremSeuGrupo) {
         (d->PaginasTestes().Controles().*c.botao)->click();
         EXPECT_EQ(pagina, c.pagina);
         EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
-        EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+        EXPECT_EQ(d->Controles().CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
     }
 }
 

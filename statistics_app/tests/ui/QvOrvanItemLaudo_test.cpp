@@ -77,7 +77,7 @@ protected:
         tItemLaudo* aberto = nullptr;
         gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
             aberto = d.ItemOriginal;
-            d.BtnCancelar->click();
+            d.Controles().BtnCancelar->click();
         });
         Comando();
         return aberto;
@@ -139,7 +139,7 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
         fonte = NomeDoRegistro(d.ItemCopia->FormatoTitulo);
         numerado = d.ItemCopia->TituloNumerado;
         d.show();
-        QTest::mouseClick(d.BtnAplicaraoItem, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().BtnAplicaraoItem, Qt::LeftButton);
         d.hide();
     });
     janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->trigger();
@@ -173,7 +173,7 @@ TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
         imprimir = d.ModoImprimirExportar;
-        d.BtnCancelar->click();
+        d.Controles().BtnCancelar->click();
     });
     relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0);
     EXPECT_EQ(modo, 0);
@@ -181,7 +181,7 @@ TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     // The plain hook takes the program's mode.
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
-        d.BtnCancelar->click();
+        d.Controles().BtnCancelar->click();
     });
     relatorio::ImprimeOuExportaItem(1);
     EXPECT_EQ(modo, 1);
