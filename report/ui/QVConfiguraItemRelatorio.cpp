@@ -953,6 +953,8 @@ void TFConfiguraItemRelatorio::HabilitaEdicao(QLineEdit* Edit, bool Habilita) {
 
 // ---------------------------------------------------------------- the working copy and the preparation
 
+void TFConfiguraItemRelatorio::DefineCopia(std::unique_ptr<tItemLaudo> Copia) { ItemCopia = std::move(Copia); }
+
 void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     ItemCopia.reset();
     if (!Item) return;
@@ -1088,7 +1090,7 @@ int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::ve
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = false;
     f->PanelBaseResize();
-    f->ListaItens = Lista;
+    f->DefineListaItens(Lista);
     f->FormRelatorio()->AplicaMargensAoDocumento(f->Controles().WPExemplo->documento());
     const int r = Servicos().ExecutaModal(*f);
     f->DescartaItemCopia();
@@ -1106,7 +1108,7 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo, c
     f->Controles().BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
     f->Controles().BtnExportarItem->setVisible(!RelatorioNaoVisivel);
     f->PanelBaseResize();
-    f->ListaItens = Lista;
+    f->DefineListaItens(Lista);
     // The preview keeps the page it last received.
     const int r = Servicos().ExecutaModal(*f);
     f->DescartaItemCopia();
@@ -1131,8 +1133,8 @@ void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo) {
     f->Controles().PNL_ConfigTitulo->setFixedHeight(54);
     f->AjustaAlturaDaColuna();
     if (f->Controles().CBNumerarTitulosItens->isChecked()) f->Controles().CBNumerarTitulosItens->click();
-    if (f->ItemCopia->TituloNumerado) {
-        f->ItemCopia->TituloNumerado = false;
+    if (f->Copia()->TituloNumerado) {
+        f->Copia()->TituloNumerado = false;
         f->ReescreveExemplo();
     }
     f->FormRelatorio()->AplicaMargensAoDocumento(f->Controles().WPExemplo->documento());

@@ -254,7 +254,7 @@ void tPaginaAmostra::HabilitaComentariosAmostragem() {
     auto* a = d_.CopiaComo<TIL_TabelaAmostragem>();
     if (!a) return;
     // The counts of the item's last layout: the variables not used are known only to a written table.
-    const auto* original = dynamic_cast<const TIL_TabelaAmostragem*>(d_.ItemOriginal);
+    const auto* original = dynamic_cast<const TIL_TabelaAmostragem*>(d_.Original());
     const int naoUsadas = std::max(a->NaoUsadas, original ? original->NaoUsadas : 0);
     const bool comentarios = d_.Controles().CBIncluirObservacoes->isChecked();
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBVarNUsadasObs, comentarios && naoUsadas >= 1);

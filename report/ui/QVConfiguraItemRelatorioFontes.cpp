@@ -159,49 +159,44 @@ void ligaBotaoFundo(TFConfiguraItemRelatorio& d, tBotaoFundo Tipo) {
 
 // Whether the address lies in a record of the working copy that a tab or the title edit can target.
 bool registroDaCopia(const TFConfiguraItemRelatorio& d, const void* Endereco) {
-    if (!Endereco || !d.ItemCopia) return false;
+    if (!Endereco || !d.Copia()) return false;
     const auto* e = static_cast<const uint8_t*>(Endereco);
     auto dentro = [e](const void* Registro) {
         const auto* r = static_cast<const uint8_t*>(Registro);
         return r && e >= r && e < r + sizeof(tRegistroFonte);
     };
-    if (dentro(&d.ItemCopia->FormatoTitulo)) return true;
+    if (dentro(&d.Copia()->FormatoTitulo)) return true;
     for (const QTabBar* aba : {d.Controles().TabSet_1, d.Controles().TabSet_2, d.Controles().TabSet_3})
         for (int i = 0; i < aba->count(); ++i)
             if (dentro(TFConfiguraItemRelatorio::RegistroDaAba(aba, i))) return true;
     return false;
 }
 
-// A target left from an earlier working copy would point into freed memory: it counts as none.
-void validaAlvos(TFConfiguraItemRelatorio& d) {
-    if (!registroDaCopia(d, d.FonteEmEdicao)) d.FonteEmEdicao = nullptr;
-    if (!registroDaCopia(d, d.CorFundoEmEdicao)) d.CorFundoEmEdicao = nullptr;
-    if (!registroDaCopia(d, d.AlinhamentoEmEdicao)) d.AlinhamentoEmEdicao = nullptr;
-}
+void validaAlvos(TFConfiguraItemRelatorio& d) { d.ValidaRegistrosEditados(); }
 
 void alternaEstilo(TFConfiguraItemRelatorio& d, QAction* Acao, int32_t Bit) {
     validaAlvos(d);
-    if (!d.FonteEmEdicao) {
+    if (!d.FonteEditada()) {
         Acao->setChecked(false);
         return;
     }
-    d.FonteEmEdicao->Estilo ^= Bit;
-    Acao->setChecked((d.FonteEmEdicao->Estilo & Bit) != 0);
+    d.FonteEditada()->Estilo ^= Bit;
+    Acao->setChecked((d.FonteEditada()->Estilo & Bit) != 0);
     reescreve(d);
 }
 
 void alinha(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
     validaAlvos(d);
-    if (!d.FonteEmEdicao || !d.AlinhamentoEmEdicao) return;
-    const bool muda = *d.AlinhamentoEmEdicao != Alinhamento;
-    if (muda) *d.AlinhamentoEmEdicao = Alinhamento;
+    if (!d.FonteEditada() || !d.AlinhamentoEditado()) return;
+    const bool muda = *d.AlinhamentoEditado() != Alinhamento;
+    if (muda) *d.AlinhamentoEditado() = Alinhamento;
     // A checkable command unchecks itself when pressed again: the checks always follow the byte.
-    mostraAlinhamento(d, *d.AlinhamentoEmEdicao);
+    mostraAlinhamento(d, *d.AlinhamentoEditado());
     if (muda) reescreve(d);
 }
 
 void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
-    auto* tabela = dynamic_cast<tItemTabela*>(d.ItemCopia.get());
+    auto* tabela = dynamic_cast<tItemTabela*>(d.Copia());
     if (!tabela) return;
     tabela->AlinhamentoTabela = Posicao;
     reescreve(d);
@@ -211,11 +206,9 @@ void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
 // tab is already current when it is added, so selecting it again would run no change), and with the table
 // position of the working copy pressed.
 void preparaAbertura(TFConfiguraItemRelatorio& d) {
-    d.FonteEmEdicao = nullptr;
-    d.CorFundoEmEdicao = nullptr;
-    d.AlinhamentoEmEdicao = nullptr;
+    d.EsqueceRegistrosEditados();
     if (d.Controles().TabSet_1->count() > 0) d.SelecionaComponente(d.Controles().TabSet_1, 0);
-    if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.ItemCopia.get())) {
+    if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.Copia())) {
         QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? d.Controles().BtnTabelaAEsquerda
                              : tabela->AlinhamentoTabela == TabelaADireita ? d.Controles().BtnTabelaADireita
                                                                            : d.Controles().BtnTabelaCentro;
@@ -272,6 +265,13 @@ private:
 };
 
 } // namespace
+
+// A target left from an earlier working copy would point into freed memory: it counts as none.
+void TFConfiguraItemRelatorio::ValidaRegistrosEditados() {
+    if (!registroDaCopia(*this, FonteEmEdicao)) FonteEmEdicao = nullptr;
+    if (!registroDaCopia(*this, CorFundoEmEdicao)) CorFundoEmEdicao = nullptr;
+    if (!registroDaCopia(*this, AlinhamentoEmEdicao)) AlinhamentoEmEdicao = nullptr;
+}
 
 void TFConfiguraItemRelatorio::MontaComandosDeFonte() {
     for (QTabBar* aba : {TabSet_1, TabSet_2, TabSet_3}) {

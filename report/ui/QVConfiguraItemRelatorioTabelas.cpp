@@ -401,7 +401,7 @@ void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
 }
 
 void tPaginasTabelas::CaixaClick() {
-    tItemLaudo* c = d_.ItemCopia.get();
+    tItemLaudo* c = d_.Copia();
     if (!c || !EhDestaPagina(c->Tipo)) return;
     AplicaCaixas(c_, Caixas(), *c);
     if (auto* p = dynamic_cast<TIl_IntervalosdeConfianca*>(c); p && c_.RGTipoCalcPrecisao->ItemIndex() >= 0)

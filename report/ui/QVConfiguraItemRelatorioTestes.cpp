@@ -120,7 +120,7 @@ void tPaginasTestes::montaCorrelacoesParciais() {
     c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura());
     fecha(m);
     aoClicar(d_.PaginasTextos().Controles().CBDestacarValoresReg, [this] {
-        if (d_.ItemCopia && d_.ItemCopia->Tipo == TipoCorrelacoesParciais)
+        if (d_.Copia() && d_.Copia()->Tipo == TipoCorrelacoesParciais)
             d_.DestaqueDeValoresClick(d_.PaginasTextos().Controles().CBDestacarValoresReg);
     });
 }
@@ -379,7 +379,7 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
 // ---- handlers
 
 void tPaginasTestes::CaixaClick(int Tipo) {
-    tItemLaudo* c = d_.ItemCopia.get();
+    tItemLaudo* c = d_.Copia();
     if (!c || c->Tipo != Tipo) return;
     if (Tipo == TipoTesteCook) {
         CBDestavarRsultadosCookClick();
@@ -416,9 +416,9 @@ void tPaginasTestes::BtnConSigOutliersClick() {
             d_.ActAplicarAoItemExecute();
         }
     }
-    if (d_.ItemCopia)
+    if (d_.Copia())
         TFConfiguraItemRelatorio::HabilitaCaixa(d_.Controles().CBDestacarNormaAssociada,
-                                                d_.ItemCopia->SituacaoNaNorma() == 2);
+                                                d_.Copia()->SituacaoNaNorma() == 2);
     d_.MostraImagemNorma();
 }
 

@@ -478,7 +478,7 @@ void tPaginasTextos::carregaDescricao(tItemLaudo* c) {
 // ---- handler and rules
 
 void tPaginasTextos::CaixaClick(QObject* Sender) {
-    tItemLaudo* c = d_.ItemCopia.get();
+    tItemLaudo* c = d_.Copia();
     // The correlation's highlight box serves the partial correlations too, whose page writes it.
     if (!c || !EhDestaPagina(c->Tipo)) return;
     AplicaCaixas(c_, Caixas(), *c);
@@ -523,7 +523,7 @@ void tPaginasTextos::RegrasInfoUsuario() {
 }
 
 void tPaginasTextos::RegrasDescricao() {
-    if (d_.ItemCopia && d_.ItemCopia->Tipo == TipoDescricaoVariaveisD)
+    if (d_.Copia() && d_.Copia()->Tipo == TipoDescricaoVariaveisD)
         TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBNaoUsadasAntesD, c_.CBIncluirNaoUsadasD->isChecked());
     else
         TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarNaoUsadasAntesI, c_.CBIncluirNaoUsadasI->isEnabled() &&
@@ -531,14 +531,14 @@ void tPaginasTextos::RegrasDescricao() {
 }
 
 void tPaginasTextos::HabilitaComentariosSequencias() {
-    const bool comentarios = d_.ItemCopia && d_.ItemCopia->IncluirComentarios;
+    const bool comentarios = d_.Copia() && d_.Copia()->IncluirComentarios;
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsSequencias,
                                             c_.CBIncluiTesteSequencias->isChecked() && comentarios);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsSinais, c_.CBIncluiTesteSinais->isChecked() && comentarios);
 }
 
 void tPaginasTextos::RegrasModelo(QObject* Sender) {
-    auto* m = static_cast<TIL_Modelo*>(d_.ItemCopia.get());
+    auto* m = static_cast<TIL_Modelo*>(d_.Copia());
     const std::array<QCheckBox*, 3> regressao{c_.CBEquacaoRegrMediana, c_.CBEquacaoRegrMedia, c_.CBEquacaoRegrModa};
     const std::array<QCheckBox*, 3> estimativa{c_.CBFuncEstMediana, c_.CBFuncEstMedia, c_.CBFuncEstModa};
     HabilitaNumero(c_.SENumDecimaisModelo, !m->SemLimiteDecimais);

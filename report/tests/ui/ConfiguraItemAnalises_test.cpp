@@ -82,9 +82,9 @@ protected:
         item->Modo = 0;
         if (Ajusta) Ajusta(*item);
         EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), 0));
-        return d->ItemCopia.get();
+        return d->Copia();
     }
-    template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
+    template <class T> T* copia() const { return dynamic_cast<T*>(d->Copia()); }
 
     QTemporaryDir pasta;
     std::unique_ptr<TMemIniFile> principal, relatorio;
@@ -122,7 +122,7 @@ TEST_F(PaginasDosTestes, CaixaMostraAOpcaoEOCliqueMudaSoACopia) {
             EXPECT_EQ(caixa->isChecked(), valor);
             ASSERT_TRUE(caixa->isEnabled());
             caixa->click();
-            EXPECT_EQ(campo(*d->ItemCopia), !valor);
+            EXPECT_EQ(campo(*d->Copia()), !valor);
             EXPECT_EQ(campo(*item), valor);
         }
     };
@@ -143,7 +143,7 @@ TEST_F(PaginasDosTestes, ResiduosDeletadosNoModoDMantemODestaque) {
     item->Destaque1 = false;
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), ModalidadeDescritiva));
     d->PaginasTestes().Controles().CBColResiduosMMLarguraD->click();
-    EXPECT_FALSE(d->ItemCopia->Destaque1);
+    EXPECT_FALSE(d->Copia()->Destaque1);
     EXPECT_FALSE(copia<TIL_TabResiduosDeletados>()->ColunasIguais);
 }
 
@@ -235,7 +235,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
     JanelaQueRecusa janela;
     form->DefineJanelaPrincipal(&janela);
-    d->FormDoRelatorio = form.get();
+    d->TrocaFormDoRelatorio(form.get());
     CriteriosAtivos.critSan = 0;
     CriteriosAtivos.parmSanDPadrao = 2;
     for (const int resposta : {int(mrCancel), int(mrOk)}) {
@@ -257,7 +257,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     gravador.Roteiros = {RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.done(mrYes); })};
     p.BtnConSigOutliers->click();
     EXPECT_EQ(janela.chamadas, 2);
-    d->FormDoRelatorio = nullptr;
+    d->TrocaFormDoRelatorio(nullptr);
     form.reset();
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});

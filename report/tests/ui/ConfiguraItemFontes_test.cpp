@@ -70,18 +70,16 @@ protected:
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         d = FConfiguraItemRelatorio();
-        d->FormDoRelatorio = form.get();
+        d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         d->DescartaItemCopia();
         d->LimpaAbas();
-        d->FonteEmEdicao = nullptr;
-        d->CorFundoEmEdicao = nullptr;
-        d->AlinhamentoEmEdicao = nullptr;
-        d->FormDoRelatorio = nullptr;
-        d->ItemOriginal = nullptr;
+        d->EsqueceRegistrosEditados();
+        d->TrocaFormDoRelatorio(nullptr);
+        d->EsqueceOriginal();
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
@@ -101,7 +99,7 @@ protected:
         ASSERT_NE(original, nullptr);
         original->Modo = Modo;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), Modo));
-        copia = d->ItemCopia.get();
+        copia = d->Copia();
         ASSERT_NE(copia, nullptr);
         d->LimpaAbas();
         const auto f = formatos(copia);
@@ -161,9 +159,9 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
     copia->FormatoDoCorpo.Estilo = 2 | 512; // italic and underline
 
     d->SelecionaComponente(d->Controles().TabSet_1, 0);
-    EXPECT_EQ(d->FonteEmEdicao, &titulo);
-    EXPECT_EQ(d->CorFundoEmEdicao, &titulo.CorDeFundo);
-    EXPECT_EQ(d->AlinhamentoEmEdicao, &titulo.Opcao);
+    EXPECT_EQ(d->FonteEditada(), &titulo);
+    EXPECT_EQ(d->CorFundoEditada(), &titulo.CorDeFundo);
+    EXPECT_EQ(d->AlinhamentoEditado(), &titulo.Opcao);
     EXPECT_TRUE(d->Controles().ActNegrito->isChecked());
     EXPECT_FALSE(d->Controles().ActItalico->isChecked());
     EXPECT_FALSE(d->Controles().ActSublinhado->isChecked());
@@ -179,7 +177,7 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
 
     // Through the row's own change: the body tab.
     d->Controles().TabSet_1->setCurrentIndex(2);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
     EXPECT_FALSE(d->Controles().ActNegrito->isChecked());
     EXPECT_TRUE(d->Controles().ActItalico->isChecked());
     EXPECT_TRUE(d->Controles().ActSublinhado->isChecked());
@@ -222,19 +220,19 @@ TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
         r.Opcao = c.alinhamento;
         d->SelecionaComponente(d->Controles().TabSet_1, 0); // another component first
         d->SelecionaComponente(d->Controles().TabSet_1, 3);
-        EXPECT_EQ(d->FonteEmEdicao, &r);
+        EXPECT_EQ(d->FonteEditada(), &r);
         for (QAction* a : {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado,
                            d->Controles().ActRiscado, d->Controles().ActCorFonte})
             EXPECT_TRUE(a->isEnabled());
         EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
         EXPECT_EQ(d->Controles().ActCorFundo->isEnabled(), c.fundo);
         EXPECT_EQ(visivelNaBarra(d->Controles().ImageCorFundo), c.fundo);
-        EXPECT_EQ(d->CorFundoEmEdicao, c.fundo ? &r.CorDeFundo : nullptr);
+        EXPECT_EQ(d->CorFundoEditada(), c.fundo ? &r.CorDeFundo : nullptr);
         EXPECT_EQ(d->Controles().ToolButtonCorFundo->defaultAction(),
                   c.botaoTexto ? d->Controles().AcCorFundoTexto : d->Controles().ActCorFundo);
         EXPECT_EQ(d->Controles().ToolButtonCorFundo->menu(), d->Controles().PopCorFundoTexto);
         const bool comAlinhamento = QByteArray(c.alinhaveis) != "0000";
-        EXPECT_EQ(d->AlinhamentoEmEdicao, comAlinhamento ? &r.Opcao : nullptr);
+        EXPECT_EQ(d->AlinhamentoEditado(), comAlinhamento ? &r.Opcao : nullptr);
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(alinhamentos[i]->isEnabled(), c.alinhaveis[i] == '1');
@@ -258,8 +256,8 @@ TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
         d->SelecionaComponente(d->Controles().TabSet_2, 0);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
-        EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo) << "the toolbar stays as it was";
-        EXPECT_EQ(d->AlinhamentoEmEdicao, &copia->FormatoDoCorpo.Opcao);
+        EXPECT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo) << "the toolbar stays as it was";
+        EXPECT_EQ(d->AlinhamentoEditado(), &copia->FormatoDoCorpo.Opcao);
         EXPECT_EQ(d->Controles().GBFontesComponentes->title(), legenda);
     }
 }
@@ -270,27 +268,27 @@ TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
                              {&copia->FormatoSubtitulo, &copia->FormatoComentarios});
     d->DefineAbasComponentes(d->Controles().TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
     d->SelecionaComponente(d->Controles().TabSet_3, 0);
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDestaques);
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDestaques);
 
     d->Controles().TabSet_2->setCurrentIndex(1);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoComentarios);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoComentarios);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 1);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_3), -1);
     // Clearing the other rows ran none of their changes: their records were not selected.
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoComentarios);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoComentarios);
 
     // A row that shows no selection still keeps a current tab: a click on it selects it.
     ASSERT_EQ(d->Controles().TabSet_1->currentIndex(), 0);
     emit d->Controles().TabSet_1->tabBarClicked(0);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
 
     // Without its event, and nothing past the last tab.
     d->SelecionaAbaSemEvento(d->Controles().TabSet_2, 0);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
     d->SelecionaAbaSemEvento(d->Controles().TabSet_2, 2);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
 }
@@ -484,7 +482,7 @@ TEST_F(FontesDoItem, JanelasDeCor) {
 
     // A table cell's background changes through its background target.
     emit d->Controles().TabSet_2->tabBarClicked(0); // its only tab, current since it was added
-    ASSERT_EQ(d->CorFundoEmEdicao, &tabela->FormatoCelulaCorpo.CorDeFundo);
+    ASSERT_EQ(d->CorFundoEditada(), &tabela->FormatoCelulaCorpo.CorDeFundo);
     EXPECT_EQ(d->Controles().ToolButtonCorFundo->defaultAction(), d->Controles().ActCorFundo);
     gravador.Roteiros << escolhe(0x0A0B0C);
     marcaExemplo();
@@ -530,16 +528,16 @@ TEST_F(FontesDoItem, JanelaDeCorFicaNaTela) {
 TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
     abre(1);
     d->SelecionaComponente(d->Controles().TabSet_1, 2);
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
     d->EditTituloAlternativoEnter();
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
-    EXPECT_EQ(d->AlinhamentoEmEdicao, &copia->FormatoTitulo.Opcao);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+    EXPECT_EQ(d->AlinhamentoEditado(), &copia->FormatoTitulo.Opcao);
     EXPECT_EQ(d->Controles().GBFontesComponentes->title(), LegendaComAlinhamento);
     // With the title already selected the row does not change: the title edit's own caption stays.
     d->EditTituloAlternativoEnter();
     EXPECT_EQ(d->Controles().GBFontesComponentes->title(), QStringLiteral("  Fonte e alinhamento do título do item "));
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
 }
 
 TEST_F(FontesDoItem, TituloDoItem) {
@@ -553,7 +551,7 @@ TEST_F(FontesDoItem, TituloDoItem) {
         const QString padrao = m.modo == 0 ? original->TituloPadraoI : original->TituloPadraoD;
         ASSERT_NE(padrao, doUsuario);
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), m.modo));
-        copia = d->ItemCopia.get();
+        copia = d->Copia();
         EXPECT_EQ(d->Controles().EditTituloAlternativo->text(), doUsuario);
 
         // Enter applies the typed title and types nothing.
@@ -586,7 +584,7 @@ TEST_F(FontesDoItem, NumeracaoDoTitulo) {
     abre(1);
     original->TituloNumerado = false;
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
-    copia = d->ItemCopia.get();
+    copia = d->Copia();
     ASSERT_FALSE(d->Controles().CBNumerarTitulosItens->isChecked());
     marcaExemplo();
     d->Controles().CBNumerarTitulosItens->click();
@@ -625,18 +623,18 @@ TEST_F(FontesDoItem, PosicaoDaTabela) {
 TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
     abre(1);
     d->SelecionaComponente(d->Controles().TabSet_1, 2);
-    ASSERT_NE(d->FonteEmEdicao, nullptr);
+    ASSERT_NE(d->FonteEditada(), nullptr);
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
-    copia = d->ItemCopia.get();
+    copia = d->Copia();
     d->LimpaAbas();
     const auto antes = retrato(copia);
     marcaExemplo();
     d->Controles().ActNegrito->trigger();
     d->Controles().ActLeftAlign->trigger();
     d->DefineCorFundo(0x010203);
-    EXPECT_EQ(d->FonteEmEdicao, nullptr);
-    EXPECT_EQ(d->CorFundoEmEdicao, nullptr);
-    EXPECT_EQ(d->AlinhamentoEmEdicao, nullptr);
+    EXPECT_EQ(d->FonteEditada(), nullptr);
+    EXPECT_EQ(d->CorFundoEditada(), nullptr);
+    EXPECT_EQ(d->AlinhamentoEditado(), nullptr);
     EXPECT_FALSE(reescrito());
     const auto depois = retrato(copia);
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(mesmoRegistro(depois[k], antes[k]));
@@ -654,7 +652,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
         original = CriaItem(7, ServicosItens());
         dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela = c.posicao;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
-        copia = d->ItemCopia.get();
+        copia = d->Copia();
         d->LimpaAbas();
         d->DefineAbasComponentes(d->Controles().TabSet_1, {QStringLiteral(" Título ")}, {&copia->FormatoTitulo});
         d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A")}, {&copia->FormatoComentarios});
@@ -662,7 +660,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
         d->show();
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
-        EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+        EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
         EXPECT_TRUE(c.botao->isChecked()) << "the copy's table position is the one pressed";
         d->hide();
     }
@@ -685,7 +683,7 @@ TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
     EXPECT_TRUE(d->Controles().ComboFontSize->currentText().isEmpty());
     EXPECT_FALSE(visivelNaBarra(d->Controles().ImageCorFonte));
     EXPECT_FALSE(visivelNaBarra(d->Controles().ImageCorFundo));
-    EXPECT_EQ(d->FonteEmEdicao, nullptr);
+    EXPECT_EQ(d->FonteEditada(), nullptr);
     // And back.
     d->SelecionaComponente(d->Controles().TabSet_1, 2);
     EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
@@ -703,7 +701,7 @@ TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
     d->MostraPaineis({d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
     d->show();
     d->SelecionaComponente(d->Controles().TabSet_1, 2);
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
     const int i = d->Controles().ComboFontNomes->currentIndex() == 0 ? 1 : 0;
     const QString outra = d->Controles().ComboFontNomes->itemText(i);
     const tRegistroFonte doItem = original->FormatoDoCorpo;
@@ -736,7 +734,7 @@ TEST_F(FontesDoItem, ReescritaComFocoNoTituloOuNumaCaixa) {
     QApplication::setActiveWindow(d);
     d->Controles().EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo) << "entering the edit selects the title";
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoTitulo) << "entering the edit selects the title";
 
     // Enter keeps the focus in the edit.
     d->Controles().EditTituloAlternativo->setText(QStringLiteral("Com Enter"));

@@ -435,11 +435,11 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     EXPECT_EQ(copia().CorFundoLegendas, 0x654321u);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Índices")));
     EXPECT_FALSE(d->Controles().PNL_ConfgiMarcas->isHidden());
-    EXPECT_EQ(d->FonteEmEdicao, &copia().FonteMarcadores);
+    EXPECT_EQ(d->FonteEditada(), &copia().FonteMarcadores);
     d->DefineCorFundo(0x0000AA);
     EXPECT_EQ(copia().CorMarcador, 0x0000AAu);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Escala eixo Y")));
-    EXPECT_EQ(d->FonteEmEdicao, &copia().EixoY.FonteNumeros);
+    EXPECT_EQ(d->FonteEditada(), &copia().EixoY.FonteNumeros);
     EXPECT_EQ(original().CorLinha, 255u);
 }
 
@@ -520,24 +520,24 @@ TEST_F(PaginaDeGraficos, CaixaDeFonteVoltaComEsc) {
     QComboBox* c = d->Controles().ComboFontNomes;
     ASSERT_GT(c->count(), 1);
     d->Controles().TabSet_1->setCurrentIndex(0);
-    const tRegistroFonte antes = d->ItemCopia->FormatoTitulo;
+    const tRegistroFonte antes = d->Copia()->FormatoTitulo;
     MostraNomeDaFonte(c, NomeDoRegistro(antes));
     d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
     c->setFocus(Qt::OtherFocusReason);
     const QString naEntrada = c->currentText();
     QTest::keyClick(c, Qt::Key_Down);
     EXPECT_NE(c->currentText(), naEntrada);
-    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes)) << "the arrows only show";
+    EXPECT_EQ(NomeDoRegistro(d->Copia()->FormatoTitulo), NomeDoRegistro(antes)) << "the arrows only show";
     QTest::keyClick(c, Qt::Key_Escape);
     EXPECT_EQ(c->currentText(), naEntrada);
     d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes));
+    EXPECT_EQ(NomeDoRegistro(d->Copia()->FormatoTitulo), NomeDoRegistro(antes));
     // Enter applies the name shown and keeps the focus in the box.
     c->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(c, Qt::Key_Down);
     const QString outra = c->currentText();
     QTest::keyClick(c, Qt::Key_Return);
-    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo).toUpper(), outra.toUpper());
+    EXPECT_EQ(NomeDoRegistro(d->Copia()->FormatoTitulo).toUpper(), outra.toUpper());
     EXPECT_TRUE(c->hasFocus());
     d->hide();
 }
@@ -900,7 +900,7 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         r2->Graficos[1].EixoX.Minimo = -3;
         r2->Graficos[1].EixoX.Modo = 1;
         const QString tituloDisp = disp->Titulo();
-        d->ListaItens = {item.get(), regressao.get(), dispersao.get(), tabela.get()};
+        d->DefineListaItens({item.get(), regressao.get(), dispersao.get(), tabela.get()});
         const int tamanhoTabela = tabela->FormatoDoCorpo.Tamanho;
         // The second chart is current and shaped; the fourth is hidden.
         d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
@@ -932,7 +932,7 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         EXPECT_EQ(disp->Titulo(), tituloDisp);
         EXPECT_EQ(disp->FormatoGrafico.CorFundoGrafico, todos ? 0x224466u : m->FormatoGrafico.CorFundoGrafico);
         EXPECT_EQ(tabela->FormatoDoCorpo.Tamanho, todos ? m->FormatoDoCorpo.Tamanho : tamanhoTabela);
-        d->ListaItens.clear();
+        d->DefineListaItens({});
     }
 }
 

@@ -118,8 +118,8 @@ protected:
         item->Modo = modo;
         if (Ajusta) Ajusta(*item);
         EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), modo));
-        EXPECT_TRUE(d->ItemCopia);
-        return d->ItemCopia.get();
+        EXPECT_TRUE(d->Copia());
+        return d->Copia();
     }
     QString exemplo() const { return d->Controles().WPExemplo->documento()->corpo()->toPlainText(); }
 
@@ -136,12 +136,12 @@ public:
         EXPECT_EQ(caixa->isChecked(), valor);
         ASSERT_TRUE(caixa->isEnabled());
         caixa->click();
-        EXPECT_EQ(opcao(*d->ItemCopia), !valor);
+        EXPECT_EQ(opcao(*d->Copia()), !valor);
         EXPECT_EQ(opcao(*item), valor);
     }
 
 protected:
-    template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
+    template <class T> T* copia() const { return dynamic_cast<T*>(d->Copia()); }
 
     QTemporaryDir pasta;
     std::unique_ptr<TMemIniFile> principal, relatorio;
@@ -1017,7 +1017,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
     form->DefineJanelaPrincipal(&janelaPrincipal);
     form->LeOpcoes();
-    d->FormDoRelatorio = form.get();
+    d->TrocaFormDoRelatorio(form.get());
     for (int resposta : {int(mrCancel), int(mrOk)}) {
         SCOPED_TRACE(resposta);
         abre(2);
@@ -1031,7 +1031,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
         EXPECT_EQ(pagina, 1);
         EXPECT_EQ(exemplo().isEmpty(), resposta != mrOk);
     }
-    d->FormDoRelatorio = nullptr;
+    d->TrocaFormDoRelatorio(nullptr);
     form.reset();
     RestauraConfiguracaoRelatorio();
     DefinePastaDoPrograma({});
@@ -1043,7 +1043,7 @@ TEST_F(OpcoesDoItem, CliqueNaImagemDaNormaNaoMudaAOpcao) {
     for (bool valor : {false, true}) {
         abre(14, 0, [&](tItemLaudo& i) { i.Destaque3 = valor; });
         QTest::mouseClick(d->Controles().ImgNorma, Qt::LeftButton);
-        EXPECT_EQ(d->ItemCopia->Destaque3, valor);
+        EXPECT_EQ(d->Copia()->Destaque3, valor);
         EXPECT_EQ(d->Controles().CBDestacarNormaAssociada->isChecked(), valor);
     }
 }
@@ -1104,12 +1104,12 @@ TEST_F(OpcoesDoItem, ExemploReescritoAposCliqueENaoNaCarga) {
 
     // Loaded again, now with the option on, while the dialog is loading: the preview stays as it was.
     static_cast<TIL_InfoUsuario&>(*item).NomeDoPrograma = true;
-    d->CarregandoItem = true;
+    d->DefineCarregando(true);
     d->CarregaItemTexto(item.get(), 0);
     EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluirNomeOrvan->isChecked());
     d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_FALSE(exemplo().contains(QStringLiteral("Sistema ")));
-    d->CarregandoItem = false;
+    d->DefineCarregando(false);
     d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_TRUE(exemplo().contains(QStringLiteral("Sistema ")));
 }

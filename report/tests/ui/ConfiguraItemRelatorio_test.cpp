@@ -100,17 +100,17 @@ protected:
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
-        dialogo->FormDoRelatorio = form.get();
+        dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
         ServicosItens().ArquivoDeDados = [] { return QString(); };
-        dialogo->NomeDoLaudoAtual = [] { return QString(); };
+        dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         // The dialog shown by a script leaves window events behind; they land here, not in the next test.
         QApplication::processEvents();
-        dialogo->FormDoRelatorio = nullptr;
+        dialogo->TrocaFormDoRelatorio(nullptr);
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
@@ -206,7 +206,7 @@ TEST_F(DialogoDoItem, ImprimirOuExportarMostraSoImprimirEExportar) {
     ImprimeOuExportaItem(modelo, 0);
     EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(dialogo->Controles().GBPropTitulo->height(), 90);
-    EXPECT_EQ(dialogo->ItemCopia, nullptr);
+    EXPECT_EQ(dialogo->Copia(), nullptr);
 }
 
 TEST_F(DialogoDoItem, BotoesDeAplicarDeCadaFamilia) {
@@ -243,13 +243,13 @@ TEST_F(DialogoDoItem, BotoesDeAplicarDeCadaFamilia) {
             }
             // The bar runs from the right: Cancel, then "all items", then the family's button.
             EXPECT_LT(d.Controles().BtnAplicarATodos->x(), d.Controles().BtnCancelar->x());
-            EXPECT_NE(d.ItemCopia, nullptr);
-            EXPECT_NE(d.ItemCopia.get(), d.ItemOriginal);
+            EXPECT_NE(d.Copia(), nullptr);
+            EXPECT_NE(d.Copia(), d.Original());
             d.Controles().BtnCancelar->click();
         });
         EXPECT_EQ(r, mrCancel);
     }
-    EXPECT_EQ(dialogo->ItemCopia, nullptr);
+    EXPECT_EQ(dialogo->Copia(), nullptr);
 }
 
 TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
@@ -258,14 +258,14 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
         EXPECT_FALSE(d.Controles().CBNumerarTitulosItens->isChecked()) << "a printed item carries no number";
-        EXPECT_FALSE(d.ItemCopia->TituloNumerado);
+        EXPECT_FALSE(d.Copia()->TituloNumerado);
         d.Controles().BtnCancelar->click();
     });
     ImprimeOuExportaItem(info, 0);
     EXPECT_TRUE(info->TituloNumerado) << "printing never changes the item";
     configura(1, [](TFConfiguraItemRelatorio& d) {
         EXPECT_TRUE(d.Controles().CBNumerarTitulosItens->isChecked());
-        EXPECT_FALSE(d.ModoImprimirExportar);
+        EXPECT_FALSE(d.SoImprimeOuExporta());
         EXPECT_TRUE(d.Controles().BtnAplicaraoItem->isVisibleTo(&d));
         EXPECT_EQ(d.Controles().GBPropTitulo->height(), 90);
         d.Controles().BtnCancelar->click();
@@ -288,11 +288,11 @@ TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
     for (tItemLaudo* i : lista()) i->TituloNumerado = true;
     tItemLaudo* info = form->LocalizaItem(1);
     const int r = configura(1, [](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 15;
-        d.ItemCopia->FormatoTitulo.Tamanho = 21;
-        d.ItemCopia->TituloNumerado = false;
-        d.ItemCopia->DefineTitulo(QStringLiteral("Dados do avaliador"));
-        EXPECT_EQ(d.ItemOriginal->FormatoDoCorpo.Tamanho, 10) << "the item waits for the apply";
+        d.Copia()->FormatoDoCorpo.Tamanho = 15;
+        d.Copia()->FormatoTitulo.Tamanho = 21;
+        d.Copia()->TituloNumerado = false;
+        d.Copia()->DefineTitulo(QStringLiteral("Dados do avaliador"));
+        EXPECT_EQ(d.Original()->FormatoDoCorpo.Tamanho, 10) << "the item waits for the apply";
         d.Controles().BtnAplicaraoItem->click();
     });
     EXPECT_EQ(r, 21);
@@ -321,10 +321,10 @@ TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.configurado);
         const int r = configura(c.configurado, [&](TFConfiguraItemRelatorio& d) {
-            if (auto* m = dynamic_cast<TIL_Modelo*>(d.ItemCopia.get())) {
+            if (auto* m = dynamic_cast<TIL_Modelo*>(d.Copia())) {
                 m->NumeroDeDecimais = decimais;
                 m->PontosDeMilhar = false;
-            } else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get())) {
+            } else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(d.Copia())) {
                 f->NumeroDeDecimais = decimais;
                 f->PontosDeMilhar = false;
             }
@@ -347,7 +347,7 @@ TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
     tItemLaudo* formacao = form->LocalizaItem(33);
     const int tamanho = formacao->FormatoDoCorpo.Tamanho;
     const int r = configura(33, [this, tamanho](TFConfiguraItemRelatorio& d) {
-        auto* copia = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get());
+        auto* copia = dynamic_cast<TIL_FormacaoValores*>(d.Copia());
         ASSERT_NE(copia, nullptr);
         // As the value-formation page does before it lets the user edit the property under appraisal.
         copia->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando.DescricaoDoAvaliando);
@@ -366,8 +366,8 @@ TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {
     anova->DefineTitulo(QStringLiteral("Variância"));
     const int corpoDoTexto = form->LocalizaItem(1)->FormatoDoCorpo.Tamanho;
     const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 13;
-        dynamic_cast<tItemTabela&>(*d.ItemCopia).FormatoCelulaCabecalho.Tamanho = 7;
+        d.Copia()->FormatoDoCorpo.Tamanho = 13;
+        dynamic_cast<tItemTabela&>(*d.Copia()).FormatoCelulaCabecalho.Tamanho = 7;
         d.Controles().BtnAplicaTodosTabela->click();
     });
     EXPECT_EQ(r, 23);
@@ -389,10 +389,10 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
     tItemLaudo* modelo = form->LocalizaItem(11);
     modelo->DefineTitulo(QStringLiteral("O modelo"));
     const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 12;
-        d.ItemCopia->FormatoComentarios.Tamanho = 8;
+        d.Copia()->FormatoDoCorpo.Tamanho = 12;
+        d.Copia()->FormatoComentarios.Tamanho = 8;
         d.Controles().BtnAplicarATodos->click();
-        EXPECT_EQ(d.ProgressoAplicacao, nullptr) << "the status bar gets its panel back";
+        EXPECT_FALSE(d.MostraProgressoDaAplicacao()) << "the status bar gets its panel back";
         EXPECT_TRUE(d.Controles().StatusBar->TextoDoPainel(0).isEmpty());
     });
     EXPECT_EQ(r, 27);
@@ -406,7 +406,7 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
 }
 
 TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
-    dialogo->ListaItens = lista();
+    dialogo->DefineListaItens(lista());
     const tItemLaudo* tabela = form->LocalizaItem(7);
     const tItemLaudo* texto = form->LocalizaItem(1);
     // Only the items the inferential mode offers count (the value to appraise's description is descriptive).
@@ -437,9 +437,9 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
                  {1, "É possível que algum valor da variável a avaliar seja inválido."}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.modo));
-        dialogo->ItemCopia = NovoItem<ItemQueFalha>(ServicosItens());
-        dialogo->ItemCopia->Modo = c.modo;
-        dialogo->CarregandoItem = false;
+        dialogo->DefineCopia(NovoItem<ItemQueFalha>(ServicosItens()));
+        dialogo->Copia()->Modo = c.modo;
+        dialogo->DefineCarregando(false);
         EXPECT_TRUE(dialogo->ReescreveExemplo());
         const DocumentoRico& doc = *dialogo->Controles().WPExemplo->documento();
         const QString texto = doc.corpo()->toPlainText();
@@ -451,7 +451,7 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
         ASSERT_FALSE(cursor.isNull());
         EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
         EXPECT_TRUE(dialogo->Controles().PanelPropriedadesItem->isEnabled());
-        EXPECT_EQ(dialogo->ItemCopia->Editor, nullptr);
+        EXPECT_EQ(dialogo->Copia()->Editor, nullptr);
     }
     dialogo->DescartaItemCopia();
 }
@@ -639,15 +639,15 @@ TEST_F(DialogoDoItem, ImprimirItemEmPdfFechaSemAplicar) {
     const int tamanho = info->FormatoDoCorpo.Tamanho;
     QString titulo;
     const int r = configura(1, [&](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = tamanho + 4;
-        d.PreparaImpressora = [&](QPrinter& p) {
+        d.Copia()->FormatoDoCorpo.Tamanho = tamanho + 4;
+        d.DefinePreparaImpressora([&](QPrinter& p) {
             titulo = p.docName();
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             return true;
-        };
+        });
         d.Controles().BtnImprimirItem->click();
-        d.PreparaImpressora = nullptr;
+        d.DefinePreparaImpressora(nullptr);
     });
     EXPECT_EQ(r, mrCancel);
     EXPECT_EQ(info->FormatoDoCorpo.Tamanho, tamanho) << "printing never applies the working copy";
@@ -672,7 +672,7 @@ void escolhe(QFileDialog& Dialogo, const QString& Nome) {
 
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
     ServicosItens().ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
-    dialogo->NomeDoLaudoAtual = [] { return QStringLiteral("Laudo 1/2"); };
+    dialogo->DefineNomeDoLaudoAtual([] { return QStringLiteral("Laudo 1/2"); });
     const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
     QString proposto;
     TGravadorJanelas gravador;
@@ -685,7 +685,7 @@ TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
         d.Controles().BtnExportarItem->click();
     });
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false), mrCancel);
-    dialogo->NomeDoLaudoAtual = [] { return QString(); };
+    dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     EXPECT_EQ(proposto, QStringLiteral("Casas  Centro - Laudo 1_2 - Informações do usuário.doc"));
     QFile doc(pasta.filePath(QStringLiteral("item.doc")));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
@@ -763,22 +763,22 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fontes.join(',').toStdString());
-        dialogo->FontesInstaladas = [&] { return c.fontes; };
+        dialogo->DefineFontesInstaladas([&] { return c.fontes; });
         EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), c.tag);
-        EXPECT_EQ(dialogo->EstilosDoExemplo.size(), c.estilos);
+        EXPECT_EQ(dialogo->EstilosDoExemploAtual().size(), c.estilos);
     }
     // With none of the fonts the tag keeps its value.
-    dialogo->FontesInstaladas = [] { return QStringList(); };
+    dialogo->DefineFontesInstaladas([] { return QStringList(); });
     EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), 0);
-    EXPECT_TRUE(dialogo->EstilosDoExemplo.isEmpty());
-    dialogo->FontesInstaladas = nullptr;
+    EXPECT_TRUE(dialogo->EstilosDoExemploAtual().isEmpty());
+    dialogo->DefineFontesInstaladas(nullptr);
 }
 
 TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     auto amostra = NovoItem<tItemTabela>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"), 3,
                                          CategoriaTabela, ModosID);
     int impressoes = 0;
-    dialogo->ImprimeAmostra = [&] { ++impressoes; };
+    dialogo->DefineImprimeAmostra([&] { ++impressoes; });
     TGravadorJanelas gravador;
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), true), mrCancel);
     EXPECT_EQ(impressoes, 1);
@@ -788,7 +788,7 @@ TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     EXPECT_EQ(impressoes, 1);
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(nullptr, 0, lista(), false), mrCancel);
-    dialogo->ImprimeAmostra = nullptr;
+    dialogo->DefineImprimeAmostra(nullptr);
 }
 
 TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
@@ -880,7 +880,7 @@ protected:
     int aplica(QPushButton* tControlesDoConfiguraItem::*Botao, bool NaoVisivel = false) {
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-            d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+            d.Copia()->FormatoDoCorpo.Tamanho = 16;
             (d.Controles().*Botao)->click();
         });
         return form->ConfiguraItem(form->LocalizaItem(1), NaoVisivel);
@@ -961,7 +961,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosIten
 TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+        d.Copia()->FormatoDoCorpo.Tamanho = 16;
         d.Controles().BtnCancelar->click();
     });
     EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
@@ -976,7 +976,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     bool semImprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         semImprimir = !d.Controles().BtnImprimirItem->isVisibleTo(&d);
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+        d.Copia()->FormatoDoCorpo.Tamanho = 16;
         d.Controles().BtnAplicaraoItem->click();
     });
     form->ActConfItemExecute();

@@ -76,7 +76,7 @@ protected:
         TGravadorJanelas gravador;
         tItemLaudo* aberto = nullptr;
         gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-            aberto = d.ItemOriginal;
+            aberto = d.Original();
             d.Controles().BtnCancelar->click();
         });
         Comando();
@@ -136,8 +136,8 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
     QString fonte;
     bool numerado = true;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-        fonte = NomeDoRegistro(d.ItemCopia->FormatoTitulo);
-        numerado = d.ItemCopia->TituloNumerado;
+        fonte = NomeDoRegistro(d.Copia()->FormatoTitulo);
+        numerado = d.Copia()->TituloNumerado;
         d.show();
         QTest::mouseClick(d.Controles().BtnAplicaraoItem, Qt::LeftButton);
         d.hide();
@@ -171,8 +171,8 @@ TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     int modo = -1;
     bool imprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-        modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
-        imprimir = d.ModoImprimirExportar;
+        modo = d.Copia() ? d.Copia()->Modo : -1;
+        imprimir = d.SoImprimeOuExporta();
         d.Controles().BtnCancelar->click();
     });
     relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0);
@@ -180,7 +180,7 @@ TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     EXPECT_TRUE(imprimir);
     // The plain hook takes the program's mode.
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-        modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
+        modo = d.Copia() ? d.Copia()->Modo : -1;
         d.Controles().BtnCancelar->click();
     });
     relatorio::ImprimeOuExportaItem(1);
