@@ -184,7 +184,7 @@ void tPaginaFormacao::Monta() {
         QCheckBox* c = c_.*l.Caixa;
         QObject::connect(c, &QCheckBox::clicked, c, [this, c] { OpcoesFormacaoValoresClick(c); });
     }
-    c_.SENumDecimaisFuncEst->OnChange = [this] { OpcoesFormacaoValoresClick(c_.SENumDecimaisFuncEst); };
+    c_.SENumDecimaisFuncEst->OnChange() = [this] { OpcoesFormacaoValoresClick(c_.SENumDecimaisFuncEst); };
     QObject::connect(c_.SBDefnirObjetoSobAvaliacao, &QPushButton::clicked, c_.SBDefnirObjetoSobAvaliacao,
                      [this] { SBDefnirObjetoSobAvaliacaoClick(0); });
     QObject::connect(c_.BtnSetConfiancaValEst, &QPushButton::clicked, c_.BtnSetConfiancaValEst,

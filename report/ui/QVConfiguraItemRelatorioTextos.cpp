@@ -133,7 +133,7 @@ void tPaginasTextos::Monta() {
     for (QRadioButton* b : {c_.RB_dd_mm_aa, c_.RB_dd_mm, c_.RB_mm_aa, c_.RBColocarNomeVarModelo,
                             c_.RBVarSimbolicasModelo, c_.RBCoefsValor, c_.RBCoefsSimbolicos})
         aoClicar(b, [this, b] { CaixaClick(b); });
-    c_.SENumDecimaisModelo->OnChange = [this] { CaixaClick(c_.SENumDecimaisModelo); };
+    c_.SENumDecimaisModelo->OnChange() = [this] { CaixaClick(c_.SENumDecimaisModelo); };
 }
 
 void tPaginasTextos::fecha(tMontadorPagina& m) {
