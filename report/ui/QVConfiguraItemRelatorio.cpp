@@ -953,6 +953,8 @@ void TFConfiguraItemRelatorio::HabilitaEdicao(QLineEdit* Edit, bool Habilita) {
 
 // ---------------------------------------------------------------- the working copy and the preparation
 
+void TFConfiguraItemRelatorio::DefineCopia(std::unique_ptr<tItemLaudo> Copia) { ItemCopia = std::move(Copia); }
+
 void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     ItemCopia.reset();
     if (!Item) return;
@@ -1082,14 +1084,14 @@ int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::ve
         return mrCancel;
     }
     if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
-    f->BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
-    f->BtnExportarItem->setVisible(!RelatorioNaoVisivel);
+    f->Controles().BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
+    f->Controles().BtnExportarItem->setVisible(!RelatorioNaoVisivel);
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = false;
     f->PanelBaseResize();
-    f->ListaItens = Lista;
-    f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
+    f->DefineListaItens(Lista);
+    f->FormRelatorio()->AplicaMargensAoDocumento(f->Controles().WPExemplo->documento());
     const int r = Servicos().ExecutaModal(*f);
     f->DescartaItemCopia();
     return r;
@@ -1103,10 +1105,10 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo, c
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = false;
-    f->BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
-    f->BtnExportarItem->setVisible(!RelatorioNaoVisivel);
+    f->Controles().BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
+    f->Controles().BtnExportarItem->setVisible(!RelatorioNaoVisivel);
     f->PanelBaseResize();
-    f->ListaItens = Lista;
+    f->DefineListaItens(Lista);
     // The preview keeps the page it last received.
     const int r = Servicos().ExecutaModal(*f);
     f->DescartaItemCopia();
@@ -1119,25 +1121,26 @@ void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo) {
     if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return;
     f->setWindowTitle(QStringLiteral(" Imprimir ou exportar item ") + entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = true;
-    for (QPushButton* b : {f->BtnAplicaraoItem, f->BtnAplicarATodos, f->BtnAplicarTodosTexto, f->BtnAplicaTodosTabela,
-                           f->BtnAplicaTodosGrafico, f->BtnAplicarAEsteGraficoDoItem})
+    for (QPushButton* b : {f->Controles().BtnAplicaraoItem, f->Controles().BtnAplicarATodos,
+                           f->Controles().BtnAplicarTodosTexto, f->Controles().BtnAplicaTodosTabela,
+                           f->Controles().BtnAplicaTodosGrafico, f->Controles().BtnAplicarAEsteGraficoDoItem})
         b->hide();
-    f->BtnImprimirItem->show();
-    f->BtnExportarItem->show();
+    f->Controles().BtnImprimirItem->show();
+    f->Controles().BtnExportarItem->show();
     f->PanelBaseResize();
     // Only the title line shows; a printed or exported item never carries its number.
-    f->GBPropTitulo->setFixedHeight(50);
-    f->PNL_ConfigTitulo->setFixedHeight(54);
+    f->Controles().GBPropTitulo->setFixedHeight(50);
+    f->Controles().PNL_ConfigTitulo->setFixedHeight(54);
     f->AjustaAlturaDaColuna();
-    if (f->CBNumerarTitulosItens->isChecked()) f->CBNumerarTitulosItens->click();
-    if (f->ItemCopia->TituloNumerado) {
-        f->ItemCopia->TituloNumerado = false;
+    if (f->Controles().CBNumerarTitulosItens->isChecked()) f->Controles().CBNumerarTitulosItens->click();
+    if (f->Copia()->TituloNumerado) {
+        f->Copia()->TituloNumerado = false;
         f->ReescreveExemplo();
     }
-    f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
+    f->FormRelatorio()->AplicaMargensAoDocumento(f->Controles().WPExemplo->documento());
     Servicos().ExecutaModal(*f);
-    f->GBPropTitulo->setFixedHeight(90);
-    f->PNL_ConfigTitulo->setFixedHeight(94);
+    f->Controles().GBPropTitulo->setFixedHeight(90);
+    f->Controles().PNL_ConfigTitulo->setFixedHeight(94);
     f->AjustaAlturaDaColuna();
     f->DescartaItemCopia();
 }

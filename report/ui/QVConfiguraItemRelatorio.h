@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class EditorRico;
@@ -30,6 +31,7 @@ class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QPainter;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -69,25 +71,9 @@ enum : int {
     ResultadoAplicadoATodos = 27,
 };
 
-// The chart pages' controls are a private base: the dialog's code names them as its own, others read them through
-// ControlesDosGraficos().
-class TFConfiguraItemRelatorio : public QDialog, private tControlesDosGraficos {
-    Q_OBJECT
-public:
-    explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
-    ~TFConfiguraItemRelatorio() override;
-
-    // --- what the main window gives the dialog
-    // The name of the main window's current report (its tab), empty without one: the export proposes it.
-    std::function<QString()> NomeDoLaudoAtual;
-    // The report configuration whose page, header, footer and title options the dialog follows (the program's one
-    // unless set); its item configuration sets it before each opening.
-    TFormConfiguraRelatorio* FormDoRelatorio = nullptr;
-    TFormConfiguraRelatorio* FormRelatorio() const;
-    // The main window's command that prints the sample table (asked for instead of the dialog when the sample
-    // table is configured while the report is not in view).
-    std::function<void()> ImprimeAmostra;
-
+// The dialog's own controls (the preview and its toolbar, the properties column, the button bar), built by the
+// dialog and owned by Qt's tree of widgets. The option pages and the tests reach them through Controles().
+struct tControlesDoConfiguraItem {
     // --- preview
     QWidget* PanelExemplo = nullptr;
     QToolBar* ToolBarExemplo = nullptr;
@@ -188,20 +174,75 @@ public:
     QAction* ActCancelar = nullptr;
     QAction* ActCarregaCoresPadrao = nullptr;
     TStatusBar* StatusBar = nullptr;
+};
+
+// The controls are private bases: the dialog's code names them as its own, others read them through Controles() and
+// ControlesDosGraficos().
+class TFConfiguraItemRelatorio : public QDialog, private tControlesDoConfiguraItem, private tControlesDosGraficos {
+    Q_OBJECT
+public:
+    explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
+    ~TFConfiguraItemRelatorio() override;
+
+    const tControlesDoConfiguraItem& Controles() const { return *this; }
+    // The entry routines prepare each opening of the one dialog.
+    friend int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
+                                              bool RelatorioNaoVisivel);
+    friend int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo,
+                                                          const std::vector<tItemLaudo*>& Lista,
+                                                          bool RelatorioNaoVisivel);
+    friend void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo);
+
+    // --- what the main window gives the dialog
+    // The name of the main window's current report (its tab), empty without one: the export proposes it.
+    void DefineNomeDoLaudoAtual(std::function<QString()> Nome) { NomeDoLaudoAtual = std::move(Nome); }
+    bool TemNomeDoLaudoAtual() const { return bool(NomeDoLaudoAtual); }
+    // The report configuration whose page, header, footer and title options the dialog follows (none: the
+    // program's one); gives back the one it replaces, for the caller to put back after its opening.
+    TFormConfiguraRelatorio* TrocaFormDoRelatorio(TFormConfiguraRelatorio* Form) {
+        return std::exchange(FormDoRelatorio, Form);
+    }
+    TFormConfiguraRelatorio* FormRelatorio() const;
+    // The main window's command that prints the sample table (asked for instead of the dialog when the sample
+    // table is configured while the report is not in view).
+    void DefineImprimeAmostra(std::function<void()> Imprime) { ImprimeAmostra = std::move(Imprime); }
+    bool TemImprimeAmostra() const { return bool(ImprimeAmostra); }
+    // The installed font families (none: the machine's list).
+    void DefineFontesInstaladas(std::function<QStringList()> Fontes) { FontesInstaladas = std::move(Fontes); }
+    // Where the item is printed (none: the print dialog's printer).
+    void DefinePreparaImpressora(std::function<bool(QPrinter&)> Prepara) { PreparaImpressora = std::move(Prepara); }
 
     // --- state
-    // The working copy (none while the dialog is closed) and the item under configuration.
-    std::unique_ptr<tItemLaudo> ItemCopia;
-    tItemLaudo* ItemOriginal = nullptr;
+    // The working copy (none while the dialog is closed) and the item under configuration (none before the first
+    // opening).
+    tItemLaudo* Copia() const { return ItemCopia.get(); }
+    tItemLaudo* Original() const { return ItemOriginal; }
+    // For a caller that frees the item before the next opening.
+    void EsqueceOriginal() { ItemOriginal = nullptr; }
+    // A working copy the caller made itself (CriaItemCopia makes one of the item's own class).
+    void DefineCopia(std::unique_ptr<tItemLaudo> Copia);
     // The report configuration's master item list, for the apply-to-many commands.
-    std::vector<tItemLaudo*> ListaItens;
-    bool CarregandoItem = false;
-    bool ModoImprimirExportar = false;
-    // The per-kind comment boxes moved into the comments group, and where each came from.
-    std::array<QPointer<QWidget>, 4> ControlesNosComentarios{};
-    std::array<QPointer<QWidget>, 4> PaisDosControlesNosComentarios{};
-    // A progress bar in the status bar's panel 0 while an apply-to-many command runs.
-    std::unique_ptr<tProgressaoStatusBar> ProgressoAplicacao;
+    void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
+    // While an item is loaded the option handlers write nothing and the preview waits.
+    void DefineCarregando(bool Carregando) { CarregandoItem = Carregando; }
+    // Whether the dialog was opened to print or export the item alone.
+    bool SoImprimeOuExporta() const { return ModoImprimirExportar; }
+    // Whether an apply-to-many command is showing its progress in the status bar.
+    bool MostraProgressoDaAplicacao() const { return ProgressoAplicacao != nullptr; }
+    // The bullet styles the preview holds.
+    const QStringList& EstilosDoExemploAtual() const { return EstilosDoExemplo; }
+    // The records the font commands change (none while nothing is selected).
+    tRegistroFonte* FonteEditada() const { return FonteEmEdicao; }
+    uint32_t* CorFundoEditada() const { return CorFundoEmEdicao; }
+    uint8_t* AlinhamentoEditado() const { return AlinhamentoEmEdicao; }
+    // Forgets the records the font commands change (they point into the working copy).
+    void EsqueceRegistrosEditados() {
+        FonteEmEdicao = nullptr;
+        CorFundoEmEdicao = nullptr;
+        AlinhamentoEmEdicao = nullptr;
+    }
+    // Forgets each of them that lies outside the working copy's records.
+    void ValidaRegistrosEditados();
 
     // --- preparing the dialog for an item
     bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
@@ -240,10 +281,6 @@ public:
     // Adds the bullet styles of generated texts to the preview (each as its character, a blank and its font) and
     // gives the index of the last one added (the preview's tag; it keeps its value when none could be added).
     int IncluiEstilosMarcadores(EditorRico* Editor);
-    QStringList EstilosDoExemplo;
-    int TagExemplo = -1;
-    // The installed font families; the machine's list unless a test sets another.
-    std::function<QStringList()> FontesInstaladas;
     // The families' loaders (each makes the working copy first).
     void CarregaItemTexto(tItemLaudo* Item, uint8_t Modo);
     void CarregaItemTabela(tItemLaudo* Item, uint8_t Modo);
@@ -284,8 +321,6 @@ public:
     void ActSalvarItemExecute();
     // The file name the export proposes: data file, current report and the item's default title.
     QString NomePropostoDoItem() const;
-    // Where the item is printed: the print dialog's printer unless a test sets another.
-    std::function<bool(class QPrinter& Impressora)> PreparaImpressora;
 
     // --- creation, kept settings, button bar, chrome
     void LeConfiguracoes();
@@ -344,11 +379,6 @@ public:
     void MontaComandosDeFonte();
     // The typed title goes into the working copy; every apply command runs it first while the edit has the focus.
     void EditTituloAlternativoExit();
-    // The records the font commands change, inside the working copy (none while nothing is selected): the font
-    // record, the colour the background command changes, the alignment byte the alignment commands show.
-    tRegistroFonte* FonteEmEdicao = nullptr;
-    uint32_t* CorFundoEmEdicao = nullptr;
-    uint8_t* AlinhamentoEmEdicao = nullptr;
     // A tab row's change: selects the new tab's component (nothing for -1).
     void TabSetChange(QTabBar* Aba, int NovaAba);
     // Selects the component of a tab: the other rows lose their selection, the toolbar edits its record.
@@ -566,6 +596,43 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    // What the main window gives the dialog.
+    // The name of the main window's current report (its tab), empty without one: the export proposes it.
+    std::function<QString()> NomeDoLaudoAtual;
+    // The report configuration whose page, header, footer and title options the dialog follows (the program's one
+    // unless set); its item configuration sets it before each opening.
+    TFormConfiguraRelatorio* FormDoRelatorio = nullptr;
+    // The main window's command that prints the sample table (asked for instead of the dialog when the sample
+    // table is configured while the report is not in view).
+    std::function<void()> ImprimeAmostra;
+
+    // The dialog's state.
+    // The working copy (none while the dialog is closed) and the item under configuration.
+    std::unique_ptr<tItemLaudo> ItemCopia;
+    tItemLaudo* ItemOriginal = nullptr;
+    // The report configuration's master item list, for the apply-to-many commands.
+    std::vector<tItemLaudo*> ListaItens;
+    bool CarregandoItem = false;
+    bool ModoImprimirExportar = false;
+    // The per-kind comment boxes moved into the comments group, and where each came from.
+    std::array<QPointer<QWidget>, 4> ControlesNosComentarios{};
+    std::array<QPointer<QWidget>, 4> PaisDosControlesNosComentarios{};
+    // A progress bar in the status bar's panel 0 while an apply-to-many command runs.
+    std::unique_ptr<tProgressaoStatusBar> ProgressoAplicacao;
+
+    // The preview's bullet styles and its tag.
+    QStringList EstilosDoExemplo;
+    int TagExemplo = -1;
+    // The installed font families; the machine's list unless a test sets another.
+    std::function<QStringList()> FontesInstaladas;
+    // Where the item is printed: the print dialog's printer unless a test sets another.
+    std::function<bool(QPrinter& Impressora)> PreparaImpressora;
+    // The records the font commands change, inside the working copy (none while nothing is selected): the font
+    // record, the colour the background command changes, the alignment byte the alignment commands show.
+    tRegistroFonte* FonteEmEdicao = nullptr;
+    uint32_t* CorFundoEmEdicao = nullptr;
+    uint8_t* AlinhamentoEmEdicao = nullptr;
+
     void criaExemplo();
     void criaPropriedades();
     // The steps of building the properties column, each on the column's panel.

@@ -162,22 +162,22 @@ void tPaginaAmostra::Carrega(tItemTabela* t, uint8_t Modo) {
     auto* a = dynamic_cast<TIL_TabelaAmostragem*>(t);
     if (!a) return;
     d_.DefineAbasComponentes(
-        d_.TabSet_1,
+        d_.Controles().TabSet_1,
         {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "), QStringLiteral(" Corpo do texto "),
          QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")},
         {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques, &t->FormatoComentarios});
-    d_.DefineAbasComponentes(d_.TabSet_2,
+    d_.DefineAbasComponentes(d_.Controles().TabSet_2,
                              {QStringLiteral(" Coluna com índice "), QStringLiteral(" Linha com nome das variáveis "),
                               QStringLiteral(" Corpo da tabela ")},
                              {&t->FormatoCelulaInicial, &t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo});
     d_.DefineAbasComponentes(
-        d_.TabSet_3,
+        d_.Controles().TabSet_3,
         {Modo == ModalidadeDescritiva ? QStringLiteral("Variável a avaliar") : QStringLiteral("Variável dependente"),
          QStringLiteral("Variáveis não usadas"), QStringLiteral("Elementos desconsiderados"),
          QStringLiteral("Elementos saneados")},
         {&a->FormatoDependente, &a->FormatoNaoUsada, &t->FormatoCelulaMarcada, &t->FormatoCelulaFinal});
-    d_.MostraPaineis({d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem, d_.PNL_NBItens,
-                      d_.PNL_Comentarios});
+    d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
+                      d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens, d_.Controles().PNL_Comentarios});
     d_.MontaDestaques({});
     d_.MontaComentarios(false, true, c_.CBVarNUsadasObs, c_.CBAmostNUsadasObs, c_.CBAmostSaneadasObs);
     CarregaOpcoesAmostragem(Modo);
@@ -254,9 +254,9 @@ void tPaginaAmostra::HabilitaComentariosAmostragem() {
     auto* a = d_.CopiaComo<TIL_TabelaAmostragem>();
     if (!a) return;
     // The counts of the item's last layout: the variables not used are known only to a written table.
-    const auto* original = dynamic_cast<const TIL_TabelaAmostragem*>(d_.ItemOriginal);
+    const auto* original = dynamic_cast<const TIL_TabelaAmostragem*>(d_.Original());
     const int naoUsadas = std::max(a->NaoUsadas, original ? original->NaoUsadas : 0);
-    const bool comentarios = d_.CBIncluirObservacoes->isChecked();
+    const bool comentarios = d_.Controles().CBIncluirObservacoes->isChecked();
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBVarNUsadasObs, comentarios && naoUsadas >= 1);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostNUsadasObs, comentarios && a->ContaAmostragensDesativadas() >= 1);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostSaneadasObs, comentarios &&

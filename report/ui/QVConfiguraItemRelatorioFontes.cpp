@@ -119,86 +119,84 @@ void marcaAba(QTabBar* Aba, int Indice) {
 // to the working copy, and the rewrite under way shows it. Starting another rewrite from inside that one would
 // re-enable the column halfway through its disabling and leave controls disabled for good.
 void reescreve(TFConfiguraItemRelatorio& d) {
-    if (d.PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
+    if (d.Controles().PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
     d.ReescreveExemplo();
 }
 
 void mostraEstilos(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
-    d.ActNegrito->setChecked(EstiloNegrito(Registro.Estilo));
-    d.ActItalico->setChecked(EstiloItalico(Registro.Estilo));
-    d.ActSublinhado->setChecked(EstiloSublinhado(Registro.Estilo));
-    d.ActRiscado->setChecked(EstiloRiscado(Registro.Estilo));
+    d.Controles().ActNegrito->setChecked(EstiloNegrito(Registro.Estilo));
+    d.Controles().ActItalico->setChecked(EstiloItalico(Registro.Estilo));
+    d.Controles().ActSublinhado->setChecked(EstiloSublinhado(Registro.Estilo));
+    d.Controles().ActRiscado->setChecked(EstiloRiscado(Registro.Estilo));
 }
 
 void mostraNomeETamanho(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
     {
-        const QSignalBlocker b(d.ComboFontNomes);
-        MostraNomeDaFonte(d.ComboFontNomes, NomeDoRegistro(Registro));
+        const QSignalBlocker b(d.Controles().ComboFontNomes);
+        MostraNomeDaFonte(d.Controles().ComboFontNomes, NomeDoRegistro(Registro));
     }
     {
-        const QSignalBlocker b(d.ComboFontSize);
-        d.ComboFontSize->setCurrentText(QString::number(Registro.Tamanho));
+        const QSignalBlocker b(d.Controles().ComboFontSize);
+        d.Controles().ComboFontSize->setCurrentText(QString::number(Registro.Tamanho));
     }
     // The boxes' exit handling compares with what they showed on entry: what is shown now counts as entered.
-    for (QComboBox* c : {d.ComboFontNomes, d.ComboFontSize})
+    for (QComboBox* c : {d.Controles().ComboFontNomes, d.Controles().ComboFontSize})
         if (tRecProcessaCombo* r = RegistroDoCombo(c)) r->TextoNaEntrada = c->currentText().toUpper();
 }
 
 void mostraAlinhamento(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
-    QAction* const acoes[] = {d.ActLeftAlign, d.ActCenterAlign, d.ActRightAlign, d.ActFullAlign};
+    QAction* const acoes[] = {d.Controles().ActLeftAlign, d.Controles().ActCenterAlign, d.Controles().ActRightAlign,
+                              d.Controles().ActFullAlign};
     for (int i = 0; i < 4; ++i) acoes[i]->setChecked(Alinhamento == i);
 }
 
 void ligaBotaoFundo(TFConfiguraItemRelatorio& d, tBotaoFundo Tipo) {
-    d.ToolButtonCorFundo->setDefaultAction(Tipo == BotaoFundoTexto ? d.AcCorFundoTexto : d.ActCorFundo);
-    d.ToolButtonCorFundo->setMenu(Tipo == BotaoFundoGrafico ? d.PopCorFundo : d.PopCorFundoTexto);
+    d.Controles().ToolButtonCorFundo->setDefaultAction(Tipo == BotaoFundoTexto ? d.Controles().AcCorFundoTexto
+                                                                               : d.Controles().ActCorFundo);
+    d.Controles().ToolButtonCorFundo->setMenu(Tipo == BotaoFundoGrafico ? d.Controles().PopCorFundo
+                                                                        : d.Controles().PopCorFundoTexto);
 }
 
 // Whether the address lies in a record of the working copy that a tab or the title edit can target.
 bool registroDaCopia(const TFConfiguraItemRelatorio& d, const void* Endereco) {
-    if (!Endereco || !d.ItemCopia) return false;
+    if (!Endereco || !d.Copia()) return false;
     const auto* e = static_cast<const uint8_t*>(Endereco);
     auto dentro = [e](const void* Registro) {
         const auto* r = static_cast<const uint8_t*>(Registro);
         return r && e >= r && e < r + sizeof(tRegistroFonte);
     };
-    if (dentro(&d.ItemCopia->FormatoTitulo)) return true;
-    for (const QTabBar* aba : {d.TabSet_1, d.TabSet_2, d.TabSet_3})
+    if (dentro(&d.Copia()->FormatoTitulo)) return true;
+    for (const QTabBar* aba : {d.Controles().TabSet_1, d.Controles().TabSet_2, d.Controles().TabSet_3})
         for (int i = 0; i < aba->count(); ++i)
             if (dentro(TFConfiguraItemRelatorio::RegistroDaAba(aba, i))) return true;
     return false;
 }
 
-// A target left from an earlier working copy would point into freed memory: it counts as none.
-void validaAlvos(TFConfiguraItemRelatorio& d) {
-    if (!registroDaCopia(d, d.FonteEmEdicao)) d.FonteEmEdicao = nullptr;
-    if (!registroDaCopia(d, d.CorFundoEmEdicao)) d.CorFundoEmEdicao = nullptr;
-    if (!registroDaCopia(d, d.AlinhamentoEmEdicao)) d.AlinhamentoEmEdicao = nullptr;
-}
+void validaAlvos(TFConfiguraItemRelatorio& d) { d.ValidaRegistrosEditados(); }
 
 void alternaEstilo(TFConfiguraItemRelatorio& d, QAction* Acao, int32_t Bit) {
     validaAlvos(d);
-    if (!d.FonteEmEdicao) {
+    if (!d.FonteEditada()) {
         Acao->setChecked(false);
         return;
     }
-    d.FonteEmEdicao->Estilo ^= Bit;
-    Acao->setChecked((d.FonteEmEdicao->Estilo & Bit) != 0);
+    d.FonteEditada()->Estilo ^= Bit;
+    Acao->setChecked((d.FonteEditada()->Estilo & Bit) != 0);
     reescreve(d);
 }
 
 void alinha(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
     validaAlvos(d);
-    if (!d.FonteEmEdicao || !d.AlinhamentoEmEdicao) return;
-    const bool muda = *d.AlinhamentoEmEdicao != Alinhamento;
-    if (muda) *d.AlinhamentoEmEdicao = Alinhamento;
+    if (!d.FonteEditada() || !d.AlinhamentoEditado()) return;
+    const bool muda = *d.AlinhamentoEditado() != Alinhamento;
+    if (muda) *d.AlinhamentoEditado() = Alinhamento;
     // A checkable command unchecks itself when pressed again: the checks always follow the byte.
-    mostraAlinhamento(d, *d.AlinhamentoEmEdicao);
+    mostraAlinhamento(d, *d.AlinhamentoEditado());
     if (muda) reescreve(d);
 }
 
 void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
-    auto* tabela = dynamic_cast<tItemTabela*>(d.ItemCopia.get());
+    auto* tabela = dynamic_cast<tItemTabela*>(d.Copia());
     if (!tabela) return;
     tabela->AlinhamentoTabela = Posicao;
     reescreve(d);
@@ -208,14 +206,12 @@ void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
 // tab is already current when it is added, so selecting it again would run no change), and with the table
 // position of the working copy pressed.
 void preparaAbertura(TFConfiguraItemRelatorio& d) {
-    d.FonteEmEdicao = nullptr;
-    d.CorFundoEmEdicao = nullptr;
-    d.AlinhamentoEmEdicao = nullptr;
-    if (d.TabSet_1->count() > 0) d.SelecionaComponente(d.TabSet_1, 0);
-    if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.ItemCopia.get())) {
-        QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? d.BtnTabelaAEsquerda
-                             : tabela->AlinhamentoTabela == TabelaADireita ? d.BtnTabelaADireita
-                                                                           : d.BtnTabelaCentro;
+    d.EsqueceRegistrosEditados();
+    if (d.Controles().TabSet_1->count() > 0) d.SelecionaComponente(d.Controles().TabSet_1, 0);
+    if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.Copia())) {
+        QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? d.Controles().BtnTabelaAEsquerda
+                             : tabela->AlinhamentoTabela == TabelaADireita ? d.Controles().BtnTabelaADireita
+                                                                           : d.Controles().BtnTabelaCentro;
         botao->setChecked(true);
     }
 }
@@ -231,7 +227,7 @@ protected:
             if (Evento->type() == QEvent::Show) preparaAbertura(*d_);
             return false;
         }
-        if (Objeto != d_->EditTituloAlternativo) return false;
+        if (Objeto != d_->Controles().EditTituloAlternativo) return false;
         switch (Evento->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
@@ -252,9 +248,9 @@ protected:
             d_->EditTituloAlternativoExit();
             // The rewrite disabled the column for a moment, which took the focus away: it comes back, without
             // counting as entering the edit again.
-            if (d_->isVisible() && !d_->EditTituloAlternativo->hasFocus()) {
+            if (d_->isVisible() && !d_->Controles().EditTituloAlternativo->hasFocus()) {
                 devolvendoFoco_ = true;
-                d_->EditTituloAlternativo->setFocus(Qt::OtherFocusReason);
+                d_->Controles().EditTituloAlternativo->setFocus(Qt::OtherFocusReason);
                 devolvendoFoco_ = false;
             }
             return true;
@@ -269,6 +265,13 @@ private:
 };
 
 } // namespace
+
+// A target left from an earlier working copy would point into freed memory: it counts as none.
+void TFConfiguraItemRelatorio::ValidaRegistrosEditados() {
+    if (!registroDaCopia(*this, FonteEmEdicao)) FonteEmEdicao = nullptr;
+    if (!registroDaCopia(*this, CorFundoEmEdicao)) CorFundoEmEdicao = nullptr;
+    if (!registroDaCopia(*this, AlinhamentoEmEdicao)) AlinhamentoEmEdicao = nullptr;
+}
 
 void TFConfiguraItemRelatorio::MontaComandosDeFonte() {
     for (QTabBar* aba : {TabSet_1, TabSet_2, TabSet_3}) {

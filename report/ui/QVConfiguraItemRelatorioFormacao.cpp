@@ -185,7 +185,7 @@ void tPaginaFormacao::Monta() {
         QCheckBox* c = c_.*l.Caixa;
         QObject::connect(c, &QCheckBox::clicked, c, [this, c] { OpcoesFormacaoValoresClick(c); });
     }
-    c_.SENumDecimaisFuncEst->OnChange = [this] { OpcoesFormacaoValoresClick(c_.SENumDecimaisFuncEst); };
+    c_.SENumDecimaisFuncEst->OnChange() = [this] { OpcoesFormacaoValoresClick(c_.SENumDecimaisFuncEst); };
     QObject::connect(c_.SBDefnirObjetoSobAvaliacao, &QPushButton::clicked, c_.SBDefnirObjetoSobAvaliacao,
                      [this] { SBDefnirObjetoSobAvaliacaoClick(0); });
     QObject::connect(c_.BtnSetConfiancaValEst, &QPushButton::clicked, c_.BtnSetConfiancaValEst,
@@ -254,25 +254,25 @@ void tPaginaFormacao::Carrega(tItemTabela* t, uint8_t Modo) {
     auto* f = dynamic_cast<TIL_FormacaoValores*>(t);
     if (!f) return;
     d_.DefineAbasComponentes(
-        d_.TabSet_1,
+        d_.Controles().TabSet_1,
         {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "), QStringLiteral(" Corpo do texto "),
          QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")},
         {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques, &t->FormatoComentarios});
-    d_.DefineAbasComponentes(d_.TabSet_2,
+    d_.DefineAbasComponentes(d_.Controles().TabSet_2,
                              {QStringLiteral(" Títulos das colunas "),
                               Modo == ModalidadeDescritiva ? QStringLiteral(" Identificação do bem avaliando ")
                                                            : QStringLiteral(" Identificação do modo de estimativa "),
                               QStringLiteral(" Corpo da tabela ")},
                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-    d_.MostraPaineis({d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem, d_.PNL_NBItens,
-                      d_.PNL_Comentarios});
+    d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
+                      d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens, d_.Controles().PNL_Comentarios});
     CarregaCaixas(c_, Caixas(), *t);
     c_.SENumDecimaisFuncEst->DefineValor(f->NumeroDeDecimais);
-    marca(d_.CBDestacarNormaAssociada, f->Destaque3);
+    marca(d_.Controles().CBDestacarNormaAssociada, f->Destaque3);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
     // The highlights group reads the norm box, loaded above.
     d_.MontaDestaques({c_.CBDestacarDadosAvaliando, c_.CBDestacarValCalcAvaliacao, c_.CBDestacarValoresAvaliando,
-                       d_.CBDestacarNormaAssociada});
+                       d_.Controles().CBDestacarNormaAssociada});
     d_.MontaComentarios(true, false);
     // The page's rules run once the highlights are in place: the norm box's state is final by then.
     OpcoesFormacaoValoresClick(nullptr);

@@ -155,7 +155,7 @@ protected:
         // The font-name box is edited in its own line edit, which gets its keys.
         if (!caixa && qobject_cast<QLineEdit*>(o)) caixa = qobject_cast<QComboBox*>(o->parent());
         if (!caixa) return false;
-        if (caixa == d_->ComboFontNomes) {
+        if (caixa == d_->Controles().ComboFontNomes) {
             // The name as shown on entry: the font-combo behaviour keeps it in capitals, and a name this machine
             // lacks is in no entry to take its spelling from.
             if (e->type() == QEvent::FocusIn) {
@@ -224,7 +224,7 @@ QFrame* moldura(QWidget* Pai) {
 // ---------------------------------------------------------------- controls of their own
 
 void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d) {
-    if (d.PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
+    if (d.Controles().PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
     d.ReescreveExemplo();
 }
 

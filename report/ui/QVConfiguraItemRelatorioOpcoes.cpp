@@ -39,7 +39,7 @@ TEditNumeroOpcao::TEditNumeroOpcao(QWidget* pai) : QSpinBox(pai) {
     // Typing alone applies nothing: the value counts on Enter, on leaving or on an arrow step.
     setKeyboardTracking(false);
     connect(this, &QSpinBox::valueChanged, this, [this] {
-        if (!definindo_ && OnChange) OnChange();
+        if (!definindo_ && onChange_) onChange_();
     });
 }
 

@@ -22,7 +22,7 @@ class TEditNumeroOpcao : public QSpinBox {
 public:
     explicit TEditNumeroOpcao(QWidget* pai = nullptr);
     // Runs after every applied change made by the user (never for DefineValor).
-    std::function<void()> OnChange;
+    std::function<void()>& OnChange() { return onChange_; }
     void DefineValor(int Valor);
 
 protected:
@@ -30,6 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    std::function<void()> onChange_;
     int valorAoEntrar_ = 0;
     bool definindo_ = false;
 };

@@ -237,7 +237,8 @@ void tPaginasTabelas::montaElementos() {
 
 void tPaginasTabelas::destaques(tItemTabela* t, const QList<QCheckBox*>& Caixas) {
     // The norm picture reads the box: it is loaded before the group is laid.
-    if (Caixas.contains(d_.CBDestacarNormaAssociada)) marca(d_.CBDestacarNormaAssociada, t->Destaque3);
+    if (Caixas.contains(d_.Controles().CBDestacarNormaAssociada))
+        marca(d_.Controles().CBDestacarNormaAssociada, t->Destaque3);
     d_.MontaDestaques(Caixas);
 }
 
@@ -255,63 +256,65 @@ void tPaginasTabelas::Carrega(tItemTabela* t, uint8_t Modo) {
 }
 
 void tPaginasTabelas::carregaRegressao(tItemTabela* t) {
-    const QList<QWidget*> comComentarios{d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs,
-                                         d_.PNL_CorpoItem,    d_.PNL_NBItens,         d_.PNL_Comentarios};
+    const QList<QWidget*> comComentarios{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
+                                         d_.Controles().PNL_Tabs,         d_.Controles().PNL_CorpoItem,
+                                         d_.Controles().PNL_NBItens,      d_.Controles().PNL_Comentarios};
     switch (t->Tipo) {
     case TipoRegressores:
         d_.DefineAbasComponentes(
-            d_.TabSet_1,
+            d_.Controles().TabSet_1,
             {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto ")},
             {&t->FormatoTitulo, &t->FormatoDoCorpo, &t->FormatoDestaques});
-        d_.DefineAbasComponentes(d_.TabSet_2,
+        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
                                  {titulosColunas(), QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis({d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem, d_.PNL_NBItens});
+        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
+                          d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens});
         destaques(t, {c_.CBDestacarValCalcRegressores});
         d_.MontaComentarios(false, false);
         break;
     case TipoANOVA:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.TabSet_2,
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
                                  {titulosColunas(), QStringLiteral(" Identificador da fonte do erro "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         d_.MostraPaineis(comComentarios);
-        destaques(t, {c_.CBDestacarValoresAnova, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        destaques(t, {c_.CBDestacarValoresAnova, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(true, true);
         break;
     case TipoSigRegrBicaudal:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
         d_.DefineAbasComponentes(
-            d_.TabSet_2,
+            d_.Controles().TabSet_2,
             {titulosColunas(), QStringLiteral(" Identificação dos regressores "), corpoTabela(),
              QStringLiteral(" Resultado do teste ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
         d_.MostraPaineis(comComentarios);
-        destaques(t, {c_.CBDestacarValCacRegBi, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        destaques(t, {c_.CBDestacarValCacRegBi, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         break;
     case TipoMomentosCentrais:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.TabSet_2,
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
                                  {titulosColunas(), QStringLiteral(" Identificador do coeficiente "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis(
-            {d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem, d_.PNL_Comentarios});
+        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
+                          d_.Controles().PNL_CorpoItem, d_.Controles().PNL_Comentarios});
         destaques(t, {c_.CBDestacarValCacRegMom});
         d_.MontaComentarios(false, true);
         break;
     case TipoIntervalosdeConfianca: {
-        d_.DefineAbasComponentes(d_.TabSet_1,
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1,
                                  legendas4() + QStringList{QStringLiteral(" Coluna c/ nomes das variáveis ")},
                                  formatos4(t) + QList<void*>{&t->FormatoCelulaInicial});
         // This row's captions have no blanks around them.
         d_.DefineAbasComponentes(
-            d_.TabSet_2,
+            d_.Controles().TabSet_2,
             {QStringLiteral("Títulos das colunas"), QStringLiteral("Corpo da tabela"),
              QStringLiteral("Coluna c/ análise da precisão"), QStringLiteral("Linha c/ valores da var. dependente")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal, &t->FormatoCelulaMarcada});
         d_.MostraPaineis(comComentarios);
-        destaques(t, {c_.cbDestacarValoresPrecisao, d_.CBDestacarNormaAssociada});
+        destaques(t, {c_.cbDestacarValoresPrecisao, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         c_.RGTipoCalcPrecisao->DefineItemIndex(static_cast<TIl_IntervalosdeConfianca*>(t)->Estatistica);
         break;
@@ -320,13 +323,14 @@ void tPaginasTabelas::carregaRegressao(tItemTabela* t) {
 }
 
 void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
-    const QList<QWidget*> semComentarios{d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem,
-                                         d_.PNL_NBItens};
-    const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{d_.PNL_Comentarios};
+    const QList<QWidget*> semComentarios{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
+                                         d_.Controles().PNL_Tabs, d_.Controles().PNL_CorpoItem,
+                                         d_.Controles().PNL_NBItens};
+    const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{d_.Controles().PNL_Comentarios};
     switch (t->Tipo) {
     case TipoEstatisticasBasicas:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.TabSet_2,
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
                                  {titulosColunas(),
                                   Modo == ModalidadeDescritiva
                                       ? QStringLiteral(" Coluna com nome da variável a avaliar ")
@@ -334,29 +338,30 @@ void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
                                   corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         d_.MostraPaineis(comComentarios);
-        marca(d_.CBMostrarDestaques, t->Destaque1);
-        destaques(t, {d_.CBMostrarDestaques, d_.CBDestacarNormaAssociada});
+        marca(d_.Controles().CBMostrarDestaques, t->Destaque1);
+        destaques(t, {d_.Controles().CBMostrarDestaques, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         break;
     case TipoEstatNaoTransformadas:
         d_.DefineAbasComponentes(
-            d_.TabSet_1,
+            d_.Controles().TabSet_1,
             {QStringLiteral(" Título "), titulosColunas(), QStringLiteral(" Coluna com nomes das variáveis "),
              corpoTabela()},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis({d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem});
+        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
+                          d_.Controles().PNL_CorpoItem});
         destaques(t, {});
         d_.MontaComentarios(false, false);
         break;
     case TipoTabValorEstimado:
     case TipoTabResiduos:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.TabSet_2,
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
                                  {titulosColunas(), QStringLiteral(" Índice dos elementos "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         if (t->Tipo == TipoTabValorEstimado) {
-            d_.MostraPaineis(
-                {d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_CorpoItem, d_.PNL_Comentarios});
+            d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
+                              d_.Controles().PNL_Tabs, d_.Controles().PNL_CorpoItem, d_.Controles().PNL_Comentarios});
             destaques(t, {c_.CBDestVarDep});
         } else {
             d_.MostraPaineis(comComentarios);
@@ -371,7 +376,7 @@ void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
                                  : t->Tipo == TipoIntervalosClasse ? QStringLiteral(" Número da classe ")
                                                                    : QStringLiteral(" Faixas de valores ");
         d_.DefineAbasComponentes(
-            d_.TabSet_1, {QStringLiteral(" Título "), titulosColunas(), primeira, corpoTabela()},
+            d_.Controles().TabSet_1, {QStringLiteral(" Título "), titulosColunas(), primeira, corpoTabela()},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         d_.MostraPaineis(semComentarios);
         destaques(t, {});
@@ -380,10 +385,11 @@ void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
     }
     case TipoAvaliando_x_Amostra:
         d_.DefineAbasComponentes(
-            d_.TabSet_1, {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "), QStringLiteral(" Comentários ")},
+            d_.Controles().TabSet_1,
+            {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "), QStringLiteral(" Comentários ")},
             {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoComentarios});
         d_.DefineAbasComponentes(
-            d_.TabSet_2,
+            d_.Controles().TabSet_2,
             {titulosColunas(), QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela(),
              QStringLiteral(" Resultado da verificação ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
@@ -395,7 +401,7 @@ void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
 }
 
 void tPaginasTabelas::CaixaClick() {
-    tItemLaudo* c = d_.ItemCopia.get();
+    tItemLaudo* c = d_.Copia();
     if (!c || !EhDestaPagina(c->Tipo)) return;
     AplicaCaixas(c_, Caixas(), *c);
     if (auto* p = dynamic_cast<TIl_IntervalosdeConfianca*>(c); p && c_.RGTipoCalcPrecisao->ItemIndex() >= 0)

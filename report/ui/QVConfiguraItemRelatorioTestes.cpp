@@ -121,7 +121,7 @@ void tPaginasTestes::montaCorrelacoesParciais() {
     c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura());
     fecha(m);
     aoClicar(d_.PaginasTextos().Controles().CBDestacarValoresReg, [this] {
-        if (d_.ItemCopia && d_.ItemCopia->Tipo == TipoCorrelacoesParciais)
+        if (d_.Copia() && d_.Copia()->Tipo == TipoCorrelacoesParciais)
             d_.DestaqueDeValoresClick(d_.PaginasTextos().Controles().CBDestacarValoresReg);
     });
 }
@@ -268,16 +268,18 @@ void tPaginasTestes::montaCook() {
 }
 
 void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
-    const QList<QWidget*> comComentarios{d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs,
-                                         d_.PNL_CorpoItem,    d_.PNL_NBItens,         d_.PNL_Comentarios};
+    const QList<QWidget*> comComentarios{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
+                                         d_.Controles().PNL_Tabs,         d_.Controles().PNL_CorpoItem,
+                                         d_.Controles().PNL_NBItens,      d_.Controles().PNL_Comentarios};
     const QString titulos = QStringLiteral(" Títulos das colunas "), corpo = QStringLiteral(" Corpo da tabela ");
     const QString indice = QStringLiteral(" Índice dos elementos ");
     auto destaques = [&](const QList<QCheckBox*>& caixas) {
-        if (caixas.contains(d_.CBDestacarNormaAssociada)) marca(d_.CBDestacarNormaAssociada, t->Destaque3);
+        if (caixas.contains(d_.Controles().CBDestacarNormaAssociada))
+            marca(d_.Controles().CBDestacarNormaAssociada, t->Destaque3);
         d_.MontaDestaques(caixas);
     };
     auto colunasDosElementos = [&] {
-        d_.DefineAbasComponentes(d_.TabSet_2, {titulos, indice, corpo},
+        d_.DefineAbasComponentes(d_.Controles().TabSet_2, {titulos, indice, corpo},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
     };
     // A criterion of Cook's test stored out of range is the first one, without the empirical test.
@@ -291,28 +293,31 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
     switch (t->Tipo) {
     case TipoCorrelacoesParciais:
         d_.DefineAbasComponentes(
-            d_.TabSet_1,
+            d_.Controles().TabSet_1,
             {QStringLiteral(" Título "), titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         marca(d_.PaginasTextos().Controles().CBDestacarValoresReg, t->Destaque1);
-        marca(d_.CBDestacarVariaveis, t->Destaque2);
-        destaques({d_.PaginasTextos().Controles().CBDestacarValoresReg, d_.CheckOculto, d_.CBDestacarVariaveis});
+        marca(d_.Controles().CBDestacarVariaveis, t->Destaque2);
+        destaques({d_.PaginasTextos().Controles().CBDestacarValoresReg, d_.Controles().CheckOculto,
+                   d_.Controles().CBDestacarVariaveis});
         d_.MontaComentarios(true, true);
         break;
     case TipoTesteCorrelacoesParciais:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.TabSet_2, {titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+                                 {titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        destaques({c_.CBDestacarValoresCalculadosTesteT, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        destaques({c_.CBDestacarValoresCalculadosTesteT, d_.Controles().CheckOculto,
+                   d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         break;
     case TipoSigRegrUnicaudal: {
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
         d_.DefineAbasComponentes(
-            d_.TabSet_2,
+            d_.Controles().TabSet_2,
             {titulos, QStringLiteral(" Identificação dos regressores "), corpo, QStringLiteral(" Resultado do teste ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        destaques({c_.CBDestacarValCacRegUni, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        destaques({c_.CBDestacarValCacRegUni, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true, c_.CBIncluirJustificativasResultados);
         HabilitaJustificativasUnicaudal();
         break;
@@ -320,12 +325,12 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
     case TipoTabResiduosDeletados: {
         if (Modo == ModalidadeDescritiva) {
             d_.DefineAbasComponentes(
-                d_.TabSet_1,
+                d_.Controles().TabSet_1,
                 {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "), QStringLiteral(" Comentários ")},
                 {&t->FormatoTitulo, &t->FormatoDoCorpo, &t->FormatoComentarios});
             destaques({});
         } else {
-            d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+            d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
             destaques({c_.CBDestavaValCalcuResiduosD});
         }
         colunasDosElementos();
@@ -333,33 +338,34 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
         break;
     }
     case TipoEliminadas: {
-        d_.DefineAbasComponentes(d_.TabSet_1,
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1,
                                  {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "),
                                   QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
                                   QStringLiteral(" Comentários ")},
                                  {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques,
                                   &t->FormatoComentarios});
         colunasDosElementos();
-        destaques({c_.CBfDestacarResultadosSaneamento, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        destaques(
+            {c_.CBfDestacarResultadosSaneamento, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         break;
     }
     case TipoOutliers:
     case TipoTesteKolmogorov: {
         QCheckBox* caixa = t->Tipo == TipoOutliers ? c_.CBDestacarValCalcOutliers : c_.CBDestacarValoresKS;
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
         colunasDosElementos();
-        destaques({caixa, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        destaques({caixa, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         break;
     }
     case TipoTesteCook: {
         auto* c = static_cast<TIL_TesteCook*>(t);
-        d_.DefineAbasComponentes(d_.TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
         d_.DefineAbasComponentes(
-            d_.TabSet_2, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
+            d_.Controles().TabSet_2, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        destaques({c_.CBDestavarRsultadosCook, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        destaques({c_.CBDestavarRsultadosCook, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         marca(c_.TesteDI_4_n, c->TesteEmpirico == 1);
         marca(c_.TesteDI_4_n_k_1, c->TesteEmpirico == 2);
@@ -374,7 +380,7 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
 // ---- handlers
 
 void tPaginasTestes::CaixaClick(int Tipo) {
-    tItemLaudo* c = d_.ItemCopia.get();
+    tItemLaudo* c = d_.Copia();
     if (!c || c->Tipo != Tipo) return;
     if (Tipo == TipoTesteCook) {
         CBDestavarRsultadosCookClick();
@@ -388,7 +394,7 @@ void tPaginasTestes::CaixaClick(int Tipo) {
 void tPaginasTestes::HabilitaJustificativasUnicaudal() {
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirJustificativasResultados,
                                             c_.CBIncluirColunaResultadoUnicaudal->isChecked() &&
-                                                d_.CBIncluirObservacoes->isChecked());
+                                                d_.Controles().CBIncluirObservacoes->isChecked());
 }
 
 void tPaginasTestes::BtnConSigOutliersClick() {
@@ -411,8 +417,9 @@ void tPaginasTestes::BtnConSigOutliersClick() {
             d_.ActAplicarAoItemExecute();
         }
     }
-    if (d_.ItemCopia)
-        TFConfiguraItemRelatorio::HabilitaCaixa(d_.CBDestacarNormaAssociada, d_.ItemCopia->SituacaoNaNorma() == 2);
+    if (d_.Copia())
+        TFConfiguraItemRelatorio::HabilitaCaixa(d_.Controles().CBDestacarNormaAssociada,
+                                                d_.Copia()->SituacaoNaNorma() == 2);
     d_.MostraImagemNorma();
 }
 

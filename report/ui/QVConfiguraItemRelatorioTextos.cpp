@@ -133,7 +133,7 @@ void tPaginasTextos::Monta() {
     for (QRadioButton* b : {c_.RB_dd_mm_aa, c_.RB_dd_mm, c_.RB_mm_aa, c_.RBColocarNomeVarModelo,
                             c_.RBVarSimbolicasModelo, c_.RBCoefsValor, c_.RBCoefsSimbolicos})
         aoClicar(b, [this, b] { CaixaClick(b); });
-    c_.SENumDecimaisModelo->OnChange = [this] { CaixaClick(c_.SENumDecimaisModelo); };
+    c_.SENumDecimaisModelo->OnChange() = [this] { CaixaClick(c_.SENumDecimaisModelo); };
 }
 
 void tPaginasTextos::fecha(tMontadorPagina& m) {
@@ -359,14 +359,15 @@ void tPaginasTextos::montaResiduos() {
 // ---- loader
 
 void tPaginasTextos::Carrega(tItemLaudo* c, const tItemLaudo& Original, uint8_t Modo) {
-    const QList<QWidget*> comPagina{d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_NBItens,
-                                    d_.PNL_Comentarios};
+    const QList<QWidget*> comPagina{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
+                                    d_.Controles().PNL_Tabs, d_.Controles().PNL_NBItens,
+                                    d_.Controles().PNL_Comentarios};
     // Every box first: the highlights group and the pages' rules read them.
     CarregaCaixas(c_, Caixas(), *c);
     switch (c->Tipo) {
     case TipoInfoUsuario: {
         const auto* i = static_cast<TIL_InfoUsuario*>(c);
-        d_.DefineAbasComponentes(d_.TabSet_1, legendasT5(false), formatosT5(c));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(false), formatosT5(c));
         d_.MostraPaineis(comPagina);
         d_.MontaDestaques({c_.CBDestacarInformacoes});
         d_.MontaComentarios(false, true);
@@ -379,13 +380,14 @@ void tPaginasTextos::Carrega(tItemLaudo* c, const tItemLaudo& Original, uint8_t 
         break;
     }
     case TipoResumoTecnico:
-        d_.DefineAbasComponentes(d_.TabSet_1, {QStringLiteral(" Título ")}, {&c->FormatoTitulo});
-        d_.MostraPaineis({d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_NBItens});
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, {QStringLiteral(" Título ")}, {&c->FormatoTitulo});
+        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
+                          d_.Controles().PNL_NBItens});
         d_.MontaDestaques({});
         d_.MontaComentarios(false, false);
         break;
     case TipoModelo:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendasT5(false), formatosT5(c));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(false), formatosT5(c));
         d_.MostraPaineis(comPagina);
         d_.MontaDestaques({});
         d_.MontaComentarios(false, true);
@@ -393,45 +395,49 @@ void tPaginasTextos::Carrega(tItemLaudo* c, const tItemLaudo& Original, uint8_t 
         break;
     case TipoDescricaoVariaveisD:
     case TipoDescricaoVariaveisI:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendasT5(true), formatosT5(c));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(true), formatosT5(c));
         d_.MostraPaineis(comPagina);
         carregaDescricao(c);
         break;
     case TipoCorrelacao:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendasT4(), formatosT4(c));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT4(), formatosT4(c));
         d_.MostraPaineis(comPagina);
         d_.MontaDestaques({c_.CBDestacarValoresReg});
         d_.MontaComentarios(false, true);
-        TFConfiguraItemRelatorio::HabilitaCaixa(d_.CBIncluirObservacoes, static_cast<TIL_Correlacao*>(c)->Classe);
+        TFConfiguraItemRelatorio::HabilitaCaixa(d_.Controles().CBIncluirObservacoes,
+                                                static_cast<TIL_Correlacao*>(c)->Classe);
         break;
     case TipoEstatResiduos:
         if (Modo > ModalidadeDescritiva) break;
         if (Modo == ModalidadeInferencial) {
-            d_.DefineAbasComponentes(d_.TabSet_1,
+            d_.DefineAbasComponentes(d_.Controles().TabSet_1,
                                      {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "),
                                       QStringLiteral(" Destaques do texto ")},
                                      {&c->FormatoTitulo, &c->FormatoDoCorpo, &c->FormatoDestaques});
-            d_.MostraPaineis({d_.PNL_ConfigTitulo, d_.PNL_ConfigElementos, d_.PNL_Tabs, d_.PNL_NBItens});
+            d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
+                              d_.Controles().PNL_Tabs, d_.Controles().PNL_NBItens});
         } else {
-            d_.DefineAbasComponentes(d_.TabSet_1, legendasT4(), formatosT4(c));
+            d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT4(), formatosT4(c));
             d_.MostraPaineis(comPagina);
         }
         d_.MontaDestaques({c_.CBDestavaValCalcuEstResiduos});
         d_.MontaComentarios(false, Modo == ModalidadeDescritiva);
         break;
     case TipoTesteSequencias:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendasT5(true), formatosT5(c));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(true), formatosT5(c));
         d_.MostraPaineis(comPagina);
-        marca(d_.CBDestacarNormaAssociada, c->Destaque3);
-        d_.MontaDestaques({c_.CBDestavaValCalcSinais, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        marca(d_.Controles().CBDestacarNormaAssociada, c->Destaque3);
+        d_.MontaDestaques(
+            {c_.CBDestavaValCalcSinais, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true, c_.CBIncluiObsSequencias, c_.CBIncluiObsSinais);
         HabilitaComentariosSequencias();
         break;
     case TipoAutoCorrelacao:
-        d_.DefineAbasComponentes(d_.TabSet_1, legendasT5(false), formatosT5(c));
+        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(false), formatosT5(c));
         d_.MostraPaineis(comPagina);
-        marca(d_.CBDestacarNormaAssociada, c->Destaque3);
-        d_.MontaDestaques({c_.CBDestavaValCalcDurbinW, d_.CheckOculto, d_.CBDestacarNormaAssociada});
+        marca(d_.Controles().CBDestacarNormaAssociada, c->Destaque3);
+        d_.MontaDestaques(
+            {c_.CBDestavaValCalcDurbinW, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
         d_.MontaComentarios(false, true);
         break;
     }
@@ -459,7 +465,7 @@ void tPaginasTextos::carregaDescricao(tItemLaudo* c) {
     const bool d4 = c->Tipo == TipoDescricaoVariaveisD;
     QCheckBox* nomes = d4 ? c_.CBDestacarVarsDVD : c_.CBDestacarVarsDVI;
     QCheckBox* equacao = d4 ? c_.CBDestacarVarEqDVD : c_.CBDestacarVarEqDVI;
-    d_.MontaDestaques({nomes, d_.CheckOculto, equacao});
+    d_.MontaDestaques({nomes, d_.Controles().CheckOculto, equacao});
     d_.MontaComentarios(false, true);
     // Names in the equation of the dependent need a dependent that is an equation.
     const TSistema* s = c->Contexto.Sistema;
@@ -472,7 +478,7 @@ void tPaginasTextos::carregaDescricao(tItemLaudo* c) {
 // ---- handler and rules
 
 void tPaginasTextos::CaixaClick(QObject* Sender) {
-    tItemLaudo* c = d_.ItemCopia.get();
+    tItemLaudo* c = d_.Copia();
     // The correlation's highlight box serves the partial correlations too, whose page writes it.
     if (!c || !EhDestaPagina(c->Tipo)) return;
     AplicaCaixas(c_, Caixas(), *c);
@@ -500,7 +506,8 @@ void tPaginasTextos::CaixaClick(QObject* Sender) {
     case TipoDescricaoVariaveisI: RegrasDescricao(); break;
     case TipoCorrelacao:
         // The comments are the table of the correlation classes: without the class there is nothing to comment.
-        TFConfiguraItemRelatorio::HabilitaCaixa(d_.CBIncluirObservacoes, static_cast<TIL_Correlacao*>(c)->Classe);
+        TFConfiguraItemRelatorio::HabilitaCaixa(d_.Controles().CBIncluirObservacoes,
+                                                static_cast<TIL_Correlacao*>(c)->Classe);
         break;
     case TipoTesteSequencias: HabilitaComentariosSequencias(); break;
     default: break;
@@ -516,7 +523,7 @@ void tPaginasTextos::RegrasInfoUsuario() {
 }
 
 void tPaginasTextos::RegrasDescricao() {
-    if (d_.ItemCopia && d_.ItemCopia->Tipo == TipoDescricaoVariaveisD)
+    if (d_.Copia() && d_.Copia()->Tipo == TipoDescricaoVariaveisD)
         TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBNaoUsadasAntesD, c_.CBIncluirNaoUsadasD->isChecked());
     else
         TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarNaoUsadasAntesI, c_.CBIncluirNaoUsadasI->isEnabled() &&
@@ -524,14 +531,14 @@ void tPaginasTextos::RegrasDescricao() {
 }
 
 void tPaginasTextos::HabilitaComentariosSequencias() {
-    const bool comentarios = d_.ItemCopia && d_.ItemCopia->IncluirComentarios;
+    const bool comentarios = d_.Copia() && d_.Copia()->IncluirComentarios;
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsSequencias,
                                             c_.CBIncluiTesteSequencias->isChecked() && comentarios);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsSinais, c_.CBIncluiTesteSinais->isChecked() && comentarios);
 }
 
 void tPaginasTextos::RegrasModelo(QObject* Sender) {
-    auto* m = static_cast<TIL_Modelo*>(d_.ItemCopia.get());
+    auto* m = static_cast<TIL_Modelo*>(d_.Copia());
     const std::array<QCheckBox*, 3> regressao{c_.CBEquacaoRegrMediana, c_.CBEquacaoRegrMedia, c_.CBEquacaoRegrModa};
     const std::array<QCheckBox*, 3> estimativa{c_.CBFuncEstMediana, c_.CBFuncEstMedia, c_.CBFuncEstModa};
     HabilitaNumero(c_.SENumDecimaisModelo, !m->SemLimiteDecimais);

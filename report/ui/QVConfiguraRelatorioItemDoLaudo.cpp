@@ -69,8 +69,8 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     const uint8_t modo = modoAtual();
     // The dialog follows this configuration's page, header, footer and title options while it is open.
     TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
-    TFormConfiguraRelatorio* anterior = std::exchange(dialogo->FormDoRelatorio, this);
-    const auto devolve = qScopeGuard([&] { dialogo->FormDoRelatorio = anterior; });
+    TFormConfiguraRelatorio* anterior = dialogo->TrocaFormDoRelatorio(this);
+    const auto devolve = qScopeGuard([&] { dialogo->TrocaFormDoRelatorio(anterior); });
     const int r = Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel
                       ? ConfiguraCaracteristicasDoItemMultiGrafico(Item, modo, lista, RelatorioNaoVisivel)
                       : ConfiguraCaracteristicasDoItem(Item, modo, lista, RelatorioNaoVisivel);

@@ -66,9 +66,9 @@ void registraLigacoes() {
     RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"),
                     [] { return FormConfiguraRelatorio()->JanelaPrincipalInstalada(); });
     RegistraLigacao(QStringLiteral("itemDoRelatorio.NomeDoLaudoAtual"),
-                    [] { return dialogoDoItem() && bool(FConfiguraItemRelatorio()->NomeDoLaudoAtual); });
+                    [] { return dialogoDoItem() && FConfiguraItemRelatorio()->TemNomeDoLaudoAtual(); });
     RegistraLigacao(QStringLiteral("itemDoRelatorio.ImprimeAmostra"),
-                    [] { return dialogoDoItem() && bool(FConfiguraItemRelatorio()->ImprimeAmostra); });
+                    [] { return dialogoDoItem() && FConfiguraItemRelatorio()->TemImprimeAmostra(); });
     RegistraLigacao(QStringLiteral("arquivos.GravaArquivo"), [] { return bool(FArquivos()->GravaArquivo); });
     RegistraLigacao(QStringLiteral("arquivos.DefineArquivoAtual"),
                     [] { return bool(FArquivos()->DefineArquivoAtual); });

@@ -68,13 +68,13 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
     FormConfiguraRelatorio()->DefineJanelaPrincipal(janelaDoRelatorio_.get());
 
     TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();
-    d->NomeDoLaudoAtual = [this] {
+    d->DefineNomeDoLaudoAtual([this] {
         auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
         return l ? l->Nome : QString();
-    };
-    d->ImprimeAmostra = [this] {
+    });
+    d->DefineImprimeAmostra([this] {
         if (Acao(tComandoOrvan::ActionImprimirAmostra)->isEnabled()) ActionImprimirAmostraExecute();
-    };
+    });
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.
     relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});
@@ -91,8 +91,8 @@ void TFOrvan::DesligaComandosDoItemDoLaudo() {
     if (f->JanelaPrincipalInstalada() && &f->JanelaPrincipal() == janelaDoRelatorio_.get())
         f->DefineJanelaPrincipal(nullptr);
     if (ExisteFConfiguraItemRelatorio()) {
-        FConfiguraItemRelatorio()->NomeDoLaudoAtual = [] { return QString(); };
-        FConfiguraItemRelatorio()->ImprimeAmostra = nullptr;
+        FConfiguraItemRelatorio()->DefineNomeDoLaudoAtual([] { return QString(); });
+        FConfiguraItemRelatorio()->DefineImprimeAmostra(nullptr);
     }
 }
 

@@ -80,9 +80,9 @@ protected:
         item->Modo = 0;
         if (Ajusta) Ajusta(*item);
         EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), 0));
-        return d->ItemCopia.get();
+        return d->Copia();
     }
-    template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
+    template <class T> T* copia() const { return dynamic_cast<T*>(d->Copia()); }
 
     QTemporaryDir pasta;
     std::unique_ptr<TMemIniFile> principal, relatorio;
@@ -120,7 +120,7 @@ TEST_F(PaginasDosTestes, CaixaMostraAOpcaoEOCliqueMudaSoACopia) {
             EXPECT_EQ(caixa->isChecked(), valor);
             ASSERT_TRUE(caixa->isEnabled());
             caixa->click();
-            EXPECT_EQ(campo(*d->ItemCopia), !valor);
+            EXPECT_EQ(campo(*d->Copia()), !valor);
             EXPECT_EQ(campo(*item), valor);
         }
     };
@@ -141,7 +141,7 @@ TEST_F(PaginasDosTestes, ResiduosDeletadosNoModoDMantemODestaque) {
     item->Destaque1 = false;
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), ModalidadeDescritiva));
     d->PaginasTestes().Controles().CBColResiduosMMLarguraD->click();
-    EXPECT_FALSE(d->ItemCopia->Destaque1);
+    EXPECT_FALSE(d->Copia()->Destaque1);
     EXPECT_FALSE(copia<TIL_TabResiduosDeletados>()->ColunasIguais);
 }
 
@@ -187,9 +187,9 @@ TEST_F(PaginasDosTestes, JustificativasPedemColunaDeResultadoEComentarios) {
     p.CBIncluirColunaResultadoUnicaudal->click();
     EXPECT_FALSE(p.CBIncluirJustificativasResultados->isEnabled());
     p.CBIncluirColunaResultadoUnicaudal->click();
-    d->CBIncluirObservacoes->click();
+    d->Controles().CBIncluirObservacoes->click();
     EXPECT_FALSE(p.CBIncluirJustificativasResultados->isEnabled());
-    d->CBIncluirObservacoes->click();
+    d->Controles().CBIncluirObservacoes->click();
     EXPECT_TRUE(p.CBIncluirJustificativasResultados->isEnabled());
     p.CBIncluirJustificativasResultados->click();
     EXPECT_FALSE(copia<TIL_SigRegrUnicaudal>()->MostraJustificativas);
@@ -222,7 +222,7 @@ TEST_F(PaginasDosTestes, BotoesDeCriteriosAbremSeuGrupo) {
         (d->PaginasTestes().Controles().*c.botao)->click();
         EXPECT_EQ(pagina, c.pagina);
         EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
-        EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+        EXPECT_EQ(d->Controles().CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
     JanelaQueRecusa janela;
     form->DefineJanelaPrincipal(&janela);
-    d->FormDoRelatorio = form.get();
+    d->TrocaFormDoRelatorio(form.get());
     CriteriosAtivos.critSan = 0;
     CriteriosAtivos.parmSanDPadrao = 2;
     for (const int resposta : {int(mrCancel), int(mrOk)}) {
@@ -255,7 +255,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     gravador.Roteiros = {RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.done(mrYes); })};
     p.BtnConSigOutliers->click();
     EXPECT_EQ(janela.chamadas, 2);
-    d->FormDoRelatorio = nullptr;
+    d->TrocaFormDoRelatorio(nullptr);
     form.reset();
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});

@@ -71,18 +71,16 @@ protected:
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         d = FConfiguraItemRelatorio();
-        d->FormDoRelatorio = form.get();
+        d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         d->DescartaItemCopia();
         d->LimpaAbas();
-        d->FonteEmEdicao = nullptr;
-        d->CorFundoEmEdicao = nullptr;
-        d->AlinhamentoEmEdicao = nullptr;
-        d->FormDoRelatorio = nullptr;
-        d->ItemOriginal = nullptr;
+        d->EsqueceRegistrosEditados();
+        d->TrocaFormDoRelatorio(nullptr);
+        d->EsqueceOriginal();
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
@@ -101,11 +99,11 @@ protected:
         ASSERT_NE(original, nullptr);
         original->Modo = Modo;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), Modo));
-        copia = d->ItemCopia.get();
+        copia = d->Copia();
         ASSERT_NE(copia, nullptr);
         d->LimpaAbas();
         const auto f = formatos(copia);
-        d->DefineAbasComponentes(d->TabSet_1,
+        d->DefineAbasComponentes(d->Controles().TabSet_1,
                                  {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "),
                                   QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
                                   QStringLiteral(" Comentários ")},
@@ -113,14 +111,16 @@ protected:
     }
     // Marks the preview: a rewrite empties it.
     void marcaExemplo() {
-        QTextCursor c(d->WPExemplo->documento()->corpo());
+        QTextCursor c(d->Controles().WPExemplo->documento()->corpo());
         c.movePosition(QTextCursor::End);
         c.insertText(Sentinela);
     }
-    bool reescrito() const { return !d->WPExemplo->documento()->corpo()->toPlainText().contains(Sentinela); }
+    bool reescrito() const {
+        return !d->Controles().WPExemplo->documento()->corpo()->toPlainText().contains(Sentinela);
+    }
     bool visivelNaBarra(QWidget* w) const {
-        for (QAction* a : d->ToolBarFonteAttr->actions())
-            if (d->ToolBarFonteAttr->widgetForAction(a) == w) return a->isVisible();
+        for (QAction* a : d->Controles().ToolBarFonteAttr->actions())
+            if (d->Controles().ToolBarFonteAttr->widgetForAction(a) == w) return a->isVisible();
         return w->isVisibleTo(d);
     }
     std::array<tRegistroFonte, 5> retrato(tItemLaudo* i) const {
@@ -148,8 +148,8 @@ protected:
 
 TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
     abre(1);
-    ASSERT_GE(d->ComboFontNomes->count(), 2);
-    const QString fonte = d->ComboFontNomes->itemText(1);
+    ASSERT_GE(d->Controles().ComboFontNomes->count(), 2);
+    const QString fonte = d->Controles().ComboFontNomes->itemText(1);
     tRegistroFonte& titulo = copia->FormatoTitulo;
     DefineNomeDoRegistro(titulo, fonte);
     titulo.Tamanho = 14;
@@ -159,38 +159,38 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
     titulo.Opcao = 2;
     copia->FormatoDoCorpo.Estilo = 2 | 512; // italic and underline
 
-    d->SelecionaComponente(d->TabSet_1, 0);
-    EXPECT_EQ(d->FonteEmEdicao, &titulo);
-    EXPECT_EQ(d->CorFundoEmEdicao, &titulo.CorDeFundo);
-    EXPECT_EQ(d->AlinhamentoEmEdicao, &titulo.Opcao);
-    EXPECT_TRUE(d->ActNegrito->isChecked());
-    EXPECT_FALSE(d->ActItalico->isChecked());
-    EXPECT_FALSE(d->ActSublinhado->isChecked());
-    EXPECT_TRUE(d->ActRiscado->isChecked());
-    EXPECT_EQ(d->ComboFontNomes->currentText(), fonte);
-    EXPECT_EQ(d->ComboFontSize->currentText(), QStringLiteral("14"));
-    EXPECT_EQ(d->ImageCorFonte->pixmap().toImage().pixelColor(5, 5), QColor(255, 0, 0));
-    EXPECT_EQ(d->ImageCorFundo->pixmap().toImage().pixelColor(5, 5), QColor(0, 255, 0));
-    EXPECT_EQ(d->ImageCorFonte->pixmap().toImage().pixelColor(0, 0), QColor(0, 0, 0)) << "framed in black";
-    EXPECT_TRUE(d->ActRightAlign->isChecked());
-    EXPECT_FALSE(d->ActCenterAlign->isChecked());
-    EXPECT_EQ(d->GBFontesComponentes->title(), LegendaComAlinhamento);
+    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    EXPECT_EQ(d->FonteEditada(), &titulo);
+    EXPECT_EQ(d->CorFundoEditada(), &titulo.CorDeFundo);
+    EXPECT_EQ(d->AlinhamentoEditado(), &titulo.Opcao);
+    EXPECT_TRUE(d->Controles().ActNegrito->isChecked());
+    EXPECT_FALSE(d->Controles().ActItalico->isChecked());
+    EXPECT_FALSE(d->Controles().ActSublinhado->isChecked());
+    EXPECT_TRUE(d->Controles().ActRiscado->isChecked());
+    EXPECT_EQ(d->Controles().ComboFontNomes->currentText(), fonte);
+    EXPECT_EQ(d->Controles().ComboFontSize->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(d->Controles().ImageCorFonte->pixmap().toImage().pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(d->Controles().ImageCorFundo->pixmap().toImage().pixelColor(5, 5), QColor(0, 255, 0));
+    EXPECT_EQ(d->Controles().ImageCorFonte->pixmap().toImage().pixelColor(0, 0), QColor(0, 0, 0)) << "framed in black";
+    EXPECT_TRUE(d->Controles().ActRightAlign->isChecked());
+    EXPECT_FALSE(d->Controles().ActCenterAlign->isChecked());
+    EXPECT_EQ(d->Controles().GBFontesComponentes->title(), LegendaComAlinhamento);
 
     // Through the row's own change: the body tab.
-    d->TabSet_1->setCurrentIndex(2);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
-    EXPECT_FALSE(d->ActNegrito->isChecked());
-    EXPECT_TRUE(d->ActItalico->isChecked());
-    EXPECT_TRUE(d->ActSublinhado->isChecked());
-    EXPECT_TRUE(d->ActFullAlign->isChecked()) << "the body is justified";
-    EXPECT_TRUE(d->ActFullAlign->isEnabled());
+    d->Controles().TabSet_1->setCurrentIndex(2);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
+    EXPECT_FALSE(d->Controles().ActNegrito->isChecked());
+    EXPECT_TRUE(d->Controles().ActItalico->isChecked());
+    EXPECT_TRUE(d->Controles().ActSublinhado->isChecked());
+    EXPECT_TRUE(d->Controles().ActFullAlign->isChecked()) << "the body is justified";
+    EXPECT_TRUE(d->Controles().ActFullAlign->isEnabled());
 
     // A font the list does not hold selects no entry but is still named; the record keeps it, also when the
     // box is left.
     DefineNomeDoRegistro(copia->FormatoDestaques, QStringLiteral("Fonte Que Não Existe"));
-    d->TabSet_1->setCurrentIndex(3);
-    EXPECT_EQ(d->ComboFontNomes->currentIndex(), -1);
-    EXPECT_EQ(d->ComboFontNomes->currentText(), QStringLiteral("Fonte Que Não Existe"));
+    d->Controles().TabSet_1->setCurrentIndex(3);
+    EXPECT_EQ(d->Controles().ComboFontNomes->currentIndex(), -1);
+    EXPECT_EQ(d->Controles().ComboFontNomes->currentText(), QStringLiteral("Fonte Que Não Existe"));
     d->ActMudaFonteExecute();
     EXPECT_EQ(NomeDoRegistro(copia->FormatoDestaques), QStringLiteral("Fonte Que Não Existe"));
 }
@@ -212,25 +212,28 @@ TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
         {11, 2, true, false, "0000", 2, false},
     };
     abre(1);
-    QAction* const alinhamentos[] = {d->ActLeftAlign, d->ActCenterAlign, d->ActRightAlign, d->ActFullAlign};
+    QAction* const alinhamentos[] = {d->Controles().ActLeftAlign, d->Controles().ActCenterAlign,
+                                     d->Controles().ActRightAlign, d->Controles().ActFullAlign};
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.tipo) << " alignment " << int(c.alinhamento));
         tRegistroFonte& r = copia->FormatoDestaques;
         r.Tipo = c.tipo;
         r.Opcao = c.alinhamento;
-        d->SelecionaComponente(d->TabSet_1, 0); // another component first
-        d->SelecionaComponente(d->TabSet_1, 3);
-        EXPECT_EQ(d->FonteEmEdicao, &r);
-        for (QAction* a : {d->ActNegrito, d->ActItalico, d->ActSublinhado, d->ActRiscado, d->ActCorFonte})
+        d->SelecionaComponente(d->Controles().TabSet_1, 0); // another component first
+        d->SelecionaComponente(d->Controles().TabSet_1, 3);
+        EXPECT_EQ(d->FonteEditada(), &r);
+        for (QAction* a : {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado,
+                           d->Controles().ActRiscado, d->Controles().ActCorFonte})
             EXPECT_TRUE(a->isEnabled());
-        EXPECT_TRUE(d->ComboFontNomes->isEnabled());
-        EXPECT_EQ(d->ActCorFundo->isEnabled(), c.fundo);
-        EXPECT_EQ(visivelNaBarra(d->ImageCorFundo), c.fundo);
-        EXPECT_EQ(d->CorFundoEmEdicao, c.fundo ? &r.CorDeFundo : nullptr);
-        EXPECT_EQ(d->ToolButtonCorFundo->defaultAction(), c.botaoTexto ? d->AcCorFundoTexto : d->ActCorFundo);
-        EXPECT_EQ(d->ToolButtonCorFundo->menu(), d->PopCorFundoTexto);
+        EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
+        EXPECT_EQ(d->Controles().ActCorFundo->isEnabled(), c.fundo);
+        EXPECT_EQ(visivelNaBarra(d->Controles().ImageCorFundo), c.fundo);
+        EXPECT_EQ(d->CorFundoEditada(), c.fundo ? &r.CorDeFundo : nullptr);
+        EXPECT_EQ(d->Controles().ToolButtonCorFundo->defaultAction(),
+                  c.botaoTexto ? d->Controles().AcCorFundoTexto : d->Controles().ActCorFundo);
+        EXPECT_EQ(d->Controles().ToolButtonCorFundo->menu(), d->Controles().PopCorFundoTexto);
         const bool comAlinhamento = QByteArray(c.alinhaveis) != "0000";
-        EXPECT_EQ(d->AlinhamentoEmEdicao, comAlinhamento ? &r.Opcao : nullptr);
+        EXPECT_EQ(d->AlinhamentoEditado(), comAlinhamento ? &r.Opcao : nullptr);
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(alinhamentos[i]->isEnabled(), c.alinhaveis[i] == '1');
@@ -238,56 +241,57 @@ TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
                 EXPECT_EQ(alinhamentos[i]->isChecked(), i == c.marcado);
             }
         }
-        EXPECT_EQ(d->GBFontesComponentes->title(), c.comAlinhamento ? LegendaComAlinhamento : LegendaSemAlinhamento);
+        EXPECT_EQ(d->Controles().GBFontesComponentes->title(),
+                  c.comAlinhamento ? LegendaComAlinhamento : LegendaSemAlinhamento);
     }
 }
 
 TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
     abre(1);
-    d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("Outro")}, {&copia->FormatoComentarios});
+    d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("Outro")}, {&copia->FormatoComentarios});
     for (uint8_t tipo : {0, 8, 14, 16, 255}) {
         SCOPED_TRACE(int(tipo));
         copia->FormatoComentarios.Tipo = tipo;
-        d->SelecionaComponente(d->TabSet_1, 2);
-        const QString legenda = d->GBFontesComponentes->title();
-        d->SelecionaComponente(d->TabSet_2, 0);
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), -1);
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 0);
-        EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo) << "the toolbar stays as it was";
-        EXPECT_EQ(d->AlinhamentoEmEdicao, &copia->FormatoDoCorpo.Opcao);
-        EXPECT_EQ(d->GBFontesComponentes->title(), legenda);
+        d->SelecionaComponente(d->Controles().TabSet_1, 2);
+        const QString legenda = d->Controles().GBFontesComponentes->title();
+        d->SelecionaComponente(d->Controles().TabSet_2, 0);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
+        EXPECT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo) << "the toolbar stays as it was";
+        EXPECT_EQ(d->AlinhamentoEditado(), &copia->FormatoDoCorpo.Opcao);
+        EXPECT_EQ(d->Controles().GBFontesComponentes->title(), legenda);
     }
 }
 
 TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
     abre(1);
-    d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("A"), QStringLiteral("B")},
+    d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A"), QStringLiteral("B")},
                              {&copia->FormatoSubtitulo, &copia->FormatoComentarios});
-    d->DefineAbasComponentes(d->TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
-    d->SelecionaComponente(d->TabSet_3, 0);
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDestaques);
+    d->DefineAbasComponentes(d->Controles().TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
+    d->SelecionaComponente(d->Controles().TabSet_3, 0);
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDestaques);
 
-    d->TabSet_2->setCurrentIndex(1);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoComentarios);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), -1);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 1);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_3), -1);
+    d->Controles().TabSet_2->setCurrentIndex(1);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoComentarios);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 1);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_3), -1);
     // Clearing the other rows ran none of their changes: their records were not selected.
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoComentarios);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoComentarios);
 
     // A row that shows no selection still keeps a current tab: a click on it selects it.
-    ASSERT_EQ(d->TabSet_1->currentIndex(), 0);
-    emit d->TabSet_1->tabBarClicked(0);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), -1);
+    ASSERT_EQ(d->Controles().TabSet_1->currentIndex(), 0);
+    emit d->Controles().TabSet_1->tabBarClicked(0);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
 
     // Without its event, and nothing past the last tab.
-    d->SelecionaAbaSemEvento(d->TabSet_2, 0);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 0);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
-    d->SelecionaAbaSemEvento(d->TabSet_2, 2);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 0);
+    d->SelecionaAbaSemEvento(d->Controles().TabSet_2, 0);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+    d->SelecionaAbaSemEvento(d->Controles().TabSet_2, 2);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
 }
 
 // Each command changes the selected format of the working copy and nothing else, and rewrites the preview.
@@ -298,34 +302,34 @@ TEST_F(FontesDoItem, CadaComandoMudaSoOFormatoDaCopia) {
         std::function<void(TFConfiguraItemRelatorio&)> comando;
         std::function<void(tRegistroFonte&)> esperado;
     } casos[] = {
-        {"bold", [](auto& d) { d.ActNegrito->trigger(); }, [](auto& r) { r.Estilo ^= 1; }},
-        {"italic", [](auto& d) { d.ActItalico->trigger(); }, [](auto& r) { r.Estilo ^= 2; }},
-        {"underline", [](auto& d) { d.ActSublinhado->trigger(); }, [](auto& r) { r.Estilo ^= 512; }},
-        {"strike-out", [](auto& d) { d.ActRiscado->trigger(); }, [](auto& r) { r.Estilo ^= 1024; }},
-        {"left", [](auto& d) { d.ActLeftAlign->trigger(); }, [](auto& r) { r.Opcao = 0; }},
-        {"centre", [](auto& d) { d.ActCenterAlign->trigger(); }, [](auto& r) { r.Opcao = 1; }},
-        {"right", [](auto& d) { d.ActRightAlign->trigger(); }, [](auto& r) { r.Opcao = 2; }},
+        {"bold", [](auto& d) { d.Controles().ActNegrito->trigger(); }, [](auto& r) { r.Estilo ^= 1; }},
+        {"italic", [](auto& d) { d.Controles().ActItalico->trigger(); }, [](auto& r) { r.Estilo ^= 2; }},
+        {"underline", [](auto& d) { d.Controles().ActSublinhado->trigger(); }, [](auto& r) { r.Estilo ^= 512; }},
+        {"strike-out", [](auto& d) { d.Controles().ActRiscado->trigger(); }, [](auto& r) { r.Estilo ^= 1024; }},
+        {"left", [](auto& d) { d.Controles().ActLeftAlign->trigger(); }, [](auto& r) { r.Opcao = 0; }},
+        {"centre", [](auto& d) { d.Controles().ActCenterAlign->trigger(); }, [](auto& r) { r.Opcao = 1; }},
+        {"right", [](auto& d) { d.Controles().ActRightAlign->trigger(); }, [](auto& r) { r.Opcao = 2; }},
         {"font colour",
          [](auto& d) {
-             d.ActCorFonte->setData(QVariant::fromValue<uint>(0x123456));
-             d.ToolButtonCorFonte->click();
+             d.Controles().ActCorFonte->setData(QVariant::fromValue<uint>(0x123456));
+             d.Controles().ToolButtonCorFonte->click();
          },
          [](auto& r) { r.Cor = 0x123456; }},
         {"background",
          [](auto& d) {
-             d.ActCorFundo->setData(QVariant::fromValue<uint>(0x654321));
-             d.ToolButtonCorFundo->click();
+             d.Controles().ActCorFundo->setData(QVariant::fromValue<uint>(0x654321));
+             d.Controles().ToolButtonCorFundo->click();
          },
          [](auto& r) { r.CorDeFundo = 0x654321; }},
         {"font name",
          [&outraFonte](auto& d) {
-             d.ComboFontNomes->setEditText(outraFonte);
+             d.Controles().ComboFontNomes->setEditText(outraFonte);
              d.ActMudaFonteExecute();
          },
          [&outraFonte](auto& r) { DefineNomeDoRegistro(r, outraFonte); }},
         {"size",
          [](auto& d) {
-             d.ComboFontSize->setEditText(QStringLiteral(" 17 "));
+             d.Controles().ComboFontSize->setEditText(QStringLiteral(" 17 "));
              d.ActMudaSizeFontExecute();
          },
          [](auto& r) { r.Tamanho = 17; }},
@@ -333,8 +337,9 @@ TEST_F(FontesDoItem, CadaComandoMudaSoOFormatoDaCopia) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         abre(1);
-        d->TabSet_1->setCurrentIndex(2); // the body: justified, background editable
-        outraFonte = d->ComboFontNomes->itemText(d->ComboFontNomes->currentIndex() == 0 ? 1 : 0);
+        d->Controles().TabSet_1->setCurrentIndex(2); // the body: justified, background editable
+        outraFonte =
+            d->Controles().ComboFontNomes->itemText(d->Controles().ComboFontNomes->currentIndex() == 0 ? 1 : 0);
         const auto antesCopia = retrato(copia);
         const auto antesOriginal = retrato(original.get());
         tRegistroFonte esperado = antesCopia[2];
@@ -354,11 +359,11 @@ TEST_F(FontesDoItem, CadaComandoMudaSoOFormatoDaCopia) {
 TEST_F(FontesDoItem, OPreviewMostraAMudanca) {
     abre(1);
     copia->FormatoTitulo.Estilo = 0;
-    d->SelecionaComponente(d->TabSet_1, 0);
-    d->ActNegrito->trigger();
-    EXPECT_TRUE(d->ActNegrito->isChecked());
+    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    d->Controles().ActNegrito->trigger();
+    EXPECT_TRUE(d->Controles().ActNegrito->isChecked());
     const QString titulo = copia->Titulo();
-    QTextDocument* doc = d->WPExemplo->documento()->corpo();
+    QTextDocument* doc = d->Controles().WPExemplo->documento()->corpo();
     const QTextCursor c = doc->find(titulo);
     ASSERT_FALSE(c.isNull()) << "the title is in the preview";
     EXPECT_GT(c.charFormat().fontWeight(), QFont::Normal);
@@ -366,41 +371,41 @@ TEST_F(FontesDoItem, OPreviewMostraAMudanca) {
 
 TEST_F(FontesDoItem, ComandoSemMudancaNaoReescreve) {
     abre(1);
-    d->SelecionaComponente(d->TabSet_1, 0);
+    d->SelecionaComponente(d->Controles().TabSet_1, 0);
     tRegistroFonte& t = copia->FormatoTitulo;
     t.Opcao = 1;
     t.Cor = 0x112233;
     t.Tamanho = 12;
-    d->SelecionaComponente(d->TabSet_1, 0);
+    d->SelecionaComponente(d->Controles().TabSet_1, 0);
     const tRegistroFonte antes = t;
     const struct {
         const char* nome;
         std::function<void()> comando;
     } casos[] = {
-        {"centre on a centred text", [&] { d->ActCenterAlign->trigger(); }},
+        {"centre on a centred text", [&] { d->Controles().ActCenterAlign->trigger(); }},
         {"the same size",
          [&] {
-             d->ComboFontSize->setEditText(QStringLiteral("12"));
+             d->Controles().ComboFontSize->setEditText(QStringLiteral("12"));
              d->ActMudaSizeFontExecute();
          }},
         {"a size of 0",
          [&] {
-             d->ComboFontSize->setEditText(QStringLiteral("0"));
+             d->Controles().ComboFontSize->setEditText(QStringLiteral("0"));
              d->ActMudaSizeFontExecute();
          }},
         {"a negative size",
          [&] {
-             d->ComboFontSize->setEditText(QStringLiteral("-8"));
+             d->Controles().ComboFontSize->setEditText(QStringLiteral("-8"));
              d->ActMudaSizeFontExecute();
          }},
         {"the same font colour",
          [&] {
-             d->ActCorFonte->setData(QVariant::fromValue<uint>(0x112233));
+             d->Controles().ActCorFonte->setData(QVariant::fromValue<uint>(0x112233));
              d->ActCorFonteExecute();
          }},
         {"a font name not in the list",
          [&] {
-             d->ComboFontNomes->setEditText(QStringLiteral("Fonte Que Não Existe"));
+             d->Controles().ComboFontNomes->setEditText(QStringLiteral("Fonte Que Não Existe"));
              d->ActMudaFonteExecute();
          }},
     };
@@ -411,32 +416,32 @@ TEST_F(FontesDoItem, ComandoSemMudancaNaoReescreve) {
         EXPECT_FALSE(reescrito());
         EXPECT_TRUE(mesmoRegistro(t, antes));
     }
-    EXPECT_TRUE(d->ActCenterAlign->isChecked()) << "pressing the checked command keeps it checked";
-    EXPECT_EQ(d->ComboFontSize->currentText(), QStringLiteral("12")) << "a refused size shows the record's";
+    EXPECT_TRUE(d->Controles().ActCenterAlign->isChecked()) << "pressing the checked command keeps it checked";
+    EXPECT_EQ(d->Controles().ComboFontSize->currentText(), QStringLiteral("12")) << "a refused size shows the record's";
 }
 
 TEST_F(FontesDoItem, EstilosInvertemSoSeuBit) {
     abre(1);
     tRegistroFonte& r = copia->FormatoDoCorpo;
     r.Estilo = 1 | 512;
-    d->SelecionaComponente(d->TabSet_1, 2);
-    d->ActNegrito->trigger();
+    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    d->Controles().ActNegrito->trigger();
     EXPECT_EQ(r.Estilo, 512);
-    EXPECT_FALSE(d->ActNegrito->isChecked());
-    EXPECT_TRUE(d->ActSublinhado->isChecked());
-    d->ActRiscado->trigger();
+    EXPECT_FALSE(d->Controles().ActNegrito->isChecked());
+    EXPECT_TRUE(d->Controles().ActSublinhado->isChecked());
+    d->Controles().ActRiscado->trigger();
     EXPECT_EQ(r.Estilo, 512 | 1024);
-    EXPECT_TRUE(d->ActRiscado->isChecked());
+    EXPECT_TRUE(d->Controles().ActRiscado->isChecked());
 }
 
 TEST_F(FontesDoItem, TamanhoQueNaoEInteiroTomaODoEditorDoExemplo) {
     abre(1);
-    d->SelecionaComponente(d->TabSet_1, 2);
-    const QTextCharFormat f = d->WPExemplo->currentCharFormat();
+    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    const QTextCharFormat f = d->Controles().WPExemplo->currentCharFormat();
     const int doEditor = qRound(f.fontPointSize() > 0 ? f.fontPointSize() : f.font().pointSizeF());
     ASSERT_GT(doEditor, 0);
     copia->FormatoDoCorpo.Tamanho = doEditor + 7;
-    d->ComboFontSize->setEditText(QStringLiteral("abc"));
+    d->Controles().ComboFontSize->setEditText(QStringLiteral("abc"));
     marcaExemplo();
     d->ActMudaSizeFontExecute();
     EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, doEditor);
@@ -455,17 +460,18 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     abre(7); // a table item: the cell formats are kind 11
     auto* tabela = dynamic_cast<tItemTabela*>(copia);
     ASSERT_NE(tabela, nullptr);
-    d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral(" Corpo da tabela ")}, {&tabela->FormatoCelulaCorpo});
+    d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral(" Corpo da tabela ")},
+                             {&tabela->FormatoCelulaCorpo});
 
     // Font colour of the title.
-    d->SelecionaComponente(d->TabSet_1, 0);
+    d->SelecionaComponente(d->Controles().TabSet_1, 0);
     const TCor fundoDoTitulo = copia->FormatoTitulo.CorDeFundo;
     gravador.Roteiros << escolhe(0x55AA00);
     marcaExemplo();
     d->PopCorFontePopup(QPoint(100, 100));
     EXPECT_EQ(copia->FormatoTitulo.Cor, 0x55AA00u);
     EXPECT_EQ(copia->FormatoTitulo.CorDeFundo, fundoDoTitulo);
-    EXPECT_EQ(d->ActCorFonte->data().toUInt(), 0x55AA00u) << "the button remembers it";
+    EXPECT_EQ(d->Controles().ActCorFonte->data().toUInt(), 0x55AA00u) << "the button remembers it";
     EXPECT_TRUE(reescrito());
 
     // Cancelled: nothing changes.
@@ -476,14 +482,14 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     EXPECT_FALSE(reescrito());
 
     // A table cell's background changes through its background target.
-    emit d->TabSet_2->tabBarClicked(0); // its only tab, current since it was added
-    ASSERT_EQ(d->CorFundoEmEdicao, &tabela->FormatoCelulaCorpo.CorDeFundo);
-    EXPECT_EQ(d->ToolButtonCorFundo->defaultAction(), d->ActCorFundo);
+    emit d->Controles().TabSet_2->tabBarClicked(0); // its only tab, current since it was added
+    ASSERT_EQ(d->CorFundoEditada(), &tabela->FormatoCelulaCorpo.CorDeFundo);
+    EXPECT_EQ(d->Controles().ToolButtonCorFundo->defaultAction(), d->Controles().ActCorFundo);
     gravador.Roteiros << escolhe(0x0A0B0C);
     marcaExemplo();
     d->PopCorFundoTextoPopup(QPoint(100, 100));
     EXPECT_EQ(tabela->FormatoCelulaCorpo.CorDeFundo, 0x0A0B0Cu);
-    EXPECT_EQ(d->ActCorFundo->data().toUInt(), 0x0A0B0Cu);
+    EXPECT_EQ(d->Controles().ActCorFundo->data().toUInt(), 0x0A0B0Cu);
     EXPECT_TRUE(reescrito());
     gravador.Roteiros << escolhe(0x0D0E0F);
     d->PopCorFundoPopup(QPoint(100, 100));
@@ -493,9 +499,9 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     // A record without an editable background keeps its own; the button still remembers the colour.
     copia->FormatoDestaques.Tipo = 4;
     const TCor fundo = copia->FormatoDestaques.CorDeFundo;
-    d->SelecionaComponente(d->TabSet_1, 3);
-    d->ActCorFundo->setData(QVariant::fromValue<uint>(0x777777));
-    d->ToolButtonCorFundo->click();
+    d->SelecionaComponente(d->Controles().TabSet_1, 3);
+    d->Controles().ActCorFundo->setData(QVariant::fromValue<uint>(0x777777));
+    d->Controles().ToolButtonCorFundo->click();
     EXPECT_EQ(copia->FormatoDestaques.CorDeFundo, fundo);
     // Nor is the colour window offered without a background target.
     gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor&) { ADD_FAILURE() << "colour window opened"; });
@@ -522,17 +528,17 @@ TEST_F(FontesDoItem, JanelaDeCorFicaNaTela) {
 
 TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
     abre(1);
-    d->SelecionaComponente(d->TabSet_1, 2);
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
     d->EditTituloAlternativoEnter();
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
-    EXPECT_EQ(d->AlinhamentoEmEdicao, &copia->FormatoTitulo.Opcao);
-    EXPECT_EQ(d->GBFontesComponentes->title(), LegendaComAlinhamento);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+    EXPECT_EQ(d->AlinhamentoEditado(), &copia->FormatoTitulo.Opcao);
+    EXPECT_EQ(d->Controles().GBFontesComponentes->title(), LegendaComAlinhamento);
     // With the title already selected the row does not change: the title edit's own caption stays.
     d->EditTituloAlternativoEnter();
-    EXPECT_EQ(d->GBFontesComponentes->title(), QStringLiteral("  Fonte e alinhamento do título do item "));
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+    EXPECT_EQ(d->Controles().GBFontesComponentes->title(), QStringLiteral("  Fonte e alinhamento do título do item "));
+    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
 }
 
 TEST_F(FontesDoItem, TituloDoItem) {
@@ -546,28 +552,28 @@ TEST_F(FontesDoItem, TituloDoItem) {
         const QString padrao = m.modo == 0 ? original->TituloPadraoI : original->TituloPadraoD;
         ASSERT_NE(padrao, doUsuario);
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), m.modo));
-        copia = d->ItemCopia.get();
-        EXPECT_EQ(d->EditTituloAlternativo->text(), doUsuario);
+        copia = d->Copia();
+        EXPECT_EQ(d->Controles().EditTituloAlternativo->text(), doUsuario);
 
         // Enter applies the typed title and types nothing.
-        d->EditTituloAlternativo->setText(QStringLiteral("Digitado"));
+        d->Controles().EditTituloAlternativo->setText(QStringLiteral("Digitado"));
         marcaExemplo();
-        QTest::keyClick(d->EditTituloAlternativo, Qt::Key_Return);
+        QTest::keyClick(d->Controles().EditTituloAlternativo, Qt::Key_Return);
         EXPECT_EQ(copia->Titulo(), QStringLiteral("Digitado"));
-        EXPECT_EQ(d->EditTituloAlternativo->text(), QStringLiteral("Digitado"));
+        EXPECT_EQ(d->Controles().EditTituloAlternativo->text(), QStringLiteral("Digitado"));
         EXPECT_TRUE(reescrito());
 
         marcaExemplo();
-        d->SBTituloPadrao->click();
-        EXPECT_EQ(d->EditTituloAlternativo->text(), padrao);
+        d->Controles().SBTituloPadrao->click();
+        EXPECT_EQ(d->Controles().EditTituloAlternativo->text(), padrao);
         EXPECT_EQ(copia->Titulo(), padrao);
         EXPECT_TRUE(reescrito());
 
-        d->EditTituloAlternativo->setText(QStringLiteral("Outro"));
+        d->Controles().EditTituloAlternativo->setText(QStringLiteral("Outro"));
         d->EditTituloAlternativoExit();
         EXPECT_EQ(copia->Titulo(), QStringLiteral("Outro"));
-        d->SBRestaruraTitulo->click();
-        EXPECT_EQ(d->EditTituloAlternativo->text(), doUsuario) << "the title the item had at the opening";
+        d->Controles().SBRestaruraTitulo->click();
+        EXPECT_EQ(d->Controles().EditTituloAlternativo->text(), doUsuario) << "the title the item had at the opening";
         EXPECT_EQ(copia->Titulo(), doUsuario);
 
         EXPECT_EQ(original->TituloI, QStringLiteral("Título I do usuário")) << "the item is untouched";
@@ -579,14 +585,14 @@ TEST_F(FontesDoItem, NumeracaoDoTitulo) {
     abre(1);
     original->TituloNumerado = false;
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
-    copia = d->ItemCopia.get();
-    ASSERT_FALSE(d->CBNumerarTitulosItens->isChecked());
+    copia = d->Copia();
+    ASSERT_FALSE(d->Controles().CBNumerarTitulosItens->isChecked());
     marcaExemplo();
-    d->CBNumerarTitulosItens->click();
+    d->Controles().CBNumerarTitulosItens->click();
     EXPECT_TRUE(copia->TituloNumerado);
     EXPECT_FALSE(original->TituloNumerado);
     EXPECT_TRUE(reescrito());
-    d->CBNumerarTitulosItens->click();
+    d->Controles().CBNumerarTitulosItens->click();
     EXPECT_FALSE(copia->TituloNumerado);
 }
 
@@ -598,14 +604,17 @@ TEST_F(FontesDoItem, PosicaoDaTabela) {
     const struct {
         QPushButton* botao;
         uint8_t valor;
-    } casos[] = {{d->BtnTabelaADireita, 1}, {d->BtnTabelaCentro, 2}, {d->BtnTabelaAEsquerda, 0}};
+    } casos[] = {{d->Controles().BtnTabelaADireita, 1},
+                 {d->Controles().BtnTabelaCentro, 2},
+                 {d->Controles().BtnTabelaAEsquerda, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.botao->text().toStdString());
         marcaExemplo();
         c.botao->click();
         EXPECT_EQ(tabela->AlinhamentoTabela, c.valor);
         EXPECT_TRUE(reescrito());
-        for (QPushButton* b : {d->BtnTabelaAEsquerda, d->BtnTabelaCentro, d->BtnTabelaADireita})
+        for (QPushButton* b :
+             {d->Controles().BtnTabelaAEsquerda, d->Controles().BtnTabelaCentro, d->Controles().BtnTabelaADireita})
             EXPECT_EQ(b->isChecked(), b == c.botao);
     }
     EXPECT_EQ(dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela, doItem);
@@ -614,19 +623,19 @@ TEST_F(FontesDoItem, PosicaoDaTabela) {
 // A selection left from the previous working copy must not reach the new one's memory, nor the freed one's.
 TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
     abre(1);
-    d->SelecionaComponente(d->TabSet_1, 2);
-    ASSERT_NE(d->FonteEmEdicao, nullptr);
+    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    ASSERT_NE(d->FonteEditada(), nullptr);
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
-    copia = d->ItemCopia.get();
+    copia = d->Copia();
     d->LimpaAbas();
     const auto antes = retrato(copia);
     marcaExemplo();
-    d->ActNegrito->trigger();
-    d->ActLeftAlign->trigger();
+    d->Controles().ActNegrito->trigger();
+    d->Controles().ActLeftAlign->trigger();
     d->DefineCorFundo(0x010203);
-    EXPECT_EQ(d->FonteEmEdicao, nullptr);
-    EXPECT_EQ(d->CorFundoEmEdicao, nullptr);
-    EXPECT_EQ(d->AlinhamentoEmEdicao, nullptr);
+    EXPECT_EQ(d->FonteEditada(), nullptr);
+    EXPECT_EQ(d->CorFundoEditada(), nullptr);
+    EXPECT_EQ(d->AlinhamentoEditado(), nullptr);
     EXPECT_FALSE(reescrito());
     const auto depois = retrato(copia);
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(mesmoRegistro(depois[k], antes[k]));
@@ -636,21 +645,23 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
     const struct {
         uint8_t posicao;
         QPushButton* botao;
-    } casos[] = {{0, d->BtnTabelaAEsquerda}, {1, d->BtnTabelaADireita}, {2, d->BtnTabelaCentro}};
+    } casos[] = {{0, d->Controles().BtnTabelaAEsquerda},
+                 {1, d->Controles().BtnTabelaADireita},
+                 {2, d->Controles().BtnTabelaCentro}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.posicao));
         original = CriaItem(7, ServicosItens());
         dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela = c.posicao;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
-        copia = d->ItemCopia.get();
+        copia = d->Copia();
         d->LimpaAbas();
-        d->DefineAbasComponentes(d->TabSet_1, {QStringLiteral(" Título ")}, {&copia->FormatoTitulo});
-        d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("A")}, {&copia->FormatoComentarios});
-        d->SelecionaComponente(d->TabSet_2, 0);
+        d->DefineAbasComponentes(d->Controles().TabSet_1, {QStringLiteral(" Título ")}, {&copia->FormatoTitulo});
+        d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A")}, {&copia->FormatoComentarios});
+        d->SelecionaComponente(d->Controles().TabSet_2, 0);
         d->show();
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), -1);
-        EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
+        EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
         EXPECT_TRUE(c.botao->isChecked()) << "the copy's table position is the one pressed";
         d->hide();
     }
@@ -658,23 +669,27 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
 
 TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
     abre(1);
-    d->SelecionaComponente(d->TabSet_1, 0);
+    d->SelecionaComponente(d->Controles().TabSet_1, 0);
     d->EditaFonte(nullptr, nullptr, nullptr);
-    for (QAction* a : {d->ActNegrito, d->ActItalico, d->ActSublinhado, d->ActRiscado, d->ActCorFonte, d->ActCorFundo,
-                       d->ActLeftAlign, d->ActCenterAlign, d->ActRightAlign, d->ActFullAlign})
+    for (QAction* a :
+         {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado, d->Controles().ActRiscado,
+          d->Controles().ActCorFonte, d->Controles().ActCorFundo, d->Controles().ActLeftAlign,
+          d->Controles().ActCenterAlign, d->Controles().ActRightAlign, d->Controles().ActFullAlign})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {d->ActNegrito, d->ActItalico, d->ActSublinhado, d->ActRiscado}) EXPECT_FALSE(a->isChecked());
-    EXPECT_FALSE(d->ComboFontNomes->isEnabled());
-    EXPECT_EQ(d->ComboFontNomes->currentIndex(), -1);
-    EXPECT_TRUE(d->ComboFontSize->currentText().isEmpty());
-    EXPECT_FALSE(visivelNaBarra(d->ImageCorFonte));
-    EXPECT_FALSE(visivelNaBarra(d->ImageCorFundo));
-    EXPECT_EQ(d->FonteEmEdicao, nullptr);
+    for (QAction* a : {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado,
+                       d->Controles().ActRiscado})
+        EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(d->Controles().ComboFontNomes->isEnabled());
+    EXPECT_EQ(d->Controles().ComboFontNomes->currentIndex(), -1);
+    EXPECT_TRUE(d->Controles().ComboFontSize->currentText().isEmpty());
+    EXPECT_FALSE(visivelNaBarra(d->Controles().ImageCorFonte));
+    EXPECT_FALSE(visivelNaBarra(d->Controles().ImageCorFundo));
+    EXPECT_EQ(d->FonteEditada(), nullptr);
     // And back.
-    d->SelecionaComponente(d->TabSet_1, 2);
-    EXPECT_TRUE(d->ComboFontNomes->isEnabled());
-    EXPECT_TRUE(visivelNaBarra(d->ImageCorFonte));
-    EXPECT_TRUE(d->ActNegrito->isEnabled());
+    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
+    EXPECT_TRUE(visivelNaBarra(d->Controles().ImageCorFonte));
+    EXPECT_TRUE(d->Controles().ActNegrito->isEnabled());
 }
 
 } // namespace
@@ -684,24 +699,24 @@ namespace {
 // The font boxes reach their commands through their own keyboard handling (Enter applies what was typed).
 TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
     abre(1);
-    d->MostraPaineis({d->PNL_ConfigTitulo, d->PNL_ConfigElementos, d->PNL_Tabs});
+    d->MostraPaineis({d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
     d->show();
-    d->SelecionaComponente(d->TabSet_1, 2);
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
-    const int i = d->ComboFontNomes->currentIndex() == 0 ? 1 : 0;
-    const QString outra = d->ComboFontNomes->itemText(i);
+    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
+    const int i = d->Controles().ComboFontNomes->currentIndex() == 0 ? 1 : 0;
+    const QString outra = d->Controles().ComboFontNomes->itemText(i);
     const tRegistroFonte doItem = original->FormatoDoCorpo;
 
     marcaExemplo();
-    d->ComboFontSize->lineEdit()->selectAll();
-    QTest::keyClicks(d->ComboFontSize->lineEdit(), QStringLiteral("20"));
-    QTest::keyClick(d->ComboFontSize->lineEdit(), Qt::Key_Return);
+    d->Controles().ComboFontSize->lineEdit()->selectAll();
+    QTest::keyClicks(d->Controles().ComboFontSize->lineEdit(), QStringLiteral("20"));
+    QTest::keyClick(d->Controles().ComboFontSize->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, 20);
     EXPECT_TRUE(reescrito());
 
     marcaExemplo();
-    d->ComboFontNomes->setEditText(outra.toUpper()); // letter case does not matter
-    QTest::keyClick(d->ComboFontNomes->lineEdit(), Qt::Key_Return);
+    d->Controles().ComboFontNomes->setEditText(outra.toUpper()); // letter case does not matter
+    QTest::keyClick(d->Controles().ComboFontNomes->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(NomeDoRegistro(copia->FormatoDoCorpo), outra);
     EXPECT_TRUE(reescrito());
     EXPECT_TRUE(mesmoRegistro(original->FormatoDoCorpo, doItem)) << "the item is untouched";
@@ -715,46 +730,51 @@ namespace {
 // A rewrite disables the properties column for a moment, which takes the focus from the title edit.
 TEST_F(FontesDoItem, ReescritaComFocoNoTituloOuNumaCaixa) {
     abre(1);
-    d->MostraPaineis({d->PNL_ConfigTitulo, d->PNL_ConfigElementos, d->PNL_Tabs});
+    d->MostraPaineis({d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
     d->show();
     QApplication::setActiveWindow(d);
-    d->EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(d->EditTituloAlternativo->hasFocus());
-    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo) << "entering the edit selects the title";
+    d->Controles().EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
+    ASSERT_EQ(d->FonteEditada(), &copia->FormatoTitulo) << "entering the edit selects the title";
 
     // Enter keeps the focus in the edit.
-    d->EditTituloAlternativo->setText(QStringLiteral("Com Enter"));
-    QTest::keyClick(d->EditTituloAlternativo, Qt::Key_Return);
+    d->Controles().EditTituloAlternativo->setText(QStringLiteral("Com Enter"));
+    QTest::keyClick(d->Controles().EditTituloAlternativo, Qt::Key_Return);
     EXPECT_EQ(copia->Titulo(), QStringLiteral("Com Enter"));
-    EXPECT_TRUE(d->EditTituloAlternativo->hasFocus());
+    EXPECT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
 
     // A command run while the edit has the focus: the typed title goes into the same rewrite, and every control
     // of the column is enabled again afterwards.
-    d->EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(d->EditTituloAlternativo->hasFocus());
-    d->EditTituloAlternativo->setText(QStringLiteral("Digitado antes do negrito"));
+    d->Controles().EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
+    d->Controles().EditTituloAlternativo->setText(QStringLiteral("Digitado antes do negrito"));
     marcaExemplo();
-    d->ActNegrito->trigger();
+    d->Controles().ActNegrito->trigger();
     EXPECT_TRUE(reescrito());
     EXPECT_EQ(copia->Titulo(), QStringLiteral("Digitado antes do negrito"));
-    const QTextCursor c = d->WPExemplo->documento()->corpo()->find(QStringLiteral("Digitado antes do negrito"));
+    const QTextCursor c =
+        d->Controles().WPExemplo->documento()->corpo()->find(QStringLiteral("Digitado antes do negrito"));
     EXPECT_FALSE(c.isNull()) << "the preview shows the typed title";
-    for (QWidget* w : {static_cast<QWidget*>(d->CBNumerarTitulosItens), static_cast<QWidget*>(d->EditTituloAlternativo),
-                       static_cast<QWidget*>(d->ComboFontNomes), static_cast<QWidget*>(d->SBTituloPadrao)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(d->Controles().CBNumerarTitulosItens),
+          static_cast<QWidget*>(d->Controles().EditTituloAlternativo),
+          static_cast<QWidget*>(d->Controles().ComboFontNomes), static_cast<QWidget*>(d->Controles().SBTituloPadrao)})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
 
     // The same with a size typed in the size box: it counts, once.
-    d->SelecionaComponente(d->TabSet_1, 2);
-    d->ComboFontSize->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(d->ComboFontSize->hasFocus());
-    d->ComboFontSize->setEditText(QStringLiteral("19"));
+    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    d->Controles().ComboFontSize->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->Controles().ComboFontSize->hasFocus());
+    d->Controles().ComboFontSize->setEditText(QStringLiteral("19"));
     marcaExemplo();
-    d->ActItalico->trigger();
+    d->Controles().ActItalico->trigger();
     EXPECT_TRUE(reescrito());
     EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, 19);
     EXPECT_NE(copia->FormatoDoCorpo.Estilo & 2, 0);
-    for (QWidget* w : {static_cast<QWidget*>(d->CBNumerarTitulosItens), static_cast<QWidget*>(d->ComboFontNomes),
-                       static_cast<QWidget*>(d->ComboFontSize), static_cast<QWidget*>(d->EditTituloAlternativo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(d->Controles().CBNumerarTitulosItens),
+          static_cast<QWidget*>(d->Controles().ComboFontNomes), static_cast<QWidget*>(d->Controles().ComboFontSize),
+          static_cast<QWidget*>(d->Controles().EditTituloAlternativo)})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
     d->hide();
 }

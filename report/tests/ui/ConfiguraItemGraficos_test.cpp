@@ -90,7 +90,7 @@ protected:
     }
     // The last picture of the preview.
     QImage ultimaImagem() const {
-        const auto& imagens = d->WPExemplo->documento()->imagens();
+        const auto& imagens = d->Controles().WPExemplo->documento()->imagens();
         return imagens.empty() ? QImage() : imagens.back().imagem;
     }
 
@@ -144,30 +144,32 @@ TEST_F(PaginaDeGraficos, CadaTipoCarregaPaineisEAbas) {
         SCOPED_TRACE(int(c.modo));
         ASSERT_TRUE(abre(c.tipo, c.modo));
         EXPECT_EQ(paineis().toStdString(), c.paineis);
-        EXPECT_EQ(!d->PNL_Comentarios->isHidden(), c.comentarios);
+        EXPECT_EQ(!d->Controles().PNL_Comentarios->isHidden(), c.comentarios);
         EXPECT_EQ(d->ControlesDosGraficos().GBEixoX->isHidden(),
                   !QString(QLatin1String(c.paineis)).contains(QLatin1String("eixoX")));
         if (c.abas1) {
-            EXPECT_EQ(abas(d->TabSet_1).toStdString(), u(c.abas1).replace(QLatin1Char('@'), eixos).toStdString());
+            EXPECT_EQ(abas(d->Controles().TabSet_1).toStdString(),
+                      u(c.abas1).replace(QLatin1Char('@'), eixos).toStdString());
         }
         if (c.abas2) {
-            EXPECT_EQ(abas(d->TabSet_2).toStdString(), u(c.abas2).replace(QLatin1Char('@'), eixos).toStdString());
+            EXPECT_EQ(abas(d->Controles().TabSet_2).toStdString(),
+                      u(c.abas2).replace(QLatin1Char('@'), eixos).toStdString());
         }
         // Every opening starts with the first component.
-        EXPECT_EQ(d->TabSet_1->currentIndex(), 0);
+        EXPECT_EQ(d->Controles().TabSet_1->currentIndex(), 0);
         // The controls edit the working copy's format.
         EXPECT_EQ(d->FormatoEmEdicao(), &d->CopiaComo<tItemGrafico>()->FormatoGrafico);
     }
     // The highlights of the two kinds that have them.
     ASSERT_TRUE(abre(42));
-    EXPECT_FALSE(d->PNL_ChecksDestaques->isHidden());
-    EXPECT_FALSE(d->CBDestacarVariaveis->isHidden());
-    EXPECT_TRUE(d->CBDestacarNormaAssociada->isHidden());
+    EXPECT_FALSE(d->Controles().PNL_ChecksDestaques->isHidden());
+    EXPECT_FALSE(d->Controles().CBDestacarVariaveis->isHidden());
+    EXPECT_TRUE(d->Controles().CBDestacarNormaAssociada->isHidden());
     ASSERT_TRUE(abre(54));
-    EXPECT_FALSE(d->CBDestacarNormaAssociada->isHidden());
-    EXPECT_TRUE(d->CBDestacarVariaveis->isHidden());
+    EXPECT_FALSE(d->Controles().CBDestacarNormaAssociada->isHidden());
+    EXPECT_TRUE(d->Controles().CBDestacarVariaveis->isHidden());
     ASSERT_TRUE(abre(41));
-    EXPECT_TRUE(d->PNL_ChecksDestaques->isHidden());
+    EXPECT_TRUE(d->Controles().PNL_ChecksDestaques->isHidden());
     // The bar charts hide the hide-scale box (44 only) and the decimals of X.
     ASSERT_TRUE(abre(44));
     EXPECT_TRUE(d->ControlesDosGraficos().CBOcultaEscalaX->isHidden());
@@ -227,7 +229,7 @@ TEST_F(PaginaDeGraficos, CargaCorrigeOQueOsControlesNaoMostram) {
     EXPECT_TRUE(d->ControlesDosGraficos().RBCalculadaPtoMedioAmostra->isChecked());
     EXPECT_EQ(d->ControlesDosGraficos().CBMarcas->currentText(), QStringLiteral("Quadrado"));
     EXPECT_EQ(d->ControlesDosGraficos().CBCurvas->currentIndex(), 4);
-    EXPECT_TRUE(d->BtnGraficoADireita->isChecked());
+    EXPECT_TRUE(d->Controles().BtnGraficoADireita->isChecked());
     EXPECT_EQ(original().Resolucao, 90);
     EXPECT_EQ(original().EixoX.Divisoes, 50);
     // Without values of the property under appraisal its projection plane cannot be chosen.
@@ -293,7 +295,7 @@ TEST_F(PaginaDeGraficos, ResolucaoBaixaDesenhadaEMostradaAoReabrir) {
     QTest::keyClick(d->ControlesDosGraficos().CBResolucao, Qt::Key_Return);
     EXPECT_EQ(copia().Resolucao, 90);
     EXPECT_EQ(ultimaImagem().width(), tItemGrafico::PixelsDoTamanho(12, 90));
-    QTest::mouseClick(d->BtnAplicaraoItem, Qt::LeftButton);
+    QTest::mouseClick(d->Controles().BtnAplicaraoItem, Qt::LeftButton);
     d->hide();
     EXPECT_EQ(ini->ReadInteger(item->Codigo + QLatin1Char('I'), QStringLiteral("GGTG"), 0), 90);
     DocumentoRico outro;
@@ -384,11 +386,11 @@ TEST_F(PaginaDeGraficos, MarcasPosicaoCurvaESimbolica) {
     d->ControlesDosGraficos().CBMarcas->setCurrentIndex(0);
     d->SaiDoComboGrafico(d->ControlesDosGraficos().CBMarcas);
     EXPECT_EQ(copia().FormaMarcador, 5);
-    d->BtnGraficoADireita->click();
+    d->Controles().BtnGraficoADireita->click();
     EXPECT_EQ(copia().Alinhamento, 2);
-    d->BtnGraficoCentro->click();
+    d->Controles().BtnGraficoCentro->click();
     EXPECT_EQ(copia().Alinhamento, 1);
-    d->BtnGraficoAEsquerda->click();
+    d->Controles().BtnGraficoAEsquerda->click();
     EXPECT_EQ(copia().Alinhamento, 0);
     d->ControlesDosGraficos().SEditPixelsCurva->setValue(4);
     EXPECT_EQ(copia().LarguraLinha, 4);
@@ -420,24 +422,24 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
             }
         return false;
     };
-    ASSERT_TRUE(seleciona(d->TabSet_1, QStringLiteral("Curva do gráfico")));
-    EXPECT_FALSE(d->PNL_ConfigCurva->isHidden());
-    EXPECT_TRUE(d->PNL_ConfigFontes->isHidden());
+    ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Curva do gráfico")));
+    EXPECT_FALSE(d->Controles().PNL_ConfigCurva->isHidden());
+    EXPECT_TRUE(d->Controles().PNL_ConfigFontes->isHidden());
     d->DefineCorLinha(0x00FF00);
     EXPECT_EQ(copia().CorLinha, 0x00FF00u);
-    ASSERT_TRUE(seleciona(d->TabSet_2, QStringLiteral("Fundo do gráfico")));
+    ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Fundo do gráfico")));
     d->DefineCorFundo(0x123456);
     EXPECT_EQ(copia().CorFundoGrafico, 0x123456u);
-    ASSERT_TRUE(seleciona(d->TabSet_2, QStringLiteral("Borda do gráfico")));
+    ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Borda do gráfico")));
     d->DefineCorFundo(0x654321);
     EXPECT_EQ(copia().CorFundoLegendas, 0x654321u);
-    ASSERT_TRUE(seleciona(d->TabSet_1, QStringLiteral("Índices")));
-    EXPECT_FALSE(d->PNL_ConfgiMarcas->isHidden());
-    EXPECT_EQ(d->FonteEmEdicao, &copia().FonteMarcadores);
+    ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Índices")));
+    EXPECT_FALSE(d->Controles().PNL_ConfgiMarcas->isHidden());
+    EXPECT_EQ(d->FonteEditada(), &copia().FonteMarcadores);
     d->DefineCorFundo(0x0000AA);
     EXPECT_EQ(copia().CorMarcador, 0x0000AAu);
-    ASSERT_TRUE(seleciona(d->TabSet_2, QStringLiteral("Escala eixo Y")));
-    EXPECT_EQ(d->FonteEmEdicao, &copia().EixoY.FonteNumeros);
+    ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Escala eixo Y")));
+    EXPECT_EQ(d->FonteEditada(), &copia().EixoY.FonteNumeros);
     EXPECT_EQ(original().CorLinha, 255u);
 }
 
@@ -515,27 +517,27 @@ TEST_F(PaginaDeGraficos, CaixaDeFonteVoltaComEsc) {
     ASSERT_TRUE(abre(43));
     d->show();
     QApplication::setActiveWindow(d.get());
-    QComboBox* c = d->ComboFontNomes;
+    QComboBox* c = d->Controles().ComboFontNomes;
     ASSERT_GT(c->count(), 1);
-    d->TabSet_1->setCurrentIndex(0);
-    const tRegistroFonte antes = d->ItemCopia->FormatoTitulo;
+    d->Controles().TabSet_1->setCurrentIndex(0);
+    const tRegistroFonte antes = d->Copia()->FormatoTitulo;
     MostraNomeDaFonte(c, NomeDoRegistro(antes));
     d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
     c->setFocus(Qt::OtherFocusReason);
     const QString naEntrada = c->currentText();
     QTest::keyClick(c, Qt::Key_Down);
     EXPECT_NE(c->currentText(), naEntrada);
-    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes)) << "the arrows only show";
+    EXPECT_EQ(NomeDoRegistro(d->Copia()->FormatoTitulo), NomeDoRegistro(antes)) << "the arrows only show";
     QTest::keyClick(c, Qt::Key_Escape);
     EXPECT_EQ(c->currentText(), naEntrada);
     d->ControlesDosGraficos().CBResolucao->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes));
+    EXPECT_EQ(NomeDoRegistro(d->Copia()->FormatoTitulo), NomeDoRegistro(antes));
     // Enter applies the name shown and keeps the focus in the box.
     c->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(c, Qt::Key_Down);
     const QString outra = c->currentText();
     QTest::keyClick(c, Qt::Key_Return);
-    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo).toUpper(), outra.toUpper());
+    EXPECT_EQ(NomeDoRegistro(d->Copia()->FormatoTitulo).toUpper(), outra.toUpper());
     EXPECT_TRUE(c->hasFocus());
     d->hide();
 }
@@ -860,7 +862,7 @@ TEST_F(PaginaMultiGraficos, LimitesDigitadosNumGraficoChegamAoItem) {
     digita(d->ControlesDosGraficos().EditMaxX, QStringLiteral("9"));
     EXPECT_EQ(m->Graficos[1].EixoX.Minimo, 1);
     EXPECT_EQ(m->Graficos[1].EixoX.Maximo, 9);
-    QTest::mouseClick(d->BtnAplicarAEsteGraficoDoItem, Qt::LeftButton);
+    QTest::mouseClick(d->Controles().BtnAplicarAEsteGraficoDoItem, Qt::LeftButton);
     d->hide();
     const tRegistroGrafico& g = orig().Graficos[1];
     EXPECT_EQ(g.EixoX.Modo, 1);
@@ -898,7 +900,7 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         r2->Graficos[1].EixoX.Minimo = -3;
         r2->Graficos[1].EixoX.Modo = 1;
         const QString tituloDisp = disp->Titulo();
-        d->ListaItens = {item.get(), regressao.get(), dispersao.get(), tabela.get()};
+        d->DefineListaItens({item.get(), regressao.get(), dispersao.get(), tabela.get()});
         const int tamanhoTabela = tabela->FormatoDoCorpo.Tamanho;
         // The second chart is current and shaped; the fourth is hidden.
         d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
@@ -930,7 +932,7 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         EXPECT_EQ(disp->Titulo(), tituloDisp);
         EXPECT_EQ(disp->FormatoGrafico.CorFundoGrafico, todos ? 0x224466u : m->FormatoGrafico.CorFundoGrafico);
         EXPECT_EQ(tabela->FormatoDoCorpo.Tamanho, todos ? m->FormatoDoCorpo.Tamanho : tamanhoTabela);
-        d->ListaItens.clear();
+        d->DefineListaItens({});
     }
 }
 

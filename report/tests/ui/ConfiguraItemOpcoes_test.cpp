@@ -68,7 +68,7 @@ template <class C, class V> struct ClasseDe<V C::*> { using tipo = C; };
 template <auto M> bool& campo(tItemLaudo& i) { return dynamic_cast<typename ClasseDe<decltype(M)>::tipo&>(i).*M; }
 using Campo = bool& (*)(tItemLaudo&);
 // A control of the dialog itself, and one of a page class's controls (found by the class of its controls).
-template <auto M> auto doDialogo(const TFConfiguraItemRelatorio& d) { return d.*M; }
+template <auto M> auto doDialogo(const TFConfiguraItemRelatorio& d) { return d.Controles().*M; }
 const tPaginasTabelas::tControles& controlesDe(const TFConfiguraItemRelatorio& d, const tPaginasTabelas::tControles*) {
     return d.PaginasTabelas().Controles();
 }
@@ -118,10 +118,10 @@ protected:
         item->Modo = modo;
         if (Ajusta) Ajusta(*item);
         EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), modo));
-        EXPECT_TRUE(d->ItemCopia);
-        return d->ItemCopia.get();
+        EXPECT_TRUE(d->Copia());
+        return d->Copia();
     }
-    QString exemplo() const { return d->WPExemplo->documento()->corpo()->toPlainText(); }
+    QString exemplo() const { return d->Controles().WPExemplo->documento()->corpo()->toPlainText(); }
 
 public:
     TFConfiguraItemRelatorio* dialogo() const { return d.get(); }
@@ -136,12 +136,12 @@ public:
         EXPECT_EQ(caixa->isChecked(), valor);
         ASSERT_TRUE(caixa->isEnabled());
         caixa->click();
-        EXPECT_EQ(opcao(*d->ItemCopia), !valor);
+        EXPECT_EQ(opcao(*d->Copia()), !valor);
         EXPECT_EQ(opcao(*item), valor);
     }
 
 protected:
-    template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
+    template <class T> T* copia() const { return dynamic_cast<T*>(d->Copia()); }
 
     QTemporaryDir pasta;
     std::unique_ptr<TMemIniFile> principal, relatorio;
@@ -178,9 +178,9 @@ const CasoDeCaixa casosDeCaixa[] = {
     {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluirDataRelatorio>, &campo<&TIL_InfoUsuario::DataDoLaudo>},
     {1, 0, &daPagina<&tPaginasTextos::tControles::CBIncluiDiaSemana>, &campo<&TIL_InfoUsuario::DiaDaSemana>},
     {1, 1, &daPagina<&tPaginasTextos::tControles::CBDestacarInformacoes>, &campo<&tItemLaudo::Destaque1>},
-    {1, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
-    {7, 0, &doDialogo<&TFConfiguraItemRelatorio::CBMostrarDestaques>, &campo<&tItemLaudo::Destaque1>},
-    {7, 1, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
+    {1, 0, &doDialogo<&tControlesDoConfiguraItem::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
+    {7, 0, &doDialogo<&tControlesDoConfiguraItem::CBMostrarDestaques>, &campo<&tItemLaudo::Destaque1>},
+    {7, 1, &doDialogo<&tControlesDoConfiguraItem::CBIncluirObservacoes>, &campo<&tItemLaudo::IncluirComentarios>},
     {11, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarVarModelo>, &campo<&TIL_Modelo::DestacaVariaveis>},
     {11, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarFuncoesModelo>, &campo<&TIL_Modelo::DestacaFuncoes>},
     {11, 0, &daPagina<&tPaginasTextos::tControles::CBDestacarCoef>, &campo<&TIL_Modelo::DestacaCoeficientes>},
@@ -197,7 +197,7 @@ const CasoDeCaixa casosDeCaixa[] = {
     {13, 0, &daPagina<&tPaginasTabelas::tControles::cbMostrartTabelado>, &campo<&TIL_Regressores::MostraTTabelado>},
     {13, 0, &daPagina<&tPaginasTabelas::tControles::CBDestacarValCalcRegressores>, &campo<&tItemLaudo::Destaque1>},
     {14, 0, &daPagina<&tPaginasTabelas::tControles::CBDestacarValoresAnova>, &campo<&tItemLaudo::Destaque1>},
-    {14, 0, &doDialogo<&TFConfiguraItemRelatorio::CBIncluirAnaliseResultados>, &campo<&tItemLaudo::IncluirAnalise>},
+    {14, 0, &doDialogo<&tControlesDoConfiguraItem::CBIncluirAnaliseResultados>, &campo<&tItemLaudo::IncluirAnalise>},
     {19, 0, &daPagina<&tPaginasTabelas::tControles::CBDestacarValCacRegBi>, &campo<&tItemLaudo::Destaque1>},
     {19, 0, &daPagina<&tPaginasTabelas::tControles::CBIncluirDescricaoTesteBicaudal>,
      &campo<&TIL_SigRegrBicaudal::HipoteseEmTexto>},
@@ -443,12 +443,12 @@ TEST_F(TabelaDaAmostra, CaixasSeguemOQueAAmostraTem) {
             EXPECT_EQ(b->isEnabled(), c.saneamentoLigado) << b->objectName().toStdString();
         EXPECT_EQ(d->PaginaAmostra().Controles().CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
         // Without the comments no list is offered; with them back, the lists follow the sample again.
-        d->CBIncluirObservacoes->click();
+        d->Controles().CBIncluirObservacoes->click();
         for (QCheckBox* b :
              {d->PaginaAmostra().Controles().CBVarNUsadasObs, d->PaginaAmostra().Controles().CBAmostNUsadasObs,
               d->PaginaAmostra().Controles().CBAmostSaneadasObs})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        d->CBIncluirObservacoes->click();
+        d->Controles().CBIncluirObservacoes->click();
         EXPECT_EQ(d->PaginaAmostra().Controles().CBAmostNUsadasObs->isEnabled(), c.desativada);
         EXPECT_EQ(d->PaginaAmostra().Controles().CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
     }
@@ -530,8 +530,8 @@ TEST_F(OpcoesDoItem, CaixaDaNormaMostraAOpcaoDoItem) {
         for (bool valor : {false, true}) {
             SCOPED_TRACE(testing::Message() << "tipo " << tipo << " = " << valor);
             abre(tipo, 0, [&](tItemLaudo& i) { i.Destaque3 = valor; });
-            EXPECT_EQ(d->CBDestacarNormaAssociada->isChecked(), valor);
-            EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+            EXPECT_EQ(d->Controles().CBDestacarNormaAssociada->isChecked(), valor);
+            EXPECT_EQ(d->Controles().CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
         }
 }
 
@@ -996,11 +996,11 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
             f.done(mrCancel);
         })};
         // The opposite state first, so that the button is seen to set it.
-        d->CBDestacarNormaAssociada->setEnabled(item->SituacaoNaNorma() != 2);
+        d->Controles().CBDestacarNormaAssociada->setEnabled(item->SituacaoNaNorma() != 2);
         c.botao(*d)->click();
         EXPECT_EQ(pagina, c.pagina);
         EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
-        EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+        EXPECT_EQ(d->Controles().CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
     }
 }
 
@@ -1014,7 +1014,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
     form->DefineJanelaPrincipal(&janelaPrincipal);
     form->LeOpcoes();
-    d->FormDoRelatorio = form.get();
+    d->TrocaFormDoRelatorio(form.get());
     for (int resposta : {int(mrCancel), int(mrOk)}) {
         SCOPED_TRACE(resposta);
         abre(2);
@@ -1023,12 +1023,12 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
             pagina = f.Controles().PageControl->currentIndex();
             f.done(resposta);
         })};
-        d->WPExemplo->documento()->corpo()->clear();
+        d->Controles().WPExemplo->documento()->corpo()->clear();
         d->PaginasTextos().Controles().BtnAtivaResumoTecnico->click();
         EXPECT_EQ(pagina, 1);
         EXPECT_EQ(exemplo().isEmpty(), resposta != mrOk);
     }
-    d->FormDoRelatorio = nullptr;
+    d->TrocaFormDoRelatorio(nullptr);
     form.reset();
     RestauraConfiguracaoRelatorio();
     DefinePastaDoPrograma({});
@@ -1039,9 +1039,9 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
 TEST_F(OpcoesDoItem, CliqueNaImagemDaNormaNaoMudaAOpcao) {
     for (bool valor : {false, true}) {
         abre(14, 0, [&](tItemLaudo& i) { i.Destaque3 = valor; });
-        QTest::mouseClick(d->ImgNorma, Qt::LeftButton);
-        EXPECT_EQ(d->ItemCopia->Destaque3, valor);
-        EXPECT_EQ(d->CBDestacarNormaAssociada->isChecked(), valor);
+        QTest::mouseClick(d->Controles().ImgNorma, Qt::LeftButton);
+        EXPECT_EQ(d->Copia()->Destaque3, valor);
+        EXPECT_EQ(d->Controles().CBDestacarNormaAssociada->isChecked(), valor);
     }
 }
 
@@ -1101,12 +1101,12 @@ TEST_F(OpcoesDoItem, ExemploReescritoAposCliqueENaoNaCarga) {
 
     // Loaded again, now with the option on, while the dialog is loading: the preview stays as it was.
     static_cast<TIL_InfoUsuario&>(*item).NomeDoPrograma = true;
-    d->CarregandoItem = true;
+    d->DefineCarregando(true);
     d->CarregaItemTexto(item.get(), 0);
     EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluirNomeOrvan->isChecked());
     d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_FALSE(exemplo().contains(QStringLiteral("Sistema ")));
-    d->CarregandoItem = false;
+    d->DefineCarregando(false);
     d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_TRUE(exemplo().contains(QStringLiteral("Sistema ")));
 }
@@ -1231,13 +1231,13 @@ TEST_F(OpcoesDoItem, PaginasEAbasDeCadaTipo) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         abre(c.tipo, c.modo);
-        EXPECT_EQ(legendas(d->TabSet_1), c.abas1);
-        EXPECT_EQ(legendas(d->TabSet_2), c.abas2);
-        EXPECT_EQ(legendas(d->TabSet_3), c.abas3);
-        EXPECT_EQ(!d->PNL_NBItens->isHidden(), c.pagina);
-        EXPECT_EQ(!d->PNL_Comentarios->isHidden(), c.comentarios);
-        EXPECT_EQ(!d->PNL_ChecksDestaques->isHidden(), c.destaques);
-        EXPECT_EQ(d->TabSet_1->currentIndex(), 0);
+        EXPECT_EQ(legendas(d->Controles().TabSet_1), c.abas1);
+        EXPECT_EQ(legendas(d->Controles().TabSet_2), c.abas2);
+        EXPECT_EQ(legendas(d->Controles().TabSet_3), c.abas3);
+        EXPECT_EQ(!d->Controles().PNL_NBItens->isHidden(), c.pagina);
+        EXPECT_EQ(!d->Controles().PNL_Comentarios->isHidden(), c.comentarios);
+        EXPECT_EQ(!d->Controles().PNL_ChecksDestaques->isHidden(), c.destaques);
+        EXPECT_EQ(d->Controles().TabSet_1->currentIndex(), 0);
     }
 }
 
@@ -1245,16 +1245,16 @@ TEST_F(OpcoesDoItem, PaginasEAbasDeCadaTipo) {
 // The comments of the correlation are its class table; those of the runs and signs tests follow their test.
 TEST_F(OpcoesDoItem, RegrasDaCorrelacaoEDasSequencias) {
     abre(15, 0, [](tItemLaudo& i) { static_cast<TIL_Correlacao&>(i).Classe = false; });
-    EXPECT_FALSE(d->CBIncluirObservacoes->isEnabled());
+    EXPECT_FALSE(d->Controles().CBIncluirObservacoes->isEnabled());
     d->PaginasTextos().Controles().CBIncluirClassCorrelacao->click();
-    EXPECT_TRUE(d->CBIncluirObservacoes->isEnabled());
+    EXPECT_TRUE(d->Controles().CBIncluirObservacoes->isEnabled());
 
     abre(30, 0, [](tItemLaudo& i) { static_cast<TIL_TesteSequencias&>(i).Sequencias = false; });
     EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiObsSequencias->isEnabled());
     EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluiObsSinais->isEnabled());
     d->PaginasTextos().Controles().CBIncluiTesteSequencias->click();
     EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluiObsSequencias->isEnabled());
-    d->CBIncluirObservacoes->click();
+    d->Controles().CBIncluirObservacoes->click();
     EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiObsSequencias->isEnabled());
     EXPECT_FALSE(d->PaginasTextos().Controles().CBIncluiObsSinais->isEnabled());
 
@@ -1306,7 +1306,7 @@ TEST_F(OpcoesDoItem, FatoresRegrasDasCaixasDependentes) {
     EXPECT_FALSE(p.RBIncluiAmostraFatoresAgr->isEnabled());
     EXPECT_FALSE(p.CBIncluiAmostraNUsadasAgn->isEnabled());
     // Without comments the four comment boxes go off.
-    d->CBIncluirObservacoes->click();
+    d->Controles().CBIncluirObservacoes->click();
     EXPECT_FALSE(p.CBIncluiObsFatoresInd->isEnabled());
     EXPECT_FALSE(p.cbIncluiObsAmostrNUsadas->isEnabled());
 }
@@ -1375,7 +1375,7 @@ TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {
     EXPECT_FALSE(v.CBObsLimitesVarsIndepExtr->isEnabled());
     v.CBIncluiTabExtrapLimites->click();
     EXPECT_TRUE(v.CBObsLimitesVarsIndepExtr->isEnabled());
-    d->CBIncluirObservacoes->click();
+    d->Controles().CBIncluirObservacoes->click();
     EXPECT_FALSE(v.CBObsLimitesObjetoExtr->isEnabled());
     EXPECT_FALSE(v.CBObsLimitesVarsIndepExtr->isEnabled());
     v.RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();

@@ -101,17 +101,17 @@ protected:
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
-        dialogo->FormDoRelatorio = form.get();
+        dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
         ServicosItens().ArquivoDeDados = [] { return QString(); };
-        dialogo->NomeDoLaudoAtual = [] { return QString(); };
+        dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         // The dialog shown by a script leaves window events behind; they land here, not in the next test.
         QApplication::processEvents();
-        dialogo->FormDoRelatorio = nullptr;
+        dialogo->TrocaFormDoRelatorio(nullptr);
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
@@ -181,7 +181,7 @@ TEST_F(DialogoDoItem, PaginaDeOpcoesDeCadaTipo) {
         QWidget* painel = reinterpret_cast<QWidget*>(1);
         const int i = dialogo->PaginaDoTipo(c.tipo, &painel);
         ASSERT_GE(i, 0);
-        EXPECT_EQ(dialogo->NBItens->widget(i)->objectName(), QLatin1String(c.pagina));
+        EXPECT_EQ(dialogo->Controles().NBItens->widget(i)->objectName(), QLatin1String(c.pagina));
         if (c.tipo < 1 || c.tipo > 38) {
             EXPECT_EQ(painel, nullptr);
         }
@@ -195,18 +195,19 @@ TEST_F(DialogoDoItem, ImprimirOuExportarMostraSoImprimirEExportar) {
     modelo->TituloNumerado = true;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Imprimir ou exportar item \"Modelo da regressão\""));
-        for (QPushButton* b : {d.BtnAplicaraoItem, d.BtnAplicarATodos, d.BtnAplicarTodosTexto, d.BtnAplicaTodosTabela,
-                               d.BtnAplicaTodosGrafico, d.BtnAplicarAEsteGraficoDoItem})
+        for (QPushButton* b : {d.Controles().BtnAplicaraoItem, d.Controles().BtnAplicarATodos,
+                               d.Controles().BtnAplicarTodosTexto, d.Controles().BtnAplicaTodosTabela,
+                               d.Controles().BtnAplicaTodosGrafico, d.Controles().BtnAplicarAEsteGraficoDoItem})
             EXPECT_FALSE(b->isVisibleTo(&d)) << b->objectName().toStdString();
-        EXPECT_TRUE(d.BtnImprimirItem->isVisibleTo(&d));
-        EXPECT_TRUE(d.BtnExportarItem->isVisibleTo(&d));
-        EXPECT_EQ(d.GBPropTitulo->height(), 50);
+        EXPECT_TRUE(d.Controles().BtnImprimirItem->isVisibleTo(&d));
+        EXPECT_TRUE(d.Controles().BtnExportarItem->isVisibleTo(&d));
+        EXPECT_EQ(d.Controles().GBPropTitulo->height(), 50);
         d.ActCancelarExecute();
     });
     ImprimeOuExportaItem(modelo, 0);
     EXPECT_EQ(gravador.Roteiros.size(), 0);
-    EXPECT_EQ(dialogo->GBPropTitulo->height(), 90);
-    EXPECT_EQ(dialogo->ItemCopia, nullptr);
+    EXPECT_EQ(dialogo->Controles().GBPropTitulo->height(), 90);
+    EXPECT_EQ(dialogo->Copia(), nullptr);
 }
 
 TEST_F(DialogoDoItem, BotoesDeAplicarDeCadaFamilia) {
@@ -229,27 +230,27 @@ TEST_F(DialogoDoItem, BotoesDeAplicarDeCadaFamilia) {
         const int r = configura(c.tipo, [&](TFConfiguraItemRelatorio& d) {
             EXPECT_EQ(d.windowTitle(),
                       QStringLiteral(" Configurar características do item \"") + item->TituloPadraoI + "\"");
-            EXPECT_EQ(d.BtnAplicaraoItem->isVisibleTo(&d), c.item);
-            EXPECT_EQ(d.BtnAplicarATodos->isVisibleTo(&d), c.todos);
-            EXPECT_EQ(d.BtnAplicarTodosTexto->isVisibleTo(&d), c.texto);
-            EXPECT_EQ(d.BtnAplicaTodosTabela->isVisibleTo(&d), c.tabela);
-            EXPECT_EQ(d.BtnAplicaTodosGrafico->isVisibleTo(&d), c.grafico);
-            EXPECT_FALSE(d.BtnAplicarAEsteGraficoDoItem->isVisibleTo(&d));
-            EXPECT_EQ(d.BtnCarregaCoreseAlinhamentosPadrao->isVisibleTo(&d), c.cores);
-            EXPECT_TRUE(d.BtnImprimirItem->isVisibleTo(&d));
-            EXPECT_EQ(d.BtnCancelar->text(), QStringLiteral("Cancelar"));
+            EXPECT_EQ(d.Controles().BtnAplicaraoItem->isVisibleTo(&d), c.item);
+            EXPECT_EQ(d.Controles().BtnAplicarATodos->isVisibleTo(&d), c.todos);
+            EXPECT_EQ(d.Controles().BtnAplicarTodosTexto->isVisibleTo(&d), c.texto);
+            EXPECT_EQ(d.Controles().BtnAplicaTodosTabela->isVisibleTo(&d), c.tabela);
+            EXPECT_EQ(d.Controles().BtnAplicaTodosGrafico->isVisibleTo(&d), c.grafico);
+            EXPECT_FALSE(d.Controles().BtnAplicarAEsteGraficoDoItem->isVisibleTo(&d));
+            EXPECT_EQ(d.Controles().BtnCarregaCoreseAlinhamentosPadrao->isVisibleTo(&d), c.cores);
+            EXPECT_TRUE(d.Controles().BtnImprimirItem->isVisibleTo(&d));
+            EXPECT_EQ(d.Controles().BtnCancelar->text(), QStringLiteral("Cancelar"));
             if (c.titulo) {
-                EXPECT_EQ(d.GBPropTitulo->title(), QString::fromUtf8(c.titulo));
+                EXPECT_EQ(d.Controles().GBPropTitulo->title(), QString::fromUtf8(c.titulo));
             }
             // The bar runs from the right: Cancel, then "all items", then the family's button.
-            EXPECT_LT(d.BtnAplicarATodos->x(), d.BtnCancelar->x());
-            EXPECT_NE(d.ItemCopia, nullptr);
-            EXPECT_NE(d.ItemCopia.get(), d.ItemOriginal);
-            d.BtnCancelar->click();
+            EXPECT_LT(d.Controles().BtnAplicarATodos->x(), d.Controles().BtnCancelar->x());
+            EXPECT_NE(d.Copia(), nullptr);
+            EXPECT_NE(d.Copia(), d.Original());
+            d.Controles().BtnCancelar->click();
         });
         EXPECT_EQ(r, mrCancel);
     }
-    EXPECT_EQ(dialogo->ItemCopia, nullptr);
+    EXPECT_EQ(dialogo->Copia(), nullptr);
 }
 
 TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
@@ -257,26 +258,26 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
     info->TituloNumerado = true;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
-        EXPECT_FALSE(d.CBNumerarTitulosItens->isChecked()) << "a printed item carries no number";
-        EXPECT_FALSE(d.ItemCopia->TituloNumerado);
-        d.BtnCancelar->click();
+        EXPECT_FALSE(d.Controles().CBNumerarTitulosItens->isChecked()) << "a printed item carries no number";
+        EXPECT_FALSE(d.Copia()->TituloNumerado);
+        d.Controles().BtnCancelar->click();
     });
     ImprimeOuExportaItem(info, 0);
     EXPECT_TRUE(info->TituloNumerado) << "printing never changes the item";
     configura(1, [](TFConfiguraItemRelatorio& d) {
-        EXPECT_TRUE(d.CBNumerarTitulosItens->isChecked());
-        EXPECT_FALSE(d.ModoImprimirExportar);
-        EXPECT_TRUE(d.BtnAplicaraoItem->isVisibleTo(&d));
-        EXPECT_EQ(d.GBPropTitulo->height(), 90);
-        d.BtnCancelar->click();
+        EXPECT_TRUE(d.Controles().CBNumerarTitulosItens->isChecked());
+        EXPECT_FALSE(d.SoImprimeOuExporta());
+        EXPECT_TRUE(d.Controles().BtnAplicaraoItem->isVisibleTo(&d));
+        EXPECT_EQ(d.Controles().GBPropTitulo->height(), 90);
+        d.Controles().BtnCancelar->click();
     });
     // Out of view, the report cannot take a printed or exported item from here.
     configura(
         1,
         [](TFConfiguraItemRelatorio& d) {
-            EXPECT_FALSE(d.BtnImprimirItem->isVisibleTo(&d));
-            EXPECT_FALSE(d.BtnExportarItem->isVisibleTo(&d));
-            d.BtnCancelar->click();
+            EXPECT_FALSE(d.Controles().BtnImprimirItem->isVisibleTo(&d));
+            EXPECT_FALSE(d.Controles().BtnExportarItem->isVisibleTo(&d));
+            d.Controles().BtnCancelar->click();
         },
         true);
 }
@@ -288,12 +289,12 @@ TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
     for (tItemLaudo* i : lista()) i->TituloNumerado = true;
     tItemLaudo* info = form->LocalizaItem(1);
     const int r = configura(1, [](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 15;
-        d.ItemCopia->FormatoTitulo.Tamanho = 21;
-        d.ItemCopia->TituloNumerado = false;
-        d.ItemCopia->DefineTitulo(QStringLiteral("Dados do avaliador"));
-        EXPECT_EQ(d.ItemOriginal->FormatoDoCorpo.Tamanho, 10) << "the item waits for the apply";
-        d.BtnAplicaraoItem->click();
+        d.Copia()->FormatoDoCorpo.Tamanho = 15;
+        d.Copia()->FormatoTitulo.Tamanho = 21;
+        d.Copia()->TituloNumerado = false;
+        d.Copia()->DefineTitulo(QStringLiteral("Dados do avaliador"));
+        EXPECT_EQ(d.Original()->FormatoDoCorpo.Tamanho, 10) << "the item waits for the apply";
+        d.Controles().BtnAplicaraoItem->click();
     });
     EXPECT_EQ(r, 21);
     EXPECT_EQ(info->FormatoDoCorpo.Tamanho, 15);
@@ -321,14 +322,14 @@ TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.configurado);
         const int r = configura(c.configurado, [&](TFConfiguraItemRelatorio& d) {
-            if (auto* m = dynamic_cast<TIL_Modelo*>(d.ItemCopia.get())) {
+            if (auto* m = dynamic_cast<TIL_Modelo*>(d.Copia())) {
                 m->NumeroDeDecimais = decimais;
                 m->PontosDeMilhar = false;
-            } else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get())) {
+            } else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(d.Copia())) {
                 f->NumeroDeDecimais = decimais;
                 f->PontosDeMilhar = false;
             }
-            d.BtnAplicaraoItem->click();
+            d.Controles().BtnAplicaraoItem->click();
         });
         EXPECT_EQ(r, 21);
         const tItemLaudo* outro = form->LocalizaItem(c.outro);
@@ -347,13 +348,13 @@ TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
     tItemLaudo* formacao = form->LocalizaItem(33);
     const int tamanho = formacao->FormatoDoCorpo.Tamanho;
     const int r = configura(33, [this, tamanho](TFConfiguraItemRelatorio& d) {
-        auto* copia = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get());
+        auto* copia = dynamic_cast<TIL_FormacaoValores*>(d.Copia());
         ASSERT_NE(copia, nullptr);
         // As the value-formation page does before it lets the user edit the property under appraisal.
         copia->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando.DescricaoDoAvaliando);
         avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$");
         copia->FormatoDoCorpo.Tamanho = tamanho + 5;
-        d.BtnCancelar->click();
+        d.Controles().BtnCancelar->click();
     });
     EXPECT_EQ(r, mrCancel);
     EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
@@ -366,9 +367,9 @@ TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {
     anova->DefineTitulo(QStringLiteral("Variância"));
     const int corpoDoTexto = form->LocalizaItem(1)->FormatoDoCorpo.Tamanho;
     const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 13;
-        dynamic_cast<tItemTabela&>(*d.ItemCopia).FormatoCelulaCabecalho.Tamanho = 7;
-        d.BtnAplicaTodosTabela->click();
+        d.Copia()->FormatoDoCorpo.Tamanho = 13;
+        dynamic_cast<tItemTabela&>(*d.Copia()).FormatoCelulaCabecalho.Tamanho = 7;
+        d.Controles().BtnAplicaTodosTabela->click();
     });
     EXPECT_EQ(r, 23);
     for (tItemLaudo* i : lista()) {
@@ -389,11 +390,11 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
     tItemLaudo* modelo = form->LocalizaItem(11);
     modelo->DefineTitulo(QStringLiteral("O modelo"));
     const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 12;
-        d.ItemCopia->FormatoComentarios.Tamanho = 8;
-        d.BtnAplicarATodos->click();
-        EXPECT_EQ(d.ProgressoAplicacao, nullptr) << "the status bar gets its panel back";
-        EXPECT_TRUE(d.StatusBar->TextoDoPainel(0).isEmpty());
+        d.Copia()->FormatoDoCorpo.Tamanho = 12;
+        d.Copia()->FormatoComentarios.Tamanho = 8;
+        d.Controles().BtnAplicarATodos->click();
+        EXPECT_FALSE(d.MostraProgressoDaAplicacao()) << "the status bar gets its panel back";
+        EXPECT_TRUE(d.Controles().StatusBar->TextoDoPainel(0).isEmpty());
     });
     EXPECT_EQ(r, 27);
     for (tItemLaudo* i : lista()) {
@@ -406,7 +407,7 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
 }
 
 TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
-    dialogo->ListaItens = lista();
+    dialogo->DefineListaItens(lista());
     const tItemLaudo* tabela = form->LocalizaItem(7);
     const tItemLaudo* texto = form->LocalizaItem(1);
     // Only the items the inferential mode offers count (the value to appraise's description is descriptive).
@@ -437,11 +438,11 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
                  {1, "É possível que algum valor da variável a avaliar seja inválido."}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.modo));
-        dialogo->ItemCopia = NovoItem<ItemQueFalha>(ServicosItens());
-        dialogo->ItemCopia->Modo = c.modo;
-        dialogo->CarregandoItem = false;
+        dialogo->DefineCopia(NovoItem<ItemQueFalha>(ServicosItens()));
+        dialogo->Copia()->Modo = c.modo;
+        dialogo->DefineCarregando(false);
         EXPECT_TRUE(dialogo->ReescreveExemplo());
-        const DocumentoRico& doc = *dialogo->WPExemplo->documento();
+        const DocumentoRico& doc = *dialogo->Controles().WPExemplo->documento();
         const QString texto = doc.corpo()->toPlainText();
         EXPECT_TRUE(texto.contains(QStringLiteral("Não foi possível escrever o item \"Item que falha\".")))
             << texto.toStdString();
@@ -450,8 +451,8 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
         QTextCursor cursor = doc.corpo()->find(QStringLiteral("Não foi"));
         ASSERT_FALSE(cursor.isNull());
         EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
-        EXPECT_TRUE(dialogo->PanelPropriedadesItem->isEnabled());
-        EXPECT_EQ(dialogo->ItemCopia->Editor, nullptr);
+        EXPECT_TRUE(dialogo->Controles().PanelPropriedadesItem->isEnabled());
+        EXPECT_EQ(dialogo->Copia()->Editor, nullptr);
     }
     dialogo->DescartaItemCopia();
 }
@@ -460,28 +461,28 @@ TEST_F(DialogoDoItem, ExemploComCabecalhoERodapeDoRelatorio) {
     form->Cfg().CabecalhoERodape.cabecalho()->setPlainText(QStringLiteral("Cabeçalho da firma"));
     form->Cfg().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé da firma"));
     configura(1, [](TFConfiguraItemRelatorio& d) {
-        const DocumentoRico& doc = *d.WPExemplo->documento();
+        const DocumentoRico& doc = *d.Controles().WPExemplo->documento();
         EXPECT_TRUE(doc.corpo()->toPlainText().contains(QStringLiteral("Sistema Orvan Vivo")));
-        d.CBIncluirCabecalho->setChecked(true);
+        d.Controles().CBIncluirCabecalho->setChecked(true);
         d.CBIncluirCabecalhoClick();
         EXPECT_EQ(doc.cabecalho()->toPlainText(), QStringLiteral("Cabeçalho da firma"));
         EXPECT_TRUE(doc.rodape()->isEmpty());
-        d.CBIncluirRodape->setChecked(true);
+        d.Controles().CBIncluirRodape->setChecked(true);
         d.CBIncluirRodapeClick();
         EXPECT_EQ(doc.rodape()->toPlainText(), QStringLiteral("Rodapé da firma"));
-        d.CBIncluirCabecalho->setChecked(false);
+        d.Controles().CBIncluirCabecalho->setChecked(false);
         d.CBIncluirCabecalhoClick();
         EXPECT_TRUE(doc.cabecalho()->isEmpty());
         // A rewrite keeps what the boxes ask for.
         d.ReescreveExemplo();
         EXPECT_EQ(doc.rodape()->toPlainText(), QStringLiteral("Rodapé da firma"));
-        d.CBIncluirRodape->setChecked(false);
-        d.BtnCancelar->click();
+        d.Controles().CBIncluirRodape->setChecked(false);
+        d.Controles().BtnCancelar->click();
     });
 }
 
 TEST_F(DialogoDoItem, ZoomDoExemplo) {
-    EditorRico* e = dialogo->WPExemplo;
+    EditorRico* e = dialogo->Controles().WPExemplo;
     dialogo->ActZoom100Execute();
     auto roda = [&](int Delta, Qt::KeyboardModifiers Teclas) {
         QWheelEvent w(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, Delta), Qt::NoButton, Teclas,
@@ -492,39 +493,39 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     EXPECT_EQ(e->zoom(), 104);
     dialogo->ActMisZoomExecute();
     EXPECT_EQ(e->zoom(), 109);
-    EXPECT_EQ(dialogo->EditZoom->Valor(), 109);
+    EXPECT_EQ(dialogo->Controles().EditZoom->Valor(), 109);
     roda(-360, Qt::ControlModifier);
     EXPECT_EQ(e->zoom(), 105) << "four per turn, whatever the amount";
     roda(120, Qt::NoModifier);
     EXPECT_EQ(e->zoom(), 105) << "without Ctrl the wheel scrolls";
     dialogo->ActMenosZoomExecute();
     EXPECT_EQ(e->zoom(), 100);
-    dialogo->EditZoom->setText(QStringLiteral("75"));
+    dialogo->Controles().EditZoom->setText(QStringLiteral("75"));
     dialogo->EditZoomExit();
     EXPECT_EQ(e->zoom(), 75);
-    dialogo->EditZoom->setText(QStringLiteral("9000"));
+    dialogo->Controles().EditZoom->setText(QStringLiteral("9000"));
     dialogo->AplicaZoomDigitado();
-    EXPECT_EQ(dialogo->EditZoom->Valor(), e->zoom()) << "the edit shows the zoom the editor took";
+    EXPECT_EQ(dialogo->Controles().EditZoom->Valor(), e->zoom()) << "the edit shows the zoom the editor took";
     EXPECT_LT(e->zoom(), 9000);
     dialogo->ActZoom100Execute();
     EXPECT_EQ(e->zoom(), 100);
-    EXPECT_EQ(dialogo->Hruler->Zoom, 100);
+    EXPECT_EQ(dialogo->Controles().Hruler->Zoom, 100);
 
     // The page-width zoom follows the preview's width until a zoom is chosen by hand.
     configura(1, [](TFConfiguraItemRelatorio& d) {
         d.resize(1000, 700);
         QApplication::processEvents();
         d.ActZoomLarguraPaginaExecute();
-        const int largura = d.WPExemplo->zoom();
-        EXPECT_EQ(d.EditZoom->Valor(), largura);
+        const int largura = d.Controles().WPExemplo->zoom();
+        EXPECT_EQ(d.Controles().EditZoom->Valor(), largura);
         d.resize(1400, 700);
         QApplication::processEvents();
-        EXPECT_GT(d.WPExemplo->zoom(), largura);
+        EXPECT_GT(d.Controles().WPExemplo->zoom(), largura);
         d.ActZoom100Execute();
         d.resize(1000, 700);
         QApplication::processEvents();
-        EXPECT_EQ(d.WPExemplo->zoom(), 100);
-        d.BtnCancelar->click();
+        EXPECT_EQ(d.Controles().WPExemplo->zoom(), 100);
+        d.Controles().BtnCancelar->click();
     });
 }
 
@@ -557,23 +558,23 @@ TEST_F(DialogoDoItem, GeometriaGuardadaVoltaParaATela) {
 TEST_F(DialogoDoItem, ZoomECabecalhoGuardadosNoModo) {
     {
         TFConfiguraItemRelatorio d;
-        EXPECT_EQ(d.WPExemplo->zoom(), 100);
-        EXPECT_FALSE(d.CBIncluirCabecalho->isChecked());
-        EXPECT_FALSE(d.CBIncluirRodape->isChecked());
-        d.EditZoom->setText(QStringLiteral("75"));
+        EXPECT_EQ(d.Controles().WPExemplo->zoom(), 100);
+        EXPECT_FALSE(d.Controles().CBIncluirCabecalho->isChecked());
+        EXPECT_FALSE(d.Controles().CBIncluirRodape->isChecked());
+        d.Controles().EditZoom->setText(QStringLiteral("75"));
         d.AplicaZoomDigitado();
-        d.CBIncluirRodape->setChecked(true);
+        d.Controles().CBIncluirRodape->setChecked(true);
         d.GravaConfiguracoes();
     }
     EXPECT_EQ(ini(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CNIZ")), QStringLiteral("75"));
     EXPECT_EQ(ini(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CNIR")), QStringLiteral("1"));
     TFConfiguraItemRelatorio d;
-    EXPECT_EQ(d.WPExemplo->zoom(), 75);
-    EXPECT_TRUE(d.CBIncluirRodape->isChecked());
+    EXPECT_EQ(d.Controles().WPExemplo->zoom(), 75);
+    EXPECT_TRUE(d.Controles().CBIncluirRodape->isChecked());
     // The other mode keeps its own.
     modalidade.Modalidade = 1;
     TFConfiguraItemRelatorio outro;
-    EXPECT_EQ(outro.WPExemplo->zoom(), 100);
+    EXPECT_EQ(outro.Controles().WPExemplo->zoom(), 100);
 }
 
 TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
@@ -599,8 +600,8 @@ TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
         form->Controles().CBAtributosIgualATodos->setChecked(c.fonte);
         dialogo->MontaAvisoTitulos();
         const QString legenda = QString::fromUtf8(c.legenda);
-        EXPECT_EQ(dialogo->LConfiguracaoTitulos->text(), legenda);
-        EXPECT_EQ(dialogo->LConfiguracaoTitulos->toolTip(),
+        EXPECT_EQ(dialogo->Controles().LConfiguracaoTitulos->text(), legenda);
+        EXPECT_EQ(dialogo->Controles().LConfiguracaoTitulos->toolTip(),
                   "  " + legenda +
                       "  \r\n  Dê duplo clique para alterar a forma como a configuração dos títulos se "
                       "comporta.  ");
@@ -609,7 +610,7 @@ TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
 
 TEST_F(DialogoDoItem, ExemploSoNavegaESoCopia) {
     configura(1, [](TFConfiguraItemRelatorio& d) {
-        EditorRico* e = d.WPExemplo;
+        EditorRico* e = d.Controles().WPExemplo;
         const QString antes = e->documento()->corpo()->toPlainText();
         QTextCursor c = e->textCursor();
         c.setPosition(0);
@@ -622,14 +623,14 @@ TEST_F(DialogoDoItem, ExemploSoNavegaESoCopia) {
         EXPECT_EQ(e->textCursor().position(), 1);
         // Copy follows the popup: off with nothing selected, on once the whole item is.
         d.PopSelecionaLaudoPopup();
-        EXPECT_FALSE(d.Act8->isEnabled());
-        d.ActSelecionaTudo->trigger();
+        EXPECT_FALSE(d.Controles().Act8->isEnabled());
+        d.Controles().ActSelecionaTudo->trigger();
         d.PopSelecionaLaudoPopup();
-        ASSERT_TRUE(d.Act8->isEnabled());
+        ASSERT_TRUE(d.Controles().Act8->isEnabled());
         QApplication::clipboard()->clear();
-        d.Act8->trigger();
+        d.Controles().Act8->trigger();
         EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Sistema Orvan Vivo")));
-        d.BtnCancelar->click();
+        d.Controles().BtnCancelar->click();
     });
 }
 
@@ -639,15 +640,15 @@ TEST_F(DialogoDoItem, ImprimirItemEmPdfFechaSemAplicar) {
     const int tamanho = info->FormatoDoCorpo.Tamanho;
     QString titulo;
     const int r = configura(1, [&](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = tamanho + 4;
-        d.PreparaImpressora = [&](QPrinter& p) {
+        d.Copia()->FormatoDoCorpo.Tamanho = tamanho + 4;
+        d.DefinePreparaImpressora([&](QPrinter& p) {
             titulo = p.docName();
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             return true;
-        };
-        d.BtnImprimirItem->click();
-        d.PreparaImpressora = nullptr;
+        });
+        d.Controles().BtnImprimirItem->click();
+        d.DefinePreparaImpressora(nullptr);
     });
     EXPECT_EQ(r, mrCancel);
     EXPECT_EQ(info->FormatoDoCorpo.Tamanho, tamanho) << "printing never applies the working copy";
@@ -672,7 +673,7 @@ void escolhe(QFileDialog& Dialogo, const QString& Nome) {
 
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
     ServicosItens().ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
-    dialogo->NomeDoLaudoAtual = [] { return QStringLiteral("Laudo 1/2"); };
+    dialogo->DefineNomeDoLaudoAtual([] { return QStringLiteral("Laudo 1/2"); });
     const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
     QString proposto;
     TGravadorJanelas gravador;
@@ -682,10 +683,10 @@ TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
             escolhe(a, nome);
             static_cast<QDialog&>(a).accept();
         });
-        d.BtnExportarItem->click();
+        d.Controles().BtnExportarItem->click();
     });
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false), mrCancel);
-    dialogo->NomeDoLaudoAtual = [] { return QString(); };
+    dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     EXPECT_EQ(proposto, QStringLiteral("Casas  Centro - Laudo 1_2 - Informações do usuário.doc"));
     QFile doc(pasta.filePath(QStringLiteral("item.doc")));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
@@ -703,9 +704,9 @@ TEST_F(DialogoDoItem, ExportarParaPastaSemGravacaoAvisaEFicaAberto) {
             escolhe(a, nome);
             static_cast<QDialog&>(a).accept();
         });
-        d.BtnExportarItem->click();
+        d.Controles().BtnExportarItem->click();
         aberto = d.isVisible();
-        d.BtnCancelar->click();
+        d.Controles().BtnCancelar->click();
     });
     ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false);
     EXPECT_TRUE(aberto);
@@ -726,28 +727,29 @@ TEST_F(DialogoDoItem, ComentariosEDestaquesDeCadaItem) {
     caixa1->setGeometry(5, 6, 100, 20);
     configura(1, [&](TFConfiguraItemRelatorio& d) {
         d.MontaComentarios(true, true, caixa1, caixa2);
-        EXPECT_TRUE(d.CBIncluirObservacoes->isChecked());
-        EXPECT_EQ(d.CBIncluirObservacoes->y(), 42);
-        EXPECT_EQ(caixa1->parentWidget(), d.GBComentarios);
+        EXPECT_TRUE(d.Controles().CBIncluirObservacoes->isChecked());
+        EXPECT_EQ(d.Controles().CBIncluirObservacoes->y(), 42);
+        EXPECT_EQ(caixa1->parentWidget(), d.Controles().GBComentarios);
         EXPECT_EQ(caixa1->geometry().topLeft(), QPoint(36, 42 + 22));
         EXPECT_EQ(caixa2->y(), 42 + 40);
-        EXPECT_EQ(d.PNL_Comentarios->height(), 75 + 2 * 18);
-        EXPECT_EQ(d.BevelObsV->height(), 43);
-        d.MontaDestaques({d.CBMostrarDestaques, d.CheckOculto, d.CBDestacarVariaveis});
-        EXPECT_EQ(d.CBMostrarDestaques->pos(), QPoint(20, 20));
-        EXPECT_EQ(d.CBDestacarVariaveis->pos(), QPoint(20, 40));
-        EXPECT_FALSE(d.CheckOculto->isVisibleTo(&d));
-        EXPECT_EQ(d.PNL_ChecksDestaques->height(), 70);
+        EXPECT_EQ(d.Controles().PNL_Comentarios->height(), 75 + 2 * 18);
+        EXPECT_EQ(d.Controles().BevelObsV->height(), 43);
+        d.MontaDestaques(
+            {d.Controles().CBMostrarDestaques, d.Controles().CheckOculto, d.Controles().CBDestacarVariaveis});
+        EXPECT_EQ(d.Controles().CBMostrarDestaques->pos(), QPoint(20, 20));
+        EXPECT_EQ(d.Controles().CBDestacarVariaveis->pos(), QPoint(20, 40));
+        EXPECT_FALSE(d.Controles().CheckOculto->isVisibleTo(&d));
+        EXPECT_EQ(d.Controles().PNL_ChecksDestaques->height(), 70);
         d.MontaDestaques({});
-        EXPECT_FALSE(d.PNL_ChecksDestaques->isVisibleTo(&d));
-        d.BtnCancelar->click();
+        EXPECT_FALSE(d.Controles().PNL_ChecksDestaques->isVisibleTo(&d));
+        d.Controles().BtnCancelar->click();
     });
     configura(2, [&](TFConfiguraItemRelatorio& d) {
-        EXPECT_FALSE(d.CBIncluirObservacoes->isChecked());
+        EXPECT_FALSE(d.Controles().CBIncluirObservacoes->isChecked());
         EXPECT_EQ(caixa1->parentWidget(), &pagina) << "the boxes went back to their page";
         EXPECT_EQ(caixa1->geometry(), QRect(5, 6, 100, 20));
-        EXPECT_EQ(d.PNL_Comentarios->height(), 55);
-        d.BtnCancelar->click();
+        EXPECT_EQ(d.Controles().PNL_Comentarios->height(), 55);
+        d.Controles().BtnCancelar->click();
     });
 }
 
@@ -762,22 +764,22 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fontes.join(',').toStdString());
-        dialogo->FontesInstaladas = [&] { return c.fontes; };
-        EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->WPExemplo), c.tag);
-        EXPECT_EQ(dialogo->EstilosDoExemplo.size(), c.estilos);
+        dialogo->DefineFontesInstaladas([&] { return c.fontes; });
+        EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), c.tag);
+        EXPECT_EQ(dialogo->EstilosDoExemploAtual().size(), c.estilos);
     }
     // With none of the fonts the tag keeps its value.
-    dialogo->FontesInstaladas = [] { return QStringList(); };
-    EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->WPExemplo), 0);
-    EXPECT_TRUE(dialogo->EstilosDoExemplo.isEmpty());
-    dialogo->FontesInstaladas = nullptr;
+    dialogo->DefineFontesInstaladas([] { return QStringList(); });
+    EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), 0);
+    EXPECT_TRUE(dialogo->EstilosDoExemploAtual().isEmpty());
+    dialogo->DefineFontesInstaladas(nullptr);
 }
 
 TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     auto amostra = NovoItem<tItemTabela>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"), 3,
                                          CategoriaTabela, ModosID);
     int impressoes = 0;
-    dialogo->ImprimeAmostra = [&] { ++impressoes; };
+    dialogo->DefineImprimeAmostra([&] { ++impressoes; });
     TGravadorJanelas gravador;
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), true), mrCancel);
     EXPECT_EQ(impressoes, 1);
@@ -787,40 +789,42 @@ TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     EXPECT_EQ(impressoes, 1);
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(nullptr, 0, lista(), false), mrCancel);
-    dialogo->ImprimeAmostra = nullptr;
+    dialogo->DefineImprimeAmostra(nullptr);
 }
 
 TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
     TFConfiguraItemRelatorio& d = *dialogo;
     // The one dialog keeps the tab rows of its last opening.
     d.LimpaAbas();
-    d.MostraPaineis({d.PNL_Comentarios, d.PNL_ConfigTitulo});
-    EXPECT_TRUE(d.PNL_Comentarios->isVisibleTo(&d));
-    EXPECT_FALSE(d.PNL_NBItens->isVisibleTo(&d));
-    EXPECT_LT(d.PanelPropriedadesItem->layout()->indexOf(d.PNL_Comentarios),
-              d.PanelPropriedadesItem->layout()->indexOf(d.PNL_ConfigTitulo))
+    d.MostraPaineis({d.Controles().PNL_Comentarios, d.Controles().PNL_ConfigTitulo});
+    EXPECT_TRUE(d.Controles().PNL_Comentarios->isVisibleTo(&d));
+    EXPECT_FALSE(d.Controles().PNL_NBItens->isVisibleTo(&d));
+    EXPECT_LT(d.Controles().PanelPropriedadesItem->layout()->indexOf(d.Controles().PNL_Comentarios),
+              d.Controles().PanelPropriedadesItem->layout()->indexOf(d.Controles().PNL_ConfigTitulo))
         << "the first panel given is the topmost";
-    EXPECT_EQ(d.PanelPropriedadesItem->height(), d.PNL_Comentarios->height() + d.PNL_ConfigTitulo->height());
+    EXPECT_EQ(d.Controles().PanelPropriedadesItem->height(),
+              d.Controles().PNL_Comentarios->height() + d.Controles().PNL_ConfigTitulo->height());
 
-    d.MostraPaineis({d.PNL_Tabs});
+    d.MostraPaineis({d.Controles().PNL_Tabs});
     tRegistroFonte a{}, b{}, c{};
-    d.DefineAbasComponentes(d.TabSet_1, {QStringLiteral("Título"), QStringLiteral("Corpo do texto")}, {&a, &b});
-    d.DefineAbasComponentes(d.TabSet_2, {QStringLiteral("Comentários")}, {&c});
-    EXPECT_EQ(d.PNL_Tabs->height(), d.TabSet_1->height() + d.TabSet_2->height());
-    EXPECT_EQ(d.TabSet_2->y(), d.TabSet_1->y() + d.TabSet_1->height() + 1);
+    d.DefineAbasComponentes(d.Controles().TabSet_1, {QStringLiteral("Título"), QStringLiteral("Corpo do texto")},
+                            {&a, &b});
+    d.DefineAbasComponentes(d.Controles().TabSet_2, {QStringLiteral("Comentários")}, {&c});
+    EXPECT_EQ(d.Controles().PNL_Tabs->height(), d.Controles().TabSet_1->height() + d.Controles().TabSet_2->height());
+    EXPECT_EQ(d.Controles().TabSet_2->y(), d.Controles().TabSet_1->y() + d.Controles().TabSet_1->height() + 1);
     // A caption already there keeps its tab and takes the new record.
-    d.DefineAbasComponentes(d.TabSet_1, {QStringLiteral("Corpo do texto")}, {&c});
-    EXPECT_EQ(d.TabSet_1->count(), 2);
-    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 1), &c);
-    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 0), &a);
-    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 5), nullptr);
-    d.DefineAbasComponentes(d.TabSet_2, {}, {});
-    EXPECT_FALSE(d.TabSet_2->isVisibleTo(&d));
-    EXPECT_EQ(d.PNL_Tabs->height(), d.TabSet_1->height());
-    EXPECT_EQ(d.PanelPropriedadesItem->height(), d.PNL_Tabs->height());
+    d.DefineAbasComponentes(d.Controles().TabSet_1, {QStringLiteral("Corpo do texto")}, {&c});
+    EXPECT_EQ(d.Controles().TabSet_1->count(), 2);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 1), &c);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 0), &a);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 5), nullptr);
+    d.DefineAbasComponentes(d.Controles().TabSet_2, {}, {});
+    EXPECT_FALSE(d.Controles().TabSet_2->isVisibleTo(&d));
+    EXPECT_EQ(d.Controles().PNL_Tabs->height(), d.Controles().TabSet_1->height());
+    EXPECT_EQ(d.Controles().PanelPropriedadesItem->height(), d.Controles().PNL_Tabs->height());
     d.LimpaAbas();
-    EXPECT_EQ(d.TabSet_1->count(), 0);
-    EXPECT_EQ(d.PNL_Tabs->height(), 0);
+    EXPECT_EQ(d.Controles().TabSet_1->count(), 0);
+    EXPECT_EQ(d.Controles().PNL_Tabs->height(), 0);
     d.MostraPaineis({});
 }
 
@@ -838,7 +842,7 @@ TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
     });
     dialogo->LConfiguracaoTitulosDblClick();
     EXPECT_EQ(pagina, 3);
-    EXPECT_EQ(dialogo->LConfiguracaoTitulos->text(),
+    EXPECT_EQ(dialogo->Controles().LConfiguracaoTitulos->text(),
               QStringLiteral("A Numeração do título selecionada aqui será aplicada a todos os itens."));
 }
 
@@ -874,11 +878,11 @@ protected:
         tamanho = tamanhoEm(laudo, QStringLiteral("Sistema"));
     }
     // Applies to the user information with its body in 16 points by the given button.
-    int aplica(QPushButton* TFConfiguraItemRelatorio::*Botao, bool NaoVisivel = false) {
+    int aplica(QPushButton* tControlesDoConfiguraItem::*Botao, bool NaoVisivel = false) {
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-            d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
-            (d.*Botao)->click();
+            d.Copia()->FormatoDoCorpo.Tamanho = 16;
+            (d.Controles().*Botao)->click();
         });
         return form->ConfiguraItem(form->LocalizaItem(1), NaoVisivel);
     }
@@ -912,7 +916,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
     // Out of view the dialog opens even on a locked sheet, and the report is left as it is.
     RelatorioEditavel = false;
     bloqueado = false;
-    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem, true), 21);
+    EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicaraoItem, true), 21);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_TRUE(laudoIntacto());
     EXPECT_FALSE(form->Dados().GradeAlterada);
@@ -920,7 +924,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
 }
 
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAoItemReescreveNoLugarSemDesfazer) {
-    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem), 21);
+    EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicaraoItem), 21);
     EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
     EXPECT_EQ(laudo.corpo()->toPlainText(), texto) << "the same text, in its place";
     EXPECT_TRUE(laudo.existeMarcador(form->LocalizaItem(2)->Codigo));
@@ -937,29 +941,29 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemForaDoLaudoNaoEntraNele) {
     c.removeSelectedText();
     laudo.removeMarcador(form->LocalizaItem(1)->Codigo);
     texto = laudo.corpo()->toPlainText();
-    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem), 21);
+    EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicaraoItem), 21);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_EQ(laudo.corpo()->toPlainText(), texto);
     EXPECT_FALSE(laudo.existeMarcador(form->LocalizaItem(1)->Codigo));
 }
 
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
-    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
+    EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarTodosTexto), 23);
     EXPECT_TRUE(laudoIntacto()) << "no title option is shared: nothing is rewritten";
     form->Controles().CBNumeracaoIgualATodos->setChecked(true);
-    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
+    EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarTodosTexto), 23);
     EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
     EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
     // Every item: the main window rewrites the whole report.
-    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarATodos), 27);
+    EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarATodos), 27);
     EXPECT_EQ(reescritas, 1);
 }
 
 TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
-        d.BtnCancelar->click();
+        d.Copia()->FormatoDoCorpo.Tamanho = 16;
+        d.Controles().BtnCancelar->click();
     });
     EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
     EXPECT_TRUE(laudoIntacto());
@@ -972,9 +976,9 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     form->SelecionaLinha(form->Dados().LinhaDoItem(form->LocalizaItem(1)->Codigo));
     bool semImprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-        semImprimir = !d.BtnImprimirItem->isVisibleTo(&d);
-        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
-        d.BtnAplicaraoItem->click();
+        semImprimir = !d.Controles().BtnImprimirItem->isVisibleTo(&d);
+        d.Copia()->FormatoDoCorpo.Tamanho = 16;
+        d.Controles().BtnAplicaraoItem->click();
     });
     form->ActConfItemExecute();
     EXPECT_TRUE(semImprimir);

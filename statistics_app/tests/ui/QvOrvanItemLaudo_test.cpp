@@ -76,8 +76,8 @@ protected:
         TGravadorJanelas gravador;
         tItemLaudo* aberto = nullptr;
         gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-            aberto = d.ItemOriginal;
-            d.BtnCancelar->click();
+            aberto = d.Original();
+            d.Controles().BtnCancelar->click();
         });
         Comando();
         return aberto;
@@ -136,10 +136,10 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
     QString fonte;
     bool numerado = true;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-        fonte = NomeDoRegistro(d.ItemCopia->FormatoTitulo);
-        numerado = d.ItemCopia->TituloNumerado;
+        fonte = NomeDoRegistro(d.Copia()->FormatoTitulo);
+        numerado = d.Copia()->TituloNumerado;
         d.show();
-        QTest::mouseClick(d.BtnAplicaraoItem, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().BtnAplicaraoItem, Qt::LeftButton);
         d.hide();
     });
     janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->trigger();
@@ -170,17 +170,17 @@ TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     int modo = -1;
     bool imprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-        modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
-        imprimir = d.ModoImprimirExportar;
-        d.BtnCancelar->click();
+        modo = d.Copia() ? d.Copia()->Modo : -1;
+        imprimir = d.SoImprimeOuExporta();
+        d.Controles().BtnCancelar->click();
     });
     relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0);
     EXPECT_EQ(modo, 0);
     EXPECT_TRUE(imprimir);
     // The plain hook takes the program's mode.
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
-        modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
-        d.BtnCancelar->click();
+        modo = d.Copia() ? d.Copia()->Modo : -1;
+        d.Controles().BtnCancelar->click();
     });
     relatorio::ImprimeOuExportaItem(1);
     EXPECT_EQ(modo, 1);

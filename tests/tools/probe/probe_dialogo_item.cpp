@@ -91,8 +91,8 @@ void imprimePagina(TFConfiguraItemRelatorio& d) {
     QStringList nomes;
     for (const auto& v : vis) nomes << v.second;
     probe::saida("paineis", nomes.join(QLatin1Char(',')));
-    probe::saida("abas1", abas(d.TabSet_1));
-    probe::saida("abas2", abas(d.TabSet_2));
+    probe::saida("abas1", abas(d.Controles().TabSet_1));
+    probe::saida("abas2", abas(d.Controles().TabSet_2));
     probe::saida("abas", d.CopiaMulti() ? abas(d.ControlesDosGraficos().TabSetMultiGraficos) : QString());
     QString filtros;
     for (QCheckBox* c : {d.ControlesDosGraficos().CBGrafComVarNum, d.ControlesDosGraficos().CBGrafComVarQualit,
@@ -220,9 +220,9 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
         d.ControlesDosGraficos().CBMarcas->setCurrentIndex(i);
         d.SaiDoComboGrafico(d.ControlesDosGraficos().CBMarcas);
     } else if (nome == QLatin1String("posicao")) {
-        QPushButton* b = valor == QLatin1String("esquerda")  ? d.BtnGraficoAEsquerda
-                         : valor == QLatin1String("centro")  ? d.BtnGraficoCentro
-                         : valor == QLatin1String("direita") ? d.BtnGraficoADireita
+        QPushButton* b = valor == QLatin1String("esquerda")  ? d.Controles().BtnGraficoAEsquerda
+                         : valor == QLatin1String("centro")  ? d.Controles().BtnGraficoCentro
+                         : valor == QLatin1String("direita") ? d.Controles().BtnGraficoADireita
                                                              : nullptr;
         if (!b) return nome;
         b->click();
@@ -268,9 +268,9 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
                nome == QLatin1String("cancelar")) {
         imprimePagina(d);
         d.setResult(mrNone);
-        (nome == QLatin1String("aplicar")            ? d.ActAplicarAoItem
-         : nome == QLatin1String("aplicar-graficos") ? d.ActAplicarNesteEspecificoGrafico
-                                                     : d.ActCancelar)
+        (nome == QLatin1String("aplicar")            ? d.Controles().ActAplicarAoItem
+         : nome == QLatin1String("aplicar-graficos") ? d.Controles().ActAplicarNesteEspecificoGrafico
+                                                     : d.Controles().ActCancelar)
             ->trigger();
         resultado = d.result();
     } else {
