@@ -109,7 +109,7 @@ void TFOrvan::AjustaConfiguracaoDoRelatorio() {
 
 DocumentoRico* TFOrvan::DocumentoDoLaudoAtual() const {
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    return laudo ? &laudo->Documento : nullptr;
+    return laudo ? &laudo->Documento() : nullptr;
 }
 
 // ---------------------------------------------------------------- the questions before a search
@@ -466,7 +466,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         Sistema->CalculaAlavancagens();
     }
     auto* atual = qobject_cast<TFormLaudo*>(LaudoAtual);
-    if (atual && !atual->Gerado) {
+    if (atual && !atual->Gerado()) {
         LaudoAtual = nullptr;
         atual = nullptr;
     }
@@ -476,12 +476,12 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         else
             AvisaSaneamentoDescritivo();
     }
-    if (!atual || atual->Bloqueado) {
+    if (!atual || atual->Bloqueado()) {
         CriaNovoLaudo();
         return rjNovoLaudo;
     }
-    if (atual->Documento.textoPlano().trimmed().isEmpty()) {
-        atual->Documento.limpa();
+    if (atual->Documento().textoPlano().trimmed().isEmpty()) {
+        atual->Documento().limpa();
         return rjCancelado;
     }
     const int r = MensagemFormatadaComCampos(
@@ -491,7 +491,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         720, tiPergunta,
         {QStringLiteral("Reescrever laudo"), QStringLiteral("Manter laudo atual e criar novo"),
          QStringLiteral("Cancelar")},
-        0, {rjSim, rjNovoLaudo, rjCancelado}, nullptr, {}, false, {atual->Nome});
+        0, {rjSim, rjNovoLaudo, rjCancelado}, nullptr, {}, false, {atual->Nome()});
     if (r == rjSim) {
         ActReescreverRelatorioExecute();
         for (int i = 1; i < TabSetOrvan->count(); ++i)
@@ -525,10 +525,10 @@ void TFOrvan::CriaNovoLaudo() {
         RegistraAlteracao(alLaudos);
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
-        TEditorLaudo editor(&laudo->Documento);
+        TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(ServicosItens(), &editor, modoAtual())) {
-            laudo->Gerado = 1;
-            laudo->Bloqueado = 0;
+            laudo->DefineGerado(1);
+            laudo->DefineBloqueado(0);
         }
         TabSetOrvan->update();
     }
@@ -542,7 +542,7 @@ void TFOrvan::ActReescreverRelatorioExecute() {
     }
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
     if (!laudo) return;
-    if (laudo->Bloqueado) {
+    if (laudo->Bloqueado()) {
         MostraLaudoBloqueado();
         return;
     }
@@ -551,10 +551,10 @@ void TFOrvan::ActReescreverRelatorioExecute() {
         tBloqueio bloqueio(*this);
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
-        TEditorLaudo editor(&laudo->Documento);
+        TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(ServicosItens(), &editor,
                       modoAtual() == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
-            laudo->Gerado = 1;
+            laudo->DefineGerado(1);
     }
     RegistraAlteracao(alLaudos);
     // The list follows the items the rewritten report holds.
@@ -575,10 +575,10 @@ bool TFOrvan::ReescreveFormacaoDeValores() {
         return false;
     }
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    if (!laudo || !laudo->Documento.existeMarcador(QStringLiteral("LFMV~"))) return true;
+    if (!laudo || !laudo->Documento().existeMarcador(QStringLiteral("LFMV~"))) return true;
     for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
         if (!item || item->Tipo != TipoFormacaoValores) continue;
-        TEditorLaudo editor(&laudo->Documento);
+        TEditorLaudo editor(&laudo->Documento());
         AtivaMarcadores(&editor);
         item->Editor = &editor;
         item->Modo = modoAtual();

@@ -716,13 +716,13 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
 
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
-    bloqueado->Bloqueado = 1;
+    bloqueado->DefineBloqueado(1);
     const int aba = j.TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
     j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
     j.TabSetOrvan->setCurrentIndex(aba);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
-    bloqueado->Bloqueado = 0;
+    bloqueado->DefineBloqueado(0);
     j.TabSetOrvan->setCurrentIndex(0);
     j.TabSetOrvan->setCurrentIndex(aba);
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
@@ -792,7 +792,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
             restantes << j.TabSetOrvan->tabText(i);
             EXPECT_EQ(j.TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
             if (auto* l = qobject_cast<TFormLaudo*>(j.TabSetOrvan->tabData(i).value<QObject*>())) {
-                EXPECT_FALSE(l->Destacado);
+                EXPECT_FALSE(l->Destacado());
             }
         }
         EXPECT_EQ(restantes, c.restantes);
