@@ -97,7 +97,8 @@ public:
     const DocumentoRico& Documento() const { return documento_; }
     const QString& Nome() const { return nome_; }
     void DefineNome(const QString& Nome) { nome_ = Nome; }
-    // Whether the report was written from the current model (1) and whether it is locked against rewriting (1).
+    // Whether the report shows what the current sample and model give (1), and whether it is locked against
+    // rewriting (1).
     uint8_t Gerado() const { return gerado_; }
     void DefineGerado(uint8_t Gerado) { gerado_ = Gerado; }
     uint8_t Bloqueado() const { return bloqueado_; }
