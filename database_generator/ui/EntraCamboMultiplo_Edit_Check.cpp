@@ -132,14 +132,14 @@ QStringList TDialogMultiplosCampos::Itens() const {
 bool TDialogMultiplosCampos::HaNomesRepetidos() const { return ::HaNomesRepetidos(Itens()); }
 
 void TDialogMultiplosCampos::LeDoPainel(TPainelGrupo* painel) {
-    EditNomeCampo->setText(painel->Titulo->text());
-    EditComentarioDoCampo->setText(painel->Hint);
+    EditNomeCampo->setText(painel->Titulo()->text());
+    EditComentarioDoCampo->setText(painel->Hint());
     MemoOpcoes->clear();
-    ContCol->setValue(painel->NumColunas);
+    ContCol->setValue(painel->NumColunas());
     QStringList nomes;
-    for (const auto& t : painel->Titulos) nomes << t.Nome;
+    for (const auto& t : painel->Titulos()) nomes << t.Nome;
     MemoOpcoes->setPlainText(nomes.join(QLatin1Char('\n')));
-    switch (painel->Tipo) {
+    switch (painel->Tipo()) {
     case tpGrupoTexto:
         if (auto* p = qobject_cast<TPainelGrupoEditTexto*>(painel))
             EdtTamanhoMaximo->setText(QString::number(p->TamanhoMaximo()));
@@ -154,8 +154,8 @@ void TDialogMultiplosCampos::LeDoPainel(TPainelGrupo* painel) {
         }
         break;
     case tpGrupoData:
-        if (auto* p = qobject_cast<TPainelGrupoEditData*>(painel); p && p->TipoData < 3)
-            RBData[p->TipoData]->setChecked(true);
+        if (auto* p = qobject_cast<TPainelGrupoEditData*>(painel); p && p->TipoData() < 3)
+            RBData[p->TipoData()]->setChecked(true);
         break;
     default: break;
     }
@@ -163,11 +163,11 @@ void TDialogMultiplosCampos::LeDoPainel(TPainelGrupo* painel) {
 }
 
 void TDialogMultiplosCampos::GravaNoPainel(TPainelGrupo* painel) const {
-    painel->Titulo->DefineTexto(EditNomeCampo->text());
-    painel->Hint = EditComentarioDoCampo->text();
-    painel->NumColunas = ContCol->value();
+    painel->Titulo()->DefineTexto(EditNomeCampo->text());
+    painel->DefineHint(EditComentarioDoCampo->text());
+    painel->DefineNumColunas(ContCol->value());
     painel->DefineItens(Itens());
-    switch (painel->Tipo) {
+    switch (painel->Tipo()) {
     case tpGrupoTexto:
         if (auto* p = qobject_cast<TPainelGrupoEditTexto*>(painel))
             p->SetTamanhoMaximo(TamanhoDeTextoAceito(EdtTamanhoMaximo->text()));

@@ -617,7 +617,7 @@ void TFormQLM::AtualizaComandos() {
     e.BancoAberto = bancoAberto_;
     e.NomeDoBanco = NomeDoBancoAtual();
     e.PainelSelecionado = QuadroPainelAtivo->isEnabled() && painelSelecionado();
-    if (TPainel* p = painelSelecionado()) e.TipoDoPainelSelecionado = p->Tipo;
+    if (TPainel* p = painelSelecionado()) e.TipoDoPainelSelecionado = p->Tipo();
     QWidget* c = controleNaAlca();
     e.ControleNaAlca = c;
     e.FonteNaAlca = c && FonteDoElemento(c, false) != -2;
@@ -870,7 +870,7 @@ void TFormQLM::MensagemDoPainel(TMensagemDoPainel& m) {
     case msgFocoNaLista:
         if (m.Painel) {
             PainelStatus[0]->setText((m.Numero == msgFocoNaEntrada ? QStringLiteral("   ") : QString()) +
-                                     m.Painel->Hint);
+                                     m.Painel->Hint());
             tela_.SelecionaPainel(m.Painel);
         }
         break;

@@ -227,8 +227,8 @@ int TFormQLM::ConfereTabelasDosCampos() {
     int resultado = 1;
     bool ajustado = false;
     for (TPainel* p : PaineisDaArea(Area())) {
-        if (!p->TabelaMantida) ajustado = true;
-        if (p->Tipo != tpLista && p->Tipo != tpBotaoExclusivo) continue;
+        if (!p->TabelaMantida()) ajustado = true;
+        if (p->Tipo() != tpLista && p->Tipo() != tpBotaoExclusivo) continue;
         resultado = ConfereTabelaDoCampo(static_cast<TPainelSelecaoTabela*>(p));
         if (resultado == mrCancel) break;
     }
@@ -239,9 +239,9 @@ int TFormQLM::ConfereTabelaDoCampo(TPainelSelecaoTabela* painel) {
     const int tipo = painel->Qualitativa() ? 1 : 2;
     QStringList opcoes;
     if (auto* l = qobject_cast<TPainelListDown*>(painel))
-        for (const auto& o : l->Opcoes) opcoes << o.Texto;
+        for (const auto& o : l->Opcoes()) opcoes << o.Texto;
     if (auto* b = qobject_cast<TPainelSelectButton*>(painel))
-        for (const auto& o : b->Botoes) opcoes << o.Nome;
+        for (const auto& o : b->Botoes()) opcoes << o.Nome;
     TControleTabelas& t = *tabelas_;
     auto existe = [&](const QString& nome) { return t.ExisteTabela(nome, tipo); };
     auto opcoesDe = [&](const QString& nome) {
@@ -256,13 +256,13 @@ int TFormQLM::ConfereTabelaDoCampo(TPainelSelecaoTabela* painel) {
         LiberaObjetosValor(lista);
         return textos;
     };
-    const QString igual = ProcuraTabelaIgual(painel->NomeTabela, opcoes, existe, opcoesDe);
+    const QString igual = ProcuraTabelaIgual(painel->NomeTabela(), opcoes, existe, opcoesDe);
     if (!igual.isEmpty()) {
-        painel->NomeTabela = igual;
+        painel->DefineNomeTabela(igual);
         return 1;
     }
-    if (existe(painel->NomeTabela)) return 1;
-    const QString titulo = painel->Titulo->text();
+    if (existe(painel->NomeTabela())) return 1;
+    const QString titulo = painel->Titulo()->text();
     const int r = PerguntaQLM(
         QStringLiteral(" Campo tabelado usa uma tabela não encontrada"),
         {QStringLiteral("O campo [xx_CAMPO_xx] do banco de dados [xx_CAMPO_xx] usa a tabela [xx_CAMPO_xx], mas esta "
@@ -273,11 +273,12 @@ int TFormQLM::ConfereTabelaDoCampo(TPainelSelecaoTabela* painel) {
         {QStringLiteral("Sim, criar tabela"), QStringLiteral("Não criar tabela agora"),
          QStringLiteral("Cancela leitura do banco de dados")},
         0, {mrYes, mrNo, mrCancel},
-        {titulo, estrutura_->Cabecalho.NomeBanco, painel->NomeTabela, QStringLiteral("Q.L.M."), painel->NomeTabela});
+        {titulo, estrutura_->Cabecalho.NomeBanco, painel->NomeTabela(), QStringLiteral("Q.L.M."),
+         painel->NomeTabela()});
     if (r == mrCancel) return mrCancel;
     if (r != mrYes) return 7;
     TFTabelasParaVariaveis editor(*tabelas_, ambiente_.Configuracao, this);
-    QString nome = painel->NomeTabela;
+    QString nome = painel->NomeTabela();
     int tipoEscolhido = tipo;
     TListaDeTextos lista;
     const bool criada = EscolheTabela(editor, *tabelas_, nome, tipoEscolhido, lista);

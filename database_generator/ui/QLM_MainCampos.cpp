@@ -39,7 +39,7 @@ void TFormQLM::ActModificaCampoExecute() {
 void TFormQLM::ActModificaAspectoCampoExecute() {
     TPainel* selecionado = painelSelecionado();
     if (!selecionado) return;
-    if (selecionado->Moldura) selecionado->Moldura->Alinhamento = -1;
+    if (selecionado->Moldura()) selecionado->Moldura()->DefineAlinhamento(-1);
     const int r = AspectoDoCampo(selecionado, contexto_.Bancos, this);
     if (r == raNoCampo) {
         selecionado->AjustaComponentes();
@@ -50,7 +50,7 @@ void TFormQLM::ActModificaAspectoCampoExecute() {
     for (int ordem = 0;; ++ordem) {
         TPainel* p = Superficie().PainelNaOrdem(ordem);
         if (!p) break;
-        if (p == selecionado || (r == raNoTipo && p->Tipo != selecionado->Tipo)) continue;
+        if (p == selecionado || (r == raNoTipo && p->Tipo() != selecionado->Tipo())) continue;
         p->CopiaFontesDe(selecionado);
         p->CopiaMargensDe(selecionado);
         p->CopiaEspacamentoDe(selecionado);

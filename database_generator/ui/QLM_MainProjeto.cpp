@@ -91,7 +91,7 @@ void TFormQLM::ExcluiCampoAtual() {
     if (!p) return;
     const QString antes = p->styleSheet();
     p->setStyleSheet(QStringLiteral("TPainel { background: red; }"));
-    const QString titulo = p->Titulo->text();
+    const QString titulo = p->Titulo()->text();
     const int r = perguntaComCampo(
         QStringLiteral(" Exclusão de campo de dados "),
         {QStringLiteral("Atenção!"), QStringLiteral("Foi dado o comando para eliminar o campo [xx_CAMPO_xx]."),
@@ -172,7 +172,7 @@ void TFormQLM::SoltaPainel(TPainel* painel) {
         600, -1,
         {QStringLiteral("Sim, mover o painel"), QStringLiteral(" Não mover. Deixar como está"),
          QStringLiteral(" Cancelar ")},
-        {selecionado->Titulo->text()});
+        {selecionado->Titulo()->text()});
     if (r != mrYes) return;
     tela_.CancelaSelecao();
     CanvasAreaDeDados->update();
@@ -190,16 +190,16 @@ void TFormQLM::ActAlinhaTitulosExecute() {
     if (!p) return;
     QWidget* mantido = controleNaAlca();
     SHandle->LiberaControles();
-    p->Moldura->Alinhamento = -1;
-    p->Titulo->AjustaTamanho();
+    p->Moldura()->DefineAlinhamento(-1);
+    p->Titulo()->AjustaTamanho();
     p->AjustaComponentes();
     // The frames line up with the selected panel's, or further right where a longer title needs the room: a
     // frame put over a title would hide the end of its text.
-    int esquerda = p->Moldura->x();
+    int esquerda = p->Moldura()->x();
     for (int ordem = 0; TPainel* q = superficie_->PainelNaOrdem(ordem); ++ordem) {
-        if (q->Tipo == tpComentario) continue;
-        q->Titulo->AjustaTamanho();
-        esquerda = std::max(esquerda, q->Titulo->x() + q->Titulo->width() + q->Margens[mgTitulo]);
+        if (q->Tipo() == tpComentario) continue;
+        q->Titulo()->AjustaTamanho();
+        esquerda = std::max(esquerda, q->Titulo()->x() + q->Titulo()->width() + q->Margens()[mgTitulo]);
     }
     superficie_->AlinhaMolduras(esquerda);
     if (mantido) SHandle->AnexaControle(mantido);
@@ -212,7 +212,7 @@ void TFormQLM::ActAlinhaCamposExecute() {
     SHandle->LiberaControles();
     QWidget* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!edit) edit = qobject_cast<QLineEdit*>(mantido);
-    if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && edit && p->Tipo != tpIndexado) {
+    if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && edit && p->Tipo() != tpIndexado) {
         g->AlinhaColuna(edit);
         tela_.Modificado = true;
     }
@@ -224,7 +224,7 @@ void TFormQLM::ActAlinhaTodosCamposExecute() {
     if (!p) return;
     QWidget* mantido = controleNaAlca();
     SHandle->LiberaControles();
-    if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && p->Tipo != tpIndexado) {
+    if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && p->Tipo() != tpIndexado) {
         g->AlinhaDireitas();
         tela_.Modificado = true;
     }
@@ -304,7 +304,7 @@ void TFormQLM::ActSetFonteSizeExecute() {
     if (c->size() == antes) {
         p->update();
     } else {
-        p->Moldura->Alinhamento = -1;
+        p->Moldura()->DefineAlinhamento(-1);
         p->AjustaComponentes();
         superficie_->ReposicionaPaineis(p);
     }
@@ -355,8 +355,8 @@ void TFormQLM::menuCamposAbrindo() {
     QAction* campo = Acao(tComandoQLM::ActModificaCampo);
     QAction* aspecto = Acao(tComandoQLM::ActModificaAspectoCampo);
     if (p) {
-        campo->setText(QStringLiteral("Modificar campo «") + p->Titulo->text() + QStringLiteral("»"));
-        aspecto->setText(QStringLiteral("Modificar aspecto do campo «") + p->Titulo->text() + QStringLiteral("»"));
+        campo->setText(QStringLiteral("Modificar campo «") + p->Titulo()->text() + QStringLiteral("»"));
+        aspecto->setText(QStringLiteral("Modificar aspecto do campo «") + p->Titulo()->text() + QStringLiteral("»"));
     } else {
         campo->setText(QStringLiteral("Modificar campo atual"));
         aspecto->setText(QStringLiteral("Modificar aspecto do campo atual"));
@@ -372,7 +372,7 @@ void TFormQLM::menuDeskTopAbrindo() {
     if (painel) {
         tela_.PainelClick(painel);
         ItemMenuItemPainel->setVisible(true);
-        ItemMenuItemPainel->setText(QStringLiteral("Informações do painel [") + painel->Titulo->text() +
+        ItemMenuItemPainel->setText(QStringLiteral("Informações do painel [") + painel->Titulo()->text() +
                                     QStringLiteral("] "));
         ItemMenuItemPainel->setProperty("Objeto", QVariant::fromValue<QObject*>(painel));
         return;
@@ -384,9 +384,9 @@ void TFormQLM::menuDeskTopAbrindo() {
     }
     if (dono != painelSelecionado()) tela_.PainelClick(dono);
     ItemMenuItemPainel->setVisible(true);
-    const QString titulo = dono->Titulo->text();
+    const QString titulo = dono->Titulo()->text();
     QString texto;
-    switch (dono->Tipo) {
+    switch (dono->Tipo()) {
     case tpBotaoExclusivo:
     case tpGrupoSelecao:
         texto = QStringLiteral("Informações do campo [") +
@@ -434,11 +434,11 @@ void TFormQLM::ActMostraInfoCampoExecute() {
             {tpLista, "Painel com lista para seleção de uma opção"},
         };
         for (const auto& [tipo, t] : titulos)
-            if (tipo == p->Tipo) titulo = QString::fromUtf8(t);
+            if (tipo == p->Tipo()) titulo = QString::fromUtf8(t);
         if (titulo.isEmpty()) return;
-        texto = p->Descricao;
-        ponto = p->Tipo == tpComentario ? p->Titulo->mapToGlobal(QPoint(10, 4 + p->height()))
-                                        : p->Titulo->mapToGlobal(QPoint(10, p->Titulo->height() + 4));
+        texto = p->Descricao();
+        ponto = p->Tipo() == tpComentario ? p->Titulo()->mapToGlobal(QPoint(10, 4 + p->height()))
+                                          : p->Titulo()->mapToGlobal(QPoint(10, p->Titulo()->height() + 4));
     } else {
         if (auto* b = qobject_cast<TSelectButton*>(objeto)) {
             titulo = QStringLiteral("Botões para seleção de um deles");

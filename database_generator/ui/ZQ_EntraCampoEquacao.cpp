@@ -107,8 +107,8 @@ void TDlgEditaEquacao::Limpa() {
 }
 
 void TDlgEditaEquacao::LeDoPainel(TPainelEquacao* painel) {
-    EditNomeCampo->setText(painel->Titulo->text());
-    EditComentarioDoCampo->setText(painel->Hint);
+    EditNomeCampo->setText(painel->Titulo()->text());
+    EditComentarioDoCampo->setText(painel->Hint());
     EdtEquacao->setPlainText(painel->Equacao());
     CBPontosMilhar->setChecked(painel->PontosMilhar());
     EdtNumCasasDecimais->setText(QString::number(painel->CasasDecimais()));
@@ -116,8 +116,8 @@ void TDlgEditaEquacao::LeDoPainel(TPainelEquacao* painel) {
 }
 
 void TDlgEditaEquacao::GravaNoPainel(TPainelEquacao* painel) const {
-    painel->Titulo->DefineTexto(EditNomeCampo->text());
-    painel->Hint = EditComentarioDoCampo->text();
+    painel->Titulo()->DefineTexto(EditNomeCampo->text());
+    painel->DefineHint(EditComentarioDoCampo->text());
     painel->SetEquacao(EquacaoParaGravar(EdtEquacao->toPlainText()));
     painel->SetPontosMilhar(CBPontosMilhar->isChecked());
     painel->SetCasasDecimais(EdtNumCasasDecimais->Valor());

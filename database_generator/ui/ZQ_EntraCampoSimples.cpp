@@ -114,12 +114,12 @@ void TDialogEntraDadosInput::PreparaParaTipo(int tipo) {
 }
 
 void TDialogEntraDadosInput::LeDoPainel(TPainel* painel) {
-    EditNomeCampo->setText(painel->Titulo->text());
-    EditComentarioDoCampo->setText(painel->Hint);
-    switch (painel->Tipo) {
+    EditNomeCampo->setText(painel->Titulo()->text());
+    EditComentarioDoCampo->setText(painel->Hint());
+    switch (painel->Tipo()) {
     case tpTexto:
         if (auto* p = qobject_cast<TPainelEdit*>(painel))
-            EdtTamanhoMaximo->setText(QString::number(p->Entrada->TamanhoMaximo()));
+            EdtTamanhoMaximo->setText(QString::number(p->Entrada()->TamanhoMaximo()));
         break;
     case tpInteiro: CBPontosMilhar->setChecked(UsaPontosMilhar(painel)); break;
     case tpReal:
@@ -128,11 +128,11 @@ void TDialogEntraDadosInput::LeDoPainel(TPainel* painel) {
             EdtNumDecimais_NumLinhasMemo->setValue(p->CasasDecimais());
         break;
     case tpMemo:
-        if (auto* p = qobject_cast<TPainelMemo*>(painel)) EdtNumDecimais_NumLinhasMemo->setValue(p->NumLinhasTela);
+        if (auto* p = qobject_cast<TPainelMemo*>(painel)) EdtNumDecimais_NumLinhasMemo->setValue(p->NumLinhasTela());
         break;
     case tpData:
-        if (auto* p = qobject_cast<TPainelEditData*>(painel); p && p->TipoData < 3)
-            RBData[p->TipoData]->setChecked(true);
+        if (auto* p = qobject_cast<TPainelEditData*>(painel); p && p->TipoData() < 3)
+            RBData[p->TipoData()]->setChecked(true);
         break;
     default: break;
     }
@@ -146,12 +146,12 @@ int TDialogEntraDadosInput::tipoDeData() const {
 }
 
 void TDialogEntraDadosInput::GravaNoPainel(TPainel* painel) const {
-    painel->Titulo->DefineTexto(EditNomeCampo->text());
-    painel->Hint = EditComentarioDoCampo->text();
-    switch (painel->Tipo) {
+    painel->Titulo()->DefineTexto(EditNomeCampo->text());
+    painel->DefineHint(EditComentarioDoCampo->text());
+    switch (painel->Tipo()) {
     case tpTexto:
         if (auto* p = qobject_cast<TPainelEdit*>(painel))
-            p->Entrada->SetTamanhoMaximo(TamanhoDeTextoAceito(EdtTamanhoMaximo->text()));
+            p->Entrada()->SetTamanhoMaximo(TamanhoDeTextoAceito(EdtTamanhoMaximo->text()));
         break;
     case tpInteiro:
         if (auto* p = qobject_cast<TPainelEditInteiro*>(painel)) p->SetPontosMilhar(CBPontosMilhar->isChecked());
@@ -163,7 +163,7 @@ void TDialogEntraDadosInput::GravaNoPainel(TPainel* painel) const {
         }
         break;
     case tpMemo:
-        if (auto* p = qobject_cast<TPainelMemo*>(painel)) p->NumLinhasTela = EdtNumDecimais_NumLinhasMemo->value();
+        if (auto* p = qobject_cast<TPainelMemo*>(painel)) p->DefineNumLinhasTela(EdtNumDecimais_NumLinhasMemo->value());
         break;
     case tpData:
         if (auto* p = qobject_cast<TPainelEditData*>(painel)) p->SetTipoData(tipoDeData());

@@ -173,19 +173,19 @@ void TDlgEntraDadosTabelados::PreparaParaTipo(int tipo) {
 }
 
 void TDlgEntraDadosTabelados::LeDoPainel(TPainelSelecaoTabela* painel) {
-    EditNomeCampo->setText(painel->Titulo->text());
-    EdtComentario->setText(painel->Hint);
-    CBTipoTabela->setEditText(painel->TipoTabela);
-    const int i = CBTipoTabela->findText(painel->TipoTabela);
+    EditNomeCampo->setText(painel->Titulo()->text());
+    EdtComentario->setText(painel->Hint());
+    CBTipoTabela->setEditText(painel->TipoTabela());
+    const int i = CBTipoTabela->findText(painel->TipoTabela());
     if (i >= 0) CBTipoTabela->setCurrentIndex(i);
     ListaTabelas();
     LBTabelasExistentes->clearSelection();
     for (int k = 0; k < LBTabelasExistentes->count(); ++k)
-        if (LBTabelasExistentes->item(k)->text() == painel->NomeTabela) {
+        if (LBTabelasExistentes->item(k)->text() == painel->NomeTabela()) {
             LBTabelasExistentes->setCurrentRow(k);
             break;
         }
-    if (auto* p = qobject_cast<TPainelSelectButton*>(painel)) EdtNumColunas->setValue(p->NumColunas);
+    if (auto* p = qobject_cast<TPainelSelectButton*>(painel)) EdtNumColunas->setValue(p->NumColunas());
     AtualizaAcoes();
 }
 
@@ -195,18 +195,18 @@ QString TDlgEntraDadosTabelados::TabelaSelecionada() const {
 }
 
 void TDlgEntraDadosTabelados::GravaNoPainel(TPainelSelecaoTabela* painel) const {
-    painel->Titulo->DefineTexto(EditNomeCampo->text());
-    painel->Hint = EdtComentario->text();
-    painel->TipoTabela = CBTipoTabela->currentText();
-    painel->NomeTabela = TabelaSelecionada();
+    painel->Titulo()->DefineTexto(EditNomeCampo->text());
+    painel->DefineHint(EdtComentario->text());
+    painel->DefineTipoTabela(CBTipoTabela->currentText());
+    painel->DefineNomeTabela(TabelaSelecionada());
     TListaDeTextos opcoes;
     QString maisLarga;
-    if (painel->TipoTabela == Qualitativa)
-        CarregaOpcoesQualitativas(tabelas_, painel->NomeTabela, opcoes, maisLarga);
-    else if (painel->TipoTabela == Dicotomica)
-        CarregaOpcoesDicotomicas(tabelas_, painel->NomeTabela, opcoes, maisLarga);
+    if (painel->TipoTabela() == Qualitativa)
+        CarregaOpcoesQualitativas(tabelas_, painel->NomeTabela(), opcoes, maisLarga);
+    else if (painel->TipoTabela() == Dicotomica)
+        CarregaOpcoesDicotomicas(tabelas_, painel->NomeTabela(), opcoes, maisLarga);
     painel->DefineOpcoes(opcoes);
-    if (auto* p = qobject_cast<TPainelSelectButton*>(painel)) p->NumColunas = EdtNumColunas->value();
+    if (auto* p = qobject_cast<TPainelSelectButton*>(painel)) p->DefineNumColunas(EdtNumColunas->value());
     LiberaObjetosValor(opcoes);
 }
 

@@ -51,30 +51,30 @@ int alturaDasAbas(QTabWidget* abas) {
 }
 
 QWidget* dadoDoPainel(const TPainel* p) {
-    if (auto* e = qobject_cast<const TPainelEdit*>(p)) return e->Entrada->Edit;
-    if (auto* m = qobject_cast<const TPainelMemo*>(p)) return m->Memo;
-    if (auto* l = qobject_cast<const TPainelListDown*>(p)) return l->Lista;
+    if (auto* e = qobject_cast<const TPainelEdit*>(p)) return e->Entrada()->Edit;
+    if (auto* m = qobject_cast<const TPainelMemo*>(p)) return m->Memo();
+    if (auto* l = qobject_cast<const TPainelListDown*>(p)) return l->Lista();
     return nullptr;
 }
 
 QList<QWidget*> editsDosItens(const TPainel* p) {
     QList<QWidget*> r;
     if (auto* g = qobject_cast<const TPainelGrupoEditTexto*>(p))
-        for (const auto& i : g->Itens) r << i.Controle->Edit;
+        for (const auto& i : g->Itens()) r << i.Controle->Edit;
     return r;
 }
 
 QList<QWidget*> rotulosDosItens(const TPainel* p) {
     QList<QWidget*> r;
     if (auto* g = qobject_cast<const TPainelGrupo*>(p))
-        for (const auto& t : g->Titulos) r << t.Controle;
+        for (const auto& t : g->Titulos()) r << t.Controle;
     return r;
 }
 
 QList<QWidget*> botoesDoPainel(const TPainel* p) {
     QList<QWidget*> r;
     if (auto* b = qobject_cast<const TPainelSelectButton*>(p))
-        for (const auto& i : b->Botoes) r << i.Controle;
+        for (const auto& i : b->Botoes()) r << i.Controle;
     return r;
 }
 
@@ -374,14 +374,14 @@ void TFormLayOutCampos::posicionaBotoes() {
         b->setGeometry(x, y, 112, h);
         x += 114;
     }
-    const TBotaoDoTipo tipo = BotaoAplicarAoTipo(painel_ ? painel_->Tipo : 0);
+    const TBotaoDoTipo tipo = BotaoAplicarAoTipo(painel_ ? painel_->Tipo() : 0);
     BtnAplicarAoTipo->setText(legenda(QStringLiteral("Aplicar  nos     \r\ncampos tipo     \r\n") + tipo.Texto));
     BtnAplicarAoTipo->setGeometry(x, y, tipo.Largura, h);
     x += tipo.Largura + 2;
     CancelBtn->setGeometry(x, y, 765 - 2 - x, h);
 }
 
-bool TFormLayOutCampos::grupo() const { return painel_ && TipoDeGrupoDigitado(painel_->Tipo); }
+bool TFormLayOutCampos::grupo() const { return painel_ && TipoDeGrupoDigitado(painel_->Tipo()); }
 
 void TFormLayOutCampos::PreparaAmostras(int pagina) {
     const TPainel* p = painel_;
@@ -394,7 +394,7 @@ void TFormLayOutCampos::PreparaAmostras(int pagina) {
         AmostraSimples->setVisible(!grupo());
         RBSubTitulos0->setVisible(grupo());
         if (grupo()) {
-            PoeFonteNaAmostra(LTituloCampoEdit, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+            PoeFonteNaAmostra(LTituloCampoEdit, fonteDe(bancos_.FontesDaTela, p->Titulo(), ftTituloPainel));
             const QList<QWidget*> rotulos = rotulosDosItens(p), edits = editsDosItens(p);
             const TFonte rotulo = fonteDe(bancos_.FontesDaTela, rotulos.value(0), ftSubtituloPainel);
             const TFonte edit = fonteDe(bancos_.FontesDaTela, edits.value(0), ftCampoPainel);
@@ -403,12 +403,12 @@ void TFormLayOutCampos::PreparaAmostras(int pagina) {
             PoeFonteNaAmostra(LCampoEdit1, edit);
             PoeFonteNaAmostra(LCampoEdit2, edit);
         } else {
-            PoeFonteNaAmostra(LTituloSimples, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+            PoeFonteNaAmostra(LTituloSimples, fonteDe(bancos_.FontesDaTela, p->Titulo(), ftTituloPainel));
             PoeFonteNaAmostra(CampoSimples, fonteDe(bancos_.FontesDaTela, dadoDoPainel(p), ftCampoPainel));
         }
         break;
     case paSelecaoUnica: {
-        PoeFonteNaAmostra(LTituloRadio, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+        PoeFonteNaAmostra(LTituloRadio, fonteDe(bancos_.FontesDaTela, p->Titulo(), ftTituloPainel));
         const TFonte f = fonteDe(bancos_.FontesDaTela, botoesDoPainel(p).value(0), ftOpcaoPainel);
         PoeFonteNaAmostra(RRadio1, f);
         PoeFonteNaAmostra(RRadio2, f);
@@ -416,7 +416,7 @@ void TFormLayOutCampos::PreparaAmostras(int pagina) {
         break;
     }
     case paSelecaoMultipla: {
-        PoeFonteNaAmostra(LTituloCheck, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+        PoeFonteNaAmostra(LTituloCheck, fonteDe(bancos_.FontesDaTela, p->Titulo(), ftTituloPainel));
         const TFonte f = fonteDe(bancos_.FontesDaTela, rotulosDosItens(p).value(0), ftOpcaoPainel);
         PoeFonteNaAmostra(CBCheck1, f);
         PoeFonteNaAmostra(CBCheck2, f);
@@ -424,7 +424,7 @@ void TFormLayOutCampos::PreparaAmostras(int pagina) {
         break;
     }
     default:
-        PoeFonteNaAmostra(PComentario, fonteDe(bancos_.FontesDaTela, p->Titulo, ftComentarioPainel));
+        PoeFonteNaAmostra(PComentario, fonteDe(bancos_.FontesDaTela, p->Titulo(), ftComentarioPainel));
         elemento = RBComentario3;
         break;
     }
@@ -464,7 +464,7 @@ void TFormLayOutCampos::CopiaFonteDoExemplo() {
 
 void TFormLayOutCampos::AplicaFontesNoPainel() const {
     TPainel* p = painel_;
-    switch (p->Tipo) {
+    switch (p->Tipo()) {
     case tpInteiro:
     case tpReal:
     case tpTexto:
@@ -472,21 +472,21 @@ void TFormLayOutCampos::AplicaFontesNoPainel() const {
     case tpData:
     case tpEquacao:
     case tpLista:
-        AplicaFonteAoControle(p->Titulo, FonteDaAmostra(LTituloSimples));
+        AplicaFonteAoControle(p->Titulo(), FonteDaAmostra(LTituloSimples));
         if (QWidget* d = dadoDoPainel(p)) AplicaFonteAoControle(d, FonteDaAmostra(CampoSimples));
         break;
     case tpBotaoExclusivo:
-        AplicaFonteAoControle(p->Titulo, FonteDaAmostra(LTituloRadio));
+        AplicaFonteAoControle(p->Titulo(), FonteDaAmostra(LTituloRadio));
         aplicaEmTodos(botoesDoPainel(p), FonteDaAmostra(RRadio1));
         break;
-    case tpComentario: AplicaFonteAoControle(p->Titulo, FonteDaAmostra(PComentario)); break;
+    case tpComentario: AplicaFonteAoControle(p->Titulo(), FonteDaAmostra(PComentario)); break;
     case tpGrupoSelecao:
-        AplicaFonteAoControle(p->Titulo, FonteDaAmostra(LTituloCheck));
+        AplicaFonteAoControle(p->Titulo(), FonteDaAmostra(LTituloCheck));
         aplicaEmTodos(rotulosDosItens(p), FonteDaAmostra(CBCheck1));
         break;
     default:
-        if (!TipoDeGrupoDigitado(p->Tipo)) break;
-        AplicaFonteAoControle(p->Titulo, FonteDaAmostra(LTituloCampoEdit));
+        if (!TipoDeGrupoDigitado(p->Tipo())) break;
+        AplicaFonteAoControle(p->Titulo(), FonteDaAmostra(LTituloCampoEdit));
         aplicaEmTodos(rotulosDosItens(p), FonteDaAmostra(LFontSubtituloEdit1));
         aplicaEmTodos(editsDosItens(p), FonteDaAmostra(LCampoEdit1));
         break;
@@ -590,16 +590,16 @@ void TFormLayOutCampos::reject() { done(mrCancel); }
 int AspectoDoCampo(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai) {
     if (!painel) return mrCancel;
     TFormLayOutCampos d(painel, bancos, pai);
-    d.DefineMargens(painel->Margens);
+    d.DefineMargens(painel->Margens());
     d.DefineEspacamento(bancos.EspacamentoEntrePaineis);
-    d.setWindowTitle(QStringLiteral("Alterar aspecto do campo [") + painel->Titulo->text() + QLatin1Char(']'));
-    d.PreparaAmostras(PaginaDoTipo(painel->Tipo));
+    d.setWindowTitle(QStringLiteral("Alterar aspecto do campo [") + painel->Titulo()->text() + QLatin1Char(']'));
+    d.PreparaAmostras(PaginaDoTipo(painel->Tipo()));
     const int r = ExecutaModal(d);
     // Cancel leaves everything as it was: the spacing and the default margins change only with the panel.
     if (r != raNoCampo && r != raNoTipo && r != raEmTodos) return mrCancel;
-    painel->Margens = d.Margens();
+    painel->DefineMargens(d.Margens());
     d.AplicaFontesNoPainel();
     bancos.EspacamentoEntrePaineis = d.Espacamento();
-    bancos.MargensPadrao = painel->Margens;
+    bancos.MargensPadrao = painel->Margens();
     return r;
 }

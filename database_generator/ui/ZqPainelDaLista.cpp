@@ -15,11 +15,11 @@
 #include <QPlainTextEdit>
 
 void AplicaFontesPadraoAoPainel(TPainel* p) {
-    if (!p || p->Tipo == tpComentario) return;
+    if (!p || p->Tipo() == tpComentario) return;
     const TFontesDaTela& FontesDaTela = p->Dono()->ContextoDosBancos().FontesDaTela;
     for (QObject* o : p->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w == p->Titulo) continue;
+        if (!w || w == p->Titulo()) continue;
         int f = -1;
         if (qobject_cast<QLineEdit*>(w))
             f = TagDe(w) == tpEquacao ? ftEquacaoPainel : ftCampoPainel;
@@ -31,8 +31,8 @@ void AplicaFontesPadraoAoPainel(TPainel* p) {
             f = ftSubtituloPainel;
         if (f >= 0) AplicaFonteAoControle(w, FontesDaTela[size_t(f)]);
     }
-    AplicaFonteAoControle(p->Titulo, FontesDaTela[ftTituloPainel]);
-    p->Titulo->AjustaTamanho();
+    AplicaFonteAoControle(p->Titulo(), FontesDaTela[ftTituloPainel]);
+    p->Titulo()->AjustaTamanho();
 }
 
 void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
@@ -54,7 +54,7 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
         if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p))
             g->SetTamanhoMaximo(n);
         else if (auto* e = qobject_cast<TPainelEdit*>(p)) {
-            e->Entrada->SetTamanhoMaximo(n);
+            e->Entrada()->SetTamanhoMaximo(n);
             if (p->Dono()) p->Dono()->TabelaDosPaineis().DefineTamanhoDoCampo(e->NomeNoDBF(), n);
         }
     }
@@ -74,18 +74,18 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
         else if (auto* i = qobject_cast<TPainelEditInteiro*>(p))
             i->SetPontosMilhar(n != 0);
     }
-    if (auto* m = qobject_cast<TPainelMemo*>(p); m && inteiro("linhas", n)) m->NumLinhasTela = n;
+    if (auto* m = qobject_cast<TPainelMemo*>(p); m && inteiro("linhas", n)) m->DefineNumLinhasTela(n);
     if (inteiro("data", n)) {
         if (auto* d = qobject_cast<TPainelEditData*>(p)) d->SetTipoData(n);
         if (auto* d = qobject_cast<TPainelGrupoEditData*>(p)) d->SetTipoData(n);
     }
     if (inteiro("colunas", n)) {
-        if (auto* b = qobject_cast<TPainelSelectButton*>(p)) b->NumColunas = n;
-        if (auto* g = qobject_cast<TPainelGrupo*>(p)) g->NumColunas = n;
+        if (auto* b = qobject_cast<TPainelSelectButton*>(p)) b->DefineNumColunas(n);
+        if (auto* g = qobject_cast<TPainelGrupo*>(p)) g->DefineNumColunas(n);
     }
     if (auto* c = qobject_cast<TPainelComentario*>(p)) {
-        if (inteiro("alinhamento", n)) c->Alinhamento = uint8_t(n);
-        if (inteiro("moldura", n)) c->TipoMoldura = uint8_t(n);
+        if (inteiro("alinhamento", n)) c->DefineAlinhamento(uint8_t(n));
+        if (inteiro("moldura", n)) c->DefineTipoMoldura(uint8_t(n));
     }
     if (auto* e = qobject_cast<TPainelEquacao*>(p); e && o.contains(QStringLiteral("equacao")))
         e->SetEquacao(o.value(QStringLiteral("equacao")));
@@ -94,10 +94,10 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
         itens = o.value(QStringLiteral("itens")).split(QLatin1Char(','));
     if (auto* t = qobject_cast<TPainelSelecaoTabela*>(p)) {
         if (o.contains(QStringLiteral("tipo")))
-            t->TipoTabela = o.value(QStringLiteral("tipo")) == QLatin1String("D") ? QStringLiteral("Dicotômica")
-                                                                                  : QStringLiteral("Qualitativa");
-        if (t->TipoTabela.isEmpty()) t->TipoTabela = QStringLiteral("Qualitativa");
-        if (o.contains(QStringLiteral("tabela"))) t->NomeTabela = o.value(QStringLiteral("tabela"));
+            t->DefineTipoTabela(o.value(QStringLiteral("tipo")) == QLatin1String("D") ? QStringLiteral("Dicotômica")
+                                                                                      : QStringLiteral("Qualitativa"));
+        if (t->TipoTabela().isEmpty()) t->DefineTipoTabela(QStringLiteral("Qualitativa"));
+        if (o.contains(QStringLiteral("tabela"))) t->DefineNomeTabela(o.value(QStringLiteral("tabela")));
         if (!itens.isEmpty()) {
             // Qualitative options are worth 1, 2, …; a dichotomic table's first option 1 and the others 0.
             tTabelaDeOpcoes tabela;
@@ -108,9 +108,9 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
                 lista.append({itens[i], new TObjetoValor(v)});
             }
             const int tipo = t->Qualitativa() ? tvQualitativa : tvDicotomica;
-            if (p->Dono() && !t->NomeTabela.isEmpty() &&
-                !p->Dono()->TabelasDeOpcoes().ExisteTabela(t->NomeTabela, tipo))
-                p->Dono()->TabelasDeOpcoes().AdicionaTabela(t->NomeTabela, tabela, tipo);
+            if (p->Dono() && !t->NomeTabela().isEmpty() &&
+                !p->Dono()->TabelasDeOpcoes().ExisteTabela(t->NomeTabela(), tipo))
+                p->Dono()->TabelasDeOpcoes().AdicionaTabela(t->NomeTabela(), tabela, tipo);
             t->DefineOpcoes(lista);
             LiberaObjetosValor(lista);
         }
@@ -129,9 +129,9 @@ TPainel* InserePainelDaLista(TSuperficieBD& superficie, const TCampoDaLista& cam
         if (erro) *erro = QStringLiteral("tipo de campo sem painel");
         return nullptr;
     }
-    p->Titulo->DefineTexto(campo.Titulo);
+    p->Titulo()->DefineTexto(campo.Titulo);
     // A comment panel shows its comment as its title.
-    p->Hint = campo.Tipo == tpComentario ? campo.Titulo : campo.Comentario;
+    p->DefineHint(campo.Tipo == tpComentario ? campo.Titulo : campo.Comentario);
     AplicaOpcoesDaLista(p, campo.Opcoes);
     AplicaFontesPadraoAoPainel(p);
     superficie.InserePainel(p, modo);

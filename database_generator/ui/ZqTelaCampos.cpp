@@ -103,7 +103,7 @@ bool TSuperficieBD::NomeUnico(const QString& nome, const QWidget* exceto) const 
         TPainel* p = PainelNaOrdem(ordem);
         if (!p) break;
         if (p == exceto) indiceExceto = static_cast<int>(titulos.size());
-        titulos << p->Titulo->text();
+        titulos << p->Titulo()->text();
     }
     return ::NomeUnico(nome, titulos, indiceExceto);
 }
@@ -117,7 +117,7 @@ void TSuperficieBD::AvisaNomeRepetido(const QString& nome) const {
 
 QString TSuperficieBD::NomeProposto(int tipo) const {
     QStringList titulos;
-    for (TPainel* p : PaineisDaArea(tela_.Area)) titulos << p->Titulo->text();
+    for (TPainel* p : PaineisDaArea(tela_.Area)) titulos << p->Titulo()->text();
     return ProximoNomeProposto(tipo, titulos);
 }
 
@@ -135,7 +135,7 @@ int TSuperficieBD::AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const
     for (TPainelEquacao* e : equacoes) {
         bool perdida = false;
         e->SetEquacao(::AtualizaReferenciasDoGrupo(e->Equacao(), tituloAntigo, tituloNovo, antigos, novos, perdida));
-        if (perdida && !comVariaveisPerdidas.contains(e->Titulo->text())) comVariaveisPerdidas << e->Titulo->text();
+        if (perdida && !comVariaveisPerdidas.contains(e->Titulo()->text())) comVariaveisPerdidas << e->Titulo()->text();
     }
     if (comVariaveisPerdidas.isEmpty()) return 1;
     const int r = comVariaveisPerdidas.size() == 1 ? avisaUmPainel(comVariaveisPerdidas.first(), tituloNovo)
@@ -159,7 +159,7 @@ void TSuperficieBD::RecalculaEquacoes(const QWidget* exceto) {
         if (e == exceto) continue;
         bool ok = false;
         const double v = CalculaEquacao(e->Equacao(), ok);
-        auto* edit = qobject_cast<tEdit_Real*>(e->Entrada->Edit);
+        auto* edit = qobject_cast<tEdit_Real*>(e->Entrada()->Edit);
         if (!edit) continue;
         edit->DefineValor(ok ? v : 0);
         QPalette paleta = edit->palette();

@@ -45,7 +45,7 @@ template <class C> void aplicaFonteAos(const TFontesDaTela& fontes, TPainel* p, 
 
 TItensDoGrupo itensDo(const TPainelGrupo* g) {
     TItensDoGrupo r;
-    for (int i = 0; i < g->Titulos.size(); ++i) r.push_back({g->Titulos[i].Nome, g->NomeNoDBFDoItem(i)});
+    for (int i = 0; i < g->Titulos().size(); ++i) r.push_back({g->Titulos()[i].Nome, g->NomeNoDBFDoItem(i)});
     return r;
 }
 
@@ -75,26 +75,26 @@ IDonoDosPaineis& TSuperficieBD::dono() const {
 QList<TVariavelDaTela> TSuperficieBD::ListaVariaveis(bool comGrupos, bool comCampos) const {
     QList<TVariavelDaTela> r;
     for (TPainel* p : PaineisDaArea(tela_.Area)) {
-        switch (p->Tipo) {
+        switch (p->Tipo()) {
         case tpInteiro:
         case tpReal:
         case tpEquacao:
         case tpLista:
         case tpBotaoExclusivo:
-            if (comCampos) r.append({p->Titulo->text(), p});
+            if (comCampos) r.append({p->Titulo()->text(), p});
             break;
         case tpGrupoInteiro:
         case tpGrupoReal:
         case tpGrupoSelecao: {
-            if (comGrupos) r.append({p->Titulo->text(), p});
+            if (comGrupos) r.append({p->Titulo()->text(), p});
             if (!comCampos) break;
             auto* g = qobject_cast<TPainelGrupo*>(p);
             if (!g) break;
-            for (int i = 0; i < g->Titulos.size(); ++i) {
-                QObject* controle = g->Titulos[i].Controle;
-                if (auto* e = qobject_cast<TPainelGrupoEditTexto*>(g); e && i < e->Itens.size())
-                    controle = e->Itens[i].Controle->Edit;
-                r.append({p->Titulo->text() + SeparadorDeItem + g->Titulos[i].Nome, controle});
+            for (int i = 0; i < g->Titulos().size(); ++i) {
+                QObject* controle = g->Titulos()[i].Controle;
+                if (auto* e = qobject_cast<TPainelGrupoEditTexto*>(g); e && i < e->Itens().size())
+                    controle = e->Itens()[i].Controle->Edit;
+                r.append({p->Titulo()->text() + SeparadorDeItem + g->Titulos()[i].Nome, controle});
             }
             break;
         }
@@ -108,27 +108,27 @@ QStringList TSuperficieBD::ListaDatas() const {
     QStringList r;
     const QList<TPainel*> paineis = PaineisDaArea(tela_.Area);
     for (TPainel* p : paineis)
-        if (p->Tipo == tpData) r << p->Titulo->text();
+        if (p->Tipo() == tpData) r << p->Titulo()->text();
     for (TPainel* p : paineis)
-        if (auto* g = qobject_cast<TPainelGrupo*>(p); g && p->Tipo == tpGrupoData)
-            for (const auto& t : g->Titulos) r << p->Titulo->text() + SeparadorDeItem + t.Nome;
+        if (auto* g = qobject_cast<TPainelGrupo*>(p); g && p->Tipo() == tpGrupoData)
+            for (const auto& t : g->Titulos()) r << p->Titulo()->text() + SeparadorDeItem + t.Nome;
     return r;
 }
 
 void TSuperficieBD::colocaNovoPainel(TPainel* p, int modo, QMenu* menu) {
     const TFontesDaTela& fontes = bancos_.FontesDaTela;
-    switch (p->Tipo) {
+    switch (p->Tipo()) {
     case tpInteiro:
     case tpReal:
     case tpTexto:
     case tpData:
         if (auto* e = qobject_cast<TPainelEdit*>(p)) {
-            aplicaFonte(fontes, e->Entrada->Edit, ftCampoPainel);
-            dono().TabelaDosPaineis().DefineTamanhoDoCampo(e->Entrada->NomeNoDBF, e->Entrada->TamanhoMaximo());
+            aplicaFonte(fontes, e->Entrada()->Edit, ftCampoPainel);
+            dono().TabelaDosPaineis().DefineTamanhoDoCampo(e->Entrada()->NomeNoDBF, e->Entrada()->TamanhoMaximo());
         }
         break;
     case tpMemo:
-        if (auto* m = qobject_cast<TPainelMemo*>(p)) aplicaFonte(fontes, m->Memo, ftCampoPainel);
+        if (auto* m = qobject_cast<TPainelMemo*>(p)) aplicaFonte(fontes, m->Memo(), ftCampoPainel);
         break;
     case tpGrupoInteiro:
     case tpGrupoReal:
@@ -149,12 +149,12 @@ void TSuperficieBD::colocaNovoPainel(TPainel* p, int modo, QMenu* menu) {
         aplicaFonteAos<TSelectButton>(fontes, p, ftOpcaoPainel);
         break;
     case tpEquacao:
-        if (auto* e = qobject_cast<TPainelEdit*>(p)) aplicaFonte(fontes, e->Entrada->Edit, ftEquacaoPainel);
+        if (auto* e = qobject_cast<TPainelEdit*>(p)) aplicaFonte(fontes, e->Entrada()->Edit, ftEquacaoPainel);
         break;
     default: break;
     }
     // The title last: a label font given above never wins over it.
-    if (p->Tipo != tpComentario) aplicaFonte(fontes, p->Titulo, ftTituloPainel);
+    if (p->Tipo() != tpComentario) aplicaFonte(fontes, p->Titulo(), ftTituloPainel);
     InserePainel(p, modo);
     if (menu) {
         p->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -169,7 +169,7 @@ void TSuperficieBD::mostraValorDaEquacao(TPainel* painel) {
     if (!e) return;
     bool ok = false;
     const double v = CalculaEquacao(e->Equacao(), ok);
-    auto* edit = qobject_cast<tEdit_Real*>(e->Entrada->Edit);
+    auto* edit = qobject_cast<tEdit_Real*>(e->Entrada()->Edit);
     if (!edit) return;
     edit->setText(RealParaTexto(e->PontosMilhar(), e->CasasDecimais(), ok ? v : 0));
     QPalette paleta = edit->palette();
@@ -218,13 +218,13 @@ TPainel* TSuperficieBD::IncluiCampoTabelado(int tipo, int modo, QMenu* menu) {
 
 bool TSuperficieBD::equacaoSemCiclo(const QString& titulo, const QString& equacao, const TPainel* proprio) const {
     // The equations as they will stand: the others follow the field's new title, as the commit renames them.
-    const QString antigo = proprio ? proprio->Titulo->text() : QString();
+    const QString antigo = proprio ? proprio->Titulo()->text() : QString();
     std::map<QString, QString> equacoes;
     for (TPainel* painel : PaineisDaArea(tela_.Area))
         if (auto* e = qobject_cast<TPainelEquacao*>(painel); e && e != proprio)
-            equacoes[e->Titulo->text()] = antigo.isEmpty() || antigo == titulo
-                                              ? e->Equacao()
-                                              : ::RenomeiaReferencias(e->Equacao(), antigo, titulo);
+            equacoes[e->Titulo()->text()] = antigo.isEmpty() || antigo == titulo
+                                                ? e->Equacao()
+                                                : ::RenomeiaReferencias(e->Equacao(), antigo, titulo);
     equacoes[titulo] = equacao;
     const QStringList ciclo = CicloDaEquacao(titulo, equacoes);
     if (ciclo.isEmpty()) return true;
@@ -265,7 +265,7 @@ TPainel* TSuperficieBD::IncluiCampoEquacao(int modo, QMenu* menu) {
     d.GravaNoPainel(p);
     colocaNovoPainel(p, modo, menu);
     mostraValorDaEquacao(p);
-    if (!naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo->text(), naoIdentificadas);
+    if (!naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo()->text(), naoIdentificadas);
     return p;
 }
 
@@ -291,7 +291,7 @@ bool TSuperficieBD::editaPeloDialogo(TMensagemDoPainel& m, QDialog& dialogo, con
         if (!ok) return false;
         if (livre && (!aceita || aceita())) break;
     }
-    const QString antigo = p->Titulo->text();
+    const QString antigo = p->Titulo()->text();
     if (renomeia && nome->text() != antigo) RenomeiaReferencias(antigo, nome->text());
     const int alturaAntes = p->height();
     grava();
@@ -311,7 +311,7 @@ void TSuperficieBD::EditaCampoSimples(TMensagemDoPainel& m) {
     tela_.SelecionaPainel(p);
     m.Parametro2 = p->height();
     TDialogEntraDadosInput d(&dono());
-    d.PreparaParaTipo(p->Tipo);
+    d.PreparaParaTipo(p->Tipo());
     d.LeDoPainel(p);
     d.MostraAspecto(true);
     editaPeloDialogo(m, d, d.Controles().EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
@@ -324,7 +324,7 @@ void TSuperficieBD::EditaCampoTabelado(TMensagemDoPainel& m) {
     tela_.SelecionaPainel(p);
     m.Parametro2 = p->height();
     TDlgEntraDadosTabelados d(&dono(), dono().TabelasDeOpcoes(), VisorDeTabelas());
-    d.PreparaParaTipo(p->Tipo);
+    d.PreparaParaTipo(p->Tipo());
     d.LeDoPainel(p);
     d.MostraAspecto(true);
     editaPeloDialogo(m, d, d.Controles().EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
@@ -352,7 +352,7 @@ void TSuperficieBD::EditaCampoEquacao(TMensagemDoPainel& m) {
                                    EquacaoParaGravar(d.Controles().EdtEquacao->toPlainText()), p);
         });
     p->FocaEntrada(32000);
-    if (ok && !naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo->text(), naoIdentificadas);
+    if (ok && !naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo()->text(), naoIdentificadas);
 }
 
 void TSuperficieBD::EditaCampoIndexado(TMensagemDoPainel& m) {
@@ -382,16 +382,16 @@ void TSuperficieBD::EditaGrupo(TMensagemDoPainel& m) {
     tela_.SelecionaPainel(p);
     m.Parametro2 = p->height();
     TDialogMultiplosCampos d(&dono());
-    d.PreparaParaTipo(p->Tipo);
+    d.PreparaParaTipo(p->Tipo());
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    const QString tituloAntigo = p->Titulo->text();
+    const QString tituloAntigo = p->Titulo()->text();
     const TItensDoGrupo antigos = itensDo(p);
     if (!editaPeloDialogo(m, d, d.Controles().EditNomeCampo, false, [&] { d.GravaNoPainel(p); })) return;
     const TItensDoGrupo novos = itensDo(p);
     p->FocaEntrada(32000);
-    if (p->Titulo->text() != tituloAntigo || ItensDiferentes(antigos, novos))
-        AtualizaReferenciasDoGrupo(tituloAntigo, p->Titulo->text(), antigos, novos);
+    if (p->Titulo()->text() != tituloAntigo || ItensDiferentes(antigos, novos))
+        AtualizaReferenciasDoGrupo(tituloAntigo, p->Titulo()->text(), antigos, novos);
 }
 
 void TSuperficieBD::EditaComentario(TMensagemDoPainel& m) {

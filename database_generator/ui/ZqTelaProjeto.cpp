@@ -35,8 +35,8 @@ public:
     void PoeEsquerda(int i, int e) override { Paineis[i]->move(e, Paineis[i]->y()); }
     int Largura(int i) const override { return Paineis[i]->width(); }
     void PoeLargura(int i, int l) override { Paineis[i]->resize(l, Paineis[i]->height()); }
-    int Ordem(int i) const override { return Paineis[i]->TabOrder; }
-    void PoeOrdem(int i, int o) override { Paineis[i]->TabOrder = o; }
+    int Ordem(int i) const override { return Paineis[i]->TabOrder(); }
+    void PoeOrdem(int i, int o) override { Paineis[i]->DefineTabOrder(o); }
     void AjustaComponentes(int i) override { Paineis[i]->AjustaComponentes(); }
     void FocaEntrada(int i) override { Paineis[i]->FocaEntrada(32000); }
     void AlinhaMoldura(int i, int esquerda) override { Paineis[i]->AlinhaMoldura(esquerda); }
@@ -124,7 +124,7 @@ void TSuperficieBD::InserePainel(TPainel* painel, int modo) {
     const int i = area_->Indice(painel);
     if (i < 0) return;
     // A new panel comes last in tab order until its mode places it.
-    painel->TabOrder = area_->NumeroDePaineis() - 1;
+    painel->DefineTabOrder(area_->NumeroDePaineis() - 1);
     superficie_->InserePainel(i, modo);
     termina();
 }

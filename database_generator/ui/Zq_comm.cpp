@@ -98,15 +98,17 @@ void TDlgEntraComentarios::Prepara() {
 }
 
 void TDlgEntraComentarios::LeDoPainel(TPainelComentario* painel) {
-    EdtTextoDoComentario->setPlainText(painel->Hint);
-    if (painel->Alinhamento >= 1 && painel->Alinhamento <= 3) RBAlinhamento[painel->Alinhamento - 1]->setChecked(true);
-    if (painel->TipoMoldura >= 1 && painel->TipoMoldura <= 3) RBAspecto[painel->TipoMoldura - 1]->setChecked(true);
+    EdtTextoDoComentario->setPlainText(painel->Hint());
+    if (painel->Alinhamento() >= 1 && painel->Alinhamento() <= 3)
+        RBAlinhamento[painel->Alinhamento() - 1]->setChecked(true);
+    if (painel->TipoMoldura() >= 1 && painel->TipoMoldura() <= 3)
+        RBAspecto[painel->TipoMoldura() - 1]->setChecked(true);
 }
 
 void TDlgEntraComentarios::GravaNoPainel(TPainelComentario* painel) const {
-    painel->Hint = EdtTextoDoComentario->toPlainText();
-    painel->Alinhamento = static_cast<uint8_t>(marcado(RBAlinhamento));
-    painel->TipoMoldura = static_cast<uint8_t>(marcado(RBAspecto));
+    painel->DefineHint(EdtTextoDoComentario->toPlainText());
+    painel->DefineAlinhamento(static_cast<uint8_t>(marcado(RBAlinhamento)));
+    painel->DefineTipoMoldura(static_cast<uint8_t>(marcado(RBAspecto)));
 }
 
 void TDlgEntraComentarios::MostraAspecto(bool visivel) {

@@ -137,12 +137,12 @@ void TDlgEntraDadosIndexados::Limpa() {
 }
 
 void TDlgEntraDadosIndexados::LeDoPainel(TPainelIndexado* painel) {
-    EditNomeCampo->setText(painel->Titulo->text());
-    EditComentarioDoCampo->setText(painel->Hint);
-    selecionaSemCaixa(LBVariaveis, painel->CampoACorrigir);
-    selecionaSemCaixa(LBIndexador, painel->IndiceUsado);
-    selecionaSemCaixa(LBDataBase, painel->DataBaseCorrecao);
-    selecionaSemCaixa(LBDataParaCorrecao, painel->DataLimiteCorrecao);
+    EditNomeCampo->setText(painel->Titulo()->text());
+    EditComentarioDoCampo->setText(painel->Hint());
+    selecionaSemCaixa(LBVariaveis, painel->CampoACorrigir());
+    selecionaSemCaixa(LBIndexador, painel->IndiceUsado());
+    selecionaSemCaixa(LBDataBase, painel->DataBaseCorrecao());
+    selecionaSemCaixa(LBDataParaCorrecao, painel->DataLimiteCorrecao());
     AtualizaResumo();
 }
 
@@ -155,7 +155,7 @@ void TDlgEntraDadosIndexados::AtualizaResumo() {
         LabelCampoACorrigir->setText(v.first()->text());
         QObject* objeto = v.first()->data(Qt::UserRole).value<QObject*>();
         auto* painel = qobject_cast<TPainel*>(objeto);
-        LCampoOuGrupo->setText(CampoOuGrupo(true, objeto && !painel, painel ? painel->Tipo : 0));
+        LCampoOuGrupo->setText(CampoOuGrupo(true, objeto && !painel, painel ? painel->Tipo() : 0));
     }
     auto texto = [](const QListWidget* l) {
         const QString t = selecionado(l);
@@ -203,8 +203,8 @@ void TDlgEntraDadosIndexados::DataLimiteMudou() {
 }
 
 void TDlgEntraDadosIndexados::GravaNoPainel(TPainelIndexado* painel) const {
-    painel->Titulo->DefineTexto(EditNomeCampo->text());
-    painel->Hint = EditComentarioDoCampo->text();
+    painel->Titulo()->DefineTexto(EditNomeCampo->text());
+    painel->DefineHint(EditComentarioDoCampo->text());
     const QString variavel = LabelCampoACorrigir->text();
     for (int i = 0; i < LBVariaveis->count(); ++i) {
         QListWidgetItem* item = LBVariaveis->item(i);
@@ -219,10 +219,10 @@ void TDlgEntraDadosIndexados::GravaNoPainel(TPainelIndexado* painel) const {
         break;
     }
     // The choices are references: kept whole, since one cut short would name no field.
-    painel->CampoACorrigir = selecionado(LBVariaveis);
-    painel->IndiceUsado = selecionado(LBIndexador);
-    painel->DataBaseCorrecao = selecionado(LBDataBase);
-    painel->DataLimiteCorrecao = selecionado(LBDataParaCorrecao);
+    painel->DefineCampoACorrigir(selecionado(LBVariaveis));
+    painel->DefineIndiceUsado(selecionado(LBIndexador));
+    painel->DefineDataBaseCorrecao(selecionado(LBDataBase));
+    painel->DefineDataLimiteCorrecao(selecionado(LBDataParaCorrecao));
 }
 
 void TDlgEntraDadosIndexados::reject() { done(mrCancel); }

@@ -128,9 +128,9 @@ void TTelaBD::PainelClick(QWidget* painel) {
 
 void TTelaBD::PreparaPainel(TPainel* painel) {
     if (!painel) return;
-    painel->ModoProjeto = true;
+    painel->DefineModoProjeto(true);
     // Without a design surface (the processor) the panels keep no handlers.
-    painel->Superficie = Eventos;
+    painel->DefineSuperficie(Eventos);
     if (!Eventos) return;
     for (QObject* o : painel->children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -164,7 +164,8 @@ void TTelaBD::PreparaPaineis() {
 namespace {
 double valorDaOpcao(TPainelSelecaoTabela* p, const QString& texto, bool primeira) {
     if (p->Qualitativa())
-        return p->Dono() ? double(p->Dono()->TabelasDeOpcoes().ValorDaOpcao(p->NomeTabela, texto)) : ValorAusenteDaTela;
+        return p->Dono() ? double(p->Dono()->TabelasDeOpcoes().ValorDaOpcao(p->NomeTabela(), texto))
+                         : ValorAusenteDaTela;
     return primeira ? 1 : 0;
 }
 } // namespace
@@ -172,32 +173,32 @@ double valorDaOpcao(TPainelSelecaoTabela* p, const QString& texto, bool primeira
 bool TTelaBD::ObtemValorDaVariavel(const QString& nome, double& valor) {
     try {
         for (TPainel* p : PaineisDaArea(Area)) {
-            switch (p->Tipo) {
+            switch (p->Tipo()) {
             case tpInteiro:
             case tpReal:
             case tpEquacao: {
                 auto* e = static_cast<TPainelEdit*>(p);
                 if (e->NomeNoDBF() != nome) break;
-                if (auto* i = qobject_cast<TEditInteiro*>(e->Entrada->Edit))
+                if (auto* i = qobject_cast<TEditInteiro*>(e->Entrada()->Edit))
                     valor = i->Valor();
-                else if (auto* r = qobject_cast<tEdit_Real*>(e->Entrada->Edit))
+                else if (auto* r = qobject_cast<tEdit_Real*>(e->Entrada()->Edit))
                     valor = double(r->Valor());
                 return true;
             }
             case tpLista: {
                 auto* l = static_cast<TPainelListDown*>(p);
-                if (l->NomeNoDBF != nome) break;
-                const int i = l->Lista->currentIndex();
-                valor = i < 0 ? ValorAusenteDaTela : valorDaOpcao(l, l->Lista->currentText(), i == 0);
+                if (l->NomeNoDBF() != nome) break;
+                const int i = l->Lista()->currentIndex();
+                valor = i < 0 ? ValorAusenteDaTela : valorDaOpcao(l, l->Lista()->currentText(), i == 0);
                 return true;
             }
             case tpBotaoExclusivo: {
                 auto* b = static_cast<TPainelSelectButton*>(p);
-                if (b->NomeNoDBF != nome) break;
+                if (b->NomeNoDBF() != nome) break;
                 valor = ValorAusenteDaTela;
-                for (int i = 0; i < b->Botoes.size(); ++i)
-                    if (b->Botoes[i].Controle->isChecked()) {
-                        valor = valorDaOpcao(b, b->Botoes[i].Controle->text(), i == 0);
+                for (int i = 0; i < b->Botoes().size(); ++i)
+                    if (b->Botoes()[i].Controle->isChecked()) {
+                        valor = valorDaOpcao(b, b->Botoes()[i].Controle->text(), i == 0);
                         break;
                     }
                 return true;
@@ -205,7 +206,7 @@ bool TTelaBD::ObtemValorDaVariavel(const QString& nome, double& valor) {
             case tpGrupoInteiro:
             case tpGrupoReal: {
                 auto* g = static_cast<TPainelGrupoEditTexto*>(p);
-                for (const auto& item : g->Itens) {
+                for (const auto& item : g->Itens()) {
                     if (item.Controle->NomeNoDBF != nome) continue;
                     if (auto* i = qobject_cast<TEditInteiro*>(item.Controle->Edit))
                         valor = i->Valor();
@@ -217,8 +218,8 @@ bool TTelaBD::ObtemValorDaVariavel(const QString& nome, double& valor) {
             }
             case tpGrupoSelecao: {
                 auto* g = static_cast<TPainelGrupoCheck*>(p);
-                for (int i = 0; i < g->Titulos.size(); ++i)
-                    if (g->Caixa(i)->NomeNoDBF == nome) {
+                for (int i = 0; i < g->Titulos().size(); ++i)
+                    if (g->Caixa(i)->NomeNoDBF() == nome) {
                         valor = g->Caixa(i)->isChecked() ? 1 : 0;
                         return true;
                     }
@@ -239,13 +240,13 @@ void TTelaBD::NomeNoDBFDaReferencia(const QString& referencia, QString& nome) {
     const QString item = s < 0 ? QString() : referencia.mid(s + 1);
     nome = referencia;
     for (TPainel* p : PaineisDaArea(Area)) {
-        if (p->Titulo->text() != titulo) continue;
-        switch (p->Tipo) {
+        if (p->Titulo()->text() != titulo) continue;
+        switch (p->Tipo()) {
         case tpInteiro:
         case tpReal:
         case tpEquacao: nome = static_cast<TPainelEdit*>(p)->NomeNoDBF(); break;
         case tpLista:
-        case tpBotaoExclusivo: nome = static_cast<TPainelSelecaoTabela*>(p)->NomeNoDBF; break;
+        case tpBotaoExclusivo: nome = static_cast<TPainelSelecaoTabela*>(p)->NomeNoDBF(); break;
         case tpGrupoInteiro:
         case tpGrupoReal:
         case tpGrupoTexto:
@@ -253,8 +254,8 @@ void TTelaBD::NomeNoDBFDaReferencia(const QString& referencia, QString& nome) {
         case tpGrupoSelecao: {
             auto* g = static_cast<TPainelGrupo*>(p);
             nome = referencia;
-            for (int i = 0; i < g->Titulos.size(); ++i)
-                if (g->Titulos[i].Nome == item) {
+            for (int i = 0; i < g->Titulos().size(); ++i)
+                if (g->Titulos()[i].Nome == item) {
                     nome = g->NomeNoDBFDoItem(i);
                     break;
                 }

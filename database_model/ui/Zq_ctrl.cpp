@@ -216,13 +216,13 @@ void TMoldura::DadosDoControlParaLista(TEscritorDoBloco& b) const {
     b.Abre();
     b.Dimensoes(geometry());
     b.Fecha();
-    b.Inteiro(QStringLiteral("ALINHAMENTO"), 1, Alinhamento);
+    b.Inteiro(QStringLiteral("ALINHAMENTO"), 1, Alinhamento());
 }
 
 void TMoldura::DadosDaListaParaControl(TLeitorDoBloco& b) {
     b.Toma();
     setGeometry(b.Retangulo());
-    Alinhamento = b.Inteiro();
+    DefineAlinhamento(b.Inteiro());
 }
 
 void TMoldura::mouseDoubleClickEvent(QMouseEvent*) { passaDuploClique(this); }
@@ -308,7 +308,7 @@ void TInput::DadosDaListaParaControl(TLeitorDoBloco& b) {
 
 TInputMemo::TInputMemo(IDonoDosPaineis* dono, QWidget* pai) : QPlainTextEdit(pai), dono_(dono) {
     DefineTag(this, tpMemo);
-    NomeNoDBF = novoCampo(dono, ccMemo);
+    DefineNomeNoDBF(novoCampo(dono, ccMemo));
     connect(this, &QPlainTextEdit::textChanged, this,
             [this] { EnviaMensagemAoDono(PainelDoControle(this), msgPainelMudou); });
 }
@@ -323,7 +323,7 @@ void TInputMemo::DadosDoControlParaLista(TEscritorDoBloco& b) const {
     b.Abre();
     b.Dimensoes(geometry());
     escreveFonte(b, this);
-    b.Linha(QStringLiteral("NOME_no_DBF"), 2, NomeNoDBF);
+    b.Linha(QStringLiteral("NOME_no_DBF"), 2, NomeNoDBF());
     const QStringList l = Linhas();
     b.Inteiro(QStringLiteral("NUM_LINHAS_TEXTO"), 2, l.size());
     b.Abre();
@@ -336,7 +336,7 @@ void TInputMemo::DadosDaListaParaControl(TLeitorDoBloco& b) {
     b.Toma();
     setGeometry(b.Retangulo());
     leFonte(b, this);
-    NomeNoDBF = adotaNome(dono_, NomeNoDBF, b.Valor());
+    DefineNomeNoDBF(adotaNome(dono_, NomeNoDBF(), b.Valor()));
     const int n = b.Inteiro();
     // A count beyond the lines left ends the reading at the block's end (Toma), never in the next block.
     QStringList l;
@@ -360,7 +360,7 @@ void TInputMemo::mouseDoubleClickEvent(QMouseEvent*) { passaDuploClique(this); }
 
 TSelectBox::TSelectBox(IDonoDosPaineis* dono, QWidget* pai) : QCheckBox(pai), dono_(dono) {
     DefineTag(this, 17);
-    NomeNoDBF = novoCampo(dono, ccBooleano);
+    DefineNomeNoDBF(novoCampo(dono, ccBooleano));
     AplicaFonteAoControle(this, AplicaTipoFonte(contextoDo(dono).FonteCaixaSelecao));
     connect(this, &QCheckBox::clicked, this, [this] {
         EnviaMensagemAoDono(PainelDoControle(this), msgPainelMudou);
@@ -373,7 +373,7 @@ void TSelectBox::DadosDoControlParaLista(TEscritorDoBloco& b) const {
     b.Abre();
     b.Dimensoes(geometry());
     escreveFonte(b, this);
-    b.Linha(QStringLiteral("NOME_no_DBF"), 2, NomeNoDBF);
+    b.Linha(QStringLiteral("NOME_no_DBF"), 2, NomeNoDBF());
     b.Linha(QStringLiteral("VALOR_BASE"), 2, BooleanoParaTexto(isChecked()));
     b.Fecha();
 }
@@ -382,7 +382,7 @@ void TSelectBox::DadosDaListaParaControl(TLeitorDoBloco& b) {
     setText(b.Valor());
     setGeometry(b.Retangulo());
     leFonte(b, this);
-    NomeNoDBF = adotaNome(dono_, NomeNoDBF, b.Valor());
+    DefineNomeNoDBF(adotaNome(dono_, NomeNoDBF(), b.Valor()));
     setChecked(b.Valor() == QLatin1String("1"));
 }
 
@@ -436,15 +436,15 @@ TListDown::TListDown(IDonoDosPaineis* dono, QWidget* pai) : QComboBox(pai), dono
     });
 }
 
-TListDown::~TListDown() { LiberaObjetosValor(Itens); }
+TListDown::~TListDown() { LiberaObjetosValor(itens_); }
 
 void TListDown::DefineItens(const TListaDeTextos& itens) {
     // The chosen text stays chosen when it is still an item: reloading the items never loses the base value.
     const QString escolhido = currentText();
-    CopiaListaDeOpcoes(itens, Itens);
+    CopiaListaDeOpcoes(itens, itens_);
     const QSignalBlocker bloqueio(this);
     clear();
-    for (const TItemDeLista& i : Itens) addItem(i.Texto);
+    for (const TItemDeLista& i : itens_) addItem(i.Texto);
     setCurrentIndex(findText(escolhido, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
@@ -480,7 +480,7 @@ void TListDown::DadosDoControlParaLista(TEscritorDoBloco& b) const {
     b.Dimensoes(geometry());
     escreveFonte(b, this);
     b.Texto(QStringLiteral("VALOR_BASE"), 2, currentText());
-    if (auto* p = qobject_cast<TPainelListDown*>(parentWidget())) EscreveParesDeOpcoes(b, p->Opcoes);
+    if (auto* p = qobject_cast<TPainelListDown*>(parentWidget())) EscreveParesDeOpcoes(b, p->Opcoes());
     b.Fecha();
 }
 
@@ -497,7 +497,7 @@ void TListDown::DadosDaListaParaControl(TLeitorDoBloco& b) {
     if (tabela.empty()) return;
     TControleTabelas& tabelas = dono_->TabelasDeOpcoes();
     const int tipo = painel->Dicotomica() ? tvDicotomica : tvQualitativa;
-    QString nome = painel->NomeTabela;
+    QString nome = painel->NomeTabela();
     tabelas.GravaTabelaComNomeUnico(nome, tabela, tipo);
     TListaDeTextos itens;
     if (tipo == tvDicotomica)
@@ -509,8 +509,8 @@ void TListDown::DadosDaListaParaControl(TLeitorDoBloco& b) {
     // The base value is chosen again among the options the file brought: a store that lacked the table
     // would otherwise lose it.
     if (currentIndex() < 0) setCurrentIndex(findText(base, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    CopiaListaDeOpcoes(Itens, painel->Opcoes);
-    if (nome != painel->NomeTabela) painel->TabelaMantida = false;
+    CopiaListaDeOpcoes(itens_, painel->opcoes_);
+    if (nome != painel->NomeTabela()) painel->DefineTabelaMantida(false);
 }
 
 void TListDown::focusInEvent(QFocusEvent* e) {
@@ -523,29 +523,29 @@ void TListDown::mouseDoubleClickEvent(QMouseEvent*) { passaDuploClique(this); }
 // ---- TPainel
 
 TPainel::TPainel(IDonoDosPaineis* dono, QWidget* pai)
-    : QFrame(pai), Margens(contextoDo(dono).MargensPadrao), dono_(dono) {
+    : QFrame(pai), margens_(contextoDo(dono).MargensPadrao), dono_(dono) {
     DefineTag(this, tgPainel);
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
     setLineWidth(1);
-    Titulo = new TTitulo(dono, this);
-    Sublinhado = new TSublinhado(this);
-    Moldura = new TMoldura(this);
+    titulo_ = new TTitulo(dono, this);
+    sublinhado_ = new TSublinhado(this);
+    moldura_ = new TMoldura(this);
 }
 
 TPainel::~TPainel() = default;
 
 void TPainel::AjustaComponentes() {
     hide();
-    const auto& M = Margens;
-    Titulo->move(M[mgEsquerda] + 2, M[mgTopoBase] + M[mgInterna] + 2);
-    const int fixa = Moldura->Alinhamento;
-    const int larguraSub = fixa <= 0 ? Titulo->width() + M[mgTitulo] : fixa - M[mgEsquerda] - 2;
-    Sublinhado->setGeometry(Titulo->x(), Titulo->y() + Titulo->height() - Sublinhado->height() + 4, larguraSub,
-                            Sublinhado->height());
-    const int esquerdaMoldura = fixa > 0 ? fixa : Sublinhado->x() + Sublinhado->width();
-    Moldura->setGeometry(esquerdaMoldura, M[mgTopoBase] + 1, width() - esquerdaMoldura - M[mgDireita] - 4,
-                         height() - 2 * M[mgTopoBase]);
+    const auto& M = Margens();
+    Titulo()->move(M[mgEsquerda] + 2, M[mgTopoBase] + M[mgInterna] + 2);
+    const int fixa = Moldura()->Alinhamento();
+    const int larguraSub = fixa <= 0 ? Titulo()->width() + M[mgTitulo] : fixa - M[mgEsquerda] - 2;
+    Sublinhado()->setGeometry(Titulo()->x(), Titulo()->y() + Titulo()->height() - Sublinhado()->height() + 4,
+                              larguraSub, Sublinhado()->height());
+    const int esquerdaMoldura = fixa > 0 ? fixa : Sublinhado()->x() + Sublinhado()->width();
+    Moldura()->setGeometry(esquerdaMoldura, M[mgTopoBase] + 1, width() - esquerdaMoldura - M[mgDireita] - 4,
+                           height() - 2 * M[mgTopoBase]);
     Avisa(msgPainelMudou);
 }
 
@@ -561,21 +561,21 @@ void TPainel::DadosDoControlParaLista(TEscritorDoBloco&) const {}
 void TPainel::DadosDaListaParaControl(TLeitorDoBloco&) {}
 
 void TPainel::AlinhaMoldura(int esquerda) {
-    Moldura->Alinhamento = esquerda;
+    Moldura()->DefineAlinhamento(esquerda);
     AjustaComponentes();
-    Moldura->Alinhamento = -1;
+    Moldura()->DefineAlinhamento(-1);
 }
 
 void TPainel::CopiaFontesDe(TPainel* modelo) {
     if (!modelo) return;
-    AplicaFonteAoControle(Titulo, FonteDoControle(modelo->Titulo));
-    Titulo->AjustaTamanho();
-    if (Tipo == tpComentario && modelo->Tipo == tpComentario) AplicaFonteAoControle(this, FonteDoControle(modelo));
+    AplicaFonteAoControle(Titulo(), FonteDoControle(modelo->Titulo()));
+    Titulo()->AjustaTamanho();
+    if (Tipo() == tpComentario && modelo->Tipo() == tpComentario) AplicaFonteAoControle(this, FonteDoControle(modelo));
     Avisa(msgPainelMudou);
 }
 
 void TPainel::CopiaMargensDe(TPainel* modelo) {
-    if (modelo) CopiaMargens(Margens, modelo->Margens);
+    if (modelo) CopiaMargens(margens_, modelo->Margens());
 }
 
 void TPainel::CopiaEspacamentoDe(TPainel*) {}
@@ -607,7 +607,7 @@ int TPainel::LarguraDoTexto(const QString& texto, const QFont& fonte) const {
 }
 
 void TPainel::DuploClique() {
-    if (ModoProjeto) PedeEdicao(MensagemEdicao);
+    if (ModoProjeto()) PedeEdicao(MensagemEdicao());
 }
 
 void TPainel::mouseDoubleClickEvent(QMouseEvent*) { DuploClique(); }
@@ -617,7 +617,7 @@ void TPainel::IniciaArraste(QMouseEvent* e) {
     arrastando_ = true;
     moveu_ = false;
     inicio_ = e->pos();
-    if (Superficie) Superficie->PainelClick(this);
+    if (Superficie()) Superficie()->PainelClick(this);
 }
 
 void TPainel::mousePressEvent(QMouseEvent* e) {
@@ -631,7 +631,7 @@ QWidget* TPainel::alvoDoArraste(const QPoint& ponto, QPoint& noAlvo) const {
     const QPoint naArea = mapToParent(ponto);
     for (QWidget* w = area->childAt(naArea); w && w != area; w = w->parentWidget()) {
         auto* p = qobject_cast<TPainel*>(w);
-        if (p && p->parentWidget() == area && p->Superficie) {
+        if (p && p->parentWidget() == area && p->Superficie()) {
             noAlvo = naArea - p->pos();
             return p;
         }
@@ -642,11 +642,11 @@ QWidget* TPainel::alvoDoArraste(const QPoint& ponto, QPoint& noAlvo) const {
 
 void TPainel::mouseMoveEvent(QMouseEvent* e) {
     QFrame::mouseMoveEvent(e);
-    if (!arrastando_ || !Superficie || !(e->buttons() & Qt::LeftButton)) return;
+    if (!arrastando_ || !Superficie() || !(e->buttons() & Qt::LeftButton)) return;
     if (!moveu_ && (e->pos() - inicio_).manhattanLength() < 3) return;
     moveu_ = true;
     QPoint noAlvo;
-    if (QWidget* alvo = alvoDoArraste(e->pos(), noAlvo)) Superficie->AoArrastarSobre(alvo, this, noAlvo);
+    if (QWidget* alvo = alvoDoArraste(e->pos(), noAlvo)) Superficie()->AoArrastarSobre(alvo, this, noAlvo);
 }
 
 void TPainel::mouseReleaseEvent(QMouseEvent* e) {
@@ -654,9 +654,9 @@ void TPainel::mouseReleaseEvent(QMouseEvent* e) {
     const bool soltou = arrastando_ && moveu_ && e->button() == Qt::LeftButton;
     arrastando_ = false;
     moveu_ = false;
-    if (!soltou || !Superficie) return;
+    if (!soltou || !Superficie()) return;
     QPoint noAlvo;
-    if (QWidget* alvo = alvoDoArraste(e->pos(), noAlvo)) Superficie->AoSoltar(alvo, this, noAlvo);
+    if (QWidget* alvo = alvoDoArraste(e->pos(), noAlvo)) Superficie()->AoSoltar(alvo, this, noAlvo);
 }
 
 void TPainel::Avisa(int numero) { EnviaMensagemAoDono(this, numero); }
@@ -669,28 +669,28 @@ const char* const chavesDasMargens[] = {"MRG_TITULO", "MRG_INTERNA", "MRG_COLUNA
 
 void TPainel::LeBloco(QStringList& linhas) {
     TLeitorDoBloco b(linhas);
-    Hint = b.Valor();
+    DefineHint(b.Valor());
     setGeometry(b.Retangulo());
-    TabOrder = b.Inteiro();
-    LeMargens(Margens, linhas);
-    Titulo->DadosDaListaParaControl(b);
-    Sublinhado->DadosDaListaParaControl(b);
-    Moldura->DadosDaListaParaControl(b);
+    DefineTabOrder(b.Inteiro());
+    LeMargens(margens_, linhas);
+    Titulo()->DadosDaListaParaControl(b);
+    Sublinhado()->DadosDaListaParaControl(b);
+    Moldura()->DadosDaListaParaControl(b);
     DadosDaListaParaControl(b);
 }
 
 void TPainel::EscreveBloco(QStringList& linhas) const {
     TEscritorDoBloco b(linhas);
-    const QString nome = NomeDoTipoDoPainel(Tipo);
+    const QString nome = NomeDoTipoDoPainel(Tipo());
     b.Linha(QStringLiteral("CAMPO"), 2, nome);
     b.Abre();
-    b.Texto(QStringLiteral("COMENTARIO"), 2, Hint);
+    b.Texto(QStringLiteral("COMENTARIO"), 2, Hint());
     b.Dimensoes(geometry());
-    b.Linha(QStringLiteral("TAB_POS:"), 0, NumeroAlinhado(TabOrder));
-    for (int i = 0; i < 7; ++i) b.Inteiro(QLatin1String(chavesDasMargens[i]), 2, Margens[i]);
-    Titulo->DadosDoControlParaLista(b);
-    Sublinhado->DadosDoControlParaLista(b);
-    Moldura->DadosDoControlParaLista(b);
+    b.Linha(QStringLiteral("TAB_POS:"), 0, NumeroAlinhado(TabOrder()));
+    for (int i = 0; i < 7; ++i) b.Inteiro(QLatin1String(chavesDasMargens[i]), 2, Margens()[i]);
+    Titulo()->DadosDoControlParaLista(b);
+    Sublinhado()->DadosDoControlParaLista(b);
+    Moldura()->DadosDoControlParaLista(b);
     DadosDoControlParaLista(b);
     b.Fecha();
     b.Linha(ChaveFimDoCampo, 2, nome);
@@ -726,7 +726,7 @@ TPainel* CriaPainelDoBloco(QStringList& linhas, IDonoDosPaineis* dono, QWidget* 
     TPainel* p = CriaPainelDoTipo(tipo, dono, pai);
     if (!p) return nullptr;
     p->resize(0, p->height());
-    p->TabelaMantida = true;
+    p->DefineTabelaMantida(true);
     if (menu) {
         p->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(p, &QWidget::customContextMenuRequested, menu,
@@ -754,7 +754,8 @@ QList<TPainel*> PaineisDaArea(const QWidget* area) {
 namespace {
 QList<TPainel*> emOrdemDeTabulacao(const QWidget* area) {
     QList<TPainel*> r = PaineisDaArea(area);
-    std::stable_sort(r.begin(), r.end(), [](const TPainel* a, const TPainel* b) { return a->TabOrder < b->TabOrder; });
+    std::stable_sort(r.begin(), r.end(),
+                     [](const TPainel* a, const TPainel* b) { return a->TabOrder() < b->TabOrder(); });
     return r;
 }
 } // namespace
@@ -765,8 +766,8 @@ std::vector<TCampoDoPainel> CamposDaArea(const QWidget* area) {
         const size_t antes = r.size();
         p->ListaCampos(r);
         for (size_t i = antes; i < r.size(); ++i) {
-            r[i].Comentario = p->Hint;
-            r[i].TipoDoPainel = p->Tipo;
+            r[i].Comentario = p->Hint();
+            r[i].TipoDoPainel = p->Tipo();
         }
     }
     return r;

@@ -149,12 +149,17 @@ class TMoldura : public QFrame {
     Q_OBJECT
 public:
     explicit TMoldura(QWidget* pai = nullptr);
-    int Alinhamento = -1; // fixed left position inside the panel; -1 none
+    // Fixed left position inside the panel; -1 none.
+    int Alinhamento() const { return alinhamento_; }
+    void DefineAlinhamento(int Alinhamento) { alinhamento_ = Alinhamento; }
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    int alinhamento_ = -1;
 };
 
 // Holder of one data-entry edit: the edit is a child control of the panel (freed with it), the holder keeps
@@ -187,7 +192,8 @@ class TInputMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TInputMemo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    QString NomeNoDBF;
+    const QString& NomeNoDBF() const { return nomeNoDBF_; }
+    void DefineNomeNoDBF(const QString& Nome) { nomeNoDBF_ = Nome; }
     QStringList Linhas() const;
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco);
@@ -198,13 +204,15 @@ protected:
 
 private:
     IDonoDosPaineis* dono_;
+    QString nomeNoDBF_;
 };
 
 class TSelectBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit TSelectBox(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    QString NomeNoDBF;
+    const QString& NomeNoDBF() const { return nomeNoDBF_; }
+    void DefineNomeNoDBF(const QString& Nome) { nomeNoDBF_ = Nome; }
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco);
 
@@ -214,13 +222,15 @@ protected:
 
 private:
     IDonoDosPaineis* dono_;
+    QString nomeNoDBF_;
 };
 
 class TSelectButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit TSelectButton(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    long double Valor = 0;
+    long double Valor() const { return valor_; }
+    void DefineValor(long double Valor) { valor_ = Valor; }
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco);
 
@@ -229,6 +239,7 @@ protected:
 
 private:
     IDonoDosPaineis* dono_;
+    long double valor_ = 0;
 };
 
 class TPainelListDown;
@@ -239,7 +250,7 @@ public:
     explicit TListDown(IDonoDosPaineis* dono, QWidget* pai = nullptr);
     ~TListDown() override;
     // The items with their values (value objects owned by the list).
-    TListaDeTextos Itens;
+    const TListaDeTextos& Itens() const { return itens_; }
     void DefineItens(const TListaDeTextos& itens);
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco);
@@ -250,6 +261,7 @@ protected:
 
 private:
     IDonoDosPaineis* dono_;
+    TListaDeTextos itens_;
 };
 
 // The option pairs ("OPÇÃO" k, "VALOROPÇÃO" k) at the head of the block: a pair counts only with the next
@@ -267,19 +279,34 @@ public:
 
     IDonoDosPaineis* Dono() const { return dono_; }
 
-    int MensagemEdicao = msgEditaCampo;
-    QString Descricao;
-    int16_t Tipo = 0;
-    TTitulo* Titulo = nullptr;
-    TSublinhado* Sublinhado = nullptr;
-    TMoldura* Moldura = nullptr;
-    TMargens Margens;
-    bool ModoProjeto = false;
-    bool TabelaMantida = true;
-    QString Hint;     // the field's comment
-    int TabOrder = 0; // place of the panel in the sheet's order
+    // The message that asks the owner to edit the panel.
+    int MensagemEdicao() const { return mensagemEdicao_; }
+    void DefineMensagemEdicao(int Mensagem) { mensagemEdicao_ = Mensagem; }
+    // The panel's information text.
+    const QString& Descricao() const { return descricao_; }
+    void DefineDescricao(const QString& Descricao) { descricao_ = Descricao; }
+    int16_t Tipo() const { return tipo_; }
+    void DefineTipo(int16_t Tipo) { tipo_ = Tipo; }
+    // The panel's own parts, made with it.
+    TTitulo* Titulo() const { return titulo_; }
+    TSublinhado* Sublinhado() const { return sublinhado_; }
+    TMoldura* Moldura() const { return moldura_; }
+    const TMargens& Margens() const { return margens_; }
+    void DefineMargens(const TMargens& Margens) { margens_ = Margens; }
+    bool ModoProjeto() const { return modoProjeto_; }
+    void DefineModoProjeto(bool Projeto) { modoProjeto_ = Projeto; }
+    // Whether the panel's option table is the one it had when the sheet was read.
+    bool TabelaMantida() const { return tabelaMantida_; }
+    void DefineTabelaMantida(bool Mantida) { tabelaMantida_ = Mantida; }
+    // The field's comment.
+    const QString& Hint() const { return hint_; }
+    void DefineHint(const QString& Hint) { hint_ = Hint; }
+    // Place of the panel in the sheet's order.
+    int TabOrder() const { return tabOrder_; }
+    void DefineTabOrder(int Ordem) { tabOrder_ = Ordem; }
     // The design surface this panel is prepared for; none on a data-entry sheet.
-    IEventosDaSuperficie* Superficie = nullptr;
+    IEventosDaSuperficie* Superficie() const { return superficie_; }
+    void DefineSuperficie(IEventosDaSuperficie* Superficie) { superficie_ = Superficie; }
 
     virtual void AjustaComponentes();
     virtual void FocaEntrada(int posicao);
@@ -317,8 +344,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     // The base layout hides the panel while its parts move; each layout shows it again when it is done.
     void mostraPainel();
+    // The margins as the panel's own layouts and readers change them.
+    TMargens& margens() { return margens_; }
 
 private:
+    int mensagemEdicao_ = msgEditaCampo;
+    QString descricao_;
+    int16_t tipo_ = 0;
+    TTitulo* titulo_ = nullptr;
+    TSublinhado* sublinhado_ = nullptr;
+    TMoldura* moldura_ = nullptr;
+    TMargens margens_;
+    bool modoProjeto_ = false;
+    bool tabelaMantida_ = true;
+    QString hint_;
+    int tabOrder_ = 0;
+    IEventosDaSuperficie* superficie_ = nullptr;
+
     // The target under a point of the panel: a prepared panel of the same area, else the area itself.
     QWidget* alvoDoArraste(const QPoint& ponto, QPoint& noAlvo) const;
     IDonoDosPaineis* dono_;
@@ -342,8 +384,8 @@ class TPainelEdit : public TPainel {
 public:
     TPainelEdit(IDonoDosPaineis* dono, int tipo, QWidget* pai = nullptr);
     ~TPainelEdit() override;
-    TInput* Entrada = nullptr;
-    QString NomeNoDBF() const { return Entrada->NomeNoDBF; }
+    TInput* Entrada() const { return entrada_; }
+    QString NomeNoDBF() const { return entrada_->NomeNoDBF; }
     bool PontosMilhar() const;
 
     void AjustaComponentes() override;
@@ -356,6 +398,9 @@ public:
 
 protected:
     virtual TEstruturaDoCampo estrutura() const;
+
+private:
+    TInput* entrada_ = nullptr;
 };
 
 class TPainelEditInteiro : public TPainelEdit {
@@ -405,22 +450,27 @@ class TPainelEditData : public TPainelEdit {
     Q_OBJECT
 public:
     explicit TPainelEditData(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    uint8_t TipoData = 0;
+    uint8_t TipoData() const { return tipoData_; }
     void SetTipoData(int tipo);
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
 
 protected:
     TEstruturaDoCampo estrutura() const override;
+
+private:
+    uint8_t tipoData_ = 0;
 };
 
 class TPainelMemo : public TPainel {
     Q_OBJECT
 public:
     explicit TPainelMemo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    TInputMemo* Memo = nullptr;
-    int NumLinhasTela = 0;
-    QString NomeNoDBF() const { return Memo->NomeNoDBF; }
+    TInputMemo* Memo() const { return memo_; }
+    // The memo's height in lines of its font.
+    int NumLinhasTela() const { return numLinhasTela_; }
+    void DefineNumLinhasTela(int Linhas) { numLinhasTela_ = Linhas; }
+    QString NomeNoDBF() const { return memo_->NomeNoDBF(); }
 
     void AjustaComponentes() override;
     void FocaEntrada(int posicao) override;
@@ -428,17 +478,26 @@ public:
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
     void CopiaFontesDe(TPainel* modelo) override;
-    QWidget* PrimeiroControleDeDados() const override { return Memo; }
+    QWidget* PrimeiroControleDeDados() const override { return memo_; }
+
+private:
+    TInputMemo* memo_ = nullptr;
+    int numLinhasTela_ = 0;
 };
 
 class TPainelComentario : public TPainel {
     Q_OBJECT
 public:
     explicit TPainelComentario(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    uint8_t TipoMoldura = 2; // 1 raised, 2 lowered, 3 framed
-    uint8_t Alinhamento = 2; // 1 left, 2 centre, 3 right
-    int BiselInterno = 0;    // 0 none, 1 lowered, 2 raised, 3 space
-    int BiselExterno = 1;
+    // 1 raised, 2 lowered, 3 framed.
+    uint8_t TipoMoldura() const { return tipoMoldura_; }
+    void DefineTipoMoldura(uint8_t Tipo) { tipoMoldura_ = Tipo; }
+    // 1 left, 2 centre, 3 right.
+    uint8_t Alinhamento() const { return alinhamento_; }
+    void DefineAlinhamento(uint8_t Alinhamento) { alinhamento_ = Alinhamento; }
+    // 0 none, 1 lowered, 2 raised, 3 space.
+    int BiselInterno() const { return biselInterno_; }
+    int BiselExterno() const { return biselExterno_; }
 
     void AjustaComponentes() override;
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
@@ -447,22 +506,41 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    uint8_t tipoMoldura_ = 2;
+    uint8_t alinhamento_ = 2;
+    int biselInterno_ = 0;
+    int biselExterno_ = 1;
 };
 
 class TPainelSelecaoTabela : public TPainel {
     Q_OBJECT
 public:
     explicit TPainelSelecaoTabela(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    QString NomeNoDBF;
-    QString TipoTabela;
-    QString NomeTabela;
-    bool Qualitativa() const { return TipoTabela.startsWith(QLatin1Char('Q')); }
-    bool Dicotomica() const { return TipoTabela.startsWith(QLatin1Char('D')); }
+    const QString& NomeNoDBF() const { return nomeNoDBF_; }
+    void DefineNomeNoDBF(const QString& Nome) { nomeNoDBF_ = Nome; }
+    // The option table's kind and name.
+    const QString& TipoTabela() const { return tipoTabela_; }
+    void DefineTipoTabela(const QString& Tipo) { tipoTabela_ = Tipo; }
+    const QString& NomeTabela() const { return nomeTabela_; }
+    void DefineNomeTabela(const QString& Nome) { nomeTabela_ = Nome; }
+    bool Qualitativa() const { return tipoTabela_.startsWith(QLatin1Char('Q')); }
+    bool Dicotomica() const { return tipoTabela_.startsWith(QLatin1Char('D')); }
 
     void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
     virtual void DefineOpcoes(const TListaDeTextos& opcoes);
+
+protected:
+    // The table's name as the store gives it back: a name already taken is made unique.
+    QString& nomeTabela() { return nomeTabela_; }
+
+private:
+    QString nomeNoDBF_;
+    QString tipoTabela_;
+    QString nomeTabela_;
 };
 
 class TPainelListDown : public TPainelSelecaoTabela {
@@ -470,8 +548,8 @@ class TPainelListDown : public TPainelSelecaoTabela {
 public:
     explicit TPainelListDown(IDonoDosPaineis* dono, QWidget* pai = nullptr);
     ~TPainelListDown() override;
-    TListDown* Lista = nullptr;
-    TListaDeTextos Opcoes;
+    TListDown* Lista() const { return lista_; }
+    const TListaDeTextos& Opcoes() const { return opcoes_; }
 
     void AjustaComponentes() override;
     void FocaEntrada(int posicao) override;
@@ -479,7 +557,13 @@ public:
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
     void CopiaFontesDe(TPainel* modelo) override;
     void DefineOpcoes(const TListaDeTextos& opcoes) override;
-    QWidget* PrimeiroControleDeDados() const override { return Lista; }
+    QWidget* PrimeiroControleDeDados() const override { return lista_; }
+
+private:
+    // The list reads the options a block brings straight into its panel, without the change notice.
+    friend class TListDown;
+    TListDown* lista_ = nullptr;
+    TListaDeTextos opcoes_;
 };
 
 // Named controls of a panel in order: an item or option name and its control.
@@ -492,8 +576,9 @@ class TPainelSelectButton : public TPainelSelecaoTabela {
     Q_OBJECT
 public:
     explicit TPainelSelectButton(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    int NumColunas = 1;
-    QList<TItemNomeado<TSelectButton>> Botoes;
+    int NumColunas() const { return numColunas_; }
+    void DefineNumColunas(int Colunas) { numColunas_ = Colunas; }
+    const QList<TItemNomeado<TSelectButton>>& Botoes() const { return botoes_; }
 
     void AjustaComponentes() override;
     void FocaEntrada(int posicao) override;
@@ -501,6 +586,10 @@ public:
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
     void CopiaFontesDe(TPainel* modelo) override;
     void DefineOpcoes(const TListaDeTextos& opcoes) override;
+
+private:
+    int numColunas_ = 1;
+    QList<TItemNomeado<TSelectButton>> botoes_;
 };
 
 // Lays option controls out column by column (option buttons, check boxes): the column count is cut to the
@@ -512,16 +601,26 @@ class TPainelGrupo : public TPainel {
 public:
     explicit TPainelGrupo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
     ~TPainelGrupo() override;
-    int NumColunas = 1;
+    int NumColunas() const { return numColunas_; }
+    void DefineNumColunas(int Colunas) { numColunas_ = Colunas; }
     // Item name and its label (check group: its check box).
-    QList<TItemNomeado<QWidget>> Titulos;
+    const QList<TItemNomeado<QWidget>>& Titulos() const { return titulos_; }
 
     virtual QString NomeNoDBFDoItem(int indice) const;
     virtual void DefineItens(const QStringList& nomes);
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
     void CopiaFontesDe(TPainel* modelo) override;
-    QWidget* PrimeiroRotulo() const { return Titulos.isEmpty() ? nullptr : Titulos.first().Controle; }
+    QWidget* PrimeiroRotulo() const { return titulos_.isEmpty() ? nullptr : titulos_.first().Controle; }
+
+protected:
+    // The labels as the group's kinds make and lay them out.
+    QList<TItemNomeado<QWidget>>& titulos() { return titulos_; }
+    int& numColunas() { return numColunas_; }
+
+private:
+    int numColunas_ = 1;
+    QList<TItemNomeado<QWidget>> titulos_;
 };
 
 class TPainelGrupoEditTexto : public TPainelGrupo {
@@ -529,7 +628,7 @@ class TPainelGrupoEditTexto : public TPainelGrupo {
 public:
     TPainelGrupoEditTexto(IDonoDosPaineis* dono, int tipo, QWidget* pai = nullptr);
     ~TPainelGrupoEditTexto() override;
-    QList<TItemNomeado<TInput>> Itens;
+    const QList<TItemNomeado<TInput>>& Itens() const { return itens_; }
 
     int TamanhoMaximo() const;
     void SetTamanhoMaximo(int n);
@@ -549,6 +648,9 @@ public:
 protected:
     virtual TEstruturaDoCampo estrutura() const;
     void removeItem(int i);
+
+private:
+    QList<TItemNomeado<TInput>> itens_;
 };
 
 class TPainelGrupoEditInteiro : public TPainelGrupoEditTexto {
@@ -587,24 +689,37 @@ class TPainelIndexado : public TPainelGrupoEditReal {
     Q_OBJECT
 public:
     explicit TPainelIndexado(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    // References kept whole: a reference cut short names no field.
-    QString CampoACorrigir, IndiceUsado, DataBaseCorrecao, DataLimiteCorrecao;
+    // The correction's references, kept whole: a reference cut short names no field.
+    const QString& CampoACorrigir() const { return campoACorrigir_; }
+    void DefineCampoACorrigir(const QString& Campo) { campoACorrigir_ = Campo; }
+    const QString& IndiceUsado() const { return indiceUsado_; }
+    void DefineIndiceUsado(const QString& Indice) { indiceUsado_ = Indice; }
+    const QString& DataBaseCorrecao() const { return dataBaseCorrecao_; }
+    void DefineDataBaseCorrecao(const QString& Data) { dataBaseCorrecao_ = Data; }
+    const QString& DataLimiteCorrecao() const { return dataLimiteCorrecao_; }
+    void DefineDataLimiteCorrecao(const QString& Data) { dataLimiteCorrecao_ = Data; }
     void CopiaCamposDe(TPainel* origem, const QString& nomeDoItem);
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+private:
+    QString campoACorrigir_, indiceUsado_, dataBaseCorrecao_, dataLimiteCorrecao_;
 };
 
 class TPainelGrupoEditData : public TPainelGrupoEditTexto {
     Q_OBJECT
 public:
     explicit TPainelGrupoEditData(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    uint8_t TipoData = 0;
+    uint8_t TipoData() const { return tipoData_; }
     void SetTipoData(int tipo);
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
 
 protected:
     TEstruturaDoCampo estrutura() const override;
+
+private:
+    uint8_t tipoData_ = 0;
 };
 
 class TPainelGrupoCheck : public TPainelGrupo {

@@ -38,11 +38,11 @@ const QString textoDeFalha =
 const QString milharDoCampo = QStringLiteral("\r\n  Com pontos de milhar  ");
 
 QString instrucoes(const TPainel* p, const QString& cabeca) {
-    if (!p || p->Hint.isEmpty()) return {};
-    return CRLF + QStringLiteral("- - - - - - - ") + QStringLiteral("\r\n") + cabeca + CRLF + p->Hint;
+    if (!p || p->Hint().isEmpty()) return {};
+    return CRLF + QStringLiteral("- - - - - - - ") + QStringLiteral("\r\n") + cabeca + CRLF + p->Hint();
 }
 
-QString tituloDe(const TPainel* p) { return p ? p->Titulo->text() : QString(); }
+QString tituloDe(const TPainel* p) { return p ? p->Titulo()->text() : QString(); }
 
 template <class T> T& exige(T* p) {
     if (!p) throw std::runtime_error("painel sem controle");
@@ -52,8 +52,8 @@ template <class T> T& exige(T* p) {
 
 bool MontaDescricaoDoPainel(TPainel* painel) {
     if (!painel) return false;
-    const QString t = painel->Titulo->text();
-    const int tipo = painel->Tipo;
+    const QString t = painel->Titulo()->text();
+    const int tipo = painel->Tipo();
     switch (tipo) {
     case tpInteiro:
     case tpReal:
@@ -79,12 +79,12 @@ bool MontaDescricaoDoPainel(TPainel* painel) {
             } else if (tipo == tpTexto) {
                 auto& p = exige(qobject_cast<TPainelEdit*>(painel));
                 d = cabeca2(t) + QStringLiteral("  Para conter textos com até ") +
-                    QString::number(p.Entrada->TamanhoMaximo()) + QStringLiteral(" caracteres  ") +
+                    QString::number(p.Entrada()->TamanhoMaximo()) + QStringLiteral(" caracteres  ") +
                     linhaDoCampo(p.NomeNoDBF());
             } else if (tipo == tpData) {
                 auto& p = exige(qobject_cast<TPainelEditData*>(painel));
                 d = cabeca2(t) + QStringLiteral("  Para conter datas  ") + QStringLiteral("  Formato da data: ") +
-                    NomeDoFormatoDeData(p.TipoData) + QStringLiteral("  ") + linhaDoCampo(p.NomeNoDBF());
+                    NomeDoFormatoDeData(p.TipoData()) + QStringLiteral("  ") + linhaDoCampo(p.NomeNoDBF());
             } else if (tipo == tpMemo) {
                 auto& p = exige(qobject_cast<TPainelMemo*>(painel));
                 d = cabeca2(t) +
@@ -93,8 +93,8 @@ bool MontaDescricaoDoPainel(TPainel* painel) {
             } else {
                 auto& g = exige(qobject_cast<TPainelGrupoEditTexto*>(painel));
                 // A group without items keeps the description it had.
-                if (g.Titulos.isEmpty()) return true;
-                const QString contagem = pedacoContagem(int(g.Titulos.size()), g.NumColunas);
+                if (g.Titulos().isEmpty()) return true;
+                const QString contagem = pedacoContagem(int(g.Titulos().size()), g.NumColunas());
                 if (tipo == tpGrupoInteiro) {
                     auto& gi = exige(qobject_cast<TPainelGrupoEditInteiro*>(painel));
                     d = cabeca1(t) + QStringLiteral("  Para conter números inteiros (sem casas decimais)") +
@@ -109,13 +109,13 @@ bool MontaDescricaoDoPainel(TPainel* painel) {
                 } else {
                     auto& gd = exige(qobject_cast<TPainelGrupoEditData*>(painel));
                     d = cabeca2(t) + QStringLiteral("  Para conter datas  ") + QStringLiteral("  Formato da data: ") +
-                        NomeDoFormatoDeData(gd.TipoData) + QStringLiteral("  ");
+                        NomeDoFormatoDeData(gd.TipoData()) + QStringLiteral("  ");
                 }
                 d += contagem + linhaDoClique;
             }
-            painel->Descricao = d;
+            painel->DefineDescricao(d);
         } catch (const std::exception&) {
-            painel->Descricao = textoDeFalha;
+            painel->DefineDescricao(textoDeFalha);
         }
         return true;
     case tpEquacao:
@@ -128,28 +128,28 @@ bool MontaDescricaoDoPainel(TPainel* painel) {
             if (tipo == tpEquacao) {
                 auto& p = exige(qobject_cast<TPainelEquacao*>(painel));
                 d = cabeca2(t) + QStringLiteral("  Equação com resultado em números reais:  \r\n") +
-                    QStringLiteral("  Valor=") + p.Equacao() + QStringLiteral("  \r\n") +
+                    QStringLiteral("  Valor()=") + p.Equacao() + QStringLiteral("  \r\n") +
                     pedacoDecimais(p.CasasDecimais()) + (p.PontosMilhar() ? milharDoCampo : QString()) +
                     linhaDoCampo(p.NomeNoDBF());
             } else if (tipo == tpLista) {
                 auto& p = exige(qobject_cast<TPainelListDown*>(painel));
                 d = cabeca2(t) + QStringLiteral("  Permite selecionar um dos itens da lista \r\n") +
-                    QStringLiteral("  Campo no banco de dados [") + p.NomeNoDBF + QStringLiteral("]  ");
+                    QStringLiteral("  Campo no banco de dados [") + p.NomeNoDBF() + QStringLiteral("]  ");
             } else if (tipo == tpBotaoExclusivo) {
                 auto& p = exige(qobject_cast<TPainelSelectButton*>(painel));
-                if (p.Botoes.isEmpty()) return true;
-                const int n = int(p.Botoes.size());
+                if (p.Botoes().isEmpty()) return true;
+                const int n = int(p.Botoes().size());
                 d = cabeca2(t) + QStringLiteral("  Permite selecionar ") +
                     (n == 1 ? QStringLiteral("o botão")
                             : QStringLiteral("um dos ") + QString::number(n) + QStringLiteral(" botões")) +
-                    pedacoColunas(p.NumColunas) + CRLF + QStringLiteral("  Campo no banco de dados [") + p.NomeNoDBF +
-                    QStringLiteral("]  ");
+                    pedacoColunas(p.NumColunas()) + CRLF + QStringLiteral("  Campo no banco de dados [") +
+                    p.NomeNoDBF() + QStringLiteral("]  ");
             } else if (tipo == tpComentario) {
                 d = cabeca1(t) + QStringLiteral("  Não contém dados. Apenas contém informações orientativas \r\n") +
                     QStringLiteral("  Pode ser usado para delimitar seções ou grupos de dados ");
             } else {
                 auto& g = exige(qobject_cast<TPainelGrupoCheck*>(painel));
-                if (g.Titulos.isEmpty()) return true;
+                if (g.Titulos().isEmpty()) return true;
                 d = cabeca2(t) +
                     QStringLiteral("  Contém opções para que se informe se cada uma delas existe ou não  \r\n") +
                     QStringLiteral("  Os campos marcados são considerados como ") + aspa + QStringLiteral("sim") +
@@ -157,9 +157,9 @@ bool MontaDescricaoDoPainel(TPainel* painel) {
                     QStringLiteral("  \r\n") + QStringLiteral("  ") + aspa + QStringLiteral("sim") + aspa +
                     QStringLiteral(" corresponderá ao valor 1 (um) e ") + aspa + QStringLiteral("não") + aspa +
                     QStringLiteral(" ao valor 0 (zero) quando estes campos forem usados nas equações  ") +
-                    pedacoContagem(int(g.Titulos.size()), g.NumColunas) + linhaDoClique;
+                    pedacoContagem(int(g.Titulos().size()), g.NumColunas()) + linhaDoClique;
             }
-            painel->Descricao = d;
+            painel->DefineDescricao(d);
             return true;
         } catch (const std::exception&) {
             return false;
@@ -175,7 +175,7 @@ void DescricaoDoSubcampoDoGrupo(QWidget* controle, QString& texto) {
     if (!g) return;
     if (qobject_cast<TEditBase*>(controle)) {
         if (auto* ge = qobject_cast<TPainelGrupoEditTexto*>(g))
-            for (const auto& i : ge->Itens)
+            for (const auto& i : ge->Itens())
                 if (i.Controle->Edit == controle) {
                     texto = i.Nome;
                     return;
@@ -206,23 +206,23 @@ void DescricaoDoCampoDeEntrada(QWidget* controle, QString& texto) {
                 NomeDoFormatoDeData(int(d->TipoData())) + QStringLiteral("  ");
         } else if (auto* m = qobject_cast<TInputMemo*>(controle)) {
             k = QStringLiteral("  Para preenchimento texto sem limite do número de caracteres (memorando)  ");
-            f = m->NomeNoDBF;
+            f = m->NomeNoDBF();
         } else if (auto* e = qobject_cast<TEditBase*>(controle)) {
             int maximo = e->LimiteDeCaracteres();
             if (auto* ge = qobject_cast<TPainelGrupoEditTexto*>(painel))
-                for (const auto& item : ge->Itens)
+                for (const auto& item : ge->Itens())
                     if (item.Controle->Edit == e) maximo = item.Controle->TamanhoMaximo();
-            if (auto* pe = qobject_cast<TPainelEdit*>(painel); pe && pe->Entrada->Edit == e)
-                maximo = pe->Entrada->TamanhoMaximo();
+            if (auto* pe = qobject_cast<TPainelEdit*>(painel); pe && pe->Entrada()->Edit == e)
+                maximo = pe->Entrada()->TamanhoMaximo();
             k = QStringLiteral("  Para preenchimento texto com até ") + QString::number(maximo) +
                 QStringLiteral(" caracteres  ");
         } else {
-            k = QStringLiteral("  Tipo de dados não identificado ");
+            k = QStringLiteral("  Tipo() de dados não identificado ");
         }
         const QString titulo = tituloDe(painel);
         if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(painel)) {
             texto = k;
-            for (const auto& i : g->Itens)
+            for (const auto& i : g->Itens())
                 if (i.Controle->Edit == controle) {
                     texto = QStringLiteral("  Campo [") + i.Nome + QStringLiteral("] do painel [") + titulo +
                             QStringLiteral("] contém valores informados pelo usuário  \r\n") + k +
@@ -253,7 +253,7 @@ void DescricaoDoBotaoDeOpcao(TSelectButton* botao, QString& texto) {
     }
     texto = QStringLiteral("  Campo [") + botao->text() + QStringLiteral("] do painel [") + tituloDe(p) +
             QStringLiteral("] permite que seja selecionado um dos botões do painel. \r\n") +
-            QStringLiteral("  Campo no arquivo de dados [") + p->NomeNoDBF + QStringLiteral("]  ") +
+            QStringLiteral("  Campo no arquivo de dados [") + p->NomeNoDBF() + QStringLiteral("]  ") +
             instrucoes(p, QStringLiteral("Instruções para seleção do item:"));
 }
 
@@ -267,7 +267,7 @@ void DescricaoDaCaixaDeSelecao(TSelectBox* caixa, QString& texto) {
         QStringLiteral("  Campo [") + caixa->text() + QStringLiteral("] do painel [") + tituloDe(p) +
         QStringLiteral("] permite que seja ativado ou desativado \r\n") +
         QStringLiteral("  Ativado corresponderá ao valor 1(um) e desativado corresponderá ao valor 0 (zero)  \r\n") +
-        QStringLiteral("  Campo no arquivo de dados [") + caixa->NomeNoDBF + QStringLiteral("]  ") +
+        QStringLiteral("  Campo no arquivo de dados [") + caixa->NomeNoDBF() + QStringLiteral("]  ") +
         instrucoes(p, QStringLiteral("Instruções para ativar/desativar item:"));
 }
 
@@ -279,6 +279,6 @@ void DescricaoDaListaDeOpcoes(TListDown* lista, QString& texto) {
     }
     texto = QStringLiteral("  Campo do painel [") + tituloDe(p) +
             QStringLiteral("] permite que seja selecionado um dos itens da lista  \r\n") +
-            QStringLiteral("  Campo no arquivo de dados [") + p->NomeNoDBF + QStringLiteral("]  ") +
+            QStringLiteral("  Campo no arquivo de dados [") + p->NomeNoDBF() + QStringLiteral("]  ") +
             instrucoes(p, QStringLiteral("Instruções para seleção do item:"));
 }

@@ -16,16 +16,16 @@ int arredondaPar(double v) { return int(std::nearbyint(v)); }
 // ---- TPainelEdit
 
 TPainelEdit::TPainelEdit(IDonoDosPaineis* dono, int tipo, QWidget* pai) : TPainel(dono, pai) {
-    Tipo = int16_t(tipo);
-    Entrada = new TInput(dono, tipo, this);
-    MensagemEdicao = msgEditaCampo;
+    DefineTipo(int16_t(tipo));
+    entrada_ = new TInput(dono, tipo, this);
+    DefineMensagemEdicao(msgEditaCampo);
 }
 
 TPainelEdit::~TPainelEdit() = default;
 
 bool TPainelEdit::PontosMilhar() const {
-    if (auto* r = qobject_cast<tEdit_Real*>(Entrada->Edit)) return r->PontosDeMilhar();
-    if (auto* i = qobject_cast<TEditInteiro*>(Entrada->Edit)) return i->PontosDeMilhar();
+    if (auto* r = qobject_cast<tEdit_Real*>(Entrada()->Edit)) return r->PontosDeMilhar();
+    if (auto* i = qobject_cast<TEditInteiro*>(Entrada()->Edit)) return i->PontosDeMilhar();
     return false;
 }
 
@@ -34,53 +34,53 @@ bool UsaPontosMilhar(const TPainel* painel) {
     return e && e->PontosMilhar();
 }
 
-QWidget* TPainelEdit::PrimeiroControleDeDados() const { return Entrada->Edit; }
+QWidget* TPainelEdit::PrimeiroControleDeDados() const { return Entrada()->Edit; }
 
 TEstruturaDoCampo TPainelEdit::estrutura() const {
     TEstruturaDoCampo e;
     e.TipoEstrutura = TEstruturaDoCampo::teTexto;
-    e.Tamanho = Entrada->TamanhoMaximo();
+    e.Tamanho = Entrada()->TamanhoMaximo();
     return e;
 }
 
 void TPainelEdit::ListaCampos(std::vector<TCampoDoPainel>& campos) const {
-    campos.push_back({Titulo->text(), NomeNoDBF(), estrutura()});
+    campos.push_back({Titulo()->text(), NomeNoDBF(), estrutura()});
     if (auto* e = qobject_cast<const TPainelEquacao*>(this)) campos.back().Equacao = e->Equacao();
 }
 
 void TPainelEdit::AjustaComponentes() {
     TPainel::AjustaComponentes();
-    const auto& M = Margens;
-    QWidget* e = Entrada->Edit;
-    const int altura = std::max(Titulo->height(), e->height()) + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6;
+    const auto& M = Margens();
+    QWidget* e = Entrada()->Edit;
+    const int altura = std::max(Titulo()->height(), e->height()) + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6;
     resize(width(), altura);
-    Moldura->resize(Moldura->width(), altura - 2 * M[mgTopoBase] - 6);
-    e->setGeometry(Moldura->x() + M[mgInterna] + 1, Moldura->y() + M[mgInterna] + 2,
-                   Moldura->width() - 2 * M[mgInterna] - 2, e->height());
+    Moldura()->resize(Moldura()->width(), altura - 2 * M[mgTopoBase] - 6);
+    e->setGeometry(Moldura()->x() + M[mgInterna] + 1, Moldura()->y() + M[mgInterna] + 2,
+                   Moldura()->width() - 2 * M[mgInterna] - 2, e->height());
     mostraPainel();
 }
 
-void TPainelEdit::FocaEntrada(int) { Entrada->Edit->setFocus(); }
+void TPainelEdit::FocaEntrada(int) { Entrada()->Edit->setFocus(); }
 
-void TPainelEdit::DadosDoControlParaLista(TEscritorDoBloco& b) const { Entrada->DadosDoControlParaLista(b); }
-void TPainelEdit::DadosDaListaParaControl(TLeitorDoBloco& b) { Entrada->DadosDaListaParaControl(b); }
+void TPainelEdit::DadosDoControlParaLista(TEscritorDoBloco& b) const { Entrada()->DadosDoControlParaLista(b); }
+void TPainelEdit::DadosDaListaParaControl(TLeitorDoBloco& b) { Entrada()->DadosDaListaParaControl(b); }
 
 void TPainelEdit::CopiaFontesDe(TPainel* modelo) {
     TPainel::CopiaFontesDe(modelo);
     if (QWidget* c = modelo ? modelo->PrimeiroControleDeDados() : nullptr)
-        AplicaFonteAoControle(Entrada->Edit, FonteDoControle(c));
+        AplicaFonteAoControle(Entrada()->Edit, FonteDoControle(c));
 }
 
 // ---- integer, real, equation
 
 TPainelEditInteiro::TPainelEditInteiro(IDonoDosPaineis* dono, int tipo, QWidget* pai) : TPainelEdit(dono, tipo, pai) {
-    DefineTag(Entrada->Edit, tpInteiro);
+    DefineTag(Entrada()->Edit, tpInteiro);
 }
 
 void TPainelEditInteiro::SetPontosMilhar(bool p) {
-    if (auto* r = qobject_cast<tEdit_Real*>(Entrada->Edit))
+    if (auto* r = qobject_cast<tEdit_Real*>(Entrada()->Edit))
         r->DefinePontosDeMilhar(p);
-    else if (auto* i = qobject_cast<TEditInteiro*>(Entrada->Edit))
+    else if (auto* i = qobject_cast<TEditInteiro*>(Entrada()->Edit))
         i->DefinePontosDeMilhar(p);
     Avisa(msgPainelMudou);
 }
@@ -103,21 +103,21 @@ void TPainelEditInteiro::DadosDaListaParaControl(TLeitorDoBloco& b) {
 }
 
 TPainelEditReal::TPainelEditReal(IDonoDosPaineis* dono, int tipo, QWidget* pai) : TPainelEditInteiro(dono, tipo, pai) {
-    DefineTag(Entrada->Edit, tpReal);
+    DefineTag(Entrada()->Edit, tpReal);
 }
 
 int TPainelEditReal::CasasDecimais() const {
-    auto* r = qobject_cast<tEdit_Real*>(Entrada->Edit);
+    auto* r = qobject_cast<tEdit_Real*>(Entrada()->Edit);
     return r ? r->CasasDecimais() : 0;
 }
 
 void TPainelEditReal::SetCasasDecimais(int n) {
-    if (auto* r = qobject_cast<tEdit_Real*>(Entrada->Edit)) r->DefineCasasDecimais(n);
+    if (auto* r = qobject_cast<tEdit_Real*>(Entrada()->Edit)) r->DefineCasasDecimais(n);
     Avisa(msgPainelMudou);
 }
 
 void TPainelEditReal::SetPontosMilhar(bool p) {
-    if (auto* r = qobject_cast<tEdit_Real*>(Entrada->Edit)) r->DefinePontosDeMilhar(p);
+    if (auto* r = qobject_cast<tEdit_Real*>(Entrada()->Edit)) r->DefinePontosDeMilhar(p);
     Avisa(msgPainelMudou);
 }
 
@@ -140,21 +140,21 @@ void TPainelEditReal::DadosDaListaParaControl(TLeitorDoBloco& b) {
 }
 
 TPainelEquacao::TPainelEquacao(IDonoDosPaineis* dono, QWidget* pai) : TPainelEditReal(dono, tpEquacao, pai) {
-    Tipo = tpEquacao;
-    DefineTag(Entrada->Edit, tpEquacao);
+    DefineTipo(tpEquacao);
+    DefineTag(Entrada()->Edit, tpEquacao);
     TFonte f = AplicaTipoFonte(dono->ContextoDosBancos().FonteEquacao);
     f.Estilo = fsBold;
-    AplicaFonteAoControle(Entrada->Edit, f);
-    if (Dono() && Entrada->NomeNoDBF.size() >= 4) {
-        const QString calc = QStringLiteral("CALC") + Entrada->NomeNoDBF.right(4);
-        Dono()->TabelaDosPaineis().RenomeiaCampo(Entrada->NomeNoDBF, calc);
-        if (Dono()->TabelaDosPaineis().IndiceDoCampo(calc) >= 0) Entrada->NomeNoDBF = calc;
+    AplicaFonteAoControle(Entrada()->Edit, f);
+    if (Dono() && Entrada()->NomeNoDBF.size() >= 4) {
+        const QString calc = QStringLiteral("CALC") + Entrada()->NomeNoDBF.right(4);
+        Dono()->TabelaDosPaineis().RenomeiaCampo(Entrada()->NomeNoDBF, calc);
+        if (Dono()->TabelaDosPaineis().IndiceDoCampo(calc) >= 0) Entrada()->NomeNoDBF = calc;
     }
-    TFonte t = FonteDoControle(Titulo);
+    TFonte t = FonteDoControle(Titulo());
     t.Estilo = fsBold | fsItalic;
-    AplicaFonteAoControle(Titulo, t);
-    Titulo->AjustaTamanho();
-    MensagemEdicao = msgEditaEquacao;
+    AplicaFonteAoControle(Titulo(), t);
+    Titulo()->AjustaTamanho();
+    DefineMensagemEdicao(msgEditaEquacao);
     SetEquacao(QString());
     criando_ = false;
 }
@@ -188,25 +188,25 @@ void TPainelEquacao::DadosDaListaParaControl(TLeitorDoBloco& b) {
 // ---- date
 
 TPainelEditData::TPainelEditData(IDonoDosPaineis* dono, QWidget* pai) : TPainelEdit(dono, tpData, pai) {
-    DefineTag(Entrada->Edit, tpData);
+    DefineTag(Entrada()->Edit, tpData);
 }
 
 void TPainelEditData::SetTipoData(int tipo) {
-    if (auto* d = qobject_cast<TEditData*>(Entrada->Edit)) d->DefineTipoData(tTipoData(tipo));
-    TipoData = uint8_t(tipo);
+    if (auto* d = qobject_cast<TEditData*>(Entrada()->Edit)) d->DefineTipoData(tTipoData(tipo));
+    tipoData_ = uint8_t(tipo);
     Avisa(msgPainelMudou);
 }
 
 TEstruturaDoCampo TPainelEditData::estrutura() const {
     TEstruturaDoCampo e;
     e.TipoEstrutura = TEstruturaDoCampo::teData;
-    e.TipoData = TipoData;
+    e.TipoData = TipoData();
     return e;
 }
 
 void TPainelEditData::DadosDoControlParaLista(TEscritorDoBloco& b) const {
     TPainelEdit::DadosDoControlParaLista(b);
-    b.Inteiro(QStringLiteral("DATA_COMPLETA"), 1, TipoData);
+    b.Inteiro(QStringLiteral("DATA_COMPLETA"), 1, TipoData());
 }
 
 void TPainelEditData::DadosDaListaParaControl(TLeitorDoBloco& b) {
@@ -217,100 +217,100 @@ void TPainelEditData::DadosDaListaParaControl(TLeitorDoBloco& b) {
 // ---- memo
 
 TPainelMemo::TPainelMemo(IDonoDosPaineis* dono, QWidget* pai) : TPainel(dono, pai) {
-    Tipo = tpMemo;
-    Memo = new TInputMemo(dono, this);
-    MensagemEdicao = msgEditaCampo;
+    DefineTipo(tpMemo);
+    memo_ = new TInputMemo(dono, this);
+    DefineMensagemEdicao(msgEditaCampo);
 }
 
 void TPainelMemo::AjustaComponentes() {
     TPainel::AjustaComponentes();
-    const auto& M = Margens;
-    const int alturaMemo = arredondaPar(1.35 * QFontMetrics(Memo->font()).height()) * NumLinhasTela;
-    Memo->resize(Memo->width(), alturaMemo);
-    const int altura = std::max(Titulo->height(), Memo->height()) + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6;
+    const auto& M = Margens();
+    const int alturaMemo = arredondaPar(1.35 * QFontMetrics(Memo()->font()).height()) * NumLinhasTela();
+    Memo()->resize(Memo()->width(), alturaMemo);
+    const int altura = std::max(Titulo()->height(), Memo()->height()) + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6;
     resize(width(), altura);
-    Moldura->resize(Moldura->width(), altura - 2 * M[mgTopoBase] - 6);
-    Memo->setGeometry(Moldura->x() + M[mgInterna] + 1, Moldura->y() + M[mgInterna] + 2,
-                      Moldura->width() - 2 * M[mgInterna] - 2, alturaMemo);
+    Moldura()->resize(Moldura()->width(), altura - 2 * M[mgTopoBase] - 6);
+    Memo()->setGeometry(Moldura()->x() + M[mgInterna] + 1, Moldura()->y() + M[mgInterna] + 2,
+                        Moldura()->width() - 2 * M[mgInterna] - 2, alturaMemo);
     mostraPainel();
 }
 
-void TPainelMemo::FocaEntrada(int) { Memo->setFocus(); }
+void TPainelMemo::FocaEntrada(int) { Memo()->setFocus(); }
 
 void TPainelMemo::ListaCampos(std::vector<TCampoDoPainel>& campos) const {
     TEstruturaDoCampo e;
     e.TipoEstrutura = TEstruturaDoCampo::teMemo;
-    campos.push_back({Titulo->text(), Memo->NomeNoDBF, e});
+    campos.push_back({Titulo()->text(), Memo()->NomeNoDBF(), e});
 }
 
 void TPainelMemo::DadosDoControlParaLista(TEscritorDoBloco& b) const {
-    b.Inteiro(QStringLiteral("NUM_LINHAS_TELA"), 2, NumLinhasTela);
-    Memo->DadosDoControlParaLista(b);
+    b.Inteiro(QStringLiteral("NUM_LINHAS_TELA"), 2, NumLinhasTela());
+    Memo()->DadosDoControlParaLista(b);
 }
 
 void TPainelMemo::DadosDaListaParaControl(TLeitorDoBloco& b) {
-    NumLinhasTela = b.Inteiro();
-    Memo->DadosDaListaParaControl(b);
+    DefineNumLinhasTela(b.Inteiro());
+    Memo()->DadosDaListaParaControl(b);
 }
 
 void TPainelMemo::CopiaFontesDe(TPainel* modelo) {
     TPainel::CopiaFontesDe(modelo);
     if (QWidget* c = modelo ? modelo->PrimeiroControleDeDados() : nullptr)
-        AplicaFonteAoControle(Memo, FonteDoControle(c));
+        AplicaFonteAoControle(Memo(), FonteDoControle(c));
 }
 
 // ---- comment
 
 TPainelComentario::TPainelComentario(IDonoDosPaineis* dono, QWidget* pai) : TPainel(dono, pai) {
     AplicaFonteAoControle(this, AplicaTipoFonte(dono->ContextoDosBancos().FonteComentario));
-    Margens = dono->ContextoDosBancos().MargensPadrao;
-    Tipo = tpComentario;
-    Sublinhado->hide();
-    Moldura->hide();
+    DefineMargens(dono->ContextoDosBancos().MargensPadrao);
+    DefineTipo(tpComentario);
+    Sublinhado()->hide();
+    Moldura()->hide();
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
-    AplicaFonteAoControle(Titulo, FonteDoControle(this));
-    Titulo->AjustaTamanho();
-    MensagemEdicao = msgEditaComentario;
+    AplicaFonteAoControle(Titulo(), FonteDoControle(this));
+    Titulo()->AjustaTamanho();
+    DefineMensagemEdicao(msgEditaComentario);
 }
 
 void TPainelComentario::AjustaComponentes() {
-    const auto& M = Margens;
-    resize(width(), 2 * M[mgTopoBase] + Titulo->height() + 4);
-    Titulo->DefineTexto(Hint);
+    const auto& M = Margens();
+    resize(width(), 2 * M[mgTopoBase] + Titulo()->height() + 4);
+    Titulo()->DefineTexto(Hint());
     const int largura =
-        std::min(LarguraDoTexto(Titulo->text(), Titulo->font()), width() - M[mgDireita] - M[mgEsquerda] - 4);
-    Titulo->resize(largura, Titulo->height());
-    int esquerda = Titulo->x();
-    switch (Alinhamento) {
+        std::min(LarguraDoTexto(Titulo()->text(), Titulo()->font()), width() - M[mgDireita] - M[mgEsquerda] - 4);
+    Titulo()->resize(largura, Titulo()->height());
+    int esquerda = Titulo()->x();
+    switch (Alinhamento()) {
     case 1: esquerda = M[mgEsquerda] + 2; break;
     case 2: esquerda = (width() - M[mgDireita] - M[mgEsquerda] - largura) / 2; break;
     case 3: esquerda = width() - M[mgDireita] - largura; break;
     default: break;
     }
-    Titulo->move(esquerda, M[mgTopoBase] + 2);
-    switch (TipoMoldura) {
-    case 1: BiselInterno = 0, BiselExterno = 2; break;
-    case 2: BiselInterno = 0, BiselExterno = 1; break;
-    case 3: BiselInterno = 1, BiselExterno = 2; break;
+    Titulo()->move(esquerda, M[mgTopoBase] + 2);
+    switch (TipoMoldura()) {
+    case 1: biselInterno_ = 0, biselExterno_ = 2; break;
+    case 2: biselInterno_ = 0, biselExterno_ = 1; break;
+    case 3: biselInterno_ = 1, biselExterno_ = 2; break;
     default: break;
     }
-    setFrameShape(BiselExterno == 0 || BiselExterno == 3 ? QFrame::NoFrame : QFrame::Panel);
-    setFrameShadow(BiselExterno == 2 ? QFrame::Raised : QFrame::Sunken);
+    setFrameShape(BiselExterno() == 0 || BiselExterno() == 3 ? QFrame::NoFrame : QFrame::Panel);
+    setFrameShadow(BiselExterno() == 2 ? QFrame::Raised : QFrame::Sunken);
     update();
     Avisa(msgPainelMudou);
 }
 
 void TPainelComentario::paintEvent(QPaintEvent* e) {
     TPainel::paintEvent(e);
-    if (BiselInterno != 1 && BiselInterno != 2) return;
+    if (BiselInterno() != 1 && BiselInterno() != 2) return;
     QPainter p(this);
     const QRect r = rect().adjusted(2, 2, -3, -3);
     const QColor escura = palette().color(QPalette::Dark), clara = palette().color(QPalette::Light);
-    p.setPen(BiselInterno == 1 ? escura : clara);
+    p.setPen(BiselInterno() == 1 ? escura : clara);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(BiselInterno == 1 ? clara : escura);
+    p.setPen(BiselInterno() == 1 ? clara : escura);
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
 }
@@ -318,23 +318,23 @@ void TPainelComentario::paintEvent(QPaintEvent* e) {
 // The frame type is kept under "ALINH.TEXTO" and the alignment under "TIPO-MOLDURA", as every stored file has
 // them.
 void TPainelComentario::DadosDoControlParaLista(TEscritorDoBloco& b) const {
-    b.Inteiro(QStringLiteral("ALINH.TEXTO"), 1, TipoMoldura);
-    b.Linha(QStringLiteral("BEV_INTERNO"), 1, BiselParaTexto(BiselInterno));
-    b.Linha(QStringLiteral("BEV_EXTERNO"), 1, BiselParaTexto(BiselExterno));
-    b.Inteiro(QStringLiteral("TIPO-MOLDURA"), 1, Alinhamento);
+    b.Inteiro(QStringLiteral("ALINH.TEXTO"), 1, TipoMoldura());
+    b.Linha(QStringLiteral("BEV_INTERNO"), 1, BiselParaTexto(BiselInterno()));
+    b.Linha(QStringLiteral("BEV_EXTERNO"), 1, BiselParaTexto(BiselExterno()));
+    b.Inteiro(QStringLiteral("TIPO-MOLDURA"), 1, Alinhamento());
 }
 
 void TPainelComentario::DadosDaListaParaControl(TLeitorDoBloco& b) {
-    AplicaFonteAoControle(this, FonteDoControle(Titulo));
-    TipoMoldura = uint8_t(b.Inteiro());
-    BiselInterno = TextoParaBisel(b.Valor());
-    BiselExterno = TextoParaBisel(b.Valor());
-    Alinhamento = uint8_t(b.Inteiro());
+    AplicaFonteAoControle(this, FonteDoControle(Titulo()));
+    DefineTipoMoldura(uint8_t(b.Inteiro()));
+    biselInterno_ = TextoParaBisel(b.Valor());
+    biselExterno_ = TextoParaBisel(b.Valor());
+    DefineAlinhamento(uint8_t(b.Inteiro()));
 }
 
 void TPainelComentario::CopiaEspacamentoDe(TPainel* modelo) {
     if (auto* c = qobject_cast<TPainelComentario*>(modelo)) {
-        TipoMoldura = c->TipoMoldura;
-        Alinhamento = c->Alinhamento;
+        DefineTipoMoldura(c->TipoMoldura());
+        DefineAlinhamento(c->Alinhamento());
     }
 }

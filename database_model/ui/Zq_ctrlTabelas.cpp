@@ -14,41 +14,41 @@
 // ---- TPainelSelecaoTabela
 
 TPainelSelecaoTabela::TPainelSelecaoTabela(IDonoDosPaineis* dono, QWidget* pai) : TPainel(dono, pai) {
-    if (dono) NomeNoDBF = dono->TabelaDosPaineis().NovoCampo(ccTabela);
-    MensagemEdicao = msgEditaTabela;
+    if (dono) DefineNomeNoDBF(dono->TabelaDosPaineis().NovoCampo(ccTabela));
+    DefineMensagemEdicao(msgEditaTabela);
 }
 
 void TPainelSelecaoTabela::ListaCampos(std::vector<TCampoDoPainel>& campos) const {
     TEstruturaDoCampo e;
     e.TipoEstrutura = TEstruturaDoCampo::teTabela;
     // Kept whole: a table name cut short would name another table, or none.
-    e.TipoTabela = TipoTabela;
-    e.NomeTabela = NomeTabela;
-    campos.push_back({Titulo->text(), NomeNoDBF, e});
+    e.TipoTabela = TipoTabela();
+    e.NomeTabela = NomeTabela();
+    campos.push_back({Titulo()->text(), NomeNoDBF(), e});
     tTabelaDeOpcoes& opcoes = campos.back().Opcoes;
     if (auto* l = qobject_cast<const TPainelListDown*>(this))
-        for (const TItemDeLista& i : l->Opcoes) {
+        for (const TItemDeLista& i : l->Opcoes()) {
             const auto* v = dynamic_cast<const TObjetoValor*>(i.Objeto);
             opcoes.push_back({i.Texto, v ? v->Valor : 0});
         }
     else if (auto* b = qobject_cast<const TPainelSelectButton*>(this))
-        for (const auto& botao : b->Botoes) opcoes.push_back({botao.Nome, botao.Controle->Valor});
+        for (const auto& botao : b->Botoes()) opcoes.push_back({botao.Nome, botao.Controle->Valor()});
 }
 
 void TPainelSelecaoTabela::DadosDoControlParaLista(TEscritorDoBloco& b) const {
-    b.Texto(QStringLiteral("TIPO_TABELA"), 2, TipoTabela);
-    b.Texto(QStringLiteral("NUME_TABELA"), 2, NomeTabela);
-    b.Texto(QStringLiteral("NOME_no_DBF"), 2, NomeNoDBF);
+    b.Texto(QStringLiteral("TIPO_TABELA"), 2, TipoTabela());
+    b.Texto(QStringLiteral("NUME_TABELA"), 2, NomeTabela());
+    b.Texto(QStringLiteral("NOME_no_DBF"), 2, NomeNoDBF());
 }
 
 void TPainelSelecaoTabela::DadosDaListaParaControl(TLeitorDoBloco& b) {
-    TipoTabela = b.Valor();
-    NomeTabela = b.Valor();
+    DefineTipoTabela(b.Valor());
+    DefineNomeTabela(b.Valor());
     const QString gravado = b.Valor();
     if (Dono())
-        NomeNoDBF = AdotaNomeGravado(Dono()->TabelaDosPaineis(), NomeNoDBF, gravado);
+        DefineNomeNoDBF(AdotaNomeGravado(Dono()->TabelaDosPaineis(), NomeNoDBF(), gravado));
     else
-        NomeNoDBF = gravado.left(8);
+        DefineNomeNoDBF(gravado.left(8));
 }
 
 void TPainelSelecaoTabela::DefineOpcoes(const TListaDeTextos&) {}
@@ -56,31 +56,31 @@ void TPainelSelecaoTabela::DefineOpcoes(const TListaDeTextos&) {}
 // ---- TPainelListDown
 
 TPainelListDown::TPainelListDown(IDonoDosPaineis* dono, QWidget* pai) : TPainelSelecaoTabela(dono, pai) {
-    Tipo = tpLista;
-    Lista = new TListDown(dono, this);
-    MensagemEdicao = msgEditaTabela;
+    DefineTipo(tpLista);
+    lista_ = new TListDown(dono, this);
+    DefineMensagemEdicao(msgEditaTabela);
 }
 
-TPainelListDown::~TPainelListDown() { LiberaObjetosValor(Opcoes); }
+TPainelListDown::~TPainelListDown() { LiberaObjetosValor(opcoes_); }
 
 void TPainelListDown::AjustaComponentes() {
     TPainel::AjustaComponentes();
-    const auto& M = Margens;
-    const int altura = std::max(Lista->height() + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6,
-                                2 * M[mgTopoBase] + 2 * M[mgInterna] + Titulo->height() + Sublinhado->height() - 1);
+    const auto& M = Margens();
+    const int altura = std::max(Lista()->height() + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6,
+                                2 * M[mgTopoBase] + 2 * M[mgInterna] + Titulo()->height() + Sublinhado()->height() - 1);
     resize(width(), altura);
-    Moldura->resize(Moldura->width(), altura - 2 * M[mgTopoBase] - 2);
-    Lista->setGeometry(Moldura->x() + M[mgInterna] + 1, Moldura->y() + M[mgInterna] + 1,
-                       Moldura->width() - 2 * M[mgInterna] - 2, Lista->height());
-    Lista->DefineItens(Opcoes);
+    Moldura()->resize(Moldura()->width(), altura - 2 * M[mgTopoBase] - 2);
+    Lista()->setGeometry(Moldura()->x() + M[mgInterna] + 1, Moldura()->y() + M[mgInterna] + 1,
+                         Moldura()->width() - 2 * M[mgInterna] - 2, Lista()->height());
+    Lista()->DefineItens(Opcoes());
     mostraPainel();
 }
 
-void TPainelListDown::FocaEntrada(int) { Lista->setFocus(); }
+void TPainelListDown::FocaEntrada(int) { Lista()->setFocus(); }
 
 void TPainelListDown::DadosDoControlParaLista(TEscritorDoBloco& b) const {
     TPainelSelecaoTabela::DadosDoControlParaLista(b);
-    Lista->DadosDoControlParaLista(b);
+    Lista()->DadosDoControlParaLista(b);
 }
 
 void TPainelListDown::DadosDaListaParaControl(TLeitorDoBloco& b) {
@@ -88,29 +88,29 @@ void TPainelListDown::DadosDaListaParaControl(TLeitorDoBloco& b) {
     if (Dono()) {
         QString maisLarga;
         if (Qualitativa())
-            CarregaOpcoesQualitativas(Dono()->TabelasDeOpcoes(), NomeTabela, Opcoes, maisLarga);
+            CarregaOpcoesQualitativas(Dono()->TabelasDeOpcoes(), NomeTabela(), opcoes_, maisLarga);
         else
-            CarregaOpcoesDicotomicas(Dono()->TabelasDeOpcoes(), NomeTabela, Opcoes, maisLarga);
+            CarregaOpcoesDicotomicas(Dono()->TabelasDeOpcoes(), NomeTabela(), opcoes_, maisLarga);
     }
-    Lista->DefineItens(Opcoes);
-    Lista->DadosDaListaParaControl(b);
+    Lista()->DefineItens(Opcoes());
+    Lista()->DadosDaListaParaControl(b);
 }
 
 void TPainelListDown::CopiaFontesDe(TPainel* modelo) {
     TPainel::CopiaFontesDe(modelo);
     if (QWidget* c = modelo ? modelo->PrimeiroControleDeDados() : nullptr)
-        AplicaFonteAoControle(Lista, FonteDoControle(c));
+        AplicaFonteAoControle(Lista(), FonteDoControle(c));
 }
 
 void TPainelListDown::DefineOpcoes(const TListaDeTextos& opcoes) {
-    CopiaListaDeOpcoes(opcoes, Opcoes);
+    CopiaListaDeOpcoes(opcoes, opcoes_);
     Avisa(msgPainelMudou);
 }
 
 // ---- option layout
 
 void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numColunas) {
-    const auto& M = painel->Margens;
+    const auto& M = painel->Margens();
     const int n = int(controles.size());
     if (n < numColunas) numColunas = n;
     // A panel without controls, or a stored count of 0 or below, still lays out one column.
@@ -118,7 +118,7 @@ void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numC
     const int c = numColunas;
     const int linhas = n / c + (n % c ? 1 : 0);
     painel->TPainel::AjustaComponentes();
-    TMoldura* moldura = painel->Moldura;
+    TMoldura* moldura = painel->Moldura();
     const int w = (moldura->width() - 2 * M[mgInterna] - (c - 1) * M[mgColunas]) / c;
     std::vector<int> alturas(static_cast<size_t>(n));
     std::vector<int> alturaDaLinha(static_cast<size_t>(linhas), 0);
@@ -129,7 +129,7 @@ void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numC
     }
     int altura = 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6 + M[mgLinhas] * std::max(linhas - 1, 0);
     for (int a : alturaDaLinha) altura += a;
-    altura = std::max(altura, painel->Titulo->height() + painel->Sublinhado->height() + 2 * M[mgInterna] - 3);
+    altura = std::max(altura, painel->Titulo()->height() + painel->Sublinhado()->height() + 2 * M[mgInterna] - 3);
     painel->resize(painel->width(), altura);
     moldura->resize(moldura->width(), altura - 2 * M[mgTopoBase] - 6);
     // Equal columns, unless one of them then cuts an option ("Churrasqueira" beside "Piscina") while the frame
@@ -164,57 +164,58 @@ void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numC
 // ---- TPainelSelectButton
 
 TPainelSelectButton::TPainelSelectButton(IDonoDosPaineis* dono, QWidget* pai) : TPainelSelecaoTabela(dono, pai) {
-    Margens = dono->ContextoDosBancos().MargensPadrao;
-    Tipo = tpBotaoExclusivo;
-    MensagemEdicao = msgEditaTabela;
+    DefineMargens(dono->ContextoDosBancos().MargensPadrao);
+    DefineTipo(tpBotaoExclusivo);
+    DefineMensagemEdicao(msgEditaTabela);
 }
 
 void TPainelSelectButton::AjustaComponentes() {
     QList<QWidget*> c;
-    for (const auto& b : Botoes) c << b.Controle;
-    LayoutDeOpcoes(this, c, NumColunas);
+    for (const auto& b : Botoes()) c << b.Controle;
+    LayoutDeOpcoes(this, c, numColunas_);
 }
 
 void TPainelSelectButton::FocaEntrada(int posicao) {
-    if (Botoes.isEmpty()) return;
-    (posicao == 32000 ? Botoes.last() : Botoes.first()).Controle->setFocus();
+    if (Botoes().isEmpty()) return;
+    (posicao == 32000 ? Botoes().last() : Botoes().first()).Controle->setFocus();
 }
 
 void TPainelSelectButton::DadosDoControlParaLista(TEscritorDoBloco& b) const {
     TPainelSelecaoTabela::DadosDoControlParaLista(b);
-    b.Inteiro(QStringLiteral("NUM_COLUNAS"), 1, NumColunas);
-    for (const auto& botao : Botoes) botao.Controle->DadosDoControlParaLista(b);
-    for (int k = 0; k < Botoes.size(); ++k) {
-        b.Linha(QStringLiteral("OPÇÃO") + QString::number(k), 2, Botoes[k].Nome);
-        b.Linha(QStringLiteral("VALOROPÇÃO") + QString::number(k), 2, RealParaTextoGeral(Botoes[k].Controle->Valor));
+    b.Inteiro(QStringLiteral("NUM_COLUNAS"), 1, NumColunas());
+    for (const auto& botao : Botoes()) botao.Controle->DadosDoControlParaLista(b);
+    for (int k = 0; k < Botoes().size(); ++k) {
+        b.Linha(QStringLiteral("OPÇÃO") + QString::number(k), 2, Botoes()[k].Nome);
+        b.Linha(QStringLiteral("VALOROPÇÃO") + QString::number(k), 2,
+                RealParaTextoGeral(Botoes()[k].Controle->Valor()));
     }
 }
 
 void TPainelSelectButton::DadosDaListaParaControl(TLeitorDoBloco& b) {
     TPainelSelecaoTabela::DadosDaListaParaControl(b);
-    NumColunas = b.Inteiro();
+    DefineNumColunas(b.Inteiro());
     while (b.ChaveDaPrimeira() == QLatin1String("BTN_EXCLUSIVO")) {
         auto* botao = new TSelectButton(Dono(), this);
         botao->DadosDaListaParaControl(b);
-        Botoes.append({botao->text(), botao});
+        botoes_.append({botao->text(), botao});
     }
     if (!Dono()) return;
     TControleTabelas& tabelas = Dono()->TabelasDeOpcoes();
     tTabelaDeOpcoes t =
-        Qualitativa() ? tabelas.LeTabelaQualitativa(NomeTabela) : tabelas.LeTabelaDicotomica(NomeTabela);
+        Qualitativa() ? tabelas.LeTabelaQualitativa(NomeTabela()) : tabelas.LeTabelaDicotomica(NomeTabela());
     if (!Qualitativa()) {
-        const size_t comBotao = size_t(std::min<qsizetype>(2, Botoes.size()));
+        const size_t comBotao = size_t(std::min<qsizetype>(2, Botoes().size()));
         if (t.size() < comBotao) t.resize(comBotao);
-        for (size_t i = 0; i < comBotao; ++i) t[i] = {Botoes[qsizetype(i)].Controle->text(), i == 0 ? 1.0L : 0.0L};
+        for (size_t i = 0; i < comBotao; ++i) t[i] = {Botoes()[qsizetype(i)].Controle->text(), i == 0 ? 1.0L : 0.0L};
     }
     if (b.Restantes() > 1) t = LeParesDeOpcoes(b);
     if (t.empty()) return;
-    const QString antes = NomeTabela;
-    tabelas.GravaTabelaComNomeUnico(NomeTabela, t, Dicotomica() ? tvDicotomica : tvQualitativa);
+    const QString antes = NomeTabela();
+    tabelas.GravaTabelaComNomeUnico(nomeTabela(), t, Dicotomica() ? tvDicotomica : tvQualitativa);
     for (const tItemTabelado& o : t)
-        for (const auto& botao : Botoes)
-            if (botao.Controle->text() == o.Texto) botao.Controle->Valor = o.Valor;
-    if (NomeTabela != antes) TabelaMantida = false;
+        for (const auto& botao : Botoes())
+            if (botao.Controle->text() == o.Texto) botao.Controle->DefineValor(o.Valor);
+    if (NomeTabela() != antes) DefineTabelaMantida(false);
 }
 
 void TPainelSelectButton::CopiaFontesDe(TPainel* modelo) {
@@ -224,21 +225,21 @@ void TPainelSelectButton::CopiaFontesDe(TPainel* modelo) {
     if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(modelo))
         fonte = g->PrimeiroRotulo();
     else if (auto* o = qobject_cast<TPainelSelectButton*>(modelo))
-        fonte = o->Botoes.isEmpty() ? nullptr : o->Botoes.first().Controle;
+        fonte = o->Botoes().isEmpty() ? nullptr : o->Botoes().first().Controle;
     else if (auto* c = qobject_cast<TPainelGrupoCheck*>(modelo))
         fonte = c->PrimeiroRotulo();
     if (!fonte) return;
-    for (const auto& botao : Botoes) AplicaFonteAoControle(botao.Controle, FonteDoControle(fonte));
+    for (const auto& botao : Botoes()) AplicaFonteAoControle(botao.Controle, FonteDoControle(fonte));
 }
 
 void TPainelSelectButton::DefineOpcoes(const TListaDeTextos& opcoes) {
     auto posicao = [this](const QString& nome) {
-        for (int i = 0; i < Botoes.size(); ++i)
-            if (Botoes[i].Nome == nome) return i;
+        for (int i = 0; i < Botoes().size(); ++i)
+            if (Botoes()[i].Nome == nome) return i;
         return -1;
     };
     QStringList sobras;
-    for (const auto& b : Botoes) {
+    for (const auto& b : Botoes()) {
         bool existe = false;
         for (const auto& o : opcoes) existe = existe || o.Texto == b.Nome;
         if (!existe) sobras << b.Nome;
@@ -253,20 +254,20 @@ void TPainelSelectButton::DefineOpcoes(const TListaDeTextos& opcoes) {
                 // name found in the list does: only the buttons left unmatched are dropped.
                 p = posicao(sobras[k]);
                 sobras.removeAt(k);
-                Botoes[p].Nome = texto;
-                Botoes[p].Controle->setText(texto);
+                botoes_[p].Nome = texto;
+                Botoes()[p].Controle->setText(texto);
             } else {
                 auto* botao = new TSelectButton(Dono(), this);
                 botao->setText(texto);
                 const auto* v = dynamic_cast<const TObjetoValor*>(opcoes[i].Objeto);
-                botao->Valor = v ? v->Valor : (opcoes[i].Objeto ? 0 : (i == 0 ? 1 : 0));
+                botao->DefineValor(v ? v->Valor : (opcoes[i].Objeto ? 0 : (i == 0 ? 1 : 0)));
                 botao->show();
-                Botoes.insert(i, {texto, botao});
+                botoes_.insert(i, {texto, botao});
                 continue;
             }
         }
-        if (p != i) Botoes.swapItemsAt(p, i);
+        if (p != i) botoes_.swapItemsAt(p, i);
     }
-    while (Botoes.size() > opcoes.size()) delete Botoes.takeLast().Controle;
+    while (botoes_.size() > opcoes.size()) delete botoes_.takeLast().Controle;
     Avisa(msgPainelMudou);
 }

@@ -212,8 +212,8 @@ int TFormKRQ::ConfereTabelasDasListas() {
         if (c.Estrutura.NomeTabela == antes[i].Estrutura.NomeTabela && c.Opcoes == antes[i].Opcoes) continue;
         for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
             auto* s = qobject_cast<TPainelSelecaoTabela*>(p);
-            if (!s || s->NomeNoDBF != c.Nome) continue;
-            s->NomeTabela = c.Estrutura.NomeTabela;
+            if (!s || s->NomeNoDBF() != c.Nome) continue;
+            s->DefineNomeTabela(c.Estrutura.NomeTabela);
             if (c.Opcoes != antes[i].Opcoes) {
                 TListaDeTextos opcoes;
                 for (const tItemTabelado& o : c.Opcoes) opcoes.append({o.Texto, new TObjetoValor(o.Valor)});
@@ -283,7 +283,8 @@ void TFormKRQ::PreparaGrade() {
         for (const TCampoDoPainel& c : doPainel) {
             if (!g.AtributosDoCampo(c.Nome)) continue;
             QWidget* dados = p->PrimeiroControleDeDados();
-            g.DefineFonteDoTituloDoCampo(c.Nome, {p->Titulo->font(), p->Titulo->palette().color(QPalette::WindowText)});
+            g.DefineFonteDoTituloDoCampo(c.Nome,
+                                         {p->Titulo()->font(), p->Titulo()->palette().color(QPalette::WindowText)});
             if (dados) g.DefineFonteDeDadosDoCampo(c.Nome, {dados->font(), dados->palette().color(QPalette::Text)});
         }
     }

@@ -375,7 +375,7 @@ bool TFormKRQ::CampoTabeladoSemTabela(const QString& campo) {
         g.TituloDoCampo(campo).section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).left(40);
     TPainelSelecaoTabela* painel = nullptr;
     for (TPainel* p : PaineisDaArea(AreaDasFichas))
-        if (p->Titulo && p->Titulo->text() == titulo) painel = qobject_cast<TPainelSelecaoTabela*>(p);
+        if (p->Titulo() && p->Titulo()->text() == titulo) painel = qobject_cast<TPainelSelecaoTabela*>(p);
     if (!painel) return false;
     auto rtf = [](const QString& t) { return QString::fromLatin1(EscapaTextoRtf(t)); };
     const QString marca = QStringLiteral("{\\b [xx_CAMPO_xx]}");
@@ -392,14 +392,14 @@ bool TFormKRQ::CampoTabeladoSemTabela(const QString& campo) {
         {QStringLiteral("Sim, criar tabela"), QStringLiteral("Não criar tabela agora (campo permanecerá bloqueado)"),
          QStringLiteral("Cancelar")},
         0, {mrYes, mrNo, mrCancel}, false,
-        {painel->Titulo->text(), painel->Titulo->text(), painel->NomeTabela, painel->NomeTabela}));
+        {painel->Titulo()->text(), painel->Titulo()->text(), painel->NomeTabela(), painel->NomeTabela()}));
     if (r != mrYes) return true;
     TFTabelasParaVariaveis editor(Tabelas(), IniPrincipal, this);
-    QString nome = painel->NomeTabela;
+    QString nome = painel->NomeTabela();
     int tipoDaTabela = painel->Dicotomica() ? 2 : 1;
     TListaDeTextos opcoes;
     if (!EscolheTabela(editor, Tabelas(), nome, tipoDaTabela, opcoes)) return true;
-    painel->NomeTabela = nome;
+    painel->DefineNomeTabela(nome);
     painel->DefineOpcoes(opcoes);
     painel->AjustaComponentes();
     QStringList textos;

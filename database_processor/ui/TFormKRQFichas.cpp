@@ -61,7 +61,7 @@ QString tituloDoBalao(int tipo) {
 
 // Unchecks every option button, which an exclusive group would not let go of.
 void desmarcaBotoes(TPainelSelectButton* p) {
-    for (const auto& b : p->Botoes) {
+    for (const auto& b : p->Botoes()) {
         b.Controle->setAutoExclusive(false);
         b.Controle->setChecked(false);
         b.Controle->setAutoExclusive(true);
@@ -73,9 +73,9 @@ void desmarcaBotoes(TPainelSelectButton* p) {
 QList<QPair<TEditBase*, QString>> editsDoPainel(TPainel* p) {
     QList<QPair<TEditBase*, QString>> r;
     if (auto* e = qobject_cast<TPainelEdit*>(p)) {
-        r.append({e->Entrada->Edit, e->Entrada->NomeNoDBF});
-    } else if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && p->Tipo != tpIndexado) {
-        for (const auto& i : g->Itens) r.append({i.Controle->Edit, i.Controle->NomeNoDBF});
+        r.append({e->Entrada()->Edit, e->Entrada()->NomeNoDBF});
+    } else if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && p->Tipo() != tpIndexado) {
+        for (const auto& i : g->Itens()) r.append({i.Controle->Edit, i.Controle->NomeNoDBF});
     }
     return r;
 }
@@ -196,25 +196,26 @@ QWidget* TFormKRQ::ControldoField(const QString& campo) const {
     for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
         for (const auto& [edit, nome] : editsDoPainel(p))
             if (nome == campo) return edit;
-        switch (p->Tipo) {
+        switch (p->Tipo()) {
         case tpMemo:
-            if (static_cast<TPainelMemo*>(p)->Memo->NomeNoDBF == campo) return static_cast<TPainelMemo*>(p)->Memo;
+            if (static_cast<TPainelMemo*>(p)->Memo()->NomeNoDBF() == campo) return static_cast<TPainelMemo*>(p)->Memo();
             break;
         case tpLista:
-            if (static_cast<TPainelListDown*>(p)->NomeNoDBF == campo) return static_cast<TPainelListDown*>(p)->Lista;
+            if (static_cast<TPainelListDown*>(p)->NomeNoDBF() == campo)
+                return static_cast<TPainelListDown*>(p)->Lista();
             break;
         case tpBotaoExclusivo: {
             auto* b = static_cast<TPainelSelectButton*>(p);
-            if (b->NomeNoDBF != campo || b->Botoes.isEmpty()) break;
+            if (b->NomeNoDBF() != campo || b->Botoes().isEmpty()) break;
             QWidget* marcado = nullptr;
-            for (const auto& botao : b->Botoes)
+            for (const auto& botao : b->Botoes())
                 if (botao.Controle->isChecked()) marcado = botao.Controle;
-            return marcado ? marcado : b->Botoes.first().Controle;
+            return marcado ? marcado : b->Botoes().first().Controle;
         }
         case tpGrupoSelecao: {
             auto* g = static_cast<TPainelGrupoCheck*>(p);
-            for (int i = 0; i < g->Titulos.size(); ++i)
-                if (g->Caixa(i)->NomeNoDBF == campo) return g->Caixa(i);
+            for (int i = 0; i < g->Titulos().size(); ++i)
+                if (g->Caixa(i)->NomeNoDBF() == campo) return g->Caixa(i);
             break;
         }
         default: break;
@@ -226,25 +227,25 @@ QWidget* TFormKRQ::ControldoField(const QString& campo) const {
 void TFormKRQ::FieldDoControl(const QWidget* controle, QString& campo) const {
     auto* p = controle ? qobject_cast<TPainel*>(controle->parentWidget()) : nullptr;
     if (!p) return;
-    switch (p->Tipo) {
+    switch (p->Tipo()) {
     case tpInteiro:
     case tpReal:
     case tpTexto:
-    case tpData: campo = static_cast<TPainelEdit*>(p)->Entrada->NomeNoDBF; break;
+    case tpData: campo = static_cast<TPainelEdit*>(p)->Entrada()->NomeNoDBF; break;
     case tpMemo:
-        if (auto* m = qobject_cast<const TInputMemo*>(controle)) campo = m->NomeNoDBF;
+        if (auto* m = qobject_cast<const TInputMemo*>(controle)) campo = m->NomeNoDBF();
         break;
     case tpLista:
-    case tpBotaoExclusivo: campo = static_cast<TPainelSelecaoTabela*>(p)->NomeNoDBF; break;
+    case tpBotaoExclusivo: campo = static_cast<TPainelSelecaoTabela*>(p)->NomeNoDBF(); break;
     case tpGrupoInteiro:
     case tpGrupoReal:
     case tpGrupoTexto:
     case tpGrupoData:
-        for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens)
+        for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens())
             if (i.Controle->Edit == controle) campo = i.Controle->NomeNoDBF;
         break;
     case tpGrupoSelecao:
-        if (auto* c = qobject_cast<const TSelectBox*>(controle)) campo = c->NomeNoDBF;
+        if (auto* c = qobject_cast<const TSelectBox*>(controle)) campo = c->NomeNoDBF();
         break;
     default: break;
     }
@@ -255,7 +256,7 @@ TPainel* TFormKRQ::PainelPeloTitulo(const QString& titulo) const {
     const QString procurado = (cr < 0 ? titulo : titulo.left(cr)).left(40);
     const QList<TPainel*> paineis = PaineisDaArea(AreaDasFichas);
     for (TPainel* p : paineis)
-        if (p->Titulo->text() == procurado) return p;
+        if (p->Titulo()->text() == procurado) return p;
     return paineis.isEmpty() ? nullptr : paineis.last();
 }
 
@@ -289,24 +290,24 @@ void TFormKRQ::MostraRegistroNasFichas() {
             else
                 edit->clear();
         }
-        switch (p->Tipo) {
+        switch (p->Tipo()) {
         case tpMemo: {
-            auto* m = static_cast<TPainelMemo*>(p)->Memo;
-            m->setPlainText(temRegistro ? textoDoMemo(DataSource.Valor(linha, m->NomeNoDBF)) : QString());
+            auto* m = static_cast<TPainelMemo*>(p)->Memo();
+            m->setPlainText(temRegistro ? textoDoMemo(DataSource.Valor(linha, m->NomeNoDBF())) : QString());
             break;
         }
         case tpLista: {
             auto* l = static_cast<TPainelListDown*>(p);
-            const QString texto = temRegistro ? DataSource.Valor(linha, l->NomeNoDBF).toString() : QString();
-            l->Lista->setCurrentIndex(temRegistro ? l->Lista->findText(texto) : -1);
+            const QString texto = temRegistro ? DataSource.Valor(linha, l->NomeNoDBF()).toString() : QString();
+            l->Lista()->setCurrentIndex(temRegistro ? l->Lista()->findText(texto) : -1);
             break;
         }
         case tpBotaoExclusivo: {
             auto* b = static_cast<TPainelSelectButton*>(p);
             desmarcaBotoes(b);
             if (!temRegistro) break;
-            const QString texto = DataSource.Valor(linha, b->NomeNoDBF).toString();
-            for (const auto& botao : b->Botoes)
+            const QString texto = DataSource.Valor(linha, b->NomeNoDBF()).toString();
+            for (const auto& botao : b->Botoes())
                 if (botao.Nome == texto) {
                     botao.Controle->setChecked(true);
                     break;
@@ -315,8 +316,8 @@ void TFormKRQ::MostraRegistroNasFichas() {
         }
         case tpGrupoSelecao: {
             auto* g = static_cast<TPainelGrupoCheck*>(p);
-            for (int i = 0; i < g->Titulos.size(); ++i)
-                g->Caixa(i)->setChecked(temRegistro && CaixaMarcada(DataSource.Valor(linha, g->Caixa(i)->NomeNoDBF)));
+            for (int i = 0; i < g->Titulos().size(); ++i)
+                g->Caixa(i)->setChecked(temRegistro && CaixaMarcada(DataSource.Valor(linha, g->Caixa(i)->NomeNoDBF())));
             break;
         }
         default: break;
@@ -361,7 +362,7 @@ void TFormKRQ::MostraCampoNoControle(QWidget* edit, const QString& campo) {
 
 void TFormKRQ::PreparaFichas() {
     for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
-        p->setToolTip(p->Hint);
+        p->setToolTip(p->Hint());
         auto clique = [this](QWidget* w) { w->installEventFilter(filtroDasFichas_); };
         auto edit = [this](TEditBase* e, const QString& campo) {
             e->OnEnter = [this](QWidget* w) { entraNoControle(w); };
@@ -378,35 +379,35 @@ void TFormKRQ::PreparaFichas() {
             e->installEventFilter(filtroDasFichas_);
         };
         // The equation's edit is read-only and bound to nothing.
-        if (p->Tipo != tpEquacao)
+        if (p->Tipo() != tpEquacao)
             for (const auto& [e, nome] : editsDoPainel(p)) edit(e, nome);
-        switch (p->Tipo) {
+        switch (p->Tipo()) {
         case tpMemo:
-            static_cast<TPainelMemo*>(p)->Memo->installEventFilter(filtroDasFichas_);
+            static_cast<TPainelMemo*>(p)->Memo()->installEventFilter(filtroDasFichas_);
             clique(p);
-            clique(p->Titulo);
+            clique(p->Titulo());
             break;
         case tpLista:
-            static_cast<TPainelListDown*>(p)->Lista->installEventFilter(filtroDasFichas_);
+            static_cast<TPainelListDown*>(p)->Lista()->installEventFilter(filtroDasFichas_);
             clique(p);
             break;
         case tpBotaoExclusivo:
-            for (const auto& b : static_cast<TPainelSelectButton*>(p)->Botoes)
+            for (const auto& b : static_cast<TPainelSelectButton*>(p)->Botoes())
                 b.Controle->installEventFilter(filtroDasFichas_);
             clique(p);
             break;
         case tpGrupoSelecao: {
             auto* g = static_cast<TPainelGrupoCheck*>(p);
-            for (int i = 0; i < g->Titulos.size(); ++i) g->Caixa(i)->installEventFilter(filtroDasFichas_);
+            for (int i = 0; i < g->Titulos().size(); ++i) g->Caixa(i)->installEventFilter(filtroDasFichas_);
             clique(p);
-            clique(p->Titulo);
+            clique(p->Titulo());
             break;
         }
         case tpIndexado: break;
         default:
             // Single fields, groups of edits, equations and comments show their balloon from the title too.
             clique(p);
-            clique(p->Titulo);
+            clique(p->Titulo());
             break;
         }
         MontaDescricaoDoPainel(p);
@@ -534,7 +535,7 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     FieldDoControl(controle, campo);
     if (campo.isEmpty()) return true;
     bool gravou = true;
-    switch (p->Tipo) {
+    switch (p->Tipo()) {
     case tpInteiro:
     case tpReal:
     case tpTexto:
@@ -562,7 +563,7 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
         // The checked button's caption: leaving a group where none is checked keeps the column's text.
         QVariant valor =
             DataSource.RegistroAtual() >= 0 ? DataSource.Valor(DataSource.RegistroAtual(), campo) : QVariant();
-        for (const auto& b : static_cast<TPainelSelectButton*>(p)->Botoes)
+        for (const auto& b : static_cast<TPainelSelectButton*>(p)->Botoes())
             if (b.Controle->isChecked()) valor = b.Nome;
         gravou = gravaNoCampo(campo, valor);
         break;
@@ -624,8 +625,8 @@ void TFormKRQ::teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifi
 
 void TFormKRQ::MostraInformacaoDoPainel(TPainel* painel) {
     if (!painel) return;
-    const QPoint ponto = painel->Titulo->mapToGlobal(QPoint(10, painel->Titulo->height() + 4));
-    MostraMensagemNoPonto(ponto, tituloDoBalao(painel->Tipo), painel->Descricao, FImagens()->IconeInfoBalao,
+    const QPoint ponto = painel->Titulo()->mapToGlobal(QPoint(10, painel->Titulo()->height() + 4));
+    MostraMensagemNoPonto(ponto, tituloDoBalao(painel->Tipo()), painel->Descricao(), FImagens()->IconeInfoBalao,
                           FImagens()->bmpInfoBalao, 15000);
 }
 
@@ -648,13 +649,13 @@ void TFormKRQ::PopFichasPopup(const QPoint& global) {
     if (!painel && qobject_cast<TTitulo*>(w)) painel = PainelDoControle(w);
     if (painel) {
         AlvoDaInformacao = painel;
-        info->setText(QStringLiteral("Informações do painel [") + painel->Titulo->text() + QStringLiteral("] "));
+        info->setText(QStringLiteral("Informações do painel [") + painel->Titulo()->text() + QStringLiteral("] "));
     } else if (TPainel* dono = w ? PainelDoControle(w) : nullptr) {
         QWidget* controle = controleDoPainel(w, dono);
-        const QString titulo = dono->Titulo->text();
+        const QString titulo = dono->Titulo()->text();
         QString nome;
         bool conhecido = true;
-        switch (dono->Tipo) {
+        switch (dono->Tipo()) {
         case tpBotaoExclusivo:
             if (auto* b = qobject_cast<QAbstractButton*>(controle)) nome = b->text();
             break;
@@ -662,17 +663,17 @@ void TFormKRQ::PopFichasPopup(const QPoint& global) {
         case tpGrupoReal:
         case tpGrupoTexto:
         case tpGrupoData:
-            for (const auto& item : static_cast<TPainelGrupoEditTexto*>(dono)->Itens)
+            for (const auto& item : static_cast<TPainelGrupoEditTexto*>(dono)->Itens())
                 if (item.Controle && item.Controle->Edit == controle) nome = item.Nome;
             break;
         case tpGrupoSelecao:
             if (auto* b = qobject_cast<QAbstractButton*>(controle)) nome = b->text();
             break;
-        default: conhecido = dono->Tipo <= tpLista || dono->Tipo == tpComentario;
+        default: conhecido = dono->Tipo() <= tpLista || dono->Tipo() == tpComentario;
         }
         if (conhecido && controle) {
             AlvoDaInformacao = controle;
-            info->setText(dono->Tipo <= tpLista || dono->Tipo == tpComentario
+            info->setText(dono->Tipo() <= tpLista || dono->Tipo() == tpComentario
                               ? QStringLiteral("Informações do campo do painel [") + titulo + QStringLiteral("] ")
                               : QStringLiteral("Informações do campo [") + nome + QStringLiteral("] do painel [") +
                                     titulo + QStringLiteral("] "));
@@ -702,8 +703,8 @@ void TFormKRQ::ActInfoPainelExecute() {
         DescricaoDaListaDeOpcoes(l, texto);
     } else {
         titulo = QStringLiteral("Campo para preenchimento por digitação");
-        if (dono && (dono->Tipo == tpGrupoInteiro || dono->Tipo == tpGrupoReal || dono->Tipo == tpGrupoTexto ||
-                     dono->Tipo == tpGrupoData))
+        if (dono && (dono->Tipo() == tpGrupoInteiro || dono->Tipo() == tpGrupoReal || dono->Tipo() == tpGrupoTexto ||
+                     dono->Tipo() == tpGrupoData))
             DescricaoDoSubcampoDoGrupo(alvo, texto);
         else
             DescricaoDoCampoDeEntrada(alvo, texto);
@@ -880,8 +881,8 @@ void TFormKRQ::MontaDicaDaColuna(int coluna) {
     d.TabelaDeOpcoes = g.TipoDoCampo(campo) == teTabelaDeOpcoes;
     if (auto* p = qobject_cast<TPainelSelecaoTabela*>(PainelPeloTitulo(d.Titulo))) {
         d.PainelDeOpcoes = true;
-        d.TipoTabela = p->TipoTabela;
-        d.NomeTabela = p->NomeTabela;
+        d.TipoTabela = p->TipoTabela();
+        d.NomeTabela = p->NomeTabela();
     }
     d.Equacao = EquacaoDoCampo(campo);
     titulos->setToolTip(DicaDaColuna(d));

@@ -91,7 +91,7 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando,
     EdtNomeMultiplic->setToolTip(QStringLiteral("Identificação do multiplicador do valor estimado"));
     auto grupo = [this](TRadioGroup*& g, QStringList itens) {
         g = new TRadioGroup(itens, PainelDados);
-        g->OnClick = [this] { AtualizaFrase(); };
+        g->DefineOnClick([this] { AtualizaFrase(); });
     };
     grupo(RGGenObjeto, {QStringLiteral("Masc.  ."), QStringLiteral("Fem.")});
     grupo(RGPosUnVarDep, {QStringLiteral("Ant."), QStringLiteral("Post.")});

@@ -27,10 +27,12 @@ public:
     TRadioGroup(const QStringList& Itens, QWidget* pai);
     int ItemIndex() const;
     void DefineItemIndex(int i);
-    std::function<void()> OnClick;
+    // Called when the user clicks one of the group's buttons.
+    void DefineOnClick(std::function<void()> Acao) { OnClick = std::move(Acao); }
 
 private:
     QList<QRadioButton*> botoes_;
+    std::function<void()> OnClick;
 };
 
 // The window's controls, built by it and owned by Qt's tree of objects.

@@ -496,7 +496,7 @@ void TFConfiguraItemRelatorio::criaExemplo() {
     pg.distanciaCabecalho = pg.distanciaRodape = 283;
     // The rulers show the page without letting the user drag its margins: the page belongs to the report.
     for (TReguaPagina* r : {Hruler, VRuler}) {
-        r->Pagina = &WPExemplo->documento()->pagina;
+        r->DefinePagina(&WPExemplo->documento()->pagina);
         r->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 

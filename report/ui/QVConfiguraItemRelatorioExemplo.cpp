@@ -148,7 +148,7 @@ void TFConfiguraItemRelatorio::CBIncluirRodapeClick() {
 
 void TFConfiguraItemRelatorio::AcompanhaZoom() {
     for (TReguaPagina* r : {Hruler, VRuler}) {
-        r->Zoom = WPExemplo->zoom();
+        r->DefineZoom(WPExemplo->zoom());
         r->update();
     }
     EditZoom->DefineValor(WPExemplo->zoom());

@@ -171,7 +171,7 @@ void tPaginasTabelas::montaRegressao() {
         c_.BtnSigPrecisao =
             m.Botao(QStringLiteral("BtnSigPrecisao"), QStringLiteral("Configurar significâncias da precisão"), 300);
         fecha(m);
-        c_.RGTipoCalcPrecisao->OnClick = [this] { CaixaClick(); };
+        c_.RGTipoCalcPrecisao->DefineOnClick([this] { CaixaClick(); });
         aoClicar(c_.BtnSigPrecisao, [this] { d_.AbreCriteriosDoItem(1, 11); });
     }
 }

@@ -138,7 +138,7 @@ void tPaginasVerificacoes::Monta() {
             QStringLiteral("CBObsLimitesVarsIndepExtr"),
             QStringLiteral("Comentários sobre o valor estimado nos extremos das variáveis independentes"));
         fecha(m);
-        c_.RGModoAvaliacaoParaTesteExtr->OnClick = [this] { TIL_ExtrapolacaoClick(); };
+        c_.RGModoAvaliacaoParaTesteExtr->DefineOnClick([this] { TIL_ExtrapolacaoClick(); });
         aoClicar(c_.BtnConfiguraExxtrapolacao, [this] { d_.AbreCriteriosDoItem(3, 14); });
     }
 
@@ -162,7 +162,7 @@ void tPaginasVerificacoes::Monta() {
         for (QAbstractButton* b :
              std::initializer_list<QAbstractButton*>{c_.RBPontoDeCalculoEstimativa, c_.RBPontoDeCalculoMediaAmostra})
             aoClicar(b, [this] { TIl_DerivadasClick(); });
-        c_.RGTipoCalcDerivadas->OnClick = [this] { TIl_DerivadasClick(); };
+        c_.RGTipoCalcDerivadas->DefineOnClick([this] { TIl_DerivadasClick(); });
     }
 
     // Every box of the table runs its kind's handler.

@@ -12,13 +12,13 @@ void TFormConfiguraRelatorio::CriaReguasDosEditores() {
         auto* caixa = Editor ? qobject_cast<QBoxLayout*>(Editor->parentWidget()->layout()) : nullptr;
         if (!caixa) return nullptr;
         auto* r = new TReguaPagina(Qt::Horizontal, Editor->parentWidget());
-        r->Pagina = &Editor->documento()->pagina;
-        r->AoMudarMargens = [this, Editor, r] {
-            MargensDoEditorMudaram(Editor, r->Pagina->margemEsquerda, r->Pagina->margemDireita);
+        r->DefinePagina(&Editor->documento()->pagina);
+        connect(r, &TReguaPagina::AoMudarMargens, this, [this, Editor, r] {
+            MargensDoEditorMudaram(Editor, r->Pagina()->margemEsquerda, r->Pagina()->margemDireita);
             // a margin moved on a ruler is a page change like one typed in the margin edits
             if (!CarregandoOpcoes) dados_.Alteracoes |= AlteracaoConfiguracao;
             AtualizaReguas();
-        };
+        });
         caixa->insertWidget(caixa->indexOf(Editor), r);
         return r;
     };
@@ -33,8 +33,8 @@ void TFormConfiguraRelatorio::AtualizaReguas() {
         {ReguaCabecalho, WPCabecalho}, {ReguaRodape, WPRodape}, {ReguaResumoTecnico, WPResumoTecnico}};
     for (auto [r, e] : pares) {
         if (!r || !e) continue;
-        r->Pagina = &e->documento()->pagina;
-        r->Zoom = e->zoom();
+        r->DefinePagina(&e->documento()->pagina);
+        r->DefineZoom(e->zoom());
         r->update();
     }
 }

@@ -46,20 +46,21 @@ TReguaPagina::TReguaPagina(Qt::Orientation orientacao, QWidget* pai) : QWidget(p
 }
 
 double TReguaPagina::PixelsPorTwip() const {
-    return (orientacao_ == Qt::Horizontal ? logicalDpiX() : logicalDpiY()) / 1440.0 * Zoom / 100.0;
+    return (orientacao_ == Qt::Horizontal ? logicalDpiX() : logicalDpiY()) / 1440.0 * zoom_ / 100.0;
 }
 
 std::pair<int, int> TReguaPagina::BordasDasMargens() const {
-    if (!Pagina) return {-1, -1};
+    if (!pagina_) return {-1, -1};
     const double k = PixelsPorTwip();
     if (orientacao_ == Qt::Horizontal)
-        return {arredonda(Pagina->margemEsquerda * k),
-                arredonda((Pagina->larguraEfetiva() - Pagina->margemDireita) * k)};
-    return {arredonda(Pagina->margemSuperior * k), arredonda((Pagina->alturaEfetiva() - Pagina->margemInferior) * k)};
+        return {arredonda(pagina_->margemEsquerda * k),
+                arredonda((pagina_->larguraEfetiva() - pagina_->margemDireita) * k)};
+    return {arredonda(pagina_->margemSuperior * k),
+            arredonda((pagina_->alturaEfetiva() - pagina_->margemInferior) * k)};
 }
 
 int TReguaPagina::MargemEm(int pos) const {
-    if (!Pagina) return -1;
+    if (!pagina_) return -1;
     const auto [a, b] = BordasDasMargens();
     if (std::abs(pos - a) <= 4) return 0;
     if (std::abs(pos - b) <= 4) return 1;
@@ -67,19 +68,19 @@ int TReguaPagina::MargemEm(int pos) const {
 }
 
 void TReguaPagina::ArrastaMargem(int Margem, int pos) {
-    if (!Pagina || Margem < 0) return;
+    if (!pagina_ || Margem < 0) return;
     const bool h = orientacao_ == Qt::Horizontal;
-    const int total = h ? Pagina->larguraEfetiva() : Pagina->alturaEfetiva();
+    const int total = h ? pagina_->larguraEfetiva() : pagina_->alturaEfetiva();
     constexpr int UmCm = 567;
-    int& inicio = h ? Pagina->margemEsquerda : Pagina->margemSuperior;
-    int& fim = h ? Pagina->margemDireita : Pagina->margemInferior;
+    int& inicio = h ? pagina_->margemEsquerda : pagina_->margemSuperior;
+    int& fim = h ? pagina_->margemDireita : pagina_->margemInferior;
     const int twips = arredonda(pos / PixelsPorTwip());
     if (Margem == 0)
         inicio = std::clamp(twips, 0, std::max(0, total - fim - UmCm));
     else
         fim = std::clamp(total - twips, 0, std::max(0, total - inicio - UmCm));
     update();
-    if (AoMudarMargens) AoMudarMargens();
+    emit AoMudarMargens();
 }
 
 void TReguaPagina::mousePressEvent(QMouseEvent* e) {
@@ -100,11 +101,11 @@ void TReguaPagina::mouseReleaseEvent(QMouseEvent*) { arrastando_ = -1; }
 
 void TReguaPagina::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (Pagina) {
+    if (pagina_) {
         // The margins in grey, the writing area in the ruler's own colour.
         const auto [a, b] = BordasDasMargens();
-        const int fim = arredonda((orientacao_ == Qt::Horizontal ? Pagina->larguraEfetiva() : Pagina->alturaEfetiva()) *
-                                  PixelsPorTwip());
+        const int fim = arredonda(
+            (orientacao_ == Qt::Horizontal ? pagina_->larguraEfetiva() : pagina_->alturaEfetiva()) * PixelsPorTwip());
         const QColor cinza(160, 160, 160);
         if (orientacao_ == Qt::Horizontal) {
             p.fillRect(0, 0, a, height(), cinza);
@@ -184,22 +185,22 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
     grade->addWidget(CheckBoxMostraBookmarks, 2, 1);
 
     // A new report's page: letter, portrait, the editor's own margins; Arial 11.
-    ConfiguracaoPagina& pg = Documento.pagina;
+    ConfiguracaoPagina& pg = documento_.pagina;
     pg.larguraPapel = 12240;
     pg.alturaPapel = 15840;
     pg.paisagem = false;
     pg.margemSuperior = pg.margemInferior = 1440;
     pg.margemEsquerda = pg.margemDireita = 1880;
     pg.distanciaCabecalho = pg.distanciaRodape = 720;
-    Documento.defineFontePadrao(QStringLiteral("Arial"), 11);
-    WPLaudo->defineDocumento(&Documento);
+    documento_.defineFontePadrao(QStringLiteral("Arial"), 11);
+    WPLaudo->defineDocumento(&documento_);
     for (TReguaPagina* r : {WPHRuler, WPVRuler}) {
-        r->Pagina = &Documento.pagina;
-        r->AoMudarMargens = [this] {
+        r->DefinePagina(&documento_.pagina);
+        connect(r, &TReguaPagina::AoMudarMargens, this, [this] {
             WPHRuler->update();
             WPVRuler->update();
             WPLaudo->aplicaPagina();
-        };
+        });
     }
     WPLaudo->defineZoom(100);
     // Page layout with the header and footer greyed, until the main window applies its own view switches.
@@ -247,7 +248,7 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
 }
 
 TFormLaudo::~TFormLaudo() {
-    // The editor shows Documento, a member: it goes first, not after the members with the other child widgets.
+    // The editor shows the document, a member: it goes first, not after the members with the other child widgets.
     // The content panel may be lent to the main window's report page, which may also have gone already.
     // Its widgets still send events while they go: none reaches the filter once the editor is gone.
     destruindo_ = true;
@@ -344,7 +345,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFormLaudo::AcompanhaZoom() {
     for (TReguaPagina* r : {WPHRuler, WPVRuler}) {
-        r->Zoom = WPLaudo->zoom();
+        r->DefineZoom(WPLaudo->zoom());
         r->update();
     }
 }
@@ -356,19 +357,19 @@ void TFormLaudo::fPanelLaudoClick() {
     } estilos[] = {{0xAD, "Arial"}, {0x9F, "wingdings"}, {0xE0, "wingdings"}, {0xAD, "wingdings"}};
     const QStringList instaladas = FontesInstaladas ? FontesInstaladas() : QFontDatabase::families();
     // The styles belong to the document, which a rewrite clears: registering again starts the list afresh.
-    EstilosMarcadores.clear();
+    estilosMarcadores_.clear();
     for (const auto& e : estilos) {
         const QString fonte = QString::fromLatin1(e.fonte);
         // A bullet in a font the screen lacks would print as another glyph: that style is left out.
         if (!instaladas.contains(fonte, Qt::CaseInsensitive)) continue;
-        EstilosMarcadores.append({QChar(e.codigo), fonte, 360});
-        TagDocumento = EstilosMarcadores.size() - 1;
+        estilosMarcadores_.append({QChar(e.codigo), fonte, 360});
+        tagDocumento_ = estilosMarcadores_.size() - 1;
     }
 }
 
 void TFormLaudo::WPLaudoDblClick() {
     if (SelecionaItemDoLaudoNoCursor) SelecionaItemDoLaudoNoCursor();
-    if (Bloqueado)
+    if (bloqueado_)
         MostraLaudoBloqueado();
     else if (ConfiguraItemDoLaudo)
         ConfiguraItemDoLaudo(this);
@@ -410,7 +411,7 @@ void TFormLaudo::Margemparacentrarrelatrionatela1Click() {
     const int esquerda = fPanelLaudo->mapTo(principal, QPoint(0, 0)).x();
     const int regua = WPVRuler->isVisible() ? WPVRuler->width() : 0;
     DefineLarguraDaMargem(
-        LarguraParaCentrar(Documento.pagina, logicalDpiX(), WPLaudo->zoom(), principal->width(), esquerda, regua));
+        LarguraParaCentrar(documento_.pagina, logicalDpiX(), WPLaudo->zoom(), principal->width(), esquerda, regua));
 }
 
 void TFormLaudo::Selecionarlarguradamargememmm1Click() {
@@ -446,30 +447,30 @@ TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {
     resize(843, 820);
     ImagemDummy = new QWidget(this);
     ImagemDummy->setGeometry(0, 0, 71, 70);
-    ChartOrvan.SetBounds(0, 0, 632, 581);
-    ChartOrvan.SetMargemEsquerda(10);
-    ChartOrvan.SetMargemDireita(10);
-    ChartOrvan.SetMargemTopo(10);
-    ChartOrvan.SetMargemBase(10);
-    ChartOrvan.Borda.Visivel = true;
-    ChartOrvan.Borda.SetFormato(fReto);
-    ChartOrvan.Borda.SetWidth(1);
-    ChartOrvan.Borda.RaioBorda = 30;
-    ChartOrvan.MolduraChart.Visivel = true;
-    ChartOrvan.MolduraChart.SetFormato(fReto);
-    ChartOrvan.MolduraChart.SetWidth(1);
-    ChartOrvan.MolduraChart.RaioBorda = 30;
-    ChartOrvan.SetXMaximo(100);
-    ChartOrvan.SetYMaximo(100);
-    ChartOrvan.Resolucao = 96;
-    ImagemChart = new TImagemGrafica(ChartOrvan, this);
+    chartOrvan_.SetBounds(0, 0, 632, 581);
+    chartOrvan_.SetMargemEsquerda(10);
+    chartOrvan_.SetMargemDireita(10);
+    chartOrvan_.SetMargemTopo(10);
+    chartOrvan_.SetMargemBase(10);
+    chartOrvan_.Borda.Visivel = true;
+    chartOrvan_.Borda.SetFormato(fReto);
+    chartOrvan_.Borda.SetWidth(1);
+    chartOrvan_.Borda.RaioBorda = 30;
+    chartOrvan_.MolduraChart.Visivel = true;
+    chartOrvan_.MolduraChart.SetFormato(fReto);
+    chartOrvan_.MolduraChart.SetWidth(1);
+    chartOrvan_.MolduraChart.RaioBorda = 30;
+    chartOrvan_.SetXMaximo(100);
+    chartOrvan_.SetYMaximo(100);
+    chartOrvan_.Resolucao = 96;
+    ImagemChart = new TImagemGrafica(chartOrvan_, this);
     ImagemChart->Atualiza();
     // The chart items draw on this control while the host lives.
-    EmprestaChartDosGraficos(&ChartOrvan);
+    EmprestaChartDosGraficos(&chartOrvan_);
 }
 
 TFormChart::~TFormChart() {
-    if (&ChartDosGraficos() == &ChartOrvan) EmprestaChartDosGraficos(nullptr);
+    if (&ChartDosGraficos() == &chartOrvan_) EmprestaChartDosGraficos(nullptr);
 }
 
 TFormChart* FormChart() {

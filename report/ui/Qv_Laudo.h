@@ -25,9 +25,12 @@ class TReguaPagina : public QWidget {
 public:
     TReguaPagina(Qt::Orientation orientacao, QWidget* pai = nullptr);
 
-    ConfiguracaoPagina* Pagina = nullptr;
-    int Zoom = 100;
-    std::function<void()> AoMudarMargens;
+    // The page whose margins the ruler shows and moves; none: a bare scale.
+    ConfiguracaoPagina* Pagina() const { return pagina_; }
+    void DefinePagina(ConfiguracaoPagina* Pagina) { pagina_ = Pagina; }
+    // The editor's zoom, in percent, which the scale follows.
+    int Zoom() const { return zoom_; }
+    void DefineZoom(int Zoom) { zoom_ = Zoom; }
 
     // Pixels of the ruler per twip of the page at the ruler's zoom.
     double PixelsPorTwip() const;
@@ -38,6 +41,10 @@ public:
     // Moves edge Margem (0 or 1) to ruler position pos; the text between the margins keeps at least 1 cm.
     void ArrastaMargem(int Margem, int pos);
 
+signals:
+    // A drag has moved a margin of the page.
+    void AoMudarMargens();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -47,6 +54,8 @@ protected:
 private:
     Qt::Orientation orientacao_;
     int arrastando_ = -1;
+    ConfiguracaoPagina* pagina_ = nullptr;
+    int zoom_ = 100;
 };
 
 // One bullet style of the document's numbering styles.
@@ -56,12 +65,9 @@ struct EstiloMarcador {
     int recuo = 360; // twips
 };
 
-class TFormLaudo : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFormLaudo(QWidget* pai = nullptr);
-    ~TFormLaudo() override;
-
+// The report window's controls, built by the window and owned by Qt's tree of widgets; the main window and the
+// tests reach them through Controles().
+struct TControlesDoLaudo {
     QWidget* fPanelLaudo = nullptr;
     QFrame* PanelMrg = nullptr;
     QWidget* Splitter = nullptr;
@@ -76,29 +82,51 @@ public:
     QAction* Selecionarlarguradamargememmm1 = nullptr;
     QAction* ItemMenuMostrarRegua = nullptr;
     QAction* ItemMenuOcultarRegua = nullptr;
+};
 
-    DocumentoRico Documento;
-    QString Nome;
-    uint8_t Gerado = 0;
-    uint8_t Bloqueado = 0;
+class TFormLaudo : public QWidget, private TControlesDoLaudo {
+    Q_OBJECT
+public:
+    explicit TFormLaudo(QWidget* pai = nullptr);
+    ~TFormLaudo() override;
+
+    const TControlesDoLaudo& Controles() const { return *this; }
+
+    // The report's document, which the editor shows.
+    DocumentoRico& Documento() { return documento_; }
+    const DocumentoRico& Documento() const { return documento_; }
+    const QString& Nome() const { return nome_; }
+    void DefineNome(const QString& Nome) { nome_ = Nome; }
+    // Whether the report shows what the current sample and model give (1), and whether it is locked against
+    // rewriting (1).
+    uint8_t Gerado() const { return gerado_; }
+    void DefineGerado(uint8_t Gerado) { gerado_ = Gerado; }
+    uint8_t Bloqueado() const { return bloqueado_; }
+    void DefineBloqueado(uint8_t Bloqueado) { bloqueado_ = Bloqueado; }
     // Set while the report is among those chosen for deletion: its tab is drawn light red.
-    uint8_t Destacado = 0;
+    uint8_t Destacado() const { return destacado_; }
+    void DefineDestacado(uint8_t Destacado) { destacado_ = Destacado; }
 
     // The bullet styles registered so far, and the index of the last one added (the document's tag; -1 none).
-    QList<EstiloMarcador> EstilosMarcadores;
-    int TagDocumento = -1;
+    const QList<EstiloMarcador>& EstilosMarcadores() const { return estilosMarcadores_; }
+    int TagDocumento() const { return tagDocumento_; }
+    void DefineTagDocumento(int Tag) { tagDocumento_ = Tag; }
 
     // Hooks of the main window.
-    std::function<void(QWidget* Faixa)> AoRedimensionarMargem;
-    std::function<void()> SelecionaItemDoLaudoNoCursor;
-    std::function<void(TFormLaudo*)> ConfiguraItemDoLaudo;
-    std::function<void(bool TemSelecao)> AoMudarSelecao;
-    std::function<void(int Zoom)> AoMudarZoom;
-    std::function<void(bool Visiveis)> AoMudarReguas;
-    std::function<void()> LigaComandosAtributos;
-    std::function<void()> AtualizaComandosAtributos;
+    void DefineAoRedimensionarMargem(std::function<void(QWidget* Faixa)> Acao) {
+        AoRedimensionarMargem = std::move(Acao);
+    }
+    void DefineSelecionaItemDoLaudoNoCursor(std::function<void()> Acao) {
+        SelecionaItemDoLaudoNoCursor = std::move(Acao);
+    }
+    void DefineConfiguraItemDoLaudo(std::function<void(TFormLaudo*)> Acao) { ConfiguraItemDoLaudo = std::move(Acao); }
+    void DefineAoMudarSelecao(std::function<void(bool TemSelecao)> Acao) { AoMudarSelecao = std::move(Acao); }
+    void DefineAoMudarZoom(std::function<void(int Zoom)> Acao) { AoMudarZoom = std::move(Acao); }
+    void DefineAoMudarReguas(std::function<void(bool Visiveis)> Acao) { AoMudarReguas = std::move(Acao); }
+    void DefineLigaComandosAtributos(std::function<void()> Acao) { LigaComandosAtributos = std::move(Acao); }
+    void DefineAtualizaComandosAtributos(std::function<void()> Acao) { AtualizaComandosAtributos = std::move(Acao); }
     // The installed font families; the screen's list unless a test sets another.
-    std::function<QStringList()> FontesInstaladas;
+    void DefineFontesInstaladas(std::function<QStringList()> Fontes) { FontesInstaladas = std::move(Fontes); }
 
     // Event handlers.
     void fPanelLaudoClick();
@@ -131,6 +159,24 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    DocumentoRico documento_;
+    QString nome_;
+    uint8_t gerado_ = 0;
+    uint8_t bloqueado_ = 0;
+    uint8_t destacado_ = 0;
+    QList<EstiloMarcador> estilosMarcadores_;
+    int tagDocumento_ = -1;
+
+    std::function<void(QWidget* Faixa)> AoRedimensionarMargem;
+    std::function<void()> SelecionaItemDoLaudoNoCursor;
+    std::function<void(TFormLaudo*)> ConfiguraItemDoLaudo;
+    std::function<void(bool TemSelecao)> AoMudarSelecao;
+    std::function<void(int Zoom)> AoMudarZoom;
+    std::function<void(bool Visiveis)> AoMudarReguas;
+    std::function<void()> LigaComandosAtributos;
+    std::function<void()> AtualizaComandosAtributos;
+    std::function<QStringList()> FontesInstaladas;
+
     QPointer<QWidget> editor_, painel_;
     bool destruindo_ = false;
     bool redimensionando_ = false;
@@ -142,15 +188,22 @@ private:
 class TImagemGrafica;
 
 // The chart host: never shown, it carries the one chart control the chart items draw on.
-class TFormChart : public QWidget {
+struct TControlesDoChart {
+    QWidget* ImagemDummy = nullptr;
+    // The control's face on the form, at the chart's place and size.
+    TImagemGrafica* ImagemChart = nullptr;
+};
+
+class TFormChart : public QWidget, private TControlesDoChart {
     Q_OBJECT
 public:
     explicit TFormChart(QWidget* pai = nullptr);
     ~TFormChart() override;
-    QWidget* ImagemDummy = nullptr;
-    TAChart ChartOrvan;
-    // The control's face on the form, at the chart's place and size.
-    TImagemGrafica* ImagemChart = nullptr;
+    const TControlesDoChart& Controles() const { return *this; }
+    TAChart& ChartOrvan() { return chartOrvan_; }
+
+private:
+    TAChart chartOrvan_;
 };
 
 // The one chart host of the program: made on first use (at start-up), lives until the program ends.

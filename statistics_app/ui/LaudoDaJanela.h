@@ -7,12 +7,15 @@
 class TLaudoDaJanela : public TFormLaudo, public TLaudoDoArquivo {
     Q_OBJECT
 public:
-    explicit TLaudoDaJanela(QWidget* Pai = nullptr) : TFormLaudo(Pai), editor_(&Documento) {}
+    explicit TLaudoDaJanela(QWidget* Pai = nullptr) : TFormLaudo(Pai), editor_(&Documento()) {}
     TEditorDoArquivo* Editor() override { return &editor_; }
-    uint8_t Atualizado() override { return Gerado; }
-    uint8_t Travado() override { return Bloqueado; }
-    void DefineSinais(uint8_t A, uint8_t T) override { Gerado = A, Bloqueado = T; }
-    void DefineNome(const QString& N) override { Nome = N; }
+    uint8_t Atualizado() override { return Gerado(); }
+    uint8_t Travado() override { return Bloqueado(); }
+    void DefineSinais(uint8_t A, uint8_t T) override {
+        DefineGerado(A);
+        DefineBloqueado(T);
+    }
+    void DefineNome(const QString& N) override { TFormLaudo::DefineNome(N); }
     void LigaEventosDasImagens() override {}
 
 private:

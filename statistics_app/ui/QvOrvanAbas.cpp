@@ -28,7 +28,8 @@ public:
         if (elemento == CE_TabBarTabShape) {
             QProxyStyle::drawControl(elemento, opcao, p, w);
             auto* l = qobject_cast<TFormLaudo*>(barra->tabData(indice).value<QObject*>());
-            if (indice >= 1 && l && l->Destacado) p->fillRect(aba->rect.adjusted(2, 2, -2, -2), QColor(255, 128, 128));
+            if (indice >= 1 && l && l->Destacado())
+                p->fillRect(aba->rect.adjusted(2, 2, -2, -2), QColor(255, 128, 128));
             return;
         }
         QStyleOptionTab copia(*aba);
@@ -77,12 +78,12 @@ QString TFOrvan::TextoDaAba(int Aba) const {
 }
 
 void TFOrvan::MarcaLaudo(int Aba, bool Marca) {
-    if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(Aba).value<QObject*>())) l->Destacado = Marca;
+    if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(Aba).value<QObject*>())) l->DefineDestacado(Marca);
     TabSetOrvan->update();
 }
 
 void TFOrvan::MarcaTodosOsLaudos(bool Marca) {
     for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>())) l->Destacado = Marca;
+        if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>())) l->DefineDestacado(Marca);
     TabSetOrvan->update();
 }

@@ -152,12 +152,12 @@ int TFOrvan::PaginasDoLaudo(int Indice) const {
     auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(Indice).value<QObject*>());
     if (!laudo) return 1;
     // Paged on a copy at the report's page size, so that the report's own layout is not touched.
-    std::unique_ptr<QTextDocument> copia(laudo->Documento.corpo()->clone());
+    std::unique_ptr<QTextDocument> copia(laudo->Documento().corpo()->clone());
     // the report's page layout on screen keeps the margins in the root frame; the page size below holds them
     QTextFrameFormat quadro = copia->rootFrame()->frameFormat();
     quadro.setMargin(0);
     copia->rootFrame()->setFrameFormat(quadro);
-    const ConfiguracaoPagina& p = laudo->Documento.pagina;
+    const ConfiguracaoPagina& p = laudo->Documento().pagina;
     constexpr double twipsPorPonto = 20.0;
     const double largura = (p.larguraEfetiva() - p.margemEsquerda - p.margemDireita) / twipsPorPonto;
     const double altura = (p.alturaEfetiva() - p.margemSuperior - p.margemInferior) / twipsPorPonto;
@@ -394,7 +394,7 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
         }
         for (int i = 1; i < TabSetOrvan->count(); ++i)
             if (auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>()))
-                laudo->WPLaudo->moveCursor(QTextCursor::Start);
+                laudo->Controles().WPLaudo->moveCursor(QTextCursor::Start);
         // Before the lock that every report read takes: the lock kept in the file decides.
         AtualizaArquivoNosLaudos();
         BloqueiaLaudos();

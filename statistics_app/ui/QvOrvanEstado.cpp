@@ -186,7 +186,7 @@ void TFOrvan::ListaAlteracoes(int& Contagem, QString& Texto) const {
 void TFOrvan::AtualizaBarraDeStatus() {
     if (TabSetOrvan->currentIndex() != 0 && LaudoAtual) {
         const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-        const EditorRico* e = laudo ? laudo->WPLaudo : nullptr;
+        const EditorRico* e = laudo ? laudo->Controles().WPLaudo : nullptr;
         const QString texto =
             QStringLiteral("Página %1 de %2").arg(e ? e->paginaNaTela() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
         if (StatusBar->TextoDoPainel(2) != texto) {
@@ -259,7 +259,7 @@ QString TFOrvan::DicaDaAba(int Indice) const {
     if (Indice > 0) {
         // A tab of another kind (a report kept as its file holds it) is taken as it was written.
         const auto* laudo = qobject_cast<const TFormLaudo*>(TabSetOrvan->tabData(Indice).value<QObject*>());
-        return DicaDaAbaDeLaudo(TabSetOrvan->tabText(Indice), !laudo || laudo->Gerado, laudo && laudo->Bloqueado);
+        return DicaDaAbaDeLaudo(TabSetOrvan->tabText(Indice), !laudo || laudo->Gerado(), laudo && laudo->Bloqueado());
     }
     return {};
 }

@@ -41,11 +41,11 @@ public:
     bool PlanilhaEmVista() override { return j.Controles().TabSetOrvan->currentIndex() <= 0; }
     bool LaudoAtualBloqueado() override {
         auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
-        return l && l->Bloqueado;
+        return l && l->Bloqueado();
     }
     EditorRico* EditorDoLaudoAtual() override {
         auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
-        return l ? l->WPLaudo : nullptr;
+        return l ? l->Controles().WPLaudo : nullptr;
     }
     void IniciaProgressoNaBarraDeStatus() override { j.IniciaProgressoNaBarraDeStatus(); }
     void MostraProgressoNaBarraDeStatus(double Fracao) override { j.MostraProgressoNaBarraDeStatus(Fracao); }
@@ -70,7 +70,7 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
     TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();
     d->DefineNomeDoLaudoAtual([this] {
         auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
-        return l ? l->Nome : QString();
+        return l ? l->Nome() : QString();
     });
     d->DefineImprimeAmostra([this] {
         if (Acao(tComandoOrvan::ActionImprimirAmostra)->isEnabled()) ActionImprimirAmostraExecute();

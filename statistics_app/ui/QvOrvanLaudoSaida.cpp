@@ -19,14 +19,14 @@ bool TFOrvan::ExportaLaudo(QObject* Laudo) {
     auto* w = qobject_cast<TFormLaudo*>(Laudo);
     if (!w) return false;
     QString nome;
-    TextoParaNomeArquivo(w->Nome, nome);
+    TextoParaNomeArquivo(w->Nome(), nome);
     TFArquivos* arquivos = FArquivos();
     arquivos->ConfiguraDialogoGravar(2);
     if (!arquivos->ExecutaDialogoGravar(nome)) return false;
-    Servicos().IniciaProgresso(QStringLiteral("Gravando [") + w->Nome + QStringLiteral("]..."), 100, false);
+    Servicos().IniciaProgresso(QStringLiteral("Gravando [") + w->Nome() + QStringLiteral("]..."), 100, false);
     Servicos().InformaProgresso(QStringLiteral("Pasta ") + nome);
     // The body is what goes to the file: the header and footer travel inside the document.
-    const bool gravado = w->Documento.gravaArquivo(nome);
+    const bool gravado = w->Documento().gravaArquivo(nome);
     Servicos().FinalizaProgresso();
     if (!gravado) {
         MensagemDlg(QStringLiteral("Ocorreu um erro ao gravar o arquivo\r\n") + nome +
@@ -52,10 +52,10 @@ void TFOrvan::ActionConfigurarRelatorioExecute() {
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
     f->Controles().PageControl->setCurrentIndex(2);
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    const uint8_t c = f->ConfiguraRelatorio(laudo ? &laudo->Documento : nullptr);
+    const uint8_t c = f->ConfiguraRelatorio(laudo ? &laudo->Documento() : nullptr);
     DefineEstadoDeAlteracao(uint8_t(c | Alteracoes.Estado()));
     if (!(c & AlteracaoConfiguracao) || !laudo) return;
-    if (laudo->Gerado) {
+    if (laudo->Gerado()) {
         RegistraAlteracao(c);
         ActReescreverRelatorioExecute();
         // The new settings may include or leave out items: the list follows the rewritten report.

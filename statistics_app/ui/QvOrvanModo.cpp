@@ -524,7 +524,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
          QStringLiteral("Cancelar (não altera laudos)")},
         0, {rjSim, rjNovoLaudo, rjCancelado}, &FImagens()->bmps, {456, 340, 52}, true, {nome});
     if (r == rjSim) {
-        if (const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual); laudo && laudo->Bloqueado) {
+        if (const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual); laudo && laudo->Bloqueado()) {
             MostraAlteracaoBloqueada(QStringLiteral("do"), QStringLiteral("laudo"));
         } else if (ReescreveFormacaoDeValores() && aba >= 1) {
             TabSetOrvan->setCurrentIndex(aba);

@@ -168,7 +168,7 @@ protected:
         } else if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoEmVista())) l->WPLaudo->setFocus();
+                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoEmVista())) l->Controles().WPLaudo->setFocus();
                 return true;
             }
         }
@@ -384,7 +384,7 @@ void TFOrvan::DevolveComandosAtributos() {
 
 bool TFOrvan::PodeAplicarAtributos() const {
     const auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
-    return TabSetOrvan->currentIndex() >= 1 && l && !l->Bloqueado;
+    return TabSetOrvan->currentIndex() >= 1 && l && !l->Bloqueado();
 }
 
 // The caption is left alone: the attributes change at every keystroke of the panel.
@@ -427,13 +427,13 @@ int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
         l->setParent(this);
         l->hide();
         const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
-        l->PanelMrg->setFixedWidth(std::max(2, margem));
-        l->Nome = Nome;
+        l->Controles().PanelMrg->setFixedWidth(std::max(2, margem));
+        l->DefineNome(Nome);
         // A double click in the report configures the item the list now shows selected.
-        l->ConfiguraItemDoLaudo = [this](TFormLaudo*) {
+        l->DefineConfiguraItemDoLaudo([this](TFormLaudo*) {
             ActionListUpdate();
             if (Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->isEnabled()) ActionConfiguraItemRelatorioExecute();
-        };
+        });
     } else if (Laudo) {
         Laudo->setParent(this);
     }
@@ -459,24 +459,24 @@ void TFOrvan::ExcluiTodosOsLaudos() {
 void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
     if (!Laudo) return;
     if (auto* anterior = comoLaudo(LaudoEmprestado.data()); anterior && anterior != Laudo)
-        anterior->layout()->addWidget(anterior->fPanelLaudo);
+        anterior->layout()->addWidget(anterior->Controles().fPanelLaudo);
     LaudoAtual = Laudo;
     LaudoEmprestado = Laudo;
-    PanelBaseLaudo->layout()->addWidget(Laudo->fPanelLaudo);
-    Laudo->fPanelLaudo->show();
-    Laudo->AoRedimensionarMargem = [](QWidget* Faixa) {
+    PanelBaseLaudo->layout()->addWidget(Laudo->Controles().fPanelLaudo);
+    Laudo->Controles().fPanelLaudo->show();
+    Laudo->DefineAoRedimensionarMargem([](QWidget* Faixa) {
         if (!IniPrincipal) return;
         IniPrincipal->WriteInteger(SecaoOrvan, QStringLiteral("MGER"), Faixa->width());
         IniPrincipal->UpdateFile();
-    };
-    Laudo->SelecionaItemDoLaudoNoCursor = [this] { SelecionaItemDoLaudoNoCursor(); };
-    Laudo->AoMudarZoom = [this](int Zoom) { EditZoom->setText(QString::number(Zoom)); };
-    Laudo->LigaComandosAtributos = [Laudo] { ::LigaComandosAtributos(Laudo->WPLaudo); };
-    Laudo->AtualizaComandosAtributos = [] {};
-    Laudo->AoMudarReguas = [this](bool Visiveis) {
+    });
+    Laudo->DefineSelecionaItemDoLaudoNoCursor([this] { SelecionaItemDoLaudoNoCursor(); });
+    Laudo->DefineAoMudarZoom([this](int Zoom) { EditZoom->setText(QString::number(Zoom)); });
+    Laudo->DefineLigaComandosAtributos([Laudo] { ::LigaComandosAtributos(Laudo->Controles().WPLaudo); });
+    Laudo->DefineAtualizaComandosAtributos([] {});
+    Laudo->DefineAoMudarReguas([this](bool Visiveis) {
         if (QAction* a = Acao(tComandoOrvan::ActionMostraReguas); a && a->isCheckable()) a->setChecked(Visiveis);
-    };
-    EditZoom->setText(QString::number(Laudo->WPLaudo->zoom()));
+    });
+    EditZoom->setText(QString::number(Laudo->Controles().WPLaudo->zoom()));
     AplicaVistaAoLaudo(Laudo);
     PreencheListaDeItens();
     AtualizaBloqueioDoLaudo();
@@ -489,11 +489,11 @@ void TFOrvan::DesenhaAbasDosLaudos() {
         auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>());
         if (!l) continue;
         QPixmap estado;
-        if (l->Bloqueado && !l->Gerado)
+        if (l->Bloqueado() && !l->Gerado())
             estado = FImagens()->ImageLaudoOutdateLock;
-        else if (l->Bloqueado)
+        else if (l->Bloqueado())
             estado = FImagens()->ImageLaudoLock;
-        else if (!l->Gerado)
+        else if (!l->Gerado())
             estado = FImagens()->ImageLaudoOutdate;
         TabSetOrvan->setTabIcon(i, i == atual ? QIcon(FImagens()->ImageCheck) : QIcon());
         TabSetOrvan->setTabButton(i, QTabBar::RightSide, nullptr);
@@ -548,7 +548,7 @@ QString TFOrvan::DicaNaAba(const QPoint& Ponto) const {
     auto* l = comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>());
     if (!l || l != LaudoAtual) return {};
     const QRect r = TabSetOrvan->tabRect(aba);
-    return DicaDoLaudoNaAba(Ponto.x() - r.left(), r.right() - Ponto.x(), l->Bloqueado, l->Gerado);
+    return DicaDoLaudoNaAba(Ponto.x() - r.left(), r.right() - Ponto.x(), l->Bloqueado(), l->Gerado());
 }
 
 int TFOrvan::LarguraDasAbas(int n) const {
@@ -567,7 +567,7 @@ int TFOrvan::PosicaoDaAba(int n) const {
 
 void TFOrvan::MarcaLaudosDesatualizados() {
     for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->Gerado = 0;
+        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->DefineGerado(0);
     DesenhaAbasDosLaudos();
 }
 
@@ -580,21 +580,21 @@ void TFOrvan::AtualizaArquivoNosLaudos() {
     for (int i = 1; i < TabSetOrvan->count(); ++i) {
         TFormLaudo* laudo = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>());
         // A locked report stays as it was made, its file lines included.
-        if (!laudo || laudo->Bloqueado) continue;
-        TEditorLaudo editor(&laudo->Documento);
+        if (!laudo || laudo->Bloqueado()) continue;
+        TEditorLaudo editor(&laudo->Documento());
         info->Editor = &editor;
         if (!info->EstaDesatualizado()) continue;
         AtivaMarcadores(&editor);
         const auto volta = qScopeGuard([&editor] { DesativaMarcadores(&editor); });
         info->ReescreveArquivoDeDados();
         // An undo must not bring the old lines back beside the new ones.
-        laudo->Documento.corpo()->clearUndoRedoStacks();
+        laudo->Documento().corpo()->clearUndoRedoStacks();
     }
 }
 
 void TFOrvan::BloqueiaLaudos() {
     for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->Bloqueado = 1;
+        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->DefineBloqueado(1);
     DesenhaAbasDosLaudos();
     AtualizaBloqueioDoLaudo();
 }
@@ -603,12 +603,12 @@ void TFOrvan::PreparaMenuDaAba() {
     auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
     if (!l) return;
     AtualizaComandosDoLaudo(l);
-    Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(l->Bloqueado);
-    Acao(tComandoOrvan::ActBloquearLaudo)->setVisible(!l->Bloqueado);
+    Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(l->Bloqueado());
+    Acao(tComandoOrvan::ActBloquearLaudo)->setVisible(!l->Bloqueado());
 }
 
 void TFOrvan::ActBloquearLaudoExecute() {
-    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->Bloqueado = 1;
+    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->DefineBloqueado(1);
     DesenhaAbasDosLaudos();
     AtualizaBloqueioDoLaudo();
     GridItensLaudo->verticalHeader()->setSectionsMovable(false);
@@ -616,7 +616,7 @@ void TFOrvan::ActBloquearLaudoExecute() {
 
 void TFOrvan::ActDesbloquearLaudoExecute() {
     if (!GridAmostra->Editavel()) return;
-    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->Bloqueado = 0;
+    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->DefineBloqueado(0);
     DesenhaAbasDosLaudos();
     AtualizaBloqueioDoLaudo();
     GridItensLaudo->verticalHeader()->setSectionsMovable(true);
@@ -685,7 +685,7 @@ void TFOrvan::ConfirmaNomeDoLaudo() {
         }
     }
     TabSetOrvan->setTabText(aba, nome);
-    l->Nome = nome;
+    l->DefineNome(nome);
     AtualizaComandosDoLaudo(LaudoAtual);
     RegistraAlteracao(alLaudos);
     CancelaNomeDoLaudo();
@@ -728,7 +728,7 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
 void TFOrvan::PreencheListaDeItens() {
     auto* l = comoLaudo(LaudoAtual);
     QStringList codigos;
-    if (l) ListaMarcadoresDeItens(l->Documento, codigos);
+    if (l) ListaMarcadoresDeItens(l->Documento(), codigos);
     const bool vazio = codigos.isEmpty();
     LabelSemItens->setVisible(vazio);
     BtnSelecionarItens->setVisible(vazio);
@@ -758,7 +758,7 @@ void TFOrvan::PreencheListaDeItens() {
         GridItensLaudo->setItem(r, 2, titulo);
         GridItensLaudo->setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
     }
-    GridItensLaudo->verticalHeader()->setSectionsMovable(l && !l->Bloqueado && GridAmostra->Editavel());
+    GridItensLaudo->verticalHeader()->setSectionsMovable(l && !l->Bloqueado() && GridAmostra->Editavel());
 }
 
 void TFOrvan::GridItensLaudoSelectCell(int Linha) {
@@ -770,13 +770,14 @@ void TFOrvan::GridItensLaudoSelectCell(int Linha) {
     auto* l = comoLaudo(LaudoAtual);
     QTableWidgetItem* codigo = Linha >= 0 ? GridItensLaudo->item(Linha, 1) : nullptr;
     if (l && codigo && !codigo->text().isEmpty()) {
-        QTextCursor c = l->Documento.selecionaMarcador(codigo->text());
+        QTextCursor c = l->Documento().selecionaMarcador(codigo->text());
         if (!c.isNull()) {
             c.setPosition(c.selectionStart());
-            l->WPLaudo->setTextCursor(c);
+            l->Controles().WPLaudo->setTextCursor(c);
             // The item's first line stands at a third of the editor's height.
-            QScrollBar* barra = l->WPLaudo->verticalScrollBar();
-            barra->setValue(barra->value() + l->WPLaudo->cursorRect().top() - l->WPLaudo->viewport()->height() / 3);
+            QScrollBar* barra = l->Controles().WPLaudo->verticalScrollBar();
+            barra->setValue(barra->value() + l->Controles().WPLaudo->cursorRect().top() -
+                            l->Controles().WPLaudo->viewport()->height() / 3);
         }
     }
     AtualizaAcoesDoItemDoLaudo();
@@ -787,7 +788,7 @@ void TFOrvan::SelecionaItemDoLaudoNoCursor() {
     if (NBAreaDeTrabalho->currentIndex() == 0 || SincronizandoLista) return;
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
-    const QString nome = l->Documento.marcadorEm(l->WPLaudo->textCursor().position());
+    const QString nome = l->Documento().marcadorEm(l->Controles().WPLaudo->textCursor().position());
     if (nome.isEmpty()) return;
     const QString codigo = nome.left(nome.indexOf(QLatin1Char('~')) + 1);
     for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
@@ -828,11 +829,11 @@ void TFOrvan::GridItensLaudoRowMoved(int De, int Para) {
     tItemLaudo* item = itemDoTipo(GridItensLaudo->item(logico, 0)->data(Qt::UserRole).toInt());
     tItemLaudo* depois =
         seguinte >= 0 ? itemDoTipo(GridItensLaudo->item(seguinte, 0)->data(Qt::UserRole).toInt()) : nullptr;
-    TEditorLaudo editor(&l->Documento);
+    TEditorLaudo editor(&l->Documento());
     MoveItemNoDocumento(item, depois, &editor);
     std::vector<tLinhaListaDeItens> lista;
     QStringList codigos;
-    ListaMarcadoresDeItens(l->Documento, codigos);
+    ListaMarcadoresDeItens(l->Documento(), codigos);
     for (const QString& c : codigos) lista.push_back({c, QStringLiteral("1")});
     FormConfiguraRelatorio()->SincronizaInclusaoDosItens(lista);
     RegistraAlteracao(alLaudos);
@@ -848,7 +849,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
     }
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
-    if (l->Bloqueado) {
+    if (l->Bloqueado()) {
         MostraLaudoBloqueado();
         return;
     }
@@ -859,8 +860,8 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
     const QString t = item ? item->TituloPadrao() : codigo;
     if (GridItensLaudo->rowCount() < 2) {
         const int resposta =
-            Servicos().MensagemDlg(QStringLiteral("Há apenas [") + t + QStringLiteral("] no ") + l->Nome +
-                                       QStringLiteral(".\r\nDeseja eliminar ") + l->Nome + QStringLiteral("?"),
+            Servicos().MensagemDlg(QStringLiteral("Há apenas [") + t + QStringLiteral("] no ") + l->Nome() +
+                                       QStringLiteral(".\r\nDeseja eliminar ") + l->Nome() + QStringLiteral("?"),
                                    mtConfirmation, mbYes | mbNo | mbCancel);
         if (resposta != mrYes) return;
         ExcluiAbaDeLaudo(IndiceDaAbaDoLaudo(l));
@@ -869,7 +870,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
         if (auto* outro = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
             outro && TabSetOrvan->currentIndex() >= 1) {
             AtivaLaudo(outro);
-            outro->WPLaudo->document()->clearUndoRedoStacks();
+            outro->Controles().WPLaudo->document()->clearUndoRedoStacks();
         } else {
             LaudoAtual = nullptr;
             TabSetOrvan->setCurrentIndex(0);
@@ -878,29 +879,29 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
         return;
     }
     const int resposta =
-        Servicos().MensagemDlg(QStringLiteral("Deseja retirar ") + t + QStringLiteral(" do ") + l->Nome +
+        Servicos().MensagemDlg(QStringLiteral("Deseja retirar ") + t + QStringLiteral(" do ") + l->Nome() +
                                    QStringLiteral("?\r\n(Não será possível retornar o item sem gerar um novo laudo)"),
                                mtConfirmation, mbYes | mbNo | mbCancel);
     if (resposta != mrYes) return;
     RegistraAlteracao(alLaudos);
-    l->WPLaudo->setUpdatesEnabled(false);
-    QTextCursor c = l->Documento.selecionaMarcador(codigo);
+    l->Controles().WPLaudo->setUpdatesEnabled(false);
+    QTextCursor c = l->Documento().selecionaMarcador(codigo);
     if (!c.isNull()) {
         c.removeSelectedText();
         // The item's bookmarks go with its text, so that the list does not find an empty item again.
         QStringList dentro{codigo};
-        for (const Marcador& m : l->Documento.marcadores())
+        for (const Marcador& m : l->Documento().marcadores())
             if (dentro.contains(m.pai)) dentro.append(m.nome);
-        for (const QString& nome : dentro) l->Documento.removeMarcador(nome);
+        for (const QString& nome : dentro) l->Documento().removeMarcador(nome);
     }
     if (item) item->DefineIncluidoNoRelatorio(false);
-    l->WPLaudo->setUpdatesEnabled(true);
+    l->Controles().WPLaudo->setUpdatesEnabled(true);
     GridItensLaudo->removeRow(r);
     std::vector<tLinhaListaDeItens> lista;
     for (int i = 0; i < GridItensLaudo->rowCount(); ++i)
         lista.push_back({GridItensLaudo->item(i, 1)->text(), QStringLiteral("1")});
     if (!ServicosItens().TodosOsItens.empty()) FormConfiguraRelatorio()->SincronizaInclusaoDosItens(lista);
-    l->WPLaudo->document()->clearUndoRedoStacks();
+    l->Controles().WPLaudo->document()->clearUndoRedoStacks();
     AtualizaAcoesDoItemDoLaudo();
 }
 
@@ -923,13 +924,13 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
     QWidget* foco = QApplication::focusWidget();
     auto* l = comoLaudo(LaudoAtual);
     // An undone or redone step is a change like any other: a project saved before it is no longer saved.
-    if (l && foco == l->WPLaudo) {
-        QTextDocument* d = l->WPLaudo->document();
+    if (l && foco == l->Controles().WPLaudo) {
+        QTextDocument* d = l->Controles().WPLaudo->document();
         if (Desfazer ? d->isUndoAvailable() : d->isRedoAvailable()) {
             if (Desfazer)
-                l->WPLaudo->undo();
+                l->Controles().WPLaudo->undo();
             else
-                l->WPLaudo->redo();
+                l->Controles().WPLaudo->redo();
             RegistraAlteracao(alLaudos);
         }
     } else if (foco == GridAmostra) {
@@ -952,45 +953,45 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
 void TFOrvan::DefineZoomDoLaudo(int Zoom) {
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
-    l->WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-    l->WPLaudo->defineZoom(Zoom);
+    l->Controles().WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+    l->Controles().WPLaudo->defineZoom(Zoom);
     l->AcompanhaZoom();
-    EditZoom->setText(QString::number(l->WPLaudo->zoom()));
+    EditZoom->setText(QString::number(l->Controles().WPLaudo->zoom()));
 }
 
 void TFOrvan::MudaZoomDoLaudo(int Passo) {
-    if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->WPLaudo->zoom() + Passo);
+    if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->Controles().WPLaudo->zoom() + Passo);
 }
 
 void TFOrvan::AjustaZoomAPagina(bool Inteira) {
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
     // The fitting zoom is kept while the window changes size.
-    l->WPLaudo->defineZoomAutomatico(Inteira ? EditorRico::ZoomAutomatico::PaginaInteira
-                                             : EditorRico::ZoomAutomatico::LarguraDaPagina);
+    l->Controles().WPLaudo->defineZoomAutomatico(Inteira ? EditorRico::ZoomAutomatico::PaginaInteira
+                                                         : EditorRico::ZoomAutomatico::LarguraDaPagina);
     l->AcompanhaZoom();
-    EditZoom->setText(QString::number(l->WPLaudo->zoom()));
+    EditZoom->setText(QString::number(l->Controles().WPLaudo->zoom()));
 }
 
 void TFOrvan::ActSelecionarTodoOLaudoExecute() {
-    if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->selectAll();
+    if (auto* l = comoLaudo(LaudoAtual)) l->Controles().WPLaudo->selectAll();
 }
 
 void TFOrvan::ActSelecionItemExecute() {
     auto* l = comoLaudo(LaudoAtual);
     const int r = GridItensLaudo->currentRow();
     if (!l || r < 0 || !GridItensLaudo->item(r, 1)) return;
-    const QTextCursor c = l->Documento.selecionaMarcador(GridItensLaudo->item(r, 1)->text());
-    if (!c.isNull()) l->WPLaudo->setTextCursor(c);
+    const QTextCursor c = l->Documento().selecionaMarcador(GridItensLaudo->item(r, 1)->text());
+    if (!c.isNull()) l->Controles().WPLaudo->setTextCursor(c);
 }
 
 void TFOrvan::ActCopiarSelecaoLaudoExecute() {
-    if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->copy();
+    if (auto* l = comoLaudo(LaudoAtual)) l->Controles().WPLaudo->copy();
 }
 
 void TFOrvan::ActAlterarCabecalhoRodapeExecute() {
     if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
-        if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->aplicaPagina();
+        if (auto* l = comoLaudo(LaudoAtual)) l->Controles().WPLaudo->aplicaPagina();
 }
 
 void TFOrvan::EditZoomExit() {
@@ -998,12 +999,12 @@ void TFOrvan::EditZoomExit() {
     if (!l) return;
     bool ok = false;
     const int valor = std::abs(EditZoom->text().trimmed().toInt(&ok));
-    if (ok && valor != l->WPLaudo->zoom()) {
-        l->WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-        l->WPLaudo->defineZoom(valor);
+    if (ok && valor != l->Controles().WPLaudo->zoom()) {
+        l->Controles().WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+        l->Controles().WPLaudo->defineZoom(valor);
     }
     l->AcompanhaZoom();
-    EditZoom->setText(QString::number(l->WPLaudo->zoom()));
+    EditZoom->setText(QString::number(l->Controles().WPLaudo->zoom()));
 }
 
 bool TFOrvan::PreparaImpressora(QPrinter& Impressora, const QString& Titulo) {
@@ -1017,11 +1018,11 @@ void TFOrvan::ActImprimirRelatorioExecute() {
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
     QPrinter impressora(QPrinter::HighResolution);
-    const QString titulo = QStringLiteral("Orvan Vivo - ") + l->Nome;
+    const QString titulo = QStringLiteral("Orvan Vivo - ") + l->Nome();
     impressora.setDocName(titulo);
     if (!PreparaImpressora(impressora, titulo)) return;
-    if (ImprimeDocumento(l->Documento, impressora) == 0)
-        Servicos().MostraErro(QStringLiteral("Não foi possível imprimir o laudo ") + l->Nome + QStringLiteral("."));
+    if (ImprimeDocumento(l->Documento(), impressora) == 0)
+        Servicos().MostraErro(QStringLiteral("Não foi possível imprimir o laudo ") + l->Nome() + QStringLiteral("."));
 }
 
 void TFOrvan::ActAlterarResumoTecnicoExecute() {
@@ -1035,7 +1036,7 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
     if (!item) return;
     for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
         if (GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt() != 2) continue;
-        TEditorLaudo editor(&l->Documento);
+        TEditorLaudo editor(&l->Documento());
         const bool mostrava = editor.MostraMarcadores;
         editor.MostraMarcadores = true;
         try {
@@ -1060,10 +1061,10 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
 void TFOrvan::EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const {
     auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
     if (!l) return;
-    e.LaudoAtualizado = l->Gerado != 0;
-    e.NomeDoLaudo = l->Nome;
-    e.EditorPodeDesfazer = l->WPLaudo->document()->isUndoAvailable();
-    e.EditorPodeRefazer = l->WPLaudo->document()->isRedoAvailable();
+    e.LaudoAtualizado = l->Gerado() != 0;
+    e.NomeDoLaudo = l->Nome();
+    e.EditorPodeDesfazer = l->Controles().WPLaudo->document()->isUndoAvailable();
+    e.EditorPodeRefazer = l->Controles().WPLaudo->document()->isRedoAvailable();
     const int r = GridItensLaudo->currentRow();
     if (r < 0 || !GridItensLaudo->item(r, 0)) return;
     e.ItemDaListaSelecionado = true;

@@ -111,7 +111,7 @@ void TFOrvan::AjustaConfiguracaoDoRelatorio() {
 
 DocumentoRico* TFOrvan::DocumentoDoLaudoAtual() const {
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    return laudo ? &laudo->Documento : nullptr;
+    return laudo ? &laudo->Documento() : nullptr;
 }
 
 // ---------------------------------------------------------------- the questions before a search
@@ -475,9 +475,9 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
     auto* atual = qobject_cast<TFormLaudo*>(LaudoAtual);
     tSituacaoDoLaudo situacao;
     situacao.TemLaudoAtual = atual != nullptr;
-    situacao.Gerado = atual && atual->Gerado;
-    situacao.Bloqueado = atual && atual->Bloqueado;
-    situacao.Vazio = atual && atual->Documento.textoPlano().trimmed().isEmpty();
+    situacao.Gerado = atual && atual->Gerado();
+    situacao.Bloqueado = atual && atual->Bloqueado();
+    situacao.Vazio = atual && atual->Documento().textoPlano().trimmed().isEmpty();
     const tModalidadeDoOrvan& modalidade = Contexto().Modalidade;
     situacao.AvisaSaneamento = modalidade.SaneamentoAutomaticoAtivo() && SaneamentoAlterouResultado() &&
                                modalidade.InformaSaneamentoAutomatico();
@@ -494,7 +494,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         return rjNovoLaudo;
     }
     if (decisao.Destino == tDestinoDoLaudo::Esvazia) {
-        atual->Documento.limpa();
+        atual->Documento().limpa();
         return rjCancelado;
     }
     const int r = MensagemFormatadaComCampos(
@@ -504,7 +504,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         720, tiPergunta,
         {QStringLiteral("Reescrever laudo"), QStringLiteral("Manter laudo atual e criar novo"),
          QStringLiteral("Cancelar")},
-        0, {rjSim, rjNovoLaudo, rjCancelado}, nullptr, {}, false, {atual->Nome});
+        0, {rjSim, rjNovoLaudo, rjCancelado}, nullptr, {}, false, {atual->Nome()});
     if (r == rjSim) {
         ActReescreverRelatorioExecute();
         for (int i = 1; i < TabSetOrvan->count(); ++i)
@@ -561,10 +561,10 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
         RegistraAlteracao(alLaudos);
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
-        TEditorLaudo editor(&laudo->Documento);
+        TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(ServicosItens(), &editor, modoAtual(Contexto()))) {
-            laudo->Gerado = 1;
-            laudo->Bloqueado = 0;
+            laudo->DefineGerado(1);
+            laudo->DefineBloqueado(0);
         }
         TabSetOrvan->update();
     }
@@ -578,7 +578,7 @@ void TFOrvan::ReescreveLaudoNaJanela() {
     }
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
     if (!laudo) return;
-    if (laudo->Bloqueado) {
+    if (laudo->Bloqueado()) {
         MostraLaudoBloqueado();
         return;
     }
@@ -587,10 +587,10 @@ void TFOrvan::ReescreveLaudoNaJanela() {
         tBloqueio bloqueio(*this);
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
-        TEditorLaudo editor(&laudo->Documento);
+        TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(ServicosItens(), &editor,
                       modoAtual(Contexto()) == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
-            laudo->Gerado = 1;
+            laudo->DefineGerado(1);
     }
     RegistraAlteracao(alLaudos);
     // The list follows the items the rewritten report holds.
@@ -611,10 +611,10 @@ bool TFOrvan::ReescreveFormacaoDeValores() {
         return false;
     }
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    if (!laudo || !laudo->Documento.existeMarcador(QStringLiteral("LFMV~"))) return true;
+    if (!laudo || !laudo->Documento().existeMarcador(QStringLiteral("LFMV~"))) return true;
     for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
         if (!item || item->Tipo != TipoFormacaoValores) continue;
-        TEditorLaudo editor(&laudo->Documento);
+        TEditorLaudo editor(&laudo->Documento());
         AtivaMarcadores(&editor);
         item->Editor = &editor;
         item->Modo = modoAtual(Contexto());

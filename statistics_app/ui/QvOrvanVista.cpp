@@ -290,8 +290,8 @@ void TFOrvan::ActVisualizarPlanlhaExecute() {
 
 void TFOrvan::ActQuebrarPaginaExecute() {
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    if (!laudo || !laudo->WPLaudo) return;
-    EditorRico* e = laudo->WPLaudo;
+    if (!laudo || !laudo->Controles().WPLaudo) return;
+    EditorRico* e = laudo->Controles().WPLaudo;
     e->setReadOnly(false);
     QTextCursor c = e->textCursor();
     DocumentoRico::insereQuebraDePagina(c);
@@ -301,8 +301,8 @@ void TFOrvan::ActQuebrarPaginaExecute() {
 
 void TFOrvan::ActUnirParagrafosExecute() {
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    if (!laudo || !laudo->WPLaudo) return;
-    QTextCursor c = laudo->WPLaudo->textCursor();
+    if (!laudo || !laudo->Controles().WPLaudo) return;
+    QTextCursor c = laudo->Controles().WPLaudo->textCursor();
     if (!c.hasSelection()) return;
     QTextCursor b(c.document());
     b.beginEditBlock();
@@ -321,14 +321,14 @@ void TFOrvan::ActUnirParagrafosExecute() {
 
 void TFOrvan::ActUndoWPTExecute() {
     if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-        laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isUndoAvailable())
-        laudo->WPLaudo->undo();
+        laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isUndoAvailable())
+        laudo->Controles().WPLaudo->undo();
 }
 
 void TFOrvan::ActRedoWPTExecute() {
     if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-        laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isRedoAvailable())
-        laudo->WPLaudo->redo();
+        laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isRedoAvailable())
+        laudo->Controles().WPLaudo->redo();
 }
 
 // ---------------------------------------------------------------- caption and panels
@@ -597,12 +597,12 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         LaudoAtual = laudo;
         NBAreaDeTrabalho->setCurrentIndex(1);
         Painel(tPainelOrvan::PanelNormaSelecionada)->show();
-        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->WPLaudo) {
-            f->WPLaudo->setFocus();
+        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Controles().WPLaudo) {
+            f->Controles().WPLaudo->setFocus();
             // The report's own pop-up menu, bound once per editor.
-            if (f->WPLaudo->contextMenuPolicy() != Qt::CustomContextMenu) {
-                f->WPLaudo->setContextMenuPolicy(Qt::CustomContextMenu);
-                EditorRico* editor = f->WPLaudo;
+            if (f->Controles().WPLaudo->contextMenuPolicy() != Qt::CustomContextMenu) {
+                f->Controles().WPLaudo->setContextMenuPolicy(Qt::CustomContextMenu);
+                EditorRico* editor = f->Controles().WPLaudo;
                 connect(editor, &QWidget::customContextMenuRequested, this,
                         [this, editor](const QPoint& Ponto) { MostraMenuDoLaudo(editor, Ponto); });
             }
@@ -617,8 +617,8 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
 
 void TFOrvan::AtualizaBloqueioDoLaudo() {
     const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    Acao(tComandoOrvan::ActBloquearLaudo)->setVisible(laudo && !laudo->Bloqueado);
-    Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(laudo && laudo->Bloqueado);
+    Acao(tComandoOrvan::ActBloquearLaudo)->setVisible(laudo && !laudo->Bloqueado());
+    Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(laudo && laudo->Bloqueado());
 }
 
 namespace {

@@ -38,8 +38,8 @@ void TFOrvan::AlternaVistaDoLaudo(QAction* Comando) {
 
 void TFOrvan::AplicaVistaAoLaudo(TFormLaudo* Laudo) {
     if (!Laudo) return;
-    Laudo->WPLaudo->defineLinhasDeGrade(Acao(tComandoOrvan::ActLinhasDeGrade)->isChecked());
-    Laudo->WPLaudo->defineCabecalhoRodapeCinza(Acao(tComandoOrvan::ActCinzaRodapeCabecalho)->isChecked());
+    Laudo->Controles().WPLaudo->defineLinhasDeGrade(Acao(tComandoOrvan::ActLinhasDeGrade)->isChecked());
+    Laudo->Controles().WPLaudo->defineCabecalhoRodapeCinza(Acao(tComandoOrvan::ActCinzaRodapeCabecalho)->isChecked());
     // the page setup may have changed while the report was not shown
-    Laudo->WPLaudo->aplicaPagina();
+    Laudo->Controles().WPLaudo->aplicaPagina();
 }

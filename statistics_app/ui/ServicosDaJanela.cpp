@@ -84,6 +84,6 @@ void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDo
 TLaudoDoArquivo* TServicosOrvan::CriaLaudo(const QString& Nome) {
     auto* laudo = new TLaudoDaJanela();
     laudo->hide();
-    laudo->Nome = Nome;
+    laudo->DefineNome(Nome);
     return laudo;
 }

@@ -37,7 +37,7 @@ public:
     T_DBF Tabela;
     void MensagemDoPainel(TMensagemDoPainel& m) override {
         if (m.Numero >= msgEditaCampo && m.Numero <= msgEditaComentario)
-            std::printf("edicao=%d|%s\n", m.Numero, qPrintable(m.Painel->Titulo->text()));
+            std::printf("edicao=%d|%s\n", m.Numero, qPrintable(m.Painel->Titulo()->text()));
         std::fflush(stdout);
     }
     T_DBF& TabelaDosPaineis() override { return Tabela; }

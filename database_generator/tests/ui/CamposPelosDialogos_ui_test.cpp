@@ -72,7 +72,7 @@ struct CamposPelosDialogos : ::testing::Test {
 
     QStringList titulos() const {
         QStringList r;
-        for (int i = 0; TPainel* p = sup.PainelNaOrdem(i); ++i) r << p->Titulo->text();
+        for (int i = 0; TPainel* p = sup.PainelNaOrdem(i); ++i) r << p->Titulo()->text();
         return r;
     }
     TPainel* inteiro(const QString& nome) {
@@ -152,7 +152,7 @@ TEST_F(CamposPelosDialogos, EquacoesSeguemOCampoRenomeado) {
     TPainel* area = inteiro("Área");
     TPainelEquacao* e = equacao("Dobro", "[Área]*2+[área]");
     EXPECT_EQ(e->CasasDecimais(), 4);
-    EXPECT_TRUE(e->Entrada->Edit->isReadOnly());
+    EXPECT_TRUE(e->Entrada()->Edit->isReadOnly());
     TMensagemDoPainel m = pedido(area, msgEditaCampo);
     gravador.Roteiros << confirma<TDialogEntraDadosInput>("Superfície");
     sup.EditaCampoSimples(m);
@@ -162,8 +162,8 @@ TEST_F(CamposPelosDialogos, EquacoesSeguemOCampoRenomeado) {
 
     // An equation naming a field that is not on the surface shows 0 on red.
     TPainelEquacao* x = equacao("X", "[Nada]+1");
-    EXPECT_EQ(x->Entrada->Edit->palette().color(QPalette::Base), QColor(Qt::red));
-    EXPECT_EQ(x->Entrada->Edit->text().left(1), "0");
+    EXPECT_EQ(x->Entrada()->Edit->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(x->Entrada()->Edit->text().left(1), "0");
 }
 
 TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
@@ -234,10 +234,10 @@ TEST_F(CamposPelosDialogos, ComentarioSemVerificacaoDeNome) {
     });
     auto* c = qobject_cast<TPainelComentario*>(sup.IncluiComentario(miNoInicio));
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->Titulo->text(), "Info valor 1");
-    EXPECT_EQ(c->Alinhamento, 2);
-    EXPECT_EQ(c->TipoMoldura, 2);
-    EXPECT_TRUE(c->ModoProjeto);
+    EXPECT_EQ(c->Titulo()->text(), "Info valor 1");
+    EXPECT_EQ(c->Alinhamento(), 2);
+    EXPECT_EQ(c->TipoMoldura(), 2);
+    EXPECT_TRUE(c->ModoProjeto());
 }
 
 TEST_F(CamposPelosDialogos, ListasDeVariaveisEDatas) {

@@ -64,7 +64,7 @@ struct ComandosDeCampoQLM : ::testing::Test {
     }
     QStringList titulos() {
         QStringList r;
-        for (int i = 0; TPainel* p = janela->Superficie().PainelNaOrdem(i); ++i) r << p->Titulo->text();
+        for (int i = 0; TPainel* p = janela->Superficie().PainelNaOrdem(i); ++i) r << p->Titulo()->text();
         return r;
     }
 };
@@ -87,7 +87,7 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
         d.Controles().ActConfirmar->trigger();
     });
     janela->Acao(tComandoQLM::ActModificaCampo)->trigger();
-    EXPECT_EQ(rua->Titulo->text(), "Logradouro");
+    EXPECT_EQ(rua->Titulo()->text(), "Logradouro");
 
     // The dialogs' request opens the layout dialog for the selected field; applied to every field of its kind.
     TPainel* quartos = janela->Superficie().PainelNaOrdem(1);
@@ -104,8 +104,8 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
     for (const QString& t : titulos()) {
         SCOPED_TRACE(t.toStdString());
         int i = 0;
-        while (janela->Superficie().PainelNaOrdem(i)->Titulo->text() != t) ++i;
-        EXPECT_EQ(janela->Superficie().PainelNaOrdem(i)->Margens[mgEsquerda], 30);
+        while (janela->Superficie().PainelNaOrdem(i)->Titulo()->text() != t) ++i;
+        EXPECT_EQ(janela->Superficie().PainelNaOrdem(i)->Margens()[mgEsquerda], 30);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(ComandosDeCampoQLM, PaineisSeguemARegua) {
     inclui(tComandoQLM::ActIncluiCampoTexto, "Rua");
     const TPainel* rua = janela->Superficie().PainelNaOrdem(1);
     ASSERT_TRUE(rua);
-    EXPECT_EQ(rua->Titulo->text(), "Rua");
+    EXPECT_EQ(rua->Titulo()->text(), "Rua");
     EXPECT_EQ(rua->x(), regua->sectionSize(0));
     EXPECT_EQ(rua->width(), regua->sectionSize(1));
 }

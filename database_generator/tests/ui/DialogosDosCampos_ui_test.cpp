@@ -62,7 +62,7 @@ struct DialogosDosCampos : ::testing::Test {
     QWidget area;
     template <class P> P* painel(int tipo, const QString& titulo = QStringLiteral("Campo")) {
         auto* p = qobject_cast<P*>(CriaPainelDoTipo(tipo, &dono, &area));
-        p->Titulo->DefineTexto(titulo);
+        p->Titulo()->DefineTexto(titulo);
         p->resize(580, p->height());
         p->AjustaComponentes();
         return p;
@@ -119,7 +119,7 @@ TEST_F(DialogosDosCampos, CampoSimplesGravaELeDeVolta) {
         d.Controles().EditNomeCampo->setText("Vistoria");
         d.Controles().RBData[tipoData]->setChecked(true);
         d.GravaNoPainel(p);
-        EXPECT_EQ(p->TipoData, tipoData);
+        EXPECT_EQ(p->TipoData(), tipoData);
         d.PreparaParaTipo(tpData);
         d.LeDoPainel(p);
         EXPECT_TRUE(d.Controles().RBData[tipoData]->isChecked());
@@ -132,8 +132,8 @@ TEST_F(DialogosDosCampos, CampoSimplesGravaELeDeVolta) {
     d.Controles().CBPontosMilhar->setChecked(false);
     d.Controles().EdtNumDecimais_NumLinhasMemo->setValue(5);
     d.GravaNoPainel(real);
-    EXPECT_EQ(real->Titulo->text(), "Área");
-    EXPECT_EQ(real->Hint, "em m²");
+    EXPECT_EQ(real->Titulo()->text(), "Área");
+    EXPECT_EQ(real->Hint(), "em m²");
     EXPECT_EQ(real->CasasDecimais(), 5);
     EXPECT_FALSE(UsaPontosMilhar(real));
     d.PreparaParaTipo(tpReal);
@@ -146,14 +146,14 @@ TEST_F(DialogosDosCampos, CampoSimplesGravaELeDeVolta) {
     d.Controles().EditNomeCampo->setText("Notas");
     d.Controles().EdtNumDecimais_NumLinhasMemo->setValue(0);
     d.GravaNoPainel(memo);
-    EXPECT_EQ(memo->NumLinhasTela, 0);
+    EXPECT_EQ(memo->NumLinhasTela(), 0);
 
     auto* texto = painel<TPainelEdit>(tpTexto);
     d.PreparaParaTipo(tpTexto);
     d.Controles().EditNomeCampo->setText("Rua");
     d.Controles().EdtTamanhoMaximo->setText("120");
     d.GravaNoPainel(texto);
-    EXPECT_EQ(texto->Entrada->TamanhoMaximo(), 120);
+    EXPECT_EQ(texto->Entrada()->TamanhoMaximo(), 120);
     d.PreparaParaTipo(tpTexto);
     d.LeDoPainel(texto);
     EXPECT_EQ(d.Controles().EdtTamanhoMaximo->text(), "120");
@@ -226,9 +226,9 @@ TEST_F(DialogosDosCampos, Comentario) {
     d.Controles().RBAlinhamento[2]->setChecked(true);
     d.Controles().RBAspecto[0]->setChecked(true);
     d.GravaNoPainel(p);
-    EXPECT_EQ(p->Hint, "Dados da vistoria");
-    EXPECT_EQ(p->Alinhamento, 3);
-    EXPECT_EQ(p->TipoMoldura, 1);
+    EXPECT_EQ(p->Hint(), "Dados da vistoria");
+    EXPECT_EQ(p->Alinhamento(), 3);
+    EXPECT_EQ(p->TipoMoldura(), 1);
     d.Prepara();
     d.LeDoPainel(p);
     EXPECT_TRUE(d.Controles().RBAlinhamento[2]->isChecked());
@@ -370,13 +370,13 @@ TEST_F(DialogosDeTabelas, PreparadoPorTipoEListasDoTipo) {
     d.Controles().EdtNumColunas->setValue(2);
     auto* p = painel<TPainelSelectButton>(tpBotaoExclusivo);
     d.GravaNoPainel(p);
-    EXPECT_EQ(p->TipoTabela, "Dicotômica");
-    EXPECT_EQ(p->NomeTabela, "Piscina");
-    EXPECT_EQ(p->NumColunas, 2);
-    ASSERT_EQ(p->Botoes.size(), 2);
-    EXPECT_EQ(p->Botoes[0].Nome, "Tem");
-    EXPECT_EQ(p->Botoes[0].Controle->Valor, 1);
-    EXPECT_EQ(p->Botoes[1].Controle->Valor, 0);
+    EXPECT_EQ(p->TipoTabela(), "Dicotômica");
+    EXPECT_EQ(p->NomeTabela(), "Piscina");
+    EXPECT_EQ(p->NumColunas(), 2);
+    ASSERT_EQ(p->Botoes().size(), 2);
+    EXPECT_EQ(p->Botoes()[0].Nome, "Tem");
+    EXPECT_EQ(p->Botoes()[0].Controle->Valor(), 1);
+    EXPECT_EQ(p->Botoes()[1].Controle->Valor(), 0);
 
     // A kind text that is neither item empties the box and the list.
     d.Controles().CBTipoTabela->setEditText("Outra");
@@ -388,14 +388,14 @@ TEST_F(DialogosDeTabelas, TabelaQueSaiuDoArmazemNaoFicaSelecionada) {
     TfVertabela visor(dono.Tabelas);
     TDlgEntraDadosTabelados d(&dono, dono.Tabelas, visor);
     auto* p = painel<TPainelListDown>(tpLista, "Padrão");
-    p->TipoTabela = "Qualitativa";
-    p->NomeTabela = "Apagada";
+    p->DefineTipoTabela("Qualitativa");
+    p->DefineNomeTabela("Apagada");
     d.PreparaParaTipo(tpLista);
     d.LeDoPainel(p);
     EXPECT_EQ(d.Controles().EditNomeCampo->text(), "Padrão");
     EXPECT_TRUE(d.TabelaSelecionada().isEmpty());
     EXPECT_FALSE(d.Controles().ActConfirmar->isEnabled());
-    p->NomeTabela = "Padrão";
+    p->DefineNomeTabela("Padrão");
     d.LeDoPainel(p);
     EXPECT_EQ(d.TabelaSelecionada(), "Padrão");
     EXPECT_TRUE(d.Controles().ActConfirmar->isEnabled());
@@ -478,7 +478,7 @@ TEST_F(DialogosDosCampos, IndexadoListasEResumo) {
     grupo->DefineItens({"Terreno", "Obra"});
     const QString item = "Valores" + SeparadorDeItem + "Obra";
     TDlgEntraDadosIndexados d(&dono);
-    d.DefineVariaveis({"Valor", "Valores", item}, {inteiro, grupo, grupo->Itens[1].Controle->Edit});
+    d.DefineVariaveis({"Valor", "Valores", item}, {inteiro, grupo, grupo->Itens()[1].Controle->Edit});
     d.DefineIndexadores({"IPCA", "IGP-M"});
     d.DefineDatas({"Venda", "Compra"});
     EXPECT_EQ(d.Controles().LBIndexador->item(0)->text(), "IGP-M");
@@ -515,13 +515,13 @@ TEST_F(DialogosDosCampos, IndexadoListasEResumo) {
 
     auto* p = painel<TPainelIndexado>(tpIndexado, "x");
     d.GravaNoPainel(p);
-    EXPECT_EQ(p->Titulo->text(), "Corrigido");
-    EXPECT_EQ(p->CampoACorrigir, "Valor");
-    EXPECT_EQ(p->IndiceUsado, "IPCA");
-    EXPECT_EQ(p->DataBaseCorrecao, "Compra");
-    EXPECT_EQ(p->DataLimiteCorrecao, "[HOJE]");
-    p->IndiceUsado = "ipca";
-    p->DataBaseCorrecao = "Sumiu";
+    EXPECT_EQ(p->Titulo()->text(), "Corrigido");
+    EXPECT_EQ(p->CampoACorrigir(), "Valor");
+    EXPECT_EQ(p->IndiceUsado(), "IPCA");
+    EXPECT_EQ(p->DataBaseCorrecao(), "Compra");
+    EXPECT_EQ(p->DataLimiteCorrecao(), "[HOJE]");
+    p->DefineIndiceUsado("ipca");
+    p->DefineDataBaseCorrecao("Sumiu");
     d.LeDoPainel(p);
     EXPECT_EQ(d.Controles().LIndexadorUsado->text(), "IPCA");
     EXPECT_EQ(d.Controles().LDataInicial->text(), "??");
@@ -548,8 +548,8 @@ TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
     auto* memo = painel<TPainelMemo>(tpMemo, "Notas");
     TFonte f = dono.Bancos.FontesDaTela[ftCampoPainel];
     f.Tamanho = 12;
-    AplicaFonteAoControle(memo->Memo, f);
-    const TFonte titulo = FonteDoControle(memo->Titulo);
+    AplicaFonteAoControle(memo->Memo(), f);
+    const TFonte titulo = FonteDoControle(memo->Titulo());
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
         EXPECT_EQ(j.windowTitle(), "Alterar aspecto do campo [Notas]");
@@ -569,15 +569,15 @@ TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
         j.Controles().BtnAplicarAoItem->click();
     });
     EXPECT_EQ(AspectoDoCampo(memo, dono.Bancos), raNoCampo);
-    const TFonte depois = FonteDoControle(memo->Memo);
+    const TFonte depois = FonteDoControle(memo->Memo());
     EXPECT_EQ(depois.Tamanho, 12);
     EXPECT_TRUE(depois.Estilo & fsItalic);
-    EXPECT_EQ(FonteDoControle(memo->Titulo), titulo);
+    EXPECT_EQ(FonteDoControle(memo->Titulo()), titulo);
 }
 
 TEST_F(Aspecto, CancelarNaoMudaNada) {
     auto* p = painel<TPainelEditInteiro>(tpInteiro);
-    p->Margens = {5, 4, 16, 4, 8, 10, 15};
+    p->DefineMargens({5, 4, 16, 4, 8, 10, 15});
     const TMargens padrao = dono.Bancos.MargensPadrao;
     const int espacamento = dono.Bancos.EspacamentoEntrePaineis;
     TGravadorJanelas gravador;
@@ -589,7 +589,7 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
     EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), mrCancel);
     EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, espacamento);
     EXPECT_EQ(dono.Bancos.MargensPadrao, padrao);
-    EXPECT_EQ(p->Margens[mgTitulo], 5);
+    EXPECT_EQ(p->Margens()[mgTitulo], 5);
 
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
         j.Controles().EdtSeparacao->setValue(9);
@@ -598,8 +598,8 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
     });
     EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), raEmTodos);
     EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, 9);
-    EXPECT_EQ(p->Margens[mgTitulo], 30);
-    EXPECT_EQ(dono.Bancos.MargensPadrao, p->Margens);
+    EXPECT_EQ(p->Margens()[mgTitulo], 30);
+    EXPECT_EQ(dono.Bancos.MargensPadrao, p->Margens());
 }
 
 TEST_F(Aspecto, PadroesGravadosECarregados) {
@@ -633,7 +633,7 @@ TEST_F(Aspecto, PadroesGravadosECarregados) {
 TEST_F(Aspecto, IndexadoAbreComAmostraDeGrupo) {
     auto* p = painel<TPainelIndexado>(tpIndexado);
     TFormLayOutCampos d(p, dono.Bancos);
-    d.PreparaAmostras(PaginaDoTipo(p->Tipo));
+    d.PreparaAmostras(PaginaDoTipo(p->Tipo()));
     EXPECT_EQ(d.Controles().NBSelecaoDeTipoDeCampo->currentIndex(), 0);
     EXPECT_FALSE(d.Controles().AmostraMultipla->isHidden());
     EXPECT_TRUE(d.Controles().AmostraSimples->isHidden());

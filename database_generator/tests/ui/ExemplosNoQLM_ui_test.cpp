@@ -98,9 +98,9 @@ struct ExemplosNoQLM : ::testing::Test {
         QList<TAspecto> r;
         for (int i = 0; TPainel* p = painel(i); ++i) {
             auto* e = qobject_cast<TPainelEdit*>(p);
-            r << TAspecto{p->Titulo->text(),      p->geometry(),
-                          p->Titulo->geometry(),  p->Sublinhado->geometry(),
-                          p->Moldura->geometry(), e ? e->Entrada->Edit->geometry() : QRect()};
+            r << TAspecto{p->Titulo()->text(),      p->geometry(),
+                          p->Titulo()->geometry(),  p->Sublinhado()->geometry(),
+                          p->Moldura()->geometry(), e ? e->Entrada()->Edit->geometry() : QRect()};
         }
         return r;
     }
@@ -152,7 +152,7 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
         if (HasFatalFailure()) return;
         ConfereAPilha(janela->Superficie(), contexto.Bancos.EspacamentoEntrePaineis, folha());
         if (c.alinhaTitulos) {
-            clique::Clica(painel(0)->Titulo, QPoint(3, 3));
+            clique::Clica(painel(0)->Titulo(), QPoint(3, 3));
             clicaNoBotao(tComandoQLM::ActAlinhaTitulos);
             const QList<TAspecto> alinhada = folha();
             for (const TAspecto& a : alinhada) EXPECT_EQ(a.Moldura.x(), alinhada[0].Moldura.x()) << a;

@@ -121,7 +121,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     // The group's decimals reach the items the field list gave it, and come back from the file.
     auto* areas = qobject_cast<TPainelGrupoEditReal*>(janela->Superficie().PainelNaOrdem(2));
     ASSERT_TRUE(areas);
-    EXPECT_EQ(areas->Itens.size(), 2);
+    EXPECT_EQ(areas->Itens().size(), 2);
     EXPECT_EQ(areas->CasasDecimais(), 2);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Q.L.M. Gerador de Bancos de Dados - [Casas]"));
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoQLM::ActReparar)->text()),
@@ -254,7 +254,7 @@ TEST_F(JanelaQLM, CtrlZDesfazOArrastoDaAlca) {
     QApplication::setActiveWindow(janela.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     TPainel* p = janela->Superficie().PainelNaOrdem(0);
-    QWidget* titulo = p->Titulo;
+    QWidget* titulo = p->Titulo();
     janela->SelecionaControle(titulo);
     ASSERT_EQ(janela->Controles().SHandle->Controle(0), titulo);
     const QRect antes = titulo->geometry();
@@ -283,7 +283,7 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     TPainel* p = insere(QStringLiteral("BTN_EXCLUSIVO\tUso\t\ttipo=Q\ttabela=Usos\titens=Casa,Loja"));
     ASSERT_TRUE(p);
-    auto* botao = static_cast<TPainelSelectButton*>(p)->Botoes.first().Controle;
+    auto* botao = static_cast<TPainelSelectButton*>(p)->Botoes().first().Controle;
     janela->SelecionaControle(botao);
     EXPECT_EQ(janela->Controles().SHandle->Controle(0), botao);
     EXPECT_EQ(janela->Superficie().PainelSelecionado(), p);
@@ -297,16 +297,16 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
     EXPECT_EQ(botao->font().pointSize(), 14);
 
     // Bold on a title: the title toggles, and the default title font takes its whole style.
-    janela->SelecionaControle(p->Titulo);
-    const bool negrito = p->Titulo->font().bold();
+    janela->SelecionaControle(p->Titulo());
+    const bool negrito = p->Titulo()->font().bold();
     janela->ActNegritoExecute();
-    EXPECT_NE(p->Titulo->font().bold(), negrito);
-    EXPECT_EQ(contexto.Bancos.FontesDaTela[ftTituloPainel].Estilo, FonteDoControle(p->Titulo).Estilo);
+    EXPECT_NE(p->Titulo()->font().bold(), negrito);
+    EXPECT_EQ(contexto.Bancos.FontesDaTela[ftTituloPainel].Estilo, FonteDoControle(p->Titulo()).Estilo);
 
     const struct {
         QWidget* controle;
         int fonte;
-    } elementos[] = {{p->Titulo, ftTituloPainel}, {botao, ftOpcaoPainel}, {p->Moldura, -2}};
+    } elementos[] = {{p->Titulo(), ftTituloPainel}, {botao, ftOpcaoPainel}, {p->Moldura(), -2}};
     for (const auto& e : elementos) EXPECT_EQ(TFormQLM::FonteDoElemento(e.controle, false), e.fonte);
 }
 

@@ -126,7 +126,7 @@ struct ProjetoDoQLM : ::testing::Test {
     TPainel* painel(int ordem) { return janela->Superficie().PainelNaOrdem(ordem); }
     QStringList titulos() {
         QStringList r;
-        for (int i = 0; TPainel* p = painel(i); ++i) r << p->Titulo->text();
+        for (int i = 0; TPainel* p = painel(i); ++i) r << p->Titulo()->text();
         return r;
     }
     // A click on a field's control on the surface, as the user selects it before a command.
@@ -142,11 +142,11 @@ TEST_F(ProjetoDoQLM, PerguntaDeExclusaoAceitaOCliqueDepoisDeUmControleClicado) {
     TPainel* rua = painel(1);
     // While the button is down the handle holds the mouse (a drag may follow); once it is up, nothing does, or
     // the window system would keep every click of the dialog that comes next from reaching it.
-    QTest::mousePress(janela->windowHandle(), Qt::LeftButton, {}, clique::ponto(rua->Titulo, QPoint(3, 3)));
+    QTest::mousePress(janela->windowHandle(), Qt::LeftButton, {}, clique::ponto(rua->Titulo(), QPoint(3, 3)));
     EXPECT_EQ(QWidget::mouseGrabber(), janela->Controles().SHandle);
-    QTest::mouseRelease(janela->windowHandle(), Qt::LeftButton, {}, clique::ponto(rua->Titulo, QPoint(3, 3)));
+    QTest::mouseRelease(janela->windowHandle(), Qt::LeftButton, {}, clique::ponto(rua->Titulo(), QPoint(3, 3)));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    clicaNoControle(rua->Titulo);
+    clicaNoControle(rua->Titulo());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     janela->AtualizaComandos();
     gravador.Botao = QStringLiteral("Sim, elimine o campo");
@@ -160,7 +160,7 @@ TEST_F(ProjetoDoQLM, PerguntaDeExclusaoAceitaOCliqueDepoisDeUmControleClicado) {
 // buttons and keeps the selection they act on.
 TEST_F(ProjetoDoQLM, ApagarBancoPeloMouseEPeloTab) {
     abreCasas();
-    clicaNoControle(painel(0)->Titulo);
+    clicaNoControle(painel(0)->Titulo());
     int resultado = 0;
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -203,7 +203,7 @@ TEST_F(ProjetoDoQLM, ApagarBancoPeloMouseEPeloTab) {
 // "Incluir abaixo do campo selecionado" with the selection cancelled (Esc) puts the new field at the end.
 TEST_F(ProjetoDoQLM, InclusaoSemSelecaoVaiParaOFim) {
     abreCasas();
-    clique::Clica(painel(0)->Titulo, QPoint(3, 3));
+    clique::Clica(painel(0)->Titulo(), QPoint(3, 3));
     janela->AtualizaComandos();
     EXPECT_TRUE(janela->Controles().QuadroPainelAtivo->isEnabled());
     QTest::keyClick(janela.get(), Qt::Key_Escape);
@@ -216,7 +216,7 @@ TEST_F(ProjetoDoQLM, InclusaoSemSelecaoVaiParaOFim) {
     janela->ActIncluiCampoExecute(tpInteiro);
     EXPECT_EQ(titulos(), (QStringList{"Quartos", "Rua", "Área", "Visita", "Vagas"}));
     // With a panel selected the same command puts it below that panel.
-    clique::Clica(painel(0)->Titulo, QPoint(3, 3));
+    clique::Clica(painel(0)->Titulo(), QPoint(3, 3));
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
         d.Controles().EditNomeCampo->setText(QStringLiteral("Suítes"));
         d.Controles().ActConfirmar->trigger();
@@ -307,7 +307,7 @@ TEST_F(ProjetoDoQLM, MargensEFontesPadraoLidasAoIniciar) {
     ASSERT_TRUE(janela->NovoBancoDeDados());
     TPainel* p = insere(QStringLiteral("INTEIRO\tQuartos"));
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->Margens, salvas);
+    EXPECT_EQ(p->Margens(), salvas);
 }
 
 // The start-up compares the executable's version with the program's; the first activation offers a newer one.
@@ -342,11 +342,11 @@ TEST_F(ProjetoDoQLM, TitulosMostramTodoOTexto) {
     TPainel* obs = insere(QStringLiteral("TEXTO\tObservações gerais"));
     ASSERT_TRUE(obs);
     const auto inteiro = [](TPainel* p) {
-        const QFontMetrics fm(p->Titulo->font());
-        return p->Titulo->width() >= fm.horizontalAdvance(p->Titulo->text()) &&
-               p->Moldura->x() >= p->Titulo->x() + fm.horizontalAdvance(p->Titulo->text());
+        const QFontMetrics fm(p->Titulo()->font());
+        return p->Titulo()->width() >= fm.horizontalAdvance(p->Titulo()->text()) &&
+               p->Moldura()->x() >= p->Titulo()->x() + fm.horizontalAdvance(p->Titulo()->text());
     };
-    clicaNoControle(obs->Titulo);
+    clicaNoControle(obs->Titulo());
     janela->Controles().ComboFonteName->setCurrentIndex(
         janela->Controles().ComboFonteName->findText(QStringLiteral("DejaVu Serif")));
     janela->ActSetFonteNameExecute();
@@ -360,13 +360,13 @@ TEST_F(ProjetoDoQLM, TitulosMostramTodoOTexto) {
     EXPECT_TRUE(inteiro(obs));
 
     // Aligned on the shortest title: every other keeps its text whole.
-    clique::Clica(painel(0)->Titulo, QPoint(3, 3));
+    clique::Clica(painel(0)->Titulo(), QPoint(3, 3));
     janela->AtualizaComandos();
     janela->Acao(tComandoQLM::ActAlinhaTitulos)->trigger();
     for (int i = 0; TPainel* p = painel(i); ++i) {
-        SCOPED_TRACE(p->Titulo->text().toStdString());
+        SCOPED_TRACE(p->Titulo()->text().toStdString());
         EXPECT_TRUE(inteiro(p));
-        EXPECT_EQ(p->Moldura->x(), painel(0)->Moldura->x());
+        EXPECT_EQ(p->Moldura()->x(), painel(0)->Moldura()->x());
     }
 }
 
@@ -374,16 +374,16 @@ TEST_F(ProjetoDoQLM, TitulosMostramTodoOTexto) {
 TEST_F(ProjetoDoQLM, FonteNaoInstaladaAparecePeloNome) {
     abreCasas();
     TPainel* p = painel(0);
-    TFonte f = FonteDoControle(p->Titulo);
+    TFonte f = FonteDoControle(p->Titulo());
     f.Nome = QStringLiteral("Fonte Que Não Existe");
-    AplicaFonteAoControle(p->Titulo, f);
-    clicaNoControle(p->Titulo);
+    AplicaFonteAoControle(p->Titulo(), f);
+    clicaNoControle(p->Titulo());
     EXPECT_EQ(janela->Controles().ComboFonteName->currentIndex(), -1);
     EXPECT_EQ(janela->Controles().ComboFonteName->currentText(), QStringLiteral("Fonte Que Não Existe"));
     // An installed one is chosen in the box.
     f.Nome = QStringLiteral("DejaVu Sans");
-    AplicaFonteAoControle(painel(1)->Titulo, f);
-    clicaNoControle(painel(1)->Titulo);
+    AplicaFonteAoControle(painel(1)->Titulo(), f);
+    clicaNoControle(painel(1)->Titulo());
     EXPECT_EQ(janela->Controles().ComboFonteName->currentText(), QStringLiteral("DejaVu Sans"));
 }
 
@@ -419,7 +419,7 @@ TEST_F(ProjetoDoQLM, TabelaCriadaPeloCampoEntraNaLista) {
     TPainel* p = janela->Superficie().IncluiCampoTabelado(tpLista, miNoFim);
     EXPECT_TRUE(listada);
     ASSERT_TRUE(p);
-    EXPECT_EQ(static_cast<TPainelSelecaoTabela*>(p)->NomeTabela, QStringLiteral("Piscina"));
+    EXPECT_EQ(static_cast<TPainelSelecaoTabela*>(p)->NomeTabela(), QStringLiteral("Piscina"));
 }
 
 } // namespace

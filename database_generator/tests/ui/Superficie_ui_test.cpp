@@ -50,7 +50,7 @@ struct SuperficieUi : ::testing::Test {
 
     TPainel* Novo(const QString& titulo, int modo) {
         TPainel* p = CriaPainelDoTipo(tpInteiro, &dono, area);
-        p->Titulo->DefineTexto(titulo);
+        p->Titulo()->DefineTexto(titulo);
         sup.InserePainel(p, modo);
         return p;
     }
@@ -60,7 +60,7 @@ struct SuperficieUi : ::testing::Test {
         for (int i = 0;; ++i) {
             TPainel* p = sup.PainelNaOrdem(i);
             if (!p) break;
-            r << QStringLiteral("%1@%2").arg(p->Titulo->text()).arg(p->y());
+            r << QStringLiteral("%1@%2").arg(p->Titulo()->text()).arg(p->y());
         }
         return r.join(' ');
     }
@@ -133,7 +133,7 @@ TEST_F(SuperficieUi, EquacoesSeguemTitulosEItens) {
     const QString sep = SeparadorDeItem;
     auto equacao = [&](const QString& titulo, const QString& texto) {
         auto* e = static_cast<TPainelEquacao*>(CriaPainelDoTipo(tpEquacao, &dono, area));
-        e->Titulo->DefineTexto(titulo);
+        e->Titulo()->DefineTexto(titulo);
         e->SetEquacao(texto);
         sup.InserePainel(e, miNoFim);
         return e;
@@ -192,7 +192,7 @@ TEST_F(SuperficieUi, EquacoesSeguemTitulosEItens) {
 
     // An equation naming a field not on the surface shows 0 on red after a value change.
     e3->SetEquacao("[Nada]+1");
-    auto* edit = qobject_cast<tEdit_Real*>(e3->Entrada->Edit);
+    auto* edit = qobject_cast<tEdit_Real*>(e3->Entrada()->Edit);
     edit->DefineValor(7);
     tela.Modificado = false;
     TMensagemDoPainel m;

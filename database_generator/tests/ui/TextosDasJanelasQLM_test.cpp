@@ -70,7 +70,7 @@ struct TextosDasJanelasQLM : ::testing::Test {
     QWidget area;
     TPainel* painel(int tipo) {
         auto* p = CriaPainelDoTipo(tipo, &dono, &area);
-        p->Titulo->DefineTexto(QStringLiteral("Campo"));
+        p->Titulo()->DefineTexto(QStringLiteral("Campo"));
         p->resize(580, p->height());
         p->AjustaComponentes();
         return p;

@@ -62,7 +62,7 @@ TEST(PaineisGravacao, ItemCasadoGuardaColunaEDados) {
     LigaPaineisAEstrutura(e, &dono, &area);
     {
         auto* g = new TPainelGrupoEditTexto(&dono, tpGrupoTexto, &area);
-        g->Titulo->DefineTexto(QStringLiteral("Local"));
+        g->Titulo()->DefineTexto(QStringLiteral("Local"));
         g->setGeometry(10, 10, 320, 60);
         g->DefineItens({"A", "B", "C"});
         e.Cabecalho.NomeBanco = QStringLiteral("Casas");
@@ -122,7 +122,7 @@ TEST(PaineisGravacao, ItemCasadoGuardaColunaEDados) {
     ASSERT_TRUE(e.CarregaBancoDeDados(QStringLiteral("Casas")));
     auto* lido = qobject_cast<TPainelGrupoEditTexto*>(PaineisDaArea(&outra).value(0));
     ASSERT_TRUE(lido);
-    EXPECT_EQ(lido->Titulos[0].Nome, QStringLiteral("X"));
+    EXPECT_EQ(lido->Titulos()[0].Nome, QStringLiteral("X"));
     EXPECT_EQ(lido->NomeNoDBFDoItem(0), QStringLiteral("ALFA0002"));
 
 #ifdef ORVAN_COM_PXLIB

@@ -82,7 +82,7 @@ struct Folha {
     }
     TPainel* painel(const QString& titulo) const {
         for (TPainel* p : PaineisDaArea(&area))
-            if (p->Titulo->text() == titulo) return p;
+            if (p->Titulo()->text() == titulo) return p;
         return nullptr;
     }
 };
@@ -149,11 +149,11 @@ TEST(PaineisLeitura, FichaDeTodosOsTiposLidaEGravadaDeNovo) {
     // The indexed panel keeps its references whole.
     auto* indexado = qobject_cast<TPainelIndexado*>(f.painel(QStringLiteral("Corrigido")));
     ASSERT_TRUE(indexado);
-    EXPECT_EQ(indexado->CampoACorrigir.size(), 56);
+    EXPECT_EQ(indexado->CampoACorrigir().size(), 56);
     // The list keeps its base value though the store had no table of its own.
     auto* lista = qobject_cast<TPainelListDown*>(f.painel(QStringLiteral("Padrão")));
     ASSERT_TRUE(lista);
-    EXPECT_EQ(lista->Lista->currentText(), QStringLiteral("Alto"));
+    EXPECT_EQ(lista->Lista()->currentText(), QStringLiteral("Alto"));
     EXPECT_TRUE(m.Mensagens.isEmpty());
 }
 
@@ -232,12 +232,12 @@ TEST(PaineisMensagens, AvisosDeMudancaVemAntesDaEscolha) {
     Dono dono;
     QWidget area;
     auto* botoes = new TPainelSelectButton(&dono, &area);
-    auto* b = new TSelectButton(&dono, botoes);
-    botoes->Botoes.append({QStringLiteral("A"), b});
+    botoes->DefineOpcoes({{QStringLiteral("A"), nullptr}});
+    TSelectButton* b = botoes->Botoes()[0].Controle;
     auto* grupo = new TPainelGrupoCheck(&dono, &area);
     auto* caixa = new TSelectBox(&dono, grupo);
     auto* lista = new TPainelListDown(&dono, &area);
-    lista->Lista->addItems({QStringLiteral("x"), QStringLiteral("y")});
+    lista->Lista()->addItems({QStringLiteral("x"), QStringLiteral("y")});
     auto* texto = new TPainelEdit(&dono, tpTexto, &area);
     area.show();
 
@@ -248,8 +248,8 @@ TEST(PaineisMensagens, AvisosDeMudancaVemAntesDaEscolha) {
     } casos[] = {
         {"botão de opção", [&] { b->click(); }, {msgPainelMudou, msgOpcaoEscolhida}},
         {"caixa de seleção", [&] { caixa->click(); }, {msgPainelMudou, msgCaixaClicada}},
-        {"lista", [&] { emit lista->Lista->activated(1); }, {msgPainelMudou, msgOpcaoEscolhida}},
-        {"texto digitado", [&] { texto->Entrada->Edit->setText(QStringLiteral("abc")); }, {msgTextoMudou}},
+        {"lista", [&] { emit lista->Lista()->activated(1); }, {msgPainelMudou, msgOpcaoEscolhida}},
+        {"texto digitado", [&] { texto->Entrada()->Edit->setText(QStringLiteral("abc")); }, {msgTextoMudou}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -272,11 +272,11 @@ TEST(PaineisMensagens, PedidoDeEdicaoSoNoModoDeProjeto) {
     QWidget area;
     auto* p = new TPainelEdit(&dono, tpTexto, &area);
     p->setGeometry(10, 40, 300, 60);
-    QTest::mouseDClick(p->Titulo, Qt::LeftButton);
+    QTest::mouseDClick(p->Titulo(), Qt::LeftButton);
     EXPECT_TRUE(dono.Numeros.isEmpty());
 
-    p->ModoProjeto = true;
-    QTest::mouseDClick(p->Titulo, Qt::LeftButton);
+    p->DefineModoProjeto(true);
+    QTest::mouseDClick(p->Titulo(), Qt::LeftButton);
     // An owner that keeps the height: only the request.
     EXPECT_EQ(dono.Numeros, (QList<int>{msgEditaCampo}));
     EXPECT_EQ(dono.Mensagens[0].Painel, p);
@@ -288,7 +288,7 @@ TEST(PaineisMensagens, PedidoDeEdicaoSoNoModoDeProjeto) {
     dono.AlturaNova = 45;
     auto* comentario = new TPainelComentario(&dono, &area);
     comentario->setGeometry(10, 40, 300, 60);
-    comentario->ModoProjeto = true;
+    comentario->DefineModoProjeto(true);
     comentario->DuploClique();
     EXPECT_EQ(dono.Numeros, (QList<int>{msgEditaComentario, msgAlturaMudou, msgPainelMudou}));
     EXPECT_EQ(dono.Mensagens[1].Parametro1, 40);
@@ -330,17 +330,17 @@ TEST(PaineisCasamento, ItemCasadoVaiParaOLugarDoNomeNovo) {
     Respostas r({1});
     g->DefineItens({"X", "A"});
     EXPECT_EQ(r.Perguntas, (QStringList{"X|B,C"}));
-    ASSERT_EQ(g->Itens.size(), 2);
-    EXPECT_EQ(g->Titulos[0].Nome, QStringLiteral("X"));
+    ASSERT_EQ(g->Itens().size(), 2);
+    EXPECT_EQ(g->Titulos()[0].Nome, QStringLiteral("X"));
     EXPECT_EQ(g->NomeNoDBFDoItem(0), antes[2]);
     EXPECT_EQ(g->NomeNoDBFDoItem(1), antes[0]);
-    EXPECT_EQ(static_cast<QLabel*>(g->Titulos[0].Controle)->text(), QStringLiteral("X"));
+    EXPECT_EQ(static_cast<QLabel*>(g->Titulos()[0].Controle)->text(), QStringLiteral("X"));
 
     // A new name with no left-overs asks nothing and takes a new column.
     Respostas nenhuma({});
     g->DefineItens({"X", "A", "Y"});
     EXPECT_TRUE(nenhuma.Perguntas.isEmpty());
-    EXPECT_EQ(g->Itens.size(), 3);
+    EXPECT_EQ(g->Itens().size(), 3);
     EXPECT_FALSE(antes.contains(g->NomeNoDBFDoItem(2)));
 
     // The same for check boxes.
@@ -349,7 +349,7 @@ TEST(PaineisCasamento, ItemCasadoVaiParaOLugarDoNomeNovo) {
     const QString colunaDeC = c->NomeNoDBFDoItem(2);
     Respostas rc({1});
     c->DefineItens({"X", "A"});
-    EXPECT_EQ(c->Titulos[0].Nome, QStringLiteral("X"));
+    EXPECT_EQ(c->Titulos()[0].Nome, QStringLiteral("X"));
     EXPECT_EQ(c->NomeNoDBFDoItem(0), colunaDeC);
     EXPECT_EQ(c->Caixa(0)->text(), QStringLiteral("X"));
 }
@@ -370,16 +370,16 @@ TEST(PaineisCasamento, BotaoCasadoGuardaSeuValor) {
     Respostas r({1});
     TListaDeTextos nova = opcoes({"X", "A"}, {});
     p->DefineOpcoes(nova);
-    ASSERT_EQ(p->Botoes.size(), 2);
-    EXPECT_EQ(p->Botoes[0].Nome, QStringLiteral("X"));
-    EXPECT_EQ(double(p->Botoes[0].Controle->Valor), 7.0);
-    EXPECT_EQ(p->Botoes[0].Controle->text(), QStringLiteral("X"));
-    EXPECT_EQ(double(p->Botoes[1].Controle->Valor), 5.0);
+    ASSERT_EQ(p->Botoes().size(), 2);
+    EXPECT_EQ(p->Botoes()[0].Nome, QStringLiteral("X"));
+    EXPECT_EQ(double(p->Botoes()[0].Controle->Valor()), 7.0);
+    EXPECT_EQ(p->Botoes()[0].Controle->text(), QStringLiteral("X"));
+    EXPECT_EQ(double(p->Botoes()[1].Controle->Valor()), 5.0);
     // A new button without a value object: 1 in the first place, 0 elsewhere.
     Respostas nenhuma({});
     TListaDeTextos outra = opcoes({"N", "X", "A"}, {});
     p->DefineOpcoes(outra);
-    EXPECT_EQ(double(p->Botoes[0].Controle->Valor), 1.0);
+    EXPECT_EQ(double(p->Botoes()[0].Controle->Valor()), 1.0);
 }
 
 // ---- layouts
@@ -390,7 +390,7 @@ TEST(PaineisLayout, OpcoesEmColunasDeCimaParaBaixo) {
     auto* g = new TPainelGrupoCheck(&dono, &area);
     g->setGeometry(0, 0, 400, 50);
     g->DefineItens({"a", "b", "c", "d", "e"});
-    g->NumColunas = 2;
+    g->DefineNumColunas(2);
     g->AjustaComponentes();
     QList<int> x;
     for (int i = 0; i < 5; ++i) x << g->Caixa(i)->x();
@@ -402,22 +402,22 @@ TEST(PaineisLayout, OpcoesEmColunasDeCimaParaBaixo) {
     EXPECT_EQ(g->Caixa(0)->y(), g->Caixa(3)->y());
 
     // Fewer items than columns: the columns shrink to the items and are written so.
-    g->NumColunas = 9;
+    g->DefineNumColunas(9);
     g->AjustaComponentes();
-    EXPECT_EQ(g->NumColunas, 5);
+    EXPECT_EQ(g->NumColunas(), 5);
 
     // No item, or a count of 0 or below: one column, the title and frame laid out, no crash.
     for (int colunas : {0, -3}) {
         auto* vazio = new TPainelGrupoEditTexto(&dono, tpGrupoTexto, &area);
         vazio->setGeometry(0, 0, 300, 50);
-        vazio->NumColunas = colunas;
+        vazio->DefineNumColunas(colunas);
         vazio->AjustaComponentes();
-        EXPECT_EQ(vazio->NumColunas, 1);
+        EXPECT_EQ(vazio->NumColunas(), 1);
         auto* semBotoes = new TPainelSelectButton(&dono, &area);
         semBotoes->setGeometry(0, 0, 300, 50);
-        semBotoes->NumColunas = colunas;
+        semBotoes->DefineNumColunas(colunas);
         semBotoes->AjustaComponentes();
-        EXPECT_EQ(semBotoes->NumColunas, 1);
+        EXPECT_EQ(semBotoes->NumColunas(), 1);
         EXPECT_GT(semBotoes->height(), 0);
     }
 }
@@ -439,13 +439,13 @@ TEST(PaineisLayout, OpcaoLongaInteiraDentroDaMoldura) {
             TListaDeTextos l;
             for (const QString& i : itens) l.append({i, nullptr});
             b->DefineOpcoes(l);
-            b->NumColunas = 4;
-            for (const auto& o : b->Botoes) caixas << o.Controle;
+            b->DefineNumColunas(4);
+            for (const auto& o : b->Botoes()) caixas << o.Controle;
             p = b;
         } else {
             auto* g = new TPainelGrupoCheck(&dono, &area);
             g->DefineItens(itens);
-            g->NumColunas = 4;
+            g->DefineNumColunas(4);
             for (int i = 0; i < itens.size(); ++i) caixas << g->Caixa(i);
             p = g;
         }
@@ -454,19 +454,19 @@ TEST(PaineisLayout, OpcaoLongaInteiraDentroDaMoldura) {
         for (int i = 0; i < caixas.size(); ++i)
             precisa[i / 2] = std::max(precisa[i / 2], caixas[i]->sizeHint().width());
         const int soma = precisa[0] + precisa[1] + precisa[2] + precisa[3];
-        const auto& M = p->Margens;
+        const auto& M = p->Margens();
         int largura = 200;
         for (;; largura += 4) {
             p->setGeometry(0, 0, largura, 60);
             p->AjustaComponentes();
-            if (p->Moldura->width() - 2 * M[mgInterna] - 3 * M[mgColunas] >= soma) break;
+            if (p->Moldura()->width() - 2 * M[mgInterna] - 3 * M[mgColunas] >= soma) break;
         }
-        const int igual = (p->Moldura->width() - 2 * M[mgInterna] - 3 * M[mgColunas]) / 4;
+        const int igual = (p->Moldura()->width() - 2 * M[mgInterna] - 3 * M[mgColunas]) / 4;
         ASSERT_GT(*std::max_element(precisa, precisa + 4), igual) << "equal columns would cut an option";
         for (QWidget* c : caixas) {
             SCOPED_TRACE(static_cast<QAbstractButton*>(c)->text().toStdString());
             EXPECT_GE(c->width(), c->sizeHint().width());
-            EXPECT_LE(c->geometry().right(), p->Moldura->geometry().right());
+            EXPECT_LE(c->geometry().right(), p->Moldura()->geometry().right());
         }
         // Top to bottom, then left to right, as before.
         EXPECT_EQ(caixas[0]->x(), caixas[1]->x());
@@ -479,25 +479,25 @@ TEST(PaineisLayout, PainelDeEdicaoEMoldura) {
     QWidget area;
     auto* p = new TPainelEdit(&dono, tpTexto, &area);
     p->setGeometry(10, 10, 320, 10);
-    p->Entrada->Edit->resize(100, 21);
+    p->Entrada()->Edit->resize(100, 21);
     p->AjustaComponentes();
-    const auto& M = p->Margens;
-    EXPECT_EQ(p->height(), std::max(p->Titulo->height(), 21) + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6);
-    EXPECT_EQ(p->Moldura->x(), p->Sublinhado->x() + p->Sublinhado->width());
-    EXPECT_EQ(p->Moldura->x() + p->Moldura->width(), 320 - M[mgDireita] - 4);
-    EXPECT_EQ(p->Entrada->Edit->width(), p->Moldura->width() - 2 * M[mgInterna] - 2);
+    const auto& M = p->Margens();
+    EXPECT_EQ(p->height(), std::max(p->Titulo()->height(), 21) + 2 * M[mgTopoBase] + 2 * M[mgInterna] + 6);
+    EXPECT_EQ(p->Moldura()->x(), p->Sublinhado()->x() + p->Sublinhado()->width());
+    EXPECT_EQ(p->Moldura()->x() + p->Moldura()->width(), 320 - M[mgDireita] - 4);
+    EXPECT_EQ(p->Entrada()->Edit->width(), p->Moldura()->width() - 2 * M[mgInterna] - 2);
     // A fixed frame position lays the frame there once and is then cleared; 0 or below means none.
     p->AlinhaMoldura(150);
-    EXPECT_EQ(p->Moldura->x(), 150);
-    EXPECT_EQ(p->Moldura->Alinhamento, -1);
+    EXPECT_EQ(p->Moldura()->x(), 150);
+    EXPECT_EQ(p->Moldura()->Alinhamento(), -1);
     p->AlinhaMoldura(0);
-    EXPECT_EQ(p->Moldura->x(), p->Sublinhado->x() + p->Sublinhado->width());
+    EXPECT_EQ(p->Moldura()->x(), p->Sublinhado()->x() + p->Sublinhado()->width());
 
     // A memo of no visible lines has height 0 and its panel follows the title.
     auto* memo = new TPainelMemo(&dono, &area);
     memo->setGeometry(0, 0, 300, 10);
     memo->AjustaComponentes();
-    EXPECT_EQ(memo->Memo->height(), 0);
+    EXPECT_EQ(memo->Memo()->height(), 0);
 }
 
 // A title of two lines is as wide as its wider line and two lines high: the frame starts after the wider line
@@ -507,20 +507,20 @@ TEST(PaineisLayout, TituloDeDuasLinhas) {
     QWidget area;
     auto* um = new TPainelEdit(&dono, tpTexto, &area);
     auto* dois = new TPainelEdit(&dono, tpTexto, &area);
-    um->Titulo->DefineTexto(QStringLiteral("Data da oferta"));
-    dois->Titulo->DefineTexto(QStringLiteral("Data da\noferta"));
-    const QFontMetrics fm(dois->Titulo->font());
-    EXPECT_EQ(um->Titulo->height(), fm.height());
-    EXPECT_GT(dois->Titulo->height(), fm.height() + fm.height() / 2);
-    EXPECT_GE(dois->Titulo->width(), fm.horizontalAdvance(QStringLiteral("Data da")));
-    EXPECT_LT(dois->Titulo->width(), um->Titulo->width());
+    um->Titulo()->DefineTexto(QStringLiteral("Data da oferta"));
+    dois->Titulo()->DefineTexto(QStringLiteral("Data da\noferta"));
+    const QFontMetrics fm(dois->Titulo()->font());
+    EXPECT_EQ(um->Titulo()->height(), fm.height());
+    EXPECT_GT(dois->Titulo()->height(), fm.height() + fm.height() / 2);
+    EXPECT_GE(dois->Titulo()->width(), fm.horizontalAdvance(QStringLiteral("Data da")));
+    EXPECT_LT(dois->Titulo()->width(), um->Titulo()->width());
     for (TPainelEdit* p : {um, dois}) {
         p->setGeometry(10, 10, 320, 10);
-        p->Entrada->Edit->resize(100, 16);
+        p->Entrada()->Edit->resize(100, 16);
         p->AjustaComponentes();
     }
-    EXPECT_LT(dois->Moldura->x(), um->Moldura->x());
-    EXPECT_GE(dois->height(), dois->Titulo->y() + dois->Titulo->height());
+    EXPECT_LT(dois->Moldura()->x(), um->Moldura()->x());
+    EXPECT_GE(dois->height(), dois->Titulo()->y() + dois->Titulo()->height());
     EXPECT_GT(dois->height(), um->height());
 }
 
@@ -530,9 +530,9 @@ TEST(PaineisLayout, OSublinhadoPassaAbaixoDoTitulo) {
     QWidget area;
     auto* p = new TPainelEdit(&dono, tpTexto, &area);
     p->setGeometry(10, 10, 320, 10);
-    p->Titulo->DefineTexto(QStringLiteral("Preço"));
+    p->Titulo()->DefineTexto(QStringLiteral("Preço"));
     p->AjustaComponentes();
-    const TSublinhado* s = p->Sublinhado;
+    const TSublinhado* s = p->Sublinhado();
     QImage linha(s->size(), QImage::Format_ARGB32);
     linha.fill(Qt::transparent);
     const_cast<TSublinhado*>(s)->render(&linha, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -545,7 +545,7 @@ TEST(PaineisLayout, OSublinhadoPassaAbaixoDoTitulo) {
                 break;
             }
     ASSERT_GE(primeira, 0) << "the underline draws nothing";
-    EXPECT_GT(s->y() + primeira, p->Titulo->geometry().bottom());
+    EXPECT_GT(s->y() + primeira, p->Titulo()->geometry().bottom());
     EXPECT_EQ(ultima, s->height() - 1);
 }
 
@@ -555,28 +555,28 @@ TEST(PaineisLayout, AlinhamentoDeColunaEDeDireitas) {
     auto* g = new TPainelGrupoEditTexto(&dono, tpGrupoTexto, &area);
     g->setGeometry(0, 0, 400, 50);
     g->DefineItens({"Curto", "Um nome bem mais longo", "Médio"});
-    g->NumColunas = 1;
+    g->DefineNumColunas(1);
     g->AjustaComponentes();
     // A wide label leaves its edit at least 4 pixels.
-    for (const auto& i : g->Itens) EXPECT_GE(i.Controle->Edit->width(), 4);
+    for (const auto& i : g->Itens()) EXPECT_GE(i.Controle->Edit->width(), 4);
 
-    QWidget* e1 = g->Itens[1].Controle->Edit;
+    QWidget* e1 = g->Itens()[1].Controle->Edit;
     g->AlinhaColuna(e1);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(g->Itens[i].Controle->Edit->x(), e1->x());
-        EXPECT_EQ(g->Itens[i].Controle->Edit->width(), e1->width());
-        EXPECT_EQ(g->Titulos[i].Controle->width(), g->Titulos[1].Controle->width());
+        EXPECT_EQ(g->Itens()[i].Controle->Edit->x(), e1->x());
+        EXPECT_EQ(g->Itens()[i].Controle->Edit->width(), e1->width());
+        EXPECT_EQ(g->Titulos()[i].Controle->width(), g->Titulos()[1].Controle->width());
     }
 
     // Edits ending at one right edge all take the narrowest width there, keeping the edge.
-    g->Itens[0].Controle->Edit->setGeometry(10, 0, 100, 20);
-    g->Itens[1].Controle->Edit->setGeometry(50, 25, 60, 20);
-    g->Itens[2].Controle->Edit->setGeometry(20, 50, 50, 20);
+    g->Itens()[0].Controle->Edit->setGeometry(10, 0, 100, 20);
+    g->Itens()[1].Controle->Edit->setGeometry(50, 25, 60, 20);
+    g->Itens()[2].Controle->Edit->setGeometry(20, 50, 50, 20);
     dono.Numeros.clear();
     g->AlinhaDireitas();
-    EXPECT_EQ(g->Itens[0].Controle->Edit->geometry(), QRect(50, 0, 60, 20));
-    EXPECT_EQ(g->Itens[1].Controle->Edit->geometry(), QRect(50, 25, 60, 20));
-    EXPECT_EQ(g->Itens[2].Controle->Edit->geometry(), QRect(20, 50, 50, 20));
+    EXPECT_EQ(g->Itens()[0].Controle->Edit->geometry(), QRect(50, 0, 60, 20));
+    EXPECT_EQ(g->Itens()[1].Controle->Edit->geometry(), QRect(50, 25, 60, 20));
+    EXPECT_EQ(g->Itens()[2].Controle->Edit->geometry(), QRect(20, 50, 50, 20));
     EXPECT_EQ(dono.Numeros, (QList<int>{msgPainelMudou}));
 }
 
@@ -715,17 +715,17 @@ TEST(PaineisTela, ReferenciasEValores) {
     }
     // Nothing chosen in a list or among option buttons: the missing value, found.
     auto* lista = qobject_cast<TPainelListDown*>(f.painel(QStringLiteral("Padrão")));
-    lista->Lista->setCurrentIndex(-1);
+    lista->Lista()->setCurrentIndex(-1);
     auto* botoes = qobject_cast<TPainelSelectButton*>(f.painel(QStringLiteral("Garagem")));
-    botoes->Botoes[0].Controle->setAutoExclusive(false);
-    botoes->Botoes[0].Controle->setChecked(false);
+    botoes->Botoes()[0].Controle->setAutoExclusive(false);
+    botoes->Botoes()[0].Controle->setChecked(false);
     for (const char* nome : {"TAB_0006", "TAB_0007"}) {
         double x = 0;
         EXPECT_TRUE(tela.ObtemValorDaVariavel(QLatin1String(nome), x));
         EXPECT_EQ(x, -1e308);
     }
     // A dichotomic table gives 0 for any option after the first.
-    botoes->Botoes[1].Controle->setChecked(true);
+    botoes->Botoes()[1].Controle->setChecked(true);
     double x = -5;
     EXPECT_TRUE(tela.ObtemValorDaVariavel(QStringLiteral("TAB_0007"), x));
     EXPECT_EQ(x, 0);
@@ -752,55 +752,55 @@ TEST(PaineisInformacoes, TextosDosPaineisEDosControles) {
     Dono dono;
     QWidget area;
     auto* real = new TPainelEditReal(&dono, tpReal, &area);
-    real->Titulo->DefineTexto(QStringLiteral("Área"));
+    real->Titulo()->DefineTexto(QStringLiteral("Área"));
     real->SetCasasDecimais(1);
     ASSERT_TRUE(MontaDescricaoDoPainel(real));
-    EXPECT_TRUE(real->Descricao.contains(QStringLiteral("  Com até 1 casas decimais  ")));
+    EXPECT_TRUE(real->Descricao().contains(QStringLiteral("  Com até 1 casas decimais  ")));
     QString t;
-    DescricaoDoCampoDeEntrada(real->Entrada->Edit, t);
+    DescricaoDoCampoDeEntrada(real->Entrada()->Edit, t);
     EXPECT_TRUE(t.contains(QStringLiteral("com até 1 casa decimal ")));
     EXPECT_FALSE(t.contains(QStringLiteral("Instruções")));
-    real->Hint = QStringLiteral("Em metros");
-    DescricaoDoCampoDeEntrada(real->Entrada->Edit, t);
+    real->DefineHint(QStringLiteral("Em metros"));
+    DescricaoDoCampoDeEntrada(real->Entrada()->Edit, t);
     EXPECT_TRUE(t.endsWith(QStringLiteral("\r\n- - - - - - - \r\nInstruções para preenchimento:\r\nEm metros")));
 
     auto* inteiro = new TPainelEditInteiro(&dono, tpInteiro, &area);
     inteiro->SetPontosMilhar(true);
-    DescricaoDoCampoDeEntrada(inteiro->Entrada->Edit, t);
+    DescricaoDoCampoDeEntrada(inteiro->Entrada()->Edit, t);
     EXPECT_TRUE(t.contains(QStringLiteral("(sem casas decimais)\r\nCom pontos de separação de milhares  ")));
 
     auto* grupo = new TPainelGrupoEditTexto(&dono, tpGrupoTexto, &area);
-    grupo->Titulo->DefineTexto(QStringLiteral("G"));
+    grupo->Titulo()->DefineTexto(QStringLiteral("G"));
     grupo->DefineItens({QStringLiteral("um")});
     ASSERT_TRUE(MontaDescricaoDoPainel(grupo));
-    EXPECT_TRUE(grupo->Descricao.endsWith(QStringLiteral(" caracteres    \r\n  <Clique esquerdo> em cada campo para "
-                                                         "saber o nome no banco de dados  ")));
+    EXPECT_TRUE(grupo->Descricao().endsWith(QStringLiteral(" caracteres    \r\n  <Clique esquerdo> em cada campo para "
+                                                           "saber o nome no banco de dados  ")));
     grupo->DefineItens({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
     MontaDescricaoDoPainel(grupo);
-    EXPECT_TRUE(grupo->Descricao.contains(QStringLiteral("\r\n  Neste painel há 3 campos  \r\n")));
-    DescricaoDoSubcampoDoGrupo(grupo->Titulos[1].Controle, t);
+    EXPECT_TRUE(grupo->Descricao().contains(QStringLiteral("\r\n  Neste painel há 3 campos  \r\n")));
+    DescricaoDoSubcampoDoGrupo(grupo->Titulos()[1].Controle, t);
     EXPECT_EQ(t, QStringLiteral("dois"));
-    DescricaoDoSubcampoDoGrupo(grupo->Itens[2].Controle->Edit, t);
+    DescricaoDoSubcampoDoGrupo(grupo->Itens()[2].Controle->Edit, t);
     EXPECT_EQ(t, QStringLiteral("três"));
-    DescricaoDoSubcampoDoGrupo(real->Entrada->Edit, t);
+    DescricaoDoSubcampoDoGrupo(real->Entrada()->Edit, t);
     EXPECT_EQ(t, QStringLiteral("??"));
 
     auto* botoes = new TPainelSelectButton(&dono, &area);
-    botoes->Titulo->DefineTexto(QStringLiteral("B"));
+    botoes->Titulo()->DefineTexto(QStringLiteral("B"));
     TListaDeTextos um{{QStringLiteral("x"), nullptr}};
     botoes->DefineOpcoes(um);
     MontaDescricaoDoPainel(botoes);
-    EXPECT_TRUE(botoes->Descricao.contains(QStringLiteral("  Permite selecionar o botão  \r\n")));
+    EXPECT_TRUE(botoes->Descricao().contains(QStringLiteral("  Permite selecionar o botão  \r\n")));
     TListaDeTextos quatro{{"a", nullptr}, {"b", nullptr}, {"c", nullptr}, {"d", nullptr}};
     botoes->DefineOpcoes(quatro);
-    botoes->NumColunas = 2;
+    botoes->DefineNumColunas(2);
     MontaDescricaoDoPainel(botoes);
-    EXPECT_TRUE(botoes->Descricao.contains(
+    EXPECT_TRUE(botoes->Descricao().contains(
         QStringLiteral("  Permite selecionar um dos 4 botões distribuídos em 2 colunas de dados  \r\n")));
 
     auto* indexado = new TPainelIndexado(&dono, &area);
     EXPECT_TRUE(MontaDescricaoDoPainel(indexado));
-    EXPECT_TRUE(indexado->Descricao.isEmpty());
+    EXPECT_TRUE(indexado->Descricao().isEmpty());
 }
 
 // A store that already holds other tables under the names the file uses: the tables of the file go in under
@@ -820,14 +820,14 @@ TEST(PaineisTabelas, TabelaDoArquivoGuardadaComOutroNome) {
     auto* lista = qobject_cast<TPainelListDown*>(f.painel(QStringLiteral("Padrão")));
     auto* botoes = qobject_cast<TPainelSelectButton*>(f.painel(QStringLiteral("Garagem")));
     ASSERT_TRUE(lista && botoes);
-    EXPECT_FALSE(lista->TabelaMantida);
-    EXPECT_EQ(lista->NomeTabela, QStringLiteral("Padrão"));
-    ASSERT_EQ(lista->Opcoes.size(), 2); // the file's options, from the table stored under the new name
-    EXPECT_EQ(lista->Opcoes[1].Texto, QStringLiteral("Alto"));
-    EXPECT_FALSE(botoes->TabelaMantida);
-    EXPECT_NE(botoes->NomeTabela, QStringLiteral("Garagem"));
+    EXPECT_FALSE(lista->TabelaMantida());
+    EXPECT_EQ(lista->NomeTabela(), QStringLiteral("Padrão"));
+    ASSERT_EQ(lista->Opcoes().size(), 2); // the file's options, from the table stored under the new name
+    EXPECT_EQ(lista->Opcoes()[1].Texto, QStringLiteral("Alto"));
+    EXPECT_FALSE(botoes->TabelaMantida());
+    EXPECT_NE(botoes->NomeTabela(), QStringLiteral("Garagem"));
     TControleTabelas t(store);
-    EXPECT_EQ(t.LeTabelaDicotomica(botoes->NomeTabela).size(), 2u);
+    EXPECT_EQ(t.LeTabelaDicotomica(botoes->NomeTabela()).size(), 2u);
     EXPECT_EQ(t.LeTabelaQualitativa(QStringLiteral("Padrão")).size(), 1u);
 }
 
@@ -838,28 +838,28 @@ TEST(PaineisLayout, ComentarioAlinhadoECortado) {
     QWidget area;
     auto* c = new TPainelComentario(&dono, &area);
     c->setGeometry(0, 0, 300, 40);
-    c->Hint = QStringLiteral("Dados");
-    const auto& M = c->Margens;
+    c->DefineHint(QStringLiteral("Dados"));
+    const auto& M = c->Margens();
     struct Caso {
         int alinhamento;
         int esquerda; // -1: computed below
     } casos[] = {{1, M[mgEsquerda] + 2}, {2, -1}, {3, -1}};
     for (const Caso& k : casos) {
-        c->Alinhamento = uint8_t(k.alinhamento);
+        c->DefineAlinhamento(uint8_t(k.alinhamento));
         c->AjustaComponentes();
-        const int w = c->Titulo->width();
+        const int w = c->Titulo()->width();
         const int esperado = k.alinhamento == 1   ? k.esquerda
                              : k.alinhamento == 2 ? (300 - M[mgDireita] - M[mgEsquerda] - w) / 2
                                                   : 300 - M[mgDireita] - w;
-        EXPECT_EQ(c->Titulo->x(), esperado) << k.alinhamento;
-        EXPECT_EQ(c->Titulo->y(), M[mgTopoBase] + 2);
+        EXPECT_EQ(c->Titulo()->x(), esperado) << k.alinhamento;
+        EXPECT_EQ(c->Titulo()->y(), M[mgTopoBase] + 2);
     }
-    c->Hint = QString(200, QLatin1Char('W'));
+    c->DefineHint(QString(200, QLatin1Char('W')));
     c->AjustaComponentes();
-    EXPECT_EQ(c->Titulo->width(), 300 - M[mgDireita] - M[mgEsquerda] - 4);
-    EXPECT_EQ(c->height(), 2 * M[mgTopoBase] + c->Titulo->height() + 4);
+    EXPECT_EQ(c->Titulo()->width(), 300 - M[mgDireita] - M[mgEsquerda] - 4);
+    EXPECT_EQ(c->height(), 2 * M[mgTopoBase] + c->Titulo()->height() + 4);
 
-    c->TipoMoldura = 3;
+    c->DefineTipoMoldura(3);
     c->AjustaComponentes();
     QStringList l;
     TEscritorDoBloco b(l);
@@ -887,12 +887,12 @@ TEST(PaineisTabelas, BotoesSemParesUsamATabelaGuardada) {
     auto* botoes = qobject_cast<TPainelSelectButton*>(f.painel(QStringLiteral("Garagem")));
     ASSERT_TRUE(botoes);
     TControleTabelas t(store);
-    const tTabelaDeOpcoes guardada = t.LeTabelaDicotomica(botoes->NomeTabela);
+    const tTabelaDeOpcoes guardada = t.LeTabelaDicotomica(botoes->NomeTabela());
     ASSERT_EQ(guardada.size(), 2u);
     EXPECT_EQ(guardada[0].Texto, QStringLiteral("Sim"));
     EXPECT_EQ(guardada[1].Texto, QStringLiteral("Não"));
-    EXPECT_EQ(double(botoes->Botoes[0].Controle->Valor), 1.0);
-    EXPECT_EQ(double(botoes->Botoes[1].Controle->Valor), 0.0);
+    EXPECT_EQ(double(botoes->Botoes()[0].Controle->Valor()), 1.0);
+    EXPECT_EQ(double(botoes->Botoes()[1].Controle->Valor()), 0.0);
 }
 
 // The indexed panel takes its items from the field to correct: a single field gives one item named after
@@ -901,32 +901,32 @@ TEST(PaineisCasamento, IndexadoCopiaOsCamposDaOrigem) {
     Dono dono;
     QWidget area;
     auto* real = new TPainelEditReal(&dono, tpReal, &area);
-    real->Titulo->DefineTexto(QStringLiteral("Preço"));
+    real->Titulo()->DefineTexto(QStringLiteral("Preço"));
     real->SetCasasDecimais(3);
     real->SetPontosMilhar(true);
     auto* grupo = new TPainelGrupoEditInteiro(&dono, tpGrupoInteiro, &area);
-    grupo->NumColunas = 2;
+    grupo->DefineNumColunas(2);
     grupo->DefineItens({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     auto* indexado = new TPainelIndexado(&dono, &area);
 
     Respostas nenhuma({});
     indexado->CopiaCamposDe(real, QString());
-    ASSERT_EQ(indexado->Titulos.size(), 1);
-    EXPECT_EQ(indexado->Titulos[0].Nome, QStringLiteral("Preço"));
+    ASSERT_EQ(indexado->Titulos().size(), 1);
+    EXPECT_EQ(indexado->Titulos()[0].Nome, QStringLiteral("Preço"));
     EXPECT_EQ(indexado->CasasDecimais(), 3);
     EXPECT_TRUE(indexado->PontosMilhar());
     EXPECT_TRUE(indexado->NomeNoDBFDoItem(0).startsWith(QStringLiteral("CALC")));
 
     Respostas uma({-1});
     indexado->CopiaCamposDe(grupo, QString());
-    EXPECT_EQ(indexado->NumColunas, 2);
+    EXPECT_EQ(indexado->NumColunas(), 2);
     QStringList nomes;
-    for (const auto& t : indexado->Titulos) nomes << t.Nome;
+    for (const auto& t : indexado->Titulos()) nomes << t.Nome;
     EXPECT_EQ(nomes, (QStringList{"a", "b", "c"}));
 
     Respostas outra({});
     indexado->CopiaCamposDe(grupo, QStringLiteral("b"));
-    EXPECT_EQ(indexado->NumColunas, 1);
-    ASSERT_EQ(indexado->Titulos.size(), 1);
-    EXPECT_EQ(indexado->Titulos[0].Nome, QStringLiteral("b"));
+    EXPECT_EQ(indexado->NumColunas(), 1);
+    ASSERT_EQ(indexado->Titulos().size(), 1);
+    EXPECT_EQ(indexado->Titulos()[0].Nome, QStringLiteral("b"));
 }

@@ -172,8 +172,8 @@ TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
     EXPECT_TRUE(dica.endsWith("Número máximo de letras: 12  ")) << dica.toStdString();
 
     // The panel of a title, the last one for a title no panel has.
-    EXPECT_EQ(j.PainelPeloTitulo("Padrão\rmais")->Titulo->text(), "Padrão");
-    EXPECT_EQ(j.PainelPeloTitulo("Nenhum")->Titulo->text(), "Lazer");
+    EXPECT_EQ(j.PainelPeloTitulo("Padrão\rmais")->Titulo()->text(), "Padrão");
+    EXPECT_EQ(j.PainelPeloTitulo("Nenhum")->Titulo()->text(), "Lazer");
 }
 
 // "Recalcular todo o banco de dados": declined, nothing changes; confirmed, every record gets its result.
@@ -225,8 +225,8 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     ASSERT_FALSE(paineis.isEmpty());
     TPainel* p = paineis.first();
     QAction* info = j.Acao(tComandoKRQ::ActInfoPainel);
-    const QString esperado = QStringLiteral("Informações do painel [") + p->Titulo->text() + QStringLiteral("] ");
-    for (QWidget* alvo : {static_cast<QWidget*>(p), static_cast<QWidget*>(p->Titulo)}) {
+    const QString esperado = QStringLiteral("Informações do painel [") + p->Titulo()->text() + QStringLiteral("] ");
+    for (QWidget* alvo : {static_cast<QWidget*>(p), static_cast<QWidget*>(p->Titulo())}) {
         const QPoint ponto = alvo->mapToGlobal(QPoint(1, 1));
         if (QApplication::widgetAt(ponto) != alvo) GTEST_SKIP() << "sem posição de janela nesta plataforma";
         j.PopFichasPopup(ponto);

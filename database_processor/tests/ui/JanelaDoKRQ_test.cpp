@@ -121,7 +121,7 @@ TEST(JanelaDoKRQ, TituloEmDuasLinhasAbreOBanco) {
             ASSERT_FALSE(coluna.isEmpty());
             EXPECT_EQ(j.Controles().GridDados->Dados().TituloDoCampo(coluna), titulo);
             int comOTitulo = 0;
-            for (TPainel* p : PaineisDaArea(j.Controles().AreaDasFichas)) comOTitulo += p->Titulo->text() == titulo;
+            for (TPainel* p : PaineisDaArea(j.Controles().AreaDasFichas)) comOTitulo += p->Titulo()->text() == titulo;
             EXPECT_EQ(comOTitulo, 1);
             EXPECT_EQ(j.Controles().GridDados->model()->rowCount(), 2);
         }

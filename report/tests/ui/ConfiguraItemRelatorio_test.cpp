@@ -509,7 +509,7 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     EXPECT_LT(e->zoom(), 9000);
     dialogo->ActZoom100Execute();
     EXPECT_EQ(e->zoom(), 100);
-    EXPECT_EQ(dialogo->Controles().Hruler->Zoom, 100);
+    EXPECT_EQ(dialogo->Controles().Hruler->Zoom(), 100);
 
     // The page-width zoom follows the preview's width until a zoom is chosen by hand.
     configura(1, [](TFConfiguraItemRelatorio& d) {

@@ -634,7 +634,7 @@ TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
         QTest::mouseRelease(r, Qt::LeftButton, Qt::NoModifier, QPoint(de + c.deslocamento, 5));
         const int esperado = static_cast<int>(
             std::lround(c.borda == 0 ? (de + c.deslocamento) / r->PixelsPorTwip()
-                                     : r->Pagina->larguraEfetiva() - (de + c.deslocamento) / r->PixelsPorTwip()));
+                                     : r->Pagina()->larguraEfetiva() - (de + c.deslocamento) / r->PixelsPorTwip()));
         const int esquerda = f->Cfg().Pagina.margemEsquerda, direita = f->Cfg().Pagina.margemDireita;
         EXPECT_EQ(c.borda == 0 ? esquerda : direita, esperado);
         EXPECT_EQ(c.borda == 0 ? direita : esquerda, outroLado);

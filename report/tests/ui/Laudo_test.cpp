@@ -29,19 +29,19 @@ void roda(QWidget* alvo, int delta, Qt::KeyboardModifiers mod) {
 TEST(JanelaDoLaudo, SoTeclasDeNavegacaoAlcancamODocumento) {
     TFormLaudo f;
     f.resize(800, 600);
-    QTextCursor(f.Documento.corpo()).insertText(QStringLiteral("abc"));
-    QTextCursor c = f.WPLaudo->textCursor();
+    QTextCursor(f.Documento().corpo()).insertText(QStringLiteral("abc"));
+    QTextCursor c = f.Controles().WPLaudo->textCursor();
     c.setPosition(0);
-    f.WPLaudo->setTextCursor(c);
-    QTest::keyClick(f.WPLaudo, Qt::Key_X);
-    QTest::keyClick(f.WPLaudo, Qt::Key_Delete);
-    QTest::keyClick(f.WPLaudo, Qt::Key_Return);
-    QTest::keyClick(f.WPLaudo, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.Documento.corpo()->toPlainText(), QStringLiteral("abc"));
-    QTest::keyClick(f.WPLaudo, Qt::Key_Right);
-    EXPECT_EQ(f.WPLaudo->textCursor().position(), 1);
-    QTest::keyClick(f.WPLaudo, Qt::Key_End);
-    EXPECT_EQ(f.WPLaudo->textCursor().position(), 3);
+    f.Controles().WPLaudo->setTextCursor(c);
+    QTest::keyClick(f.Controles().WPLaudo, Qt::Key_X);
+    QTest::keyClick(f.Controles().WPLaudo, Qt::Key_Delete);
+    QTest::keyClick(f.Controles().WPLaudo, Qt::Key_Return);
+    QTest::keyClick(f.Controles().WPLaudo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Documento().corpo()->toPlainText(), QStringLiteral("abc"));
+    QTest::keyClick(f.Controles().WPLaudo, Qt::Key_Right);
+    EXPECT_EQ(f.Controles().WPLaudo->textCursor().position(), 1);
+    QTest::keyClick(f.Controles().WPLaudo, Qt::Key_End);
+    EXPECT_EQ(f.Controles().WPLaudo->textCursor().position(), 3);
     for (int k : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right,
                   Qt::Key_Down})
         EXPECT_TRUE(TFormLaudo::TeclaDeNavegacao(k)) << k;
@@ -52,15 +52,15 @@ TEST(JanelaDoLaudo, SoTeclasDeNavegacaoAlcancamODocumento) {
 TEST(JanelaDoLaudo, ZoomComCtrlERoda) {
     TFormLaudo f;
     int avisado = 0;
-    f.AoMudarZoom = [&](int z) { avisado = z; };
-    roda(f.WPLaudo->viewport(), 120, Qt::ControlModifier);
-    EXPECT_EQ(f.WPLaudo->zoom(), 104);
+    f.DefineAoMudarZoom([&](int z) { avisado = z; });
+    roda(f.Controles().WPLaudo->viewport(), 120, Qt::ControlModifier);
+    EXPECT_EQ(f.Controles().WPLaudo->zoom(), 104);
     EXPECT_EQ(avisado, 104);
-    roda(f.WPLaudo->viewport(), -120, Qt::ControlModifier);
-    roda(f.WPLaudo->viewport(), -120, Qt::ControlModifier);
-    EXPECT_EQ(f.WPLaudo->zoom(), 96);
-    roda(f.WPLaudo->viewport(), 120, Qt::NoModifier); // scrolls, no zoom
-    EXPECT_EQ(f.WPLaudo->zoom(), 96);
+    roda(f.Controles().WPLaudo->viewport(), -120, Qt::ControlModifier);
+    roda(f.Controles().WPLaudo->viewport(), -120, Qt::ControlModifier);
+    EXPECT_EQ(f.Controles().WPLaudo->zoom(), 96);
+    roda(f.Controles().WPLaudo->viewport(), 120, Qt::NoModifier); // scrolls, no zoom
+    EXPECT_EQ(f.Controles().WPLaudo->zoom(), 96);
     EXPECT_EQ(TFormLaudo::PassoDeZoom(0), -4);
 }
 
@@ -72,29 +72,29 @@ TEST(JanelaDoLaudo, FaixaDaMargem) {
     principal.show();
     QApplication::processEvents();
     QList<int> larguras;
-    f->AoRedimensionarMargem = [&](QWidget* faixa) { larguras << faixa->width(); };
-    EXPECT_EQ(f->PanelMrg->width(), 80);
+    f->DefineAoRedimensionarMargem([&](QWidget* faixa) { larguras << faixa->width(); });
+    EXPECT_EQ(f->Controles().PanelMrg->width(), 80);
     f->PanelMrgDblClick();
-    EXPECT_EQ(f->PanelMrg->width(), 2);
+    EXPECT_EQ(f->Controles().PanelMrg->width(), 2);
     f->PanelMrgDblClick();
-    EXPECT_EQ(f->PanelMrg->width(), 25);
+    EXPECT_EQ(f->Controles().PanelMrg->width(), 25);
     f->DefineLarguraDaMargem(5000); // stops at half of the report area
-    EXPECT_EQ(f->PanelMrg->width(), f->fPanelLaudo->width() / 2);
+    EXPECT_EQ(f->Controles().PanelMrg->width(), f->Controles().fPanelLaudo->width() / 2);
     f->DefineLarguraDaMargem(-7);
-    EXPECT_EQ(f->PanelMrg->width(), 2);
-    EXPECT_EQ(larguras, (QList<int>{2, 25, f->fPanelLaudo->width() / 2, 2}));
+    EXPECT_EQ(f->Controles().PanelMrg->width(), 2);
+    EXPECT_EQ(larguras, (QList<int>{2, 25, f->Controles().fPanelLaudo->width() / 2, 2}));
 
     // Rulers and the menu entries that show or hide them.
     bool reguas = true;
-    f->AoMudarReguas = [&](bool v) { reguas = v; };
+    f->DefineAoMudarReguas([&](bool v) { reguas = v; });
     f->PopupMenuMargemPopup();
-    EXPECT_TRUE(f->ItemMenuOcultarRegua->isVisible());
-    EXPECT_FALSE(f->ItemMenuMostrarRegua->isVisible());
+    EXPECT_TRUE(f->Controles().ItemMenuOcultarRegua->isVisible());
+    EXPECT_FALSE(f->Controles().ItemMenuMostrarRegua->isVisible());
     f->ItemMenuOcultarReguaClick();
     EXPECT_FALSE(reguas);
     f->PopupMenuMargemPopup();
-    EXPECT_FALSE(f->ItemMenuOcultarRegua->isVisible());
-    EXPECT_TRUE(f->ItemMenuMostrarRegua->isVisible());
+    EXPECT_FALSE(f->Controles().ItemMenuOcultarRegua->isVisible());
+    EXPECT_TRUE(f->Controles().ItemMenuMostrarRegua->isVisible());
 }
 
 TEST(JanelaDoLaudo, LarguraParaCentrarAPagina) {
@@ -111,44 +111,44 @@ TEST(JanelaDoLaudo, LarguraParaCentrarAPagina) {
 
 TEST(JanelaDoLaudo, EstilosDeMarcadoresSoComFontesInstaladas) {
     TFormLaudo f;
-    f.FontesInstaladas = [] { return QStringList{QStringLiteral("Arial")}; };
+    f.DefineFontesInstaladas([] { return QStringList{QStringLiteral("Arial")}; });
     f.fPanelLaudoClick();
-    ASSERT_EQ(f.EstilosMarcadores.size(), 1);
-    EXPECT_EQ(f.EstilosMarcadores[0].caractere, QChar(0xAD));
-    EXPECT_EQ(f.TagDocumento, 0);
+    ASSERT_EQ(f.EstilosMarcadores().size(), 1);
+    EXPECT_EQ(f.EstilosMarcadores()[0].caractere, QChar(0xAD));
+    EXPECT_EQ(f.TagDocumento(), 0);
 
     TFormLaudo g;
-    g.FontesInstaladas = [] { return QStringList{QStringLiteral("Arial"), QStringLiteral("Wingdings")}; };
+    g.DefineFontesInstaladas([] { return QStringList{QStringLiteral("Arial"), QStringLiteral("Wingdings")}; });
     g.fPanelLaudoClick();
-    ASSERT_EQ(g.EstilosMarcadores.size(), 4);
-    EXPECT_EQ(g.EstilosMarcadores[2].caractere, QChar(0xE0));
-    EXPECT_EQ(g.EstilosMarcadores[2].fonte, QStringLiteral("wingdings"));
-    EXPECT_EQ(g.TagDocumento, 3);
+    ASSERT_EQ(g.EstilosMarcadores().size(), 4);
+    EXPECT_EQ(g.EstilosMarcadores()[2].caractere, QChar(0xE0));
+    EXPECT_EQ(g.EstilosMarcadores()[2].fonte, QStringLiteral("wingdings"));
+    EXPECT_EQ(g.TagDocumento(), 3);
     g.fPanelLaudoClick(); // after a rewrite the styles are registered anew, not twice
-    EXPECT_EQ(g.EstilosMarcadores.size(), 4);
-    EXPECT_EQ(g.TagDocumento, 3);
+    EXPECT_EQ(g.EstilosMarcadores().size(), 4);
+    EXPECT_EQ(g.TagDocumento(), 3);
 
     TFormLaudo h;
-    h.FontesInstaladas = [] { return QStringList(); };
-    h.TagDocumento = 7;
+    h.DefineFontesInstaladas([] { return QStringList(); });
+    h.DefineTagDocumento(7);
     h.fPanelLaudoClick();
-    EXPECT_EQ(h.TagDocumento, 7); // nothing added: the tag stays
+    EXPECT_EQ(h.TagDocumento(), 7); // nothing added: the tag stays
 }
 
 TEST(JanelaDoLaudo, DuploCliqueConfiguraOItemSalvoSeBloqueado) {
     TFormLaudo f;
     int selecoes = 0, configuracoes = 0;
-    f.SelecionaItemDoLaudoNoCursor = [&] { ++selecoes; };
-    f.ConfiguraItemDoLaudo = [&](TFormLaudo* l) {
+    f.DefineSelecionaItemDoLaudoNoCursor([&] { ++selecoes; });
+    f.DefineConfiguraItemDoLaudo([&](TFormLaudo* l) {
         EXPECT_EQ(l, &f);
         ++configuracoes;
-    };
+    });
     f.WPLaudoDblClick();
     EXPECT_EQ(configuracoes, 1);
     EXPECT_GE(selecoes, 1);
 
     TGravadorMensagens gravador({1});
-    f.Bloqueado = 1;
+    f.DefineBloqueado(1);
     f.WPLaudoDblClick();
     EXPECT_EQ(configuracoes, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
@@ -159,45 +159,41 @@ TEST(JanelaDoLaudo, DuploCliqueConfiguraOItemSalvoSeBloqueado) {
 TEST(JanelaDoLaudo, DuploCliqueDoMouseAbreAConfiguracaoUmaVez) {
     TFormLaudo f;
     int configuracoes = 0;
-    f.ConfiguraItemDoLaudo = [&](TFormLaudo*) { ++configuracoes; };
+    f.DefineConfiguraItemDoLaudo([&](TFormLaudo*) { ++configuracoes; });
     f.show();
-    QTest::mouseDClick(f.WPLaudo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(f.Controles().WPLaudo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(configuracoes, 1);
     f.hide();
 }
 
 TEST(JanelaDoLaudo, PaginaInicialEHospedeDosGraficos) {
     TFormLaudo f;
-    EXPECT_EQ(f.Documento.pagina.larguraPapel, 12240);
-    EXPECT_EQ(f.Documento.pagina.margemEsquerda, 1880);
-    EXPECT_EQ(f.Documento.pagina.distanciaCabecalho, 720);
-    EXPECT_EQ(f.WPLaudo->zoom(), 100);
-    EXPECT_TRUE(f.WPLaudo->vistaDePagina());
-    EXPECT_TRUE(f.WPLaudo->cabecalhoRodapeCinza());
-    EXPECT_FALSE(f.CheckBoxMostraBookmarks->isVisibleTo(&f));
-    EXPECT_EQ(f.Gerado, 0);
-    EXPECT_EQ(f.Bloqueado, 0);
-    f.CheckBoxMostraBookmarks->setChecked(true);
+    EXPECT_EQ(f.Documento().pagina.larguraPapel, 12240);
+    EXPECT_EQ(f.Documento().pagina.margemEsquerda, 1880);
+    EXPECT_EQ(f.Documento().pagina.distanciaCabecalho, 720);
+    EXPECT_EQ(f.Controles().WPLaudo->zoom(), 100);
+    EXPECT_TRUE(f.Controles().WPLaudo->vistaDePagina());
+    EXPECT_TRUE(f.Controles().WPLaudo->cabecalhoRodapeCinza());
+    EXPECT_FALSE(f.Controles().CheckBoxMostraBookmarks->isVisibleTo(&f));
+    EXPECT_EQ(f.Gerado(), 0);
+    EXPECT_EQ(f.Bloqueado(), 0);
+    f.Controles().CheckBoxMostraBookmarks->setChecked(true);
     f.CheckBoxMostraBookmarksClick();
-    EXPECT_TRUE(f.WPLaudo->mostraMarcadores());
+    EXPECT_TRUE(f.Controles().WPLaudo->mostraMarcadores());
 
     TFormChart c;
     EXPECT_EQ(c.windowTitle(), QStringLiteral("Gerando Relatório..."));
-    EXPECT_EQ(c.ChartOrvan.MargemEsquerda(), 10);
-    EXPECT_EQ(c.ChartOrvan.Resolucao, 96);
+    EXPECT_EQ(c.ChartOrvan().MargemEsquerda(), 10);
+    EXPECT_EQ(c.ChartOrvan().Resolucao, 96);
 }
 
 TEST(JanelaDoLaudo, ReguaArrastaAsMargensDaPagina) {
     TFormLaudo f;
-    ConfiguracaoPagina& pg = f.Documento.pagina;
-    TReguaPagina& h = *f.WPHRuler;
-    TReguaPagina& v = *f.WPVRuler;
+    ConfiguracaoPagina& pg = f.Documento().pagina;
+    TReguaPagina& h = *f.Controles().WPHRuler;
+    TReguaPagina& v = *f.Controles().WPVRuler;
     int mudancas = 0;
-    auto anterior = h.AoMudarMargens;
-    h.AoMudarMargens = [&] {
-        ++mudancas;
-        anterior();
-    };
+    QObject::connect(&h, &TReguaPagina::AoMudarMargens, [&] { ++mudancas; });
     const double k = h.PixelsPorTwip();
     const auto [esq, dir] = h.BordasDasMargens();
     EXPECT_EQ(esq, std::lround(1880 * k));
@@ -226,14 +222,14 @@ TEST(JanelaDoLaudo, ReguaArrastaAsMargensDaPagina) {
         EXPECT_NEAR(pg.margemSuperior, c.superior, 20) << c.caso;
         EXPECT_NEAR(pg.margemInferior, c.inferior, 20) << c.caso;
         // the page layout follows at once
-        const QTextFrameFormat quadro = f.Documento.corpo()->rootFrame()->frameFormat();
+        const QTextFrameFormat quadro = f.Documento().corpo()->rootFrame()->frameFormat();
         EXPECT_DOUBLE_EQ(quadro.leftMargin(), TwipsParaPixels(pg.margemEsquerda)) << c.caso;
         EXPECT_DOUBLE_EQ(quadro.topMargin(), TwipsParaPixels(pg.margemSuperior)) << c.caso;
     }
     EXPECT_EQ(mudancas, 3);
 
     // At 200 % the same margin lies twice as far along the ruler.
-    f.WPLaudo->defineZoom(200);
+    f.Controles().WPLaudo->defineZoom(200);
     f.AcompanhaZoom();
     pg.margemEsquerda = 1440;
     EXPECT_EQ(h.BordasDasMargens().first, std::lround(1440 * k * 2));
@@ -244,7 +240,7 @@ TEST(JanelaDoLaudo, HospedeiroDoGraficoMostraOControle) {
     ASSERT_TRUE(c);
     EXPECT_EQ(FormChart(), c);
     EXPECT_FALSE(c->isVisible());
-    ASSERT_TRUE(c->ImagemChart);
-    EXPECT_EQ(c->ImagemChart->geometry(), QRect(0, 0, 632, 581));
-    EXPECT_EQ(&c->ImagemChart->Area(), static_cast<TAreaGrafica*>(&c->ChartOrvan));
+    ASSERT_TRUE(c->Controles().ImagemChart);
+    EXPECT_EQ(c->Controles().ImagemChart->geometry(), QRect(0, 0, 632, 581));
+    EXPECT_EQ(&c->Controles().ImagemChart->Area(), static_cast<TAreaGrafica*>(&c->ChartOrvan()));
 }

@@ -153,8 +153,8 @@ protected:
     // A written report shown in its tab.
     static TFormLaudo* laudoEscrito(TFOrvan& j) {
         TFormLaudo* l = j.CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
-        l->Documento.corpo()->setPlainText(QStringLiteral("Valor estimado"));
-        l->Gerado = 1;
+        l->Documento().corpo()->setPlainText(QStringLiteral("Valor estimado"));
+        l->DefineGerado(1);
         j.Controles().TabSetOrvan->setCurrentIndex(j.IndiceDaAbaDoLaudo(l));
         j.AtivaLaudo(l);
         return l;
@@ -199,7 +199,7 @@ TEST_F(AlteracoesDaJanela, AlteracaoDosDadosDesatualizaOsLaudos) {
         ASSERT_TRUE(j.Acao(tComandoOrvan::ActReescreverRelatorio)->isEnabled());
         j.RegistraAlteracao(c.bits);
         j.ActionListUpdate();
-        EXPECT_EQ(l->Gerado == 0, c.desatualiza);
+        EXPECT_EQ(l->Gerado() == 0, c.desatualiza);
         EXPECT_EQ(j.Acao(tComandoOrvan::ActReescreverRelatorio)->isEnabled(), !c.desatualiza);
         EXPECT_EQ(j.DicaDaAba(1).contains(QStringLiteral("A planilha de dados foi modificada depois que este laudo "
                                                          "foi criado.")),
@@ -226,14 +226,14 @@ TEST_F(AlteracoesDaJanela, EdicaoNaGradeDesatualizaOLaudo) {
     d.MoveCelula(1, 2);
     d.DefineCelula(1, 2, QStringLiteral("99000"));
     j.GridAmostraAoSairDaEdit();
-    EXPECT_EQ(l->Gerado, 0);
+    EXPECT_EQ(l->Gerado(), 0);
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 
-    l->Gerado = 1;
+    l->DefineGerado(1);
     j.DefineEstadoDeAlteracao(0);
     d.MoveCelula(2, 3);
     d.ApagaSelecao();
-    EXPECT_EQ(l->Gerado, 0) << "the grid's own deletion";
+    EXPECT_EQ(l->Gerado(), 0) << "the grid's own deletion";
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
 }
 
@@ -453,8 +453,8 @@ TEST_F(AlteracoesDaJanela, DicaDaAbaDoLaudoPeloSeuEstado) {
     digita(j);
     TFormLaudo* l = laudoEscrito(j);
     EXPECT_TRUE(j.DicaDaAba(1).contains(QStringLiteral("Laudo está com valores correspondentes")));
-    l->Bloqueado = 1;
-    l->Gerado = 0;
+    l->DefineBloqueado(1);
+    l->DefineGerado(0);
     const QString dica = j.DicaDaAba(1);
     EXPECT_TRUE(dica.contains(QStringLiteral("A planilha de dados foi modificada"))) << dica.toStdString();
     EXPECT_TRUE(dica.contains(QStringLiteral("Laudo está bloqueado para alterações"))) << dica.toStdString();
@@ -532,7 +532,7 @@ public:
     using TGravadorJanelas::TGravadorJanelas;
     TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
         auto* l = new TLaudoDaJanela();
-        l->Nome = Nome;
+        l->DefineNome(Nome);
         return l;
     }
 };
@@ -543,13 +543,13 @@ TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {
     auto* info = dynamic_cast<TIL_InfoUsuario*>(FormConfiguraRelatorio()->LocalizaItem(TipoInfoUsuario));
     if (!info) return l;
     info->NomeDoArquivo = info->DataDoArquivoAtiva = true;
-    TEditorLaudo editor(&l->Documento);
+    TEditorLaudo editor(&l->Documento());
     info->IniciaEscrita(&editor, ModalidadeInferencial);
     info->CalculaLayout();
     info->EscreveConteudo(2);
     info->FinalizaEscrita(0);
     info->Editor = nullptr;
-    l->Gerado = 1;
+    l->DefineGerado(1);
     return l;
 }
 
@@ -566,20 +566,20 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
         digita(j);
         TFormLaudo* livre = laudoComInformacoes(j, QStringLiteral("Laudo 1"));
         TFormLaudo* bloqueado = laudoComInformacoes(j, QStringLiteral("Laudo 2"));
-        bloqueado->Bloqueado = 1;
-        const QString elaborado = livre->Documento.textoPlano();
+        bloqueado->DefineBloqueado(1);
+        const QString elaborado = livre->Documento().textoPlano();
         ASSERT_TRUE(elaborado.contains(naoGravado)) << elaborado.toStdString();
 
         g.Roteiros << escolhe(nome);
         j.ActionGravarExecute();
         ASSERT_EQ(NomeDoArquivoAtual, nome);
-        const QString texto = livre->Documento.textoPlano();
+        const QString texto = livre->Documento().textoPlano();
         EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo gravado em: "))) << texto.toStdString();
         EXPECT_FALSE(texto.contains(naoGravado));
         // Only the file lines change: the lines before them, the report's date among them, stay as written.
         EXPECT_TRUE(texto.startsWith(elaborado.left(elaborado.indexOf(naoGravado))));
-        EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
+        EXPECT_TRUE(bloqueado->Documento().textoPlano().contains(naoGravado));
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     }
     TGravadorComLaudos g;
@@ -590,9 +590,9 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     const auto* livre = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
     const auto* bloqueado = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(2).value<QObject*>());
     ASSERT_TRUE(livre && bloqueado);
-    const QString texto = livre->Documento.textoPlano();
+    const QString texto = livre->Documento().textoPlano();
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();
     EXPECT_FALSE(texto.contains(naoGravado));
-    EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
+    EXPECT_TRUE(bloqueado->Documento().textoPlano().contains(naoGravado));
     EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
 }

@@ -96,14 +96,14 @@ protected:
     // A report holding one item block per code.
     TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
         TFormLaudo* l = janela->CriaAbaDeLaudo(Nome);
-        QTextCursor c(l->Documento.corpo());
+        QTextCursor c(l->Documento().corpo());
         for (const QString& codigo : Codigos) {
             const int inicio = c.position();
             c.insertText(QStringLiteral("Conteúdo de ") + codigo);
             c.insertBlock();
-            l->Documento.insereMarcador(codigo, inicio, c.position());
+            l->Documento().insereMarcador(codigo, inicio, c.position());
         }
-        l->Gerado = 1;
+        l->DefineGerado(1);
         janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
         return l;
     }
@@ -510,8 +510,8 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     EXPECT_EQ(janela->LaudoEmVista(), nullptr);
 
     TFormLaudo* incompleto = janela->CriaAbaDeLaudo(QStringLiteral("Rascunho"));
-    QTextCursor(incompleto->Documento.corpo()).insertText(QStringLiteral("texto do rascunho"));
-    incompleto->Gerado = 0;
+    QTextCursor(incompleto->Documento().corpo()).insertText(QStringLiteral("texto do rascunho"));
+    incompleto->DefineGerado(0);
     janela->Controles().TabSetOrvan->setCurrentIndex(1);
     ASSERT_EQ(janela->LaudoEmVista(), incompleto);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
@@ -522,19 +522,19 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     ASSERT_EQ(janela->Controles().TabSetOrvan->count(), 3);
     EXPECT_NE(janela->LaudoEmVista(), incompleto);
     EXPECT_EQ(janela->LaudoEmVista(), janela->Controles().TabSetOrvan->tabData(2).value<QObject*>());
-    EXPECT_EQ(incompleto->Documento.textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
-    EXPECT_FALSE(incompleto->Documento.pagina.paisagem);
+    EXPECT_EQ(incompleto->Documento().textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
+    EXPECT_FALSE(incompleto->Documento().pagina.paisagem);
 
     // A complete report is rewritten in place, and the item list follows what was written.
     auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
     ASSERT_NE(novo, nullptr);
-    ASSERT_TRUE(novo->Gerado);
+    ASSERT_TRUE(novo->Gerado());
     QStringList codigos;
-    ListaMarcadoresDeItens(novo->Documento, codigos);
+    ListaMarcadoresDeItens(novo->Documento(), codigos);
     ASSERT_GE(codigos.size(), 2);
-    QTextCursor c = novo->Documento.selecionaMarcador(codigos.last());
+    QTextCursor c = novo->Documento().selecionaMarcador(codigos.last());
     c.removeSelectedText();
-    novo->Documento.removeMarcador(codigos.last());
+    novo->Documento().removeMarcador(codigos.last());
     janela->PreencheListaDeItens();
     ASSERT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size() - 1);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {

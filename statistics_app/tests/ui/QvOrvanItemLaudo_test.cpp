@@ -60,14 +60,14 @@ protected:
     // A report shown on its tab, one block per code inside the item's bookmark.
     TFormLaudo* laudo(const QStringList& Codigos) {
         TFormLaudo* l = janela->CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
-        QTextCursor c(l->Documento.corpo());
+        QTextCursor c(l->Documento().corpo());
         for (const QString& codigo : Codigos) {
             const int inicio = c.position();
             c.insertText(QStringLiteral("Título de ") + codigo);
             c.insertBlock();
-            l->Documento.insereMarcador(codigo, inicio, c.position());
+            l->Documento().insereMarcador(codigo, inicio, c.position());
         }
-        l->Gerado = 1;
+        l->DefineGerado(1);
         janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
         return l;
     }
@@ -105,9 +105,9 @@ TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
                   emit janela->Controles().GridItensLaudo->cellDoubleClicked(0, 0);
               }),
               FormConfiguraRelatorio()->LocalizaItem(1));
-    QTextCursor c(l->Documento.corpo());
-    c.setPosition(l->Documento.corpo()->toPlainText().indexOf(QStringLiteral("LTRT~")));
-    l->WPLaudo->setTextCursor(c);
+    QTextCursor c(l->Documento().corpo());
+    c.setPosition(l->Documento().corpo()->toPlainText().indexOf(QStringLiteral("LTRT~")));
+    l->Controles().WPLaudo->setTextCursor(c);
     EXPECT_EQ(abertoPor([&] { l->WPLaudoDblClick(); }), resumo);
 }
 
@@ -153,10 +153,10 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
     // The item's block in the report carries its title in the stored font.
     TFormLaudo* l = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
     ASSERT_NE(l, nullptr);
-    const QString texto = l->Documento.corpo()->toPlainText();
+    const QString texto = l->Documento().corpo()->toPlainText();
     const qsizetype titulo = texto.indexOf(resumo->Titulo());
     ASSERT_GE(titulo, 0) << texto.toStdString();
-    QTextCursor c(l->Documento.corpo());
+    QTextCursor c(l->Documento().corpo());
     c.setPosition(int(titulo) + 1);
     EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Courier New"));
 }

@@ -721,13 +721,13 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
 
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
-    bloqueado->Bloqueado = 1;
+    bloqueado->DefineBloqueado(1);
     const int aba = j.Controles().TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
     j.Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
     j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
-    bloqueado->Bloqueado = 0;
+    bloqueado->DefineBloqueado(0);
     j.Controles().TabSetOrvan->setCurrentIndex(0);
     j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
@@ -797,7 +797,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
             restantes << j.Controles().TabSetOrvan->tabText(i);
             EXPECT_EQ(j.Controles().TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
             if (auto* l = qobject_cast<TFormLaudo*>(j.Controles().TabSetOrvan->tabData(i).value<QObject*>())) {
-                EXPECT_FALSE(l->Destacado);
+                EXPECT_FALSE(l->Destacado());
             }
         }
         EXPECT_EQ(restantes, c.restantes);

@@ -76,17 +76,17 @@ protected:
     // A report whose body holds one block per code, each inside its item bookmark with a title bookmark.
     TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
         TFormLaudo* l = janela->CriaAbaDeLaudo(Nome);
-        QTextCursor c(l->Documento.corpo());
+        QTextCursor c(l->Documento().corpo());
         for (const QString& codigo : Codigos) {
             const int inicio = c.position();
             c.insertText(QStringLiteral("Título de ") + codigo);
             const int fimTitulo = c.position();
             c.insertText(QStringLiteral(" conteúdo de ") + codigo);
             c.insertBlock();
-            l->Documento.insereMarcador(codigo, inicio, c.position());
-            l->Documento.insereMarcador(codigo + QStringLiteral("TT"), inicio, fimTitulo);
+            l->Documento().insereMarcador(codigo, inicio, c.position());
+            l->Documento().insereMarcador(codigo + QStringLiteral("TT"), inicio, fimTitulo);
         }
-        l->Gerado = 1;
+        l->DefineGerado(1);
         return l;
     }
     void mostra(TFormLaudo* l) { janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l)); }
@@ -119,7 +119,7 @@ TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
     mostra(a);
     EXPECT_EQ(janela->LaudoEmVista(), a);
     EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
-    EXPECT_EQ(a->fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
+    EXPECT_EQ(a->Controles().fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
     EXPECT_EQ(codigosDaLista(), QStringList({"LDTA~", "LTRT~"}));
     // The title is that of the program's item of the block's kind (the configuration form's, once it exists).
     const tItemLaudo* doTipo = nullptr;
@@ -135,19 +135,19 @@ TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
 
     // Showing another report gives the first one its panel back.
     mostra(b);
-    EXPECT_EQ(a->fPanelLaudo->parentWidget(), a);
-    EXPECT_EQ(b->fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
+    EXPECT_EQ(a->Controles().fPanelLaudo->parentWidget(), a);
+    EXPECT_EQ(b->Controles().fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
     EXPECT_EQ(codigosDaLista(), QStringList({"LAMT~"}));
 
     // A report deleted while its panel is lent takes the panel with it.
-    QPointer<QWidget> painel = b->fPanelLaudo;
+    QPointer<QWidget> painel = b->Controles().fPanelLaudo;
     janela->ExcluiAbaDeLaudo(janela->IndiceDaAbaDoLaudo(b));
     EXPECT_TRUE(painel.isNull());
 }
 
 TEST_F(PaginaDoLaudo, LaudoSemItensMostraOAvisoEEscondeALista) {
     TFormLaudo* l = janela->CriaAbaDeLaudo(QStringLiteral("Vazio"));
-    QTextCursor(l->Documento.corpo()).insertText(QStringLiteral("texto sem itens"));
+    QTextCursor(l->Documento().corpo()).insertText(QStringLiteral("texto sem itens"));
     mostra(l);
     EXPECT_FALSE(janela->Controles().LabelSemItens->isHidden());
     EXPECT_EQ(janela->Controles().LabelSemItens->text(), QStringLiteral("Nenhum item foi selecionado para este laudo"));
@@ -160,9 +160,9 @@ TEST_F(PaginaDoLaudo, ListaEEditorAndamJuntos) {
         laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
     mostra(l);
     // The cursor inside the title bookmark of the second item selects that item's row.
-    QTextCursor c = l->WPLaudo->textCursor();
-    c.setPosition(l->Documento.selecionaMarcador(QStringLiteral("LTRT~TT")).selectionStart() + 2);
-    l->WPLaudo->setTextCursor(c);
+    QTextCursor c = l->Controles().WPLaudo->textCursor();
+    c.setPosition(l->Documento().selecionaMarcador(QStringLiteral("LTRT~TT")).selectionStart() + 2);
+    l->Controles().WPLaudo->setTextCursor(c);
     EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 1);
     EXPECT_TRUE(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->isVisible());
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->text()),
@@ -170,15 +170,15 @@ TEST_F(PaginaDoLaudo, ListaEEditorAndamJuntos) {
 
     // Choosing a row moves the cursor to the start of its item.
     janela->Controles().GridItensLaudo->setCurrentCell(2, 2);
-    EXPECT_EQ(l->WPLaudo->textCursor().position(),
-              l->Documento.selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
+    EXPECT_EQ(l->Controles().WPLaudo->textCursor().position(),
+              l->Documento().selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
     EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 2);
 }
 
 TEST_F(PaginaDoLaudo, TitulosDoUsuarioEmAzulSemTocarODocumento) {
     itens[1]->DefineTitulo(QStringLiteral("Meu título"));
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
-    const QString texto = l->Documento.textoPlano();
+    const QString texto = l->Documento().textoPlano();
     mostra(l);
     janela->Controles().RBTitulosUsuario->setChecked(true);
     EXPECT_EQ(janela->Controles().GridItensLaudo->item(1, 2)->text(), QStringLiteral("Meu título"));
@@ -187,7 +187,7 @@ TEST_F(PaginaDoLaudo, TitulosDoUsuarioEmAzulSemTocarODocumento) {
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("LSLTP"), {}), QStringLiteral("0"));
     janela->Controles().RBTitulosPadrao->setChecked(true);
     EXPECT_EQ(janela->Controles().GridItensLaudo->item(1, 2)->text(), itens[1]->TituloPadrao());
-    EXPECT_EQ(l->Documento.textoPlano(), texto);
+    EXPECT_EQ(l->Documento().textoPlano(), texto);
 }
 
 TEST_F(PaginaDoLaudo, RenomearLaudo) {
@@ -213,7 +213,7 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
         janela->Controles().EditNomeDoLaudo->setText(c.digitado);
         janela->ConfirmaNomeDoLaudo();
         EXPECT_EQ(janela->Controles().TabSetOrvan->tabText(2), c.esperado) << c.caso;
-        EXPECT_EQ(b->Nome, c.esperado) << c.caso;
+        EXPECT_EQ(b->Nome(), c.esperado) << c.caso;
         EXPECT_EQ(gravador.Mensagens.size(), c.perguntas) << c.caso;
         if (c.perguntas) {
             EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Nome de laudo já está em uso "));
@@ -227,7 +227,7 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
     janela->Acao(tComandoOrvan::ActAlterarNomeLaudo)->trigger();
     janela->Controles().EditNomeDoLaudo->setText(QStringLiteral("descartado"));
     janela->CancelaNomeDoLaudo();
-    EXPECT_EQ(b->Nome, QStringLiteral("laudo 1"));
+    EXPECT_EQ(b->Nome(), QStringLiteral("laudo 1"));
 }
 
 TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
@@ -235,7 +235,7 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
     laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
     mostra(a);
     janela->Acao(tComandoOrvan::ActBloquearLaudo)->trigger();
-    EXPECT_EQ(a->Bloqueado, 1);
+    EXPECT_EQ(a->Bloqueado(), 1);
     EXPECT_FALSE(janela->Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
     EXPECT_TRUE(janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_TRUE(janela->Controles().TabSetOrvan->tabButton(1, QTabBar::RightSide));
@@ -245,15 +245,15 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
         janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
         janela->ActRetirarItemDoRelatorioExecute();
         EXPECT_EQ(codigosDaLista().size(), 2);
-        EXPECT_TRUE(a->Documento.existeMarcador(QStringLiteral("LDTA~")));
+        EXPECT_TRUE(a->Documento().existeMarcador(QStringLiteral("LDTA~")));
     }
     // A sheet locked for changes keeps the report locked.
     janela->Controles().GridAmostra->SetEditavel(false);
     janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->trigger();
-    EXPECT_EQ(a->Bloqueado, 1);
+    EXPECT_EQ(a->Bloqueado(), 1);
     janela->Controles().GridAmostra->SetEditavel(true);
     janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->trigger();
-    EXPECT_EQ(a->Bloqueado, 0);
+    EXPECT_EQ(a->Bloqueado(), 0);
 
     {
         TGravadorMensagens gravador({rjNao});
@@ -269,14 +269,14 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
         EXPECT_EQ(abas().mid(1), QStringList({"Laudo 2"}));
         EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
         EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
-        EXPECT_EQ(qobject_cast<TFormLaudo*>(janela->LaudoEmVista())->Nome, QStringLiteral("Laudo 2"));
+        EXPECT_EQ(qobject_cast<TFormLaudo*>(janela->LaudoEmVista())->Nome(), QStringLiteral("Laudo 2"));
     }
 }
 
 TEST_F(PaginaDoLaudo, RetirarItens) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     mostra(l);
-    l->WPLaudo->document()->setModified(false);
+    l->Controles().WPLaudo->document()->setModified(false);
     janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     {
         TGravadorMensagens gravador({mrNo});
@@ -291,12 +291,12 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
                   QStringLiteral("Deseja retirar ") + itens[0]->TituloPadrao() +
                       QStringLiteral(" do Laudo 1?\r\n(Não será possível retornar o item sem gerar um novo laudo)"));
         EXPECT_EQ(codigosDaLista(), QStringList({"LTRT~"}));
-        EXPECT_FALSE(l->Documento.existeMarcador(QStringLiteral("LDTA~")));
-        EXPECT_FALSE(l->Documento.existeMarcador(QStringLiteral("LDTA~TT")));
-        EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("LDTA~")));
-        EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("conteúdo de LTRT~")));
+        EXPECT_FALSE(l->Documento().existeMarcador(QStringLiteral("LDTA~")));
+        EXPECT_FALSE(l->Documento().existeMarcador(QStringLiteral("LDTA~TT")));
+        EXPECT_FALSE(l->Documento().textoPlano().contains(QStringLiteral("LDTA~")));
+        EXPECT_TRUE(l->Documento().textoPlano().contains(QStringLiteral("conteúdo de LTRT~")));
         EXPECT_FALSE(itens[0]->IncluidoNoRelatorio());
-        EXPECT_FALSE(l->WPLaudo->document()->isUndoAvailable());
+        EXPECT_FALSE(l->Controles().WPLaudo->document()->isUndoAvailable());
         EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
     }
     // The last item: the whole report goes, and with no report left the sheet is shown.
@@ -333,11 +333,12 @@ TEST_F(PaginaDoLaudo, ZoomDoLaudo) {
             janela->Controles().EditZoom->setText(c.digitado);
             janela->EditZoomExit();
         }
-        EXPECT_EQ(l->WPLaudo->zoom(), c.esperado) << (c.comando ? NomeDoComando(*c.comando) : qPrintable(c.digitado));
+        EXPECT_EQ(l->Controles().WPLaudo->zoom(), c.esperado)
+            << (c.comando ? NomeDoComando(*c.comando) : qPrintable(c.digitado));
         EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(c.esperado));
     }
     janela->Acao(tComandoOrvan::ZoomLargura)->trigger();
-    EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(l->WPLaudo->zoom()));
+    EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(l->Controles().WPLaudo->zoom()));
 }
 
 TEST_F(PaginaDoLaudo, AbaDaPlanilhaNuncaSaiDoLugar) {
@@ -354,11 +355,11 @@ TEST_F(PaginaDoLaudo, LaudosBloqueadosEDesatualizados) {
     TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
     janela->BloqueiaLaudos();
-    EXPECT_EQ(a->Bloqueado, 1);
-    EXPECT_EQ(b->Bloqueado, 1);
+    EXPECT_EQ(a->Bloqueado(), 1);
+    EXPECT_EQ(b->Bloqueado(), 1);
     janela->MarcaLaudosDesatualizados();
-    EXPECT_EQ(a->Gerado, 0);
-    EXPECT_EQ(b->Gerado, 0);
+    EXPECT_EQ(a->Gerado(), 0);
+    EXPECT_EQ(b->Gerado(), 0);
     mostra(a);
     // A locked report's items cannot be reordered.
     EXPECT_FALSE(janela->Controles().GridItensLaudo->verticalHeader()->sectionsMovable());
@@ -366,14 +367,14 @@ TEST_F(PaginaDoLaudo, LaudosBloqueadosEDesatualizados) {
 
 TEST_F(PaginaDoLaudo, ImprimeCabecalhoRodapeENumerosEmTodasAsPaginas) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo final"), {QStringLiteral("LDTA~")});
-    QTextCursor c(l->Documento.corpo());
+    QTextCursor c(l->Documento().corpo());
     c.movePosition(QTextCursor::End);
     for (int i = 0; i < 3; ++i) {
         c.insertText(QStringLiteral("Página de corpo %1").arg(i + 1));
         DocumentoRico::insereQuebraDePagina(c);
     }
-    QTextCursor(l->Documento.cabecalho()).insertText(QStringLiteral("Cabeçalho do laudo"));
-    QTextCursor r(l->Documento.rodape());
+    QTextCursor(l->Documento().cabecalho()).insertText(QStringLiteral("Cabeçalho do laudo"));
+    QTextCursor r(l->Documento().rodape());
     r.insertText(QStringLiteral("Rodapé pág. "));
     DocumentoRico::insereCampo(r, TipoCampo::Pagina);
     r.insertText(QStringLiteral(" de "));
@@ -427,32 +428,32 @@ TEST_F(PaginaDoLaudo, LocalizarItemNaLista) {
         EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), c.esperada) << c.caso;
     }
     // The editor follows the list.
-    EXPECT_EQ(l->WPLaudo->textCursor().position(),
-              l->Documento.selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
+    EXPECT_EQ(l->Controles().WPLaudo->textCursor().position(),
+              l->Documento().selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
 }
 
 TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     mostra(l);
-    l->WPLaudo->document()->clearUndoRedoStacks();
-    QTextCursor c(l->WPLaudo->document());
+    l->Controles().WPLaudo->document()->clearUndoRedoStacks();
+    QTextCursor c(l->Controles().WPLaudo->document());
     c.insertText(QStringLiteral("acréscimo "));
-    ASSERT_TRUE(l->WPLaudo->document()->isUndoAvailable());
-    l->WPLaudo->setFocus();
+    ASSERT_TRUE(l->Controles().WPLaudo->document()->isUndoAvailable());
+    l->Controles().WPLaudo->setFocus();
     QApplication::processEvents();
-    if (QApplication::focusWidget() != l->WPLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    if (QApplication::focusWidget() != l->Controles().WPLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
     // The commands take their state at the window's idle update, as the user meets them; a busy machine may or may
     // not have run it since the report was shown.
     janela->ActionListUpdate();
     janela->Acao(tComandoOrvan::ActUndo)->trigger();
-    EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    EXPECT_FALSE(l->Documento().textoPlano().contains(QStringLiteral("acréscimo")));
     janela->ActionListUpdate();
     janela->Acao(tComandoOrvan::ActRedo)->trigger();
-    EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    EXPECT_TRUE(l->Documento().textoPlano().contains(QStringLiteral("acréscimo")));
     // A sheet locked for changes undoes nothing.
     janela->Controles().GridAmostra->SetEditavel(false);
     janela->Acao(tComandoOrvan::ActUndo)->trigger();
-    EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    EXPECT_TRUE(l->Documento().textoPlano().contains(QStringLiteral("acréscimo")));
 }
 
 TEST(DicasDasAbas, AlteracoesNaoGravadas) {
@@ -503,7 +504,7 @@ TEST_F(PaginaDoLaudo, PainelDeAtributosSoNumLaudoLiberado) {
     EXPECT_FALSE(janela->PodeAplicarAtributos());
     mostra(l);
     EXPECT_TRUE(janela->PodeAplicarAtributos());
-    l->Bloqueado = 1;
+    l->DefineBloqueado(1);
     EXPECT_FALSE(janela->PodeAplicarAtributos());
     janela->DefineEstadoDeAlteracao(0);
     janela->AtributosAplicados();
@@ -519,15 +520,15 @@ TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
     ASSERT_TRUE(h->sectionsMovable());
     auto ordem = [&] {
         QStringList r;
-        ListaMarcadoresDeItens(l->Documento, r);
+        ListaMarcadoresDeItens(l->Documento(), r);
         return r;
     };
     // The last item dragged to the top goes before the item now after it.
     h->moveSection(2, 0);
     EXPECT_EQ(ordem(), QStringList({"LAMT~", "LDTA~", "LTRT~"}));
     EXPECT_EQ(codigosDaLista(), ordem());
-    EXPECT_TRUE(l->Documento.textoPlano().startsWith(QStringLiteral("Título de LAMT~ conteúdo de LAMT~")));
-    EXPECT_TRUE(l->Documento.existeMarcador(QStringLiteral("LAMT~TT")));
+    EXPECT_TRUE(l->Documento().textoPlano().startsWith(QStringLiteral("Título de LAMT~ conteúdo de LAMT~")));
+    EXPECT_TRUE(l->Documento().existeMarcador(QStringLiteral("LAMT~TT")));
     EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & alLaudos);
     // Dragged to the bottom, it goes to the end.
     h->moveSection(0, 2);
@@ -544,7 +545,7 @@ TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(janela->Controles().GridItensLaudo, &enter);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), l->WPLaudo);
+    EXPECT_EQ(QApplication::focusWidget(), l->Controles().WPLaudo);
 }
 
 // The view switches (table grid lines, grey header and footer) change only with a report shown, follow the
@@ -562,7 +563,7 @@ TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
     };
     TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
-    EXPECT_TRUE(a->WPLaudo->vistaDePagina()) << "reports are shown in page layout";
+    EXPECT_TRUE(a->Controles().WPLaudo->vistaDePagina()) << "reports are shown in page layout";
     for (const auto& c : casos) {
         SCOPED_TRACE(NomeDoComando(c.comando));
         const QString chave = QLatin1String(c.chave);
@@ -576,18 +577,18 @@ TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
         EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true)) << "but it is written";
 
         mostra(a);
-        EXPECT_FALSE((a->WPLaudo->*c.estado)());
+        EXPECT_FALSE((a->Controles().WPLaudo->*c.estado)());
         comando->trigger();
         EXPECT_TRUE(comando->isChecked());
-        EXPECT_TRUE((a->WPLaudo->*c.estado)());
+        EXPECT_TRUE((a->Controles().WPLaudo->*c.estado)());
         EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, false));
         mostra(b);
-        EXPECT_TRUE((b->WPLaudo->*c.estado)()) << "a report shown later follows the switch";
+        EXPECT_TRUE((b->Controles().WPLaudo->*c.estado)()) << "a report shown later follows the switch";
         comando->trigger();
-        EXPECT_FALSE((b->WPLaudo->*c.estado)());
+        EXPECT_FALSE((b->Controles().WPLaudo->*c.estado)());
         EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true));
         mostra(a);
-        EXPECT_FALSE((a->WPLaudo->*c.estado)());
+        EXPECT_FALSE((a->Controles().WPLaudo->*c.estado)());
         // the stored check comes back with the settings
         IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), chave, true);
         janela->LeConfiguracoes();
@@ -610,27 +611,27 @@ TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
     for (tComandoOrvan comando : {tComandoOrvan::ZoomLargura, tComandoOrvan::ZoomPagina}) {
         SCOPED_TRACE(NomeDoComando(comando));
         janela->Acao(comando)->trigger();
-        const int antes = l->WPLaudo->zoom();
+        const int antes = l->Controles().WPLaudo->zoom();
         EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(antes));
         janela->resize(1300, 1000);
         QApplication::processEvents();
         const EditorRico::ZoomAutomatico modo = comando == tComandoOrvan::ZoomLargura
                                                     ? EditorRico::ZoomAutomatico::LarguraDaPagina
                                                     : EditorRico::ZoomAutomatico::PaginaInteira;
-        const int maior = l->WPLaudo->zoom();
+        const int maior = l->Controles().WPLaudo->zoom();
         EXPECT_GT(maior, antes);
-        EXPECT_EQ(maior, l->WPLaudo->zoomQueCabe(modo));
+        EXPECT_EQ(maior, l->Controles().WPLaudo->zoomQueCabe(modo));
         EXPECT_EQ(janela->Controles().EditZoom->text(), QString::number(maior));
-        EXPECT_EQ(l->WPHRuler->Zoom, maior) << "the rulers follow";
+        EXPECT_EQ(l->Controles().WPHRuler->Zoom(), maior) << "the rulers follow";
         janela->resize(900, 700);
         QApplication::processEvents();
-        EXPECT_LT(l->WPLaudo->zoom(), maior);
-        EXPECT_EQ(l->WPLaudo->zoom(), l->WPLaudo->zoomQueCabe(modo));
+        EXPECT_LT(l->Controles().WPLaudo->zoom(), maior);
+        EXPECT_EQ(l->Controles().WPLaudo->zoom(), l->Controles().WPLaudo->zoomQueCabe(modo));
     }
     janela->Acao(tComandoOrvan::Zoom100)->trigger();
     janela->resize(1300, 1000);
     QApplication::processEvents();
-    EXPECT_EQ(l->WPLaudo->zoom(), 100) << "a chosen zoom stays";
+    EXPECT_EQ(l->Controles().WPLaudo->zoom(), 100) << "a chosen zoom stays";
 }
 
 namespace {
@@ -688,7 +689,7 @@ TEST_F(PaginaDoLaudo, EstadosDasAbas) {
 TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     mostra(l);
-    EXPECT_EQ(l->WPLaudo->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(l->Controles().WPLaudo->contextMenuPolicy(), Qt::CustomContextMenu);
     janela->Controles().GridItensLaudo->setCurrentCell(1, 2);
     const QString t = itens[1]->TituloPadrao();
     janela->Controles().PopLaudo->popup(QPoint(10, 10));
@@ -718,7 +719,7 @@ TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
 // The status bar tells the page of the cursor and the report's page count.
 TEST_F(PaginaDoLaudo, BarraDeStatusContaAsPaginasDoLaudo) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
-    QTextCursor c(l->Documento.corpo());
+    QTextCursor c(l->Documento().corpo());
     c.movePosition(QTextCursor::End);
     QTextBlockFormat quebra;
     quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -726,10 +727,10 @@ TEST_F(PaginaDoLaudo, BarraDeStatusContaAsPaginasDoLaudo) {
     c.insertText(QStringLiteral("Segunda página"));
     mostra(l);
     QApplication::processEvents();
-    l->WPLaudo->moveCursor(QTextCursor::Start);
+    l->Controles().WPLaudo->moveCursor(QTextCursor::Start);
     janela->AtualizaBarraDeStatus();
     EXPECT_EQ(janela->Controles().StatusBar->TextoDoPainel(2), QStringLiteral("Página 1 de 2"));
-    l->WPLaudo->moveCursor(QTextCursor::End);
+    l->Controles().WPLaudo->moveCursor(QTextCursor::End);
     janela->AtualizaBarraDeStatus();
     EXPECT_EQ(janela->Controles().StatusBar->TextoDoPainel(2), QStringLiteral("Página 2 de 2"));
     // On the sheet the panel is empty.

@@ -49,7 +49,7 @@ public:
     using TGravadorJanelas::TGravadorJanelas;
     TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
         auto* l = new TLaudoDaJanela();
-        l->Nome = Nome;
+        l->DefineNome(Nome);
         return l;
     }
 };
@@ -165,12 +165,12 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(j.Controles().TabSetOrvan->currentIndex(), 1);
     auto* laudo = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
     ASSERT_NE(laudo, nullptr);
-    EXPECT_TRUE(laudo->Gerado);
-    const QList<int> itens = TiposDosItensEscritos(laudo->Documento);
+    EXPECT_TRUE(laudo->Gerado());
+    const QList<int> itens = TiposDosItensEscritos(laudo->Documento());
     EXPECT_TRUE(itens.contains(33)) << "the value formation";
     // The first choice of the session prepares the multi-chart items for the chosen model: their charts are in it.
     int regressao2D = 0;
-    for (const DocumentoRico::ObjetoImagem& im : laudo->Documento.imagens()) regressao2D += im.tag == 60;
+    for (const DocumentoRico::ObjetoImagem& im : laudo->Documento().imagens()) regressao2D += im.tag == 60;
     if (itens.contains(60)) {
         EXPECT_EQ(regressao2D, 2);
     }
@@ -181,7 +181,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(j.Controles().GridItensLaudo->rowCount(), itens.size());
     EXPECT_FALSE(j.Controles().GridItensLaudo->isHidden());
     EXPECT_TRUE(j.Controles().LabelSemItens->isHidden());
-    const QString texto = laudo->Documento.textoPlano();
+    const QString texto = laudo->Documento().textoPlano();
     // The user information names the file the sample came from and the criteria table chosen in the window.
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + arquivo)) << texto.left(600).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("segundo os critérios definidos em \"") +
@@ -212,8 +212,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
         d.ActConfirmarExecute();
     });
     j.Acao(tComandoOrvan::ActAlterarCabecalhoRodape)->trigger();
-    EXPECT_TRUE(laudo->Documento.cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho da avaliação")));
-    EXPECT_TRUE(laudo->Documento.rodape()->toPlainText().contains(QStringLiteral("Rodapé da avaliação")));
+    EXPECT_TRUE(laudo->Documento().cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho da avaliação")));
+    EXPECT_TRUE(laudo->Documento().rodape()->toPlainText().contains(QStringLiteral("Rodapé da avaliação")));
     impressao.Pdf = dir.filePath(QStringLiteral("Laudo 1.pdf"));
     ASSERT_EQ(j.Controles().TabSetOrvan->currentIndex(), 1);
     j.Acao(tComandoOrvan::ActShortCutImprimir)->trigger();
@@ -221,9 +221,9 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     if (const QString pdf = textoDoPdf(impressao.Pdf); !pdf.isEmpty()) {
         EXPECT_TRUE(pdf.contains(QStringLiteral("Cabeçalho da avaliação")));
         EXPECT_TRUE(pdf.contains(QStringLiteral("Rodapé da avaliação")));
-        for (const Marcador& m : laudo->Documento.marcadores()) {
+        for (const Marcador& m : laudo->Documento().marcadores()) {
             if (!m.nome.endsWith(QStringLiteral("~") + SufixoTitulo)) continue;
-            const QString titulo = laudo->Documento.selecionaMarcador(m.nome).selectedText().simplified();
+            const QString titulo = laudo->Documento().selecionaMarcador(m.nome).selectedText().simplified();
             EXPECT_FALSE(titulo.isEmpty()) << m.nome.toStdString();
             EXPECT_TRUE(pdf.contains(titulo)) << titulo.toStdString();
         }
@@ -235,24 +235,24 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) { d.ActCancelarExecute(); });
     j.ActionConfigurarRelatorioExecute();
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), estado);
-    EXPECT_EQ(laudo->Documento.textoPlano(), texto);
-    EXPECT_FALSE(laudo->Documento.pagina.paisagem);
+    EXPECT_EQ(laudo->Documento().textoPlano(), texto);
+    EXPECT_FALSE(laudo->Documento().pagina.paisagem);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         d.SBPaisagemClick();
         d.ActConfirmarExecute();
     });
     j.ActionConfigurarRelatorioExecute();
-    EXPECT_TRUE(laudo->Documento.pagina.paisagem);
-    EXPECT_TRUE(laudo->Gerado);
+    EXPECT_TRUE(laudo->Documento().pagina.paisagem);
+    EXPECT_TRUE(laudo->Gerado());
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 2) << "rewritten, not a new report";
-    EXPECT_EQ(TiposDosItensEscritos(laudo->Documento), itens);
+    EXPECT_EQ(TiposDosItensEscritos(laudo->Documento()), itens);
 
     // The report of a new choice with a written report shown: "Cancelar" keeps it as it is, "Manter laudo atual e
     // criar novo" adds the next one.
     g.Respostas = {rjCancelado};
     EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjCancelado);
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 2);
-    EXPECT_EQ(laudo->Documento.textoPlano(), texto);
+    EXPECT_EQ(laudo->Documento().textoPlano(), texto);
     g.Respostas = {rjNovoLaudo};
     EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjNovoLaudo);
     ASSERT_EQ(j.Controles().TabSetOrvan->count(), 3);
@@ -275,7 +275,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     // The report read back is a report window: its tab shows it on the report page, locked as read.
     auto* janelaLida = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
     ASSERT_NE(janelaLida, nullptr);
-    EXPECT_EQ(janelaLida->Bloqueado, 1);
+    EXPECT_EQ(janelaLida->Bloqueado(), 1);
     k.Controles().TabSetOrvan->setCurrentIndex(1);
     EXPECT_EQ(k.LaudoEmVista(), janelaLida);
     EXPECT_EQ(k.Controles().NBAreaDeTrabalho->currentIndex(), 1);

@@ -142,7 +142,7 @@ QString pastaDe(const QString& argumento) { return QDir(argumento).absolutePath(
 
 TPainel* painelDeTitulo(TFormQLM& j, const QString& titulo) {
     for (TPainel* p : PaineisDaArea(j.Area()))
-        if (p->Titulo->text() == titulo) return p;
+        if (p->Titulo()->text() == titulo) return p;
     return nullptr;
 }
 
@@ -157,7 +157,7 @@ void imprimeBanco(TFormQLM& j) {
         p->ListaCampos(campos);
         QStringList colunas;
         for (const auto& c : campos) colunas << c.Nome;
-        probe::saida("campo", escapa(NomeDoTipoDoPainel(p->Tipo) + QLatin1Char('|') + p->Titulo->text() +
+        probe::saida("campo", escapa(NomeDoTipoDoPainel(p->Tipo()) + QLatin1Char('|') + p->Titulo()->text() +
                                      QLatin1Char('|') + colunas.join(QLatin1Char(','))));
     }
     TTabelaParadox t;
@@ -220,7 +220,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
             erro = QStringLiteral("Já existe o campo de nome [") + c[2] + QLatin1Char(']');
             return false;
         }
-        p->Titulo->DefineTexto(c[2]);
+        p->Titulo()->DefineTexto(c[2]);
         p->AjustaComponentes();
         j.Superficie().RenomeiaReferencias(c[1], c[2]);
         j.Tela().Modificado = true;
@@ -257,7 +257,7 @@ bool aplicaAlteracao(TFormQLM& j, TUsuarioDaProbe& u, const QStringList& c, QStr
     if (op == QLatin1String("opcoes") && c.size() >= 3) {
         if (!p) return semPainel();
         // The options are checked as a field list checks them, for the panel's kind.
-        QStringList linha{NomeDoTipoDoPainel(p->Tipo), c[1], QString()};
+        QStringList linha{NomeDoTipoDoPainel(p->Tipo()), c[1], QString()};
         linha << c.mid(2);
         auto campo = LeLinhaDaListaDeCampos(linha.join(QLatin1Char('\t')), &erro);
         if (!campo) return false;

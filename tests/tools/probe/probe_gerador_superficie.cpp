@@ -137,18 +137,18 @@ public:
 
     TPainel* Painel(const QString& titulo) {
         for (int i = 0; TPainel* p = sup_.PainelNaOrdem(i); ++i)
-            if (p->Titulo->text() == titulo) return p;
+            if (p->Titulo()->text() == titulo) return p;
         return nullptr;
     }
     void Imprime() {
         for (int i = 0; TPainel* p = sup_.PainelNaOrdem(i); ++i)
             probe::saida("painel", QStringLiteral("%1|%2|%3|%4")
-                                       .arg(p->TabOrder)
-                                       .arg(escapa(p->Titulo->text()))
+                                       .arg(p->TabOrder())
+                                       .arg(escapa(p->Titulo()->text()))
                                        .arg(p->y())
                                        .arg(p->height()));
         TPainel* s = sup_.PainelSelecionado();
-        probe::saida("selecionado", s ? escapa(s->Titulo->text()) : QString());
+        probe::saida("selecionado", s ? escapa(s->Titulo()->text()) : QString());
         probe::saida("rolagem", QString::number(caixa_.verticalScrollBar()->value()));
     }
 
@@ -234,7 +234,7 @@ bool executa(Sessao& s, Respostas& r, const QStringList& c, QString& erro) {
         TPainel* p = painel(1);
         if (!p) return false;
         r.Roteiros = {roteiroDoCampo(c[2], nullptr), cancelaCampo()};
-        p->PedeEdicao(p->MensagemEdicao);
+        p->PedeEdicao(p->MensagemEdicao());
         r.Roteiros.clear();
         return true;
     }
@@ -264,7 +264,7 @@ bool executa(Sessao& s, Respostas& r, const QStringList& c, QString& erro) {
         };
         r.Roteiros = {roteiroDoCampo(QString(), &itens)};
         for (int i = 0; i < 64; ++i) r.Roteiros << pergunta;
-        p->PedeEdicao(p->MensagemEdicao);
+        p->PedeEdicao(p->MensagemEdicao());
         r.Roteiros.clear();
         return true;
     }

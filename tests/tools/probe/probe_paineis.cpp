@@ -182,16 +182,16 @@ QString textoDoControle(QWidget* w) {
 }
 
 QString colunaDoControle(TPainel* p, QWidget* w) {
-    if (auto* m = qobject_cast<TInputMemo*>(w)) return m->NomeNoDBF;
-    if (auto* c = qobject_cast<TSelectBox*>(w)) return c->NomeNoDBF;
-    if (auto* e = qobject_cast<TPainelEdit*>(p); e && static_cast<QWidget*>(e->Entrada->Edit) == w)
+    if (auto* m = qobject_cast<TInputMemo*>(w)) return m->NomeNoDBF();
+    if (auto* c = qobject_cast<TSelectBox*>(w)) return c->NomeNoDBF();
+    if (auto* e = qobject_cast<TPainelEdit*>(p); e && static_cast<QWidget*>(e->Entrada()->Edit) == w)
         return e->NomeNoDBF();
     if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p))
-        for (const auto& i : g->Itens)
+        for (const auto& i : g->Itens())
             if (static_cast<QWidget*>(i.Controle->Edit) == w) return i.Controle->NomeNoDBF;
     if (auto* t = qobject_cast<TPainelSelecaoTabela*>(p);
         t && (qobject_cast<TListDown*>(w) || qobject_cast<TSelectButton*>(w)))
-        return t->NomeNoDBF;
+        return t->NomeNoDBF();
     return QStringLiteral("-");
 }
 
@@ -217,10 +217,11 @@ void imprimeFolha(Folha& f) {
         std::vector<TCampoDoPainel> campos;
         p->ListaCampos(campos);
         const QString n = QString::number(i);
-        probe::saida("painel", escapa(n + '|' + p->metaObject()->className() + '|' + QString::number(p->Tipo) + '|' +
-                                      p->Titulo->text() + '|' + NomesDosCampos(campos).join(',') + '|' + retangulo(p)));
+        probe::saida("painel",
+                     escapa(n + '|' + p->metaObject()->className() + '|' + QString::number(p->Tipo()) + '|' +
+                            p->Titulo()->text() + '|' + NomesDosCampos(campos).join(',') + '|' + retangulo(p)));
         QStringList m;
-        for (int16_t v : p->Margens) m << QString::number(v);
+        for (int16_t v : p->Margens()) m << QString::number(v);
         probe::saida("margens", n + '|' + m.join(' '));
         int k = 0;
         for (QObject* o : p->children()) {
@@ -238,19 +239,19 @@ void imprimeFolha(Folha& f) {
         }
         QStringList opcoes;
         if (auto* l = qobject_cast<TPainelListDown*>(p)) {
-            for (const auto& o : l->Opcoes) {
+            for (const auto& o : l->Opcoes()) {
                 const auto* v = dynamic_cast<const TObjetoValor*>(o.Objeto);
                 opcoes << o.Texto + '=' + QString::fromStdString(probe::numero(v ? v->Valor : 0));
             }
         } else if (auto* b = qobject_cast<TPainelSelectButton*>(p)) {
-            for (const auto& o : b->Botoes)
-                opcoes << o.Nome + '=' + QString::fromStdString(probe::numero(o.Controle->Valor));
+            for (const auto& o : b->Botoes())
+                opcoes << o.Nome + '=' + QString::fromStdString(probe::numero(o.Controle->Valor()));
         }
         if (auto* t = qobject_cast<TPainelSelecaoTabela*>(p))
-            probe::saida("tabela", escapa(n + '|' + t->NomeTabela + '|' + (t->TabelaMantida ? "1" : "0") + '|' +
+            probe::saida("tabela", escapa(n + '|' + t->NomeTabela() + '|' + (t->TabelaMantida() ? "1" : "0") + '|' +
                                           opcoes.join(';')));
         const bool montou = MontaDescricaoDoPainel(p);
-        probe::saida("descricao", escapa(n + '|' + (montou ? "1" : "0") + '|' + p->Descricao));
+        probe::saida("descricao", escapa(n + '|' + (montou ? "1" : "0") + '|' + p->Descricao()));
         ++i;
     }
 }
@@ -296,7 +297,7 @@ int painelItens(const QStringList& args) {
     }
     TPainel* painel = nullptr;
     for (TPainel* p : PaineisDaArea(area))
-        if (p->Titulo->text() == o.resto[2]) painel = p;
+        if (p->Titulo()->text() == o.resto[2]) painel = p;
     if (!painel) {
         probe::saida("erro", QStringLiteral("Nenhum painel com o título ") + o.resto[2]);
         return 1;
@@ -304,18 +305,18 @@ int painelItens(const QStringList& args) {
     const QStringList nomes = o.resto.mid(3);
     if (auto* g = qobject_cast<TPainelGrupo*>(painel)) {
         g->DefineItens(nomes);
-        for (int i = 0; i < g->Titulos.size(); ++i)
-            probe::saida("item", escapa(g->Titulos[i].Nome + '|' + g->NomeNoDBFDoItem(i)));
+        for (int i = 0; i < g->Titulos().size(); ++i)
+            probe::saida("item", escapa(g->Titulos()[i].Nome + '|' + g->NomeNoDBFDoItem(i)));
     } else if (auto* t = qobject_cast<TPainelSelecaoTabela*>(painel)) {
         TListaDeTextos lista;
         for (const QString& n : nomes) lista.append({n, nullptr});
         t->DefineOpcoes(lista);
         if (auto* b = qobject_cast<TPainelSelectButton*>(t))
-            for (const auto& botao : b->Botoes)
+            for (const auto& botao : b->Botoes())
                 probe::saida("botao",
-                             escapa(botao.Nome + '|' + QString::fromStdString(probe::numero(botao.Controle->Valor))));
+                             escapa(botao.Nome + '|' + QString::fromStdString(probe::numero(botao.Controle->Valor()))));
         if (auto* l = qobject_cast<TPainelListDown*>(t))
-            for (const auto& op : l->Opcoes) {
+            for (const auto& op : l->Opcoes()) {
                 const auto* v = dynamic_cast<const TObjetoValor*>(op.Objeto);
                 probe::saida("botao", escapa(op.Texto + '|' + QString::fromStdString(probe::numero(v ? v->Valor : 0))));
             }
