@@ -511,8 +511,8 @@ TFComandosAttr* FComandosAttr() {
 
 void AnexaComandosAtributos(QWidget* Painel, std::function<void()> AoMudar, std::function<bool()> PodeAlterar) {
     TFComandosAttr* f = FComandosAttr();
-    f->AoMudar = std::move(AoMudar);
-    f->PodeAlterar = std::move(PodeAlterar);
+    f->DefineAoMudar(std::move(AoMudar));
+    f->DefinePodeAlterar(std::move(PodeAlterar));
     if (Painel) {
         f->Controles().PanelComamdosAtributos->setParent(Painel);
         f->Controles().PanelComamdosAtributos->resize(Painel->width(),

@@ -46,11 +46,11 @@ void TServicosJanelas::FinalizaProgresso() { ::FinalizaProgresso(); }
 
 bool TServicosJanelas::ProgressoInterrompido() {
     TFProgressao* w = FProgressao();
-    return w && w->Interrompido;
+    return w && w->Interrompido();
 }
 
 void TServicosJanelas::DefineProgressoInterrompido(bool Sim) {
-    if (TFProgressao* w = FProgressao()) w->Interrompido = Sim;
+    if (TFProgressao* w = FProgressao()) w->DefineInterrompido(Sim);
 }
 
 // The core may clear the busy cursor on every way out of a step, also where it never set it: only a cursor

@@ -364,9 +364,9 @@ void TFormKRQ::PreparaFichas() {
         p->setToolTip(p->Hint);
         auto clique = [this](QWidget* w) { w->installEventFilter(filtroDasFichas_); };
         auto edit = [this](TEditBase* e, const QString& campo) {
-            e->OnEnter = [this](QWidget* w) { entraNoControle(w); };
-            e->OnExit = [this](QWidget* w) { saiDoControle(w); };
-            e->OnKeyDown = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) {
+            e->OnEnter() = [this](QWidget* w) { entraNoControle(w); };
+            e->OnExit() = [this](QWidget* w) { saiDoControle(w); };
+            e->OnKeyDown() = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) {
                 teclaNoControle(w, tecla, shift);
             };
             // A text is never longer than its column takes.

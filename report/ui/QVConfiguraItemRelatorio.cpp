@@ -553,8 +553,8 @@ void TFConfiguraItemRelatorio::criaBarraDeBotoes() {
     StatusBar->AdicionaPainel(200);
     StatusBar->AdicionaPainel(80);
     StatusBar->AdicionaPainel(LarguraDoLogotipo(StatusBar->fontMetrics()));
-    StatusBar->OnResize = [this](TStatusBar*) { StatusBarResize(); };
-    StatusBar->OnDrawPanel = [](TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo) {
+    StatusBar->OnResize() = [this](TStatusBar*) { StatusBarResize(); };
+    StatusBar->OnDrawPanel() = [](TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo) {
         if (Indice == 4)
             DesenhaLogotipo(Canvas, Retangulo);
         else
@@ -644,8 +644,8 @@ void TFConfiguraItemRelatorio::ligaComandos() {
     connect(BtnExportarItem, &QPushButton::clicked, this, [this] { BtnExportarItemClick(); });
     connect(CBIncluirCabecalho, &QCheckBox::clicked, this, [this] { CBIncluirCabecalhoClick(); });
     connect(CBIncluirRodape, &QCheckBox::clicked, this, [this] { CBIncluirRodapeClick(); });
-    EditZoom->OnExit = [this](QWidget*) { EditZoomExit(); };
-    EditZoom->OnKeyDown = [this](QWidget*, int& Tecla, Qt::KeyboardModifiers) {
+    EditZoom->OnExit() = [this](QWidget*) { EditZoomExit(); };
+    EditZoom->OnKeyDown() = [this](QWidget*, int& Tecla, Qt::KeyboardModifiers) {
         if (Tecla == Qt::Key_Return || Tecla == Qt::Key_Enter) AplicaZoomDigitado();
     };
     connect(EditZoom, &QLineEdit::returnPressed, this, [this] { AplicaZoomDigitado(); });
@@ -918,18 +918,18 @@ void TFConfiguraItemRelatorio::MontaComentarios(bool ComAnalise, bool MostraCome
 void TFConfiguraItemRelatorio::AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) {
     if (!Edit) return;
     // The change event is put back however the assignment ends.
-    auto evento = std::move(Edit->OnChange);
-    Edit->OnChange = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange = std::move(evento); });
+    auto evento = std::move(Edit->OnChange());
+    Edit->OnChange() = nullptr;
+    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
     const QSignalBlocker b(Edit);
     Edit->DefineValor(Valor);
 }
 
 void TFConfiguraItemRelatorio::AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor) {
     if (!Edit) return;
-    auto evento = std::move(Edit->OnChange);
-    Edit->OnChange = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange = std::move(evento); });
+    auto evento = std::move(Edit->OnChange());
+    Edit->OnChange() = nullptr;
+    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
     const QSignalBlocker b(Edit);
     Edit->DefineValor(Valor);
 }

@@ -562,8 +562,8 @@ void TFConfiguraItemRelatorio::criaBotoesPosicaoGrafico() {
 
 // The handlers of the chart controls.
 void TFConfiguraItemRelatorio::ligaPaginaGraficos() {
-    EdtLarguraGrafico->OnChange = [this](QWidget*) { EdtLarguraGraficoChange(); };
-    EdtAlturaGrafico->OnChange = [this](QWidget*) { EdtAlturaGraficoChange(); };
+    EdtLarguraGrafico->OnChange() = [this](QWidget*) { EdtLarguraGraficoChange(); };
+    EdtAlturaGrafico->OnChange() = [this](QWidget*) { EdtAlturaGraficoChange(); };
     auto* filtro = new FiltroCombosGrafico(this);
     FiltroDosCombos = filtro;
     for (QComboBox* c : {CBResolucao, CBCurvas, CBMarcas, ComboTipoLinhaGradeX, ComboTipoLinhaGradeY}) {
@@ -609,9 +609,9 @@ void TFConfiguraItemRelatorio::ligaPaginaGraficos() {
     connect(SpinNumDecEscalaX, &QSpinBox::valueChanged, this, [this] { SpinNumDecEscalaXChange(); });
     connect(SpinNumDecEscalaY, &QSpinBox::valueChanged, this, [this] { SpinNumDecEscalaYChange(); });
     for (tEdit_Real* e : {EditMinX, EditMaxX, EditMinY, EditMaxY}) {
-        e->OnEnter = [this, e](QWidget*) { ValorAoEntrar = e->Valor(); };
-        e->OnExit = [this, e](QWidget*) { EditLimiteExit(e); };
-        e->OnKeyDown = [this, e](QWidget*, int& Tecla, Qt::KeyboardModifiers Shift) {
+        e->OnEnter() = [this, e](QWidget*) { ValorAoEntrar = e->Valor(); };
+        e->OnExit() = [this, e](QWidget*) { EditLimiteExit(e); };
+        e->OnKeyDown() = [this, e](QWidget*, int& Tecla, Qt::KeyboardModifiers Shift) {
             if (KeyDownEditEixos(e, Tecla, Shift)) Tecla = 0;
         };
     }
@@ -631,10 +631,10 @@ void TFConfiguraItemRelatorio::DesligaPaginaGraficos() {
     delete FiltroDosCombos;
     FiltroDosCombos = nullptr;
     for (TEditBase* e : findChildren<TEditBase*>()) {
-        e->OnEnter = nullptr;
-        e->OnExit = nullptr;
-        e->OnChange = nullptr;
-        e->OnKeyDown = nullptr;
+        e->OnEnter() = nullptr;
+        e->OnExit() = nullptr;
+        e->OnChange() = nullptr;
+        e->OnKeyDown() = nullptr;
     }
     for (TGraduador* g : {GrFreqGradeX, GrFreqGradeY})
         if (g) g->OnChange() = nullptr;

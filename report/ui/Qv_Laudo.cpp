@@ -252,7 +252,7 @@ TFormLaudo::~TFormLaudo() {
     // Its widgets still send events while they go: none reaches the filter once the editor is gone.
     destruindo_ = true;
     // The attribute commands must not keep acting on an editor that is gone.
-    if (TFComandosAttr* attr = FComandosAttr(); attr->Editor == editor_.data() && editor_) attr->Liga(nullptr);
+    if (TFComandosAttr* attr = FComandosAttr(); attr->EditorLigado() == editor_.data() && editor_) attr->Liga(nullptr);
     delete editor_.data();
     if (painel_ && painel_->parent() != this) delete painel_.data();
 }

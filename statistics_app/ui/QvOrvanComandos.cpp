@@ -358,10 +358,10 @@ void TFOrvan::criaBarraDeStatus() {
     const int larguras[9] = {300, 0, 0, 40, 40, 40, 70, 24, LarguraDoLogotipo(StatusBar->fontMetrics())};
     for (int l : larguras) StatusBar->AdicionaPainel(l);
     StatusBar->DefineTextoDoPainel(6, DecodificaTexto(VersaoOrvan));
-    StatusBar->OnDrawPanel = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) {
+    StatusBar->OnDrawPanel() = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) {
         StatusBarDrawPanel(b, i, c, r);
     };
-    StatusBar->OnResize = [this](TStatusBar*) { AtualizaBarraDeStatus(); };
+    StatusBar->OnResize() = [this](TStatusBar*) { AtualizaBarraDeStatus(); };
     StatusBar->installEventFilter(this);
     StatusBar->setFixedHeight(22);
     centralWidget()->layout()->addWidget(StatusBar);

@@ -110,14 +110,14 @@ protected:
         c.setPosition(0);
         c.setPosition(8, QTextCursor::KeepAnchor); // "Primeiro"
         editor.setTextCursor(c);
-        FComandosAttr()->AoMudar = [this] { ++mudancas; };
-        FComandosAttr()->PodeAlterar = [this] { return permitido; };
+        FComandosAttr()->DefineAoMudar([this] { ++mudancas; });
+        FComandosAttr()->DefinePodeAlterar([this] { return permitido; });
         LigaComandosAtributos(&editor);
     }
     void TearDown() override {
         DesligaComandosAtributos();
-        FComandosAttr()->AoMudar = nullptr;
-        FComandosAttr()->PodeAlterar = nullptr;
+        FComandosAttr()->DefineAoMudar(nullptr);
+        FComandosAttr()->DefinePodeAlterar(nullptr);
     }
     QTextCharFormat formato(int pos) {
         QTextCursor c(editor.document());
@@ -184,7 +184,7 @@ TEST_F(ComandosAtributos, DesligarDesabilitaTudo) {
     DesligaComandosAtributos();
     EXPECT_FALSE(f->Controles().ActNegrito->isEnabled());
     EXPECT_FALSE(f->Controles().ComboFontName->isEnabled());
-    EXPECT_EQ(f->Editor, nullptr);
+    EXPECT_EQ(f->EditorLigado(), nullptr);
     f->Controles().ActNegrito->trigger();
     EXPECT_EQ(mudancas, 0);
 }
