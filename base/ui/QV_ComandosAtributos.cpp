@@ -459,21 +459,21 @@ void TFComandosAttr::EscolheCorDaFonte(const QPoint& p) {
     if (!Editor) return;
     TFonte fonte = TFonte::DeQFont(Editor->currentCharFormat().font(), corFonte_);
     if (!SelecionaCorFonte(p.x(), p.y(), fonte, fundoDoEditor(Editor))) return;
-    DefineCorDaFonte(FSelecionaCor()->CorEscolhida);
+    DefineCorDaFonte(FSelecionaCor()->CorEscolhida());
     AplicaCorDaFonte();
 }
 
 void TFComandosAttr::EscolheCorDeFundo(const QPoint& p) {
     if (!Editor) return;
     if (!SelecionaCor(p.x(), p.y(), fundoDoEditor(Editor))) return;
-    DefineCorDeFundo(FSelecionaCor()->CorEscolhida);
+    DefineCorDeFundo(FSelecionaCor()->CorEscolhida());
     AplicaCorDeFundo();
 }
 
 void TFComandosAttr::EscolheCorDoMarcador(const QPoint& p) {
     if (!Editor) return;
     if (!SelecionaCor(p.x(), p.y(), fundoDoEditor(Editor))) return;
-    DefineCorDoMarcador(FSelecionaCor()->CorEscolhida);
+    DefineCorDoMarcador(FSelecionaCor()->CorEscolhida());
     AplicaMarcador();
 }
 

@@ -1136,7 +1136,7 @@ void TFConfiguraItemRelatorio::PopCorCurvaGraficoPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EstiloLinha, f->CorLinha, f->LarguraLinha), false,
                           f->CorFundoGrafico))
-        DefineCorLinha(FSelecionaCor()->CorEscolhida);
+        DefineCorLinha(FSelecionaCor()->CorEscolhida());
 }
 
 void TFConfiguraItemRelatorio::popCorGradeXPopup(const QPoint& Ponto) {
@@ -1145,7 +1145,7 @@ void TFConfiguraItemRelatorio::popCorGradeXPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoX.EstiloGrade, f->EixoX.CorGrade, f->EixoX.LarguraGrade),
                           true, f->CorFundoGrafico))
-        DefineCorGradeX(FSelecionaCor()->CorEscolhida);
+        DefineCorGradeX(FSelecionaCor()->CorEscolhida());
 }
 
 void TFConfiguraItemRelatorio::popCorGradeYPopup(const QPoint& Ponto) {
@@ -1154,7 +1154,7 @@ void TFConfiguraItemRelatorio::popCorGradeYPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoY.EstiloGrade, f->EixoY.CorGrade, f->EixoY.LarguraGrade),
                           false, f->CorFundoGrafico))
-        DefineCorGradeY(FSelecionaCor()->CorEscolhida);
+        DefineCorGradeY(FSelecionaCor()->CorEscolhida());
 }
 
 // ---------------------------------------------------------------- curve, marks, position
