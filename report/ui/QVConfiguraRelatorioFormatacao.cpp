@@ -1099,7 +1099,7 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
     if (!e) e = EditorAtual;
     if (!e) return;
     TDialogAbrirArquivo d(this);
-    d.ExibirComentarios = false;
+    d.DefineExibirComentarios(false);
     d.setWindowTitle(QStringLiteral("Selecione a imagem"));
     d.setNameFilters(
         TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos com imagens *.bmp; *.jpg; *.wmf |*.bmp; *.jpg; *.wmf")));
