@@ -291,7 +291,7 @@ void TFComandosAttr::pintaAmostra(QLabel* a, TCor cor) {
     } else if (cor == CorTransparente) {
         px.fill(Qt::white);
         QPainter p(&px);
-        p.drawPixmap(px.rect(), FImagens()->ImageTransparente);
+        p.drawPixmap(px.rect(), FImagens()->ImageTransparente());
     } else {
         px.fill(qcor(cor));
     }

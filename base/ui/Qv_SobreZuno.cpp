@@ -64,7 +64,7 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
         return r;
     };
     ImgLogo = clicavel(QString());
-    ImgLogo->setPixmap(FImagens()->ImgMiniLogotipo);
+    ImgLogo->setPixmap(FImagens()->ImgMiniLogotipo());
     LZuno = clicavel(QStringLiteral("Zuno Engenharia de Avaliações"));
     LTelefone = new QLabel(QStringLiteral("(00) 0000-0000"), contato);
     LEmailVendas = clicavel(kEmailVendas);
@@ -73,9 +73,9 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
     LabelCriticasESugestoes = clicavel(QStringLiteral("Dúvidas e sugestões:"));
     LabelDownload = clicavel(QStringLiteral("Downloads:"));
     ImageDesde1990 = clicavel(QString());
-    ImageDesde1990->setPixmap(FImagens()->fMiniLogo);
+    ImageDesde1990->setPixmap(FImagens()->fMiniLogo());
     ImageBandeira = clicavel(QString());
-    ImageBandeira->setPixmap(FImagens()->ImgOrvanVizi64x64.scaled(24, 24));
+    ImageBandeira->setPixmap(FImagens()->ImgOrvanVizi64x64().scaled(24, 24));
     int linha = 0;
     g->addWidget(ImgLogo, linha++, 0, 1, 2);
     g->addWidget(LZuno, linha++, 0, 1, 2);

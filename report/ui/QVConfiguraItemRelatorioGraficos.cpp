@@ -1685,7 +1685,7 @@ void TFConfiguraItemRelatorio::MostraCorLinha(bool Mostra) {
 void TFConfiguraItemRelatorio::IconeCorBarras(int Codigo) {
     static constexpr int Figuras[] = {534, 535, 536, 537};
     const int i = Codigo >= 0 && Codigo <= 3 ? Figuras[Codigo] : Figuras[0];
-    if (i < FImagens()->bmps.size()) ActCorFundo->setIcon(QIcon(FImagens()->bmps[i]));
+    if (i < FImagens()->bmps().size()) ActCorFundo->setIcon(QIcon(FImagens()->bmps()[i]));
     CBMostrarValoesRotulos->show();
 }
 

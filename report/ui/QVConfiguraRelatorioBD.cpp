@@ -666,7 +666,7 @@ void TFormConfiguraRelatorio::PintaAmostraDeCor(QLabel* Imagem, TCor Cor) {
         p.fillRect(px.rect(), CorParaQColor(Cor));
     } else {
         p.fillRect(px.rect(), Qt::white);
-        p.drawPixmap(0, 0, FImagens()->ImageTransparente);
+        p.drawPixmap(0, 0, FImagens()->ImageTransparente());
     }
     p.setPen(Qt::black);
     p.drawRect(px.rect().adjusted(0, 0, -1, -1));

@@ -419,7 +419,7 @@ void TFormLaudo::Selecionarlarguradamargememmm1Click() {
     const QPoint centro = PanelMrg->mapToGlobal(QPoint(PanelMrg->width() / 2, 0));
     const int valor =
         PedeValorInteiro(QStringLiteral("Informe a margem desejada"), QStringLiteral("Informe a margem em mm"),
-                         centro.x(), QIcon(FImagens()->ImageIconeLarguraColuna), mm, QCursor::pos().y());
+                         centro.x(), QIcon(FImagens()->ImageIconeLarguraColuna()), mm, QCursor::pos().y());
     DefineLarguraDaMargem(arredonda(valor / 25.4 * ppp));
 }
 
