@@ -83,8 +83,8 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.save();
         p.setClipRect(r);
-        if (OnDrawPanel)
-            OnDrawPanel(this, i, p, r);
+        if (onDrawPanel_)
+            onDrawPanel_(this, i, p, r);
         else
             DesenhaPainelPadrao(i, p, r);
         p.restore();
@@ -93,7 +93,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
 
 void TStatusBar::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (OnResize) OnResize(this);
+    if (onResize_) onResize_(this);
 }
 
 int PainelDaBarraDeStatus(const QPoint& Ponto, const TStatusBar& Barra) {
@@ -112,18 +112,18 @@ tProgressaoStatusBar::tProgressaoStatusBar(TStatusBar* Barra, int Painel, int La
     if (Largura != -1) {
         larguraAnterior_ = barra_->LarguraDoPainel(painel_);
         barra_->DefineLarguraDoPainel(painel_, Largura);
-        if (barra_->OnResize) barra_->OnResize(barra_);
+        if (barra_->OnResize()) barra_->OnResize()(barra_);
     }
-    desenhoAnterior_ = barra_->OnDrawPanel;
-    barra_->OnDrawPanel = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) { DesenhaPainel(b, i, c, r); };
+    desenhoAnterior_ = barra_->OnDrawPanel();
+    barra_->OnDrawPanel() = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) { DesenhaPainel(b, i, c, r); };
 }
 
 tProgressaoStatusBar::~tProgressaoStatusBar() {
-    barra_->OnDrawPanel = desenhoAnterior_;
+    barra_->OnDrawPanel() = desenhoAnterior_;
     barra_->DefineTextoDoPainel(painel_, QString());
     if (larguraAnterior_ != -1) {
         barra_->DefineLarguraDoPainel(painel_, larguraAnterior_);
-        if (barra_->OnResize) barra_->OnResize(barra_);
+        if (barra_->OnResize()) barra_->OnResize()(barra_);
     }
 }
 

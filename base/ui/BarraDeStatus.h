@@ -27,8 +27,11 @@ public:
     // The panel as the bar draws it by itself: its text, left-aligned with a small margin.
     void DesenhaPainelPadrao(int Indice, QPainter& Canvas, const QRect& Retangulo);
 
-    TDesenhaPainel OnDrawPanel;
-    std::function<void(TStatusBar*)> OnResize;
+    using TRedimensiona = std::function<void(TStatusBar*)>;
+    // Draws a panel in place of the bar's own drawing; empty: the bar draws it.
+    TDesenhaPainel& OnDrawPanel() { return onDrawPanel_; }
+    const TDesenhaPainel& OnDrawPanel() const { return onDrawPanel_; }
+    TRedimensiona& OnResize() { return onResize_; }
 
     QSize sizeHint() const override;
 
@@ -38,6 +41,8 @@ protected:
 
 private:
     QList<TPainel> paineis_;
+    TDesenhaPainel onDrawPanel_;
+    TRedimensiona onResize_;
 };
 
 // Draws a text whole inside the rectangle, left-aligned: on one line at the font's own size when it fits, else at

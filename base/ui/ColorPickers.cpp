@@ -89,7 +89,7 @@ tColorPicker::tColorPicker(QWidget* pai) : QFrame(pai) {
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this] {
             digitando_ = true;
-            if (!botaoPressionado_ && OnColorChange) OnColorChange();
+            if (!botaoPressionado_ && onColorChange_) onColorChange_();
         });
         connect(e, &QLineEdit::editingFinished, this, [this] { digitando_ = false; });
         return e;
@@ -225,7 +225,7 @@ void tColorPicker::atualizaEdits() {
 }
 
 void tColorPicker::mudou() {
-    if (OnColorChange) OnColorChange();
+    if (onColorChange_) onColorChange_();
 }
 
 void tColorPicker::aplicaEdit(QLineEdit* e) {
@@ -336,7 +336,7 @@ void tColorPicker::mouseReleaseEvent(QMouseEvent* e) {
 
 void tColorPicker::mouseDoubleClickEvent(QMouseEvent* e) {
     QFrame::mouseDoubleClickEvent(e);
-    if (OnDblClick) OnDblClick();
+    if (onDblClick_) onDblClick_();
 }
 
 // --- drawing

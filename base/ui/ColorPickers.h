@@ -12,10 +12,18 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-class tColorPicker : public QFrame {
+// The picker's typed values and mode button, owned by Qt's tree of widgets. The picker's code names them as its
+// own (a private base); its hosts and tests reach them through Controles().
+struct TControlesDoColorPicker {
+    QLineEdit *EditR = nullptr, *EditG = nullptr, *EditB = nullptr, *EditHex = nullptr;
+    QToolButton* BotaoModo = nullptr;
+};
+
+class tColorPicker : public QFrame, private TControlesDoColorPicker {
     Q_OBJECT
 public:
     explicit tColorPicker(QWidget* pai = nullptr);
+    const TControlesDoColorPicker& Controles() const { return *this; }
 
     bool AlphaMode() const { return alfaVisivel_; }
     void DefineAlphaMode(bool Visivel);
@@ -29,11 +37,9 @@ public:
     bool ModoPaleta() const { return paleta_; }
     void DefineModoPaleta(bool Paleta);
 
-    std::function<void()> OnColorChange;
-    std::function<void()> OnDblClick;
-
-    QLineEdit *EditR, *EditG, *EditB, *EditHex;
-    QToolButton* BotaoModo;
+    // Told when the user changes the selected colour, and when he double-clicks the picker; empty: not told.
+    std::function<void()>& OnColorChange() { return onColorChange_; }
+    std::function<void()>& OnDblClick() { return onDblClick_; }
 
     // The places of the parts, for drawing and for the mouse (and for tests that click on them).
     QRect Quadrado() const;
@@ -77,4 +83,5 @@ private:
     bool digitando_ = false;
     bool botaoPressionado_ = false;
     QLabel *rotuloR_, *rotuloG_, *rotuloB_;
+    std::function<void()> onColorChange_, onDblClick_;
 };

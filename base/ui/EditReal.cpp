@@ -31,7 +31,7 @@ tEditReal::tEditReal(QWidget* parent) : QTextEdit(parent) {
     document()->setDefaultFont(f);
     resize(121, 25);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!mudando_ && OnChange) OnChange(this);
+        if (!mudando_ && onChange_) onChange_(this);
     });
 }
 
@@ -239,7 +239,7 @@ void tEditReal::ColaValor() {
     for (QChar ch : t) InsereCaractere(ch);
     mudando_ = antes;
     FormataExibicao();
-    if (OnChange) OnChange(this);
+    if (onChange_) onChange_(this);
 }
 
 void tEditReal::insertFromMimeData(const QMimeData*) { ColaValor(); }
@@ -267,7 +267,7 @@ void tEditReal::keyPressEvent(QKeyEvent* e) {
             trocaTexto(n, c - 1);
         }
         FormataExibicao();
-        if (OnChange) OnChange(this);
+        if (onChange_) onChange_(this);
         return;
     }
     case Qt::Key_Tab:
@@ -300,7 +300,7 @@ void tEditReal::keyPressEvent(QKeyEvent* e) {
             trocaTexto(n, c);
         }
         FormataExibicao();
-        if (OnChange) OnChange(this);
+        if (onChange_) onChange_(this);
         return;
     }
     default: break;
@@ -319,18 +319,18 @@ void tEditReal::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QChar tecla = texto[0];
-    if (OnKeyPress) OnKeyPress(this, tecla);
+    if (onKeyPress_) onKeyPress_(this, tecla);
     if (tecla.isNull()) return;
     mudando_ = true;
     const bool aceita = InsereCaractere(tecla);
     mudando_ = false;
-    if (aceita && OnChange) OnChange(this);
+    if (aceita && onChange_) onChange_(this);
     e->accept();
 }
 
 void tEditReal::focusInEvent(QFocusEvent* e) {
     QTextEdit::focusInEvent(e);
-    if (OnEnter) OnEnter(this);
+    if (onEnter_) onEnter_(this);
 }
 
 void tEditReal::focusOutEvent(QFocusEvent* e) {
@@ -347,5 +347,5 @@ void tEditReal::focusOutEvent(QFocusEvent* e) {
     setPlainText(resultado);
     mudando_ = antes;
     FormataExibicao();
-    if (OnExit) OnExit(this);
+    if (onExit_) onExit_(this);
 }

@@ -72,7 +72,7 @@ bool TEditBase::PodeReceberFoco() const { return isVisible() && isEnabled() && f
 void TEditBase::aoMudar() {
     if (ReformatandoEdit) return;
     if (parentWidget()) Mudou();
-    if (OnChange) OnChange(this);
+    if (onChange_) onChange_(this);
 }
 
 void TEditBase::Digita(QChar c) {
@@ -82,8 +82,8 @@ void TEditBase::Digita(QChar c) {
 
 void TEditBase::keyPressEvent(QKeyEvent* e) {
     int tecla = e->key();
-    if (OnKeyDown) {
-        OnKeyDown(this, tecla, e->modifiers());
+    if (onKeyDown_) {
+        onKeyDown_(this, tecla, e->modifiers());
         if (tecla == 0) return;
     }
     // Selecting the whole text is no typing: the typed edits would refuse its control character, and the next
@@ -118,13 +118,13 @@ void TEditBase::keyPressEvent(QKeyEvent* e) {
 void TEditBase::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     Entrou();
-    if (OnEnter) OnEnter(this);
+    if (onEnter_) onEnter_(this);
 }
 
 void TEditBase::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     Saiu();
-    if (OnExit) OnExit(this);
+    if (onExit_) onExit_(this);
 }
 
 // ---------------------------------------------------------------- TEditTexto
@@ -468,7 +468,7 @@ void TEditData::DefineTipoData(tTipoData t) {
     if (t == tipoData_) return;
     tipoData_ = t;
     DefineLimiteDeCaracteres(t == tdDiaMesAno ? 11 : t == tdDiaMes ? 6 : 8);
-    if (OnChange) OnChange(this);
+    if (OnChange()) OnChange()(this);
 }
 
 TDateTime TEditData::Data() const { return TextoParaData(text(), tipoData_); }
@@ -491,7 +491,7 @@ bool TEditData::KeyPress(QChar& c) {
 }
 
 void TEditData::Entrou() {
-    if (OnChange) OnChange(this);
+    if (OnChange()) OnChange()(this);
 }
 
 void TEditData::Saiu() {

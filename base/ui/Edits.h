@@ -23,8 +23,11 @@ class TEditBase : public QLineEdit {
 public:
     explicit TEditBase(QWidget* parent = nullptr);
 
-    TEventoEdit OnEnter, OnChange, OnExit;
-    TEventoTeclaEdit OnKeyDown;
+    // The events the forms assign; an empty one is not called.
+    TEventoEdit& OnEnter() { return onEnter_; }
+    TEventoEdit& OnChange() { return onChange_; }
+    TEventoEdit& OnExit() { return onExit_; }
+    TEventoTeclaEdit& OnKeyDown() { return onKeyDown_; }
 
     int LimiteDeCaracteres() const { return limite_; }
     void DefineLimiteDeCaracteres(int n) { limite_ = n; }
@@ -50,6 +53,8 @@ protected:
 private:
     void aoMudar();
     int limite_ = 32767;
+    TEventoEdit onEnter_, onChange_, onExit_;
+    TEventoTeclaEdit onKeyDown_;
 };
 
 class TEditTexto : public TEditBase {
@@ -129,7 +134,6 @@ public:
     explicit TEditData(QWidget* parent = nullptr);
     tTipoData TipoData() const { return tipoData_; }
     void DefineTipoData(tTipoData t);
-    tsModoVarData OpcoesData;
     TDateTime Data() const;
     void DefineData(TDateTime d);
     QString AsString() const { return DataParaTexto(tipoData_, Data()); }
@@ -141,4 +145,5 @@ protected:
 
 private:
     tTipoData tipoData_ = tdDiaMesAno;
+    tsModoVarData OpcoesData;
 };

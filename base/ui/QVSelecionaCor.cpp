@@ -60,8 +60,8 @@ TFSelecionaCor::TFSelecionaCor(QWidget* pai) : QDialog(pai, Qt::FramelessWindowH
 
     ColorPicker = new tColorPicker(PanelSelColor);
     ColorPicker->move(15, 50);
-    ColorPicker->OnColorChange = [this] { ColorPickerColorChange(); };
-    ColorPicker->OnDblClick = [this] { SBConfirmaClick(); };
+    ColorPicker->OnColorChange() = [this] { ColorPickerColorChange(); };
+    ColorPicker->OnDblClick() = [this] { SBConfirmaClick(); };
 
     PanelInferior = new QFrame(PanelSelColor);
     Nomeia(PanelInferior, "PanelInferior");
@@ -181,7 +181,7 @@ void TFSelecionaCor::ColorPickerColorChange() {
 }
 
 void TFSelecionaCor::SBConfirmaClick() {
-    CorEscolhida = ColorPicker->CorSelecionada();
+    corEscolhida_ = ColorPicker->CorSelecionada();
     done(mrOk);
 }
 
@@ -229,7 +229,7 @@ bool SelecionaCorFonteRegistro(int X, int Y, tRegistroFonte& Reg) {
     RegistroParaFonte(f, Reg);
     FSelecionaCor()->PreparaFonte(f, Reg.CorDeFundo);
     if (!mostra(X, Y)) return false;
-    Reg.Cor = FSelecionaCor()->CorEscolhida;
+    Reg.Cor = FSelecionaCor()->CorEscolhida();
     return true;
 }
 
@@ -238,7 +238,7 @@ bool SelecionaCorDoRegistroFonte(int X, int Y, tRegistroFonte& Reg) {
     RegistroParaFonte(f, Reg);
     FSelecionaCor()->PreparaFundoDaFonte(f, Reg.CorDeFundo);
     if (!mostra(X, Y)) return false;
-    Reg.CorDeFundo = FSelecionaCor()->CorEscolhida;
+    Reg.CorDeFundo = FSelecionaCor()->CorEscolhida();
     return true;
 }
 

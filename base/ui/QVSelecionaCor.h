@@ -22,21 +22,26 @@ enum tApresentacaoCor : int {
     acLinhaHorizontal = 4,
 };
 
-class TFSelecionaCor : public QDialog {
+// The window's controls, owned by Qt's tree of widgets. The window's code names them as its own (a private
+// base); callers and tests reach them through Controles().
+struct TControlesDoSelecionaCor {
+    QFrame *ShapeSombra = nullptr, *ShapeMoldura = nullptr, *PanelSelColor = nullptr, *Panel1 = nullptr,
+           *PanelInferior = nullptr;
+    QFrame *ShOriginal = nullptr, *SHSelecionada = nullptr;
+    QLabel *ImgOriginal = nullptr, *ImgSelecionada = nullptr;
+    QLabel *LabelCorOriginal = nullptr, *LabelCorSelecionada = nullptr, *LabelFonte = nullptr;
+    tColorPicker* ColorPicker = nullptr;
+    QPushButton *SBConfirma = nullptr, *SBCancelar = nullptr;
+};
+
+class TFSelecionaCor : public QDialog, private TControlesDoSelecionaCor {
     Q_OBJECT
 public:
     explicit TFSelecionaCor(QWidget* pai = nullptr);
+    const TControlesDoSelecionaCor& Controles() const { return *this; }
 
-    QFrame *ShapeSombra, *ShapeMoldura, *PanelSelColor, *Panel1, *PanelInferior;
-    QFrame *ShOriginal, *SHSelecionada;
-    QLabel *ImgOriginal, *ImgSelecionada;
-    QLabel *LabelCorOriginal, *LabelCorSelecionada, *LabelFonte;
-    tColorPicker* ColorPicker;
-    QPushButton *SBConfirma, *SBCancelar;
-
-    int Apresentacao = acCor;
     // The colour the caller reads after a confirmation.
-    TCor CorEscolhida = 0;
+    TCor CorEscolhida() const { return corEscolhida_; }
 
     // Lays the window out for a presentation; the picker starts on Cor as both original and selected colour.
     void PreparaCor(TCor Cor);
@@ -54,6 +59,8 @@ protected:
 private:
     void pintaFundo(QFrame* Forma, TCor Cor);
     void desenhaLinhas();
+    int Apresentacao = acCor;
+    TCor corEscolhida_ = 0;
     QPen caneta_;
     TCor fundoDaLinha_ = 0xFFFFFF;
 };
@@ -62,7 +69,7 @@ private:
 TFSelecionaCor* FSelecionaCor();
 
 // Each shows the window modally with its top-left corner at (X, Y) of the screen; true when the user
-// confirmed, the colour then being FSelecionaCor()->CorEscolhida.
+// confirmed, the colour then being FSelecionaCor()->CorEscolhida().
 bool SelecionaCor(int X, int Y, TCor Cor);
 bool SelecionaCorFonte(int X, int Y, const TFonte& Fonte, TCor CorFundo);
 bool SelecionaCorFonteRegistro(int X, int Y, tRegistroFonte& Reg);

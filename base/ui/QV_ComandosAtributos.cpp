@@ -291,7 +291,7 @@ void TFComandosAttr::pintaAmostra(QLabel* a, TCor cor) {
     } else if (cor == CorTransparente) {
         px.fill(Qt::white);
         QPainter p(&px);
-        p.drawPixmap(px.rect(), FImagens()->ImageTransparente);
+        p.drawPixmap(px.rect(), FImagens()->ImageTransparente());
     } else {
         px.fill(qcor(cor));
     }
@@ -459,21 +459,21 @@ void TFComandosAttr::EscolheCorDaFonte(const QPoint& p) {
     if (!Editor) return;
     TFonte fonte = TFonte::DeQFont(Editor->currentCharFormat().font(), corFonte_);
     if (!SelecionaCorFonte(p.x(), p.y(), fonte, fundoDoEditor(Editor))) return;
-    DefineCorDaFonte(FSelecionaCor()->CorEscolhida);
+    DefineCorDaFonte(FSelecionaCor()->CorEscolhida());
     AplicaCorDaFonte();
 }
 
 void TFComandosAttr::EscolheCorDeFundo(const QPoint& p) {
     if (!Editor) return;
     if (!SelecionaCor(p.x(), p.y(), fundoDoEditor(Editor))) return;
-    DefineCorDeFundo(FSelecionaCor()->CorEscolhida);
+    DefineCorDeFundo(FSelecionaCor()->CorEscolhida());
     AplicaCorDeFundo();
 }
 
 void TFComandosAttr::EscolheCorDoMarcador(const QPoint& p) {
     if (!Editor) return;
     if (!SelecionaCor(p.x(), p.y(), fundoDoEditor(Editor))) return;
-    DefineCorDoMarcador(FSelecionaCor()->CorEscolhida);
+    DefineCorDoMarcador(FSelecionaCor()->CorEscolhida());
     AplicaMarcador();
 }
 
@@ -511,8 +511,8 @@ TFComandosAttr* FComandosAttr() {
 
 void AnexaComandosAtributos(QWidget* Painel, std::function<void()> AoMudar, std::function<bool()> PodeAlterar) {
     TFComandosAttr* f = FComandosAttr();
-    f->AoMudar = std::move(AoMudar);
-    f->PodeAlterar = std::move(PodeAlterar);
+    f->DefineAoMudar(std::move(AoMudar));
+    f->DefinePodeAlterar(std::move(PodeAlterar));
     if (Painel) {
         f->Controles().PanelComamdosAtributos->setParent(Painel);
         f->Controles().PanelComamdosAtributos->resize(Painel->width(),

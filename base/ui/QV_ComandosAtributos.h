@@ -44,10 +44,11 @@ public:
     explicit TFComandosAttr(QWidget* pai = nullptr);
     const TControlesDosAtributos& Controles() const { return *this; }
 
-
-    EditorRico* Editor = nullptr;
-    std::function<void()> AoMudar;
-    std::function<bool()> PodeAlterar;
+    // The editor the commands act on (null while unbound).
+    EditorRico* EditorLigado() const { return Editor; }
+    // Told after each change the commands make; asked before one (empty: always allowed).
+    void DefineAoMudar(std::function<void()> Funcao) { AoMudar = std::move(Funcao); }
+    void DefinePodeAlterar(std::function<bool()> Funcao) { PodeAlterar = std::move(Funcao); }
 
     TCor CorDaFonte() const { return corFonte_; }
     TCor CorDeFundo() const { return corFundo_; }
@@ -88,6 +89,9 @@ private:
     void alternaEstilo(QAction* Acao);
     void pintaAmostra(QLabel* Amostra, TCor Cor);
     void copia(TCor Cor);
+    EditorRico* Editor = nullptr;
+    std::function<void()> AoMudar;
+    std::function<bool()> PodeAlterar;
     QLabel* alvoDaCopia_ = nullptr;
     TCor corFonte_ = 0x000000, corFundo_ = 0xFFFFFF, corMarcador_ = 0xFFFFFF;
 };

@@ -73,7 +73,7 @@ TFProgressao::TFProgressao(QWidget* pai)
 }
 
 void TFProgressao::BtnInterromperClick() {
-    Interrompido = true;
+    interrompido_ = true;
     LExecutando->setText(QStringLiteral("Interrompendo..."));
     LExecutando->adjustSize();
     DeixaMensagensCorrerem();
@@ -90,15 +90,15 @@ void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool Permi
     w->Controles().LExecutando->setText(Mensagem);
     w->Controles().LExecutando->adjustSize();
     w->Controles().LPPronto->setText(QStringLiteral("0 %"));
-    w->Minimo = Minimo;
-    w->Maximo = Maximo;
-    w->Percentual = 0;
+    w->minimo_ = Minimo;
+    w->maximo_ = Maximo;
+    w->percentual_ = 0;
     int largura = 480;
     const int preciso = QFontMetrics(w->Controles().LExecutando->font()).horizontalAdvance(Mensagem) +
                         2 * w->Controles().LExecutando->x();
     if (largura < preciso) largura = preciso;
-    w->Posicao = 0;
-    w->Interrompido = false;
+    w->posicao_ = 0;
+    w->interrompido_ = false;
     w->Controles().BtnInterromper->setVisible(PermiteInterromper);
     w->Controles().BtnInterromper->move((largura - w->Controles().BtnInterromper->width()) / 2, 106);
     w->Controles().BevelInfo->resize(largura - 8, 95);
@@ -113,31 +113,31 @@ bool AtualizaProgresso(int Posicao) {
     TFProgressao* w = janela;
     if (!w) return false;
     // The position is kept at every call, so that small steps add up.
-    w->Posicao = Posicao;
-    const int faixa = w->Maximo - w->Minimo;
+    w->posicao_ = Posicao;
+    const int faixa = w->maximo_ - w->minimo_;
     if (faixa != 0) {
         const int p = std::clamp(static_cast<int>(std::lround(Posicao * 100.0 / faixa)), 0, 100);
-        if (p != w->Percentual) {
-            w->Percentual = p;
+        if (p != w->percentual_) {
+            w->percentual_ = p;
             w->Controles().BarraEvolucao->resize(4 * p, 16);
             w->Controles().LPPronto->setText(QString::number(p) + QStringLiteral(" %"));
             DeixaMensagensCorrerem();
         }
     }
     if (w->Controles().BtnInterromper->isVisible()) DeixaMensagensCorrerem();
-    return !w->Interrompido;
+    return !w->interrompido_;
 }
 
 void AtualizaProgressoPercentual(int Percentual) {
     TFProgressao* w = janela;
     if (!w) return;
-    AtualizaProgresso(static_cast<int>(std::lround(Percentual * double(w->Maximo - w->Minimo) / 100.0)));
+    AtualizaProgresso(static_cast<int>(std::lround(Percentual * double(w->Maximo() - w->Minimo()) / 100.0)));
 }
 
 bool AvancaProgresso(int Incremento) {
     TFProgressao* w = janela;
     if (!w) return false;
-    return AtualizaProgresso(w->Posicao + Incremento);
+    return AtualizaProgresso(w->Posicao() + Incremento);
 }
 
 void InformaProgresso(const QString& Texto) {

@@ -25,15 +25,25 @@ public:
     explicit TFProgressao(QWidget* pai = nullptr);
     const TControlesDaProgressao& Controles() const { return *this; }
 
-
-    int Minimo = 0, Maximo = 0, Posicao = 0;
-    int Percentual = 0; // the one shown
-    bool Interrompido = false;
+    int Minimo() const { return minimo_; }
+    int Maximo() const { return maximo_; }
+    int Posicao() const { return posicao_; }
+    int Percentual() const { return percentual_; } // the one shown
+    bool Interrompido() const { return interrompido_; }
+    void DefineInterrompido(bool Sim) { interrompido_ = Sim; }
 
     void BtnInterromperClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override; // only FinalizaProgresso removes it
+
+private:
+    // The module's functions below drive the one window between the steps of an operation.
+    friend void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper);
+    friend bool AtualizaProgresso(int Posicao);
+    int minimo_ = 0, maximo_ = 0, posicao_ = 0;
+    int percentual_ = 0;
+    bool interrompido_ = false;
 };
 
 // The window while it exists (null otherwise).

@@ -155,7 +155,8 @@ QPixmap glifo(int i, int lado) {
 
 TFImagens::TFImagens(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGRAMA"));
-#define ORVAN_REGISTRA(nome) porNome_.insert(QStringLiteral(#nome).toUpper(), &nome);
+    TFigurasDasImagens& f = *this;
+#define ORVAN_REGISTRA(nome) porNome_.insert(QStringLiteral(#nome).toUpper(), &f.nome);
     ORVAN_IMAGENS(ORVAN_REGISTRA)
 #undef ORVAN_REGISTRA
     for (auto it = porNome_.begin(); it != porNome_.end(); ++it) {
@@ -167,21 +168,21 @@ TFImagens::TFImagens(QWidget* parent) : QWidget(parent) {
         letras.remove(QRegularExpression(QStringLiteral("^(IMAGE|IMG|ICONE|ICON|BITMAP|BMP)")));
         *it.value() = emblema(nome, lado, lado, letras.left(lado >= 32 ? 3 : 1));
     }
-    ImageTransparente = vazia(16, 16);
-    ImageCheck = marcaDeVerificacao();
-    ImgCrescente = seta(true);
-    ImgDecrescente = seta(false);
-    IconeLupa = lupa();
-    IconeFunil = funil();
-    ImgMiniLogotipo = logotipo(120, 20);
-    fMiniLogo = logotipo(60, 16);
-    for (int i = 0; i < 575; ++i) bmps.append(glifo(i, 16));
-    for (int i = 0; i < 32; ++i) ImageButtons.append(glifo(i * 7 + 3, 24));
+    f.ImageTransparente = vazia(16, 16);
+    f.ImageCheck = marcaDeVerificacao();
+    f.ImgCrescente = seta(true);
+    f.ImgDecrescente = seta(false);
+    f.IconeLupa = lupa();
+    f.IconeFunil = funil();
+    f.ImgMiniLogotipo = logotipo(120, 20);
+    f.fMiniLogo = logotipo(60, 16);
+    for (int i = 0; i < 575; ++i) f.bmps.append(glifo(i, 16));
+    for (int i = 0; i < 32; ++i) f.ImageButtons.append(glifo(i * 7 + 3, 24));
     // The menus' marks: radio, a spare tile, tick, greyed tick; then two spare tiles.
-    for (int i = 0; i < 6; ++i) ImageListMenu.append(glifo(i * 11 + 5, 16));
-    ImageListMenu[0] = marcaRadio();
-    ImageListMenu[2] = marcaDeMenu(QColor(0, 0, 128));
-    ImageListMenu[3] = marcaDeMenu(QColor(150, 150, 150));
+    for (int i = 0; i < 6; ++i) f.ImageListMenu.append(glifo(i * 11 + 5, 16));
+    f.ImageListMenu[0] = marcaRadio();
+    f.ImageListMenu[2] = marcaDeMenu(QColor(0, 0, 128));
+    f.ImageListMenu[3] = marcaDeMenu(QColor(150, 150, 150));
 }
 
 QPixmap TFImagens::Imagem(const QString& Nome) const {
@@ -213,7 +214,7 @@ QString textoDoLogotipo() { return QStringLiteral("© Zuno"); }
 } // namespace
 
 void DesenhaLogotipo(QPainter& Canvas, const QRect& Rect) {
-    Canvas.drawPixmap(Rect.left() + 4, Rect.top() + 1, FImagens()->ImgMiniLogotipo);
+    Canvas.drawPixmap(Rect.left() + 4, Rect.top() + 1, FImagens()->ImgMiniLogotipo());
     Canvas.save();
     Canvas.setPen(Qt::blue);
     Canvas.drawText(Rect.left() + RecuoDoTextoDoLogotipo, Rect.top() + 1 + Canvas.fontMetrics().ascent(),

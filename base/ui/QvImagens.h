@@ -27,11 +27,9 @@ class QFontMetrics;
     X(ImgNormaInativa10x10) X(Image1)
 // clang-format on
 
-class TFImagens : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFImagens(QWidget* parent = nullptr);
-
+// The pictures themselves, drawn once by the holder; every other window reads them through the holder's
+// accessors of the same names.
+struct TFigurasDasImagens {
 #define ORVAN_CAMPO(nome) QPixmap nome;
     ORVAN_IMAGENS(ORVAN_CAMPO)
 #undef ORVAN_CAMPO
@@ -39,6 +37,21 @@ public:
     QList<QPixmap> bmps;          // 575 glyphs of 16 x 16; dialogs and grids name them by index
     QList<QPixmap> ImageButtons;  // 32 images of 24 x 24
     QList<QPixmap> ImageListMenu; // 6 images of 16 x 16
+};
+
+class TFImagens : public QWidget, private TFigurasDasImagens {
+    Q_OBJECT
+public:
+    explicit TFImagens(QWidget* parent = nullptr);
+
+#define ORVAN_LEITOR(nome)                                                                                             \
+    const QPixmap& nome() const { return TFigurasDasImagens::nome; }
+    ORVAN_IMAGENS(ORVAN_LEITOR)
+#undef ORVAN_LEITOR
+
+    const QList<QPixmap>& bmps() const { return TFigurasDasImagens::bmps; }
+    const QList<QPixmap>& ImageButtons() const { return TFigurasDasImagens::ImageButtons; }
+    const QList<QPixmap>& ImageListMenu() const { return TFigurasDasImagens::ImageListMenu; }
 
     // A picture by its name; a null pixmap for an unknown name.
     QPixmap Imagem(const QString& Nome) const;

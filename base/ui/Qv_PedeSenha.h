@@ -32,7 +32,6 @@ class TFormPedeSenha : public QDialog, private TControlesDoPedeSenha {
 public:
     explicit TFormPedeSenha(QWidget* pai = nullptr);
     const TControlesDoPedeSenha& Controles() const { return *this; }
-    bool ComConfirmacao = false;
 
     void Monta(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, bool Confirmacao);
     // Shows or hides the mismatch marker as the two entries stand.
@@ -45,6 +44,7 @@ protected:
 
 private:
     void mascara(bool sim);
+    bool ComConfirmacao = false;
 };
 
 int PedeSenha(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, QString& Senha,

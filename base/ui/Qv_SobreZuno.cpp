@@ -45,12 +45,12 @@ QFrame* painelDoModulo(QWidget* pai, const QString& objeto, const QStringList& t
 
 void TRotuloClicavel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    if (OnClick) OnClick();
+    emit Clicado();
 }
 
 void TRotuloClicavel::mouseDoubleClickEvent(QMouseEvent* e) {
     QLabel::mouseDoubleClickEvent(e);
-    if (OnDblClick) OnDblClick();
+    emit ClicadoDuasVezes();
 }
 
 TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
@@ -64,7 +64,7 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
         return r;
     };
     ImgLogo = clicavel(QString());
-    ImgLogo->setPixmap(FImagens()->ImgMiniLogotipo);
+    ImgLogo->setPixmap(FImagens()->ImgMiniLogotipo());
     LZuno = clicavel(QStringLiteral("Zuno Engenharia de Avaliações"));
     LTelefone = new QLabel(QStringLiteral("(00) 0000-0000"), contato);
     LEmailVendas = clicavel(kEmailVendas);
@@ -73,9 +73,9 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
     LabelCriticasESugestoes = clicavel(QStringLiteral("Dúvidas e sugestões:"));
     LabelDownload = clicavel(QStringLiteral("Downloads:"));
     ImageDesde1990 = clicavel(QString());
-    ImageDesde1990->setPixmap(FImagens()->fMiniLogo);
+    ImageDesde1990->setPixmap(FImagens()->fMiniLogo());
     ImageBandeira = clicavel(QString());
-    ImageBandeira->setPixmap(FImagens()->ImgOrvanVizi64x64.scaled(24, 24));
+    ImageBandeira->setPixmap(FImagens()->ImgOrvanVizi64x64().scaled(24, 24));
     int linha = 0;
     g->addWidget(ImgLogo, linha++, 0, 1, 2);
     g->addWidget(LZuno, linha++, 0, 1, 2);
@@ -113,13 +113,13 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
         std::max({300, contato->height() + 20, 10 + alturaDoPainel + 20 + btnFechar->height() + 10}));
     btnFechar->raise();
     connect(btnFechar, &QPushButton::clicked, this, &TFormSobreaZuno::btnFecharClick);
-    LEmailVendas->OnClick = [this] { LEmailVendasClick(); };
-    LEmailSuporte->OnClick = [this] { LEmailSuporteClick(); };
-    LabelCriticasESugestoes->OnClick = [this] { LabelCriticasESugestoesClick(); };
-    LabelDownload->OnClick = [this] { LabelDownloadClick(); };
+    connect(LEmailVendas, &TRotuloClicavel::Clicado, this, &TFormSobreaZuno::LEmailVendasClick);
+    connect(LEmailSuporte, &TRotuloClicavel::Clicado, this, &TFormSobreaZuno::LEmailSuporteClick);
+    connect(LabelCriticasESugestoes, &TRotuloClicavel::Clicado, this, &TFormSobreaZuno::LabelCriticasESugestoesClick);
+    connect(LabelDownload, &TRotuloClicavel::Clicado, this, &TFormSobreaZuno::LabelDownloadClick);
     for (TRotuloClicavel* r : {ImgLogo, LZuno, Labelwww, ImageDesde1990, ImageBandeira})
-        r->OnClick = [this] { LogotipoZunoClick(); };
-    ImageDesde1990->OnDblClick = [this] { LogotipoZunoClick(); };
+        connect(r, &TRotuloClicavel::Clicado, this, &TFormSobreaZuno::LogotipoZunoClick);
+    connect(ImageDesde1990, &TRotuloClicavel::ClicadoDuasVezes, this, &TFormSobreaZuno::LogotipoZunoClick);
 }
 
 void TFormSobreaZuno::btnFecharClick() { close(); }

@@ -13,7 +13,10 @@ class TRotuloClicavel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
-    std::function<void()> OnClick, OnDblClick;
+
+signals:
+    void Clicado();
+    void ClicadoDuasVezes();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

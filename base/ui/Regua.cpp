@@ -36,8 +36,7 @@ long double TruncaCentesimos(long double x) {
 TRegua::TRegua(QWidget* Pai) : QFrame(Pai), FMarcas(std::make_unique<std::array<tMarcaRegua, NumeroDeMarcas>>()) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMouseTracking(true);
-    CorEscala = Qt::black;
-    CorFundoForaDasEscalas = palette().color(QPalette::Button);
+    FCorFundoForaDasEscalas = palette().color(QPalette::Button);
     for (tMarcaRegua& m : *FMarcas) {
         m.Formato = FFormatoMarcas;
         m.Cor = FCorMarcas;
@@ -50,7 +49,32 @@ int TRegua::dpi() const { return FDirecao == rHorizontal ? logicalDpiX() : logic
 long double TRegua::PixelsPorUnidade() const { return dpi() * dados(FUnidade).Milimetros / 25.4L * FFatorEscala / 100; }
 
 void TRegua::AvisaAlteracao() {
-    if (OnAlteraRegua) OnAlteraRegua();
+    if (FOnAlteraRegua) FOnAlteraRegua();
+    update();
+}
+
+void TRegua::SetCorEscala(const QColor& c) {
+    FCorEscala = c;
+    update();
+}
+
+void TRegua::SetCorEscalaExtra(const QColor& c) {
+    FCorEscalaExtra = c;
+    update();
+}
+
+void TRegua::SetCorFundoEscalaExtra(const QColor& c) {
+    FCorFundoEscalaExtra = c;
+    update();
+}
+
+void TRegua::SetCorFundoForaDasEscalas(const QColor& c) {
+    FCorFundoForaDasEscalas = c;
+    update();
+}
+
+void TRegua::SetUsarMarcas(bool v) {
+    FUsarMarcas = v;
     update();
 }
 
@@ -76,8 +100,8 @@ void TRegua::SetMostrarNumeros(bool v) {
 }
 void TRegua::SetFatorEscala(long double v) {
     FFatorEscala = v;
-    if (AfterAlteraRegua) AfterAlteraRegua();
-    if (AfterAlteraEscala) AfterAlteraEscala();
+    if (FAfterAlteraRegua) FAfterAlteraRegua();
+    if (FAfterAlteraEscala) FAfterAlteraEscala();
     AvisaAlteracao();
 }
 void TRegua::SetCorFundoEscala(const QColor& c) {
@@ -174,7 +198,7 @@ int TRegua::marcaProxima(int p) const {
 int TRegua::MarcaNoPonto(const QPoint& Ponto) const { return marcaProxima(ao(Ponto)); }
 
 void TRegua::AlternaMarca(const QPoint& Ponto) {
-    if (!UsarMarcas) return;
+    if (!FUsarMarcas) return;
     const long double ppu = PixelsPorUnidade();
     if (!(ppu > 0)) return;
     const int p = ao(Ponto);
@@ -232,14 +256,14 @@ void TRegua::paintEvent(QPaintEvent* e) {
     };
     const int inicio = PixelDoValor(FInicioEscala), fim = PixelDoValor(FFimEscala);
     const int utilIni = PixelDoValor(FInicioEscalaUtil), utilFim = PixelDoValor(FFimEscalaUtil);
-    faixa(b, std::min(inicio, L - b), CorFundoForaDasEscalas);
-    faixa(std::max(fim, b), L - b, CorFundoForaDasEscalas);
-    faixa(std::max(inicio, b), std::min(utilIni, L - b), CorFundoEscalaExtra);
-    faixa(std::max(utilFim, b), std::min(fim, L - b), CorFundoEscalaExtra);
-    linhaDoMeio(std::max(inicio, b), std::min(utilIni, L - b), CorEscalaExtra);
-    linhaDoMeio(std::max(utilFim, b), std::min(fim, L - b), CorEscalaExtra);
+    faixa(b, std::min(inicio, L - b), FCorFundoForaDasEscalas);
+    faixa(std::max(fim, b), L - b, FCorFundoForaDasEscalas);
+    faixa(std::max(inicio, b), std::min(utilIni, L - b), FCorFundoEscalaExtra);
+    faixa(std::max(utilFim, b), std::min(fim, L - b), FCorFundoEscalaExtra);
+    linhaDoMeio(std::max(inicio, b), std::min(utilIni, L - b), FCorEscalaExtra);
+    linhaDoMeio(std::max(utilFim, b), std::min(fim, L - b), FCorEscalaExtra);
     faixa(std::max(utilIni, b), std::min(utilFim, L - b), FCorFundoEscala);
-    linhaDoMeio(std::max(utilIni, b), std::min(utilFim, L - b), CorEscala);
+    linhaDoMeio(std::max(utilIni, b), std::min(utilFim, L - b), FCorEscala);
 
     QFont f = font();
     if (FModoFonte == mfAuto) {
@@ -269,7 +293,7 @@ void TRegua::paintEvent(QPaintEvent* e) {
         if (v > L) break;
         if (v >= 0) {
             const long double fr = s - TruncaCentesimos(s);
-            const QColor cor = (FInicioEscalaUtil <= s && s <= FFimEscalaUtil) ? CorEscala : CorEscalaExtra;
+            const QColor cor = (FInicioEscalaUtil <= s && s <= FFimEscalaUtil) ? FCorEscala : FCorEscalaExtra;
             auto traco = [&](int largura, int de, int ate) {
                 c.setPen(QPen(cor, largura, Qt::SolidLine, Qt::FlatCap));
                 if (h)
@@ -336,7 +360,7 @@ void TRegua::mouseMoveEvent(QMouseEvent* e) {
     else if (FMarcaArrastada > 0) {
         const long double ppu = PixelsPorUnidade();
         if (ppu > 0) (*FMarcas)[FMarcaArrastada - 1].Posicao = (a + FPosition - FMargemAntes) / ppu;
-        if (OnAlteraMarca) OnAlteraMarca(FMarcaArrastada);
+        if (FOnAlteraMarca) FOnAlteraMarca(FMarcaArrastada);
         update();
     }
 }
@@ -360,8 +384,8 @@ void TRegua::mousePressEvent(QMouseEvent* e) {
 void TRegua::mouseReleaseEvent(QMouseEvent* e) {
     if (FArrastaInicio || FArrastaFim) {
         FArrastaInicio = FArrastaFim = false;
-        if (AfterAlteraRegua) AfterAlteraRegua();
-        if (AfterAlteraMargens) AfterAlteraMargens();
+        if (FAfterAlteraRegua) FAfterAlteraRegua();
+        if (FAfterAlteraMargens) FAfterAlteraMargens();
     }
     if (FMarcaArrastada > 0) {
         const long double ppu = PixelsPorUnidade();
@@ -394,12 +418,12 @@ void TRegua::arrastaBordaUtil(int p) {
             FInicioEscala -= f;
             FFimEscala -= f;
             FFimEscalaUtil -= f;
-            if (OnAlteraMargemInicio) OnAlteraMargemInicio(FInicioEscalaUtil);
+            if (FOnAlteraMargemInicio) FOnAlteraMargemInicio(FInicioEscalaUtil);
         }
     } else if (FArrastaFim) {
         p = std::min({p, comprimento(), PixelDoValor(FFimEscala)});
         FFimEscalaUtil = FInicioEscala + (p + FPosition - FMargemAntes - borda()) / ppu;
-        if (OnAlteraMargemFim) OnAlteraMargemFim(FFimEscalaUtil);
+        if (FOnAlteraMargemFim) FOnAlteraMargemFim(FFimEscalaUtil);
     }
     AvisaAlteracao();
 }

@@ -44,9 +44,18 @@ public:
 
     explicit TRegua(QWidget* Pai = nullptr);
 
-    std::function<void()> OnAlteraRegua, AfterAlteraRegua, AfterAlteraMargens, AfterAlteraEscala;
-    std::function<void(int MarcaNum)> OnAlteraMarca;
-    std::function<void(long double Margem)> OnAlteraMargemInicio, OnAlteraMargemFim;
+    using TAviso = std::function<void()>;
+    using TAvisoDeMarca = std::function<void(int MarcaNum)>;
+    using TAvisoDeMargem = std::function<void(long double Margem)>;
+    // Told when the ruler changes, after the user's drags (of the scale, the useful ends) and while a mark or an
+    // end is dragged; an empty one is not told.
+    TAviso& OnAlteraRegua() { return FOnAlteraRegua; }
+    TAviso& AfterAlteraRegua() { return FAfterAlteraRegua; }
+    TAviso& AfterAlteraMargens() { return FAfterAlteraMargens; }
+    TAviso& AfterAlteraEscala() { return FAfterAlteraEscala; }
+    TAvisoDeMarca& OnAlteraMarca() { return FOnAlteraMarca; }
+    TAvisoDeMargem& OnAlteraMargemInicio() { return FOnAlteraMargemInicio; }
+    TAvisoDeMargem& OnAlteraMargemFim() { return FOnAlteraMargemFim; }
 
     trDirecao Direcao() const { return FDirecao; }
     void SetDirecao(trDirecao v);
@@ -56,8 +65,14 @@ public:
     void SetModoFonte(tModoFonte v);
     long double FatorEscala() const { return FFatorEscala; }
     void SetFatorEscala(long double v);
-    QColor CorEscala, CorEscalaExtra = Qt::gray, CorFundoEscalaExtra = Qt::yellow;
-    QColor CorFundoForaDasEscalas;
+    QColor CorEscala() const { return FCorEscala; }
+    void SetCorEscala(const QColor& c);
+    QColor CorEscalaExtra() const { return FCorEscalaExtra; }
+    void SetCorEscalaExtra(const QColor& c);
+    QColor CorFundoEscalaExtra() const { return FCorFundoEscalaExtra; }
+    void SetCorFundoEscalaExtra(const QColor& c);
+    QColor CorFundoForaDasEscalas() const { return FCorFundoForaDasEscalas; }
+    void SetCorFundoForaDasEscalas(const QColor& c);
     QColor CorFundoEscala() const { return FCorFundoEscala; }
     void SetCorFundoEscala(const QColor& c);
     long double InicioEscala() const { return FInicioEscala; }
@@ -70,10 +85,12 @@ public:
     void SetFimEscalaUtil(long double v);
     int MargemAntes() const { return FMargemAntes; }
     void SetMargemAntes(int v);
-    int MargemDepois = 0;
+    int MargemDepois() const { return FMargemDepois; }
+    void SetMargemDepois(int v) { FMargemDepois = v; }
     int Position() const { return FPosition; }
     void SetPosition(int v);
-    bool UsarMarcas = true;
+    bool UsarMarcas() const { return FUsarMarcas; }
+    void SetUsarMarcas(bool v);
     tfmMarca FormatoDefautltMarcas() const { return FFormatoMarcas; }
     void SetFormatoDefautltMarcas(tfmMarca v);
     QColor CorDefautltMarcas() const { return FCorMarcas; }
@@ -115,6 +132,13 @@ private:
     tModoFonte FModoFonte = mfAuto;
     long double FFatorEscala = 100;
     QColor FCorFundoEscala = Qt::white;
+    QColor FCorEscala = Qt::black, FCorEscalaExtra = Qt::gray, FCorFundoEscalaExtra = Qt::yellow;
+    QColor FCorFundoForaDasEscalas;
+    int FMargemDepois = 0;
+    bool FUsarMarcas = true;
+    TAviso FOnAlteraRegua, FAfterAlteraRegua, FAfterAlteraMargens, FAfterAlteraEscala;
+    TAvisoDeMarca FOnAlteraMarca;
+    TAvisoDeMargem FOnAlteraMargemInicio, FOnAlteraMargemFim;
     long double FInicioEscala = 0, FFimEscala = 500, FInicioEscalaUtil = 0, FFimEscalaUtil = 500;
     int FMargemAntes = 0;
     int FPosition = 0;

@@ -20,7 +20,7 @@ int TServicosJanelas::Mensagem(const tPedidoMensagem& Pedido) {
     if (Pedido.GlifosDoPrograma == gpNenhum && Pedido.FiguraDoPrograma.isEmpty()) return MostraMensagemEmJanela(Pedido);
     tPedidoMensagem p = Pedido;
     if (p.Glifos.isEmpty() && p.GlifosDoPrograma != gpNenhum)
-        for (const QPixmap& g : p.GlifosDoPrograma == gpBotoes ? FImagens()->ImageButtons : FImagens()->bmps)
+        for (const QPixmap& g : p.GlifosDoPrograma == gpBotoes ? FImagens()->ImageButtons() : FImagens()->bmps())
             p.Glifos << g.toImage();
     if (p.Figura.isNull() && !p.FiguraDoPrograma.isEmpty()) {
         p.Figura = FImagens()->Imagem(p.FiguraDoPrograma).toImage();
@@ -46,11 +46,11 @@ void TServicosJanelas::FinalizaProgresso() { ::FinalizaProgresso(); }
 
 bool TServicosJanelas::ProgressoInterrompido() {
     TFProgressao* w = FProgressao();
-    return w && w->Interrompido;
+    return w && w->Interrompido();
 }
 
 void TServicosJanelas::DefineProgressoInterrompido(bool Sim) {
-    if (TFProgressao* w = FProgressao()) w->Interrompido = Sim;
+    if (TFProgressao* w = FProgressao()) w->DefineInterrompido(Sim);
 }
 
 // The core may clear the busy cursor on every way out of a step, also where it never set it: only a cursor
@@ -79,7 +79,7 @@ void TServicosJanelas::Pausa(int Ms) {
 
 int TServicosJanelas::PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) {
     QString dada;
-    const int r = ::PedeSenha(QIcon(FImagens()->IconeSenhaArquivos), Finalidade, Rotulo, dada, ComConfirmacao);
+    const int r = ::PedeSenha(QIcon(FImagens()->IconeSenhaArquivos()), Finalidade, Rotulo, dada, ComConfirmacao);
     if (r == mrOk) Senha = dada;
     return r == mrOk ? mrOk : mrCancel;
 }

@@ -36,13 +36,21 @@ TFBDReset::TFBDReset(QWidget* pai) : QDialog(pai) {
     FixaTamanhoCliente(this, 670, 100);
 }
 
+void TFBDReset::PreparaReinicio(const QString& bancoDeDados, const QString& pastaDoReiniciador,
+                                const QString& caminhoDoPrograma) {
+    ModoReinicio = true;
+    BancoDeDados = bancoDeDados;
+    PastaDoReiniciador = pastaDoReiniciador;
+    CaminhoDoPrograma = caminhoDoPrograma;
+}
+
 void TFBDReset::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (ModoReinicio) reinicia();
 }
 
 void TFBDReset::mostraErro(const QString& texto) {
-    ErroMostrado = true;
+    erroMostrado_ = true;
     QFont f = LabelMsg->font();
     f.setPointSize(10);
     LabelMsg->setFont(f);
@@ -52,7 +60,7 @@ void TFBDReset::mostraErro(const QString& texto) {
 }
 
 void TFBDReset::reinicia() {
-    ErroMostrado = false;
+    erroMostrado_ = false;
     QCoreApplication::processEvents();
     const QString pasta = PastaDoReiniciador.isEmpty() ? PastaDoPrograma() : PastaDoReiniciador;
     const QString programa = CaminhoDoPrograma.isEmpty() ? QCoreApplication::applicationFilePath() : CaminhoDoPrograma;
@@ -78,7 +86,7 @@ void TFBDReset::reinicia() {
 }
 
 void TFBDReset::keyPressEvent(QKeyEvent* e) {
-    if (ErroMostrado) {
+    if (erroMostrado_) {
         done(mrOk);
         return;
     }
@@ -87,23 +95,20 @@ void TFBDReset::keyPressEvent(QKeyEvent* e) {
 
 void TFBDReset::reject() {
     // Esc is a key like any other once the error is shown; before that the screen is not the user's to close.
-    if (ErroMostrado) done(mrOk);
+    if (erroMostrado_) done(mrOk);
 }
 
 bool ReiniciaPrograma(const QString& bancoDeDados, const QString& pastaDoReiniciador,
                       const QString& caminhoDoPrograma) {
     TFBDReset tela(QApplication::activeWindow());
-    tela.ModoReinicio = true;
-    tela.BancoDeDados = bancoDeDados;
-    tela.PastaDoReiniciador = pastaDoReiniciador;
-    tela.CaminhoDoPrograma = caminhoDoPrograma;
+    tela.PreparaReinicio(bancoDeDados, pastaDoReiniciador, caminhoDoPrograma);
     return ExecutaModal(tela) == mrCancel;
 }
 
 void MostraTelaReinicio() {
     if (!telaDeExibicao) telaDeExibicao = new TFBDReset(nullptr);
     telaDeExibicao->setWindowFlag(Qt::WindowStaysOnTopHint);
-    telaDeExibicao->ModoReinicio = false;
+    telaDeExibicao->PreparaExibicao();
     telaDeExibicao->show();
     QCoreApplication::processEvents();
 }

@@ -6,20 +6,25 @@
 
 class QLabel;
 
-class TFBDReset : public QDialog {
+// The screen's message, owned by Qt's tree of widgets; callers and tests reach it through Controles().
+struct TControlesDoReinicio {
+    QLabel* LabelMsg = nullptr;
+};
+
+class TFBDReset : public QDialog, private TControlesDoReinicio {
     Q_OBJECT
 public:
     explicit TFBDReset(QWidget* pai = nullptr);
+    const TControlesDoReinicio& Controles() const { return *this; }
 
-    QLabel* LabelMsg = nullptr;
-    QString NomeDoPrograma;
-    QString BancoDeDados;
-    bool ModoReinicio = false;
-    bool ErroMostrado = false;
-    // Where the restarter is looked for and which program it is to start again: the running program's folder
-    // and file unless set.
-    QString PastaDoReiniciador;
-    QString CaminhoDoPrograma;
+    // Restart mode: showing the screen starts the restarter for the database. Where the restarter is looked for
+    // and which program it is to start again: the running program's folder and file when empty.
+    void PreparaReinicio(const QString& bancoDeDados, const QString& pastaDoReiniciador = {},
+                         const QString& caminhoDoPrograma = {});
+    // Display mode: the screen only says that the program is being restarted.
+    void PreparaExibicao() { ModoReinicio = false; }
+    // An error of the restart is on the screen (it then closes at any key).
+    bool ErroMostrado() const { return erroMostrado_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -29,6 +34,12 @@ protected:
 private:
     void reinicia();
     void mostraErro(const QString& texto);
+    QString NomeDoPrograma;
+    QString BancoDeDados;
+    bool ModoReinicio = false;
+    bool erroMostrado_ = false;
+    QString PastaDoReiniciador;
+    QString CaminhoDoPrograma;
 };
 
 // Shows the screen modally in restart mode; true when the restarter was started. The folder and the program

@@ -46,13 +46,13 @@ TDialogAbrirArquivo::TDialogAbrirArquivo(QWidget* owner) : QFileDialog(owner) {
     Rotulo->hide();
 
     QObject::connect(EditorComentario->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (ExibirComentarios) Comentario = EditorComentario->toPlainText();
+        if (exibirComentarios_) comentario_ = EditorComentario->toPlainText();
     });
-    if (OnCreate) OnCreate();
+    if (onCreate_) onCreate_();
 }
 
 TDialogAbrirArquivo::~TDialogAbrirArquivo() {
-    if (OnDestroy) OnDestroy();
+    if (onDestroy_) onDestroy_();
     if (!painelMontado_) {
         // the pane's parts belong to the dialog only once shown
         delete CaixaComentario;
@@ -78,7 +78,7 @@ void TDialogAbrirArquivo::MontaPainel() {
 }
 
 void TDialogAbrirArquivo::showEvent(QShowEvent* e) {
-    if (ExibirComentarios) {
+    if (exibirComentarios_) {
         MontaPainel();
         QPalette p = CaixaComentario->palette();
         p.setColor(QPalette::Window, palette().color(QPalette::Button));
@@ -101,7 +101,7 @@ void TDialogAbrirArquivo::showEvent(QShowEvent* e) {
 void TDialogAbrirArquivo::resizeEvent(QResizeEvent* e) { QFileDialog::resizeEvent(e); }
 
 void TDialogAbrirArquivo::PreparaExecucao() {
-    Comentario.clear();
+    comentario_.clear();
     EditorComentario->clear();
 }
 
@@ -113,7 +113,7 @@ bool TDialogAbrirArquivo::Execute() {
 
 void TDialogAbrirArquivo::DefineComentario(const QString& Texto) {
     EditorComentario->setPlainText(Texto);
-    Comentario = Texto;
+    comentario_ = Texto;
 }
 
 TDialogSalvarArquivo::TDialogSalvarArquivo(QWidget* owner) : TDialogAbrirArquivo(owner) {

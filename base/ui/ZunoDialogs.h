@@ -10,26 +10,34 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 
-class TDialogAbrirArquivo : public QFileDialog {
-    Q_OBJECT
-public:
-    explicit TDialogAbrirArquivo(QWidget* owner = nullptr);
-    ~TDialogAbrirArquivo() override;
-
-    bool ExibirComentarios = true;
-    std::function<void()> OnCreate;
-    std::function<void()> OnDestroy;
-
-    // Parts of the comment pane.
+// Parts of the comment pane, owned by the dialog. The dialogs' code names them as its own (a base reached by the
+// save dialog too); callers and tests reach them through Controles().
+struct TControlesDoDialogoArquivo {
     EditorRico* EditorComentario = nullptr;
     QScrollArea* CaixaComentario = nullptr;
     QFrame* PainelSuperior = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QLabel* Rotulo = nullptr;
-    QString Comentario;
+};
+
+class TDialogAbrirArquivo : public QFileDialog, protected TControlesDoDialogoArquivo {
+    Q_OBJECT
+public:
+    explicit TDialogAbrirArquivo(QWidget* owner = nullptr);
+    ~TDialogAbrirArquivo() override;
+    const TControlesDoDialogoArquivo& Controles() const { return *this; }
+
+    // Whether the comment pane is shown (true after creation).
+    bool ExibirComentarios() const { return exibirComentarios_; }
+    void DefineExibirComentarios(bool Exibir) { exibirComentarios_ = Exibir; }
+    // Called at the end of creation and at the start of destruction; an empty one is not called.
+    std::function<void()>& OnCreate() { return onCreate_; }
+    std::function<void()>& OnDestroy() { return onDestroy_; }
 
     virtual bool Execute();
+    // The comment: what the editor holds while the pane is shown.
+    QString Comentario() const { return comentario_; }
     void DefineComentario(const QString& Texto);
 
 protected:
@@ -40,6 +48,9 @@ protected:
 
 private:
     bool painelMontado_ = false;
+    bool exibirComentarios_ = true;
+    std::function<void()> onCreate_, onDestroy_;
+    QString comentario_;
     void MontaPainel();
 };
 

@@ -17,7 +17,7 @@
 void TFormQLM::preparaMenus() {
     // The menu's own option-table item shows the tool bar's picture.
     criaTabela_->setIcon(Acao(tComandoQLM::ActModificaTabela)->icon());
-    InstalaMenuDesenhado(menuBar(), &FImagens()->ImageListMenu, NomesDestacadosDoQLM());
+    InstalaMenuDesenhado(menuBar(), &FImagens()->ImageListMenu(), NomesDestacadosDoQLM());
     InstalaAceleradores(menuBar());
     teclado_ = new TEstadoDoTeclado(this);
     // The maker's small logo and mark in the last panel of the status bar.

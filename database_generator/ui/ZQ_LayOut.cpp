@@ -276,7 +276,7 @@ void TFormLayOutCampos::criaEditorDeFontes() {
         if (amostra_) DefineTag(amostra_, n);
         if (gemea_) DefineTag(gemea_, n);
     });
-    CorDaFonte->OnColorChange = [this] {
+    CorDaFonte->OnColorChange() = [this] {
         if (carregando_) return;
         TFonte f = FonteDoControle(PainelExemplo);
         f.Cor = CorDaFonte->CorSelecionada();

@@ -79,9 +79,9 @@ TFNewField::TFNewField(QWidget* pai) : QDialog(pai) {
     BtnConfirma = new QPushButton(ActionConfirma->text(), this);
     BtnConfirma->setToolTip(ActionConfirma->toolTip());
     BtnConfirma->setFlat(true);
-    if (FImagens()->ImageButtons.size() > 2) {
-        BtnConfirma->setIcon(FImagens()->ImageButtons[1]);
-        BtnIgnorar->setIcon(FImagens()->ImageButtons[2]);
+    if (FImagens()->ImageButtons().size() > 2) {
+        BtnConfirma->setIcon(FImagens()->ImageButtons()[1]);
+        BtnIgnorar->setIcon(FImagens()->ImageButtons()[2]);
     }
     connect(BtnConfirma, &QPushButton::clicked, ActionConfirma, &QAction::trigger);
     connect(BtnIgnorar, &QPushButton::clicked, ActionIgnora, &QAction::trigger);

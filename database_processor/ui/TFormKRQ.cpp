@@ -813,7 +813,7 @@ void TFormKRQ::criaBarraDeEstado(QWidget* central) {
     StatusBar = new TStatusBar(central);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     for (int w : {300, 150, 47, 42, 42, 90, 20, 200}) StatusBar->AdicionaPainel(w);
-    StatusBar->OnDrawPanel = [](TStatusBar* b, int i, QPainter& c, const QRect& r) {
+    StatusBar->OnDrawPanel() = [](TStatusBar* b, int i, QPainter& c, const QRect& r) {
         if (i != 0) {
             b->DesenhaPainelPadrao(i, c, r);
             return;

@@ -130,8 +130,8 @@ void TFormKRQ::criaEditoresDeCelula() {
     for (TEditBase* e : std::initializer_list<TEditBase*>{EditData, EditReal, EditInteiro, EditTexto}) {
         e->hide();
         e->setFrame(false);
-        e->OnExit = [this](QWidget* w) { SaiDoEditorDaCelula(w); };
-        e->OnKeyDown = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) { EditKeyDown(w, tecla, shift); };
+        e->OnExit() = [this](QWidget* w) { SaiDoEditorDaCelula(w); };
+        e->OnKeyDown() = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) { EditKeyDown(w, tecla, shift); };
     }
     PanelMemo = new QWidget(PanelGrid);
     PanelMemo->setObjectName(QStringLiteral("PanelMemo"));

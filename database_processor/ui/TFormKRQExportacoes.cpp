@@ -316,13 +316,13 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
     if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     TFArquivos* f = FArquivos();
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
-    d->ExibirComentarios = true;
+    d->DefineExibirComentarios(true);
     d->setNameFilters(TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos ORVAN (*.QV3)|*.QV3")));
     d->setDefaultSuffix(QStringLiteral("qv3"));
     d->setDirectory(LePasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoPrograma()));
-    if (d->Rotulo) {
-        d->Rotulo->setText(QStringLiteral("Comentários a gravar :"));
-        d->Rotulo->show();
+    if (d->Controles().Rotulo) {
+        d->Controles().Rotulo->setText(QStringLiteral("Comentários a gravar :"));
+        d->Controles().Rotulo->show();
     }
     // The notes of the file the user points at, as the statistics program would show them.
     f->AoSelecionar(d, [d](const QString& nome) {
@@ -334,7 +334,7 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
         d->DefineComentario(notas);
     });
     const bool escolheu = f->Executa(*d);
-    const QString notas = d->Comentario.left(TamanhoMaximoDasNotas);
+    const QString notas = d->Comentario().left(TamanhoMaximoDasNotas);
     const QString arquivo = escolheu ? TFArquivos::ArquivoEscolhido(*d) : QString();
     f->SemEventos();
     if (escolheu) {

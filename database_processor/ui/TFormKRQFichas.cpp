@@ -365,9 +365,9 @@ void TFormKRQ::PreparaFichas() {
         p->setToolTip(p->Hint());
         auto clique = [this](QWidget* w) { w->installEventFilter(filtroDasFichas_); };
         auto edit = [this](TEditBase* e, const QString& campo) {
-            e->OnEnter = [this](QWidget* w) { entraNoControle(w); };
-            e->OnExit = [this](QWidget* w) { saiDoControle(w); };
-            e->OnKeyDown = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) {
+            e->OnEnter() = [this](QWidget* w) { entraNoControle(w); };
+            e->OnExit() = [this](QWidget* w) { saiDoControle(w); };
+            e->OnKeyDown() = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) {
                 teclaNoControle(w, tecla, shift);
             };
             // A text is never longer than its column takes.
@@ -626,8 +626,8 @@ void TFormKRQ::teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifi
 void TFormKRQ::MostraInformacaoDoPainel(TPainel* painel) {
     if (!painel) return;
     const QPoint ponto = painel->Titulo()->mapToGlobal(QPoint(10, painel->Titulo()->height() + 4));
-    MostraMensagemNoPonto(ponto, tituloDoBalao(painel->Tipo()), painel->Descricao(), FImagens()->IconeInfoBalao,
-                          FImagens()->bmpInfoBalao, 15000);
+    MostraMensagemNoPonto(ponto, tituloDoBalao(painel->Tipo()), painel->Descricao(), FImagens()->IconeInfoBalao(),
+                          FImagens()->bmpInfoBalao(), 15000);
 }
 
 namespace {
@@ -709,8 +709,8 @@ void TFormKRQ::ActInfoPainelExecute() {
         else
             DescricaoDoCampoDeEntrada(alvo, texto);
     }
-    MostraMensagemNoPonto(alvo->mapToGlobal(QPoint(10, alvo->height() + 4)), titulo, texto, FImagens()->IconeInfoBalao,
-                          FImagens()->bmpInfoBalao, 15000);
+    MostraMensagemNoPonto(alvo->mapToGlobal(QPoint(10, alvo->height() + 4)), titulo, texto,
+                          FImagens()->IconeInfoBalao(), FImagens()->bmpInfoBalao(), 15000);
 }
 
 void TFormKRQ::EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift) {
@@ -817,7 +817,7 @@ void TFormKRQ::AjustaHintsDosBotoes(int pagina) {
     for (int i = 0; i < 4; ++i) {
         QAction* a = Acao(comandos[i]);
         a->setToolTip(d.Dicas[i]);
-        const QPixmap imagem = FImagens()->bmps.value(d.Imagens[i]);
+        const QPixmap imagem = FImagens()->bmps().value(d.Imagens[i]);
         if (!imagem.isNull()) a->setIcon(QIcon(imagem));
     }
     if (SpeedButtonUp) SpeedButtonUp->setToolTip(d.Acima);

@@ -43,7 +43,7 @@ void TFormKRQ::PreparaMenus() {
     DefinePausaDasDicas(PausaDasDicasDoKRQ);
     for (QAction* entrada : MainMenuKRQ->actions())
         if (entrada->menu()) daImagens(entrada->menu());
-    InstalaMenuDesenhado(MainMenuKRQ, &FImagens()->ImageListMenu, NomesDestacadosDoKRQ());
+    InstalaMenuDesenhado(MainMenuKRQ, &FImagens()->ImageListMenu(), NomesDestacadosDoKRQ());
     InstalaAceleradores(MainMenuKRQ);
     // The column-width options and the report ruler are chosen from their menus one after another.
     QList<QAction*> reabrem;

@@ -41,8 +41,8 @@ TDlgOrdenabancoDeDados::TDlgOrdenabancoDeDados(const QStringList& titulos, const
     ActOrdenaCrescente = new QAction(QStringLiteral("Ordenar de forma crescente"), this);
     ActOrdenaDerescente = new QAction(QStringLiteral("Ordena de forma decrescente"), this);
     ActRemoveOrdenacao = new QAction(QStringLiteral("Remove critério ordenação"), this);
-    ActOrdenaCrescente->setIcon(QIcon(FImagens()->ImgCrescente));
-    ActOrdenaDerescente->setIcon(QIcon(FImagens()->ImgDecrescente));
+    ActOrdenaCrescente->setIcon(QIcon(FImagens()->ImgCrescente()));
+    ActOrdenaDerescente->setIcon(QIcon(FImagens()->ImgDecrescente()));
     ActRemoveOrdenacao->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     auto ferramenta = [&](QAction* a) {
         auto* b = new QToolButton(grupo);
@@ -103,7 +103,7 @@ void TDlgOrdenabancoDeDados::mostraCriterios(int selecionado) {
     LBCriterioOrdenacao->clear();
     for (const auto& c : dados_.Criterios()) {
         auto* item = new QListWidgetItem(c.Titulo, LBCriterioOrdenacao);
-        item->setIcon(QIcon(c.Marca == MarcaDecrescente ? FImagens()->ImgDecrescente : FImagens()->ImgCrescente));
+        item->setIcon(QIcon(c.Marca == MarcaDecrescente ? FImagens()->ImgDecrescente() : FImagens()->ImgCrescente()));
         item->setData(Qt::UserRole, c.Marca);
     }
     LBCriterioOrdenacao->setCurrentRow(selecionado);

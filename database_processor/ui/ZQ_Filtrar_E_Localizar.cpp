@@ -264,7 +264,7 @@ int TDlgFiltraLocalizaRegistros::Localiza(TTabelaParadox& tabela, const QStringL
                                           const QStringList& nomes) {
     modoLocaliza_ = true;
     setWindowTitle(QStringLiteral("Localizar registro"));
-    setWindowIcon(QIcon(FImagens()->IconeLupa));
+    setWindowIcon(QIcon(FImagens()->IconeLupa()));
     GrupoEspeciais->hide();
     BtnFiltrar->hide();
     RBAdicionarASelecaoAtual->hide();
@@ -306,7 +306,7 @@ int TDlgFiltraLocalizaRegistros::OcorrenciaAnterior(TTabelaParadox& tabela) {
 bool TDlgFiltraLocalizaRegistros::Filtra(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes) {
     modoLocaliza_ = false;
     setWindowTitle(QStringLiteral("Filtrar (selecionar) registros do banco de dados"));
-    setWindowIcon(QIcon(FImagens()->IconeFunil));
+    setWindowIcon(QIcon(FImagens()->IconeFunil()));
     GrupoEspeciais->show();
     BtnFiltrar->show();
     BtnLocalizar->hide();

@@ -203,7 +203,7 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     // the window's width, so that the strip is not cut at the window's edge.
     const int larguraDaFaixa = img0.width() + 12;
     for (int w : {890 - 50 - 80 - 25 - larguraDaFaixa, 50, 80, 25, larguraDaFaixa}) StatusBar->AdicionaPainel(w);
-    StatusBar->OnDrawPanel = [this](TStatusBar*, int i, QPainter& c, const QRect& r) { StatusBarDrawPanel(i, c, r); };
+    StatusBar->OnDrawPanel() = [this](TStatusBar*, int i, QPainter& c, const QRect& r) { StatusBarDrawPanel(i, c, r); };
     StatusBar->setGeometry(0, 430 - StatusBar->sizeHint().height(), 890, StatusBar->sizeHint().height());
 
     criaPainelDeRemocao(pal);

@@ -268,7 +268,7 @@ void TFSelecionaPesquisa::criaCriterioEFiltros(QVBoxLayout* raiz) {
     EdiMinCoefCorrelacao->setObjectName(QStringLiteral("EdiMinCoefCorrelacao"));
     EdiMinCoefCorrelacao->setFrame(false);
     EdiMinCoefCorrelacao->setMaximumWidth(60);
-    EdiMinCoefCorrelacao->OnExit = [this](QWidget*) { MinimoDeRValido(); };
+    EdiMinCoefCorrelacao->OnExit() = [this](QWidget*) { MinimoDeRValido(); };
     CBNumMaxOutliers = criaCaixa("CBNumMaxOutliers", QStringLiteral("Nº máx. de \"outliers\" :"));
     EditMaxOutliers = new EditInteiroSemSinal(caixaFiltros);
     EditMaxOutliers->setObjectName(QStringLiteral("EditMaxOutliers"));

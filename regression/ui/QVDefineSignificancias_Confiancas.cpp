@@ -65,9 +65,9 @@ public:
 
 QPixmap imagemDoEstado(const TObjetoInfoCriterios& o) {
     TFImagens* imagens = FImagens();
-    if (o.Valida && o.VersaoDaValidacao < VersaoDeValidacao) return imagens->ImageLaudoOutdate;
-    if (o.Valida) return imagens->ImgNormaAtiva16x16;
-    return imagens->ImgNormaInativa16x16;
+    if (o.Valida && o.VersaoDaValidacao < VersaoDeValidacao) return imagens->ImageLaudoOutdate();
+    if (o.Valida) return imagens->ImgNormaAtiva16x16();
+    return imagens->ImgNormaInativa16x16();
 }
 
 // Sets a real edit's value only when it differs, so that a value shown as stored keeps its text.
@@ -96,7 +96,7 @@ TImagemNorma::TImagemNorma(QCheckBox* caixa, QWidget* pai) : QLabel(pai), Caixa(
 
 void TImagemNorma::Atualiza() {
     ativa_ = Caixa->isEnabled() && Caixa->isChecked();
-    setPixmap(ativa_ ? FImagens()->ImgNormaAtiva16x16 : FImagens()->ImgNormaInativa16x16);
+    setPixmap(ativa_ ? FImagens()->ImgNormaAtiva16x16() : FImagens()->ImgNormaInativa16x16());
     setEnabled(Caixa->isEnabled());
 }
 
@@ -145,7 +145,7 @@ QWidget* TFSignificancias::normatizado(const char* nome, const char* imagem, QWi
 QLabel* TFSignificancias::info(const char* nome, QWidget* pai, const QString& dica) {
     auto* l = new QLabel(pai);
     Nomeia(l, nome);
-    l->setPixmap(FImagens()->IconeInfoBalao);
+    l->setPixmap(FImagens()->IconeInfoBalao());
     l->setToolTip(dica);
     l->installEventFilter(this);
     return l;
@@ -214,13 +214,13 @@ void TFSignificancias::criaTopo(QVBoxLayout* raiz) {
         return b;
     };
     SBCriarNovo =
-        botao("SBCriarNovo", QStringLiteral("Criar nova tabela de critérios"), FImagens()->IconeNovaTabelaCriterios);
+        botao("SBCriarNovo", QStringLiteral("Criar nova tabela de critérios"), FImagens()->IconeNovaTabelaCriterios());
     SBCriarNovo->setToolTip(QStringLiteral("Criar uma nova tabela com critérios de significâncias, confianças e "
                                            "extrapolações"));
-    SBExcluir = botao("SBExcluir", QStringLiteral("Excluir"), FImagens()->IconeTabelaCriterios);
+    SBExcluir = botao("SBExcluir", QStringLiteral("Excluir"), FImagens()->IconeTabelaCriterios());
     SBExcluir->setToolTip(QStringLiteral("Apagar uma tabela de critérios existente.\r\nSerá mostrada a lista de "
                                          "tabelas existentes\r\npara ser selecionada qual será apagada"));
-    SBRenomear = botao("SBRenomear", QStringLiteral("Renomear"), FImagens()->IconeRenomeaTabelaCriterios);
+    SBRenomear = botao("SBRenomear", QStringLiteral("Renomear"), FImagens()->IconeRenomeaTabelaCriterios());
     SBRenomear->setToolTip(QStringLiteral("Permite mudar o nome de uma tabela de critérios existente.\r\nSerá "
                                           "mostrada a lista de tabelas existentes para ser selecionada\r\nqual será "
                                           "renomeada"));
@@ -1337,7 +1337,7 @@ void TFSignificancias::AtualizaSituacaoDaNorma() {
             if (o.VersaoDaValidacao < VersaoDeValidacao) {
                 QString atual;
                 NumeroParaVersao(VersaoDeValidacao, atual);
-                ImgEstadoNorma->setPixmap(FImagens()->ImageLaudoOutdate);
+                ImgEstadoNorma->setPixmap(FImagens()->ImageLaudoOutdate());
                 PanelSituacaoNorma->setText(QStringLiteral("      Validação obsoleta"));
                 dica = QStringLiteral("\r\n  · Versão de validação desta tabela: ") + versao +
                        QStringLiteral("\r\n  · Versão de validação atualizada: ") + atual + QStringLiteral("\r\n") +
@@ -1350,7 +1350,7 @@ void TFSignificancias::AtualizaSituacaoDaNorma() {
                        QStringLiteral("\r\n");
                 mostraAviso(avDesatualizado);
             } else {
-                ImgEstadoNorma->setPixmap(FImagens()->ImgNormaAtiva16x16);
+                ImgEstadoNorma->setPixmap(FImagens()->ImgNormaAtiva16x16());
                 PanelSituacaoNorma->setText(QStringLiteral("       Valores validados"));
                 dica = QStringLiteral("\r\n   A tabela de critérios selecionada contém valores de  \r\n   "
                                       "significâncias, confianças e demais informações que  \r\n   foram validadas "
@@ -1361,7 +1361,7 @@ void TFSignificancias::AtualizaSituacaoDaNorma() {
             o.Valida = true;
         } else {
             mostraAviso(FormularioIgualAoRegistro(CriteriosAtivos) ? avOculto : avModificado);
-            ImgEstadoNorma->setPixmap(FImagens()->ImgNormaInativa16x16);
+            ImgEstadoNorma->setPixmap(FImagens()->ImgNormaInativa16x16());
             PanelSituacaoNorma->setText(VersaoDaMarca(o.K2) != 0 ? QStringLiteral("      Voltar valores validados")
                                                                  : QStringLiteral("      Critérios do usuário"));
             dica = QStringLiteral("\r\n   A tabela de critérios selecionada foi criada ou alterada pelo  \r\n   e os "
@@ -1775,7 +1775,7 @@ void TFSignificancias::RenomearTabela() {
 
 void TFSignificancias::MostraMenuExcluir() {
     PopUpListaExcluir->clear();
-    auto* titulo = PopUpListaExcluir->addAction(FImagens()->IconeTabelaCriterios,
+    auto* titulo = PopUpListaExcluir->addAction(FImagens()->IconeTabelaCriterios(),
                                                 QStringLiteral("Selecione a tabela de critérios que deseja excluir:"));
     QFont f = titulo->font();
     f.setBold(true);

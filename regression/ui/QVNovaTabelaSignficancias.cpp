@@ -124,11 +124,11 @@ int pedeNome(int x, int y, const QString& pasta, QString& nome, const QString& t
 int NovaTabelaDeCriterios(int X, int Y, const QString& Pasta, QString& Nome) {
     return pedeNome(X, Y, Pasta, Nome, QStringLiteral("Criar nova lista de critérios de avaliação"),
                     QStringLiteral("Informe como deseja identificar esta nova lista de critérios para avaliações:"),
-                    FImagens()->IconeNovaTabelaCriterios, QString());
+                    FImagens()->IconeNovaTabelaCriterios(), QString());
 }
 
 int RenomeiaTabelaDeCriterios(int X, int Y, const QString& Pasta, QString& Nome) {
     return pedeNome(X, Y, Pasta, Nome, QStringLiteral("Alterar nome da lista de critérios de avaliação atual"),
                     QStringLiteral("Informe como deseja identificar a lista atual de critérios para avaliação"),
-                    FImagens()->IconeRenomeaTabelaCriterios, Nome);
+                    FImagens()->IconeRenomeaTabelaCriterios(), Nome);
 }

@@ -470,7 +470,7 @@ int TFBemAvaliando::VerificaValores() {
                 {QStringLiteral("Sim, vou preencher os dados"),
                  QStringLiteral("Não preencher. Deixar variável em branco"),
                  QStringLiteral("Ignorar variáveis em branco"), QStringLiteral("Cancelar")},
-                0, {mrYes, mrNo, mrAll, mrCancel}, &FImagens()->bmps, {532, 531, 549, 195}, true, {v->Nome});
+                0, {mrYes, mrNo, mrAll, mrCancel}, &FImagens()->bmps(), {532, 531, 549, 195}, true, {v->Nome});
             if (resultado == mrAll) {
                 ignorarVazias = true;
                 resultado = mrNo;
@@ -490,7 +490,7 @@ int TFBemAvaliando::VerificaValores() {
                 QStringLiteral(" Variável tabelada com valor inválido  "), t, 760, tiAlertaPergunta,
                 {QStringLiteral("Sim, vou corrigir o valor"), QStringLiteral("Não. Pode deixar como está"),
                  QStringLiteral(" Cancelar ")},
-                0, {mrYes, mrNo, mrCancel}, &FImagens()->bmps, {545, 547, 195}, true, {v->Nome});
+                0, {mrYes, mrNo, mrCancel}, &FImagens()->bmps(), {545, 547, 195}, true, {v->Nome});
         }
         if (resultado == mrCancel) return resultado;
         if (resultado == mrYes) {

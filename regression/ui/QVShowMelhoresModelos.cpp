@@ -286,7 +286,7 @@ private:
         }
         const int marca = janela->MarcaDaColuna(c);
         if (marca != 0) {
-            const QPixmap seta = marca > 0 ? FImagens()->ImgCrescente : FImagens()->ImgDecrescente;
+            const QPixmap seta = marca > 0 ? FImagens()->ImgCrescente() : FImagens()->ImgDecrescente();
             if (!seta.isNull()) p.drawPixmap(rect.right() - seta.width() - 2, rect.top() + 2, seta);
         }
     }

@@ -435,10 +435,10 @@ void TFConfiguraItemRelatorio::criaExemplo() {
     ToolBarExemplo = new QToolBar(PanelExemplo);
     l->addWidget(ToolBarExemplo);
 
-    Act7 = new QAction(QIcon(FImagens()->IconeImprimeItem), QStringLiteral("Imprimir item"), this);
+    Act7 = new QAction(QIcon(FImagens()->IconeImprimeItem()), QStringLiteral("Imprimir item"), this);
     Act7->setToolTip(QStringLiteral("Imprime este item de relatório"));
     Act7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Act10 = new QAction(QIcon(FImagens()->IconeExportaItem), QStringLiteral("Exporta item"), this);
+    Act10 = new QAction(QIcon(FImagens()->IconeExportaItem()), QStringLiteral("Exporta item"), this);
     Act10->setToolTip(QStringLiteral("Grava um arquivo contendo este item de relatório"));
     Act8 = new QAction(QStringLiteral("Copiar"), this);
     Act8->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -531,8 +531,8 @@ void TFConfiguraItemRelatorio::criaBarraDeBotoes() {
     BtnImprimirItem = novoBotao(QStringLiteral("BtnImprimirItem"), QStringLiteral("Imprimir item"));
     BtnExportarItem = novoBotao(QStringLiteral("BtnExportarItem"), QStringLiteral("Exportar item"));
     BtnCancelar = novoBotao(QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar"));
-    BtnImprimirItem->setIcon(QIcon(FImagens()->IconeImprimeItem));
-    BtnExportarItem->setIcon(QIcon(FImagens()->IconeExportaItem));
+    BtnImprimirItem->setIcon(QIcon(FImagens()->IconeImprimeItem()));
+    BtnExportarItem->setIcon(QIcon(FImagens()->IconeExportaItem()));
     BtnImprimirItem->resize(120, 38);
     BtnExportarItem->resize(120, 38);
     BtnCancelar->resize(100, 38);
@@ -553,8 +553,8 @@ void TFConfiguraItemRelatorio::criaBarraDeBotoes() {
     StatusBar->AdicionaPainel(200);
     StatusBar->AdicionaPainel(80);
     StatusBar->AdicionaPainel(LarguraDoLogotipo(StatusBar->fontMetrics()));
-    StatusBar->OnResize = [this](TStatusBar*) { StatusBarResize(); };
-    StatusBar->OnDrawPanel = [](TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo) {
+    StatusBar->OnResize() = [this](TStatusBar*) { StatusBarResize(); };
+    StatusBar->OnDrawPanel() = [](TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo) {
         if (Indice == 4)
             DesenhaLogotipo(Canvas, Retangulo);
         else
@@ -644,8 +644,8 @@ void TFConfiguraItemRelatorio::ligaComandos() {
     connect(BtnExportarItem, &QPushButton::clicked, this, [this] { BtnExportarItemClick(); });
     connect(CBIncluirCabecalho, &QCheckBox::clicked, this, [this] { CBIncluirCabecalhoClick(); });
     connect(CBIncluirRodape, &QCheckBox::clicked, this, [this] { CBIncluirRodapeClick(); });
-    EditZoom->OnExit = [this](QWidget*) { EditZoomExit(); };
-    EditZoom->OnKeyDown = [this](QWidget*, int& Tecla, Qt::KeyboardModifiers) {
+    EditZoom->OnExit() = [this](QWidget*) { EditZoomExit(); };
+    EditZoom->OnKeyDown() = [this](QWidget*, int& Tecla, Qt::KeyboardModifiers) {
         if (Tecla == Qt::Key_Return || Tecla == Qt::Key_Enter) AplicaZoomDigitado();
     };
     connect(EditZoom, &QLineEdit::returnPressed, this, [this] { AplicaZoomDigitado(); });
@@ -828,7 +828,7 @@ void TFConfiguraItemRelatorio::MontaDestaques(const QList<QCheckBox*>& Caixas) {
             const bool referido = ItemCopia && ItemCopia->SituacaoNaNorma() == 2;
             HabilitaCaixa(c, referido);
             const bool ativa = c->isEnabled() && c->isChecked();
-            ImgNorma->setPixmap(ativa ? FImagens()->ImgNormaAtiva16x16 : FImagens()->ImgNormaInativa16x16);
+            ImgNorma->setPixmap(ativa ? FImagens()->ImgNormaAtiva16x16() : FImagens()->ImgNormaInativa16x16());
         }
         ++n;
     }
@@ -918,18 +918,18 @@ void TFConfiguraItemRelatorio::MontaComentarios(bool ComAnalise, bool MostraCome
 void TFConfiguraItemRelatorio::AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) {
     if (!Edit) return;
     // The change event is put back however the assignment ends.
-    auto evento = std::move(Edit->OnChange);
-    Edit->OnChange = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange = std::move(evento); });
+    auto evento = std::move(Edit->OnChange());
+    Edit->OnChange() = nullptr;
+    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
     const QSignalBlocker b(Edit);
     Edit->DefineValor(Valor);
 }
 
 void TFConfiguraItemRelatorio::AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor) {
     if (!Edit) return;
-    auto evento = std::move(Edit->OnChange);
-    Edit->OnChange = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange = std::move(evento); });
+    auto evento = std::move(Edit->OnChange());
+    Edit->OnChange() = nullptr;
+    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
     const QSignalBlocker b(Edit);
     Edit->DefineValor(Valor);
 }
@@ -1000,7 +1000,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         BtnAplicaTodosTabela->hide();
         BtnAplicarTodosTexto->hide();
         BtnAplicarAEsteGraficoDoItem->setVisible(multi);
-        setWindowIcon(QIcon(FImagens()->IconeGrafico));
+        setWindowIcon(QIcon(FImagens()->IconeGrafico()));
         ListaDoExemplo = nullptr;
         if (multi) {
             CarregaItemMultiGrafico(Item, Modo);
@@ -1015,7 +1015,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         BtnAplicaTodosGrafico->hide();
         BtnAplicarTodosTexto->hide();
         BtnAplicarAEsteGraficoDoItem->hide();
-        setWindowIcon(QIcon(FImagens()->IconeTabela));
+        setWindowIcon(QIcon(FImagens()->IconeTabela()));
         CarregaItemTabela(Item, Modo);
     } else {
         OcultaBotoesReplicar();
@@ -1023,7 +1023,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         BtnAplicaTodosTabela->hide();
         BtnAplicaTodosGrafico->hide();
         BtnAplicarAEsteGraficoDoItem->hide();
-        setWindowIcon(QIcon(FImagens()->IconeTexto));
+        setWindowIcon(QIcon(FImagens()->IconeTexto()));
         CarregaItemTexto(Item, Modo);
     }
     if (!ItemCopia) CriaItemCopia(Item, Modo);

@@ -264,7 +264,8 @@ void TFConfiguraItemRelatorio::mostraAguarde(int Contagem, const QString& Texto)
         rtf(QStringLiteral("Configurando os ")) + QStringLiteral("[xx_CAMPO_xx]") + rtf(QStringLiteral(" itens ")) +
         QStringLiteral("[xx_CAMPO_xx]") + rtf(QStringLiteral(" do relatório. ")) + QStringLiteral("\\b0\\par}");
     const int largura = familiaDe(ItemCopia.get()) == FamiliaGrafico ? 800 : 750;
-    MostraAguardeComMensagem(mensagem, {QString::number(Contagem), Texto}, 120, largura, FImagens()->ImageCopiaConfig);
+    MostraAguardeComMensagem(mensagem, {QString::number(Contagem), Texto}, 120, largura,
+                             FImagens()->ImageCopiaConfig());
 }
 
 void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {

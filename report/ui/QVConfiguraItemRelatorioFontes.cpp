@@ -635,7 +635,7 @@ void TFConfiguraItemRelatorio::PopCorFontePopup(const QPoint& Ponto) {
     // DefineCorFonte (and the preview) like any other.
     tRegistroFonte amostra = *FonteEmEdicao;
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
-    if (SelecionaCorFonteRegistro(p.x(), p.y(), amostra)) DefineCorFonte(FSelecionaCor()->CorEscolhida);
+    if (SelecionaCorFonteRegistro(p.x(), p.y(), amostra)) DefineCorFonte(FSelecionaCor()->CorEscolhida());
 }
 
 void TFConfiguraItemRelatorio::PopCorFundoTextoPopup(const QPoint& Ponto) {
@@ -645,7 +645,7 @@ void TFConfiguraItemRelatorio::PopCorFundoTextoPopup(const QPoint& Ponto) {
     amostra.CorDeFundo = *CorFundoEmEdicao;
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (!SelecionaCorDoRegistroFonte(p.x(), p.y(), amostra)) return;
-    DefineCorFundo(FSelecionaCor()->CorEscolhida);
+    DefineCorFundo(FSelecionaCor()->CorEscolhida());
     reescreve(*this);
 }
 
@@ -654,7 +654,7 @@ void TFConfiguraItemRelatorio::PopCorFundoPopup(const QPoint& Ponto) {
     if (!CorFundoEmEdicao) return;
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (!SelecionaCor(p.x(), p.y(), *CorFundoEmEdicao)) return;
-    DefineCorFundo(FSelecionaCor()->CorEscolhida);
+    DefineCorFundo(FSelecionaCor()->CorEscolhida());
     reescreve(*this);
 }
 

@@ -562,8 +562,8 @@ void TFConfiguraItemRelatorio::criaBotoesPosicaoGrafico() {
 
 // The handlers of the chart controls.
 void TFConfiguraItemRelatorio::ligaPaginaGraficos() {
-    EdtLarguraGrafico->OnChange = [this](QWidget*) { EdtLarguraGraficoChange(); };
-    EdtAlturaGrafico->OnChange = [this](QWidget*) { EdtAlturaGraficoChange(); };
+    EdtLarguraGrafico->OnChange() = [this](QWidget*) { EdtLarguraGraficoChange(); };
+    EdtAlturaGrafico->OnChange() = [this](QWidget*) { EdtAlturaGraficoChange(); };
     auto* filtro = new FiltroCombosGrafico(this);
     FiltroDosCombos = filtro;
     for (QComboBox* c : {CBResolucao, CBCurvas, CBMarcas, ComboTipoLinhaGradeX, ComboTipoLinhaGradeY}) {
@@ -609,9 +609,9 @@ void TFConfiguraItemRelatorio::ligaPaginaGraficos() {
     connect(SpinNumDecEscalaX, &QSpinBox::valueChanged, this, [this] { SpinNumDecEscalaXChange(); });
     connect(SpinNumDecEscalaY, &QSpinBox::valueChanged, this, [this] { SpinNumDecEscalaYChange(); });
     for (tEdit_Real* e : {EditMinX, EditMaxX, EditMinY, EditMaxY}) {
-        e->OnEnter = [this, e](QWidget*) { ValorAoEntrar = e->Valor(); };
-        e->OnExit = [this, e](QWidget*) { EditLimiteExit(e); };
-        e->OnKeyDown = [this, e](QWidget*, int& Tecla, Qt::KeyboardModifiers Shift) {
+        e->OnEnter() = [this, e](QWidget*) { ValorAoEntrar = e->Valor(); };
+        e->OnExit() = [this, e](QWidget*) { EditLimiteExit(e); };
+        e->OnKeyDown() = [this, e](QWidget*, int& Tecla, Qt::KeyboardModifiers Shift) {
             if (KeyDownEditEixos(e, Tecla, Shift)) Tecla = 0;
         };
     }
@@ -631,10 +631,10 @@ void TFConfiguraItemRelatorio::DesligaPaginaGraficos() {
     delete FiltroDosCombos;
     FiltroDosCombos = nullptr;
     for (TEditBase* e : findChildren<TEditBase*>()) {
-        e->OnEnter = nullptr;
-        e->OnExit = nullptr;
-        e->OnChange = nullptr;
-        e->OnKeyDown = nullptr;
+        e->OnEnter() = nullptr;
+        e->OnExit() = nullptr;
+        e->OnChange() = nullptr;
+        e->OnKeyDown() = nullptr;
     }
     for (TGraduador* g : {GrFreqGradeX, GrFreqGradeY})
         if (g) g->OnChange() = nullptr;
@@ -1136,7 +1136,7 @@ void TFConfiguraItemRelatorio::PopCorCurvaGraficoPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EstiloLinha, f->CorLinha, f->LarguraLinha), false,
                           f->CorFundoGrafico))
-        DefineCorLinha(FSelecionaCor()->CorEscolhida);
+        DefineCorLinha(FSelecionaCor()->CorEscolhida());
 }
 
 void TFConfiguraItemRelatorio::popCorGradeXPopup(const QPoint& Ponto) {
@@ -1145,7 +1145,7 @@ void TFConfiguraItemRelatorio::popCorGradeXPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoX.EstiloGrade, f->EixoX.CorGrade, f->EixoX.LarguraGrade),
                           true, f->CorFundoGrafico))
-        DefineCorGradeX(FSelecionaCor()->CorEscolhida);
+        DefineCorGradeX(FSelecionaCor()->CorEscolhida());
 }
 
 void TFConfiguraItemRelatorio::popCorGradeYPopup(const QPoint& Ponto) {
@@ -1154,7 +1154,7 @@ void TFConfiguraItemRelatorio::popCorGradeYPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoY.EstiloGrade, f->EixoY.CorGrade, f->EixoY.LarguraGrade),
                           false, f->CorFundoGrafico))
-        DefineCorGradeY(FSelecionaCor()->CorEscolhida);
+        DefineCorGradeY(FSelecionaCor()->CorEscolhida());
 }
 
 // ---------------------------------------------------------------- curve, marks, position
@@ -1685,7 +1685,7 @@ void TFConfiguraItemRelatorio::MostraCorLinha(bool Mostra) {
 void TFConfiguraItemRelatorio::IconeCorBarras(int Codigo) {
     static constexpr int Figuras[] = {534, 535, 536, 537};
     const int i = Codigo >= 0 && Codigo <= 3 ? Figuras[Codigo] : Figuras[0];
-    if (i < FImagens()->bmps.size()) ActCorFundo->setIcon(QIcon(FImagens()->bmps[i]));
+    if (i < FImagens()->bmps().size()) ActCorFundo->setIcon(QIcon(FImagens()->bmps()[i]));
     CBMostrarValoesRotulos->show();
 }
 

@@ -213,9 +213,9 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
         connect(AcoesReplicar[size_t(i)], &QAction::triggered, this, [this, parte] { Replica(parte); });
     }
     const QPixmap figura =
-        FImagens()->ImageCopiaConfig.isNull()
+        FImagens()->ImageCopiaConfig().isNull()
             ? QPixmap()
-            : FImagens()->ImageCopiaConfig.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            : FImagens()->ImageCopiaConfig().scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     auto imagem = [&](const char* Nome, QWidget* Pai, int X, int Y) {
         auto* l = new QLabel(Pai);
         l->setObjectName(QLatin1String(Nome));

@@ -244,7 +244,7 @@ void TFConfiguraItemRelatorio::CBDestacarNormaAssociadaClick() {
 
 void TFConfiguraItemRelatorio::MostraImagemNorma() {
     const bool ativa = CBDestacarNormaAssociada->isEnabled() && CBDestacarNormaAssociada->isChecked();
-    ImgNorma->setPixmap(ativa ? FImagens()->ImgNormaAtiva16x16 : FImagens()->ImgNormaInativa16x16);
+    ImgNorma->setPixmap(ativa ? FImagens()->ImgNormaAtiva16x16() : FImagens()->ImgNormaInativa16x16());
 }
 
 void TFConfiguraItemRelatorio::AbreCriteriosDoItem(int Pagina, int Grupo) {

@@ -59,7 +59,7 @@ QString TFormConfiguraRelatorio::FiltroDosModelos() {
 
 void TFormConfiguraRelatorio::criaComandosDeArquivo() {
     DialogAbrirArquivo = new TDialogAbrirArquivo(this);
-    DialogAbrirArquivo->ExibirComentarios = false;
+    DialogAbrirArquivo->DefineExibirComentarios(false);
     connect(DialogAbrirArquivo, &QFileDialog::filterSelected, this,
             [this](const QString& f) { DialogAbrirArquivoTypeChange(f); });
 

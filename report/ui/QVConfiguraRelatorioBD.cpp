@@ -564,7 +564,7 @@ void TFormConfiguraRelatorio::PopupCorFonteBDPopup() {
     f.Estilo = FonteBDAtual->Estilo;
     const QPoint p = PopupCorFonteBD->mapToGlobal(QPoint(0, PopupCorFonteBD->height()));
     if (!SelecionaCorFonte(p.x(), p.y(), f, FonteBDAtual->CorDeFundo ? FonteBDAtual->CorDeFundo : 16777215)) return;
-    FonteBDAtual->Cor = FSelecionaCor()->CorEscolhida;
+    FonteBDAtual->Cor = FSelecionaCor()->CorEscolhida();
     PintaAmostraDeCor(ImageCorFonteDB, FonteBDAtual->Cor);
     MarcaAlteracaoBD();
 }
@@ -573,7 +573,7 @@ void TFormConfiguraRelatorio::PopupCorFundoBDPopup() {
     if (!FonteBDAtual) return;
     const QPoint p = PopupCorFundoBD->mapToGlobal(QPoint(0, PopupCorFundoBD->height()));
     if (!SelecionaCor(p.x(), p.y(), FonteBDAtual->CorDeFundo ? FonteBDAtual->CorDeFundo : 16777215)) return;
-    TCor cor = FSelecionaCor()->CorEscolhida;
+    TCor cor = FSelecionaCor()->CorEscolhida();
     if (cor == 0) cor = 16777215;
     FonteBDAtual->CorDeFundo = cor;
     PintaAmostraDeCor(ImageCorFundoDB, cor);
@@ -584,7 +584,7 @@ void TFormConfiguraRelatorio::PopupCorLinhasBDPopup() {
     TCor& linhas = layoutBD_.CorLinhasDaVista(VistaBD() == VistaFichas ? VistaFichas : VistaTabela);
     const QPoint p = PopupCorLinhasBD->mapToGlobal(QPoint(0, PopupCorLinhasBD->height()));
     if (!SelecionaCorLinhaSimples(p.x(), p.y(), linhas)) return;
-    linhas = FSelecionaCor()->CorEscolhida;
+    linhas = FSelecionaCor()->CorEscolhida();
     PintaAmostraDeCor(ImageCoLinhaDB, linhas);
     MarcaAlteracaoBD();
 }
@@ -666,7 +666,7 @@ void TFormConfiguraRelatorio::PintaAmostraDeCor(QLabel* Imagem, TCor Cor) {
         p.fillRect(px.rect(), CorParaQColor(Cor));
     } else {
         p.fillRect(px.rect(), Qt::white);
-        p.drawPixmap(0, 0, FImagens()->ImageTransparente);
+        p.drawPixmap(0, 0, FImagens()->ImageTransparente());
     }
     p.setPen(Qt::black);
     p.drawRect(px.rect().adjusted(0, 0, -1, -1));

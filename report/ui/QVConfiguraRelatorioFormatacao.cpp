@@ -637,17 +637,18 @@ void TFormConfiguraRelatorio::PopupCorFontePopup() {
     if (EditorRico* e = EditorAtual) f = TFonte::DeQFont(e->currentCharFormat().font());
     f.Cor = TCor(Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong());
     const QPoint p = QCursor::pos();
-    if (SelecionaCorFonte(p.x(), p.y(), f, fundoNoCursor(EditorAtual))) DefineCorDaFonte(FSelecionaCor()->CorEscolhida);
+    if (SelecionaCorFonte(p.x(), p.y(), f, fundoNoCursor(EditorAtual)))
+        DefineCorDaFonte(FSelecionaCor()->CorEscolhida());
 }
 
 void TFormConfiguraRelatorio::PopupCorFundoPopup() {
     const QPoint p = QCursor::pos();
-    if (SelecionaCor(p.x(), p.y(), fundoNoCursor(EditorAtual))) DefineCorDeFundo(FSelecionaCor()->CorEscolhida);
+    if (SelecionaCor(p.x(), p.y(), fundoNoCursor(EditorAtual))) DefineCorDeFundo(FSelecionaCor()->CorEscolhida());
 }
 
 void TFormConfiguraRelatorio::PopupCorMarcadorPopup() {
     const QPoint p = QCursor::pos();
-    if (SelecionaCor(p.x(), p.y(), fundoNoCursor(EditorAtual))) DefineCorDoMarcador(FSelecionaCor()->CorEscolhida);
+    if (SelecionaCor(p.x(), p.y(), fundoNoCursor(EditorAtual))) DefineCorDoMarcador(FSelecionaCor()->CorEscolhida());
 }
 
 // ---- font and character styles
@@ -1098,7 +1099,7 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
     if (!e) e = EditorAtual;
     if (!e) return;
     TDialogAbrirArquivo d(this);
-    d.ExibirComentarios = false;
+    d.DefineExibirComentarios(false);
     d.setWindowTitle(QStringLiteral("Selecione a imagem"));
     d.setNameFilters(
         TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos com imagens *.bmp; *.jpg; *.wmf |*.bmp; *.jpg; *.wmf")));

@@ -52,13 +52,13 @@ public:
         switch (coluna) {
         case ColItem: p->drawText(r.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, texto); break;
         case ColTipo: {
-            const QList<QPixmap>& bmps = FImagens()->bmps;
+            const QList<QPixmap>& bmps = FImagens()->bmps();
             const int k = IndiceImagemItemLaudo(item->Icone);
             if (k >= 0 && k < bmps.size()) p->drawPixmap(r.center().x() - 8 - 10, r.center().y() - 8, 16, 16, bmps[k]);
             const uint8_t norma = item->SituacaoNaNorma();
             if (norma == 1 || norma == 2)
                 p->drawPixmap(r.right() - 20, r.top() + 2,
-                              norma == 2 ? FImagens()->ImgNormaAtiva16x16 : FImagens()->ImgNormaInativa16x16);
+                              norma == 2 ? FImagens()->ImgNormaAtiva16x16() : FImagens()->ImgNormaInativa16x16());
             break;
         }
         case ColIncluir: {
@@ -66,7 +66,7 @@ public:
             caixa.rect = QRect(r.center().x() - 7, r.center().y() - 7, 14, 14);
             caixa.state = QStyle::State_Enabled | (incluido ? QStyle::State_On : QStyle::State_Off);
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, p);
-            if (alterado) p->drawPixmap(r.left() + 1, r.top() + 1, FImagens()->ImageDestaque);
+            if (alterado) p->drawPixmap(r.left() + 1, r.top() + 1, FImagens()->ImageDestaque());
             break;
         }
         default: {

@@ -59,7 +59,7 @@ int figuraDoTipo(const QString& Tipo) {
 }
 
 QIcon figura(int Indice) {
-    const QList<QPixmap>& bmps = FImagens()->bmps;
+    const QList<QPixmap>& bmps = FImagens()->bmps();
     return Indice >= 0 && Indice < bmps.size() ? QIcon(bmps[Indice]) : QIcon();
 }
 

@@ -253,7 +253,7 @@ TFormLaudo::~TFormLaudo() {
     // Its widgets still send events while they go: none reaches the filter once the editor is gone.
     destruindo_ = true;
     // The attribute commands must not keep acting on an editor that is gone.
-    if (TFComandosAttr* attr = FComandosAttr(); attr->Editor == editor_.data() && editor_) attr->Liga(nullptr);
+    if (TFComandosAttr* attr = FComandosAttr(); attr->EditorLigado() == editor_.data() && editor_) attr->Liga(nullptr);
     delete editor_.data();
     if (painel_ && painel_->parent() != this) delete painel_.data();
 }
@@ -420,7 +420,7 @@ void TFormLaudo::Selecionarlarguradamargememmm1Click() {
     const QPoint centro = PanelMrg->mapToGlobal(QPoint(PanelMrg->width() / 2, 0));
     const int valor =
         PedeValorInteiro(QStringLiteral("Informe a margem desejada"), QStringLiteral("Informe a margem em mm"),
-                         centro.x(), QIcon(FImagens()->ImageIconeLarguraColuna), mm, QCursor::pos().y());
+                         centro.x(), QIcon(FImagens()->ImageIconeLarguraColuna()), mm, QCursor::pos().y());
     DefineLarguraDaMargem(arredonda(valor / 25.4 * ppp));
 }
 

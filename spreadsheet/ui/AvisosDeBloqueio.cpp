@@ -37,7 +37,7 @@ QString fraseDeLiberacao() {
 
 int aviso(const QString& Titulo, const QString& Texto, int Largura) {
     return MensagemFormatada(Titulo, Texto, Largura, tiInfo, {QStringLiteral("Ok, compreendido")}, 0, {mrOk},
-                             &FImagens()->bmps, {504}, false);
+                             &FImagens()->bmps(), {504}, false);
 }
 
 } // namespace

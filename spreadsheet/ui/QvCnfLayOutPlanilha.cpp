@@ -400,7 +400,7 @@ void TDlgConfLayOut::ligaComandos() {
             AtualizaExemplo();
         },
         this);
-    ColorPickerFonte->OnColorChange = [this] {
+    ColorPickerFonte->OnColorChange() = [this] {
         fonteAtual_->Cor = ColorPickerFonte->CorSelecionada();
         AtualizaExemplo();
     };
@@ -425,7 +425,7 @@ void TDlgConfLayOut::ligaComandos() {
         connect(r, &QRadioButton::toggled, this, [this, r](bool marcado) {
             if (marcado) EscolheFundo(r, mudandoPagina_);
         });
-    SelecaoDeCorFundo->OnColorChange = [this] {
+    SelecaoDeCorFundo->OnColorChange() = [this] {
         const QColor c = qcor(SelecaoDeCorFundo->CorSelecionada());
         if (RBCorTitulos->isChecked()) GridExemplo->CorFixa = c;
         if (RBCorDados->isChecked()) GridExemplo->Cor = c;

@@ -109,7 +109,7 @@ TFConfiguraVariaveis::TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabel
     grande.setBold(true);
     LTipoVariavel->setFont(grande);
     ImagemHomog = nomeado(new QLabel(PanelTipo), "ImagemHomog");
-    ImagemHomog->setPixmap(FImagens()->ImgConvPaFatores);
+    ImagemHomog->setPixmap(FImagens()->ImgConvPaFatores());
     cabeca->addWidget(LTipoVariavel, 1);
     cabeca->addWidget(ImagemHomog);
     principal->addWidget(PanelTipo);
@@ -225,9 +225,9 @@ void TFConfiguraVariaveis::montaUso() {
     ShIdVarDep = nomeado(new QFrame(PanelVEmUso), "ShIdVarDep");
     ShIdVarDep->setFixedSize(12, 12);
     ImgBolaVerde = nomeado(new QLabel(PanelVEmUso), "ImgBolaVerde");
-    ImgBolaVerde->setPixmap(FImagens()->ImageCheck);
+    ImgBolaVerde->setPixmap(FImagens()->ImageCheck());
     ImageXVermelho = nomeado(new QLabel(PanelVEmUso), "ImageXVermelho");
-    ImageXVermelho->setPixmap(FImagens()->ImgCelInvalida);
+    ImageXVermelho->setPixmap(FImagens()->ImgCelInvalida());
     CB_UsarComo_Variavel = nomeado(new QCheckBox(PanelVEmUso), "CB_UsarComo_Variavel");
     CB_UsarComo_Variavel->setChecked(true);
     CB_E_VariavelDependente = nomeado(new QCheckBox(PanelVEmUso), "CB_E_VariavelDependente");
@@ -541,9 +541,9 @@ void TFConfiguraVariaveis::AplicaRegras() {
     QPalette pal = CB_UsarComo_Variavel->palette();
     pal.setColor(QPalette::WindowText, dependente ? QColor(0x5C, 0x5C, 0x5C) : QColor(Qt::black));
     CB_UsarComo_Variavel->setPalette(pal);
-    setWindowIcon(QIcon(dependente ? FImagens()->IconeVarDep
-                        : usada    ? FImagens()->IconeVarIndep
-                                   : FImagens()->IconeVarIndepNUSada));
+    setWindowIcon(QIcon(dependente ? FImagens()->IconeVarDep()
+                        : usada    ? FImagens()->IconeVarIndep()
+                                   : FImagens()->IconeVarIndepNUSada()));
     LTipoVariavel->setText(TextoDoTipoDeVariavel(p, m, dependente, CBEFatorHomog->isChecked()));
     if (QTreeWidgetItem* i = LTQualitativas->currentItem()) LTQualitativas->scrollToItem(i);
     if (QTreeWidgetItem* i = LTDicotomicas->currentItem()) LTDicotomicas->scrollToItem(i);

@@ -91,7 +91,7 @@ TFArquivos::TFArquivos(QWidget* Dono) : dono_(Dono) {
     DlgSalvarArquivo = new TDialogSalvarArquivo(Dono);
     // The save routines ask their own question before a file is written over, with the choice of another name.
     DlgSalvarArquivo->setOption(QFileDialog::DontConfirmOverwrite, true);
-    LabelDialogArquivo = DlgAbrirArquivo->Rotulo;
+    LabelDialogArquivo = DlgAbrirArquivo->Controles().Rotulo;
     DlgAbrirArquivo->setDirectory(lePasta(ChaveLer, pastaPadrao()));
     DlgSalvarArquivo->setDirectory(lePasta(ChaveGravar, pastaPadrao()));
 }
@@ -153,7 +153,7 @@ void TFArquivos::ConfiguraDialogoGravar(int Finalidade) {
     TDialogSalvarArquivo* d = DlgSalvarArquivo;
     d->setWindowTitle(QStringLiteral("Gravar documento"));
     d->setDirectory(lePasta(ChaveLaudos, pastaPadrao()));
-    d->ExibirComentarios = false;
+    d->DefineExibirComentarios(false);
     d->setNameFilters(FiltrosDoDialogo(QStringLiteral("Arquivos DOC (*.doc;*.rtf)|*.DOC;*.RTF")));
     d->setDefaultSuffix(QStringLiteral("doc"));
 }
@@ -214,9 +214,9 @@ QString lacoDeGravacao(TFArquivos& f, const QString& OQue) {
 
 void preparaAbertura(TDialogAbrirArquivo* d, const QString& titulo, const QString& rotulo) {
     d->setWindowTitle(titulo);
-    d->ExibirComentarios = true;
-    d->Rotulo->setText(rotulo);
-    d->Rotulo->show();
+    d->DefineExibirComentarios(true);
+    d->Controles().Rotulo->setText(rotulo);
+    d->Controles().Rotulo->show();
 }
 
 } // namespace
@@ -229,7 +229,7 @@ void SelecionaPlanilhaParaLer(QString& Nome) {
     d->setDefaultSuffix(QStringLiteral("Qv3"));
     d->setDirectory(lePasta(ChaveLer, d->directory().absolutePath()));
     d->selectFile(QString());
-    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->EditorComentario->document()); });
+    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->Controles().EditorComentario->document()); });
     Nome = f->Executa(*d) ? TFArquivos::ArquivoEscolhido(*d) : QString();
     f->SemEventos();
 }
@@ -258,7 +258,7 @@ void SelecionaArquivoParaImportar(QString& Nome) {
     gravaPasta(ChaveImp, pasta);
     d->setDirectory(pasta);
     d->selectFile(QStringLiteral("*") + extensao);
-    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->EditorComentario->document()); });
+    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->Controles().EditorComentario->document()); });
     const bool escolheu = f->Executa(*d);
     f->SemEventos();
     const int escolhido = int(filtros.indexOf(d->selectedNameFilter()));
@@ -278,7 +278,7 @@ void SelecionaArquivoParaExportar(const QString& Sugerido, const QString& OQue, 
     gravaPasta(ChaveImp, pasta);
     d->setDirectory(pasta);
     d->selectFile(QFileInfo(Sugerido).fileName());
-    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->EditorComentario->document()); });
+    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->Controles().EditorComentario->document()); });
     Nome = lacoDeGravacao(*f, QStringLiteral("d") + OQue);
     f->SemEventos();
 }
@@ -315,7 +315,7 @@ bool GravaPlanilhaComo(const QString& Nome) {
         d->selectFile(QFileInfo(sugerido).fileName());
         const QString notas = NotasDoArquivo.left(TamanhoMaximoDasNotas);
         const bool escolheu = f->Executa(*d, &notas);
-        NotasDoArquivo = d->Comentario.left(TamanhoMaximoDasNotas);
+        NotasDoArquivo = d->Comentario().left(TamanhoMaximoDasNotas);
         if (!escolheu) {
             NotasDoArquivo = notasAnteriores;
             f->SemEventos();
@@ -394,7 +394,7 @@ bool GravaDocumento(const QString& Nome, const QString& Titulo, const QString& F
     f->SemEventos();
     d->setWindowTitle(Titulo);
     d->setNameFilters(TFArquivos::FiltrosDoDialogo(Filtro));
-    d->ExibirComentarios = false;
+    d->DefineExibirComentarios(false);
     d->setDefaultSuffix(QStringLiteral("doc"));
     d->selectFile(QFileInfo(Nome).fileName());
     QString nome = lacoDeGravacao(*f, OQue);

@@ -371,7 +371,7 @@ void TQuadroDeTabelas::montaMenus() {
     ActionNova->setIcon(padrao(QStyle::SP_FileIcon));
     ActionGrava->setIcon(padrao(QStyle::SP_DialogSaveButton));
     ActionRestaura->setIcon(padrao(QStyle::SP_BrowserReload));
-    ActionRenomeia->setIcon(QIcon(FImagens()->IconRename));
+    ActionRenomeia->setIcon(QIcon(FImagens()->IconRename()));
     ActionExclui->setIcon(padrao(QStyle::SP_TrashIcon));
     ActionLimpa->setIcon(padrao(QStyle::SP_DialogResetButton));
     ActionMaiusculas->setIconText(QStringLiteral("ABC"));
@@ -382,8 +382,8 @@ void TQuadroDeTabelas::montaMenus() {
         ActinsereAcima->setIcon(padrao(QStyle::SP_ArrowUp));
         ActinsereAbaixo->setIcon(padrao(QStyle::SP_ArrowDown));
         ActionDeletaLinha->setIcon(padrao(QStyle::SP_DialogDiscardButton));
-        ActionOrdenaCrescente->setIcon(QIcon(FImagens()->ImgCrescente));
-        ActionOrdenaDecrescente->setIcon(QIcon(FImagens()->ImgDecrescente));
+        ActionOrdenaCrescente->setIcon(QIcon(FImagens()->ImgCrescente()));
+        ActionOrdenaDecrescente->setIcon(QIcon(FImagens()->ImgDecrescente()));
         ActRecalculaPlanilha->setIconText(QStringLiteral("1,2,3"));
     } else {
         ActionInverteItens->setIcon(padrao(QStyle::SP_BrowserReload));

@@ -54,9 +54,11 @@ const tItemSeparador kSeparadores[] = {
 // dragged.
 class TPreviaComMarcas : public QPlainTextEdit {
 public:
-    TPreviaComMarcas(TRegua* Regua, QWidget* Pai) : QPlainTextEdit(Pai), FRegua(Regua) {}
-    std::function<bool()> MostraMarcas;
-    int MarcaArrastada = 0;
+    // Mostra tells whether the marks are drawn at all (only while the columns have fixed widths).
+    TPreviaComMarcas(TRegua* Regua, std::function<bool()> Mostra, QWidget* Pai)
+        : QPlainTextEdit(Pai), FRegua(Regua), MostraMarcas(std::move(Mostra)) {}
+    // The mark being dragged, drawn aqua; 0 for none.
+    void DefineMarcaArrastada(int Marca) { MarcaArrastada = Marca; }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -76,6 +78,8 @@ protected:
 
 private:
     TRegua* FRegua;
+    std::function<bool()> MostraMarcas;
+    int MarcaArrastada = 0;
 };
 
 QRect areaDeTrabalho() {
@@ -140,8 +144,8 @@ TF_ImportaArquivoTexto::TF_ImportaArquivoTexto(const QString& Arquivo, bool Modo
     Regua->setFixedHeight(26);
     Regua->SetUnidade(UnCm);
     raiz->addWidget(Regua);
-    auto* previa = new TPreviaComMarcas(Regua, this);
-    previa->MostraMarcas = [this] { return RBLarguraFixa && RBLarguraFixa->isChecked(); };
+    auto* previa = new TPreviaComMarcas(
+        Regua, [this] { return RBLarguraFixa && RBLarguraFixa->isChecked(); }, this);
     MTexto = previa;
     MTexto->setReadOnly(true);
     MTexto->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -193,15 +197,15 @@ TF_ImportaArquivoTexto::TF_ImportaArquivoTexto(const QString& Arquivo, bool Modo
     Regua->SetMargemAntes(MTexto->frameWidth() + int(MTexto->document()->documentMargin()) + 1);
     Regua->SetFimEscala(100000);
     Regua->SetFimEscalaUtil(100000);
-    Regua->OnAlteraMarca = [this, previa](int Indice) {
+    Regua->OnAlteraMarca() = [this, previa](int Indice) {
         tMarcaRegua& m = Regua->Marca(Indice);
         m.Posicao = std::nearbyintl(m.Posicao / 0.2L) * 0.2L;
-        previa->MarcaArrastada = Indice;
+        previa->DefineMarcaArrastada(Indice);
         MTexto->viewport()->update();
     };
     connect(MTexto->horizontalScrollBar(), &QScrollBar::valueChanged, Regua, [this](int v) { Regua->SetPosition(v); });
-    Regua->OnAlteraRegua = [this, previa] {
-        previa->MarcaArrastada = 0;
+    Regua->OnAlteraRegua() = [this, previa] {
+        previa->DefineMarcaArrastada(0);
         if (!FConstruindo && RBLarguraFixa->isChecked()) colore();
     };
 

@@ -351,8 +351,8 @@ bool TFOrvan::TrataLinhaDeComando() {
                 QStringLiteral(" Atualização do Orvan Vivo bem sucedida "),
                 QStringLiteral("{\\rtf1\\ansi Obrigado por atualizar o {\\b [xx_CAMPO_xx]}!\\par\\par "
                                "O {\\b [xx_CAMPO_xx]} foi atualizado para a versão {\\b [xx_CAMPO_xx]}.\\par}"),
-                650, FImagens()->ImgOrvanVizi64x64, {QStringLiteral("Ativar Orvan Vivo")}, 0, {mrOk}, nullptr, {}, true,
-                {QStringLiteral("ORVAN"), QStringLiteral("ORVAN"), nova});
+                650, FImagens()->ImgOrvanVizi64x64(), {QStringLiteral("Ativar Orvan Vivo")}, 0, {mrOk}, nullptr, {},
+                true, {QStringLiteral("ORVAN"), QStringLiteral("ORVAN"), nova});
         } else {
             MensagemFormatadaComCampos(
                 QStringLiteral(" Não foi possível atualizar o Orvan Vivo "),

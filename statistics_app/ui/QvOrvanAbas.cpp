@@ -38,7 +38,7 @@ public:
         if (indice == 0 && !j_.LendoProjeto() && j_.EstadoDeAlteracao().Estado() != 0)
             p->drawPixmap(
                 aba->rect.right() - 20, aba->rect.top() + 1,
-                FImagens()->ImageDadosNaoSalvos.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                FImagens()->ImageDadosNaoSalvos().scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,

@@ -237,7 +237,7 @@ void TFOrvan::criaMenus() {
     PopArquivosRecentes = new QMenu(this);
     for (tComandoOrvan c : ItensRecentesDoPopup) PopArquivosRecentes->addAction(Acao(c));
 
-    InstalaMenuDesenhado(MenuOrvan, FImagens()->ImageListMenu.isEmpty() ? nullptr : &FImagens()->ImageListMenu);
+    InstalaMenuDesenhado(MenuOrvan, FImagens()->ImageListMenu().isEmpty() ? nullptr : &FImagens()->ImageListMenu());
     InstalaAceleradores(MenuOrvan);
 }
 
@@ -295,12 +295,12 @@ void TFOrvan::criaAreaDeTrabalho() {
     // The report's pair: the lock of the report follows the same editable state as the sheet's.
     marcas->addWidget(novaImagem(ImageCadeadoAberto2, estado, cadeado(false)));
     marcas->addWidget(novaImagem(ImageCadeadoFechado2, estado, cadeado(true)));
-    marcas->addWidget(novaImagem(imgSenhaArquivo, estado, FImagens()->IconeSenhaArquivos));
-    marcas->addWidget(novaImagem(ImgSenhaPlanilha, estado, FImagens()->IconeSenhaDados));
-    marcas->addWidget(novaImagem(ImageRefCirc, estado, FImagens()->IconeRefCirc));
-    marcas->addWidget(novaImagem(ImgAutoRow, estado, FImagens()->ImageIconeAlturaLinha));
+    marcas->addWidget(novaImagem(imgSenhaArquivo, estado, FImagens()->IconeSenhaArquivos()));
+    marcas->addWidget(novaImagem(ImgSenhaPlanilha, estado, FImagens()->IconeSenhaDados()));
+    marcas->addWidget(novaImagem(ImageRefCirc, estado, FImagens()->IconeRefCirc()));
+    marcas->addWidget(novaImagem(ImgAutoRow, estado, FImagens()->ImageIconeAlturaLinha()));
     cabecalho->addWidget(estado);
-    cabecalho->addWidget(novaImagem(ImageVizi, PainelCabecalho, FImagens()->ImgMiniLogotipo));
+    cabecalho->addWidget(novaImagem(ImageVizi, PainelCabecalho, FImagens()->ImgMiniLogotipo()));
     for (tImagemOrvan i : {imgSenhaArquivo, ImgSenhaPlanilha, ImageRefCirc, ImgAutoRow}) Imagem(i)->hide();
     vertical->addWidget(PainelCabecalho);
 
@@ -347,7 +347,7 @@ void TFOrvan::criaAreaDeTrabalho() {
     TabSetOrvan->installEventFilter(this);
     abas->addWidget(TabSetOrvan);
     abas->addStretch(1);
-    abas->addWidget(novaImagem(ImageVizi2, PanelTabSetOrvan, FImagens()->ImgMiniLogotipo));
+    abas->addWidget(novaImagem(ImageVizi2, PanelTabSetOrvan, FImagens()->ImgMiniLogotipo()));
     vertical->addWidget(PanelTabSetOrvan);
     setCentralWidget(central);
 }
@@ -358,10 +358,10 @@ void TFOrvan::criaBarraDeStatus() {
     const int larguras[9] = {300, 0, 0, 40, 40, 40, 70, 24, LarguraDoLogotipo(StatusBar->fontMetrics())};
     for (int l : larguras) StatusBar->AdicionaPainel(l);
     StatusBar->DefineTextoDoPainel(6, DecodificaTexto(VersaoOrvan));
-    StatusBar->OnDrawPanel = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) {
+    StatusBar->OnDrawPanel() = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) {
         StatusBarDrawPanel(b, i, c, r);
     };
-    StatusBar->OnResize = [this](TStatusBar*) { AtualizaBarraDeStatus(); };
+    StatusBar->OnResize() = [this](TStatusBar*) { AtualizaBarraDeStatus(); };
     StatusBar->installEventFilter(this);
     StatusBar->setFixedHeight(22);
     centralWidget()->layout()->addWidget(StatusBar);

@@ -235,7 +235,7 @@ void TFOrvan::StatusBarDrawPanel(TStatusBar* Barra, int Indice, QPainter& Canvas
         Canvas.drawText(Retangulo.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, Barra->TextoDoPainel(1));
         break;
     case 7: {
-        const QList<QPixmap>& figuras = FImagens()->bmps;
+        const QList<QPixmap>& figuras = FImagens()->bmps();
         if (figuras.size() > 381) Canvas.drawPixmap(Retangulo.left() + 2, Retangulo.top() + 2, figuras[381]);
         break;
     }

@@ -102,7 +102,7 @@ void TFOrvan::ActionAlturaDasLinhasExecute() {
     const double ppp = GridAmostra->logicalDpiY();
     const long double valor = PedeValorReal(QStringLiteral("Definir altura das linhas da planilha"),
                                             QStringLiteral("Informe a altura desejada (cm)"), canto.x() - 10,
-                                            QIcon(FImagens()->ImageIconeAlturaLinha),
+                                            QIcon(FImagens()->ImageIconeAlturaLinha()),
                                             GridAmostra->DefaultRowHeight() * 2.54 / ppp, 2, canto.y() + 2);
     if (!std::isfinite(double(valor)) || valor <= 0) return;
     const int altura = int(std::lround(double(valor) / 2.54 * ppp));
@@ -127,7 +127,7 @@ void TFOrvan::ActionLarguraColunaExecute() {
     const long double valor = PedeValorReal(
         s.Left == s.Right ? QStringLiteral("Definir largura da coluna selecionada")
                           : QStringLiteral("Definir largura das colunas selecionadas"),
-        QStringLiteral("Informe a largura desejada (cm)"), canto.x() - 10, QIcon(FImagens()->ImageIconeLarguraColuna),
+        QStringLiteral("Informe a largura desejada (cm)"), canto.x() - 10, QIcon(FImagens()->ImageIconeLarguraColuna()),
         dados.ColWidths(s.Left) * 2.54 / ppp, 2, canto.y() + 2);
     if (!std::isfinite(double(valor)) || valor <= 0) return;
     const int largura = int(std::lround(double(valor) / 2.54 * ppp));

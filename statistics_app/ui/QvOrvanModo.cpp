@@ -51,7 +51,7 @@ void defineTexto(QAction* a, const QString& Legenda, const QString& Dica = {}) {
 // The flat "understood" notice of the property commands.
 void avisoCompreendido(const QString& Titulo, const QString& Texto, const QStringList& Campos) {
     MensagemFormatadaComCampos(Titulo, Texto, 750, tiInfo, {QStringLiteral("Ok, compreendido")}, 0, {rjFeito},
-                               &FImagens()->bmps, {504}, true, Campos);
+                               &FImagens()->bmps(), {504}, true, Campos);
 }
 
 } // namespace
@@ -83,11 +83,11 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
         const int r = MensagemFormatadaComCamposEImagem(
             descritiva ? QStringLiteral("Converter planilha para modo estatística de fatores")
                        : QStringLiteral("Converter planilha para modo estatística inferencial"),
-            texto, 650, descritiva ? FImagens()->ImgConvPaFatores : FImagens()->ImgConvPInferencia,
+            texto, 650, descritiva ? FImagens()->ImgConvPaFatores() : FImagens()->ImgConvPInferencia(),
             {descritiva ? QStringLiteral("Sim, converter para estatística de fatores")
                         : QStringLiteral("Sim, converter para estatística inferencial"),
              QStringLiteral("Não converter. Deixar como está"), QStringLiteral("  Cancelar ")},
-            0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps, {descritiva ? 187 : 188, 138, 195}, true, {campo});
+            0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps(), {descritiva ? 187 : 188, 138, 195}, true, {campo});
         if (r != rjSim) return;
         const int g = PerguntaSeGravaAntes(descritiva ? QStringLiteral("mudar para estatística de fatores")
                                                       : QStringLiteral("mudar para estatística inferencial"));
@@ -216,7 +216,7 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
         MostraAguardeComMensagem(
             QStringLiteral("{\\rtf1\\ansi {\\b Por favor, aguarde um momento.}\\par\\par O programa est\\u225? sendo "
                            "preparado para processar os dados por {\\b [xx_CAMPO_xx]}.\\par}"),
-            {t.Campo}, 100, 800, FImagens()->ImgProcEstatistico);
+            {t.Campo}, 100, 800, FImagens()->ImgProcEstatistico());
 
     if (auto* painel = qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PanelEstatisticaSelecionada))) {
         painel->setText(t.Painel);
@@ -401,7 +401,7 @@ bool TFOrvan::AvisaReferenciaCircular() {
         ref.DependenteMarcada = dep->Dependente;
     }
     const tMensagemDaReferencia m = MensagemDaReferenciaCircular(ref);
-    MensagemFormatadaComCamposEImagem(m.Titulo, m.Texto, m.Largura, FImagens()->ImgRefCirc,
+    MensagemFormatadaComCamposEImagem(m.Titulo, m.Texto, m.Largura, FImagens()->ImgRefCirc(),
                                       {QStringLiteral("ok. Fechar esta janela")}, 0, {rjFeito}, nullptr, {}, true,
                                       m.Campos);
     return true;
@@ -522,7 +522,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
         720, tiPergunta,
         {QStringLiteral("Atualizar laudo"), QStringLiteral("Manter laudo atual e criar novo"),
          QStringLiteral("Cancelar (não altera laudos)")},
-        0, {rjSim, rjNovoLaudo, rjCancelado}, &FImagens()->bmps, {456, 340, 52}, true, {nome});
+        0, {rjSim, rjNovoLaudo, rjCancelado}, &FImagens()->bmps(), {456, 340, 52}, true, {nome});
     if (r == rjSim) {
         if (const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual); laudo && laudo->Bloqueado()) {
             MostraAlteracaoBloqueada(QStringLiteral("do"), QStringLiteral("laudo"));

@@ -60,7 +60,7 @@ public:
         if (!i.isValid()) return;
         const int figura = FiguraDaNorma(i.data(PapelArquivo).isValid(), i.data(PapelValida).toBool(),
                                          uint16_t(i.data(PapelVersao).toUInt()), VersaoDeValidacao);
-        const QList<QPixmap>& bmps = FImagens()->bmps;
+        const QList<QPixmap>& bmps = FImagens()->bmps();
         if (figura < bmps.size()) p->drawPixmap(o.rect.left() + 2, o.rect.top() + 2, bmps[figura]);
         QFont f = o.font;
         f.setBold(false);

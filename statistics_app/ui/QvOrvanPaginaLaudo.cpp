@@ -490,12 +490,12 @@ void TFOrvan::DesenhaAbasDosLaudos() {
         if (!l) continue;
         QPixmap estado;
         if (l->Bloqueado() && !l->Gerado())
-            estado = FImagens()->ImageLaudoOutdateLock;
+            estado = FImagens()->ImageLaudoOutdateLock();
         else if (l->Bloqueado())
-            estado = FImagens()->ImageLaudoLock;
+            estado = FImagens()->ImageLaudoLock();
         else if (!l->Gerado())
-            estado = FImagens()->ImageLaudoOutdate;
-        TabSetOrvan->setTabIcon(i, i == atual ? QIcon(FImagens()->ImageCheck) : QIcon());
+            estado = FImagens()->ImageLaudoOutdate();
+        TabSetOrvan->setTabIcon(i, i == atual ? QIcon(FImagens()->ImageCheck()) : QIcon());
         TabSetOrvan->setTabButton(i, QTabBar::RightSide, nullptr);
         if (!estado.isNull()) {
             auto* marca = new QLabel(TabSetOrvan);
@@ -746,7 +746,7 @@ void TFOrvan::PreencheListaDeItens() {
         auto* codigo = new QTableWidgetItem(codigos[r]);
         codigo->setForeground(Qt::transparent);
         const int imagem = IndiceImagemItemLaudo(uint8_t(tipo));
-        if (imagem >= 0 && imagem < FImagens()->bmps.size()) codigo->setIcon(QIcon(FImagens()->bmps.at(imagem)));
+        if (imagem >= 0 && imagem < FImagens()->bmps().size()) codigo->setIcon(QIcon(FImagens()->bmps().at(imagem)));
         GridItensLaudo->setItem(r, 1, codigo);
         auto* titulo = new QTableWidgetItem();
         if (const tItemLaudo* item = itemDoTipo(tipo)) {
@@ -764,7 +764,7 @@ void TFOrvan::PreencheListaDeItens() {
 void TFOrvan::GridItensLaudoSelectCell(int Linha) {
     for (int r = 0; r < GridItensLaudo->rowCount(); ++r)
         if (QTableWidgetItem* i = GridItensLaudo->item(r, 0))
-            i->setIcon(r == Linha ? QIcon(FImagens()->ImageCheck) : QIcon());
+            i->setIcon(r == Linha ? QIcon(FImagens()->ImageCheck()) : QIcon());
     if (SincronizandoLista) return;
     SincronizandoLista = true;
     auto* l = comoLaudo(LaudoAtual);

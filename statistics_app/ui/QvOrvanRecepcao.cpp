@@ -60,7 +60,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             650, tiPerguntaComSugestao,
             {QStringLiteral("Salvar planilha atual e carregar dados"),
              QStringLiteral("Não salvar planilha atual e carregar dados"), QStringLiteral("Não carregar dados")},
-            0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps, {8, 189, 195}, true, {lista.trimmed()});
+            0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps(), {8, 189, 195}, true, {lista.trimmed()});
         if (r == rjSim) {
             PopupsAtivos = false;
             tAoSair popups{[] { PopupsAtivos = true; }};
@@ -78,7 +78,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
                            "{\\b K.R.Q. Vivo}?\\par}"),
             650, tiPerguntaComSugestao,
             {QStringLiteral("Sim, carregar dados na planilha"), QStringLiteral("Não carregar dados")}, 0,
-            {rjSim, rjCancelado}, &FImagens()->bmps, {189, 195}, true);
+            {rjSim, rjCancelado}, &FImagens()->bmps(), {189, 195}, true);
         if (r != rjSim) return false;
     }
     // The project could not be saved (or the question was closed): nothing is loaded over it.

@@ -88,5 +88,5 @@ void TFOrvan::MostraAvisoDeDadosRecuperados() {
                        "\\par\\par As planilhas com dados recuperados são guardadas na pasta\\par "
                        "{\\b [xx_CAMPO_xx]}\\par\\par É recomendável gravar esta planilha com outro nome para "
                        "preservar estes dados.\\par}"),
-        800, tiInfo, {QStringLiteral("Ok, compreendido")}, 0, {mrOk}, &FImagens()->bmps, {504}, true, {pasta});
+        800, tiInfo, {QStringLiteral("Ok, compreendido")}, 0, {mrOk}, &FImagens()->bmps(), {504}, true, {pasta});
 }

@@ -154,13 +154,13 @@ void TFOrvan::CriaVista() {
     auto* modo = new QHBoxLayout(icone);
     modo->setContentsMargins(1, 1, 1, 1);
     using enum tImagemOrvan;
-    modo->addWidget(novaImagem(ImageModoInferencial, icone, reduzida(FImagens()->ImgConvPInferencia)));
-    modo->addWidget(novaImagem(ImageModoDescritiva, icone, reduzida(FImagens()->ImgConvPaFatores)));
+    modo->addWidget(novaImagem(ImageModoInferencial, icone, reduzida(FImagens()->ImgConvPInferencia())));
+    modo->addWidget(novaImagem(ImageModoDescritiva, icone, reduzida(FImagens()->ImgConvPaFatores())));
     Imagem(ImageModoDescritiva)->hide();
     QWidget* estado = Painel(tPainelOrvan::PanelEstadoPlanilha);
     auto* marcas = static_cast<QBoxLayout*>(estado->layout());
-    marcas->addWidget(novaImagem(ImgAutoCol, estado, reduzida(FImagens()->ImageIconeLarguraColuna)));
-    marcas->addWidget(novaImagem(ImageNaoAutoCol, estado, riscada(FImagens()->ImageIconeLarguraColuna)));
+    marcas->addWidget(novaImagem(ImgAutoCol, estado, reduzida(FImagens()->ImageIconeLarguraColuna())));
+    marcas->addWidget(novaImagem(ImageNaoAutoCol, estado, riscada(FImagens()->ImageIconeLarguraColuna())));
     for (tImagemOrvan i : {ImageModoInferencial, ImageModoDescritiva, ImgAutoCol, ImageNaoAutoCol})
         Imagem(i)->installEventFilter(filtro);
     for (tPainelOrvan p : {tPainelOrvan::PanelIconeEstatistico, tPainelOrvan::PanelEstatisticaSelecionada})

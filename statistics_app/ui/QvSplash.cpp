@@ -132,8 +132,8 @@ TFSplaShOrvan::TFSplaShOrvan(QWidget* pai) : QDialog(pai, Qt::FramelessWindowHin
     Labelwww->setMouseTracking(true);
     Labelwww->installEventFilter(this);
     Painel->installEventFilter(this);
-    LabelDuvidas->OnClick = [this] { AbreEndereco(); };
-    Labelwww->OnClick = [this] { AbreEndereco(); };
+    connect(LabelDuvidas, &TRotuloClicavel::Clicado, this, [this] { AbreEndereco(); });
+    connect(Labelwww, &TRotuloClicavel::Clicado, this, [this] { AbreEndereco(); });
     btnFechar = new QPushButton(QStringLiteral("Fechar "), this);
     // At least 90 by 30, wider and taller where the font asks for it (a screen at 150 %).
     btnFechar->resize(btnFechar->sizeHint().expandedTo(QSize(90, 30)));

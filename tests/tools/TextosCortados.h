@@ -162,7 +162,7 @@ inline QStringList TextosCortados(QWidget& Janela) {
             const QRect r = barra->RetanguloDoPainel(i);
             const QString texto = barra->TextoDoPainel(i);
             const bool temTexto = !texto.trimmed().isEmpty();
-            if (!temTexto && !barra->OnDrawPanel) continue;
+            if (!temTexto && !barra->OnDrawPanel()) continue;
             if (r.right() > vis.right()) {
                 falhas << QStringLiteral("%1 painel %2: termina em %3, a barra em %4")
                               .arg(nomeDoControle(barra))

@@ -39,9 +39,9 @@ QPixmap figuraDoModulo(int tipo) {
     TFImagens* f = FImagens();
     if (!f) return {};
     switch (tipo) {
-    case 0: return f->ImgOrvanVizi64x64;
-    case 1: return f->ImgKRQVizi64x64;
-    case 2: return f->ImgQLMVizi64x64;
+    case 0: return f->ImgOrvanVizi64x64();
+    case 1: return f->ImgKRQVizi64x64();
+    case 2: return f->ImgQLMVizi64x64();
     default: return {};
     }
 }

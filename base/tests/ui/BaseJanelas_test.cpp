@@ -26,11 +26,11 @@ TEST(BarraDeStatus, ProgressaoNoPainel) {
     QImage inicial(400, 20, QImage::Format_RGB32);
     barra.render(&inicial); // the bar's own first resize happens here
     int redimensionamentos = 0, desenhosDoOutro = 0;
-    barra.OnResize = [&](TStatusBar*) { ++redimensionamentos; };
-    barra.OnDrawPanel = [&](TStatusBar*, int i, QPainter&, const QRect&) {
+    barra.OnResize() = [&](TStatusBar*) { ++redimensionamentos; };
+    barra.OnDrawPanel() = [&](TStatusBar*, int i, QPainter&, const QRect&) {
         if (i == 0) ++desenhosDoOutro;
     };
-    const auto anterior = barra.OnDrawPanel;
+    const auto anterior = barra.OnDrawPanel();
     {
         tProgressaoStatusBar progresso(&barra, 1, 200);
         EXPECT_EQ(barra.LarguraDoPainel(1), 200);
@@ -47,7 +47,7 @@ TEST(BarraDeStatus, ProgressaoNoPainel) {
     EXPECT_EQ(barra.LarguraDoPainel(1), 120);
     EXPECT_EQ(redimensionamentos, 2);
     EXPECT_TRUE(barra.TextoDoPainel(1).isEmpty());
-    EXPECT_TRUE(barra.OnDrawPanel);
+    EXPECT_TRUE(barra.OnDrawPanel());
     {
         tProgressaoStatusBar mantem(&barra, 0, -1);
         EXPECT_EQ(barra.LarguraDoPainel(0), 100);

@@ -27,21 +27,21 @@ void enter(QLineEdit* e, const QString& texto) {
 TEST(ColorPicker, EditsAplicamSoValoresDe0a255) {
     tColorPicker p;
     int mudancas = 0;
-    p.OnColorChange = [&] { ++mudancas; };
+    p.OnColorChange() = [&] { ++mudancas; };
     p.AtribuiCorComAlfa(0x102030, 255, false);
-    EXPECT_EQ(p.EditR->text(), "48");
-    EXPECT_EQ(p.EditHex->text(), "302010");
-    enter(p.EditR, "300");
+    EXPECT_EQ(p.Controles().EditR->text(), "48");
+    EXPECT_EQ(p.Controles().EditHex->text(), "302010");
+    enter(p.Controles().EditR, "300");
     EXPECT_EQ(p.CorSelecionada(), 0x102030u);
-    enter(p.EditR, "255");
+    enter(p.Controles().EditR, "255");
     EXPECT_EQ(p.CorSelecionada(), 0x1020FFu);
     EXPECT_EQ(p.CorOriginal(), 0x102030u);
     EXPECT_GE(mudancas, 1);
     // The hex box is read-only unless the alpha is shown; then it takes the alpha.
-    EXPECT_TRUE(p.EditHex->isReadOnly());
+    EXPECT_TRUE(p.Controles().EditHex->isReadOnly());
     p.DefineAlphaMode(true);
-    EXPECT_FALSE(p.EditHex->isReadOnly());
-    enter(p.EditHex, "100");
+    EXPECT_FALSE(p.Controles().EditHex->isReadOnly());
+    enter(p.Controles().EditHex, "100");
     EXPECT_EQ(p.Alfa(), 100);
 }
 
@@ -49,7 +49,7 @@ TEST(ColorPicker, CliquesEmCorPadraoPreviaQuadradoEBarra) {
     tColorPicker p;
     p.show();
     int mudancas = 0;
-    p.OnColorChange = [&] { ++mudancas; };
+    p.OnColorChange() = [&] { ++mudancas; };
     p.AtribuiCorComAlfa(0x00FF00, 80, false);
     QTest::mouseClick(&p, Qt::LeftButton, {}, p.CorPadrao(5).center()); // red
     EXPECT_EQ(p.CorSelecionada(), 0x0000FFu);
@@ -75,19 +75,19 @@ TEST(ColorPicker, CliquesEmCorPadraoPreviaQuadradoEBarra) {
 TEST(SelecionaCor, ConfirmarSemMexerDevolveACorInicialECancelarNaoMuda) {
     TGravadorJanelas g;
     g.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& f) {
-        EXPECT_EQ(f.LabelCorOriginal->text(), "Cor\noriginal");
+        EXPECT_EQ(f.Controles().LabelCorOriginal->text(), "Cor\noriginal");
         f.SBConfirmaClick();
     });
     ASSERT_TRUE(SelecionaCor(10, 10, 0x123456));
-    EXPECT_EQ(FSelecionaCor()->CorEscolhida, 0x123456u);
+    EXPECT_EQ(FSelecionaCor()->CorEscolhida(), 0x123456u);
 
     tRegistroFonte reg{};
     DefineNomeDoRegistro(reg, "Arial");
     reg.Cor = 0x0000FF;
     reg.CorDeFundo = 0xFFFFFF;
     g.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& f) {
-        EXPECT_EQ(f.ColorPicker->CorSelecionada(), 0xFFFFFFu); // the background is what is chosen
-        f.ColorPicker->DefineCorSelecionada(0x00FFFF);
+        EXPECT_EQ(f.Controles().ColorPicker->CorSelecionada(), 0xFFFFFFu); // the background is what is chosen
+        f.Controles().ColorPicker->DefineCorSelecionada(0x00FFFF);
         f.SBConfirmaClick();
     });
     ASSERT_TRUE(SelecionaCorDoRegistroFonte(0, 0, reg));
@@ -95,8 +95,8 @@ TEST(SelecionaCor, ConfirmarSemMexerDevolveACorInicialECancelarNaoMuda) {
     EXPECT_EQ(reg.Cor, 0x0000FFu);
 
     g.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& f) {
-        EXPECT_EQ(f.LabelCorSelecionada->text(), "Linha\nselecionada");
-        f.ColorPicker->DefineCorSelecionada(0x00FF00);
+        EXPECT_EQ(f.Controles().LabelCorSelecionada->text(), "Linha\nselecionada");
+        f.Controles().ColorPicker->DefineCorSelecionada(0x00FF00);
         f.SBCancelarClick();
     });
     EXPECT_FALSE(SelecionaCorLinhaSimples(0, 0, 0x0000FF));
@@ -110,14 +110,14 @@ protected:
         c.setPosition(0);
         c.setPosition(8, QTextCursor::KeepAnchor); // "Primeiro"
         editor.setTextCursor(c);
-        FComandosAttr()->AoMudar = [this] { ++mudancas; };
-        FComandosAttr()->PodeAlterar = [this] { return permitido; };
+        FComandosAttr()->DefineAoMudar([this] { ++mudancas; });
+        FComandosAttr()->DefinePodeAlterar([this] { return permitido; });
         LigaComandosAtributos(&editor);
     }
     void TearDown() override {
         DesligaComandosAtributos();
-        FComandosAttr()->AoMudar = nullptr;
-        FComandosAttr()->PodeAlterar = nullptr;
+        FComandosAttr()->DefineAoMudar(nullptr);
+        FComandosAttr()->DefinePodeAlterar(nullptr);
     }
     QTextCharFormat formato(int pos) {
         QTextCursor c(editor.document());
@@ -184,7 +184,7 @@ TEST_F(ComandosAtributos, DesligarDesabilitaTudo) {
     DesligaComandosAtributos();
     EXPECT_FALSE(f->Controles().ActNegrito->isEnabled());
     EXPECT_FALSE(f->Controles().ComboFontName->isEnabled());
-    EXPECT_EQ(f->Editor, nullptr);
+    EXPECT_EQ(f->EditorLigado(), nullptr);
     f->Controles().ActNegrito->trigger();
     EXPECT_EQ(mudancas, 0);
 }

@@ -10,8 +10,8 @@ TEST(EditRealRico, ValoresIniciais) {
     EXPECT_EQ(e.size(), QSize(121, 25));
     EXPECT_EQ(e.DigitosMantissa(), 20);
     EXPECT_EQ(e.DigitosDecimais(), 4);
-    EXPECT_EQ(e.op_ModoCientifico, tncConverterValoresGrandes_e_Pequenos);
-    EXPECT_EQ(e.op_LimitarDecimais, tmArredondarCasasDecimais);
+    EXPECT_EQ(e.ModoCientifico(), tncConverterValoresGrandes_e_Pequenos);
+    EXPECT_EQ(e.LimitarDecimais(), tmArredondarCasasDecimais);
     EXPECT_TRUE(e.Texto().isEmpty());
     e.DefineDigitosMantissa(40);
     EXPECT_EQ(e.DigitosMantissa(), 20);

@@ -200,7 +200,7 @@ TEST(EditReal, ApagarSelecaoEMarcador) {
 TEST(EditData, BarrasENormalizacao) {
     Janela<TEditData> j;
     int mudancas = 0;
-    j.edit->OnChange = [&](QWidget*) { ++mudancas; };
+    j.edit->OnChange() = [&](QWidget*) { ++mudancas; };
     QTest::keyClicks(j.edit, QStringLiteral("1-2-2020"));
     EXPECT_EQ(j.edit->text(), QStringLiteral("1/2/2020"));
     QTest::keyClicks(j.edit, QStringLiteral("-/;"));

@@ -31,7 +31,7 @@ TEST(Progressao, Percentuais) {
     // small steps add up even while the percentage shown does not change
     IniciaProgresso("Passos", 0, 1000, false);
     for (int i = 0; i < 500; ++i) AvancaProgresso(1);
-    EXPECT_EQ(w->Posicao, 500);
+    EXPECT_EQ(w->Posicao(), 500);
     EXPECT_EQ(w->Controles().LPPronto->text(), QStringLiteral("50 %"));
 
     // an empty range never fails and changes nothing shown

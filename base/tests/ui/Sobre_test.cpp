@@ -49,15 +49,15 @@ TEST(Sobre, ModuloEEmails) {
 TEST(Imagens, PorNomeEListas) {
     TFImagens* f = FImagens();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGRAMA"));
-    EXPECT_EQ(f->bmps.size(), 575);
-    EXPECT_EQ(f->ImageButtons.size(), 32);
-    EXPECT_EQ(f->ImageListMenu.size(), 6);
-    EXPECT_EQ(f->bmps[553].size(), QSize(16, 16));
-    EXPECT_EQ(f->ImageButtons[0].size(), QSize(24, 24));
-    EXPECT_EQ(f->ImgOrvanVizi64x64.size(), QSize(64, 64));
-    EXPECT_EQ(f->Imagem(QStringLiteral("imagecheck")).toImage(), f->ImageCheck.toImage());
+    EXPECT_EQ(f->bmps().size(), 575);
+    EXPECT_EQ(f->ImageButtons().size(), 32);
+    EXPECT_EQ(f->ImageListMenu().size(), 6);
+    EXPECT_EQ(f->bmps()[553].size(), QSize(16, 16));
+    EXPECT_EQ(f->ImageButtons()[0].size(), QSize(24, 24));
+    EXPECT_EQ(f->ImgOrvanVizi64x64().size(), QSize(64, 64));
+    EXPECT_EQ(f->Imagem(QStringLiteral("imagecheck")).toImage(), f->ImageCheck().toImage());
     EXPECT_TRUE(f->Imagem(QStringLiteral("NaoExiste")).isNull());
-    EXPECT_NE(f->bmps[1].toImage(), f->bmps[2].toImage());
+    EXPECT_NE(f->bmps()[1].toImage(), f->bmps()[2].toImage());
     QImage tela(400, 30, QImage::Format_ARGB32);
     tela.fill(Qt::white);
     QPainter p(&tela);

@@ -14,36 +14,36 @@
 TEST(ZunoDialogs, ComentarioDigitadoAoSalvarFicaNoDialogo) {
     QTemporaryDir dir;
     TDialogSalvarArquivo dlg;
-    EXPECT_TRUE(dlg.ExibirComentarios);
-    EXPECT_FALSE(dlg.EditorComentario->isReadOnly());
+    EXPECT_TRUE(dlg.ExibirComentarios());
+    EXPECT_FALSE(dlg.Controles().EditorComentario->isReadOnly());
     dlg.setDirectory(dir.path());
     dlg.selectFile(dir.filePath("amostra.Qv3"));
     dlg.DefineComentario("velho");
     QTimer::singleShot(0, &dlg, [&] {
-        EXPECT_TRUE(dlg.EditorComentario->isVisible());
-        EXPECT_TRUE(dlg.Comentario.isEmpty()) << "emptied at each run";
-        dlg.EditorComentario->setFocus();
-        QTest::keyClicks(dlg.EditorComentario, "Notas da pesquisa");
+        EXPECT_TRUE(dlg.Controles().EditorComentario->isVisible());
+        EXPECT_TRUE(dlg.Comentario().isEmpty()) << "emptied at each run";
+        dlg.Controles().EditorComentario->setFocus();
+        QTest::keyClicks(dlg.Controles().EditorComentario, "Notas da pesquisa");
         static_cast<QDialog&>(dlg).accept();
     });
     EXPECT_TRUE(dlg.Execute());
-    EXPECT_EQ(dlg.Comentario, QStringLiteral("Notas da pesquisa"));
+    EXPECT_EQ(dlg.Comentario(), QStringLiteral("Notas da pesquisa"));
 }
 
 TEST(ZunoDialogs, AbrirMostraComentarioSomenteLeitura) {
     TDialogAbrirArquivo dlg;
-    EXPECT_TRUE(dlg.EditorComentario->isReadOnly());
+    EXPECT_TRUE(dlg.Controles().EditorComentario->isReadOnly());
     QTimer::singleShot(0, &dlg, [&] {
         dlg.DefineComentario("Amostra de apartamentos");
-        EXPECT_EQ(dlg.EditorComentario->toPlainText(), QStringLiteral("Amostra de apartamentos"));
-        EXPECT_EQ(dlg.Comentario, QStringLiteral("Amostra de apartamentos"));
-        EXPECT_GT(dlg.CaixaComentario->mapTo(&dlg, QPoint()).x(), 100) << "the pane stands at the right";
+        EXPECT_EQ(dlg.Controles().EditorComentario->toPlainText(), QStringLiteral("Amostra de apartamentos"));
+        EXPECT_EQ(dlg.Comentario(), QStringLiteral("Amostra de apartamentos"));
+        EXPECT_GT(dlg.Controles().CaixaComentario->mapTo(&dlg, QPoint()).x(), 100) << "the pane stands at the right";
         dlg.reject();
     });
     EXPECT_FALSE(dlg.Execute());
-    dlg.ExibirComentarios = false;
+    dlg.DefineExibirComentarios(false);
     QTimer::singleShot(0, &dlg, [&] {
-        EXPECT_FALSE(dlg.CaixaComentario->isVisible());
+        EXPECT_FALSE(dlg.Controles().CaixaComentario->isVisible());
         dlg.reject();
     });
     EXPECT_FALSE(dlg.Execute());
@@ -55,8 +55,9 @@ TEST(ZunoDialogs, SalvarComPainelMostraOTipoInteiro) {
     QTemporaryDir dir;
     TDialogSalvarArquivo dlg;
     dlg.setDirectory(dir.path());
-    dlg.Rotulo->setText(QStringLiteral("Notas p/ identificar arquivo:\r\n([Ctrl]+[Enter] para nova linha)"));
-    dlg.Rotulo->show();
+    dlg.Controles().Rotulo->setText(
+        QStringLiteral("Notas p/ identificar arquivo:\r\n([Ctrl]+[Enter] para nova linha)"));
+    dlg.Controles().Rotulo->show();
     dlg.setNameFilters({QStringLiteral("Arquivos Orvan Vivo  (*.Qv3)")});
     dlg.selectFile(QStringLiteral("Apartamentos - regressão.Qv3"));
     bool visto = false;

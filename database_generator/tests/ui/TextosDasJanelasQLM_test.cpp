@@ -146,11 +146,12 @@ TEST_F(TextosDasJanelasQLM, SeletorDeCorDoAspectoInteiro) {
         tColorPicker* seletor = d.Controles().CorDaFonte;
         ASSERT_TRUE(seletor->isVisible());
         EXPECT_EQ(ajuda_de_teste::parteVisivel(seletor, &d), seletor->rect());
-        for (QLineEdit* e : {seletor->EditR, seletor->EditG, seletor->EditB, seletor->EditHex}) {
+        for (QLineEdit* e : {seletor->Controles().EditR, seletor->Controles().EditG, seletor->Controles().EditB,
+                             seletor->Controles().EditHex}) {
             SCOPED_TRACE(e->objectName().toStdString());
             EXPECT_TRUE(seletor->rect().contains(e->geometry())) << e->x() << "+" << e->width();
             // The widest digit three times, or the widest hexadecimal digit six times.
-            const bool hex = e == seletor->EditHex;
+            const bool hex = e == seletor->Controles().EditHex;
             int digito = 0;
             for (QChar c : hex ? QStringLiteral("0123456789ABCDEF") : QStringLiteral("0123456789"))
                 digito = std::max(digito, e->fontMetrics().horizontalAdvance(c));

@@ -215,8 +215,9 @@ TEST_F(GerenciaBancosJanelas, ErroSoFechaPelosBotoes) {
 
 TEST_F(GerenciaBancosJanelas, ReinicioSemReiniciadorEsperaUmaTecla) {
     gravador.Roteiros << RoteiroDe<TFBDReset>([&](TFBDReset& t) {
-        EXPECT_TRUE(t.ErroMostrado);
-        EXPECT_TRUE(t.LabelMsg->text().contains("Não foi encontrado o aplicativo [ReiniciarOrvanVizi.exe]"));
+        EXPECT_TRUE(t.ErroMostrado());
+        EXPECT_TRUE(
+            t.Controles().LabelMsg->text().contains("Não foi encontrado o aplicativo [ReiniciarOrvanVizi.exe]"));
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
         QApplication::sendEvent(&t, &tecla);
     });
@@ -263,7 +264,7 @@ TEST_F(GerenciaBancosJanelas, TelaDeReinicioSoInforma) {
     MostraTelaReinicio();
     ASSERT_NE(TelaDeReinicio(), nullptr);
     EXPECT_EQ(TelaDeReinicio()->windowTitle(), QStringLiteral("Reiniciando Orvan Vivo"));
-    EXPECT_EQ(TelaDeReinicio()->LabelMsg->text(), QStringLiteral("Reiniciando Orvan Vivo...."));
+    EXPECT_EQ(TelaDeReinicio()->Controles().LabelMsg->text(), QStringLiteral("Reiniciando Orvan Vivo...."));
     EXPECT_TRUE(TelaDeReinicio()->isVisible());
     FechaTelaReinicio();
     EXPECT_EQ(TelaDeReinicio(), nullptr);

@@ -337,7 +337,7 @@ TEST(CopiasNaJanela, DicaLongaInteiraNaBarraDeStatus) {
             {
                 QPainter p(&folha);
                 p.setFont(barra->font());
-                barra->OnDrawPanel(barra, 0, p, r);
+                barra->OnDrawPanel()(barra, 0, p, r);
             }
             ASSERT_FALSE(folha.textos.isEmpty());
             QStringList partes;

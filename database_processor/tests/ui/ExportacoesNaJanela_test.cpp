@@ -124,7 +124,7 @@ TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
     g.Roteiros << RoteiroDe<TDialogSalvarArquivo>([&](TDialogSalvarArquivo& d) {
         if (QWidget* f = d.focusWidget()) f->clearFocus();
         d.selectFile(nome);
-        d.Comentario = QStringLiteral("Casas do centro");
+        d.DefineComentario(QStringLiteral("Casas do centro"));
         static_cast<QDialog&>(d).accept();
     });
     j.ActGravaArquivoOrvanExecute();
@@ -138,7 +138,7 @@ TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
     QString mostradas;
     g.Roteiros << RoteiroDe<TDialogSalvarArquivo>([&](TDialogSalvarArquivo& d) {
         emit d.currentChanged(nome);
-        mostradas = d.Comentario;
+        mostradas = d.Comentario();
         d.reject();
     });
     j.ActGravaArquivoOrvanExecute();

@@ -61,7 +61,7 @@ template <class C> C* controle(TFormKRQ& j, const char* campo) { return qobject_
 // Leaving a control as the focus does.
 void sai(QWidget* w) {
     if (auto* e = qobject_cast<TEditBase*>(w)) {
-        e->OnExit(e);
+        e->OnExit()(e);
         return;
     }
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
@@ -96,7 +96,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     QString campo = "nada";
     j.FieldDoControl(total, campo);
     EXPECT_EQ(campo, "nada");
-    EXPECT_FALSE(total->OnExit);
+    EXPECT_FALSE(total->OnExit());
 
     // Leaving an edit with the stored value stores nothing.
     sai(endereco);
@@ -109,7 +109,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     // Esc brings the stored value back.
     quartos->setText("9");
     int tecla = Qt::Key_Escape;
-    quartos->OnKeyDown(quartos, tecla, Qt::NoModifier);
+    quartos->OnKeyDown()(quartos, tecla, Qt::NoModifier);
     EXPECT_EQ(quartos->text(), "3");
     padrao->setCurrentIndex(padrao->findText("Alto"));
     sai(padrao);

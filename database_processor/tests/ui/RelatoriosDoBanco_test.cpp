@@ -174,7 +174,7 @@ TEST_F(RelatoriosDoBancoDoc, FigurasDosBotoesDasPerguntasExistem) {
     for (const tPedidoMensagem& p : gravador.Mensagens) {
         SCOPED_TRACE(p.Titulo.toStdString());
         ASSERT_NE(p.GlifosDoPrograma, gpNenhum);
-        const QList<QPixmap>& lista = p.GlifosDoPrograma == gpBotoes ? FImagens()->ImageButtons : FImagens()->bmps;
+        const QList<QPixmap>& lista = p.GlifosDoPrograma == gpBotoes ? FImagens()->ImageButtons() : FImagens()->bmps();
         EXPECT_EQ(p.Imagens.size(), p.Legendas.size());
         for (int i : p.Imagens) EXPECT_FALSE(lista.value(i).isNull()) << i;
     }

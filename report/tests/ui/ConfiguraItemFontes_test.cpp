@@ -452,7 +452,7 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     TGravadorJanelas gravador;
     auto escolhe = [](TCor cor) {
         return RoteiroDe<TFSelecionaCor>([cor](TFSelecionaCor& j) {
-            j.ColorPicker->DefineCorSelecionada(cor);
+            j.Controles().ColorPicker->DefineCorSelecionada(cor);
             j.SBConfirmaClick();
         });
     };

@@ -214,7 +214,7 @@ TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
          {&TFormConfiguraRelatorio::PopupCorFonteBDPopup, &TFormConfiguraRelatorio::PopupCorFundoBDPopup,
           &TFormConfiguraRelatorio::PopupCorLinhasBDPopup}) {
         gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
-            s.ColorPicker->DefineCorSelecionada(255);
+            s.Controles().ColorPicker->DefineCorSelecionada(255);
             s.SBCancelarClick();
         });
         ((*f).*popup)();
@@ -227,13 +227,13 @@ TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
 
     // Confirmed: the colour goes in; black as a background means white.
     gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
-        s.ColorPicker->DefineCorSelecionada(255);
+        s.Controles().ColorPicker->DefineCorSelecionada(255);
         s.SBConfirmaClick();
     });
     f->PopupCorFonteBDPopup();
     EXPECT_EQ(f->FonteBDEmEdicao()->Cor, TCor(255));
     gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
-        s.ColorPicker->DefineCorSelecionada(0);
+        s.Controles().ColorPicker->DefineCorSelecionada(0);
         s.SBConfirmaClick();
     });
     f->PopupCorFundoBDPopup();

@@ -69,7 +69,7 @@ protected:
 std::function<void(QDialog&)> escolhe(const QString& Nome, QString* Visto = nullptr, const QString& Notas = {}) {
     return RoteiroDe<TDialogAbrirArquivo>([=](TDialogAbrirArquivo& d) {
         if (Visto) *Visto = d.selectedFiles().value(0);
-        if (!Notas.isNull()) d.EditorComentario->setPlainText(Notas);
+        if (!Notas.isNull()) d.Controles().EditorComentario->setPlainText(Notas);
         d.selectFile(Nome);
         static_cast<QDialog&>(d).accept();
     });
@@ -77,7 +77,7 @@ std::function<void(QDialog&)> escolhe(const QString& Nome, QString* Visto = null
 
 std::function<void(QDialog&)> cancela(const QString& Notas = {}) {
     return RoteiroDe<TDialogAbrirArquivo>([=](TDialogAbrirArquivo& d) {
-        if (!Notas.isNull()) d.EditorComentario->setPlainText(Notas);
+        if (!Notas.isNull()) d.Controles().EditorComentario->setPlainText(Notas);
         static_cast<QDialog&>(d).reject();
     });
 }
@@ -283,7 +283,7 @@ TEST_F(DialogosDeArquivos, DocumentoTomaAExtensaoPadrao) {
     g.Roteiros << escolhe(caminho(QStringLiteral("laudo.rtf")));
     FArquivos()->ConfiguraDialogoGravar(2);
     EXPECT_EQ(FArquivos()->DlgSalvarArquivo->windowTitle(), QStringLiteral("Gravar documento"));
-    EXPECT_FALSE(FArquivos()->DlgSalvarArquivo->ExibirComentarios);
+    EXPECT_FALSE(FArquivos()->DlgSalvarArquivo->ExibirComentarios());
     QString nome;
     EXPECT_TRUE(FArquivos()->ExecutaDialogoGravar(nome));
     EXPECT_EQ(nome, caminho(QStringLiteral("laudo.doc")));

@@ -135,7 +135,7 @@ TEST(TGridOrvan, OrdenarMostraEFechaAProgressao) {
         if (w && w->isVisible()) {
             ++vistos;
             texto = w->Controles().LExecutando->text();
-            passos = w->Maximo - w->Minimo;
+            passos = w->Maximo() - w->Minimo();
         }
         avanca(i);
     };

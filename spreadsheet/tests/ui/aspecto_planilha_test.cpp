@@ -71,7 +71,7 @@ TEST(AspectoDaPlanilha, CancelarNaoMudaNada) {
         d.Controles().ActFonteNegrito->trigger(); // the title font loses its bold
         d.Controles().CBDestacarVariaveisNaoUsadas->setChecked(true);
         d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(0x0000FF);
-        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().SelecaoDeCorFundo->OnColorChange()();
         d.Controles().ActCancela->trigger();
     });
     Argumentos a;
@@ -102,7 +102,7 @@ TEST(AspectoDaPlanilha, PaginasFontesECoresVoltamAoChamador) {
         d.Controles().ComboFontSizes->setCurrentText("12");
         RegistroDoCombo(d.Controles().ComboFontSizes)->Saida();
         d.Controles().ColorPickerFonte->DefineCorSelecionada(0x0000FF);
-        d.Controles().ColorPickerFonte->OnColorChange();
+        d.Controles().ColorPickerFonte->OnColorChange()();
         // The data page takes the data background into the picker; its font, absent from this machine, is
         // still named in the box.
         tAspectoEmEdicao aspecto = d.Aspecto();
@@ -113,10 +113,10 @@ TEST(AspectoDaPlanilha, PaginasFontesECoresVoltamAoChamador) {
         EXPECT_TRUE(d.Controles().RBCorDados->isChecked());
         EXPECT_EQ(d.Controles().SelecaoDeCorFundo->CorSelecionada(), 0xFFFFFFu);
         d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(0xE0E0E0);
-        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().SelecaoDeCorFundo->OnColorChange()();
         d.Controles().RBCorFundo->setChecked(true);
         d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(0x404040);
-        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().SelecaoDeCorFundo->OnColorChange()();
         d.Controles().CBDestacarVariaveisNaoUsadas->setChecked(true);
         d.Controles().ActConfirma->trigger();
     });

@@ -537,7 +537,7 @@ TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
         d.Controles().ActFonteNegrito->trigger();
         d.Controles().RBCorFundo->click();
         d.Controles().SelecaoDeCorFundo->DefineCorSelecionada(QColorParaCor(QColor(10, 20, 30)));
-        d.Controles().SelecaoDeCorFundo->OnColorChange();
+        d.Controles().SelecaoDeCorFundo->OnColorChange()();
         d.Controles().CBContraste->setChecked(true);
         d.Controles().GraduadorContraste->DefinePosicao(20);
         d.Controles().CBDestacarVariaveisNaoUsadas->setChecked(true);

@@ -292,20 +292,17 @@ int bancoReinicia(const QStringList& args) {
     // The screen as ReiniciaPrograma shows it, kept to read its text afterwards. The user presses a key as soon
     // as an error is shown.
     TFBDReset t;
-    t.ModoReinicio = true;
-    t.BancoDeDados = o.value(QStringLiteral("--banco"));
-    t.PastaDoReiniciador = pasta;
-    t.CaminhoDoPrograma = o.value(QStringLiteral("--programa"));
+    t.PreparaReinicio(o.value(QStringLiteral("--banco")), pasta, o.value(QStringLiteral("--programa")));
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (t.isVisible() && t.ErroMostrado) {
+        if (t.isVisible() && t.ErroMostrado()) {
             QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
             QApplication::sendEvent(&t, &tecla);
         }
     });
     vigia.start(10);
     const bool r = ExecutaModal(t) == mrCancel;
-    QString tela = t.LabelMsg->text();
+    QString tela = t.Controles().LabelMsg->text();
     InstalaServicos(nullptr);
     probe::saida("resultado", QString::number(r ? 1 : 0));
     probe::saida("tela", tela.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")));
