@@ -135,7 +135,7 @@ TFOrvan::~TFOrvan() {
     FArquivos()->GravacaoCancelada = nullptr;
     FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
-    RemoveServicosDaJanela();
+    RemoveServicosDaJanela(*this);
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
     if (janela_ == this) janela_ = nullptr;

@@ -34,6 +34,7 @@ class QTableWidget;
 class QRadioButton;
 class QPrinter;
 class TFormLaudo;
+class TFormConfiguraRelatorio;
 class QTimer;
 class TControleTabelas;
 class TGridOrvan;
@@ -72,6 +73,9 @@ public:
     ~TFOrvan() override; // FormDestroy
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
+    // The report configuration's form, made on the items of this window's context on first use (the program's
+    // start-up makes it first, with its load bar).
+    TFormConfiguraRelatorio* FormularioDoRelatorio() const;
 
     // ---- state (start-up and lifecycle)
     QStringList Argumentos;

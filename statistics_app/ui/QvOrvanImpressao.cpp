@@ -112,7 +112,7 @@ std::optional<int> TFOrvan::TipoDoItemSelecionado() const {
     return ok ? std::optional<int>(k) : std::nullopt;
 }
 
-tItemLaudo* TFOrvan::ItemDaConfiguracao(int Tipo) const { return FormConfiguraRelatorio()->LocalizaItem(Tipo); }
+tItemLaudo* TFOrvan::ItemDaConfiguracao(int Tipo) const { return FormularioDoRelatorio()->LocalizaItem(Tipo); }
 
 void TFOrvan::EstadoDaImpressao(tEstadoDaJanela& e) const {
     if (e.ItemDaListaSelecionado) e.TipoDoItem = TipoDoItemSelecionado();

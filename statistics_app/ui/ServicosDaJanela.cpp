@@ -59,8 +59,9 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 } // namespace
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
-    CriaSistemaEPesquisa(Janela.GridAmostra->Dados(), std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
-                         true, Janela.Contexto().Avaliando);
+    CriaSistemaEPesquisa(Janela.Contexto().Itens, Janela.GridAmostra->Dados(),
+                         std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra), true,
+                         Janela.Contexto().Avaliando);
     Pesquisa->Mensagem = mensagemDaPesquisa;
     Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
     Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };
@@ -72,7 +73,7 @@ void RecriaSistemaEPesquisa(TFOrvan& Janela) {
 
 void InstalaServicosDaJanela(TFOrvan& Janela) { RecriaSistemaEPesquisa(Janela); }
 
-void RemoveServicosDaJanela() { LiberaSistemaEPesquisa(); }
+void RemoveServicosDaJanela(TFOrvan& Janela) { LiberaSistemaEPesquisa(Janela.Contexto().Itens); }
 
 void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) {
     TFOrvan* janela = FOrvan();

@@ -58,8 +58,7 @@ protected:
         modalidade.Modalidade = 0;
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
+        LigaContextoDosItensDeTeste(itens);
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {
@@ -72,11 +71,10 @@ protected:
         CriteriosAtivos = criterios;
         SaneamentoAutomaticoI = saneamento;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
     }
     tItemLaudo* abre(int tipo, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
         d->DescartaItemCopia();
-        item = CriaItem(tipo, ServicosItens());
+        item = CriaItem(tipo, itens);
         EXPECT_TRUE(item) << tipo;
         if (!item) return nullptr;
         item->Modo = 0;
@@ -97,6 +95,7 @@ protected:
     uint8_t saneamento = 0;
     tObjModalidadeEstatistica modalidade;
     TGravadorJanelas gravador;
+    tContextoDosItens itens;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };
@@ -137,7 +136,7 @@ TEST_F(PaginasDosTestes, ResiduosDeletadosNoModoDMantemODestaque) {
     abre(22, [](tItemLaudo& i) { i.Destaque1 = true; });
     d->DescartaItemCopia();
     modalidade.Modalidade = ModalidadeDescritiva;
-    item = CriaItem(TipoTabResiduosDeletados, ServicosItens());
+    item = CriaItem(TipoTabResiduosDeletados, itens);
     ASSERT_TRUE(item);
     item->Modo = ModalidadeDescritiva;
     item->Destaque1 = false;
@@ -232,7 +231,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     const auto& p = d->PaginasTestes().Controles();
     DefinePastaDoPrograma(pasta.path());
     DefinePastaDeConfiguracaoDoUsuario(pasta.path());
-    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
     JanelaQueRecusa janela;
     form->DefineJanelaPrincipal(&janela);
     d->FormDoRelatorio = form.get();

@@ -92,17 +92,16 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
-        ServicosItens().Avaliando = &avaliando;
-        form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+        LigaContextoDosItensDeTeste(itens);
+        itens.Avaliando = &avaliando;
+        form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
         dialogo->FormDoRelatorio = form.get();
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
-        ServicosItens().ArquivoDeDados = [] { return QString(); };
+        itens.ArquivoDeDados = [] { return QString(); };
         dialogo->NomeDoLaudoAtual = [] { return QString(); };
     }
     void TearDown() override {
@@ -110,6 +109,8 @@ protected:
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         // The dialog shown by a script leaves window events behind; they land here, not in the next test.
         QApplication::processEvents();
+        // The dialog outlives the test: it keeps no copy of an item made on the test's context.
+        dialogo->DescartaItemCopia();
         dialogo->FormDoRelatorio = nullptr;
         form.reset();
         IniPrincipal = antes.principal;
@@ -121,7 +122,6 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
     }
 
     std::vector<tItemLaudo*> lista() const {
@@ -158,6 +158,7 @@ protected:
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
     tObjModalidadeEstatistica modalidade;
+    tContextoDosItens itens;
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
 };
@@ -436,7 +437,7 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
                  {1, "É possível que algum valor da variável a avaliar seja inválido."}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.modo));
-        dialogo->ItemCopia = NovoItem<ItemQueFalha>(ServicosItens());
+        dialogo->ItemCopia = NovoItem<ItemQueFalha>(itens);
         dialogo->ItemCopia->Modo = c.modo;
         dialogo->CarregandoItem = false;
         EXPECT_TRUE(dialogo->ReescreveExemplo());
@@ -670,7 +671,7 @@ void escolhe(QFileDialog& Dialogo, const QString& Nome) {
 }
 
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
-    ServicosItens().ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
+    itens.ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
     dialogo->NomeDoLaudoAtual = [] { return QStringLiteral("Laudo 1/2"); };
     const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
     QString proposto;
@@ -773,8 +774,8 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
 }
 
 TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
-    auto amostra = NovoItem<tItemTabela>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"), 3,
-                                         CategoriaTabela, ModosID);
+    auto amostra =
+        NovoItem<tItemTabela>(itens, QStringLiteral("Tabela de dados amostrais"), 3, CategoriaTabela, ModosID);
     int impressoes = 0;
     dialogo->ImprimeAmostra = [&] { ++impressoes; };
     TGravadorJanelas gravador;
@@ -991,8 +992,8 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemAssociadoSoReescritoQuandoIncluidoNoModo) 
         SCOPED_TRACE(int(c.modo));
         SCOPED_TRACE(c.incluido);
         modalidade.Modalidade = c.modo;
-        auto modelo = NovoItem<ModeloContado>(ServicosItens());
-        auto formacao = NovoItem<FormacaoContada>(ServicosItens());
+        auto modelo = NovoItem<ModeloContado>(itens);
+        auto formacao = NovoItem<FormacaoContada>(itens);
         modelo->ItemAssociado = formacao.get();
         formacao->ItemAssociado = modelo.get();
         for (tItemLaudo* i : {static_cast<tItemLaudo*>(modelo.get()), static_cast<tItemLaudo*>(formacao.get())})

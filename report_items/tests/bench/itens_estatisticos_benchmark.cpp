@@ -62,14 +62,15 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaEstatisticas();
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
+    tContextoDosItens contexto;
     tAvaliando avaliando;
-    ServicosItens().Sistema = &sistema;
-    ServicosItens().Avaliando = &avaliando;
+    contexto.Sistema = &sistema;
+    contexto.Avaliando = &avaliando;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     if (estado.range(0) == 0)
-        for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, ServicosItens()));
+        for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, contexto));
     else
-        itens.push_back(CriaItem(int(estado.range(0)), ServicosItens()));
+        itens.push_back(CriaItem(int(estado.range(0)), contexto));
     for (auto _ : estado) {
         DocumentoRico doc;
         if (estado.range(1)) doc.corpo()->setDocumentLayout(new SemLayout(doc.corpo()));
@@ -84,7 +85,6 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
         }
         benchmark::DoNotOptimize(doc.corpo()->characterCount());
     }
-    RestauraServicosItens();
     ModalidadeEstatistica = nullptr;
 }
 

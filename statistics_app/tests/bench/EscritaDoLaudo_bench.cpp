@@ -9,6 +9,7 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     CriteriosPadrao(CriteriosAtivos);
     EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
 
+    tContextoDosItens itens;
+    LigaContextoDosItensDeTeste(itens);
     TGridOrvanDados g;
     g.DefineDesfazerSuspenso(true);
     tAvaliando avaliando;
@@ -65,7 +68,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     }
     g.AjustaUltimaColunaComVariavel();
     g.AtualizaUltimaLinhaUsada();
-    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), false, avaliando);
+    CriaSistemaEPesquisa(itens, g, std::make_unique<TGradeSistemaDaPlanilha>(g), false, avaliando);
     TSistema& s = *Sistema;
     s.LeDadosDaPlanilha();
     s.Modelo.Colunas[1] = kRegressores + 1;
@@ -85,14 +88,13 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     s.CalculaResiduos();
 
     TFormConfiguraRelatorioDados dados;
-    PreparaItensDoLaudo(dados, &g, 0);
-    ServicosItens().Avaliando = &avaliando;
+    PreparaItensDoLaudo(itens, dados, &g, 0);
+    itens.Avaliando = &avaliando;
     for (auto _ : state) {
         TLaudoDeDocumento laudo;
-        if (!EscreveLaudo(laudo, 0)) state.SkipWithError("laudo");
+        if (!EscreveLaudo(itens, laudo, 0)) state.SkipWithError("laudo");
     }
-    RestauraServicosItens();
-    LiberaSistemaEPesquisa();
+    LiberaSistemaEPesquisa(itens);
     ModalidadeEstatistica = nullptr;
     IniPrincipal = nullptr;
     IniRelatorio = nullptr;

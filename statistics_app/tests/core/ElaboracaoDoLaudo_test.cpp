@@ -72,7 +72,6 @@ protected:
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
         RestauraConfiguracaoRelatorio();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
     }
@@ -82,7 +81,6 @@ protected:
         ModalidadeEstatistica = modoAntes;
         CriteriosAtivos = criteriosAntes;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
         RestauraConfiguracaoRelatorio();
     }
     TLaudoDoArquivo* CriaLaudo(const QString&) override { return new TLaudoDeDocumento(); }

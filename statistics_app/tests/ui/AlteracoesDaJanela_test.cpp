@@ -27,6 +27,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,7 +168,7 @@ protected:
     static QLabel* painel(TFOrvan& j, tPainelOrvan Id) { return qobject_cast<QLabel*>(j.Painel(Id)); }
 
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanContado> janela;
 };
 

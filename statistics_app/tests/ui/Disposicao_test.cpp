@@ -9,6 +9,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
 #include "tests/tools/TextosCortados.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -43,7 +44,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
     InicializaUnidadeBase();
     {
-        TContextoDoOrvan contexto;
+        TContextoDoOrvanDeTeste contexto;
         TFOrvanTeste j(contexto, QStringList{});
         j.MostraPlanilha(true);
         TGridOrvanDados& g = j.GridAmostra->Dados();

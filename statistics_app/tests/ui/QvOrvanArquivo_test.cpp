@@ -16,6 +16,7 @@
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 #include "statistics_app/ui/LaudoGuardado.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,7 +141,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanArquivo> janela;
 };
 

@@ -16,6 +16,7 @@
 #include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,9 +95,9 @@ protected:
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvanImpressao>(contexto, QStringList{});
         for (int tipo : {1, 3, 11}) {
-            itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
+            itens.push_back(NovoItem<tItemTexto>(contexto.Itens, QStringLiteral("Item %1").arg(tipo), tipo,
                                                  CategoriaTexto, ModosID));
-            ServicosItens().TodosOsItens.push_back(itens.back().get());
+            contexto.Itens.TodosOsItens.push_back(itens.back().get());
             janela->Itens[tipo] = itens.back().get();
         }
         janela->PrimeiraAtivacao = false;
@@ -106,9 +107,9 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        RetiraItensDeTeste(itens);
+        RetiraItensDeTeste(contexto.Itens, itens);
         itens.clear();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -134,7 +135,7 @@ protected:
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanImpressao> janela;
 };
 
@@ -418,7 +419,7 @@ protected:
         ASSERT_TRUE(QFile::copy(AmostraDoLaudo, arquivo));
         janela = std::make_unique<TFOrvanImpressao>(contexto, QStringList{});
         janela->SoOsItensDoTeste = false;
-        tabela = NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"),
+        tabela = NovoItem<tItemTexto>(contexto.Itens, QStringLiteral("Tabela de dados amostrais"),
                                       relatorio::ItemTabelaDaAmostra, CategoriaTexto, ModosID);
         janela->Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
         janela->PrimeiraAtivacao = false;
@@ -429,7 +430,7 @@ protected:
     void TearDown() override {
         janela.reset();
         tabela.reset();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -468,7 +469,7 @@ protected:
     QTemporaryDir dir;
     QString arquivo;
     std::unique_ptr<tItemTexto> tabela;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanImpressao> janela;
 };
 

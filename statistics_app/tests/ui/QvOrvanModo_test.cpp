@@ -15,6 +15,7 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
 #include "base/ui/ServicosJanelas.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -105,7 +106,7 @@ protected:
         return IniPrincipal->ReadString(Secao, Chave, QStringLiteral("ausente"));
     }
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanModo> janela;
 };
 
@@ -224,7 +225,8 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
     amostra();
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false, j.Contexto().Avaliando);
+    CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false,
+                         j.Contexto().Avaliando);
     Pesquisa->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -548,7 +550,8 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false, j.Contexto().Avaliando);
+    CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false,
+                         j.Contexto().Avaliando);
     Pesquisa->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();

@@ -21,6 +21,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "regression/tests/RelatorioDeTeste.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,7 +97,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -111,7 +112,7 @@ protected:
     }
     QTemporaryDir dir;
     QString arquivo;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanDaEstrada> janela;
 };
 

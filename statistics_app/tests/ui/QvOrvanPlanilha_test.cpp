@@ -11,6 +11,7 @@
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +93,7 @@ protected:
         g.MoveCelula(s.Right, s.Bottom, true);
     }
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanTeste> janela;
 };
 

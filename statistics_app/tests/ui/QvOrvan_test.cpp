@@ -17,6 +17,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,7 +73,7 @@ protected:
     }
     QTemporaryDir dir;
     QString planilha;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanTeste> janela;
 };
 

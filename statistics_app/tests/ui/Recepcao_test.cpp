@@ -11,6 +11,7 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QDir>
@@ -94,7 +95,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvanTeste> janela;
 };
 

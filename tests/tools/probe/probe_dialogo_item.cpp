@@ -24,6 +24,7 @@
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -303,7 +304,8 @@ int dialogoItem(const QStringList& args) {
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
     const probe::LigacaoDosItensDoRelatorio ligacao;
-    std::unique_ptr<tItemLaudo> item = CriaItem(tipo, ServicosItens());
+    tContextoDosItens itens;
+    std::unique_ptr<tItemLaudo> item = CriaItem(tipo, itens);
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 
     TGravadorJanelas gravador;
@@ -336,10 +338,10 @@ int dialogoItem(const QStringList& args) {
     TCustomIniFile* iniAntes = IniRelatorio;
     IniRelatorio = &ini;
     EscolheFontesPadrao();
-    LigaContextoDosItensDeTeste(ServicosItens());
-    ServicosItens().Sistema = Sistema;
-    ServicosItens().Planilha = &arquivo.Grade();
-    ServicosItens().Avaliando = &arquivo.Avaliando;
+    LigaContextoDosItensDeTeste(itens);
+    itens.Sistema = Sistema;
+    itens.Planilha = &arquivo.Grade();
+    itens.Avaliando = &arquivo.Avaliando;
     item->Modo = modo;
     item->LeConfiguracoes();
     if (auto* m = dynamic_cast<tItemMultiGraficos*>(item.get())) m->MontaListaGraficos();
@@ -381,7 +383,6 @@ int dialogoItem(const QStringList& args) {
             d.DescartaItemCopia();
         }
     }
-    RestauraServicosItens();
     IniRelatorio = iniAntes;
     return saida;
 }
