@@ -17,7 +17,8 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 int main(int argc, char* argv[]) {
     // Exceptions that leave a command reach the main window's error dialogs instead of ending the program.
     TAplicacao app(argc, argv);
-    TInicioDoOrvan inicio;
+    TContextoDoOrvan contexto;
+    TInicioDoOrvan inicio(contexto);
     InicializaUnidadeBase();
     InicializaInterfaceBase();
     // Without a usable default printer the program ends before any window (the PDF printer counts).
@@ -32,11 +33,10 @@ int main(int argc, char* argv[]) {
     } else {
         AbreSplash();
     }
-    TContextoDoOrvan contexto;
     TFOrvan janela(contexto, argumentos);
     // The forms of the start-up after the main window; each reads its settings while it is created.
     MostraProgressoDeCarga(58);
-    CriaFormulariosDaPartida([] { AvancaProgressoDeCarga(1); });
+    CriaFormulariosDaPartida(contexto, [] { AvancaProgressoDeCarga(1); });
     inicio.LigaJanela(janela);
     if (reinicio) {
         FechaTelaReinicio();

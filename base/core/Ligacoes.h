@@ -10,13 +10,16 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
-using TLigacaoInstalada = bool (*)();
+// Whether one link is installed now; it may read the object that holds the link (which outlives the program's
+// start-up, or the wiring test that registered it).
+using TLigacaoInstalada = std::function<bool()>;
 
 struct tLigacao {
     QString Nome;
-    TLigacaoInstalada Instalada = nullptr;
+    TLigacaoInstalada Instalada;
 };
 
 // Registers one interface or hook of the running program's start-up (a name registered again is replaced).

@@ -132,7 +132,8 @@ QFrame* chanfro(QWidget* Pai, QFrame::Shape Forma) {
 
 } // namespace
 
-TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) {
+TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai, const tContextoDosItens* Itens)
+    : QDialog(pai), itens_(Itens) {
     setObjectName(QStringLiteral("FConfiguraItemRelatorio"));
     setWindowTitle(QStringLiteral("Configurar item "));
     resize(1180, 760);
@@ -180,6 +181,16 @@ TFConfiguraItemRelatorio::~TFConfiguraItemRelatorio() {
 
 TFormConfiguraRelatorio* TFConfiguraItemRelatorio::FormRelatorio() const {
     return FormDoRelatorio ? FormDoRelatorio : FormConfiguraRelatorio();
+}
+
+const tContextoDosItens* TFConfiguraItemRelatorio::ContextoDosItens() const {
+    if (ItemCopia) return &ItemCopia->Contexto;
+    // The kept settings are also read and written with no item open (at start and at the end): the form is not
+    // made just for that.
+    if (FormDoRelatorio) return FormDoRelatorio->Itens();
+    if (itens_) return itens_;
+    const TFormConfiguraRelatorio* f = FormConfiguraRelatorioExistente();
+    return f ? f->Itens() : nullptr;
 }
 
 // ---------------------------------------------------------------- creation of the frame
@@ -654,8 +665,8 @@ void TFConfiguraItemRelatorio::ligaComandos() {
 // ---------------------------------------------------------------- kept settings (report settings file)
 
 namespace {
-QString secaoDoDialogo() {
-    const uint8_t m = ServicosItens().ModoAtual(0);
+QString secaoDoDialogo(const tContextoDosItens* Itens) {
+    const uint8_t m = Itens ? Itens->ModoAtual(0) : 0;
     return QStringLiteral("OpcoesRelatorio") + (m == 1 ? QLatin1Char('D') : QLatin1Char('I'));
 }
 } // namespace
@@ -663,7 +674,7 @@ QString secaoDoDialogo() {
 void TFConfiguraItemRelatorio::LeConfiguracoes() {
     TCustomIniFile* ini = IniRelatorio;
     if (!ini) return;
-    const QString s = secaoDoDialogo();
+    const QString s = secaoDoDialogo(ContextoDosItens());
     QRect g = geometry();
     g = QRect(ini->ReadInteger(s, QStringLiteral("CNIL"), g.left()),
               ini->ReadInteger(s, QStringLiteral("CNIT"), g.top()),
@@ -685,7 +696,7 @@ void TFConfiguraItemRelatorio::LeConfiguracoes() {
 void TFConfiguraItemRelatorio::GravaConfiguracoes() {
     TCustomIniFile* ini = IniRelatorio;
     if (!ini) return;
-    const QString s = secaoDoDialogo();
+    const QString s = secaoDoDialogo(ContextoDosItens());
     const QRect g = geometry();
     ini->WriteInteger(s, QStringLiteral("CNIL"), g.left());
     ini->WriteInteger(s, QStringLiteral("CNIT"), g.top());

@@ -21,6 +21,7 @@
 #include <vector>
 
 class EditorRico;
+struct tContextoDosItens;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -181,7 +182,9 @@ struct tControlesDoConfiguraItem {
 class TFConfiguraItemRelatorio : public QDialog, private tControlesDoConfiguraItem, private tControlesDosGraficos {
     Q_OBJECT
 public:
-    explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
+    // Itens: the report items' context whose mode the kept settings follow while no item is open and no report
+    // configuration is followed; none for the program's one form's.
+    explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr, const tContextoDosItens* Itens = nullptr);
     ~TFConfiguraItemRelatorio() override;
 
     const tControlesDoConfiguraItem& Controles() const { return *this; }
@@ -203,6 +206,9 @@ public:
         return std::exchange(FormDoRelatorio, Form);
     }
     TFormConfiguraRelatorio* FormRelatorio() const;
+    // The report items' context the dialog works for: the working copy's, else that of the report configuration
+    // the dialog follows; none where the program has no items (the database programs).
+    const tContextoDosItens* ContextoDosItens() const;
     // The main window's command that prints the sample table (asked for instead of the dialog when the sample
     // table is configured while the report is not in view).
     void DefineImprimeAmostra(std::function<void()> Imprime) { ImprimeAmostra = std::move(Imprime); }
@@ -602,6 +608,7 @@ private:
     // The report configuration whose page, header, footer and title options the dialog follows (the program's one
     // unless set); its item configuration sets it before each opening.
     TFormConfiguraRelatorio* FormDoRelatorio = nullptr;
+    const tContextoDosItens* itens_ = nullptr;
     // The main window's command that prints the sample table (asked for instead of the dialog when the sample
     // table is configured while the report is not in view).
     std::function<void()> ImprimeAmostra;

@@ -41,13 +41,13 @@ Familia familiaDe(const tItemLaudo* Item) {
 
 bool disponivelNoModo(const tItemLaudo* Item, uint8_t Modo) { return Item && Modo < 8 && ((Item->Modos >> Modo) & 1); }
 
-uint8_t modoAtual(const tContextoDosItens& Contexto) {
-    return Contexto.ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? ModalidadeDescritiva
-                                                                            : ModalidadeInferencial;
+uint8_t modoAtual(const tContextoDosItens* Contexto) {
+    return Contexto && Contexto->ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? ModalidadeDescritiva
+                                                                                         : ModalidadeInferencial;
 }
 
 QString secaoDoItem(const tItemLaudo* Item) {
-    return Item->Codigo + (modoAtual(Item->Contexto) == ModalidadeDescritiva ? QLatin1Char('D') : QLatin1Char('I'));
+    return Item->Codigo + (modoAtual(&Item->Contexto) == ModalidadeDescritiva ? QLatin1Char('D') : QLatin1Char('I'));
 }
 
 // The options of the estimate equation's number format, kept alike in the model and value-formation items.
@@ -106,7 +106,7 @@ void TFConfiguraItemRelatorio::NomeDaFamilia(const tItemLaudo* Item, QString& Te
 }
 
 int TFConfiguraItemRelatorio::ContaItensDoModo(const tItemLaudo* Item) const {
-    const uint8_t m = Item ? Item->Modo : modoAtual(ServicosItens());
+    const uint8_t m = Item ? Item->Modo : modoAtual(ContextoDosItens());
     int n = 0;
     for (const tItemLaudo* i : ListaItens)
         if (disponivelNoModo(i, m)) ++n;

@@ -248,7 +248,8 @@ void TFConfiguraItemRelatorio::MostraImagemNorma() {
 }
 
 void TFConfiguraItemRelatorio::AbreCriteriosDoItem(int Pagina, int Grupo) {
-    if (AbreTabelaDeCriterios(Pagina, Grupo, ServicosItens().Modalidade) == mrYes) ReescreveExemplo();
+    if (AbreTabelaDeCriterios(Pagina, Grupo, ContextoDosItens() ? ContextoDosItens()->Modalidade : nullptr) == mrYes)
+        ReescreveExemplo();
     if (ItemCopia) HabilitaCaixa(CBDestacarNormaAssociada, ItemCopia->SituacaoNaNorma() == 2);
     MostraImagemNorma();
 }

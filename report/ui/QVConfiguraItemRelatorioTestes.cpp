@@ -51,9 +51,9 @@ struct RegraDeSaneamento {
     bool automatico;
     int16_t metodo;
     double desvio, media, arley;
-    static RegraDeSaneamento Atual() {
+    static RegraDeSaneamento Atual(const tContextoDosItens* Itens) {
         const tRegCriterios& c = CriteriosAtivos;
-        return {ServicosItens().SaneamentoAutomaticoAtivo(), c.critSan, c.parmSanDPadrao, c.parmSanMedia,
+        return {Itens && Itens->SaneamentoAutomaticoAtivo(), c.critSan, c.parmSanDPadrao, c.parmSanMedia,
                 c.parmSanArley};
     }
     double parametro() const { return metodo == 0 ? desvio : metodo == 1 ? media : arley; }
@@ -398,9 +398,9 @@ void tPaginasTestes::HabilitaJustificativasUnicaudal() {
 }
 
 void tPaginasTestes::BtnConSigOutliersClick() {
-    const RegraDeSaneamento antes = RegraDeSaneamento::Atual();
-    const int r = AbreTabelaDeCriterios(2, 12, ServicosItens().Modalidade);
-    const RegraDeSaneamento depois = RegraDeSaneamento::Atual();
+    const RegraDeSaneamento antes = RegraDeSaneamento::Atual(d_.ContextoDosItens());
+    const int r = AbreTabelaDeCriterios(2, 12, d_.ContextoDosItens() ? d_.ContextoDosItens()->Modalidade : nullptr);
+    const RegraDeSaneamento depois = RegraDeSaneamento::Atual(d_.ContextoDosItens());
     const bool mudou =
         r == mrYes &&
         (depois.metodo != antes.metodo || depois.automatico != antes.automatico ||

@@ -82,8 +82,8 @@ protected:
 
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
-                                                 const std::function<void()>& PassoDeCriacao)
-    : QDialog(pai), cfg_(ConfiguracaoRelatorio()), layoutBD_(LayoutRelatorioBD()) {
+                                                 const std::function<void()>& PassoDeCriacao, tContextoDosItens* Itens)
+    : QDialog(pai), itens_(Itens), cfg_(ConfiguracaoRelatorio()), layoutBD_(LayoutRelatorioBD()) {
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
     setWindowTitle(QStringLiteral(" Configurar relatório"));
     legendaGuardada_ = windowTitle();
@@ -147,9 +147,10 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     if (TipoDoModulo != 1 && TipoDoModulo != 2) {
         if (Fabrica)
             dados_.CriaItens(Fabrica, PassoDeCriacao);
-        else
-            dados_.CriaItens([](int Tipo) { return CriaItem(Tipo, ServicosItens()); }, PassoDeCriacao);
-        ServicosItens().ResumoTecnico = [this] { return &cfg_.ResumoTecnico; };
+        else if (itens_)
+            dados_.CriaItens([this](int Tipo) { return CriaItem(Tipo, *itens_); }, PassoDeCriacao);
+        // The items read the summary this form edits, and only while the form lives.
+        if (itens_) itens_->ResumoTecnico = [this] { return &cfg_.ResumoTecnico; };
         PageControl->setTabVisible(4, false);
     } else {
         for (int i : {1, 2, 3}) PageControl->setTabVisible(i, false);
@@ -173,7 +174,8 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete WPRodape;
     delete WPResumoTecnico;
     delete WPExemploBDados;
-    if (ServicosItens().ResumoTecnico) ServicosItens().ResumoTecnico = {};
+    // The items (gone with this form) were made on the context, which outlives the form.
+    if (itens_) itens_->ResumoTecnico = {};
 }
 
 QPrinter* IJanelaPrincipalDoRelatorio::ImpressoraAtual() { return Impressora ? Impressora->Impressora() : nullptr; }
@@ -196,10 +198,18 @@ namespace {
 TFormConfiguraRelatorio* formUnico = nullptr;
 } // namespace
 
-TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao) {
-    if (!formUnico) formUnico = new TFormConfiguraRelatorio(nullptr, {}, PassoDeCriacao);
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
+                                                    const std::function<void()>& PassoDeCriacao) {
+    if (!formUnico) formUnico = new TFormConfiguraRelatorio(nullptr, {}, PassoDeCriacao, &Itens);
     return formUnico;
 }
+
+TFormConfiguraRelatorio* FormConfiguraRelatorio() {
+    if (!formUnico) formUnico = new TFormConfiguraRelatorio(nullptr, {}, {}, nullptr);
+    return formUnico;
+}
+
+TFormConfiguraRelatorio* FormConfiguraRelatorioExistente() { return formUnico; }
 
 void ReiniciaConfiguraRelatorio() {
     delete formUnico;

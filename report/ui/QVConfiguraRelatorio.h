@@ -17,6 +17,7 @@
 #include <functional>
 
 class EditorRico;
+struct tContextoDosItens;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -260,14 +261,19 @@ struct TControlesDoConfiguraRelatorio {
 class TFormConfiguraRelatorio : public QDialog, private TControlesDoConfiguraRelatorio {
     Q_OBJECT
 public:
-    // Fabrica makes the items of the master list (the program's own kinds unless a test gives others).
-    // PassoDeCriacao runs once per item made (the splash window's load bar).
+    // In the statistics program the form makes the items of the master list on Itens (the program's own kinds
+    // unless a test gives others in Fabrica) and gives the items the technical summary it edits; Itens outlives
+    // the form. The database programs have neither. PassoDeCriacao runs once per item made (the splash window's
+    // load bar).
     explicit TFormConfiguraRelatorio(QWidget* pai = nullptr,
                                      const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
-                                     const std::function<void()>& PassoDeCriacao = {});
+                                     const std::function<void()>& PassoDeCriacao = {},
+                                     tContextoDosItens* Itens = nullptr);
     ~TFormConfiguraRelatorio() override;
 
     const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    // The items' context the form was made on; none in the database programs.
+    tContextoDosItens* Itens() const { return itens_; }
     // The live configuration: the items and their lists, the texts and options, the database layout.
     TFormConfiguraRelatorioDados& Dados() { return dados_; }
     const TFormConfiguraRelatorioDados& Dados() const { return dados_; }
@@ -538,6 +544,7 @@ private:
     bool montando_ = false;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
+    tContextoDosItens* itens_ = nullptr;
 
     TFormConfiguraRelatorioDados dados_;
     TConfiguracaoRelatorio& cfg_;
@@ -567,9 +574,14 @@ private:
     int AjusteDoZoomDoResumo = 0;
 };
 
-// The one form; created on first use (the program creates it at start-up, advancing its load bar by
-// PassoDeCriacao), lives until the program ends.
-TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao = {});
+// The one form: the statistics program makes it at start-up on its items' context, advancing its load bar by
+// PassoDeCriacao; it lives until the program ends.
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
+                                                    const std::function<void()>& PassoDeCriacao = {});
+// The one form, made on first use without items where the program has none (the database programs).
+TFormConfiguraRelatorio* FormConfiguraRelatorio();
+// The one form when it was made; none otherwise.
+TFormConfiguraRelatorio* FormConfiguraRelatorioExistente();
 // Frees the one form and puts the configuration it edits back to its state at start; the next use makes the form
 // anew.
 void ReiniciaConfiguraRelatorio();

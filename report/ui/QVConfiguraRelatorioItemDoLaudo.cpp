@@ -20,8 +20,8 @@
 
 namespace {
 
-uint8_t modoAtual() {
-    return ServicosItens().ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? ModalidadeDescritiva
+uint8_t modoAtual(const tContextoDosItens* Itens) {
+    return Itens && Itens->ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? ModalidadeDescritiva
                                                                                    : ModalidadeInferencial;
 }
 
@@ -66,7 +66,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     if (!Item) return mrCancel;
     std::vector<tItemLaudo*> lista;
     for (const auto& i : dados_.ListaDeItens()) lista.push_back(i.get());
-    const uint8_t modo = modoAtual();
+    const uint8_t modo = modoAtual(itens_);
     // The dialog follows this configuration's page, header, footer and title options while it is open.
     TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
     TFormConfiguraRelatorio* anterior = dialogo->TrocaFormDoRelatorio(this);
@@ -210,7 +210,7 @@ void TFormConfiguraRelatorio::ReescreveItensAssociados(tItemLaudo* Item) {
     else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(Item))
         associado = f->ItemAssociado;
     if (!associado || !Item->Editor) return;
-    if (!incluidoNoModo(associado, modoAtual())) return;
+    if (!incluidoNoModo(associado, modoAtual(itens_))) return;
     if (!Item->Editor->Documento()->existeMarcador(associado->Codigo)) return;
     if (escritaAtual)
         escritaAtual->usa(associado);

@@ -70,9 +70,3 @@ struct tContextoDosItens {
 // The property under appraisal of Contexto. One the program did not give is reported as a missing link and reads
 // as a property without data.
 const tAvaliando& AvaliandoDosItens(const tContextoDosItens& Contexto);
-
-// The statistics program's one context for its items: its start-up fills it, its windows and dialogs make their
-// items on it. Item tests make items on a context of their own instead.
-tContextoDosItens& ServicosItens();
-// Back to the state at start (tests of the windows reset what they filled).
-void RestauraServicosItens();

@@ -595,32 +595,6 @@ const tAvaliando& AvaliandoDosItens(const tContextoDosItens& Contexto) {
     return semDados;
 }
 
-tContextoDosItens& ServicosItens() {
-    static tContextoDosItens s;
-    return s;
-}
-
-void RestauraServicosItens() {
-    tContextoDosItens& s = ServicosItens();
-    s.Sistema = nullptr;
-    s.ColunaDependenteDaPesquisa = {};
-    s.NormaSelecionada = {};
-    s.NomeDaNorma = {};
-    s.ArquivoDeDados = {};
-    s.ResumoTecnico = {};
-    s.Hoje = {};
-    s.Avaliando = nullptr;
-    s.NomeDoObjetoAvaliado = {};
-    s.GeneroDoObjetoAvaliado = {};
-    s.TodosOsItens.clear();
-    s.Planilha = nullptr;
-    s.FonteSymbolDisponivel = false;
-    s.FonteDosIndices = {};
-    s.PesquisaDeModelos = {};
-    s.LayoutDosMelhoresModelos = {};
-    s.Modalidade = nullptr;
-}
-
 uint8_t tContextoDosItens::ModoAtual(uint8_t SemModo) const {
     return Modalidade ? Modalidade->ModalidadeEstatistica.Modalidade : SemModo;
 }

@@ -3,6 +3,7 @@
 // to the main window, which hands each part to the layers that read it. Tests make a context of their own, so no
 // test inherits what another left behind.
 #include "regression/core/ModalidadeDoOrvan.h"
+#include "report_items/core/ContextoDosItens.h"
 #include "spreadsheet/core/Avaliando.h"
 
 #include <functional>
@@ -28,6 +29,10 @@ struct TContextoDoOrvan {
     tModalidadeDoOrvan Modalidade;
 
     // ---- what the report items read of the running program
+
+    // Filled by the start-up and the main window; the report configuration makes its items on it and the windows
+    // and dialogs hand it to what they write.
+    tContextoDosItens Itens;
 
     // ---- what the main window's workflow reaches through others
 

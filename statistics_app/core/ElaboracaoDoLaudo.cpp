@@ -65,17 +65,18 @@ long double ParametroDeSaneamento(int Metodo, bool OutroZero) {
     }
 }
 
-void PreparaItensDoLaudo(TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha, uint8_t Modo) {
-    if (Dados.ListaDeItens().empty()) Dados.CriaItens([](int Tipo) { return CriaItem(Tipo, ServicosItens()); });
-    ServicosItens().Sistema = Sistema;
-    ServicosItens().Planilha = Planilha;
+void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha,
+                         uint8_t Modo) {
+    if (Dados.ListaDeItens().empty()) Dados.CriaItens([&Itens](int Tipo) { return CriaItem(Tipo, Itens); });
+    Itens.Sistema = Sistema;
+    Itens.Planilha = Planilha;
     if (Dados.Modalidade.Modalidade != Modo || Dados.Linhas.empty()) Dados.MontaGridItens(Modo, false, false);
 }
 
-bool EscreveLaudo(TLaudoDeDocumento& Laudo, uint8_t Modo) {
+bool EscreveLaudo(tContextoDosItens& Itens, TLaudoDeDocumento& Laudo, uint8_t Modo) {
     Laudo.Elaborado = false;
     TEditorLaudo editor(&Laudo.Documento);
-    Laudo.Elaborado = GeraLaudo(ServicosItens(), &editor, Modo);
+    Laudo.Elaborado = GeraLaudo(Itens, &editor, Modo);
     return Laudo.Elaborado;
 }
 
@@ -90,34 +91,19 @@ QList<int> TiposDosItensEscritos(const DocumentoRico& Documento) {
 
 TArquivoDoLaudo::TArquivoDoLaudo()
     : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
-    ServicosItens().Avaliando = &Avaliando;
-    modoAntes_ = std::exchange(ServicosItens().Modalidade, &modo_);
-    tContextoDosItens& itens = ServicosItens();
-    ligacoesAntes_ = {itens.NormaSelecionada, itens.ArquivoDeDados, itens.ResumoTecnico, itens.PesquisaDeModelos,
-                      itens.LayoutDosMelhoresModelos};
+    itens_.Avaliando = &Avaliando;
+    itens_.Modalidade = &modo_;
     // This road has no window: its report reads as the program's does for a sheet not yet saved, with no
     // criteria table picked in the selector, a blank technical summary, and the best models laid out as
     // the settings keep them. The search is not offered to the items, as it always was here.
-    itens.NormaSelecionada = [] { return QString(); };
-    itens.ArquivoDeDados = [] { return QString(); };
-    itens.ResumoTecnico = [] { return static_cast<DocumentoRico*>(nullptr); };
-    itens.PesquisaDeModelos = [] { return static_cast<TPesquisa*>(nullptr); };
-    itens.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos&) { return false; };
+    itens_.NormaSelecionada = [] { return QString(); };
+    itens_.ArquivoDeDados = [] { return QString(); };
+    itens_.ResumoTecnico = [] { return static_cast<DocumentoRico*>(nullptr); };
+    itens_.PesquisaDeModelos = [] { return static_cast<TPesquisa*>(nullptr); };
+    itens_.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos&) { return false; };
 }
 
-TArquivoDoLaudo::~TArquivoDoLaudo() {
-    LiberaSistemaEPesquisa();
-    tContextoDosItens& itens = ServicosItens();
-    itens.Sistema = nullptr;
-    itens.Planilha = nullptr;
-    itens.Avaliando = nullptr;
-    itens.NormaSelecionada = ligacoesAntes_.NormaSelecionada;
-    itens.ArquivoDeDados = ligacoesAntes_.ArquivoDeDados;
-    itens.ResumoTecnico = ligacoesAntes_.ResumoTecnico;
-    itens.PesquisaDeModelos = ligacoesAntes_.PesquisaDeModelos;
-    itens.LayoutDosMelhoresModelos = ligacoesAntes_.LayoutDosMelhoresModelos;
-    itens.Modalidade = modoAntes_;
-}
+TArquivoDoLaudo::~TArquivoDoLaudo() { LiberaSistemaEPesquisa(itens_); }
 
 QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) {
     Entrada = Arquivo;
@@ -142,8 +128,8 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
         NomeTabelaPadraoDeCriterios(modo_.ModalidadeEstatistica.Modalidade, tabela);
         if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
     }
-    CriaSistemaEPesquisa(*grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_), &modo_.ModalidadeEstatistica,
-                         false, Avaliando);
+    CriaSistemaEPesquisa(itens_, *grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_),
+                         &modo_.ModalidadeEstatistica, false, Avaliando);
     TPesquisa& p = *::Pesquisa;
     const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };
@@ -155,7 +141,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     p.NumeroDeModelos = 0;
     grade_->AtualizaUltimaLinhaUsada();
     p.DefineMascarasPeloTipo(p.Grade);
-    DefineEstimativaNosItens(ServicosItens(), 0);
+    DefineEstimativaNosItens(itens_, 0);
     return QString();
 }
 
@@ -222,12 +208,12 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     TPesquisa& p = *Pesquisa;
 
     TFormConfiguraRelatorioDados dados;
-    PreparaItensDoLaudo(dados, &arquivo.Grade(), uint8_t(arquivo.Modalidade));
+    PreparaItensDoLaudo(arquivo.Itens(), dados, &arquivo.Grade(), uint8_t(arquivo.Modalidade));
     auto laudo = std::make_unique<TLaudoDeDocumento>();
     QStringList nomes{QFileInfo(Entrada).completeBaseName()};
     for (const TEntradaDeLaudo& e : arquivo.Guardados) nomes << e.nome;
     laudo->Nome = NomeNovoLaudo(nomes);
-    if (!EscreveLaudo(*laudo, uint8_t(arquivo.Modalidade))) {
+    if (!EscreveLaudo(arquivo.Itens(), *laudo, uint8_t(arquivo.Modalidade))) {
         r.Erro = QStringLiteral("laudo");
         return r;
     }

@@ -10,9 +10,9 @@
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +23,6 @@
 #include <QStringList>
 
 class TGridOrvanDados;
-class TPesquisa;
-struct tLayoutDosMelhoresModelos;
 class TFormConfiguraRelatorioDados;
 
 // A report with its document: what a report tab holds and what the data file writes and reads back.
@@ -59,13 +57,14 @@ QString FormataPrecisao(long double Valor);
 // with OutroZero, 0 for every method but 0, 1 and 3).
 long double ParametroDeSaneamento(int Metodo, bool OutroZero = false);
 
-// Points the report items at the sheet's grid and the regression system, and the item configuration at the
-// mode's items; Dados gets the master list once.
-void PreparaItensDoLaudo(TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha, uint8_t Modo);
+// Points the report items (those of Itens) at the sheet's grid and the regression system, and the item
+// configuration at the mode's items; Dados gets the master list, made on Itens, once.
+void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha,
+                         uint8_t Modo);
 
 // Writes the report of the current model for Modo into Laudo (its document emptied first); the report is
 // marked complete on success. False, with the report marked not complete, when the writer failed.
-bool EscreveLaudo(TLaudoDeDocumento& Laudo, uint8_t Modo);
+bool EscreveLaudo(tContextoDosItens& Itens, TLaudoDeDocumento& Laudo, uint8_t Modo);
 
 // The kind numbers of the items a written document holds, in document order.
 QList<int> TiposDosItensEscritos(const DocumentoRico& Documento);
@@ -111,6 +110,7 @@ public:
     // The mode the file set and the automatic sanitation of each mode (none unless set here), as the main
     // window's; the report items read them while this lives.
     tModalidadeDoOrvan& ModoDoPrograma() { return modo_; }
+    tContextoDosItens& Itens() { return itens_; }
     int Modalidade = 0;
     int ModeloEscolhido = 0;
     QString Entrada;
@@ -125,14 +125,8 @@ private:
     QByteArray bloco_;
     std::vector<std::unique_ptr<TLaudoDoArquivo>> donos_;
     tModalidadeDoOrvan modo_;
-    tModalidadeDoOrvan* modoAntes_ = nullptr;
-    // The items' links of whoever ran before this road, given back at its end.
-    struct tLigacoesDosItens {
-        std::function<QString()> NormaSelecionada, ArquivoDeDados;
-        std::function<DocumentoRico*()> ResumoTecnico;
-        std::function<TPesquisa*()> PesquisaDeModelos;
-        std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
-    } ligacoesAntes_;
+    // What the road's report items read: its own, so that it leaves nothing of it to whoever runs next.
+    tContextoDosItens itens_;
 };
 
 // Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's

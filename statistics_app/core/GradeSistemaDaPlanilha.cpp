@@ -141,11 +141,11 @@ tPar& par() {
 
 } // namespace
 
-void LiberaSistemaEPesquisa() {
+void LiberaSistemaEPesquisa(tContextoDosItens& Itens) {
     tPar& p = par();
     // The report items read the system whenever a model is chosen, before any report is written: they never keep
     // one that is freed here.
-    if (ServicosItens().Sistema == p.sistema.get()) ServicosItens().Sistema = nullptr;
+    if (Itens.Sistema == p.sistema.get()) Itens.Sistema = nullptr;
     Pesquisa = nullptr;
     Sistema = nullptr;
     // The search reads the system, the system reads the grid: freed in that order.
@@ -156,9 +156,9 @@ void LiberaSistemaEPesquisa() {
     p.grade.reset();
 }
 
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
+void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando) {
-    LiberaSistemaEPesquisa();
+    LiberaSistemaEPesquisa(Itens);
     tPar& p = par();
     p.grade = std::move(Grade);
     p.sistema = std::make_unique<TSistema>(p.grade.get(), Modalidade, ComUsuario);
@@ -169,5 +169,5 @@ void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema>
     p.pesquisa->Limpa();
     Sistema = p.sistema.get();
     Pesquisa = p.pesquisa.get();
-    ServicosItens().Sistema = Sistema;
+    Itens.Sistema = Sistema;
 }

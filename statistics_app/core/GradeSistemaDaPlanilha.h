@@ -7,6 +7,7 @@
 #include <memory>
 
 struct tAvaliando;
+struct tContextoDosItens;
 
 class TGridOrvanDados;
 class TPesquisa;
@@ -54,7 +55,7 @@ extern TPesquisa* Pesquisa;
 // Frees the previous pair and makes a new one on the grid; Grade is owned by the pair from now on. The new
 // search starts empty. Modalidade: the program's mode object, which both read and the search switches.
 // ComUsuario: the system asks its questions through the program's services. The system reads the characteristics
-// of Avaliando, which must outlive the pair.
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
+// of Avaliando, which must outlive the pair. The system of Itens (the report items' context) follows the pair.
+void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando);
-void LiberaSistemaEPesquisa();
+void LiberaSistemaEPesquisa(tContextoDosItens& Itens);

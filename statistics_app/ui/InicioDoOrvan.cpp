@@ -15,6 +15,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
+#include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/QvOrvan.h"
 
@@ -30,7 +31,7 @@ QPointer<TFOrvan> janelaLigada;
 
 // Every interface and hook that the statistics program must have installed once it runs; the main window and
 // the report forms fill theirs when they are made, the rest is installed below.
-void registraLigacoes() {
+void registraLigacoes(tContextoDosItens& Itens) {
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     RegistraLigacao(QStringLiteral("relatorio.DefineEstimativaNosItens"),
                     [] { return bool(relatorio::ServicosDeRelatorio().DefineEstimativaNosItens); });
@@ -49,22 +50,22 @@ void registraLigacoes() {
     RegistraLigacao(QStringLiteral("pesquisa.Modalidade"), [] { return Pesquisa && bool(Pesquisa->Modalidade); });
     RegistraLigacao(QStringLiteral("pesquisa.DefineModalidade"),
                     [] { return Pesquisa && bool(Pesquisa->DefineModalidade); });
-    RegistraLigacao(QStringLiteral("itens.TodosOsItens"), [] { return !ServicosItens().TodosOsItens.empty(); });
-    RegistraLigacao(QStringLiteral("itens.Planilha"), [] { return ServicosItens().Planilha != nullptr; });
-    RegistraLigacao(QStringLiteral("itens.ResumoTecnico"), [] { return bool(ServicosItens().ResumoTecnico); });
-    RegistraLigacao(QStringLiteral("itens.FonteDosIndices"), [] { return bool(ServicosItens().FonteDosIndices); });
-    RegistraLigacao(QStringLiteral("itens.NormaSelecionada"), [] { return bool(ServicosItens().NormaSelecionada); });
-    RegistraLigacao(QStringLiteral("itens.ArquivoDeDados"), [] { return bool(ServicosItens().ArquivoDeDados); });
+    RegistraLigacao(QStringLiteral("itens.TodosOsItens"), [&Itens] { return !Itens.TodosOsItens.empty(); });
+    RegistraLigacao(QStringLiteral("itens.Planilha"), [&Itens] { return Itens.Planilha != nullptr; });
+    RegistraLigacao(QStringLiteral("itens.ResumoTecnico"), [&Itens] { return bool(Itens.ResumoTecnico); });
+    RegistraLigacao(QStringLiteral("itens.FonteDosIndices"), [&Itens] { return bool(Itens.FonteDosIndices); });
+    RegistraLigacao(QStringLiteral("itens.NormaSelecionada"), [&Itens] { return bool(Itens.NormaSelecionada); });
+    RegistraLigacao(QStringLiteral("itens.ArquivoDeDados"), [&Itens] { return bool(Itens.ArquivoDeDados); });
     RegistraLigacao(QStringLiteral("itens.NomeDoObjetoAvaliado"),
-                    [] { return bool(ServicosItens().NomeDoObjetoAvaliado); });
+                    [&Itens] { return bool(Itens.NomeDoObjetoAvaliado); });
     RegistraLigacao(QStringLiteral("itens.GeneroDoObjetoAvaliado"),
-                    [] { return bool(ServicosItens().GeneroDoObjetoAvaliado); });
-    RegistraLigacao(QStringLiteral("itens.PesquisaDeModelos"), [] { return bool(ServicosItens().PesquisaDeModelos); });
+                    [&Itens] { return bool(Itens.GeneroDoObjetoAvaliado); });
+    RegistraLigacao(QStringLiteral("itens.PesquisaDeModelos"), [&Itens] { return bool(Itens.PesquisaDeModelos); });
     RegistraLigacao(QStringLiteral("itens.LayoutDosMelhoresModelos"),
-                    [] { return bool(ServicosItens().LayoutDosMelhoresModelos); });
+                    [&Itens] { return bool(Itens.LayoutDosMelhoresModelos); });
     RegistraLigacao(QStringLiteral("mensagens.ManipuladorDeLinks"), [] { return bool(ManipuladorDeLinks); });
     RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"),
-                    [] { return FormConfiguraRelatorio()->JanelaPrincipalInstalada(); });
+                    [&Itens] { return CriaFormConfiguraRelatorio(Itens)->JanelaPrincipalInstalada(); });
     RegistraLigacao(QStringLiteral("itemDoRelatorio.NomeDoLaudoAtual"),
                     [] { return dialogoDoItem() && FConfiguraItemRelatorio()->TemNomeDoLaudoAtual(); });
     RegistraLigacao(QStringLiteral("itemDoRelatorio.ImprimeAmostra"),
@@ -84,20 +85,23 @@ void registraLigacoes() {
 
 } // namespace
 
-void CriaFormulariosDaPartida(const std::function<void()>& Passo) {
-    FormConfiguraRelatorio(Passo);
+void CriaFormulariosDaPartida(TContextoDoOrvan& Contexto, const std::function<void()>& Passo) {
+    CriaFormConfiguraRelatorio(Contexto.Itens, Passo);
     DlgLocalizaTexto();
     FImagens();
 }
 
-TInicioDoOrvan::TInicioDoOrvan() {
+void LiberaFormulariosDaPartida() { ReiniciaConfiguraRelatorio(); }
+
+TInicioDoOrvan::TInicioDoOrvan(TContextoDoOrvan& Contexto) {
     anteriores_ = InstalaServicos(&servicos_);
-    registraLigacoes();
+    registraLigacoes(Contexto.Itens);
     MarcaProgramaEmExecucao(true);
 }
 
 TInicioDoOrvan::~TInicioDoOrvan() {
-    MarcaProgramaEmExecucao(false);
+    // The registered links read the context, which may go after this object.
+    ReiniciaLigacoes();
     InstalaServicos(anteriores_);
 }
 
@@ -106,7 +110,9 @@ void TInicioDoOrvan::LigaJanela(TFOrvan& Janela) {
     // The regression layer reaches the report items through these: the statistic the user chose in the
     // best-models window, and the items' preparation after a search or a model choice.
     relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});
-    s.DefineEstimativaNosItens = [](uint8_t Estatistica) { ::DefineEstimativaNosItens(ServicosItens(), Estatistica); };
+    s.DefineEstimativaNosItens = [&Itens = Janela.Contexto().Itens](uint8_t Estatistica) {
+        ::DefineEstimativaNosItens(Itens, Estatistica);
+    };
     s.PreparaItensDoRelatorio = [](uint8_t Modalidade) { ::PreparaItensDoRelatorio(Modalidade); };
     relatorio::DefineServicosDeRelatorio(std::move(s));
 }

@@ -7,15 +7,21 @@
 #include <functional>
 
 class TFOrvan;
+struct TContextoDoOrvan;
 
-// The forms the program makes right after its main window, each reading its settings as it is created; Passo
-// runs once per report item made (the splash window's load bar).
-void CriaFormulariosDaPartida(const std::function<void()>& Passo = {});
+// The forms the program makes right after its main window, each reading its settings as it is created; the report
+// configuration makes its items on the context's. Passo runs once per report item made (the splash window's load
+// bar).
+void CriaFormulariosDaPartida(TContextoDoOrvan& Contexto, const std::function<void()>& Passo = {});
+// Frees the report configuration's form before the context its items were made on goes (a program leaves it to
+// its end; a check that makes and drops a program calls this).
+void LiberaFormulariosDaPartida();
 
 class TInicioDoOrvan {
 public:
-    // Installs the services before any window and marks the program as running.
-    TInicioDoOrvan();
+    // Installs the services before any window and marks the program as running; the links it lists are those of
+    // Contexto, which outlives it.
+    explicit TInicioDoOrvan(TContextoDoOrvan& Contexto);
     // Takes back what it installed.
     ~TInicioDoOrvan();
     TInicioDoOrvan(const TInicioDoOrvan&) = delete;

@@ -136,9 +136,8 @@ TFOrvan::~TFOrvan() {
     FArquivos()->GravacaoCancelada = nullptr;
     FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
-    RemoveServicosDaJanela();
+    RemoveServicosDaJanela(*this);
     Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade = nullptr;
-    if (ServicosItens().Modalidade == &Contexto().Modalidade) ServicosItens().Modalidade = nullptr;
     qApp->removeEventFilter(this);
     if (janela_ == this) janela_ = nullptr;
 }

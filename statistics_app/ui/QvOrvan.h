@@ -37,6 +37,7 @@ class QTableWidget;
 class QRadioButton;
 class QPrinter;
 class TFormLaudo;
+class TFormConfiguraRelatorio;
 class QTimer;
 class TControleTabelas;
 class TGridOrvan;
@@ -100,6 +101,9 @@ public:
     const QStringList& Recentes() const { return ListaRecentes; }
     void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
+    // The report configuration's form, made on the items of this window's context on first use (the program's
+    // start-up makes it first, with its load bar).
+    TFormConfiguraRelatorio* FormularioDoRelatorio() const;
     // The newest version of the program known from the update service, scrambled; empty while unknown.
     const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
     // The value tables of the qualitative and dichotomic variables; none before the window made them.

@@ -241,7 +241,7 @@ void TFOrvan::NovaPlanilha() {
             NBAreaDeTrabalho->setCurrentIndex(0);
             TabSetOrvan->setCurrentIndex(0);
             // A new project starts from the user's templates of header, footer and summary.
-            TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+            TFormConfiguraRelatorio* f = FormularioDoRelatorio();
             f->Dados().CarregaModelosDeTexto(f->Cfg());
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);

@@ -114,7 +114,7 @@ std::optional<int> TFOrvan::TipoDoItemSelecionado() const {
 
 tItemLaudo* TFOrvan::ItemDaConfiguracao(int Tipo) const {
     if (contexto_.ItemDaConfiguracao) return contexto_.ItemDaConfiguracao(Tipo);
-    return FormConfiguraRelatorio()->LocalizaItem(Tipo);
+    return FormularioDoRelatorio()->LocalizaItem(Tipo);
 }
 
 void TFOrvan::EstadoDaImpressao(tEstadoDaJanela& e) const {

@@ -24,8 +24,8 @@ uint8_t modoAtual(const TContextoDoOrvan& Contexto) {
                                                                                         : ModalidadeInferencial;
 }
 
-void imprimeOuExportaDoTipo(int Tipo, uint8_t Modo) {
-    ImprimeOuExportaItem(FormConfiguraRelatorio()->LocalizaItem(Tipo), Modo);
+void imprimeOuExportaDoTipo(tContextoDosItens& Itens, int Tipo, uint8_t Modo) {
+    ImprimeOuExportaItem(CriaFormConfiguraRelatorio(Itens)->LocalizaItem(Tipo), Modo);
 }
 
 // The report configuration's view of this window.
@@ -65,7 +65,7 @@ private:
 
 void TFOrvan::LigaComandosDoItemDoLaudo() {
     janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this);
-    FormConfiguraRelatorio()->DefineJanelaPrincipal(janelaDoRelatorio_.get());
+    FormularioDoRelatorio()->DefineJanelaPrincipal(janelaDoRelatorio_.get());
 
     TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();
     d->DefineNomeDoLaudoAtual([this] {
@@ -78,16 +78,19 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.
     relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});
-    s.ImprimeOuExportaItem = [this](int Tipo) { imprimeOuExportaDoTipo(Tipo, modoAtual(Contexto())); };
+    tContextoDosItens& itens = contexto_.Itens;
+    s.ImprimeOuExportaItem = [this, &itens](int Tipo) { imprimeOuExportaDoTipo(itens, Tipo, modoAtual(Contexto())); };
     relatorio::DefineServicosDeRelatorio(std::move(s));
     relatorio::DefineServicosDeItensDoRelatorio(
-        {[](int Tipo, uint8_t Modo) { imprimeOuExportaDoTipo(Tipo, Modo); },
-         [](int Tipo) { return FormConfiguraRelatorio()->LocalizaItem(Tipo) != nullptr; }});
+        {[&itens](int Tipo, uint8_t Modo) { imprimeOuExportaDoTipo(itens, Tipo, Modo); },
+         [&itens](int Tipo) { return CriaFormConfiguraRelatorio(itens)->LocalizaItem(Tipo) != nullptr; }});
 }
+
+TFormConfiguraRelatorio* TFOrvan::FormularioDoRelatorio() const { return CriaFormConfiguraRelatorio(contexto_.Itens); }
 
 void TFOrvan::DesligaComandosDoItemDoLaudo() {
     // Tests make several windows in turn: only the window that is installed takes itself out.
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    TFormConfiguraRelatorio* f = FormularioDoRelatorio();
     if (f->JanelaPrincipalInstalada() && &f->JanelaPrincipal() == janelaDoRelatorio_.get())
         f->DefineJanelaPrincipal(nullptr);
     if (ExisteFConfiguraItemRelatorio()) {
@@ -102,7 +105,7 @@ void TFOrvan::ActionConfiguraItemRelatorioExecute() {
     const int topo = GridItensLaudo->rowAt(0);
     const std::optional<int> tipo = TipoDoItemSelecionado();
     if (!tipo) return;
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    TFormConfiguraRelatorio* f = FormularioDoRelatorio();
     f->ConfiguraItem(f->LocalizaItem(*tipo), false);
     // The list may have been filled again: the same place and row come back.
     if (topo >= 0 && topo < GridItensLaudo->rowCount())

@@ -49,7 +49,7 @@ void TFOrvan::ActionConfigurarRelatorioExecute() {
         return;
     }
     GridAmostra->EncerraEdicao();
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    TFormConfiguraRelatorio* f = FormularioDoRelatorio();
     f->Controles().PageControl->setCurrentIndex(2);
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
     const uint8_t c = f->ConfiguraRelatorio(laudo ? &laudo->Documento() : nullptr);

@@ -44,8 +44,8 @@ const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
 
 TFormLaudo* comoLaudo(QObject* o) { return qobject_cast<TFormLaudo*>(o); }
 
-tItemLaudo* itemDoTipo(int Tipo) {
-    for (tItemLaudo* i : ServicosItens().TodosOsItens)
+tItemLaudo* itemDoTipo(const tContextoDosItens& Itens, int Tipo) {
+    for (tItemLaudo* i : Itens.TodosOsItens)
         if (i && i->Tipo == Tipo) return i;
     return nullptr;
 }
@@ -349,9 +349,10 @@ void TFOrvan::CriaMenusDoLaudo() {
             AtualizaAcoesDoItemDoLaudo();
             QAction* selecionar = Acao(tComandoOrvan::ActSelecionItem);
             const int r = GridItensLaudo->currentRow();
-            const tItemLaudo* item = r >= 0 && GridItensLaudo->item(r, 0)
-                                         ? itemDoTipo(GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt())
-                                         : nullptr;
+            const tItemLaudo* item =
+                r >= 0 && GridItensLaudo->item(r, 0)
+                    ? itemDoTipo(Contexto().Itens, GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt())
+                    : nullptr;
             if (m == PopLaudo && item)
                 selecionar->setText(QStringLiteral("Selecionar todo o item [") + item->TituloPadrao() + "]");
         });
@@ -572,7 +573,7 @@ void TFOrvan::MarcaLaudosDesatualizados() {
 }
 
 void TFOrvan::AtualizaArquivoNosLaudos() {
-    auto* info = dynamic_cast<TIL_InfoUsuario*>(itemDoTipo(TipoInfoUsuario));
+    auto* info = dynamic_cast<TIL_InfoUsuario*>(itemDoTipo(Contexto().Itens, TipoInfoUsuario));
     if (!info) return;
     info->Modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
                                                                                                 : ModalidadeInferencial;
@@ -749,7 +750,7 @@ void TFOrvan::PreencheListaDeItens() {
         if (imagem >= 0 && imagem < FImagens()->bmps().size()) codigo->setIcon(QIcon(FImagens()->bmps().at(imagem)));
         GridItensLaudo->setItem(r, 1, codigo);
         auto* titulo = new QTableWidgetItem();
-        if (const tItemLaudo* item = itemDoTipo(tipo)) {
+        if (const tItemLaudo* item = itemDoTipo(Contexto().Itens, tipo)) {
             titulo->setText(padrao ? item->TituloPadrao() : item->Titulo());
             if (!padrao && item->Titulo() != item->TituloPadrao()) titulo->setForeground(Qt::blue);
             if (const uint8_t s = const_cast<tItemLaudo*>(item)->SituacaoNaNorma(); s == 1 || s == 2)
@@ -806,7 +807,8 @@ void TFOrvan::AtualizaAcoesDoItemDoLaudo() {
     QAction* retirar = Acao(tComandoOrvan::ActRetirarItemDoRelatorio);
     const int r = GridItensLaudo->currentRow();
     const tItemLaudo* item = nullptr;
-    if (r >= 0 && GridItensLaudo->item(r, 0)) item = itemDoTipo(GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt());
+    if (r >= 0 && GridItensLaudo->item(r, 0))
+        item = itemDoTipo(Contexto().Itens, GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt());
     if (!item) {
         retirar->setVisible(false);
         return;
@@ -826,16 +828,17 @@ void TFOrvan::GridItensLaudoRowMoved(int De, int Para) {
     QHeaderView* h = GridItensLaudo->verticalHeader();
     const int logico = h->logicalIndex(Para);
     const int seguinte = Para + 1 < GridItensLaudo->rowCount() ? h->logicalIndex(Para + 1) : -1;
-    tItemLaudo* item = itemDoTipo(GridItensLaudo->item(logico, 0)->data(Qt::UserRole).toInt());
+    tItemLaudo* item = itemDoTipo(Contexto().Itens, GridItensLaudo->item(logico, 0)->data(Qt::UserRole).toInt());
     tItemLaudo* depois =
-        seguinte >= 0 ? itemDoTipo(GridItensLaudo->item(seguinte, 0)->data(Qt::UserRole).toInt()) : nullptr;
+        seguinte >= 0 ? itemDoTipo(Contexto().Itens, GridItensLaudo->item(seguinte, 0)->data(Qt::UserRole).toInt())
+                      : nullptr;
     TEditorLaudo editor(&l->Documento());
     MoveItemNoDocumento(item, depois, &editor);
     std::vector<tLinhaListaDeItens> lista;
     QStringList codigos;
     ListaMarcadoresDeItens(l->Documento(), codigos);
     for (const QString& c : codigos) lista.push_back({c, QStringLiteral("1")});
-    FormConfiguraRelatorio()->SincronizaInclusaoDosItens(lista);
+    FormularioDoRelatorio()->SincronizaInclusaoDosItens(lista);
     RegistraAlteracao(alLaudos);
     const QSignalBlocker b(h);
     for (int v = 0; v < h->count(); ++v) h->moveSection(h->visualIndex(v), v);
@@ -856,7 +859,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
     const int r = GridItensLaudo->currentRow();
     if (r < 0 || !GridItensLaudo->item(r, 1)) return;
     const QString codigo = GridItensLaudo->item(r, 1)->text();
-    tItemLaudo* item = itemDoTipo(NumeroDoTipoDeItem(codigo));
+    tItemLaudo* item = itemDoTipo(Contexto().Itens, NumeroDoTipoDeItem(codigo));
     const QString t = item ? item->TituloPadrao() : codigo;
     if (GridItensLaudo->rowCount() < 2) {
         const int resposta =
@@ -900,7 +903,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
     std::vector<tLinhaListaDeItens> lista;
     for (int i = 0; i < GridItensLaudo->rowCount(); ++i)
         lista.push_back({GridItensLaudo->item(i, 1)->text(), QStringLiteral("1")});
-    if (!ServicosItens().TodosOsItens.empty()) FormConfiguraRelatorio()->SincronizaInclusaoDosItens(lista);
+    if (!Contexto().Itens.TodosOsItens.empty()) FormularioDoRelatorio()->SincronizaInclusaoDosItens(lista);
     l->Controles().WPLaudo->document()->clearUndoRedoStacks();
     AtualizaAcoesDoItemDoLaudo();
 }
@@ -990,7 +993,7 @@ void TFOrvan::ActCopiarSelecaoLaudoExecute() {
 }
 
 void TFOrvan::ActAlterarCabecalhoRodapeExecute() {
-    if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
+    if (FormularioDoRelatorio()->EditaCabecalhoERodape() == 1)
         if (auto* l = comoLaudo(LaudoAtual)) l->Controles().WPLaudo->aplicaPagina();
 }
 
@@ -1029,10 +1032,10 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
     GridAmostra->EncerraEdicao();
     if (!GridAmostra->Editavel())
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("resumo técnico"));
-    if (FormConfiguraRelatorio()->EditaResumoTecnico() != 1) return;
+    if (FormularioDoRelatorio()->EditaResumoTecnico() != 1) return;
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
-    tItemLaudo* item = itemDoTipo(TipoResumoTecnico);
+    tItemLaudo* item = itemDoTipo(Contexto().Itens, TipoResumoTecnico);
     if (!item) return;
     for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
         if (GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt() != 2) continue;
@@ -1045,13 +1048,13 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
             item->EscreveConteudo(2);
             item->FinalizaEscrita(0);
             // Items that quote the summary's title by name follow it.
-            FormConfiguraRelatorio()->ReescreveTitulosCitados(item);
+            FormularioDoRelatorio()->ReescreveTitulosCitados(item);
         } catch (...) {
             editor.SaiDoMarcador(item->Codigo);
         }
         editor.MostraMarcadores = mostrava;
         // The editor lives only for this rewrite.
-        for (const auto& i : FormConfiguraRelatorio()->Dados().ListaDeItens())
+        for (const auto& i : FormularioDoRelatorio()->Dados().ListaDeItens())
             if (i->Editor == &editor) i->Editor = nullptr;
         GridItensLaudo->setCurrentCell(r, 2);
         break;
@@ -1069,7 +1072,7 @@ void TFOrvan::EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const {
     if (r < 0 || !GridItensLaudo->item(r, 0)) return;
     e.ItemDaListaSelecionado = true;
     e.TipoDoItem = GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt();
-    if (const tItemLaudo* item = itemDoTipo(*e.TipoDoItem)) {
+    if (const tItemLaudo* item = itemDoTipo(Contexto().Itens, *e.TipoDoItem)) {
         e.ItemEncontrado = true;
         e.TituloDoItem = item->TituloPadrao();
     }

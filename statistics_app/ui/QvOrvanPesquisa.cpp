@@ -71,29 +71,29 @@ QString contagem(int n, const QString& um, const QString& varios) {
 } // namespace
 
 void TFOrvan::LigaComandosDaPesquisa() {
-    ServicosItens().Planilha = &GridAmostra->Dados();
-    ServicosItens().FonteSymbolDisponivel = FonteSymbolInstalada();
-    ServicosItens().Modalidade = &Contexto().Modalidade;
+    Contexto().Itens.Planilha = &GridAmostra->Dados();
+    Contexto().Itens.FonteSymbolDisponivel = FonteSymbolInstalada();
+    Contexto().Itens.Modalidade = &Contexto().Modalidade;
     // The items may outlive this window in tests that make several: a window gone gives the default font.
-    ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
+    Contexto().Itens.FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
         return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};
     };
     // What the user information and the notices of the items name: the criteria table chosen in the window,
     // the open file and the property under appraisal.
-    ServicosItens().NormaSelecionada = [janela = QPointer<TFOrvan>(this)] {
+    Contexto().Itens.NormaSelecionada = [janela = QPointer<TFOrvan>(this)] {
         return janela && janela->ComboNormaSelecionada ? janela->ComboNormaSelecionada->currentText() : QString();
     };
-    ServicosItens().ArquivoDeDados = [] { return NomeDoArquivoAtual; };
-    ServicosItens().Avaliando = &Contexto().Avaliando;
-    ServicosItens().NomeDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
+    Contexto().Itens.ArquivoDeDados = [] { return NomeDoArquivoAtual; };
+    Contexto().Itens.Avaliando = &Contexto().Avaliando;
+    Contexto().Itens.NomeDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
         return janela ? janela->Contexto().Avaliando.DescricaoDoAvaliando.NomeDoObjeto : QString();
     };
-    ServicosItens().GeneroDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
+    Contexto().Itens.GeneroDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
         return janela ? int(janela->Contexto().Avaliando.DescricaoDoAvaliando.GeneroDoObjeto) : 0;
     };
     // The searched-models item prints the search and the table as the best-models window lays it out.
-    ServicosItens().PesquisaDeModelos = [] { return ::Pesquisa; };
-    ServicosItens().LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos& Layout) {
+    Contexto().Itens.PesquisaDeModelos = [] { return ::Pesquisa; };
+    Contexto().Itens.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos& Layout) {
         return LayoutDaJanelaDeMelhoresModelos(::Pesquisa, Layout);
     };
 }
@@ -104,7 +104,7 @@ void TFOrvan::LigaComandosDaPesquisa() {
 void TFOrvan::AjustaConfiguracaoDoRelatorio() {
     const uint8_t modo = modoAtual(Contexto());
     if (modo > 1) return;
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    TFormConfiguraRelatorio* f = FormularioDoRelatorio();
     f->MontaGridItens(modo, false, true);
     f->LeOpcoes();
 }
@@ -235,7 +235,7 @@ bool TFOrvan::PesquisaModelos() {
         QSignalBlocker quieto(FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados);
         FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados->setCurrentIndex(0);
     }
-    DefineEstimativaNosItens(ServicosItens(), 0);
+    DefineEstimativaNosItens(Contexto().Itens, 0);
     bool achou = false;
     {
         tBloqueio bloqueio(*this);
@@ -364,7 +364,7 @@ bool TFOrvan::EscolheModelo() {
         if (resposta == mmNovaPesquisa) semPesquisa = true;
     }
     if (resposta != mmSelecionar) return false;
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    TFormConfiguraRelatorio* f = FormularioDoRelatorio();
     AjustaConfiguracaoDoRelatorio();
     while (
         ConfiguracaoRelatorio().Itens.empty() ||
@@ -559,10 +559,10 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
     {
         tBloqueio bloqueio(*this);
         RegistraAlteracao(alLaudos);
-        ServicosItens().Sistema = Sistema;
-        ServicosItens().Planilha = &GridAmostra->Dados();
+        Contexto().Itens.Sistema = Sistema;
+        Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
-        if (GeraLaudo(ServicosItens(), &editor, modoAtual(Contexto()))) {
+        if (GeraLaudo(Contexto().Itens, &editor, modoAtual(Contexto()))) {
             laudo->DefineGerado(1);
             laudo->DefineBloqueado(0);
         }
@@ -585,10 +585,10 @@ void TFOrvan::ReescreveLaudoNaJanela() {
     QApplication::processEvents();
     {
         tBloqueio bloqueio(*this);
-        ServicosItens().Sistema = Sistema;
-        ServicosItens().Planilha = &GridAmostra->Dados();
+        Contexto().Itens.Sistema = Sistema;
+        Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
-        if (GeraLaudo(ServicosItens(), &editor,
+        if (GeraLaudo(Contexto().Itens, &editor,
                       modoAtual(Contexto()) == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
             laudo->DefineGerado(1);
     }

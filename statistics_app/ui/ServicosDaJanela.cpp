@@ -60,7 +60,7 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
     // The search reads and switches the window's mode.
-    CriaSistemaEPesquisa(Janela.Controles().GridAmostra->Dados(),
+    CriaSistemaEPesquisa(Janela.Contexto().Itens, Janela.Controles().GridAmostra->Dados(),
                          std::make_unique<TGradeSistemaDaJanela>(*Janela.Controles().GridAmostra),
                          &Janela.Contexto().Modalidade.ModalidadeEstatistica, true, Janela.Contexto().Avaliando);
     Pesquisa->Mensagem = mensagemDaPesquisa;
@@ -70,7 +70,7 @@ void RecriaSistemaEPesquisa(TFOrvan& Janela) {
 
 void InstalaServicosDaJanela(TFOrvan& Janela) { RecriaSistemaEPesquisa(Janela); }
 
-void RemoveServicosDaJanela() { LiberaSistemaEPesquisa(); }
+void RemoveServicosDaJanela(TFOrvan& Janela) { LiberaSistemaEPesquisa(Janela.Contexto().Itens); }
 
 void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) {
     TFOrvan* janela = FOrvan();

@@ -38,4 +38,4 @@ void InstalaServicosDaJanela(TFOrvan& Janela);
 // Makes the regression system and the model search again on the grid (a spreadsheet created or opened).
 void RecriaSistemaEPesquisa(TFOrvan& Janela);
 // Removes what InstalaServicosDaJanela installed, when the main window goes.
-void RemoveServicosDaJanela();
+void RemoveServicosDaJanela(TFOrvan& Janela);

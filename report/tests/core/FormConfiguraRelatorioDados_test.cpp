@@ -40,12 +40,13 @@ public:
     void MontaListaGraficos() override { ++preparado; }
 };
 
-std::unique_ptr<tItemLaudo> fabrica(int tipo) {
-    for (const TipoDeTeste& t : tiposDeTeste)
-        if (t.tipo == tipo)
-            return NovoItem<ItemDeTeste>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo, t.categoria,
-                                         t.modos);
-    return nullptr;
+TFormConfiguraRelatorioDados::FabricaDeItens fabrica(tContextoDosItens& Itens) {
+    return [&Itens](int tipo) -> std::unique_ptr<tItemLaudo> {
+        for (const TipoDeTeste& t : tiposDeTeste)
+            if (t.tipo == tipo)
+                return NovoItem<ItemDeTeste>(Itens, QStringLiteral("Item %1").arg(tipo), tipo, t.categoria, t.modos);
+        return nullptr;
+    };
 }
 
 class DadosDaConfiguracao : public ::testing::Test {
@@ -61,11 +62,10 @@ protected:
         TipoDoModulo = 0;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        ServicosItens().Modalidade = &modoDoPrograma;
+        itens.Modalidade = &modoDoPrograma;
         dados = std::make_unique<TFormConfiguraRelatorioDados>();
         dados->PastaDosModelos = pasta.path() + QLatin1Char('/');
-        dados->CriaItens(fabrica);
+        dados->CriaItens(fabrica(itens));
     }
     void TearDown() override {
         dados.reset();
@@ -74,7 +74,6 @@ protected:
         TipoDoModulo = antes.modulo;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
     }
     // Kind numbers of the rows, top to bottom.
     std::vector<int> ordem() const {
@@ -100,6 +99,7 @@ protected:
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
+    tContextoDosItens itens;
     std::unique_ptr<TFormConfiguraRelatorioDados> dados;
 };
 
@@ -111,13 +111,13 @@ TEST_F(DadosDaConfiguracao, ListaMestraTomaCadaTipoConstruidoNaOrdemDeCriacao) {
     EXPECT_EQ(tipos, (std::vector<int>{1, 2, 3, 4, 5, 7, 6, 44, 58}));
     EXPECT_EQ(dados->LocalizaItem(44)->Codigo, QStringLiteral("LGDV~"));
     EXPECT_EQ(dados->LocalizaItem(39), nullptr);
-    EXPECT_EQ(ServicosItens().TodosOsItens.size(), 9u);
+    EXPECT_EQ(itens.TodosOsItens.size(), 9u);
     // The program's own factory: every kind it builds, and nothing in place of the others.
     TFormConfiguraRelatorioDados real;
     int passos = 0;
-    real.CriaItens([](int t) { return CriaItem(t, ServicosItens()); }, [&passos] { ++passos; });
+    real.CriaItens([this](int t) { return CriaItem(t, itens); }, [&passos] { ++passos; });
     EXPECT_EQ(passos, int(real.ListaDeItens().size()));
-    for (const auto& i : real.ListaDeItens()) EXPECT_NE(CriaItem(i->Tipo, ServicosItens()), nullptr);
+    for (const auto& i : real.ListaDeItens()) EXPECT_NE(CriaItem(i->Tipo, itens), nullptr);
     EXPECT_NE(real.LocalizaItem(1), nullptr);
     EXPECT_EQ(TiposDaListaMestra().size(), 60u);
 }

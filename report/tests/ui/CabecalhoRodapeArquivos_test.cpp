@@ -10,7 +10,6 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
-#include "tests/tools/LigacoesDosItens.h"
 
 #include <QAction>
 #include <QFile>
@@ -41,8 +40,6 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
         impressora.setOutputFormat(QPrinter::PdfFormat);
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         janela.impressora = &impressora;
@@ -63,7 +60,6 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
     }
     void escreve(Camada c, const QString& texto) {
         QTextDocument* d = f->Cfg().CabecalhoERodape.camada(c);

@@ -9,7 +9,6 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVDefTabelaWPTools.h"
 #include "report_items/core/Qv_ItensLaudo.h"
-#include "tests/tools/LigacoesDosItens.h"
 
 #include <QAction>
 #include <QLabel>
@@ -78,8 +77,6 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->Cfg().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
@@ -95,7 +92,6 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
     }
     QTextBlockFormat paragrafo() const { return f->Controles().WPRodape->textCursor().blockFormat(); }
 

@@ -57,9 +57,8 @@ protected:
         modalidade.Modalidade = 0;
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
-        ServicosItens().Modalidade = &modoDoPrograma;
+        LigaContextoDosItensDeTeste(itens);
+        itens.Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {
@@ -70,11 +69,10 @@ protected:
         IniRelatorio = antes.relatorio;
         CriteriosAtivos = criterios;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
     }
     tItemLaudo* abre(int tipo, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
         d->DescartaItemCopia();
-        item = CriaItem(tipo, ServicosItens());
+        item = CriaItem(tipo, itens);
         EXPECT_TRUE(item) << tipo;
         if (!item) return nullptr;
         item->Modo = 0;
@@ -95,6 +93,7 @@ protected:
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     TGravadorJanelas gravador;
+    tContextoDosItens itens;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };
@@ -135,7 +134,7 @@ TEST_F(PaginasDosTestes, ResiduosDeletadosNoModoDMantemODestaque) {
     abre(22, [](tItemLaudo& i) { i.Destaque1 = true; });
     d->DescartaItemCopia();
     modalidade.Modalidade = ModalidadeDescritiva;
-    item = CriaItem(TipoTabResiduosDeletados, ServicosItens());
+    item = CriaItem(TipoTabResiduosDeletados, itens);
     ASSERT_TRUE(item);
     item->Modo = ModalidadeDescritiva;
     item->Destaque1 = false;
@@ -230,7 +229,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     const auto& p = d->PaginasTestes().Controles();
     DefinePastaDoPrograma(pasta.path());
     DefinePastaDeConfiguracaoDoUsuario(pasta.path());
-    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
     JanelaQueRecusa janela;
     form->DefineJanelaPrincipal(&janela);
     d->TrocaFormDoRelatorio(form.get());

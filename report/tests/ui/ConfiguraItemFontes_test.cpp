@@ -64,10 +64,9 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
-        ServicosItens().Modalidade = &modoDoPrograma;
-        form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+        LigaContextoDosItensDeTeste(itens);
+        itens.Modalidade = &modoDoPrograma;
+        form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         d = FConfiguraItemRelatorio();
@@ -90,12 +89,11 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
     }
 
     // Opens an item of its own (never one of the form's list) with the five text tabs in TabSet_1.
     void abre(int Tipo, uint8_t Modo = 0) {
-        original = CriaItem(Tipo, ServicosItens());
+        original = CriaItem(Tipo, itens);
         ASSERT_NE(original, nullptr);
         original->Modo = Modo;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), Modo));
@@ -140,6 +138,7 @@ protected:
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
+    tContextoDosItens itens;
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* d = nullptr;
     std::unique_ptr<tItemLaudo> original;
@@ -545,7 +544,7 @@ TEST_F(FontesDoItem, TituloDoItem) {
     const struct { uint8_t modo; } modos[] = {{0}, {1}};
     for (const auto& m : modos) {
         SCOPED_TRACE(int(m.modo));
-        original = CriaItem(1, ServicosItens());
+        original = CriaItem(1, itens);
         original->TituloI = QStringLiteral("Título I do usuário");
         original->TituloD = QStringLiteral("Título D do usuário");
         const QString doUsuario = m.modo == 0 ? original->TituloI : original->TituloD;
@@ -650,7 +649,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
                  {2, d->Controles().BtnTabelaCentro}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.posicao));
-        original = CriaItem(7, ServicosItens());
+        original = CriaItem(7, itens);
         dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela = c.posicao;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
         copia = d->Copia();

@@ -92,10 +92,9 @@ protected:
         modalidade.Modalidade = 0;
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
-        ServicosItens().Avaliando = &avaliando;
-        ServicosItens().Modalidade = &modoDoPrograma;
+        LigaContextoDosItensDeTeste(itens);
+        itens.Avaliando = &avaliando;
+        itens.Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {
@@ -106,13 +105,12 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
     }
     // The dialog prepared for a new item of the kind, changed first by Ajusta.
     tItemLaudo* abre(int tipo, uint8_t modo = 0, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
         d->DescartaItemCopia();
         modalidade.Modalidade = modo;
-        item = CriaItem(tipo, ServicosItens());
+        item = CriaItem(tipo, itens);
         EXPECT_TRUE(item) << tipo;
         if (!item) return nullptr;
         item->Modo = modo;
@@ -125,6 +123,7 @@ protected:
 
 public:
     TFConfiguraItemRelatorio* dialogo() const { return d.get(); }
+    tContextoDosItens& contextoDosItens() { return itens; }
     // A box of the kind's page, opened on an item changed first by Ajusta: it shows the option as the item has
     // it, and a click changes the option of the working copy while the item keeps its own.
     void confereCaixa(int tipo, uint8_t modo, const std::function<QCheckBox*()>& Caixa, Campo opcao,
@@ -155,6 +154,7 @@ protected:
     // The program's property under appraisal, which the value-formation page reads and edits.
     tAvaliando avaliando;
     TGravadorJanelas gravador;
+    tContextoDosItens itens;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };
@@ -323,7 +323,7 @@ void confereTabelaDaPagina(OpcoesDoItem& t, const Pagina& (TFConfiguraItemRelato
             SCOPED_TRACE(testing::Message()
                          << "tipo " << l.Tipo << " " << caixa->objectName().toStdString() << " = " << valor);
             // The kind's first mode: some kinds exist in mode D only.
-            const auto prova = CriaItem(l.Tipo, ServicosItens());
+            const auto prova = CriaItem(l.Tipo, t.contextoDosItens());
             const uint8_t modo = prova && !(prova->Modos & ModosI) ? 1 : 0;
             t.confereCaixa(
                 l.Tipo, modo, [&] { return caixa; }, l.Campo,
@@ -351,12 +351,12 @@ TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     GradeMemoria grade;
     TSistema sistema(&grade, &modalidade);
     sistema.ColunaDependente = 1;
-    ServicosItens().Planilha = &planilha;
-    ServicosItens().Sistema = &sistema;
+    itens.Planilha = &planilha;
+    itens.Sistema = &sistema;
     confereTabelaDaPagina<tPaginasTextos>(*this, &TFConfiguraItemRelatorio::PaginasTextos,
                                           [](tItemLaudo& i) { i.IncluirComentarios = true; });
-    ServicosItens().Planilha = nullptr;
-    ServicosItens().Sistema = nullptr;
+    itens.Planilha = nullptr;
+    itens.Sistema = nullptr;
     // The unused elements are offered with the table of every element.
     confereTabelaDaPagina<tPaginasModelosEFatores>(*this, &TFConfiguraItemRelatorio::PaginasModelosEFatores,
                                                    [](tItemLaudo& i) {
@@ -405,12 +405,12 @@ protected:
         for (int r = 1; r <= 4; ++r) planilha.DefineCelula(1, r, QString::number(r * 10));
         planilha.AjustaUltimaColunaComVariavel();
         planilha.AtualizaUltimaLinhaUsada();
-        ServicosItens().Planilha = &planilha;
+        itens.Planilha = &planilha;
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
-        ServicosItens().Planilha = nullptr;
+        itens.Planilha = nullptr;
         OpcoesDoItem::TearDown();
     }
     TIL_TabelaAmostragem* a() const { return copia<TIL_TabelaAmostragem>(); }
@@ -868,7 +868,7 @@ TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) 
         planilha.AtribuiObjetoColuna(c, std::move(v));
     }
     planilha.AjustaUltimaColunaComVariavel();
-    ServicosItens().Planilha = &planilha;
+    itens.Planilha = &planilha;
     abre(33);
     EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled());
     EXPECT_EQ(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->text(),
@@ -876,7 +876,7 @@ TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) 
     d->PaginaFormacao().Controles().CBIncluirDadosVarUsadaAvaliacao->click();
     EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled())
         << "only with the variables used listed";
-    ServicosItens().Planilha = nullptr;
+    itens.Planilha = nullptr;
 }
 
 TEST_F(FormacaoDeValores, ModoDMostraSoOObjetoEAsEstimativas) {
@@ -943,7 +943,7 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     planilha.DefineCelula(1, 0, v->Nome);
     planilha.AtribuiObjetoColuna(1, std::move(v));
     planilha.AjustaUltimaColunaComVariavel();
-    ServicosItens().Planilha = &planilha;
+    itens.Planilha = &planilha;
     avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
     abre(33);
     d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
@@ -965,7 +965,7 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     // Cancelling the dialog undoes both edits.
     d->ActCancelarExecute();
     EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
-    ServicosItens().Planilha = nullptr;
+    itens.Planilha = nullptr;
 }
 
 // Each criteria button opens the criteria table at its page with its group highlighted; the norm box then
@@ -1011,7 +1011,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     DefinePastaDeConfiguracaoDoUsuario(pasta.path());
     RestauraConfiguracaoRelatorio();
     IJanelaPrincipalDoRelatorio janelaPrincipal;
-    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
     form->DefineJanelaPrincipal(&janelaPrincipal);
     form->LeOpcoes();
     d->TrocaFormDoRelatorio(form.get());
@@ -1055,7 +1055,7 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
     planilha.DefineCelula(1, 0, v->Nome);
     planilha.AtribuiObjetoColuna(1, std::move(v));
     planilha.AjustaUltimaColunaComVariavel();
-    ServicosItens().Planilha = &planilha;
+    itens.Planilha = &planilha;
     struct {
         QWidget* origem;
         bool duploClique;
@@ -1089,7 +1089,7 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
         EXPECT_EQ(gravador.Roteiros.size(), 0);
         EXPECT_EQ(destacados.size(), c.campo ? 1 : 0) << destacados.join(QLatin1Char(' ')).toStdString();
     }
-    ServicosItens().Planilha = nullptr;
+    itens.Planilha = nullptr;
 }
 
 // The preview follows a click; loading the controls never writes it.

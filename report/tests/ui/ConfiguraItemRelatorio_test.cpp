@@ -92,18 +92,17 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
-        ServicosItens().Avaliando = &avaliando;
-        ServicosItens().Modalidade = &modoDoPrograma;
-        form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+        LigaContextoDosItensDeTeste(itens);
+        itens.Avaliando = &avaliando;
+        itens.Modalidade = &modoDoPrograma;
+        form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
         dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
-        ServicosItens().ArquivoDeDados = [] { return QString(); };
+        itens.ArquivoDeDados = [] { return QString(); };
         dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     }
     void TearDown() override {
@@ -111,6 +110,8 @@ protected:
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         // The dialog shown by a script leaves window events behind; they land here, not in the next test.
         QApplication::processEvents();
+        // The dialog outlives the test: it keeps no copy of an item made on the test's context.
+        dialogo->DescartaItemCopia();
         dialogo->TrocaFormDoRelatorio(nullptr);
         form.reset();
         IniPrincipal = antes.principal;
@@ -121,7 +122,6 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
     }
 
     std::vector<tItemLaudo*> lista() const {
@@ -159,6 +159,7 @@ protected:
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
+    tContextoDosItens itens;
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
 };
@@ -438,7 +439,7 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
                  {1, "É possível que algum valor da variável a avaliar seja inválido."}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.modo));
-        dialogo->DefineCopia(NovoItem<ItemQueFalha>(ServicosItens()));
+        dialogo->DefineCopia(NovoItem<ItemQueFalha>(itens));
         dialogo->Copia()->Modo = c.modo;
         dialogo->DefineCarregando(false);
         EXPECT_TRUE(dialogo->ReescreveExemplo());
@@ -573,7 +574,7 @@ TEST_F(DialogoDoItem, ZoomECabecalhoGuardadosNoModo) {
     EXPECT_TRUE(d.Controles().CBIncluirRodape->isChecked());
     // The other mode keeps its own.
     modalidade.Modalidade = 1;
-    TFConfiguraItemRelatorio outro;
+    TFConfiguraItemRelatorio outro(nullptr, &itens);
     EXPECT_EQ(outro.Controles().WPExemplo->zoom(), 100);
 }
 
@@ -672,7 +673,7 @@ void escolhe(QFileDialog& Dialogo, const QString& Nome) {
 }
 
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
-    ServicosItens().ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
+    itens.ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
     dialogo->DefineNomeDoLaudoAtual([] { return QStringLiteral("Laudo 1/2"); });
     const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
     QString proposto;
@@ -776,8 +777,8 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
 }
 
 TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
-    auto amostra = NovoItem<tItemTabela>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"), 3,
-                                         CategoriaTabela, ModosID);
+    auto amostra =
+        NovoItem<tItemTabela>(itens, QStringLiteral("Tabela de dados amostrais"), 3, CategoriaTabela, ModosID);
     int impressoes = 0;
     dialogo->DefineImprimeAmostra([&] { ++impressoes; });
     TGravadorJanelas gravador;
@@ -996,8 +997,8 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemAssociadoSoReescritoQuandoIncluidoNoModo) 
         SCOPED_TRACE(int(c.modo));
         SCOPED_TRACE(c.incluido);
         modalidade.Modalidade = c.modo;
-        auto modelo = NovoItem<ModeloContado>(ServicosItens());
-        auto formacao = NovoItem<FormacaoContada>(ServicosItens());
+        auto modelo = NovoItem<ModeloContado>(itens);
+        auto formacao = NovoItem<FormacaoContada>(itens);
         modelo->ItemAssociado = formacao.get();
         formacao->ItemAssociado = modelo.get();
         for (tItemLaudo* i : {static_cast<tItemLaudo*>(modelo.get()), static_cast<tItemLaudo*>(formacao.get())})

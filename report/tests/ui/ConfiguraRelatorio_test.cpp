@@ -44,14 +44,16 @@
 namespace {
 
 // Items of a few kinds of the real list (kind 6 is the searched-models item): mode I holds all of them.
-std::unique_ptr<tItemLaudo> fabrica(int tipo) {
-    static const std::pair<int, uint8_t> tipos[] = {
-        {1, CategoriaTexto},  {2, CategoriaTexto},    {3, CategoriaTabela},       {7, CategoriaTabela},
-        {6, CategoriaTabela}, {44, CategoriaGrafico}, {58, CategoriaMultiGrafico}};
-    for (auto [t, categoria] : tipos)
-        if (t == tipo)
-            return NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo, categoria, ModosID);
-    return nullptr;
+TFormConfiguraRelatorioDados::FabricaDeItens fabrica(tContextoDosItens& Itens) {
+    return [&Itens](int tipo) -> std::unique_ptr<tItemLaudo> {
+        static const std::pair<int, uint8_t> tipos[] = {
+            {1, CategoriaTexto},  {2, CategoriaTexto},    {3, CategoriaTabela},       {7, CategoriaTabela},
+            {6, CategoriaTabela}, {44, CategoriaGrafico}, {58, CategoriaMultiGrafico}};
+        for (auto [t, categoria] : tipos)
+            if (t == tipo)
+                return NovoItem<tItemTexto>(Itens, QStringLiteral("Item %1").arg(tipo), tipo, categoria, ModosID);
+        return nullptr;
+    };
 }
 
 class FormularioDeConfiguracao : public ::testing::Test {
@@ -70,9 +72,8 @@ protected:
         RelatorioEditavel = true;
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        LigaContextoDosItensDeTeste(ServicosItens());
-        ServicosItens().Modalidade = &modoDoPrograma;
+        LigaContextoDosItensDeTeste(itens);
+        itens.Modalidade = &modoDoPrograma;
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setPageSize(QPageSize(QPageSize::A4));
         impressora.setPageOrientation(QPageLayout::Portrait);
@@ -88,15 +89,13 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
     }
     // A form as the program makes it at start, over the files of the folder; the main window picks mode I.
     void novoFormulario() {
         f.reset();
         RestauraConfiguracaoRelatorio();
-        RestauraServicosItens();
-        ServicosItens().Modalidade = &modoDoPrograma;
-        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, fabrica);
+        itens.Modalidade = &modoDoPrograma;
+        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, fabrica(itens), nullptr, &itens);
         janela = {};
         janela.impressora = &impressora;
         f->DefineJanelaPrincipal(&janela);
@@ -145,6 +144,7 @@ protected:
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     QPrinter impressora;
     TJanelaPrincipalDeTeste janela;
+    tContextoDosItens itens;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 
@@ -552,10 +552,8 @@ TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
 TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     f.reset();
     RestauraConfiguracaoRelatorio();
-    RestauraServicosItens();
-    LigaContextoDosItensDeTeste(ServicosItens());
-    ServicosItens().Modalidade = &modoDoPrograma;
-    f = std::make_unique<TFormConfiguraRelatorio>();
+    itens.Modalidade = &modoDoPrograma;
+    f = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
     f->DefineJanelaPrincipal(&janela);
     f->LeOpcoes();
     f->MontaGridItens(0, false, false);
@@ -579,11 +577,11 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     TSistema sistema(&grade, &modalidade);
     CriaVetor(2, sistema.Modelo.Coeficientes);
     tAvaliando avaliando;
-    ServicosItens().Sistema = &sistema;
-    ServicosItens().Avaliando = &avaliando;
+    itens.Sistema = &sistema;
+    itens.Avaliando = &avaliando;
     DocumentoRico laudo;
     TEditorLaudo editor(&laudo);
-    ASSERT_TRUE(GeraLaudo(ServicosItens(), &editor, 0));
+    ASSERT_TRUE(GeraLaudo(itens, &editor, 0));
     QStringList blocos;
     ListaMarcadoresDeItens(laudo, blocos);
     // The summary moved first, then the user's information; the other items follow in their order.
@@ -594,8 +592,8 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("Avaliações Silva"));
     EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
     EXPECT_TRUE(laudo.pagina.paisagem);
-    ServicosItens().Sistema = nullptr;
-    ServicosItens().Avaliando = nullptr;
+    itens.Sistema = nullptr;
+    itens.Avaliando = nullptr;
 }
 
 // Dragging a side margin on an editor's ruler moves that margin in every editor and the margin edits, once,

@@ -63,15 +63,16 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaEstatisticas();
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
+    tContextoDosItens contexto;
     tAvaliando avaliando;
-    ServicosItens().Sistema = &sistema;
-    ServicosItens().Avaliando = &avaliando;
-    ServicosItens().Modalidade = &modo;
+    contexto.Sistema = &sistema;
+    contexto.Avaliando = &avaliando;
+    contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     if (estado.range(0) == 0)
-        for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, ServicosItens()));
+        for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, contexto));
     else
-        itens.push_back(CriaItem(int(estado.range(0)), ServicosItens()));
+        itens.push_back(CriaItem(int(estado.range(0)), contexto));
     for (auto _ : estado) {
         DocumentoRico doc;
         if (estado.range(1)) doc.corpo()->setDocumentLayout(new SemLayout(doc.corpo()));
@@ -86,7 +87,6 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
         }
         benchmark::DoNotOptimize(doc.corpo()->characterCount());
     }
-    RestauraServicosItens();
 }
 
 // First argument 0: the six items, otherwise the kind written alone; second argument 1: into a document

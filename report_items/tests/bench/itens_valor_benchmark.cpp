@@ -40,11 +40,12 @@ void BM_ItensDoValor(benchmark::State& estado) {
     for (int c = 2; c <= 9; ++c)
         AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
-    ServicosItens().Sistema = &sistema;
-    ServicosItens().Avaliando = &avaliando;
-    ServicosItens().Modalidade = &modo;
+    tContextoDosItens contexto;
+    contexto.Sistema = &sistema;
+    contexto.Avaliando = &avaliando;
+    contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
-    for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo, ServicosItens()));
+    for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo, contexto));
     for (auto _ : estado) {
         DocumentoRico doc;
         TEditorLaudo editor(&doc);
@@ -58,7 +59,6 @@ void BM_ItensDoValor(benchmark::State& estado) {
         }
         benchmark::DoNotOptimize(doc.corpo()->characterCount());
     }
-    RestauraServicosItens();
     IniRelatorio = nullptr;
 }
 

@@ -39,9 +39,10 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     planilha.AtualizaUltimaLinhaUsada();
     for (int r = 10; r <= linhas; r += 10) planilha.DesativaAmostragem(r);
     for (int r = 7; r <= linhas; r += 7) planilha.MarcaAmostragemSaneada(r);
-    ServicosItens().Planilha = &planilha;
-    ServicosItens().Modalidade = &modo;
-    auto item = CriaItem(3, ServicosItens());
+    tContextoDosItens contexto;
+    contexto.Planilha = &planilha;
+    contexto.Modalidade = &modo;
+    auto item = CriaItem(3, contexto);
     for (auto _ : estado) {
         DocumentoRico doc;
         TEditorLaudo editor(&doc);
@@ -53,7 +54,6 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
         item->FinalizaEscrita(2);
         benchmark::DoNotOptimize(doc.corpo()->characterCount());
     }
-    RestauraServicosItens();
     IniRelatorio = nullptr;
 }
 

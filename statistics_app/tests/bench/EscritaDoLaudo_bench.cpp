@@ -9,6 +9,7 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "tests/tools/LigacoesDosItens.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,10 +29,12 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     IniRelatorio = &relatorio;
     tModalidadeDoOrvan programa;
     programa.ModalidadeEstatistica.Modalidade = 0;
-    ServicosItens().Modalidade = &programa;
     CriteriosPadrao(CriteriosAtivos);
     EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
 
+    tContextoDosItens itens;
+    LigaContextoDosItensDeTeste(itens);
+    itens.Modalidade = &programa;
     TGridOrvanDados g;
     g.DefineDesfazerSuspenso(true);
     tAvaliando avaliando;
@@ -65,7 +68,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     }
     g.AjustaUltimaColunaComVariavel();
     g.AtualizaUltimaLinhaUsada();
-    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), &programa.ModalidadeEstatistica, false,
+    CriaSistemaEPesquisa(itens, g, std::make_unique<TGradeSistemaDaPlanilha>(g), &programa.ModalidadeEstatistica, false,
                          avaliando);
     TSistema& s = *Sistema;
     s.LeDadosDaPlanilha();
@@ -86,14 +89,13 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     s.CalculaResiduos();
 
     TFormConfiguraRelatorioDados dados;
-    PreparaItensDoLaudo(dados, &g, 0);
-    ServicosItens().Avaliando = &avaliando;
+    PreparaItensDoLaudo(itens, dados, &g, 0);
+    itens.Avaliando = &avaliando;
     for (auto _ : state) {
         TLaudoDeDocumento laudo;
-        if (!EscreveLaudo(laudo, 0)) state.SkipWithError("laudo");
+        if (!EscreveLaudo(itens, laudo, 0)) state.SkipWithError("laudo");
     }
-    RestauraServicosItens();
-    LiberaSistemaEPesquisa();
+    LiberaSistemaEPesquisa(itens);
     IniPrincipal = nullptr;
     IniRelatorio = nullptr;
 }

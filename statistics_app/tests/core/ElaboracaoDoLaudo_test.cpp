@@ -70,7 +70,6 @@ protected:
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
         RestauraConfiguracaoRelatorio();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
     }
@@ -79,7 +78,6 @@ protected:
         IniRelatorio = relatorioAntes;
         CriteriosAtivos = criteriosAntes;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
         RestauraConfiguracaoRelatorio();
     }
     TLaudoDoArquivo* CriaLaudo(const QString&) override { return new TLaudoDeDocumento(); }

@@ -4,6 +4,7 @@
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <gtest/gtest.h>
 
@@ -72,20 +73,21 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     Amostra a;
     a.g.VariavelDaColuna(3)->Usada = 0;
     const tAvaliando avaliando;
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
+    tContextoDosItens itens;
+    CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
     ASSERT_NE(Sistema, nullptr);
     ASSERT_NE(Pesquisa, nullptr);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
     EXPECT_EQ(Sistema->NumeroDeAmostragens, 4);
     // The report items read the live system: a model chosen before any report is written prepares them on it.
-    EXPECT_EQ(ServicosItens().Sistema, Sistema);
+    EXPECT_EQ(itens.Sistema, Sistema);
     // A new spreadsheet gets a new pair; the old one is freed, and the items never keep it.
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
+    CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
     EXPECT_NE(Sistema, nullptr);
-    EXPECT_EQ(ServicosItens().Sistema, Sistema);
-    LiberaSistemaEPesquisa();
+    EXPECT_EQ(itens.Sistema, Sistema);
+    LiberaSistemaEPesquisa(itens);
     EXPECT_EQ(Sistema, nullptr);
     EXPECT_EQ(Pesquisa, nullptr);
-    EXPECT_EQ(ServicosItens().Sistema, nullptr);
+    EXPECT_EQ(itens.Sistema, nullptr);
 }

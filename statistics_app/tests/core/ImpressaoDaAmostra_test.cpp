@@ -4,6 +4,7 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ImpressaoDaAmostra.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -64,7 +65,7 @@ class ImpressaoDaAmostra : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         planilha = std::make_unique<Planilha>(GetParam());
-        CriaSistemaEPesquisa(planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), nullptr, false,
+        CriaSistemaEPesquisa(itens, planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), nullptr, false,
                              avaliando);
         // The chosen model: price over log of area, the search masks as the user left them.
         Sistema->Modelo.Colunas[1] = 2;
@@ -80,8 +81,9 @@ protected:
         Sistema->LevantaStatusDasVariaveis();
         antes = retrato(*Sistema, *Pesquisa);
     }
-    void TearDown() override { LiberaSistemaEPesquisa(); }
+    void TearDown() override { LiberaSistemaEPesquisa(itens); }
     tAvaliando avaliando;
+    tContextoDosItens itens;
     std::unique_ptr<Planilha> planilha;
     Retrato antes;
 };

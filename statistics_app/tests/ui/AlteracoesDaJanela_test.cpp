@@ -27,6 +27,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,7 +169,7 @@ protected:
     static QLabel* painel(TFOrvan& j, tPainelOrvan Id) { return qobject_cast<QLabel*>(j.Painel(Id)); }
 
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     TRedacaoContada redacao;
     std::unique_ptr<TFOrvan> janela;
 };

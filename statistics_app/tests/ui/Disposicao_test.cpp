@@ -10,6 +10,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
 #include "tests/tools/TextosCortados.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -38,7 +39,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
     InicializaUnidadeBase();
     {
-        TContextoDoOrvan contexto;
+        TContextoDoOrvanDeTeste contexto;
         TAberturaRegistrada arquivo;
         const std::unique_ptr<TFOrvan> janela = JanelaComArquivo(contexto, arquivo);
         TFOrvan& j = *janela;

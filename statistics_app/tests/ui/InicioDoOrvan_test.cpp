@@ -18,6 +18,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/InicioDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,13 +33,13 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         relatorioAntes = relatorio::ServicosDeRelatorio();
-        inicio = std::make_unique<TInicioDoOrvan>();
+        inicio = std::make_unique<TInicioDoOrvan>(contexto);
         InicializaUnidadeBase();
         {
             // What the windows say while they are made (an empty program folder) is kept, not shown.
             TGravadorJanelas semJanelas;
             janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-            CriaFormulariosDaPartida();
+            CriaFormulariosDaPartida(contexto);
         }
         inicio->LigaJanela(*janela);
     }
@@ -50,7 +51,7 @@ protected:
         inicio.reset();
         ReiniciaLigacoes();
         relatorio::DefineServicosDeRelatorio(relatorioAntes);
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -58,7 +59,7 @@ protected:
     QTemporaryDir dir;
     relatorio::tServicosDeRelatorio relatorioAntes;
     std::unique_ptr<TInicioDoOrvan> inicio;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 
@@ -111,7 +112,7 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
 TEST_F(PartidaDoOrvan, PreparacaoDosItensChegaAoRelatorio) {
     TGravadorJanelas gravador;
     std::vector<std::pair<tItemLaudo*, bool>> incluidos;
-    for (tItemLaudo* i : ServicosItens().TodosOsItens) {
+    for (tItemLaudo* i : contexto.Itens.TodosOsItens) {
         incluidos.emplace_back(i, i->IncluirI);
         i->IncluirI = false;
     }
@@ -125,12 +126,12 @@ TEST_F(PartidaDoOrvan, PreparacaoDosItensChegaAoRelatorio) {
 // dropped.
 TEST_F(PartidaDoOrvan, LaudoSemModeloAvisaOUsuario) {
     TGravadorJanelas gravador;
-    TSistema* antes = ServicosItens().Sistema;
-    ServicosItens().Sistema = nullptr;
+    TSistema* antes = contexto.Itens.Sistema;
+    contexto.Itens.Sistema = nullptr;
     DocumentoRico documento;
     TEditorLaudo editor(&documento);
-    EXPECT_FALSE(GeraLaudo(ServicosItens(), &editor, 0));
-    ServicosItens().Sistema = antes;
+    EXPECT_FALSE(GeraLaudo(contexto.Itens, &editor, 0));
+    contexto.Itens.Sistema = antes;
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Para que seja gerado um laudo")));
 }

@@ -17,6 +17,7 @@
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,9 +74,9 @@ protected:
         impressao.Instala(contexto, true);
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         for (int tipo : {1, 3, 11}) {
-            itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
+            itens.push_back(NovoItem<tItemTexto>(contexto.Itens, QStringLiteral("Item %1").arg(tipo), tipo,
                                                  CategoriaTexto, ModosID));
-            ServicosItens().TodosOsItens.push_back(itens.back().get());
+            contexto.Itens.TodosOsItens.push_back(itens.back().get());
             impressao.Itens[tipo] = itens.back().get();
         }
         janela->DefinePrimeiraAtivacao(false);
@@ -85,9 +86,9 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        RetiraItensDeTeste(itens);
+        RetiraItensDeTeste(contexto.Itens, itens);
         itens.clear();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -113,7 +114,7 @@ protected:
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     TImpressaoDeTeste impressao;
     std::unique_ptr<TFOrvan> janela;
 };
@@ -399,7 +400,7 @@ protected:
         impressao.Instala(contexto, true);
         impressao.SoOsItensDoTeste = false;
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-        tabela = NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"),
+        tabela = NovoItem<tItemTexto>(contexto.Itens, QStringLiteral("Tabela de dados amostrais"),
                                       relatorio::ItemTabelaDaAmostra, CategoriaTexto, ModosID);
         impressao.Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
         janela->DefinePrimeiraAtivacao(false);
@@ -410,7 +411,7 @@ protected:
     void TearDown() override {
         janela.reset();
         tabela.reset();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -449,7 +450,7 @@ protected:
     QTemporaryDir dir;
     QString arquivo;
     std::unique_ptr<tItemTexto> tabela;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     TImpressaoDeTeste impressao;
     std::unique_ptr<TFOrvan> janela;
 };

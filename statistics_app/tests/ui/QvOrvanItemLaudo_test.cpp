@@ -13,6 +13,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QFile>
@@ -37,9 +38,9 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         for (int tipo : {1, 2}) {
-            itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
+            itens.push_back(NovoItem<tItemTexto>(contexto.Itens, QStringLiteral("Item %1").arg(tipo), tipo,
                                                  CategoriaTexto, ModosID));
-            ServicosItens().TodosOsItens.push_back(itens.back().get());
+            contexto.Itens.TodosOsItens.push_back(itens.back().get());
         }
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         janela->DefinePrimeiraAtivacao(false);
@@ -49,9 +50,9 @@ protected:
     void TearDown() override {
         QApplication::processEvents();
         janela.reset();
-        RetiraItensDeTeste(itens);
+        RetiraItensDeTeste(contexto.Itens, itens);
         itens.clear();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -84,7 +85,7 @@ protected:
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

@@ -16,6 +16,7 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
 #include "base/ui/ServicosJanelas.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -107,7 +108,7 @@ protected:
         return IniPrincipal->ReadString(Secao, Chave, QStringLiteral("ausente"));
     }
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TGravacaoRegistrada> arquivo;
     std::unique_ptr<TFOrvan> janela;
 };
@@ -227,7 +228,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     amostra();
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
+    CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
                          &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
     Pesquisa->NumeroDeModelos = 5;
     laudos(2);
@@ -552,7 +553,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
+    CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
                          &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
     Pesquisa->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);

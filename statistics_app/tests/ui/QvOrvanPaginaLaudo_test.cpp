@@ -16,6 +16,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
 #include "tests/tools/TextosCortados.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,10 +51,10 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         for (int tipo : {1, 2, 3}) {
-            itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
+            itens.push_back(NovoItem<tItemTexto>(contexto.Itens, QStringLiteral("Item %1").arg(tipo), tipo,
                                                  CategoriaTexto, ModosID));
             // Ahead of the configuration form's own items, when an earlier test made the form.
-            auto& todos = ServicosItens().TodosOsItens;
+            auto& todos = contexto.Itens.TodosOsItens;
             todos.insert(todos.begin() + std::ptrdiff_t(itens.size() - 1), itens.back().get());
         }
         impressao.Instala(contexto, false);
@@ -65,9 +66,9 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        RetiraItensDeTeste(itens);
+        RetiraItensDeTeste(contexto.Itens, itens);
         itens.clear();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -104,7 +105,7 @@ protected:
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     TImpressaoDeTeste impressao;
     std::unique_ptr<TFOrvan> janela;
 };
@@ -123,7 +124,7 @@ TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
     EXPECT_EQ(codigosDaLista(), QStringList({"LDTA~", "LTRT~"}));
     // The title is that of the program's item of the block's kind (the configuration form's, once it exists).
     const tItemLaudo* doTipo = nullptr;
-    for (tItemLaudo* i : ServicosItens().TodosOsItens)
+    for (tItemLaudo* i : contexto.Itens.TodosOsItens)
         if (i && i->Tipo == 1) {
             doTipo = i;
             break;

@@ -22,6 +22,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "regression/tests/RelatorioDeTeste.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +85,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -101,7 +102,7 @@ protected:
     }
     QTemporaryDir dir;
     QString arquivo;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     TImpressaoDeTeste impressao;
     std::unique_ptr<TFOrvan> janela;
 };

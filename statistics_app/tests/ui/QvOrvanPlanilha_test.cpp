@@ -12,6 +12,7 @@
 #include "spreadsheet/ui/Selection_Controls.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,7 +88,7 @@ protected:
         g.MoveCelula(s.Right, s.Bottom, true);
     }
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     TAberturaRegistrada arquivo;
     std::unique_ptr<TFOrvan> janela;
 };

@@ -18,6 +18,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +64,7 @@ protected:
     }
     QTemporaryDir dir;
     QString planilha;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TAberturaRegistrada> arquivo;
     std::unique_ptr<TFOrvan> janela;
 };

@@ -12,6 +12,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,7 +97,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TArquivoDoTeste> arquivo;
     std::unique_ptr<TFOrvan> janela;
 };

@@ -18,6 +18,7 @@
 #include "statistics_app/ui/QvReset.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
 #include "statistics_app/ui/Qv_ExitProcAlternativa.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ protected:
 
     QTemporaryDir dir;
     QString programas;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TAberturaRegistrada> arquivo;
     std::unique_ptr<TFOrvan> janela;
 };

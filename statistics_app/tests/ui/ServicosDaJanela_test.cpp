@@ -9,6 +9,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     }
     QTemporaryDir dir;
     TGravadorMensagens gravador{{}, mrOk};
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

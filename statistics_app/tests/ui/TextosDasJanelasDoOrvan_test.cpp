@@ -21,6 +21,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "tests/tools/TextosCortados.h"
 #include "tests/tools/TextosVisiveis.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,7 +89,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa();
+        LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -118,7 +119,7 @@ protected:
         janela->Controles().GridAmostra->Dados().MoveCelula(1, 1);
     }
     QTemporaryDir dir;
-    TContextoDoOrvan contexto;
+    TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvan> janela;
 };
 

@@ -24,6 +24,7 @@
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -303,7 +304,8 @@ int dialogoItem(const QStringList& args) {
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
     const probe::LigacaoDosItensDoRelatorio ligacao;
-    std::unique_ptr<tItemLaudo> item = CriaItem(tipo, ServicosItens());
+    tContextoDosItens itens;
+    std::unique_ptr<tItemLaudo> item = CriaItem(tipo, itens);
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 
     TGravadorJanelas gravador;
@@ -314,6 +316,7 @@ int dialogoItem(const QStringList& args) {
     if (!((item->Modos >> modo) & 1)) return erro(QStringLiteral("tipo fora da modalidade"));
     // The model is taken without the automatic sanitation (the file's state starts without it).
     tModalidadeDoOrvan& programa = arquivo.ModoDoPrograma();
+    itens.Modalidade = &programa;
     programa.SaneamentoAutomaticoI = programa.SaneamentoAutomaticoD = 0;
     if (!codigos.isEmpty()) {
         std::array<uint8_t, MaximoDeColunas> c{};
@@ -335,10 +338,10 @@ int dialogoItem(const QStringList& args) {
     TCustomIniFile* iniAntes = IniRelatorio;
     IniRelatorio = &ini;
     EscolheFontesPadrao();
-    LigaContextoDosItensDeTeste(ServicosItens());
-    ServicosItens().Sistema = Sistema;
-    ServicosItens().Planilha = &arquivo.Grade();
-    ServicosItens().Avaliando = &arquivo.Avaliando;
+    LigaContextoDosItensDeTeste(itens);
+    itens.Sistema = Sistema;
+    itens.Planilha = &arquivo.Grade();
+    itens.Avaliando = &arquivo.Avaliando;
     item->Modo = modo;
     item->LeConfiguracoes();
     if (auto* m = dynamic_cast<tItemMultiGraficos*>(item.get())) m->MontaListaGraficos();
@@ -380,7 +383,6 @@ int dialogoItem(const QStringList& args) {
             d.DescartaItemCopia();
         }
     }
-    RestauraServicosItens();
     IniRelatorio = iniAntes;
     return saida;
 }

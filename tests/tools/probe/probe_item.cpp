@@ -25,6 +25,7 @@
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <QDir>
 #include <QMap>
@@ -206,7 +207,8 @@ int item(const QStringList& args) {
     const QString uso = leArgumentos(args, a);
     if (!uso.isEmpty()) return erro(uso);
     const probe::LigacaoDosItensDoRelatorio ligacao;
-    std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, ServicosItens());
+    tContextoDosItens itens;
+    std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, itens);
     if (!item) return erro(QStringLiteral("tipo não construído"));
     if (auto* grafico = dynamic_cast<tItemGrafico*>(item.get()))
         grafico->ValoresDaCurva = a.valores;
@@ -228,6 +230,7 @@ int item(const QStringList& args) {
     // window's automatic-sanitation command stays as the model was taken with it until the item is written: the
     // items that speak of the sanitation read it.
     tModalidadeDoOrvan& programa = arquivo.ModoDoPrograma();
+    itens.Modalidade = &programa;
     programa.SaneamentoAutomaticoI = programa.SaneamentoAutomaticoD = a.saneamento ? 1 : 0;
     if (!a.codigos.isEmpty()) {
         std::array<uint8_t, MaximoDeColunas> codigos{};
@@ -263,21 +266,19 @@ int item(const QStringList& args) {
 
     // The items read the program's links as it answers them for a sheet never saved, with no criteria table picked
     // in the selector and no technical summary.
-    LigaContextoDosItensDeTeste(ServicosItens());
-    ServicosItens().Sistema = Sistema;
-    ServicosItens().Planilha = &arquivo.Grade();
-    ServicosItens().Avaliando = &arquivo.Avaliando;
-    ServicosItens().NomeDoObjetoAvaliado = [&arquivo] { return arquivo.Avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
-    ServicosItens().GeneroDoObjetoAvaliado = [&arquivo] {
-        return int(arquivo.Avaliando.DescricaoDoAvaliando.GeneroDoObjeto);
-    };
+    LigaContextoDosItensDeTeste(itens);
+    itens.Sistema = Sistema;
+    itens.Planilha = &arquivo.Grade();
+    itens.Avaliando = &arquivo.Avaliando;
+    itens.NomeDoObjetoAvaliado = [&arquivo] { return arquivo.Avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
+    itens.GeneroDoObjetoAvaliado = [&arquivo] { return int(arquivo.Avaliando.DescricaoDoAvaliando.GeneroDoObjeto); };
     // No window is open: the searched-models item takes the layout the best-models window keeps.
-    ServicosItens().PesquisaDeModelos = [] { return ::Pesquisa; };
-    ServicosItens().TodosOsItens = {item.get()};
+    itens.PesquisaDeModelos = [] { return ::Pesquisa; };
+    itens.TodosOsItens = {item.get()};
     TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
     cfg.Itens = {item.get()};
     PreparaItensDoRelatorio(modo);
-    DefineEstimativaNosItens(ServicosItens(), 0);
+    DefineEstimativaNosItens(itens, 0);
     // The broadcast stores the median in the item's section; a statistic given as an option ("TEXQA", "TEPQT")
     // is the one the command asks for, so the options are stored and read again after it.
     if (!a.opcoes.isEmpty()) {
@@ -288,7 +289,7 @@ int item(const QStringList& args) {
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
     NumeroDeErros = 0;
-    const bool escrito = GeraLaudo(ServicosItens(), &editor, modo);
+    const bool escrito = GeraLaudo(itens, &editor, modo);
     const int erros = NumeroDeErros;
     int saida = 0;
     if (!escrito) {
@@ -317,7 +318,6 @@ int item(const QStringList& args) {
         if (!a.rtf.isEmpty() && !doc.gravaArquivo(a.rtf)) saida = erro(QStringLiteral("rtf"));
     }
     RestauraConfiguracaoRelatorio();
-    RestauraServicosItens();
     IniRelatorio = iniAntes;
     return saida;
 }

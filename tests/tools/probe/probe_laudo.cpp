@@ -22,6 +22,7 @@
 #include "report_items/core/EquacoesLaudo.h"
 #include "report_items/core/ItensInformacao.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <QMap>
 #include <QTextBlock>
@@ -128,14 +129,15 @@ int equacoes(const QStringList& args) {
     const long double s2 = sistema.Variancia();
     const long double constante = estimativa == 1 ? s2 / 2 : estimativa == 2 ? -s2 : 0;
 
-    ServicosItens().Sistema = &sistema;
-    ServicosItens().Avaliando = &avaliando;
-    ServicosItens().ColunaDependenteDaPesquisa = [dependente] { return dependente; };
+    tContextoDosItens itens;
+    itens.Sistema = &sistema;
+    itens.Avaliando = &avaliando;
+    itens.ColunaDependenteDaPesquisa = [dependente] { return dependente; };
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
     doc.insereMarcador(MarcadorDoLaudo, 0, 0);
     editor.VaiParaMarcador(MarcadorDoLaudo);
-    tItemTexto item(ServicosItens(), QStringLiteral("Equações"), 11, CategoriaTexto, ModosI);
+    tItemTexto item(itens, QStringLiteral("Equações"), 11, CategoriaTexto, ModosI);
     item.Inicializa();
     item.IniciaEscrita(&editor, 0);
     const QString ct = item.Codigo + SufixoConteudo;
@@ -146,7 +148,7 @@ int equacoes(const QStringList& args) {
     };
 
     escreve("variavel", [&] {
-        EscreveEquacaoDeVariavel(ServicosItens(), &editor, NomeValorHomogeneizado, FormulaValorHomogeneizadoPadrao,
+        EscreveEquacaoDeVariavel(itens, &editor, NomeValorHomogeneizado, FormulaValorHomogeneizadoPadrao,
                                  item.FormatoDestaques, item.FormatoDoCorpo, false);
     });
     const tRegistroModelo modelo = ModeloDoSistema(sistema);
@@ -179,7 +181,6 @@ int equacoes(const QStringList& args) {
         }
     }
     item.FinalizaEscrita(0);
-    RestauraServicosItens();
     return 0;
 }
 
@@ -203,32 +204,32 @@ int relatorioVazio(const QStringList& args) {
     tModalidadeDoOrvan programa;
     programa.ModalidadeEstatistica.Modalidade = 0;
     EscolheFontesPadrao();
-    ServicosItens().Modalidade = &programa;
-    ServicosItens().Sistema = &sistema;
-    ServicosItens().ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
-    ServicosItens().NormaSelecionada = [] { return QStringLiteral("Configuração Padrão"); };
+    tContextoDosItens itens;
+    itens.Modalidade = &programa;
+    itens.Sistema = &sistema;
+    itens.ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
+    itens.NormaSelecionada = [] { return QStringLiteral("Configuração Padrão"); };
     TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
     QTextCursor(cfg.CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Laudo de avaliação"));
     QTextCursor rodape(cfg.CabecalhoERodape.rodape());
     rodape.insertText(QStringLiteral("Página "));
     DocumentoRico::insereCampo(rodape, TipoCampo::Pagina);
     QTextCursor(cfg.ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial urbano."));
-    ServicosItens().ResumoTecnico = [&cfg] { return &cfg.ResumoTecnico; };
-    auto info = CriaItem(1, ServicosItens());
-    auto resumo = CriaItem(2, ServicosItens());
+    itens.ResumoTecnico = [&cfg] { return &cfg.ResumoTecnico; };
+    auto info = CriaItem(1, itens);
+    auto resumo = CriaItem(2, itens);
     cfg.Itens = {info.get(), resumo.get()};
 
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
-    const bool ok = GeraLaudo(ServicosItens(), &editor, 0);
+    const bool ok = GeraLaudo(itens, &editor, 0);
     probe::saida("gerado", std::string(ok ? "1" : "0"));
-    QStringList itens;
-    ListaMarcadoresDeItens(doc, itens);
-    probe::saida("itens", itens.join(QLatin1Char(',')));
+    QStringList blocos;
+    ListaMarcadoresDeItens(doc, blocos);
+    probe::saida("itens", blocos.join(QLatin1Char(',')));
     const bool gravado = ok && doc.gravaArquivo(args[0]);
     probe::saida("gravado", std::string(gravado ? "1" : "0"));
     RestauraConfiguracaoRelatorio();
-    RestauraServicosItens();
     return gravado ? 0 : 1;
 }
 

@@ -34,22 +34,22 @@ void orvan() {
     QTemporaryDir pasta;
     DefinePastaDoPrograma(pasta.path() + QLatin1Char('/'));
     {
-        TInicioDoOrvan inicio;
-        InicializaUnidadeBase();
         TContextoDoOrvan contexto;
+        TInicioDoOrvan inicio(contexto);
+        InicializaUnidadeBase();
         std::unique_ptr<TFOrvan> janela;
         {
             // What the windows say while they are made (an empty program folder) is kept, not shown.
             TGravadorJanelas semJanelas;
             janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-            CriaFormulariosDaPartida();
+            CriaFormulariosDaPartida(contexto);
         }
         inicio.LigaJanela(*janela);
         imprime();
         TGravadorJanelas semJanelas;
         janela.reset();
+        LiberaFormulariosDaPartida();
     }
-    LiberaSistemaEPesquisa();
     RemoveArquivoDeBloqueio();
     FinalizaUnidadeBase();
     DefinePastaDoPrograma(QString());

@@ -13,6 +13,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "report_items/core/ContextoDosItens.h"
 
 #include <QDir>
 
@@ -48,8 +49,9 @@ int ordem(const QStringList& args) {
     TCustomIniFile* iniAntes = IniPrincipal;
     IniPrincipal = &ini;
     {
+        tContextoDosItens itens;
         TFormConfiguraRelatorioDados dados;
-        dados.CriaItens([](int tipo) { return CriaItem(tipo, ServicosItens()); });
+        dados.CriaItens([&itens](int tipo) { return CriaItem(tipo, itens); });
         dados.MontaGridItens(args[1] == QLatin1String("D") ? 1 : 0, false, false);
         for (const tLinhaGradeItens& L : dados.Linhas)
             probe::saida("linha", QString::number(L.Item->Tipo) + QLatin1Char(' ') + L.Celulas[ColIncluir] +
