@@ -16,9 +16,6 @@ QString CaminhoDoPrograma;
 TCustomIniFile* IniPrincipal = nullptr;
 TCustomIniFile* IniRelatorio = nullptr;
 TCustomIniFile* IniBancosDeDados = nullptr;
-tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
-uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
-uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;
 
 const QList<tFiltroArquivo> FiltrosDeModelos = {
     {QStringLiteral("*.orl"), QStringLiteral("Arquivos de cabeçalho/rodapé/Resumo técnico do Orvan Vivo")},
@@ -54,17 +51,6 @@ void tObjModalidadeEstatistica::TrocaModalidade(uint8_t Modo) {
     Modalidade = Modo;
 }
 
-uint8_t SaneamentoAutomaticoAtivo() {
-    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeInferencial)
-               ? SaneamentoAutomaticoI
-               : SaneamentoAutomaticoD;
-}
-
-uint8_t InformaSaneamentoAutomatico() {
-    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeInferencial) ? InformaSaneamentoI
-                                                                                                 : InformaSaneamentoD;
-}
-
 int ModoParaIni(uint8_t Modo) { return Modo == ModalidadeInferencial ? 1 : Modo == ModalidadeDescritiva ? 2 : 0; }
 
 bool FonteSymbolInstalada() {
@@ -78,8 +64,6 @@ void InicializaUnidadeBase() {
     // The programs write and read numbers with these, whatever the user's locale says.
     FormatoRegional().SeparadorMilhar = QLatin1Char('.');
     FormatoRegional().SeparadorDecimal = QLatin1Char(',');
-    delete ModalidadeEstatistica;
-    ModalidadeEstatistica = new tObjModalidadeEstatistica;
     PreparaTextoDeBloqueio(PastaGravavelDoPrograma());
     PreparaVersoesDosModulos();
     TipoDoModulo = 4;
@@ -88,9 +72,6 @@ void InicializaUnidadeBase() {
 void ReiniciaUnidadeBase() {
     TipoDoModulo = 4;
     CaminhoDoPrograma.clear();
-    if (ModalidadeEstatistica) *ModalidadeEstatistica = tObjModalidadeEstatistica();
-    SaneamentoAutomaticoI = SaneamentoAutomaticoD = 0;
-    InformaSaneamentoI = InformaSaneamentoD = 0;
 }
 
 namespace {
@@ -109,8 +90,6 @@ void FinalizaUnidadeBase() {
         libera(IniRelatorio);
         libera(IniBancosDeDados);
     }
-    delete ModalidadeEstatistica;
-    ModalidadeEstatistica = nullptr;
 }
 
 // ---------------------------------------------------------------- configuration

@@ -1,6 +1,6 @@
 #pragma once
 // The base unit of every program of the suite: configuration files by module kind, fonts kept in them, the
-// statistical mode object, the property under appraisal's globals, small shared classes and routines.
+// statistical mode's class, small shared classes and routines.
 #include "base/core/Fonte.h"
 #include "base/core/Modalidade.h"
 #include "platform/ini/TIniFile.h"
@@ -61,9 +61,6 @@ extern QString CaminhoDoPrograma;
 extern TCustomIniFile* IniPrincipal;
 extern TCustomIniFile* IniRelatorio;
 extern TCustomIniFile* IniBancosDeDados;
-extern tObjModalidadeEstatistica* ModalidadeEstatistica;
-extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
-extern uint8_t InformaSaneamentoI, InformaSaneamentoD;
 
 // Separator of name and value in the lines of the property under appraisal's characteristics and similar lists
 // ("¨", 0xA8).
@@ -85,14 +82,13 @@ extern const QList<tFiltroArquivo> FiltrosDeTexto;
 
 // ---- start-up and end
 
-// Runs once before any window: separators, the mode object, the run-lock text, the
+// Runs once before any window: separators, the run-lock text, the
 // module version texts, the Symbol font check, TipoDoModulo := 4.
 void InicializaUnidadeBase();
-// Frees the configuration files by TipoDoModulo, then the mode object and the lists.
+// Frees the configuration files by TipoDoModulo.
 void FinalizaUnidadeBase();
 // Puts every global of this unit back to its value at start, so that what one caller left cannot reach the next
-// (tests call it before each test). The configuration files stay with whoever opened them; the mode object, when
-// there is one, is kept and its fields start over.
+// (tests call it before each test). The configuration files stay with whoever opened them.
 void ReiniciaUnidadeBase();
 
 // ---- configuration
@@ -106,8 +102,6 @@ void LeFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefix
 
 // ---- mode
 
-uint8_t SaneamentoAutomaticoAtivo();
-uint8_t InformaSaneamentoAutomatico();
 int ModoParaIni(uint8_t Modo);
 
 // ---- small routines

@@ -136,17 +136,6 @@ TEST(Modalidade, ComESemManipulador) {
     EXPECT_EQ(ModoParaIni(9), 0);
 }
 
-TEST(Modalidade, SaneamentoPorModo) {
-    InicializaUnidadeBase();
-    SaneamentoAutomaticoI = 1, SaneamentoAutomaticoD = 0, InformaSaneamentoI = 0, InformaSaneamentoD = 1;
-    ModalidadeEstatistica->TrocaModalidade(0);
-    EXPECT_EQ(SaneamentoAutomaticoAtivo(), 1);
-    EXPECT_EQ(InformaSaneamentoAutomatico(), 0);
-    ModalidadeEstatistica->TrocaModalidade(2);
-    EXPECT_EQ(SaneamentoAutomaticoAtivo(), 0);
-    EXPECT_EQ(InformaSaneamentoAutomatico(), 1);
-    FinalizaUnidadeBase();
-}
 
 TEST(Excecoes, TextoPelaOrdemDaTabela) {
     auto texto = [](auto excecao) {
