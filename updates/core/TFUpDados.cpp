@@ -39,6 +39,7 @@ TFUpDados::TFUpDados() {
 // Only programs started from this installation's folder hold the files the update replaces: a program of the
 // same name running from another installation is no reason to wait.
 QStringList TFUpDados::ProgramasDaPasta() const {
+    if (programasEmExecucao_) return programasEmExecucao_();
     return ExecutaveisEmExecucaoNaPasta(PastaDoPrograma, {QCoreApplication::applicationPid()});
 }
 bool TFUpDados::ProcessoAtivo(const QString& Executavel) {

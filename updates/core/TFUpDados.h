@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 // Updater states.
 enum : uint8_t {
@@ -52,6 +54,9 @@ public:
     QString MensagemDoEstado() const;
     // The caller's file name without extension.
     QString NomeDoChamador() const;
+    // The programs of the suite that run from PastaDoPrograma, as the system lists them unless Lista is given
+    // (a test that must not wait on whatever else runs on the machine).
+    void DefineProgramasEmExecucao(std::function<QStringList()> Lista) { programasEmExecucao_ = std::move(Lista); }
 
 protected:
     // What the window does; the defaults do nothing (messages included) or ask the system. Its pauses go
@@ -83,6 +88,7 @@ protected:
     virtual void Fecha() {}
 
 private:
+    std::function<QStringList()> programasEmExecucao_;
     QStringList ProgramasDaPasta() const;
     void ValidaParametros(const QStringList& a);
     void VerificaAmbiente(const QStringList& a);

@@ -35,14 +35,6 @@ QByteArray atualizadorFalso(const char* versao) {
            "\x01\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/chamado.txt\"\n";
 }
 
-// The window as the updater runs it, except that the programs of the suite that happen to run on the machine
-// (an engineer's open processor, another test) do not stop the update: that check has its own tests.
-class JanelaSemOutrosModulos : public TFUp {
-public:
-    bool VerificaModulos() override { return true; }
-    bool ProcessoAtivo(const QString&) override { return false; }
-};
-
 class ClienteDeAtualizacao : public ::testing::Test {
 public:
     QTemporaryDir raiz;
@@ -320,7 +312,10 @@ TEST_F(ClienteDeAtualizacao, JanelaDoAtualizador) {
     publica("AtualizaOrvan_001002000.OPA",
             pacote_teste::monta({{"LEIAME.txt", "novidades", false}}, "Orvan Vivo", 1, 2, 0).bytes);
     TGravadorMensagens gravador;
-    JanelaSemOutrosModulos up;
+    TFUp up;
+    // The programs of the suite that happen to run on the machine (an engineer's open processor, another test)
+    // do not stop the update: that check has its own tests.
+    up.DefineProgramasEmExecucao([] { return QStringList(); });
     up.PastaDoPrograma = programas;
     up.show();
     up.ExecutaAtualizacao({programas + "Orvan Vivo", CodificaTexto(kFicha), "001002000"});
