@@ -5,6 +5,7 @@
 
 #include "base/core/OpcoesRelatorio.h"
 #include "base/ui/CombosFonte.h"
+#include "base/ui/Construtores.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 
@@ -52,8 +53,9 @@ const tComandoDeTexto comandosDeMesa[] = {
 int tag(const QLabel* l) { return l->property("tag").toInt(); }
 void defineTag(QLabel* l, int v) { l->setProperty("tag", v); }
 
-QLabel* rotulo(QWidget* pai, const QString& texto = {}) {
-    auto* l = new QLabel(texto, pai);
+// A label that shows a measure: it starts with no value shown.
+QLabel* rotuloDeMedida(QWidget* pai, const QString& texto = {}) {
+    auto* l = Rotulo(pai, texto);
     defineTag(l, TagNenhumValor);
     return l;
 }
@@ -146,19 +148,19 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     ComboFontSize->installEventFilter(this);
 
     auto* valores = new QGridLayout;
-    LabelNomeAntesparagrafo = rotulo(PanelComandos, QStringLiteral("Antes:"));
-    LabelEspacoAntes = rotulo(PanelComandos);
-    LabelNomeEspacoDepois = rotulo(PanelComandos, QStringLiteral("Depois:"));
-    LabelEspacoDepois = rotulo(PanelComandos);
-    LabelNomeEntrelinhas = rotulo(PanelComandos, QStringLiteral("Entrelinhas:"));
-    LabelEntreLinhas = rotulo(PanelComandos);
-    LabelNomeRecuo = rotulo(PanelComandos, QStringLiteral("Recuos:"));
-    LabelRE = rotulo(PanelComandos, QStringLiteral("esq."));
-    LabelRecEsqu = rotulo(PanelComandos);
-    LabelRPL = rotulo(PanelComandos, QStringLiteral("1ª linha"));
-    LabelRec1aLinha = rotulo(PanelComandos);
-    LabelRD = rotulo(PanelComandos, QStringLiteral("dir."));
-    LabelRecDir = rotulo(PanelComandos);
+    LabelNomeAntesparagrafo = rotuloDeMedida(PanelComandos, QStringLiteral("Antes:"));
+    LabelEspacoAntes = rotuloDeMedida(PanelComandos);
+    LabelNomeEspacoDepois = rotuloDeMedida(PanelComandos, QStringLiteral("Depois:"));
+    LabelEspacoDepois = rotuloDeMedida(PanelComandos);
+    LabelNomeEntrelinhas = rotuloDeMedida(PanelComandos, QStringLiteral("Entrelinhas:"));
+    LabelEntreLinhas = rotuloDeMedida(PanelComandos);
+    LabelNomeRecuo = rotuloDeMedida(PanelComandos, QStringLiteral("Recuos:"));
+    LabelRE = rotuloDeMedida(PanelComandos, QStringLiteral("esq."));
+    LabelRecEsqu = rotuloDeMedida(PanelComandos);
+    LabelRPL = rotuloDeMedida(PanelComandos, QStringLiteral("1ª linha"));
+    LabelRec1aLinha = rotuloDeMedida(PanelComandos);
+    LabelRD = rotuloDeMedida(PanelComandos, QStringLiteral("dir."));
+    LabelRecDir = rotuloDeMedida(PanelComandos);
     valores->addWidget(LabelNomeAntesparagrafo, 0, 0);
     valores->addWidget(LabelEspacoAntes, 0, 1);
     valores->addWidget(LabelNomeEspacoDepois, 0, 2);
