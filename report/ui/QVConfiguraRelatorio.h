@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class EditorRico;
 struct tContextoDosItens;
@@ -39,6 +40,7 @@ class QTabWidget;
 class QToolButton;
 class QPushButton;
 class TConfiguracaoRelatorio;
+class tPaginaOpcoesGerais;
 
 // A margin: twips inside, centimetres on the screen; negative values are refused.
 class TEditMargem : public QDoubleSpinBox {
@@ -190,27 +192,6 @@ struct TControlesDoConfiguraRelatorio {
     QAction *ActRestauraNome = nullptr, *ActOrdemPadrao = nullptr, *ActConfItem = nullptr;
     QAction *ActCopy = nullptr, *ActPaste = nullptr, *ActCut = nullptr;
 
-    // --- page 3: general options
-    QSpinBox* EdtNumDigitos = nullptr;
-    QCheckBox* CBColocarPontosDeMilhar = nullptr;
-    QCheckBox* CBNaoLimitarMantissa = nullptr;
-    QSpinBox* EdtNumDecimais = nullptr;
-    QCheckBox* CBCompletarDecimais = nullptr;
-    QCheckBox* CBNaoLimitarDecimais = nullptr;
-    QRadioButton* RB_Um_Uma = nullptr;
-    QRadioButton* RBSempre1 = nullptr;
-    QCheckBox* CBNumeracaoIgualATodos = nullptr;
-    QCheckBox* CBAlinhamentoIgualATodos = nullptr;
-    QCheckBox* CBAtributosIgualATodos = nullptr;
-    QSpinBox* EdtNumLinhasEntreItens = nullptr;
-    QLabel* LabelAddLinha1 = nullptr;
-    QLabel* LabelAddLinha2 = nullptr;
-    QCheckBox* CBManterTituloJuntoAoTexto = nullptr;
-    QCheckBox* CBNewItemNewPage = nullptr;
-    QGroupBox* GBFormatoNumerico = nullptr;
-    QGroupBox* GBTitulos = nullptr;
-    QGroupBox* GBSeparacao = nullptr;
-
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     QLabel *ImageCorFonte = nullptr, *ImageCorFundo = nullptr, *ImageCorMarcador = nullptr;
     QMenu *PopupEspacamentoAntes = nullptr, *PopupEspacamentoDepois = nullptr, *PopupEntreLinhas = nullptr,
@@ -272,6 +253,9 @@ public:
     ~TFormConfiguraRelatorio() override;
 
     const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    // The general options page (page 3).
+    const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
+    tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
     // The items' context the form was made on; none in the database programs.
     tContextoDosItens* Itens() const { return itens_; }
     // The live configuration: the items and their lists, the texts and options, the database layout.
@@ -515,7 +499,6 @@ private:
     void criaPaginaDoResumo();
     void criaPaginaDosItens();
     void ligaPaginaDosItens();
-    void criaPaginaDasOpcoes();
     void criaPaginaBD();
     void criaBarraEExemploBD(QHBoxLayout* raiz);
     void defineDicasBD();
@@ -544,6 +527,7 @@ private:
     bool montando_ = false;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
+    std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
     tContextoDosItens* itens_ = nullptr;
 
     TFormConfiguraRelatorioDados dados_;
