@@ -10,6 +10,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioBD.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
@@ -131,7 +132,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     criaPaginaDoResumo();
     criaPaginaDosItens();
     ligaOpcoes();
-    criaPaginaBD();
+    bd_ = std::make_unique<tPaginaBD>(*this, TabConfPBD);
     criaComandosDeArquivo();
     defineDicas();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
@@ -171,7 +172,7 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete WPCabecalho;
     delete WPRodape;
     delete WPResumoTecnico;
-    delete WPExemploBDados;
+    bd_.reset();
     // The items (gone with this form) were made on the context, which outlives the form.
     if (itens_) itens_->ResumoTecnico = {};
 }
@@ -276,13 +277,13 @@ void TFormConfiguraRelatorio::LeOpcoes() {
     mostraOpcoes();
     CarregandoOpcoes = antes;
     AtualizaPagina();
-    if (TipoDoModulo == 1 || TipoDoModulo == 2) LeOpcoesBD();
+    if (TipoDoModulo == 1 || TipoDoModulo == 2) bd_->LeOpcoesBD();
 }
 
 void TFormConfiguraRelatorio::GravaOpcoes() {
     LeMargensDosEdits();
     dados_.GravaOpcoes(cfg_);
-    if (TipoDoModulo == 1 || TipoDoModulo == 2) GravaOpcoesBD();
+    if (TipoDoModulo == 1 || TipoDoModulo == 2) bd_->GravaOpcoesBD();
 }
 
 // ---- the grid through the main window
@@ -349,14 +350,15 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     else
         legenda = QStringLiteral(" Configurar relatório");
     if (TipoDoModulo == 1)
-        legenda = VistaBD() == VistaFichas ? QStringLiteral(" Configura relatório no formato de fichas de dados")
-                                           : QStringLiteral(" Configura relatório no formato de tabela");
+        legenda = tPaginaBD::VistaBD() == VistaFichas
+                      ? QStringLiteral(" Configura relatório no formato de fichas de dados")
+                      : QStringLiteral(" Configura relatório no formato de tabela");
     if (!editavel) legenda += TextoAlteracoesBloqueadas;
     setWindowTitle(legenda);
     if (TipoDoModulo == 1) {
         // Through tab 1, so that the toolbar shows the first record even when tab 0 was already current.
-        TabSetTabelas->setCurrentIndex(1);
-        TabSetTabelas->setCurrentIndex(0);
+        bd_->Controles().TabSetTabelas->setCurrentIndex(1);
+        bd_->Controles().TabSetTabelas->setCurrentIndex(0);
     }
     GridItens->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                               QAbstractItemView::AnyKeyPressed
@@ -394,7 +396,7 @@ uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, in
         LeMargensDoDocumento(Documento);
     }
     PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : TipoDoModulo == 1 ? 4 : 2);
-    if (TipoDoModulo == 1) PreparaPaginaBD();
+    if (TipoDoModulo == 1) bd_->PreparaPaginaBD();
     dados_.Alteracoes = 0;
     const int r = Servicos().ExecutaModal(*this);
     if (r == QDialog::Accepted) {
