@@ -10,6 +10,8 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioBD.h"
+#include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 
@@ -18,8 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,7 +29,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -132,8 +131,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     criaPaginaDoPapel();
     criaPaginaDoResumo();
     criaPaginaDosItens();
-    criaPaginaDasOpcoes();
-    criaPaginaBD();
+    ligaOpcoes();
+    bd_ = std::make_unique<tPaginaBD>(*this, TabConfPBD);
     criaComandosDeArquivo();
     defineDicas();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
@@ -173,7 +172,7 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete WPCabecalho;
     delete WPRodape;
     delete WPResumoTecnico;
-    delete WPExemploBDados;
+    bd_.reset();
     // The items (gone with this form) were made on the context, which outlives the form.
     if (itens_) itens_->ResumoTecnico = {};
 }
@@ -218,130 +217,37 @@ void ReiniciaConfiguraRelatorio() {
     RestauraConfiguracaoRelatorio();
 }
 
-// ---- page 3: general options
-
-void TFormConfiguraRelatorio::criaPaginaDasOpcoes() {
-    auto* l = new QVBoxLayout(Tabconfiguracoes);
-    GBFormatoNumerico = new QGroupBox(QStringLiteral(" Formato dos números "), Tabconfiguracoes);
-    auto* g = new QGridLayout(GBFormatoNumerico);
-    EdtNumDigitos = new QSpinBox;
-    EdtNumDigitos->setRange(3, 9);
-    EdtNumDecimais = new QSpinBox;
-    EdtNumDecimais->setRange(0, 9);
-    CBColocarPontosDeMilhar = new QCheckBox(QStringLiteral("Colocar pontos de milhar"));
-    CBNaoLimitarMantissa = new QCheckBox(QStringLiteral("Não converter para notação científica"));
-    CBCompletarDecimais = new QCheckBox(QStringLiteral("Completar casas decimais com zeros"));
-    CBNaoLimitarDecimais = new QCheckBox(QStringLiteral("Não limitar número de decimais"));
-    g->addWidget(new QLabel(QStringLiteral("Número máximo de dígitos significativos")), 0, 0);
-    g->addWidget(EdtNumDigitos, 0, 1);
-    g->addWidget(CBNaoLimitarMantissa, 1, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Número de casas decimais dos resultados")), 2, 0);
-    g->addWidget(EdtNumDecimais, 2, 1);
-    g->addWidget(CBCompletarDecimais, 3, 0, 1, 2);
-    g->addWidget(CBNaoLimitarDecimais, 4, 0, 1, 2);
-    g->addWidget(CBColocarPontosDeMilhar, 5, 0, 1, 2);
-    auto* unidade = new QGroupBox(QStringLiteral(" Modo de apresentar valores unitários "));
-    auto* lu = new QVBoxLayout(unidade);
-    RB_Um_Uma = new QRadioButton(QStringLiteral("Usar \"um\" ou \"uma\""));
-    RBSempre1 = new QRadioButton(QStringLiteral("Usar sempre o algarismo 1"));
-    lu->addWidget(RB_Um_Uma);
-    lu->addWidget(RBSempre1);
-    g->addWidget(unidade, 6, 0, 1, 2);
-    l->addWidget(GBFormatoNumerico);
-
-    GBTitulos = new QGroupBox(QStringLiteral(" Títulos dos itens "), Tabconfiguracoes);
-    auto* lt = new QVBoxLayout(GBTitulos);
-    CBNumeracaoIgualATodos = new QCheckBox(QStringLiteral("Mesma numeração de título para todos os itens"));
-    CBAlinhamentoIgualATodos = new QCheckBox(QStringLiteral("Mesmo alinhamento de título para todos os itens"));
-    CBAtributosIgualATodos = new QCheckBox(QStringLiteral("Mesmos atributos de título para todos os itens"));
-    CBManterTituloJuntoAoTexto = new QCheckBox(QStringLiteral("Manter título junto ao texto do item"));
-    for (QWidget* w :
-         {static_cast<QWidget*>(CBNumeracaoIgualATodos), static_cast<QWidget*>(CBAlinhamentoIgualATodos),
-          static_cast<QWidget*>(CBAtributosIgualATodos), static_cast<QWidget*>(CBManterTituloJuntoAoTexto)})
-        lt->addWidget(w);
-    l->addWidget(GBTitulos);
-
-    GBSeparacao = new QGroupBox(QStringLiteral(" Separação entre itens "), Tabconfiguracoes);
-    auto* ls = new QHBoxLayout(GBSeparacao);
-    CBNewItemNewPage = new QCheckBox(QStringLiteral("Cada item em nova página"));
-    LabelAddLinha1 = new QLabel(QStringLiteral("Adicionar"));
-    EdtNumLinhasEntreItens = new QSpinBox;
-    EdtNumLinhasEntreItens->setRange(0, 20);
-    LabelAddLinha2 = new QLabel(QStringLiteral("linhas em branco entre os itens"));
-    ls->addWidget(CBNewItemNewPage);
-    ls->addSpacing(20);
-    ls->addWidget(LabelAddLinha1);
-    ls->addWidget(EdtNumLinhasEntreItens);
-    ls->addWidget(LabelAddLinha2);
-    ls->addStretch(1);
-    l->addWidget(GBSeparacao);
-    l->addStretch(1);
-    ligaOpcoes();
-}
+// ---- page 3: general options, and the options that other pages show
 
 void TFormConfiguraRelatorio::ligaOpcoes() {
     // Every option writes straight into the options in force, which the report items read while they write.
     const auto marca = [this] {
         if (!CarregandoOpcoes) dados_.Alteracoes |= AlteracaoConfiguracao;
     };
+    // The general options page binds its own controls; the page number and the grid switches sit on the other
+    // pages and are bound here.
+    opcoes_ = std::make_unique<tPaginaOpcoesGerais>(Tabconfiguracoes, marca);
     const auto caixa = [this, marca](QCheckBox* c, bool tOpcoesRelatorio::*campo) {
         connect(c, &QCheckBox::toggled, this, [campo, marca](bool v) {
             OpcoesRelatorio().*campo = v;
             marca();
         });
     };
-    const auto numero = [this, marca](QSpinBox* s, int tOpcoesRelatorio::*campo) {
-        connect(s, &QSpinBox::valueChanged, this, [campo, marca](int v) {
-            OpcoesRelatorio().*campo = v;
-            marca();
-        });
-    };
-    numero(EdtNumDigitos, &tOpcoesRelatorio::NumDigitos);
-    numero(EdtNumDecimais, &tOpcoesRelatorio::NumDecimais);
-    numero(EdtNumLinhasEntreItens, &tOpcoesRelatorio::NumLinhasEntreItens);
-    numero(EditNoPrimPagina, &tOpcoesRelatorio::PrimeiraPagina);
-    caixa(CBColocarPontosDeMilhar, &tOpcoesRelatorio::ColocarPontosDeMilhar);
-    caixa(CBNaoLimitarMantissa, &tOpcoesRelatorio::NaoLimitarMantissa);
-    caixa(CBCompletarDecimais, &tOpcoesRelatorio::CompletarDecimais);
-    caixa(CBNaoLimitarDecimais, &tOpcoesRelatorio::NaoLimitarDecimais);
-    caixa(CBNumeracaoIgualATodos, &tOpcoesRelatorio::NumeracaoIgualATodos);
-    caixa(CBAlinhamentoIgualATodos, &tOpcoesRelatorio::AlinhamentoIgualATodos);
-    caixa(CBAtributosIgualATodos, &tOpcoesRelatorio::AtributosIgualATodos);
-    caixa(CBManterTituloJuntoAoTexto, &tOpcoesRelatorio::ManterTituloJuntoAoTexto);
-    caixa(CBNewItemNewPage, &tOpcoesRelatorio::NovoItemNovaPagina);
+    connect(EditNoPrimPagina, &QSpinBox::valueChanged, this, [marca](int v) {
+        OpcoesRelatorio().PrimeiraPagina = v;
+        marca();
+    });
     caixa(CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
     caixa(CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
     caixa(CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
-    connect(RB_Um_Uma, &QRadioButton::toggled, this, [marca](bool v) {
-        OpcoesRelatorio().UmUma = v;
-        marca();
-    });
-    connect(CBNewItemNewPage, &QCheckBox::toggled, this, [this](bool v) {
-        // Blank lines between items mean nothing when each item starts a page.
-        for (QWidget* w : {static_cast<QWidget*>(EdtNumLinhasEntreItens), static_cast<QWidget*>(LabelAddLinha1),
-                           static_cast<QWidget*>(LabelAddLinha2)})
-            w->setEnabled(!v);
-    });
 }
 
 void TFormConfiguraRelatorio::mostraOpcoes() {
     const bool antes = CarregandoOpcoes;
     CarregandoOpcoes = true;
     const tOpcoesRelatorio o = OpcoesRelatorio();
-    EdtNumDigitos->setValue(o.NumDigitos);
-    EdtNumDecimais->setValue(o.NumDecimais);
-    EdtNumLinhasEntreItens->setValue(o.NumLinhasEntreItens);
+    opcoes_->Mostra(o);
     EditNoPrimPagina->setValue(o.PrimeiraPagina);
-    CBColocarPontosDeMilhar->setChecked(o.ColocarPontosDeMilhar);
-    CBNaoLimitarMantissa->setChecked(o.NaoLimitarMantissa);
-    CBCompletarDecimais->setChecked(o.CompletarDecimais);
-    CBNaoLimitarDecimais->setChecked(o.NaoLimitarDecimais);
-    (o.UmUma ? RB_Um_Uma : RBSempre1)->setChecked(true);
-    CBNumeracaoIgualATodos->setChecked(o.NumeracaoIgualATodos);
-    CBAlinhamentoIgualATodos->setChecked(o.AlinhamentoIgualATodos);
-    CBAtributosIgualATodos->setChecked(o.AtributosIgualATodos);
-    CBManterTituloJuntoAoTexto->setChecked(o.ManterTituloJuntoAoTexto);
-    CBNewItemNewPage->setChecked(o.NovoItemNovaPagina);
     CBShowGridHeader->setChecked(o.GradeNoCabecalho);
     CBShowGridFooter->setChecked(o.GradeNoRodape);
     CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
@@ -351,9 +257,9 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     CarregandoOpcoes = antes;
 }
 
-bool TFormConfiguraRelatorio::NumeracaoIgualATodos() const { return CBNumeracaoIgualATodos->isChecked(); }
-bool TFormConfiguraRelatorio::AlinhamentoIgualATodos() const { return CBAlinhamentoIgualATodos->isChecked(); }
-bool TFormConfiguraRelatorio::AtributosIgualATodos() const { return CBAtributosIgualATodos->isChecked(); }
+bool TFormConfiguraRelatorio::NumeracaoIgualATodos() const { return opcoes_->NumeracaoIgualATodos(); }
+bool TFormConfiguraRelatorio::AlinhamentoIgualATodos() const { return opcoes_->AlinhamentoIgualATodos(); }
+bool TFormConfiguraRelatorio::AtributosIgualATodos() const { return opcoes_->AtributosIgualATodos(); }
 
 void TFormConfiguraRelatorio::LeOpcoes() {
     LeImpressora();
@@ -371,13 +277,13 @@ void TFormConfiguraRelatorio::LeOpcoes() {
     mostraOpcoes();
     CarregandoOpcoes = antes;
     AtualizaPagina();
-    if (TipoDoModulo == 1 || TipoDoModulo == 2) LeOpcoesBD();
+    if (TipoDoModulo == 1 || TipoDoModulo == 2) bd_->LeOpcoesBD();
 }
 
 void TFormConfiguraRelatorio::GravaOpcoes() {
     LeMargensDosEdits();
     dados_.GravaOpcoes(cfg_);
-    if (TipoDoModulo == 1 || TipoDoModulo == 2) GravaOpcoesBD();
+    if (TipoDoModulo == 1 || TipoDoModulo == 2) bd_->GravaOpcoesBD();
 }
 
 // ---- the grid through the main window
@@ -425,11 +331,11 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     ImpressaoPermitida = JanelaPrincipal().ImpressaoHabilitada();
     const bool editavel = RelatorioEditavel;
     for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) e->setReadOnly(!editavel);
-    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT,
-                       static_cast<QWidget*>(SBConfirma), static_cast<QWidget*>(BotaoOrdemPadrao),
-                       static_cast<QWidget*>(BotaoRestauraNome), static_cast<QWidget*>(GBFormatoNumerico),
-                       static_cast<QWidget*>(GBTitulos), static_cast<QWidget*>(GBSeparacao)})
+    for (QWidget* w :
+         {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT, static_cast<QWidget*>(SBConfirma),
+          static_cast<QWidget*>(BotaoOrdemPadrao), static_cast<QWidget*>(BotaoRestauraNome)})
         w->setEnabled(editavel);
+    opcoes_->DefineEditavel(editavel);
     for (QAction* a : {ActConfirmar, ActIncluir, ActRetirar, ActIncluirTodos, ActRetirarTodos, ActOrdemPadrao})
         a->setEnabled(editavel);
     ActConfItem->setEnabled(editavel && ImpressaoPermitida);
@@ -444,14 +350,15 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     else
         legenda = QStringLiteral(" Configurar relatório");
     if (TipoDoModulo == 1)
-        legenda = VistaBD() == VistaFichas ? QStringLiteral(" Configura relatório no formato de fichas de dados")
-                                           : QStringLiteral(" Configura relatório no formato de tabela");
+        legenda = tPaginaBD::VistaBD() == VistaFichas
+                      ? QStringLiteral(" Configura relatório no formato de fichas de dados")
+                      : QStringLiteral(" Configura relatório no formato de tabela");
     if (!editavel) legenda += TextoAlteracoesBloqueadas;
     setWindowTitle(legenda);
     if (TipoDoModulo == 1) {
         // Through tab 1, so that the toolbar shows the first record even when tab 0 was already current.
-        TabSetTabelas->setCurrentIndex(1);
-        TabSetTabelas->setCurrentIndex(0);
+        bd_->Controles().TabSetTabelas->setCurrentIndex(1);
+        bd_->Controles().TabSetTabelas->setCurrentIndex(0);
     }
     GridItens->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                               QAbstractItemView::AnyKeyPressed
@@ -489,7 +396,7 @@ uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, in
         LeMargensDoDocumento(Documento);
     }
     PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : TipoDoModulo == 1 ? 4 : 2);
-    if (TipoDoModulo == 1) PreparaPaginaBD();
+    if (TipoDoModulo == 1) bd_->PreparaPaginaBD();
     dados_.Alteracoes = 0;
     const int r = Servicos().ExecutaModal(*this);
     if (r == QDialog::Accepted) {

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class EditorRico;
 struct tContextoDosItens;
@@ -39,6 +40,8 @@ class QTabWidget;
 class QToolButton;
 class QPushButton;
 class TConfiguracaoRelatorio;
+class tPaginaBD;
+class tPaginaOpcoesGerais;
 
 // A margin: twips inside, centimetres on the screen; negative values are refused.
 class TEditMargem : public QDoubleSpinBox {
@@ -190,27 +193,6 @@ struct TControlesDoConfiguraRelatorio {
     QAction *ActRestauraNome = nullptr, *ActOrdemPadrao = nullptr, *ActConfItem = nullptr;
     QAction *ActCopy = nullptr, *ActPaste = nullptr, *ActCut = nullptr;
 
-    // --- page 3: general options
-    QSpinBox* EdtNumDigitos = nullptr;
-    QCheckBox* CBColocarPontosDeMilhar = nullptr;
-    QCheckBox* CBNaoLimitarMantissa = nullptr;
-    QSpinBox* EdtNumDecimais = nullptr;
-    QCheckBox* CBCompletarDecimais = nullptr;
-    QCheckBox* CBNaoLimitarDecimais = nullptr;
-    QRadioButton* RB_Um_Uma = nullptr;
-    QRadioButton* RBSempre1 = nullptr;
-    QCheckBox* CBNumeracaoIgualATodos = nullptr;
-    QCheckBox* CBAlinhamentoIgualATodos = nullptr;
-    QCheckBox* CBAtributosIgualATodos = nullptr;
-    QSpinBox* EdtNumLinhasEntreItens = nullptr;
-    QLabel* LabelAddLinha1 = nullptr;
-    QLabel* LabelAddLinha2 = nullptr;
-    QCheckBox* CBManterTituloJuntoAoTexto = nullptr;
-    QCheckBox* CBNewItemNewPage = nullptr;
-    QGroupBox* GBFormatoNumerico = nullptr;
-    QGroupBox* GBTitulos = nullptr;
-    QGroupBox* GBSeparacao = nullptr;
-
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     QLabel *ImageCorFonte = nullptr, *ImageCorFundo = nullptr, *ImageCorMarcador = nullptr;
     QMenu *PopupEspacamentoAntes = nullptr, *PopupEspacamentoDepois = nullptr, *PopupEntreLinhas = nullptr,
@@ -227,35 +209,6 @@ struct TControlesDoConfiguraRelatorio {
     QAction *ActLeRodape = nullptr, *ActGravaRodape = nullptr, *ActImprimeRodape = nullptr;
     QAction *ActLimpar = nullptr, *ActRestaurar = nullptr, *ActSelecionarTudo = nullptr, *ActDelete = nullptr;
     QMenu *PopupMenuCabecRodape = nullptr, *PopupMenuResTec = nullptr;
-
-    // --- page 4 (database programs): the layout of the record reports, its font toolbar and its sample
-    EditorRico* WPExemploBDados = nullptr;
-    QGroupBox* GBCabecalhoERodape = nullptr;
-    QCheckBox *CBIncluirCabecalhoRelatorio = nullptr, *CBIncluirRodapeRelatorio = nullptr;
-    QToolButton *BtnTabelaAEsquerda = nullptr, *BtnTabelaCentro = nullptr, *BtnTabelaADireita = nullptr;
-    QStackedWidget* NotebookBD = nullptr;
-    QTabBar* TabSetTabelas = nullptr;
-    QCheckBox *CBIncluirCabecalhoTabelaDados = nullptr, *CBIncluirNomeBDadosTabelaDados = nullptr,
-              *CBIncluirNumeroRegistrosTabelaDados = nullptr, *CBincluiData_e_HoraTabDados = nullptr,
-              *CBApenasDataTabDados = nullptr, *CBIncluirNomeUsuarioTabelaDados = nullptr,
-              *CBImprimirTextoTabelaDadosEmPreto = nullptr, *CBImprimirTabelaDadosComCoresFundoPlanilha = nullptr,
-              *CBIniciarTabelaDadosEmNovaPagina = nullptr, *CBNumerarRegistrosTabelaDados = nullptr,
-              *CBPlanilhaDadosComBordas = nullptr;
-    QCheckBox *CBIncluirCabecalhoFichasDados = nullptr, *CBIncluirNomeBDadosFichasDados = nullptr,
-              *CBIncluirNumeroDeFichasDados = nullptr, *CBIncluiData_e_HoraFichas = nullptr,
-              *CBApenasDataFichas = nullptr, *CBIncluirNomeUsuarioFichasDados = nullptr,
-              *CBImprimirTextoFichasEmPreto = nullptr, *CBUsarCoresPlanilhaNasFichas = nullptr,
-              *CBIniciarDadosEmNovaPagina = nullptr, *CBFichasDadosComBordas = nullptr, *CBNumerarFichasDados = nullptr,
-              *CBNumerarFichas_a_Direita = nullptr;
-    QComboBox *ComboFonteOpDB = nullptr, *ComboFontSizeDB = nullptr;
-    QAction *ActDBNegrito = nullptr, *ActDBItalico = nullptr, *ActDBSublinhado = nullptr, *ActDBRiscado = nullptr;
-    QAction *ActCorFonteDB = nullptr, *ActCorFundoDB = nullptr, *ActCorLinhasDB = nullptr;
-    QAction* ActCarregarCoresPadrao = nullptr;
-    QAction *ActZoom100BD = nullptr, *ActLarPagBD = nullptr, *ActPagInteiraBD = nullptr, *ActMaisZoomBD = nullptr,
-            *ActMenosZoomBD = nullptr;
-    QToolButton *PopupCorFonteBD = nullptr, *PopupCorFundoBD = nullptr, *PopupCorLinhasBD = nullptr;
-    QLabel *ImageCorFonteDB = nullptr, *ImageCorFundoDB = nullptr, *ImageCoLinhaDB = nullptr;
-    QLineEdit* EditZoom = nullptr;
 };
 
 class TFormConfiguraRelatorio : public QDialog, private TControlesDoConfiguraRelatorio {
@@ -272,6 +225,12 @@ public:
     ~TFormConfiguraRelatorio() override;
 
     const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    // The general options page (page 3).
+    const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
+    tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
+    // The database page (page 4, the database programs').
+    const tPaginaBD& PaginaBD() const { return *bd_; }
+    tPaginaBD& PaginaBD() { return *bd_; }
     // The items' context the form was made on; none in the database programs.
     tContextoDosItens* Itens() const { return itens_; }
     // The live configuration: the items and their lists, the texts and options, the database layout.
@@ -290,9 +249,6 @@ public:
     const DocumentoRico& DocumentoDaPrevia() const { return Previa; }
     // Set while a margin change is passed on to the other editors and edits.
     bool SincronizandoAsMargens() const { return SincronizandoMargens; }
-    // The record report's font that the database page's toolbar edits (none: the toolbar changes nothing).
-    tFonteComFundo* FonteBDEmEdicao() const { return FonteBDAtual; }
-    void DefineFonteBDEmEdicao(tFonteComFundo* Fonte) { FonteBDAtual = Fonte; }
     // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
     void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
     bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
@@ -381,39 +337,6 @@ public:
     void ActDeleteExecute();
     void ActSelecionarTudoExecute();
 
-    // --- page 4 (database programs): the layout of the record reports, its font toolbar and its sample
-    // The processor's view in force: 0 the data table, 1 the record cards.
-    int VistaBD();
-    void LeOpcoesBD();
-    // The controls of the database page from the layout (boxes, alignment, line colour, font tool bar).
-    void MostraLayoutBD();
-    void GravaOpcoesBD();
-    void TabelaPadrao() { layoutBD_.TabelaPadrao(); }
-    void FichasPadrao() { layoutBD_.FichasPadrao(); }
-    void MontaExemploTabela();
-    void MontaExemploFichas();
-    void AtualizaExemploBD();
-    void MarcaAlteracaoBD();
-    void PreparaPaginaBD();
-    void BtnTabelaAEsquerdaClick();
-    void BtnTabelaCentroClick();
-    void BtnTabelaADireitaClick();
-    void EventoAlteraConfTabDados();
-    void EventoAlteraConfFichas();
-    void CBIncluirCabecalhoRodapeClick();
-    // False when the tab change is refused.
-    bool TabSetTabelasChange(int NovaAba);
-    void PopupCorFonteBDPopup();
-    void PopupCorFundoBDPopup();
-    void PopupCorLinhasBDPopup();
-    bool MostraFonteBD(const tFonteComFundo* Fonte);
-    bool AlternaEstiloFonteBD(tFonteComFundo* Fonte, int Bit);
-    // ActDBNegrito, ActDBItalico, ActDBSublinhado, ActDBRiscado: bits 0 to 3.
-    void ActEstiloDBExecute(int Bit);
-    void ActMudaFonteDBExecute();
-    void ActMudaSizeFontDBExecute();
-    void ActCarregarCoresPadraoExecute();
-    void AplicaZoomExemploBD();
     // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
 
@@ -515,11 +438,6 @@ private:
     void criaPaginaDoResumo();
     void criaPaginaDosItens();
     void ligaPaginaDosItens();
-    void criaPaginaDasOpcoes();
-    void criaPaginaBD();
-    void criaBarraEExemploBD(QHBoxLayout* raiz);
-    void defineDicasBD();
-    void ligaPaginaBD();
     void criaComandosDeArquivo();
     void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
     // The formatting commands' captions, hints and shortcuts, and the actions of the lists, rules and fields.
@@ -544,6 +462,8 @@ private:
     bool montando_ = false;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
+    std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
+    std::unique_ptr<tPaginaBD> bd_;
     tContextoDosItens* itens_ = nullptr;
 
     TFormConfiguraRelatorioDados dados_;
@@ -562,9 +482,6 @@ private:
     // Each editor's list styles (saved with its text in the component this mirrors).
     QHash<EditorRico*, QList<tEstiloNumeracao>> EstilosDosEditores;
     TLayoutRelatorioBD& layoutBD_;
-    bool LendoOpcoesBD = false;
-    tFonteComFundo* FonteBDAtual = nullptr;
-    DocumentoRico ExemploBD;
     bool CarregandoOpcoes = false;
     bool AtualizandoPagina = false;
     bool ImpressaoPermitida = false;

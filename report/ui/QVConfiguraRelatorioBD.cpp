@@ -1,5 +1,5 @@
-// The database page of the report configuration: the layout of the processor's record reports (table or
-// cards), its handlers, its font toolbar, the colour samples and the zoom of the sample report.
+#include "report/ui/QVConfiguraRelatorioBD.h"
+
 #include "report/ui/QVConfiguraRelatorio.h"
 
 #include "base/core/QvBase.h"
@@ -53,298 +53,355 @@ TCustomIniFile* arquivoDoLayout() {
 
 } // namespace
 
-void TFormConfiguraRelatorio::criaPaginaBD() {
-    auto* raiz = new QHBoxLayout(TabConfPBD);
+namespace {
+template <auto M> bool& daTabela(TLayoutRelatorioBD& L) { return L.Tabela.*M; }
+template <auto M> bool& dasFichas(TLayoutRelatorioBD& L) { return L.Fichas.*M; }
+template <auto M> bool& daPagina(TLayoutRelatorioBD& L) { return L.*M; }
+
+using C = tPaginaBD::tControles;
+using P = tPaginaBD::tParte;
+using T = tLayoutTabelaBD;
+using F = tLayoutFichasBD;
+const tPaginaBD::tCaixa caixasBD[] = {
+    {P::Tabela, &C::CBIncluirCabecalhoTabelaDados, daTabela<&T::IncluirCabecalho>},
+    {P::Tabela, &C::CBIncluirNomeBDadosTabelaDados, daTabela<&T::NomeBD>},
+    {P::Tabela, &C::CBIncluirNumeroRegistrosTabelaDados, daTabela<&T::NumeroRegistros>},
+    {P::Tabela, &C::CBincluiData_e_HoraTabDados, daTabela<&T::DataHora>},
+    {P::Tabela, &C::CBApenasDataTabDados, daTabela<&T::ApenasData>},
+    {P::Tabela, &C::CBIncluirNomeUsuarioTabelaDados, daTabela<&T::NomeUsuario>},
+    {P::Tabela, &C::CBImprimirTextoTabelaDadosEmPreto, daTabela<&T::TextoEmPreto>},
+    {P::Tabela, &C::CBImprimirTabelaDadosComCoresFundoPlanilha, daTabela<&T::CoresFundoPlanilha>},
+    {P::Tabela, &C::CBIniciarTabelaDadosEmNovaPagina, daTabela<&T::NovaPagina>},
+    {P::Tabela, &C::CBNumerarRegistrosTabelaDados, daTabela<&T::NumerarRegistros>},
+    {P::Tabela, &C::CBPlanilhaDadosComBordas, daTabela<&T::Bordas>},
+    {P::Fichas, &C::CBIncluirCabecalhoFichasDados, dasFichas<&F::IncluirCabecalho>},
+    {P::Fichas, &C::CBIncluirNomeBDadosFichasDados, dasFichas<&F::NomeBD>},
+    {P::Fichas, &C::CBIncluirNumeroDeFichasDados, dasFichas<&F::NumeroRegistros>},
+    {P::Fichas, &C::CBIncluiData_e_HoraFichas, dasFichas<&F::DataHora>},
+    {P::Fichas, &C::CBApenasDataFichas, dasFichas<&F::ApenasData>},
+    {P::Fichas, &C::CBIncluirNomeUsuarioFichasDados, dasFichas<&F::NomeUsuario>},
+    {P::Fichas, &C::CBImprimirTextoFichasEmPreto, dasFichas<&F::TextoEmPreto>},
+    {P::Fichas, &C::CBUsarCoresPlanilhaNasFichas, dasFichas<&F::CoresPlanilha>},
+    {P::Fichas, &C::CBIniciarDadosEmNovaPagina, dasFichas<&F::NovaPagina>},
+    {P::Fichas, &C::CBFichasDadosComBordas, dasFichas<&F::Bordas>},
+    {P::Fichas, &C::CBNumerarFichasDados, dasFichas<&F::NumerarFichas>},
+    {P::Fichas, &C::CBNumerarFichas_a_Direita, dasFichas<&F::NumeroADireita>},
+    {P::Pagina, &C::CBIncluirCabecalhoRelatorio, daPagina<&TLayoutRelatorioBD::IncluirCabecalho>},
+    {P::Pagina, &C::CBIncluirRodapeRelatorio, daPagina<&TLayoutRelatorioBD::IncluirRodape>},
+};
+} // namespace
+
+std::span<const tPaginaBD::tCaixa> tPaginaBD::Caixas() { return caixasBD; }
+
+tPaginaBD::tPaginaBD(TFormConfiguraRelatorio& Form, QWidget* Aba) : f_(Form), layoutBD_(Form.LayoutBD()) {
+    monta(Aba);
+    defineDicasBD();
+    ligaPaginaBD();
+}
+
+tPaginaBD::~tPaginaBD() { delete c_.WPExemploBDados; }
+
+void tPaginaBD::monta(QWidget* Aba) {
+    auto* raiz = new QHBoxLayout(Aba);
     auto* esquerda = new QVBoxLayout;
     raiz->addLayout(esquerda);
-    auto* largura = new QWidget(TabConfPBD);
+    auto* largura = new QWidget(Aba);
     largura->setFixedSize(380, 0);
     esquerda->addWidget(largura);
 
-    auto* inclusao = new QGroupBox(QStringLiteral(" Cabeçalho e rodapé "), TabConfPBD);
+    auto* inclusao = new QGroupBox(QStringLiteral(" Cabeçalho e rodapé "), Aba);
     auto* li = new QVBoxLayout(inclusao);
-    CBIncluirCabecalhoRelatorio = new QCheckBox(QStringLiteral("Incluir o cabeçalho da página"), inclusao);
-    CBIncluirRodapeRelatorio = new QCheckBox(QStringLiteral("Incluir o rodapé da página"), inclusao);
-    CBIncluirCabecalhoRelatorio->setObjectName(QStringLiteral("CBIncluirCabecalhoRelatorio"));
-    CBIncluirRodapeRelatorio->setObjectName(QStringLiteral("CBIncluirRodapeRelatorio"));
-    li->addWidget(CBIncluirCabecalhoRelatorio);
-    li->addWidget(CBIncluirRodapeRelatorio);
+    c_.CBIncluirCabecalhoRelatorio = new QCheckBox(QStringLiteral("Incluir o cabeçalho da página"), inclusao);
+    c_.CBIncluirRodapeRelatorio = new QCheckBox(QStringLiteral("Incluir o rodapé da página"), inclusao);
+    c_.CBIncluirCabecalhoRelatorio->setObjectName(QStringLiteral("CBIncluirCabecalhoRelatorio"));
+    c_.CBIncluirRodapeRelatorio->setObjectName(QStringLiteral("CBIncluirRodapeRelatorio"));
+    li->addWidget(c_.CBIncluirCabecalhoRelatorio);
+    li->addWidget(c_.CBIncluirRodapeRelatorio);
     esquerda->addWidget(inclusao);
 
-    GBCabecalhoERodape = new QGroupBox(QStringLiteral("Configurar TABELA de dados:"), TabConfPBD);
-    auto* lg = new QVBoxLayout(GBCabecalhoERodape);
+    c_.GBCabecalhoERodape = new QGroupBox(QStringLiteral("Configurar TABELA de dados:"), Aba);
+    auto* lg = new QVBoxLayout(c_.GBCabecalhoERodape);
     auto* alinhamento = new QHBoxLayout;
-    BtnTabelaAEsquerda = new QToolButton(GBCabecalhoERodape);
-    BtnTabelaCentro = new QToolButton(GBCabecalhoERodape);
-    BtnTabelaADireita = new QToolButton(GBCabecalhoERodape);
-    for (QToolButton* b : {BtnTabelaAEsquerda, BtnTabelaCentro, BtnTabelaADireita}) {
+    c_.BtnTabelaAEsquerda = new QToolButton(c_.GBCabecalhoERodape);
+    c_.BtnTabelaCentro = new QToolButton(c_.GBCabecalhoERodape);
+    c_.BtnTabelaADireita = new QToolButton(c_.GBCabecalhoERodape);
+    for (QToolButton* b : {c_.BtnTabelaAEsquerda, c_.BtnTabelaCentro, c_.BtnTabelaADireita}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         alinhamento->addWidget(b);
     }
-    BtnTabelaAEsquerda->setText(QStringLiteral("Tabela à esquerda"));
-    BtnTabelaCentro->setText(QStringLiteral("Tabela no centro"));
-    BtnTabelaADireita->setText(QStringLiteral("Tabela à direita"));
+    c_.BtnTabelaAEsquerda->setText(QStringLiteral("Tabela à esquerda"));
+    c_.BtnTabelaCentro->setText(QStringLiteral("Tabela no centro"));
+    c_.BtnTabelaADireita->setText(QStringLiteral("Tabela à direita"));
     lg->addLayout(alinhamento);
-    NotebookBD = new QStackedWidget(GBCabecalhoERodape);
+    c_.NotebookBD = new QStackedWidget(c_.GBCabecalhoERodape);
     auto* pTabela = new QWidget;
     auto* pFichas = new QWidget;
-    NotebookBD->addWidget(pTabela);
-    NotebookBD->addWidget(pFichas);
-    lg->addWidget(NotebookBD);
-    esquerda->addWidget(GBCabecalhoERodape, 1);
+    c_.NotebookBD->addWidget(pTabela);
+    c_.NotebookBD->addWidget(pFichas);
+    lg->addWidget(c_.NotebookBD);
+    esquerda->addWidget(c_.GBCabecalhoERodape, 1);
 
     auto* gt = new QGridLayout(pTabela);
-    CBIncluirCabecalhoTabelaDados =
+    c_.CBIncluirCabecalhoTabelaDados =
         caixa(pTabela, gt, 0, "CBIncluirCabecalhoTabelaDados", QStringLiteral("Imprimir cabeçalho do relatório"));
-    CBIncluirNomeBDadosTabelaDados =
+    c_.CBIncluirNomeBDadosTabelaDados =
         caixa(pTabela, gt, 1, "CBIncluirNomeBDadosTabelaDados", QStringLiteral("   Nome do banco de dados"));
-    CBIncluirNumeroRegistrosTabelaDados =
+    c_.CBIncluirNumeroRegistrosTabelaDados =
         caixa(pTabela, gt, 2, "CBIncluirNumeroRegistrosTabelaDados", QStringLiteral("   Número de registros"));
-    CBincluiData_e_HoraTabDados =
+    c_.CBincluiData_e_HoraTabDados =
         caixa(pTabela, gt, 3, "CBincluiData_e_HoraTabDados", QStringLiteral("   Data e hora da geração"));
-    CBApenasDataTabDados = caixa(pTabela, gt, 4, "CBApenasDataTabDados", QStringLiteral("      Apenas data"));
-    CBIncluirNomeUsuarioTabelaDados =
+    c_.CBApenasDataTabDados = caixa(pTabela, gt, 4, "CBApenasDataTabDados", QStringLiteral("      Apenas data"));
+    c_.CBIncluirNomeUsuarioTabelaDados =
         caixa(pTabela, gt, 5, "CBIncluirNomeUsuarioTabelaDados", QStringLiteral("   Nome do usuário"));
-    CBImprimirTextoTabelaDadosEmPreto =
+    c_.CBImprimirTextoTabelaDadosEmPreto =
         caixa(pTabela, gt, 6, "CBImprimirTextoTabelaDadosEmPreto", QStringLiteral("Imprimir todos os textos em preto"));
-    CBImprimirTabelaDadosComCoresFundoPlanilha = caixa(pTabela, gt, 7, "CBImprimirTabelaDadosComCoresFundoPlanilha",
-                                                       QStringLiteral("  Usar as cores de fundo da planilha  "));
-    CBIniciarTabelaDadosEmNovaPagina = caixa(pTabela, gt, 8, "CBIniciarTabelaDadosEmNovaPagina",
-                                             QStringLiteral("Cada parte da tabela em nova página"));
-    CBNumerarRegistrosTabelaDados =
+    c_.CBImprimirTabelaDadosComCoresFundoPlanilha = caixa(pTabela, gt, 7, "CBImprimirTabelaDadosComCoresFundoPlanilha",
+                                                          QStringLiteral("  Usar as cores de fundo da planilha  "));
+    c_.CBIniciarTabelaDadosEmNovaPagina = caixa(pTabela, gt, 8, "CBIniciarTabelaDadosEmNovaPagina",
+                                                QStringLiteral("Cada parte da tabela em nova página"));
+    c_.CBNumerarRegistrosTabelaDados =
         caixa(pTabela, gt, 9, "CBNumerarRegistrosTabelaDados", QStringLiteral("Numerar os registros"));
-    CBPlanilhaDadosComBordas =
+    c_.CBPlanilhaDadosComBordas =
         caixa(pTabela, gt, 10, "CBPlanilhaDadosComBordas", QStringLiteral("Linhas em torno das células"));
     gt->setRowStretch(11, 1);
 
     auto* gf = new QGridLayout(pFichas);
-    CBIncluirCabecalhoFichasDados =
+    c_.CBIncluirCabecalhoFichasDados =
         caixa(pFichas, gf, 0, "CBIncluirCabecalhoFichasDados", QStringLiteral("Imprimir cabeçalho do relatório"));
-    CBIncluirNomeBDadosFichasDados =
+    c_.CBIncluirNomeBDadosFichasDados =
         caixa(pFichas, gf, 1, "CBIncluirNomeBDadosFichasDados", QStringLiteral("   Nome do banco de dados"));
-    CBIncluirNumeroDeFichasDados =
+    c_.CBIncluirNumeroDeFichasDados =
         caixa(pFichas, gf, 2, "CBIncluirNumeroDeFichasDados", QStringLiteral("   Número de registros"));
-    CBIncluiData_e_HoraFichas =
+    c_.CBIncluiData_e_HoraFichas =
         caixa(pFichas, gf, 3, "CBIncluiData_e_HoraFichas", QStringLiteral("   Data e hora da geração"));
-    CBApenasDataFichas = caixa(pFichas, gf, 4, "CBApenasDataFichas", QStringLiteral("      Apenas data"));
-    CBIncluirNomeUsuarioFichasDados =
+    c_.CBApenasDataFichas = caixa(pFichas, gf, 4, "CBApenasDataFichas", QStringLiteral("      Apenas data"));
+    c_.CBIncluirNomeUsuarioFichasDados =
         caixa(pFichas, gf, 5, "CBIncluirNomeUsuarioFichasDados", QStringLiteral("   Nome do usuário"));
-    CBImprimirTextoFichasEmPreto =
+    c_.CBImprimirTextoFichasEmPreto =
         caixa(pFichas, gf, 6, "CBImprimirTextoFichasEmPreto", QStringLiteral("Imprimir todos os textos em preto"));
-    CBUsarCoresPlanilhaNasFichas = caixa(pFichas, gf, 7, "CBUsarCoresPlanilhaNasFichas",
-                                         QStringLiteral("  Usar as cores da planilha nas fichas  "));
-    CBIniciarDadosEmNovaPagina =
+    c_.CBUsarCoresPlanilhaNasFichas = caixa(pFichas, gf, 7, "CBUsarCoresPlanilhaNasFichas",
+                                            QStringLiteral("  Usar as cores da planilha nas fichas  "));
+    c_.CBIniciarDadosEmNovaPagina =
         caixa(pFichas, gf, 8, "CBIniciarDadosEmNovaPagina", QStringLiteral("Cada ficha em nova página"));
-    CBFichasDadosComBordas =
+    c_.CBFichasDadosComBordas =
         caixa(pFichas, gf, 9, "CBFichasDadosComBordas", QStringLiteral("Linhas separando campos e registros"));
-    CBNumerarFichasDados = caixa(pFichas, gf, 10, "CBNumerarFichasDados", QStringLiteral("Numerar as fichas"));
-    CBNumerarFichas_a_Direita =
+    c_.CBNumerarFichasDados = caixa(pFichas, gf, 10, "CBNumerarFichasDados", QStringLiteral("Numerar as fichas"));
+    c_.CBNumerarFichas_a_Direita =
         caixa(pFichas, gf, 11, "CBNumerarFichas_a_Direita", QStringLiteral("   Numerar fichas à direita"));
     gf->setRowStretch(12, 1);
 
-    criaBarraEExemploBD(raiz);
-    defineDicasBD();
-    ligaPaginaBD();
+    criaBarraEExemploBD(Aba, raiz);
 }
 
 // Right: the font toolbar over the tab set, then the sample. The toolbar takes two rows (the font, then its
 // colours), so that the page fits a screen of 1280 pixels.
-void TFormConfiguraRelatorio::criaBarraEExemploBD(QHBoxLayout* raiz) {
+void tPaginaBD::criaBarraEExemploBD(QWidget* Aba, QHBoxLayout* raiz) {
     auto* direita = new QVBoxLayout;
     raiz->addLayout(direita, 1);
     auto* barra = new QHBoxLayout;
     auto* barraDeCores = new QHBoxLayout;
-    ComboFonteOpDB = new QComboBox(TabConfPBD);
-    ComboFonteOpDB->setObjectName(QStringLiteral("ComboFonteOpDB"));
-    ComboFonteOpDB->addItems(QFontDatabase::families());
-    ComboFontSizeDB = new QComboBox(TabConfPBD);
-    ComboFontSizeDB->setObjectName(QStringLiteral("ComboFontSizeDB"));
-    ComboFontSizeDB->setEditable(true);
+    c_.ComboFonteOpDB = new QComboBox(Aba);
+    c_.ComboFonteOpDB->setObjectName(QStringLiteral("ComboFonteOpDB"));
+    c_.ComboFonteOpDB->addItems(QFontDatabase::families());
+    c_.ComboFontSizeDB = new QComboBox(Aba);
+    c_.ComboFontSizeDB->setObjectName(QStringLiteral("ComboFontSizeDB"));
+    c_.ComboFontSizeDB->setEditable(true);
     for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
-        ComboFontSizeDB->addItem(QString::number(t));
-    barra->addWidget(ComboFonteOpDB);
-    barra->addWidget(ComboFontSizeDB);
+        c_.ComboFontSizeDB->addItem(QString::number(t));
+    barra->addWidget(c_.ComboFonteOpDB);
+    barra->addWidget(c_.ComboFontSizeDB);
     const auto acao = [this](const char* nome, const QString& legenda, bool marcavel = false) {
-        auto* a = new QAction(legenda, this);
+        auto* a = new QAction(legenda, &f_);
         a->setObjectName(QString::fromLatin1(nome));
         a->setCheckable(marcavel);
         return a;
     };
-    ActDBNegrito = acao("ActDBNegrito", QStringLiteral("N"), true);
-    ActDBItalico = acao("ActDBItalico", QStringLiteral("I"), true);
-    ActDBSublinhado = acao("ActDBSublinhado", QStringLiteral("S"), true);
-    ActDBRiscado = acao("ActDBRiscado", QStringLiteral("R"), true);
-    for (QAction* a : {ActDBNegrito, ActDBItalico, ActDBSublinhado, ActDBRiscado})
-        barra->addWidget(botaoDeAcao(TabConfPBD, a));
-    ActCorFonteDB = acao("ActCorFonteDB", QStringLiteral("Cor da fonte"));
-    ActCorFundoDB = acao("ActCorFundoDB", QStringLiteral("Cor de fundo"));
-    ActCorLinhasDB = acao("ActCorLinhasDB", QStringLiteral("Cor das linhas"));
-    ImageCorFonteDB = new QLabel(TabConfPBD);
-    ImageCorFundoDB = new QLabel(TabConfPBD);
-    ImageCoLinhaDB = new QLabel(TabConfPBD);
-    PopupCorFonteBD = new QToolButton(TabConfPBD);
-    PopupCorFundoBD = new QToolButton(TabConfPBD);
-    PopupCorLinhasBD = new QToolButton(TabConfPBD);
-    const std::tuple<QAction*, QLabel*, QToolButton*> cores[] = {{ActCorFonteDB, ImageCorFonteDB, PopupCorFonteBD},
-                                                                 {ActCorFundoDB, ImageCorFundoDB, PopupCorFundoBD},
-                                                                 {ActCorLinhasDB, ImageCoLinhaDB, PopupCorLinhasBD}};
+    c_.ActDBNegrito = acao("ActDBNegrito", QStringLiteral("N"), true);
+    c_.ActDBItalico = acao("ActDBItalico", QStringLiteral("I"), true);
+    c_.ActDBSublinhado = acao("ActDBSublinhado", QStringLiteral("S"), true);
+    c_.ActDBRiscado = acao("ActDBRiscado", QStringLiteral("R"), true);
+    for (QAction* a : {c_.ActDBNegrito, c_.ActDBItalico, c_.ActDBSublinhado, c_.ActDBRiscado})
+        barra->addWidget(botaoDeAcao(Aba, a));
+    c_.ActCorFonteDB = acao("ActCorFonteDB", QStringLiteral("Cor da fonte"));
+    c_.ActCorFundoDB = acao("ActCorFundoDB", QStringLiteral("Cor de fundo"));
+    c_.ActCorLinhasDB = acao("ActCorLinhasDB", QStringLiteral("Cor das linhas"));
+    c_.ImageCorFonteDB = new QLabel(Aba);
+    c_.ImageCorFundoDB = new QLabel(Aba);
+    c_.ImageCoLinhaDB = new QLabel(Aba);
+    c_.PopupCorFonteBD = new QToolButton(Aba);
+    c_.PopupCorFundoBD = new QToolButton(Aba);
+    c_.PopupCorLinhasBD = new QToolButton(Aba);
+    const std::tuple<QAction*, QLabel*, QToolButton*> cores[] = {
+        {c_.ActCorFonteDB, c_.ImageCorFonteDB, c_.PopupCorFonteBD},
+        {c_.ActCorFundoDB, c_.ImageCorFundoDB, c_.PopupCorFundoBD},
+        {c_.ActCorLinhasDB, c_.ImageCoLinhaDB, c_.PopupCorLinhasBD}};
     for (const auto& [a, img, popup] : cores) {
         img->setFixedSize(16, 6);
-        barraDeCores->addWidget(botaoDeAcao(TabConfPBD, a));
+        barraDeCores->addWidget(botaoDeAcao(Aba, a));
         barraDeCores->addWidget(img);
         popup->setArrowType(Qt::DownArrow);
         barraDeCores->addWidget(popup);
     }
-    ActCarregarCoresPadrao = acao("ActCarregarCoresPadrao", QStringLiteral("Carregar fontes e cores padrão K.R.Q."));
-    barra->addWidget(botaoDeAcao(TabConfPBD, ActCarregarCoresPadrao));
+    c_.ActCarregarCoresPadrao = acao("ActCarregarCoresPadrao", QStringLiteral("Carregar fontes e cores padrão K.R.Q."));
+    barra->addWidget(botaoDeAcao(Aba, c_.ActCarregarCoresPadrao));
     barra->addStretch(1);
     barraDeCores->addStretch(1);
     direita->addLayout(barra);
     direita->addLayout(barraDeCores);
 
-    TabSetTabelas = new QTabBar(TabConfPBD);
-    TabSetTabelas->setObjectName(QStringLiteral("TabSetTabelas"));
+    c_.TabSetTabelas = new QTabBar(Aba);
+    c_.TabSetTabelas->setObjectName(QStringLiteral("TabSetTabelas"));
     for (const char* t :
          {"  Cabeçalho  ", "  Destaques do cabeçalho ", "  Numeração das linhas da tabela ", "  Títulos da tabela  "})
-        TabSetTabelas->addTab(QString::fromUtf8(t));
-    direita->addWidget(TabSetTabelas);
+        c_.TabSetTabelas->addTab(QString::fromUtf8(t));
+    direita->addWidget(c_.TabSetTabelas);
 
     auto* zoom = new QHBoxLayout;
-    ActZoom100BD = acao("ActZoom100BD", QStringLiteral("100%"));
-    ActLarPagBD = acao("ActLarPagBD", QStringLiteral("Largura da página"));
-    ActPagInteiraBD = acao("ActPagInteiraBD", QStringLiteral("Página inteira"));
-    ActMenosZoomBD = acao("ActMenosZoomBD", QStringLiteral("-"));
-    ActMaisZoomBD = acao("ActMaisZoomBD", QStringLiteral("+"));
-    EditZoom = new QLineEdit(TabConfPBD);
-    EditZoom->setObjectName(QStringLiteral("EditZoom"));
-    EditZoom->setFixedWidth(50);
-    zoom->addWidget(botaoDeAcao(TabConfPBD, ActMenosZoomBD));
-    zoom->addWidget(EditZoom);
-    for (QAction* a : {ActMaisZoomBD, ActZoom100BD, ActLarPagBD, ActPagInteiraBD})
-        zoom->addWidget(botaoDeAcao(TabConfPBD, a));
+    c_.ActZoom100BD = acao("ActZoom100BD", QStringLiteral("100%"));
+    c_.ActLarPagBD = acao("ActLarPagBD", QStringLiteral("Largura da página"));
+    c_.ActPagInteiraBD = acao("ActPagInteiraBD", QStringLiteral("Página inteira"));
+    c_.ActMenosZoomBD = acao("ActMenosZoomBD", QStringLiteral("-"));
+    c_.ActMaisZoomBD = acao("ActMaisZoomBD", QStringLiteral("+"));
+    c_.EditZoom = new QLineEdit(Aba);
+    c_.EditZoom->setObjectName(QStringLiteral("EditZoom"));
+    c_.EditZoom->setFixedWidth(50);
+    zoom->addWidget(botaoDeAcao(Aba, c_.ActMenosZoomBD));
+    zoom->addWidget(c_.EditZoom);
+    for (QAction* a : {c_.ActMaisZoomBD, c_.ActZoom100BD, c_.ActLarPagBD, c_.ActPagInteiraBD})
+        zoom->addWidget(botaoDeAcao(Aba, a));
     zoom->addStretch(1);
     direita->addLayout(zoom);
 
-    WPExemploBDados = new EditorRico(TabConfPBD);
-    WPExemploBDados->setObjectName(QStringLiteral("WPExemploBDados"));
-    WPExemploBDados->defineDocumento(&ExemploBD);
-    WPExemploBDados->setReadOnly(true);
-    direita->addWidget(WPExemploBDados, 1);
-    EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+    c_.WPExemploBDados = new EditorRico(Aba);
+    c_.WPExemploBDados->setObjectName(QStringLiteral("WPExemploBDados"));
+    c_.WPExemploBDados->defineDocumento(&ExemploBD);
+    c_.WPExemploBDados->setReadOnly(true);
+    direita->addWidget(c_.WPExemploBDados, 1);
+    c_.EditZoom->setText(QString::number(c_.WPExemploBDados->zoom()));
 }
 
-void TFormConfiguraRelatorio::defineDicasBD() {
+void tPaginaBD::defineDicasBD() {
     const std::pair<QCheckBox*, const char*> dicas[] = {
-        {CBIncluirCabecalhoTabelaDados, "  Quando esta opção estiver marcada, será colocado no início do relatório  "
-                                        "\r\n  algumas informações selecionadas abaixo. "},
-        {CBIncluirNomeBDadosTabelaDados, "  Incluir no cabeçalho o nome do banco de dados  "},
-        {CBIncluirNomeUsuarioTabelaDados, "  Incluir no cabeçalho o nome do usuário ativo no computador  "},
-        {CBIncluirNumeroRegistrosTabelaDados, "  Incluir no cabeçalho o número total de registros que será impresso  "},
-        {CBImprimirTextoTabelaDadosEmPreto,
+        {c_.CBIncluirCabecalhoTabelaDados, "  Quando esta opção estiver marcada, será colocado no início do relatório  "
+                                           "\r\n  algumas informações selecionadas abaixo. "},
+        {c_.CBIncluirNomeBDadosTabelaDados, "  Incluir no cabeçalho o nome do banco de dados  "},
+        {c_.CBIncluirNomeUsuarioTabelaDados, "  Incluir no cabeçalho o nome do usuário ativo no computador  "},
+        {c_.CBIncluirNumeroRegistrosTabelaDados,
+         "  Incluir no cabeçalho o número total de registros que será impresso  "},
+        {c_.CBImprimirTextoTabelaDadosEmPreto,
          "  Quando esta opção estiver marcada, todos os textos serão  \r\n  escritos na cor preta. Se estiver "
          "desmarcada, os textos  \r\n  terão as cores definidas nesta janela de configuração.  "},
-        {CBIniciarDadosEmNovaPagina, "  Quando esta opção estiver marcada, o início dos dados de  \r\n  cada ficha "
-                                     "será colocado no início de uma nova página    "},
-        {CBIniciarTabelaDadosEmNovaPagina,
+        {c_.CBIniciarDadosEmNovaPagina, "  Quando esta opção estiver marcada, o início dos dados de  \r\n  cada ficha "
+                                        "será colocado no início de uma nova página    "},
+        {c_.CBIniciarTabelaDadosEmNovaPagina,
          "  Quando esta opção estiver marcada, se a tabela de dados tiver que   \r\n  ser dividida em partes, cada "
          "parte se iniciará em uma nova página    "},
-        {CBImprimirTabelaDadosComCoresFundoPlanilha,
+        {c_.CBImprimirTabelaDadosComCoresFundoPlanilha,
          " Quando esta opção estiver marcada, a tabela de dados será criada com \r\n as cores de fundo tal como está "
          "a planilha de dados. \r\n Se esta opção estiver desmarcada, as células da tabela de dados \r\n terão "
          "fundo branco.  "},
-        {CBUsarCoresPlanilhaNasFichas,
+        {c_.CBUsarCoresPlanilhaNasFichas,
          " Quando esta opção estiver marcada, as fichas de dados serão criadas com \r\n as cores de fundo tal como "
          "está a planilha de dados. \r\n Se esta opção estiver desmarcada, as fichas terão sempre fundo branco.  "},
-        {CBFichasDadosComBordas, "  Quando esta opção estiver marcada, será colocada uma linha separando os campos "
-                                 "e os registros \r\n  de cada ficha. Se estiver desmarcada, não haverá separação.   "},
-        {CBPlanilhaDadosComBordas,
+        {c_.CBFichasDadosComBordas,
+         "  Quando esta opção estiver marcada, será colocada uma linha separando os campos "
+         "e os registros \r\n  de cada ficha. Se estiver desmarcada, não haverá separação.   "},
+        {c_.CBPlanilhaDadosComBordas,
          "  Quando esta opção estiver marcada, será colocada uma linha separando em torno \r\nde cada uma das "
          "células da tabela de dados. Se estiver desmarcada, não haverá \r\nlinha de separação entre as células. "},
-        {CBNumerarRegistrosTabelaDados,
+        {c_.CBNumerarRegistrosTabelaDados,
          "  Quando esta opção estiver marcada, será criada uma coluna à esquerda  \r\n  com a numeração sequencial "
          "dos registros da tabela de dados.   "},
-        {CBNumerarFichasDados, "  Quando esta opção estiver marcada, será colocada uma linha no início de cada \r\n  "
-                               "ficha contendo o número sequencial dos registros das fichas.   "},
-        {CBNumerarFichas_a_Direita,
+        {c_.CBNumerarFichasDados,
+         "  Quando esta opção estiver marcada, será colocada uma linha no início de cada \r\n  "
+         "ficha contendo o número sequencial dos registros das fichas.   "},
+        {c_.CBNumerarFichas_a_Direita,
          "  Quando esta opção estiver marcada, o número da ficha será colocado acima dos \r\n  demais dados, à "
          "direita. Se estiver desmarcada, será colocado à esquerda.   "},
     };
     for (const auto& [c, d] : dicas) c->setToolTip(QString::fromUtf8(d));
     const std::pair<QCheckBox*, QCheckBox*> iguais[] = {
-        {CBIncluirCabecalhoFichasDados, CBIncluirCabecalhoTabelaDados},
-        {CBIncluirNomeBDadosFichasDados, CBIncluirNomeBDadosTabelaDados},
-        {CBIncluirNomeUsuarioFichasDados, CBIncluirNomeUsuarioTabelaDados},
-        {CBIncluirNumeroDeFichasDados, CBIncluirNumeroRegistrosTabelaDados},
-        {CBImprimirTextoFichasEmPreto, CBImprimirTextoTabelaDadosEmPreto}};
+        {c_.CBIncluirCabecalhoFichasDados, c_.CBIncluirCabecalhoTabelaDados},
+        {c_.CBIncluirNomeBDadosFichasDados, c_.CBIncluirNomeBDadosTabelaDados},
+        {c_.CBIncluirNomeUsuarioFichasDados, c_.CBIncluirNomeUsuarioTabelaDados},
+        {c_.CBIncluirNumeroDeFichasDados, c_.CBIncluirNumeroRegistrosTabelaDados},
+        {c_.CBImprimirTextoFichasEmPreto, c_.CBImprimirTextoTabelaDadosEmPreto}};
     for (const auto& [fichas, tabela] : iguais) fichas->setToolTip(tabela->toolTip());
 }
 
-void TFormConfiguraRelatorio::ligaPaginaBD() {
-    // The table's boxes on the first page of the notebook, the cards' on the second.
-    for (QCheckBox* c : NotebookBD->widget(0)->findChildren<QCheckBox*>())
-        connect(c, &QCheckBox::toggled, this, [this] { EventoAlteraConfTabDados(); });
-    for (QCheckBox* c : NotebookBD->widget(1)->findChildren<QCheckBox*>())
-        connect(c, &QCheckBox::toggled, this, [this] { EventoAlteraConfFichas(); });
-    for (QCheckBox* c : {CBIncluirCabecalhoRelatorio, CBIncluirRodapeRelatorio})
-        connect(c, &QCheckBox::toggled, this, [this] { CBIncluirCabecalhoRodapeClick(); });
-    connect(BtnTabelaAEsquerda, &QToolButton::clicked, this, [this] { BtnTabelaAEsquerdaClick(); });
-    connect(BtnTabelaCentro, &QToolButton::clicked, this, [this] { BtnTabelaCentroClick(); });
-    connect(BtnTabelaADireita, &QToolButton::clicked, this, [this] { BtnTabelaADireitaClick(); });
+void tPaginaBD::ligaPaginaBD() {
+    for (const auto& l : caixasBD) {
+        const auto parte = l.Parte;
+        QObject::connect(c_.*l.Caixa, &QCheckBox::toggled, &contexto_, [this, parte] {
+            if (parte == tParte::Tabela)
+                EventoAlteraConfTabDados();
+            else if (parte == tParte::Fichas)
+                EventoAlteraConfFichas();
+            else
+                CBIncluirCabecalhoRodapeClick();
+        });
+    }
+    QObject::connect(c_.BtnTabelaAEsquerda, &QToolButton::clicked, &contexto_,
+                     [this] { AlinhaNaVista(AlinhaEsquerda); });
+    QObject::connect(c_.BtnTabelaCentro, &QToolButton::clicked, &contexto_, [this] { AlinhaNaVista(AlinhaCentro); });
+    QObject::connect(c_.BtnTabelaADireita, &QToolButton::clicked, &contexto_, [this] { AlinhaNaVista(AlinhaDireita); });
     // A refused change puts the former tab back before anything else sees the new one.
-    TabSetTabelas->setProperty("anterior", 0);
-    connect(TabSetTabelas, &QTabBar::currentChanged, this, [this](int aba) {
-        const int anterior = TabSetTabelas->property("anterior").toInt();
+    c_.TabSetTabelas->setProperty("anterior", 0);
+    QObject::connect(c_.TabSetTabelas, &QTabBar::currentChanged, &contexto_, [this](int aba) {
+        const int anterior = c_.TabSetTabelas->property("anterior").toInt();
         if (aba == anterior) return;
         if (!TabSetTabelasChange(aba)) {
-            const QSignalBlocker b(TabSetTabelas);
-            TabSetTabelas->setCurrentIndex(anterior);
+            const QSignalBlocker b(c_.TabSetTabelas);
+            c_.TabSetTabelas->setCurrentIndex(anterior);
             return;
         }
-        TabSetTabelas->setProperty("anterior", aba);
+        c_.TabSetTabelas->setProperty("anterior", aba);
     });
-    connect(PopupCorFonteBD, &QToolButton::clicked, this, [this] { PopupCorFonteBDPopup(); });
-    connect(PopupCorFundoBD, &QToolButton::clicked, this, [this] { PopupCorFundoBDPopup(); });
-    connect(PopupCorLinhasBD, &QToolButton::clicked, this, [this] { PopupCorLinhasBDPopup(); });
-    connect(ActDBNegrito, &QAction::triggered, this, [this] { ActEstiloDBExecute(0); });
-    connect(ActDBItalico, &QAction::triggered, this, [this] { ActEstiloDBExecute(1); });
-    connect(ActDBSublinhado, &QAction::triggered, this, [this] { ActEstiloDBExecute(2); });
-    connect(ActDBRiscado, &QAction::triggered, this, [this] { ActEstiloDBExecute(3); });
-    connect(ComboFonteOpDB, &QComboBox::textActivated, this, [this] { ActMudaFonteDBExecute(); });
-    connect(ComboFontSizeDB, &QComboBox::textActivated, this, [this] { ActMudaSizeFontDBExecute(); });
-    connect(ComboFontSizeDB->lineEdit(), &QLineEdit::editingFinished, this, [this] { ActMudaSizeFontDBExecute(); });
-    connect(ActCarregarCoresPadrao, &QAction::triggered, this, [this] { ActCarregarCoresPadraoExecute(); });
-    connect(ActZoom100BD, &QAction::triggered, this, [this] {
-        WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-        WPExemploBDados->defineZoom(100);
-        EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+    QObject::connect(c_.PopupCorFonteBD, &QToolButton::clicked, &contexto_, [this] { PopupCorFonteBDPopup(); });
+    QObject::connect(c_.PopupCorFundoBD, &QToolButton::clicked, &contexto_, [this] { PopupCorFundoBDPopup(); });
+    QObject::connect(c_.PopupCorLinhasBD, &QToolButton::clicked, &contexto_, [this] { PopupCorLinhasBDPopup(); });
+    QObject::connect(c_.ActDBNegrito, &QAction::triggered, &contexto_, [this] { ActEstiloDBExecute(0); });
+    QObject::connect(c_.ActDBItalico, &QAction::triggered, &contexto_, [this] { ActEstiloDBExecute(1); });
+    QObject::connect(c_.ActDBSublinhado, &QAction::triggered, &contexto_, [this] { ActEstiloDBExecute(2); });
+    QObject::connect(c_.ActDBRiscado, &QAction::triggered, &contexto_, [this] { ActEstiloDBExecute(3); });
+    QObject::connect(c_.ComboFonteOpDB, &QComboBox::textActivated, &contexto_, [this] { ActMudaFonteDBExecute(); });
+    QObject::connect(c_.ComboFontSizeDB, &QComboBox::textActivated, &contexto_, [this] { ActMudaSizeFontDBExecute(); });
+    QObject::connect(c_.ComboFontSizeDB->lineEdit(), &QLineEdit::editingFinished, &contexto_,
+                     [this] { ActMudaSizeFontDBExecute(); });
+    QObject::connect(c_.ActCarregarCoresPadrao, &QAction::triggered, &contexto_,
+                     [this] { ActCarregarCoresPadraoExecute(); });
+    QObject::connect(c_.ActZoom100BD, &QAction::triggered, &contexto_, [this] {
+        c_.WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+        c_.WPExemploBDados->defineZoom(100);
+        c_.EditZoom->setText(QString::number(c_.WPExemploBDados->zoom()));
     });
-    connect(ActLarPagBD, &QAction::triggered, this, [this] {
-        WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::LarguraDaPagina);
-        EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+    QObject::connect(c_.ActLarPagBD, &QAction::triggered, &contexto_, [this] {
+        c_.WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::LarguraDaPagina);
+        c_.EditZoom->setText(QString::number(c_.WPExemploBDados->zoom()));
     });
-    connect(ActPagInteiraBD, &QAction::triggered, this, [this] {
-        WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::PaginaInteira);
-        EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+    QObject::connect(c_.ActPagInteiraBD, &QAction::triggered, &contexto_, [this] {
+        c_.WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::PaginaInteira);
+        c_.EditZoom->setText(QString::number(c_.WPExemploBDados->zoom()));
     });
     const auto passo = [this](int Delta) {
-        WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-        WPExemploBDados->defineZoom(WPExemploBDados->zoom() + Delta);
-        EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+        c_.WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+        c_.WPExemploBDados->defineZoom(c_.WPExemploBDados->zoom() + Delta);
+        c_.EditZoom->setText(QString::number(c_.WPExemploBDados->zoom()));
     };
-    connect(ActMaisZoomBD, &QAction::triggered, this, [passo] { passo(5); });
-    connect(ActMenosZoomBD, &QAction::triggered, this, [passo] { passo(-5); });
-    connect(EditZoom, &QLineEdit::editingFinished, this, [this] { AplicaZoomExemploBD(); });
-    EditZoom->installEventFilter(this);
+    QObject::connect(c_.ActMaisZoomBD, &QAction::triggered, &contexto_, [passo] { passo(5); });
+    QObject::connect(c_.ActMenosZoomBD, &QAction::triggered, &contexto_, [passo] { passo(-5); });
+    QObject::connect(c_.EditZoom, &QLineEdit::editingFinished, &contexto_, [this] { AplicaZoomExemploBD(); });
+    c_.EditZoom->installEventFilter(&f_);
 }
 
-int TFormConfiguraRelatorio::VistaBD() {
+int tPaginaBD::VistaBD() {
     IRelatoriosDeRegistros* r = RelatoriosDeRegistros();
     return r ? r->VistaAtual() : VistaTabela;
 }
 
-void TFormConfiguraRelatorio::LeOpcoesBD() {
+void tPaginaBD::LeOpcoesBD() {
     struct Leitura {
         bool& Flag;
         explicit Leitura(bool& f) : Flag(f) { Flag = true; }
@@ -354,76 +411,50 @@ void TFormConfiguraRelatorio::LeOpcoesBD() {
     MostraLayoutBD();
 }
 
-void TFormConfiguraRelatorio::MostraLayoutBD() {
+void tPaginaBD::MostraLayoutBD() {
     // The boxes' handlers read every control back into the layout: they must not run while the controls are
     // being set from it.
     const bool lendo = LendoOpcoesBD;
     LendoOpcoesBD = true;
+    for (const auto& l : caixasBD) (c_.*l.Caixa)->setChecked(l.Campo(layoutBD_));
     const tLayoutTabelaBD& t = layoutBD_.Tabela;
     const tLayoutFichasBD& f = layoutBD_.Fichas;
-    const std::pair<QCheckBox*, bool> caixas[] = {
-        {CBIncluirCabecalhoTabelaDados, t.IncluirCabecalho},
-        {CBIncluirNomeBDadosTabelaDados, t.NomeBD},
-        {CBIncluirNumeroRegistrosTabelaDados, t.NumeroRegistros},
-        {CBincluiData_e_HoraTabDados, t.DataHora},
-        {CBApenasDataTabDados, t.ApenasData},
-        {CBIncluirNomeUsuarioTabelaDados, t.NomeUsuario},
-        {CBImprimirTextoTabelaDadosEmPreto, t.TextoEmPreto},
-        {CBImprimirTabelaDadosComCoresFundoPlanilha, t.CoresFundoPlanilha},
-        {CBIniciarTabelaDadosEmNovaPagina, t.NovaPagina},
-        {CBNumerarRegistrosTabelaDados, t.NumerarRegistros},
-        {CBPlanilhaDadosComBordas, t.Bordas},
-        {CBIncluirCabecalhoFichasDados, f.IncluirCabecalho},
-        {CBIncluirNomeBDadosFichasDados, f.NomeBD},
-        {CBIncluirNumeroDeFichasDados, f.NumeroRegistros},
-        {CBIncluiData_e_HoraFichas, f.DataHora},
-        {CBApenasDataFichas, f.ApenasData},
-        {CBIncluirNomeUsuarioFichasDados, f.NomeUsuario},
-        {CBImprimirTextoFichasEmPreto, f.TextoEmPreto},
-        {CBUsarCoresPlanilhaNasFichas, f.CoresPlanilha},
-        {CBIniciarDadosEmNovaPagina, f.NovaPagina},
-        {CBFichasDadosComBordas, f.Bordas},
-        {CBNumerarFichasDados, f.NumerarFichas},
-        {CBNumerarFichas_a_Direita, f.NumeroADireita},
-        {CBIncluirCabecalhoRelatorio, layoutBD_.IncluirCabecalho},
-        {CBIncluirRodapeRelatorio, layoutBD_.IncluirRodape},
-    };
-    for (const auto& [c, v] : caixas) c->setChecked(v);
     // The boxes that depend on others start as their handlers would leave them.
-    for (QCheckBox* c :
-         {CBIncluirNomeBDadosTabelaDados, CBIncluirNomeUsuarioTabelaDados, CBIncluirNumeroRegistrosTabelaDados})
+    for (QCheckBox* c : {c_.CBIncluirNomeBDadosTabelaDados, c_.CBIncluirNomeUsuarioTabelaDados,
+                         c_.CBIncluirNumeroRegistrosTabelaDados})
         c->setEnabled(t.IncluirCabecalho);
-    for (QCheckBox* c : {CBIncluirNomeBDadosFichasDados, CBIncluirNomeUsuarioFichasDados, CBIncluirNumeroDeFichasDados})
+    for (QCheckBox* c :
+         {c_.CBIncluirNomeBDadosFichasDados, c_.CBIncluirNomeUsuarioFichasDados, c_.CBIncluirNumeroDeFichasDados})
         c->setEnabled(f.IncluirCabecalho);
-    CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
-    CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
+    c_.CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
+    c_.CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
     // The alignment buttons, the line colour and the font tool bar of the view shown.
     const int vista = VistaBD() == VistaFichas ? VistaFichas : VistaTabela;
     const int alinhamento = layoutBD_.AlinhamentoDaVista(vista);
-    (alinhamento == AlinhaEsquerda  ? BtnTabelaAEsquerda
-     : alinhamento == AlinhaDireita ? BtnTabelaADireita
-                                    : BtnTabelaCentro)
+    (alinhamento == AlinhaEsquerda  ? c_.BtnTabelaAEsquerda
+     : alinhamento == AlinhaDireita ? c_.BtnTabelaADireita
+                                    : c_.BtnTabelaCentro)
         ->setChecked(true);
-    PintaAmostraDeCor(ImageCoLinhaDB, layoutBD_.CorLinhasDaVista(vista));
+    TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCoLinhaDB, layoutBD_.CorLinhasDaVista(vista));
     MostraFonteBD(FonteBDAtual);
     LendoOpcoesBD = lendo;
 }
 
-void TFormConfiguraRelatorio::GravaOpcoesBD() {
+void tPaginaBD::GravaOpcoesBD() {
     if (TCustomIniFile* ini = arquivoDoLayout()) layoutBD_.Grava(*ini);
 }
 
-void TFormConfiguraRelatorio::MontaExemploTabela() {
+void tPaginaBD::MontaExemploTabela() {
     MontaExemploBD(layoutBD_, VistaTabela, ExemploBD);
-    WPExemploBDados->moveCursor(QTextCursor::Start);
+    c_.WPExemploBDados->moveCursor(QTextCursor::Start);
 }
 
-void TFormConfiguraRelatorio::MontaExemploFichas() {
+void tPaginaBD::MontaExemploFichas() {
     MontaExemploBD(layoutBD_, VistaFichas, ExemploBD);
-    WPExemploBDados->moveCursor(QTextCursor::Start);
+    c_.WPExemploBDados->moveCursor(QTextCursor::Start);
 }
 
-void TFormConfiguraRelatorio::AtualizaExemploBD() {
+void tPaginaBD::AtualizaExemploBD() {
     if (LendoOpcoesBD) return;
     const int vista = VistaBD();
     if (vista == VistaTabela)
@@ -432,47 +463,36 @@ void TFormConfiguraRelatorio::AtualizaExemploBD() {
         MontaExemploFichas();
 }
 
-void TFormConfiguraRelatorio::MarcaAlteracaoBD() {
-    dados_.Alteracoes = AlteracaoConfiguracao;
+void tPaginaBD::MarcaAlteracaoBD() {
+    f_.Dados().Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
-void TFormConfiguraRelatorio::PreparaPaginaBD() {
+void tPaginaBD::PreparaPaginaBD() {
     const bool fichas = VistaBD() == VistaFichas;
-    NotebookBD->setCurrentIndex(fichas ? 1 : 0);
-    GBCabecalhoERodape->setTitle(fichas ? QStringLiteral("Configurar FICHAS de dados:")
-                                        : QStringLiteral("Configurar TABELA de dados:"));
-    BtnTabelaAEsquerda->setText(fichas ? QStringLiteral("Fichas à esquerda") : QStringLiteral("Tabela à esquerda"));
-    BtnTabelaCentro->setText(fichas ? QStringLiteral("Fichas no centro") : QStringLiteral("Tabela no centro"));
-    BtnTabelaADireita->setText(fichas ? QStringLiteral("Fichas à direita") : QStringLiteral("Tabela à direita"));
-    TabSetTabelas->setTabText(2, fichas ? QStringLiteral("  Numeração das fichas ")
-                                        : QStringLiteral("  Numeração das linhas da tabela "));
-    TabSetTabelas->setTabText(3, fichas ? QStringLiteral("  Nomes dos campos  ")
-                                        : QStringLiteral("  Títulos da tabela  "));
+    c_.NotebookBD->setCurrentIndex(fichas ? 1 : 0);
+    c_.GBCabecalhoERodape->setTitle(fichas ? QStringLiteral("Configurar FICHAS de dados:")
+                                           : QStringLiteral("Configurar TABELA de dados:"));
+    c_.BtnTabelaAEsquerda->setText(fichas ? QStringLiteral("Fichas à esquerda") : QStringLiteral("Tabela à esquerda"));
+    c_.BtnTabelaCentro->setText(fichas ? QStringLiteral("Fichas no centro") : QStringLiteral("Tabela no centro"));
+    c_.BtnTabelaADireita->setText(fichas ? QStringLiteral("Fichas à direita") : QStringLiteral("Tabela à direita"));
+    c_.TabSetTabelas->setTabText(2, fichas ? QStringLiteral("  Numeração das fichas ")
+                                           : QStringLiteral("  Numeração das linhas da tabela "));
+    c_.TabSetTabelas->setTabText(3, fichas ? QStringLiteral("  Nomes dos campos  ")
+                                           : QStringLiteral("  Títulos da tabela  "));
     const int alinhamento = layoutBD_.AlinhamentoDaVista(fichas ? VistaFichas : VistaTabela);
-    PintaAmostraDeCor(ImageCoLinhaDB, layoutBD_.CorLinhasDaVista(fichas ? VistaFichas : VistaTabela));
-    (alinhamento == AlinhaEsquerda  ? BtnTabelaAEsquerda
-     : alinhamento == AlinhaDireita ? BtnTabelaADireita
-                                    : BtnTabelaCentro)
+    TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCoLinhaDB,
+                                               layoutBD_.CorLinhasDaVista(fichas ? VistaFichas : VistaTabela));
+    (alinhamento == AlinhaEsquerda  ? c_.BtnTabelaAEsquerda
+     : alinhamento == AlinhaDireita ? c_.BtnTabelaADireita
+                                    : c_.BtnTabelaCentro)
         ->setChecked(true);
     AtualizaExemploBD();
 }
 
-void TFormConfiguraRelatorio::BtnTabelaAEsquerdaClick() {
-    layoutBD_.AlinhamentoDaVista(VistaBD()) = AlinhaEsquerda;
-    dados_.Alteracoes = AlteracaoConfiguracao;
-    AtualizaExemploBD();
-}
-
-void TFormConfiguraRelatorio::BtnTabelaCentroClick() {
-    layoutBD_.AlinhamentoDaVista(VistaBD()) = AlinhaCentro;
-    dados_.Alteracoes = AlteracaoConfiguracao;
-    AtualizaExemploBD();
-}
-
-void TFormConfiguraRelatorio::BtnTabelaADireitaClick() {
-    layoutBD_.AlinhamentoDaVista(VistaBD()) = AlinhaDireita;
-    dados_.Alteracoes = AlteracaoConfiguracao;
+void tPaginaBD::AlinhaNaVista(int Alinhamento) {
+    layoutBD_.AlinhamentoDaVista(VistaBD()) = Alinhamento;
+    f_.Dados().Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
@@ -482,66 +502,50 @@ int alinhamentoDosBotoes(const QToolButton* Esquerda, const QToolButton* Direita
 }
 } // namespace
 
-void TFormConfiguraRelatorio::EventoAlteraConfTabDados() {
+void tPaginaBD::leCaixas(tParte Parte) {
+    for (const auto& l : caixasBD)
+        if (l.Parte == Parte) l.Campo(layoutBD_) = (c_.*l.Caixa)->isChecked();
+}
+
+void tPaginaBD::EventoAlteraConfTabDados() {
     if (LendoOpcoesBD) return;
     tLayoutTabelaBD& t = layoutBD_.Tabela;
-    t.Alinhamento = alinhamentoDosBotoes(BtnTabelaAEsquerda, BtnTabelaADireita);
-    t.IncluirCabecalho = CBIncluirCabecalhoTabelaDados->isChecked();
-    t.NomeBD = CBIncluirNomeBDadosTabelaDados->isChecked();
-    t.NumeroRegistros = CBIncluirNumeroRegistrosTabelaDados->isChecked();
-    t.DataHora = CBincluiData_e_HoraTabDados->isChecked();
-    t.ApenasData = CBApenasDataTabDados->isChecked();
-    t.NomeUsuario = CBIncluirNomeUsuarioTabelaDados->isChecked();
-    t.TextoEmPreto = CBImprimirTextoTabelaDadosEmPreto->isChecked();
-    t.CoresFundoPlanilha = CBImprimirTabelaDadosComCoresFundoPlanilha->isChecked();
-    t.NovaPagina = CBIniciarTabelaDadosEmNovaPagina->isChecked();
-    t.NumerarRegistros = CBNumerarRegistrosTabelaDados->isChecked();
-    t.Bordas = CBPlanilhaDadosComBordas->isChecked();
-    for (QCheckBox* c :
-         {CBIncluirNomeBDadosTabelaDados, CBIncluirNomeUsuarioTabelaDados, CBIncluirNumeroRegistrosTabelaDados})
+    t.Alinhamento = alinhamentoDosBotoes(c_.BtnTabelaAEsquerda, c_.BtnTabelaADireita);
+    leCaixas(tParte::Tabela);
+    for (QCheckBox* c : {c_.CBIncluirNomeBDadosTabelaDados, c_.CBIncluirNomeUsuarioTabelaDados,
+                         c_.CBIncluirNumeroRegistrosTabelaDados})
         c->setEnabled(t.IncluirCabecalho);
     AtualizaExemploBD();
-    dados_.Alteracoes = AlteracaoConfiguracao;
+    f_.Dados().Alteracoes = AlteracaoConfiguracao;
 }
 
-void TFormConfiguraRelatorio::EventoAlteraConfFichas() {
-    if (TabSetTabelas->currentIndex() == 3) TabSetTabelas->setCurrentIndex(2);
+void tPaginaBD::EventoAlteraConfFichas() {
+    if (c_.TabSetTabelas->currentIndex() == 3) c_.TabSetTabelas->setCurrentIndex(2);
     if (LendoOpcoesBD) return;
     tLayoutFichasBD& f = layoutBD_.Fichas;
-    f.Alinhamento = alinhamentoDosBotoes(BtnTabelaAEsquerda, BtnTabelaADireita);
-    f.IncluirCabecalho = CBIncluirCabecalhoFichasDados->isChecked();
-    f.NomeBD = CBIncluirNomeBDadosFichasDados->isChecked();
-    f.NumeroRegistros = CBIncluirNumeroDeFichasDados->isChecked();
-    f.DataHora = CBIncluiData_e_HoraFichas->isChecked();
-    f.ApenasData = CBApenasDataFichas->isChecked();
-    f.NomeUsuario = CBIncluirNomeUsuarioFichasDados->isChecked();
-    f.TextoEmPreto = CBImprimirTextoFichasEmPreto->isChecked();
-    f.CoresPlanilha = CBUsarCoresPlanilhaNasFichas->isChecked();
-    f.NovaPagina = CBIniciarDadosEmNovaPagina->isChecked();
-    f.Bordas = CBFichasDadosComBordas->isChecked();
-    f.NumerarFichas = CBNumerarFichasDados->isChecked();
-    f.NumeroADireita = CBNumerarFichas_a_Direita->isChecked();
-    for (QCheckBox* c : {CBIncluirNomeBDadosFichasDados, CBIncluirNomeUsuarioFichasDados, CBIncluirNumeroDeFichasDados})
+    f.Alinhamento = alinhamentoDosBotoes(c_.BtnTabelaAEsquerda, c_.BtnTabelaADireita);
+    leCaixas(tParte::Fichas);
+    for (QCheckBox* c :
+         {c_.CBIncluirNomeBDadosFichasDados, c_.CBIncluirNomeUsuarioFichasDados, c_.CBIncluirNumeroDeFichasDados})
         c->setEnabled(f.IncluirCabecalho);
-    CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
-    CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
+    c_.CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
+    c_.CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
     AtualizaExemploBD();
-    dados_.Alteracoes = AlteracaoConfiguracao;
+    f_.Dados().Alteracoes = AlteracaoConfiguracao;
 }
 
-void TFormConfiguraRelatorio::CBIncluirCabecalhoRodapeClick() {
+void tPaginaBD::CBIncluirCabecalhoRodapeClick() {
     if (LendoOpcoesBD) return;
-    layoutBD_.IncluirCabecalho = CBIncluirCabecalhoRelatorio->isChecked();
-    layoutBD_.IncluirRodape = CBIncluirRodapeRelatorio->isChecked();
+    leCaixas(tParte::Pagina);
     AtualizaExemploBD();
-    dados_.Alteracoes = AlteracaoConfiguracao;
+    f_.Dados().Alteracoes = AlteracaoConfiguracao;
 }
 
-bool TFormConfiguraRelatorio::TabSetTabelasChange(int NovaAba) {
+bool tPaginaBD::TabSetTabelasChange(int NovaAba) {
     const int vista = VistaBD();
     if (NovaAba == 3) {
         QCheckBox* cores =
-            vista == VistaFichas ? CBUsarCoresPlanilhaNasFichas : CBImprimirTabelaDadosComCoresFundoPlanilha;
+            vista == VistaFichas ? c_.CBUsarCoresPlanilhaNasFichas : c_.CBImprimirTabelaDadosComCoresFundoPlanilha;
         if (cores->isChecked()) {
             const QString oQue =
                 vista == VistaFichas ? QStringLiteral("dos nomes dos campos") : QStringLiteral("dos títulos da tabela");
@@ -555,62 +559,62 @@ bool TFormConfiguraRelatorio::TabSetTabelasChange(int NovaAba) {
     return true;
 }
 
-void TFormConfiguraRelatorio::PopupCorFonteBDPopup() {
+void tPaginaBD::PopupCorFonteBDPopup() {
     if (!FonteBDAtual) return;
     TFonte f;
     f.Nome = FonteBDAtual->Nome;
     f.Tamanho = FonteBDAtual->Tamanho;
     f.Cor = FonteBDAtual->Cor;
     f.Estilo = FonteBDAtual->Estilo;
-    const QPoint p = PopupCorFonteBD->mapToGlobal(QPoint(0, PopupCorFonteBD->height()));
+    const QPoint p = c_.PopupCorFonteBD->mapToGlobal(QPoint(0, c_.PopupCorFonteBD->height()));
     if (!SelecionaCorFonte(p.x(), p.y(), f, FonteBDAtual->CorDeFundo ? FonteBDAtual->CorDeFundo : 16777215)) return;
     FonteBDAtual->Cor = FSelecionaCor()->CorEscolhida();
-    PintaAmostraDeCor(ImageCorFonteDB, FonteBDAtual->Cor);
+    TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCorFonteDB, FonteBDAtual->Cor);
     MarcaAlteracaoBD();
 }
 
-void TFormConfiguraRelatorio::PopupCorFundoBDPopup() {
+void tPaginaBD::PopupCorFundoBDPopup() {
     if (!FonteBDAtual) return;
-    const QPoint p = PopupCorFundoBD->mapToGlobal(QPoint(0, PopupCorFundoBD->height()));
+    const QPoint p = c_.PopupCorFundoBD->mapToGlobal(QPoint(0, c_.PopupCorFundoBD->height()));
     if (!SelecionaCor(p.x(), p.y(), FonteBDAtual->CorDeFundo ? FonteBDAtual->CorDeFundo : 16777215)) return;
     TCor cor = FSelecionaCor()->CorEscolhida();
     if (cor == 0) cor = 16777215;
     FonteBDAtual->CorDeFundo = cor;
-    PintaAmostraDeCor(ImageCorFundoDB, cor);
+    TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCorFundoDB, cor);
     MarcaAlteracaoBD();
 }
 
-void TFormConfiguraRelatorio::PopupCorLinhasBDPopup() {
+void tPaginaBD::PopupCorLinhasBDPopup() {
     TCor& linhas = layoutBD_.CorLinhasDaVista(VistaBD() == VistaFichas ? VistaFichas : VistaTabela);
-    const QPoint p = PopupCorLinhasBD->mapToGlobal(QPoint(0, PopupCorLinhasBD->height()));
+    const QPoint p = c_.PopupCorLinhasBD->mapToGlobal(QPoint(0, c_.PopupCorLinhasBD->height()));
     if (!SelecionaCorLinhaSimples(p.x(), p.y(), linhas)) return;
     linhas = FSelecionaCor()->CorEscolhida();
-    PintaAmostraDeCor(ImageCoLinhaDB, linhas);
+    TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCoLinhaDB, linhas);
     MarcaAlteracaoBD();
 }
 
-bool TFormConfiguraRelatorio::MostraFonteBD(const tFonteComFundo* Fonte) {
+bool tPaginaBD::MostraFonteBD(const tFonteComFundo* Fonte) {
     if (!Fonte) return false;
-    const QSignalBlocker b1(ComboFonteOpDB), b2(ComboFontSizeDB);
-    ActDBNegrito->setChecked(Fonte->Estilo & fsBold);
-    ActDBItalico->setChecked(Fonte->Estilo & fsItalic);
-    ActDBSublinhado->setChecked(Fonte->Estilo & fsUnderline);
-    ActDBRiscado->setChecked(Fonte->Estilo & fsStrikeOut);
-    ComboFonteOpDB->setCurrentIndex(ComboFonteOpDB->findText(Fonte->Nome, Qt::MatchFixedString));
-    ComboFontSizeDB->setCurrentText(QString::number(Fonte->Tamanho));
-    PintaAmostraDeCor(ImageCorFonteDB, Fonte->Cor);
-    PintaAmostraDeCor(ImageCorFundoDB, Fonte->CorDeFundo);
+    const QSignalBlocker b1(c_.ComboFonteOpDB), b2(c_.ComboFontSizeDB);
+    c_.ActDBNegrito->setChecked(Fonte->Estilo & fsBold);
+    c_.ActDBItalico->setChecked(Fonte->Estilo & fsItalic);
+    c_.ActDBSublinhado->setChecked(Fonte->Estilo & fsUnderline);
+    c_.ActDBRiscado->setChecked(Fonte->Estilo & fsStrikeOut);
+    c_.ComboFonteOpDB->setCurrentIndex(c_.ComboFonteOpDB->findText(Fonte->Nome, Qt::MatchFixedString));
+    c_.ComboFontSizeDB->setCurrentText(QString::number(Fonte->Tamanho));
+    TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCorFonteDB, Fonte->Cor);
+    TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCorFundoDB, Fonte->CorDeFundo);
     return true;
 }
 
-bool TFormConfiguraRelatorio::AlternaEstiloFonteBD(tFonteComFundo* Fonte, int Bit) {
+bool tPaginaBD::AlternaEstiloFonteBD(tFonteComFundo* Fonte, int Bit) {
     if (!Fonte) return false;
     Fonte->Estilo ^= uint8_t(1u << Bit);
     MarcaAlteracaoBD();
     return true;
 }
 
-void TFormConfiguraRelatorio::ActEstiloDBExecute(int Bit) {
+void tPaginaBD::ActEstiloDBExecute(int Bit) {
     if (!AlternaEstiloFonteBD(FonteBDAtual, Bit)) {
         // Nothing to change: the button shows the record (none) again instead of staying pressed.
         MostraFonteBD(FonteBDAtual);
@@ -620,42 +624,42 @@ void TFormConfiguraRelatorio::ActEstiloDBExecute(int Bit) {
     MarcaAlteracaoBD();
 }
 
-void TFormConfiguraRelatorio::ActMudaFonteDBExecute() {
+void tPaginaBD::ActMudaFonteDBExecute() {
     if (!FonteBDAtual) return;
-    FonteBDAtual->Nome = ComboFonteOpDB->currentText();
+    FonteBDAtual->Nome = c_.ComboFonteOpDB->currentText();
     MarcaAlteracaoBD();
 }
 
-void TFormConfiguraRelatorio::ActMudaSizeFontDBExecute() {
+void tPaginaBD::ActMudaSizeFontDBExecute() {
     if (!FonteBDAtual) return;
     bool ok = false;
-    const int tamanho = ComboFontSizeDB->currentText().trimmed().toInt(&ok);
+    const int tamanho = c_.ComboFontSizeDB->currentText().trimmed().toInt(&ok);
     // A size below 1 is no font the report can draw (a stored one reads back as 10): it is ignored like letters.
     if (!ok || tamanho < 1 || tamanho == FonteBDAtual->Tamanho) return;
     FonteBDAtual->Tamanho = tamanho;
     MarcaAlteracaoBD();
 }
 
-void TFormConfiguraRelatorio::ActCarregarCoresPadraoExecute() {
+void tPaginaBD::ActCarregarCoresPadraoExecute() {
     const int vista = VistaBD();
     if (vista == VistaTabela)
-        TabelaPadrao();
+        layoutBD_.TabelaPadrao();
     else if (vista == VistaFichas)
-        FichasPadrao();
+        layoutBD_.FichasPadrao();
     // The controls show the defaults: the next click on any of them reads them all back into the layout.
     MostraLayoutBD();
     MarcaAlteracaoBD();
     AtualizaExemploBD();
 }
 
-void TFormConfiguraRelatorio::AplicaZoomExemploBD() {
+void tPaginaBD::AplicaZoomExemploBD() {
     bool ok = false;
-    const int valor = std::abs(EditZoom->text().trimmed().toInt(&ok));
-    if (ok && valor != WPExemploBDados->zoom()) {
-        WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-        WPExemploBDados->defineZoom(valor);
+    const int valor = std::abs(c_.EditZoom->text().trimmed().toInt(&ok));
+    if (ok && valor != c_.WPExemploBDados->zoom()) {
+        c_.WPExemploBDados->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+        c_.WPExemploBDados->defineZoom(valor);
     }
-    EditZoom->setText(QString::number(WPExemploBDados->zoom()));
+    c_.EditZoom->setText(QString::number(c_.WPExemploBDados->zoom()));
 }
 
 void TFormConfiguraRelatorio::PintaAmostraDeCor(QLabel* Imagem, TCor Cor) {

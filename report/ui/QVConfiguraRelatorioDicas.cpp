@@ -1,6 +1,7 @@
 // The help texts of the report configuration's controls, set once when the form is made. The status bar shows
 // each one as the mouse passes over its control.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioOpcoes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +25,7 @@ const QString nl = QStringLiteral("\r\n");
 
 void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
+    const auto& opcoes = opcoes_->Controles();
     dica(EditMargemSuperior,
          QStringLiteral("\r\nDistância da borda superior do papel até o início do cabeçalho\r\nInclui espaço para o "
                         "cabeçalho\r\n"));
@@ -110,18 +112,18 @@ void TFormConfiguraRelatorio::defineDicas() {
          QStringLiteral("\r\n Aplica o filtro de itens de relatório, deixando na lista de itens apenas aqueles que "
                         "têm no título \r\n a palavra ou expressão informada ao lado. Demais itens ficarão ocultos "
                         "na lista. \r\n"));
-    dica(CBNewItemNewPage,
+    dica(opcoes.CBNewItemNewPage,
          QStringLiteral("\r\n Quando esta opção estiver marcada, todos os itens do relatório serão colocados "
                         "iniciando uma página. \r\n Isso pode fazer com que sobrem espaços em branco nas páginas "
                         "antes de cada item. \r\n"));
-    dica(EdtNumLinhasEntreItens,
+    dica(opcoes.EdtNumLinhasEntreItens,
          QStringLiteral("\r\n Permite selecionar o número de linhas em branco que se deseja colocar entre \r\n cada "
                         "um dos itens de relatório \r\n"));
-    dica(RBSempre1,
+    dica(opcoes.RBSempre1,
          QStringLiteral("\r\n Quando esta opção estiver selecionada, sempre que o relatório fizer referência a uma "
                         "ocorrência (ou a uma unidade), usará o \r\n algarismo 1 (como em \"Foi encontrado 1 "
                         "elemento de amostra com resíduo superior ao limite\")"));
-    dica(RB_Um_Uma,
+    dica(opcoes.RB_Um_Uma,
          QStringLiteral("\r\n Quando esta opção estiver selecionada, sempre que o relatório fizer referência a uma "
                         "ocorrência (ou a uma unidade), usará a \r\n expressão \"um\" ou \"uma\" (como em \"Foi "
                         "encontrado um elemento de amostra com resíduo superior ao limite\")"));
@@ -136,35 +138,35 @@ void TFormConfiguraRelatorio::defineDicas() {
          QStringLiteral("\r\n Quando marcada, a lista mostra apenas os itens expressamente citados na norma em uso "
                         "\r\n (os marcados com o símbolo da norma na coluna do tipo). Cada norma tem seu próprio "
                         "conjunto \r\n de itens citados. Funciona em conjunto com o filtro. \r\n"));
-    dica(CBNumeracaoIgualATodos,
+    dica(opcoes.CBNumeracaoIgualATodos,
          QStringLiteral("\r\n Quando marcada, a numeração escolhida para o título de um item vale para os títulos "
                         "de todos os itens. \r\n Desmarcada, cada título é numerado conforme sua própria "
                         "configuração. \r\n"));
-    dica(CBAlinhamentoIgualATodos,
+    dica(opcoes.CBAlinhamentoIgualATodos,
          QStringLiteral("\r\n Quando marcada, o alinhamento escolhido para o título de um item vale para os títulos "
                         "de todos os itens. \r\n Desmarcada, cada título é alinhado conforme sua própria "
                         "configuração. \r\n"));
-    dica(CBAtributosIgualATodos,
+    dica(opcoes.CBAtributosIgualATodos,
          QStringLiteral("\r\n Quando marcada, a fonte, o tamanho, a cor e o estilo escolhidos para o título de um "
                         "item \r\n valem para os títulos de todos os itens. Desmarcada, cada título tem seus próprios "
                         "atributos. \r\n"));
-    dica(EdtNumDigitos, QStringLiteral("\r\n Número máximo de dígitos de um valor antes que ele seja escrito em "
-                                       "notação científica. ") +
-                            numeros);
-    dica(CBNaoLimitarMantissa,
+    dica(opcoes.EdtNumDigitos, QStringLiteral("\r\n Número máximo de dígitos de um valor antes que ele seja escrito em "
+                                              "notação científica. ") +
+                                   numeros);
+    dica(opcoes.CBNaoLimitarMantissa,
          QStringLiteral("\r\n Quando marcada, os valores nunca são escritos em notação científica. \r\n Atenção: "
                         "números muito grandes terão muitos zeros, e números muito pequenos podem \r\n aparecer "
                         "como zero quando as casas decimais forem menos que os zeros antes do primeiro \r\n dígito "
                         "significativo. ") +
              numeros);
-    dica(EdtNumDecimais, QStringLiteral("\r\n Número de casas decimais dos valores calculados. ") + numeros);
-    dica(CBCompletarDecimais,
+    dica(opcoes.EdtNumDecimais, QStringLiteral("\r\n Número de casas decimais dos valores calculados. ") + numeros);
+    dica(opcoes.CBCompletarDecimais,
          QStringLiteral("\r\n Quando marcada, as casas decimais são completadas com zeros (2,50 em vez de 2,5). ") +
              numeros);
-    dica(CBNaoLimitarDecimais,
+    dica(opcoes.CBNaoLimitarDecimais,
          QStringLiteral("\r\n Quando marcada, os valores são escritos com todas as casas decimais que tiverem. ") +
              numeros);
-    dica(CBManterTituloJuntoAoTexto,
+    dica(opcoes.CBManterTituloJuntoAoTexto,
          QStringLiteral("\r\n Quando marcada, o título de cada item é mantido na página onde começa o seu conteúdo, "
                         "\r\n o que pode deixar espaço em branco no pé de uma página. \r\n Desmarcada, as páginas "
                         "são sempre preenchidas e um título pode ficar separado do seu conteúdo. \r\n"));

@@ -2,6 +2,7 @@
 // editing panel acts on, the enabling of its commands, the attributes at the cursor, the change set, the margins
 // shared by the two pages and the summary's zoom.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioBD.h"
 
 #include "base/core/OpcoesRelatorio.h"
 #include "base/ui/CombosFonte.h"
@@ -623,11 +624,13 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (qobject_cast<TEditMargem*>(Objeto)) DesabilitaFontes();
         if (Objeto == ComboFontName || Objeto == ComboFontSize) AtualizaAtributos();
     }
-    if ((Objeto == EditZoomResumoTecnico || Objeto == EditZoom) && Evento->type() == QEvent::KeyPress) {
+    // The database page goes before the form's other children, which may still send events here.
+    const QObject* zoomBD = bd_ ? bd_->Controles().EditZoom : nullptr;
+    if ((Objeto == EditZoomResumoTecnico || Objeto == zoomBD) && Evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(Evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (Objeto == EditZoom)
-                AplicaZoomExemploBD();
+            if (Objeto == zoomBD)
+                bd_->AplicaZoomExemploBD();
             else
                 AplicaZoomDigitado();
             return true; // no beep, and the dialog's default button stays untouched

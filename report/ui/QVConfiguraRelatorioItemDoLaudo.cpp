@@ -167,9 +167,7 @@ bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item) {
     else
         familia = QStringLiteral("de textos.");
     // Without a title option shared by all, the other items' blocks did not change.
-    if (!CBNumeracaoIgualATodos->isChecked() && !CBAtributosIgualATodos->isChecked() &&
-        !CBAlinhamentoIgualATodos->isChecked())
-        return true;
+    if (!NumeracaoIgualATodos() && !AtributosIgualATodos() && !AlinhamentoIgualATodos()) return true;
     QStringList presentes;
     ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
     JanelaPrincipal().BloqueiaInterface();

@@ -11,6 +11,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -284,9 +285,9 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
 }
 
 TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
-    form->Controles().CBNumeracaoIgualATodos->setChecked(true);
-    form->Controles().CBAtributosIgualATodos->setChecked(false);
-    form->Controles().CBAlinhamentoIgualATodos->setChecked(false);
+    form->PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(true);
+    form->PaginaOpcoesGerais().Controles().CBAtributosIgualATodos->setChecked(false);
+    form->PaginaOpcoesGerais().Controles().CBAlinhamentoIgualATodos->setChecked(false);
     for (tItemLaudo* i : lista()) i->TituloNumerado = true;
     tItemLaudo* info = form->LocalizaItem(1);
     const int r = configura(1, [](TFConfiguraItemRelatorio& d) {
@@ -596,9 +597,9 @@ TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.legenda);
-        form->Controles().CBNumeracaoIgualATodos->setChecked(c.numeracao);
-        form->Controles().CBAlinhamentoIgualATodos->setChecked(c.alinhamento);
-        form->Controles().CBAtributosIgualATodos->setChecked(c.fonte);
+        form->PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(c.numeracao);
+        form->PaginaOpcoesGerais().Controles().CBAlinhamentoIgualATodos->setChecked(c.alinhamento);
+        form->PaginaOpcoesGerais().Controles().CBAtributosIgualATodos->setChecked(c.fonte);
         dialogo->MontaAvisoTitulos();
         const QString legenda = QString::fromUtf8(c.legenda);
         EXPECT_EQ(dialogo->Controles().LConfiguracaoTitulos->text(), legenda);
@@ -830,15 +831,15 @@ TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
 }
 
 TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
-    form->Controles().CBNumeracaoIgualATodos->setChecked(false);
-    form->Controles().CBAlinhamentoIgualATodos->setChecked(false);
-    form->Controles().CBAtributosIgualATodos->setChecked(false);
+    form->PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(false);
+    form->PaginaOpcoesGerais().Controles().CBAlinhamentoIgualATodos->setChecked(false);
+    form->PaginaOpcoesGerais().Controles().CBAtributosIgualATodos->setChecked(false);
     dialogo->MontaAvisoTitulos();
     TGravadorJanelas gravador;
     int pagina = -1;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
         pagina = f.Controles().PageControl->currentIndex();
-        f.Controles().CBNumeracaoIgualATodos->setChecked(true);
+        f.PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(true);
         f.ActConfirmarExecute();
     });
     dialogo->LConfiguracaoTitulosDblClick();
@@ -872,8 +873,9 @@ protected:
         c.insertText(QStringLiteral("x")); // something the user could undo
         janela.documento = &laudo;
         form->DefineJanelaPrincipal(&janela);
-        for (QCheckBox* c : {form->Controles().CBNumeracaoIgualATodos, form->Controles().CBAlinhamentoIgualATodos,
-                             form->Controles().CBAtributosIgualATodos})
+        for (QCheckBox* c : {form->PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos,
+                             form->PaginaOpcoesGerais().Controles().CBAlinhamentoIgualATodos,
+                             form->PaginaOpcoesGerais().Controles().CBAtributosIgualATodos})
             c->setChecked(false);
         texto = laudo.corpo()->toPlainText();
         tamanho = tamanhoEm(laudo, QStringLiteral("Sistema"));
@@ -951,7 +953,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemForaDoLaudoNaoEntraNele) {
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarTodosTexto), 23);
     EXPECT_TRUE(laudoIntacto()) << "no title option is shared: nothing is rewritten";
-    form->Controles().CBNumeracaoIgualATodos->setChecked(true);
+    form->PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(true);
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarTodosTexto), 23);
     EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
     EXPECT_FALSE(laudo.corpo()->isUndoAvailable());

@@ -9,6 +9,7 @@
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioBD.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,9 +83,9 @@ protected:
         f.reset();
         f = std::make_unique<TFormConfiguraRelatorio>();
         f->DefineJanelaPrincipal(&janela);
-        f->PreparaPaginaBD();
-        f->Controles().TabSetTabelas->setCurrentIndex(1);
-        f->Controles().TabSetTabelas->setCurrentIndex(0);
+        f->PaginaBD().PreparaPaginaBD();
+        f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(1);
+        f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(0);
         relatorios.pedidos.clear();
         f->Dados().Alteracoes = 0;
     }
@@ -103,27 +105,58 @@ protected:
 } // namespace
 
 TEST_F(ConfiguraRelatorioBD, SemSecaoLayoutAsCaixasMostramOsPadroes) {
-    EXPECT_TRUE(f->Controles().CBIncluirCabecalhoRelatorio->isChecked());
-    EXPECT_TRUE(f->Controles().CBIncluirRodapeRelatorio->isChecked());
-    EXPECT_TRUE(f->Controles().CBIncluirCabecalhoTabelaDados->isChecked());
-    EXPECT_FALSE(f->Controles().CBIncluirNumeroRegistrosTabelaDados->isChecked());
-    EXPECT_TRUE(f->Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->isChecked());
-    EXPECT_FALSE(f->Controles().CBNumerarFichas_a_Direita->isChecked());
-    EXPECT_TRUE(f->Controles().BtnTabelaCentro->isChecked());
-    EXPECT_EQ(f->Controles().GBCabecalhoERodape->title(), QStringLiteral("Configurar TABELA de dados:"));
-    EXPECT_EQ(f->Controles().NotebookBD->currentIndex(), 0);
-    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Tabela.FonteCabecalho);
-    EXPECT_EQ(f->Controles().ComboFontSizeDB->currentText(), QStringLiteral("11"));
+    EXPECT_TRUE(f->PaginaBD().Controles().CBIncluirCabecalhoRelatorio->isChecked());
+    EXPECT_TRUE(f->PaginaBD().Controles().CBIncluirRodapeRelatorio->isChecked());
+    EXPECT_TRUE(f->PaginaBD().Controles().CBIncluirCabecalhoTabelaDados->isChecked());
+    EXPECT_FALSE(f->PaginaBD().Controles().CBIncluirNumeroRegistrosTabelaDados->isChecked());
+    EXPECT_TRUE(f->PaginaBD().Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->isChecked());
+    EXPECT_FALSE(f->PaginaBD().Controles().CBNumerarFichas_a_Direita->isChecked());
+    EXPECT_TRUE(f->PaginaBD().Controles().BtnTabelaCentro->isChecked());
+    EXPECT_EQ(f->PaginaBD().Controles().GBCabecalhoERodape->title(), QStringLiteral("Configurar TABELA de dados:"));
+    EXPECT_EQ(f->PaginaBD().Controles().NotebookBD->currentIndex(), 0);
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao(), &f->LayoutBD().Tabela.FonteCabecalho);
+    EXPECT_EQ(f->PaginaBD().Controles().ComboFontSizeDB->currentText(), QStringLiteral("11"));
+}
+
+// Every switch of the layout is shown by the box of its row of the page's table and changed by a click on that
+// box; a box of the page outside the table would neither show nor change its switch.
+TEST_F(ConfiguraRelatorioBD, CaixasSeguemATabelaDaPagina) {
+    f->show();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabConfPBD);
+    const TLayoutRelatorioBD inicial = f->LayoutBD();
+    const auto& c = f->PaginaBD().Controles();
+    for (const auto& l : tPaginaBD::Caixas()) {
+        relatorios.vista = l.Parte == tPaginaBD::tParte::Fichas ? VistaFichas : VistaTabela;
+        f->PaginaBD().PreparaPaginaBD();
+        QApplication::processEvents();
+        for (bool valor : {false, true}) {
+            QCheckBox* caixa = c.*l.Caixa;
+            SCOPED_TRACE(testing::Message() << caixa->objectName().toStdString() << " = " << valor);
+            // From the defaults, where every box that depends on another is offered.
+            f->LayoutBD() = inicial;
+            l.Campo(f->LayoutBD()) = valor;
+            f->PaginaBD().MostraLayoutBD();
+            EXPECT_EQ(caixa->isChecked(), valor);
+            f->Dados().Alteracoes = 0;
+            QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
+            EXPECT_EQ(l.Campo(f->LayoutBD()), !valor);
+            EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
+        }
+    }
+    for (QCheckBox* caixa : f->Controles().TabConfPBD->findChildren<QCheckBox*>())
+        EXPECT_TRUE(std::ranges::any_of(tPaginaBD::Caixas(), [&](const auto& l) { return c.*l.Caixa == caixa; }))
+            << caixa->objectName().toStdString();
+    f->hide();
 }
 
 TEST_F(ConfiguraRelatorioBD, LegendasDasFichas) {
     relatorios.vista = VistaFichas;
-    f->PreparaPaginaBD();
-    EXPECT_EQ(f->Controles().NotebookBD->currentIndex(), 1);
-    EXPECT_EQ(f->Controles().GBCabecalhoERodape->title(), QStringLiteral("Configurar FICHAS de dados:"));
-    EXPECT_EQ(f->Controles().BtnTabelaAEsquerda->text(), QStringLiteral("Fichas à esquerda"));
-    EXPECT_EQ(f->Controles().TabSetTabelas->tabText(2), QStringLiteral("  Numeração das fichas "));
-    EXPECT_EQ(f->Controles().TabSetTabelas->tabText(3), QStringLiteral("  Nomes dos campos  "));
+    f->PaginaBD().PreparaPaginaBD();
+    EXPECT_EQ(f->PaginaBD().Controles().NotebookBD->currentIndex(), 1);
+    EXPECT_EQ(f->PaginaBD().Controles().GBCabecalhoERodape->title(), QStringLiteral("Configurar FICHAS de dados:"));
+    EXPECT_EQ(f->PaginaBD().Controles().BtnTabelaAEsquerda->text(), QStringLiteral("Fichas à esquerda"));
+    EXPECT_EQ(f->PaginaBD().Controles().TabSetTabelas->tabText(2), QStringLiteral("  Numeração das fichas "));
+    EXPECT_EQ(f->PaginaBD().Controles().TabSetTabelas->tabText(3), QStringLiteral("  Nomes dos campos  "));
     EXPECT_EQ(relatorios.pedidos, QStringList({QStringLiteral("fichas 1111")}));
 }
 
@@ -131,69 +164,70 @@ TEST_F(ConfiguraRelatorioBD, LegendasDasFichas) {
 // moves the tab set off tab 3.
 TEST_F(ConfiguraRelatorioBD, Aba3RecusadaComCoresDaPlanilha) {
     TGravadorMensagens gravador;
-    f->Controles().TabSetTabelas->setCurrentIndex(3);
-    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 0);
+    f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->PaginaBD().Controles().TabSetTabelas->currentIndex(), 0);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(
         gravador.Mensagens[0].TextoSimples,
         QStringLiteral("Para poder selecionar as características dos títulos da tabela, \r\ndesmarque a opção [x] ") +
-            f->Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->text().trimmed());
-    f->Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->setChecked(false);
-    f->Controles().TabSetTabelas->setCurrentIndex(3);
-    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 3);
-    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Tabela.FonteTitulos);
+            f->PaginaBD().Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->text().trimmed());
+    f->PaginaBD().Controles().CBImprimirTabelaDadosComCoresFundoPlanilha->setChecked(false);
+    f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->PaginaBD().Controles().TabSetTabelas->currentIndex(), 3);
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao(), &f->LayoutBD().Tabela.FonteTitulos);
 
     relatorios.vista = VistaFichas;
-    f->PreparaPaginaBD();
-    f->Controles().CBUsarCoresPlanilhaNasFichas->setChecked(false);
-    f->Controles().TabSetTabelas->setCurrentIndex(2);
-    f->Controles().TabSetTabelas->setCurrentIndex(3);
-    ASSERT_EQ(f->Controles().TabSetTabelas->currentIndex(), 3);
-    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Fichas.FonteNomes);
-    f->Controles().CBUsarCoresPlanilhaNasFichas->setChecked(true);
-    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 2);
-    EXPECT_EQ(f->FonteBDEmEdicao(), &f->LayoutBD().Fichas.FonteNumeracao);
+    f->PaginaBD().PreparaPaginaBD();
+    f->PaginaBD().Controles().CBUsarCoresPlanilhaNasFichas->setChecked(false);
+    f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(2);
+    f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(3);
+    ASSERT_EQ(f->PaginaBD().Controles().TabSetTabelas->currentIndex(), 3);
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao(), &f->LayoutBD().Fichas.FonteNomes);
+    f->PaginaBD().Controles().CBUsarCoresPlanilhaNasFichas->setChecked(true);
+    EXPECT_EQ(f->PaginaBD().Controles().TabSetTabelas->currentIndex(), 2);
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao(), &f->LayoutBD().Fichas.FonteNumeracao);
     gravador.Mensagens.clear();
-    f->Controles().TabSetTabelas->setCurrentIndex(3);
-    EXPECT_EQ(f->Controles().TabSetTabelas->currentIndex(), 2);
+    f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->PaginaBD().Controles().TabSetTabelas->currentIndex(), 2);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(
         QStringLiteral("Para poder selecionar as características dos nomes dos campos, \r\n")));
 }
 
 TEST_F(ConfiguraRelatorioBD, CaixasDependentesSeguemASuaCaixa) {
-    f->Controles().CBIncluirNumeroRegistrosTabelaDados->setChecked(true);
-    f->Controles().CBIncluirCabecalhoTabelaDados->setChecked(false);
-    for (QCheckBox* c : {f->Controles().CBIncluirNomeBDadosTabelaDados, f->Controles().CBIncluirNomeUsuarioTabelaDados,
-                         f->Controles().CBIncluirNumeroRegistrosTabelaDados})
+    f->PaginaBD().Controles().CBIncluirNumeroRegistrosTabelaDados->setChecked(true);
+    f->PaginaBD().Controles().CBIncluirCabecalhoTabelaDados->setChecked(false);
+    for (QCheckBox* c : {f->PaginaBD().Controles().CBIncluirNomeBDadosTabelaDados,
+                         f->PaginaBD().Controles().CBIncluirNomeUsuarioTabelaDados,
+                         f->PaginaBD().Controles().CBIncluirNumeroRegistrosTabelaDados})
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_TRUE(f->Controles().CBIncluirNumeroRegistrosTabelaDados->isChecked()); // values kept
+    EXPECT_TRUE(f->PaginaBD().Controles().CBIncluirNumeroRegistrosTabelaDados->isChecked()); // values kept
     EXPECT_TRUE(f->LayoutBD().Tabela.NumeroRegistros);
-    EXPECT_TRUE(f->Controles().CBApenasDataTabDados->isEnabled());
+    EXPECT_TRUE(f->PaginaBD().Controles().CBApenasDataTabDados->isEnabled());
     EXPECT_FALSE(f->LayoutBD().Tabela.IncluirCabecalho);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("planilha 1110"));
 
     relatorios.vista = VistaFichas;
-    f->PreparaPaginaBD();
-    f->Controles().CBIncluiData_e_HoraFichas->setChecked(false);
-    EXPECT_FALSE(f->Controles().CBApenasDataFichas->isEnabled());
-    f->Controles().CBIncluiData_e_HoraFichas->setChecked(true);
-    EXPECT_TRUE(f->Controles().CBApenasDataFichas->isEnabled());
-    f->Controles().CBIncluirCabecalhoFichasDados->setChecked(false);
-    EXPECT_FALSE(f->Controles().CBApenasDataFichas->isEnabled());
-    EXPECT_FALSE(f->Controles().CBIncluirNumeroDeFichasDados->isEnabled());
-    f->Controles().CBNumerarFichasDados->setChecked(false);
-    EXPECT_FALSE(f->Controles().CBNumerarFichas_a_Direita->isEnabled());
+    f->PaginaBD().PreparaPaginaBD();
+    f->PaginaBD().Controles().CBIncluiData_e_HoraFichas->setChecked(false);
+    EXPECT_FALSE(f->PaginaBD().Controles().CBApenasDataFichas->isEnabled());
+    f->PaginaBD().Controles().CBIncluiData_e_HoraFichas->setChecked(true);
+    EXPECT_TRUE(f->PaginaBD().Controles().CBApenasDataFichas->isEnabled());
+    f->PaginaBD().Controles().CBIncluirCabecalhoFichasDados->setChecked(false);
+    EXPECT_FALSE(f->PaginaBD().Controles().CBApenasDataFichas->isEnabled());
+    EXPECT_FALSE(f->PaginaBD().Controles().CBIncluirNumeroDeFichasDados->isEnabled());
+    f->PaginaBD().Controles().CBNumerarFichasDados->setChecked(false);
+    EXPECT_FALSE(f->PaginaBD().Controles().CBNumerarFichas_a_Direita->isEnabled());
     EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("fichas 1110"));
-    f->Controles().CBIncluirRodapeRelatorio->setChecked(false);
+    f->PaginaBD().Controles().CBIncluirRodapeRelatorio->setChecked(false);
     EXPECT_FALSE(f->LayoutBD().IncluirRodape);
     EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("fichas 1010"));
 }
 
 // The table's alignment is kept apart from the cards' and survives a new start.
 TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
-    f->Controles().BtnTabelaADireita->click();
+    f->PaginaBD().Controles().BtnTabelaADireita->click();
     EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaDireita);
     EXPECT_EQ(f->LayoutBD().Fichas.Alinhamento, AlinhaCentro);
     f->GravaOpcoes();
@@ -201,26 +235,25 @@ TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
     LayoutRelatorioBD() = TLayoutRelatorioBD();
     novoFormulario();
     EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaDireita);
-    EXPECT_TRUE(f->Controles().BtnTabelaADireita->isChecked());
+    EXPECT_TRUE(f->PaginaBD().Controles().BtnTabelaADireita->isChecked());
     relatorios.vista = VistaFichas;
-    f->PreparaPaginaBD();
-    EXPECT_TRUE(f->Controles().BtnTabelaCentro->isChecked());
+    f->PaginaBD().PreparaPaginaBD();
+    EXPECT_TRUE(f->PaginaBD().Controles().BtnTabelaCentro->isChecked());
 }
 
 TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
     TGravadorJanelas gravador;
-    const tFonteComFundo antes = *f->FonteBDEmEdicao();
-    for (void (TFormConfiguraRelatorio::*popup)() :
-         {&TFormConfiguraRelatorio::PopupCorFonteBDPopup, &TFormConfiguraRelatorio::PopupCorFundoBDPopup,
-          &TFormConfiguraRelatorio::PopupCorLinhasBDPopup}) {
+    const tFonteComFundo antes = *f->PaginaBD().FonteBDEmEdicao();
+    for (void (tPaginaBD::*popup)() :
+         {&tPaginaBD::PopupCorFonteBDPopup, &tPaginaBD::PopupCorFundoBDPopup, &tPaginaBD::PopupCorLinhasBDPopup}) {
         gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
             s.Controles().ColorPicker->DefineCorSelecionada(255);
             s.SBCancelarClick();
         });
-        ((*f).*popup)();
+        (f->PaginaBD().*popup)();
     }
-    EXPECT_EQ(f->FonteBDEmEdicao()->Cor, antes.Cor);
-    EXPECT_EQ(f->FonteBDEmEdicao()->CorDeFundo, antes.CorDeFundo);
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->Cor, antes.Cor);
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->CorDeFundo, antes.CorDeFundo);
     EXPECT_EQ(f->LayoutBD().Tabela.CorLinhas, TCor(0));
     EXPECT_EQ(f->Dados().Alteracoes, 0);
     EXPECT_TRUE(relatorios.pedidos.isEmpty());
@@ -230,73 +263,73 @@ TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
         s.Controles().ColorPicker->DefineCorSelecionada(255);
         s.SBConfirmaClick();
     });
-    f->PopupCorFonteBDPopup();
-    EXPECT_EQ(f->FonteBDEmEdicao()->Cor, TCor(255));
+    f->PaginaBD().PopupCorFonteBDPopup();
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->Cor, TCor(255));
     gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
         s.Controles().ColorPicker->DefineCorSelecionada(0);
         s.SBConfirmaClick();
     });
-    f->PopupCorFundoBDPopup();
-    EXPECT_EQ(f->FonteBDEmEdicao()->CorDeFundo, TCor(16777215));
+    f->PaginaBD().PopupCorFundoBDPopup();
+    EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->CorDeFundo, TCor(16777215));
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(relatorios.pedidos.size(), 2);
 }
 
 TEST_F(ConfiguraRelatorioBD, BarraDeFontes) {
-    tFonteComFundo& r = *f->FonteBDEmEdicao();
+    tFonteComFundo& r = *f->PaginaBD().FonteBDEmEdicao();
     struct Caso {
         const char* texto;
         int tamanho;
     };
     for (const Caso& c : {Caso{"abc", 11}, Caso{"14", 14}, Caso{"0", 14}, Caso{"-3", 14}, Caso{"", 14}}) {
-        f->Controles().ComboFontSizeDB->setCurrentText(QString::fromLatin1(c.texto));
-        f->ActMudaSizeFontDBExecute();
+        f->PaginaBD().Controles().ComboFontSizeDB->setCurrentText(QString::fromLatin1(c.texto));
+        f->PaginaBD().ActMudaSizeFontDBExecute();
         EXPECT_EQ(r.Tamanho, c.tamanho) << c.texto;
     }
     relatorios.pedidos.clear();
     f->Dados().Alteracoes = 0;
     const uint8_t estilo = r.Estilo;
-    f->Controles().ActDBNegrito->trigger();
+    f->PaginaBD().Controles().ActDBNegrito->trigger();
     EXPECT_EQ(r.Estilo, uint8_t(estilo ^ fsBold));
-    EXPECT_TRUE(f->Controles().ActDBNegrito->isChecked() == bool(r.Estilo & fsBold));
+    EXPECT_TRUE(f->PaginaBD().Controles().ActDBNegrito->isChecked() == bool(r.Estilo & fsBold));
     EXPECT_EQ(relatorios.pedidos.size(), 2);
-    f->Controles().ActDBNegrito->trigger();
+    f->PaginaBD().Controles().ActDBNegrito->trigger();
     EXPECT_EQ(r.Estilo, estilo);
     EXPECT_EQ(relatorios.pedidos.size(), 4);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
 
     // The defaults of the view in force, shown by the toolbar at once.
     r.Tamanho = 30;
-    f->Controles().ComboFontSizeDB->setCurrentText(QStringLiteral("30"));
+    f->PaginaBD().Controles().ComboFontSizeDB->setCurrentText(QStringLiteral("30"));
     f->LayoutBD().Fichas.FonteCabecalho.Tamanho = 29;
-    f->Controles().ActCarregarCoresPadrao->trigger();
+    f->PaginaBD().Controles().ActCarregarCoresPadrao->trigger();
     EXPECT_EQ(r.Tamanho, 11);
     EXPECT_EQ(f->LayoutBD().Fichas.FonteCabecalho.Tamanho, 29);
-    EXPECT_EQ(f->Controles().ComboFontSizeDB->currentText(), QStringLiteral("11"));
+    EXPECT_EQ(f->PaginaBD().Controles().ComboFontSizeDB->currentText(), QStringLiteral("11"));
 
     // Without a record the toolbar changes nothing.
-    f->DefineFonteBDEmEdicao(nullptr);
-    EXPECT_FALSE(f->AlternaEstiloFonteBD(nullptr, 0));
-    f->ActMudaFonteDBExecute();
+    f->PaginaBD().DefineFonteBDEmEdicao(nullptr);
+    EXPECT_FALSE(f->PaginaBD().AlternaEstiloFonteBD(nullptr, 0));
+    f->PaginaBD().ActMudaFonteDBExecute();
 }
 
 // "Carregar fontes e cores padrão K.R.Q." puts the defaults in the page's controls too: the next click on any box
 // reads the controls back into the layout, and must not take the defaults away again.
 TEST_F(ConfiguraRelatorioBD, PadroesFicamNosControles) {
     f->show();
-    QTest::mouseClick(f->Controles().CBPlanilhaDadosComBordas, Qt::LeftButton);
-    QTest::mouseClick(f->Controles().BtnTabelaAEsquerda, Qt::LeftButton);
+    QTest::mouseClick(f->PaginaBD().Controles().CBPlanilhaDadosComBordas, Qt::LeftButton);
+    QTest::mouseClick(f->PaginaBD().Controles().BtnTabelaAEsquerda, Qt::LeftButton);
     ASSERT_FALSE(f->LayoutBD().Tabela.Bordas);
     ASSERT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaEsquerda);
     QToolButton* padrao = nullptr;
     for (QToolButton* b : f->findChildren<QToolButton*>())
-        if (b->defaultAction() == f->Controles().ActCarregarCoresPadrao) padrao = b;
+        if (b->defaultAction() == f->PaginaBD().Controles().ActCarregarCoresPadrao) padrao = b;
     ASSERT_TRUE(padrao);
     QTest::mouseClick(padrao, Qt::LeftButton);
-    EXPECT_TRUE(f->Controles().CBPlanilhaDadosComBordas->isChecked());
-    EXPECT_TRUE(f->Controles().BtnTabelaCentro->isChecked());
-    EXPECT_FALSE(f->Controles().BtnTabelaAEsquerda->isChecked());
-    QTest::mouseClick(f->Controles().CBNumerarRegistrosTabelaDados, Qt::LeftButton);
+    EXPECT_TRUE(f->PaginaBD().Controles().CBPlanilhaDadosComBordas->isChecked());
+    EXPECT_TRUE(f->PaginaBD().Controles().BtnTabelaCentro->isChecked());
+    EXPECT_FALSE(f->PaginaBD().Controles().BtnTabelaAEsquerda->isChecked());
+    QTest::mouseClick(f->PaginaBD().Controles().CBNumerarRegistrosTabelaDados, Qt::LeftButton);
     EXPECT_TRUE(f->LayoutBD().Tabela.Bordas);
     EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaCentro);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
@@ -304,20 +337,20 @@ TEST_F(ConfiguraRelatorioBD, PadroesFicamNosControles) {
 }
 
 TEST_F(ConfiguraRelatorioBD, ZoomDoExemplo) {
-    f->Controles().ActZoom100BD->trigger();
-    EXPECT_EQ(f->Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
-    EXPECT_EQ(f->Controles().WPExemploBDados->zoom(), 100);
-    f->Controles().ActMaisZoomBD->trigger();
-    EXPECT_EQ(f->Controles().EditZoom->text(), QStringLiteral("105"));
-    f->Controles().ActLarPagBD->trigger();
-    EXPECT_EQ(f->Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::LarguraDaPagina);
-    f->Controles().EditZoom->setText(QStringLiteral("75"));
-    f->AplicaZoomExemploBD();
-    EXPECT_EQ(f->Controles().WPExemploBDados->zoom(), 75);
-    EXPECT_EQ(f->Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
-    f->Controles().EditZoom->setText(QStringLiteral("-80"));
-    f->AplicaZoomExemploBD();
-    EXPECT_EQ(f->Controles().WPExemploBDados->zoom(), 80);
+    f->PaginaBD().Controles().ActZoom100BD->trigger();
+    EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
+    EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoom(), 100);
+    f->PaginaBD().Controles().ActMaisZoomBD->trigger();
+    EXPECT_EQ(f->PaginaBD().Controles().EditZoom->text(), QStringLiteral("105"));
+    f->PaginaBD().Controles().ActLarPagBD->trigger();
+    EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::LarguraDaPagina);
+    f->PaginaBD().Controles().EditZoom->setText(QStringLiteral("75"));
+    f->PaginaBD().AplicaZoomExemploBD();
+    EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoom(), 75);
+    EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
+    f->PaginaBD().Controles().EditZoom->setText(QStringLiteral("-80"));
+    f->PaginaBD().AplicaZoomExemploBD();
+    EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoom(), 80);
 }
 
 // Colour 0 shows the transparent pattern on white, never black; other colours fill the sample; a black frame.
@@ -343,18 +376,18 @@ TEST_F(ConfiguraRelatorioBD, LeituraHabilitaAsCaixasDependentes) {
     bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDDH"), QStringLiteral("0"));
     bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDNR"), QStringLiteral("0"));
     novoFormulario();
-    EXPECT_FALSE(f->Controles().CBIncluirNomeBDadosTabelaDados->isEnabled());
-    EXPECT_TRUE(f->Controles().CBIncluirNomeBDadosTabelaDados->isChecked());
-    EXPECT_FALSE(f->Controles().CBApenasDataFichas->isEnabled());
-    EXPECT_FALSE(f->Controles().CBNumerarFichas_a_Direita->isEnabled());
-    EXPECT_TRUE(f->Controles().CBIncluirNomeBDadosFichasDados->isEnabled());
+    EXPECT_FALSE(f->PaginaBD().Controles().CBIncluirNomeBDadosTabelaDados->isEnabled());
+    EXPECT_TRUE(f->PaginaBD().Controles().CBIncluirNomeBDadosTabelaDados->isChecked());
+    EXPECT_FALSE(f->PaginaBD().Controles().CBApenasDataFichas->isEnabled());
+    EXPECT_FALSE(f->PaginaBD().Controles().CBNumerarFichas_a_Direita->isEnabled());
+    EXPECT_TRUE(f->PaginaBD().Controles().CBIncluirNomeBDadosFichasDados->isEnabled());
 }
 
 // Opened from the processor on its own page, the dialog fits a screen of 1280 × 800 (a panel of 40 pixels taken),
 // frame included, with its buttons inside it.
 TEST_F(ConfiguraRelatorioBD, CabeNumaTelaDe1280Por800) {
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabConfPBD);
-    f->PreparaPaginaBD();
+    f->PaginaBD().PreparaPaginaBD();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     const QSize moldura = f->frameGeometry().size();

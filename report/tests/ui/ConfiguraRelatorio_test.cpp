@@ -11,6 +11,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -39,6 +40,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -497,12 +499,62 @@ TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
     EXPECT_EQ(f->Controles().BotaoOrdemPadrao->text(),
               QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
     for (QWidget* w : {static_cast<QWidget*>(f->Controles().CBOcultarNaoUsadas),
-                       static_cast<QWidget*>(f->Controles().CBManterTituloJuntoAoTexto),
-                       static_cast<QWidget*>(f->Controles().EdtNumDigitos),
-                       static_cast<QWidget*>(f->Controles().CBNaoLimitarMantissa)}) {
+                       static_cast<QWidget*>(f->PaginaOpcoesGerais().Controles().CBManterTituloJuntoAoTexto),
+                       static_cast<QWidget*>(f->PaginaOpcoesGerais().Controles().EdtNumDigitos),
+                       static_cast<QWidget*>(f->PaginaOpcoesGerais().Controles().CBNaoLimitarMantissa)}) {
         EXPECT_TRUE(w->toolTip().startsWith(QStringLiteral("\r\n")));
         EXPECT_TRUE(w->toolTip().endsWith(QStringLiteral("\r\n")));
     }
+}
+
+// Every general option is stored, read back at a start into the control of its row of the page's tables, and
+// changed by that control as the user changes it; reading marks nothing, a change marks the configuration.
+TEST_F(FormularioDeConfiguracao, OpcoesGeraisSeguemAsTabelasDaPagina) {
+    f->show();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().Tabconfiguracoes);
+    const auto& c = f->PaginaOpcoesGerais().Controles();
+    // Stored with the option's other value in force, so that reading it back must change it.
+    const auto leDeVolta = [&](auto Campo, auto Valor, auto Outro) {
+        RestauraOpcoesRelatorio();
+        OpcoesRelatorio().*Campo = Valor;
+        f->GravaOpcoes();
+        OpcoesRelatorio().*Campo = Outro;
+        f->Dados().Alteracoes = 0;
+        f->LeOpcoes();
+        EXPECT_EQ(OpcoesRelatorio().*Campo, Valor);
+        EXPECT_EQ(f->Dados().Alteracoes, 0);
+    };
+    for (const auto& l : tPaginaOpcoesGerais::Caixas())
+        for (bool valor : {false, true}) {
+            QCheckBox* caixa = c.*l.Caixa;
+            SCOPED_TRACE(testing::Message() << caixa->text().toStdString() << " = " << valor);
+            leDeVolta(l.Campo, valor, !valor);
+            EXPECT_EQ(caixa->isChecked(), valor);
+            // On the box itself: a box stretched across its group takes no click past its text.
+            QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
+            EXPECT_EQ(OpcoesRelatorio().*l.Campo, !valor);
+            EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
+        }
+    for (const auto& l : tPaginaOpcoesGerais::Numeros()) {
+        QSpinBox* numero = c.*l.Numero;
+        const int valor = numero->minimum() + 1;
+        SCOPED_TRACE(testing::Message() << numero->toolTip().simplified().toStdString() << " = " << valor);
+        leDeVolta(l.Campo, valor, valor + 1);
+        EXPECT_EQ(numero->value(), valor);
+        QTest::keyClick(numero, Qt::Key_Up);
+        EXPECT_EQ(OpcoesRelatorio().*l.Campo, valor + 1);
+        EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
+    }
+    // A box or a number the page shows outside its tables would neither show nor change its option.
+    for (QCheckBox* caixa : f->Controles().Tabconfiguracoes->findChildren<QCheckBox*>())
+        EXPECT_TRUE(std::ranges::any_of(tPaginaOpcoesGerais::Caixas(), [&](const auto& l) {
+            return c.*l.Caixa == caixa;
+        })) << caixa->text().toStdString();
+    for (QSpinBox* numero : f->Controles().Tabconfiguracoes->findChildren<QSpinBox*>())
+        EXPECT_TRUE(std::ranges::any_of(tPaginaOpcoesGerais::Numeros(), [&](const auto& l) {
+            return c.*l.Numero == numero;
+        })) << numero->toolTip().toStdString();
+    f->hide();
 }
 
 // The margins are checked against the physical page of the printer in use: what fits A4 may not fit A5.
