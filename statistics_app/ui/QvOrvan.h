@@ -6,6 +6,7 @@
 #include "statistics_app/core/DecisaoDoLaudo.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
+#include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/ui/ControlesDoOrvan.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "base/core/Modalidade.h"
@@ -49,23 +50,6 @@ class tItemLaudo;
 class QFrame;
 class QToolBar;
 class QMenuBar;
-
-// Results of the main window's questions and file operations.
-enum : int {
-    rjFeito = 1,
-    rjCancelado = 2,
-    rjRepetir = 4,
-    rjPlanilhaEmBranco = 5, // the start dialog's blank sheet
-    rjSim = 6,
-    rjNao = 7,
-    rjGravarAntes = 8,
-    rjNovoLaudo = 10, // the current report stays as it is and a new one is written
-    rjOutroArquivo = -307,
-    rjRetirarDosRecentes = -308,
-    // The answers of the question that asks a sheet without a mode which one it takes.
-    rjInferencia = 313,
-    rjFatores = 314,
-};
 
 // The controls are a private base: the window's code names them as its own, others read them through Controles().
 class TFOrvan : public QMainWindow, private TControlesDoOrvan {
@@ -460,6 +444,8 @@ public:
 
     // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
     void LigaComandosDaPesquisa();
+    // The window side of the search and the model choice.
+    friend class TEscolhaDaJanela;
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
     bool ConfirmaVariavelDependente();

@@ -25,6 +25,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/DecisaoDoLaudo.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
+#include "statistics_app/core/EscolhaDoModelo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
@@ -226,6 +227,69 @@ void TFOrvan::LiberaInterface() {
 
 // ---------------------------------------------------------------- the search
 
+// The search and the choice as the main window shows them: its dialogs, its search and its report.
+class TEscolhaDaJanela final : public IEscolhaDoModelo {
+public:
+    explicit TEscolhaDaJanela(TFOrvan& Janela) : j(Janela) {}
+    bool TemPesquisa() override { return Pesquisa && Sistema; }
+    tRespostaDasOpcoes ConfiguraPesquisa() override {
+        const int r = ::ConfiguraPesquisa(*Pesquisa, &j.Contexto().Modalidade);
+        if (r == cpExecutarPesquisa) return tRespostaDasOpcoes::Executar;
+        return r == mrOk ? tRespostaDasOpcoes::Confirmou : tRespostaDasOpcoes::Cancelou;
+    }
+    bool ReconfigurarPesquisa() override { return Pesquisa->ReconfigurarPesquisa; }
+    void DefineReconfigurarPesquisa(bool Valor) override { Pesquisa->ReconfigurarPesquisa = Valor ? 1 : 0; }
+    int NumeroDeModelos() override { return Pesquisa->NumeroDeModelos; }
+    void DescartaModelos() override { Pesquisa->NumeroDeModelos = 0; }
+    bool PesquisaModelos() override { return j.PesquisaModelos(); }
+    bool VariavelDependenteConfirmada() override {
+        return !j.Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() || j.ConfirmaVariavelDependente();
+    }
+    bool PedeDadosDoAvaliando() override { return j.PedeDadosDoAvaliando(); }
+    bool EditaAvaliando() override {
+        int r = rjCancelado;
+        if (EditaObjetoAvaliando(j.Controles().GridAmostra->Dados(), j.Contexto().Avaliando, r,
+                                 &j.Contexto().Modalidade.ModalidadeEstatistica)) {
+            Pesquisa->LiberaGradeDeDetalhes();
+            j.AtualizaTitulo();
+            j.RegistraAlteracao(alAvaliando);
+        }
+        return r == rjFeito;
+    }
+    bool ModoInferencial() override { return modoAtual(j.Contexto()) == ModalidadeInferencial; }
+    bool FaltamDadosDoAvaliando() override { return j.FaltamDadosDoAvaliando(); }
+    int MostraResultados() override {
+        const int metodo = CriteriosAtivos.critSan;
+        return MostraResultadosNaJanela(*Pesquisa, *Sistema, j.Contexto().Modalidade, metodo,
+                                        ParametroDeSaneamento(metodo));
+    }
+    void AjustaConfiguracaoDoRelatorio() override {
+        j.FormularioDoRelatorio();
+        j.AjustaConfiguracaoDoRelatorio();
+    }
+    bool HaItensNoLaudo() override {
+        const bool inferencial = ModoInferencial();
+        const auto& itens = ConfiguracaoRelatorio().Itens;
+        return std::any_of(itens.begin(), itens.end(),
+                           [inferencial](tItemLaudo* i) { return i && (inferencial ? i->IncluirI : i->IncluirD); });
+    }
+    bool SelecionaItens() override {
+        TFormConfiguraRelatorio* f = j.FormularioDoRelatorio();
+        f->Controles().PageControl->setCurrentIndex(2);
+        return f->ConfiguraRelatorio(j.DocumentoDoLaudoAtual()) != 0;
+    }
+    void ElaboraLaudo() override {
+        // The choice prepared the items of the list it found; the first choice of a session finds the list before
+        // the report's settings are read, so the items of the report are prepared again for the model now chosen
+        // (the multi-chart items build their charts here).
+        PreparaItensDoRelatorio(modoAtual(j.Contexto()));
+        j.ElaboraLaudoDoModelo(false);
+    }
+
+private:
+    TFOrvan& j;
+};
+
 bool TFOrvan::PesquisaModelos() {
     if (!Pesquisa || !Sistema) return false;
     TGridOrvanDados& dados = GridAmostra->Dados();
@@ -261,17 +325,8 @@ void TFOrvan::ActionConfiguraPesquisaExecute() {
     GridAmostra->Dados().AtualizaUltimaLinhaUsada();
     GridAmostra->EncerraEdicao();
     CompactaColunas();
-    Pesquisa->ReconfigurarPesquisa = 1;
-    while (Pesquisa->ReconfigurarPesquisa) {
-        const int r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade);
-        Pesquisa->ReconfigurarPesquisa = 0;
-        if (r == mrOk || r == cpExecutarPesquisa) Pesquisa->NumeroDeModelos = 0;
-        if (r != cpExecutarPesquisa) continue;
-        if (Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() && !ConfirmaVariavelDependente()) continue;
-        if (PesquisaModelos() && EscolheModelo())
-            while (PesquisaModelos() && Pesquisa->NumeroDeModelos > 0 && EscolheModelo()) {
-            }
-    }
+    TEscolhaDaJanela janela(*this);
+    TEscolhaDoModelo(janela).ConfiguraPesquisa();
 }
 
 void TFOrvan::ActionPesquisaModelosExecute() {
@@ -295,8 +350,8 @@ void TFOrvan::ActionSelecionaModeloExecute() {
     }
     GridAmostra->EncerraEdicao();
     if (AvisaReferenciaCircular()) return;
-    while (EscolheModelo())
-        if (!PesquisaModelos()) break;
+    TEscolhaDaJanela janela(*this);
+    TEscolhaDoModelo(janela).SelecionaModelo();
 }
 
 // ---------------------------------------------------------------- the property under appraisal
@@ -315,80 +370,8 @@ bool TFOrvan::FaltamDadosDoAvaliando() {
 // ---------------------------------------------------------------- the choice
 
 bool TFOrvan::EscolheModelo() {
-    if (!Pesquisa || !Sistema) return false;
-    bool semPesquisa = Pesquisa->NumeroDeModelos == 0;
-    bool pedirAvaliando = PedeDadosDoAvaliando();
-    int resposta = rjCancelado;
-    for (;;) {
-        if (semPesquisa) {
-            int r = rjCancelado;
-            if (!Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() || ConfirmaVariavelDependente())
-                r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade);
-            if (r == cpExecutarPesquisa) return true;
-            if (Pesquisa->NumeroDeModelos == 0) return false;
-            semPesquisa = false;
-        }
-        if (pedirAvaliando) {
-            int r = rjCancelado;
-            if (EditaObjetoAvaliando(GridAmostra->Dados(), Contexto().Avaliando, r,
-                                     &Contexto().Modalidade.ModalidadeEstatistica)) {
-                Pesquisa->LiberaGradeDeDetalhes();
-                AtualizaTitulo();
-                RegistraAlteracao(alAvaliando);
-            }
-            if (r != rjFeito) return false;
-            pedirAvaliando = false;
-        }
-        if (modoAtual(Contexto()) == ModalidadeInferencial && FaltamDadosDoAvaliando()) {
-            const int r = MensagemFormatada(
-                QStringLiteral("Características do objeto sob avaliação não informadas."),
-                QStringLiteral("{\\rtf1\\ansi Algumas vari\\u225?veis do objeto sob avalia\\u231?\\u227?o n\\u227?o "
-                               "t\\u234?m valor.\\par\\par Vari\\u225?veis vazias s\\u227?o consideradas como 0 nos "
-                               "c\\u225?lculos, o que pode invalidar modelos com transforma\\u231?\\u245?es inversas "
-                               "ou logar\\u237?tmicas.\\par\\par Deseja informar os dados faltantes?\\par}"),
-                720, tiPergunta,
-                {QStringLiteral("Sim, vou preencher os dados faltantes"),
-                 QStringLiteral("Não preencher. Processar como está"), QStringLiteral("Cancelar")},
-                0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
-            if (r == rjSim) {
-                pedirAvaliando = true;
-                continue;
-            }
-            if (r != rjNao) return false;
-        }
-        const int metodo = CriteriosAtivos.critSan;
-        resposta =
-            MostraResultadosNaJanela(*Pesquisa, *Sistema, Contexto().Modalidade, metodo, ParametroDeSaneamento(metodo));
-        if (resposta == mmSelecionar || resposta == mmCancelar) break;
-        if (resposta == mmAlterarAvaliando) pedirAvaliando = true;
-        if (resposta == mmNovaPesquisa) semPesquisa = true;
-    }
-    if (resposta != mmSelecionar) return false;
-    TFormConfiguraRelatorio* f = FormularioDoRelatorio();
-    AjustaConfiguracaoDoRelatorio();
-    while (
-        ConfiguracaoRelatorio().Itens.empty() ||
-        std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(), [this](tItemLaudo* i) {
-            return i && (modoAtual(Contexto()) == ModalidadeInferencial ? i->IncluirI : i->IncluirD);
-        })) {
-        const int r = MensagemFormatada(
-            QStringLiteral(" Não há itens para a geração do laudo "),
-            QStringLiteral("{\\rtf1\\ansi N\\u227?o h\\u225? itens selecionados para o laudo.\\par\\par Deseja "
-                           "selecion\\u225?-los agora?\\par}"),
-            600, tiPergunta,
-            {QStringLiteral(" Sim, quero selecionar "), QStringLiteral(" Não, vou selecionar depois "),
-             QStringLiteral("  Cancelar ")},
-            0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
-        if (r != rjSim) return false;
-        f->Controles().PageControl->setCurrentIndex(2);
-        if (f->ConfiguraRelatorio(DocumentoDoLaudoAtual()) == 0) return false;
-    }
-    // The choice prepared the items of the list it found; the first choice of a session finds the list before the
-    // report's settings are read, so the items of the report are prepared again for the model now chosen (the
-    // multi-chart items build their charts here).
-    PreparaItensDoRelatorio(modoAtual(Contexto()));
-    ElaboraLaudoDoModelo(false);
-    return false;
+    TEscolhaDaJanela janela(*this);
+    return TEscolhaDoModelo(janela).EscolheModelo();
 }
 
 // ---------------------------------------------------------------- sanitation

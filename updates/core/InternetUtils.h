@@ -5,5 +5,5 @@
 // as available: the download that follows finds out for sure, and a user is never refused an update only
 // because the machine does not report its network state.
 //
-// Tests replace the answer through the update data's own query (TFUpDados::Internet).
+// Tests replace the answer through the update data's own query (ISistemaDaAtualizacao::Internet).
 bool InternetDisponivel();

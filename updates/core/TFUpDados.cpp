@@ -20,45 +20,60 @@ const QString aspas = QStringLiteral("\"");
 
 } // namespace
 
-TFUpDados::TFUpDados() {
-    Pacote.OnErro = [this](int32_t e) { AoErroDoPacote(e); };
-    Pacote.OnProgresso = [this](const QStringList& n, int i, int etapa) { AoProgressoDoPacote(n, i, etapa); };
+TFUpDados::TFUpDados(IJanelaDaAtualizacao& Janela, ISistemaDaAtualizacao& Sistema)
+    : janela_(Janela), sistema_(Sistema) {
+    pacote_.OnErro = [this](int32_t e) { AoErroDoPacote(e); };
+    pacote_.OnProgresso = [this](const QStringList& n, int i, int etapa) { AoProgressoDoPacote(n, i, etapa); };
     // Data arrives in many small reports: only a report that moves the bar pauses, or a large package would
     // spend its time limit in pauses.
     const auto fase = [this](double f) {
-        if (Fracao >= f) return;
+        if (fracao_ >= f) return;
         Progresso(f);
         Servicos().Pausa(300);
     };
-    Download.OnProcurandoRecurso = [fase](tObjetoInterface*, const QString&) { fase(0.25); };
-    Download.OnConectando = [fase](tObjetoInterface*, const QString&) { fase(0.25); };
-    Download.OnRecebendoDados = [fase](tObjetoInterface*, uint32_t, uint32_t, const QString&) { fase(0.5); };
-    Download.OnFimDosDados = [fase](tObjetoInterface*, uint32_t, uint32_t, const QString&) { fase(0.75); };
+    download_.OnProcurandoRecurso = [fase](tObjetoInterface*, const QString&) { fase(0.25); };
+    download_.OnConectando = [fase](tObjetoInterface*, const QString&) { fase(0.25); };
+    download_.OnRecebendoDados = [fase](tObjetoInterface*, uint32_t, uint32_t, const QString&) { fase(0.5); };
+    download_.OnFimDosDados = [fase](tObjetoInterface*, uint32_t, uint32_t, const QString&) { fase(0.75); };
 }
 
 // Only programs started from this installation's folder hold the files the update replaces: a program of the
 // same name running from another installation is no reason to wait.
 QStringList TFUpDados::ProgramasDaPasta() const {
     if (programasEmExecucao_) return programasEmExecucao_();
-    return ExecutaveisEmExecucaoNaPasta(PastaDoPrograma, {QCoreApplication::applicationPid()});
+    return ExecutaveisEmExecucaoNaPasta(pastaDoPrograma_, {QCoreApplication::applicationPid()});
 }
 bool TFUpDados::ProcessoAtivo(const QString& Executavel) {
-    return ProgramasDaPasta().contains(QFileInfo(Executavel).fileName(), Qt::CaseInsensitive);
+    return sistema_.ProcessoAtivo(Executavel, [this] { return ProgramasDaPasta(); });
 }
 bool TFUpDados::VerificaModulos() {
-    return VerificaModulosEmExecucao([this] { return ProgramasDaPasta(); });
+    return sistema_.VerificaModulos([this] { return ProgramasDaPasta(); });
 }
-bool TFUpDados::Internet() { return InternetDisponivel(); }
-bool TFUpDados::IniciaPrograma(const QString& Programa, const QString& Pasta, const QStringList& Parametros) {
+
+bool ISistemaDaAtualizacao::ProcessoAtivo(const QString& Executavel,
+                                          const std::function<QStringList()>& ProgramasDaPasta) {
+    return ProgramasDaPasta().contains(QFileInfo(Executavel).fileName(), Qt::CaseInsensitive);
+}
+bool ISistemaDaAtualizacao::VerificaModulos(const std::function<QStringList()>& ProgramasDaPasta) {
+    return VerificaModulosEmExecucao(ProgramasDaPasta);
+}
+bool ISistemaDaAtualizacao::Internet() { return InternetDisponivel(); }
+bool ISistemaDaAtualizacao::IniciaPrograma(const QString& Programa, const QString& Pasta,
+                                           const QStringList& Parametros) {
     tInformacaoProcesso info;
     return ExecutaProcessoDesacoplado(Programa, Pasta, Parametros, info);
 }
 
-QString TFUpDados::NomeDoChamador() const { return QFileInfo(CaminhoDoChamador).completeBaseName(); }
+ISistemaDaAtualizacao& SistemaDaMaquina() {
+    static ISistemaDaAtualizacao sistema;
+    return sistema;
+}
+
+QString TFUpDados::NomeDoChamador() const { return QFileInfo(caminhoDoChamador_).completeBaseName(); }
 
 void TFUpDados::Progresso(double f) {
-    Fracao = f;
-    MostraProgresso();
+    fracao_ = f;
+    janela_.MostraProgresso(fracao_);
 }
 
 void TFUpDados::Interrompe() {
@@ -66,227 +81,228 @@ void TFUpDados::Interrompe() {
     // would be false.
     if (substituido_) return;
     parado_ = true;
-    Pacote.Parar = true;
-    Download.Parar();
-    Estado = euCancelado;
+    pacote_.Parar = true;
+    download_.Parar();
+    estado_ = euCancelado;
 }
 
 void TFUpDados::Executa(const QStringList& Argumentos) {
     const QString ficha = LeConfiguracaoDeAtualizacao().Ficha;
     // Started by hand or by something else than a program of the suite: end without a word.
     if (ficha.isEmpty() || DecodificaTexto(Argumentos.value(1)) != ficha) {
-        Fecha();
+        janela_.Fecha();
         return;
     }
-    if (PastaDoPrograma.isEmpty()) PastaDoPrograma = ::PastaDoPrograma();
+    if (pastaDoPrograma_.isEmpty()) pastaDoPrograma_ = ::PastaDoPrograma();
 
     VerificaAmbiente(Argumentos);
-    if (Estado != euParametrosValidos) {
-        OcultaBotaoParar();
-        MarcaFalhaNaFase(1);
-        ProcessaMensagens();
+    if (estado_ != euParametrosValidos) {
+        janela_.OcultaBotaoParar();
+        janela_.MarcaFalhaNaFase(1);
+        janela_.ProcessaMensagens();
         Servicos().Pausa(2000);
         MostraMensagemDeErro();
     }
     if (!parado_) ObtemAtualizacao();
     if (!parado_ && !VerificaModulos()) parado_ = true;
-    if (parado_ && Estado >= 1 && Estado <= 6) Estado = euCancelado;
+    if (parado_ && estado_ >= 1 && estado_ <= 6) estado_ = euCancelado;
     if (!parado_) SubstituiModulos();
 
     if (parado_) {
-        Pacote.RestauraArquivosSalvos();
+        pacote_.RestauraArquivosSalvos();
     } else {
-        MostraResultado();
-        Pacote.ApagaArquivosSalvos();
+        janela_.MostraResultado();
+        pacote_.ApagaArquivosSalvos();
     }
     // The package is deleted whatever happened: it lies in the private temporary folder, but nothing should
     // outlive the run that downloaded it.
-    if (!ArquivoDoPacote.isEmpty()) QFile::remove(ArquivoDoPacote);
+    if (!arquivoDoPacote_.isEmpty()) QFile::remove(arquivoDoPacote_);
 
-    Pacote.ApagaArquivosSalvos();
-    ProcessaMensagens();
-    if (Estado != euFalhaNaSubstituicao) Servicos().Pausa(2000);
+    pacote_.ApagaArquivosSalvos();
+    janela_.ProcessaMensagens();
+    if (estado_ != euFalhaNaSubstituicao) Servicos().Pausa(2000);
 
     // Only the recognised module, in the updater's own folder, is started again: the path given on the
     // command line names which module, never where a program to run lies.
-    const QString modulo = tipo_ >= 0 ? PastaDoPrograma + ExecutavelDoModulo(tipo_) : QString();
+    const QString modulo = tipo_ >= 0 ? pastaDoPrograma_ + ExecutavelDoModulo(tipo_) : QString();
     if (!modulo.isEmpty() && QFileInfo(modulo).isFile()) {
-        MostraReinicio(QStringLiteral("O programa ") + QFileInfo(CaminhoDoChamador).fileName() +
-                           QStringLiteral(" será reiniciado agora..."),
-                       true);
-        ProcessaMensagens();
+        janela_.MostraReinicio(QStringLiteral("O programa ") + QFileInfo(caminhoDoChamador_).fileName() +
+                                   QStringLiteral(" será reiniciado agora..."),
+                               true);
+        janela_.ProcessaMensagens();
         Servicos().Pausa(2000);
-        IniciaPrograma(ExecutavelDoModulo(tipo_), PastaDoPrograma, {MarcaDeAtualizacao(tipo_)});
+        sistema_.IniciaPrograma(ExecutavelDoModulo(tipo_), pastaDoPrograma_, {MarcaDeAtualizacao(tipo_)});
     } else {
-        const QString mostrado = modulo.isEmpty() ? CaminhoDoChamador : modulo;
-        MostraReinicio(mostrado.isEmpty() ? QStringLiteral("Não foi informado o nome do programa a reativar")
-                                          : QStringLiteral("[") + mostrado + QStringLiteral("] não foi encontrado"),
-                       false);
+        const QString mostrado = modulo.isEmpty() ? caminhoDoChamador_ : modulo;
+        janela_.MostraReinicio(mostrado.isEmpty()
+                                   ? QStringLiteral("Não foi informado o nome do programa a reativar")
+                                   : QStringLiteral("[") + mostrado + QStringLiteral("] não foi encontrado"),
+                               false);
         Servicos().Pausa(2000);
     }
-    ProcessaMensagens();
+    janela_.ProcessaMensagens();
     Servicos().Pausa(2000);
-    Fecha();
+    janela_.Fecha();
 }
 
 void TFUpDados::ValidaParametros(const QStringList& a) {
-    Estado = euTestandoParametros;
-    CaminhoDoChamador = a.value(0);
-    FichaRecebida = a.value(1);
-    CodigoDaVersao = a.value(2);
-    const QString arquivoDoChamador = QFileInfo(CaminhoDoChamador).fileName();
+    estado_ = euTestandoParametros;
+    caminhoDoChamador_ = a.value(0);
+    fichaRecebida_ = a.value(1);
+    codigoDaVersao_ = a.value(2);
+    const QString arquivoDoChamador = QFileInfo(caminhoDoChamador_).fileName();
     int maior, menor, compilacao;
-    NomeDoPacoteBaixado.clear();
-    if (versoes_atualizacao::LeCodigoDeVersao(CodigoDaVersao, maior, menor, compilacao)) {
-        Pacote.Maior = maior;
-        Pacote.Menor = menor;
-        Pacote.Compilacao = compilacao;
+    nomeDoPacoteBaixado_.clear();
+    if (versoes_atualizacao::LeCodigoDeVersao(codigoDaVersao_, maior, menor, compilacao)) {
+        pacote_.Maior = maior;
+        pacote_.Menor = menor;
+        pacote_.Compilacao = compilacao;
         // Only the file name chooses the package: a folder named after another module must not.
-        NomeDoPacoteBaixado = tUpdateFileSystem::NomeDoPacote(arquivoDoChamador, maior, menor, compilacao);
+        nomeDoPacoteBaixado_ = tUpdateFileSystem::NomeDoPacote(arquivoDoChamador, maior, menor, compilacao);
     }
-    if (!NomeDoPacoteBaixado.isEmpty()) {
-        DefineTitulo(QStringLiteral("     Atualização do ") + NomeDoChamador());
+    if (!nomeDoPacoteBaixado_.isEmpty()) {
+        janela_.DefineTitulo(QStringLiteral("     Atualização do ") + NomeDoChamador());
         // A name in the private temporary folder: nobody else can plant or swap the package there.
         const QString pasta = PastaTemporaria();
         if (!pasta.isEmpty()) {
             QTemporaryFile t(pasta + QStringLiteral("INFXXXXXX.tmp"));
             t.setAutoRemove(false);
             if (t.open()) {
-                ArquivoDoPacote = t.fileName();
+                arquivoDoPacote_ = t.fileName();
                 t.close();
-                QFile::remove(ArquivoDoPacote);
+                QFile::remove(arquivoDoPacote_);
             }
         }
     }
-    if (DecodificaTexto(FichaRecebida) != LeConfiguracaoDeAtualizacao().Ficha)
-        Estado = euPedidoInvalido;
+    if (DecodificaTexto(fichaRecebida_) != LeConfiguracaoDeAtualizacao().Ficha)
+        estado_ = euPedidoInvalido;
     else if (!arquivoDoChamador.isEmpty())
-        Estado = ArquivoDoPacote.isEmpty() ? euVersaoInvalida : euParametrosValidos;
+        estado_ = arquivoDoPacote_.isEmpty() ? euVersaoInvalida : euParametrosValidos;
     else
-        Estado = euSemPrograma;
+        estado_ = euSemPrograma;
 }
 
 void TFUpDados::VerificaAmbiente(const QStringList& a) {
-    Estado = euVerificandoAmbiente;
-    Fracao = 0;
-    IniciaFase(1);
+    estado_ = euVerificandoAmbiente;
+    fracao_ = 0;
+    janela_.IniciaFase(1);
     Servicos().Pausa(2000);
     ValidaParametros(a);
-    parado_ = Estado != euParametrosValidos;
-    Pacote.Parar = parado_;
-    Pacote.NomeDoModulo.clear();
+    parado_ = estado_ != euParametrosValidos;
+    pacote_.Parar = parado_;
+    pacote_.NomeDoModulo.clear();
     if (!parado_) {
-        tipo_ = TipoDoExecutavel(CaminhoDoChamador);
-        if (tipo_ >= 0) Pacote.NomeDoModulo = ExecutavelDoModulo(tipo_);
-        Progresso(Fracao + 0.2);
+        tipo_ = TipoDoExecutavel(caminhoDoChamador_);
+        if (tipo_ >= 0) pacote_.NomeDoModulo = ExecutavelDoModulo(tipo_);
+        Progresso(fracao_ + 0.2);
         Servicos().Pausa(500);
-        if (!Internet()) {
+        if (!sistema_.Internet()) {
             parado_ = true;
-            Estado = euSemInternet;
+            estado_ = euSemInternet;
         }
-        Progresso(Fracao + 0.2);
+        Progresso(fracao_ + 0.2);
         Servicos().Pausa(500);
-        if (Pacote.NomeDoModulo.isEmpty()) {
-            Estado = euProgramaDesconhecido;
+        if (pacote_.NomeDoModulo.isEmpty()) {
+            estado_ = euProgramaDesconhecido;
             parado_ = true;
         }
     }
     if (!parado_) {
         if (PedeFechamentoDoPrograma(NomeDeExibicaoDoModulo(tipo_), ExecutavelDoModulo(tipo_)) == 2) {
             parado_ = true;
-            Estado = euCancelado;
+            estado_ = euCancelado;
         }
         Progresso(1);
         Servicos().Pausa(1000);
     }
-    TerminaFase(1);
+    janela_.TerminaFase(1);
 }
 
 int TFUpDados::PedeFechamentoDoPrograma(const QString& Exibicao, const QString& Executavel) {
     int resposta = 1;
     while (resposta != 2 && (ProcessoAtivo(Exibicao) || ProcessoAtivo(Executavel))) {
-        resposta = PerguntaFechamento(QStringLiteral("  Parece que o programa \"") + Exibicao +
-                                      QStringLiteral("\" está em execução.  \r\n") +
-                                      QStringLiteral("  É necessário fechar o programa para que a atualização possa "
-                                                     "ser feita.  \r\n\r\n") +
-                                      QStringLiteral("  Por favor, feche o programa ") + Exibicao +
-                                      QStringLiteral(" e pressione o botão [ OK ]  "));
+        resposta = janela_.PerguntaFechamento(
+            QStringLiteral("  Parece que o programa \"") + Exibicao + QStringLiteral("\" está em execução.  \r\n") +
+            QStringLiteral("  É necessário fechar o programa para que a atualização possa "
+                           "ser feita.  \r\n\r\n") +
+            QStringLiteral("  Por favor, feche o programa ") + Exibicao +
+            QStringLiteral(" e pressione o botão [ OK ]  "));
     }
     return resposta;
 }
 
 void TFUpDados::ObtemAtualizacao() {
-    Estado = euObtendoPacote;
-    Fracao = 0;
-    IniciaFase(2);
+    estado_ = euObtendoPacote;
+    fracao_ = 0;
+    janela_.IniciaFase(2);
     const tConfiguracaoDeAtualizacao configuracao = LeConfiguracaoDeAtualizacao();
     semEndereco_ = !EnderecoDeAtualizacaoConfigurado(configuracao);
-    if (!semEndereco_) BaixaPacoteVerificado(Download, configuracao, NomeDoPacoteBaixado, ArquivoDoPacote);
+    if (!semEndereco_) BaixaPacoteVerificado(download_, configuracao, nomeDoPacoteBaixado_, arquivoDoPacote_);
     if (parado_) {
         // The stop button ended the download; the state it set stands.
-    } else if (!QFileInfo(ArquivoDoPacote).isFile() || Pacote.LeIndiceDoPacote(ArquivoDoPacote) != 0) {
-        Estado = euFalhaNoDownload;
+    } else if (!QFileInfo(arquivoDoPacote_).isFile() || pacote_.LeIndiceDoPacote(arquivoDoPacote_) != 0) {
+        estado_ = euFalhaNoDownload;
         parado_ = true;
     }
-    Pacote.Parar = parado_;
+    pacote_.Parar = parado_;
     Servicos().Pausa(2000);
     Progresso(1);
     Servicos().Pausa(1000);
-    TerminaFase(2);
-    if (Estado == euFalhaNoDownload) {
-        MarcaFalhaNaFase(2);
-        OcultaBotaoParar();
-        ProcessaMensagens();
+    janela_.TerminaFase(2);
+    if (estado_ == euFalhaNoDownload) {
+        janela_.MarcaFalhaNaFase(2);
+        janela_.OcultaBotaoParar();
+        janela_.ProcessaMensagens();
         Servicos().Pausa(2000);
         MostraMensagemDeErro();
     }
 }
 
 void TFUpDados::SubstituiModulos() {
-    Estado = euSubstituindo;
-    Fracao = 0;
-    IniciaFase(3);
-    if (!QFileInfo(ArquivoDoPacote).isFile()) return;
-    const int32_t r = Pacote.ExtraiPacote(ArquivoDoPacote, PastaDoPrograma);
+    estado_ = euSubstituindo;
+    fracao_ = 0;
+    janela_.IniciaFase(3);
+    if (!QFileInfo(arquivoDoPacote_).isFile()) return;
+    const int32_t r = pacote_.ExtraiPacote(arquivoDoPacote_, pastaDoPrograma_);
     Servicos().Pausa(1000);
     Progresso(1);
     Servicos().Pausa(1000);
-    TerminaFase(3);
+    janela_.TerminaFase(3);
     if (r == 0) {
         substituido_ = true;
-        Estado = euConcluido;
+        estado_ = euConcluido;
     } else if (parado_) {
-        Estado = euCancelado;
+        estado_ = euCancelado;
     } else {
         // Any failure counts, also one not tied to an entry: nothing was replaced then either, and saying
         // the modules were replaced would be false.
-        Estado = euFalhaNaSubstituicao;
-        OcultaBotaoParar();
-        MarcaFalhaNaFase(3);
-        ProcessaMensagens();
+        estado_ = euFalhaNaSubstituicao;
+        janela_.OcultaBotaoParar();
+        janela_.MarcaFalhaNaFase(3);
+        janela_.ProcessaMensagens();
         Servicos().Pausa(2000);
         MostraMensagemDeErro();
     }
 }
 
 QString TFUpDados::MensagemDoEstado() const {
-    switch (Estado) {
+    switch (estado_) {
     case euSemPrograma:
         return QStringLiteral(
                    "   Não foi possível obter informações do programa a atualizar.\r\n   Nome informado está "
                    "incorreto ou é desconhecido.    \r\n\r\n") +
-               CaminhoDoChamador;
+               caminhoDoChamador_;
     case euVersaoInvalida:
         return QStringLiteral("   Não foi possível obter o número da versão a atualizar.\r\n   Valor informado está "
                               "incorreto.    \r\n\r\n") +
-               CodigoDaVersao + QStringLiteral("\r\n");
+               codigoDaVersao_ + QStringLiteral("\r\n");
     case euPedidoInvalido:
         return QStringLiteral(
             "   Não é possível continuar.\r\n   Comando de atualização não foi reconhecido     \r\n\r\n");
     case euProgramaDesconhecido:
         return QStringLiteral("   Não é possível continuar.\r\n   Programa que ativou a atualização não foi "
                               "reconhecido     \r\n\r\n") +
-               CaminhoDoChamador + QStringLiteral("\r\n");
+               caminhoDoChamador_ + QStringLiteral("\r\n");
     case euCancelado:
         return QStringLiteral("   Processo de atualização cancelado pelo usuário.     \r\n   Os módulos do ") +
                NomeDoChamador() + QStringLiteral(" permanecem como estavam antes da atualização     \r\n");
@@ -295,7 +311,7 @@ QString TFUpDados::MensagemDoEstado() const {
                               "novamente    \r\n");
     case euFalhaNoDownload:
         if (semEndereco_) return MensagemSemEnderecoDeAtualizacao;
-        return QStringLiteral("\r\n       Não foi possível obter (baixar) o pacote [") + CodigoDaVersao +
+        return QStringLiteral("\r\n       Não foi possível obter (baixar) o pacote [") + codigoDaVersao_ +
                QStringLiteral("] de atualização do ") + NomeDoChamador() + QStringLiteral(".    \r\n") +
                QStringLiteral("       Verifique se a conexão de internet está ativa antes de tentar novamente     "
                               "\r\n");
@@ -308,7 +324,7 @@ QString TFUpDados::MensagemDoEstado() const {
 
 void TFUpDados::MostraMensagemDeErro() {
     const QString texto = MensagemDoEstado();
-    if (!texto.isEmpty()) MostraErro(texto);
+    if (!texto.isEmpty()) janela_.MostraErro(texto);
 }
 
 void TFUpDados::AoErroDoPacote(int32_t Erro) {
@@ -318,11 +334,11 @@ void TFUpDados::AoErroDoPacote(int32_t Erro) {
         texto += QStringLiteral("] no item ") + QString::number(item) + QStringLiteral("     \r\n");
     else
         texto += QStringLiteral("]     \r\n");
-    MostraMensagem(texto);
+    janela_.MostraMensagem(texto);
 }
 
 void TFUpDados::AoProgressoDoPacote(const QStringList& Nomes, int Indice, int Etapa) {
-    if (!Nomes.isEmpty()) Progresso(Fracao + 1.0 / (4.0 * double(Nomes.size())));
+    if (!Nomes.isEmpty()) Progresso(fracao_ + 1.0 / (4.0 * double(Nomes.size())));
     const QString nome = Nomes.value(Indice);
     QString texto;
     switch (Etapa) {
@@ -336,7 +352,7 @@ void TFUpDados::AoProgressoDoPacote(const QStringList& Nomes, int Indice, int Et
         break;
     default: break;
     }
-    MostraEtapa(texto);
+    janela_.MostraEtapa(texto);
     Servicos().Pausa(150);
-    MostraEtapa(QString());
+    janela_.MostraEtapa(QString());
 }

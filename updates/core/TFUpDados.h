@@ -1,7 +1,8 @@
 #pragma once
 // The updater's run, without its window: check the command line and the environment, download the module's
-// package, wait until the module is closed, replace its files and start it again. The window (TFUp) shows
-// what this object asks through the virtual members below; tests answer them directly.
+// package, wait until the module is closed, replace its files and start it again. What the run shows goes to
+// the window it is given (TFUp in the program, a recorder in tests); what it asks of the machine goes to the
+// system it is given.
 #include "updates/core/ObjDownload.h"
 #include "updates/core/QVI_UpdateFileControl.h"
 
@@ -29,43 +30,17 @@ enum : uint8_t {
     euFalhaNaSubstituicao = 14,
 };
 
-class TFUpDados {
+// What the run shows while it goes on. Every member has a default that shows nothing, so a test watches only
+// what it checks; the pauses between the steps go through the services, not through the window.
+class IJanelaDaAtualizacao {
 public:
-    TFUpDados();
-    virtual ~TFUpDados() = default;
-
-    QString CaminhoDoChamador; // argument 1 as received
-    QString FichaRecebida;     // argument 2 as received
-    QString CodigoDaVersao;    // argument 3 as received
-    QString ArquivoDoPacote;   // the downloaded package, in the private temporary folder
-    QString NomeDoPacoteBaixado;
-    QString PastaDoPrograma; // the updater's own folder: the module is replaced and started only there
-    uint8_t Estado = 0;
-    double Fracao = 0;
-    TObjDownload Download;
-    tUpdateFileSystem Pacote;
-
-    // The whole run (the window's activation). Argumentos are the command line without the program.
-    void Executa(const QStringList& Argumentos);
-    // The stop button, after the user confirmed: stops the running step; ignored once the files are replaced.
-    void Interrompe();
-    bool Parado() const { return parado_; }
-    // The message of a failure state, empty for the others.
-    QString MensagemDoEstado() const;
-    // The caller's file name without extension.
-    QString NomeDoChamador() const;
-    // The programs of the suite that run from PastaDoPrograma, as the system lists them unless Lista is given
-    // (a test that must not wait on whatever else runs on the machine).
-    void DefineProgramasEmExecucao(std::function<QStringList()> Lista) { programasEmExecucao_ = std::move(Lista); }
-
-protected:
-    // What the window does; the defaults do nothing (messages included) or ask the system. Its pauses go
-    // through the services.
+    virtual ~IJanelaDaAtualizacao() = default;
     virtual void ProcessaMensagens() {}
     virtual void IniciaFase(int Fase) {}
     virtual void TerminaFase(int Fase) {}      // the phase's tick
     virtual void MarcaFalhaNaFase(int Fase) {} // the failure image instead of the tick
-    virtual void MostraProgresso() {}
+    // The running phase's bar, Fracao from 0 to 1.
+    virtual void MostraProgresso(double Fracao) {}
     virtual void MostraEtapa(const QString& Texto) {}
     virtual void DefineTitulo(const QString& Titulo) {}
     virtual void OcultaBotaoParar() {}
@@ -75,21 +50,78 @@ protected:
     virtual void MostraErro(const QString& Texto) {}
     // The closing request: 1 OK, 2 Cancel.
     virtual int PerguntaFechamento(const QString& Texto) { return 2; }
-    // Whether a program of that file name runs from PastaDoPrograma.
-    virtual bool ProcessoAtivo(const QString& Executavel);
-    // True when no other program of the suite runs from PastaDoPrograma (at once or after the user closed them).
-    virtual bool VerificaModulos();
-    virtual bool Internet();
     virtual void MostraResultado() {}
     // The final panel: its text and whether the program to restart was found.
     virtual void MostraReinicio(const QString& Texto, bool Encontrado) {}
+    virtual void Fecha() {}
+};
+
+// What the run asks of the machine. The defaults ask the system; a test scripts the answers it needs.
+class ISistemaDaAtualizacao {
+public:
+    virtual ~ISistemaDaAtualizacao() = default;
+    // Whether a program of that file name is among ProgramasDaPasta (the suite's programs that run from the
+    // updater's folder).
+    virtual bool ProcessoAtivo(const QString& Executavel, const std::function<QStringList()>& ProgramasDaPasta);
+    // True when no other program of the suite runs from the updater's folder (at once or after the user closed
+    // them).
+    virtual bool VerificaModulos(const std::function<QStringList()>& ProgramasDaPasta);
+    virtual bool Internet();
     // Programa is a file name in Pasta.
     virtual bool IniciaPrograma(const QString& Programa, const QString& Pasta, const QStringList& Parametros);
-    virtual void Fecha() {}
+};
+
+// The machine's own answers: the defaults above.
+ISistemaDaAtualizacao& SistemaDaMaquina();
+
+class TFUpDados {
+public:
+    explicit TFUpDados(IJanelaDaAtualizacao& Janela, ISistemaDaAtualizacao& Sistema = SistemaDaMaquina());
+    TFUpDados(const TFUpDados&) = delete;
+    TFUpDados& operator=(const TFUpDados&) = delete;
+
+    // The whole run (the window's activation). Argumentos are the command line without the program.
+    void Executa(const QStringList& Argumentos);
+    // The stop button, after the user confirmed: stops the running step; ignored once the files are replaced.
+    void Interrompe();
+    bool Parado() const { return parado_; }
+    uint8_t Estado() const { return estado_; }
+    // The running phase's share done, from 0 to 1.
+    double Fracao() const { return fracao_; }
+    // The updater's own folder: the module is replaced and started only there. Empty until the run starts,
+    // unless given: the run then takes the folder of the updater program.
+    const QString& PastaDoPrograma() const { return pastaDoPrograma_; }
+    void DefinePastaDoPrograma(const QString& Pasta) { pastaDoPrograma_ = Pasta; }
+    // The downloaded package, in the private temporary folder.
+    const QString& ArquivoDoPacote() const { return arquivoDoPacote_; }
+    const tUpdateFileSystem& Pacote() const { return pacote_; }
+    // The message of a failure state, empty for the others.
+    QString MensagemDoEstado() const;
+    // The caller's file name without extension.
+    QString NomeDoChamador() const;
+    // The programs of the suite that run from PastaDoPrograma, as the system lists them unless Lista is given
+    // (a test that must not wait on whatever else runs on the machine).
+    void DefineProgramasEmExecucao(std::function<QStringList()> Lista) { programasEmExecucao_ = std::move(Lista); }
 
 private:
+    IJanelaDaAtualizacao& janela_;
+    ISistemaDaAtualizacao& sistema_;
     std::function<QStringList()> programasEmExecucao_;
+
+    QString caminhoDoChamador_; // argument 1 as received
+    QString fichaRecebida_;     // argument 2 as received
+    QString codigoDaVersao_;    // argument 3 as received
+    QString arquivoDoPacote_;
+    QString nomeDoPacoteBaixado_;
+    QString pastaDoPrograma_;
+    uint8_t estado_ = 0;
+    double fracao_ = 0;
+    TObjDownload download_;
+    tUpdateFileSystem pacote_;
+
     QStringList ProgramasDaPasta() const;
+    bool ProcessoAtivo(const QString& Executavel);
+    bool VerificaModulos();
     void ValidaParametros(const QStringList& a);
     void VerificaAmbiente(const QStringList& a);
     void ObtemAtualizacao();

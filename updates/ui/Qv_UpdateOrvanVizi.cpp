@@ -121,7 +121,7 @@ void TFUp::showEvent(QShowEvent* e) {
 
 void TFUp::ExecutaAtualizacao(const QStringList& Argumentos) {
     executando_ = true;
-    Executa(Argumentos);
+    dados_.Executa(Argumentos);
     executando_ = false;
 }
 
@@ -138,7 +138,7 @@ void TFUp::closeEvent(QCloseEvent* e) {
 void TFUp::BtnStopClick() {
     if (MensagemDlg(QStringLiteral("\r\n    Tem certeza de que deseja interromper a atualização?  "), mtConfirmation,
                     mbYes | mbNo | mbCancel, 0) == mrYes)
-        Interrompe();
+        dados_.Interrompe();
 }
 
 
@@ -154,8 +154,7 @@ void TFUp::IniciaFase(int Fase) {
     LPercentual->move(LPercentual->x(), topo + 2);
     ShapeFase->show();
     LPercentual->show();
-    Fracao = 0;
-    MostraProgresso();
+    MostraProgresso(0);
 }
 
 void TFUp::TerminaFase(int Fase) {
@@ -172,7 +171,7 @@ void TFUp::MarcaFalhaNaFase(int Fase) {
     ImgFalha->show();
 }
 
-void TFUp::MostraProgresso() {
+void TFUp::MostraProgresso(double Fracao) {
     const double f = qBound(0.0, Fracao, 1.0);
     BarraFase->setGeometry(1, 1, int((ShapeFase->width() - 1) * f), ShapeFase->height() - 2);
     const long decimos = qRound(f * 1000.0);
@@ -204,10 +203,10 @@ void TFUp::MostraResultado() {
     BtnStop->hide();
     ImgZuno->move(width() - ImgZuno->width() - 5, ImgZuno->y());
     ImgZuno->show();
-    LModulo->setText(NomeDoChamador());
+    LModulo->setText(dados_.NomeDoChamador());
     LModulo->adjustSize();
     LMensagem->hide();
-    if (Estado == euConcluido) {
+    if (dados_.Estado() == euConcluido) {
         LAguarde->hide();
         LFinalizando->hide();
         LAbortado->hide();
@@ -215,8 +214,8 @@ void TFUp::MostraResultado() {
         LModulo->move(LO->x() + LO->width(), 30);
         LReiniciado->move(LModulo->x() + LModulo->width() + 4, 30);
     } else {
-        LAbortado->setText(Estado == euSubstituindo ? QStringLiteral("Falha durante atualização dos módulos")
-                                                    : QString());
+        LAbortado->setText(dados_.Estado() == euSubstituindo ? QStringLiteral("Falha durante atualização dos módulos")
+                                                             : QString());
         LAbortado->move(LAbortado->x(), PanelMensagem->height() - LAbortado->height() - 5);
         LAbortado->show();
         LAguarde->show();

@@ -1,6 +1,6 @@
 #pragma once
-// The updater window: the only window of the updater program. It shows the three phases of the run that
-// TFUpDados carries out, each with its bar and tick, and a message panel at the end.
+// The updater window: the only window of the updater program. It holds the run (TFUpDados) and shows its three
+// phases, each with its bar and tick, and a message panel at the end.
 #include "updates/core/TFUpDados.h"
 
 #include <QWidget>
@@ -33,11 +33,14 @@ struct TControlesDoAtualizador {
     QPushButton* BtnStop = nullptr;
 };
 
-class TFUp : public QWidget, public TFUpDados, private TControlesDoAtualizador {
+class TFUp : public QWidget, private IJanelaDaAtualizacao, private TControlesDoAtualizador {
     Q_OBJECT
 public:
     explicit TFUp(QWidget* pai = nullptr);
     const TControlesDoAtualizador& Controles() const { return *this; }
+    // The run the window shows.
+    TFUpDados& Dados() { return dados_; }
+    const TFUpDados& Dados() const { return dados_; }
 
     // Asks for confirmation and stops the update.
     void BtnStopClick();
@@ -49,11 +52,12 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
+private:
     void ProcessaMensagens() override;
     void IniciaFase(int Fase) override;
     void TerminaFase(int Fase) override;
     void MarcaFalhaNaFase(int Fase) override;
-    void MostraProgresso() override;
+    void MostraProgresso(double Fracao) override;
     void MostraEtapa(const QString& Texto) override;
     void DefineTitulo(const QString& Titulo) override;
     void OcultaBotaoParar() override;
@@ -64,7 +68,7 @@ protected:
     void MostraReinicio(const QString& Texto, bool Encontrado) override;
     void Fecha() override;
 
-private:
+    TFUpDados dados_{*this};
     int fase_ = 0;
     bool ativado_ = false;
     bool executando_ = false;

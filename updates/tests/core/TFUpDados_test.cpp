@@ -33,8 +33,10 @@ QByteArray modulo(const char* marca) {
            "\"$d/iniciado.txt\"\n";
 }
 
-class Atualizador : public TFUpDados {
+// The run with a window and a machine that record what they are shown and answer from a script.
+class Atualizador : public IJanelaDaAtualizacao, public ISistemaDaAtualizacao {
 public:
+    TFUpDados dados{*this, *this};
     QStringList erros, mensagens, fases;
     QString reinicio;
     bool fechou = false;
@@ -53,11 +55,13 @@ protected:
     int PerguntaFechamento(const QString&) override {
         return respostasFechamento.isEmpty() ? 1 : respostasFechamento.takeFirst();
     }
-    bool ProcessoAtivo(const QString&) override { return emExecucao > 0 && emExecucao--; }
-    bool VerificaModulos() override { return modulosLivres; }
+    bool ProcessoAtivo(const QString&, const std::function<QStringList()>&) override {
+        return emExecucao > 0 && emExecucao--;
+    }
+    bool VerificaModulos(const std::function<QStringList()>&) override { return modulosLivres; }
     bool Internet() override { return internet; }
     void MostraReinicio(const QString& t, bool) override { reinicio = t; }
-    void MostraProgresso() override {
+    void MostraProgresso(double) override {
         if (aoProgresso) aoProgresso(*this);
     }
     void Fecha() override { fechou = true; }
@@ -66,8 +70,12 @@ protected:
 // The updater's own look at the running programs instead of the scripted answers.
 class AtualizadorDoSistema : public Atualizador {
 protected:
-    bool ProcessoAtivo(const QString& e) override { return TFUpDados::ProcessoAtivo(e); }
-    bool VerificaModulos() override { return TFUpDados::VerificaModulos(); }
+    bool ProcessoAtivo(const QString& e, const std::function<QStringList()>& p) override {
+        return ISistemaDaAtualizacao::ProcessoAtivo(e, p);
+    }
+    bool VerificaModulos(const std::function<QStringList()>& p) override {
+        return ISistemaDaAtualizacao::VerificaModulos(p);
+    }
 };
 
 class Atualizacao : public ::testing::Test {
@@ -88,7 +96,7 @@ public:
         config.Ficha = kFicha;
         config.CertificadosCA = {certificado()};
         DefineConfiguracaoDeAtualizacao(&config);
-        up->PastaDoPrograma = programas;
+        up->dados.DefinePastaDoPrograma(programas);
         publica({{"Orvan Vivo", modulo("novo"), true}, {"Normas\\Padrao.NRI", "tabela nova", false}});
     }
     void TearDown() override { DefineConfiguracaoDeAtualizacao(nullptr); }
@@ -125,24 +133,24 @@ public:
 };
 
 TEST_F(Atualizacao, SubstituiEReiniciaOModulo) {
-    up->Executa(argumentos());
-    EXPECT_EQ(up->Estado, euConcluido);
+    up->dados.Executa(argumentos());
+    EXPECT_EQ(up->dados.Estado(), euConcluido);
     EXPECT_TRUE(up->erros.isEmpty()) << up->erros.join("|").toStdString();
     EXPECT_TRUE(up->mensagens.isEmpty());
     EXPECT_EQ(up->fases, QStringList({"inicia 1", "termina 1", "inicia 2", "termina 2", "inicia 3", "termina 3"}));
     EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela nova");
     EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
     EXPECT_EQ(up->reinicio, "O programa Orvan Vivo será reiniciado agora...");
-    EXPECT_FALSE(QFileInfo::exists(up->ArquivoDoPacote));
-    EXPECT_TRUE(up->ArquivoDoPacote.startsWith(PastaTemporaria()));
+    EXPECT_FALSE(QFileInfo::exists(up->dados.ArquivoDoPacote()));
+    EXPECT_TRUE(up->dados.ArquivoDoPacote().startsWith(PastaTemporaria()));
     EXPECT_TRUE(sobras().isEmpty());
     EXPECT_TRUE(up->fechou);
 }
 
 TEST_F(Atualizacao, PacoteGrandePausaSoQuandoABarraAnda) {
     publica({{"Orvan Vivo", modulo("novo"), true}, {"grande.bin", QByteArray(3 << 20, 'g'), false}});
-    up->Executa(argumentos());
-    EXPECT_EQ(up->Estado, euConcluido);
+    up->dados.Executa(argumentos());
+    EXPECT_EQ(up->dados.Estado(), euConcluido);
     EXPECT_EQ(gravador.Pausas.count(300), 3); // finding the package, data arriving, end of data
     EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
 }
@@ -151,16 +159,16 @@ TEST_F(Atualizacao, FichaErradaFechaSemFazerNada) {
     for (const QStringList& args : {QStringList(), QStringList({programas + "Orvan Vivo", "outra", "001001012"}),
                                     QStringList({programas + "Orvan Vivo", CodificaTexto("outra"), "001001012"})}) {
         Atualizador u;
-        u.Executa(args);
+        u.dados.Executa(args);
         EXPECT_TRUE(u.fechou);
-        EXPECT_EQ(u.Estado, 0);
+        EXPECT_EQ(u.dados.Estado(), 0);
         EXPECT_TRUE(u.fases.isEmpty());
     }
     // Without a token in the settings nothing is accepted.
     config.Ficha.clear();
     DefineConfiguracaoDeAtualizacao(&config);
     Atualizador u;
-    u.Executa({programas + "Orvan Vivo", CodificaTexto(QString()), "001001012"});
+    u.dados.Executa({programas + "Orvan Vivo", CodificaTexto(QString()), "001001012"});
     EXPECT_TRUE(u.fases.isEmpty());
     EXPECT_TRUE(iniciado(300).isEmpty());
     EXPECT_EQ(servidor.pedidos.value(nomeDoPacote), 0);
@@ -213,12 +221,12 @@ TEST_F(Atualizacao, FalhasAntesDeSubstituir) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         up = std::make_unique<Atualizador>();
-        up->PastaDoPrograma = programas;
+        up->dados.DefinePastaDoPrograma(programas);
         QFile::remove(programas + "iniciado.txt");
         publica({{"Orvan Vivo", modulo("novo"), true}, {"Normas\\Padrao.NRI", "tabela nova", false}});
         if (c.prepara) c.prepara(*this);
-        up->Executa(argumentos(c.caminho, c.codigo));
-        EXPECT_EQ(up->Estado, c.estado);
+        up->dados.Executa(argumentos(c.caminho, c.codigo));
+        EXPECT_EQ(up->dados.Estado(), c.estado);
         if (c.inicioDaMensagem) {
             ASSERT_EQ(up->erros.size(), 1);
             EXPECT_TRUE(up->erros[0].startsWith(QString::fromUtf8(c.inicioDaMensagem))) << up->erros[0].toStdString();
@@ -236,8 +244,8 @@ TEST_F(Atualizacao, ReiniciaSoOModuloDaPropriaPasta) {
     // The caller names another folder: its program is neither replaced nor started.
     QDir().mkpath(raiz.path() + "/alheio");
     instala(raiz.path() + "/alheio/Orvan Vivo", modulo("alheio"));
-    up->Executa(argumentos(raiz.path() + "/alheio/Orvan Vivo"));
-    EXPECT_EQ(up->Estado, euConcluido);
+    up->dados.Executa(argumentos(raiz.path() + "/alheio/Orvan Vivo"));
+    EXPECT_EQ(up->dados.Estado(), euConcluido);
     EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
     EXPECT_EQ(pacote_teste::le(raiz.path() + "/alheio/Orvan Vivo"), modulo("alheio"));
     EXPECT_FALSE(QFileInfo::exists(raiz.path() + "/alheio/iniciado.txt"));
@@ -262,7 +270,7 @@ TEST_F(Atualizacao, SoProgramasDaPropriaPastaImpedem) {
         instala(programas + QStringLiteral("Orvan Vivo"), modulo("antigo"));
         gravador.Mensagens.clear();
         auto u = std::make_unique<AtualizadorDoSistema>();
-        u->PastaDoPrograma = programas;
+        u->dados.DefinePastaDoPrograma(programas);
         u->respostasFechamento = {2};
         const QString executavel = (c.naPropriaPasta ? programas : outra) + QString::fromUtf8(c.programa);
         QFile::remove(executavel);
@@ -271,7 +279,7 @@ TEST_F(Atualizacao, SoProgramasDaPropriaPastaImpedem) {
         QProcess aberto;
         aberto.start(executavel, {QStringLiteral("600")});
         ASSERT_TRUE(aberto.waitForStarted());
-        u->Executa(argumentos());
+        u->dados.Executa(argumentos());
         aberto.kill();
         aberto.waitForFinished();
         QFile::remove(executavel);
@@ -279,7 +287,7 @@ TEST_F(Atualizacao, SoProgramasDaPropriaPastaImpedem) {
         const bool avisou = gravador.Textos().join('|').contains("Há um programa do Orvan em execução");
         EXPECT_EQ(avisou, c.avisaModulos) << gravador.Textos().join('|').toStdString();
         const bool impedido = c.pedeFechamento || c.avisaModulos;
-        EXPECT_EQ(u->Estado, impedido ? euCancelado : euConcluido);
+        EXPECT_EQ(u->dados.Estado(), impedido ? euCancelado : euConcluido);
         if (!impedido) {
             EXPECT_EQ(iniciado().value(0), QStringLiteral("novo"));
         }
@@ -290,8 +298,8 @@ TEST_F(Atualizacao, SoProgramasDaPropriaPastaImpedem) {
 TEST_F(Atualizacao, FalhaAoSubstituirDeixaTudoComoEstava) {
     QDir().mkpath(programas + "LEIAME.txt");
     publica({{"Orvan Vivo", modulo("novo"), true}, {"LEIAME.txt", "texto", false}});
-    up->Executa(argumentos());
-    EXPECT_EQ(up->Estado, euFalhaNaSubstituicao);
+    up->dados.Executa(argumentos());
+    EXPECT_EQ(up->dados.Estado(), euFalhaNaSubstituicao);
     EXPECT_EQ(up->mensagens, QStringList({"\r\n    Erro de update número [1015] no item 2     \r\n"}));
     ASSERT_EQ(up->erros.size(), 1);
     EXPECT_TRUE(up->erros[0].contains("Os módulos do Orvan Vivo permanecem como estavam"));
@@ -301,20 +309,20 @@ TEST_F(Atualizacao, FalhaAoSubstituirDeixaTudoComoEstava) {
 
 TEST_F(Atualizacao, PararDuranteODownload) {
     up->aoProgresso = [](Atualizador& u) {
-        if (u.Estado == euObtendoPacote && u.Fracao >= 0.25) u.Interrompe();
+        if (u.dados.Estado() == euObtendoPacote && u.dados.Fracao() >= 0.25) u.dados.Interrompe();
     };
-    up->Executa(argumentos());
-    EXPECT_EQ(up->Estado, euCancelado);
+    up->dados.Executa(argumentos());
+    EXPECT_EQ(up->dados.Estado(), euCancelado);
     EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga");
     EXPECT_EQ(iniciado(), QStringList({"antigo", MarcaDeAtualizacao(0)}));
 }
 
 TEST_F(Atualizacao, PararDepoisDeSubstituirNaoDesfaz) {
     up->aoProgresso = [](Atualizador& u) {
-        if (u.Estado == euConcluido) u.Interrompe();
+        if (u.dados.Estado() == euConcluido) u.dados.Interrompe();
     };
-    up->Executa(argumentos());
-    EXPECT_EQ(up->Estado, euConcluido);
+    up->dados.Executa(argumentos());
+    EXPECT_EQ(up->dados.Estado(), euConcluido);
     EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela nova");
     EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
 }

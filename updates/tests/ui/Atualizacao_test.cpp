@@ -315,11 +315,11 @@ TEST_F(ClienteDeAtualizacao, JanelaDoAtualizador) {
     TFUp up;
     // The programs of the suite that happen to run on the machine (an engineer's open processor, another test)
     // do not stop the update: that check has its own tests.
-    up.DefineProgramasEmExecucao([] { return QStringList(); });
-    up.PastaDoPrograma = programas;
+    up.Dados().DefineProgramasEmExecucao([] { return QStringList(); });
+    up.Dados().DefinePastaDoPrograma(programas);
     up.show();
     up.ExecutaAtualizacao({programas + "Orvan Vivo", CodificaTexto(kFicha), "001002000"});
-    EXPECT_EQ(up.Estado, euConcluido);
+    EXPECT_EQ(up.Dados().Estado(), euConcluido);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_EQ(up.windowTitle(), "     Atualização do Orvan Vivo");
     EXPECT_EQ(up.Controles().LMensagem->text(), "O programa Orvan Vivo será reiniciado agora...");
@@ -342,9 +342,9 @@ TEST(JanelaDoAtualizador, BotaoPararPedeConfirmacao) {
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].Texto, "\r\n    Tem certeza de que deseja interromper a atualização?  ");
         EXPECT_EQ(gravador.Mensagens[0].Legendas.size(), 3);
-        EXPECT_EQ(up.Parado(), resposta == mrYes);
-        EXPECT_EQ(up.Estado, resposta == mrYes ? euCancelado : 0);
-        EXPECT_EQ(up.Pacote.Parar, resposta == mrYes);
+        EXPECT_EQ(up.Dados().Parado(), resposta == mrYes);
+        EXPECT_EQ(up.Dados().Estado(), resposta == mrYes ? euCancelado : 0);
+        EXPECT_EQ(up.Dados().Pacote().Parar, resposta == mrYes);
     }
 }
 
