@@ -74,6 +74,7 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.Planilha = &GridAmostra->Dados();
     Contexto().Itens.FonteSymbolDisponivel = FonteSymbolInstalada();
     Contexto().Itens.Modalidade = &Contexto().Modalidade;
+    Contexto().Itens.EstadoDaJanela = &Contexto().EstadoDaJanela;
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     Contexto().Itens.FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
         return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};
@@ -263,7 +264,7 @@ void TFOrvan::ActionConfiguraPesquisaExecute() {
     CompactaColunas();
     Pesquisa->ReconfigurarPesquisa = 1;
     while (Pesquisa->ReconfigurarPesquisa) {
-        const int r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade);
+        const int r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade, &Contexto().EstadoDaJanela);
         Pesquisa->ReconfigurarPesquisa = 0;
         if (r == mrOk || r == cpExecutarPesquisa) Pesquisa->NumeroDeModelos = 0;
         if (r != cpExecutarPesquisa) continue;
@@ -323,7 +324,7 @@ bool TFOrvan::EscolheModelo() {
         if (semPesquisa) {
             int r = rjCancelado;
             if (!Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() || ConfirmaVariavelDependente())
-                r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade);
+                r = ConfiguraPesquisa(*Pesquisa, &Contexto().Modalidade, &Contexto().EstadoDaJanela);
             if (r == cpExecutarPesquisa) return true;
             if (Pesquisa->NumeroDeModelos == 0) return false;
             semPesquisa = false;
@@ -331,7 +332,7 @@ bool TFOrvan::EscolheModelo() {
         if (pedirAvaliando) {
             int r = rjCancelado;
             if (EditaObjetoAvaliando(GridAmostra->Dados(), Contexto().Avaliando, r,
-                                     &Contexto().Modalidade.ModalidadeEstatistica)) {
+                                     &Contexto().Modalidade.ModalidadeEstatistica, &Contexto().EstadoDaJanela)) {
                 Pesquisa->LiberaGradeDeDetalhes();
                 AtualizaTitulo();
                 RegistraAlteracao(alAvaliando);
