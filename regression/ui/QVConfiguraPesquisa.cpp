@@ -82,8 +82,9 @@ const QString DicaDicotomicas =
 
 } // namespace
 
-TFSelecionaPesquisa::TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, QWidget* pai)
-    : QDialog(pai), modalidade_(Modalidade) {
+TFSelecionaPesquisa::TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
+                                         QWidget* pai)
+    : QDialog(pai), modalidade_(Modalidade), janela_(Janela) {
     setObjectName(QStringLiteral("FSelecionaPesquisa"));
     setWindowTitle(QStringLiteral("Configurar Pesquisa de Modelos") + QStringLiteral("      [") +
                    DecodificaTexto(VersaoOrvan) + QStringLiteral("]"));
@@ -314,7 +315,7 @@ void TFSelecionaPesquisa::criaNorma(QVBoxLayout* raiz) {
     ItemMenuNormaEmUso->setObjectName(QStringLiteral("ItemMenuNormaEmUso"));
     ItemAlterarNorma = PopMenuNorma->addAction(QStringLiteral("Alterar norma em uso"));
     auto alteraNorma = [this] {
-        AbreTabelaDeCriterios(0, 0, modalidade_);
+        AbreTabelaDeCriterios(0, 0, modalidade_, janela_);
         MostraNorma();
     };
     connect(BtnNormaSelecionada, &QPushButton::clicked, this, alteraNorma);
@@ -702,11 +703,11 @@ bool TFSelecionaPesquisa::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-int ConfiguraPesquisa(TPesquisa& p, tModalidadeDoOrvan* Modalidade) {
+int ConfiguraPesquisa(TPesquisa& p, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
     IGradeDaPesquisa* g = p.Grade;
     if (!g || !p.Sistema || !g->TemColunasUsadas() || !g->TemLinhasUsadas()) return mrCancel;
     const std::vector<tAbaDaPesquisa> abas = AbasDaPesquisa(p);
-    TFSelecionaPesquisa f(Modalidade);
+    TFSelecionaPesquisa f(Modalidade, Janela);
     f.DefinePesquisa(&p);
     f.LimpaAbas();
     for (const tAbaDaPesquisa& a : abas) f.AdicionaAbaDeVariavel(a.Nome, a.Mascara, a.Dependente, a.Dicotomica);

@@ -20,6 +20,7 @@ class QToolButton;
 class QVBoxLayout;
 class TGraduador;
 class TPesquisa;
+struct tEstadoDaJanelaDoOrvan;
 struct tModalidadeDoOrvan;
 class TEditInteiro;
 class tEdit_Real;
@@ -56,7 +57,8 @@ class TFSelecionaPesquisa : public QDialog, private TControlesDaConfiguracaoDaPe
     Q_OBJECT
 public:
     // Modalidade: the program's statistical mode, which the criteria table opened from here is of (none: inferential).
-    explicit TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, QWidget* pai = nullptr);
+    // Janela: the statistics window, whose locked sheet locks that table (none: not locked).
+    TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
     ~TFSelecionaPesquisa() override;
 
     const TControlesDaConfiguracaoDaPesquisa& Controles() const { return *this; }
@@ -117,6 +119,7 @@ private:
     bool ajustando_ = false;
     int abaAtual_ = -1;
     tModalidadeDoOrvan* modalidade_;
+    const tEstadoDaJanelaDoOrvan* janela_;
 };
 
 // The search configuration's answer that also asks to run the search (mrOk confirms only).
@@ -127,4 +130,4 @@ enum : int {
 // Creates the dialog for one use, fills it from the search, shows it and stores the answer in the search and
 // in the variables: mrOk confirmed, cpExecutarPesquisa confirmed and run the search, mrCancel cancelled or
 // nothing to configure.
-int ConfiguraPesquisa(TPesquisa& Pesquisa, tModalidadeDoOrvan* Modalidade);
+int ConfiguraPesquisa(TPesquisa& Pesquisa, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);

@@ -4,7 +4,6 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/Construtores.h"
 #include "base/ui/Edits.h"
@@ -13,6 +12,7 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/GerenciaCriterios.h"
 #include "regression/ui/QVNovaTabelaSignficancias.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 
 #include <QAction>
@@ -166,8 +166,8 @@ void TFSignificancias::grupoPercentualEm(QWidget* pagina, const QString& rotuloD
     l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
 }
 
-TFSignificancias::TFSignificancias(tModalidadeDoOrvan* Modalidade, QWidget* pai)
-    : QDialog(pai), modalidade_(Modalidade) {
+TFSignificancias::TFSignificancias(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai)
+    : QDialog(pai), modalidade_(Modalidade), janela_(Janela) {
     setObjectName(QStringLiteral("FSignificancias"));
     tituloBase_ = QStringLiteral("Tabela de critérios, significâncias, confianças e extrapolações") +
                   QStringLiteral("                 [") + DecodificaTexto(VersaoOrvan) + QStringLiteral("]");
@@ -1537,7 +1537,7 @@ void TFSignificancias::showEvent(QShowEvent* e) {
     if (mostrado_) return;
     mostrado_ = true;
     MostraCriterios(CriteriosAtivos);
-    if (PlanilhaEditavel == 0) {
+    if (EstadoOuInicial(janela_).PlanilhaEditavel == 0) {
         for (QWidget* w : std::initializer_list<QWidget*>{ComboCriterios, SBCriarNovo, SBExcluir, SBRenomear,
                                                           PaginaSignificancias, PaginaConfiancas, PaginaCriterios,
                                                           PanelExtrapolacaoInferencial, PanelExtrapolacaoDescritiva})
@@ -1882,8 +1882,8 @@ void TFSignificancias::RestauraCopiasPendentes() { criterios::RestauraCopiasPend
 
 int TFSignificancias::modalidade() const { return modalidade_ ? modalidade_->ModalidadeEstatistica.Modalidade : 0; }
 
-int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade) {
-    TFSignificancias f(Modalidade);
+int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
+    TFSignificancias f(Modalidade, Janela);
     f.MostraCriterios(CriteriosAtivos);
     f.Controles().NotebookPaginas->setCurrentIndex(std::clamp(Pagina, 0, 3));
     f.DestacaGrupo(Grupo);

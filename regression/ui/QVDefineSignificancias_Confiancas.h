@@ -27,6 +27,7 @@ class QWidget;
 class TEditBase;
 class TEditInteiro;
 class tEdit_Real;
+struct tEstadoDaJanelaDoOrvan;
 
 // The picture beside a "Normatizado" box: the active-norm picture while the box is enabled and checked;
 // clicking it toggles the box.
@@ -131,7 +132,8 @@ class TFSignificancias : public QDialog, private TControlesDosCriterios {
     Q_OBJECT
 public:
     // Modalidade: the program's statistical mode and its sanitation choices (none: inferential, no sanitation).
-    explicit TFSignificancias(tModalidadeDoOrvan* Modalidade, QWidget* pai = nullptr);
+    // Janela: the statistics window, whose locked sheet locks the tables here (none: not locked).
+    TFSignificancias(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
     ~TFSignificancias() override;
 
     const TControlesDosCriterios& Controles() const { return *this; }
@@ -236,6 +238,7 @@ private:
     tAviso aviso_ = avOculto;
     QString tituloBase_;
     tModalidadeDoOrvan* modalidade_;
+    const tEstadoDaJanelaDoOrvan* janela_;
     // The statistical mode the program works in; without one, the inferential mode.
     int modalidade() const;
     bool modoDescritivo() const { return modalidade() == ModalidadeDescritiva; }
@@ -245,7 +248,7 @@ private:
 // Opens the dialog on CriteriosAtivos at the page (0 "Significâncias", 1 "Confianças", 2 "Critérios",
 // 3 "Extrapolações") with the group of the code (1 to 17) blinking: 6 when confirmed (CriteriosAtivos then holds
 // the dialog's values), 8 when the user asked for the update of the validated tables, 2 otherwise.
-int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade);
+int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);
 
 // Runs the main window's command of automatic sanitation when the dialog's box changes; the main window sets
 // it. Without it the box is a missing link: reported, then the option of the current mode is toggled here and

@@ -2,7 +2,6 @@
 
 #include "base/core/Modalidade.h"
 #include "base/core/Embaralhador.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/Edits.h"
 #include "base/ui/QvImagens.h"
@@ -10,6 +9,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "regression/core/ObjetoAvaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
 
@@ -569,12 +569,12 @@ void TFBemAvaliando::keyPressEvent(QKeyEvent* e) {
 }
 
 bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado,
-                          const tObjModalidadeEstatistica* Modalidade) {
-    return EditaObjetoAvaliandoEm(Grade, Avaliando, Resultado, 0, Modalidade);
+                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
+    return EditaObjetoAvaliandoEm(Grade, Avaliando, Resultado, 0, Modalidade, Janela);
 }
 
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar,
-                            const tObjModalidadeEstatistica* Modalidade) {
+                            const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
     QStringList copia = Avaliando.CaracteristicasDoAvaliando;
     const bool descritivo = Modalidade && Modalidade->Modalidade == ModalidadeDescritiva;
     TFBemAvaliando f(Grade, Avaliando, Modalidade);
@@ -594,7 +594,7 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& 
     f.MontaGridVariaveis();
     f.AtualizaRotuloDoMultiplicador();
     if (Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.Controles().EdtValMultiplicador->clear();
-    if (!PlanilhaEditavel)
+    if (!EstadoOuInicial(Janela).PlanilhaEditavel)
         MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);
     const int r = ExecutaModal(f);

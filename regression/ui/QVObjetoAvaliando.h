@@ -19,6 +19,7 @@ class TGridOrvan;
 class TGridOrvanDados;
 class tEdit_Real;
 class tObjModalidadeEstatistica;
+struct tEstadoDaJanelaDoOrvan;
 
 // A group of exclusive choices read and set by index, as the form's radio groups are.
 class TRadioGroup : public QGroupBox {
@@ -131,7 +132,8 @@ private:
     QLabel* exFinal_ = nullptr;
 };
 
+// Janela: the statistics window, whose sheet, when locked, is told to be locked (none: not locked).
 bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado,
-                          const tObjModalidadeEstatistica* Modalidade);
+                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar,
-                            const tObjModalidadeEstatistica* Modalidade);
+                            const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);

@@ -428,7 +428,7 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     int resultado = 0;
     const tModalidadeDoOrvan* modalidade = f->Contexto.Modalidade;
     EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar,
-                           modalidade ? &modalidade->ModalidadeEstatistica : nullptr);
+                           modalidade ? &modalidade->ModalidadeEstatistica : nullptr, f->Contexto.EstadoDaJanela);
     if (resultado == mrOk)
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)

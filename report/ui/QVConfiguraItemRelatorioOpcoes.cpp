@@ -248,7 +248,9 @@ void TFConfiguraItemRelatorio::MostraImagemNorma() {
 }
 
 void TFConfiguraItemRelatorio::AbreCriteriosDoItem(int Pagina, int Grupo) {
-    if (AbreTabelaDeCriterios(Pagina, Grupo, ContextoDosItens() ? ContextoDosItens()->Modalidade : nullptr) == mrYes)
+    const tContextoDosItens* itens = ContextoDosItens();
+    if (AbreTabelaDeCriterios(Pagina, Grupo, itens ? itens->Modalidade : nullptr,
+                              itens ? itens->EstadoDaJanela : nullptr) == mrYes)
         ReescreveExemplo();
     if (ItemCopia) HabilitaCaixa(CBDestacarNormaAssociada, ItemCopia->SituacaoNaNorma() == 2);
     MostraImagemNorma();

@@ -399,7 +399,9 @@ void tPaginasTestes::HabilitaJustificativasUnicaudal() {
 
 void tPaginasTestes::BtnConSigOutliersClick() {
     const RegraDeSaneamento antes = RegraDeSaneamento::Atual(d_.ContextoDosItens());
-    const int r = AbreTabelaDeCriterios(2, 12, d_.ContextoDosItens() ? d_.ContextoDosItens()->Modalidade : nullptr);
+    const tContextoDosItens* itens = d_.ContextoDosItens();
+    const int r =
+        AbreTabelaDeCriterios(2, 12, itens ? itens->Modalidade : nullptr, itens ? itens->EstadoDaJanela : nullptr);
     const RegraDeSaneamento depois = RegraDeSaneamento::Atual(d_.ContextoDosItens());
     const bool mudou =
         r == mrYes &&

@@ -17,6 +17,7 @@ class TPesquisa;
 class TSistema;
 class tItemLaudo;
 struct tAvaliando;
+struct tEstadoDaJanelaDoOrvan;
 struct tLayoutDosMelhoresModelos;
 struct tModalidadeDoOrvan;
 
@@ -60,6 +61,9 @@ struct tContextoDosItens {
     std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
     // The program's statistical mode and its automatic sanitation (none: no mode, as in the database programs).
     tModalidadeDoOrvan* Modalidade = nullptr;
+    // The statistics window, whose locked sheet the dialogs opened from an item's configuration keep locked (none:
+    // no window, as in the database programs).
+    const tEstadoDaJanelaDoOrvan* EstadoDaJanela = nullptr;
 
     // The current mode; SemModo when there is none.
     uint8_t ModoAtual(uint8_t SemModo) const;

@@ -1,6 +1,6 @@
 #include "spreadsheet/core/TArquivoOrvan.h"
 
-#include "base/core/ServicosOrvan.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -655,7 +655,7 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
     FNomeDoArquivo = nomeDoArquivo;
     FArquivoCriado = false;
     TServicos& s = Servicos();
-    const bool quieto = GravandoCopiaDeRecuperacao != 0;
+    const bool quieto = EstadoOuInicial(FJanela).GravandoCopiaDeRecuperacao != 0;
     // The recovery copy is written from the error handler, whose dialog comes back when the copy fails: the
     // writer's own error messages would only stand in its way. The file is in place only once it is complete, so
     // any write error is a copy that could not be created.

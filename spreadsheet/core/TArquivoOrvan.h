@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <vector>
 
+struct tEstadoDaJanelaDoOrvan;
+
 constexpr int MaximoDeColunasNoArquivo = 255;
 constexpr int MaximoDeLinhasNoArquivo = 32767;
 constexpr uint8_t ModoInferencialNoArquivo = 0xFF;
@@ -130,6 +132,9 @@ public:
                     const std::function<bool(const QString& senhaDeLeitura)>& confereSenha = {});
     // Writes the records. A sheet that the layout cannot hold is refused with a message before the file is made.
     bool GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaDoArquivo& planilha);
+    // The statistics window whose sheet is written: a recovery copy it is saving is written without a progress
+    // window or a creation-failure message. None (the database programs): written as any other file.
+    void DefineEstadoDaJanela(const tEstadoDaJanelaDoOrvan* Janela) { FJanela = Janela; }
 
     bool SenhaRecusada() const { return FSenhaRecusada; }
     // Whether the last GravaPlanilha got as far as creating its file.
@@ -179,4 +184,5 @@ protected:
     qint64 FDepoisDasNotas = 0; // where the sheet's records begin
     bool FProgressoAberto = false;
     qint64 FDescompactado = 0; // bytes of the compressed blocks decompressed so far
+    const tEstadoDaJanelaDoOrvan* FJanela = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/Edits.h"
@@ -10,6 +9,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/core/DefinicaoDeVariavel.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
@@ -94,8 +94,9 @@ void pinta(QWidget* w, const QColor& cor) {
 // ---- building -----------------------------------------------------------------------------------------------------
 
 TFConfiguraVariaveis::TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini,
-                                           const tObjModalidadeEstatistica* Modalidade, QWidget* pai)
-    : QDialog(pai), Grid(&grid), tabelas_(tabelas), ini_(ini), modalidade_(Modalidade) {
+                                           const tObjModalidadeEstatistica* Modalidade,
+                                           const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai)
+    : QDialog(pai), Grid(&grid), tabelas_(tabelas), ini_(ini), modalidade_(Modalidade), janela_(Janela) {
     setObjectName(QStringLiteral("FConfiguraVariaveis"));
     setWindowTitle(QStringLiteral("Características da variável"));
     auto* principal = new QVBoxLayout(this);
@@ -502,7 +503,7 @@ void TFConfiguraVariaveis::AplicaRegras() {
     aplicaRegrasDaPagina();
     const quint8 m = modalidade();
     const int p = PageControlVariaveis->currentIndex();
-    const bool automatico = CriarValorHomogeneizadoAutomaticamente;
+    const bool automatico = EstadoOuInicial(janela_).CriarValorHomogeneizadoAutomaticamente;
     const bool dependente = CB_E_VariavelDependente->isChecked();
     if (m != 1 && dependente && !CB_UsarComo_Variavel->isChecked()) {
         const QSignalBlocker b(CB_UsarComo_Variavel);
@@ -713,12 +714,12 @@ void TFConfiguraVariaveis::done(int r) {
 
 // ---- the sheet's operation ----------------------------------------------------------------------------------------
 
-bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas,
-                    const tObjModalidadeEstatistica* Modalidade) {
+bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas, const tObjModalidadeEstatistica* Modalidade,
+                    const tEstadoDaJanelaDoOrvan* Janela) {
     TGridOrvanDados& g = grade.Dados();
     if (col < 1 || col >= g.ColCount()) return false;
     const quint8 modo = Modalidade ? Modalidade->Modalidade : 2;
-    TFConfiguraVariaveis d(g, tabelas, IniPrincipal, Modalidade, grade.window());
+    TFConfiguraVariaveis d(g, tabelas, IniPrincipal, Modalidade, Janela, grade.window());
     d.Coluna = col;
     for (int c = 1; c <= g.UltimaColunaUsada() && c < g.ColCount(); ++c) d.CBVariaveis->addItem(g.Celula(c, 0));
     if (modo == ModalidadeDescritiva && !g.ExisteColunaValorHomogeneizado())
@@ -735,7 +736,7 @@ bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas,
     const TRecVariavel nova = d.LeVariavelDoDialogo(antiga ? antiga->Registro() : TRecVariavel{});
     tOpcoesDaDefinicao op;
     op.Modalidade = modo;
-    op.CriarValorHomogeneizado = CriarValorHomogeneizadoAutomaticamente;
+    op.CriarValorHomogeneizado = EstadoOuInicial(Janela).CriarValorHomogeneizadoAutomaticamente;
     QFont negrito = grade.font();
     negrito.setBold(true);
     op.LarguraDoTitulo = [negrito](const QString& t) { return QFontMetrics(negrito).horizontalAdvance(t); };

@@ -25,6 +25,7 @@ class TControleTabelas;
 class TCustomIniFile;
 class TEditData;
 class tObjModalidadeEstatistica;
+struct tEstadoDaJanelaDoOrvan;
 class TEditGrid;
 class TGridOrvan;
 class TQuadroDeTabelas;
@@ -100,9 +101,12 @@ class TFConfiguraVariaveis : public QDialog, private TControlesDaVariavel {
     Q_OBJECT
 public:
     // ini: the statistics program's configuration file, where the window keeps its place (none: not kept).
-    // Modalidade: the program's statistical mode (none: undefined, as in the database programs).
+    // Modalidade: the program's statistical mode (none: undefined, as in the database programs). Janela: the
+    // statistics window, whose choice of making the homogenised-value column by itself the use's legend tells and
+    // the definition follows (none: made by itself, as when the window starts).
     TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini,
-                         const tObjModalidadeEstatistica* Modalidade, QWidget* pai = nullptr);
+                         const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
+                         QWidget* pai = nullptr);
     ~TFConfiguraVariaveis() override;
     const TControlesDaVariavel& Controles() const { return *this; }
 
@@ -140,7 +144,7 @@ private:
 
     // The sheet's operation fills the dialog for its column and reads it back.
     friend bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas,
-                               const tObjModalidadeEstatistica* Modalidade);
+                               const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);
 
     TGridOrvanDados* Grid = nullptr;
     int Coluna = 0;
@@ -150,10 +154,12 @@ private:
     TControleTabelas& tabelas_;
     TCustomIniFile* ini_;
     const tObjModalidadeEstatistica* modalidade_;
+    const tEstadoDaJanelaDoOrvan* janela_;
     int paginaAtual_ = 0;
     bool destaque_ = false;
 };
 
 // The sheet's definition of one column through the dialog (the grid's DefineVariavel): nothing for column 0;
 // the column changes only when the dialog closes with Confirmar. True when the column now means something.
-bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas, const tObjModalidadeEstatistica* Modalidade);
+bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas, const tObjModalidadeEstatistica* Modalidade,
+                    const tEstadoDaJanelaDoOrvan* Janela);

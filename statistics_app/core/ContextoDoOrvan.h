@@ -5,6 +5,7 @@
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "report_items/core/ContextoDosItens.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <functional>
 
@@ -27,6 +28,12 @@ struct TContextoDoOrvan {
 
     // ---- the statistical mode and the automatic sanitation of each mode
     tModalidadeDoOrvan Modalidade;
+
+    // ---- what the main window states of itself to the dialogs and the file writer
+
+    // Kept current by the main window: whether its sheet may be changed, whether the homogenised-value column is
+    // made by itself, whether a recovery copy is being saved.
+    tEstadoDaJanelaDoOrvan EstadoDaJanela;
 
     // ---- what the report items read of the running program
 

@@ -231,7 +231,7 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     QString motivo;
     if (!GravaPlanilhaNativa(Saida, arquivo.Grade(), int(guardados.size()), guardados, arquivo.Notas, &arquivo.Resumo,
                              &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), arquivo.Avaliando,
-                             &arquivo.ModoDoPrograma().ModalidadeEstatistica, motivo))
+                             &arquivo.ModoDoPrograma().ModalidadeEstatistica, nullptr, motivo))
         r.Erro = motivo.isEmpty() ? QStringLiteral("gravacao") : motivo;
     return r;
 }

@@ -7,7 +7,6 @@
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
@@ -154,7 +153,7 @@ void TFOrvan::InicializaJanela() {
     defineDicasFixas();
 
     GridAmostra->SetEditavel(true);
-    PlanilhaEditavel = 1;
+    Contexto().EstadoDaJanela.PlanilhaEditavel = 1;
     GridAmostra->MostraValoresNumericos(false);
     while (TabSetOrvan->count() > 1) TabSetOrvan->removeTab(1);
     Acao(tComandoOrvan::ActFazerBackup)->setChecked(true);

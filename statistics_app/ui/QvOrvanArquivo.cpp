@@ -1,7 +1,6 @@
 // The file commands of the main window: a new sheet, opening any supported file, import, save and save-as with
 // the backups, export, closing the sheet, the question about unsaved data, the recent files and the passwords.
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/arquivos/Arquivos.h"
@@ -437,7 +436,8 @@ void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
 bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
     return GravaPlanilhaNativa(Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, NotasDoArquivo, EditorDoResumoTecnico(),
                                EditorDoRodape(), EditorDoCabecalho(), Pesquisa ? Pesquisa->GravaBloco() : QByteArray(),
-                               Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica, Motivo);
+                               Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica,
+                               &Contexto().EstadoDaJanela, Motivo);
 }
 
 bool TFOrvan::GravaArquivo(const QString& Nome) {
@@ -450,7 +450,7 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
     // Only the name is wanted; the empty file made to reserve it goes.
     if (QFileInfo(p.Temporario).isAbsolute()) QFile::remove(p.Temporario);
     p.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
-    p.CopiaDeRecuperacao = GravandoCopiaDeRecuperacao != 0;
+    p.CopiaDeRecuperacao = Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao != 0;
     p.PerguntaLaudos = [](const QString& Texto, int N, int K) {
         const int r = MensagemFormatada(QStringLiteral("Laudos anexados a esta planilha."), Texto,
                                         K > 0 && N > 3 ? 700 : 600, tiAlertaPergunta,

@@ -1,6 +1,5 @@
 // The commands of the main window that open the dialogs of the lower layers: the criteria table, the variable
 // definition and the value-table editor; and the criteria dialog's box of automatic sanitation.
-#include "base/core/ServicosOrvan.h"
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -32,7 +31,7 @@ void TFOrvan::ActEditaTabelasExecute() {
 
 void TFOrvan::AbreCriterios(int Pagina) {
     GridAmostra->EncerraEdicao();
-    const int r = AbreTabelaDeCriterios(Pagina, 0, &Contexto().Modalidade);
+    const int r = AbreTabelaDeCriterios(Pagina, 0, &Contexto().Modalidade, &Contexto().EstadoDaJanela);
     if (r == mrYes) {
         RegistraAlteracao(96);
         PreencheComboDeNormas();
@@ -45,7 +44,8 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
     if (!GridAmostra->Editavel() || !ControleTabelas) return;
     GridAmostra->EncerraEdicao();
     const int coluna = GridAmostra->Col();
-    if (DefineVariavel(*GridAmostra, coluna, *ControleTabelas, &Contexto().Modalidade.ModalidadeEstatistica)) {
+    if (DefineVariavel(*GridAmostra, coluna, *ControleTabelas, &Contexto().Modalidade.ModalidadeEstatistica,
+                       &Contexto().EstadoDaJanela)) {
         GridAmostraGridModificado();
         if (!AvisaReferenciaCircular()) GridAmostra->Dados().RecalculaEquacoes();
         if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) AjustaLarguraDaColuna(coluna, -1);

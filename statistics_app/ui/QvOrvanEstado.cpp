@@ -1,6 +1,5 @@
 // Command state, change state, status bar, hints and the view commands of the report page.
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/QvImagens.h"
@@ -372,8 +371,8 @@ bool TFOrvan::eventFilter(QObject* o, QEvent* e) {
             const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
             if (GridAmostra->MouseToCell(h->pos(), c, r) && r == 0 && c >= 1 &&
                 c <= GridAmostra->Dados().UltimaColunaUsada()) {
-                const QString dica =
-                    DescreveColuna(GridAmostra->Dados().ObjetoColuna(c), modo, CriarValorHomogeneizadoAutomaticamente);
+                const QString dica = DescreveColuna(GridAmostra->Dados().ObjetoColuna(c), modo,
+                                                    Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente);
                 const QRect cel = GridAmostra->CellRect(c, r);
                 QToolTip::showText(GridAmostra->viewport()->mapToGlobal(cel.bottomRight() - QPoint(10, 10)), dica,
                                    GridAmostra);

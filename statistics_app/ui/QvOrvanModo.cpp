@@ -2,7 +2,6 @@
 // what each mode shows, the checks after a file is opened, the circular-reference notice, the variable and
 // dependent commands, the evaluation options and the property under appraisal.
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -240,7 +239,7 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
     TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
     if (descritiva) {
         dados.DesativaVariaveisDataTexto();
-        if (CriarValorHomogeneizadoAutomaticamente) {
+        if (j.Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente) {
             if (dados.UltimaColunaUsada() < 2)
                 dados.ExcluiColunaValorHomogeneizado();
             else if (!dados.ExisteColunaValorHomogeneizado())
@@ -431,7 +430,7 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu) {
     a->setChecked(marcado);
     const uint8_t modo = modoAtual(Contexto());
     if (Comando == tComandoOrvan::ActCriarValorHomogAuto) {
-        CriarValorHomogeneizadoAutomaticamente = marcado;
+        Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente = marcado;
         TGridOrvanDados& dados = GridAmostra->Dados();
         if (marcado) {
             if (!dados.ExisteColunaValorHomogeneizado()) dados.CriaColunaValorHomogeneizado();
@@ -498,7 +497,8 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
                           {dados.Celula(dep, 0), dados.Celula(dep, 0)});
     }
     int resultado = 0;
-    if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado, &Contexto().Modalidade.ModalidadeEstatistica))
+    if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado, &Contexto().Modalidade.ModalidadeEstatistica,
+                              &Contexto().EstadoDaJanela))
         return;
     RegistraAlteracao(alAvaliando);
     if (!LaudoAtual) return;

@@ -2,7 +2,6 @@
 // locking, deleting), the list of the shown report's items kept in line with the editor's cursor, and the
 // commands that act on the shown report (remove an item, zoom, print, header, footer and summary).
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"

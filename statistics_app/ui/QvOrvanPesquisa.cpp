@@ -75,6 +75,7 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.Planilha = &GridAmostra->Dados();
     Contexto().Itens.FonteSymbolDisponivel = FonteSymbolInstalada();
     Contexto().Itens.Modalidade = &Contexto().Modalidade;
+    Contexto().Itens.EstadoDaJanela = &Contexto().EstadoDaJanela;
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     Contexto().Itens.FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
         return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};
@@ -233,7 +234,7 @@ public:
     explicit TEscolhaDaJanela(TFOrvan& Janela) : j(Janela) {}
     bool TemPesquisa() override { return Pesquisa && Sistema; }
     tRespostaDasOpcoes ConfiguraPesquisa() override {
-        const int r = ::ConfiguraPesquisa(*Pesquisa, &j.Contexto().Modalidade);
+        const int r = ::ConfiguraPesquisa(*Pesquisa, &j.Contexto().Modalidade, &j.Contexto().EstadoDaJanela);
         if (r == cpExecutarPesquisa) return tRespostaDasOpcoes::Executar;
         return r == mrOk ? tRespostaDasOpcoes::Confirmou : tRespostaDasOpcoes::Cancelou;
     }
@@ -249,7 +250,7 @@ public:
     bool EditaAvaliando() override {
         int r = rjCancelado;
         if (EditaObjetoAvaliando(j.Controles().GridAmostra->Dados(), j.Contexto().Avaliando, r,
-                                 &j.Contexto().Modalidade.ModalidadeEstatistica)) {
+                                 &j.Contexto().Modalidade.ModalidadeEstatistica, &j.Contexto().EstadoDaJanela)) {
             Pesquisa->LiberaGradeDeDetalhes();
             j.AtualizaTitulo();
             j.RegistraAlteracao(alAvaliando);

@@ -3,7 +3,6 @@
 // check after a read.
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
-#include "base/core/ServicosOrvan.h"
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
@@ -154,7 +153,7 @@ void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
             if (modo != ModalidadeDescritiva && v->Usada && !v->Dependente)
                 p.drawPixmap(canto, marcaDeTitulo(v->Comportamento <= 2 ? v->Comportamento : 0));
             else if (modo == ModalidadeDescritiva && v->Usada && !v->Dependente && v->FatorDeHomogeneizacao &&
-                     CriarValorHomogeneizadoAutomaticamente)
+                     Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente)
                 p.drawPixmap(canto, marcaDeTitulo(3));
         } else {
             const int y = Rect.bottom() + 1 - (Rect.top() + Rect.bottom() + 1) / 3;
@@ -208,7 +207,8 @@ void TFOrvan::GridAmostraMouseUp(int ACol, int) {
 void TFOrvan::GridAmostraAoSairDaEdit() {
     TGridOrvanDados& d = GridAmostra->Dados();
     const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
-    if (modo == ModalidadeDescritiva && CriarValorHomogeneizadoAutomaticamente && !d.ExisteColunaValorHomogeneizado()) {
+    if (modo == ModalidadeDescritiva && Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente &&
+        !d.ExisteColunaValorHomogeneizado()) {
         int usadas = 0;
         for (int c = 1; c < d.ColCount(); ++c) usadas += d.VariavelUsada(c) ? 1 : 0;
         if (usadas > 1) d.CriaColunaValorHomogeneizado();
@@ -222,7 +222,9 @@ void TFOrvan::GridAmostraAoSairDaEdit() {
 
 void TFOrvan::GridAmostraGridModificado() { RegistraAlteracao(alDadosDaPlanilha); }
 
-void TFOrvan::GridAmostraChangeEditavel() { PlanilhaEditavel = GridAmostra->Editavel() ? 1 : 0; }
+void TFOrvan::GridAmostraChangeEditavel() {
+    Contexto().EstadoDaJanela.PlanilhaEditavel = GridAmostra->Editavel() ? 1 : 0;
+}
 
 void TFOrvan::GridAmostraColumnMoved(int De, int Para) {
     if (Pesquisa) MoveMascaras(Pesquisa->Mascaras, De, Para);

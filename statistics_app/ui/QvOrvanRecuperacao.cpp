@@ -1,6 +1,5 @@
 // Recovery after an unexpected error: the two alternating error dialogs, the recovery copy, the restart through
 // the restarter and the notice shown by the restarted program.
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/arquivos/Arquivos.h"
@@ -47,7 +46,7 @@ bool TFOrvan::GravaCopiaDeRecuperacao() {
     const QString nome = NomeDaCopiaDeRecuperacao(PastaDeRecuperacao(), NomeDoArquivoAtual,
                                                   [](const QString& n) { return ArquivoExiste(n); });
     bool gravou = false;
-    GravandoCopiaDeRecuperacao = 1;
+    Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 1;
     try {
         gravou = GravaArquivo(nome);
     } catch (...) {
@@ -55,7 +54,7 @@ bool TFOrvan::GravaCopiaDeRecuperacao() {
         // dialog offers the other choices again.
         gravou = false;
     }
-    GravandoCopiaDeRecuperacao = 0;
+    Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 0;
     if (!gravou) return false;
     // A restarter that cannot run is found out before the window closes: the copy stays where it is and the
     // dialog offers the other choices again.

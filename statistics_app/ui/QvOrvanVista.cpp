@@ -3,7 +3,6 @@
 // between the sheet page and a report page, the report-page editing commands, the deletion of several
 // reports and the update of the criteria tables.
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -401,8 +400,12 @@ void TFOrvan::LeConfiguracoes() {
     Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(
         leInteiro(SecaoOrvan, QStringLiteral("Modo"), 1) == 2 ? 1 : 0);
 
-    CriarValorHomogeneizadoAutomaticamente = leBool(SecaoOrvan, QStringLiteral("CrVH"), true);
-    Acao(tComandoOrvan::ActCriarValorHomogAuto)->setChecked(CriarValorHomogeneizadoAutomaticamente);
+    tEstadoDaJanelaDoOrvan& janela = Contexto().EstadoDaJanela;
+    if (IniPrincipal)
+        janela.LeCriarValorHomogeneizadoAutomaticamente(*IniPrincipal);
+    else
+        janela.CriarValorHomogeneizadoAutomaticamente = true;
+    Acao(tComandoOrvan::ActCriarValorHomogAuto)->setChecked(janela.CriarValorHomogeneizadoAutomaticamente);
     PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
     Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(PedirDadosDoAvaliando);
     Contexto().Modalidade.SaneamentoAutomaticoI = leBool(SecaoOrvan, QStringLiteral("SnAuI"), true);

@@ -47,7 +47,7 @@ TEST(ConfiguraPesquisa, SemVariaveisAtivasNaoAbre) {
     for (int c = 2; c <= 4; ++c) a.memoria.variaveis[size_t(c - 1)].usada = false;
     a.memoria.variaveis[0].usada = false;
     TGravadorJanelas gravador;
-    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr), mrCancel);
+    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr, nullptr), mrCancel);
     EXPECT_EQ(gravador.JanelasModais, 0);
     ASSERT_EQ(gravador.Textos().size(), 1);
     EXPECT_TRUE(gravador.Textos()[0].startsWith("Não existem modelos a pesquisar."));
@@ -78,7 +78,7 @@ TEST(ConfiguraPesquisa, ManualUmaTransformacaoPorVariavelEDependenteSempreUsada)
         f.Controles().CBFuncoes[8]->setChecked(true); // 1/x
         f.BtnConfirmaClick();
     });
-    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr), mrOk);
+    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr, nullptr), mrOk);
     EXPECT_EQ(a.grade->Mascara(1), 1u << 2);
     EXPECT_EQ(a.grade->Mascara(2), 1u << 8);
     EXPECT_EQ(a.grade->Mascara(3), MascaraNaoUsada);
@@ -105,7 +105,7 @@ TEST(ConfiguraPesquisa, PresetAlteradoViraUsuarioEOpcoesPersistem) {
         f.Controles().RBR2Ajustado->setChecked(true);
         f.ExecutaPesquisaClick();
     });
-    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr), 315);
+    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr, nullptr), 315);
     EXPECT_EQ(a.pesquisa->TipoDePesquisa, PesquisaUsuario);
     EXPECT_EQ(a.pesquisa->Criterio, 3);
     EXPECT_EQ(a.grade->Mascara(2), MascaraPadrao | (1u << 4));
@@ -119,7 +119,7 @@ TEST(ConfiguraPesquisa, PresetAlteradoViraUsuarioEOpcoesPersistem) {
     EXPECT_FALSE(o.AceitarTodos);
     EXPECT_TRUE(o.ExigirRMinimo);
     EXPECT_EQ(double(o.RMinimoPercentual), 80);
-    TFSelecionaPesquisa outra(nullptr);
+    TFSelecionaPesquisa outra(nullptr, nullptr);
     EXPECT_TRUE(outra.Controles().CBRmaiorque->isChecked());
     EXPECT_TRUE(outra.Controles().RBR2Ajustado->isChecked());
     EXPECT_EQ(outra.Controles().EditMaxOutliers->Valor(), 10);
@@ -136,7 +136,7 @@ TEST(ConfiguraPesquisa, MinimoDeRInvalidoMantemAJanela) {
         EXPECT_EQ(f.result(), 0);
         f.Controles().BtnCancelar->click();
     });
-    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr), mrCancel);
+    EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa, nullptr, nullptr), mrCancel);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Textos()[0].contains("Por favor, coloque um valor entre 0 e 100"));
     // Cancelling stores nothing.

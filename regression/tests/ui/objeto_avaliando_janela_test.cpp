@@ -1,10 +1,10 @@
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/ui/QvGrid.h"
 
 #include <QCheckBox>
@@ -21,6 +21,8 @@ namespace {
 struct Ambiente {
     TGridOrvanDados amostra;
     tObjModalidadeEstatistica modo;
+    // The statistics window the dialog is given.
+    tEstadoDaJanelaDoOrvan janela;
     // The window's saved choices, kept in memory only.
     QTemporaryDir pasta;
     TMemIniFile ini{pasta.filePath("orvan.ini")};
@@ -30,7 +32,6 @@ struct Ambiente {
     Ambiente(uint8_t modalidade = 0) {
         IniPrincipal = &ini;
         modo.Modalidade = modalidade;
-        PlanilhaEditavel = 1;
         amostra.DefineDesfazerSuspenso(true);
         const char* nomes[] = {"Preço", "Área", "Padrão", "Idade"};
         for (int c = 1; c <= 4; ++c) {
@@ -73,7 +74,7 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável tabelada com valor inválido  ");
@@ -122,7 +123,7 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Área" + QString(SeparadorNomeValor) + "95"));
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Idade" + QString(SeparadorNomeValor) + "12"));
 }
@@ -136,7 +137,7 @@ TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
+    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_TRUE(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto.isEmpty());
@@ -152,7 +153,7 @@ TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
     EXPECT_EQ(resultado, 1);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoValorFinal, "Valor de mercado");
@@ -160,7 +161,7 @@ TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
 
 TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
     Ambiente a;
-    PlanilhaEditavel = 0;
+    a.janela.PlanilhaEditavel = 0;
     a.amostra.Editavel = false;
     TGravadorJanelas gravador({1});
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
@@ -170,10 +171,9 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, "  Objeto sob avaliação bloqueada para alterações");
-    PlanilhaEditavel = 1;
 }
 
 TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
@@ -189,7 +189,7 @@ TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável do objeto sob avaliação está sem dados ");
@@ -227,7 +227,7 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
             f.ActAbandonaExecute();
         });
         int resultado = 0;
-        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
+        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
         EXPECT_EQ(vistos, c.titulos);
     }
 }
@@ -269,7 +269,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
 
     Ambiente d(1);
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
@@ -279,7 +279,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         EXPECT_EQ(f.Controles().PainelDados->y(), 0);
         f.ActAbandonaExecute();
     });
-    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado, &d.modo);
+    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado, &d.modo, &d.janela);
 }
 
 TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
@@ -305,7 +305,7 @@ TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
 }
 
 TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
@@ -333,5 +333,5 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
 }

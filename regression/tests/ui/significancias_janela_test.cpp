@@ -1,5 +1,4 @@
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "regression/core/Qv_MarcasCriterios.h"
@@ -7,6 +6,7 @@
 #include "regression/ui/QVConfiguraPesquisa.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "regression/ui/QVNovaTabelaSignficancias.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,10 +30,7 @@ protected:
         CaminhoDoPrograma = pasta.path() + "/";
         objetoModo.Modalidade = 0;
     }
-    void TearDown() override {
-        CaminhoDoPrograma = caminhoAnterior;
-        PlanilhaEditavel = 1;
-    }
+    void TearDown() override { CaminhoDoPrograma = caminhoAnterior; }
     // A table of the current mode, with the defaults changed by Ajusta; Validada gives it its marks.
     void tabela(const QString& descricao, const QString& arquivo, bool validada = false,
                 const std::function<void(tRegCriterios&)>& Ajusta = {}) {
@@ -54,7 +51,7 @@ protected:
     // Runs the dialog with the script and returns the entry point's result.
     int abre(std::function<void(TFSignificancias&)> roteiro, int pagina = 0, int grupo = 0) {
         janelas.Roteiros << RoteiroDe<TFSignificancias>(std::move(roteiro));
-        return AbreTabelaDeCriterios(pagina, grupo, &modo);
+        return AbreTabelaDeCriterios(pagina, grupo, &modo, &janela);
     }
 
     QTemporaryDir pasta;
@@ -62,6 +59,8 @@ protected:
     // The program's mode the dialogs are given.
     tModalidadeDoOrvan modo;
     tObjModalidadeEstatistica& objetoModo = modo.ModalidadeEstatistica;
+    // The statistics window the dialogs are given.
+    tEstadoDaJanelaDoOrvan janela;
     TGravadorJanelas janelas;
 };
 
@@ -78,7 +77,7 @@ TEST_F(JanelaDeCriterios, MostraORegistroComAsEscolhasDosBotoes) {
         {0.025, 0.10, 12, &TControlesDosCriterios::RBDW2_5, &TControlesDosCriterios::RBKS10, "10 %"},
     };
     for (const Caso& c : casos) {
-        TFSignificancias f(&modo);
+        TFSignificancias f(&modo, &janela);
         tRegCriterios r;
         CriteriosPadrao(r);
         r.sdw = c.sdw;
@@ -113,7 +112,7 @@ TEST_F(JanelaDeCriterios, RegistroVaiEVoltaPeloFormulario) {
     r.nfqqv = true;
     r.cext = true;
     objetoModo.Modalidade = 1;
-    TFSignificancias f(&modo);
+    TFSignificancias f(&modo, &janela);
     f.MostraCriterios(r);
     EXPECT_TRUE(f.FormularioIgualAoRegistro(r));
     tRegCriterios lido;
@@ -217,7 +216,7 @@ TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
         EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "Grau 2.1");
         f.Controles().ActCancelar->trigger();
     });
-    EXPECT_EQ(AbreTabelaDeCriterios(0, 0, &modo), mrCancel);
+    EXPECT_EQ(AbreTabelaDeCriterios(0, 0, &modo, &janela), mrCancel);
     // Creating and renaming write at once; cancelling does not undo them.
     EXPECT_TRUE(arquivos().contains("Grau 2.1.NRM"));
     EXPECT_FALSE(arquivos().contains("A¬B² teste.NRM"));
@@ -315,7 +314,7 @@ TEST_F(JanelaDeCriterios, TabelaPadraoSemNormaGravaOsValoresDaJanela) {
 TEST_F(JanelaDeCriterios, PlanilhaProtegidaNaoDeixaAlterarNemConfirmar) {
     tabela("Urbana", "Urbana.NRM");
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
-    PlanilhaEditavel = 0;
+    janela.PlanilhaEditavel = 0;
     abre([](TFSignificancias& f) {
         EXPECT_TRUE(f.windowTitle().endsWith(" >> ALTERAÇÕES BLOQUEADAS <<"));
         EXPECT_FALSE(f.Controles().actConfirmar->isEnabled());
@@ -347,7 +346,7 @@ TEST_F(JanelaDeCriterios, AlterarNormaDasOpcoesDaPesquisaEscolheOutraTabela) {
     tabela("Rural", "Rural.NRM");
     tabela("Urbana", "Urbana.NRM");
     ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Rural.NRM"));
-    TFSelecionaPesquisa opcoes(&modo);
+    TFSelecionaPesquisa opcoes(&modo, &janela);
     opcoes.MostraNorma();
     EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Rural"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {

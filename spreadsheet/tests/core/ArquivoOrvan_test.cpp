@@ -2,6 +2,8 @@
 // The native spreadsheet file at the level of its records: golden bytes, round trips, damaged files.
 #include "spreadsheet/core/TArquivoOrvan.h"
 
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -570,6 +572,42 @@ TEST_F(ArquivoOrvan, JanelaDeProgressoAcompanhaGravacaoELeitura) {
           nome("p.Qv3") + QStringLiteral("\r\n• Obtendo dados da variável [Padrão] ..."),
           nome("p.Qv3") + QStringLiteral("\r\n• Lendo e descompactando 2° laudo gravado no arquivo ...")})
         EXPECT_TRUE(passos.contains(esperado)) << esperado.toStdString();
+}
+
+// Only a window saving its recovery copy silences the writer: without a window (the database programs) and from a
+// window saving as usual, the save shows its progress and says when the file cannot be made.
+TEST_F(ArquivoOrvan, SoACopiaDeRecuperacaoDaJanelaGravaEmSilencio) {
+    tEstadoDaJanelaDoOrvan gravandoComoSempre, gravandoACopia;
+    gravandoACopia.GravandoCopiaDeRecuperacao = 1;
+    const struct {
+        const char* nome;
+        const tEstadoDaJanelaDoOrvan* janela;
+        bool silenciosa;
+    } casos[] = {
+        {"sem janela", nullptr, false},
+        {"janela gravando como sempre", &gravandoComoSempre, false},
+        {"janela gravando a cópia de recuperação", &gravandoACopia, true},
+    };
+    const QString naoCriado = nome(QStringLiteral("falta/p.Qv3"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        mensagens.limpa();
+        mensagens.ProgressosIniciados.clear();
+        mensagens.Pausas.clear();
+        TArquivoOrvan a;
+        a.DefineEstadoDaJanela(c.janela);
+        EXPECT_TRUE(a.GravaPlanilha(nome("p.Qv3"), planilhaPequena()));
+        EXPECT_FALSE(a.GravaPlanilha(naoCriado, planilhaPequena()));
+        if (c.silenciosa) {
+            EXPECT_TRUE(mensagens.ProgressosIniciados.isEmpty());
+            EXPECT_TRUE(mensagens.Pausas.isEmpty());
+            EXPECT_EQ(mensagens.total(), 0);
+        } else {
+            EXPECT_EQ(mensagens.ProgressosIniciados.size(), 2);
+            EXPECT_TRUE(mensagens.informacoes.contains(QStringLiteral("Não foi possível criar o arquivo ") + naoCriado +
+                                                       QStringLiteral(".")));
+        }
+    }
 }
 
 // Each report is small once compressed and within the limit of one block, but together they would take far more

@@ -1,11 +1,11 @@
 #include "spreadsheet/ui/QvDefineVariavel.h"
 
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
@@ -58,22 +58,27 @@ void PrintTo(const Estado& e, std::ostream* os) {
             << v.Equacao.toStdString() << "/" << v.NomeDaTabela.toStdString();
 }
 
-// The statistical mode the dialogs of a test are given (none: undefined, as in the database programs).
+// The statistical mode and the statistics window the dialogs of a test are given (none: undefined, as in the
+// database programs).
 const tObjModalidadeEstatistica* modoDoTeste = nullptr;
+const tEstadoDaJanelaDoOrvan* janelaDoTeste = nullptr;
 
-// The statistical mode for one test; the dialogs get no mode again afterwards.
+// The statistical mode and the window's choice of the homogenised-value column for one test; the dialogs get
+// neither again afterwards.
 struct Modo {
     tObjModalidadeEstatistica objeto;
+    tEstadoDaJanelaDoOrvan janela;
     const tObjModalidadeEstatistica* anterior = modoDoTeste;
-    bool automatico = CriarValorHomogeneizadoAutomaticamente;
+    const tEstadoDaJanelaDoOrvan* janelaAnterior = janelaDoTeste;
     explicit Modo(quint8 m, bool criarHomogeneizado = true) {
         objeto.Modalidade = m;
         modoDoTeste = &objeto;
-        CriarValorHomogeneizadoAutomaticamente = criarHomogeneizado;
+        janela.CriarValorHomogeneizadoAutomaticamente = criarHomogeneizado;
+        janelaDoTeste = &janela;
     }
     ~Modo() {
         modoDoTeste = anterior;
-        CriarValorHomogeneizadoAutomaticamente = automatico;
+        janelaDoTeste = janelaAnterior;
     }
 };
 
@@ -141,7 +146,7 @@ struct Planilha {
     // Runs the dialog over the column with the script; the result of DefineVariavel.
     bool define(int col, std::function<void(TFConfiguraVariaveis&)> roteiro) {
         janelas.Roteiros << RoteiroDe<TFConfiguraVariaveis>(std::move(roteiro));
-        return DefineVariavel(grade, col, tabelas, modoDoTeste);
+        return DefineVariavel(grade, col, tabelas, modoDoTeste, janelaDoTeste);
     }
 };
 
@@ -609,7 +614,7 @@ TEST(TFConfiguraVariaveis, MudarDePaginaComTabelaModificada) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta);
         Planilha p;
-        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste);
+        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste, janelaDoTeste);
         d.show();
         d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
         escolhe(d.Controles().LTQualitativas, "Padrão");
@@ -652,7 +657,7 @@ TEST(TFConfiguraVariaveis, RegrasDeApresentacaoPorModo) {
         SCOPED_TRACE(int(c.modo) * 100 + c.pagina * 10 + c.dependente);
         Modo modo(c.modo, c.automatico);
         Planilha p;
-        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste);
+        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste, janelaDoTeste);
         d.show();
         d.Controles().PageControlVariaveis->setCurrentIndex(c.pagina);
         d.Controles().CB_E_VariavelDependente->setChecked(c.dependente);
@@ -671,7 +676,7 @@ TEST(TFConfiguraVariaveis, RegrasDeApresentacaoPorModo) {
 TEST(TFConfiguraVariaveis, PaginasDesabilitamADependenteEOUso) {
     Modo modo(0);
     Planilha p;
-    TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste);
+    TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste, janelaDoTeste);
     d.show();
     d.Controles().CB_E_VariavelDependente->setChecked(true);
     const bool habilitada[] = {true, false, false, true, false, false};

@@ -113,7 +113,7 @@ protected:
         QString motivo;
         const QString arquivo = pasta.filePath(nome);
         EXPECT_TRUE(GravaPlanilhaNativa(arquivo, g, 0, {}, QString(), &resumo, &rodape, &cabecalho, QByteArray(),
-                                        propriedade, &modo, motivo))
+                                        propriedade, &modo, nullptr, motivo))
             << motivo.toStdString();
         return arquivo;
     }

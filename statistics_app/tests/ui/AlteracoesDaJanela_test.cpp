@@ -5,7 +5,6 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/ServicosJanelas.h"
 #include "base/ui/ZunoDialogs.h"
 #include "platform/arquivos/Arquivos.h"

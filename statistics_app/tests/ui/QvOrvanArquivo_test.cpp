@@ -2,7 +2,6 @@
 // again with its backup, a save that fails, closing with unsaved data, the recent files, import and export.
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "base/ui/ZunoDialogs.h"
@@ -546,11 +545,11 @@ TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
     digita(j, QStringLiteral("5"));
     const uint8_t alteracoes = j.EstadoDeAlteracao().Estado();
     const QString copia = planilha(QStringLiteral("amostra (recuperado).Qv3"));
-    GravandoCopiaDeRecuperacao = 1;
+    j.Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 1;
     TGravadorJanelas g;
     const int antes = arquivo->Escritas;
     EXPECT_TRUE(j.GravaArquivo(copia));
-    GravandoCopiaDeRecuperacao = 0;
+    j.Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 0;
     EXPECT_EQ(arquivo->Escritas, antes + 1);
     EXPECT_TRUE(QFile::exists(copia));
     EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra (recuperado).Qvb"))));

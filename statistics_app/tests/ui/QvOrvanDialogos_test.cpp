@@ -85,6 +85,30 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
 }
 
+// The criteria table follows the sheet's lock, whether the window opens it or a report item's configuration does
+// (through the items' context): a locked sheet locks the table, and unlocking frees it again.
+TEST_F(DialogosDaJanela, TabelaDeCriteriosSegueOBloqueioDaPlanilha) {
+    for (const bool bloqueada : {true, false}) {
+        SCOPED_TRACE(bloqueada ? "bloqueada" : "liberada");
+        janela->Acao(bloqueada ? tComandoOrvan::ActionBloqueiaPlanilha : tComandoOrvan::ActionLiberaPlanilha)
+            ->trigger();
+        ASSERT_EQ(janela->Controles().GridAmostra->Editavel(), !bloqueada);
+        TGravadorJanelas g({}, mrCancel);
+        QList<bool> confirmaveis;
+        const auto roteiro = [&](TFSignificancias& f) {
+            confirmaveis << f.Controles().actConfirmar->isEnabled();
+            f.Controles().ActCancelar->trigger();
+        };
+        g.Roteiros << RoteiroDe<TFSignificancias>(roteiro) << RoteiroDe<TFSignificancias>(roteiro);
+        janela->ActionListUpdate();
+        ASSERT_TRUE(janela->Acao(tComandoOrvan::ActCriterios)->isEnabled());
+        janela->Acao(tComandoOrvan::ActCriterios)->trigger();
+        AbreTabelaDeCriterios(2, 0, contexto.Itens.Modalidade, contexto.Itens.EstadoDaJanela);
+        EXPECT_EQ(confirmaveis, QList<bool>({!bloqueada, !bloqueada}));
+        EXPECT_EQ(g.Mensagens.size(), bloqueada ? 2 : 0); // the lock notice, once per opening
+    }
+}
+
 TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
     const bool antes = contexto.Modalidade.SaneamentoAutomaticoI != 0;
     ASSERT_EQ(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), antes);

@@ -1,7 +1,6 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -365,10 +364,10 @@ TEST_F(ModoDaJanela, ValorHomogeneizadoPelaOpcao) {
     TFOrvan& j = cria(1);
     amostra();
     j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActCriarValorHomogAuto, false);
-    EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
+    EXPECT_FALSE(j.Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
     j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActCriarValorHomogAuto, false);
-    EXPECT_TRUE(CriarValorHomogeneizadoAutomaticamente);
+    EXPECT_TRUE(j.Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente);
     EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
 }
 
@@ -589,7 +588,7 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->width(), 130);
     EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 3);
     EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 1);
-    EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
+    EXPECT_FALSE(contexto.EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(PedirDadosDoAvaliando);
     for (tComandoOrvan n : {tComandoOrvan::ActCriarValorHomogAuto, tComandoOrvan::ActSaneamentoAutomatico,
                             tComandoOrvan::ActConfirmarVarDependente, tComandoOrvan::ActFazerBackup,

@@ -1,7 +1,6 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/QVSistema.h"

@@ -1,6 +1,5 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/ColorPickers.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
@@ -252,10 +251,10 @@ TEST_F(ComandosDaJanela, SenhaDeLiberacao) {
         TFOrvan& j = cria();
         j.Controles().GridAmostra->Dados().SenhaDeAlteracao = c.senha;
         j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
-        EXPECT_EQ(PlanilhaEditavel, 0);
+        EXPECT_EQ(j.Contexto().EstadoDaJanela.PlanilhaEditavel, 0);
         j.Acao(tComandoOrvan::ActionLiberaPlanilha)->trigger();
         EXPECT_EQ(j.Controles().GridAmostra->Editavel(), c.liberada);
-        EXPECT_EQ(PlanilhaEditavel, c.liberada ? 1 : 0);
+        EXPECT_EQ(j.Contexto().EstadoDaJanela.PlanilhaEditavel, c.liberada ? 1 : 0);
         ASSERT_EQ(gravador.Mensagens.size(), c.mensagens);
         if (c.mensagens) {
             EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.startsWith(

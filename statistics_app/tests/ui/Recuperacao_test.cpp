@@ -3,7 +3,6 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/Excecoes.h"
 #include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
@@ -226,7 +225,7 @@ TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     EXPECT_EQ(j.ArquivoDeRecuperacao(), copia);
     // Written without a progress window.
     EXPECT_TRUE(g.ProgressosIniciados.isEmpty());
-    EXPECT_EQ(GravandoCopiaDeRecuperacao, 0);
+    EXPECT_EQ(j.Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao, 0);
     EXPECT_EQ(argumentosRecebidos(),
               (QStringList{QCoreApplication::applicationFilePath(), copia, MarcaDeReinicioOrvan}));
     EXPECT_TRUE(j.isHidden());
