@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the statistics program. One class; its members are defined by command group in the
 // QvOrvan*.cpp files beside this one.
+#include "statistics_app/core/AbasDosLaudos.h"
 #include "statistics_app/core/ArquivoDoProjeto.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/DecisaoDoLaudo.h"
@@ -97,7 +98,9 @@ public:
     bool NormasEmAtualizacao() const { return AtualizandoNormas; }
     bool RecebendoDoProcessador() const { return RecebendoDados; }
     // The report of the report tab activated last; none after it was closed.
-    QObject* LaudoEmVista() const { return LaudoAtual; }
+    QObject* LaudoEmVista() const { return abas_.Atual(); }
+    // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
+    const TAbasDosLaudos& Abas() const { return abas_; }
     const QStringList& Recentes() const { return ListaRecentes; }
     void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
@@ -109,7 +112,7 @@ public:
     // The value tables of the qualitative and dichotomic variables; none before the window made them.
     TControleTabelas* TabelasDeVariaveis() const { return ControleTabelas.get(); }
     // The first report tab the tab set shows after its left arrow.
-    int PrimeiraAbaMostrada() const { return PrimeiraAbaVisivel; }
+    int PrimeiraAbaMostrada() const { return abas_.PrimeiraAbaVisivel(); }
     bool AbrindoArquivo() const { return Abrindo; }
     const QString& ArquivoDeRecuperacao() const { return CopiaDeRecuperacao; }
     // The cell menu is prepared for the cell under the pointer only when the grid's pointer asked for it.
@@ -546,7 +549,6 @@ private:
     bool AtualizandoPrograma = false;
     bool AtualizandoNormas = false;
     bool RecebendoDados = false;
-    QObject* LaudoAtual = nullptr;
     QStringList ListaRecentes;
     TEstadoDeAlteracao Alteracoes;
     bool InsercaoAtiva = true;
@@ -558,9 +560,10 @@ private:
     std::unique_ptr<TControleTabelas> ControleTabelas;
 
     // The view (QvOrvanVista.cpp).
+    // The report tabs, which the tab set shows.
+    TAbasDosLaudos abas_;
     bool CriandoLaudo = false;
     bool AbaPressionada = false;
-    int PrimeiraAbaVisivel = 0;
     // The report page (QvOrvanPaginaLaudo.cpp): the report whose content panel it holds now.
     QPointer<QObject> LaudoEmprestado;
     // Set while the item list and the editor's cursor are brought into line.
@@ -598,7 +601,6 @@ private:
     int leArquivoNativo(const QString& Nome, bool& Alterada);
     int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
     void pedeSenhaDaPlanilha(bool Leitura);
-    int laudoAtivo_ = 0;
     // The project file's save and whoever reads and writes it: the context's when it gives one, else the window's
     // own.
     TArquivoDoProjeto projeto_;
@@ -628,8 +630,6 @@ QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido);
 
 // The sheet tab's hint for the unsaved parts of the project (change bits 1 to 64).
 QString TextoDasAlteracoesNaoGravadas(uint8_t Bits);
-// A report tab's hint by the pointer's distance from the tab's left and right edges (pixels).
-QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado);
 
 // The change handler of the statistical mode: the mode's default criteria table becomes the active one.
 void AoMudarModalidade(uint8_t Modo);
