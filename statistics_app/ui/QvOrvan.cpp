@@ -105,7 +105,7 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
 
     DadosRecuperados = false;
     PopupsAtivos = true;
-    LaudoAtual = nullptr;
+    abas_.DefineAtual(nullptr);
     DefineEstadoDeAlteracao(0);
     Lendo = false;
     DefineEstadoDeAlteracao(0);
@@ -157,7 +157,7 @@ void TFOrvan::InicializaJanela() {
     GridAmostra->MostraValoresNumericos(false);
     while (TabSetOrvan->count() > 1) TabSetOrvan->removeTab(1);
     Acao(tComandoOrvan::ActFazerBackup)->setChecked(true);
-    LaudoAtual = nullptr;
+    abas_.RetiraTodos();
 
     // The value tables are the user's to edit: his copy, first taken from the tables the installation ships.
     ControleTabelas =

@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the statistics program. One class; its members are defined by command group in the
 // QvOrvan*.cpp files beside this one.
+#include "statistics_app/core/AbasDosLaudos.h"
 #include "statistics_app/core/ArquivoDoProjeto.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/DecisaoDoLaudo.h"
@@ -81,19 +82,18 @@ public:
     bool NormasEmAtualizacao() const { return AtualizandoNormas; }
     bool RecebendoDoProcessador() const { return RecebendoDados; }
     // The report of the report tab activated last; none after it was closed.
-    QObject* LaudoEmVista() const { return LaudoAtual; }
+    QObject* LaudoEmVista() const { return abas_.Atual(); }
+    // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
+    const TAbasDosLaudos& Abas() const { return abas_; }
     const QStringList& Recentes() const { return ListaRecentes; }
     void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
-    // The report configuration's form, made on the items of this window's context on first use (the program's
-    // start-up makes it first, with its load bar).
-    TFormConfiguraRelatorio* FormularioDoRelatorio() const;
     // The newest version of the program known from the update service, scrambled; empty while unknown.
     const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
     // The value tables of the qualitative and dichotomic variables; none before the window made them.
     TControleTabelas* TabelasDeVariaveis() const { return ControleTabelas.get(); }
     // The first report tab the tab set shows after its left arrow.
-    int PrimeiraAbaMostrada() const { return PrimeiraAbaVisivel; }
+    int PrimeiraAbaMostrada() const { return abas_.PrimeiraAbaVisivel(); }
     bool AbrindoArquivo() const { return Abrindo; }
     const QString& ArquivoDeRecuperacao() const { return CopiaDeRecuperacao; }
     // The cell menu is prepared for the cell under the pointer only when the grid's pointer asked for it.
@@ -105,26 +105,15 @@ public:
     // command rules show and enable; none for one not made (yet).
     QLabel* Imagem(tImagemOrvan Id) const;
     QWidget* Painel(tPainelOrvan Id) const;
-
     // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
     QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
-    // Whether the command's work is built; a command that is not stays disabled whatever the rules say.
-    bool Construido(tComandoOrvan Id) const { return construidos_.test(Indice(Id)); }
 
     // ---- start-up and lifecycle
-    void InicializaJanela();
-    void FormShow();
     void FormActivate();
     bool FormClose();
-    // The question about unsaved data before Proposito: 6 go on, 8 save first, 2 cancel.
-    int PerguntaSeGravaAntes(const QString& Proposito);
     void AoAtivarAplicacao();
-    // The new-version notice of the first activation: it may run the update command or turn the notices off.
-    void VerificaNovaVersaoNaAtivacao();
     // "Atualizar para versão mais recente do Orvan Vivo".
     void ActAtualizarExecute();
-    bool TrataLinhaDeComando();
-    int OfereceDialogoInicial(int Anterior);
     int MostraDialogoInicial();
     // The opening of a spreadsheet file; the file commands give it its body. Answers 1 when the file opened.
     int AbreArquivo(const QString& Nome);
@@ -132,38 +121,25 @@ public:
     int ArquivoNaoEncontrado(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
     bool RecebeDadosDoProcessador();
-    void AoClicarLink(EditorRico* Editor, const QString& Link);
     void ActionAtivarKRQExecute();
     void ActionAtivarQLMExecute();
-    void RetiraDosRecentes(const QString& Nome);
-    void GravaListaRecentes();
-    void LeListaRecentes();
     void AtualizaMenuRecentes();
     bool PlanilhaVisivel() const;
     void MostraPlanilha(bool Mostrar);
 
     // ---- command and change state, status bar
     void ActionListUpdate();
-    tEstadoDaJanela EstadoDaJanela() const;
     void AplicaEstadoDosComandos(const tEstadoDosComandos& Estados);
     void DefineEstadoDeAlteracao(uint8_t Bits);
     void RegistraAlteracao(uint8_t Bits);
-    // The sample grid's own change event (keys, clipboard): a change of the sheet's data.
-    void GridAmostraChangePlanilha();
-    // The sheet-state panel's colours: red text while something is unsaved, red ground while protected.
-    void AplicaEstiloDoPainelDeEstado();
     void ListaAlteracoes(int& Contagem, QString& Texto) const;
     void AtualizaBarraDeStatus();
     void IniciaProgressoNaBarraDeStatus();
     void MostraProgressoNaBarraDeStatus(double Fracao);
     void TerminaProgressoNaBarraDeStatus();
-    void StatusBarDrawPanel(TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo);
-    void ApplicationEventsHint(const QString& Dica);
     QString DicaDaAba(int Indice) const;
-    void ReabreMenuPrincipal(QMenu* Item);
     void ActionSelecionaItemRelatorioExecute(bool DoMenu);
     void ActFechaSelectExecute(bool DoMenu);
-    void GravaEstadoListaItens();
     void ActionMostraReguasExecute(bool DoMenu);
     void ActVisualizarLaudoExecute();
     void ActionVisualizarPlanilhaExecute();
@@ -182,14 +158,10 @@ public:
     void ActBackupAutomaticoExecute();
     void ActBackupNaoExecute();
     void ActionSobreZunoExecute();
-    void AjustaLarguraDasColunas();
     void AjustaLarguraDaColuna(int Coluna, int Largura);
-    int LarguraDoConteudo(int Coluna, int Linha) const;
-    void StatusBarClick(const QPoint& Ponto);
     void GridAmostraErroClipBoard(int Codigo);
 
     // ---- commands that open the dialogs of the lower layers (QvOrvanDialogos.cpp)
-    void LigaDialogosDasCamadas();
     // The criteria-table dialog at a page; a confirmation marks the change and refreshes the selector.
     void AbreCriterios(int Pagina);
     void ActionDefinirVariavelAtualExecute();
@@ -198,10 +170,8 @@ public:
     void ActEditaTabelasExecute();
 
     // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
-    void ConverteModalidade(uint8_t Nova);
     void ActionConverterParaEstatisticaDesacritivaExecute() { ConverteModalidade(ModalidadeDescritiva); }
     void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(ModalidadeInferencial); }
-    void ModoEstatistica();
     bool AvisaReferenciaCircular();
     // The circular-reference picture and its menu item: the notice that names the variables involved.
     void MenuMostralocalRefCircularExecute();
@@ -209,20 +179,11 @@ public:
     // The option commands of the evaluation menu.
     void ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu);
     void ActionDefinirObjetoSobAvaliacaoExecute();
-    void AoMudarModalidade(uint8_t Modo);
-    bool AplicaModoInferencial();
-    bool AplicaModoDescritivo();
-    void AjustaComandosDeSaneamento();
     int ConfirmaModalidade(int Modo);
     int ConfirmaVariavelAAvaliar();
     void ExcluiAbaDeLaudo(int Aba);
-    // The save before a mode conversion: the file commands' save of the project.
-    void GravaProjetoAtual();
     // The report rewrites that follow a change of the property under appraisal (model choice commands).
     bool ReescreveFormacaoDeValores();
-    // The data file lines of the user information, written again in every report tab that is not locked and
-    // whose lines name another file, or another date, than the current data file (after a save or a read).
-    void AtualizaArquivoNosLaudos();
     // A new report of the current model, or the current report written again: through the context's writer when
     // it gives one, else the window's own below.
     void CriaNovoLaudo();
@@ -230,9 +191,7 @@ public:
     void ReescreveLaudoNaJanela();
 
     // ---- criteria-table selector (QvOrvanNormas.cpp)
-    void CriaSeletorDeNormas(QWidget* Pai);
     void PreencheComboDeNormas();
-    void AtualizaDicaDaNorma();
     void ProcessaEscolhaDaNorma();
     void MostraNormasParaAtualizar(int Contagem);
     void ComboNormaSelecionadaSelect();
@@ -241,7 +200,6 @@ public:
     void ActReescreverRelatorioExecute();
 
     // ---- window view (QvOrvanVista.cpp)
-    void CriaVista();
     void AtualizaTitulo();
     void LeConfiguracoes();
     void ActAutoColWidthExecute();
@@ -255,55 +213,33 @@ public:
     void ActMargemCentralizarExecute();
     void EditaMargem(QWidget* Painel);
     void AtualizaSetasDasAbas();
-    void BtnTabSetaEsqClick();
-    void BtnTabSetaDirClick();
-    void BtnVaParaAbaPlanilhaClick();
     void ActVisualizarPlanlhaExecute();
     // Report-page editing commands on the shown report.
     void ActQuebrarPaginaExecute();
     void ActUnirParagrafosExecute();
     void ActUndoWPTExecute();
     void ActRedoWPTExecute();
-    int LarguraDaAba(int Indice) const;
-    void TabSetOrvanChange(int Nova);
-    void MostraComandosDaPlanilha();
-    void MostraComandosDoLaudo();
-    void AtualizaComandosDoLaudo(QObject* Laudo);
     void AtualizaBloqueioDoLaudo();
     void ActEscluirVarioslaudosExecute();
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
+
     // ---- report page (QvOrvanPaginaLaudo.cpp)
-    void CriaMenusDoLaudo();
-    void MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto);
     void LocalizaItemNaLista(bool Adiante);
     void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
-    // Captions and lock commands of the report tab's menu for the selected tab.
-    void PreparaMenuDaAba();
     // The attribute panel's permission and change notice.
     bool PodeAplicarAtributos() const;
     void AtributosAplicados();
-    void DevolveComandosAtributos();
     // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
     QString DicaNaAba(const QPoint& Ponto) const;
-    void CriaPaginaDoLaudo();
     TFormLaudo* CriaAbaDeLaudo(const QString& Nome);
     // Gives a report (a report window, or a report kept as its file holds it) a tab of its own.
     int IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome);
     void AtivaLaudo(TFormLaudo* Laudo);
     int IndiceDaAbaDoLaudo(const QObject* Laudo) const;
-    void ExcluiTodosOsLaudos();
-    void PreparaListaDeItens();
     void PreencheListaDeItens();
-    void SelecionaItemDoLaudoNoCursor();
-    void GridItensLaudoSelectCell(int Linha);
-    void GridItensLaudoRowMoved(int De, int Para);
-    void AtualizaAcoesDoItemDoLaudo();
     void MarcaLaudosDesatualizados();
     void BloqueiaLaudos();
-    void DesenhaAbasDosLaudos();
-    int PosicaoDaAba(int n) const;
-    int LarguraDasAbas(int n) const;
     void ActRetirarItemDoRelatorioExecute();
     void ActBloquearLaudoExecute();
     void ActDesbloquearLaudoExecute();
@@ -323,37 +259,18 @@ public:
     void EditZoomExit();
     void ActImprimirRelatorioExecute();
     void ActAlterarResumoTecnicoExecute();
-    // The report page's part of the command state.
-    void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
-    // Screen-only view switches of the shown report (table grid lines, greyed header and footer), kept in the
-    // configuration file.
-    void CriaComandosDeVistaDoLaudo();
-    void ActLinhasDeGradeExecute();
-    void ActCinzaRodapeCabecalhoExecute();
     void AlternaVistaDoLaudo(QAction* Comando);
-    void AplicaVistaAoLaudo(TFormLaudo* Laudo);
     // The highlight of report tabs chosen for deletion; the tabs are drawn again.
     void MarcaLaudo(int Aba, bool Marca);
     void MarcaTodosOsLaudos(bool Marca);
-    // The tab set's drawing of the states that its own tabs cannot show: highlight, reading, unsaved data.
-    void CriaEstiloDasAbas();
     // The text a tab shows: its own, or the reading notice while a project is being read.
     QString TextoDaAba(int Aba) const;
-    // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
-    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
+
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     void NovaPlanilha();
     void IncluiNosRecentes(const QString& Nome);
-    void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
-    void DefineArquivoAtual(const QString& Nome);
     // Writes the sheet (and, unless the user declines, its reports) into Nome, keeping the previous version.
     bool GravaArquivo(const QString& Nome);
-    bool ExportaAmostra(const QString& Nome);
-    // The export with its notice: the success pop-up or the error box.
-    bool ExportaAmostraComAviso(const QString& Nome);
-    bool FechaPlanilha();
-    // The caption and the sheet's tab follow the current file name.
-    void AtualizaNomeNaJanela();
     void ActionArquivosNovoExecute();
     void ActionLerArquivoExecute();
     void ActAbrirRecenteExecute();
@@ -369,57 +286,27 @@ public:
     TListaDeLaudos LaudosDasAbas() const;
     // Pages of the report of tab Indice; the large-report question counts those over 100.
     int PaginasDoLaudo(int Indice) const;
-    // The file's technical summary, footer and header as the file layer reads and writes them.
-    TEditorDoArquivo* EditorDoResumoTecnico();
-    TEditorDoArquivo* EditorDoRodape();
-    TEditorDoArquivo* EditorDoCabecalho();
-    // The unsaved-data question before Proposito, saving first when asked; true to go on.
-    bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
     // Writes the file itself; false with Motivo (the system's reason, when known) on failure.
     bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo);
-    // ---- recovery after an unexpected error and restart
-    // The application's exception event: one of the two error dialogs, alternately.
-    void TrataExcecao(std::exception_ptr Excecao);
-    // Saves the recovery copy in "planilhas recuperadas" (CopiaDeRecuperacao) and checks that the restarter is
-    // there to bring it back; false when either failed.
-    bool GravaCopiaDeRecuperacao();
-    // Asks the window to close and, only once it closed, starts the restarter on Arquivo (a file or "nada"), so a
-    // refused close never leaves a second copy of the program running. False when the window stayed.
-    bool FechaEReinicia(const QString& Arquivo);
-    // The notice after a restart with the recovered sheet; once.
-    void MostraAvisoDeDadosRecuperados();
+
     // ---- sample grid handling (QvOrvanPlanilha.cpp)
-    void ConectaGradeDaAmostra();
-    void GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect);
     void GridAmostraDblClick(int ACol, int ARow);
     void GridAmostraMouseDown(int ACol, int ARow);
     void GridAmostraMouseUp(int ACol, int ARow);
     void GridAmostraAoSairDaEdit();
-    void GridAmostraGridModificado();
-    void GridAmostraChangeEditavel();
-    void GridAmostraColumnMoved(int De, int Para);
     void GridAmostraContextPopup(const QPoint& Ponto);
     // Rebuilds the cell menu for the cell under the pointer (a negative column: no cell).
     void PopupMenuCelulaPopup(int ACol, int ARow);
-    void MostraPosicao(int ACol, int ARow);
     void AlteraUsoDasLinhas(bool Usar);
     void AlteraUsoDasColunas(bool Usar);
     void ActionBloqueiaPlanilhaExecute();
     void ActionLiberaPlanilhaExecute();
     void ActCancelaCadeadoExecute();
     void AlinhaColunasSelecionadas(uint8_t Alinhamento);
-    void LeAspectoDaPlanilha();
-    void GravaAspectoDaPlanilha();
     void ActRetornarLayOutPadraoExecute();
     void ConfiguraAspecto();
-    void VerificaNomesDasVariaveis();
-    void CompactaColunas();
 
     // ---- sheet editing commands (QvOrvanEdicao.cpp)
-    void ConectaComandosDeEdicao();
-    void GuardaSelecao();
-    void RestauraSelecao();
-    void AtualizaDicasDesfazer();
     void ActionIncluirnovaAmostragemExecute();
     void ActionIncluirNovaVariavelExecute();
     void ActionExcluirAmostragensSelecionadasExecute();
@@ -433,12 +320,10 @@ public:
     void ActionDeletarExecute();
     void ActCopiarEspecializadoExecute();
     void ActColarEspecializadoExecute();
-    void GridAmostraBeforePaste(TGridRect& Alvo, const TGridRect& Bloco);
     void ActionSelecionaTodaAPlanilhaExecute();
     void MostraValoresNumericos(bool Numeros);
     void ConverteCaixa(int Modo);
     void ActionRecalculaPlanilhaExecute();
-    void GridAmostraExit();
     void DestacaNaoUsados(bool Variaveis);
     void DefineContraste(int Contraste);
 
@@ -478,24 +363,13 @@ public:
 
     // ---- printing: the print button and its menu, Ctrl+P, the sample table and one report item
     // (QvOrvanImpressao.cpp)
-    void LigaComandosDeImpressao();
     void ActImprimrExecute();
     void ActShortCutImprimirExecute();
-    void PopupMenuImprimirPopup();
     void ActionImprimirAmostraExecute();
     void ActExportaItemExecute();
     void ActImprimeItemExecute();
-    // The kind number in the first cell of the item list's selected row; none without a row or a whole number.
-    std::optional<int> TipoDoItemSelecionado() const;
-    // The report configuration's item of that kind (the context's source of items when it gives one); none when the
-    // configuration lacks it.
-    tItemLaudo* ItemDaConfiguracao(int Tipo) const;
-    // The printing part of the command state.
-    void EstadoDaImpressao(tEstadoDaJanela& e) const;
+
     // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
-    void LigaComandosDoItemDoLaudo();
-    // The hooks given to the report forms, which outlive this window, are taken back.
-    void DesligaComandosDoItemDoLaudo();
     void ActionConfiguraItemRelatorioExecute();
 
 protected:
@@ -507,6 +381,173 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The window's own steps and commands, reached only through its events, its menus and the command table's
+    // handlers; grouped as the public members above.
+    // ---- state
+    // The report configuration's form, made on the items of this window's context on first use (the program's
+    // start-up makes it first, with its load bar).
+    TFormConfiguraRelatorio* FormularioDoRelatorio() const;
+
+    // ---- controls
+    // Whether the command's work is built; a command that is not stays disabled whatever the rules say.
+    bool Construido(tComandoOrvan Id) const { return construidos_.test(Indice(Id)); }
+
+    // ---- start-up and lifecycle
+    void InicializaJanela();
+    void FormShow();
+    // The question about unsaved data before Proposito: 6 go on, 8 save first, 2 cancel.
+    int PerguntaSeGravaAntes(const QString& Proposito);
+    // The new-version notice of the first activation: it may run the update command or turn the notices off.
+    void VerificaNovaVersaoNaAtivacao();
+    bool TrataLinhaDeComando();
+    int OfereceDialogoInicial(int Anterior);
+    void AoClicarLink(EditorRico* Editor, const QString& Link);
+    void RetiraDosRecentes(const QString& Nome);
+    void GravaListaRecentes();
+    void LeListaRecentes();
+
+    // ---- command and change state, status bar
+    tEstadoDaJanela EstadoDaJanela() const;
+    // The sample grid's own change event (keys, clipboard): a change of the sheet's data.
+    void GridAmostraChangePlanilha();
+    // The sheet-state panel's colours: red text while something is unsaved, red ground while protected.
+    void AplicaEstiloDoPainelDeEstado();
+    void StatusBarDrawPanel(TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo);
+    void ApplicationEventsHint(const QString& Dica);
+    void ReabreMenuPrincipal(QMenu* Item);
+    void GravaEstadoListaItens();
+
+    // ---- find, sizes, small commands
+    void AjustaLarguraDasColunas();
+    int LarguraDoConteudo(int Coluna, int Linha) const;
+    void StatusBarClick(const QPoint& Ponto);
+
+    // ---- commands that open the dialogs of the lower layers (QvOrvanDialogos.cpp)
+    void LigaDialogosDasCamadas();
+
+    // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
+    void ConverteModalidade(uint8_t Nova);
+    void ModoEstatistica();
+    void AoMudarModalidade(uint8_t Modo);
+    bool AplicaModoInferencial();
+    bool AplicaModoDescritivo();
+    void AjustaComandosDeSaneamento();
+    // The save before a mode conversion: the file commands' save of the project.
+    void GravaProjetoAtual();
+    // The data file lines of the user information, written again in every report tab that is not locked and
+    // whose lines name another file, or another date, than the current data file (after a save or a read).
+    void AtualizaArquivoNosLaudos();
+
+    // ---- criteria-table selector (QvOrvanNormas.cpp)
+    void CriaSeletorDeNormas(QWidget* Pai);
+    void AtualizaDicaDaNorma();
+
+    // ---- window view (QvOrvanVista.cpp)
+    void CriaVista();
+    void BtnTabSetaEsqClick();
+    void BtnTabSetaDirClick();
+    void BtnVaParaAbaPlanilhaClick();
+    int LarguraDaAba(int Indice) const;
+    void TabSetOrvanChange(int Nova);
+    void MostraComandosDaPlanilha();
+    void MostraComandosDoLaudo();
+    void AtualizaComandosDoLaudo(QObject* Laudo);
+
+    // ---- report page (QvOrvanPaginaLaudo.cpp)
+    void CriaMenusDoLaudo();
+    void MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto);
+    // Captions and lock commands of the report tab's menu for the selected tab.
+    void PreparaMenuDaAba();
+    void DevolveComandosAtributos();
+    void CriaPaginaDoLaudo();
+    void ExcluiTodosOsLaudos();
+    void PreparaListaDeItens();
+    void SelecionaItemDoLaudoNoCursor();
+    void GridItensLaudoSelectCell(int Linha);
+    void GridItensLaudoRowMoved(int De, int Para);
+    void AtualizaAcoesDoItemDoLaudo();
+    void DesenhaAbasDosLaudos();
+    int PosicaoDaAba(int n) const;
+    int LarguraDasAbas(int n) const;
+    // The report page's part of the command state.
+    void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
+    // Screen-only view switches of the shown report (table grid lines, greyed header and footer), kept in the
+    // configuration file.
+    void CriaComandosDeVistaDoLaudo();
+    void ActLinhasDeGradeExecute();
+    void ActCinzaRodapeCabecalhoExecute();
+    void AplicaVistaAoLaudo(TFormLaudo* Laudo);
+    // The tab set's drawing of the states that its own tabs cannot show: highlight, reading, unsaved data.
+    void CriaEstiloDasAbas();
+    // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
+    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
+
+    // ---- file commands: new, open, import, save, export, close, recent files and passwords
+    void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
+    void DefineArquivoAtual(const QString& Nome);
+    bool ExportaAmostra(const QString& Nome);
+    // The export with its notice: the success pop-up or the error box.
+    bool ExportaAmostraComAviso(const QString& Nome);
+    bool FechaPlanilha();
+    // The caption and the sheet's tab follow the current file name.
+    void AtualizaNomeNaJanela();
+    // The file's technical summary, footer and header as the file layer reads and writes them.
+    TEditorDoArquivo* EditorDoResumoTecnico();
+    TEditorDoArquivo* EditorDoRodape();
+    TEditorDoArquivo* EditorDoCabecalho();
+    // The unsaved-data question before Proposito, saving first when asked; true to go on.
+    bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
+
+    // ---- recovery after an unexpected error and restart
+    // The application's exception event: one of the two error dialogs, alternately.
+    void TrataExcecao(std::exception_ptr Excecao);
+    // Saves the recovery copy in "planilhas recuperadas" (CopiaDeRecuperacao) and checks that the restarter is
+    // there to bring it back; false when either failed.
+    bool GravaCopiaDeRecuperacao();
+    // Asks the window to close and, only once it closed, starts the restarter on Arquivo (a file or "nada"), so a
+    // refused close never leaves a second copy of the program running. False when the window stayed.
+    bool FechaEReinicia(const QString& Arquivo);
+    // The notice after a restart with the recovered sheet; once.
+    void MostraAvisoDeDadosRecuperados();
+
+    // ---- sample grid handling (QvOrvanPlanilha.cpp)
+    void ConectaGradeDaAmostra();
+    void GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect);
+    void GridAmostraGridModificado();
+    void GridAmostraChangeEditavel();
+    void GridAmostraColumnMoved(int De, int Para);
+    void MostraPosicao(int ACol, int ARow);
+    void LeAspectoDaPlanilha();
+    void GravaAspectoDaPlanilha();
+    void VerificaNomesDasVariaveis();
+    void CompactaColunas();
+
+    // ---- sheet editing commands (QvOrvanEdicao.cpp)
+    void ConectaComandosDeEdicao();
+    void GuardaSelecao();
+    void RestauraSelecao();
+    void AtualizaDicasDesfazer();
+    void GridAmostraBeforePaste(TGridRect& Alvo, const TGridRect& Bloco);
+    void GridAmostraExit();
+
+    // ---- printing: the print button and its menu, Ctrl+P, the sample table and one report item
+    // (QvOrvanImpressao.cpp)
+    void LigaComandosDeImpressao();
+    void PopupMenuImprimirPopup();
+    // The kind number in the first cell of the item list's selected row; none without a row or a whole number.
+    std::optional<int> TipoDoItemSelecionado() const;
+    // The report configuration's item of that kind (the context's source of items when it gives one); none when the
+    // configuration lacks it.
+    tItemLaudo* ItemDaConfiguracao(int Tipo) const;
+    // The printing part of the command state.
+    void EstadoDaImpressao(tEstadoDaJanela& e) const;
+
+    // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
+    void LigaComandosDoItemDoLaudo();
+    // The hooks given to the report forms, which outlive this window, are taken back.
+    void DesligaComandosDoItemDoLaudo();
+
+    // ---- building the window
     void criaComandos();
     void criaMenus();
     void criaAreaDeTrabalho();
@@ -532,7 +573,6 @@ private:
     bool AtualizandoPrograma = false;
     bool AtualizandoNormas = false;
     bool RecebendoDados = false;
-    QObject* LaudoAtual = nullptr;
     QStringList ListaRecentes;
     TEstadoDeAlteracao Alteracoes;
     bool InsercaoAtiva = true;
@@ -544,9 +584,10 @@ private:
     std::unique_ptr<TControleTabelas> ControleTabelas;
 
     // The view (QvOrvanVista.cpp).
+    // The report tabs, which the tab set shows.
+    TAbasDosLaudos abas_;
     bool CriandoLaudo = false;
     bool AbaPressionada = false;
-    int PrimeiraAbaVisivel = 0;
     // The report page (QvOrvanPaginaLaudo.cpp): the report whose content panel it holds now.
     QPointer<QObject> LaudoEmprestado;
     // Set while the item list and the editor's cursor are brought into line.
@@ -584,7 +625,6 @@ private:
     int leArquivoNativo(const QString& Nome, bool& Alterada);
     int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
     void pedeSenhaDaPlanilha(bool Leitura);
-    int laudoAtivo_ = 0;
     // The project file's save and whoever reads and writes it: the context's when it gives one, else the window's
     // own.
     TArquivoDoProjeto projeto_;
@@ -614,8 +654,6 @@ QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido);
 
 // The sheet tab's hint for the unsaved parts of the project (change bits 1 to 64).
 QString TextoDasAlteracoesNaoGravadas(uint8_t Bits);
-// A report tab's hint by the pointer's distance from the tab's left and right edges (pixels).
-QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado);
 
 // The change handler of the statistical mode: the mode's default criteria table becomes the active one.
 void AoMudarModalidade(uint8_t Modo);

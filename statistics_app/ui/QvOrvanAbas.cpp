@@ -27,9 +27,7 @@ public:
         const int indice = barra->tabAt(aba->rect.center());
         if (elemento == CE_TabBarTabShape) {
             QProxyStyle::drawControl(elemento, opcao, p, w);
-            auto* l = qobject_cast<TFormLaudo*>(barra->tabData(indice).value<QObject*>());
-            if (indice >= 1 && l && l->Destacado())
-                p->fillRect(aba->rect.adjusted(2, 2, -2, -2), QColor(255, 128, 128));
+            if (j_.Abas().Marcado(indice)) p->fillRect(aba->rect.adjusted(2, 2, -2, -2), QColor(255, 128, 128));
             return;
         }
         QStyleOptionTab copia(*aba);
@@ -77,13 +75,14 @@ QString TFOrvan::TextoDaAba(int Aba) const {
     return TabSetOrvan->tabText(Aba);
 }
 
+// Only a report open in a window is drawn highlighted; a report kept as its file holds it is not.
 void TFOrvan::MarcaLaudo(int Aba, bool Marca) {
-    if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(Aba).value<QObject*>())) l->DefineDestacado(Marca);
+    if (qobject_cast<TFormLaudo*>(abas_.Laudo(Aba))) abas_.Marca(Aba, Marca);
     TabSetOrvan->update();
 }
 
 void TFOrvan::MarcaTodosOsLaudos(bool Marca) {
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>())) l->DefineDestacado(Marca);
+    for (int i = 1; i < abas_.NumeroDeAbas(); ++i)
+        if (qobject_cast<TFormLaudo*>(abas_.Laudo(i))) abas_.Marca(i, Marca);
     TabSetOrvan->update();
 }

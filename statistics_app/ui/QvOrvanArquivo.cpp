@@ -122,14 +122,7 @@ TEditorDoArquivo* TFOrvan::EditorDoRodape() { return editorDaCamada(rodape_, Cam
 
 TEditorDoArquivo* TFOrvan::EditorDoCabecalho() { return editorDaCamada(cabecalho_, Camada::Cabecalho); }
 
-TListaDeLaudos TFOrvan::LaudosDasAbas() const {
-    TListaDeLaudos laudos;
-    for (int i = 1; i < TabSetOrvan->count(); ++i) {
-        QObject* o = TabSetOrvan->tabData(i).value<QObject*>();
-        laudos.append({TabSetOrvan->tabText(i), dynamic_cast<TLaudoDoArquivo*>(o)});
-    }
-    return laudos;
-}
+TListaDeLaudos TFOrvan::LaudosDasAbas() const { return abas_.LaudosDaGravacao(); }
 
 void TFOrvan::incluiLaudos(const TListaDeLaudos& Laudos) {
     for (const TEntradaDeLaudo& e : Laudos) {
@@ -141,14 +134,14 @@ void TFOrvan::incluiLaudos(const TListaDeLaudos& Laudos) {
 }
 
 void TFOrvan::liberaLaudo(int Aba) {
-    QObject* o = TabSetOrvan->tabData(Aba).value<QObject*>();
+    // Out of the tabs before the tab set hears of it: the tab set's change of tab reads them.
+    QObject* o = abas_.Retira(Aba);
     TabSetOrvan->removeTab(Aba);
-    if (o == LaudoAtual) LaudoAtual = nullptr;
     delete o;
 }
 
 int TFOrvan::PaginasDoLaudo(int Indice) const {
-    auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(Indice).value<QObject*>());
+    auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(Indice));
     if (!laudo) return 1;
     // Paged on a copy at the report's page size, so that the report's own layout is not touched.
     std::unique_ptr<QTextDocument> copia(laudo->Documento().corpo()->clone());
@@ -224,8 +217,8 @@ void TFOrvan::NovaPlanilha() {
     comFechamento(
         [&] {
             NomeDoArquivoAtual = NomeDePlanilhaNova();
-            while (TabSetOrvan->count() > 1) liberaLaudo(TabSetOrvan->count() - 1);
-            LaudoAtual = nullptr;
+            while (abas_.NumeroDeAbas() > 1) liberaLaudo(abas_.NumeroDeAbas() - 1);
+            abas_.DefineAtual(nullptr);
             Contexto().Avaliando = tAvaliando();
             GridAmostra->setUpdatesEnabled(false);
             dados.Reinicia();
@@ -361,7 +354,7 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
         return rjCancelado;
     }
     if (Pesquisa) Pesquisa->LeBloco(bloco);
-    laudoAtivo_ = laudoAtivo;
+    abas_.DefineAbaAtivaDoArquivo(laudoAtivo);
     NomeDoArquivoAtual = Nome;
     FArquivos()->GuardaPastaLer(QFileInfo(Nome).absolutePath());
     Alterada = ControleTabelas && ControleTabelas->TabelasRenomeadas != 0;
@@ -387,12 +380,9 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
         ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade) == rjCancelado)
         Resultado = rjCancelado;
     if (Resultado == rjFeito) {
-        if (laudoAtivo_ > 0 && laudoAtivo_ < TabSetOrvan->count()) {
-            QObject* o = TabSetOrvan->tabData(laudoAtivo_).value<QObject*>();
-            if (o) LaudoAtual = o;
-        }
-        for (int i = 1; i < TabSetOrvan->count(); ++i)
-            if (auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>()))
+        abas_.AtivaAba(abas_.AbaAtivaDoArquivo());
+        for (int i = 1; i < abas_.NumeroDeAbas(); ++i)
+            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(i)))
                 laudo->Controles().WPLaudo->moveCursor(QTextCursor::Start);
         // Before the lock that every report read takes: the lock kept in the file decides.
         AtualizaArquivoNosLaudos();
@@ -444,8 +434,7 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
     tPedidoDeGravacao p;
     p.Nome = Nome;
     p.Laudos = LaudosDasAbas();
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (LaudoAtual && TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) p.LaudoAtivo = i;
+    p.LaudoAtivo = abas_.AbaAtual();
     NomeArquivoTemporario(QStringLiteral("QVP"), p.Temporario);
     // Only the name is wanted; the empty file made to reserve it goes.
     if (QFileInfo(p.Temporario).isAbsolute()) QFile::remove(p.Temporario);

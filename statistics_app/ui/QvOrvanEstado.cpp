@@ -61,7 +61,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     const TAmostragem* a = dados.ObjetoLinha(linha);
     e.LinhaUsada = !a || (!a->NaoUsada && !a->Saneada);
     e.ModelosNaPesquisa = Pesquisa && Pesquisa->NumeroDeModelos > 0;
-    e.LaudoMostrado = LaudoAtual != nullptr;
+    e.LaudoMostrado = abas_.Atual() != nullptr;
     e.ListaDeItensVisivel = Acao(tComandoOrvan::ActionSelecionaItemRelatorio)->isChecked();
     e.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
     e.SenhaDeAbertura = !dados.SenhaDeLeitura.isEmpty();
@@ -183,8 +183,8 @@ void TFOrvan::ListaAlteracoes(int& Contagem, QString& Texto) const {
 }
 
 void TFOrvan::AtualizaBarraDeStatus() {
-    if (TabSetOrvan->currentIndex() != 0 && LaudoAtual) {
-        const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (TabSetOrvan->currentIndex() != 0 && abas_.Atual()) {
+        const auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
         const EditorRico* e = laudo ? laudo->Controles().WPLaudo : nullptr;
         const QString texto =
             QStringLiteral("Página %1 de %2").arg(e ? e->paginaNaTela() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
@@ -257,8 +257,8 @@ QString TFOrvan::DicaDaAba(int Indice) const {
     if (Indice == 0) return DicaDaAbaDaPlanilha(Alteracoes.Estado(), modo, TabSetOrvan->count());
     if (Indice > 0) {
         // A tab of another kind (a report kept as its file holds it) is taken as it was written.
-        const auto* laudo = qobject_cast<const TFormLaudo*>(TabSetOrvan->tabData(Indice).value<QObject*>());
-        return DicaDaAbaDeLaudo(TabSetOrvan->tabText(Indice), !laudo || laudo->Gerado(), laudo && laudo->Bloqueado());
+        const auto* laudo = qobject_cast<const TFormLaudo*>(abas_.Laudo(Indice));
+        return DicaDaAbaDeLaudo(abas_.Nome(Indice), !laudo || laudo->Gerado(), laudo && laudo->Bloqueado());
     }
     return {};
 }
@@ -306,10 +306,8 @@ void TFOrvan::ActionMostraReguasExecute(bool DoMenu) {
 }
 
 void TFOrvan::ActVisualizarLaudoExecute() {
-    int indice = -1;
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual && LaudoAtual) indice = i;
-    if (indice < 1 && TabSetOrvan->count() > 0) indice = TabSetOrvan->count() - 1;
+    int indice = abas_.AbaDoLaudo(abas_.Atual());
+    if (indice < 1) indice = abas_.NumeroDeAbas() - 1;
     if (indice >= 0) TabSetOrvan->setCurrentIndex(indice);
 }
 

@@ -57,7 +57,7 @@ void TFOrvan::ActImprimrExecute() {
 }
 
 void TFOrvan::PopupMenuImprimirPopup() {
-    Acao(tComandoOrvan::ActImprimirRelatorio)->setVisible(LaudoAtual != nullptr);
+    Acao(tComandoOrvan::ActImprimirRelatorio)->setVisible(abas_.Atual() != nullptr);
     if (const std::optional<int> k = TipoDoItemSelecionado())
         if (const tItemLaudo* item = ItemDaConfiguracao(*k))
             Acao(tComandoOrvan::ActImprimeItem)

@@ -69,7 +69,7 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
 
     TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();
     d->DefineNomeDoLaudoAtual([this] {
-        auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
+        auto* l = qobject_cast<TFormLaudo*>(abas_.Atual());
         return l ? l->Nome() : QString();
     });
     d->DefineImprimeAmostra([this] {

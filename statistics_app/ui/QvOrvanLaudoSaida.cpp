@@ -41,7 +41,7 @@ bool TFOrvan::ExportaLaudo(QObject* Laudo) {
     return true;
 }
 
-void TFOrvan::ActExportarRelatorioExecute() { ExportaLaudo(LaudoAtual); }
+void TFOrvan::ActExportarRelatorioExecute() { ExportaLaudo(abas_.Atual()); }
 
 void TFOrvan::ActionConfigurarRelatorioExecute() {
     if (!GridAmostra->Editavel()) {
@@ -51,7 +51,7 @@ void TFOrvan::ActionConfigurarRelatorioExecute() {
     GridAmostra->EncerraEdicao();
     TFormConfiguraRelatorio* f = FormularioDoRelatorio();
     f->Controles().PageControl->setCurrentIndex(2);
-    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     const uint8_t c = f->ConfiguraRelatorio(laudo ? &laudo->Documento() : nullptr);
     DefineEstadoDeAlteracao(uint8_t(c | Alteracoes.Estado()));
     if (!(c & AlteracaoConfiguracao) || !laudo) return;

@@ -102,7 +102,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
 
     GridAmostra->SuspendeDesfazer();
     NBAreaDeTrabalho->setCurrentIndex(0);
-    while (TabSetOrvan->count() > 1) ExcluiAbaDeLaudo(1);
+    while (abas_.NumeroDeAbas() > 1) ExcluiAbaDeLaudo(1);
     AvisoDeModoPendente = true;
     try {
         Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(Nova);
@@ -122,9 +122,9 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
 void TFOrvan::GravaProjetoAtual() { arquivoDoProjeto().Grava(); }
 
 void TFOrvan::ExcluiAbaDeLaudo(int Aba) {
-    if (Aba < 1 || Aba >= TabSetOrvan->count()) return;
-    QObject* laudo = TabSetOrvan->tabData(Aba).value<QObject*>();
-    if (laudo == LaudoAtual) LaudoAtual = nullptr;
+    if (Aba < 1 || Aba >= abas_.NumeroDeAbas()) return;
+    // Out of the tabs before the tab set hears of it: the tab set's change of tab reads them.
+    QObject* laudo = abas_.Retira(Aba);
     TabSetOrvan->removeTab(Aba);
     delete laudo;
 }
@@ -501,7 +501,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
                               &Contexto().EstadoDaJanela))
         return;
     RegistraAlteracao(alAvaliando);
-    if (!LaudoAtual) return;
+    if (!abas_.Atual()) return;
 
     if (Pesquisa)
         for (RegistroDeModelo& m : Pesquisa->Modelos) {
@@ -510,10 +510,8 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
             m.EstimativaModa = m.LimiteInferiorModa = m.LimiteSuperiorModa = m.PrecisaoModa = 0;
         }
     RegistraAlteracao(alAvaliando);
-    int aba = -1;
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) aba = i;
-    const QString nome = aba >= 1 ? TabSetOrvan->tabText(aba) : QString();
+    const int aba = abas_.AbaDoLaudo(abas_.Atual());
+    const QString nome = abas_.Nome(aba);
     const int r = MensagemFormatadaComCampos(
         QStringLiteral(" Dados do objeto sob avaliação alterados."),
         QStringLiteral("{\\rtf1\\ansi Os dados do objeto sob avalia\\u231?\\u227?o foram alterados.\\par\\par Deseja "
@@ -524,7 +522,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
          QStringLiteral("Cancelar (não altera laudos)")},
         0, {rjSim, rjNovoLaudo, rjCancelado}, &FImagens()->bmps(), {456, 340, 52}, true, {nome});
     if (r == rjSim) {
-        if (const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual); laudo && laudo->Bloqueado()) {
+        if (const auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual()); laudo && laudo->Bloqueado()) {
             MostraAlteracaoBloqueada(QStringLiteral("do"), QStringLiteral("laudo"));
         } else if (ReescreveFormacaoDeValores() && aba >= 1) {
             TabSetOrvan->setCurrentIndex(aba);

@@ -136,10 +136,8 @@ void TFOrvan::ProcessaEscolhaDaNorma() {
             CriteriosAtivos = lida;
             CriteriosAtivos.Dcr = NomeDaNormaNoRegistro(c->currentText());
             // Without a report there is nothing to rewrite: the new table serves the next one written.
-            if (LaudoAtual) {
-                QString nome;
-                for (int a = 1; a < TabSetOrvan->count(); ++a)
-                    if (TabSetOrvan->tabData(a).value<QObject*>() == LaudoAtual) nome = TabSetOrvan->tabText(a);
+            if (abas_.Atual()) {
+                const QString nome = abas_.Nome(abas_.AbaAtual());
                 const int r = MensagemFormatadaComCampos(
                     QStringLiteral(" Elaboração do laudo."),
                     QStringLiteral("{\\rtf1\\ansi Deseja reescrever o laudo {\\b [xx_CAMPO_xx]}?\\par\\par Ou "

@@ -280,14 +280,14 @@ void TFOrvan::CriaPaginaDoLaudo() {
     });
     TabSetOrvan->setMovable(true);
     connect(TabSetOrvan, &QTabBar::tabMoved, this, [this](int De, int Para) {
-        if (De == 0 || Para == 0) {
+        if (!abas_.Move(De, Para)) {
             const QSignalBlocker b(TabSetOrvan);
             TabSetOrvan->moveTab(Para, De);
         }
     });
     connect(TabSetOrvan, &QTabBar::currentChanged, this, [this](int i) {
         if (i >= 1 && !AbaPressionada)
-            if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) AtivaLaudo(l);
+            if (auto* l = comoLaudo(abas_.Laudo(i))) AtivaLaudo(l);
     });
 
     QMenu* relatorios = MenuRelatorios;
@@ -383,8 +383,8 @@ void TFOrvan::DevolveComandosAtributos() {
 }
 
 bool TFOrvan::PodeAplicarAtributos() const {
-    const auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
-    return TabSetOrvan->currentIndex() >= 1 && l && !l->Bloqueado();
+    const auto* l = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()));
+    return l && !l->Bloqueado();
 }
 
 // The caption is left alone: the attributes change at every keystroke of the panel.
@@ -437,22 +437,17 @@ int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
     } else if (Laudo) {
         Laudo->setParent(this);
     }
-    const int aba = TabSetOrvan->addTab(Nome);
-    TabSetOrvan->setTabData(aba, QVariant::fromValue(Laudo));
+    const int aba = abas_.Inclui(Laudo, Nome);
+    TabSetOrvan->insertTab(aba, Nome);
     AtualizaSetasDasAbas();
     DesenhaAbasDosLaudos();
     return aba;
 }
 
-int TFOrvan::IndiceDaAbaDoLaudo(const QObject* Laudo) const {
-    if (!Laudo) return -1;
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (TabSetOrvan->tabData(i).value<QObject*>() == Laudo) return i;
-    return -1;
-}
+int TFOrvan::IndiceDaAbaDoLaudo(const QObject* Laudo) const { return abas_.AbaDoLaudo(Laudo); }
 
 void TFOrvan::ExcluiTodosOsLaudos() {
-    while (TabSetOrvan->count() > 2) ExcluiAbaDeLaudo(TabSetOrvan->count() - 1);
+    while (abas_.NumeroDeAbas() > 2) ExcluiAbaDeLaudo(abas_.NumeroDeAbas() - 1);
     TabSetOrvan->setCurrentIndex(0);
 }
 
@@ -460,7 +455,7 @@ void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
     if (!Laudo) return;
     if (auto* anterior = comoLaudo(LaudoEmprestado.data()); anterior && anterior != Laudo)
         anterior->layout()->addWidget(anterior->Controles().fPanelLaudo);
-    LaudoAtual = Laudo;
+    abas_.DefineAtual(Laudo);
     LaudoEmprestado = Laudo;
     PanelBaseLaudo->layout()->addWidget(Laudo->Controles().fPanelLaudo);
     Laudo->Controles().fPanelLaudo->show();
@@ -484,9 +479,9 @@ void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
 }
 
 void TFOrvan::DesenhaAbasDosLaudos() {
-    const int atual = IndiceDaAbaDoLaudo(LaudoAtual);
-    for (int i = 1; i < TabSetOrvan->count(); ++i) {
-        auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>());
+    const int atual = abas_.AbaDoLaudo(abas_.Atual());
+    for (int i = 1; i < abas_.NumeroDeAbas(); ++i) {
+        auto* l = comoLaudo(abas_.Laudo(i));
         if (!l) continue;
         QPixmap estado;
         if (l->Bloqueado() && !l->Gerado())
@@ -525,17 +520,6 @@ QString TextoDasAlteracoesNaoGravadas(uint8_t Bits) {
     return QStringLiteral("Informações ") + d + QStringLiteral(" foram alteradas e ainda não foram gravadas");
 }
 
-QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado) {
-    if (DistanciaEsquerda >= 0 && DistanciaEsquerda < 16) return QStringLiteral("Laudo selecionado");
-    if (DistanciaDireita < 0 || DistanciaDireita >= 16) return {};
-    if (Bloqueado && !Atualizado)
-        return QStringLiteral("Laudo bloqueado para ser reescrito.\r\nEste laudo foi elaborado com dados diferentes\r\n"
-                              "dos constantes atualmente na planilha");
-    if (Bloqueado) return QStringLiteral("Laudo bloqueado para ser reescrito.");
-    if (Atualizado) return {};
-    return QStringLiteral("Laudo elaborado com dados\r\ndiferentes dos dados atualmente\r\nexistentes na planilha");
-}
-
 QString TFOrvan::DicaNaAba(const QPoint& Ponto) const {
     const int aba = TabSetOrvan->tabAt(Ponto);
     if (aba < 0) return {};
@@ -545,8 +529,8 @@ QString TFOrvan::DicaNaAba(const QPoint& Ponto) const {
             return TextoDasAlteracoesNaoGravadas(Alteracoes.Estado());
         return QStringLiteral("Projeto ") + NomeDoArquivoSemExtensao() + QStringLiteral(": \r\n") + NomeDoArquivoAtual;
     }
-    auto* l = comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>());
-    if (!l || l != LaudoAtual) return {};
+    auto* l = comoLaudo(abas_.Laudo(aba));
+    if (!l || l != abas_.Atual()) return {};
     const QRect r = TabSetOrvan->tabRect(aba);
     return DicaDoLaudoNaAba(Ponto.x() - r.left(), r.right() - Ponto.x(), l->Bloqueado(), l->Gerado());
 }
@@ -566,8 +550,8 @@ int TFOrvan::PosicaoDaAba(int n) const {
 }
 
 void TFOrvan::MarcaLaudosDesatualizados() {
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->DefineGerado(0);
+    for (int i = 1; i < abas_.NumeroDeAbas(); ++i)
+        if (auto* l = comoLaudo(abas_.Laudo(i))) l->DefineGerado(0);
     DesenhaAbasDosLaudos();
 }
 
@@ -577,8 +561,8 @@ void TFOrvan::AtualizaArquivoNosLaudos() {
     info->Modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
                                                                                                 : ModalidadeInferencial;
     const auto solta = qScopeGuard([info] { info->Editor = nullptr; });
-    for (int i = 1; i < TabSetOrvan->count(); ++i) {
-        TFormLaudo* laudo = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>());
+    for (int i = 1; i < abas_.NumeroDeAbas(); ++i) {
+        TFormLaudo* laudo = comoLaudo(abas_.Laudo(i));
         // A locked report stays as it was made, its file lines included.
         if (!laudo || laudo->Bloqueado()) continue;
         TEditorLaudo editor(&laudo->Documento());
@@ -593,14 +577,14 @@ void TFOrvan::AtualizaArquivoNosLaudos() {
 }
 
 void TFOrvan::BloqueiaLaudos() {
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->DefineBloqueado(1);
+    for (int i = 1; i < abas_.NumeroDeAbas(); ++i)
+        if (auto* l = comoLaudo(abas_.Laudo(i))) l->DefineBloqueado(1);
     DesenhaAbasDosLaudos();
     AtualizaBloqueioDoLaudo();
 }
 
 void TFOrvan::PreparaMenuDaAba() {
-    auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
+    auto* l = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()));
     if (!l) return;
     AtualizaComandosDoLaudo(l);
     Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(l->Bloqueado());
@@ -608,7 +592,7 @@ void TFOrvan::PreparaMenuDaAba() {
 }
 
 void TFOrvan::ActBloquearLaudoExecute() {
-    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->DefineBloqueado(1);
+    if (auto* l = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) l->DefineBloqueado(1);
     DesenhaAbasDosLaudos();
     AtualizaBloqueioDoLaudo();
     GridItensLaudo->verticalHeader()->setSectionsMovable(false);
@@ -616,7 +600,7 @@ void TFOrvan::ActBloquearLaudoExecute() {
 
 void TFOrvan::ActDesbloquearLaudoExecute() {
     if (!GridAmostra->Editavel()) return;
-    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->DefineBloqueado(0);
+    if (auto* l = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) l->DefineBloqueado(0);
     DesenhaAbasDosLaudos();
     AtualizaBloqueioDoLaudo();
     GridItensLaudo->verticalHeader()->setSectionsMovable(true);
@@ -630,7 +614,7 @@ void TFOrvan::ActAlterarNomeLaudoExecute() {
         return;
     }
     const int aba = TabSetOrvan->currentIndex();
-    if (aba < 1 || !comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>())) return;
+    if (!comoLaudo(abas_.Laudo(aba))) return;
     // The box is made with the tab set, after this page.
     if (!EditNomeDoLaudo->property("ComFiltro").toBool()) {
         EditNomeDoLaudo->installEventFilter(new TFiltroDoNome(*this));
@@ -638,7 +622,7 @@ void TFOrvan::ActAlterarNomeLaudoExecute() {
     }
     const QRect r = TabSetOrvan->tabRect(aba).translated(TabSetOrvan->pos());
     EditNomeDoLaudo->setGeometry(r.left() + 2, r.top(), r.width() - 1, r.height() + 1);
-    EditNomeDoLaudo->setText(TabSetOrvan->tabText(aba));
+    EditNomeDoLaudo->setText(abas_.Nome(aba));
     EditNomeDoLaudo->setProperty("Aba", aba);
     EditNomeDoLaudo->show();
     EditNomeDoLaudo->raise();
@@ -655,38 +639,36 @@ void TFOrvan::ConfirmaNomeDoLaudo() {
     // The question below takes the focus from the box, which would confirm a second time.
     if (confirmandoNome) return;
     const int aba = EditNomeDoLaudo->property("Aba").toInt();
-    auto* l = comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>());
-    if (aba < 1 || !l) {
+    auto* l = comoLaudo(abas_.Laudo(aba));
+    if (!l) {
         CancelaNomeDoLaudo();
         return;
     }
     QString nome = EditNomeDoLaudo->text();
     for (QChar& c : nome)
         if (c.unicode() < 27) c = QLatin1Char(' ');
-    if (TabSetOrvan->count() >= 3) {
-        for (int i = 1; i < TabSetOrvan->count(); ++i) {
-            if (i == aba || TabSetOrvan->tabText(i).trimmed() != nome.trimmed()) continue;
-            confirmandoNome = true;
-            const int r = MensagemFormatadaComCampos(
-                QStringLiteral(" Nome de laudo já está em uso "),
-                QStringLiteral("{\\rtf1\\ansi Já existe outro laudo com nome {\\b [xx_CAMPO_xx]}.\\par "
-                               "Não é permitido 2 laudos com mesmo nome na mesma planilha de dados.\\par\\par "
-                               "Deseja colocar outro nome?\\par}"),
-                480, tiPergunta, {QStringLiteral("Sim, vou informar outro nome"), QStringLiteral(" Cancelar ")}, 0,
-                {rjSim, rjCancelado}, nullptr, {}, false, {nome});
-            confirmandoNome = false;
-            if (r == rjSim) {
-                EditNomeDoLaudo->setFocus();
-                EditNomeDoLaudo->selectAll();
-            } else {
-                CancelaNomeDoLaudo();
-            }
-            return;
+    if (abas_.NomeEmUso(aba, nome)) {
+        confirmandoNome = true;
+        const int r = MensagemFormatadaComCampos(
+            QStringLiteral(" Nome de laudo já está em uso "),
+            QStringLiteral("{\\rtf1\\ansi Já existe outro laudo com nome {\\b [xx_CAMPO_xx]}.\\par "
+                           "Não é permitido 2 laudos com mesmo nome na mesma planilha de dados.\\par\\par "
+                           "Deseja colocar outro nome?\\par}"),
+            480, tiPergunta, {QStringLiteral("Sim, vou informar outro nome"), QStringLiteral(" Cancelar ")}, 0,
+            {rjSim, rjCancelado}, nullptr, {}, false, {nome});
+        confirmandoNome = false;
+        if (r == rjSim) {
+            EditNomeDoLaudo->setFocus();
+            EditNomeDoLaudo->selectAll();
+        } else {
+            CancelaNomeDoLaudo();
         }
+        return;
     }
+    abas_.Renomeia(aba, nome);
     TabSetOrvan->setTabText(aba, nome);
     l->DefineNome(nome);
-    AtualizaComandosDoLaudo(LaudoAtual);
+    AtualizaComandosDoLaudo(abas_.Atual());
     RegistraAlteracao(alLaudos);
     CancelaNomeDoLaudo();
 }
@@ -697,8 +679,8 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
         return;
     }
     const int aba = TabSetOrvan->currentIndex();
-    if (aba < 1 || !TabSetOrvan->tabData(aba).value<QObject*>()) return;
-    const QString nome = TabSetOrvan->tabText(aba);
+    if (!abas_.Laudo(aba)) return;
+    const QString nome = abas_.Nome(aba);
     const QPoint canto = TabSetOrvan->mapToGlobal(QPoint(PosicaoDaAba(aba), 0));
     const int r = MensagemFormatadaComCamposPosicionada(
         QStringLiteral(" Exclusão de laudo"),
@@ -715,10 +697,10 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
     RegistraAlteracao(alLaudos);
     const int atual = TabSetOrvan->currentIndex();
     if (atual < 1) {
-        LaudoAtual = nullptr;
+        abas_.DefineAtual(nullptr);
         NBAreaDeTrabalho->setCurrentIndex(0);
         Acao(tComandoOrvan::ActExcluiLaudoAtual)->setVisible(false);
-    } else if (auto* l = comoLaudo(TabSetOrvan->tabData(atual).value<QObject*>())) {
+    } else if (auto* l = comoLaudo(abas_.Laudo(atual))) {
         AtivaLaudo(l);
     }
 }
@@ -726,7 +708,7 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
 // ---------------------------------------------------------------- item list
 
 void TFOrvan::PreencheListaDeItens() {
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     QStringList codigos;
     if (l) ListaMarcadoresDeItens(l->Documento(), codigos);
     const bool vazio = codigos.isEmpty();
@@ -767,7 +749,7 @@ void TFOrvan::GridItensLaudoSelectCell(int Linha) {
             i->setIcon(r == Linha ? QIcon(FImagens()->ImageCheck()) : QIcon());
     if (SincronizandoLista) return;
     SincronizandoLista = true;
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     QTableWidgetItem* codigo = Linha >= 0 ? GridItensLaudo->item(Linha, 1) : nullptr;
     if (l && codigo && !codigo->text().isEmpty()) {
         QTextCursor c = l->Documento().selecionaMarcador(codigo->text());
@@ -786,7 +768,7 @@ void TFOrvan::GridItensLaudoSelectCell(int Linha) {
 
 void TFOrvan::SelecionaItemDoLaudoNoCursor() {
     if (NBAreaDeTrabalho->currentIndex() == 0 || SincronizandoLista) return;
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     const QString nome = l->Documento().marcadorEm(l->Controles().WPLaudo->textCursor().position());
     if (nome.isEmpty()) return;
@@ -821,7 +803,7 @@ void TFOrvan::AtualizaAcoesDoItemDoLaudo() {
 }
 
 void TFOrvan::GridItensLaudoRowMoved(int De, int Para) {
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l || De == Para) return;
     // The document follows the list's visual order: the moved item goes before the item now after it.
     QHeaderView* h = GridItensLaudo->verticalHeader();
@@ -849,7 +831,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
         MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
         return;
     }
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     if (l->Bloqueado()) {
         MostraLaudoBloqueado();
@@ -869,12 +851,11 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
         ExcluiAbaDeLaudo(IndiceDaAbaDoLaudo(l));
         AtualizaSetasDasAbas();
         RegistraAlteracao(alLaudos);
-        if (auto* outro = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
-            outro && TabSetOrvan->currentIndex() >= 1) {
+        if (auto* outro = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) {
             AtivaLaudo(outro);
             outro->Controles().WPLaudo->document()->clearUndoRedoStacks();
         } else {
-            LaudoAtual = nullptr;
+            abas_.DefineAtual(nullptr);
             TabSetOrvan->setCurrentIndex(0);
             NBAreaDeTrabalho->setCurrentIndex(0);
         }
@@ -924,7 +905,7 @@ void TFOrvan::LocalizaItemNaLista(bool Adiante) {
 void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
     if (!GridAmostra->Editavel()) return;
     QWidget* foco = QApplication::focusWidget();
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     // An undone or redone step is a change like any other: a project saved before it is no longer saved.
     if (l && foco == l->Controles().WPLaudo) {
         QTextDocument* d = l->Controles().WPLaudo->document();
@@ -953,7 +934,7 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
 // ---------------------------------------------------------------- zoom, print, summary
 
 void TFOrvan::DefineZoomDoLaudo(int Zoom) {
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     l->Controles().WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
     l->Controles().WPLaudo->defineZoom(Zoom);
@@ -962,11 +943,11 @@ void TFOrvan::DefineZoomDoLaudo(int Zoom) {
 }
 
 void TFOrvan::MudaZoomDoLaudo(int Passo) {
-    if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->Controles().WPLaudo->zoom() + Passo);
+    if (auto* l = comoLaudo(abas_.Atual())) DefineZoomDoLaudo(l->Controles().WPLaudo->zoom() + Passo);
 }
 
 void TFOrvan::AjustaZoomAPagina(bool Inteira) {
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     // The fitting zoom is kept while the window changes size.
     l->Controles().WPLaudo->defineZoomAutomatico(Inteira ? EditorRico::ZoomAutomatico::PaginaInteira
@@ -976,11 +957,11 @@ void TFOrvan::AjustaZoomAPagina(bool Inteira) {
 }
 
 void TFOrvan::ActSelecionarTodoOLaudoExecute() {
-    if (auto* l = comoLaudo(LaudoAtual)) l->Controles().WPLaudo->selectAll();
+    if (auto* l = comoLaudo(abas_.Atual())) l->Controles().WPLaudo->selectAll();
 }
 
 void TFOrvan::ActSelecionItemExecute() {
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     const int r = GridItensLaudo->currentRow();
     if (!l || r < 0 || !GridItensLaudo->item(r, 1)) return;
     const QTextCursor c = l->Documento().selecionaMarcador(GridItensLaudo->item(r, 1)->text());
@@ -988,16 +969,16 @@ void TFOrvan::ActSelecionItemExecute() {
 }
 
 void TFOrvan::ActCopiarSelecaoLaudoExecute() {
-    if (auto* l = comoLaudo(LaudoAtual)) l->Controles().WPLaudo->copy();
+    if (auto* l = comoLaudo(abas_.Atual())) l->Controles().WPLaudo->copy();
 }
 
 void TFOrvan::ActAlterarCabecalhoRodapeExecute() {
     if (FormularioDoRelatorio()->EditaCabecalhoERodape() == 1)
-        if (auto* l = comoLaudo(LaudoAtual)) l->Controles().WPLaudo->aplicaPagina();
+        if (auto* l = comoLaudo(abas_.Atual())) l->Controles().WPLaudo->aplicaPagina();
 }
 
 void TFOrvan::EditZoomExit() {
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     bool ok = false;
     const int valor = std::abs(EditZoom->text().trimmed().toInt(&ok));
@@ -1017,7 +998,7 @@ bool TFOrvan::PreparaImpressora(QPrinter& Impressora, const QString& Titulo) {
 }
 
 void TFOrvan::ActImprimirRelatorioExecute() {
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     QPrinter impressora(QPrinter::HighResolution);
     const QString titulo = QStringLiteral("Orvan Vivo - ") + l->Nome();
@@ -1032,7 +1013,7 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
     if (!GridAmostra->Editavel())
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("resumo técnico"));
     if (FormularioDoRelatorio()->EditaResumoTecnico() != 1) return;
-    auto* l = comoLaudo(LaudoAtual);
+    auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     tItemLaudo* item = itemDoTipo(Contexto().Itens, TipoResumoTecnico);
     if (!item) return;
@@ -1061,7 +1042,7 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
 }
 
 void TFOrvan::EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const {
-    auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* l = qobject_cast<TFormLaudo*>(abas_.Atual());
     if (!l) return;
     e.LaudoAtualizado = l->Gerado() != 0;
     e.NomeDoLaudo = l->Nome();

@@ -112,7 +112,7 @@ void TFOrvan::AjustaConfiguracaoDoRelatorio() {
 }
 
 DocumentoRico* TFOrvan::DocumentoDoLaudoAtual() const {
-    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     return laudo ? &laudo->Documento() : nullptr;
 }
 
@@ -456,7 +456,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         Sistema->OrdenaResiduos();
         Sistema->CalculaAlavancagens();
     }
-    auto* atual = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* atual = qobject_cast<TFormLaudo*>(abas_.Atual());
     tSituacaoDoLaudo situacao;
     situacao.TemLaudoAtual = atual != nullptr;
     situacao.Gerado = atual && atual->Gerado();
@@ -468,7 +468,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
     situacao.Modo = modoAtual(Contexto());
     const tDecisaoDoLaudo decisao = DecideElaboracaoDoLaudo(situacao);
     if (decisao.EsqueceLaudoAtual) {
-        LaudoAtual = nullptr;
+        abas_.DefineAtual(nullptr);
         atual = nullptr;
     }
     if (decisao.Aviso == tAvisoDeSaneamento::Inferencial) AvisaSaneamentoInferencial();
@@ -491,19 +491,14 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         0, {rjSim, rjNovoLaudo, rjCancelado}, nullptr, {}, false, {atual->Nome()});
     if (r == rjSim) {
         ActReescreverRelatorioExecute();
-        for (int i = 1; i < TabSetOrvan->count(); ++i)
-            if (TabSetOrvan->tabData(i).value<QObject*>() == atual) TabSetOrvan->setCurrentIndex(i);
+        if (const int aba = abas_.AbaDoLaudo(atual); aba >= 1) TabSetOrvan->setCurrentIndex(aba);
     } else if (r == rjNovoLaudo) {
         CriaNovoLaudo();
     }
     return r;
 }
 
-QString TFOrvan::NomeNovoLaudo() const {
-    QStringList abas;
-    for (int i = 0; i < TabSetOrvan->count(); ++i) abas << TabSetOrvan->tabText(i);
-    return ::NomeNovoLaudo(abas);
-}
+QString TFOrvan::NomeNovoLaudo() const { return abas_.NomeNovoLaudo(TabSetOrvan->tabText(0)); }
 
 namespace {
 // The reports as the window itself writes them.
@@ -532,7 +527,7 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
     CriandoLaudo = true;
     auto* laudo = static_cast<TLaudoDaJanela*>(CriaAbaDeLaudo(NomeNovoLaudo()));
     const int aba = IndiceDaAbaDoLaudo(laudo);
-    LaudoAtual = laudo;
+    abas_.DefineAtual(laudo);
     CriandoLaudo = false;
     TabSetOrvan->setCurrentIndex(aba);
     TabSetOrvan->update();
@@ -552,7 +547,7 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
         }
         TabSetOrvan->update();
     }
-    if (LaudoAtual == laudo) PreencheListaDeItens();
+    if (abas_.Atual() == laudo) PreencheListaDeItens();
 }
 
 void TFOrvan::ReescreveLaudoNaJanela() {
@@ -560,7 +555,7 @@ void TFOrvan::ReescreveLaudoNaJanela() {
         MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("relatório"));
         return;
     }
-    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     if (!laudo) return;
     if (laudo->Bloqueado()) {
         MostraLaudoBloqueado();
@@ -578,7 +573,7 @@ void TFOrvan::ReescreveLaudoNaJanela() {
     }
     RegistraAlteracao(alLaudos);
     // The list follows the items the rewritten report holds.
-    if (LaudoAtual == laudo) PreencheListaDeItens();
+    if (abas_.Atual() == laudo) PreencheListaDeItens();
 }
 
 void TFOrvan::ActLimparRelatorioExecute() {
@@ -594,7 +589,7 @@ bool TFOrvan::ReescreveFormacaoDeValores() {
             mtError, mbOK, 0);
         return false;
     }
-    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     if (!laudo || !laudo->Documento().existeMarcador(QStringLiteral("LFMV~"))) return true;
     for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
         if (!item || item->Tipo != TipoFormacaoValores) continue;

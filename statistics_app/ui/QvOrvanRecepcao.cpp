@@ -119,8 +119,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
                 Pesquisa->ValoresPadrao(arquivo);
             else if (Pesquisa)
                 Pesquisa->LeBloco(bloco);
-            if (laudoAtivo > 0 && laudoAtivo < TabSetOrvan->count())
-                if (auto* janela = TabSetOrvan->tabData(laudoAtivo).value<QObject*>()) LaudoAtual = janela;
+            abas_.AtivaAba(laudoAtivo);
             ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
             if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
                 AjustaLarguraDasColunas();

@@ -288,7 +288,7 @@ void TFOrvan::ActVisualizarPlanlhaExecute() {
 }
 
 void TFOrvan::ActQuebrarPaginaExecute() {
-    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     if (!laudo || !laudo->Controles().WPLaudo) return;
     EditorRico* e = laudo->Controles().WPLaudo;
     e->setReadOnly(false);
@@ -299,7 +299,7 @@ void TFOrvan::ActQuebrarPaginaExecute() {
 }
 
 void TFOrvan::ActUnirParagrafosExecute() {
-    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     if (!laudo || !laudo->Controles().WPLaudo) return;
     QTextCursor c = laudo->Controles().WPLaudo->textCursor();
     if (!c.hasSelection()) return;
@@ -319,13 +319,13 @@ void TFOrvan::ActUnirParagrafosExecute() {
 }
 
 void TFOrvan::ActUndoWPTExecute() {
-    if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
         laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isUndoAvailable())
         laudo->Controles().WPLaudo->undo();
 }
 
 void TFOrvan::ActRedoWPTExecute() {
-    if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
         laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isRedoAvailable())
         laudo->Controles().WPLaudo->redo();
 }
@@ -538,13 +538,14 @@ int TFOrvan::LarguraDaAba(int Indice) const {
 
 void TFOrvan::AtualizaSetasDasAbas() {
     const int total = TabSetOrvan->count();
-    if (PrimeiraAbaVisivel >= total) PrimeiraAbaVisivel = std::max(0, total - 1);
+    abas_.AjustaPrimeiraAbaVisivel();
+    const int primeira = abas_.PrimeiraAbaVisivel();
     QList<int> larguras;
     for (int i = 0; i < total; ++i) larguras << LarguraDaAba(i);
     const int disponivel = PanelTabSetOrvan->width() - 50 - 30;
-    const int visiveis = TabSetOrvan->isHidden() ? 0 : AbasQueCabem(larguras, PrimeiraAbaVisivel, disponivel);
-    const tSetasDasAbas s = SetasDasAbas(total, visiveis, PrimeiraAbaVisivel, TabSetOrvan->currentIndex());
-    for (int i = 0; i < total; ++i) TabSetOrvan->setTabVisible(i, i >= PrimeiraAbaVisivel);
+    const int visiveis = TabSetOrvan->isHidden() ? 0 : AbasQueCabem(larguras, primeira, disponivel);
+    const tSetasDasAbas s = SetasDasAbas(total, visiveis, primeira, TabSetOrvan->currentIndex());
+    for (int i = 0; i < total; ++i) TabSetOrvan->setTabVisible(i, i >= primeira);
     PanelTabSetaEsq->setVisible(s.Mostrar);
     PanelTabSetaDir->setVisible(s.Mostrar);
     // The arrows' panel fills the rest of the wider start margin.
@@ -557,7 +558,7 @@ void TFOrvan::AtualizaSetasDasAbas() {
 void TFOrvan::BtnTabSetaEsqClick() {
     const int i = TabSetOrvan->currentIndex();
     if (i > 0) {
-        if (i - 1 < PrimeiraAbaVisivel) PrimeiraAbaVisivel = i - 1;
+        abas_.RecuaAte(i - 1);
         TabSetOrvan->setCurrentIndex(i - 1);
     }
     AtualizaSetasDasAbas();
@@ -569,16 +570,14 @@ void TFOrvan::BtnTabSetaDirClick() {
         QList<int> larguras;
         for (int k = 0; k < TabSetOrvan->count(); ++k) larguras << LarguraDaAba(k);
         const int disponivel = PanelTabSetOrvan->width() - 50 - 30;
-        while (PrimeiraAbaVisivel < i + 1 &&
-               PrimeiraAbaVisivel + AbasQueCabem(larguras, PrimeiraAbaVisivel, disponivel) <= i + 1)
-            ++PrimeiraAbaVisivel;
+        abas_.AvancaAte(i + 1, larguras, disponivel);
         TabSetOrvan->setCurrentIndex(i + 1);
     }
     AtualizaSetasDasAbas();
 }
 
 void TFOrvan::BtnVaParaAbaPlanilhaClick() {
-    PrimeiraAbaVisivel = 0;
+    abas_.DefinePrimeiraAbaVisivel(0);
     TabSetOrvan->setCurrentIndex(0);
     AtualizaSetasDasAbas();
 }
@@ -596,8 +595,8 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         return;
     }
     if (AbaPressionada) return;
-    if (QObject* laudo = TabSetOrvan->tabData(Nova).value<QObject*>()) {
-        LaudoAtual = laudo;
+    if (QObject* laudo = abas_.Laudo(Nova)) {
+        abas_.DefineAtual(laudo);
         NBAreaDeTrabalho->setCurrentIndex(1);
         Painel(tPainelOrvan::PanelNormaSelecionada)->show();
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Controles().WPLaudo) {
@@ -619,7 +618,7 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
 }
 
 void TFOrvan::AtualizaBloqueioDoLaudo() {
-    const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    const auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     Acao(tComandoOrvan::ActBloquearLaudo)->setVisible(laudo && !laudo->Bloqueado());
     Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(laudo && laudo->Bloqueado());
 }
@@ -689,9 +688,7 @@ void TFOrvan::MostraComandosDoLaudo() {
 
 void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
     QAction* exclui = Acao(tComandoOrvan::ActExcluiLaudoAtual);
-    QString nome;
-    for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (Laudo && TabSetOrvan->tabData(i).value<QObject*>() == Laudo) nome = TabSetOrvan->tabText(i);
+    const QString nome = abas_.Nome(abas_.AbaDoLaudo(Laudo));
     if (Laudo) {
         exclui->setText(QStringLiteral(" Retirar o laudo [") + nome + QStringLiteral("] deste projeto "));
         liga(exclui, exclui->text(),
@@ -706,17 +703,17 @@ void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
         Acao(tComandoOrvan::ActExportarRelatorio)->setText(QStringLiteral("Exportar relatório"));
         Acao(tComandoOrvan::ActImprimirRelatorio)->setText(QStringLiteral("Imprimir relatório"));
     }
-    Acao(tComandoOrvan::ActEscluirVarioslaudos)->setVisible(TabSetOrvan->count() > 2);
+    Acao(tComandoOrvan::ActEscluirVarioslaudos)->setVisible(abas_.NumeroDeAbas() > 2);
 }
 
 // ---------------------------------------------------------------- deleting several reports
 
 void TFOrvan::ActEscluirVarioslaudosExecute() {
-    const int abas = TabSetOrvan->count();
+    const int abas = abas_.NumeroDeAbas();
     if (abas < 2) return;
     TfExcluiLaudos dlg(this);
     QStringList nomes;
-    for (int i = 1; i < abas; ++i) nomes << TabSetOrvan->tabText(i);
+    for (int i = 1; i < abas; ++i) nomes << abas_.Nome(i);
     dlg.PreencheLista(nomes);
     dlg.move(QCursor::pos());
     if (ExecutaModal(dlg) != rjSim) return;
@@ -750,18 +747,15 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         mapToGlobal(TabSetOrvan->tabRect(TabSetOrvan->currentIndex()).topLeft()).x(),
         mapToGlobal(QPoint(0, height())).y() - 280);
     if (r == rjSim) {
-        int atual = 0;
-        for (int i = 1; i < abas; ++i)
-            if (LaudoAtual && TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) atual = i;
-        const int novo = LaudoAposExclusao(abas, atual, marcados);
+        const int novo = abas_.AbaAposExclusao(marcados);
         const QSignalBlocker bloqueio(TabSetOrvan);
         for (int i = int(marcados.size()) - 1; i >= 0; --i) {
             if (!marcados[i]) continue;
             ExcluiAbaDeLaudo(i + 1);
             RegistraAlteracao(alLaudos);
         }
-        LaudoAtual = nullptr;
-        if (TabSetOrvan->count() <= 1 || novo == 0) {
+        abas_.DefineAtual(nullptr);
+        if (abas_.NumeroDeAbas() <= 1 || novo == 0) {
             TabSetOrvan->setCurrentIndex(0);
             NBAreaDeTrabalho->setCurrentIndex(0);
             TabSetOrvanChange(0);

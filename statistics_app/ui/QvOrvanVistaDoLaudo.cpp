@@ -23,7 +23,7 @@ void TFOrvan::ActCinzaRodapeCabecalhoExecute() { AlternaVistaDoLaudo(Acao(tComan
 
 void TFOrvan::AlternaVistaDoLaudo(QAction* Comando) {
     // the current report stays current while the sheet is shown; it must be on screen
-    auto* l = NBAreaDeTrabalho->currentIndex() == 1 ? qobject_cast<TFormLaudo*>(LaudoAtual) : nullptr;
+    auto* l = NBAreaDeTrabalho->currentIndex() == 1 ? qobject_cast<TFormLaudo*>(abas_.Atual()) : nullptr;
     if (l) {
         Comando->setChecked(!Comando->isChecked());
         AplicaVistaAoLaudo(l);

@@ -587,8 +587,8 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     k.show();
     ASSERT_EQ(k.AbreArquivoComRepeticao(nome), rjFeito);
     ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);
-    const auto* livre = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
-    const auto* bloqueado = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(2).value<QObject*>());
+    const auto* livre = qobject_cast<TFormLaudo*>(k.Abas().Laudo(1));
+    const auto* bloqueado = qobject_cast<TFormLaudo*>(k.Abas().Laudo(2));
     ASSERT_TRUE(livre && bloqueado);
     const QString texto = livre->Documento().textoPlano();
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();

@@ -122,8 +122,7 @@ protected:
     static void anexaLaudo(TFOrvan& j, int i) {
         auto* laudo = new TLaudoGuardado(&j);
         laudo->editor.documento = QByteArray("{\\rtf1 laudo ") + QByteArray::number(i) + '}';
-        const int aba = j.Controles().TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i));
-        j.Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(laudo));
+        j.IncluiAbaDeLaudo(laudo, QStringLiteral("Laudo %1").arg(i));
     }
     static QStringList celulas(TFOrvan& j) {
         TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
@@ -451,7 +450,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
     }
     ASSERT_EQ(k.Controles().TabSetOrvan->count(), 4);
     EXPECT_EQ(k.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    auto* lido = dynamic_cast<TLaudoGuardado*>(k.Controles().TabSetOrvan->tabData(3).value<QObject*>());
+    auto* lido = dynamic_cast<TLaudoGuardado*>(k.Abas().Laudo(3));
     ASSERT_NE(lido, nullptr);
     EXPECT_EQ(lido->editor.documento, QByteArray("{\\rtf1 laudo 3}"));
 

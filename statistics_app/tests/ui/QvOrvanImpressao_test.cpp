@@ -521,7 +521,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     janela->ActionConfigurarRelatorioExecute();
     ASSERT_EQ(janela->Controles().TabSetOrvan->count(), 3);
     EXPECT_NE(janela->LaudoEmVista(), incompleto);
-    EXPECT_EQ(janela->LaudoEmVista(), janela->Controles().TabSetOrvan->tabData(2).value<QObject*>());
+    EXPECT_EQ(janela->LaudoEmVista(), janela->Abas().Laudo(2));
     EXPECT_EQ(incompleto->Documento().textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
     EXPECT_FALSE(incompleto->Documento().pagina.paisagem);
 

@@ -99,8 +99,7 @@ protected:
     }
     void laudos(int n) {
         for (int i = 0; i < n; ++i) {
-            const int aba = janela->Controles().TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i + 1));
-            janela->Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject(janela.get())));
+            janela->IncluiAbaDeLaudo(new QObject(janela.get()), QStringLiteral("Laudo %1").arg(i + 1));
         }
     }
     QString ini(const QString& Secao, const QString& Chave) {
@@ -693,7 +692,7 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     laudos(2);
-    QObject* laudo = j.Controles().TabSetOrvan->tabData(1).value<QObject*>();
+    QObject* laudo = j.Abas().Laudo(1);
     j.Controles().TabSetOrvan->setCurrentIndex(1);
     EXPECT_EQ(j.Controles().NBAreaDeTrabalho->currentIndex(), 1);
     EXPECT_EQ(j.LaudoEmVista(), laudo);
@@ -722,8 +721,7 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
     bloqueado->DefineBloqueado(1);
-    const int aba = j.Controles().TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
-    j.Controles().TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
+    const int aba = j.IncluiAbaDeLaudo(bloqueado, QStringLiteral("Bloqueado"));
     j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
@@ -775,7 +773,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         TFOrvan& j = cria(0);
         laudos(5);
         j.Controles().TabSetOrvan->setCurrentIndex(3);
-        ASSERT_EQ(j.LaudoEmVista(), j.Controles().TabSetOrvan->tabData(3).value<QObject*>());
+        ASSERT_EQ(j.LaudoEmVista(), j.Abas().Laudo(3));
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         QStringList listados;
@@ -796,15 +794,12 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         for (int i = 1; i < j.Controles().TabSetOrvan->count(); ++i) {
             restantes << j.Controles().TabSetOrvan->tabText(i);
             EXPECT_EQ(j.Controles().TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
-            if (auto* l = qobject_cast<TFormLaudo*>(j.Controles().TabSetOrvan->tabData(i).value<QObject*>())) {
-                EXPECT_FALSE(l->Destacado());
-            }
+            EXPECT_FALSE(j.Abas().Marcado(i));
         }
         EXPECT_EQ(restantes, c.restantes);
         QString atual;
         for (int i = 1; i < j.Controles().TabSetOrvan->count(); ++i)
-            if (j.Controles().TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoEmVista())
-                atual = j.Controles().TabSetOrvan->tabText(i);
+            if (j.Abas().Laudo(i) == j.LaudoEmVista()) atual = j.Controles().TabSetOrvan->tabText(i);
         EXPECT_EQ(atual, QString::fromUtf8(c.atual));
         if (restantes.size() < 5) {
             EXPECT_TRUE(j.EstadoDeAlteracao().Estado() & alLaudos);

@@ -34,6 +34,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -757,4 +758,34 @@ TEST_F(PaginaDoLaudo, PaginaDoLaudoComTextosInteiros) {
     const QStringList cortados = ajuda_de_teste::TextosCortados(*janela);
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
     ajuda_de_teste::RepeteA150PorCento();
+}
+
+// A report tab dragged elsewhere takes its report along: a click on it shows that report and a save writes the
+// reports in the new order; the sheet's tab cannot be dragged from the front.
+TEST_F(PaginaDoLaudo, AbaArrastadaLevaSeuLaudo) {
+    TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
+    TFormLaudo* c = laudo(QStringLiteral("Laudo 3"), {QStringLiteral("LTRT~")});
+    QTabBar* barra = janela->Controles().TabSetOrvan;
+    const QString planilha = barra->tabText(0);
+    // Where the drag ends, the tab set moves the tab and reports the move.
+    barra->moveTab(3, 1);
+    const QStringList movidas{planilha, "Laudo 3", "Laudo 1", "Laudo 2"};
+    EXPECT_EQ(abas(), movidas);
+    barra->moveTab(1, 0);
+    EXPECT_EQ(abas(), movidas);
+
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+    EXPECT_EQ(janela->LaudoEmVista(), c);
+    EXPECT_EQ(codigosDaLista(), QStringList({"LTRT~"}));
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(3).center());
+    EXPECT_EQ(janela->LaudoEmVista(), b);
+    EXPECT_EQ(codigosDaLista(), QStringList({"LAMT~"}));
+
+    const TListaDeLaudos gravados = janela->LaudosDasAbas();
+    QStringList nomes;
+    for (const TEntradaDeLaudo& e : gravados) nomes << e.nome;
+    EXPECT_EQ(nomes, movidas.mid(1));
+    EXPECT_EQ(janela->IndiceDaAbaDoLaudo(a), 2);
+    EXPECT_EQ(janela->Abas().AbaAtual(), 3);
 }

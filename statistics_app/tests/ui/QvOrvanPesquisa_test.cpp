@@ -257,7 +257,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjNovoLaudo);
     ASSERT_EQ(j.Controles().TabSetOrvan->count(), 3);
     EXPECT_EQ(j.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    EXPECT_EQ(j.LaudoEmVista(), j.Controles().TabSetOrvan->tabData(2).value<QObject*>());
+    EXPECT_EQ(j.LaudoEmVista(), j.Abas().Laudo(2));
 
     ASSERT_TRUE(j.GravaArquivo(arquivo)) << depura(g).toStdString();
     TFOrvan& k = cria();
@@ -265,7 +265,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);
     EXPECT_EQ(k.Controles().TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
     EXPECT_EQ(k.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
-    auto* lido = dynamic_cast<TLaudoDoArquivo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
+    auto* lido = dynamic_cast<TLaudoDoArquivo*>(k.Abas().Laudo(1));
     ASSERT_NE(lido, nullptr);
     EXPECT_EQ(lido->Atualizado(), 1);
     DocumentoRico relido;
@@ -273,7 +273,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(relido.textoPlano(), texto);
     EXPECT_EQ(TiposDosItensEscritos(relido), itens);
     // The report read back is a report window: its tab shows it on the report page, locked as read.
-    auto* janelaLida = qobject_cast<TFormLaudo*>(k.Controles().TabSetOrvan->tabData(1).value<QObject*>());
+    auto* janelaLida = qobject_cast<TFormLaudo*>(k.Abas().Laudo(1));
     ASSERT_NE(janelaLida, nullptr);
     EXPECT_EQ(janelaLida->Bloqueado(), 1);
     k.Controles().TabSetOrvan->setCurrentIndex(1);
