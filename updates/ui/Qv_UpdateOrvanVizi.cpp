@@ -58,7 +58,7 @@ TFUp::TFUp(QWidget* pai) : QWidget(pai) {
         LFase[i] = RotuloNaArea(this, fases[i], QRect(30, TopoDaFase[i], 150, 18));
         LFase[i]->setStyleSheet(QStringLiteral("color: grey"));
         ImgOk[i] = RotuloNaArea(this, QString(), QRect(180, TopoDaFase[i], 16, 16));
-        LFase[i]->hide();
+        ImgOk[i]->hide();
         ImgOk[i]->setPixmap(marca(true));
     }
     ImgFalha = RotuloNaArea(this, QString(), QRect(180, TopoDaFase[0], 16, 16));
@@ -83,7 +83,7 @@ TFUp::TFUp(QWidget* pai) : QWidget(pai) {
     if (VersaoDoPrograma(v[0], v[1], v[2], v[3]))
         LVersao->setText(QStringLiteral("AQV%1%2%3%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
     ImgZuno = RotuloNaArea(this, QStringLiteral("Zuno Rovurivazur"), QRect(470, 150, 115, 16));
-    LVersao->hide();
+    ImgZuno->hide();
 
     PanelMensagem = new QFrame(this);
     PanelMensagem->setFrameShape(QFrame::StyledPanel);
@@ -92,7 +92,7 @@ TFUp::TFUp(QWidget* pai) : QWidget(pai) {
     LMensagem = RotuloNaArea(PanelMensagem, QString(), QRect(5, 5, 540, 20));
     LMensagem->setAlignment(Qt::AlignCenter);
     LAguarde = RotuloNaArea(PanelMensagem, QStringLiteral("Por favor, aguarde."), QRect(10, 8, 530, 18));
-    LMensagem->hide();
+    LAguarde->hide();
     LFinalizando =
         RotuloNaArea(PanelMensagem, QStringLiteral("Finalizando o processo de atualização..."), QRect(10, 28, 530, 18));
     LFinalizando->hide();

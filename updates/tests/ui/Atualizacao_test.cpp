@@ -334,6 +334,26 @@ TEST_F(ClienteDeAtualizacao, JanelaDoAtualizador) {
 
 namespace {
 
+// Before the run the window lists its three phases in grey, with no tick yet, and its version; the logo and the
+// end panel's lines wait for the end.
+TEST(JanelaDoAtualizador, AberturaMostraAsFasesSemMarcas) {
+    TFUp up;
+    up.show();
+    const TControlesDoAtualizador& c = up.Controles();
+    const char* fases[3] = {"Verificar ambiente:", "Obter atualização:", "Substituir módulos:"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c.LFase[i]->text(), QString::fromUtf8(fases[i]));
+        EXPECT_TRUE(c.LFase[i]->isVisible()) << i;
+        EXPECT_FALSE(c.ImgOk[i]->isVisible()) << i;
+    }
+    EXPECT_TRUE(c.LVersao->isVisible());
+    for (const QLabel* l : {c.ImgZuno, c.ImgFalha, c.ImgStatus, c.LPercentual, c.LEtapa}) EXPECT_FALSE(l->isVisible());
+    // The end panel is hidden as a whole; of its lines only the message shows once it opens.
+    EXPECT_FALSE(c.LMensagem->isHidden());
+    for (const QLabel* l : {c.LAguarde, c.LFinalizando, c.LO, c.LModulo, c.LReiniciado, c.LAbortado})
+        EXPECT_TRUE(l->isHidden());
+}
+
 TEST(JanelaDoAtualizador, BotaoPararPedeConfirmacao) {
     for (int resposta : {mrNo, mrCancel, mrYes}) {
         TFUp up;
