@@ -11,6 +11,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
@@ -130,7 +131,11 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     criaComandosDeTexto();
     criaPaginaDoPapel();
     criaPaginaDoResumo();
-    criaPaginaDosItens();
+    ActCancelar->setShortcut(Qt::Key_Escape);
+    ActCopy = new QAction(QStringLiteral("Copiar"), this);
+    ActPaste = new QAction(QStringLiteral("Colar"), this);
+    ActCut = new QAction(QStringLiteral("Recortar"), this);
+    paginaItens_ = std::make_unique<tPaginaItens>(*this, TabItens);
     ligaOpcoes();
     bd_ = std::make_unique<tPaginaBD>(*this, TabConfPBD);
     criaComandosDeArquivo();
@@ -290,14 +295,8 @@ void TFormConfiguraRelatorio::GravaOpcoes() {
 
 void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
     dados_.MontaGridItens(Modo, Grava, Recarrega);
-    if (dados_.Modalidade.Modalidade == ModalidadeDescritiva) {
-        LabelQualModalidade->setText(QStringLiteral("Estatística descritiva (análise por fatores)"));
-        LabelQualModalidade->setStyleSheet(QStringLiteral("color: red"));
-    } else if (dados_.Modalidade.Modalidade == ModalidadeInferencial) {
-        LabelQualModalidade->setText(QStringLiteral("Estatística inferencial (análise por regressão)"));
-        LabelQualModalidade->setStyleSheet(QStringLiteral("color: blue"));
-    }
-    AtualizaGrade();
+    paginaItens_->MostraModalidade(dados_.Modalidade.Modalidade);
+    paginaItens_->AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
@@ -306,20 +305,12 @@ void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
 
 void TFormConfiguraRelatorio::SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista) {
     dados_.SincronizaInclusaoDosItens(Lista);
-    AtualizaGrade();
+    paginaItens_->AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
     dados_.AtualizaTituloDoItem(Item);
-    AtualizaGrade();
-}
-
-void TFormConfiguraRelatorio::ContaItensSelecionados() {
-    dados_.ContaItensSelecionados();
-    LTotal->setText(QString::number(dados_.TotalSelecionados));
-    LTabs->setText(QString::number(dados_.TabelasSelecionadas));
-    Lgraficos->setText(QString::number(dados_.GraficosSelecionados));
-    LOutros->setText(QString::number(dados_.OutrosSelecionados()));
+    paginaItens_->AtualizaGrade();
 }
 
 // ---- showing and the entry routines
@@ -328,17 +319,14 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     dados_.GradeAlterada = false;
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
-    ImpressaoPermitida = JanelaPrincipal().ImpressaoHabilitada();
     const bool editavel = RelatorioEditavel;
     for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) e->setReadOnly(!editavel);
     for (QWidget* w :
-         {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT, static_cast<QWidget*>(SBConfirma),
-          static_cast<QWidget*>(BotaoOrdemPadrao), static_cast<QWidget*>(BotaoRestauraNome)})
+         {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT, static_cast<QWidget*>(SBConfirma)})
         w->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
-    for (QAction* a : {ActConfirmar, ActIncluir, ActRetirar, ActIncluirTodos, ActRetirarTodos, ActOrdemPadrao})
-        a->setEnabled(editavel);
-    ActConfItem->setEnabled(editavel && ImpressaoPermitida);
+    ActConfirmar->setEnabled(editavel);
+    paginaItens_->DefineEditavel(editavel, JanelaPrincipal().ImpressaoHabilitada());
 
     QString legenda;
     const bool itens = PageControl->widget(2)->isEnabled(), pagina = PageControl->widget(0)->isEnabled(),
@@ -360,10 +348,6 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
         bd_->Controles().TabSetTabelas->setCurrentIndex(1);
         bd_->Controles().TabSetTabelas->setCurrentIndex(0);
     }
-    GridItens->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                              QAbstractItemView::AnyKeyPressed
-                                        : QAbstractItemView::NoEditTriggers);
-    GridItens->verticalHeader()->setSectionsMovable(editavel);
 
     uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
     if (VersaoDoPrograma(maior, menor, revisao, compilacao))

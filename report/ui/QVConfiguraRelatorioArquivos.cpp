@@ -2,6 +2,7 @@
 // template, printing it alone, clearing it and restoring the text it had when the dialog was opened; also the
 // clipboard commands of the editors' pop-up menus.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
@@ -417,6 +418,7 @@ void TFormConfiguraRelatorio::ActDeleteExecute() {
 
 void TFormConfiguraRelatorio::ActSelecionarTudoExecute() {
     // The grid's title editor takes no select-all from here.
-    if (GridItens && GridItens->isAncestorOf(QApplication::focusWidget())) return;
+    const QWidget* grade = paginaItens_ ? paginaItens_->Controles().GridItens : nullptr;
+    if (grade && grade->isAncestorOf(QApplication::focusWidget())) return;
     naFocada([](QLineEdit* e) { e->selectAll(); }, [](QTextEdit* t) { t->selectAll(); });
 }

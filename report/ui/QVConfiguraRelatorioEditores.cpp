@@ -3,6 +3,7 @@
 // shared by the two pages and the summary's zoom.
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 
 #include "base/core/OpcoesRelatorio.h"
 #include "base/ui/CombosFonte.h"
@@ -636,23 +637,7 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
             return true; // no beep, and the dialog's default button stays untouched
         }
     }
-    if (GridItens && Objeto == static_cast<QObject*>(GridItens) && Evento->type() == QEvent::Resize) {
-        // The two titles share what the three narrow columns leave.
-        const int resto = GridItens->viewport()->width() - 140 + 1;
-        GridItens->setColumnWidth(ColTituloPadrao, std::max(80, resto / 2));
-        GridItens->setColumnWidth(ColTitulo, std::max(80, resto - resto / 2));
-    }
-    if (GridItens && (Objeto == static_cast<QObject*>(GridItens) || Objeto == GridItens->viewport())) {
-        if (Evento->type() == QEvent::KeyPress && teclaDaGrade(static_cast<QKeyEvent*>(Evento))) return true;
-        if (Evento->type() == QEvent::Wheel) {
-            const auto* w = static_cast<QWheelEvent*>(Evento);
-            if (w->angleDelta().y() < 0)
-                LinhaVisivelSeguinte();
-            else if (w->angleDelta().y() > 0)
-                LinhaVisivelAnterior();
-            return true;
-        }
-    }
+    if (paginaItens_ && paginaItens_->EventoDaGrade(Objeto, Evento)) return true;
     if (Evento->type() == QEvent::MouseButtonRelease) {
         if (Objeto == LabelDimensoesPapel) {
             cbxPaperSize->showPopup();
