@@ -1,4 +1,5 @@
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 
 #include "base/core/Ligacoes.h"
 
@@ -176,7 +177,7 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete WPRichPreview;
     delete WPCabecalho;
     delete WPRodape;
-    delete WPResumoTecnico;
+    delete editorDoResumo();
     bd_.reset();
     // The items (gone with this form) were made on the context, which outlives the form.
     if (itens_) itens_->ResumoTecnico = {};
@@ -244,7 +245,7 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
     });
     caixa(CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
     caixa(CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
-    caixa(CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
+    caixa(resumo_->Controles().CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
 }
 
 void TFormConfiguraRelatorio::mostraOpcoes() {
@@ -255,7 +256,7 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     EditNoPrimPagina->setValue(o.PrimeiraPagina);
     CBShowGridHeader->setChecked(o.GradeNoCabecalho);
     CBShowGridFooter->setChecked(o.GradeNoRodape);
-    CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
+    resumo_->Controles().CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
     OpcoesRelatorio() = o;
     MostraMargens();
@@ -320,9 +321,9 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     dados_.GradeAlterada = false;
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     const bool editavel = RelatorioEditavel;
-    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) e->setReadOnly(!editavel);
-    for (QWidget* w :
-         {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT, static_cast<QWidget*>(SBConfirma)})
+    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) e->setReadOnly(!editavel);
+    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(WPRichPreview), resumo_->Controles().PanelMargensRT,
+                       static_cast<QWidget*>(SBConfirma)})
         w->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
     ActConfirmar->setEnabled(editavel);

@@ -42,6 +42,7 @@ class QPushButton;
 class TConfiguracaoRelatorio;
 class tPaginaBD;
 class tPaginaItens;
+class tPaginaResumoTecnico;
 class tPaginaOpcoesGerais;
 
 // A margin: twips inside, centimetres on the screen; negative values are refused.
@@ -140,22 +141,12 @@ struct TControlesDoConfiguraRelatorio {
     TEditMargem* EditMargemRodape = nullptr;
     QSpinBox* EditNoPrimPagina = nullptr;
     QWidget* PanelMargensCR = nullptr;
-    QWidget* PanelMargensRT = nullptr;
     QWidget* PanelTopoCabecalhoRodape = nullptr;
-    QWidget* PanelComandosResumoTecnico = nullptr;
     QGroupBox* BGCabecalho = nullptr;
     QGroupBox* GBRodape = nullptr;
     EditorRico* WPCabecalho = nullptr;
     EditorRico* WPRodape = nullptr;
     EditorRico* WPRichPreview = nullptr;
-
-    // --- page 1: technical summary
-    EditorRico* WPResumoTecnico = nullptr;
-    QLineEdit* EditZoomResumoTecnico = nullptr;
-    QAction* ActMaisZoom = nullptr;
-    QAction* ActionMenosZoom = nullptr;
-    QAction* ActZoomPaginaInteira = nullptr;
-    QAction* ActZoomLarguraPagina = nullptr;
 
     // --- the editing panel shared by the three editors
     QWidget* PanelComandos = nullptr;
@@ -176,7 +167,6 @@ struct TControlesDoConfiguraRelatorio {
     QAction *ActLeResumoTecnico = nullptr, *ActGravaResumoTecnico = nullptr, *ActImprimeResumoTecnico = nullptr;
     QCheckBox* CBShowGridHeader = nullptr;
     QCheckBox* CBShowGridFooter = nullptr;
-    QCheckBox* CBShowGridResumoT = nullptr;
     // Rulers over the header, footer and summary: dragging a margin edge moves that side margin everywhere.
     TReguaPagina *ReguaCabecalho = nullptr, *ReguaRodape = nullptr, *ReguaResumoTecnico = nullptr;
 
@@ -218,6 +208,9 @@ public:
     // The general options page (page 3).
     const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
     tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
+    // The technical summary page (page 1).
+    const tPaginaResumoTecnico& PaginaResumoTecnico() const { return *resumo_; }
+    tPaginaResumoTecnico& PaginaResumoTecnico() { return *resumo_; }
     // The item page (page 2).
     const tPaginaItens& PaginaItens() const { return *paginaItens_; }
     tPaginaItens& PaginaItens() { return *paginaItens_; }
@@ -390,9 +383,6 @@ public:
     void EditorMudou(EditorRico* Editor);
     void MargemMudou(TEditMargem* Edit);
     void MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita);
-    void MudaZoomResumo(int Delta);
-    void AplicaZoomDigitado();
-    void AjustaZoomDoResumo();
     void CopiaCabecalhoParaPreview();
     void CopiaRodapeParaPreview();
     // "0,35cm" for the value labels; "Simples", "1,5 linhas"... for the line spacing.
@@ -430,12 +420,15 @@ private:
     void ligaOpcoes();
     void restauraJanelaConfiguracao();
     void escondeAbas();
+    // The summary's editor once its page is made (the page setup and the filter may run before).
+    EditorRico* editorDoResumo() const;
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
     std::unique_ptr<tPaginaBD> bd_;
     std::unique_ptr<tPaginaItens> paginaItens_;
+    std::unique_ptr<tPaginaResumoTecnico> resumo_;
     tContextoDosItens* itens_ = nullptr;
 
     TFormConfiguraRelatorioDados dados_;
@@ -458,8 +451,6 @@ private:
     bool AtualizandoPagina = false;
     bool SincronizandoMargens = false;
     int EstilosIniciais = 1;
-    // The summary's fitting (0 none, 1 page width, 2 whole page), kept while the editor changes size.
-    int AjusteDoZoomDoResumo = 0;
 };
 
 // The one form: the statistics program makes it at start-up on its items' context, advancing its load bar by

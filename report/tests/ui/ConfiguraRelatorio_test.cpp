@@ -11,6 +11,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
@@ -207,7 +208,7 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
         d.Controles().EditMargemSuperior->setValue(1.5);
         // The summary on its own page.
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
         EXPECT_EQ(d.Dados().Alteracoes,
                   AlteracaoCabecalho | AlteracaoRodape | AlteracaoResumoTecnico | AlteracaoConfiguracao);
         QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
@@ -255,7 +256,7 @@ TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
         escreve(d.Controles().WPCabecalho, QStringLiteral("xyz"));
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("abc"));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("abc"));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(f->ConfiguraRelatorio(nullptr), 0);
@@ -350,7 +351,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar resumo técnico "));
         EXPECT_FALSE(d.Controles().PageControl->tabBar()->isVisible());
         EXPECT_EQ(d.Controles().PageControl->currentWidget(), d.Controles().TabResumoTecnico);
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Novo resumo. "));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Novo resumo. "));
         EXPECT_EQ(d.Dados().Alteracoes, AlteracaoResumoTecnico);
         d.ActConfirmarExecute();
     });
@@ -473,14 +474,14 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     f->show();
     ativa(f.get());
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
-    f->Controles().WPResumoTecnico->setFocus();
+    f->PaginaResumoTecnico().Controles().WPResumoTecnico->setFocus();
     QApplication::processEvents();
-    QTextCursor c = f->Controles().WPResumoTecnico->textCursor();
+    QTextCursor c = f->PaginaResumoTecnico().Controles().WPResumoTecnico->textCursor();
     QTextBlockFormat b;
     b.setTopMargin(TwipsParaPixels(-113));
     b.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     c.setBlockFormat(b);
-    f->Controles().WPResumoTecnico->setTextCursor(c);
+    f->PaginaResumoTecnico().Controles().WPResumoTecnico->setTextCursor(c);
     f->AtualizaAtributos();
     EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
     EXPECT_TRUE(f->Controles().LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
@@ -491,28 +492,63 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
 
     // The summary zoom takes the absolute value typed; the edit shows what the editor accepted.
     for (const char* typed : {"0", "-80", "120"}) {
-        f->Controles().EditZoomResumoTecnico->setText(QString::fromLatin1(typed));
-        f->AplicaZoomDigitado();
-        EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QString::number(f->Controles().WPResumoTecnico->zoom()))
+        f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->setText(QString::fromLatin1(typed));
+        f->PaginaResumoTecnico().AplicaZoomDigitado();
+        EXPECT_EQ(f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->text(),
+                  QString::number(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom()))
             << typed;
     }
-    EXPECT_EQ(f->Controles().WPResumoTecnico->zoom(), 120);
-    f->MudaZoomResumo(-5);
-    EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QStringLiteral("115"));
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom(), 120);
+    f->PaginaResumoTecnico().MudaZoomResumo(-5);
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->text(), QStringLiteral("115"));
     // The page-width fit is kept while the editor changes size, until a zoom is chosen.
-    f->Controles().ActZoomLarguraPagina->trigger();
-    const int antes = f->Controles().WPResumoTecnico->zoom();
+    f->PaginaResumoTecnico().Controles().ActZoomLarguraPagina->trigger();
+    const int antes = f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom();
     f->resize(f->width() + 300, f->height());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_GT(f->Controles().WPResumoTecnico->zoom(), antes);
-    EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QString::number(f->Controles().WPResumoTecnico->zoom()));
-    f->MudaZoomResumo(5);
-    const int escolhido = f->Controles().WPResumoTecnico->zoom();
+    EXPECT_GT(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom(), antes);
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->text(),
+              QString::number(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom()));
+    f->PaginaResumoTecnico().MudaZoomResumo(5);
+    const int escolhido = f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom();
     f->resize(f->width() - 300, f->height());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(f->Controles().WPResumoTecnico->zoom(), escolhido);
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom(), escolhido);
+    f->hide();
+}
+
+// Every zoom command of the summary page is a button of the page that does what its row says: the steps move the
+// zoom by their step, and in a window wider than tall the whole page shows smaller than the page's width.
+TEST_F(FormularioDeConfiguracao, ZoomDoResumoSegueATabelaDaPagina) {
+    f->show();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    tPaginaResumoTecnico& pagina = f->PaginaResumoTecnico();
+    const tPaginaResumoTecnico::tControles& c = pagina.Controles();
+    using C = tPaginaResumoTecnico::tControles;
+    const std::pair<QAction * C::*, int> passos[] = {{&C::ActMaisZoom, 105}, {&C::ActionMenosZoom, 95}};
+    int paginaInteira = 0, larguraDaPagina = 0;
+    for (const tPaginaResumoTecnico::tZoom& z : tPaginaResumoTecnico::Zooms()) {
+        c.EditZoomResumoTecnico->setText(QStringLiteral("100"));
+        pagina.AplicaZoomDigitado();
+        QToolButton* botao = nullptr;
+        for (QToolButton* b : f->Controles().TabResumoTecnico->findChildren<QToolButton*>())
+            if (b->defaultAction() == c.*z.Acao) botao = b;
+        ASSERT_NE(botao, nullptr);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        const int zoom = c.WPResumoTecnico->zoom();
+        EXPECT_EQ(c.EditZoomResumoTecnico->text(), QString::number(zoom));
+        for (auto [acao, esperado] : passos)
+            if (acao == z.Acao) {
+                EXPECT_EQ(zoom, esperado);
+            }
+        if (z.Acao == &C::ActZoomPaginaInteira) paginaInteira = zoom;
+        if (z.Acao == &C::ActZoomLarguraPagina) larguraDaPagina = zoom;
+    }
+    EXPECT_GT(paginaInteira, 0);
+    EXPECT_LT(paginaInteira, larguraDaPagina);
     f->hide();
 }
 
@@ -619,9 +655,9 @@ TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rtf(), antes);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     f->Controles().CBShowGridFooter->click();
-    f->Controles().CBShowGridResumoT->click();
+    f->PaginaResumoTecnico().Controles().CBShowGridResumoT->click();
     EXPECT_TRUE(f->Controles().WPRodape->linhasDeGrade());
-    EXPECT_TRUE(f->Controles().WPResumoTecnico->linhasDeGrade());
+    EXPECT_TRUE(f->PaginaResumoTecnico().Controles().WPResumoTecnico->linhasDeGrade());
     f->Controles().CBShowGridHeader->click();
     EXPECT_FALSE(f->Controles().WPCabecalho->linhasDeGrade());
     f->hide();
@@ -644,7 +680,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
         d.PaginaItens().Controles().GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
         d.Cfg().ResumoTecnico.corpo()->clear();
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Terreno urbano."));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Terreno urbano."));
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
         d.Cfg().CabecalhoERodape.cabecalho()->clear();
         escreve(d.Controles().WPCabecalho, QStringLiteral("Avaliações Silva"));
