@@ -1,4 +1,5 @@
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 
 #include "base/core/Ligacoes.h"
 
@@ -11,6 +12,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
@@ -130,7 +132,11 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     criaComandosDeTexto();
     criaPaginaDoPapel();
     criaPaginaDoResumo();
-    criaPaginaDosItens();
+    ActCancelar->setShortcut(Qt::Key_Escape);
+    ActCopy = new QAction(QStringLiteral("Copiar"), this);
+    ActPaste = new QAction(QStringLiteral("Colar"), this);
+    ActCut = new QAction(QStringLiteral("Recortar"), this);
+    paginaItens_ = std::make_unique<tPaginaItens>(*this, TabItens);
     ligaOpcoes();
     bd_ = std::make_unique<tPaginaBD>(*this, TabConfPBD);
     criaComandosDeArquivo();
@@ -171,7 +177,7 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete WPRichPreview;
     delete WPCabecalho;
     delete WPRodape;
-    delete WPResumoTecnico;
+    delete editorDoResumo();
     bd_.reset();
     // The items (gone with this form) were made on the context, which outlives the form.
     if (itens_) itens_->ResumoTecnico = {};
@@ -239,7 +245,7 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
     });
     caixa(CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
     caixa(CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
-    caixa(CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
+    caixa(resumo_->Controles().CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
 }
 
 void TFormConfiguraRelatorio::mostraOpcoes() {
@@ -250,7 +256,7 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     EditNoPrimPagina->setValue(o.PrimeiraPagina);
     CBShowGridHeader->setChecked(o.GradeNoCabecalho);
     CBShowGridFooter->setChecked(o.GradeNoRodape);
-    CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
+    resumo_->Controles().CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
     OpcoesRelatorio() = o;
     MostraMargens();
@@ -290,14 +296,8 @@ void TFormConfiguraRelatorio::GravaOpcoes() {
 
 void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
     dados_.MontaGridItens(Modo, Grava, Recarrega);
-    if (dados_.Modalidade.Modalidade == ModalidadeDescritiva) {
-        LabelQualModalidade->setText(QStringLiteral("Estatística descritiva (análise por fatores)"));
-        LabelQualModalidade->setStyleSheet(QStringLiteral("color: red"));
-    } else if (dados_.Modalidade.Modalidade == ModalidadeInferencial) {
-        LabelQualModalidade->setText(QStringLiteral("Estatística inferencial (análise por regressão)"));
-        LabelQualModalidade->setStyleSheet(QStringLiteral("color: blue"));
-    }
-    AtualizaGrade();
+    paginaItens_->MostraModalidade(dados_.Modalidade.Modalidade);
+    paginaItens_->AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
@@ -306,20 +306,12 @@ void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
 
 void TFormConfiguraRelatorio::SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista) {
     dados_.SincronizaInclusaoDosItens(Lista);
-    AtualizaGrade();
+    paginaItens_->AtualizaGrade();
 }
 
 void TFormConfiguraRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
     dados_.AtualizaTituloDoItem(Item);
-    AtualizaGrade();
-}
-
-void TFormConfiguraRelatorio::ContaItensSelecionados() {
-    dados_.ContaItensSelecionados();
-    LTotal->setText(QString::number(dados_.TotalSelecionados));
-    LTabs->setText(QString::number(dados_.TabelasSelecionadas));
-    Lgraficos->setText(QString::number(dados_.GraficosSelecionados));
-    LOutros->setText(QString::number(dados_.OutrosSelecionados()));
+    paginaItens_->AtualizaGrade();
 }
 
 // ---- showing and the entry routines
@@ -328,17 +320,14 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     dados_.GradeAlterada = false;
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
-    ImpressaoPermitida = JanelaPrincipal().ImpressaoHabilitada();
     const bool editavel = RelatorioEditavel;
-    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) e->setReadOnly(!editavel);
-    for (QWidget* w :
-         {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT, static_cast<QWidget*>(SBConfirma),
-          static_cast<QWidget*>(BotaoOrdemPadrao), static_cast<QWidget*>(BotaoRestauraNome)})
+    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) e->setReadOnly(!editavel);
+    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(WPRichPreview), resumo_->Controles().PanelMargensRT,
+                       static_cast<QWidget*>(SBConfirma)})
         w->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
-    for (QAction* a : {ActConfirmar, ActIncluir, ActRetirar, ActIncluirTodos, ActRetirarTodos, ActOrdemPadrao})
-        a->setEnabled(editavel);
-    ActConfItem->setEnabled(editavel && ImpressaoPermitida);
+    ActConfirmar->setEnabled(editavel);
+    paginaItens_->DefineEditavel(editavel, JanelaPrincipal().ImpressaoHabilitada());
 
     QString legenda;
     const bool itens = PageControl->widget(2)->isEnabled(), pagina = PageControl->widget(0)->isEnabled(),
@@ -360,10 +349,6 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
         bd_->Controles().TabSetTabelas->setCurrentIndex(1);
         bd_->Controles().TabSetTabelas->setCurrentIndex(0);
     }
-    GridItens->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                              QAbstractItemView::AnyKeyPressed
-                                        : QAbstractItemView::NoEditTriggers);
-    GridItens->verticalHeader()->setSectionsMovable(editavel);
 
     uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
     if (VersaoDoPrograma(maior, menor, revisao, compilacao))

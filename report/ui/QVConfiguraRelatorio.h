@@ -41,6 +41,8 @@ class QToolButton;
 class QPushButton;
 class TConfiguracaoRelatorio;
 class tPaginaBD;
+class tPaginaItens;
+class tPaginaResumoTecnico;
 class tPaginaOpcoesGerais;
 
 // A margin: twips inside, centimetres on the screen; negative values are refused.
@@ -139,22 +141,12 @@ struct TControlesDoConfiguraRelatorio {
     TEditMargem* EditMargemRodape = nullptr;
     QSpinBox* EditNoPrimPagina = nullptr;
     QWidget* PanelMargensCR = nullptr;
-    QWidget* PanelMargensRT = nullptr;
     QWidget* PanelTopoCabecalhoRodape = nullptr;
-    QWidget* PanelComandosResumoTecnico = nullptr;
     QGroupBox* BGCabecalho = nullptr;
     QGroupBox* GBRodape = nullptr;
     EditorRico* WPCabecalho = nullptr;
     EditorRico* WPRodape = nullptr;
     EditorRico* WPRichPreview = nullptr;
-
-    // --- page 1: technical summary
-    EditorRico* WPResumoTecnico = nullptr;
-    QLineEdit* EditZoomResumoTecnico = nullptr;
-    QAction* ActMaisZoom = nullptr;
-    QAction* ActionMenosZoom = nullptr;
-    QAction* ActZoomPaginaInteira = nullptr;
-    QAction* ActZoomLarguraPagina = nullptr;
 
     // --- the editing panel shared by the three editors
     QWidget* PanelComandos = nullptr;
@@ -175,22 +167,10 @@ struct TControlesDoConfiguraRelatorio {
     QAction *ActLeResumoTecnico = nullptr, *ActGravaResumoTecnico = nullptr, *ActImprimeResumoTecnico = nullptr;
     QCheckBox* CBShowGridHeader = nullptr;
     QCheckBox* CBShowGridFooter = nullptr;
-    QCheckBox* CBShowGridResumoT = nullptr;
     // Rulers over the header, footer and summary: dragging a margin edge moves that side margin everywhere.
     TReguaPagina *ReguaCabecalho = nullptr, *ReguaRodape = nullptr, *ReguaResumoTecnico = nullptr;
 
-    // --- page 2: the items
-    TGradeItens* GridItens = nullptr;
-    QLabel* LabelQualModalidade = nullptr;
-    QLabel *LTotal = nullptr, *LTabs = nullptr, *Lgraficos = nullptr, *LOutros = nullptr;
-    QCheckBox* CBOcultarNaoUsadas = nullptr;
-    QCheckBox* CBMostrarApensaNormatizadas = nullptr;
-    QLineEdit* EditFiltro = nullptr;
-    QToolButton* SBAplicarFiltro = nullptr;
-    QPushButton* BotaoRestauraNome = nullptr;
-    QPushButton* BotaoOrdemPadrao = nullptr;
-    QAction *ActIncluir = nullptr, *ActRetirar = nullptr, *ActIncluirTodos = nullptr, *ActRetirarTodos = nullptr;
-    QAction *ActRestauraNome = nullptr, *ActOrdemPadrao = nullptr, *ActConfItem = nullptr;
+    // --- the clipboard commands of the editors and of the item page's title editor
     QAction *ActCopy = nullptr, *ActPaste = nullptr, *ActCut = nullptr;
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
@@ -228,6 +208,12 @@ public:
     // The general options page (page 3).
     const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
     tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
+    // The technical summary page (page 1).
+    const tPaginaResumoTecnico& PaginaResumoTecnico() const { return *resumo_; }
+    tPaginaResumoTecnico& PaginaResumoTecnico() { return *resumo_; }
+    // The item page (page 2).
+    const tPaginaItens& PaginaItens() const { return *paginaItens_; }
+    tPaginaItens& PaginaItens() { return *paginaItens_; }
     // The database page (page 4, the database programs').
     const tPaginaBD& PaginaBD() const { return *bd_; }
     tPaginaBD& PaginaBD() { return *bd_; }
@@ -364,7 +350,6 @@ public:
     void SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista);
     void AplicaGradeAosItens() { dados_.AplicaGradeAosItens(); }
     void AtualizaTituloDoItem(const tItemLaudo* Item);
-    void ContaItensSelecionados();
     void LeOpcoes();
     void GravaOpcoes();
     void GuardaTextos() { dados_.GuardaTextos(cfg_); }
@@ -398,32 +383,13 @@ public:
     void EditorMudou(EditorRico* Editor);
     void MargemMudou(TEditMargem* Edit);
     void MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita);
-    void MudaZoomResumo(int Delta);
-    void AplicaZoomDigitado();
-    void AjustaZoomDoResumo();
     void CopiaCabecalhoParaPreview();
     void CopiaRodapeParaPreview();
     // "0,35cm" for the value labels; "Simples", "1,5 linhas"... for the line spacing.
     static QString TextoCentimetros(int Twips);
     static QString TextoEntrelinhas(int Valor, bool Multiplo);
 
-    // --- the item page
-    int LinhaAtual() const; // data row (from 1) of the grid's current cell, 0 none
-    void SelecionaLinha(int Linha);
-    void AtualizaGrade();
-    bool EditorDaGradeAtivo() const;
-    void FechaEditorDaGrade();
-    void ActIncluirExecute();
-    void ActRetirarExecute();
-    void ActIncluirTodosExecute();
-    void ActRetirarTodosExecute();
-    void ActRestauraNomeExecute();
-    void ActOrdemPadraoExecute();
-    void ActConfItemExecute();
-    void AtualizaComandosDosItens();
-    void AplicaFiltros();
-    void LinhaVisivelAnterior();
-    void LinhaVisivelSeguinte();
+    // --- the end of every use of the dialog
     void ActConfirmarExecute();
     void ActCancelarExecute();
 
@@ -436,8 +402,6 @@ protected:
 private:
     void criaPaginaDoPapel();
     void criaPaginaDoResumo();
-    void criaPaginaDosItens();
-    void ligaPaginaDosItens();
     void criaComandosDeArquivo();
     void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
     // The formatting commands' captions, hints and shortcuts, and the actions of the lists, rules and fields.
@@ -456,14 +420,15 @@ private:
     void ligaOpcoes();
     void restauraJanelaConfiguracao();
     void escondeAbas();
-    bool teclaDaGrade(QKeyEvent* e);
+    // The summary's editor once its page is made (the page setup and the filter may run before).
+    EditorRico* editorDoResumo() const;
     QString legendaGuardada_;
-    int linhaDaDica_ = -1, colunaDaDica_ = -1;
-    bool montando_ = false;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
     std::unique_ptr<tPaginaBD> bd_;
+    std::unique_ptr<tPaginaItens> paginaItens_;
+    std::unique_ptr<tPaginaResumoTecnico> resumo_;
     tContextoDosItens* itens_ = nullptr;
 
     TFormConfiguraRelatorioDados dados_;
@@ -484,11 +449,8 @@ private:
     TLayoutRelatorioBD& layoutBD_;
     bool CarregandoOpcoes = false;
     bool AtualizandoPagina = false;
-    bool ImpressaoPermitida = false;
     bool SincronizandoMargens = false;
     int EstilosIniciais = 1;
-    // The summary's fitting (0 none, 1 page width, 2 whole page), kept while the editor changes size.
-    int AjusteDoZoomDoResumo = 0;
 };
 
 // The one form: the statistics program makes it at start-up on its items' context, advancing its load bar by

@@ -2,6 +2,8 @@
 // template, printing it alone, clearing it and restoring the text it had when the dialog was opened; also the
 // clipboard commands of the editors' pop-up menus.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
@@ -131,10 +133,10 @@ void TFormConfiguraRelatorio::criaComandosDeArquivo() {
     PopupMenuCabecRodape = menu(ActLerCabecalhoRedape, ActGravaCabecalhoRodape, ActImprimeCabecalhoRodape);
     PopupMenuResTec = menu(ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico);
     connect(PopupMenuCabecRodape, &QMenu::aboutToShow, this, [this] { PopupMenuCabecRodapePopup(); });
-    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) {
+    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) {
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) {
-            (e == WPResumoTecnico ? PopupMenuResTec : PopupMenuCabecRodape)->popup(e->viewport()->mapToGlobal(p));
+            (e == editorDoResumo() ? PopupMenuResTec : PopupMenuCabecRodape)->popup(e->viewport()->mapToGlobal(p));
         });
     }
 
@@ -174,10 +176,10 @@ bool TFormConfiguraRelatorio::leModeloEscolhido(EditorRico* Editor, const QStrin
 
 void TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute() {
     EditorRico* editor = EditorAtual;
-    if (editor != WPCabecalho && editor != WPRodape && editor != WPResumoTecnico) return;
+    if (editor != WPCabecalho && editor != WPRodape && editor != editorDoResumo()) return;
     if (!RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *DialogAbrirArquivo;
-    if (editor != WPResumoTecnico) {
+    if (editor != editorDoResumo()) {
         d.setWindowTitle(editor == WPCabecalho ? QStringLiteral("Selecione arquivo com cabeçalho a ler:")
                                                : QStringLiteral("Selecione arquivo com rodapé a ler:"));
         d.setDirectory(pastaDosModelos());
@@ -216,7 +218,7 @@ void TFormConfiguraRelatorio::ActLeResumoTecnicoExecute() {
         if (!FArquivos()->Executa(d)) return;
         const QString arquivo = TFArquivos::ArquivoEscolhido(d);
         if (!QFileInfo(arquivo).isFile()) return;
-        if (leModeloEscolhido(WPResumoTecnico, arquivo)) return;
+        if (leModeloEscolhido(editorDoResumo(), arquivo)) return;
         const int r = Servicos().MensagemDlg(
             QStringLiteral("O Orvan Vivo não conseguiu ler o arquivo \r\n") + arquivo +
                 QStringLiteral("Pode ser que o arquivo não contenha os dados desejados ou esteja danificado.\r\n") +
@@ -236,7 +238,7 @@ void TFormConfiguraRelatorio::DialogAbrirArquivoTypeChange(const QString& Filtro
 
 void TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute() {
     EditorRico* editor = EditorAtual;
-    if (editor == WPResumoTecnico) {
+    if (editor == editorDoResumo()) {
         ActGravaResumoTecnicoExecute();
         return;
     }
@@ -257,14 +259,14 @@ void TFormConfiguraRelatorio::ActGravaResumoTecnicoExecute() {
     GravaDocumento(QStringLiteral("Modelo de Resumo Técnico"),
                    QStringLiteral("Selecione o arquivo de resumo técnico a gravar "),
                    QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl"), QStringLiteral("o resumo técnico atual"),
-                   WPResumoTecnico, QStringLiteral(".orl"));
+                   editorDoResumo(), QStringLiteral(".orl"));
 }
 
 // ---- printing
 
 void TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute() {
     EditorRico* editor = EditorAtual;
-    if (editor == WPResumoTecnico) {
+    if (editor == editorDoResumo()) {
         ActImprimeResumoTecnicoExecute();
         return;
     }
@@ -315,7 +317,7 @@ void TFormConfiguraRelatorio::LimpaResumoTecnico() {
     cfg_.Pagina = guardada;
     MostraMargens();
     AplicaMargensAoDocumento(&cfg_.ResumoTecnico);
-    RegistraEstilosDeNumeracao(WPResumoTecnico);
+    RegistraEstilosDeNumeracao(editorDoResumo());
 }
 
 void TFormConfiguraRelatorio::ActLimparExecute() {
@@ -417,6 +419,7 @@ void TFormConfiguraRelatorio::ActDeleteExecute() {
 
 void TFormConfiguraRelatorio::ActSelecionarTudoExecute() {
     // The grid's title editor takes no select-all from here.
-    if (GridItens && GridItens->isAncestorOf(QApplication::focusWidget())) return;
+    const QWidget* grade = paginaItens_ ? paginaItens_->Controles().GridItens : nullptr;
+    if (grade && grade->isAncestorOf(QApplication::focusWidget())) return;
     naFocada([](QLineEdit* e) { e->selectAll(); }, [](QTextEdit* t) { t->selectAll(); });
 }

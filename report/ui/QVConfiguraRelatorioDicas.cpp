@@ -1,6 +1,7 @@
 // The help texts of the report configuration's controls, set once when the form is made. The status bar shows
 // each one as the mouse passes over its control.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@ const QString nl = QStringLiteral("\r\n");
 void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
     const auto& opcoes = opcoes_->Controles();
+    const auto& itens = paginaItens_->Controles();
     dica(EditMargemSuperior,
          QStringLiteral("\r\nDistância da borda superior do papel até o início do cabeçalho\r\nInclui espaço para o "
                         "cabeçalho\r\n"));
@@ -38,8 +40,8 @@ void TFormConfiguraRelatorio::defineDicas() {
     dica(EditMargemRodape, QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
     ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
     ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
-    BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
-    BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
+    itens.BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
+    itens.BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
 
     const std::pair<tComandoDeTexto, const char*> comandos[] = {
         {tComandoDeTexto::ActInsereFigura,
@@ -105,10 +107,11 @@ void TFormConfiguraRelatorio::defineDicas() {
     for (QLabel* l : {LabelNomeRecuo, LabelRE, LabelRecEsqu, LabelRPL, LabelRec1aLinha, LabelRD, LabelRecDir})
         dica(l, recuos);
 
-    dica(EditFiltro, QStringLiteral("\r\n Permite que se informe uma palavra ou expressão para que a lista de itens de "
-                                    "relatório seja preenchida apenas \r\n com itens que tenham a expressão no seu "
-                                    "título.  \r\n"));
-    dica(SBAplicarFiltro,
+    dica(itens.EditFiltro,
+         QStringLiteral("\r\n Permite que se informe uma palavra ou expressão para que a lista de itens de "
+                        "relatório seja preenchida apenas \r\n com itens que tenham a expressão no seu "
+                        "título.  \r\n"));
+    dica(itens.SBAplicarFiltro,
          QStringLiteral("\r\n Aplica o filtro de itens de relatório, deixando na lista de itens apenas aqueles que "
                         "têm no título \r\n a palavra ou expressão informada ao lado. Demais itens ficarão ocultos "
                         "na lista. \r\n"));
@@ -131,10 +134,10 @@ void TFormConfiguraRelatorio::defineDicas() {
     const QString numeros = QStringLiteral(
         "\r\n Vale para os resultados calculados e para todos os demais valores do relatório \r\n que o próprio item "
         "não formata por configurações suas. \r\n");
-    dica(CBOcultarNaoUsadas,
+    dica(itens.CBOcultarNaoUsadas,
          QStringLiteral("\r\n Quando marcada, a lista mostra apenas os itens selecionados para o relatório. \r\n "
                         "Funciona em conjunto com o filtro e não inclui nem retira itens do relatório. \r\n"));
-    dica(CBMostrarApensaNormatizadas,
+    dica(itens.CBMostrarApensaNormatizadas,
          QStringLiteral("\r\n Quando marcada, a lista mostra apenas os itens expressamente citados na norma em uso "
                         "\r\n (os marcados com o símbolo da norma na coluna do tipo). Cada norma tem seu próprio "
                         "conjunto \r\n de itens citados. Funciona em conjunto com o filtro. \r\n"));

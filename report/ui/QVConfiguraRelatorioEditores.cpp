@@ -1,8 +1,10 @@
 // The header, footer and technical-summary editors of the report configuration: which editor the shared
 // editing panel acts on, the enabling of its commands, the attributes at the cursor, the change set, the margins
-// shared by the two pages and the summary's zoom.
+// shared by the two pages.
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 
 #include "base/core/OpcoesRelatorio.h"
 #include "base/ui/CombosFonte.h"
@@ -208,53 +210,8 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
 }
 
 void TFormConfiguraRelatorio::criaPaginaDoResumo() {
-    auto* l = new QVBoxLayout(TabResumoTecnico);
-    PanelComandosResumoTecnico = new QWidget(TabResumoTecnico);
-    auto* lc = new QHBoxLayout(PanelComandosResumoTecnico);
-    lc->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(PanelComandosResumoTecnico);
-    auto* barra = new QHBoxLayout;
-    PanelMargensRT = new QGroupBox(QStringLiteral(" Margens "), TabResumoTecnico);
-    new QGridLayout(PanelMargensRT);
-    barra->addWidget(PanelMargensRT);
-    auto* zoom = new QHBoxLayout;
-    ActMaisZoom = new QAction(QStringLiteral("+"), this);
-    ActionMenosZoom = new QAction(QStringLiteral("-"), this);
-    ActZoomPaginaInteira = new QAction(QStringLiteral("Página inteira"), this);
-    ActZoomLarguraPagina = new QAction(QStringLiteral("Largura da página"), this);
-    for (QAction* a : {ActionMenosZoom, ActMaisZoom, ActZoomPaginaInteira, ActZoomLarguraPagina}) {
-        auto* b = new QToolButton(TabResumoTecnico);
-        b->setDefaultAction(a);
-        zoom->addWidget(b);
-    }
-    EditZoomResumoTecnico = new QLineEdit(TabResumoTecnico);
-    EditZoomResumoTecnico->setFixedWidth(50);
-    EditZoomResumoTecnico->installEventFilter(this);
-    zoom->insertWidget(1, EditZoomResumoTecnico);
-    CBShowGridResumoT = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), TabResumoTecnico);
-    barra->addLayout(zoom);
-    barra->addWidget(CBShowGridResumoT);
-    barra->addStretch(1);
-    l->addLayout(barra);
-    WPResumoTecnico = new EditorRico(TabResumoTecnico);
-    WPResumoTecnico->setObjectName(QStringLiteral("WPResumoTecnico"));
-    WPResumoTecnico->defineDocumento(&cfg_.ResumoTecnico);
-    l->addWidget(WPResumoTecnico, 1);
-    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
-
-    connect(ActMaisZoom, &QAction::triggered, this, [this] { MudaZoomResumo(5); });
-    connect(ActionMenosZoom, &QAction::triggered, this, [this] { MudaZoomResumo(-5); });
-    connect(ActZoomPaginaInteira, &QAction::triggered, this, [this] {
-        AjusteDoZoomDoResumo = 2;
-        AjustaZoomDoResumo();
-    });
-    connect(ActZoomLarguraPagina, &QAction::triggered, this, [this] {
-        AjusteDoZoomDoResumo = 1;
-        AjustaZoomDoResumo();
-    });
-    connect(EditZoomResumoTecnico, &QLineEdit::editingFinished, this, [this] { AplicaZoomDigitado(); });
-
-    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) {
+    resumo_ = std::make_unique<tPaginaResumoTecnico>(*this, TabResumoTecnico, cfg_.ResumoTecnico);
+    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) {
         e->installEventFilter(this);
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaAtributos(); });
         connect(e, &QTextEdit::currentCharFormatChanged, this, [this] { AtualizaAtributos(); });
@@ -264,18 +221,23 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
             [this] { EditorMudou(WPCabecalho); });
     connect(cfg_.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPRodape); });
     connect(cfg_.ResumoTecnico.corpo(), &QTextDocument::contentsChanged, this,
-            [this] { EditorMudou(WPResumoTecnico); });
+            [this] { EditorMudou(editorDoResumo()); });
     // Cell edges without a line of their own, drawn while editing only.
     const auto grade = [](EditorRico* e, bool sim) { e->defineLinhasDeGrade(sim); };
     connect(CBShowGridHeader, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPCabecalho, v); });
     connect(CBShowGridFooter, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPRodape, v); });
-    connect(CBShowGridResumoT, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPResumoTecnico, v); });
+    connect(resumo_->Controles().CBShowGridResumoT, &QCheckBox::toggled, this,
+            [this, grade](bool v) { grade(editorDoResumo(), v); });
     CriaReguasDosEditores();
+}
+
+EditorRico* TFormConfiguraRelatorio::editorDoResumo() const {
+    return resumo_ ? resumo_->Controles().WPResumoTecnico : nullptr;
 }
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
     EditorAtual = Editor;
-    const bool editor = Editor && (Editor == WPCabecalho || Editor == WPRodape || Editor == WPResumoTecnico);
+    const bool editor = Editor && (Editor == WPCabecalho || Editor == WPRodape || Editor == editorDoResumo());
     if (!editor) {
         for (QAction* a : {ActLerCabecalhoRedape, ActGravaCabecalhoRodape, ActImprimeCabecalhoRodape,
                            ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico})
@@ -291,7 +253,7 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
         a->setToolTip(dica);
         b->setToolTip(dica);
     };
-    if (Editor == WPResumoTecnico) {
+    if (Editor == editorDoResumo()) {
         poe(ToolButtonLer, ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
         poe(ToolButtonGravar, ActGravaResumoTecnico,
             QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
@@ -449,7 +411,7 @@ void TFormConfiguraRelatorio::PageControlChange() {
     QWidget* ativo = QApplication::focusWidget();
     if (pagina == TabResumoTecnico) {
         MoveComandosParaResumoTecnico();
-        if (ativo != WPResumoTecnico) DesabilitaComandosDeTexto();
+        if (ativo != editorDoResumo()) DesabilitaComandosDeTexto();
     } else if (pagina == TabPagina) {
         MoveComandosParaCabecalhoRodape();
         if (ativo != WPCabecalho && ativo != WPRodape) DesabilitaComandosDeTexto();
@@ -459,16 +421,17 @@ void TFormConfiguraRelatorio::PageControlChange() {
 }
 
 void TFormConfiguraRelatorio::MoveComandosParaResumoTecnico() {
-    DefineEditorAtual(WPResumoTecnico);
-    if (PanelComandos->parentWidget() == PanelComandosResumoTecnico) return;
-    PanelComandosResumoTecnico->layout()->addWidget(PanelComandos);
-    auto* g = static_cast<QGridLayout*>(PanelMargensRT->layout());
+    DefineEditorAtual(editorDoResumo());
+    if (PanelComandos->parentWidget() == resumo_->Controles().PanelComandosResumoTecnico) return;
+    resumo_->Controles().PanelComandosResumoTecnico->layout()->addWidget(PanelComandos);
+    auto* g = static_cast<QGridLayout*>(resumo_->Controles().PanelMargensRT->layout());
     const std::pair<const char*, TEditMargem*> margens[] = {
         {"Esquerda", EditMargemEsquerda}, {"Direita", EditMargemDireita},     {"Superior", EditMargemSuperior},
         {"Inferior", EditMargemInferior}, {"Cabeçalho", EditMargemCabecalho}, {"Rodapé", EditMargemRodape}};
     for (int i = 0; i < 6; ++i) {
         if (g->itemAtPosition(i / 2, (i % 2) * 2) == nullptr)
-            g->addWidget(new QLabel(QString::fromUtf8(margens[i].first), PanelMargensRT), i / 2, (i % 2) * 2);
+            g->addWidget(new QLabel(QString::fromUtf8(margens[i].first), resumo_->Controles().PanelMargensRT), i / 2,
+                         (i % 2) * 2);
         g->addWidget(margens[i].second, i / 2, (i % 2) * 2 + 1);
     }
 }
@@ -548,45 +511,12 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
     SincronizandoMargens = false;
 }
 
-void TFormConfiguraRelatorio::AjustaZoomDoResumo() {
-    if (AjusteDoZoomDoResumo == 0) return;
-    // The dialog's own page, which the summary takes only when the dialog is confirmed.
-    const double largura = TwipsParaPixels(cfg_.Pagina.larguraEfetiva());
-    const double altura = TwipsParaPixels(cfg_.Pagina.alturaEfetiva());
-    if (largura <= 0 || altura <= 0) return;
-    const QSize area = WPResumoTecnico->viewport()->size();
-    double z = area.width() * 100 / largura;
-    if (AjusteDoZoomDoResumo == 2) z = area.height() * 100 / altura;
-    if (static_cast<int>(z) != WPResumoTecnico->zoom()) WPResumoTecnico->defineZoom(static_cast<int>(z));
-    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
-    AtualizaReguas();
-}
-
-void TFormConfiguraRelatorio::MudaZoomResumo(int Delta) {
-    AjusteDoZoomDoResumo = 0;
-    WPResumoTecnico->defineZoom(WPResumoTecnico->zoom() + Delta);
-    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
-    AtualizaReguas();
-}
-
-void TFormConfiguraRelatorio::AplicaZoomDigitado() {
-    bool ok = false;
-    const int valor = std::abs(EditZoomResumoTecnico->text().trimmed().toInt(&ok));
-    if (ok && valor != WPResumoTecnico->zoom()) {
-        AjusteDoZoomDoResumo = 0;
-        WPResumoTecnico->defineZoom(valor);
-    }
-    // The editor keeps its zoom within its own limits: the edit shows the zoom it took.
-    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
-    AtualizaReguas();
-}
-
 bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
     auto* editor = qobject_cast<EditorRico*>(Objeto);
-    if (editor && (editor == WPCabecalho || editor == WPRodape || editor == WPResumoTecnico)) {
-        if (editor == WPResumoTecnico && Evento->type() == QEvent::Resize) {
+    if (editor && (editor == WPCabecalho || editor == WPRodape || editor == editorDoResumo())) {
+        if (editor == editorDoResumo() && Evento->type() == QEvent::Resize) {
             // The view takes its new size after this event.
-            QTimer::singleShot(0, this, [this] { AjustaZoomDoResumo(); });
+            QTimer::singleShot(0, this, [this] { resumo_->AjustaZoomDoResumo(); });
         } else if (Evento->type() == QEvent::Resize) {
             QTimer::singleShot(0, this, [this] { AjustaZoomDosEditores(); });
         } else if (Evento->type() == QEvent::FocusIn) {
@@ -626,33 +556,18 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
     }
     // The database page goes before the form's other children, which may still send events here.
     const QObject* zoomBD = bd_ ? bd_->Controles().EditZoom : nullptr;
-    if ((Objeto == EditZoomResumoTecnico || Objeto == zoomBD) && Evento->type() == QEvent::KeyPress) {
+    const QObject* zoomResumo = resumo_ ? resumo_->Controles().EditZoomResumoTecnico : nullptr;
+    if ((Objeto == zoomResumo || Objeto == zoomBD) && Evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(Evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             if (Objeto == zoomBD)
                 bd_->AplicaZoomExemploBD();
             else
-                AplicaZoomDigitado();
+                resumo_->AplicaZoomDigitado();
             return true; // no beep, and the dialog's default button stays untouched
         }
     }
-    if (GridItens && Objeto == static_cast<QObject*>(GridItens) && Evento->type() == QEvent::Resize) {
-        // The two titles share what the three narrow columns leave.
-        const int resto = GridItens->viewport()->width() - 140 + 1;
-        GridItens->setColumnWidth(ColTituloPadrao, std::max(80, resto / 2));
-        GridItens->setColumnWidth(ColTitulo, std::max(80, resto - resto / 2));
-    }
-    if (GridItens && (Objeto == static_cast<QObject*>(GridItens) || Objeto == GridItens->viewport())) {
-        if (Evento->type() == QEvent::KeyPress && teclaDaGrade(static_cast<QKeyEvent*>(Evento))) return true;
-        if (Evento->type() == QEvent::Wheel) {
-            const auto* w = static_cast<QWheelEvent*>(Evento);
-            if (w->angleDelta().y() < 0)
-                LinhaVisivelSeguinte();
-            else if (w->angleDelta().y() > 0)
-                LinhaVisivelAnterior();
-            return true;
-        }
-    }
+    if (paginaItens_ && paginaItens_->EventoDaGrade(Objeto, Evento)) return true;
     if (Evento->type() == QEvent::MouseButtonRelease) {
         if (Objeto == LabelDimensoesPapel) {
             cbxPaperSize->showPopup();

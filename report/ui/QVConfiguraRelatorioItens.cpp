@@ -1,5 +1,7 @@
 // The item page of the report configuration: the grid of the current mode's items in report order, with
 // inclusion, titles, order, filters and hints; and the Confirm and Cancel that end every use of the dialog.
+#include "report/ui/QVConfiguraRelatorioItens.h"
+
 #include "report/ui/QVConfiguraRelatorio.h"
 
 #include "base/core/Atalhos.h"
@@ -28,6 +30,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <array>
 
 namespace {
 
@@ -89,126 +93,196 @@ private:
     TFormConfiguraRelatorio* f_;
 };
 
+using C = tPaginaItens::tControles;
+using D = TFormConfiguraRelatorioDados;
+
+constexpr std::array<tPaginaItens::tContador, 4> contadores{{
+    {&C::LTotal, [](const D& d) { return d.TotalSelecionados; }},
+    {&C::LTabs, [](const D& d) { return d.TabelasSelecionadas; }},
+    {&C::Lgraficos, [](const D& d) { return d.GraficosSelecionados; }},
+    {&C::LOutros, [](const D& d) { return d.OutrosSelecionados(); }},
+}};
+
 } // namespace
 
-void TFormConfiguraRelatorio::criaPaginaDosItens() {
-    auto* l = new QVBoxLayout(TabItens);
+std::span<const tPaginaItens::tContador> tPaginaItens::Contadores() { return contadores; }
+
+tPaginaItens::tPaginaItens(TFormConfiguraRelatorio& Form, QWidget* Aba) : f_(Form), dados_(Form.Dados()) {
+    monta(Aba);
+    liga();
+}
+
+void tPaginaItens::MostraModalidade(uint8_t Modo) {
+    if (Modo == ModalidadeDescritiva) {
+        c_.LabelQualModalidade->setText(QStringLiteral("Estatística descritiva (análise por fatores)"));
+        c_.LabelQualModalidade->setStyleSheet(QStringLiteral("color: red"));
+    } else if (Modo == ModalidadeInferencial) {
+        c_.LabelQualModalidade->setText(QStringLiteral("Estatística inferencial (análise por regressão)"));
+        c_.LabelQualModalidade->setStyleSheet(QStringLiteral("color: blue"));
+    }
+}
+
+void tPaginaItens::DefineEditavel(bool Editavel, bool ImpressaoPermitida) {
+    impressaoPermitida_ = ImpressaoPermitida;
+    for (QWidget* w : {static_cast<QWidget*>(c_.BotaoOrdemPadrao), static_cast<QWidget*>(c_.BotaoRestauraNome)})
+        w->setEnabled(Editavel);
+    for (QAction* a : {c_.ActIncluir, c_.ActRetirar, c_.ActIncluirTodos, c_.ActRetirarTodos, c_.ActOrdemPadrao})
+        a->setEnabled(Editavel);
+    c_.ActConfItem->setEnabled(Editavel && impressaoPermitida_);
+    c_.GridItens->setEditTriggers(Editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                 QAbstractItemView::AnyKeyPressed
+                                           : QAbstractItemView::NoEditTriggers);
+    c_.GridItens->verticalHeader()->setSectionsMovable(Editavel);
+}
+
+void tPaginaItens::ContaItensSelecionados() {
+    dados_.ContaItensSelecionados();
+    for (const tContador& k : contadores) (c_.*k.Rotulo)->setText(QString::number(k.Conta(dados_)));
+}
+
+bool tPaginaItens::CancelaEdicaoDoTitulo() {
+    if (!EditorDaGradeAtivo()) return false;
+    c_.GridItens->FechaEditor(false);
+    AtualizaGrade();
+    return true;
+}
+
+bool tPaginaItens::EventoDaGrade(QObject* Objeto, QEvent* Evento) {
+    QTableWidget* g = c_.GridItens;
+    if (Objeto == static_cast<QObject*>(g) && Evento->type() == QEvent::Resize) {
+        // The two titles share what the three narrow columns leave.
+        const int resto = g->viewport()->width() - 140 + 1;
+        g->setColumnWidth(ColTituloPadrao, std::max(80, resto / 2));
+        g->setColumnWidth(ColTitulo, std::max(80, resto - resto / 2));
+    }
+    if (Objeto != static_cast<QObject*>(g) && Objeto != g->viewport()) return false;
+    if (Evento->type() == QEvent::KeyPress) return teclaDaGrade(static_cast<QKeyEvent*>(Evento));
+    if (Evento->type() == QEvent::Wheel) {
+        const auto* w = static_cast<QWheelEvent*>(Evento);
+        if (w->angleDelta().y() < 0)
+            LinhaVisivelSeguinte();
+        else if (w->angleDelta().y() > 0)
+            LinhaVisivelAnterior();
+        return true;
+    }
+    return false;
+}
+
+void tPaginaItens::monta(QWidget* Aba) {
+    auto* l = new QVBoxLayout(Aba);
     auto* topo = new QHBoxLayout;
-    LabelQualModalidade = new QLabel(TabItens);
-    topo->addWidget(LabelQualModalidade);
+    c_.LabelQualModalidade = new QLabel(Aba);
+    topo->addWidget(c_.LabelQualModalidade);
     topo->addStretch(1);
-    LTotal = new QLabel(QStringLiteral("0"), TabItens);
-    LTabs = new QLabel(QStringLiteral("0"), TabItens);
-    Lgraficos = new QLabel(QStringLiteral("0"), TabItens);
-    LOutros = new QLabel(QStringLiteral("0"), TabItens);
-    const std::pair<const char*, QLabel*> contadores[] = {
-        {"Itens selecionados:", LTotal}, {"Tabelas:", LTabs}, {"Gráficos:", Lgraficos}, {"Outros:", LOutros}};
+    c_.LTotal = new QLabel(QStringLiteral("0"), Aba);
+    c_.LTabs = new QLabel(QStringLiteral("0"), Aba);
+    c_.Lgraficos = new QLabel(QStringLiteral("0"), Aba);
+    c_.LOutros = new QLabel(QStringLiteral("0"), Aba);
+    const std::pair<const char*, QLabel*> contadores[] = {{"Itens selecionados:", c_.LTotal},
+                                                          {"Tabelas:", c_.LTabs},
+                                                          {"Gráficos:", c_.Lgraficos},
+                                                          {"Outros:", c_.LOutros}};
     for (auto [nome, rotulo] : contadores) {
-        topo->addWidget(new QLabel(QString::fromUtf8(nome), TabItens));
+        topo->addWidget(new QLabel(QString::fromUtf8(nome), Aba));
         topo->addWidget(rotulo);
     }
     l->addLayout(topo);
 
-    GridItens = new TGradeItens(0, ColunasDaGrade, TabItens);
-    GridItens->setObjectName(QStringLiteral("GridItens"));
-    GridItens->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Tipo"), QStringLiteral("Incluir"),
-                                          QStringLiteral("Título padrão do Orvan Vivo"),
-                                          QStringLiteral("Título definido pelo usuário")});
+    c_.GridItens = new TGradeItens(0, ColunasDaGrade, Aba);
+    c_.GridItens->setObjectName(QStringLiteral("c_.GridItens"));
+    c_.GridItens->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Tipo"), QStringLiteral("Incluir"),
+                                             QStringLiteral("Título padrão do Orvan Vivo"),
+                                             QStringLiteral("Título definido pelo usuário")});
     QFont fonte(QStringLiteral("Arial"));
     fonte.setPixelSize(15);
-    GridItens->setFont(fonte);
-    GridItens->horizontalHeader()->setFixedHeight(35);
-    GridItens->verticalHeader()->setDefaultSectionSize(24);
-    GridItens->verticalHeader()->setFixedWidth(14);
-    GridItens->setColumnWidth(ColItem, 40);
-    GridItens->setColumnWidth(ColTipo, 50);
-    GridItens->setColumnWidth(ColIncluir, 50);
-    GridItens->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridItens->setItemDelegate(new TDesenhoGradeItens(this));
-    GridItens->setMouseTracking(true);
-    GridItens->installEventFilter(this);
-    GridItens->viewport()->installEventFilter(this);
-    GridItens->setContextMenuPolicy(Qt::CustomContextMenu);
-    l->addWidget(GridItens, 1);
+    c_.GridItens->setFont(fonte);
+    c_.GridItens->horizontalHeader()->setFixedHeight(35);
+    c_.GridItens->verticalHeader()->setDefaultSectionSize(24);
+    c_.GridItens->verticalHeader()->setFixedWidth(14);
+    c_.GridItens->setColumnWidth(ColItem, 40);
+    c_.GridItens->setColumnWidth(ColTipo, 50);
+    c_.GridItens->setColumnWidth(ColIncluir, 50);
+    c_.GridItens->setSelectionMode(QAbstractItemView::SingleSelection);
+    c_.GridItens->setItemDelegate(new TDesenhoGradeItens(&f_));
+    c_.GridItens->setMouseTracking(true);
+    c_.GridItens->installEventFilter(&f_);
+    c_.GridItens->viewport()->installEventFilter(&f_);
+    c_.GridItens->setContextMenuPolicy(Qt::CustomContextMenu);
+    l->addWidget(c_.GridItens, 1);
 
     auto* filtros = new QGridLayout;
-    CBOcultarNaoUsadas = new QCheckBox(
-        QStringLiteral("Mostrar apenas os itens selecionados (abaixo) para serem incluídos no relatório"), TabItens);
-    CBMostrarApensaNormatizadas = new QCheckBox(
-        QStringLiteral("Mostrar apenas os itens normatizados    (referenciados na norma em uso no momento)"), TabItens);
-    EditFiltro = new QLineEdit(TabItens);
-    EditFiltro->installEventFilter(this);
-    SBAplicarFiltro = new QToolButton(TabItens);
-    SBAplicarFiltro->setText(QStringLiteral("Aplicar filtro"));
-    filtros->addWidget(CBOcultarNaoUsadas, 0, 0, 1, 3);
-    filtros->addWidget(CBMostrarApensaNormatizadas, 1, 0, 1, 3);
-    filtros->addWidget(new QLabel(QStringLiteral("Filtro:"), TabItens), 2, 0);
-    filtros->addWidget(EditFiltro, 2, 1);
-    filtros->addWidget(SBAplicarFiltro, 2, 2);
+    c_.CBOcultarNaoUsadas = new QCheckBox(
+        QStringLiteral("Mostrar apenas os itens selecionados (abaixo) para serem incluídos no relatório"), Aba);
+    c_.CBMostrarApensaNormatizadas = new QCheckBox(
+        QStringLiteral("Mostrar apenas os itens normatizados    (referenciados na norma em uso no momento)"), Aba);
+    c_.EditFiltro = new QLineEdit(Aba);
+    c_.EditFiltro->installEventFilter(&f_);
+    c_.SBAplicarFiltro = new QToolButton(Aba);
+    c_.SBAplicarFiltro->setText(QStringLiteral("Aplicar filtro"));
+    filtros->addWidget(c_.CBOcultarNaoUsadas, 0, 0, 1, 3);
+    filtros->addWidget(c_.CBMostrarApensaNormatizadas, 1, 0, 1, 3);
+    filtros->addWidget(new QLabel(QStringLiteral("Filtro:"), Aba), 2, 0);
+    filtros->addWidget(c_.EditFiltro, 2, 1);
+    filtros->addWidget(c_.SBAplicarFiltro, 2, 2);
     l->addLayout(filtros);
 
-    ActIncluir = new QAction(QStringLiteral("Incluir no relatório   + "), this);
-    ActRetirar = new QAction(QStringLiteral(" Retirar do relatório  - "), this);
-    ActIncluirTodos = new QAction(QStringLiteral("Incluir todos    Ctrl + "), this);
-    ActRetirarTodos = new QAction(QStringLiteral("Retirar todos    Ctrl - "), this);
-    ActRestauraNome = new QAction(QStringLiteral("Restaurar título original"), this);
-    ActOrdemPadrao = new QAction(QStringLiteral("Itens em ordem padrão"), this);
-    ActConfItem = new QAction(QStringLiteral("Configurar item  F10 "), this);
-    ActConfItem->setShortcut(Qt::Key_F10);
-    ActConfItem->setShortcutContext(Qt::WindowShortcut);
-    addAction(ActConfItem);
-    ActCancelar->setShortcut(Qt::Key_Escape);
-    ActCopy = new QAction(QStringLiteral("Copiar"), this);
-    ActPaste = new QAction(QStringLiteral("Colar"), this);
-    ActCut = new QAction(QStringLiteral("Recortar"), this);
+    c_.ActIncluir = new QAction(QStringLiteral("Incluir no relatório   + "), &f_);
+    c_.ActRetirar = new QAction(QStringLiteral(" Retirar do relatório  - "), &f_);
+    c_.ActIncluirTodos = new QAction(QStringLiteral("Incluir todos    Ctrl + "), &f_);
+    c_.ActRetirarTodos = new QAction(QStringLiteral("Retirar todos    Ctrl - "), &f_);
+    c_.ActRestauraNome = new QAction(QStringLiteral("Restaurar título original"), &f_);
+    c_.ActOrdemPadrao = new QAction(QStringLiteral("Itens em ordem padrão"), &f_);
+    c_.ActConfItem = new QAction(QStringLiteral("Configurar item  F10 "), &f_);
+    c_.ActConfItem->setShortcut(Qt::Key_F10);
+    c_.ActConfItem->setShortcutContext(Qt::WindowShortcut);
+    f_.addAction(c_.ActConfItem);
     auto* botoes = new QHBoxLayout;
-    for (QAction* a : {ActIncluir, ActRetirar, ActIncluirTodos, ActRetirarTodos, ActConfItem}) {
-        auto* b = new QToolButton(TabItens);
+    for (QAction* a : {c_.ActIncluir, c_.ActRetirar, c_.ActIncluirTodos, c_.ActRetirarTodos, c_.ActConfItem}) {
+        auto* b = new QToolButton(Aba);
         b->setDefaultAction(a);
         botoes->addWidget(b);
     }
-    BotaoRestauraNome = new QPushButton(TabItens);
-    BotaoOrdemPadrao = new QPushButton(TabItens);
-    BotaoRestauraNome->setAutoDefault(false);
-    BotaoOrdemPadrao->setAutoDefault(false);
-    botoes->addWidget(BotaoRestauraNome);
-    botoes->addWidget(BotaoOrdemPadrao);
+    c_.BotaoRestauraNome = new QPushButton(Aba);
+    c_.BotaoOrdemPadrao = new QPushButton(Aba);
+    c_.BotaoRestauraNome->setAutoDefault(false);
+    c_.BotaoOrdemPadrao->setAutoDefault(false);
+    botoes->addWidget(c_.BotaoRestauraNome);
+    botoes->addWidget(c_.BotaoOrdemPadrao);
     botoes->addStretch(1);
     l->addLayout(botoes);
-    ligaPaginaDosItens();
 }
 
-void TFormConfiguraRelatorio::ligaPaginaDosItens() {
-    connect(ActIncluir, &QAction::triggered, this, [this] { ActIncluirExecute(); });
-    connect(ActRetirar, &QAction::triggered, this, [this] { ActRetirarExecute(); });
-    connect(ActIncluirTodos, &QAction::triggered, this, [this] { ActIncluirTodosExecute(); });
-    connect(ActRetirarTodos, &QAction::triggered, this, [this] { ActRetirarTodosExecute(); });
-    connect(ActRestauraNome, &QAction::triggered, this, [this] { ActRestauraNomeExecute(); });
-    connect(ActOrdemPadrao, &QAction::triggered, this, [this] { ActOrdemPadraoExecute(); });
-    connect(ActConfItem, &QAction::triggered, this, [this] { ActConfItemExecute(); });
-    connect(BotaoRestauraNome, &QPushButton::clicked, this, [this] { ActRestauraNomeExecute(); });
-    connect(BotaoOrdemPadrao, &QPushButton::clicked, this, [this] { ActOrdemPadraoExecute(); });
-    connect(CBOcultarNaoUsadas, &QCheckBox::clicked, this, [this] { AplicaFiltros(); });
-    connect(CBMostrarApensaNormatizadas, &QCheckBox::clicked, this, [this] { AplicaFiltros(); });
-    connect(SBAplicarFiltro, &QToolButton::clicked, this, [this] { AplicaFiltros(); });
-    connect(EditFiltro, &QLineEdit::textChanged, this, [this](const QString& t) {
+void tPaginaItens::liga() {
+    QObject::connect(c_.ActIncluir, &QAction::triggered, &contexto_, [this] { ActIncluirExecute(); });
+    QObject::connect(c_.ActRetirar, &QAction::triggered, &contexto_, [this] { ActRetirarExecute(); });
+    QObject::connect(c_.ActIncluirTodos, &QAction::triggered, &contexto_, [this] { ActIncluirTodosExecute(); });
+    QObject::connect(c_.ActRetirarTodos, &QAction::triggered, &contexto_, [this] { ActRetirarTodosExecute(); });
+    QObject::connect(c_.ActRestauraNome, &QAction::triggered, &contexto_, [this] { ActRestauraNomeExecute(); });
+    QObject::connect(c_.ActOrdemPadrao, &QAction::triggered, &contexto_, [this] { ActOrdemPadraoExecute(); });
+    QObject::connect(c_.ActConfItem, &QAction::triggered, &contexto_, [this] { ActConfItemExecute(); });
+    QObject::connect(c_.BotaoRestauraNome, &QPushButton::clicked, &contexto_, [this] { ActRestauraNomeExecute(); });
+    QObject::connect(c_.BotaoOrdemPadrao, &QPushButton::clicked, &contexto_, [this] { ActOrdemPadraoExecute(); });
+    QObject::connect(c_.CBOcultarNaoUsadas, &QCheckBox::clicked, &contexto_, [this] { AplicaFiltros(); });
+    QObject::connect(c_.CBMostrarApensaNormatizadas, &QCheckBox::clicked, &contexto_, [this] { AplicaFiltros(); });
+    QObject::connect(c_.SBAplicarFiltro, &QToolButton::clicked, &contexto_, [this] { AplicaFiltros(); });
+    QObject::connect(c_.EditFiltro, &QLineEdit::textChanged, &contexto_, [this](const QString& t) {
         if (t.trimmed().isEmpty()) AplicaFiltros();
     });
-    connect(GridItens, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+    QObject::connect(c_.GridItens, &QTableWidget::itemChanged, &contexto_, [this](QTableWidgetItem* i) {
         if (montando_ || i->column() != ColTitulo) return;
         dados_.DefineTituloNaGrade(i->row() + 1, i->text());
-        GridItens->viewport()->update();
+        c_.GridItens->viewport()->update();
         AtualizaComandosDosItens();
     });
-    connect(GridItens, &QTableWidget::currentCellChanged, this, [this](int, int coluna) {
+    QObject::connect(c_.GridItens, &QTableWidget::currentCellChanged, &contexto_, [this](int, int coluna) {
         if (!RelatorioEditavel) return;
-        GridItens->setEditTriggers(coluna == ColTitulo
-                                       ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                             QAbstractItemView::AnyKeyPressed
-                                       : QAbstractItemView::NoEditTriggers);
+        c_.GridItens->setEditTriggers(coluna == ColTitulo
+                                          ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                QAbstractItemView::AnyKeyPressed
+                                          : QAbstractItemView::NoEditTriggers);
         AtualizaComandosDosItens();
     });
-    connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
+    QObject::connect(c_.GridItens, &QTableWidget::cellDoubleClicked, &contexto_, [this](int linha, int coluna) {
         SelecionaLinha(linha + 1);
         if (coluna == ColIncluir) {
             if (!RelatorioEditavel) return;
@@ -216,88 +290,90 @@ void TFormConfiguraRelatorio::ligaPaginaDosItens() {
                 ActIncluirExecute();
             else
                 ActRetirarExecute();
-        } else if (coluna != ColTitulo && ActConfItem->isEnabled()) {
+        } else if (coluna != ColTitulo && c_.ActConfItem->isEnabled()) {
             ActConfItemExecute();
         }
     });
-    connect(GridItens, &QTableWidget::cellEntered, this, [this](int linha, int coluna) {
+    QObject::connect(c_.GridItens, &QTableWidget::cellEntered, &contexto_, [this](int linha, int coluna) {
         if (linha + 1 == linhaDaDica_ && coluna == colunaDaDica_) return;
         linhaDaDica_ = linha + 1;
         colunaDaDica_ = coluna;
         QToolTip::hideText();
         const QString dica = dados_.DicaDaCelula(coluna, linha + 1);
-        GridItens->setToolTip(dica);
-        PainelDica->setText(
-            PainelDica->fontMetrics().elidedText(dica, Qt::ElideRight, PainelDica->contentsRect().width()));
-        PainelDica->setToolTip(dica);
+        c_.GridItens->setToolTip(dica);
+        f_.Controles().PainelDica->setText(f_.Controles().PainelDica->fontMetrics().elidedText(
+            dica, Qt::ElideRight, f_.Controles().PainelDica->contentsRect().width()));
+        f_.Controles().PainelDica->setToolTip(dica);
     });
-    connect(GridItens->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int de, int para) {
-        // The header only reports the drag; the rows themselves move in the data, and the header is put back.
-        QHeaderView* h = GridItens->verticalHeader();
-        const QSignalBlocker b(h);
-        h->moveSection(para, de);
-        if (!RelatorioEditavel) return;
-        dados_.MoveLinha(de + 1, para + 1);
-        AtualizaGrade();
-        SelecionaLinha(para + 1);
-    });
-    connect(GridItens, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        const int linha = GridItens->rowAt(p.y());
+    QObject::connect(c_.GridItens->verticalHeader(), &QHeaderView::sectionMoved, &contexto_,
+                     [this](int, int de, int para) {
+                         // The header only reports the drag; the rows themselves move in the data, and the header is
+                         // put back.
+                         QHeaderView* h = c_.GridItens->verticalHeader();
+                         const QSignalBlocker b(h);
+                         h->moveSection(para, de);
+                         if (!RelatorioEditavel) return;
+                         dados_.MoveLinha(de + 1, para + 1);
+                         AtualizaGrade();
+                         SelecionaLinha(para + 1);
+                     });
+    QObject::connect(c_.GridItens, &QWidget::customContextMenuRequested, &contexto_, [this](const QPoint& p) {
+        const int linha = c_.GridItens->rowAt(p.y());
         if (linha >= 0) SelecionaLinha(linha + 1);
-        QMenu m(this);
+        QMenu m(&f_);
         if (EditorDaGradeAtivo()) {
-            m.addAction(ActCopy);
-            m.addAction(ActPaste);
-            m.addAction(ActCut);
+            m.addAction(f_.Controles().ActCopy);
+            m.addAction(f_.Controles().ActPaste);
+            m.addAction(f_.Controles().ActCut);
             m.addSeparator();
         }
-        m.addAction(ActConfItem);
+        m.addAction(c_.ActConfItem);
         m.addSeparator();
         AtualizaComandosDosItens();
-        m.addAction(ActIncluir);
-        m.addAction(ActRetirar);
+        m.addAction(c_.ActIncluir);
+        m.addAction(c_.ActRetirar);
         m.addSeparator();
-        m.addAction(ActIncluirTodos);
-        m.addAction(ActRetirarTodos);
+        m.addAction(c_.ActIncluirTodos);
+        m.addAction(c_.ActRetirarTodos);
         m.addSeparator();
-        m.addAction(ActRestauraNome);
-        m.exec(GridItens->viewport()->mapToGlobal(p));
+        m.addAction(c_.ActRestauraNome);
+        m.exec(c_.GridItens->viewport()->mapToGlobal(p));
     });
 }
 
-int TFormConfiguraRelatorio::LinhaAtual() const {
-    const int r = GridItens->currentRow();
+int tPaginaItens::LinhaAtual() const {
+    const int r = c_.GridItens->currentRow();
     return r >= 0 && r < int(dados_.Linhas.size()) ? r + 1 : 0;
 }
 
-void TFormConfiguraRelatorio::SelecionaLinha(int Linha) {
+void tPaginaItens::SelecionaLinha(int Linha) {
     if (Linha < 1 || Linha > int(dados_.Linhas.size())) return;
-    GridItens->setCurrentCell(Linha - 1, std::max(0, GridItens->currentColumn()));
+    c_.GridItens->setCurrentCell(Linha - 1, std::max(0, c_.GridItens->currentColumn()));
 }
 
-void TFormConfiguraRelatorio::AtualizaGrade() {
+void tPaginaItens::AtualizaGrade() {
     montando_ = true;
     const int n = int(dados_.Linhas.size());
-    if (GridItens->rowCount() != n) GridItens->setRowCount(n);
+    if (c_.GridItens->rowCount() != n) c_.GridItens->setRowCount(n);
     for (int r = 0; r < n; ++r) {
         const tLinhaGradeItens& L = dados_.Linhas[size_t(r)];
         for (int c = 0; c < ColunasDaGrade; ++c) {
-            QTableWidgetItem* i = GridItens->item(r, c);
+            QTableWidgetItem* i = c_.GridItens->item(r, c);
             if (!i) {
                 i = new QTableWidgetItem;
-                GridItens->setItem(r, c, i);
+                c_.GridItens->setItem(r, c, i);
             }
             if (i->text() != L.Celulas[size_t(c)]) i->setText(L.Celulas[size_t(c)]);
             Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (c == ColTitulo && RelatorioEditavel) f |= Qt::ItemIsEditable;
             i->setFlags(f);
         }
-        GridItens->setRowHidden(r, L.Oculta);
+        c_.GridItens->setRowHidden(r, L.Oculta);
     }
     montando_ = false;
     ContaItensSelecionados();
     AtualizaComandosDosItens();
-    GridItens->viewport()->update();
+    c_.GridItens->viewport()->update();
 }
 
 QWidget* TGradeItens::EditorAberto() const {
@@ -315,86 +391,87 @@ void TGradeItens::FechaEditor(bool MantemTexto) {
     setFocus();
 }
 
-bool TFormConfiguraRelatorio::EditorDaGradeAtivo() const { return GridItens->EmEdicao(); }
+bool tPaginaItens::EditorDaGradeAtivo() const { return c_.GridItens->EmEdicao(); }
 
-void TFormConfiguraRelatorio::FechaEditorDaGrade() {
+void tPaginaItens::FechaEditorDaGrade() {
     // Keeps what was typed: the editor's text goes into the cell as it closes.
-    if (EditorDaGradeAtivo()) GridItens->FechaEditor(true);
+    if (EditorDaGradeAtivo()) c_.GridItens->FechaEditor(true);
 }
 
-void TFormConfiguraRelatorio::ActIncluirExecute() {
+void tPaginaItens::ActIncluirExecute() {
     FechaEditorDaGrade();
     if (dados_.Incluir(LinhaAtual())) AtualizaGrade();
 }
 
-void TFormConfiguraRelatorio::ActRetirarExecute() {
+void tPaginaItens::ActRetirarExecute() {
     FechaEditorDaGrade();
     if (dados_.Retirar(LinhaAtual())) AtualizaGrade();
 }
 
-void TFormConfiguraRelatorio::ActIncluirTodosExecute() {
+void tPaginaItens::ActIncluirTodosExecute() {
     FechaEditorDaGrade();
     dados_.IncluirTodos(LinhaAtual());
     AtualizaGrade();
 }
 
-void TFormConfiguraRelatorio::ActRetirarTodosExecute() {
+void tPaginaItens::ActRetirarTodosExecute() {
     FechaEditorDaGrade();
     dados_.RetirarTodos(LinhaAtual());
     AtualizaGrade();
 }
 
-void TFormConfiguraRelatorio::ActRestauraNomeExecute() {
+void tPaginaItens::ActRestauraNomeExecute() {
     FechaEditorDaGrade();
     dados_.RestauraNome(LinhaAtual());
     AtualizaGrade();
 }
 
-void TFormConfiguraRelatorio::ActOrdemPadraoExecute() {
+void tPaginaItens::ActOrdemPadraoExecute() {
     FechaEditorDaGrade();
     dados_.OrdemPadrao();
     AtualizaGrade();
 }
 
-void TFormConfiguraRelatorio::ActConfItemExecute() {
+void tPaginaItens::ActConfItemExecute() {
     FechaEditorDaGrade();
     tItemLaudo* item = dados_.ItemDaLinha(LinhaAtual());
     if (!item) return;
     // A report kept while the sheet is in view is configured for later: it is not rewritten now.
-    const bool foraDeVista = JanelaPrincipal().DocumentoDoLaudoAtual() && JanelaPrincipal().PlanilhaEmVista();
-    ConfiguraItem(item, foraDeVista);
+    const bool foraDeVista = f_.JanelaPrincipal().DocumentoDoLaudoAtual() && f_.JanelaPrincipal().PlanilhaEmVista();
+    f_.ConfiguraItem(item, foraDeVista);
 }
 
-void TFormConfiguraRelatorio::AtualizaComandosDosItens() {
+void tPaginaItens::AtualizaComandosDosItens() {
     const int r = LinhaAtual();
     const QString incluir = dados_.Celula(ColIncluir, r);
-    ActRestauraNome->setEnabled(r > 0 && RelatorioEditavel &&
-                                dados_.Celula(ColTitulo, r) != dados_.Celula(ColTituloPadrao, r));
-    BotaoRestauraNome->setEnabled(ActRestauraNome->isEnabled());
-    ActIncluir->setVisible(incluir == QLatin1String("0"));
-    ActRetirar->setVisible(incluir == QLatin1String("1"));
-    ActConfItem->setEnabled(r > 0 && RelatorioEditavel && ImpressaoPermitida);
+    c_.ActRestauraNome->setEnabled(r > 0 && RelatorioEditavel &&
+                                   dados_.Celula(ColTitulo, r) != dados_.Celula(ColTituloPadrao, r));
+    c_.BotaoRestauraNome->setEnabled(c_.ActRestauraNome->isEnabled());
+    c_.ActIncluir->setVisible(incluir == QLatin1String("0"));
+    c_.ActRetirar->setVisible(incluir == QLatin1String("1"));
+    c_.ActConfItem->setEnabled(r > 0 && RelatorioEditavel && impressaoPermitida_);
 }
 
-void TFormConfiguraRelatorio::AplicaFiltros() {
-    dados_.AplicaFiltros(CBOcultarNaoUsadas->isChecked(), CBMostrarApensaNormatizadas->isChecked(), EditFiltro->text());
+void tPaginaItens::AplicaFiltros() {
+    dados_.AplicaFiltros(c_.CBOcultarNaoUsadas->isChecked(), c_.CBMostrarApensaNormatizadas->isChecked(),
+                         c_.EditFiltro->text());
     AtualizaGrade();
 }
 
-void TFormConfiguraRelatorio::LinhaVisivelAnterior() {
+void tPaginaItens::LinhaVisivelAnterior() {
     for (int r = LinhaAtual() - 1; r >= 1; --r)
         if (!dados_.Linhas[size_t(r - 1)].Oculta) return SelecionaLinha(r);
 }
 
-void TFormConfiguraRelatorio::LinhaVisivelSeguinte() {
+void tPaginaItens::LinhaVisivelSeguinte() {
     for (int r = LinhaAtual() + 1; r <= int(dados_.Linhas.size()); ++r)
         if (!dados_.Linhas[size_t(r - 1)].Oculta) return SelecionaLinha(r);
 }
 
-bool TFormConfiguraRelatorio::teclaDaGrade(QKeyEvent* e) {
+bool tPaginaItens::teclaDaGrade(QKeyEvent* e) {
     if (EditorDaGradeAtivo()) return false;
     if (!RelatorioEditavel) return true;
-    if (PageControl->currentWidget() != TabItens) return false;
+    if (f_.Controles().PageControl->currentWidget() != f_.Controles().TabItens) return false;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const bool teclado = e->modifiers() & Qt::KeypadModifier;
     switch (e->key()) {
@@ -433,7 +510,7 @@ void TFormConfiguraRelatorio::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFormConfiguraRelatorio::ActConfirmarExecute() {
-    FechaEditorDaGrade();
+    paginaItens_->FechaEditorDaGrade();
     // The dialog's page is every editor's page; the fields show the page they stand on again.
     LeMargensDosEdits();
     for (DocumentoRico* d : {&cfg_.CabecalhoERodape, &cfg_.ResumoTecnico, &Previa}) cfg_.AplicaPaginaAoDocumento(*d);
@@ -449,17 +526,13 @@ void TFormConfiguraRelatorio::ActConfirmarExecute() {
 }
 
 void TFormConfiguraRelatorio::ActCancelarExecute() {
-    if (EditorDaGradeAtivo()) {
-        // Esc in the title editor undoes the typing only; the dialog stays.
-        GridItens->FechaEditor(false);
-        AtualizaGrade();
-        return;
-    }
+    // Esc in the title editor undoes the typing only; the dialog stays.
+    if (paginaItens_->CancelaEdicaoDoTitulo()) return;
     done(mrCancel);
     QApplication::processEvents();
     if (dados_.GradeAlterada) {
         dados_.MontaGridItens(dados_.Modalidade.Modalidade, false, true);
-        AtualizaGrade();
+        paginaItens_->AtualizaGrade();
     }
     LeOpcoes();
 }

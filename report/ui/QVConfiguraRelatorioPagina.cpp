@@ -2,6 +2,7 @@
 // the header and footer editors and the sample page; and the transfer of the page, header and footer between
 // the form and a report document.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/Servicos.h"
@@ -284,7 +285,7 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
         e->document()->setTextWidth(escrita * zoom / 100.0);
         e->horizontalScrollBar()->setValue(e->horizontalScrollBar()->minimum());
     }
-    if (WPResumoTecnico) WPResumoTecnico->document()->setTextWidth(escrita);
+    if (EditorRico* resumo = editorDoResumo()) resumo->document()->setTextWidth(escrita);
     if (WPRichPreview && WPRichPreview->viewport()->width() > 0) {
         const double pagina = TwipsParaPixels(Previa.pagina.larguraEfetiva());
         const int zoom = static_cast<int>(WPRichPreview->viewport()->width() * 100 / std::max(1.0, pagina));

@@ -3,6 +3,7 @@
 // every editor, the preview and the margin edits at once.
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/Qv_Laudo.h"
 
 #include <QBoxLayout>
@@ -24,13 +25,13 @@ void TFormConfiguraRelatorio::CriaReguasDosEditores() {
     };
     ReguaCabecalho = cria(WPCabecalho);
     ReguaRodape = cria(WPRodape);
-    ReguaResumoTecnico = cria(WPResumoTecnico);
+    ReguaResumoTecnico = cria(editorDoResumo());
     AtualizaReguas();
 }
 
 void TFormConfiguraRelatorio::AtualizaReguas() {
     const std::pair<TReguaPagina*, EditorRico*> pares[] = {
-        {ReguaCabecalho, WPCabecalho}, {ReguaRodape, WPRodape}, {ReguaResumoTecnico, WPResumoTecnico}};
+        {ReguaCabecalho, WPCabecalho}, {ReguaRodape, WPRodape}, {ReguaResumoTecnico, editorDoResumo()}};
     for (auto [r, e] : pares) {
         if (!r || !e) continue;
         r->DefinePagina(&e->documento()->pagina);

@@ -8,6 +8,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 
@@ -143,7 +144,7 @@ TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
     EXPECT_FALSE(f->Controles().ActLerCabecalhoRedape->isEnabled());
     EXPECT_TRUE(f->Controles().ActGravaCabecalhoRodape->isEnabled());
     EXPECT_TRUE(f->Controles().ActImprimeCabecalhoRodape->isEnabled());
-    f->DefineEditorAtual(f->Controles().WPResumoTecnico);
+    f->DefineEditorAtual(f->PaginaResumoTecnico().Controles().WPResumoTecnico);
     EXPECT_FALSE(f->Controles().ActLeResumoTecnico->isEnabled());
     EXPECT_TRUE(f->Controles().ActGravaResumoTecnico->isEnabled());
 }

@@ -11,6 +11,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
@@ -976,14 +977,14 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
 
     // From the item grid while the sheet is in view: the report is out of view, configured for later.
     planilhaEmVista = true;
-    form->SelecionaLinha(form->Dados().LinhaDoItem(form->LocalizaItem(1)->Codigo));
+    form->PaginaItens().SelecionaLinha(form->Dados().LinhaDoItem(form->LocalizaItem(1)->Codigo));
     bool semImprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         semImprimir = !d.Controles().BtnImprimirItem->isVisibleTo(&d);
         d.Copia()->FormatoDoCorpo.Tamanho = 16;
         d.Controles().BtnAplicaraoItem->click();
     });
-    form->ActConfItemExecute();
+    form->PaginaItens().ActConfItemExecute();
     EXPECT_TRUE(semImprimir);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_TRUE(laudoIntacto());

@@ -11,6 +11,8 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
@@ -127,7 +129,7 @@ protected:
         for (QChar ch : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_A, QString(ch), Qt::NoModifier);
     }
     void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(f->Controles().GridItens, Qt::Key(k), m);
+        QTest::keyClick(f->PaginaItens().Controles().GridItens, Qt::Key(k), m);
     }
     QString arquivo(const QString& nome) {
         QFile a(pasta.filePath(nome));
@@ -169,31 +171,31 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório"));
         // Items: Item 2 out (Delete), Item 44 retitled, Item 58 dragged to the top.
         ativa(&d);
-        d.Controles().GridItens->setFocus();
-        d.SelecionaLinha(linhaDe(2));
+        d.PaginaItens().Controles().GridItens->setFocus();
+        d.PaginaItens().SelecionaLinha(linhaDe(2));
         tecla(Qt::Key_Delete);
-        d.SelecionaLinha(linhaDe(44));
-        d.Controles().GridItens->setCurrentCell(linhaDe(44) - 1, ColTitulo);
-        QTest::keyClick(d.Controles().GridItens, Qt::Key_F2);
+        d.PaginaItens().SelecionaLinha(linhaDe(44));
+        d.PaginaItens().Controles().GridItens->setCurrentCell(linhaDe(44) - 1, ColTitulo);
+        QTest::keyClick(d.PaginaItens().Controles().GridItens, Qt::Key_F2);
         QApplication::processEvents();
-        QWidget* editor = d.Controles().GridItens->EditorAberto();
+        QWidget* editor = d.PaginaItens().Controles().GridItens->EditorAberto();
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_End);
         QTest::keyClicks(editor, QStringLiteral(" de barras"));
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents(); // the editor commits on the event loop
-        d.Controles().GridItens->verticalHeader()->moveSection(linhaDe(58) - 1, 0);
+        d.PaginaItens().Controles().GridItens->verticalHeader()->moveSection(linhaDe(58) - 1, 0);
         EXPECT_EQ(ordem(), (std::vector<int>{58, 1, 2, 3, 7, 6, 44}));
         EXPECT_EQ(d.Dados().Celula(ColItem, 1), QStringLiteral("1"));
         // The filter narrows the list and leaves the items as they are; it reads the items' titles, which the
         // grid's pending ones do not change.
-        d.Controles().EditFiltro->setText(QStringLiteral("ITEM 4"));
-        QTest::mouseClick(d.Controles().SBAplicarFiltro, Qt::LeftButton);
-        for (int r = 0; r < d.Controles().GridItens->rowCount(); ++r)
-            EXPECT_EQ(d.Controles().GridItens->isRowHidden(r), r + 1 != linhaDe(44)) << r;
-        d.Controles().EditFiltro->clear();
-        EXPECT_FALSE(d.Controles().GridItens->isRowHidden(linhaDe(3) - 1));
-        EXPECT_TRUE(d.Controles().GridItens->isRowHidden(linhaDe(6) - 1));
+        d.PaginaItens().Controles().EditFiltro->setText(QStringLiteral("ITEM 4"));
+        QTest::mouseClick(d.PaginaItens().Controles().SBAplicarFiltro, Qt::LeftButton);
+        for (int r = 0; r < d.PaginaItens().Controles().GridItens->rowCount(); ++r)
+            EXPECT_EQ(d.PaginaItens().Controles().GridItens->isRowHidden(r), r + 1 != linhaDe(44)) << r;
+        d.PaginaItens().Controles().EditFiltro->clear();
+        EXPECT_FALSE(d.PaginaItens().Controles().GridItens->isRowHidden(linhaDe(3) - 1));
+        EXPECT_TRUE(d.PaginaItens().Controles().GridItens->isRowHidden(linhaDe(6) - 1));
 
         // Page: header and footer typed, paper and a margin changed.
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
@@ -206,7 +208,7 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
         d.Controles().EditMargemSuperior->setValue(1.5);
         // The summary on its own page.
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
         EXPECT_EQ(d.Dados().Alteracoes,
                   AlteracaoCabecalho | AlteracaoRodape | AlteracaoResumoTecnico | AlteracaoConfiguracao);
         QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
@@ -247,14 +249,14 @@ TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
     const QString cabecalho = f->Cfg().CabecalhoERodape.cabecalho()->toPlainText();
     const QString resumo = f->Cfg().ResumoTecnico.corpo()->toPlainText();
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
-        d.Controles().GridItens->setFocus();
-        d.SelecionaLinha(1);
+        d.PaginaItens().Controles().GridItens->setFocus();
+        d.PaginaItens().SelecionaLinha(1);
         tecla(Qt::Key_Delete, Qt::ControlModifier); // all out
-        d.Controles().GridItens->verticalHeader()->moveSection(6, 0);
+        d.PaginaItens().Controles().GridItens->verticalHeader()->moveSection(6, 0);
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
         escreve(d.Controles().WPCabecalho, QStringLiteral("xyz"));
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("abc"));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("abc"));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(f->ConfiguraRelatorio(nullptr), 0);
@@ -273,12 +275,12 @@ TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório >> ALTERAÇÕES BLOQUEADAS <<"));
         EXPECT_FALSE(d.Controles().SBConfirma->isEnabled());
-        EXPECT_FALSE(d.Controles().GridItens->verticalHeader()->sectionsMovable());
-        d.Controles().GridItens->setFocus();
-        d.SelecionaLinha(1);
+        EXPECT_FALSE(d.PaginaItens().Controles().GridItens->verticalHeader()->sectionsMovable());
+        d.PaginaItens().Controles().GridItens->setFocus();
+        d.PaginaItens().SelecionaLinha(1);
         for (int k : {Qt::Key_Space, Qt::Key_Insert, Qt::Key_Delete}) tecla(k);
-        d.AtualizaComandosDosItens();
-        EXPECT_FALSE(d.Controles().ActConfItem->isEnabled());
+        d.PaginaItens().AtualizaComandosDosItens();
+        EXPECT_FALSE(d.PaginaItens().Controles().ActConfItem->isEnabled());
         EXPECT_TRUE(d.Controles().WPCabecalho->isReadOnly());
         d.ActCancelarExecute();
     });
@@ -290,29 +292,56 @@ TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
 TEST_F(FormularioDeConfiguracao, TeclasDaGradeEItemDeModelosPesquisados) {
     f->show();
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
-    f->Controles().GridItens->setFocus();
-    f->SelecionaLinha(linhaDe(3));
+    f->PaginaItens().Controles().GridItens->setFocus();
+    f->PaginaItens().SelecionaLinha(linhaDe(3));
     tecla(Qt::Key_Space);
     EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(3)), QStringLiteral("0"));
     tecla(Qt::Key_Space);
     EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(3)), QStringLiteral("1"));
     tecla(Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier);
-    EXPECT_EQ(f->Controles().LTotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->PaginaItens().Controles().LTotal->text(), QStringLiteral("0"));
     tecla(Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier);
-    EXPECT_EQ(f->Controles().LTotal->text(), QStringLiteral("6")); // never the searched models
-    EXPECT_EQ(f->Controles().LTabs->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->Controles().Lgraficos->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->Controles().LOutros->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->PaginaItens().Controles().LTotal->text(), QStringLiteral("6")); // never the searched models
+    EXPECT_EQ(f->PaginaItens().Controles().LTabs->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->PaginaItens().Controles().Lgraficos->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->PaginaItens().Controles().LOutros->text(), QStringLiteral("2"));
     // The wheel skips the hidden row of the searched models.
-    f->SelecionaLinha(linhaDe(7));
+    f->PaginaItens().SelecionaLinha(linhaDe(7));
     QWheelEvent roda(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f->Controles().GridItens->viewport(), &roda);
-    EXPECT_EQ(f->LinhaAtual(), linhaDe(44));
+    QApplication::sendEvent(f->PaginaItens().Controles().GridItens->viewport(), &roda);
+    EXPECT_EQ(f->PaginaItens().LinhaAtual(), linhaDe(44));
     // F4 gives the default title back.
     f->Dados().DefineTituloNaGrade(linhaDe(44), QStringLiteral("outro"));
     tecla(Qt::Key_F4);
     EXPECT_EQ(f->Dados().Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44"));
+    f->hide();
+}
+
+// The counters over the grid come from the page's table; after the user takes out a table and both texts with the
+// mouse the four counts differ, so a label bound to the wrong count shows.
+TEST_F(FormularioDeConfiguracao, ContadoresDosItensSeguemATabelaDaPagina) {
+    f->show();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
+    const tPaginaItens::tControles& c = f->PaginaItens().Controles();
+    for (int tipo : {3, 1, 2}) {
+        const QRect celula = c.GridItens->visualRect(c.GridItens->model()->index(linhaDe(tipo) - 1, ColIncluir));
+        // A double click is a click and then the second press.
+        QTest::mouseClick(c.GridItens->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+        QTest::mouseDClick(c.GridItens->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+        EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(tipo)), QStringLiteral("0")) << tipo;
+    }
+    using C = tPaginaItens::tControles;
+    const std::pair<QLabel * C::*, const char*> esperados[] = {
+        {&C::LTotal, "3"}, {&C::LTabs, "1"}, {&C::Lgraficos, "2"}, {&C::LOutros, "0"}};
+    ASSERT_EQ(tPaginaItens::Contadores().size(), std::size(esperados));
+    for (auto [rotulo, texto] : esperados) {
+        EXPECT_EQ((c.*rotulo)->text(), QString::fromLatin1(texto));
+        const auto linha = std::find_if(tPaginaItens::Contadores().begin(), tPaginaItens::Contadores().end(),
+                                        [rotulo](const tPaginaItens::tContador& k) { return k.Rotulo == rotulo; });
+        ASSERT_NE(linha, tPaginaItens::Contadores().end());
+        EXPECT_EQ(linha->Conta(f->Dados()), QString::fromLatin1(texto).toInt());
+    }
     f->hide();
 }
 
@@ -322,7 +351,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar resumo técnico "));
         EXPECT_FALSE(d.Controles().PageControl->tabBar()->isVisible());
         EXPECT_EQ(d.Controles().PageControl->currentWidget(), d.Controles().TabResumoTecnico);
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Novo resumo. "));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Novo resumo. "));
         EXPECT_EQ(d.Dados().Alteracoes, AlteracaoResumoTecnico);
         d.ActConfirmarExecute();
     });
@@ -388,7 +417,7 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     QApplication::processEvents();
     EXPECT_EQ(f->EditorAnterior(), nullptr);
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
-    f->Controles().GridItens->setFocus();
+    f->PaginaItens().Controles().GridItens->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(negrito->isEnabled());
     EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QString());
@@ -445,14 +474,14 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     f->show();
     ativa(f.get());
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
-    f->Controles().WPResumoTecnico->setFocus();
+    f->PaginaResumoTecnico().Controles().WPResumoTecnico->setFocus();
     QApplication::processEvents();
-    QTextCursor c = f->Controles().WPResumoTecnico->textCursor();
+    QTextCursor c = f->PaginaResumoTecnico().Controles().WPResumoTecnico->textCursor();
     QTextBlockFormat b;
     b.setTopMargin(TwipsParaPixels(-113));
     b.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     c.setBlockFormat(b);
-    f->Controles().WPResumoTecnico->setTextCursor(c);
+    f->PaginaResumoTecnico().Controles().WPResumoTecnico->setTextCursor(c);
     f->AtualizaAtributos();
     EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
     EXPECT_TRUE(f->Controles().LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
@@ -463,28 +492,63 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
 
     // The summary zoom takes the absolute value typed; the edit shows what the editor accepted.
     for (const char* typed : {"0", "-80", "120"}) {
-        f->Controles().EditZoomResumoTecnico->setText(QString::fromLatin1(typed));
-        f->AplicaZoomDigitado();
-        EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QString::number(f->Controles().WPResumoTecnico->zoom()))
+        f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->setText(QString::fromLatin1(typed));
+        f->PaginaResumoTecnico().AplicaZoomDigitado();
+        EXPECT_EQ(f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->text(),
+                  QString::number(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom()))
             << typed;
     }
-    EXPECT_EQ(f->Controles().WPResumoTecnico->zoom(), 120);
-    f->MudaZoomResumo(-5);
-    EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QStringLiteral("115"));
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom(), 120);
+    f->PaginaResumoTecnico().MudaZoomResumo(-5);
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->text(), QStringLiteral("115"));
     // The page-width fit is kept while the editor changes size, until a zoom is chosen.
-    f->Controles().ActZoomLarguraPagina->trigger();
-    const int antes = f->Controles().WPResumoTecnico->zoom();
+    f->PaginaResumoTecnico().Controles().ActZoomLarguraPagina->trigger();
+    const int antes = f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom();
     f->resize(f->width() + 300, f->height());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_GT(f->Controles().WPResumoTecnico->zoom(), antes);
-    EXPECT_EQ(f->Controles().EditZoomResumoTecnico->text(), QString::number(f->Controles().WPResumoTecnico->zoom()));
-    f->MudaZoomResumo(5);
-    const int escolhido = f->Controles().WPResumoTecnico->zoom();
+    EXPECT_GT(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom(), antes);
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().EditZoomResumoTecnico->text(),
+              QString::number(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom()));
+    f->PaginaResumoTecnico().MudaZoomResumo(5);
+    const int escolhido = f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom();
     f->resize(f->width() - 300, f->height());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(f->Controles().WPResumoTecnico->zoom(), escolhido);
+    EXPECT_EQ(f->PaginaResumoTecnico().Controles().WPResumoTecnico->zoom(), escolhido);
+    f->hide();
+}
+
+// Every zoom command of the summary page is a button of the page that does what its row says: the steps move the
+// zoom by their step, and in a window wider than tall the whole page shows smaller than the page's width.
+TEST_F(FormularioDeConfiguracao, ZoomDoResumoSegueATabelaDaPagina) {
+    f->show();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    tPaginaResumoTecnico& pagina = f->PaginaResumoTecnico();
+    const tPaginaResumoTecnico::tControles& c = pagina.Controles();
+    using C = tPaginaResumoTecnico::tControles;
+    const std::pair<QAction * C::*, int> passos[] = {{&C::ActMaisZoom, 105}, {&C::ActionMenosZoom, 95}};
+    int paginaInteira = 0, larguraDaPagina = 0;
+    for (const tPaginaResumoTecnico::tZoom& z : tPaginaResumoTecnico::Zooms()) {
+        c.EditZoomResumoTecnico->setText(QStringLiteral("100"));
+        pagina.AplicaZoomDigitado();
+        QToolButton* botao = nullptr;
+        for (QToolButton* b : f->Controles().TabResumoTecnico->findChildren<QToolButton*>())
+            if (b->defaultAction() == c.*z.Acao) botao = b;
+        ASSERT_NE(botao, nullptr);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        const int zoom = c.WPResumoTecnico->zoom();
+        EXPECT_EQ(c.EditZoomResumoTecnico->text(), QString::number(zoom));
+        for (auto [acao, esperado] : passos)
+            if (acao == z.Acao) {
+                EXPECT_EQ(zoom, esperado);
+            }
+        if (z.Acao == &C::ActZoomPaginaInteira) paginaInteira = zoom;
+        if (z.Acao == &C::ActZoomLarguraPagina) larguraDaPagina = zoom;
+    }
+    EXPECT_GT(paginaInteira, 0);
+    EXPECT_LT(paginaInteira, larguraDaPagina);
     f->hide();
 }
 
@@ -496,9 +560,9 @@ TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
               QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
     EXPECT_EQ(f->Controles().LabelRecDir->toolTip(),
               QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Clique> do mouse para alterar "));
-    EXPECT_EQ(f->Controles().BotaoOrdemPadrao->text(),
+    EXPECT_EQ(f->PaginaItens().Controles().BotaoOrdemPadrao->text(),
               QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
-    for (QWidget* w : {static_cast<QWidget*>(f->Controles().CBOcultarNaoUsadas),
+    for (QWidget* w : {static_cast<QWidget*>(f->PaginaItens().Controles().CBOcultarNaoUsadas),
                        static_cast<QWidget*>(f->PaginaOpcoesGerais().Controles().CBManterTituloJuntoAoTexto),
                        static_cast<QWidget*>(f->PaginaOpcoesGerais().Controles().EdtNumDigitos),
                        static_cast<QWidget*>(f->PaginaOpcoesGerais().Controles().CBNaoLimitarMantissa)}) {
@@ -591,9 +655,9 @@ TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rtf(), antes);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     f->Controles().CBShowGridFooter->click();
-    f->Controles().CBShowGridResumoT->click();
+    f->PaginaResumoTecnico().Controles().CBShowGridResumoT->click();
     EXPECT_TRUE(f->Controles().WPRodape->linhasDeGrade());
-    EXPECT_TRUE(f->Controles().WPResumoTecnico->linhasDeGrade());
+    EXPECT_TRUE(f->PaginaResumoTecnico().Controles().WPResumoTecnico->linhasDeGrade());
     f->Controles().CBShowGridHeader->click();
     EXPECT_FALSE(f->Controles().WPCabecalho->linhasDeGrade());
     f->hide();
@@ -613,10 +677,10 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     ASSERT_NE(f->LocalizaItem(2), nullptr);
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
-        d.Controles().GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
+        d.PaginaItens().Controles().GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
         d.Cfg().ResumoTecnico.corpo()->clear();
-        escreve(d.Controles().WPResumoTecnico, QStringLiteral("Terreno urbano."));
+        escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Terreno urbano."));
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
         d.Cfg().CabecalhoERodape.cabecalho()->clear();
         escreve(d.Controles().WPCabecalho, QStringLiteral("Avaliações Silva"));

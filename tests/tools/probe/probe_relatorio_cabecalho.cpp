@@ -18,6 +18,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 
@@ -135,7 +136,7 @@ int relatorioCabecalho(const QStringList& args) {
             QString resultado = arquivo;
             const bool cabecalho = verbo.endsWith(QLatin1String("cabecalho"));
             const bool resumo = verbo.endsWith(QLatin1String("resumo"));
-            EditorRico* editor = resumo      ? f.Controles().WPResumoTecnico
+            EditorRico* editor = resumo      ? f.PaginaResumoTecnico().Controles().WPResumoTecnico
                                  : cabecalho ? f.Controles().WPCabecalho
                                              : f.Controles().WPRodape;
             if (verbo.startsWith(QLatin1String("ler"))) {
