@@ -55,6 +55,8 @@ void CriaConfiguracaoDoRelatorioKRQ() {
     FormConfiguraRelatorio()->DefineJanelaPrincipal(&janelaDoProcessador);
 }
 
+void LiberaConfiguracaoDoRelatorioKRQ() { ReiniciaConfiguraRelatorio(); }
+
 bool ConfiguracaoDoRelatorioKRQCriada() { return FormConfiguraRelatorio()->JanelaPrincipalInstalada(); }
 
 TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)

@@ -23,6 +23,9 @@ class TRegua;
 void CriaConfiguracaoDoRelatorioKRQ();
 // Whether the report configuration has the processor's answers as its main window.
 bool ConfiguracaoDoRelatorioKRQCriada();
+// The configuration form goes with the window it was made for: its file dialog reads folders on a thread of its
+// own, which left running into the program's end sends its results to a Qt already gone.
+void LiberaConfiguracaoDoRelatorioKRQ();
 
 // The report page's controls and commands, owned by Qt's tree of objects; the main window and the tests reach
 // them through Controles().

@@ -63,6 +63,7 @@ TLigacoesDaJanelaKRQ::TLigacoesDaJanelaKRQ(TFormKRQ& janela)
 }
 
 TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() {
+    LiberaConfiguracaoDoRelatorioKRQ();
     estruturaDaJanela = estruturaAnterior_;
     InstalaRelatoriosDeRegistros(anteriores_);
 }

@@ -194,6 +194,10 @@ TEST(JanelaDoKRQ, RegistroPendenteGravadoAoAbrirOutro) {
     EXPECT_EQ(j.Dados().Valor(0, QStringLiteral("ALFA0000")).toString(), QStringLiteral("Rua nova"));
 }
 
+// The report configuration form's header clashes with the processor's grid names; only this is needed of it.
+class TFormConfiguraRelatorio;
+TFormConfiguraRelatorio* FormConfiguraRelatorioExistente();
+
 TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
     Instalacao inst;
     {
@@ -204,7 +208,11 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
         TLigacoesDaJanelaKRQ ligacoes(j);
         EXPECT_TRUE(LigacoesAusentes().isEmpty()) << LigacoesAusentes().join(',').toStdString();
         EXPECT_GE(LigacoesDoPrograma().size(), 5);
+        EXPECT_NE(FormConfiguraRelatorioExistente(), nullptr);
     }
+    // The report configuration form made for the window goes with it: its file dialog reads folders on a thread of
+    // its own, which must not outlive the program's end.
+    EXPECT_EQ(FormConfiguraRelatorioExistente(), nullptr);
     ReiniciaLigacoes();
 }
 
