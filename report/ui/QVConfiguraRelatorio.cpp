@@ -1,4 +1,5 @@
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 
 #include "base/core/Ligacoes.h"
@@ -139,7 +140,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     paginaItens_ = std::make_unique<tPaginaItens>(*this, TabItens);
     ligaOpcoes();
     bd_ = std::make_unique<tPaginaBD>(*this, TabConfPBD);
-    criaComandosDeArquivo();
+    criaComandosDaAreaDeTransferencia();
+    modelos_ = std::make_unique<tComandosDeModelo>(*this);
     defineDicas();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
@@ -409,7 +411,7 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     PageControlChange();
     legendaGuardada_ = QStringLiteral(" Configurar relatório");
     dados_.Alteracoes = 0;
-    ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+    modelos_->Controles().ActLeResumoTecnico->setEnabled(RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     restauraJanelaConfiguracao();
     return r;
@@ -425,7 +427,7 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     if (!RelatorioEditavel) {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
-        ActLerCabecalhoRedape->setEnabled(false);
+        modelos_->Controles().ActLerCabecalhoRedape->setEnabled(false);
     }
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) {

@@ -1,6 +1,7 @@
 // The help texts of the report configuration's controls, set once when the form is made. The status bar shows
 // each one as the mouse passes over its control.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 
@@ -38,8 +39,8 @@ void TFormConfiguraRelatorio::defineDicas() {
     dica(EditMargemEsquerda, QStringLiteral("\r\nDistância da borda esquerda do papel até o início do texto\r\n"));
     dica(EditMargemCabecalho, QStringLiteral("\r\nDistância da borda superior do papel até o início do cabeçalho\r\n"));
     dica(EditMargemRodape, QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
-    ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
-    ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
+    modelos_->Controles().ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
+    modelos_->Controles().ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
     itens.BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
     itens.BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
 

@@ -2,6 +2,7 @@
 // editing panel acts on, the enabling of its commands, the attributes at the cursor, the change set, the margins
 // shared by the two pages.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
@@ -191,17 +192,6 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     ToolButtonGravar = new QToolButton(PanelComandos);
     ToolButtonImprimir = new QToolButton(PanelComandos);
     for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) b->setVisible(false);
-    const auto acao = [this](const char* nome) {
-        auto* a = new QAction(QString::fromLatin1(nome), this);
-        a->setObjectName(QString::fromLatin1(nome));
-        return a;
-    };
-    ActLerCabecalhoRedape = acao("ActLerCabecalhoRedape");
-    ActGravaCabecalhoRodape = acao("ActGravaCabecalhoRodape");
-    ActImprimeCabecalhoRodape = acao("ActImprimeCabecalhoRodape");
-    ActLeResumoTecnico = acao("ActLeResumoTecnico");
-    ActGravaResumoTecnico = acao("ActGravaResumoTecnico");
-    ActImprimeResumoTecnico = acao("ActImprimeResumoTecnico");
     auto* barra = new QToolBar(PanelComandos);
     auto* barra2 = new QToolBar(PanelComandos);
     l->addWidget(barra, 1);
@@ -237,10 +227,11 @@ EditorRico* TFormConfiguraRelatorio::editorDoResumo() const {
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
     EditorAtual = Editor;
+    const tComandosDeModelo::tControles& m = modelos_->Controles();
     const bool editor = Editor && (Editor == WPCabecalho || Editor == WPRodape || Editor == editorDoResumo());
     if (!editor) {
-        for (QAction* a : {ActLerCabecalhoRedape, ActGravaCabecalhoRodape, ActImprimeCabecalhoRodape,
-                           ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico})
+        for (QAction* a : {m.ActLerCabecalhoRedape, m.ActGravaCabecalhoRodape, m.ActImprimeCabecalhoRodape,
+                           m.ActLeResumoTecnico, m.ActGravaResumoTecnico, m.ActImprimeResumoTecnico})
             a->setEnabled(false);
         for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) {
             if (b->defaultAction()) b->removeAction(b->defaultAction());
@@ -254,26 +245,26 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
         b->setToolTip(dica);
     };
     if (Editor == editorDoResumo()) {
-        poe(ToolButtonLer, ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
-        poe(ToolButtonGravar, ActGravaResumoTecnico,
+        poe(ToolButtonLer, m.ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
+        poe(ToolButtonGravar, m.ActGravaResumoTecnico,
             QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
-        poe(ToolButtonImprimir, ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
-        ActLeResumoTecnico->setEnabled(RelatorioEditavel);
-        ActGravaResumoTecnico->setEnabled(true);
-        ActImprimeResumoTecnico->setEnabled(true);
+        poe(ToolButtonImprimir, m.ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
+        m.ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+        m.ActGravaResumoTecnico->setEnabled(true);
+        m.ActImprimeResumoTecnico->setEnabled(true);
     } else {
         const bool cab = Editor == WPCabecalho;
-        poe(ToolButtonLer, ActLerCabecalhoRedape,
+        poe(ToolButtonLer, m.ActLerCabecalhoRedape,
             cab ? QStringLiteral(" Permite ler um cabeçalho previamente gravado ")
                 : QStringLiteral(" Permite ler um rodapé previamente gravado "));
-        poe(ToolButtonGravar, ActGravaCabecalhoRodape,
+        poe(ToolButtonGravar, m.ActGravaCabecalhoRodape,
             cab ? QStringLiteral(" Permite gravar o cabeçalho atual para uso futuro ")
                 : QStringLiteral(" Permite gravar o rodapé atual para uso futuro "));
-        poe(ToolButtonImprimir, ActImprimeCabecalhoRodape,
+        poe(ToolButtonImprimir, m.ActImprimeCabecalhoRodape,
             cab ? QStringLiteral(" Permite imprimir o cabeçalho  ") : QStringLiteral(" Permite imprimir o rodapé  "));
-        ActLerCabecalhoRedape->setEnabled(RelatorioEditavel);
-        ActGravaCabecalhoRodape->setEnabled(true);
-        ActImprimeCabecalhoRodape->setEnabled(true);
+        m.ActLerCabecalhoRedape->setEnabled(RelatorioEditavel);
+        m.ActGravaCabecalhoRodape->setEnabled(true);
+        m.ActImprimeCabecalhoRodape->setEnabled(true);
     }
     RegistraEstilosDeNumeracao(Editor);
     HabilitaComandosDeTexto();
@@ -348,9 +339,10 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
         Comando(tComandoDeTexto::ActMaisRecuoPrimeiraLinha)->setData(primeira);
         Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->setData(esquerdo);
         Comando(tComandoDeTexto::ActMaisRecuoDireito)->setData(direito);
-        ActImprimeCabecalhoRodape->setToolTip(e == WPCabecalho ? QStringLiteral("Imprime o cabeçalho")
-                                              : e == WPRodape  ? QStringLiteral("Imprime o rodapé")
-                                                               : QString());
+        modelos_->Controles().ActImprimeCabecalhoRodape->setToolTip(e == WPCabecalho
+                                                                        ? QStringLiteral("Imprime o cabeçalho")
+                                                                    : e == WPRodape ? QStringLiteral("Imprime o rodapé")
+                                                                                    : QString());
 
         // Borders and tables.
         const bool naTabela = c.currentTable() != nullptr;

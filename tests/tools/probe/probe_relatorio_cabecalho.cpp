@@ -18,6 +18,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -127,7 +128,7 @@ int relatorioCabecalho(const QStringList& args) {
             servicos.Textos.clear();
         };
         mostra(QStringLiteral("inicio"), {});
-        using F = TFormConfiguraRelatorio;
+        using F = tComandosDeModelo;
         for (const QString& a : args.mid(1)) {
             const QString verbo = a.section(QLatin1Char('='), 0, 0);
             const QString arquivo =
@@ -142,15 +143,15 @@ int relatorioCabecalho(const QStringList& args) {
             if (verbo.startsWith(QLatin1String("ler"))) {
                 if (resumo) {
                     f.Controles().PageControl->setCurrentWidget(f.Controles().TabResumoTecnico);
-                    f.ActLeResumoTecnicoExecute();
+                    f.ComandosDeModelo().ActLeResumoTecnicoExecute();
                 } else {
                     f.Controles().PageControl->setCurrentWidget(f.Controles().TabPagina);
-                    f.ExecutaNoEditor(editor, &F::ActLerCabecalhoRedapeExecute);
+                    f.ComandosDeModelo().ExecutaNoEditor(editor, &F::ActLerCabecalhoRedapeExecute);
                 }
             } else if (verbo.startsWith(QLatin1String("gravar"))) {
                 f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
                                                                    : f.Controles().TabPagina);
-                f.ExecutaNoEditor(editor, &F::ActGravaCabecalhoRodapeExecute);
+                f.ComandosDeModelo().ExecutaNoEditor(editor, &F::ActGravaCabecalhoRodapeExecute);
                 const QFileInfo pedido(arquivo);
                 resultado =
                     pedido.absolutePath() + QLatin1Char('/') + pedido.completeBaseName() + QStringLiteral(".orl");
@@ -158,17 +159,17 @@ int relatorioCabecalho(const QStringList& args) {
             } else if (verbo.startsWith(QLatin1String("imprimir"))) {
                 impressora.setOutputFileName(arquivo);
                 f.Controles().PageControl->setCurrentWidget(f.Controles().TabPagina);
-                f.ExecutaNoEditor(editor, &F::ActImprimeCabecalhoRodapeExecute);
+                f.ComandosDeModelo().ExecutaNoEditor(editor, &F::ActImprimeCabecalhoRodapeExecute);
                 if (!QFileInfo::exists(arquivo)) resultado.clear();
             } else if (verbo.startsWith(QLatin1String("limpar"))) {
                 f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
                                                                    : f.Controles().TabPagina);
-                f.ActLimparExecute();
+                f.ComandosDeModelo().ActLimparExecute();
             } else {
                 f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
                                                                    : f.Controles().TabPagina);
                 f.DefineEditorAtual(editor);
-                f.ActRestaurarExecute();
+                f.ComandosDeModelo().ActRestaurarExecute();
             }
             mostra(verbo, resultado);
         }
