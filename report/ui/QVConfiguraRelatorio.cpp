@@ -1,4 +1,5 @@
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 
@@ -147,8 +148,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
 
     // Creation: page 0 current; the grid stays empty until the main window picks a mode.
     PageControl->setCurrentIndex(0);
-    EditMargemCabecalho->DefineTwips(283);
-    EditMargemRodape->DefineTwips(283);
+    controlesDoPapel().EditMargemCabecalho->DefineTwips(283);
+    controlesDoPapel().EditMargemRodape->DefineTwips(283);
     Previa.pagina.distanciaCabecalho = Previa.pagina.distanciaRodape = 283;
     EstilosIniciais = 1;
     if (TipoDoModulo != 1 && TipoDoModulo != 2) {
@@ -176,9 +177,9 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
 TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     // The editors show documents that are members of this form (the sample page): they go before the members do,
     // not later with the other child widgets.
-    delete WPRichPreview;
-    delete WPCabecalho;
-    delete WPRodape;
+    delete controlesDoPapel().WPRichPreview;
+    delete controlesDoPapel().WPCabecalho;
+    delete controlesDoPapel().WPRodape;
     delete editorDoResumo();
     bd_.reset();
     // The items (gone with this form) were made on the context, which outlives the form.
@@ -241,12 +242,12 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
             marca();
         });
     };
-    connect(EditNoPrimPagina, &QSpinBox::valueChanged, this, [marca](int v) {
+    connect(controlesDoPapel().EditNoPrimPagina, &QSpinBox::valueChanged, this, [marca](int v) {
         OpcoesRelatorio().PrimeiraPagina = v;
         marca();
     });
-    caixa(CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
-    caixa(CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
+    caixa(controlesDoPapel().CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
+    caixa(controlesDoPapel().CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
     caixa(resumo_->Controles().CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
 }
 
@@ -255,9 +256,9 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     CarregandoOpcoes = true;
     const tOpcoesRelatorio o = OpcoesRelatorio();
     opcoes_->Mostra(o);
-    EditNoPrimPagina->setValue(o.PrimeiraPagina);
-    CBShowGridHeader->setChecked(o.GradeNoCabecalho);
-    CBShowGridFooter->setChecked(o.GradeNoRodape);
+    controlesDoPapel().EditNoPrimPagina->setValue(o.PrimeiraPagina);
+    controlesDoPapel().CBShowGridHeader->setChecked(o.GradeNoCabecalho);
+    controlesDoPapel().CBShowGridFooter->setChecked(o.GradeNoRodape);
     resumo_->Controles().CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
     OpcoesRelatorio() = o;
@@ -323,9 +324,10 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     dados_.GradeAlterada = false;
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     const bool editavel = RelatorioEditavel;
-    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) e->setReadOnly(!editavel);
-    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(WPRichPreview), resumo_->Controles().PanelMargensRT,
-                       static_cast<QWidget*>(SBConfirma)})
+    for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()})
+        e->setReadOnly(!editavel);
+    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(controlesDoPapel().WPRichPreview),
+                       resumo_->Controles().PanelMargensRT, static_cast<QWidget*>(SBConfirma)})
         w->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
     ActConfirmar->setEnabled(editavel);

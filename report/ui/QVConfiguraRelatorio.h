@@ -8,6 +8,7 @@
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report/ui/ComandosDeTexto.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -126,28 +127,6 @@ struct TControlesDoConfiguraRelatorio {
     QHBoxLayout* LayoutInferior = nullptr;
     QAction* ActCancelar = nullptr;
 
-    // --- page 0: page setup, header and footer (also the summary's margin edits)
-    QComboBox* cbxPaperSize = nullptr;
-    QLabel* LabelImpressora = nullptr;
-    QLabel* LabelDimensoesPapel = nullptr;
-    QToolButton* SBRetrato = nullptr;
-    QToolButton* SBPaisagem = nullptr;
-    QToolButton* SBConfiguraImpressora = nullptr;
-    TEditMargem* EditMargemSuperior = nullptr;
-    TEditMargem* EditMargemInferior = nullptr;
-    TEditMargem* EditMargemEsquerda = nullptr;
-    TEditMargem* EditMargemDireita = nullptr;
-    TEditMargem* EditMargemCabecalho = nullptr;
-    TEditMargem* EditMargemRodape = nullptr;
-    QSpinBox* EditNoPrimPagina = nullptr;
-    QWidget* PanelMargensCR = nullptr;
-    QWidget* PanelTopoCabecalhoRodape = nullptr;
-    QGroupBox* BGCabecalho = nullptr;
-    QGroupBox* GBRodape = nullptr;
-    EditorRico* WPCabecalho = nullptr;
-    EditorRico* WPRodape = nullptr;
-    EditorRico* WPRichPreview = nullptr;
-
     // --- the editing panel shared by the three editors
     QWidget* PanelComandos = nullptr;
     QStackedWidget* NotebookConfRef = nullptr;
@@ -162,8 +141,6 @@ struct TControlesDoConfiguraRelatorio {
     QLabel *LabelNomeEntrelinhas = nullptr, *LabelEntreLinhas = nullptr;
     QLabel *LabelNomeRecuo = nullptr, *LabelRE = nullptr, *LabelRecEsqu = nullptr, *LabelRPL = nullptr,
            *LabelRec1aLinha = nullptr, *LabelRD = nullptr, *LabelRecDir = nullptr;
-    QCheckBox* CBShowGridHeader = nullptr;
-    QCheckBox* CBShowGridFooter = nullptr;
     // Rulers over the header, footer and summary: dragging a margin edge moves that side margin everywhere.
     TReguaPagina *ReguaCabecalho = nullptr, *ReguaRodape = nullptr, *ReguaResumoTecnico = nullptr;
 
@@ -196,6 +173,9 @@ public:
     ~TFormConfiguraRelatorio() override;
 
     const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    // The page setup, header and footer page (page 0).
+    const tPaginaPapel& PaginaPapel() const { return *papel_; }
+    tPaginaPapel& PaginaPapel() { return *papel_; }
     // The general options page (page 3).
     const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
     tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
@@ -395,10 +375,13 @@ private:
     void escondeAbas();
     // The summary's editor once its page is made (the page setup and the filter may run before).
     EditorRico* editorDoResumo() const;
+    // The page setup page's controls.
+    const tPaginaPapel::tControles& controlesDoPapel() const;
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
+    std::unique_ptr<tPaginaPapel> papel_;
     std::unique_ptr<tPaginaBD> bd_;
     std::unique_ptr<tPaginaItens> paginaItens_;
     std::unique_ptr<tPaginaResumoTecnico> resumo_;

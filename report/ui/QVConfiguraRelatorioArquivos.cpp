@@ -3,6 +3,7 @@
 // form's clipboard commands, which the editors' pop-up menus hold too.
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 
@@ -100,8 +101,8 @@ tComandosDeModelo::tComandosDeModelo(TFormConfiguraRelatorio& Form) : f_(Form) {
     poeNaBarraInferior();
 }
 
-EditorRico* tComandosDeModelo::cabecalho() const { return f_.Controles().WPCabecalho; }
-EditorRico* tComandosDeModelo::rodape() const { return f_.Controles().WPRodape; }
+EditorRico* tComandosDeModelo::cabecalho() const { return f_.PaginaPapel().Controles().WPCabecalho; }
+EditorRico* tComandosDeModelo::rodape() const { return f_.PaginaPapel().Controles().WPRodape; }
 EditorRico* tComandosDeModelo::resumo() const { return f_.PaginaResumoTecnico().Controles().WPResumoTecnico; }
 
 void tComandosDeModelo::cria() {

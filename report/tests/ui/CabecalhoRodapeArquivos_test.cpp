@@ -8,6 +8,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -109,7 +110,8 @@ TEST_F(CabecalhoRodapeArquivos, LerModeloPoeNoEditorEGuardaAPasta) {
     TGravadorJanelas g;
     const QString arquivo = modelo(QStringLiteral("meu.orl"), QStringLiteral("Cabeçalho lido"));
     g.Roteiros << escolhe(arquivo);
-    f->ComandosDeModelo().ExecutaNoEditor(f->Controles().WPCabecalho, &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
+                                          &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho lido"));
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
     EXPECT_EQ(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathCabec"), {}),
@@ -117,7 +119,8 @@ TEST_F(CabecalhoRodapeArquivos, LerModeloPoeNoEditorEGuardaAPasta) {
     EXPECT_TRUE(f->Dados().Alteracoes & AlteracaoCabecalho);
 
     g.Roteiros << escolhe(arquivo);
-    f->ComandosDeModelo().ExecutaNoEditor(f->Controles().WPRodape, &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPRodape,
+                                          &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Cabeçalho lido"));
     EXPECT_FALSE(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathRodape"), {}).isEmpty());
 }
@@ -132,7 +135,8 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
     TGravadorJanelas g({mrYes, mrNo});
     int vezes = 0;
     g.Roteiros << escolhe(ruim, &vezes) << escolhe(ruim, &vezes);
-    f->ComandosDeModelo().ExecutaNoEditor(f->Controles().WPCabecalho, &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
+                                          &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(vezes, 2);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_EQ(g.Mensagens[0].TextoSimples,
@@ -144,7 +148,7 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
 
 TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
     RelatorioEditavel = false;
-    f->DefineEditorAtual(f->Controles().WPCabecalho);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
     EXPECT_FALSE(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->isEnabled());
     EXPECT_TRUE(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->isEnabled());
     EXPECT_TRUE(f->ComandosDeModelo().Controles().ActImprimeCabecalhoRodape->isEnabled());
@@ -156,7 +160,7 @@ TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
 TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
     TGravadorJanelas g({mrYes}, mrYes);
     g.Roteiros << escolhe(pasta.filePath(QStringLiteral("modelo.rtf")));
-    f->ComandosDeModelo().ExecutaNoEditor(f->Controles().WPCabecalho,
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
                                           &tComandosDeModelo::ActGravaCabecalhoRodapeExecute);
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("modelo.rtf"))));
     ASSERT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("modelo.orl"))));
@@ -168,11 +172,11 @@ TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
 TEST_F(CabecalhoRodapeArquivos, ImprimirCabecalhoDeixaOCorpoVazio) {
     const QString pdf = pasta.filePath(QStringLiteral("c.pdf"));
     impressora.setOutputFileName(pdf);
-    f->ComandosDeModelo().ExecutaNoEditor(f->Controles().WPCabecalho,
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
                                           &tComandosDeModelo::ActImprimeCabecalhoRodapeExecute);
     EXPECT_TRUE(f->Cfg().CabecalhoERodape.corpo()->toPlainText().isEmpty());
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
-    EXPECT_EQ(f->Controles().WPCabecalho->camada(), Camada::Cabecalho);
+    EXPECT_EQ(f->PaginaPapel().Controles().WPCabecalho->camada(), Camada::Cabecalho);
     EXPECT_EQ(impressora.docName(), QStringLiteral("Orvan Vivo - Cabeçalho do laudo"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
@@ -185,20 +189,20 @@ TEST_F(CabecalhoRodapeArquivos, LimparPorPagina) {
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
 
-    f->Controles().EditMargemEsquerda->DefineTwips(2000);
+    f->PaginaPapel().Controles().EditMargemEsquerda->DefineTwips(2000);
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     f->ComandosDeModelo().ActLimparExecute();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(texto(Camada::Cabecalho).isEmpty());
     EXPECT_TRUE(texto(Camada::Rodape).isEmpty());
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 2000);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 2000);
 
     f->Cfg().ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo"));
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
     f->ComandosDeModelo().ActLimparExecute();
     EXPECT_EQ(g.Mensagens.size(), 2);
     EXPECT_TRUE(f->Cfg().ResumoTecnico.corpo()->toPlainText().isEmpty());
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 2000);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 2000);
     EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 2000);
 }
 
@@ -213,17 +217,17 @@ TEST_F(CabecalhoRodapeArquivos, RestaurarDevolveOTextoDaAbertura) {
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Este comando vai restaurar o  com")));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->Controles().WPRodape);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->ComandosDeModelo().ActRestaurarExecute();
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->Controles().WPCabecalho);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
     f->ComandosDeModelo().ActRestaurarExecute(); // answered No
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
 }
 
 TEST_F(CabecalhoRodapeArquivos, LegendasDosMenusPorEditor) {
-    f->DefineEditorAtual(f->Controles().WPCabecalho);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
     f->ComandosDeModelo().PopupMenuCabecRodapePopup();
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->text(),
               QStringLiteral("Ler cabeçalho de arquivo"));
@@ -233,7 +237,7 @@ TEST_F(CabecalhoRodapeArquivos, LegendasDosMenusPorEditor) {
               QStringLiteral("Imprimir cabeçalho"));
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->toolTip(),
               QStringLiteral(" Permite gravar (salvar) o cabeçalho para uso posterior"));
-    f->DefineEditorAtual(f->Controles().WPRodape);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->ComandosDeModelo().PopupMenuCabecRodapePopup();
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->text(), QStringLiteral("Ler rodapé de arquivo"));
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActImprimeCabecalhoRodape->toolTip(),
@@ -305,7 +309,7 @@ TEST_F(CabecalhoRodapeArquivos, ComandosDeModeloSeguemSuaTabela) {
         f->Controles().PageControl->setCurrentWidget(v->NoResumo ? f->Controles().TabResumoTecnico
                                                                  : f->Controles().TabPagina);
         f->DefineEditorAtual(v->NoResumo ? f->PaginaResumoTecnico().Controles().WPResumoTecnico
-                                         : f->Controles().WPCabecalho);
+                                         : f->PaginaPapel().Controles().WPCabecalho);
         QString titulo;
         g.Roteiros = {[&titulo](QDialog& d) {
             titulo = d.windowTitle();

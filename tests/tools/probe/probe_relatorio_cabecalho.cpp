@@ -18,6 +18,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -115,12 +116,12 @@ int relatorioCabecalho(const QStringList& args) {
             probe::saida("resumo", escapa(cfg.ResumoTecnico.corpo()->toPlainText()));
             probe::saida("corpo-cabecalho", escapa(cfg.CabecalhoERodape.corpo()->toPlainText()));
             probe::saida("margens", QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                        .arg(f.Controles().EditMargemEsquerda->Twips())
-                                        .arg(f.Controles().EditMargemDireita->Twips())
-                                        .arg(f.Controles().EditMargemSuperior->Twips())
-                                        .arg(f.Controles().EditMargemInferior->Twips())
-                                        .arg(f.Controles().EditMargemCabecalho->Twips())
-                                        .arg(f.Controles().EditMargemRodape->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemEsquerda->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemDireita->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemSuperior->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemInferior->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemCabecalho->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemRodape->Twips())
                                         .arg(int(cfg.Pagina.paisagem)));
             if (!arquivo.isEmpty()) probe::saida("arquivo", arquivo);
             if (!servicos.Textos.isEmpty())
@@ -138,8 +139,8 @@ int relatorioCabecalho(const QStringList& args) {
             const bool cabecalho = verbo.endsWith(QLatin1String("cabecalho"));
             const bool resumo = verbo.endsWith(QLatin1String("resumo"));
             EditorRico* editor = resumo      ? f.PaginaResumoTecnico().Controles().WPResumoTecnico
-                                 : cabecalho ? f.Controles().WPCabecalho
-                                             : f.Controles().WPRodape;
+                                 : cabecalho ? f.PaginaPapel().Controles().WPCabecalho
+                                             : f.PaginaPapel().Controles().WPRodape;
             if (verbo.startsWith(QLatin1String("ler"))) {
                 if (resumo) {
                     f.Controles().PageControl->setCurrentWidget(f.Controles().TabResumoTecnico);
