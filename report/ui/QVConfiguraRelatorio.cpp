@@ -1,4 +1,6 @@
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 
 #include "base/core/Ligacoes.h"
@@ -139,14 +141,15 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     paginaItens_ = std::make_unique<tPaginaItens>(*this, TabItens);
     ligaOpcoes();
     bd_ = std::make_unique<tPaginaBD>(*this, TabConfPBD);
-    criaComandosDeArquivo();
+    criaComandosDaAreaDeTransferencia();
+    modelos_ = std::make_unique<tComandosDeModelo>(*this);
     defineDicas();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     // Creation: page 0 current; the grid stays empty until the main window picks a mode.
     PageControl->setCurrentIndex(0);
-    EditMargemCabecalho->DefineTwips(283);
-    EditMargemRodape->DefineTwips(283);
+    controlesDoPapel().EditMargemCabecalho->DefineTwips(283);
+    controlesDoPapel().EditMargemRodape->DefineTwips(283);
     Previa.pagina.distanciaCabecalho = Previa.pagina.distanciaRodape = 283;
     EstilosIniciais = 1;
     if (TipoDoModulo != 1 && TipoDoModulo != 2) {
@@ -174,9 +177,9 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
 TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     // The editors show documents that are members of this form (the sample page): they go before the members do,
     // not later with the other child widgets.
-    delete WPRichPreview;
-    delete WPCabecalho;
-    delete WPRodape;
+    delete controlesDoPapel().WPRichPreview;
+    delete controlesDoPapel().WPCabecalho;
+    delete controlesDoPapel().WPRodape;
     delete editorDoResumo();
     bd_.reset();
     // The items (gone with this form) were made on the context, which outlives the form.
@@ -239,12 +242,12 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
             marca();
         });
     };
-    connect(EditNoPrimPagina, &QSpinBox::valueChanged, this, [marca](int v) {
+    connect(controlesDoPapel().EditNoPrimPagina, &QSpinBox::valueChanged, this, [marca](int v) {
         OpcoesRelatorio().PrimeiraPagina = v;
         marca();
     });
-    caixa(CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
-    caixa(CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
+    caixa(controlesDoPapel().CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
+    caixa(controlesDoPapel().CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
     caixa(resumo_->Controles().CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
 }
 
@@ -253,9 +256,9 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     CarregandoOpcoes = true;
     const tOpcoesRelatorio o = OpcoesRelatorio();
     opcoes_->Mostra(o);
-    EditNoPrimPagina->setValue(o.PrimeiraPagina);
-    CBShowGridHeader->setChecked(o.GradeNoCabecalho);
-    CBShowGridFooter->setChecked(o.GradeNoRodape);
+    controlesDoPapel().EditNoPrimPagina->setValue(o.PrimeiraPagina);
+    controlesDoPapel().CBShowGridHeader->setChecked(o.GradeNoCabecalho);
+    controlesDoPapel().CBShowGridFooter->setChecked(o.GradeNoRodape);
     resumo_->Controles().CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
     OpcoesRelatorio() = o;
@@ -321,9 +324,10 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     dados_.GradeAlterada = false;
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     const bool editavel = RelatorioEditavel;
-    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) e->setReadOnly(!editavel);
-    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(WPRichPreview), resumo_->Controles().PanelMargensRT,
-                       static_cast<QWidget*>(SBConfirma)})
+    for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()})
+        e->setReadOnly(!editavel);
+    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(controlesDoPapel().WPRichPreview),
+                       resumo_->Controles().PanelMargensRT, static_cast<QWidget*>(SBConfirma)})
         w->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
     ActConfirmar->setEnabled(editavel);
@@ -409,7 +413,7 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     PageControlChange();
     legendaGuardada_ = QStringLiteral(" Configurar relatório");
     dados_.Alteracoes = 0;
-    ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+    modelos_->Controles().ActLeResumoTecnico->setEnabled(RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     restauraJanelaConfiguracao();
     return r;
@@ -425,7 +429,7 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
     RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     if (!RelatorioEditavel) {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
-        ActLerCabecalhoRedape->setEnabled(false);
+        modelos_->Controles().ActLerCabecalhoRedape->setEnabled(false);
     }
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) {

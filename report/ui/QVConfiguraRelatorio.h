@@ -8,6 +8,7 @@
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report/ui/ComandosDeTexto.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -28,7 +29,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
-class TDialogAbrirArquivo;
 class QPrinter;
 class QRadioButton;
 class QSpinBox;
@@ -40,6 +40,7 @@ class QTabWidget;
 class QToolButton;
 class QPushButton;
 class TConfiguracaoRelatorio;
+class tComandosDeModelo;
 class tPaginaBD;
 class tPaginaItens;
 class tPaginaResumoTecnico;
@@ -126,28 +127,6 @@ struct TControlesDoConfiguraRelatorio {
     QHBoxLayout* LayoutInferior = nullptr;
     QAction* ActCancelar = nullptr;
 
-    // --- page 0: page setup, header and footer (also the summary's margin edits)
-    QComboBox* cbxPaperSize = nullptr;
-    QLabel* LabelImpressora = nullptr;
-    QLabel* LabelDimensoesPapel = nullptr;
-    QToolButton* SBRetrato = nullptr;
-    QToolButton* SBPaisagem = nullptr;
-    QToolButton* SBConfiguraImpressora = nullptr;
-    TEditMargem* EditMargemSuperior = nullptr;
-    TEditMargem* EditMargemInferior = nullptr;
-    TEditMargem* EditMargemEsquerda = nullptr;
-    TEditMargem* EditMargemDireita = nullptr;
-    TEditMargem* EditMargemCabecalho = nullptr;
-    TEditMargem* EditMargemRodape = nullptr;
-    QSpinBox* EditNoPrimPagina = nullptr;
-    QWidget* PanelMargensCR = nullptr;
-    QWidget* PanelTopoCabecalhoRodape = nullptr;
-    QGroupBox* BGCabecalho = nullptr;
-    QGroupBox* GBRodape = nullptr;
-    EditorRico* WPCabecalho = nullptr;
-    EditorRico* WPRodape = nullptr;
-    EditorRico* WPRichPreview = nullptr;
-
     // --- the editing panel shared by the three editors
     QWidget* PanelComandos = nullptr;
     QStackedWidget* NotebookConfRef = nullptr;
@@ -162,16 +141,12 @@ struct TControlesDoConfiguraRelatorio {
     QLabel *LabelNomeEntrelinhas = nullptr, *LabelEntreLinhas = nullptr;
     QLabel *LabelNomeRecuo = nullptr, *LabelRE = nullptr, *LabelRecEsqu = nullptr, *LabelRPL = nullptr,
            *LabelRec1aLinha = nullptr, *LabelRD = nullptr, *LabelRecDir = nullptr;
-    // The template commands of the header, footer and summary.
-    QAction *ActLerCabecalhoRedape = nullptr, *ActGravaCabecalhoRodape = nullptr, *ActImprimeCabecalhoRodape = nullptr;
-    QAction *ActLeResumoTecnico = nullptr, *ActGravaResumoTecnico = nullptr, *ActImprimeResumoTecnico = nullptr;
-    QCheckBox* CBShowGridHeader = nullptr;
-    QCheckBox* CBShowGridFooter = nullptr;
     // Rulers over the header, footer and summary: dragging a margin edge moves that side margin everywhere.
     TReguaPagina *ReguaCabecalho = nullptr, *ReguaRodape = nullptr, *ReguaResumoTecnico = nullptr;
 
     // --- the clipboard commands of the editors and of the item page's title editor
     QAction *ActCopy = nullptr, *ActPaste = nullptr, *ActCut = nullptr;
+    QAction *ActSelecionarTudo = nullptr, *ActDelete = nullptr;
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     QLabel *ImageCorFonte = nullptr, *ImageCorFundo = nullptr, *ImageCorMarcador = nullptr;
@@ -182,13 +157,6 @@ struct TControlesDoConfiguraRelatorio {
                 *ToolButtonAlinhamentoVertical = nullptr, *BtnRecuos = nullptr;
     // The bullet and numbering actions in the order their styles are registered.
     QList<QAction*> AcoesDeMarcadores, AcoesDeNumeracao;
-
-    // --- reading, saving, printing, clearing and restoring the header, footer and summary
-    TDialogAbrirArquivo* DialogAbrirArquivo = nullptr;
-    QAction *ActLerCabecalho = nullptr, *ActGravaCabecalho = nullptr, *ActImprimeCabecalho = nullptr;
-    QAction *ActLeRodape = nullptr, *ActGravaRodape = nullptr, *ActImprimeRodape = nullptr;
-    QAction *ActLimpar = nullptr, *ActRestaurar = nullptr, *ActSelecionarTudo = nullptr, *ActDelete = nullptr;
-    QMenu *PopupMenuCabecRodape = nullptr, *PopupMenuResTec = nullptr;
 };
 
 class TFormConfiguraRelatorio : public QDialog, private TControlesDoConfiguraRelatorio {
@@ -205,9 +173,15 @@ public:
     ~TFormConfiguraRelatorio() override;
 
     const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    // The page setup, header and footer page (page 0).
+    const tPaginaPapel& PaginaPapel() const { return *papel_; }
+    tPaginaPapel& PaginaPapel() { return *papel_; }
     // The general options page (page 3).
     const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
     tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
+    // Reading, saving, printing, clearing and restoring the header, footer and summary.
+    const tComandosDeModelo& ComandosDeModelo() const { return *modelos_; }
+    tComandosDeModelo& ComandosDeModelo() { return *modelos_; }
     // The technical summary page (page 1).
     const tPaginaResumoTecnico& PaginaResumoTecnico() const { return *resumo_; }
     tPaginaResumoTecnico& PaginaResumoTecnico() { return *resumo_; }
@@ -298,25 +272,7 @@ public:
     void ActInsereFiguraExecute();
     void ComandoDeTabela(tComandoDeTexto Comando);
 
-    // --- reading, saving, printing, clearing and restoring the header, footer and summary
-    // The file types of the open dialog: "description  (pattern)|pattern|" three times.
-    static QString FiltroDosModelos();
-    void ActLerCabecalhoRedapeExecute();
-    void ActLeResumoTecnicoExecute();
-    void ActGravaCabecalhoRodapeExecute();
-    void ActGravaResumoTecnicoExecute();
-    void ActImprimeCabecalhoRodapeExecute();
-    void ActImprimeResumoTecnicoExecute();
-    // The bottom bar's commands: the editor takes the focus, then the general command runs on it.
-    void ExecutaNoEditor(EditorRico* Editor, void (TFormConfiguraRelatorio::*Comando)());
-    void ActLimparExecute();
-    void ActRestaurarExecute();
-    void LimpaResumoTecnico();
-    void RestauraCabecalho();
-    void RestauraRodape();
-    void RestauraResumoTecnico();
-    void PopupMenuCabecRodapePopup();
-    void DialogAbrirArquivoTypeChange(const QString& Filtro);
+    // --- the clipboard commands
     void ActCopyExecute();
     void ActPasteExecute();
     void ActCutExecute();
@@ -402,7 +358,7 @@ protected:
 private:
     void criaPaginaDoPapel();
     void criaPaginaDoResumo();
-    void criaComandosDeArquivo();
+    void criaComandosDaAreaDeTransferencia();
     void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
     // The formatting commands' captions, hints and shortcuts, and the actions of the lists, rules and fields.
     void nomeiaComandosDeTexto();
@@ -411,9 +367,6 @@ private:
     void criaComandosDeParagrafo(QToolBar* Painel);
     void criaComandosDeListasETabelas(QToolBar* Painel);
     void criaComandosDeCampos(QToolBar* Painel);
-    // Reads a template chosen by the user into the editor's layer; false (the editor unchanged) when the file
-    // cannot be read.
-    bool leModeloEscolhido(EditorRico* Editor, const QString& Arquivo);
     void criaComandosDeTexto();
     void defineDicas();
     void mostraOpcoes();
@@ -422,13 +375,17 @@ private:
     void escondeAbas();
     // The summary's editor once its page is made (the page setup and the filter may run before).
     EditorRico* editorDoResumo() const;
+    // The page setup page's controls.
+    const tPaginaPapel::tControles& controlesDoPapel() const;
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
+    std::unique_ptr<tPaginaPapel> papel_;
     std::unique_ptr<tPaginaBD> bd_;
     std::unique_ptr<tPaginaItens> paginaItens_;
     std::unique_ptr<tPaginaResumoTecnico> resumo_;
+    std::unique_ptr<tComandosDeModelo> modelos_;
     tContextoDosItens* itens_ = nullptr;
 
     TFormConfiguraRelatorioDados dados_;

@@ -1,7 +1,9 @@
 // The header, footer and technical summary as files: reading a template into its editor, saving the editor as a
 // template, printing it alone, clearing it and restoring the text it had when the dialog was opened; also the
-// clipboard commands of the editors' pop-up menus.
+// form's clipboard commands, which the editors' pop-up menus hold too.
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 
@@ -51,7 +53,40 @@ void registraPasta(const QString& Chave, const QString& Arquivo) {
 
 } // namespace
 
-QString TFormConfiguraRelatorio::FiltroDosModelos() {
+namespace {
+using C = tComandosDeModelo::tControles;
+using T = tComandosDeModelo;
+using A = tComandosDeModelo::tAlvo;
+
+const tComandosDeModelo::tComando comandos[] = {
+    {&C::ActLerCabecalhoRedape, "ActLerCabecalhoRedape", "Ler conteúdo ", A::EditorAtual,
+     &T::ActLerCabecalhoRedapeExecute},
+    {&C::ActGravaCabecalhoRodape, "ActGravaCabecalhoRodape", "GravarConteudo", A::EditorAtual,
+     &T::ActGravaCabecalhoRodapeExecute},
+    {&C::ActImprimeCabecalhoRodape, "ActImprimeCabecalhoRodape", "Imprimir", A::EditorAtual,
+     &T::ActImprimeCabecalhoRodapeExecute},
+    {&C::ActLeResumoTecnico, "ActLeResumoTecnico", "Ler modelo de resumo técnico", A::EditorAtual,
+     &T::ActLeResumoTecnicoExecute},
+    {&C::ActGravaResumoTecnico, "ActGravaResumoTecnico", "Gravar resumo técnico como modelo para uso futuro",
+     A::EditorAtual, &T::ActGravaResumoTecnicoExecute},
+    {&C::ActImprimeResumoTecnico, "ActImprimeResumoTecnico", "Imprime o resumo técnico", A::EditorAtual,
+     &T::ActImprimeResumoTecnicoExecute},
+    {&C::ActLerCabecalho, "ActLerCabecalho", "Ler modelo de cabeçalho", A::Cabecalho, &T::ActLerCabecalhoRedapeExecute},
+    {&C::ActGravaCabecalho, "ActGravaCabecalho", "como modelo p/ futuro", A::Cabecalho,
+     &T::ActGravaCabecalhoRodapeExecute},
+    {&C::ActImprimeCabecalho, "ActImprimeCabecalho", "Imprimir cabeçalho", A::Cabecalho,
+     &T::ActImprimeCabecalhoRodapeExecute},
+    {&C::ActLeRodape, "ActLeRodape", "Ler modelo de rodapé", A::Rodape, &T::ActLerCabecalhoRedapeExecute},
+    {&C::ActGravaRodape, "ActGravaRodape", "Grava rodapé", A::Rodape, &T::ActGravaCabecalhoRodapeExecute},
+    {&C::ActImprimeRodape, "ActImprimeRodape", "Imprimir rodapé", A::Rodape, &T::ActImprimeCabecalhoRodapeExecute},
+    {&C::ActLimpar, "ActLimpar", "Limpar texto", A::EditorAtual, &T::ActLimparExecute},
+    {&C::ActRestaurar, "ActRestaurar", "Restaura texto", A::EditorAtual, &T::ActRestaurarExecute},
+};
+} // namespace
+
+std::span<const tComandosDeModelo::tComando> tComandosDeModelo::Comandos() { return comandos; }
+
+QString tComandosDeModelo::FiltroDosModelos() {
     QString f;
     for (const tTipoDeModelo& t : tiposDeModelo)
         f += QString::fromUtf8(t.Descricao) + QStringLiteral("  (") + QLatin1String(t.Padrao) + QStringLiteral(")|") +
@@ -59,92 +94,70 @@ QString TFormConfiguraRelatorio::FiltroDosModelos() {
     return f;
 }
 
-void TFormConfiguraRelatorio::criaComandosDeArquivo() {
-    DialogAbrirArquivo = new TDialogAbrirArquivo(this);
-    DialogAbrirArquivo->DefineExibirComentarios(false);
-    connect(DialogAbrirArquivo, &QFileDialog::filterSelected, this,
-            [this](const QString& f) { DialogAbrirArquivoTypeChange(f); });
+tComandosDeModelo::tComandosDeModelo(TFormConfiguraRelatorio& Form) : f_(Form) {
+    cria();
+    liga();
+    criaMenus();
+    poeNaBarraInferior();
+}
 
-    const auto acao = [this](const char* nome, const QString& legenda) {
-        auto* a = new QAction(legenda, this);
-        a->setObjectName(QString::fromLatin1(nome));
-        return a;
-    };
-    ActLerCabecalhoRedape->setText(QStringLiteral("Ler conteúdo "));
-    ActLeResumoTecnico->setText(QStringLiteral("Ler modelo de resumo técnico"));
-    ActGravaCabecalhoRodape->setText(QStringLiteral("GravarConteudo"));
-    ActGravaResumoTecnico->setText(QStringLiteral("Gravar resumo técnico como modelo para uso futuro"));
-    ActImprimeCabecalhoRodape->setText(QStringLiteral("Imprimir"));
-    ActImprimeResumoTecnico->setText(QStringLiteral("Imprime o resumo técnico"));
-    ActLerCabecalho = acao("ActLerCabecalho", QStringLiteral("Ler modelo de cabeçalho"));
-    ActGravaCabecalho = acao("ActGravaCabecalho", QStringLiteral("como modelo p/ futuro"));
-    ActImprimeCabecalho = acao("ActImprimeCabecalho", QStringLiteral("Imprimir cabeçalho"));
-    ActLeRodape = acao("ActLeRodape", QStringLiteral("Ler modelo de rodapé"));
-    ActGravaRodape = acao("ActGravaRodape", QStringLiteral("Grava rodapé"));
-    ActImprimeRodape = acao("ActImprimeRodape", QStringLiteral("Imprimir rodapé"));
-    ActLimpar = acao("ActLimpar", QStringLiteral("Limpar texto"));
-    ActRestaurar = acao("ActRestaurar", QStringLiteral("Restaura texto"));
-    ActSelecionarTudo = acao("ActSelecionarTudo", QStringLiteral("Selecionar tudo"));
-    ActDelete = acao("ActDelete", QStringLiteral("Apagar"));
-    ActCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    ActPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    ActCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    ActDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    ActSelecionarTudo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+EditorRico* tComandosDeModelo::cabecalho() const { return f_.PaginaPapel().Controles().WPCabecalho; }
+EditorRico* tComandosDeModelo::rodape() const { return f_.PaginaPapel().Controles().WPRodape; }
+EditorRico* tComandosDeModelo::resumo() const { return f_.PaginaResumoTecnico().Controles().WPResumoTecnico; }
 
-    connect(ActLerCabecalhoRedape, &QAction::triggered, this, [this] { ActLerCabecalhoRedapeExecute(); });
-    connect(ActLeResumoTecnico, &QAction::triggered, this, [this] { ActLeResumoTecnicoExecute(); });
-    connect(ActGravaCabecalhoRodape, &QAction::triggered, this, [this] { ActGravaCabecalhoRodapeExecute(); });
-    connect(ActGravaResumoTecnico, &QAction::triggered, this, [this] { ActGravaResumoTecnicoExecute(); });
-    connect(ActImprimeCabecalhoRodape, &QAction::triggered, this, [this] { ActImprimeCabecalhoRodapeExecute(); });
-    connect(ActImprimeResumoTecnico, &QAction::triggered, this, [this] { ActImprimeResumoTecnicoExecute(); });
-    using F = TFormConfiguraRelatorio;
-    const std::tuple<QAction*, EditorRico*, void (F::*)()> explicitos[] = {
-        {ActLerCabecalho, WPCabecalho, &F::ActLerCabecalhoRedapeExecute},
-        {ActGravaCabecalho, WPCabecalho, &F::ActGravaCabecalhoRodapeExecute},
-        {ActImprimeCabecalho, WPCabecalho, &F::ActImprimeCabecalhoRodapeExecute},
-        {ActLeRodape, WPRodape, &F::ActLerCabecalhoRedapeExecute},
-        {ActGravaRodape, WPRodape, &F::ActGravaCabecalhoRodapeExecute},
-        {ActImprimeRodape, WPRodape, &F::ActImprimeCabecalhoRodapeExecute},
-    };
-    for (const auto& [a, editor, comando] : explicitos)
-        connect(a, &QAction::triggered, this, [this, e = editor, c = comando] { ExecutaNoEditor(e, c); });
-    connect(ActLimpar, &QAction::triggered, this, [this] { ActLimparExecute(); });
-    connect(ActRestaurar, &QAction::triggered, this, [this] { ActRestaurarExecute(); });
-    connect(ActCopy, &QAction::triggered, this, [this] { ActCopyExecute(); });
-    connect(ActPaste, &QAction::triggered, this, [this] { ActPasteExecute(); });
-    connect(ActCut, &QAction::triggered, this, [this] { ActCutExecute(); });
-    connect(ActDelete, &QAction::triggered, this, [this] { ActDeleteExecute(); });
-    connect(ActSelecionarTudo, &QAction::triggered, this, [this] { ActSelecionarTudoExecute(); });
+void tComandosDeModelo::cria() {
+    c_.DialogAbrirArquivo = new TDialogAbrirArquivo(&f_);
+    c_.DialogAbrirArquivo->DefineExibirComentarios(false);
+    for (const tComando& k : comandos) {
+        auto* a = new QAction(QString::fromUtf8(k.Legenda), &f_);
+        a->setObjectName(QString::fromLatin1(k.Nome));
+        c_.*k.Acao = a;
+    }
+}
 
-    // The editors' pop-up menus.
-    const auto menu = [this](QAction* Ler, QAction* Gravar, QAction* Imprimir) {
-        auto* m = new QMenu(this);
-        m->addAction(ActSelecionarTudo);
+void tComandosDeModelo::liga() {
+    QObject::connect(c_.DialogAbrirArquivo, &QFileDialog::filterSelected, &contexto_,
+                     [this](const QString& f) { DialogAbrirArquivoTypeChange(f); });
+    for (const tComando& k : comandos)
+        QObject::connect(c_.*k.Acao, &QAction::triggered, &contexto_, [this, k] {
+            if (k.Alvo == tAlvo::EditorAtual) return (this->*k.Passo)();
+            ExecutaNoEditor(k.Alvo == tAlvo::Cabecalho ? cabecalho() : rodape(), k.Passo);
+        });
+}
+
+// The editors' pop-up menus: the clipboard commands, clearing and restoring, then the editor's file commands.
+void tComandosDeModelo::criaMenus() {
+    const auto& f = f_.Controles();
+    const auto menu = [this, &f](QAction* Ler, QAction* Gravar, QAction* Imprimir) {
+        auto* m = new QMenu(&f_);
+        m->addAction(f.ActSelecionarTudo);
         m->addSeparator();
-        for (QAction* a : {ActCopy, ActPaste, ActCut, ActDelete}) m->addAction(a);
+        for (QAction* a : {f.ActCopy, f.ActPaste, f.ActCut, f.ActDelete}) m->addAction(a);
         m->addSeparator();
-        m->addAction(ActLimpar);
-        m->addAction(ActRestaurar);
+        m->addAction(c_.ActLimpar);
+        m->addAction(c_.ActRestaurar);
         m->addSeparator();
         for (QAction* a : {Ler, Gravar, Imprimir}) m->addAction(a);
         return m;
     };
-    PopupMenuCabecRodape = menu(ActLerCabecalhoRedape, ActGravaCabecalhoRodape, ActImprimeCabecalhoRodape);
-    PopupMenuResTec = menu(ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico);
-    connect(PopupMenuCabecRodape, &QMenu::aboutToShow, this, [this] { PopupMenuCabecRodapePopup(); });
-    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) {
+    c_.PopupMenuCabecRodape = menu(c_.ActLerCabecalhoRedape, c_.ActGravaCabecalhoRodape, c_.ActImprimeCabecalhoRodape);
+    c_.PopupMenuResTec = menu(c_.ActLeResumoTecnico, c_.ActGravaResumoTecnico, c_.ActImprimeResumoTecnico);
+    QObject::connect(c_.PopupMenuCabecRodape, &QMenu::aboutToShow, &contexto_, [this] { PopupMenuCabecRodapePopup(); });
+    for (EditorRico* e : {cabecalho(), rodape(), resumo()}) {
         e->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) {
-            (e == editorDoResumo() ? PopupMenuResTec : PopupMenuCabecRodape)->popup(e->viewport()->mapToGlobal(p));
+        QObject::connect(e, &QWidget::customContextMenuRequested, &contexto_, [this, e](const QPoint& p) {
+            (e == resumo() ? c_.PopupMenuResTec : c_.PopupMenuCabecRodape)->popup(e->viewport()->mapToGlobal(p));
         });
     }
+}
 
-    // The bottom bar's buttons by page: the header and footer ones, the summary ones.
-    NotebookConfRef->setParent(this);
-    NotebookConfRef->setVisible(true);
-    const auto pagina = [this](int Indice, std::initializer_list<QAction*> Acoes) {
-        QWidget* w = NotebookConfRef->widget(Indice);
+// The bottom bar's buttons by page: the header and footer ones, the summary ones.
+void tComandosDeModelo::poeNaBarraInferior() {
+    QStackedWidget* notebook = f_.Controles().NotebookConfRef;
+    notebook->setParent(&f_);
+    notebook->setVisible(true);
+    const auto pagina = [notebook](int Indice, std::initializer_list<QAction*> Acoes) {
+        QWidget* w = notebook->widget(Indice);
         auto* l = new QHBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
         for (QAction* a : Acoes) {
@@ -154,14 +167,15 @@ void TFormConfiguraRelatorio::criaComandosDeArquivo() {
         }
         l->addStretch(1);
     };
-    pagina(0, {ActLerCabecalho, ActGravaCabecalho, ActImprimeCabecalho, ActLeRodape, ActGravaRodape, ActImprimeRodape});
-    pagina(1, {ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico});
-    LayoutInferior->insertWidget(0, NotebookConfRef, 1);
+    pagina(0, {c_.ActLerCabecalho, c_.ActGravaCabecalho, c_.ActImprimeCabecalho, c_.ActLeRodape, c_.ActGravaRodape,
+               c_.ActImprimeRodape});
+    pagina(1, {c_.ActLeResumoTecnico, c_.ActGravaResumoTecnico, c_.ActImprimeResumoTecnico});
+    f_.Controles().LayoutInferior->insertWidget(0, notebook, 1);
 }
 
 // ---- reading
 
-bool TFormConfiguraRelatorio::leModeloEscolhido(EditorRico* Editor, const QString& Arquivo) {
+bool tComandosDeModelo::leModeloEscolhido(EditorRico* Editor, const QString& Arquivo) {
     QFile f(Arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray dados = f.readAll();
@@ -174,21 +188,21 @@ bool TFormConfiguraRelatorio::leModeloEscolhido(EditorRico* Editor, const QStrin
     return true;
 }
 
-void TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute() {
-    EditorRico* editor = EditorAtual;
-    if (editor != WPCabecalho && editor != WPRodape && editor != editorDoResumo()) return;
+void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
+    EditorRico* editor = f_.EditorEmEdicao();
+    if (editor != cabecalho() && editor != rodape() && editor != resumo()) return;
     if (!RelatorioEditavel) return;
-    TDialogAbrirArquivo& d = *DialogAbrirArquivo;
-    if (editor != editorDoResumo()) {
-        d.setWindowTitle(editor == WPCabecalho ? QStringLiteral("Selecione arquivo com cabeçalho a ler:")
+    TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
+    if (editor != resumo()) {
+        d.setWindowTitle(editor == cabecalho() ? QStringLiteral("Selecione arquivo com cabeçalho a ler:")
                                                : QStringLiteral("Selecione arquivo com rodapé a ler:"));
         d.setDirectory(pastaDosModelos());
     }
     d.setNameFilters(TFArquivos::FiltrosDoDialogo(FiltroDosModelos()));
     d.setDefaultSuffix(QStringLiteral("orl"));
     d.selectFile(QStringLiteral("*.orl"));
-    const QString chave = editor == WPCabecalho ? QStringLiteral("PathCabec")
-                          : editor == WPRodape  ? QStringLiteral("PathRodape")
+    const QString chave = editor == cabecalho() ? QStringLiteral("PathCabec")
+                          : editor == rodape()  ? QStringLiteral("PathRodape")
                                                 : QStringLiteral("PathResTec");
     for (;;) {
         if (!FArquivos()->Executa(d)) return;
@@ -206,9 +220,9 @@ void TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute() {
     }
 }
 
-void TFormConfiguraRelatorio::ActLeResumoTecnicoExecute() {
+void tComandosDeModelo::ActLeResumoTecnicoExecute() {
     if (!RelatorioEditavel) return;
-    TDialogAbrirArquivo& d = *DialogAbrirArquivo;
+    TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
     d.setWindowTitle(QStringLiteral("Selecione arquivo com resumo técnico a ler:"));
     d.setDirectory(pastaDosModelos());
     d.setNameFilters(TFArquivos::FiltrosDoDialogo(FiltroDosModelos()));
@@ -218,7 +232,7 @@ void TFormConfiguraRelatorio::ActLeResumoTecnicoExecute() {
         if (!FArquivos()->Executa(d)) return;
         const QString arquivo = TFArquivos::ArquivoEscolhido(d);
         if (!QFileInfo(arquivo).isFile()) return;
-        if (leModeloEscolhido(editorDoResumo(), arquivo)) return;
+        if (leModeloEscolhido(resumo(), arquivo)) return;
         const int r = Servicos().MensagemDlg(
             QStringLiteral("O Orvan Vivo não conseguiu ler o arquivo \r\n") + arquivo +
                 QStringLiteral("Pode ser que o arquivo não contenha os dados desejados ou esteja danificado.\r\n") +
@@ -228,24 +242,24 @@ void TFormConfiguraRelatorio::ActLeResumoTecnicoExecute() {
     }
 }
 
-void TFormConfiguraRelatorio::DialogAbrirArquivoTypeChange(const QString& Filtro) {
+void tComandosDeModelo::DialogAbrirArquivoTypeChange(const QString& Filtro) {
     // The name box shows the pattern of the type chosen ("Arquivos Rich Text  (*.RTF)" gives "*.RTF").
     const int a = Filtro.lastIndexOf(QLatin1Char('(')), b = Filtro.lastIndexOf(QLatin1Char(')'));
-    if (a >= 0 && b > a) DialogAbrirArquivo->selectFile(Filtro.mid(a + 1, b - a - 1));
+    if (a >= 0 && b > a) c_.DialogAbrirArquivo->selectFile(Filtro.mid(a + 1, b - a - 1));
 }
 
 // ---- saving
 
-void TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute() {
-    EditorRico* editor = EditorAtual;
-    if (editor == editorDoResumo()) {
+void tComandosDeModelo::ActGravaCabecalhoRodapeExecute() {
+    EditorRico* editor = f_.EditorEmEdicao();
+    if (editor == resumo()) {
         ActGravaResumoTecnicoExecute();
         return;
     }
-    if (editor != WPCabecalho && editor != WPRodape) return;
+    if (editor != cabecalho() && editor != rodape()) return;
     FArquivos()->DlgSalvarArquivo->setDirectory(pastaDosModelos());
     const QString filtro = QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl");
-    if (editor == WPCabecalho)
+    if (editor == cabecalho())
         GravaDocumento(QStringLiteral("Modelo de cabeçalho"),
                        QStringLiteral("Selecione o arquivo de cabeçalho a gravar "), filtro,
                        QStringLiteral("o cabeçalho atual"), editor, QStringLiteral(".orl"));
@@ -254,24 +268,24 @@ void TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute() {
                        filtro, QStringLiteral("o rodapé atual"), editor, QStringLiteral(".orl"));
 }
 
-void TFormConfiguraRelatorio::ActGravaResumoTecnicoExecute() {
+void tComandosDeModelo::ActGravaResumoTecnicoExecute() {
     FArquivos()->DlgSalvarArquivo->setDirectory(pastaDosModelos());
     GravaDocumento(QStringLiteral("Modelo de Resumo Técnico"),
                    QStringLiteral("Selecione o arquivo de resumo técnico a gravar "),
                    QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl"), QStringLiteral("o resumo técnico atual"),
-                   editorDoResumo(), QStringLiteral(".orl"));
+                   resumo(), QStringLiteral(".orl"));
 }
 
 // ---- printing
 
-void TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute() {
-    EditorRico* editor = EditorAtual;
-    if (editor == editorDoResumo()) {
+void tComandosDeModelo::ActImprimeCabecalhoRodapeExecute() {
+    EditorRico* editor = f_.EditorEmEdicao();
+    if (editor == resumo()) {
         ActImprimeResumoTecnicoExecute();
         return;
     }
-    if (editor != WPCabecalho && editor != WPRodape) return;
-    QPrinter* impressora = ImpressoraDaJanela();
+    if (editor != cabecalho() && editor != rodape()) return;
+    QPrinter* impressora = f_.ImpressoraDaJanela();
     if (!impressora) return;
     DocumentoRico& d = *editor->documento();
     const Camada antes = editor->camada();
@@ -279,12 +293,12 @@ void TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute() {
     editor->defineCamada(Camada::Corpo);
     QTextCursor c(d.corpo());
     c.insertText(QStringLiteral(" "));
-    if (editor == WPRodape) {
+    if (editor == rodape()) {
         editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
         editor->repaint();
         QApplication::processEvents();
     }
-    impressora->setDocName(editor == WPCabecalho ? QStringLiteral("Orvan Vivo - Cabeçalho do laudo")
+    impressora->setDocName(editor == cabecalho() ? QStringLiteral("Orvan Vivo - Cabeçalho do laudo")
                                                  : QStringLiteral("Orvan Vivo - Rodapé do laudo"));
     ImprimeDocumento(d, *impressora);
     QTextCursor todo(d.corpo());
@@ -293,103 +307,122 @@ void TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute() {
     editor->defineCamada(antes);
 }
 
-void TFormConfiguraRelatorio::ActImprimeResumoTecnicoExecute() {
-    QPrinter* impressora = ImpressoraDaJanela();
+void tComandosDeModelo::ActImprimeResumoTecnicoExecute() {
+    QPrinter* impressora = f_.ImpressoraDaJanela();
     if (!impressora) return;
     impressora->setDocName(QStringLiteral("Orvan Vivo - Resumo técnico"));
-    ImprimeDocumento(cfg_.ResumoTecnico, *impressora);
+    ImprimeDocumento(f_.Cfg().ResumoTecnico, *impressora);
 }
 
-void TFormConfiguraRelatorio::ExecutaNoEditor(EditorRico* Editor, void (TFormConfiguraRelatorio::*Comando)()) {
+void tComandosDeModelo::ExecutaNoEditor(EditorRico* Editor, void (tComandosDeModelo::*Comando)()) {
     if (!Editor->isEnabled()) return;
     Editor->setFocus();
     // A window not on the screen gets no focus: the editor is made current as its focus would make it.
-    if (EditorAtual != Editor) DefineEditorAtual(Editor);
+    if (f_.EditorEmEdicao() != Editor) f_.DefineEditorAtual(Editor);
     (this->*Comando)();
 }
 
 // ---- clearing and restoring
 
-void TFormConfiguraRelatorio::LimpaResumoTecnico() {
-    LeMargensDosEdits();
-    const ConfiguracaoPagina guardada = cfg_.Pagina;
-    cfg_.ResumoTecnico.limpa();
-    cfg_.Pagina = guardada;
-    MostraMargens();
-    AplicaMargensAoDocumento(&cfg_.ResumoTecnico);
-    RegistraEstilosDeNumeracao(editorDoResumo());
+void tComandosDeModelo::LimpaResumoTecnico() {
+    f_.LeMargensDosEdits();
+    const ConfiguracaoPagina guardada = f_.Cfg().Pagina;
+    f_.Cfg().ResumoTecnico.limpa();
+    f_.Cfg().Pagina = guardada;
+    f_.MostraMargens();
+    f_.AplicaMargensAoDocumento(&f_.Cfg().ResumoTecnico);
+    f_.RegistraEstilosDeNumeracao(resumo());
 }
 
-void TFormConfiguraRelatorio::ActLimparExecute() {
-    QWidget* pagina = PageControl->currentWidget();
-    if (pagina == TabResumoTecnico) {
+void tComandosDeModelo::ActLimparExecute() {
+    QWidget* pagina = f_.Controles().PageControl->currentWidget();
+    if (pagina == f_.Controles().TabResumoTecnico) {
         if (Servicos().PerguntaSimNaoCancela(
                 QStringLiteral("Este comando vai apagar completamente o resumo técnico desta página\r\nTem certeza que "
                                "deseja limpar completamente o resumo técnico?")) == mrYes)
             LimpaResumoTecnico();
-    } else if (pagina == TabPagina) {
+    } else if (pagina == f_.Controles().TabPagina) {
         if (Servicos().PerguntaSimNaoCancela(QStringLiteral(
                 "Este comando vai apagar completamente o cabeçalho e o rodapé desta página\r\nTem certeza "
                 "que deseja limpar completamente o cabeçalho e o rodapé?")) != mrYes)
             return;
-        LeMargensDosEdits();
-        const ConfiguracaoPagina guardada = cfg_.Pagina;
+        f_.LeMargensDosEdits();
+        const ConfiguracaoPagina guardada = f_.Cfg().Pagina;
         for (Camada c : {Camada::Cabecalho, Camada::Rodape}) {
-            cfg_.CabecalhoERodape.camada(c)->clear();
-            cfg_.Pagina = guardada;
-            MostraMargens();
-            AplicaMargensAoDocumento(&cfg_.CabecalhoERodape);
+            f_.Cfg().CabecalhoERodape.camada(c)->clear();
+            f_.Cfg().Pagina = guardada;
+            f_.MostraMargens();
+            f_.AplicaMargensAoDocumento(&f_.Cfg().CabecalhoERodape);
         }
-        RegistraEstilosDeNumeracao(WPCabecalho);
-        RegistraEstilosDeNumeracao(WPRodape);
+        f_.RegistraEstilosDeNumeracao(cabecalho());
+        f_.RegistraEstilosDeNumeracao(rodape());
     }
 }
 
-void TFormConfiguraRelatorio::RestauraCabecalho() { dados_.RestauraCamada(cfg_, Camada::Cabecalho); }
-void TFormConfiguraRelatorio::RestauraRodape() { dados_.RestauraCamada(cfg_, Camada::Rodape); }
-void TFormConfiguraRelatorio::RestauraResumoTecnico() { dados_.RestauraCamada(cfg_, Camada::Corpo); }
+void tComandosDeModelo::RestauraCabecalho() { f_.Dados().RestauraCamada(f_.Cfg(), Camada::Cabecalho); }
+void tComandosDeModelo::RestauraRodape() { f_.Dados().RestauraCamada(f_.Cfg(), Camada::Rodape); }
+void tComandosDeModelo::RestauraResumoTecnico() { f_.Dados().RestauraCamada(f_.Cfg(), Camada::Corpo); }
 
-void TFormConfiguraRelatorio::ActRestaurarExecute() {
-    QWidget* pagina = PageControl->currentWidget();
-    if (pagina == TabResumoTecnico) {
+void tComandosDeModelo::ActRestaurarExecute() {
+    QWidget* pagina = f_.Controles().PageControl->currentWidget();
+    if (pagina == f_.Controles().TabResumoTecnico) {
         if (Servicos().PerguntaSimNaoCancela(
                 QStringLiteral("Este comando vai restaurar o resumo técnico com o conteúdo existente antes\r\ndesta "
                                "janela de configurações ser ativada.\r\nTem certeza que deseja restaurar o conteúdo "
                                "do resumo técnico?")) == mrYes)
             RestauraResumoTecnico();
-    } else if (pagina == TabPagina) {
-        const QString n = EditorAtual == WPCabecalho ? QStringLiteral("cabeçalho")
-                          : EditorAtual == WPRodape  ? QStringLiteral("rodapé")
-                                                     : QString();
-        EditorRico* editor = EditorAtual;
+    } else if (pagina == f_.Controles().TabPagina) {
+        const QString n = f_.EditorEmEdicao() == cabecalho() ? QStringLiteral("cabeçalho")
+                          : f_.EditorEmEdicao() == rodape()  ? QStringLiteral("rodapé")
+                                                             : QString();
+        EditorRico* editor = f_.EditorEmEdicao();
         if (Servicos().PerguntaSimNaoCancela(QStringLiteral("Este comando vai restaurar o ") + n +
                                              QStringLiteral(" com o conteúdo existente antes\r\n") +
                                              QStringLiteral("desta janela de configurações ser ativada.\r\n") +
                                              QStringLiteral("Tem certeza que deseja restaurar o conteúdo do ") + n +
                                              QStringLiteral("?")) != mrYes)
             return;
-        if (editor == WPCabecalho) RestauraCabecalho();
-        if (editor == WPRodape) RestauraRodape();
+        if (editor == cabecalho()) RestauraCabecalho();
+        if (editor == rodape()) RestauraRodape();
     }
 }
 
-void TFormConfiguraRelatorio::PopupMenuCabecRodapePopup() {
-    const bool cab = EditorAtual == WPCabecalho;
-    if (!cab && EditorAtual != WPRodape) return;
-    ActLerCabecalhoRedape->setText(cab ? QStringLiteral("Ler cabeçalho de arquivo")
-                                       : QStringLiteral("Ler rodapé de arquivo"));
-    ActGravaCabecalhoRodape->setText(cab ? QStringLiteral("Gravar cabeçalho em arquivo")
-                                         : QStringLiteral("Gravar rodapé em arquivo"));
-    ActImprimeCabecalhoRodape->setText(cab ? QStringLiteral("Imprimir cabeçalho") : QStringLiteral("Imprimir rodapé"));
-    ActLerCabecalhoRedape->setToolTip(cab ? QStringLiteral(" Permite ler um cabeçalho anteriormente gravado")
-                                          : QStringLiteral(" Permite ler um rodapé anteriormente gravado"));
-    ActGravaCabecalhoRodape->setToolTip(cab ? QStringLiteral(" Permite gravar (salvar) o cabeçalho para uso posterior")
-                                            : QStringLiteral(" Permite gravar (salvar) o rodapé para uso posterior"));
-    ActImprimeCabecalhoRodape->setToolTip(cab ? QStringLiteral(" Envia conteúdo do cabeçalho para impressão")
-                                              : QStringLiteral(" Envia conteúdo do rodapé para impressão"));
+void tComandosDeModelo::PopupMenuCabecRodapePopup() {
+    const bool cab = f_.EditorEmEdicao() == cabecalho();
+    if (!cab && f_.EditorEmEdicao() != rodape()) return;
+    c_.ActLerCabecalhoRedape->setText(cab ? QStringLiteral("Ler cabeçalho de arquivo")
+                                          : QStringLiteral("Ler rodapé de arquivo"));
+    c_.ActGravaCabecalhoRodape->setText(cab ? QStringLiteral("Gravar cabeçalho em arquivo")
+                                            : QStringLiteral("Gravar rodapé em arquivo"));
+    c_.ActImprimeCabecalhoRodape->setText(cab ? QStringLiteral("Imprimir cabeçalho")
+                                              : QStringLiteral("Imprimir rodapé"));
+    c_.ActLerCabecalhoRedape->setToolTip(cab ? QStringLiteral(" Permite ler um cabeçalho anteriormente gravado")
+                                             : QStringLiteral(" Permite ler um rodapé anteriormente gravado"));
+    c_.ActGravaCabecalhoRodape->setToolTip(
+        cab ? QStringLiteral(" Permite gravar (salvar) o cabeçalho para uso posterior")
+            : QStringLiteral(" Permite gravar (salvar) o rodapé para uso posterior"));
+    c_.ActImprimeCabecalhoRodape->setToolTip(cab ? QStringLiteral(" Envia conteúdo do cabeçalho para impressão")
+                                                 : QStringLiteral(" Envia conteúdo do rodapé para impressão"));
 }
 
 // ---- clipboard, on the control that has the focus (an edit box, the grid's title editor or a rich-text editor)
+
+void TFormConfiguraRelatorio::criaComandosDaAreaDeTransferencia() {
+    ActSelecionarTudo = new QAction(QStringLiteral("Selecionar tudo"), this);
+    ActSelecionarTudo->setObjectName(QStringLiteral("ActSelecionarTudo"));
+    ActDelete = new QAction(QStringLiteral("Apagar"), this);
+    ActDelete->setObjectName(QStringLiteral("ActDelete"));
+    ActCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    ActPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    ActCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    ActDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    ActSelecionarTudo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(ActCopy, &QAction::triggered, this, [this] { ActCopyExecute(); });
+    connect(ActPaste, &QAction::triggered, this, [this] { ActPasteExecute(); });
+    connect(ActCut, &QAction::triggered, this, [this] { ActCutExecute(); });
+    connect(ActDelete, &QAction::triggered, this, [this] { ActDeleteExecute(); });
+    connect(ActSelecionarTudo, &QAction::triggered, this, [this] { ActSelecionarTudoExecute(); });
+}
 
 namespace {
 template <class FEdit, class FTexto> void naFocada(FEdit Edit, FTexto Texto) {

@@ -1,6 +1,8 @@
 // The help texts of the report configuration's controls, set once when the form is made. The status bar shows
 // each one as the mouse passes over its control.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 
@@ -28,18 +30,10 @@ void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
     const auto& opcoes = opcoes_->Controles();
     const auto& itens = paginaItens_->Controles();
-    dica(EditMargemSuperior,
-         QStringLiteral("\r\nDistância da borda superior do papel até o início do cabeçalho\r\nInclui espaço para o "
-                        "cabeçalho\r\n"));
-    dica(EditMargemInferior,
-         QStringLiteral("\r\nDistância do fim do texto até a borda inferior do papel\r\nInclui espaço para o "
-                        "rodapé\r\n"));
-    dica(EditMargemDireita, QStringLiteral("\r\nDistância da borda direita do papel até fim do texto\r\n"));
-    dica(EditMargemEsquerda, QStringLiteral("\r\nDistância da borda esquerda do papel até o início do texto\r\n"));
-    dica(EditMargemCabecalho, QStringLiteral("\r\nDistância da borda superior do papel até o início do cabeçalho\r\n"));
-    dica(EditMargemRodape, QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
-    ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
-    ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
+    const auto& papel = controlesDoPapel();
+    for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) dica(papel.*m.Edit, QString::fromUtf8(m.Dica));
+    modelos_->Controles().ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
+    modelos_->Controles().ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
     itens.BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
     itens.BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
 

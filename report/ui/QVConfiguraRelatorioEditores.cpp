@@ -2,6 +2,8 @@
 // editing panel acts on, the enabling of its commands, the attributes at the cursor, the change set, the margins
 // shared by the two pages.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
@@ -191,17 +193,6 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     ToolButtonGravar = new QToolButton(PanelComandos);
     ToolButtonImprimir = new QToolButton(PanelComandos);
     for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) b->setVisible(false);
-    const auto acao = [this](const char* nome) {
-        auto* a = new QAction(QString::fromLatin1(nome), this);
-        a->setObjectName(QString::fromLatin1(nome));
-        return a;
-    };
-    ActLerCabecalhoRedape = acao("ActLerCabecalhoRedape");
-    ActGravaCabecalhoRodape = acao("ActGravaCabecalhoRodape");
-    ActImprimeCabecalhoRodape = acao("ActImprimeCabecalhoRodape");
-    ActLeResumoTecnico = acao("ActLeResumoTecnico");
-    ActGravaResumoTecnico = acao("ActGravaResumoTecnico");
-    ActImprimeResumoTecnico = acao("ActImprimeResumoTecnico");
     auto* barra = new QToolBar(PanelComandos);
     auto* barra2 = new QToolBar(PanelComandos);
     l->addWidget(barra, 1);
@@ -211,21 +202,24 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
 
 void TFormConfiguraRelatorio::criaPaginaDoResumo() {
     resumo_ = std::make_unique<tPaginaResumoTecnico>(*this, TabResumoTecnico, cfg_.ResumoTecnico);
-    for (EditorRico* e : {WPCabecalho, WPRodape, editorDoResumo()}) {
+    for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()}) {
         e->installEventFilter(this);
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaAtributos(); });
         connect(e, &QTextEdit::currentCharFormatChanged, this, [this] { AtualizaAtributos(); });
         connect(e, &QTextEdit::textChanged, this, [this] { AtualizaAtributos(); });
     }
     connect(cfg_.CabecalhoERodape.cabecalho(), &QTextDocument::contentsChanged, this,
-            [this] { EditorMudou(WPCabecalho); });
-    connect(cfg_.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPRodape); });
+            [this] { EditorMudou(controlesDoPapel().WPCabecalho); });
+    connect(cfg_.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this,
+            [this] { EditorMudou(controlesDoPapel().WPRodape); });
     connect(cfg_.ResumoTecnico.corpo(), &QTextDocument::contentsChanged, this,
             [this] { EditorMudou(editorDoResumo()); });
     // Cell edges without a line of their own, drawn while editing only.
     const auto grade = [](EditorRico* e, bool sim) { e->defineLinhasDeGrade(sim); };
-    connect(CBShowGridHeader, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPCabecalho, v); });
-    connect(CBShowGridFooter, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPRodape, v); });
+    connect(controlesDoPapel().CBShowGridHeader, &QCheckBox::toggled, this,
+            [this, grade](bool v) { grade(controlesDoPapel().WPCabecalho, v); });
+    connect(controlesDoPapel().CBShowGridFooter, &QCheckBox::toggled, this,
+            [this, grade](bool v) { grade(controlesDoPapel().WPRodape, v); });
     connect(resumo_->Controles().CBShowGridResumoT, &QCheckBox::toggled, this,
             [this, grade](bool v) { grade(editorDoResumo(), v); });
     CriaReguasDosEditores();
@@ -237,10 +231,12 @@ EditorRico* TFormConfiguraRelatorio::editorDoResumo() const {
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
     EditorAtual = Editor;
-    const bool editor = Editor && (Editor == WPCabecalho || Editor == WPRodape || Editor == editorDoResumo());
+    const tComandosDeModelo::tControles& m = modelos_->Controles();
+    const bool editor = Editor && (Editor == controlesDoPapel().WPCabecalho || Editor == controlesDoPapel().WPRodape ||
+                                   Editor == editorDoResumo());
     if (!editor) {
-        for (QAction* a : {ActLerCabecalhoRedape, ActGravaCabecalhoRodape, ActImprimeCabecalhoRodape,
-                           ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico})
+        for (QAction* a : {m.ActLerCabecalhoRedape, m.ActGravaCabecalhoRodape, m.ActImprimeCabecalhoRodape,
+                           m.ActLeResumoTecnico, m.ActGravaResumoTecnico, m.ActImprimeResumoTecnico})
             a->setEnabled(false);
         for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) {
             if (b->defaultAction()) b->removeAction(b->defaultAction());
@@ -254,26 +250,26 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
         b->setToolTip(dica);
     };
     if (Editor == editorDoResumo()) {
-        poe(ToolButtonLer, ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
-        poe(ToolButtonGravar, ActGravaResumoTecnico,
+        poe(ToolButtonLer, m.ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
+        poe(ToolButtonGravar, m.ActGravaResumoTecnico,
             QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
-        poe(ToolButtonImprimir, ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
-        ActLeResumoTecnico->setEnabled(RelatorioEditavel);
-        ActGravaResumoTecnico->setEnabled(true);
-        ActImprimeResumoTecnico->setEnabled(true);
+        poe(ToolButtonImprimir, m.ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
+        m.ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+        m.ActGravaResumoTecnico->setEnabled(true);
+        m.ActImprimeResumoTecnico->setEnabled(true);
     } else {
-        const bool cab = Editor == WPCabecalho;
-        poe(ToolButtonLer, ActLerCabecalhoRedape,
+        const bool cab = Editor == controlesDoPapel().WPCabecalho;
+        poe(ToolButtonLer, m.ActLerCabecalhoRedape,
             cab ? QStringLiteral(" Permite ler um cabeçalho previamente gravado ")
                 : QStringLiteral(" Permite ler um rodapé previamente gravado "));
-        poe(ToolButtonGravar, ActGravaCabecalhoRodape,
+        poe(ToolButtonGravar, m.ActGravaCabecalhoRodape,
             cab ? QStringLiteral(" Permite gravar o cabeçalho atual para uso futuro ")
                 : QStringLiteral(" Permite gravar o rodapé atual para uso futuro "));
-        poe(ToolButtonImprimir, ActImprimeCabecalhoRodape,
+        poe(ToolButtonImprimir, m.ActImprimeCabecalhoRodape,
             cab ? QStringLiteral(" Permite imprimir o cabeçalho  ") : QStringLiteral(" Permite imprimir o rodapé  "));
-        ActLerCabecalhoRedape->setEnabled(RelatorioEditavel);
-        ActGravaCabecalhoRodape->setEnabled(true);
-        ActImprimeCabecalhoRodape->setEnabled(true);
+        m.ActLerCabecalhoRedape->setEnabled(RelatorioEditavel);
+        m.ActGravaCabecalhoRodape->setEnabled(true);
+        m.ActImprimeCabecalhoRodape->setEnabled(true);
     }
     RegistraEstilosDeNumeracao(Editor);
     HabilitaComandosDeTexto();
@@ -348,9 +344,10 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
         Comando(tComandoDeTexto::ActMaisRecuoPrimeiraLinha)->setData(primeira);
         Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->setData(esquerdo);
         Comando(tComandoDeTexto::ActMaisRecuoDireito)->setData(direito);
-        ActImprimeCabecalhoRodape->setToolTip(e == WPCabecalho ? QStringLiteral("Imprime o cabeçalho")
-                                              : e == WPRodape  ? QStringLiteral("Imprime o rodapé")
-                                                               : QString());
+        modelos_->Controles().ActImprimeCabecalhoRodape->setToolTip(
+            e == controlesDoPapel().WPCabecalho ? QStringLiteral("Imprime o cabeçalho")
+            : e == controlesDoPapel().WPRodape  ? QStringLiteral("Imprime o rodapé")
+                                                : QString());
 
         // Borders and tables.
         const bool naTabela = c.currentTable() != nullptr;
@@ -414,7 +411,8 @@ void TFormConfiguraRelatorio::PageControlChange() {
         if (ativo != editorDoResumo()) DesabilitaComandosDeTexto();
     } else if (pagina == TabPagina) {
         MoveComandosParaCabecalhoRodape();
-        if (ativo != WPCabecalho && ativo != WPRodape) DesabilitaComandosDeTexto();
+        if (ativo != controlesDoPapel().WPCabecalho && ativo != controlesDoPapel().WPRodape)
+            DesabilitaComandosDeTexto();
     } else {
         DesabilitaComandosDeTexto();
     }
@@ -426,8 +424,9 @@ void TFormConfiguraRelatorio::MoveComandosParaResumoTecnico() {
     resumo_->Controles().PanelComandosResumoTecnico->layout()->addWidget(PanelComandos);
     auto* g = static_cast<QGridLayout*>(resumo_->Controles().PanelMargensRT->layout());
     const std::pair<const char*, TEditMargem*> margens[] = {
-        {"Esquerda", EditMargemEsquerda}, {"Direita", EditMargemDireita},     {"Superior", EditMargemSuperior},
-        {"Inferior", EditMargemInferior}, {"Cabeçalho", EditMargemCabecalho}, {"Rodapé", EditMargemRodape}};
+        {"Esquerda", controlesDoPapel().EditMargemEsquerda},   {"Direita", controlesDoPapel().EditMargemDireita},
+        {"Superior", controlesDoPapel().EditMargemSuperior},   {"Inferior", controlesDoPapel().EditMargemInferior},
+        {"Cabeçalho", controlesDoPapel().EditMargemCabecalho}, {"Rodapé", controlesDoPapel().EditMargemRodape}};
     for (int i = 0; i < 6; ++i) {
         if (g->itemAtPosition(i / 2, (i % 2) * 2) == nullptr)
             g->addWidget(new QLabel(QString::fromUtf8(margens[i].first), resumo_->Controles().PanelMargensRT), i / 2,
@@ -438,31 +437,35 @@ void TFormConfiguraRelatorio::MoveComandosParaResumoTecnico() {
 
 void TFormConfiguraRelatorio::MoveComandosParaCabecalhoRodape() {
     QWidget* ativo = QApplication::focusWidget();
-    DefineEditorAtual(ativo == WPCabecalho || ativo == WPRodape ? static_cast<EditorRico*>(ativo) : nullptr);
-    if (PanelComandos->parentWidget() == PanelTopoCabecalhoRodape) return;
-    PanelTopoCabecalhoRodape->layout()->addWidget(PanelComandos);
-    auto* g = static_cast<QGridLayout*>(PanelMargensCR->layout());
-    TEditMargem* ordem[] = {EditMargemSuperior, EditMargemInferior,  EditMargemEsquerda,
-                            EditMargemDireita,  EditMargemCabecalho, EditMargemRodape};
+    DefineEditorAtual(ativo == controlesDoPapel().WPCabecalho || ativo == controlesDoPapel().WPRodape
+                          ? static_cast<EditorRico*>(ativo)
+                          : nullptr);
+    if (PanelComandos->parentWidget() == controlesDoPapel().PanelTopoCabecalhoRodape) return;
+    controlesDoPapel().PanelTopoCabecalhoRodape->layout()->addWidget(PanelComandos);
+    auto* g = static_cast<QGridLayout*>(controlesDoPapel().PanelMargensCR->layout());
+    TEditMargem* ordem[] = {controlesDoPapel().EditMargemSuperior,  controlesDoPapel().EditMargemInferior,
+                            controlesDoPapel().EditMargemEsquerda,  controlesDoPapel().EditMargemDireita,
+                            controlesDoPapel().EditMargemCabecalho, controlesDoPapel().EditMargemRodape};
     for (int i = 0; i < 6; ++i) g->addWidget(ordem[i], i, 1);
 }
 
 void TFormConfiguraRelatorio::EditorMudou(EditorRico* Editor) {
-    if (Editor == WPCabecalho || Editor == WPRodape) {
+    if (Editor == controlesDoPapel().WPCabecalho || Editor == controlesDoPapel().WPRodape) {
         // The database programs' previews take the header and footer when the editor is left; the change
         // counts in every program, or a confirmed header would never reach the report.
         if (TipoDoModulo != 1 && TipoDoModulo != 2) {
-            if (Editor == WPCabecalho)
+            if (Editor == controlesDoPapel().WPCabecalho)
                 CopiaCabecalhoParaPreview();
             else
                 CopiaRodapeParaPreview();
         }
-        if (!AtualizandoPagina) dados_.Alteracoes |= Editor == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        if (!AtualizandoPagina)
+            dados_.Alteracoes |= Editor == controlesDoPapel().WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
         return;
     }
     if (AtualizandoPagina) return;
     if (PageControl->currentWidget() == TabPagina)
-        dados_.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        dados_.Alteracoes |= EditorAtual == controlesDoPapel().WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
     else if (PageControl->currentWidget() == TabResumoTecnico)
         dados_.Alteracoes |= AlteracaoResumoTecnico;
 }
@@ -472,7 +475,7 @@ void TFormConfiguraRelatorio::MargemMudou(TEditMargem* Edit) {
     SincronizandoMargens = true;
     LeMargensDosEdits();
     const ConfiguracaoPagina& p = cfg_.Pagina;
-    const bool lateral = Edit == EditMargemEsquerda || Edit == EditMargemDireita;
+    const bool lateral = Edit == controlesDoPapel().EditMargemEsquerda || Edit == controlesDoPapel().EditMargemDireita;
     for (DocumentoRico* d : {&Previa, &cfg_.ResumoTecnico}) {
         d->pagina.margemSuperior = p.margemSuperior;
         d->pagina.margemInferior = p.margemInferior;
@@ -493,8 +496,8 @@ void TFormConfiguraRelatorio::MargemMudou(TEditMargem* Edit) {
 void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita) {
     if (SincronizandoMargens) return;
     SincronizandoMargens = true;
-    EditMargemEsquerda->DefineTwips(Esquerda);
-    EditMargemDireita->DefineTwips(Direita);
+    controlesDoPapel().EditMargemEsquerda->DefineTwips(Esquerda);
+    controlesDoPapel().EditMargemDireita->DefineTwips(Direita);
     cfg_.Pagina.margemEsquerda = Esquerda;
     cfg_.Pagina.margemDireita = Direita;
     // Header and footer share one page; the summary follows them, and they follow the summary.
@@ -513,7 +516,8 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
 
 bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
     auto* editor = qobject_cast<EditorRico*>(Objeto);
-    if (editor && (editor == WPCabecalho || editor == WPRodape || editor == editorDoResumo())) {
+    if (editor && (editor == controlesDoPapel().WPCabecalho || editor == controlesDoPapel().WPRodape ||
+                   editor == editorDoResumo())) {
         if (editor == editorDoResumo() && Evento->type() == QEvent::Resize) {
             // The view takes its new size after this event.
             QTimer::singleShot(0, this, [this] { resumo_->AjustaZoomDoResumo(); });
@@ -521,11 +525,12 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
             QTimer::singleShot(0, this, [this] { AjustaZoomDosEditores(); });
         } else if (Evento->type() == QEvent::FocusIn) {
             DefineEditorAtual(editor);
-            if (editor == WPCabecalho || editor == WPRodape) {
-                QGroupBox* g = editor == WPCabecalho ? BGCabecalho : GBRodape;
+            if (editor == controlesDoPapel().WPCabecalho || editor == controlesDoPapel().WPRodape) {
+                QGroupBox* g = editor == controlesDoPapel().WPCabecalho ? controlesDoPapel().BGCabecalho
+                                                                        : controlesDoPapel().GBRodape;
                 g->setStyleSheet(QStringLiteral("QGroupBox { background: rgb(166, 202, 240) }"));
-                ToolButtonCabecalhooOuRodape->setText(editor == WPCabecalho ? QStringLiteral("C")
-                                                                            : QStringLiteral("R"));
+                ToolButtonCabecalhooOuRodape->setText(editor == controlesDoPapel().WPCabecalho ? QStringLiteral("C")
+                                                                                               : QStringLiteral("R"));
             }
             AtualizaAtributos();
         } else if (Evento->type() == QEvent::FocusOut) {
@@ -538,12 +543,14 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
                                              ComboFontName->isAncestorOf(novo) || ComboFontSize->isAncestorOf(novo));
             if (fe->reason() != Qt::PopupFocusReason) {
                 if (!paraFontes) DesabilitaComandosDeTexto();
-                if (editor == WPCabecalho) CopiaCabecalhoParaPreview();
-                if (editor == WPRodape) CopiaRodapeParaPreview();
+                if (editor == controlesDoPapel().WPCabecalho) CopiaCabecalhoParaPreview();
+                if (editor == controlesDoPapel().WPRodape) CopiaRodapeParaPreview();
                 UltimoEditor = EditorAtual;
                 DefineEditorAtual(nullptr);
-                if (editor == WPCabecalho || editor == WPRodape) {
-                    (editor == WPCabecalho ? BGCabecalho : GBRodape)->setStyleSheet({});
+                if (editor == controlesDoPapel().WPCabecalho || editor == controlesDoPapel().WPRodape) {
+                    (editor == controlesDoPapel().WPCabecalho ? controlesDoPapel().BGCabecalho
+                                                              : controlesDoPapel().GBRodape)
+                        ->setStyleSheet({});
                     ToolButtonCabecalhooOuRodape->setText({});
                 }
             }
@@ -569,12 +576,12 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
     }
     if (paginaItens_ && paginaItens_->EventoDaGrade(Objeto, Evento)) return true;
     if (Evento->type() == QEvent::MouseButtonRelease) {
-        if (Objeto == LabelDimensoesPapel) {
-            cbxPaperSize->showPopup();
+        if (Objeto == controlesDoPapel().LabelDimensoesPapel) {
+            controlesDoPapel().cbxPaperSize->showPopup();
             return true;
         }
-        if (Objeto == LabelImpressora) {
-            SBConfiguraImpressora->click();
+        if (Objeto == controlesDoPapel().LabelImpressora) {
+            controlesDoPapel().SBConfiguraImpressora->click();
             return true;
         }
     }

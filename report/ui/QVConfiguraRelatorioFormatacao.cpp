@@ -2,6 +2,7 @@
 // styles, alignment, paragraph spacing and indents, line spacing, bullets and numbering, borders and rules,
 // tables, fields, pictures and undo. Every command acts on the editor in EditorAtual and does nothing without one.
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 
 #include "base/core/Servicos.h"
 #include "base/ui/CombosFonte.h"
@@ -715,7 +716,7 @@ void TFormConfiguraRelatorio::WPRTFChange() {
     if (AtualizandoPagina) return;
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabPagina)
-        dados_.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        dados_.Alteracoes |= EditorAtual == controlesDoPapel().WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
     else if (pagina == TabResumoTecnico)
         dados_.Alteracoes |= AlteracaoResumoTecnico;
 }

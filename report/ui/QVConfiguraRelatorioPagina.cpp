@@ -1,6 +1,7 @@
 // Page 0 of the report configuration: paper, printer, orientation, the six margins and the first page number,
 // the header and footer editors and the sample page; and the transfer of the page, header and footer between
 // the form and a report document.
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 
@@ -28,138 +29,165 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
-void TFormConfiguraRelatorio::criaPaginaDoPapel() {
-    auto* l = new QHBoxLayout(TabPagina);
+namespace {
+using C = tPaginaPapel::tControles;
+using P = ConfiguracaoPagina;
+
+constexpr std::array<tPaginaPapel::tMargem, 6> margens{{
+    {&C::EditMargemSuperior, "Superior", &P::margemSuperior,
+     "\r\nDistância da borda superior do papel até o início do cabeçalho\r\nInclui espaço para o cabeçalho\r\n"},
+    {&C::EditMargemInferior, "Inferior", &P::margemInferior,
+     "\r\nDistância do fim do texto até a borda inferior do papel\r\nInclui espaço para o rodapé\r\n"},
+    {&C::EditMargemEsquerda, "Esquerda", &P::margemEsquerda,
+     "\r\nDistância da borda esquerda do papel até o início do texto\r\n"},
+    {&C::EditMargemDireita, "Direita", &P::margemDireita,
+     "\r\nDistância da borda direita do papel até fim do texto\r\n"},
+    {&C::EditMargemCabecalho, "Cabeçalho", &P::distanciaCabecalho,
+     "\r\nDistância da borda superior do papel até o início do cabeçalho\r\n"},
+    {&C::EditMargemRodape, "Rodapé", &P::distanciaRodape,
+     "\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"},
+}};
+} // namespace
+
+std::span<const tPaginaPapel::tMargem> tPaginaPapel::Margens() { return margens; }
+
+tPaginaPapel::tPaginaPapel(TFormConfiguraRelatorio& Form, QWidget* Aba, DocumentoRico& CabecalhoERodape,
+                           DocumentoRico& Previa)
+    : f_(Form) {
+    monta(Aba, CabecalhoERodape, Previa);
+    liga();
+}
+
+void tPaginaPapel::monta(QWidget* Aba, DocumentoRico& CabecalhoERodape, DocumentoRico& Previa) {
+    auto* l = new QHBoxLayout(Aba);
     auto* esquerda = new QVBoxLayout;
     l->addLayout(esquerda, 3);
 
-    PanelTopoCabecalhoRodape = new QWidget(TabPagina);
-    auto* topo = new QVBoxLayout(PanelTopoCabecalhoRodape);
+    c_.PanelTopoCabecalhoRodape = new QWidget(Aba);
+    auto* topo = new QVBoxLayout(c_.PanelTopoCabecalhoRodape);
     topo->setContentsMargins(0, 0, 0, 0);
-    esquerda->addWidget(PanelTopoCabecalhoRodape);
-    PanelComandos->setParent(PanelTopoCabecalhoRodape);
-    topo->addWidget(PanelComandos);
+    esquerda->addWidget(c_.PanelTopoCabecalhoRodape);
+    QWidget* comandos = f_.Controles().PanelComandos;
+    comandos->setParent(c_.PanelTopoCabecalhoRodape);
+    topo->addWidget(comandos);
 
-    BGCabecalho = new QGroupBox(QStringLiteral(" Cabeçalho "), TabPagina);
-    BGCabecalho->setAutoFillBackground(true);
-    auto* lc = new QVBoxLayout(BGCabecalho);
-    WPCabecalho = new EditorRico(BGCabecalho);
-    WPCabecalho->setObjectName(QStringLiteral("WPCabecalho"));
-    WPCabecalho->defineDocumento(&cfg_.CabecalhoERodape);
-    WPCabecalho->defineCamada(Camada::Cabecalho);
-    CBShowGridHeader = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), BGCabecalho);
-    lc->addWidget(WPCabecalho);
-    lc->addWidget(CBShowGridHeader);
-    GBRodape = new QGroupBox(QStringLiteral(" Rodapé "), TabPagina);
-    GBRodape->setAutoFillBackground(true);
-    auto* lr = new QVBoxLayout(GBRodape);
-    WPRodape = new EditorRico(GBRodape);
-    WPRodape->setObjectName(QStringLiteral("WPRodape"));
-    WPRodape->defineDocumento(&cfg_.CabecalhoERodape);
-    WPRodape->defineCamada(Camada::Rodape);
-    CBShowGridFooter = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), GBRodape);
-    lr->addWidget(WPRodape);
-    lr->addWidget(CBShowGridFooter);
-    esquerda->addWidget(BGCabecalho, 1);
-    esquerda->addWidget(GBRodape, 1);
+    c_.BGCabecalho = new QGroupBox(QStringLiteral(" Cabeçalho "), Aba);
+    c_.BGCabecalho->setAutoFillBackground(true);
+    auto* lc = new QVBoxLayout(c_.BGCabecalho);
+    c_.WPCabecalho = new EditorRico(c_.BGCabecalho);
+    c_.WPCabecalho->setObjectName(QStringLiteral("WPCabecalho"));
+    c_.WPCabecalho->defineDocumento(&CabecalhoERodape);
+    c_.WPCabecalho->defineCamada(Camada::Cabecalho);
+    c_.CBShowGridHeader = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), c_.BGCabecalho);
+    lc->addWidget(c_.WPCabecalho);
+    lc->addWidget(c_.CBShowGridHeader);
+    c_.GBRodape = new QGroupBox(QStringLiteral(" Rodapé "), Aba);
+    c_.GBRodape->setAutoFillBackground(true);
+    auto* lr = new QVBoxLayout(c_.GBRodape);
+    c_.WPRodape = new EditorRico(c_.GBRodape);
+    c_.WPRodape->setObjectName(QStringLiteral("WPRodape"));
+    c_.WPRodape->defineDocumento(&CabecalhoERodape);
+    c_.WPRodape->defineCamada(Camada::Rodape);
+    c_.CBShowGridFooter = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), c_.GBRodape);
+    lr->addWidget(c_.WPRodape);
+    lr->addWidget(c_.CBShowGridFooter);
+    esquerda->addWidget(c_.BGCabecalho, 1);
+    esquerda->addWidget(c_.GBRodape, 1);
 
     auto* direita = new QVBoxLayout;
     l->addLayout(direita, 2);
-    auto* papel = new QGroupBox(QStringLiteral(" Papel e impressora "), TabPagina);
+    auto* papel = new QGroupBox(QStringLiteral(" Papel e impressora "), Aba);
     auto* gp = new QGridLayout(papel);
-    LabelImpressora = new QLabel(papel);
-    LabelDimensoesPapel = new QLabel(papel);
-    cbxPaperSize = new QComboBox(papel);
-    SBRetrato = new QToolButton(papel);
-    SBRetrato->setText(QStringLiteral("Retrato"));
-    SBRetrato->setCheckable(true);
-    SBPaisagem = new QToolButton(papel);
-    SBPaisagem->setText(QStringLiteral("Paisagem"));
-    SBPaisagem->setCheckable(true);
-    SBConfiguraImpressora = new QToolButton(papel);
-    SBConfiguraImpressora->setText(QStringLiteral("Impressora..."));
-    gp->addWidget(LabelImpressora, 0, 0, 1, 3);
-    gp->addWidget(cbxPaperSize, 1, 0, 1, 3);
-    gp->addWidget(LabelDimensoesPapel, 2, 0, 1, 3);
-    gp->addWidget(SBRetrato, 3, 0);
-    gp->addWidget(SBPaisagem, 3, 1);
-    gp->addWidget(SBConfiguraImpressora, 3, 2);
+    c_.LabelImpressora = new QLabel(papel);
+    c_.LabelDimensoesPapel = new QLabel(papel);
+    c_.cbxPaperSize = new QComboBox(papel);
+    c_.SBRetrato = new QToolButton(papel);
+    c_.SBRetrato->setText(QStringLiteral("Retrato"));
+    c_.SBRetrato->setCheckable(true);
+    c_.SBPaisagem = new QToolButton(papel);
+    c_.SBPaisagem->setText(QStringLiteral("Paisagem"));
+    c_.SBPaisagem->setCheckable(true);
+    c_.SBConfiguraImpressora = new QToolButton(papel);
+    c_.SBConfiguraImpressora->setText(QStringLiteral("Impressora..."));
+    gp->addWidget(c_.LabelImpressora, 0, 0, 1, 3);
+    gp->addWidget(c_.cbxPaperSize, 1, 0, 1, 3);
+    gp->addWidget(c_.LabelDimensoesPapel, 2, 0, 1, 3);
+    gp->addWidget(c_.SBRetrato, 3, 0);
+    gp->addWidget(c_.SBPaisagem, 3, 1);
+    gp->addWidget(c_.SBConfiguraImpressora, 3, 2);
     direita->addWidget(papel);
 
-    PanelMargensCR = new QGroupBox(QStringLiteral(" Margens "), TabPagina);
-    auto* gm = new QGridLayout(PanelMargensCR);
-    EditMargemSuperior = new TEditMargem;
-    EditMargemInferior = new TEditMargem;
-    EditMargemEsquerda = new TEditMargem;
-    EditMargemDireita = new TEditMargem;
-    EditMargemCabecalho = new TEditMargem;
-    EditMargemRodape = new TEditMargem;
-    EditNoPrimPagina = new QSpinBox;
-    EditNoPrimPagina->setRange(0, 99999);
-    const std::pair<const char*, TEditMargem*> margens[] = {
-        {"Superior", EditMargemSuperior}, {"Inferior", EditMargemInferior},   {"Esquerda", EditMargemEsquerda},
-        {"Direita", EditMargemDireita},   {"Cabeçalho", EditMargemCabecalho}, {"Rodapé", EditMargemRodape}};
+    c_.PanelMargensCR = new QGroupBox(QStringLiteral(" Margens "), Aba);
+    auto* gm = new QGridLayout(c_.PanelMargensCR);
+    for (const tMargem& m : margens) c_.*m.Edit = new TEditMargem;
+    c_.EditNoPrimPagina = new QSpinBox;
+    c_.EditNoPrimPagina->setRange(0, 99999);
     int linha = 0;
-    for (auto [nome, edit] : margens) {
-        gm->addWidget(new QLabel(QString::fromUtf8(nome)), linha, 0);
-        gm->addWidget(edit, linha++, 1);
-        connect(edit, &QDoubleSpinBox::valueChanged, this, [this, e = edit] { MargemMudou(e); });
-        edit->installEventFilter(this);
+    for (const tMargem& m : margens) {
+        gm->addWidget(new QLabel(QString::fromUtf8(m.Rotulo)), linha, 0);
+        gm->addWidget(c_.*m.Edit, linha++, 1);
     }
     gm->addWidget(new QLabel(QStringLiteral("Nº da primeira página")), linha, 0);
-    gm->addWidget(EditNoPrimPagina, linha, 1);
-    direita->addWidget(PanelMargensCR);
+    gm->addWidget(c_.EditNoPrimPagina, linha, 1);
+    direita->addWidget(c_.PanelMargensCR);
 
-    WPRichPreview = new EditorRico(TabPagina);
-    WPRichPreview->setObjectName(QStringLiteral("WPRichPreview"));
-    WPRichPreview->defineDocumento(&Previa);
-    WPRichPreview->setReadOnly(true);
-    direita->addWidget(WPRichPreview, 1);
+    c_.WPRichPreview = new EditorRico(Aba);
+    c_.WPRichPreview->setObjectName(QStringLiteral("WPRichPreview"));
+    c_.WPRichPreview->defineDocumento(&Previa);
+    c_.WPRichPreview->setReadOnly(true);
+    direita->addWidget(c_.WPRichPreview, 1);
+}
 
-    connect(cbxPaperSize, &QComboBox::activated, this, [this](int i) { cbxPaperSizeSelect(i); });
+void tPaginaPapel::liga() {
+    for (const tMargem& m : margens) {
+        TEditMargem* edit = c_.*m.Edit;
+        QObject::connect(edit, &QDoubleSpinBox::valueChanged, &contexto_, [this, edit] { f_.MargemMudou(edit); });
+        // The form's filter takes Enter in the edits.
+        edit->installEventFilter(&f_);
+    }
+    QObject::connect(c_.cbxPaperSize, &QComboBox::activated, &contexto_, [this](int i) { f_.cbxPaperSizeSelect(i); });
     // The paper label opens the list; the printer label opens the printer's setup.
-    LabelDimensoesPapel->installEventFilter(this);
-    LabelImpressora->installEventFilter(this);
-    LabelDimensoesPapel->setCursor(Qt::PointingHandCursor);
-    LabelImpressora->setCursor(Qt::PointingHandCursor);
-    connect(SBRetrato, &QToolButton::clicked, this, [this] { SBRetratoClick(); });
-    connect(SBPaisagem, &QToolButton::clicked, this, [this] { SBPaisagemClick(); });
-    connect(SBConfiguraImpressora, &QToolButton::clicked, this, [this] {
-        QPrinter* p = ImpressoraDaJanela();
+    c_.LabelDimensoesPapel->installEventFilter(&f_);
+    c_.LabelImpressora->installEventFilter(&f_);
+    c_.LabelDimensoesPapel->setCursor(Qt::PointingHandCursor);
+    c_.LabelImpressora->setCursor(Qt::PointingHandCursor);
+    QObject::connect(c_.SBRetrato, &QToolButton::clicked, &contexto_, [this] { f_.SBRetratoClick(); });
+    QObject::connect(c_.SBPaisagem, &QToolButton::clicked, &contexto_, [this] { f_.SBPaisagemClick(); });
+    QObject::connect(c_.SBConfiguraImpressora, &QToolButton::clicked, &contexto_, [this] {
+        QPrinter* p = f_.ImpressoraDaJanela();
         if (!p) return;
-        AplicaPapelAoExemplo();
-        QPrintDialog d(p, this);
+        f_.AplicaPapelAoExemplo();
+        QPrintDialog d(p, &f_);
         if (Servicos().ExecutaModal(d) != QDialog::Accepted) return;
-        LeImpressora();
-        AjustaZoomDosEditores();
-        AtualizaPagina();
+        f_.LeImpressora();
+        f_.AjustaZoomDosEditores();
+        f_.AtualizaPagina();
     });
 }
 
-void TFormConfiguraRelatorio::MostraMargens() {
-    const ConfiguracaoPagina& p = cfg_.Pagina;
-    EditMargemSuperior->DefineTwips(p.margemSuperior);
-    EditMargemInferior->DefineTwips(p.margemInferior);
-    EditMargemEsquerda->DefineTwips(p.margemEsquerda);
-    EditMargemDireita->DefineTwips(p.margemDireita);
-    EditMargemCabecalho->DefineTwips(p.distanciaCabecalho);
-    EditMargemRodape->DefineTwips(p.distanciaRodape);
-    SBRetrato->setChecked(!p.paisagem);
-    SBPaisagem->setChecked(p.paisagem);
+void tPaginaPapel::MostraMargens(const ConfiguracaoPagina& Pagina) {
+    for (const tMargem& m : margens) (c_.*m.Edit)->DefineTwips(Pagina.*m.Campo);
+    c_.SBRetrato->setChecked(!Pagina.paisagem);
+    c_.SBPaisagem->setChecked(Pagina.paisagem);
 }
 
-void TFormConfiguraRelatorio::LeMargensDosEdits() {
-    ConfiguracaoPagina& p = cfg_.Pagina;
-    p.margemSuperior = EditMargemSuperior->Twips();
-    p.margemInferior = EditMargemInferior->Twips();
-    p.margemEsquerda = EditMargemEsquerda->Twips();
-    p.margemDireita = EditMargemDireita->Twips();
-    p.distanciaCabecalho = EditMargemCabecalho->Twips();
-    p.distanciaRodape = EditMargemRodape->Twips();
-    p.paisagem = SBPaisagem->isChecked();
+void tPaginaPapel::LeMargens(ConfiguracaoPagina& Pagina) const {
+    for (const tMargem& m : margens) Pagina.*m.Campo = (c_.*m.Edit)->Twips();
+    Pagina.paisagem = c_.SBPaisagem->isChecked();
 }
+
+void TFormConfiguraRelatorio::criaPaginaDoPapel() {
+    papel_ = std::make_unique<tPaginaPapel>(*this, TabPagina, cfg_.CabecalhoERodape, Previa);
+}
+
+const tPaginaPapel::tControles& TFormConfiguraRelatorio::controlesDoPapel() const { return papel_->Controles(); }
+
+void TFormConfiguraRelatorio::MostraMargens() { papel_->MostraMargens(cfg_.Pagina); }
+
+void TFormConfiguraRelatorio::LeMargensDosEdits() { papel_->LeMargens(cfg_.Pagina); }
 
 void TFormConfiguraRelatorio::LeImpressora() {
     Papeis = MontaListaDePapeis(DefinicoesDePapel(), 0, 0);
@@ -172,19 +200,19 @@ void TFormConfiguraRelatorio::LeImpressora() {
     LarguraPagina = cfg_.Pagina.larguraPapel;
     AlturaPagina = cfg_.Pagina.alturaPapel;
     Papeis.selecionaPorTamanho(LarguraPagina, AlturaPagina);
-    const QSignalBlocker b(cbxPaperSize);
-    cbxPaperSize->clear();
-    for (const ListaDePapeis::Entrada& e : Papeis.entradas) cbxPaperSize->addItem(e.texto);
-    cbxPaperSize->setCurrentIndex(Papeis.selecionada);
+    const QSignalBlocker b(controlesDoPapel().cbxPaperSize);
+    controlesDoPapel().cbxPaperSize->clear();
+    for (const ListaDePapeis::Entrada& e : Papeis.entradas) controlesDoPapel().cbxPaperSize->addItem(e.texto);
+    controlesDoPapel().cbxPaperSize->setCurrentIndex(Papeis.selecionada);
     // The list opens as wide as its widest paper name, whatever the box's own width.
     int larga = 0;
     for (const ListaDePapeis::Entrada& e : Papeis.entradas)
-        larga = std::max(larga, cbxPaperSize->fontMetrics().horizontalAdvance(e.texto));
-    cbxPaperSize->view()->setMinimumWidth(larga + 40);
+        larga = std::max(larga, controlesDoPapel().cbxPaperSize->fontMetrics().horizontalAdvance(e.texto));
+    controlesDoPapel().cbxPaperSize->view()->setMinimumWidth(larga + 40);
 }
 
 void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {
-    const int i = cbxPaperSize->currentIndex();
+    const int i = controlesDoPapel().cbxPaperSize->currentIndex();
     if (i < 0 || i >= Papeis.entradas.size() || SincronizandoMargens) return;
     SincronizandoMargens = true;
     const DefinicaoPapel& d = Papeis.entradas[i].definicao;
@@ -215,15 +243,15 @@ namespace {
 void defineOrientacao(TFormConfiguraRelatorio& f, bool paisagem) {
     if (f.Cfg().Pagina.paisagem == paisagem) {
         // Already so: the buttons only show it again.
-        f.Controles().SBRetrato->setChecked(!paisagem);
-        f.Controles().SBPaisagem->setChecked(paisagem);
+        f.PaginaPapel().Controles().SBRetrato->setChecked(!paisagem);
+        f.PaginaPapel().Controles().SBPaisagem->setChecked(paisagem);
         return;
     }
     if (QPrinter* p = f.ImpressoraDaJanela())
         p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     f.Cfg().Pagina.paisagem = paisagem;
-    f.Controles().SBRetrato->setChecked(!paisagem);
-    f.Controles().SBPaisagem->setChecked(paisagem);
+    f.PaginaPapel().Controles().SBRetrato->setChecked(!paisagem);
+    f.PaginaPapel().Controles().SBPaisagem->setChecked(paisagem);
     f.AplicaPapelAoExemplo();
     f.AtualizaPagina();
     f.Dados().Alteracoes |= AlteracaoConfiguracao;
@@ -235,16 +263,16 @@ void TFormConfiguraRelatorio::SBRetratoClick() { defineOrientacao(*this, false);
 void TFormConfiguraRelatorio::SBPaisagemClick() { defineOrientacao(*this, true); }
 
 void TFormConfiguraRelatorio::AtualizaPagina() {
-    SBRetrato->setChecked(!cfg_.Pagina.paisagem);
-    SBPaisagem->setChecked(cfg_.Pagina.paisagem);
+    controlesDoPapel().SBRetrato->setChecked(!cfg_.Pagina.paisagem);
+    controlesDoPapel().SBPaisagem->setChecked(cfg_.Pagina.paisagem);
     QPrinter* p = ImpressoraDaJanela();
     if (p) {
         const DadosImpressora d = LeDadosDaImpressora(p);
-        LabelImpressora->setText(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome);
-        LabelDimensoesPapel->setText(TextoDimensoesPapel(Papeis.textoSelecionado(), d));
+        controlesDoPapel().LabelImpressora->setText(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome);
+        controlesDoPapel().LabelDimensoesPapel->setText(TextoDimensoesPapel(Papeis.textoSelecionado(), d));
     } else {
-        LabelImpressora->clear();
-        LabelDimensoesPapel->setText(Papeis.textoSelecionado());
+        controlesDoPapel().LabelImpressora->clear();
+        controlesDoPapel().LabelDimensoesPapel->setText(Papeis.textoSelecionado());
     }
     AtualizandoPagina = true;
     LeMargensDosEdits();
@@ -277,7 +305,7 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
     const int largura = cfg_.Pagina.larguraEfetiva() - cfg_.Pagina.margemEsquerda - cfg_.Pagina.margemDireita;
     const double escrita = TwipsParaPixels(std::max(1440, largura));
     const double papel = TwipsParaPixels(std::max(1440, cfg_.Pagina.larguraEfetiva()));
-    for (EditorRico* e : {WPCabecalho, WPRodape}) {
+    for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape}) {
         if (!e) continue;
         const int vista = e->viewport()->width() - 2 * int(std::ceil(e->document()->documentMargin())) - 2;
         const int zoom = vista > 0 ? std::clamp(int(vista * 100 / std::max(escrita, papel)), 10, 100) : 100;
@@ -286,10 +314,11 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
         e->horizontalScrollBar()->setValue(e->horizontalScrollBar()->minimum());
     }
     if (EditorRico* resumo = editorDoResumo()) resumo->document()->setTextWidth(escrita);
-    if (WPRichPreview && WPRichPreview->viewport()->width() > 0) {
+    if (controlesDoPapel().WPRichPreview && controlesDoPapel().WPRichPreview->viewport()->width() > 0) {
         const double pagina = TwipsParaPixels(Previa.pagina.larguraEfetiva());
-        const int zoom = static_cast<int>(WPRichPreview->viewport()->width() * 100 / std::max(1.0, pagina));
-        WPRichPreview->defineZoom(std::clamp(zoom, 10, 100));
+        const int zoom =
+            static_cast<int>(controlesDoPapel().WPRichPreview->viewport()->width() * 100 / std::max(1.0, pagina));
+        controlesDoPapel().WPRichPreview->defineZoom(std::clamp(zoom, 10, 100));
     }
     AtualizaReguas();
 }
@@ -298,8 +327,8 @@ void TFormConfiguraRelatorio::LeMargensDoDocumento(DocumentoRico* Documento) {
     if (!Documento) return;
     LeMargensDosEdits();
     ::LeMargensDoDocumento(cfg_.Pagina, Papeis, Documento);
-    const QSignalBlocker b(cbxPaperSize);
-    cbxPaperSize->setCurrentIndex(Papeis.selecionada);
+    const QSignalBlocker b(controlesDoPapel().cbxPaperSize);
+    controlesDoPapel().cbxPaperSize->setCurrentIndex(Papeis.selecionada);
     MostraMargens();
 }
 

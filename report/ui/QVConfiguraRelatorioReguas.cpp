@@ -3,6 +3,7 @@
 // every editor, the preview and the margin edits at once.
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/Qv_Laudo.h"
 
@@ -23,15 +24,16 @@ void TFormConfiguraRelatorio::CriaReguasDosEditores() {
         caixa->insertWidget(caixa->indexOf(Editor), r);
         return r;
     };
-    ReguaCabecalho = cria(WPCabecalho);
-    ReguaRodape = cria(WPRodape);
+    ReguaCabecalho = cria(controlesDoPapel().WPCabecalho);
+    ReguaRodape = cria(controlesDoPapel().WPRodape);
     ReguaResumoTecnico = cria(editorDoResumo());
     AtualizaReguas();
 }
 
 void TFormConfiguraRelatorio::AtualizaReguas() {
-    const std::pair<TReguaPagina*, EditorRico*> pares[] = {
-        {ReguaCabecalho, WPCabecalho}, {ReguaRodape, WPRodape}, {ReguaResumoTecnico, editorDoResumo()}};
+    const std::pair<TReguaPagina*, EditorRico*> pares[] = {{ReguaCabecalho, controlesDoPapel().WPCabecalho},
+                                                           {ReguaRodape, controlesDoPapel().WPRodape},
+                                                           {ReguaResumoTecnico, editorDoResumo()}};
     for (auto [r, e] : pares) {
         if (!r || !e) continue;
         r->DefinePagina(&e->documento()->pagina);

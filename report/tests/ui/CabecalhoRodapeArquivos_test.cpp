@@ -8,6 +8,8 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -18,10 +20,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,7 +110,8 @@ TEST_F(CabecalhoRodapeArquivos, LerModeloPoeNoEditorEGuardaAPasta) {
     TGravadorJanelas g;
     const QString arquivo = modelo(QStringLiteral("meu.orl"), QStringLiteral("Cabeçalho lido"));
     g.Roteiros << escolhe(arquivo);
-    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
+                                          &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho lido"));
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
     EXPECT_EQ(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathCabec"), {}),
@@ -113,7 +119,8 @@ TEST_F(CabecalhoRodapeArquivos, LerModeloPoeNoEditorEGuardaAPasta) {
     EXPECT_TRUE(f->Dados().Alteracoes & AlteracaoCabecalho);
 
     g.Roteiros << escolhe(arquivo);
-    f->ExecutaNoEditor(f->Controles().WPRodape, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPRodape,
+                                          &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Cabeçalho lido"));
     EXPECT_FALSE(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathRodape"), {}).isEmpty());
 }
@@ -128,7 +135,8 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
     TGravadorJanelas g({mrYes, mrNo});
     int vezes = 0;
     g.Roteiros << escolhe(ruim, &vezes) << escolhe(ruim, &vezes);
-    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
+                                          &tComandosDeModelo::ActLerCabecalhoRedapeExecute);
     EXPECT_EQ(vezes, 2);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_EQ(g.Mensagens[0].TextoSimples,
@@ -140,19 +148,20 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
 
 TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
     RelatorioEditavel = false;
-    f->DefineEditorAtual(f->Controles().WPCabecalho);
-    EXPECT_FALSE(f->Controles().ActLerCabecalhoRedape->isEnabled());
-    EXPECT_TRUE(f->Controles().ActGravaCabecalhoRodape->isEnabled());
-    EXPECT_TRUE(f->Controles().ActImprimeCabecalhoRodape->isEnabled());
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
+    EXPECT_FALSE(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->isEnabled());
+    EXPECT_TRUE(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->isEnabled());
+    EXPECT_TRUE(f->ComandosDeModelo().Controles().ActImprimeCabecalhoRodape->isEnabled());
     f->DefineEditorAtual(f->PaginaResumoTecnico().Controles().WPResumoTecnico);
-    EXPECT_FALSE(f->Controles().ActLeResumoTecnico->isEnabled());
-    EXPECT_TRUE(f->Controles().ActGravaResumoTecnico->isEnabled());
+    EXPECT_FALSE(f->ComandosDeModelo().Controles().ActLeResumoTecnico->isEnabled());
+    EXPECT_TRUE(f->ComandosDeModelo().Controles().ActGravaResumoTecnico->isEnabled());
 }
 
 TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
     TGravadorJanelas g({mrYes}, mrYes);
     g.Roteiros << escolhe(pasta.filePath(QStringLiteral("modelo.rtf")));
-    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
+                                          &tComandosDeModelo::ActGravaCabecalhoRodapeExecute);
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("modelo.rtf"))));
     ASSERT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("modelo.orl"))));
     DocumentoRico lido;
@@ -163,10 +172,11 @@ TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
 TEST_F(CabecalhoRodapeArquivos, ImprimirCabecalhoDeixaOCorpoVazio) {
     const QString pdf = pasta.filePath(QStringLiteral("c.pdf"));
     impressora.setOutputFileName(pdf);
-    f->ExecutaNoEditor(f->Controles().WPCabecalho, &TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute);
+    f->ComandosDeModelo().ExecutaNoEditor(f->PaginaPapel().Controles().WPCabecalho,
+                                          &tComandosDeModelo::ActImprimeCabecalhoRodapeExecute);
     EXPECT_TRUE(f->Cfg().CabecalhoERodape.corpo()->toPlainText().isEmpty());
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
-    EXPECT_EQ(f->Controles().WPCabecalho->camada(), Camada::Cabecalho);
+    EXPECT_EQ(f->PaginaPapel().Controles().WPCabecalho->camada(), Camada::Cabecalho);
     EXPECT_EQ(impressora.docName(), QStringLiteral("Orvan Vivo - Cabeçalho do laudo"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
@@ -175,24 +185,24 @@ TEST_F(CabecalhoRodapeArquivos, ImprimirCabecalhoDeixaOCorpoVazio) {
 TEST_F(CabecalhoRodapeArquivos, LimparPorPagina) {
     TGravadorJanelas g({mrYes, mrYes});
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
-    f->ActLimparExecute();
+    f->ComandosDeModelo().ActLimparExecute();
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
 
-    f->Controles().EditMargemEsquerda->DefineTwips(2000);
+    f->PaginaPapel().Controles().EditMargemEsquerda->DefineTwips(2000);
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
-    f->ActLimparExecute();
+    f->ComandosDeModelo().ActLimparExecute();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(texto(Camada::Cabecalho).isEmpty());
     EXPECT_TRUE(texto(Camada::Rodape).isEmpty());
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 2000);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 2000);
 
     f->Cfg().ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo"));
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
-    f->ActLimparExecute();
+    f->ComandosDeModelo().ActLimparExecute();
     EXPECT_EQ(g.Mensagens.size(), 2);
     EXPECT_TRUE(f->Cfg().ResumoTecnico.corpo()->toPlainText().isEmpty());
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 2000);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 2000);
     EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 2000);
 }
 
@@ -203,47 +213,128 @@ TEST_F(CabecalhoRodapeArquivos, RestaurarDevolveOTextoDaAbertura) {
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     // No editor current: the name is empty and nothing comes back.
     f->DefineEditorAtual(nullptr);
-    f->ActRestaurarExecute();
+    f->ComandosDeModelo().ActRestaurarExecute();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Este comando vai restaurar o  com")));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->Controles().WPRodape);
-    f->ActRestaurarExecute();
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    f->ComandosDeModelo().ActRestaurarExecute();
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->Controles().WPCabecalho);
-    f->ActRestaurarExecute(); // answered No
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
+    f->ComandosDeModelo().ActRestaurarExecute(); // answered No
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
 }
 
 TEST_F(CabecalhoRodapeArquivos, LegendasDosMenusPorEditor) {
-    f->DefineEditorAtual(f->Controles().WPCabecalho);
-    f->PopupMenuCabecRodapePopup();
-    EXPECT_EQ(f->Controles().ActLerCabecalhoRedape->text(), QStringLiteral("Ler cabeçalho de arquivo"));
-    EXPECT_EQ(f->Controles().ActGravaCabecalhoRodape->text(), QStringLiteral("Gravar cabeçalho em arquivo"));
-    EXPECT_EQ(f->Controles().ActImprimeCabecalhoRodape->text(), QStringLiteral("Imprimir cabeçalho"));
-    EXPECT_EQ(f->Controles().ActGravaCabecalhoRodape->toolTip(),
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
+    f->ComandosDeModelo().PopupMenuCabecRodapePopup();
+    EXPECT_EQ(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->text(),
+              QStringLiteral("Ler cabeçalho de arquivo"));
+    EXPECT_EQ(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->text(),
+              QStringLiteral("Gravar cabeçalho em arquivo"));
+    EXPECT_EQ(f->ComandosDeModelo().Controles().ActImprimeCabecalhoRodape->text(),
+              QStringLiteral("Imprimir cabeçalho"));
+    EXPECT_EQ(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->toolTip(),
               QStringLiteral(" Permite gravar (salvar) o cabeçalho para uso posterior"));
-    f->DefineEditorAtual(f->Controles().WPRodape);
-    f->PopupMenuCabecRodapePopup();
-    EXPECT_EQ(f->Controles().ActLerCabecalhoRedape->text(), QStringLiteral("Ler rodapé de arquivo"));
-    EXPECT_EQ(f->Controles().ActImprimeCabecalhoRodape->toolTip(),
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    f->ComandosDeModelo().PopupMenuCabecRodapePopup();
+    EXPECT_EQ(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->text(), QStringLiteral("Ler rodapé de arquivo"));
+    EXPECT_EQ(f->ComandosDeModelo().Controles().ActImprimeCabecalhoRodape->toolTip(),
               QStringLiteral(" Envia conteúdo do rodapé para impressão"));
-    const QList<QAction*> itens = f->Controles().PopupMenuResTec->actions();
+    const QList<QAction*> itens = f->ComandosDeModelo().Controles().PopupMenuResTec->actions();
     ASSERT_EQ(itens.size(), 13); // ten commands and three separators
-    EXPECT_EQ(itens.last(), f->Controles().ActImprimeResumoTecnico);
+    EXPECT_EQ(itens.last(), f->ComandosDeModelo().Controles().ActImprimeResumoTecnico);
     EXPECT_TRUE(itens[1]->isSeparator());
     EXPECT_TRUE(itens[6]->isSeparator());
     EXPECT_TRUE(itens[9]->isSeparator());
 }
 
 TEST_F(CabecalhoRodapeArquivos, TipoDoArquivoMudaONome) {
-    EXPECT_EQ(TFormConfiguraRelatorio::FiltroDosModelos(),
+    EXPECT_EQ(tComandosDeModelo::FiltroDosModelos(),
               QStringLiteral("Arquivos de cabeçalho/rodapé/Resumo técnico do Orvan Vivo  (*.orl)|*.orl|"
                              "Arquivos Rich Text  (*.RTF)|*.RTF|Qualquer arquivo  (*.*)|*.*|"));
-    f->Controles().DialogAbrirArquivo->setOption(QFileDialog::DontUseNativeDialog);
-    f->DialogAbrirArquivoTypeChange(QStringLiteral("Arquivos Rich Text  (*.RTF)"));
-    auto* nome = f->Controles().DialogAbrirArquivo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    f->ComandosDeModelo().Controles().DialogAbrirArquivo->setOption(QFileDialog::DontUseNativeDialog);
+    f->ComandosDeModelo().DialogAbrirArquivoTypeChange(QStringLiteral("Arquivos Rich Text  (*.RTF)"));
+    auto* nome =
+        f->ComandosDeModelo().Controles().DialogAbrirArquivo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(nome, nullptr);
     EXPECT_EQ(nome->text(), QStringLiteral("*.RTF"));
+}
+
+// Every template command does what its row of the commands' table says, on the editor of its row: the bottom
+// bar's buttons are clicked, the commands of the pop-up menus (on the editor in use) are run from the menus.
+// What each one shows first tells its step and editor apart: the open or save dialog's title, the printed
+// document's name, or the question asked.
+TEST_F(CabecalhoRodapeArquivos, ComandosDeModeloSeguemSuaTabela) {
+    struct tVisto {
+        const char* Nome;
+        bool NoResumo; // the summary page with its editor in use, else the page setup with the header's
+        const char* Visto;
+    };
+    const tVisto vistos[] = {
+        {"ActLerCabecalhoRedape", false, "Selecione arquivo com cabeçalho a ler:"},
+        {"ActGravaCabecalhoRodape", false, "Selecione o arquivo de cabeçalho a gravar "},
+        {"ActImprimeCabecalhoRodape", false, "Orvan Vivo - Cabeçalho do laudo"},
+        {"ActLeResumoTecnico", true, "Selecione arquivo com resumo técnico a ler:"},
+        {"ActGravaResumoTecnico", true, "Selecione o arquivo de resumo técnico a gravar "},
+        {"ActImprimeResumoTecnico", true, "Orvan Vivo - Resumo técnico"},
+        {"ActLerCabecalho", false, "Selecione arquivo com cabeçalho a ler:"},
+        {"ActGravaCabecalho", false, "Selecione o arquivo de cabeçalho a gravar "},
+        {"ActImprimeCabecalho", false, "Orvan Vivo - Cabeçalho do laudo"},
+        {"ActLeRodape", false, "Selecione arquivo com rodapé a ler:"},
+        {"ActGravaRodape", false, "Selecione o arquivo de rodapé a gravar "},
+        {"ActImprimeRodape", false, "Orvan Vivo - Rodapé do laudo"},
+        {"ActLimpar", true, "Este comando vai apagar completamente o resumo técnico"},
+        {"ActRestaurar", false, "Este comando vai restaurar o cabeçalho com"},
+    };
+    impressora.setOutputFileName(pasta.filePath(QStringLiteral("modelo.pdf")));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    TGravadorJanelas g({}, mrNo);
+    const tComandosDeModelo& m = f->ComandosDeModelo();
+    const auto& c = m.Controles();
+    QStringList nomes;
+    for (const tComandosDeModelo::tComando& k : tComandosDeModelo::Comandos()) {
+        SCOPED_TRACE(k.Nome);
+        QAction* acao = c.*k.Acao;
+        ASSERT_NE(acao, nullptr);
+        EXPECT_EQ(acao->objectName(), QLatin1String(k.Nome));
+        EXPECT_FALSE(acao->text().isEmpty());
+        nomes << QLatin1String(k.Nome);
+        const tVisto* v = nullptr;
+        for (const tVisto& x : vistos)
+            if (QLatin1String(x.Nome) == QLatin1String(k.Nome)) v = &x;
+        ASSERT_NE(v, nullptr);
+        f->Controles().PageControl->setCurrentWidget(v->NoResumo ? f->Controles().TabResumoTecnico
+                                                                 : f->Controles().TabPagina);
+        f->DefineEditorAtual(v->NoResumo ? f->PaginaResumoTecnico().Controles().WPResumoTecnico
+                                         : f->PaginaPapel().Controles().WPCabecalho);
+        QString titulo;
+        g.Roteiros = {[&titulo](QDialog& d) {
+            titulo = d.windowTitle();
+            d.reject();
+        }};
+        g.Mensagens.clear();
+        impressora.setDocName({});
+        if (k.Alvo == tComandosDeModelo::tAlvo::EditorAtual) {
+            QMenu* menu = v->NoResumo ? c.PopupMenuResTec : c.PopupMenuCabecRodape;
+            ASSERT_TRUE(menu->actions().contains(acao));
+            acao->trigger();
+        } else {
+            QToolButton* botao = nullptr;
+            for (QToolButton* b : f->Controles().NotebookConfRef->findChildren<QToolButton*>())
+                if (b->defaultAction() == acao) botao = b;
+            ASSERT_NE(botao, nullptr);
+            ASSERT_TRUE(botao->isVisible());
+            QTest::mouseClick(botao, Qt::LeftButton);
+        }
+        const QString visto = !impressora.docName().isEmpty() ? impressora.docName()
+                              : !titulo.isEmpty()             ? titulo
+                              : g.Mensagens.isEmpty()         ? QString()
+                                                              : g.Mensagens.first().TextoSimples;
+        EXPECT_TRUE(visto.startsWith(QString::fromUtf8(v->Visto))) << visto.toStdString();
+    }
+    EXPECT_EQ(nomes.size(), std::size(vistos));
+    f->hide();
 }

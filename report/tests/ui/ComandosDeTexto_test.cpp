@@ -7,6 +7,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVDefTabelaWPTools.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -93,7 +94,7 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
     }
-    QTextBlockFormat paragrafo() const { return f->Controles().WPRodape->textCursor().blockFormat(); }
+    QTextBlockFormat paragrafo() const { return f->PaginaPapel().Controles().WPRodape->textCursor().blockFormat(); }
 
     QTemporaryDir pasta;
     struct {
@@ -108,7 +109,7 @@ protected:
 } // namespace
 
 TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
-    f->DefineEditorAtual(f->Controles().WPRodape);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->Dados().Alteracoes = 0;
     f->Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 57);
@@ -140,14 +141,15 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
         f->Dados().Alteracoes = 0;
-        QTest::mouseClick(f->Controles().WPCabecalho->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTest::keyClicks(f->Controles().WPCabecalho, QStringLiteral("abc"));
+        QTest::mouseClick(f->PaginaPapel().Controles().WPCabecalho->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, 10));
+        QTest::keyClicks(f->PaginaPapel().Controles().WPCabecalho, QStringLiteral("abc"));
         EXPECT_EQ(f->Dados().Alteracoes & AlteracaoCabecalho, AlteracaoCabecalho);
         using enum tComandoDeTexto;
         for (tComandoDeTexto comando :
              {ActItalico, ActSublinhado, ActRiscado, ActSobrescrito, ActSubscrito, ActAlingnCentro}) {
             SCOPED_TRACE(NomeDoComandoDeTexto(comando));
-            f->DefineEditorAtual(f->Controles().WPRodape);
+            f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
             f->Dados().Alteracoes = 0;
             f->Comando(comando)->trigger();
             EXPECT_EQ(f->Dados().Alteracoes, AlteracaoRodape);
@@ -158,29 +160,32 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
 
 TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     f->DefineFontesInstaladas({QStringLiteral("Arial")});
-    f->DefineEditorAtual(f->Controles().WPRodape);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     int visiveis = 0;
     for (QAction* a : f->Controles().AcoesDeMarcadores) visiveis += a->isVisible();
     EXPECT_EQ(visiveis, 1);
     EXPECT_TRUE(f->Comando(tComandoDeTexto::ActMarcadorTracos)->isVisible());
-    EXPECT_EQ(f->EstilosDoEditor(f->Controles().WPRodape).size(), 17);
+    EXPECT_EQ(f->EstilosDoEditor(f->PaginaPapel().Controles().WPRodape).size(), 17);
 
     // A bullet hangs 300 twips.
     f->Comando(tComandoDeTexto::ActMarcadorTracos)->trigger();
-    ASSERT_NE(f->Controles().WPRodape->textCursor().currentList(), nullptr);
+    ASSERT_NE(f->PaginaPapel().Controles().WPRodape->textCursor().currentList(), nullptr);
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 300);
     EXPECT_EQ(PixelsParaTwips(paragrafo().textIndent()), -300);
     EXPECT_EQ(f->Controles().ArrowButtonMarcadores->text(), QStringLiteral("Tipo traço"));
     // the saved text keeps the dash of its own font, not a generic dot
-    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaCaractere),
-              QString(QChar(0xAD)));
-    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
-              QStringLiteral("Arial"));
+    EXPECT_EQ(
+        f->PaginaPapel().Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaCaractere),
+        QString(QChar(0xAD)));
+    EXPECT_EQ(
+        f->PaginaPapel().Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
+        QStringLiteral("Arial"));
     f->Comando(tComandoDeTexto::ActItemLetrasMinusculasParentese)->trigger();
-    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList()->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().currentList()->format().style(),
+              QTextListFormat::ListLowerAlpha);
     EXPECT_EQ(f->Controles().BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
     f->Comando(tComandoDeTexto::ActCancelaNumeracao)->trigger();
-    EXPECT_EQ(f->Controles().WPRodape->textCursor().currentList(), nullptr);
+    EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().currentList(), nullptr);
 }
 
 // Without an editor the colour commands only remember the colour and paint its sample.
@@ -190,15 +195,15 @@ TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
     EXPECT_EQ(f->Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
     EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 255u);
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
-    f->DefineEditorAtual(f->Controles().WPRodape);
-    f->Controles().WPRodape->selectAll();
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    f->PaginaPapel().Controles().WPRodape->selectAll();
     f->DefineCorDaFonte(0);
-    EXPECT_EQ(f->Controles().WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
     EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 0u);
 }
 
 TEST_F(ComandosDeTextoForm, BordasERegras) {
-    f->DefineEditorAtual(f->Controles().WPRodape);
+    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
     f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();

@@ -11,6 +11,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
@@ -166,7 +167,7 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         // The report's own header, footer and margins came in.
         EXPECT_EQ(d.Cfg().CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("cabeçalho do laudo"));
-        EXPECT_EQ(d.Controles().EditMargemEsquerda->Twips(), 1500);
+        EXPECT_EQ(d.PaginaPapel().Controles().EditMargemEsquerda->Twips(), 1500);
         EXPECT_EQ(d.Controles().PageControl->currentWidget(), d.Controles().TabItens);
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório"));
         // Items: Item 2 out (Delete), Item 44 retitled, Item 58 dragged to the top.
@@ -199,13 +200,13 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
 
         // Page: header and footer typed, paper and a margin changed.
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
-        escreve(d.Controles().WPCabecalho, QStringLiteral("Laudo "));
-        escreve(d.Controles().WPRodape, QStringLiteral("Rua A "));
-        const int letter = d.Controles().cbxPaperSize->findText(QStringLiteral("Papel \"letter\""));
+        escreve(d.PaginaPapel().Controles().WPCabecalho, QStringLiteral("Laudo "));
+        escreve(d.PaginaPapel().Controles().WPRodape, QStringLiteral("Rua A "));
+        const int letter = d.PaginaPapel().Controles().cbxPaperSize->findText(QStringLiteral("Papel \"letter\""));
         ASSERT_GE(letter, 0);
-        d.Controles().cbxPaperSize->setCurrentIndex(letter);
-        emit d.Controles().cbxPaperSize->activated(letter);
-        d.Controles().EditMargemSuperior->setValue(1.5);
+        d.PaginaPapel().Controles().cbxPaperSize->setCurrentIndex(letter);
+        emit d.PaginaPapel().Controles().cbxPaperSize->activated(letter);
+        d.PaginaPapel().Controles().EditMargemSuperior->setValue(1.5);
         // The summary on its own page.
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
         escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
@@ -235,9 +236,9 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
     f->MontaGridItens(0, false, true);
     EXPECT_EQ(f->Dados().Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44 de barras"));
     EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(2)), QStringLiteral("0"));
-    EXPECT_EQ(f->Controles().EditMargemSuperior->Twips(), 851);
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 1500);
-    EXPECT_EQ(f->Controles().cbxPaperSize->currentText(), QStringLiteral("Papel \"letter\""));
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemSuperior->Twips(), 851);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 1500);
+    EXPECT_EQ(f->PaginaPapel().Controles().cbxPaperSize->currentText(), QStringLiteral("Papel \"letter\""));
     EXPECT_EQ(f->Cfg().Pagina.larguraPapel, 12240);
     EXPECT_TRUE(f->Cfg().CabecalhoERodape.cabecalho()->toPlainText().startsWith(QStringLiteral("Laudo ")));
     EXPECT_TRUE(f->Cfg().CabecalhoERodape.rodape()->toPlainText().startsWith(QStringLiteral("Rua A ")));
@@ -254,7 +255,7 @@ TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
         tecla(Qt::Key_Delete, Qt::ControlModifier); // all out
         d.PaginaItens().Controles().GridItens->verticalHeader()->moveSection(6, 0);
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
-        escreve(d.Controles().WPCabecalho, QStringLiteral("xyz"));
+        escreve(d.PaginaPapel().Controles().WPCabecalho, QStringLiteral("xyz"));
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabResumoTecnico);
         escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("abc"));
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -281,7 +282,7 @@ TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
         for (int k : {Qt::Key_Space, Qt::Key_Insert, Qt::Key_Delete}) tecla(k);
         d.PaginaItens().AtualizaComandosDosItens();
         EXPECT_FALSE(d.PaginaItens().Controles().ActConfItem->isEnabled());
-        EXPECT_TRUE(d.Controles().WPCabecalho->isReadOnly());
+        EXPECT_TRUE(d.PaginaPapel().Controles().WPCabecalho->isReadOnly());
         d.ActCancelarExecute();
     });
     f->ConfiguraRelatorio(nullptr);
@@ -367,7 +368,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé "));
         EXPECT_EQ(d.Cfg().CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("C"));
-        escreve(d.Controles().WPCabecalho, QStringLiteral("novo "));
+        escreve(d.PaginaPapel().Controles().WPCabecalho, QStringLiteral("novo "));
         d.ActConfirmarExecute();
     });
     EXPECT_EQ(f->EditaCabecalhoERodape(), 1);
@@ -381,7 +382,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     const QString cabecalho = f->Cfg().CabecalhoERodape.cabecalho()->toPlainText();
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé  >> ALTERAÇÕES BLOQUEADAS <<"));
-        EXPECT_TRUE(d.Controles().WPCabecalho->isReadOnly());
+        EXPECT_TRUE(d.PaginaPapel().Controles().WPCabecalho->isReadOnly());
         d.ActCancelarExecute();
     });
     EXPECT_EQ(f->EditaCabecalhoERodape(), mrCancel);
@@ -398,9 +399,9 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     QApplication::processEvents();
     QAction* negrito = f->Comando(tComandoDeTexto::ActNegrito);
     EXPECT_FALSE(negrito->isEnabled());
-    f->Controles().WPCabecalho->setFocus();
+    f->PaginaPapel().Controles().WPCabecalho->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f->EditorEmEdicao(), f->Controles().WPCabecalho);
+    EXPECT_EQ(f->EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
     EXPECT_TRUE(negrito->isEnabled());
     EXPECT_EQ(f->Controles().ToolButtonCabecalhooOuRodape->text(), QStringLiteral("C"));
     EXPECT_EQ(f->Controles().ToolButtonLer->toolTip(),
@@ -409,11 +410,11 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     f->Controles().ComboFontName->setVisible(true);
     f->Controles().ComboFontName->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f->EditorAnterior(), f->Controles().WPCabecalho);
+    EXPECT_EQ(f->EditorAnterior(), f->PaginaPapel().Controles().WPCabecalho);
     f->AtualizaAtributos();
-    EXPECT_EQ(f->EditorEmEdicao(), f->Controles().WPCabecalho);
+    EXPECT_EQ(f->EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
     // A margin edit drops the font boxes; the grid of another page disables every command.
-    f->Controles().EditMargemEsquerda->setFocus();
+    f->PaginaPapel().Controles().EditMargemEsquerda->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f->EditorAnterior(), nullptr);
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
@@ -425,19 +426,19 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     // Changes: the footer adds 8; loading a page adds nothing; a margin adds 64 and reaches every editor.
     f->Dados().Alteracoes = 0;
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
-    escreve(f->Controles().WPRodape, QStringLiteral("x"));
+    escreve(f->PaginaPapel().Controles().WPRodape, QStringLiteral("x"));
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoRodape);
     f->Dados().Alteracoes = 0;
     f->LeOpcoes();
     EXPECT_EQ(f->Dados().Alteracoes, 0);
-    f->Controles().EditMargemEsquerda->setValue(3.0);
+    f->PaginaPapel().Controles().EditMargemEsquerda->setValue(3.0);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(f->DocumentoDaPrevia().pagina.margemEsquerda, 1701);
     EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 1701);
     EXPECT_EQ(f->Cfg().CabecalhoERodape.pagina.margemEsquerda, 1701);
-    f->MargensDoEditorMudaram(f->Controles().WPCabecalho, 1000, 900);
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 1000);
-    EXPECT_EQ(f->Controles().EditMargemDireita->Twips(), 900);
+    f->MargensDoEditorMudaram(f->PaginaPapel().Controles().WPCabecalho, 1000, 900);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 1000);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemDireita->Twips(), 900);
     EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemDireita, 900);
     EXPECT_FALSE(f->SincronizandoAsMargens());
 
@@ -448,7 +449,7 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     f->SBPaisagemClick();
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_TRUE(f->Controles().SBPaisagem->isChecked());
+    EXPECT_TRUE(f->PaginaPapel().Controles().SBPaisagem->isChecked());
     f->hide();
 }
 
@@ -519,6 +520,27 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     f->hide();
 }
 
+// Every margin edit of the page setup shows the page field of its row, and a value typed into it sets that field
+// alone.
+TEST_F(FormularioDeConfiguracao, MargensSeguemATabelaDaPagina) {
+    const tPaginaPapel::tControles& c = f->PaginaPapel().Controles();
+    ConfiguracaoPagina& p = f->Cfg().Pagina;
+    int i = 0;
+    for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) p.*m.Campo = 500 + 100 * i++;
+    f->MostraMargens();
+    for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) EXPECT_EQ((c.*m.Edit)->Twips(), p.*m.Campo);
+    for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) {
+        SCOPED_TRACE(m.Rotulo);
+        ConfiguracaoPagina esperada = p;
+        esperada.*m.Campo = 1701; // 3 cm
+        TEditMargem* edit = c.*m.Edit;
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("3,00"));
+        f->LeMargensDosEdits();
+        EXPECT_EQ(p, esperada);
+    }
+}
+
 // Every zoom command of the summary page is a button of the page that does what its row says: the steps move the
 // zoom by their step, and in a window wider than tall the whole page shows smaller than the page's width.
 TEST_F(FormularioDeConfiguracao, ZoomDoResumoSegueATabelaDaPagina) {
@@ -553,8 +575,8 @@ TEST_F(FormularioDeConfiguracao, ZoomDoResumoSegueATabelaDaPagina) {
 }
 
 TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
-    EXPECT_EQ(f->Controles().EditMargemRodape->toolTip(),
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemRodape->toolTip(),
               QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
     EXPECT_EQ(f->Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
               QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
@@ -628,38 +650,39 @@ TEST_F(FormularioDeConfiguracao, MargensConferidasComAPaginaDaImpressora) {
     TGravadorMensagens gravador;
     f->LeOpcoes();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 4000);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 4000);
     impressora.setPageSize(QPageSize(QPageSize::A5));
     f->LeOpcoes();
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(
         gravador.Mensagens[0].Texto.contains(QStringLiteral("As margens serão ajustadas para os valores padrão")));
-    EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), 1134);
-    EXPECT_EQ(f->Controles().EditMargemDireita->Twips(), 567);
-    EXPECT_EQ(f->Controles().cbxPaperSize->currentText(), QStringLiteral("Papel A5"));
-    EXPECT_TRUE(f->Controles().LabelDimensoesPapel->text().startsWith(QStringLiteral("Papel A5: 148 × 210 mm")));
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 1134);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemDireita->Twips(), 567);
+    EXPECT_EQ(f->PaginaPapel().Controles().cbxPaperSize->currentText(), QStringLiteral("Papel A5"));
+    EXPECT_TRUE(
+        f->PaginaPapel().Controles().LabelDimensoesPapel->text().startsWith(QStringLiteral("Papel A5: 148 × 210 mm")));
 }
 
 // The grid-line switches show the cell outlines of the editors' tables; the documents stay as they are.
 TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     f->show();
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
-    EXPECT_FALSE(f->Controles().WPCabecalho->linhasDeGrade());
+    EXPECT_FALSE(f->PaginaPapel().Controles().WPCabecalho->linhasDeGrade());
     const QByteArray antes = f->Cfg().CabecalhoERodape.rtf();
     f->Dados().Alteracoes = 0;
-    f->Controles().CBShowGridHeader->click();
-    EXPECT_TRUE(f->Controles().WPCabecalho->linhasDeGrade());
-    EXPECT_FALSE(f->Controles().WPRodape->linhasDeGrade()) << "each editor has its own switch";
+    f->PaginaPapel().Controles().CBShowGridHeader->click();
+    EXPECT_TRUE(f->PaginaPapel().Controles().WPCabecalho->linhasDeGrade());
+    EXPECT_FALSE(f->PaginaPapel().Controles().WPRodape->linhasDeGrade()) << "each editor has its own switch";
     EXPECT_TRUE(OpcoesRelatorio().GradeNoCabecalho);
-    EXPECT_FALSE(f->Controles().WPCabecalho->viewport()->grab().isNull());
+    EXPECT_FALSE(f->PaginaPapel().Controles().WPCabecalho->viewport()->grab().isNull());
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rtf(), antes);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
-    f->Controles().CBShowGridFooter->click();
+    f->PaginaPapel().Controles().CBShowGridFooter->click();
     f->PaginaResumoTecnico().Controles().CBShowGridResumoT->click();
-    EXPECT_TRUE(f->Controles().WPRodape->linhasDeGrade());
+    EXPECT_TRUE(f->PaginaPapel().Controles().WPRodape->linhasDeGrade());
     EXPECT_TRUE(f->PaginaResumoTecnico().Controles().WPResumoTecnico->linhasDeGrade());
-    f->Controles().CBShowGridHeader->click();
-    EXPECT_FALSE(f->Controles().WPCabecalho->linhasDeGrade());
+    f->PaginaPapel().Controles().CBShowGridHeader->click();
+    EXPECT_FALSE(f->PaginaPapel().Controles().WPCabecalho->linhasDeGrade());
     f->hide();
 }
 
@@ -683,7 +706,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
         escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Terreno urbano."));
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
         d.Cfg().CabecalhoERodape.cabecalho()->clear();
-        escreve(d.Controles().WPCabecalho, QStringLiteral("Avaliações Silva"));
+        escreve(d.PaginaPapel().Controles().WPCabecalho, QStringLiteral("Avaliações Silva"));
         d.SBPaisagemClick();
         d.ActConfirmarExecute();
     });
@@ -753,8 +776,8 @@ TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
         EXPECT_EQ(c.borda == 0 ? esquerda : direita, esperado);
         EXPECT_EQ(c.borda == 0 ? direita : esquerda, outroLado);
         EXPECT_EQ(f->Cfg().Pagina.margemSuperior, topo);
-        EXPECT_EQ(f->Controles().EditMargemEsquerda->Twips(), esquerda);
-        EXPECT_EQ(f->Controles().EditMargemDireita->Twips(), direita);
+        EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), esquerda);
+        EXPECT_EQ(f->PaginaPapel().Controles().EditMargemDireita->Twips(), direita);
         for (const DocumentoRico* d : std::initializer_list<const DocumentoRico*>{
                  &f->Cfg().CabecalhoERodape, &f->Cfg().ResumoTecnico, &f->DocumentoDaPrevia()}) {
             EXPECT_EQ(d->pagina.margemEsquerda, esquerda);
@@ -775,7 +798,7 @@ TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
 TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    escreve(f->Controles().WPRodape, QStringLiteral("Rodapé do laudo"));
+    escreve(f->PaginaPapel().Controles().WPRodape, QStringLiteral("Rodapé do laudo"));
     for (int pagina = 0; pagina < 4; ++pagina) {
         SCOPED_TRACE(pagina);
         f->Controles().PageControl->setCurrentIndex(pagina);
@@ -788,7 +811,7 @@ TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
     // The footer's text starts where the editor's view starts: nothing of it is scrolled away to the left.
     f->Controles().PageControl->setCurrentIndex(0);
     QApplication::processEvents();
-    EXPECT_EQ(f->Controles().WPRodape->horizontalScrollBar()->value(),
-              f->Controles().WPRodape->horizontalScrollBar()->minimum());
+    EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->horizontalScrollBar()->value(),
+              f->PaginaPapel().Controles().WPRodape->horizontalScrollBar()->minimum());
     ajuda_de_teste::RepeteA150PorCento();
 }

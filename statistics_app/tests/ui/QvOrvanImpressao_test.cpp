@@ -8,6 +8,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/ServicosDeRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -538,7 +539,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     janela->PreencheListaDeItens();
     ASSERT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size() - 1);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.cbxPaperSizeSelect(d.Controles().cbxPaperSize->currentIndex());
+        d.cbxPaperSizeSelect(d.PaginaPapel().Controles().cbxPaperSize->currentIndex());
         d.ActConfirmarExecute();
     });
     janela->ActionConfigurarRelatorioExecute();

@@ -10,6 +10,7 @@
 #include "regression/ui/QVShowMelhoresModelos.h"
 #include "base/ui/ZunoDialogs.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"
@@ -207,8 +208,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     // A header and a footer through the report page's command; Ctrl+P on the report's tab prints the shown
     // report, and its items, header and footer reach the PDF.
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.Controles().WPCabecalho->textCursor().insertText(QStringLiteral("Cabeçalho da avaliação"));
-        d.Controles().WPRodape->textCursor().insertText(QStringLiteral("Rodapé da avaliação"));
+        d.PaginaPapel().Controles().WPCabecalho->textCursor().insertText(QStringLiteral("Cabeçalho da avaliação"));
+        d.PaginaPapel().Controles().WPRodape->textCursor().insertText(QStringLiteral("Rodapé da avaliação"));
         d.ActConfirmarExecute();
     });
     j.Acao(tComandoOrvan::ActAlterarCabecalhoRodape)->trigger();

@@ -18,6 +18,8 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -114,12 +116,12 @@ int relatorioCabecalho(const QStringList& args) {
             probe::saida("resumo", escapa(cfg.ResumoTecnico.corpo()->toPlainText()));
             probe::saida("corpo-cabecalho", escapa(cfg.CabecalhoERodape.corpo()->toPlainText()));
             probe::saida("margens", QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                        .arg(f.Controles().EditMargemEsquerda->Twips())
-                                        .arg(f.Controles().EditMargemDireita->Twips())
-                                        .arg(f.Controles().EditMargemSuperior->Twips())
-                                        .arg(f.Controles().EditMargemInferior->Twips())
-                                        .arg(f.Controles().EditMargemCabecalho->Twips())
-                                        .arg(f.Controles().EditMargemRodape->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemEsquerda->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemDireita->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemSuperior->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemInferior->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemCabecalho->Twips())
+                                        .arg(f.PaginaPapel().Controles().EditMargemRodape->Twips())
                                         .arg(int(cfg.Pagina.paisagem)));
             if (!arquivo.isEmpty()) probe::saida("arquivo", arquivo);
             if (!servicos.Textos.isEmpty())
@@ -127,7 +129,7 @@ int relatorioCabecalho(const QStringList& args) {
             servicos.Textos.clear();
         };
         mostra(QStringLiteral("inicio"), {});
-        using F = TFormConfiguraRelatorio;
+        using F = tComandosDeModelo;
         for (const QString& a : args.mid(1)) {
             const QString verbo = a.section(QLatin1Char('='), 0, 0);
             const QString arquivo =
@@ -137,20 +139,20 @@ int relatorioCabecalho(const QStringList& args) {
             const bool cabecalho = verbo.endsWith(QLatin1String("cabecalho"));
             const bool resumo = verbo.endsWith(QLatin1String("resumo"));
             EditorRico* editor = resumo      ? f.PaginaResumoTecnico().Controles().WPResumoTecnico
-                                 : cabecalho ? f.Controles().WPCabecalho
-                                             : f.Controles().WPRodape;
+                                 : cabecalho ? f.PaginaPapel().Controles().WPCabecalho
+                                             : f.PaginaPapel().Controles().WPRodape;
             if (verbo.startsWith(QLatin1String("ler"))) {
                 if (resumo) {
                     f.Controles().PageControl->setCurrentWidget(f.Controles().TabResumoTecnico);
-                    f.ActLeResumoTecnicoExecute();
+                    f.ComandosDeModelo().ActLeResumoTecnicoExecute();
                 } else {
                     f.Controles().PageControl->setCurrentWidget(f.Controles().TabPagina);
-                    f.ExecutaNoEditor(editor, &F::ActLerCabecalhoRedapeExecute);
+                    f.ComandosDeModelo().ExecutaNoEditor(editor, &F::ActLerCabecalhoRedapeExecute);
                 }
             } else if (verbo.startsWith(QLatin1String("gravar"))) {
                 f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
                                                                    : f.Controles().TabPagina);
-                f.ExecutaNoEditor(editor, &F::ActGravaCabecalhoRodapeExecute);
+                f.ComandosDeModelo().ExecutaNoEditor(editor, &F::ActGravaCabecalhoRodapeExecute);
                 const QFileInfo pedido(arquivo);
                 resultado =
                     pedido.absolutePath() + QLatin1Char('/') + pedido.completeBaseName() + QStringLiteral(".orl");
@@ -158,17 +160,17 @@ int relatorioCabecalho(const QStringList& args) {
             } else if (verbo.startsWith(QLatin1String("imprimir"))) {
                 impressora.setOutputFileName(arquivo);
                 f.Controles().PageControl->setCurrentWidget(f.Controles().TabPagina);
-                f.ExecutaNoEditor(editor, &F::ActImprimeCabecalhoRodapeExecute);
+                f.ComandosDeModelo().ExecutaNoEditor(editor, &F::ActImprimeCabecalhoRodapeExecute);
                 if (!QFileInfo::exists(arquivo)) resultado.clear();
             } else if (verbo.startsWith(QLatin1String("limpar"))) {
                 f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
                                                                    : f.Controles().TabPagina);
-                f.ActLimparExecute();
+                f.ComandosDeModelo().ActLimparExecute();
             } else {
                 f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
                                                                    : f.Controles().TabPagina);
                 f.DefineEditorAtual(editor);
-                f.ActRestaurarExecute();
+                f.ComandosDeModelo().ActRestaurarExecute();
             }
             mostra(verbo, resultado);
         }

@@ -1,0 +1,86 @@
+#pragma once
+// The template commands of the report configuration: reading a template into the header, footer or summary,
+// saving one of them as a template, printing it alone, clearing it and restoring the text it had when the dialog
+// was opened; with the open dialog they share and the editors' pop-up menus. Which editor and which step each
+// command takes is one row of the table the commands are made and connected from, and which the tests read too.
+#include <QObject>
+
+#include <span>
+
+class EditorRico;
+class QAction;
+class QMenu;
+class TDialogAbrirArquivo;
+class TFormConfiguraRelatorio;
+
+class tComandosDeModelo {
+public:
+    struct tControles {
+        TDialogAbrirArquivo* DialogAbrirArquivo = nullptr;
+        // On the editor in use (the pop-up menus and the editing panel's file buttons).
+        QAction *ActLerCabecalhoRedape = nullptr, *ActGravaCabecalhoRodape = nullptr,
+                *ActImprimeCabecalhoRodape = nullptr;
+        QAction *ActLeResumoTecnico = nullptr, *ActGravaResumoTecnico = nullptr, *ActImprimeResumoTecnico = nullptr;
+        // On the header or the footer (the bottom bar of the page setup).
+        QAction *ActLerCabecalho = nullptr, *ActGravaCabecalho = nullptr, *ActImprimeCabecalho = nullptr;
+        QAction *ActLeRodape = nullptr, *ActGravaRodape = nullptr, *ActImprimeRodape = nullptr;
+        QAction *ActLimpar = nullptr, *ActRestaurar = nullptr;
+        QMenu *PopupMenuCabecRodape = nullptr, *PopupMenuResTec = nullptr;
+    };
+    // The editor a command acts on: the one in use, or the header's or footer's, which it is made current first.
+    enum class tAlvo {
+        EditorAtual,
+        Cabecalho,
+        Rodape
+    };
+    struct tComando {
+        QAction* tControles::*Acao;
+        const char* Nome;
+        const char* Legenda;
+        tAlvo Alvo;
+        void (tComandosDeModelo::*Passo)();
+    };
+    static std::span<const tComando> Comandos();
+
+    // Makes the commands on the form, whose editors, pages, clipboard commands and editing panel exist already.
+    explicit tComandosDeModelo(TFormConfiguraRelatorio& Form);
+    tComandosDeModelo(const tComandosDeModelo&) = delete;
+    tComandosDeModelo& operator=(const tComandosDeModelo&) = delete;
+    const tControles& Controles() const { return c_; }
+
+    // The file types of the open dialog: "description  (pattern)|pattern|" three times.
+    static QString FiltroDosModelos();
+    void ActLerCabecalhoRedapeExecute();
+    void ActLeResumoTecnicoExecute();
+    void ActGravaCabecalhoRodapeExecute();
+    void ActGravaResumoTecnicoExecute();
+    void ActImprimeCabecalhoRodapeExecute();
+    void ActImprimeResumoTecnicoExecute();
+    // The bottom bar's commands: the editor takes the focus, then the general command runs on it.
+    void ExecutaNoEditor(EditorRico* Editor, void (tComandosDeModelo::*Comando)());
+    void ActLimparExecute();
+    void ActRestaurarExecute();
+    void LimpaResumoTecnico();
+    void RestauraCabecalho();
+    void RestauraRodape();
+    void RestauraResumoTecnico();
+    void PopupMenuCabecRodapePopup();
+    void DialogAbrirArquivoTypeChange(const QString& Filtro);
+
+private:
+    void cria();
+    void liga();
+    void criaMenus();
+    void poeNaBarraInferior();
+    // Reads a template chosen by the user into the editor's layer; false (the editor unchanged) when the file
+    // cannot be read.
+    bool leModeloEscolhido(EditorRico* Editor, const QString& Arquivo);
+    EditorRico* cabecalho() const;
+    EditorRico* rodape() const;
+    EditorRico* resumo() const;
+
+    TFormConfiguraRelatorio& f_;
+    tControles c_;
+    // The receiver of the controls' signals: gone with the commands, so no signal reaches commands that are gone.
+    QObject contexto_;
+};
