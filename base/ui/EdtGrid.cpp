@@ -467,6 +467,9 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // A list opened on an empty cell shows its first item as the current one without selecting it: Enter
+        // takes the item shown, as it takes one moved to with the arrows.
+        if (enter && lista && lista->currentItem()) lista->currentItem()->setSelected(true);
         if (enter || (!lista && (key == Qt::Key_Up || key == Qt::Key_Down))) {
             FinalizaEdicao();
             setFocus();

@@ -65,6 +65,9 @@ bool TFNovaTabelaSignificancias::NomeValido() {
         break;
     case nvValido: valido = true; break;
     }
+    // The message window, once closed, need not hand the keyboard back to this one (without a window manager
+    // nothing does): the dialog takes it back, so that the user types the name again at once.
+    activateWindow();
     EditNomeTabela->setFocus();
     return valido;
 }

@@ -103,7 +103,11 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando,
     EdtValMultiplicador->installEventFilter(this);
     BevelMultiplicador1 = new QFrame(PainelDados);
     BevelMultiplicador2 = new QFrame(PainelDados);
-    for (QFrame* b : {BevelMultiplicador1, BevelMultiplicador2}) b->setFrameShape(QFrame::StyledPanel);
+    // The bevels frame the value's row from behind: on top they would take the clicks meant for the value.
+    for (QFrame* b : {BevelMultiplicador1, BevelMultiplicador2}) {
+        b->setFrameShape(QFrame::StyledPanel);
+        b->lower();
+    }
     connect(EdtValMultiplicador, &QLineEdit::textChanged, this, [this] {
         if (EdtValMultiplicador->Valor() == 0 && !EdtValMultiplicador->hasFocus() &&
             !EdtValMultiplicador->text().isEmpty())
@@ -161,6 +165,31 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando,
     connect(EdtNomeObjeto, &QLineEdit::textChanged, this, [this] { AtualizaRotuloDoMultiplicador(); });
     connect(EdtNomeMultiplic, &QLineEdit::textChanged, this, [this] { AtualizaRotuloDoMultiplicador(); });
     GridAvaliando->installEventFilter(this);
+    // Tab follows the rows as they read, name and gender before unit and place, and ends on the multiplying
+    // value below them; created in another order, Tab would pass through every radio group before the value.
+    struct Linha {
+        QLineEdit* nome;
+        TRadioGroup* genero;
+        QLineEdit* unidade;
+        TRadioGroup* posicao;
+    };
+    const Linha linhas[] = {{EdtNomeObjeto, RGGenObjeto, nullptr, nullptr},
+                            {nullptr, nullptr, EdtUnVarDep, RGPosUnVarDep},
+                            {EdtNomeMultiplic, RGGenMultiplic, EdtUnMultiplic, RGPosUnMultiplic},
+                            {EdtNomeValAval, RGGenValAval, EdtUnValAval, RGPosUnValAval}};
+    QList<QWidget*> ordem;
+    auto inclui = [&ordem](TRadioGroup* g) {
+        if (g)
+            for (QRadioButton* b : g->Botoes()) ordem << b;
+    };
+    for (const Linha& l : linhas) {
+        if (l.nome) ordem << l.nome;
+        inclui(l.genero);
+        if (l.unidade) ordem << l.unidade;
+        inclui(l.posicao);
+    }
+    ordem << EdtValMultiplicador << SBConfirma << SBCancelar;
+    for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
     // FormCreate.
     TGridOrvanDados& g = GridAvaliando->Dados();

@@ -28,6 +28,7 @@ public:
     TRadioGroup(const QStringList& Itens, QWidget* pai);
     int ItemIndex() const;
     void DefineItemIndex(int i);
+    const QList<QRadioButton*>& Botoes() const { return botoes_; }
     // Called when the user clicks one of the group's buttons.
     void DefineOnClick(std::function<void()> Acao) { OnClick = std::move(Acao); }
 

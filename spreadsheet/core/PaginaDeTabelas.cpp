@@ -2,6 +2,7 @@
 
 #include "base/core/Conversoes.h"
 #include "base/core/Servicos.h"
+#include "platform/richtext/Rtf.h"
 #include "spreadsheet/core/DefinicaoDeVariavel.h"
 
 #include <QCollator>
@@ -115,29 +116,31 @@ bool TPaginaDeTabelas::Salva() {
 
 void TPaginaDeTabelas::Restaura() { Carrega(selecionada_); }
 
+bool TPaginaDeTabelas::ConfirmaExclusao() const {
+    if (selecionada_.isEmpty()) return false;
+    auto rtf = [](const QString& t) { return QString::fromLatin1(EscapaTextoRtf(t)); };
+    // The kind and the name go in as fields, so that a name's own braces or backslashes stay plain text.
+    const QString texto =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}"
+        "\\f0{\\b\\fs24 " +
+        rtf(QStringLiteral("Atenção")) +
+        "{\\i !}}\\par A {\\b\\ul Tabela [xx_CAMPO_xx]} {\\i\\cf1 \"[xx_CAMPO_xx]\"} " + rtf(QStringLiteral("será")) +
+        " {\\b\\ul\\cf2 apagada} e retirada da lista de tabelas.\\par " +
+        rtf(QStringLiteral("Não é possível restaurar a tabela depois dela ser apagada.")) + "\\par {\\b " +
+        rtf(QStringLiteral("Confirma a exclusão desta tabela?")) + "}\\par}";
+    tPedidoMensagem p = PedidoMensagemFormatada(
+        Qualitativa() ? QStringLiteral(" Exclusão de tabela qualitativa ")
+                      : QStringLiteral(" Exclusão de tabela dicotômica "),
+        texto, 600, 7 /* question and warning */,
+        {QStringLiteral("Sim, apagar a tabela"), QStringLiteral("Não apagar"), QStringLiteral("Cancelar")}, 1,
+        {mrYes, mrNo, mrCancel}, true, {Palavra(), selecionada_});
+    p.GlifosDoPrograma = gpGlifos;
+    p.Imagens = {139, 138, 195};
+    return Servicos().Mensagem(p) == mrYes;
+}
+
 bool TPaginaDeTabelas::Exclui() {
     if (selecionada_.isEmpty()) return false;
-    tPedidoMensagem p;
-    p.Rotina = QStringLiteral("MensagemFormatadaComCampos");
-    p.Titulo = Qualitativa() ? QStringLiteral(" Exclusão de tabela qualitativa ")
-                             : QStringLiteral(" Exclusão de tabela dicotômica ");
-    p.TextoSimples = "Atenção!\nA Tabela " + Palavra() + " \"" + selecionada_ +
-                     "\" será apagada e retirada da lista de tabelas.\nNão é possível restaurar a tabela depois "
-                     "dela ser apagada.\nConfirma a exclusão desta tabela?";
-    p.Texto = "<p style=\"font-family:Arial\"><b style=\"font-size:12pt\">Atenção<i>!</i></b></p>"
-              "<p style=\"font-family:Arial\">A <b><u>Tabela " +
-              Palavra() + "</u></b> <i style=\"color:blue\">\"" + selecionada_.toHtmlEscaped() +
-              "\"</i> será <b style=\"color:red\"><u>apagada</u></b> e retirada da lista de tabelas.</p>"
-              "<p style=\"font-family:Arial\">Não é possível restaurar a tabela depois dela ser apagada.</p>"
-              "<p style=\"font-family:Arial\"><b>Confirma a exclusão desta tabela?</b></p>";
-    p.Largura = 600;
-    p.TipoIcone = 7;
-    p.Legendas = {QStringLiteral("Sim, apagar a tabela"), QStringLiteral("Não apagar"), QStringLiteral("Cancelar")};
-    p.Resultados = {mrYes, mrNo, mrCancel};
-    p.Imagens = {139, 138, 195};
-    p.BotaoPadrao = 1;
-    p.BotoesPlanos = true;
-    if (Servicos().Mensagem(p) != mrYes) return false;
     Servicos().CursorOcupado(true);
     Servicos().ProcessaMensagens();
     const qsizetype i = lista_.indexOf(selecionada_);

@@ -34,7 +34,9 @@ public:
     bool TemCelulaEmBranco(bool incluiValores) const;
     void AvisaCelulaEmBranco() const;
     void Restaura();
-    // After the rich question; the neighbour entry is selected afterwards. True when deleted.
+    // The rich question before a deletion: true when the user chose to delete the selected table.
+    bool ConfirmaExclusao() const;
+    // Deletes the selected table, once confirmed; the neighbour entry is selected afterwards. True when deleted.
     bool Exclui();
     // True when the table took the new name.
     bool Renomeia(const QString& novo);

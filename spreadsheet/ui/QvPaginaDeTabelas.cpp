@@ -531,6 +531,7 @@ void TQuadroDeTabelas::exclui() {
     const QString nome = pagina_->Selecionada();
     if (nome.isEmpty()) return;
     Grade->CancelaEdicao();
+    if (!pagina_->ConfirmaExclusao()) return;
     if (MostraStatus) MostraStatus(0, "Apagando tabela [" + nome + "].");
     const bool apagou = pagina_->Exclui();
     // The panel names the table now loaded, or nothing once the last one is gone.

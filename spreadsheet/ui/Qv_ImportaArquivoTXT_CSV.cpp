@@ -384,7 +384,15 @@ void TF_ImportaArquivoTexto::resizeEvent(QResizeEvent* e) {
 namespace {
 
 int importa(const QString& Arquivo, bool csv, TGridOrvanDados& Grade, QWidget* Pai) {
-    TF_ImportaArquivoTexto f(Arquivo, csv, Pai);
+    tOpcoesImportacao o;
+    const int escolha = EscolheImportacao(Arquivo, csv, o, Pai);
+    return escolha == riConcluida ? ExecutaImportacao(Arquivo, o, Grade) : escolha;
+}
+
+} // namespace
+
+int EscolheImportacao(const QString& Arquivo, bool ModoCSV, tOpcoesImportacao& Opcoes, QWidget* Pai) {
+    TF_ImportaArquivoTexto f(Arquivo, ModoCSV, Pai);
     f.Controles().Regua->LimpaMarcas();
     // Without the program's configuration file the defaults of the settings hold.
     if (IniPrincipal)
@@ -395,8 +403,11 @@ int importa(const QString& Arquivo, bool csv, TGridOrvanDados& Grade, QWidget* P
     const int escolha = Servicos().ExecutaModal(f);
     if (escolha != riConcluida) return escolha == riOutroArquivo ? riOutroArquivo : riCancelada;
     if (IniPrincipal) f.GravaConfiguracoes(*IniPrincipal);
+    Opcoes = f.Opcoes();
+    return riConcluida;
+}
 
-    const tOpcoesImportacao o = f.Opcoes();
+int ExecutaImportacao(const QString& Arquivo, const tOpcoesImportacao& o, TGridOrvanDados& Grade) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     tRelatorioImportacao r;
     // Progress is kept in kilobytes, so that files past 2 GB still fit the bar.
@@ -438,8 +449,6 @@ int importa(const QString& Arquivo, bool csv, TGridOrvanDados& Grade, QWidget* P
     }
     return r.Resultado;
 }
-
-} // namespace
 
 int ImportaArquivoTexto(const QString& Arquivo, TGridOrvanDados& Grade, QWidget* Pai) {
     return importa(Arquivo, false, Grade, Pai);

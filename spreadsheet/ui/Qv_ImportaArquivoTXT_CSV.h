@@ -83,3 +83,8 @@ private:
 // sample grid; the settings are read from and written to the program's configuration file when one is open.
 int ImportaArquivoTexto(const QString& Arquivo, TGridOrvanDados& Grade, QWidget* Pai = nullptr);
 int ImportaArquivoCSV(const QString& Arquivo, TGridOrvanDados& Grade, QWidget* Pai = nullptr);
+// The same in two steps, so that a caller changes nothing before the user chose to import. The wizard: 6 with the
+// user's options (the settings written), 2 cancelled, 4 choose another file. The import: 6, 3 or 7, its notice
+// shown.
+int EscolheImportacao(const QString& Arquivo, bool ModoCSV, tOpcoesImportacao& Opcoes, QWidget* Pai = nullptr);
+int ExecutaImportacao(const QString& Arquivo, const tOpcoesImportacao& Opcoes, TGridOrvanDados& Grade);

@@ -260,6 +260,7 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
     TabSetOrvan->update();
     int resultado = rjCancelado;
     AvisoDeModoPendente = false;
+    const bool desfazerSuspenso = dados.DesfazerSuspenso();
     dados.DesligaDesfazer();
     comFechamento(
         [&] {
@@ -283,6 +284,16 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
             }
             bool alterada = false;
             const bool texto = tipo == fmtTexto || tipo == fmtCSV;
+            // The import wizard asks before anything changes: cancelled, or gone back for another file, it leaves
+            // the sheet that was open as it was, with its undo history.
+            tOpcoesImportacao opcoes;
+            if (texto) {
+                resultado = EscolheImportacao(Nome, tipo == fmtCSV, opcoes, this);
+                if (resultado != riConcluida) {
+                    dados.DefineDesfazerSuspenso(desfazerSuspenso);
+                    return;
+                }
+            }
             Lendo = true;
             // The tabs show "Lendo dados" meanwhile: the tab set measures them again (it keeps their sizes).
             TabSetOrvan->setElideMode(TabSetOrvan->elideMode());
@@ -291,8 +302,7 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                     if (texto) {
                         NovaPlanilha();
                         NomeDoArquivoAtual = NomeDePlanilhaNova();
-                        resultado = tipo == fmtTexto ? ImportaArquivoTexto(Nome, dados, this)
-                                                     : ImportaArquivoCSV(Nome, dados, this);
+                        resultado = ExecutaImportacao(Nome, opcoes, dados);
                         // What was imported is shown, to be saved under a name of the user's.
                         if (resultado == rjSim || resultado == rjNao) MostraPlanilha(true);
                         AtualizaNomeNaJanela();
@@ -530,13 +540,15 @@ void TFOrvan::ActionImportarExecute() {
         SelecionaArquivoParaImportar(nome);
         if (nome.isEmpty()) break;
         r = arquivoDoProjeto().Abre(nome);
-        if (r == rjCancelado || r == rjSim || r == rjNao) {
+        if ((r == rjCancelado || r == rjSim || r == rjNao) && IniPrincipal) {
+            IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"),
+                                      QFileInfo(nome).absolutePath());
+            IniPrincipal->UpdateFile();
+        }
+        // Only what was imported becomes a changed sheet named after its file; a cancelled import left the sheet
+        // that was open untouched.
+        if (r == rjSim || r == rjNao) {
             DefineEstadoDeAlteracao(alDadosDaPlanilha);
-            if (IniPrincipal) {
-                IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"),
-                                          QFileInfo(nome).absolutePath());
-                IniPrincipal->UpdateFile();
-            }
             NomeDoArquivoAtual = QFileInfo(nome).completeBaseName() + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
         }
     }

@@ -198,6 +198,37 @@ TEST_F(JanelaDeTeste, ListaDeEscolha) {
     EXPECT_EQ(S(grade->Cells(5, 1)), "Baixo");
 }
 
+// F2 on a cell opens the list on the cell's item, or on the first one when the cell is empty; Enter takes the
+// highlighted item, as an item moved to with the arrows. Leaving the list without a key stores nothing.
+TEST_F(JanelaDeTeste, ListaDeEscolhaEnterLevaOItemDestacado) {
+    struct Caso {
+        const char* celula;
+        int descidas; // Down keys before Enter (-1: the list is left by a click on the grid)
+        const char* fica;
+    } casos[] = {{"", 0, "Alto"}, {"", 1, "Baixo"}, {"Baixo", 0, "Baixo"}, {"Baixo", 1, "Médio"}, {"", -1, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.celula) + " " + std::to_string(c.descidas));
+        grade->SetCells(5, 4, QString::fromUtf8(c.celula));
+        Vai(5, 4);
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_F2);
+        auto* lista = qobject_cast<QListWidget*>(grade->EditorAtivo());
+        ASSERT_NE(lista, nullptr);
+        ASSERT_TRUE(lista->hasFocus());
+        ASSERT_NE(lista->currentItem(), nullptr);
+        EXPECT_EQ(S(lista->currentItem()->text()), *c.celula ? c.celula : "Alto");
+        if (c.descidas < 0) {
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, grade->CellRect(1, 1).center());
+        } else {
+            for (int i = 0; i < c.descidas; ++i) QTest::keyClick(lista, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Return);
+            EXPECT_EQ(grade->Row(), 5);
+        }
+        EXPECT_EQ(grade->EditorAtivo(), nullptr);
+        EXPECT_EQ(S(grade->Cells(5, 4)), c.fica);
+    }
+}
+
 TEST_F(JanelaDeTeste, CopiaBlocoEColaComLadrilhosDesfazERefaz) {
     grade->SetColCount(10); // columns 6 to 9 have no editor: texts are pasted as they are
     grade->AtribuiTextoCelula(6, 1, "a");

@@ -1,10 +1,14 @@
 #include "base/ui/Edits.h"
+#include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "regression/ui/QVNovaTabelaSignficancias.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,4 +58,43 @@ TEST(NovaTabelaDeCriterios, RenomearParaOProprioNomeERecusadoECancelarEsvazia) {
     EXPECT_EQ(RenomeiaTabelaDeCriterios(0, 0, p.dir.path(), nome), mrCancel);
     EXPECT_TRUE(nome.isEmpty());
     EXPECT_EQ(gravador.Mensagens.size(), 1);
+}
+
+namespace {
+// Messages in their real window, closed by Enter as the user does.
+struct MensagensNaJanela : TGravadorJanelas {
+    int Mensagem(const tPedidoMensagem& Pedido) override {
+        Mensagens << Pedido;
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Return);
+        });
+        return MostraMensagemEmJanela(Pedido);
+    }
+};
+} // namespace
+
+// After the message that refuses a name the keyboard types into the name again, without a click.
+TEST(NovaTabelaDeCriterios, AposORecusoOTecladoVoltaAoNome) {
+    Pasta p;
+    MensagensNaJanela gravador;
+    QStringList nomes;
+    gravador.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([&](TFNovaTabelaSignificancias& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        for (const char* texto : {"urbana", "  "}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), texto);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(f.isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; }, 3000));
+            EXPECT_EQ(QApplication::focusWidget(), f.Controles().EditNomeTabela);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "Rural");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QString nome;
+    EXPECT_EQ(NovaTabelaDeCriterios(10, 20, p.dir.path(), nome), mrOk);
+    EXPECT_EQ(nome, "Rural");
+    EXPECT_EQ(gravador.Mensagens.size(), 2);
 }

@@ -8,6 +8,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -334,4 +335,65 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
     });
     int resultado = 0;
     EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+}
+
+namespace {
+// A click where the user sees the control: whatever widget lies on top at that point takes it.
+void clicaSobre(QWidget* janela, QWidget* controle) {
+    const QPoint centro = controle->mapTo(janela, controle->rect().center());
+    QWidget* alvo = janela->childAt(centro);
+    ASSERT_NE(alvo, nullptr);
+    QTest::mouseClick(alvo, Qt::LeftButton, Qt::NoModifier, alvo->mapFrom(janela, centro));
+}
+// Typed one key at a time, accented letters too.
+void digita(QWidget* w, const QString& texto) {
+    for (QChar ch : texto) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+} // namespace
+
+// The multiplying value is typed into its box, reached by a click, or by Tab from the last entry above it
+// (over that entry's place choice); the sentence shows it and the descriptor keeps it.
+TEST(JanelaObjetoAvaliando, ValorDoMultiplicadorDigitadoPorCliqueEPorTab) {
+    for (bool porTab : {false, true}) {
+        SCOPED_TRACE(porTab ? "Tab" : "clique");
+        Ambiente a;
+        TGravadorJanelas gravador({mrNo, mrAll});
+        gravador.Roteiros << RoteiroDe<TFBemAvaliando>([porTab](TFBemAvaliando& f) {
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            const TControlesDoAvaliando& c = f.Controles();
+            auto digitaEm = [&](QWidget* e, const QString& texto) {
+                clicaSobre(&f, e);
+                ASSERT_EQ(QApplication::focusWidget(), e);
+                digita(e, texto);
+            };
+            digitaEm(c.EdtNomeObjeto, "Apartamento");
+            digitaEm(c.EdtNomeMultiplic, "área");
+            digitaEm(c.EdtUnMultiplic, "m²");
+            ASSERT_TRUE(c.EdtValMultiplicador->isVisible());
+            EXPECT_TRUE(c.LImovelSAvaliacao->text().contains("multiplicado por (valor a informar)m²"));
+            if (porTab) {
+                clicaSobre(&f, c.EdtUnValAval);
+                for (int i = 0; i < 2 && QApplication::focusWidget() != c.EdtValMultiplicador; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else {
+                clicaSobre(&f, c.EdtValMultiplicador);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), c.EdtValMultiplicador);
+            digita(QApplication::focusWidget(), "12,5");
+            EXPECT_EQ(c.EdtNomeMultiplic->text(), "área");
+            EXPECT_EQ(c.EdtValMultiplicador->Valor(), 12.5L);
+            EXPECT_TRUE(c.LImovelSAvaliacao->text().contains("multiplicado por 12,5"))
+                << c.LImovelSAvaliacao->text().toStdString();
+            clicaSobre(&f, c.SBConfirma);
+        });
+        int resultado = 0;
+        EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
+        EXPECT_EQ(resultado, 1);
+        EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto, "Apartamento");
+        EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoMultiplicador, "área");
+        EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.UnidadeDoMultiplicador, "m²");
+        EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.ValorDoMultiplicador, 12.5L);
+    }
 }

@@ -411,3 +411,65 @@ TEST(TFTabelasParaVariaveis, ValoresDicotomicosVisiveisEEnterNaoConfirma) {
     EXPECT_TRUE(p.msg.Mensagens.isEmpty());
     EXPECT_EQ(g->Row(), 2);
 }
+
+namespace {
+// The recorder notes what the status bar said when each question was asked and while the window let pending
+// messages run.
+struct GravadorComStatus : TGravadorJanelas {
+    using TGravadorJanelas::TGravadorJanelas;
+    TStatusBar* barra = nullptr;
+    QStringList naPergunta, aoProcessar;
+    int Mensagem(const tPedidoMensagem& Pedido) override {
+        naPergunta << barra->TextoDoPainel(0);
+        return TGravadorJanelas::Mensagem(Pedido);
+    }
+    void ProcessaMensagens() override { aoProcessar << barra->TextoDoPainel(0); }
+};
+} // namespace
+
+// Delete in the list asks in rich text; the status bar says the table is being deleted only once the user said
+// yes.
+TEST(TFTabelasParaVariaveis, ExclusaoPerguntaEmTextoRicoEAvisaSoDepoisDoSim) {
+    QTemporaryDir dir;
+    TControleTabelas tabelas(dir.filePath("Tabela_Variaveis.QvT"));
+    TIniFile ini(dir.filePath("Vododo di Zuvav Erez.cnf"));
+    tabelas.AdicionaTabela("Conservação", {{"Ruim", 1}, {"Bom", 2}}, 1);
+    tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Alto", 2}}, 1);
+    GravadorComStatus msg({mrNo, mrYes});
+    TFTabelasParaVariaveis j(tabelas, &ini);
+    msg.barra = j.Controles().StatusBarVariaveis;
+    j.show();
+    QTreeWidget* lista = j.Controles().TabQualitativa->Controles().Lista;
+    auto apagaPadrao = [&] {
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            if (lista->topLevelItem(i)->text(0) == "Padrão") {
+                const QRect r = lista->visualItemRect(lista->topLevelItem(i));
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            }
+        ASSERT_EQ(j.Controles().TabQualitativa->Selecionada(), "Padrão");
+        QTest::keyClick(lista, Qt::Key_Delete);
+    };
+
+    apagaPadrao(); // "Não apagar"
+    EXPECT_EQ(entradas(lista), (QStringList{"Conservação", "Padrão"}));
+    apagaPadrao(); // "Sim, apagar a tabela"
+    EXPECT_EQ(entradas(lista), QStringList{"Conservação"});
+
+    EXPECT_EQ(msg.naPergunta.join('|').toStdString(), " Tab. Qualitativa [Padrão]| Tab. Qualitativa [Padrão]");
+    ASSERT_FALSE(msg.aoProcessar.isEmpty());
+    EXPECT_EQ(msg.aoProcessar.back().toStdString(), "Apagando tabela [Padrão].");
+    EXPECT_NE(j.Controles().StatusBarVariaveis->TextoDoPainel(0), "Apagando tabela [Padrão].");
+    ASSERT_EQ(msg.Mensagens.size(), 2);
+    const tPedidoMensagem& p = msg.Mensagens[0];
+    EXPECT_EQ(p.Titulo, " Exclusão de tabela qualitativa ");
+    EXPECT_TRUE(p.Texto.startsWith("{\\rtf")) << p.Texto.toStdString();
+    EXPECT_FALSE(p.TextoSimples.contains('<')) << p.TextoSimples.toStdString();
+    for (const char* trecho :
+         {"Atenção!", "A Tabela qualitativa \"Padrão\" será apagada e retirada da lista de tabelas.",
+          "Não é possível restaurar a tabela depois dela ser apagada.", "Confirma a exclusão desta tabela?"})
+        EXPECT_TRUE(p.TextoSimples.contains(QString::fromUtf8(trecho))) << trecho << "\n"
+                                                                        << p.TextoSimples.toStdString();
+    EXPECT_EQ(p.Legendas, (QStringList{"Sim, apagar a tabela", "Não apagar", "Cancelar"}));
+    EXPECT_EQ(p.GlifosDoPrograma, gpGlifos);
+    EXPECT_EQ(p.Imagens, (QList<int>{139, 138, 195}));
+}

@@ -19,11 +19,13 @@
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -403,6 +405,57 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     j.ActionGravarExecute();
     EXPECT_EQ(proposto, QStringLiteral("dados.Qv3"));
     EXPECT_TRUE(QFile::exists(planilha(QStringLiteral("dados.Qv3"))));
+}
+
+// Cancelling the wizard, by its button or by Esc, or going back and choosing no other file, leaves the sheet that
+// was open as it was: its cells, name, unchanged state and undo history.
+TEST_F(ComandosDeArquivo, ImportacaoCanceladaDeixaAPlanilhaAberta) {
+    const QString csv = planilha(QStringLiteral("dados.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Bairro;Valor\r\nCentro;100\r\n");
+    }
+    auto clicaEm = [](QDialog& d, const QString& legenda) {
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().trimmed() == legenda) return QTest::mouseClick(b, Qt::LeftButton);
+        ADD_FAILURE() << "sem o botão " << legenda.toStdString();
+    };
+    const struct {
+        const char* caso;
+        std::function<void(TF_ImportaArquivoTexto&)> assistente;
+        int janelas; // file dialogs and wizards shown
+    } casos[] = {
+        {"Cancelar", [&](TF_ImportaArquivoTexto& f) { clicaEm(f, QStringLiteral("Cancelar importação")); }, 2},
+        {"Esc", [](TF_ImportaArquivoTexto& f) { QTest::keyClick(&f, Qt::Key_Escape); }, 2},
+        {"Voltar",
+         [&](TF_ImportaArquivoTexto& f) { clicaEm(f, QStringLiteral("<<    Voltar e selecionar outro arquivo")); }, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFOrvan& j = cria();
+        const QString aberta = planilha(QString::fromLatin1(c.caso) + QStringLiteral(".Qv3"));
+        criaEGrava(j, aberta);
+        // A change made and saved, that the user can still undo.
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+        d.MoveCelula(2, 1);
+        d.ApagaSelecao();
+        j.ActionGravarExecute();
+        ASSERT_TRUE(d.PodeDesfazer());
+        ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        const QStringList gravadas = celulas(j);
+        TGravadorJanelas g;
+        g.Roteiros << escolhe(csv)
+                   << RoteiroDe<TF_ImportaArquivoTexto>([&](TF_ImportaArquivoTexto& f) { c.assistente(f); })
+                   << RoteiroDe<TDialogAbrirArquivo>([](TDialogAbrirArquivo& d) { static_cast<QDialog&>(d).reject(); });
+        j.ActionImportarExecute();
+        EXPECT_EQ(g.JanelasModais, c.janelas);
+        EXPECT_EQ(celulas(j), gravadas);
+        EXPECT_EQ(NomeDoArquivoAtual, aberta);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        EXPECT_TRUE(j.PlanilhaVisivel());
+        EXPECT_TRUE(d.PodeDesfazer());
+    }
 }
 
 TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
