@@ -346,13 +346,17 @@ int TClonagem::copiaDadosDoClone(const TPedidoDeClone& p, const QString& caminho
         origem = p.Grade->Tabela;
         registros = p.Grade->Posicoes;
     } else {
-        if (!origemArquivo.Abre(LocalizaArquivo(e.DiretorioDeDados + e.Cabecalho.ArquivoDados),
-                                TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
-            erro_ = erro;
-            return -100;
+        // The table this program holds open cannot be opened a second time: its records are read as it holds them.
+        const QString arquivo = LocalizaArquivo(e.DiretorioDeDados + e.Cabecalho.ArquivoDados);
+        origem = TabelaAbertaDoArquivo(e.TabelaAberta, arquivo);
+        if (!origem) {
+            if (!origemArquivo.Abre(arquivo, TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
+                erro_ = erro;
+                return -100;
+            }
+            origem = &origemArquivo;
         }
-        origem = &origemArquivo;
-        for (int i = 0; i < origemArquivo.NumeroDeRegistros(); ++i) registros.push_back(i);
+        for (int i = 0; i < origem->NumeroDeRegistros(); ++i) registros.push_back(i);
     }
     QStringList colunas;
     if (SoCamposVisiveis(p.Modo))

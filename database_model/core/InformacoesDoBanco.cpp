@@ -94,13 +94,9 @@ TInformacoesDoBanco ColetaInformacoesDoBanco(const TEstrutBancoDeDados& aberto, 
 
     // The table this program holds open cannot be opened a second time (its hold keeps others out): it is read as
     // it stands.
-    const TTabelaParadox* lida = nullptr;
+    const TTabelaParadox* lida = TabelaAbertaDoArquivo(aberto.TabelaAberta, db.caminho);
     TTabelaParadox propria;
-    if (const TTabelaParadox* a = aberto.TabelaAberta;
-        a && a->Aberta() && QFileInfo(a->Arquivo()).canonicalFilePath() == QFileInfo(db.caminho).canonicalFilePath())
-        lida = a;
-    else if (propria.Abre(db.caminho, TModoDeAbertura::Compartilhado, nullptr))
-        lida = &propria;
+    if (!lida && propria.Abre(db.caminho, TModoDeAbertura::Compartilhado, nullptr)) lida = &propria;
     if (!lida) {
         info.Estado = eiErroNaTabela;
     } else {

@@ -404,12 +404,22 @@ TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros) {
     return c;
 }
 
-TContagemDeCampos ContaCamposDoArquivo(const QString& caminho) {
-    TTabelaParadox t;
-    if (!t.Abre(caminho, TModoDeAbertura::Compartilhado, nullptr)) return {};
+const TTabelaParadox* TabelaAbertaDoArquivo(const TTabelaParadox* aberta, const QString& caminho) {
+    if (!aberta || !aberta->Aberta()) return nullptr;
+    const QString a = QFileInfo(aberta->Arquivo()).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(caminho).canonicalFilePath() ? aberta : nullptr;
+}
+
+TContagemDeCampos ContaCamposDoArquivo(const QString& caminho, const TTabelaParadox* aberta) {
+    TTabelaParadox propria;
+    const TTabelaParadox* t = TabelaAbertaDoArquivo(aberta, caminho);
+    if (!t) {
+        if (!propria.Abre(caminho, TModoDeAbertura::Compartilhado, nullptr)) return {};
+        t = &propria;
+    }
     QStringList nomes;
-    for (const auto& c : t.Campos()) nomes << c.Nome;
-    return ContaCamposDosNomes(nomes, t.NumeroDeRegistros());
+    for (const auto& c : t->Campos()) nomes << c.Nome;
+    return ContaCamposDosNomes(nomes, t->NumeroDeRegistros());
 }
 
 TContagemDeCampos ContaCamposDaPlanilha(const TConjuntoDaGrade& grade) {

@@ -191,7 +191,11 @@ struct TContagemDeCampos {
 // A column counts under the first of REAL, BOOL, TAB, INTG, CALC, ALFA, MEMO, DATA found in its name; texts
 // and memos share one count; others (REG_NUM, SELECIONADO, HORA, GRAF, BLOB) are not counted.
 TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros);
-TContagemDeCampos ContaCamposDoArquivo(const QString& caminho);
+// The table at the path; `aberta`, the data table this program holds open, is counted as it is held when it is
+// that file (its hold keeps the file from a second opening).
+TContagemDeCampos ContaCamposDoArquivo(const QString& caminho, const TTabelaParadox* aberta = nullptr);
+// `aberta` when it is open on the file at the path, else none.
+const TTabelaParadox* TabelaAbertaDoArquivo(const TTabelaParadox* aberta, const QString& caminho);
 
 // What a data grid shows of its table: its data set (the open table and the records its filter lets through,
 // in view order) and the fields bound to its columns, in column order. Hidden fields have no column.

@@ -356,7 +356,7 @@ int ClonaBancoDeDados(TFClonaBancoAtual& form, TEstrutBancoDeDados& e, const TCo
                                     {e.Cabecalho.NomeBanco, e.Cabecalho.ArquivoDados, e.DiretorioDeDados}));
         return 0;
     }
-    const TContagemDeCampos arquivo = ContaCamposDoArquivo(db);
+    const TContagemDeCampos arquivo = ContaCamposDoArquivo(db, e.TabelaAberta);
     const TContagemDeCampos daGrade = grade ? ContaCamposDaPlanilha(*grade) : arquivo;
     if (arquivo.Resultado == 7 || daGrade.Resultado == 7) {
         const QString texto =

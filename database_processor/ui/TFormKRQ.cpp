@@ -5,6 +5,7 @@
 #include "base/core/QvBase.h"
 #include "base/core/ReinicioDoPrograma.h"
 #include "base/ui/Aplicacao.h"
+#include "base/ui/AtalhosDoTecladoNumerico.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Construtores.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
@@ -430,6 +431,7 @@ void TFormKRQ::criaAcoes() {
         auto* a = new QAction(legenda, this);
         a->setObjectName(NomeDoComando(d.Id));
         if (d.Atalho != semAtalho) a->setShortcut(QKeySequence(d.Atalho));
+        LigaAtalhosDoTecladoNumerico(a);
         // The status bar shows the hint as it stands: an accelerator mark is no part of it.
         a->setStatusTip(QString(legenda).remove(QLatin1Char('&')).trimmed());
         if (d.Dica) a->setToolTip(QString::fromUtf8(d.Dica));

@@ -467,6 +467,11 @@ private:
     QList<QObject*> objetosDoItem(const tItemKRQ& item) const;
     void mostraPaginas(bool aberta);
     void criaComandosDeFiltro();
+    // The record a search found (-1: none, said in the message; the record `antes` stays current), shown in the
+    // view made again.
+    void mostraRegistroLocalizado(int r, int antes, const QString& semOcorrencia);
+    // The next or the previous occurrence of the last record search.
+    void localizaVizinho(bool adiante);
     void criaComandosDeRegistros();
     void criaEditoresDeCelula();
     void criaComandosDaAreaDeTransferencia();

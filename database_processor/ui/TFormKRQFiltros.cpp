@@ -48,19 +48,13 @@ void TFormKRQ::FiltraRegistrosSelecionados() {
     AtualizaContadoresDeCampos();
 }
 
-void TFormKRQ::LocalizaRegistro() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
-    QStringList titulos, nomes;
-    ListaCamposDasFichas(titulos, nomes, true);
-    const int antes = NumeroDoRegistroAtual(DataSource);
-    const int r = DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes);
-    if (r == -2) return;
-    // A whole-database locate may have shown a hidden record.
+void TFormKRQ::mostraRegistroLocalizado(int r, int antes, const QString& semOcorrencia) {
+    // A search of the whole database may have shown a hidden record: the view is made again before the record
+    // found is reached in it, whichever of the three searches found it.
     FiltraRegistrosSelecionados();
     OcultaCampos();
     if (r == -1) {
-        Servicos().MensagemDlg(QStringLiteral("          Nenhuma ocorrência encontrada.           "), mtInformation,
-                               mbOK);
+        Servicos().MensagemDlg(semOcorrencia, mtInformation, mbOK);
         PosicionaNoRegistro(QString(), antes);
         return;
     }
@@ -68,42 +62,34 @@ void TFormKRQ::LocalizaRegistro() {
     PosicionaNoRegistro(QString(), r);
 }
 
-namespace {
+void TFormKRQ::LocalizaRegistro() {
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    QStringList titulos, nomes;
+    ListaCamposDasFichas(titulos, nomes, true);
+    const int antes = NumeroDoRegistroAtual(DataSource);
+    const int r = DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes);
+    if (r == -2) return;
+    mostraRegistroLocalizado(r, antes, QStringLiteral("          Nenhuma ocorrência encontrada.           "));
+}
 
-// The next or previous occurrence of the last record search; -1 said in a message.
-int ocorrenciaVizinha(TDlgFiltraLocalizaRegistros& d, TTabelaParadox& tabela, bool adiante) {
+void TFormKRQ::localizaVizinho(bool adiante) {
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    const int antes = NumeroDoRegistroAtual(DataSource);
     int r = -1;
     {
         const CursorOcupado ocupado;
-        r = adiante ? d.ProximaOcorrencia(tabela) : d.OcorrenciaAnterior(tabela);
+        r = adiante ? DlgFiltraLocaliza->ProximaOcorrencia(tabelaDados_)
+                    : DlgFiltraLocaliza->OcorrenciaAnterior(tabelaDados_);
     }
-    if (r == -1)
-        Servicos().MensagemDlg(adiante
-                                   ? QStringLiteral("          Não foi encontrada uma próxima ocorrência.           ")
-                                   : QStringLiteral("          Não foi encontrada uma ocorrência anterior.           "),
-                               mtInformation, mbOK);
-    return r;
+    mostraRegistroLocalizado(r, antes,
+                             adiante
+                                 ? QStringLiteral("          Não foi encontrada uma próxima ocorrência.           ")
+                                 : QStringLiteral("          Não foi encontrada uma ocorrência anterior.           "));
 }
 
-} // namespace
+void TFormKRQ::LocalizaRegistroAdiante() { localizaVizinho(true); }
 
-void TFormKRQ::LocalizaRegistroAdiante() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
-    const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, true);
-    OcultaCampos();
-    if (r == -1) return;
-    visao_.DefineRegistroLocalizado(r);
-    PosicionaNoRegistro(QString(), r);
-}
-
-void TFormKRQ::LocalizaRegistroAnterior() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
-    const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, false);
-    OcultaCampos();
-    if (r == -1) return;
-    visao_.DefineRegistroLocalizado(r);
-    PosicionaNoRegistro(QString(), r);
-}
+void TFormKRQ::LocalizaRegistroAnterior() { localizaVizinho(false); }
 
 void TFormKRQ::ActLocalizarExecute() {
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {

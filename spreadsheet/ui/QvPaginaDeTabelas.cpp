@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 // ---- the grid's cells -------------------------------------------------------------------------------------------
 
@@ -487,9 +488,12 @@ bool TQuadroDeTabelas::SaiDaPagina() {
 }
 
 void TQuadroDeTabelas::aplicaNomePendente() {
+    const std::optional<QString> proposto = std::exchange(nomeProposto_, std::nullopt);
     if (!nomePendente_) return;
-    const QString novo = *nomePendente_;
-    nomePendente_.reset();
+    const QString novo = *std::exchange(nomePendente_, std::nullopt);
+    // A new table's name left as proposed is no rename: taken as one it would be refused as a name already in the
+    // list (its own), and the refusal would take the keys the user goes on typing into the cells.
+    if (proposto && novo == *proposto) return;
     renomeia(novo);
 }
 
@@ -512,7 +516,10 @@ void TQuadroDeTabelas::nova() {
     const QString nome = pagina_->NovaTabela();
     mostraNova();
     if (nome.isEmpty()) return;
-    if (QTreeWidgetItem* i = Lista->currentItem()) Lista->editItem(i);
+    if (QTreeWidgetItem* i = Lista->currentItem()) {
+        nomeProposto_ = nome;
+        Lista->editItem(i);
+    }
 }
 
 void TQuadroDeTabelas::mostraNova() {

@@ -144,6 +144,7 @@ private:
     std::unique_ptr<TGradeDeTabelaVisual> celulas_;
     std::unique_ptr<TPaginaDeTabelas> pagina_;
     std::optional<QString> nomePendente_; // typed over the list entry, not applied yet
+    std::optional<QString> nomeProposto_; // the name a new table's entry is being edited from
     bool ocupado_ = false;                // the list is being refilled or put back by the program
     std::function<void(int Painel, const QString& Texto)> MostraStatus;
     std::function<void()> AoMudar;

@@ -116,6 +116,18 @@ bool leModo(const QString& s, TModoDoFiltro& m) {
     return false;
 }
 
+// As the window shows what a search found: a search of the whole database may have shown a hidden record, so the
+// view is made again, then the record found (none found: the record that was current) is made current.
+void mostraLocalizado(Visao& v, int achado, int antes) {
+    RefazVisaoDoBanco(v.tabela, v.dados, v.ordem, achado > 0 ? achado : antes);
+}
+
+bool ehLocalizacao(const QString& opcao) {
+    for (const char* o : {"--localiza", "--localiza-todo", "--proxima", "--anterior"})
+        if (opcao == QLatin1String(o)) return true;
+    return false;
+}
+
 // One view step; the text printed as its result, or false and the reason. `conhecido` false when the option is
 // no view step.
 bool passoDaVisao(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i, QString& resultado,
@@ -165,17 +177,17 @@ bool passoDaVisao(Visao& v, const QString& opcao, const QStringList& args, qsize
         QString texto;
         std::shared_ptr<TFiltroParadox> f;
         if (!argumento(texto) || !condicao(texto, f)) return false;
-        const int achado = v.localizador.Localiza(v.tabela, f, texto, opcao.endsWith(QLatin1String("todo")));
-        // A whole-database locate may have shown a hidden record: the view again, then the record found.
         const int antes = NumeroDoRegistroAtual(v.dados);
-        RefazVisaoDoBanco(v.tabela, v.dados, v.ordem, achado > 0 ? achado : antes);
+        const int achado = v.localizador.Localiza(v.tabela, f, texto, opcao.endsWith(QLatin1String("todo")));
+        mostraLocalizado(v, achado, antes);
         resultado = QString::number(achado);
         return true;
     }
     if (opcao == QLatin1String("--proxima") || opcao == QLatin1String("--anterior")) {
+        const int antes = NumeroDoRegistroAtual(v.dados);
         const int achado = opcao == QLatin1String("--proxima") ? v.localizador.ProximaOcorrencia(v.tabela)
                                                                : v.localizador.OcorrenciaAnterior(v.tabela);
-        if (achado > 0) LocalizaNumero(v.dados, achado);
+        mostraLocalizado(v, achado, antes);
         resultado = QString::number(achado);
         return true;
     }
@@ -248,7 +260,12 @@ bool Passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
            QString& erro) {
     bool conhecido = false;
     const bool feito = passoDaVisao(v, opcao, args, i, resultado, erro, conhecido);
-    if (conhecido) return feito;
+    if (conhecido) {
+        // A search prints the REG_NUM found; the record it left current follows, as the record steps give it.
+        if (feito && ehLocalizacao(opcao))
+            saidas.insert(saidas.begin(), {".atual", QString::number(NumeroDoRegistroAtual(v.dados))});
+        return feito;
+    }
     if (!PassoDeRegistro(v, opcao, args, i, saidas, erro, conhecido)) {
         if (!conhecido) erro = QStringLiteral("passo desconhecido: ") + opcao;
         return false;

@@ -124,3 +124,31 @@ TEST(ProbeKrqSequencias, EquacaoSobreDataContaOsDias) {
     EXPECT_TRUE(r[1].endsWith(";")) << r[1].toStdString();
     EXPECT_TRUE(r[2].endsWith(";0")) << r[2].toStdString();
 }
+
+// A search of the whole database, then its next and previous occurrences: each hidden record reached is shown
+// as the window shows it, in the view and current.
+TEST(ProbeKrqSequencias, OcorrenciasOcultasEntramNaVisao) {
+    Banco b;
+    int codigo = -1;
+    const QString endereco = QString::fromUtf8("[Endereço]");
+    const QStringList linhas =
+        LinhasDoProbe({"krq-visao", b.programa, "Casas", "--filtra", "atual", endereco + " = Rua B", "--localiza-todo",
+                       endereco + " <> nenhum", "--proxima", "--proxima", "--filtra", "atual", endereco + " <> Rua B",
+                       "--anterior", "--anterior", "--anterior"},
+                      &codigo);
+    EXPECT_EQ(codigo, 0) << linhas.join('\n').toStdString();
+    const struct {
+        const char* passo;
+        const char* achado;
+        const char* atual;
+    } casos[] = {{"passo.2", "1", "1"}, {"passo.3", "2", "2"}, {"passo.4", "3", "3"},
+                 {"passo.6", "2", "2"}, {"passo.7", "1", "1"}, {"passo.8", "-1", "1"}};
+    EXPECT_EQ(valorDe(linhas, "passo.1"), "1");
+    EXPECT_EQ(valorDe(linhas, "passo.5"), "2,3");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        EXPECT_EQ(valorDe(linhas, c.passo), c.achado);
+        EXPECT_EQ(valorDe(linhas, QString(c.passo) + ".atual"), c.atual);
+    }
+    EXPECT_EQ(valorDe(linhas, "visao"), "1,2,3");
+}
