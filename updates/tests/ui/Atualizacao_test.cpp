@@ -357,13 +357,14 @@ TEST_F(ClienteDeAtualizacao, PainelFinalCobreAsFasesEGuardaAVersao) {
     QRect area;
     gravador.Olha = [&] {
         const TControlesDoAtualizador& c = up.Controles();
-        if (!painel.isNull() || !c.PanelMensagem->isVisible() ||
+        if (!painel.isNull() || c.PanelMensagem->isHidden() ||
             !c.LMensagem->text().startsWith(QStringLiteral("O programa")))
             return;
         area = c.PanelMensagem->geometry();
         painel = up.grab().toImage();
     };
-    up.show();
+    // Not shown: its activation would start a run of its own on the test program's command line. The window is
+    // drawn as it would be on screen all the same.
     up.ExecutaAtualizacao({programas + "Orvan Vivo", CodificaTexto(kFicha), "001002000"});
     EXPECT_EQ(up.Dados().Estado(), euConcluido);
     ASSERT_FALSE(painel.isNull()) << "the final panel was never shown";
