@@ -100,6 +100,18 @@ void RolaGradeParaLinha5(QAbstractScrollArea* Grade, int NumeroDeLinhas) {
     barra->setValue(barra->minimum() + 5 * faixa / NumeroDeLinhas);
 }
 
+TAtivacaoGuardada::TAtivacaoGuardada() : janela_(QApplication::activeWindow()), foco_(QApplication::focusWidget()) {}
+
+TAtivacaoGuardada::~TAtivacaoGuardada() {
+    // Only a lost activation is mended: a window that the modal one opened and left active keeps it. The modal
+    // window itself, hidden now, may still count as active until the platform's news of its closing arrives.
+    const QWidget* ativa = QApplication::activeWindow();
+    if (!janela_ || !janela_->isVisible() || (ativa && ativa->isVisible())) return;
+    janela_->activateWindow();
+    if (foco_ && foco_->window() == janela_ && foco_->isVisible() && foco_->isEnabled())
+        foco_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 namespace {
 class EstiloDasDicas : public QProxyStyle {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // Small routines over controls and windows shared by every form.
 #include <QPoint>
+#include <QPointer>
 
 class QAbstractButton;
 class QAbstractScrollArea;
@@ -27,6 +28,20 @@ void FixaTamanhoCliente(QWidget* Form, int Largura, int Altura);
 void PontoDoBotaoDaAcao(QAction* Acao, QPoint& Ponto);
 // Moves the grid's vertical scroll bar thumb to 5 x range / rows without scrolling its rows.
 void RolaGradeParaLinha5(QAbstractScrollArea* Grade, int NumeroDeLinhas);
+
+// Kept while a modal window runs: the window that was active, and its focused control, get the activation and
+// the focus back when it closes. Where nothing hands the activation back (X11 without a window manager, the
+// offscreen platform) no window would be active afterwards, and no key would reach the window the user was in.
+class TAtivacaoGuardada {
+public:
+    TAtivacaoGuardada();
+    ~TAtivacaoGuardada();
+    TAtivacaoGuardada(const TAtivacaoGuardada&) = delete;
+    TAtivacaoGuardada& operator=(const TAtivacaoGuardada&) = delete;
+
+private:
+    QPointer<QWidget> janela_, foco_;
+};
 
 // Start-up of the user interface layer: the hint pause of 500 ms.
 void InicializaInterfaceBase();

@@ -823,8 +823,9 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
     case 11: escreve(celula, true); break;
     case 5: {
         if (ARow > dados_->UltimaLinhaUsada()) break;
-        if (celula.trimmed().isEmpty()) dados_->SetCells(ACol, ARow, QStringLiteral("FALSE"));
-        const QString texto = dados_->Cells(ACol, ARow);
+        // Drawing never writes the cell: an empty one is drawn unticked and without a label, and stays empty, so
+        // that a repaint changes neither the sheet, its used rows nor what a save writes.
+        const QString texto = celula.trimmed().isEmpty() ? QString() : celula;
         const tEditorCelula* e = EditorDaColuna(ACol);
         const QString rotulo = TEditGridDados::TextoDoLogico(e ? e->Legenda : QString(), texto);
         const QRect q = RetanguloCaixaLogica(ACol, ARow, Rect);

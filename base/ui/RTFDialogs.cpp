@@ -1,5 +1,7 @@
 #include "base/ui/RTFDialogs.h"
 
+#include "base/ui/BaseJanelas.h"
+
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -443,6 +445,7 @@ int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int) {
 }
 
 int MostraMensagemEmJanela(const tPedidoMensagem& p) {
+    const TAtivacaoGuardada ativacao;
     if (!p.Simples) {
         TFormatedDialog dlg(QApplication::activeWindow());
         if (ManipuladorDeLinks) dlg.Controles().WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);

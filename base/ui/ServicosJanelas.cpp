@@ -1,5 +1,7 @@
 #include "base/ui/ServicosJanelas.h"
 
+#include "base/ui/BaseJanelas.h"
+
 #include "base/ui/QV_Progressao.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/Qv_PedeSenha.h"
@@ -111,7 +113,10 @@ int TServicosJanelas::LarguraDaTela() {
     return s ? s->geometry().width() : TServicos::LarguraDaTela();
 }
 
-int TServicosJanelas::ExecutaModal(QDialog& Janela) { return Janela.exec(); }
+int TServicosJanelas::ExecutaModal(QDialog& Janela) {
+    const TAtivacaoGuardada ativacao;
+    return Janela.exec();
+}
 
 int ExecutaModal(QDialog& Janela) { return Servicos().ExecutaModal(Janela); }
 

@@ -2,6 +2,7 @@
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -35,12 +36,23 @@ int opcaoPeloTextoNormalizado(const TVariavel& nova, const QString& normalizado)
     return -1;
 }
 
-// A number typed in either convention: "1.234,5", "1234,5" or "1234.5".
+// Whether the text is an integer as the program writes numbers with thousands points ("298.000", "-1.234.567"):
+// groups of three digits after each point and a first group that does not start with 0.
+bool inteiroComPontosDeMilhar(const QString& t) {
+    static const QRegularExpression forma(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
+    return forma.match(t).hasMatch();
+}
+
+// A number typed in either convention: "1.234,5", "1234,5" or "1234.5". A text in the program's own format is
+// read as the program wrote it, so that a numeric column turned into text and back keeps its numbers: "298.000"
+// is two hundred and ninety-eight thousand. Any other text with points only reads them as a decimal point.
 bool textoParaNumero(const QString& celula, long double& valor) {
     QString t = celula.trimmed();
     const bool ponto = t.contains(QLatin1Char('.'));
     const qsizetype virgula = t.indexOf(QLatin1Char(','));
-    if (ponto && virgula >= 0) {
+    if (ponto && virgula < 0 && inteiroComPontosDeMilhar(t)) {
+        t.remove(QLatin1Char('.'));
+    } else if (ponto && virgula >= 0) {
         t.remove(QLatin1Char('.'));
         t[t.indexOf(QLatin1Char(','))] = QLatin1Char('.');
     } else if (virgula >= 0) {

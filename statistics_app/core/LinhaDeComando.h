@@ -3,6 +3,7 @@
 // restart marker (the restarter reopens the recovery copy, or "nada" to start empty), or the update marker
 // alone (the updater started the program again after updating it).
 #include "base/core/MarcasDeReinicio.h"
+#include "updates/core/MarcasDeAtualizacao.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,7 @@
 
 // Shared with the restarter and the updater, which start the program with them.
 inline const QString MarcaDeReinicioOrvan = MarcaDeReinicioEstatistica;
-inline const QString MarcaDeAtualizacaoOrvan = QStringLiteral("/OrvanVivoAtualizado");
+inline const QString MarcaDeAtualizacaoOrvan = MarcaDeAtualizacaoEstatistica;
 // The restarter's word for "reopen nothing".
 inline const QString ArquivoNenhum = QStringLiteral("nada");
 

@@ -342,9 +342,13 @@ bool TFOrvan::TrataLinhaDeComando() {
         return r == rjFeito;
     }
     case tCasoLinhaDeComando::PosAtualizacao: {
+        // The updater kept the version it set out to install: that is the newest one the program knows of now,
+        // and the update took when the program runs it.
+        const QString instalada = RetiraVersaoDaAtualizacao(0);
+        if (!instalada.isEmpty()) VersaoDisponivel = CodificaTexto(instalada);
         const QString versao = DecodificaTexto(VersaoOrvan);
         const QString nova = DecodificaTexto(VersaoDisponivel);
-        if (ComparaVersoes(nova, versao) == cvIguais) {
+        if (!nova.isEmpty() && ComparaVersoes(nova, versao) == cvIguais) {
             MensagemFormatadaComCamposEImagem(
                 QStringLiteral(" Atualização do Orvan Vivo bem sucedida "),
                 QStringLiteral("{\\rtf1\\ansi Obrigado por atualizar o {\\b [xx_CAMPO_xx]}!\\par\\par "
@@ -352,12 +356,14 @@ bool TFOrvan::TrataLinhaDeComando() {
                 650, FImagens()->ImgOrvanVizi64x64(), {QStringLiteral("Ativar Orvan Vivo")}, 0, {mrOk}, nullptr, {},
                 true, {QStringLiteral("ORVAN"), QStringLiteral("ORVAN"), nova});
         } else {
+            // A version nobody recorded is not named: "para a versão ." would read as a fault of its own.
+            const QString paraAVersao =
+                nova.isEmpty() ? QString() : QStringLiteral(" para a versão {\\b [xx_CAMPO_xx]}");
             MensagemFormatadaComCampos(
                 QStringLiteral(" Não foi possível atualizar o Orvan Vivo "),
-                QStringLiteral("{\\rtf1\\ansi Não foi possível atualizar o {\\b [xx_CAMPO_xx]} para a versão "
-                               "{\\b [xx_CAMPO_xx]}.\\par\\par Verifique sua conexão com a internet e tente "
-                               "novamente. Se o problema persistir, entre em contato com o suporte da Zuno "
-                               "Rovurivazur.\\par}"),
+                QStringLiteral("{\\rtf1\\ansi Não foi possível atualizar o {\\b [xx_CAMPO_xx]}") + paraAVersao +
+                    QStringLiteral(".\\par\\par Verifique sua conexão com a internet e tente novamente. Se o "
+                                   "problema persistir, entre em contato com o suporte da Zuno Rovurivazur.\\par}"),
                 650, tiInfo, {QStringLiteral("Ativar Orvan Vivo")}, 0, {mrOk}, nullptr, {}, true,
                 {QStringLiteral("ORVAN"), nova});
         }

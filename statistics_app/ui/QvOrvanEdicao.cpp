@@ -148,7 +148,15 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
         return;
     }
     const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
-    d.SetSelection(linhas);
+    // The widened rows end in the last column, where selecting them would scroll the sheet: the view stays where
+    // the user was looking, with the first variables of the rows in sight.
+    const int topo = GridAmostra->TopRow(), esquerda = GridAmostra->LeftCol();
+    const auto mostraLinhas = [&] {
+        d.SetSelection(linhas);
+        GridAmostra->SetTopRow(topo);
+        GridAmostra->SetLeftCol(esquerda);
+    };
+    mostraLinhas();
     GridAmostra->SetCorSelecao(CorDeExclusao);
     QString artigo, objeto;
     TextosDaExclusaoDeLinhas(s.Bottom - s.Top + 1, artigo, objeto);
@@ -156,7 +164,7 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     if (GridAmostra->Row() > d.UltimaLinhaUsada() && d.UltimaLinhaUsada() >= 1)
         GridAmostra->MoveCelula(1, d.UltimaLinhaUsada());
     else
-        d.SetSelection(linhas);
+        mostraLinhas();
     GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
     if (r == mrYes) {
         ExcluiLinhas(d, s, true);
@@ -174,7 +182,10 @@ void TFOrvan::ActionExcluirVariavelAtualExecute() {
     const int topo = GridAmostra->TopRow(), esquerda = GridAmostra->LeftCol();
     const TGridRect s = d.LimitaAreaDeDados(GridAmostra->Selection());
     if (s.Left > s.Right) return;
+    // As for rows: the whole columns end in the last row, and the view stays where the user was looking.
     d.SetSelection(RetanguloGrade(s.Left, 1, s.Right, d.RowCount() - 1));
+    GridAmostra->SetTopRow(topo);
+    GridAmostra->SetLeftCol(esquerda);
     GridAmostra->SetCorSelecao(CorDeExclusao);
     int v = 0, e = 0;
     for (int c = s.Left; c <= s.Right; ++c) ++(d.ColunaTemVariavel(c) ? v : e);

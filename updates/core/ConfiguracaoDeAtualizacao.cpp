@@ -19,13 +19,12 @@ struct tModulo {
     const char* executavel;
     const char* exibicao;
     const char* abreviatura;
-    const char* marca;
+    const QString* marca;
 };
-// The update markers only need to differ from anything a user would type as a file name.
 const tModulo kModulos[] = {
-    {"Orvan Vivo", "Orvan Vivo", "ORVAN", "/ATUALIZADO-ORVAN"},
-    {"K.R.Q. Vivo", "K.R.Q. Vivo", "K.R.Q.", "/ATUALIZADO-KRQ"},
-    {"Q.L.M. Vivo", "Q.L.M. Vivo", "Q.L.M.", "/ATUALIZADO-QLM"},
+    {"Orvan Vivo", "Orvan Vivo", "ORVAN", &MarcaDeAtualizacaoEstatistica},
+    {"K.R.Q. Vivo", "K.R.Q. Vivo", "K.R.Q.", &MarcaDeAtualizacaoProcessador},
+    {"Q.L.M. Vivo", "Q.L.M. Vivo", "Q.L.M.", &MarcaDeAtualizacaoGerador},
 };
 
 const tModulo* modulo(int tipo) { return tipo >= 0 && tipo < 3 ? &kModulos[tipo] : nullptr; }
@@ -109,7 +108,36 @@ QString AbreviaturaDoModulo(int Tipo) {
 
 QString MarcaDeAtualizacao(int Tipo) {
     const tModulo* m = modulo(Tipo);
-    return m ? QString::fromUtf8(m->marca) : QString();
+    return m ? *m->marca : QString();
+}
+
+void GuardaVersaoDaAtualizacao(int Tipo, const QString& Versao) {
+    const tModulo* m = modulo(Tipo);
+    if (!m) return;
+    try {
+        TIniFile ini(ArquivoDeConfiguracaoDoUsuario(ArquivoDaVersaoDaAtualizacao));
+        ini.WriteString(SecaoDeAtualizacao, QString::fromUtf8(m->executavel), Versao);
+        ini.UpdateFile();
+    } catch (...) {
+        // Without the record the module says it could not tell the version; the update itself stands.
+    }
+}
+
+QString RetiraVersaoDaAtualizacao(int Tipo) {
+    const tModulo* m = modulo(Tipo);
+    const QString arquivo = ArquivoDeConfiguracaoDoUsuario(ArquivoDaVersaoDaAtualizacao);
+    if (!m || !QFileInfo::exists(arquivo)) return {};
+    try {
+        TIniFile ini(arquivo);
+        const QString chave = QString::fromUtf8(m->executavel);
+        const QString versao = ini.ReadString(SecaoDeAtualizacao, chave, QString()).trimmed();
+        // Taken once: a later start with the marker typed by hand must not report an old run.
+        ini.DeleteKey(SecaoDeAtualizacao, chave);
+        ini.UpdateFile();
+        return versao;
+    } catch (...) {
+        return {};
+    }
 }
 
 int TipoDoExecutavel(const QString& Caminho) {

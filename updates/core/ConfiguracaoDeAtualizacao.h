@@ -6,6 +6,8 @@
 // the program folder, section "Atualizacao"), never texts built into the programs. A package is run as
 // program code once installed, so it is taken only over HTTPS with the server's certificate checked, and kept
 // only when its SHA-256 digest equals the one the same server lists in "SHA256SUMS" beside the packages.
+#include "updates/core/MarcasDeAtualizacao.h"
+
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
@@ -55,6 +57,14 @@ QString AbreviaturaDoModulo(int Tipo);
 QString MarcaDeAtualizacao(int Tipo);
 // The module kind of an executable file name (folder ignored), or -1.
 int TipoDoExecutavel(const QString& Caminho);
+
+// The version an update run set out to install ("1.2.0"), kept by the updater for the module it starts again
+// with its marker: the module compares it with its own version to tell the user whether the update took, and
+// names it either way. Kept in the user's configuration folder, which the updater and the programs share; taken
+// away as it is read (empty when none was kept).
+inline const QString ArquivoDaVersaoDaAtualizacao = QStringLiteral("UltimaAtualizacao.cnf");
+void GuardaVersaoDaAtualizacao(int Tipo, const QString& Versao);
+QString RetiraVersaoDaAtualizacao(int Tipo);
 
 // The newest available version of each module (scrambled version text) and its note, given by the outside
 // service that learns them; empty until it does. Indexed by module kind.

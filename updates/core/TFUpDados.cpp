@@ -131,6 +131,8 @@ void TFUpDados::Executa(const QStringList& Argumentos) {
                                true);
         janela_.ProcessaMensagens();
         Servicos().Pausa(2000);
+        // The module learns from the record which version it was to become, and so whether the update took.
+        GuardaVersaoDaAtualizacao(tipo_, versaoPedida_);
         sistema_.IniciaPrograma(ExecutavelDoModulo(tipo_), pastaDoPrograma_, {MarcaDeAtualizacao(tipo_)});
     } else {
         const QString mostrado = modulo.isEmpty() ? caminhoDoChamador_ : modulo;
@@ -153,7 +155,9 @@ void TFUpDados::ValidaParametros(const QStringList& a) {
     const QString arquivoDoChamador = QFileInfo(caminhoDoChamador_).fileName();
     int maior, menor, compilacao;
     nomeDoPacoteBaixado_.clear();
+    versaoPedida_.clear();
     if (versoes_atualizacao::LeCodigoDeVersao(codigoDaVersao_, maior, menor, compilacao)) {
+        versaoPedida_ = QStringLiteral("%1.%2.%3").arg(maior).arg(menor).arg(compilacao);
         pacote_.Maior = maior;
         pacote_.Menor = menor;
         pacote_.Compilacao = compilacao;

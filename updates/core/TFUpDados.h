@@ -111,6 +111,7 @@ private:
     QString caminhoDoChamador_; // argument 1 as received
     QString fichaRecebida_;     // argument 2 as received
     QString codigoDaVersao_;    // argument 3 as received
+    QString versaoPedida_;      // argument 3 read as a version text ("1.2.0"); empty when it does not read
     QString arquivoDoPacote_;
     QString nomeDoPacoteBaixado_;
     QString pastaDoPrograma_;

@@ -25,7 +25,15 @@ struct Resposta {
     bool mudo;        // never answers
 };
 
+// The server's certificate and key lie beside the update tests; the tests of a program that runs the updater
+// name that folder in ORVAN_DADOS_DE_ATUALIZACAO.
+#ifdef ORVAN_DADOS_DE_ATUALIZACAO
+inline QString dados(const char* nome) {
+    return QStringLiteral(ORVAN_DADOS_DE_ATUALIZACAO "/") + QString::fromUtf8(nome);
+}
+#else
 inline QString dados(const char* nome) { return QStringLiteral(ORVAN_DADOS_TESTE "/") + QString::fromUtf8(nome); }
+#endif
 
 inline QSslCertificate certificado() { return QSslCertificate::fromPath(dados("servidor-teste.pem")).value(0); }
 

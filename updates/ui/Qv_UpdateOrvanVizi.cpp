@@ -87,6 +87,9 @@ TFUp::TFUp(QWidget* pai) : QWidget(pai) {
 
     PanelMensagem = new QFrame(this);
     PanelMensagem->setFrameShape(QFrame::StyledPanel);
+    // The panel lies over the phases at the end: it paints its own background, or their labels and ticks would
+    // show through its message.
+    PanelMensagem->setAutoFillBackground(true);
     PanelMensagem->setGeometry(20, 30, 550, 80);
     PanelMensagem->hide();
     LMensagem = RotuloNaArea(PanelMensagem, QString(), QRect(5, 5, 540, 20));
@@ -227,6 +230,7 @@ void TFUp::MostraResultado() {
     LO->show();
     LModulo->show();
     LReiniciado->show();
+    PanelMensagem->raise();
     PanelMensagem->show();
 }
 
@@ -245,6 +249,7 @@ void TFUp::MostraReinicio(const QString& Texto, bool Encontrado) {
     LMensagem->show();
     LAbortado->move(LAbortado->x(), PanelMensagem->height() - LAbortado->height() - 5);
     LAbortado->show();
+    PanelMensagem->raise();
     PanelMensagem->show();
     QCoreApplication::processEvents();
 }

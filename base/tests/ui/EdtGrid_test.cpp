@@ -172,11 +172,20 @@ TEST_F(JanelaDeTeste, LogicoAlternaPorTeclaEDuploClique) {
     QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(S(grade->Cells(4, 2)), "FALSE");
 
-    // an empty cell within the used rows is painted unchecked and holds FALSE afterwards
+    // An empty cell within the used rows is painted unticked and stays empty: drawing writes nothing, records
+    // nothing and changes no used row.
     EXPECT_TRUE(grade->Cells(4, 3).isEmpty());
+    const size_t registros = dados->ListaDesfazer().size();
+    int mudancas = 0;
+    dados->OnChangePlanilha = [&mudancas](QObject*) { ++mudancas; };
     Pinta();
-    EXPECT_EQ(S(grade->Cells(4, 3)), "FALSE");
-    EXPECT_TRUE(grade->Cells(4, 5).isEmpty()) << "rows below the last used one are not drawn as check boxes";
+    for (int linha = 1; linha < grade->RowCount(); ++linha) {
+        if (linha == 2) continue; // the toggled cell
+        EXPECT_TRUE(grade->Cells(4, linha).isEmpty()) << linha;
+    }
+    EXPECT_EQ(dados->ListaDesfazer().size(), registros);
+    EXPECT_EQ(mudancas, 0);
+    EXPECT_EQ(grade->UltimaLinhaUsada(), 3);
 }
 
 TEST_F(JanelaDeTeste, ListaDeEscolha) {

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
 #include <QPushButton>
@@ -248,4 +250,60 @@ TEST(MensagemDlgNaJanela, EscapeEhCancelar) {
     InstalaServicos(anterior);
     EXPECT_TRUE(fechouPeloEscape);
     EXPECT_EQ(r, mrCancel);
+}
+
+// A question or a form closes and the window the user was in is active again, its focused control with the
+// focus: the keys typed next reach it, whatever the platform does with the activation of a closed window.
+TEST(JanelaModal, DevolveAtivacaoEFocoAJanelaDeOrigem) {
+    TServicosJanelas reais;
+    TServicos* anteriores = InstalaServicos(&reais);
+    const struct {
+        const char* nome;
+        std::function<void()> abre;
+    } casos[] = {
+        {"pergunta",
+         [] {
+             QTimer::singleShot(0, [] {
+                 auto* dlg = qobject_cast<TFormatedDialog*>(QApplication::activeModalWidget());
+                 ASSERT_NE(dlg, nullptr);
+                 ASSERT_FALSE(dlg->Botoes().isEmpty());
+                 QTest::mouseClick(dlg->Botoes().first(), Qt::LeftButton);
+             });
+             EXPECT_EQ(MensagemFormatada("Pergunta", Mensagem, 400, tiPergunta, {"Sim", "Não"}, 0, {mrYes, mrNo},
+                                         nullptr, {}, false),
+                       mrYes);
+         }},
+        {"aviso simples",
+         [] {
+             QTimer::singleShot(0, [] {
+                 QWidget* caixa = QApplication::activeModalWidget();
+                 ASSERT_NE(caixa, nullptr);
+                 QTest::keyClick(caixa, Qt::Key_Return);
+             });
+             MensagemDlg(QStringLiteral("Aviso"), mtInformation, mbOK, 0);
+         }},
+        {"formulário",
+         [] {
+             QDialog form(QApplication::activeWindow());
+             QTimer::singleShot(0, &form, [&form] { form.accept(); });
+             EXPECT_EQ(ExecutaModal(form), QDialog::Accepted);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QWidget janela;
+        new QLineEdit(&janela); // the first control: where a focus given to "the window" would land
+        auto* segundo = new QLineEdit(&janela);
+        segundo->move(0, 40);
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        segundo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), segundo);
+        c.abre();
+        // The platform tells of an activation through its event queue: waited for, with a deadline.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), segundo);
+    }
+    InstalaServicos(anteriores);
 }

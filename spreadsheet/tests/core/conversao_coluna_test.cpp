@@ -53,6 +53,23 @@ TEST(ConverteValoresDaColuna, ParaNumerica) {
               QStringList({"1.234,50", "2,50", "2,50", "", "-3,00"}));
 }
 
+// A numeric column turned into text keeps the texts the program wrote; turned back it holds the same numbers.
+// Texts that do not follow the program's format keep the reading of points as a decimal point.
+TEST(ConverteValoresDaColuna, NumericaParaTextoEDeVoltaGuardaOsNumeros) {
+    TVariavel numerica = var(tvNumerica, {}, 0);
+    const QStringList celulas = {"298.000", "1.234.567", "-12.345", "950", "", "0"};
+    const QStringList texto = converte(numerica, var(tvTexto), celulas);
+    EXPECT_EQ(texto, celulas);
+    EXPECT_EQ(converte(var(tvTexto), numerica, texto), celulas);
+    numerica.CasasDecimais = 2;
+    EXPECT_EQ(converte(numerica, var(tvTexto), {"1.234.567,89"}), QStringList({"1.234.567,89"}));
+    EXPECT_EQ(converte(var(tvTexto), numerica, {"1.234.567,89", "298.000", "+1.000"}),
+              QStringList({"1.234.567,89", "298.000,00", "1.000,00"}));
+    // Not the program's format: a point is a decimal point, as typed or imported from elsewhere.
+    EXPECT_EQ(converte(var(tvTexto), numerica, {"1.5", "0.500", "3.14159", "12.34", "1.2345", "01.000", "1.234.5"}),
+              QStringList({"1,50", "0,50", "3,14", "12,34", "1,23", "1,00", ""}));
+}
+
 TEST(ConverteValoresDaColuna, ParaQualitativa) {
     // What no option stands for is kept, never silently emptied.
     EXPECT_EQ(converte(var(tvNumerica), var(tvQualitativa, kTres), {"2,004", "2,5", "3", "1,00"}),

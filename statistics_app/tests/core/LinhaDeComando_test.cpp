@@ -1,4 +1,5 @@
 #include "statistics_app/core/LinhaDeComando.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ TEST(LinhaDeComando, Casos) {
          true},
         {"reinicio sem arquivo", {ArquivoNenhum, MarcaDeReinicioOrvan}, tCasoLinhaDeComando::Nenhum, {}, true},
         {"pos-atualizacao", {MarcaDeAtualizacaoOrvan}, tCasoLinhaDeComando::PosAtualizacao, {}, false},
+        // What the updater passes when it starts the program again.
+        {"marca do atualizador", {MarcaDeAtualizacao(0)}, tCasoLinhaDeComando::PosAtualizacao, {}, false},
         {"marca de reinicio em primeiro", {MarcaDeReinicioOrvan}, tCasoLinhaDeComando::Nenhum, {}, false},
         {"segundo argumento qualquer", {existe, QStringLiteral("/x")}, tCasoLinhaDeComando::Arquivo, existe, false},
     };

@@ -1,3 +1,5 @@
+#include "updates/core/MarcasDeAtualizacao.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -67,4 +69,10 @@ TEST(ProbeAtualizacao, LeEExtraiPacote) {
     EXPECT_TRUE(roda({QStringLiteral("opa-extrai"), arquivo, destino})
                     .startsWith(QStringLiteral("erro=1441793\nerro_codigo=22\nerro_item=1\n")));
     EXPECT_FALSE(QFile::exists(pasta.path() + QStringLiteral("/fora")));
+}
+
+// The marker with which the updater starts the statistics program again is the program's post-update case.
+TEST(ProbeAtualizacao, MarcaDoAtualizadorEOCasoDepoisDaAtualizacao) {
+    const QString saida = roda({QStringLiteral("linha-de-comando"), MarcaDeAtualizacaoEstatistica});
+    EXPECT_TRUE(saida.startsWith(QStringLiteral("caso=pos-atualizacao\n"))) << saida.toStdString();
 }

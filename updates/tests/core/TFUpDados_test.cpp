@@ -96,10 +96,16 @@ public:
         config.Ficha = kFicha;
         config.CertificadosCA = {certificado()};
         DefineConfiguracaoDeAtualizacao(&config);
+        // The run keeps the version it installs in the user's configuration folder: the test's own.
+        QDir().mkpath(raiz.path() + QStringLiteral("/config"));
+        DefinePastaDeConfiguracaoDoUsuario(raiz.path() + QStringLiteral("/config/"));
         up->dados.DefinePastaDoPrograma(programas);
         publica({{"Orvan Vivo", modulo("novo"), true}, {"Normas\\Padrao.NRI", "tabela nova", false}});
     }
-    void TearDown() override { DefineConfiguracaoDeAtualizacao(nullptr); }
+    void TearDown() override {
+        DefineConfiguracaoDeAtualizacao(nullptr);
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
 
     static void instala(const QString& arquivo, const QByteArray& conteudo) {
         pacote_teste::grava(arquivo, conteudo);

@@ -15,6 +15,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -328,6 +330,54 @@ TEST_F(ClienteDeAtualizacao, JanelaDoAtualizador) {
     QDeadlineTimer prazo(5000);
     while (!prazo.hasExpired() && !pacote_teste::le(programas + "chamado.txt").endsWith('\n')) QThread::msleep(20);
     EXPECT_EQ(pacote_teste::le(programas + "chamado.txt"), MarcaDeAtualizacao(0).toUtf8() + "\n");
+}
+
+// The services of a test that also look at the updater's window at each of the run's pauses.
+class TGravadorComOlhar : public TGravadorMensagens {
+public:
+    std::function<void()> Olha;
+    void Pausa(int Ms) override {
+        TGravadorMensagens::Pausa(Ms);
+        if (Olha) Olha();
+    }
+};
+
+// At the end the message panel lies over the phases: it is solid, so no label or tick of theirs shows through
+// its message. The run keeps the version it installed for the program it starts again.
+TEST_F(ClienteDeAtualizacao, PainelFinalCobreAsFasesEGuardaAVersao) {
+    pacote_teste::grava(programas + "Orvan Vivo", "#!/bin/sh\n");
+    QFile::setPermissions(programas + "Orvan Vivo", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    publica("AtualizaOrvan_001002000.OPA",
+            pacote_teste::monta({{"LEIAME.txt", "novidades", false}}, "Orvan Vivo", 1, 2, 0).bytes);
+    TGravadorComOlhar gravador;
+    TFUp up;
+    up.Dados().DefineProgramasEmExecucao([] { return QStringList(); });
+    up.Dados().DefinePastaDoPrograma(programas);
+    QImage painel;
+    QRect area;
+    gravador.Olha = [&] {
+        const TControlesDoAtualizador& c = up.Controles();
+        if (!painel.isNull() || c.PanelMensagem->isHidden() ||
+            !c.LMensagem->text().startsWith(QStringLiteral("O programa")))
+            return;
+        area = c.PanelMensagem->geometry();
+        painel = up.grab().toImage();
+    };
+    // Not shown: its activation would start a run of its own on the test program's command line. The window is
+    // drawn as it would be on screen all the same.
+    up.ExecutaAtualizacao({programas + "Orvan Vivo", CodificaTexto(kFicha), "001002000"});
+    EXPECT_EQ(up.Dados().Estado(), euConcluido);
+    ASSERT_FALSE(painel.isNull()) << "the final panel was never shown";
+    // The ticks of the phases under the panel are green; none of that green may show inside it.
+    int verdes = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor cor = painel.pixelColor(x, y);
+            if (cor.green() > 100 && cor.red() < 90 && cor.blue() < 90) ++verdes;
+        }
+    EXPECT_EQ(verdes, 0);
+    EXPECT_EQ(RetiraVersaoDaAtualizacao(0), "1.2.0");
+    EXPECT_EQ(RetiraVersaoDaAtualizacao(0), "") << "taken once";
 }
 
 } // namespace
