@@ -720,7 +720,8 @@ tEditorCelula* TEditGridDados::EditorColuna(int ACol) const {
 }
 
 void TEditGridDados::GravaCelulaEditada(int ACol, int ARow, const QString& Texto) {
-    if (!DentroDaGrade(ACol, ARow)) return;
+    // The same text again is no change: nothing to undo.
+    if (!DentroDaGrade(ACol, ARow) || celulas_[ARow][ACol] == Texto) return;
     Registra([&] { RegistraUndoCelula(ACol, ARow); });
     celulas_[ARow][ACol] = Texto;
     vista_->RepintaArea(RetanguloGrade(ACol, ARow, ACol, ARow));

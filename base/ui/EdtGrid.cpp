@@ -308,6 +308,7 @@ void TEditGrid::AbreEditor(QChar Tecla) {
     cancelado_ = false;
     colEditada_ = Col();
     rowEditada_ = Row();
+    textoAoAbrir_ = dados_->Cells(colEditada_, rowEditada_);
     MostraCelula(colEditada_, rowEditada_);
     ativo_ = c;
     if (auto* l = qobject_cast<QListWidget*>(c))
@@ -422,6 +423,8 @@ void TEditGrid::FinalizaEdicao() {
     if (!ativo_ || finalizando_) return;
     finalizando_ = true;
     GravaEditor();
+    edicaoSemMudanca_ = !cancelado_ && !mudouAoAbrir_ && dados_->Cells(colEditada_, rowEditada_) == textoAoAbrir_;
+    mudouAoAbrir_ = false;
     if (!cancelado_) {
         if (rowEditada_ > dados_->UltimaLinhaUsada()) dados_->DefineUltimaLinhaUsada(rowEditada_);
         if (colEditada_ > dados_->UltimaColunaUsada()) dados_->DefineUltimaColunaUsada(colEditada_);

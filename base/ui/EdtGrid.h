@@ -201,6 +201,10 @@ public:
     // Builds the control of an in-cell editor; the typed edit controls plug in here.
     virtual QWidget* CriaControleEditor(tTipoEditor Tipo);
 
+    // Whether the edit that closed last left the cell's text as it was (letters a number cell refused, an editor
+    // opened and closed): no change, though its closing is still announced.
+    bool EdicaoSemMudanca() const { return edicaoSemMudanca_; }
+
 protected:
     // tVistaGrade
     void Repinta() override;
@@ -221,6 +225,11 @@ protected:
     // Key handling of the grid: KeyDown's rules, then KeyPress's.
     virtual bool KeyDown(int Key, Qt::KeyboardModifiers Shift);
     void KeyPress(QChar Key);
+    // The edit just opened already changed the sheet before its editor showed (a column made for what is typed):
+    // it ends as a change whatever text it leaves.
+    void MarcaEdicaoComMudanca() {
+        if (ativo_) mudouAoAbrir_ = true;
+    }
 
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -253,6 +262,9 @@ private:
     QPointer<QWidget> ativo_;
     int colEditada_ = -1, rowEditada_ = -1;
     QChar tecla_;
+    QString textoAoAbrir_;
+    bool mudouAoAbrir_ = false;
+    bool edicaoSemMudanca_ = false;
     bool cancelado_ = false;
     bool finalizando_ = false;
     bool arrastando_ = false;

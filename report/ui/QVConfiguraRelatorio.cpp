@@ -415,6 +415,10 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     dados_.Alteracoes = 0;
     modelos_->Controles().ActLeResumoTecnico->setEnabled(RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
+    // Cancel reads the options again, which loads the templates into the three editors: the project's texts kept
+    // on entry come back.
+    if (r != QDialog::Accepted) RestauraTextos();
+    dados_.DescartaTextosGuardados();
     restauraJanelaConfiguracao();
     return r;
 }

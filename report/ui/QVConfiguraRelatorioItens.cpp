@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,7 +55,12 @@ public:
         const bool incluido = d.Celula(ColIncluir, linha) == QLatin1String("1");
         const bool alterado = d.Celula(ColTitulo, linha) != d.Celula(ColTituloPadrao, linha);
         switch (coluna) {
-        case ColItem: p->drawText(r.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, texto); break;
+        case ColItem:
+            // The painter comes with the pen of the cell painted before (white over a selection, grey after an
+            // excluded row): the number sets its own.
+            p->setPen(selecionada && !foco ? opcao.palette.highlightedText().color() : QColor(Qt::black));
+            p->drawText(r.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, texto);
+            break;
         case ColTipo: {
             const QList<QPixmap>& bmps = FImagens()->bmps();
             const int k = IndiceImagemItemLaudo(item->Icone);
@@ -149,11 +155,19 @@ bool tPaginaItens::CancelaEdicaoDoTitulo() {
 
 bool tPaginaItens::EventoDaGrade(QObject* Objeto, QEvent* Evento) {
     QTableWidget* g = c_.GridItens;
-    if (Objeto == static_cast<QObject*>(g) && Evento->type() == QEvent::Resize) {
-        // The two titles share what the three narrow columns leave.
-        const int resto = g->viewport()->width() - 140 + 1;
+    if (Objeto == static_cast<QObject*>(g->viewport()) && Evento->type() == QEvent::Resize) {
+        // The two titles share what the three narrow columns leave. The view's own size is the one that counts:
+        // when the grid itself is resized its view still has the size it had before, and a scroll bar that comes
+        // or goes changes the view alone.
+        const int resto = static_cast<QResizeEvent*>(Evento)->size().width() - 140;
         g->setColumnWidth(ColTituloPadrao, std::max(80, resto / 2));
         g->setColumnWidth(ColTitulo, std::max(80, resto - resto / 2));
+    }
+    if (Objeto == static_cast<QObject*>(c_.EditFiltro) && Evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(Evento)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+        AplicaFiltros();
+        return true;
     }
     if (Objeto != static_cast<QObject*>(g) && Objeto != g->viewport()) return false;
     if (Evento->type() == QEvent::KeyPress) return teclaDaGrade(static_cast<QKeyEvent*>(Evento));
@@ -241,6 +255,8 @@ void tPaginaItens::monta(QWidget* Aba) {
         auto* b = new QToolButton(Aba);
         b->setDefaultAction(a);
         botoes->addWidget(b);
+        if (a == c_.ActIncluir) c_.BotaoIncluir = b;
+        if (a == c_.ActRetirar) c_.BotaoRetirar = b;
     }
     c_.BotaoRestauraNome = new QPushButton(Aba);
     c_.BotaoOrdemPadrao = new QPushButton(Aba);
@@ -449,6 +465,9 @@ void tPaginaItens::AtualizaComandosDosItens() {
     c_.BotaoRestauraNome->setEnabled(c_.ActRestauraNome->isEnabled());
     c_.ActIncluir->setVisible(incluir == QLatin1String("0"));
     c_.ActRetirar->setVisible(incluir == QLatin1String("1"));
+    // A button does not follow its action's visibility (a hidden action is only disabled): each goes with its own.
+    c_.BotaoIncluir->setVisible(c_.ActIncluir->isVisible());
+    c_.BotaoRetirar->setVisible(c_.ActRetirar->isVisible());
     c_.ActConfItem->setEnabled(r > 0 && RelatorioEditavel && impressaoPermitida_);
 }
 

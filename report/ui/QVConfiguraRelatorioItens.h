@@ -31,6 +31,7 @@ public:
         QCheckBox* CBMostrarApensaNormatizadas = nullptr;
         QLineEdit* EditFiltro = nullptr;
         QToolButton* SBAplicarFiltro = nullptr;
+        QToolButton *BotaoIncluir = nullptr, *BotaoRetirar = nullptr;
         QPushButton* BotaoRestauraNome = nullptr;
         QPushButton* BotaoOrdemPadrao = nullptr;
         QAction *ActIncluir = nullptr, *ActRetirar = nullptr, *ActIncluirTodos = nullptr, *ActRetirarTodos = nullptr;

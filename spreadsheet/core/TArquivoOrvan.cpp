@@ -390,6 +390,8 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
                                const std::function<bool(const QString&)>& confereSenha) {
     p = TPlanilhaDoArquivo();
     FSenhaRecusada = false;
+    FIncompleto = false;
+    FListaDoAvaliandoComoGravada.clear();
     FNomeDoArquivo = nomeDoArquivo;
     p.formato = IdentificaFormatoDoArquivo(nomeDoArquivo);
     if (!AbreParaLeitura(nomeDoArquivo)) return false;
@@ -403,7 +405,10 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         !LeVariaveis(p) || !LeAvaliando(p) || !LeResumoCurtoEModo(p))
         return false;
     // Older forms end here: they have no trailer, no reports and no search results.
-    if (!p.formatoAtual) return true;
+    if (!p.formatoAtual) {
+        ConfereFimDaFormaAnterior(p);
+        return true;
+    }
     TPosicoesDosBlocos pos;
     return LePosicoes(p, pos) && LeBlocosDoLaudo(p, pos) && LeLaudos(p, pos) && LePesquisa(p, pos);
 }
@@ -451,6 +456,7 @@ bool TArquivoOrvan::LeAbertura(TPlanilhaDoArquivo& p) {
     Passo(QStringLiteral("Obtendo informações do arquivo de dados ..."));
     QByteArray cabecalho;
     if (!LeCabecalho(cabecalho) || !LeString(p.notas)) return false;
+    FCabecalhoSemSenhas = cabecalho == CabecalhoNativo();
     FDepoisDasNotas = Posicao();
     return true;
 }
@@ -465,6 +471,9 @@ bool TArquivoOrvan::LeSenhas(TPlanilhaDoArquivo& p) {
         if (!LeInteiro(posSenhas)) return false;
         // The password block lies after the sheet's first records and before the trailer.
         if (posSenhas < FDepoisDasNotas || posSenhas > TamanhoDoArquivo() - 15) {
+            // The search block carries the key too: a file cut right after it ends with the key and no trailer.
+            // A sheet without passwords is then read as the cut file it is; one with them cannot be checked.
+            if (FCabecalhoSemSenhas) return Posiciona(FDepoisDasNotas);
             ReportaErro(erroEstrutura, 1);
             return false;
         }
@@ -542,6 +551,7 @@ bool TArquivoOrvan::LeAvaliando(TPlanilhaDoArquivo& p) {
         if (Restante() <= 0) break; // an empty string at the end of the file; the rest would be empty too
         QByteArray b;
         if (!LeStringBytes(b)) return false;
+        FListaDoAvaliandoComoGravada.append(TextoDoArquivo(b));
         if (p.formato >= fmtOrvan32) {
             qsizetype k = b.lastIndexOf('=');
             if (k >= 0) b[k] = char(0xA8);
@@ -570,6 +580,17 @@ bool TArquivoOrvan::LeResumoCurtoEModo(TPlanilhaDoArquivo& p) {
         p.modoLido = true;
     }
     return true;
+}
+
+// An older form ends with record 10: right after the excerpt (the earliest form), after the mode byte, or after the
+// mode byte and the excerpt's offset. Anything more is a current file that lost its end (its trailer, and with it
+// the way to its blocks): the sheet read is whole, but the blocks it went on with are lost, and the file is not one
+// of an older form, whose property list keeps its "=".
+void TArquivoOrvan::ConfereFimDaFormaAnterior(TPlanilhaDoArquivo& p) {
+    const qint64 resto = Restante();
+    p.incompleto = p.modoLido && resto != 0 && resto != 4;
+    FIncompleto = p.incompleto;
+    if (p.incompleto) p.listaDoAvaliando = FListaDoAvaliandoComoGravada;
 }
 
 // Record 16 sits right before the password block. What it points at must lie inside the file.

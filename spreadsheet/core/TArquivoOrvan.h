@@ -102,6 +102,9 @@ struct TPlanilhaDoArquivo {
     bool avaliandoLido = false;  // records 8 and 9 read
     bool resumoCurtoLido = false;
     bool modoLido = false;
+    // The file has no trailer and holds more after record 10 than an older form does: a current file cut short,
+    // whose summary, header, footer, reports and search are lost. Its sheet is read whole.
+    bool incompleto = false;
 };
 
 // gzip member of a stream (default compression, no name, comment or time); empty for an empty stream.
@@ -137,6 +140,8 @@ public:
     void DefineEstadoDaJanela(const tEstadoDaJanelaDoOrvan* Janela) { FJanela = Janela; }
 
     bool SenhaRecusada() const { return FSenhaRecusada; }
+    // Whether the last read found the file cut short after its sheet (TPlanilhaDoArquivo::incompleto).
+    bool ArquivoIncompleto() const { return FIncompleto; }
     // Whether the last GravaPlanilha got as far as creating its file.
     bool ArquivoFoiCriado() const { return FArquivoCriado; }
     // The page block of the last rich-text block read or written.
@@ -163,6 +168,7 @@ protected:
     bool LeVariaveis(TPlanilhaDoArquivo& p);
     bool LeAvaliando(TPlanilhaDoArquivo& p);
     bool LeResumoCurtoEModo(TPlanilhaDoArquivo& p);
+    void ConfereFimDaFormaAnterior(TPlanilhaDoArquivo& p);
     bool LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos);
     bool LeBlocosDoLaudo(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
     bool LeLaudos(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
@@ -180,6 +186,9 @@ protected:
 
     TBlocoDePagina FBlocoDePagina;
     bool FSenhaRecusada = false;
+    bool FIncompleto = false;
+    bool FCabecalhoSemSenhas = false;         // the header as written for a sheet without passwords (not masked)
+    QStringList FListaDoAvaliandoComoGravada; // the property list before the older forms' "=" became "¨"
     bool FArquivoCriado = false;
     qint64 FDepoisDasNotas = 0; // where the sheet's records begin
     bool FProgressoAberto = false;

@@ -433,6 +433,18 @@ void avisaEquacoesRecusadas(TGridOrvanDados& grade) {
         mtWarning, mbOK));
 }
 
+// The sheet of a file cut short is shown, but not as if it were the whole file: what was lost is said at once.
+void avisaArquivoIncompleto(const QString& Nome) {
+    Servicos().Mensagem(PedidoMensagemDlg(
+        QStringLiteral("O arquivo ") + Nome +
+            QStringLiteral(" está incompleto: os laudos e a pesquisa não puderam ser lidos.\r\n\r\n"
+                           "Sem o fim do arquivo não foi possível ler o resumo técnico, o cabeçalho, o rodapé, os "
+                           "laudos e a última pesquisa de modelos que ele guardava. Os dados da planilha foram "
+                           "lidos.\r\n\r\n"
+                           "Grave o projeto com outro nome para não perder de vez o que o arquivo ainda contém."),
+        mtWarning, mbOK));
+}
+
 } // namespace
 
 bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
@@ -469,6 +481,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     s.CursorOcupado(false);
     grade->RecalculaEquacoesDoArquivo();
     avisaEquacoesRecusadas(*grade);
+    if (lido && p.incompleto) avisaArquivoIncompleto(nomeDoArquivo);
     return lido;
 }
 
@@ -560,8 +573,9 @@ bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gr
 bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
                       TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
                       TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando,
-                      tObjModalidadeEstatistica* Modalidade) {
+                      tObjModalidadeEstatistica* Modalidade, bool* Incompleto) {
     laudoAtivo = 0;
+    if (Incompleto) *Incompleto = false;
     if (!grade || !grade->Reinicia()) return false;
     TServicos& s = Servicos();
     const int formato = IdentificaFormatoDoArquivo(nomeDoArquivo) & 127;
@@ -584,6 +598,8 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
         if (ext == QLatin1String("DCR")) DefineModalidadeDoPrograma(Modalidade, 1);
         if (ext == QLatin1String("INF")) DefineModalidadeDoPrograma(Modalidade, 0);
         grade->NomeDoArquivo = nomeDoArquivo.left(255);
+        if (auto* nativo = dynamic_cast<TArquivoOrvan*>(leitor.get()); nativo && Incompleto)
+            *Incompleto = nativo->ArquivoIncompleto();
         return true;
     }
     // A read password the user did not give is not a failure to report.

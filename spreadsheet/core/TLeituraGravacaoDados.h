@@ -227,10 +227,11 @@ protected:
 
 // Opens a spreadsheet file into the sample grid through the reader of its format.
 // Modalidade: the program's mode object, which the file's mode is set on (see ModalidadeDoPrograma).
+// Incompleto, when given, says whether the file was read cut short after its sheet (the user was told).
 bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
                       TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
                       TEditorDoArquivo* cabecalho, QString& notas, tAvaliando& avaliando,
-                      tObjModalidadeEstatistica* Modalidade);
+                      tObjModalidadeEstatistica* Modalidade, bool* Incompleto = nullptr);
 
 // Describes a file in the small rich-text box of the open, save and start dialogs.
 void PreVisualizaArquivo(const QString& nomeDoArquivo, QTextDocument* caixa);

@@ -185,6 +185,7 @@ void TGridOrvan::KeyPress(QChar Key) {
     else
         d.CriaVariavelTexto(col);
     TEditGrid::KeyPress(Key);
+    MarcaEdicaoComMudanca();
     d.RetomaDesfazer();
 }
 

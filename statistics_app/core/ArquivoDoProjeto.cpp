@@ -2,6 +2,8 @@
 
 #include "statistics_app/core/GravacaoComBackup.h"
 
+#include <QFileInfo>
+
 namespace {
 // Over this many pages a report makes the save and the later reading slow enough to ask first.
 constexpr int PaginasDeUmLaudoGrande = 100;
@@ -33,6 +35,10 @@ tResultadoDaGravacao TArquivoDoProjeto::Grava(IArquivoDoProjeto& Disco, const tP
     };
     return GravaComBackup(NomesDaGravacao(Pedido.Nome, Pedido.Temporario), g) ? tResultadoDaGravacao::Gravado
                                                                               : tResultadoDaGravacao::Falhou;
+}
+
+bool TArquivoDoProjeto::ArquivoIncompleto(const QString& Nome) const {
+    return !arquivoIncompleto_.isEmpty() && QFileInfo(Nome) == QFileInfo(arquivoIncompleto_);
 }
 
 QString TextoDosLaudosGrandes(int N, int K) {

@@ -63,6 +63,13 @@ public:
     // Whether the last save stopped at the question about large reports (the caller then shows no error).
     bool GravacaoCancelada() const { return gravacaoCancelada_; }
 
+    // The file the project was read from when it came cut short: what it still holds beyond the sheet (its
+    // reports and search, lost to the reader) would go for good with a save over it, so that save asks first.
+    // Empty when the file read was whole.
+    void DefineArquivoIncompleto(const QString& Nome) { arquivoIncompleto_ = Nome; }
+    bool ArquivoIncompleto(const QString& Nome) const;
+
 private:
     bool gravacaoCancelada_ = false;
+    QString arquivoIncompleto_;
 };

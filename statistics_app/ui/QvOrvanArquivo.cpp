@@ -217,6 +217,7 @@ void TFOrvan::NovaPlanilha() {
     comFechamento(
         [&] {
             NomeDoArquivoAtual = NomeDePlanilhaNova();
+            projeto_.DefineArquivoIncompleto(QString());
             while (abas_.NumeroDeAbas() > 1) liberaLaudo(abas_.NumeroDeAbas() - 1);
             abas_.DefineAtual(nullptr);
             Contexto().Avaliando = tAvaliando();
@@ -346,10 +347,11 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     TListaDeLaudos laudos;
     int laudoAtivo = 0;
     bool lido = false;
+    bool incompleto = false;
     try {
         lido = LeArquivoDeDados(&dados, reinterpret_cast<uint8_t*>(bloco.data()), Nome, laudoAtivo, &laudos,
                                 EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), NotasDoArquivo,
-                                Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica);
+                                Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica, &incompleto);
         incluiLaudos(laudos);
     } catch (...) {
         incluiLaudos(laudos);
@@ -366,6 +368,7 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     if (Pesquisa) Pesquisa->LeBloco(bloco);
     abas_.DefineAbaAtivaDoArquivo(laudoAtivo);
     NomeDoArquivoAtual = Nome;
+    projeto_.DefineArquivoIncompleto(incompleto ? Nome : QString());
     FArquivos()->GuardaPastaLer(QFileInfo(Nome).absolutePath());
     Alterada = ControleTabelas && ControleTabelas->TabelasRenomeadas != 0;
     return rjFeito;
@@ -462,6 +465,7 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
     };
     p.TentarNovamente = [](const QString& Texto) { return Servicos().PerguntaSimNaoCancela(Texto) == mrYes; };
     if (projeto_.Grava(arquivoDoProjeto(), p) != tResultadoDaGravacao::Gravado) return false;
+    if (projeto_.ArquivoIncompleto(Nome)) projeto_.DefineArquivoIncompleto(QString());
     if (p.CopiaDeRecuperacao) return true;
     DefineEstadoDeAlteracao(0);
     MostraMensagemPopupNoFormulario(this, QStringLiteral("Salvar arquivo Orvan Vivo"),
@@ -481,6 +485,23 @@ void TFOrvan::ActionGravarExecute() {
     if (NomeDoArquivoAtual.contains(EspacoDeNomeNaoGravado)) {
         ActionGravarComoExecute();
         return;
+    }
+    if (projeto_.ArquivoIncompleto(NomeDoArquivoAtual)) {
+        const int r = MensagemFormatadaComCampos(
+            QStringLiteral(" Arquivo incompleto "),
+            QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} foi lido incompleto: os laudos e a "
+                           "pesquisa que ele guardava n\\u227?o puderam ser lidos.\\par\\par Gravar a planilha "
+                           "sobre ele apaga de vez o que o arquivo ainda cont\\u233?m.\\par\\par O que deseja "
+                           "fazer?\\par}"),
+            650, tiAlertaPergunta,
+            {QStringLiteral("Gravar com outro nome"), QStringLiteral("Gravar sobre o arquivo incompleto"),
+             QStringLiteral("Cancelar")},
+            0, {rjOutroArquivo, rjSim, rjCancelado}, nullptr, {}, false, {NomeDoArquivoAtual});
+        if (r == rjOutroArquivo) {
+            ActionGravarComoExecute();
+            return;
+        }
+        if (r != rjSim) return;
     }
     marcaModalidadeNaPesquisa(Contexto().Modalidade.ModalidadeEstatistica);
     CompactaColunas();

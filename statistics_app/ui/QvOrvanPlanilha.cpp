@@ -205,6 +205,8 @@ void TFOrvan::GridAmostraMouseUp(int ACol, int) {
 }
 
 void TFOrvan::GridAmostraAoSairDaEdit() {
+    // An edit that changed no value is no change: the sheet is not marked and the search stays.
+    if (GridAmostra->EdicaoSemMudanca()) return;
     TGridOrvanDados& d = GridAmostra->Dados();
     const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
     if (modo == ModalidadeDescritiva && Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente &&

@@ -120,6 +120,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             else if (Pesquisa)
                 Pesquisa->LeBloco(bloco);
             abas_.AtivaAba(laudoAtivo);
+            DesenhaAbasDosLaudos();
             ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
             if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
                 AjustaLarguraDasColunas();

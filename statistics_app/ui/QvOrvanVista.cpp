@@ -761,6 +761,8 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
             TabSetOrvanChange(0);
         } else {
             TabSetOrvan->setCurrentIndex(novo);
+            // The tab changed while the tab set was silenced: the report is lent to the page and marked here.
+            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(novo))) AtivaLaudo(laudo);
             TabSetOrvanChange(novo);
         }
     }

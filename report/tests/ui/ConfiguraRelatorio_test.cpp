@@ -815,3 +815,167 @@ TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
               f->PaginaPapel().Controles().WPRodape->horizontalScrollBar()->minimum());
     ajuda_de_teste::RepeteA150PorCento();
 }
+
+namespace {
+
+// The darkest channel of the pixels inside Rect of the grid's picture: text drawn in black reaches near 0, grey
+// text stays near 128 and white text on white leaves 255.
+int maisEscuro(const QImage& Imagem, const QRect& Rect) {
+    int minimo = 255;
+    for (int y = std::max(0, Rect.top()); y <= std::min(Imagem.height() - 1, Rect.bottom()); ++y)
+        for (int x = std::max(0, Rect.left()); x <= std::min(Imagem.width() - 1, Rect.right()); ++x) {
+            const QColor c = Imagem.pixelColor(x, y);
+            minimo = std::min({minimo, c.red(), c.green(), c.blue()});
+        }
+    return minimo;
+}
+
+} // namespace
+
+// The user clicks a title, takes the row under it out with the mouse and looks at the numbers: every included row
+// shows its number in black, whatever cell was painted before it (the selected one, an excluded one).
+TEST_F(FormularioDeConfiguracao, NumeroDeCadaItemIncluidoAparece) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
+    ativa(f.get());
+    TGradeItens* g = f->PaginaItens().Controles().GridItens;
+    auto celula = [&](int Linha, int Coluna) { return g->visualRect(g->model()->index(Linha - 1, Coluna)); };
+    // Item 3 out by a double click on its box; then the title of item 1 clicked.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula(linhaDe(3), ColIncluir).center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celula(linhaDe(3), ColIncluir).center());
+    ASSERT_EQ(f->Dados().Celula(ColIncluir, linhaDe(3)), QStringLiteral("0"));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula(linhaDe(1), ColTituloPadrao).center());
+    QApplication::processEvents();
+    const QImage imagem = g->viewport()->grab().toImage();
+    for (int linha = 1; linha <= int(f->Dados().Linhas.size()); ++linha) {
+        if (g->isRowHidden(linha - 1)) continue;
+        SCOPED_TRACE(linha);
+        const bool incluido = f->Dados().Celula(ColIncluir, linha) == QLatin1String("1");
+        ASSERT_EQ(f->Dados().Celula(ColItem, linha).isEmpty(), !incluido);
+        if (incluido) {
+            EXPECT_LT(maisEscuro(imagem, celula(linha, ColItem)), 60);
+        }
+    }
+    f->hide();
+}
+
+// Typing a filter and pressing Enter applies it (the dialog stays open); the button does the same.
+TEST_F(FormularioDeConfiguracao, EnterNoFiltroAplicaOsFiltros) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
+    ativa(f.get());
+    QLineEdit* filtro = f->PaginaItens().Controles().EditFiltro;
+    QTest::mouseClick(filtro, Qt::LeftButton);
+    QTest::keyClicks(filtro, QStringLiteral("item 4"));
+    TGradeItens* g = f->PaginaItens().Controles().GridItens;
+    EXPECT_FALSE(g->isRowHidden(linhaDe(3) - 1)) << "typing alone filters nothing";
+    QTest::keyClick(filtro, Qt::Key_Return);
+    for (int r = 0; r < g->rowCount(); ++r) EXPECT_EQ(g->isRowHidden(r), r + 1 != linhaDe(44)) << r;
+    EXPECT_TRUE(f->isVisible());
+    // Emptying the box shows the rows again; Enter on the keypad applies as Return does.
+    filtro->clear();
+    EXPECT_FALSE(g->isRowHidden(linhaDe(3) - 1));
+    QTest::keyClicks(filtro, QStringLiteral("ITEM 3"));
+    QTest::keyClick(filtro, Qt::Key_Enter, Qt::KeypadModifier);
+    for (int r = 0; r < g->rowCount(); ++r) EXPECT_EQ(g->isRowHidden(r), r + 1 != linhaDe(3)) << r;
+    f->hide();
+}
+
+// The first time the dialog shows its items, the two titles share the width the three narrow columns leave: both
+// are in view, with no horizontal scroll bar.
+TEST_F(FormularioDeConfiguracao, TitulosCabemNaPrimeiraVez) {
+    TGravadorJanelas gravador;
+    int padrao = 0, usuario = 0, vista = 0;
+    bool rolagem = true;
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        QApplication::processEvents();
+        TGradeItens* g = d.PaginaItens().Controles().GridItens;
+        padrao = g->columnWidth(ColTituloPadrao);
+        usuario = g->columnWidth(ColTitulo);
+        vista = g->viewport()->width();
+        rolagem = g->horizontalScrollBar()->isVisible();
+        d.ActCancelarExecute();
+    });
+    f->ConfiguraRelatorio(nullptr);
+    EXPECT_GT(vista, 300);
+    EXPECT_LE(40 + 50 + 50 + padrao + usuario, vista + 1);
+    EXPECT_GE(40 + 50 + 50 + padrao + usuario, vista - 2);
+    EXPECT_LE(std::abs(padrao - usuario), 1);
+    EXPECT_FALSE(rolagem);
+}
+
+// "Incluir no relatório" and "Retirar do relatório" are offered one at a time, by the current row: the one that
+// applies shows, enabled; the other is not there.
+TEST_F(FormularioDeConfiguracao, IncluirERetirarUmDeCadaVez) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
+    ativa(f.get());
+    const tPaginaItens::tControles& c = f->PaginaItens().Controles();
+    QToolButton *incluir = nullptr, *retirar = nullptr;
+    for (QToolButton* b : f->findChildren<QToolButton*>()) {
+        if (b->defaultAction() == c.ActIncluir) incluir = b;
+        if (b->defaultAction() == c.ActRetirar) retirar = b;
+    }
+    ASSERT_TRUE(incluir && retirar);
+    TGradeItens* g = c.GridItens;
+    const QRect titulo = g->visualRect(g->model()->index(linhaDe(7) - 1, ColTituloPadrao));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, titulo.center());
+    QApplication::processEvents();
+    EXPECT_FALSE(incluir->isVisible());
+    EXPECT_TRUE(retirar->isVisible());
+    EXPECT_TRUE(retirar->isEnabled());
+    QTest::mouseClick(retirar, Qt::LeftButton);
+    EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(7)), QStringLiteral("0"));
+    QApplication::processEvents();
+    EXPECT_TRUE(incluir->isVisible());
+    EXPECT_TRUE(incluir->isEnabled());
+    EXPECT_FALSE(retirar->isVisible());
+    QTest::mouseClick(incluir, Qt::LeftButton);
+    EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(7)), QStringLiteral("1"));
+    f->hide();
+}
+
+// The summary, header and footer of an opened project differ from the user's templates. "Alterar resumo técnico",
+// something typed, "Cancelar" with the mouse: the three are the project's again, not the templates'; confirmed,
+// the summary is what was typed.
+TEST_F(FormularioDeConfiguracao, CancelarResumoTecnicoDeixaOsTextosDoProjeto) {
+    TGravadorJanelas gravador;
+    auto poe = [](QTextDocument* d, const QString& texto) {
+        d->clear();
+        QTextCursor(d).insertText(texto);
+    };
+    // The templates the program reads at every reading of the options.
+    poe(f->Cfg().ResumoTecnico.corpo(), QStringLiteral("Resumo do modelo"));
+    poe(f->Cfg().CabecalhoERodape.cabecalho(), QStringLiteral("Cabeçalho do modelo"));
+    poe(f->Cfg().CabecalhoERodape.rodape(), QStringLiteral("Rodapé do modelo"));
+    f->GravaOpcoes();
+    ASSERT_TRUE(arquivo(QStringLiteral("Resumo técnico Orvan Vivo.ztx")).contains(QStringLiteral("Resumo do modelo")));
+    // The project read from its file.
+    poe(f->Cfg().ResumoTecnico.corpo(), QStringLiteral("Resumo do projeto"));
+    poe(f->Cfg().CabecalhoERodape.cabecalho(), QStringLiteral("Cabeçalho do projeto"));
+    poe(f->Cfg().CabecalhoERodape.rodape(), QStringLiteral("Rodapé do projeto"));
+    auto textos = [&] {
+        return (QStringList{f->Cfg().ResumoTecnico.corpo()->toPlainText(),
+                            f->Cfg().CabecalhoERodape.cabecalho()->toPlainText(),
+                            f->Cfg().CabecalhoERodape.rodape()->toPlainText()})
+            .join(QLatin1Char('|'))
+            .toStdString();
+    };
+    const std::string projeto = textos();
+    for (bool confirma : {false, true}) {
+        SCOPED_TRACE(confirma);
+        gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+            escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Novo "));
+            QTest::mouseClick(confirma ? d.Controles().SBConfirma : d.Controles().SBCancela, Qt::LeftButton);
+        });
+        EXPECT_EQ(f->EditaResumoTecnico(), confirma ? 1 : mrCancel);
+        if (confirma) {
+            EXPECT_EQ(textos(), "Novo " + projeto);
+        } else {
+            EXPECT_EQ(textos(), projeto);
+        }
+    }
+}

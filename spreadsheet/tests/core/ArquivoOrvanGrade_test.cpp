@@ -158,9 +158,10 @@ struct Lida {
     QString notas;
     int ativo = -1;
     tAvaliando avaliando;
+    bool incompleto = false;
     bool le(const QString& arquivo) {
         return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(pesquisa.data()), arquivo, ativo, &lista, &resumo,
-                                &rodape, &cabecalho, notas, avaliando, modoDoPrograma);
+                                &rodape, &cabecalho, notas, avaliando, modoDoPrograma, &incompleto);
     }
     bool grava(const QString& arquivo) {
         bool tem = false;
@@ -417,6 +418,82 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDentroDeUmaColuna) {
         EXPECT_EQ(programa.mensagens[1], QStringLiteral("Não foi possível ler o arquivo") + QString(53, ' ') +
                                              QStringLiteral("\r\n\r\nc.Qv3"));
     }
+}
+
+namespace {
+
+int32_t le32(const QByteArray& b, qsizetype pos) {
+    return int32_t(uint32_t(uint8_t(b[pos])) | uint32_t(uint8_t(b[pos + 1])) << 8 |
+                   uint32_t(uint8_t(b[pos + 2])) << 16 | uint32_t(uint8_t(b[pos + 3])) << 24);
+}
+
+} // namespace
+
+// A project with its summary, header, footer, two reports and a search, cut short anywhere after its sheet (in a
+// block, in the search, in the trailer): the sheet is read whole and shown, with one warning that the file is
+// incomplete and its reports and search could not be read; the property list is the file's as written. A cut that
+// leaves exactly an older form (which ends with record 10) cannot be told from one, and reads as one.
+TEST_F(ArquivoNaGrade, ArquivoCortadoDepoisDaPlanilhaAvisaQueEstaIncompleto) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    f.grade.SenhaDeAlteracao.clear();
+    f.avaliando.CaracteristicasDoAvaliando = {QStringLiteral("Área¨100"), QStringLiteral("Nota¨a=b")};
+    ASSERT_TRUE(f.grava(nome("inteiro.Qv3")));
+    const QByteArray bytes = leTudo(nome("inteiro.Qv3"));
+    // Where the records lie, from the trailer and the offsets record before the password block.
+    const int32_t resumoCurto = le32(bytes, bytes.size() - 4);
+    const qsizetype fimDoResumoCurto = resumoCurto + 1 + uint8_t(bytes[resumoCurto]);
+    const qsizetype fimDoRegistro10 = fimDoResumoCurto + 1 + 4;
+    const int32_t senhas = le32(bytes, bytes.size() - 9);
+    const int32_t pesquisa = le32(bytes, senhas - 24), resumo = le32(bytes, senhas - 20),
+                  cabecalho = le32(bytes, senhas - 16), laudos = le32(bytes, senhas - 8);
+    ASSERT_TRUE(resumo == fimDoRegistro10 && cabecalho > resumo && laudos > cabecalho && pesquisa > laudos);
+    const struct {
+        const char* onde;
+        qsizetype corte;
+        bool incompleto;
+    } casos[] = {
+        {"depois do byte do modo", fimDoResumoCurto + 2, true},
+        {"dentro da posição do resumo curto", fimDoRegistro10 - 1, true},
+        {"forma anterior: acaba no registro 10", fimDoRegistro10, false},
+        {"forma anterior: acaba no byte do modo", fimDoResumoCurto + 1, false},
+        {"no resumo técnico", resumo + 30, true},
+        {"no cabeçalho", cabecalho + 10, true},
+        {"no segundo laudo", laudos + (pesquisa - laudos) * 3 / 4, true},
+        {"na pesquisa", pesquisa + 5000, true},
+        {"nas posições dos blocos", senhas - 10, true},
+        {"sem o último byte", bytes.size() - 1, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.onde);
+        grava(nome("cortado.Qv3"), bytes.left(c.corte));
+        programa.mensagens.clear();
+        Lida l;
+        ASSERT_TRUE(l.le(nome("cortado.Qv3"))) << programa.mensagens.join("|").toStdString();
+        EXPECT_EQ(l.incompleto, c.incompleto);
+        // The sheet whole, without the blocks that followed it.
+        EXPECT_EQ(l.grade.UltimaColunaUsada(), 6);
+        EXPECT_EQ(l.grade.Celula(1, 1), QStringLiteral("1.234,50"));
+        EXPECT_EQ(l.grade.Celula(6, 1), QStringLiteral("Rua São João, 10"));
+        EXPECT_TRUE(l.lista.isEmpty());
+        if (c.incompleto) {
+            ASSERT_EQ(programa.mensagens.size(), 1);
+            EXPECT_TRUE(programa.mensagens[0].startsWith(QStringLiteral("O arquivo ") + nome("cortado.Qv3") +
+                                                         QStringLiteral(" está incompleto: os laudos e a pesquisa "
+                                                                        "não puderam ser lidos.")))
+                << programa.mensagens[0].toStdString();
+            EXPECT_EQ(l.avaliando.CaracteristicasDoAvaliando, f.avaliando.CaracteristicasDoAvaliando);
+        } else {
+            EXPECT_TRUE(programa.mensagens.isEmpty()) << programa.mensagens.join("|").toStdString();
+        }
+    }
+    // The whole file is no warning.
+    programa.mensagens.clear();
+    Lida inteiro;
+    ASSERT_TRUE(inteiro.le(nome("inteiro.Qv3")));
+    EXPECT_FALSE(inteiro.incompleto);
+    EXPECT_TRUE(programa.mensagens.isEmpty());
+    EXPECT_EQ(inteiro.lista.size(), 2);
 }
 
 // The footer takes the page values of its block (zeros, as they are written); the summary keeps those of the

@@ -470,6 +470,34 @@ TEST_F(ArquivoOrvan, ArquivoCortadoEmCadaPosicao) {
     }
 }
 
+// Every cut after the sheet's records: the sheet reads, and the file is incomplete unless what is left is exactly an
+// older form (ending after the excerpt, after the mode byte, or after the excerpt's offset). The cut right after
+// the key inside the search block ends with the key, as a whole file does, without the trailer behind it.
+TEST_F(ArquivoOrvan, ArquivoCortadoDepoisDaPlanilhaEhIncompleto) {
+    TPlanilhaDoArquivo semSenhas = planilhaCompleta();
+    semSenhas.senhaDeLeitura.clear();
+    semSenhas.senhaDeAlteracao.clear();
+    QByteArray f = escreve(semSenhas);
+    const int32_t posResumoCurto = le32(f, f.size() - 4);
+    const qsizetype fimDoResumoCurto = posResumoCurto + 1 + uint8_t(f[posResumoCurto]);
+    for (qsizetype corte = fimDoResumoCurto; corte < f.size(); ++corte) {
+        // The search block's middle is one kind of cut all through: a few of its offsets stand for the rest.
+        if (corte > fimDoResumoCurto + 3000 && corte < f.size() - 1500 && corte % 997 != 0) continue;
+        grava(nome("cortado.Qv3"), f.left(corte));
+        mensagens.limpa();
+        TPlanilhaDoArquivo p;
+        ASSERT_TRUE(le(nome("cortado.Qv3"), p)) << corte;
+        const bool formaAnterior =
+            corte == fimDoResumoCurto || corte == fimDoResumoCurto + 1 || corte == fimDoResumoCurto + 5;
+        ASSERT_EQ(p.incompleto, !formaAnterior) << corte;
+        ASSERT_EQ(p.variaveis.size(), 6u) << corte;
+        ASSERT_EQ(mensagens.total(), 0) << corte;
+        if (p.incompleto) {
+            ASSERT_EQ(p.listaDoAvaliando, QStringList{QStringLiteral("Área=100")}) << corte;
+        }
+    }
+}
+
 // Flipped bytes anywhere: no crash, no hang, and every failure says so once.
 TEST_F(ArquivoOrvan, BytesTrocadosEmCadaPosicao) {
     QByteArray f = escreve(planilhaCompleta(false));

@@ -690,3 +690,92 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
         QFile::remove(psq);
     }
 }
+
+// A project with three reports saved, then its file cut short (in its blocks, or without its very last byte) and
+// opened: the sheet shows with the warning that the file is incomplete, no report comes in. Saving asks before
+// writing over the cut file: "Cancelar" leaves it byte for byte, "Gravar com outro nome" writes elsewhere and
+// leaves it too, "Gravar sobre o arquivo incompleto" writes the sheet over it, and the next save asks nothing.
+TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta) {
+    const QString f = planilha(QStringLiteral("completo.Qv3"));
+    QStringList digitadas;
+    {
+        TFOrvan& j = cria();
+        criaEGrava(j, f);
+        for (int i = 1; i <= 3; ++i) anexaLaudo(j, i);
+        j.RegistraAlteracao(alLaudos);
+        TGravadorJanelas g;
+        j.ActionGravarExecute();
+        digitadas = celulas(j);
+    }
+    const QByteArray inteiro = conteudo(f);
+    for (const qsizetype corte : {inteiro.size() / 2, inteiro.size() - 1}) {
+        SCOPED_TRACE(corte);
+        const QString cortado = planilha(QStringLiteral("cortado.Qv3"));
+        {
+            QFile a(cortado);
+            ASSERT_TRUE(a.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            a.write(inteiro.left(corte));
+        }
+        const QByteArray antes = conteudo(cortado);
+        TFOrvan& k = cria();
+        {
+            TGravadorComLaudos g;
+            EXPECT_EQ(k.AbreArquivoComRepeticao(cortado), rjFeito);
+            ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(
+                QStringLiteral("está incompleto: os laudos e a pesquisa não puderam ser lidos")));
+        }
+        EXPECT_TRUE(k.PlanilhaVisivel());
+        EXPECT_EQ(celulas(k), digitadas);
+        EXPECT_EQ(k.Controles().TabSetOrvan->count(), 1);
+        // The user changes a value and saves.
+        k.Controles().GridAmostra->Dados().DefineCelula(1, 2, QStringLiteral("96000"));
+        k.RegistraAlteracao(alDadosDaPlanilha);
+        {
+            TGravadorJanelas g({rjCancelado});
+            k.ActionGravarExecute();
+            ASSERT_EQ(g.Mensagens.size(), 1);
+            EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Arquivo incompleto "));
+            EXPECT_EQ(g.Mensagens[0].Legendas,
+                      (QStringList{QStringLiteral("Gravar com outro nome"),
+                                   QStringLiteral("Gravar sobre o arquivo incompleto"), QStringLiteral("Cancelar")}));
+        }
+        EXPECT_EQ(conteudo(cortado), antes);
+        EXPECT_NE(k.EstadoDeAlteracao().Estado(), 0);
+        const QString outro = planilha(QStringLiteral("outro.Qv3"));
+        QFile::remove(outro);
+        {
+            TGravadorJanelas g({rjOutroArquivo});
+            g.Roteiros << escolhe(outro);
+            k.ActionGravarExecute();
+        }
+        EXPECT_EQ(conteudo(cortado), antes);
+        EXPECT_TRUE(QFile::exists(outro));
+        EXPECT_EQ(NomeDoArquivoAtual, outro);
+        // Back on the cut file: written over only when the user says so, and then it is whole again.
+        TFOrvan& m = cria();
+        {
+            TGravadorComLaudos g;
+            EXPECT_EQ(m.AbreArquivoComRepeticao(cortado), rjFeito);
+        }
+        m.RegistraAlteracao(alDadosDaPlanilha);
+        {
+            TGravadorJanelas g({rjSim});
+            m.ActionGravarExecute();
+            EXPECT_EQ(g.Mensagens.size(), 1);
+        }
+        EXPECT_NE(conteudo(cortado), antes);
+        EXPECT_EQ(m.EstadoDeAlteracao().Estado(), 0);
+        {
+            TGravadorJanelas g;
+            m.RegistraAlteracao(alDadosDaPlanilha);
+            m.ActionGravarExecute();
+            EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
+        }
+        TFOrvan& n = cria();
+        TGravadorComLaudos g;
+        EXPECT_EQ(n.AbreArquivoComRepeticao(cortado), rjFeito);
+        EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(celulas(n), digitadas);
+    }
+}

@@ -1,11 +1,13 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
 #include "base/ui/BarraDeStatus.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "report/ui/Qv_ExcluiLaudos.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -23,6 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -788,4 +792,48 @@ TEST_F(PaginaDoLaudo, AbaArrastadaLevaSeuLaudo) {
     EXPECT_EQ(nomes, movidas.mid(1));
     EXPECT_EQ(janela->IndiceDaAbaDoLaudo(a), 2);
     EXPECT_EQ(janela->Abas().AbaAtual(), 3);
+}
+
+// Three reports; the user clicks the middle one's tab and deletes it through "Selecionar laudos a excluir", by
+// mouse and keys: the first report becomes current and is shown on the page, its tab with the current mark.
+TEST_F(PaginaDoLaudo, ExcluirOLaudoAtualPelaSelecaoMostraOPrimeiro) {
+    TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LTRT~")});
+    TFormLaudo* c = laudo(QStringLiteral("Laudo 3"), {QStringLiteral("LAMT~")});
+    QTabBar* barra = janela->Controles().TabSetOrvan;
+    QApplication::processEvents();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(janela->IndiceDaAbaDoLaudo(b)).center());
+    ASSERT_EQ(janela->LaudoEmVista(), b);
+    ASSERT_EQ(b->Controles().fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
+    TGravadorJanelas gravador({rjSim});
+    gravador.Roteiros << RoteiroDe<TfExcluiLaudos>([](TfExcluiLaudos& d) {
+        QListWidget* lista = d.Controles().ListaTabs;
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+        QTest::keyClick(lista, Qt::Key_Space);
+        ASSERT_EQ(d.Marcados(), QList<int>{1});
+        QTest::mouseClick(d.Controles().BtnConfirmaExclusao, Qt::LeftButton);
+    });
+    janela->Acao(tComandoOrvan::ActEscluirVarioslaudos)->trigger();
+    ASSERT_EQ(abas().mid(1), QStringList({"Laudo 1", "Laudo 3"}));
+    EXPECT_EQ(janela->LaudoEmVista(), a);
+    EXPECT_EQ(barra->currentIndex(), janela->IndiceDaAbaDoLaudo(a));
+    EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
+    // The page shows the report, not an empty panel.
+    EXPECT_EQ(a->Controles().fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
+    EXPECT_TRUE(a->Controles().fPanelLaudo->isVisible());
+    EXPECT_EQ(c->Controles().fPanelLaudo->parentWidget(), c);
+    EXPECT_FALSE(barra->tabIcon(janela->IndiceDaAbaDoLaudo(a)).isNull());
+    EXPECT_TRUE(barra->tabIcon(janela->IndiceDaAbaDoLaudo(c)).isNull());
+    // Another round keeps the page right: the current report deleted again leaves the last one shown.
+    gravador.Roteiros << RoteiroDe<TfExcluiLaudos>([](TfExcluiLaudos& d) {
+        d.Controles().ListaTabs->item(0)->setCheckState(Qt::Checked);
+        QTest::mouseClick(d.Controles().BtnConfirmaExclusao, Qt::LeftButton);
+    });
+    gravador.Respostas << rjSim;
+    janela->Acao(tComandoOrvan::ActEscluirVarioslaudos)->trigger();
+    EXPECT_EQ(abas().mid(1), QStringList({"Laudo 3"}));
+    EXPECT_EQ(janela->LaudoEmVista(), c);
+    EXPECT_EQ(c->Controles().fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
+    EXPECT_TRUE(c->Controles().fPanelLaudo->isVisible());
+    EXPECT_FALSE(barra->tabIcon(1).isNull());
 }

@@ -4,11 +4,13 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
 #include "spreadsheet/ui/QvCopiaColaEspecial.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/ui/Selection_Controls.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -681,4 +683,80 @@ TEST_F(ComandosDaJanela, AceleradoresUnicosEmCadaMenu) {
         j.ActionListUpdate();
         verifica(j.Controles().MenuOrvan, QStringLiteral("barra"));
     }
+}
+
+// Letters typed into a numeric cell are refused and the cell keeps its number; Enter then ends an edit that changed
+// nothing: the sheet is not marked changed, nothing is recorded to undo and the models of the search stay. So does
+// an edit opened and closed on the same text. An edit that does change the number still counts.
+TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
+    TGravadorMensagens gravador;
+    TFOrvan& j = cria();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
+    g.ConfiguraEditorDaColuna(2, *g.VariavelDaColuna(2));
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    // A search done on the sheet as it stands (the first showing applies the mode, which drops any search).
+    ASSERT_TRUE(Pesquisa);
+    Pesquisa->NumeroDeModelos = 3;
+    j.Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(true);
+    j.DefineEstadoDeAlteracao(0);
+    TGridOrvan* grade = j.Controles().GridAmostra;
+    // Each key goes where the focus is: the first one typed on the grid opens the cell's editor.
+    auto teclas = [&](const QString& Texto) {
+        for (QChar ch : Texto) {
+            QWidget* foco = QApplication::focusWidget();
+            QTest::keyClicks(foco ? foco : grade, QString(ch));
+        }
+    };
+    const size_t desfazer = g.ListaDesfazer().size();
+    const struct {
+        const char* caso;
+        std::function<void()> digita;
+    } casos[] = {
+        {"letras recusadas", [&] { teclas(QStringLiteral("abc")); }},
+        {"editor aberto e fechado", [&] { QTest::keyClick(grade, Qt::Key_F2); }},
+        {"letras dentro do editor",
+         [&] {
+             QTest::keyClick(grade, Qt::Key_F2);
+             teclas(QStringLiteral("xy"));
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        g.MoveCelula(2, 3);
+        grade->setFocus();
+        c.digita();
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : grade, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(g.Celula(2, 3), QStringLiteral("30"));
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        EXPECT_EQ(g.ListaDesfazer().size(), desfazer);
+        EXPECT_EQ(Pesquisa->NumeroDeModelos, 3);
+        EXPECT_TRUE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
+    }
+    // A number typed over it is a change.
+    g.MoveCelula(2, 3);
+    grade->setFocus();
+    teclas(QStringLiteral("45"));
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : grade, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g.Celula(2, 3), QStringLiteral("45"));
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+    EXPECT_EQ(g.ListaDesfazer().size(), desfazer + 1);
+    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    // A letter typed in a column without a variable makes a text variable there: erased again before Enter, the
+    // edit leaves the cell empty but the sheet has a new variable, which counts.
+    j.DefineEstadoDeAlteracao(0);
+    g.MoveCelula(4, 1);
+    grade->setFocus();
+    teclas(QStringLiteral("a"));
+    ASSERT_TRUE(g.VariavelDaColuna(4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(g.Celula(4, 1).isEmpty());
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
 }

@@ -6,11 +6,13 @@
 #include "base/core/QvBase.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "platform/arquivos/Arquivos.h"
+#include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
+#include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -336,4 +339,48 @@ TEST_F(Recepcao, RegistrosAntesDaLinhaDeComando) {
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
     j.FormActivate();
     EXPECT_EQ(arquivo->Abertos, QStringList{planilha});
+}
+
+namespace {
+
+// The services that make the reports a file brings into report windows, as the program's own do.
+class TGravadorComLaudos : public TGravadorMensagens {
+public:
+    using TGravadorMensagens::TGravadorMensagens;
+    TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
+        auto* l = new TLaudoDaJanela();
+        l->DefineNome(Nome);
+        return l;
+    }
+};
+
+} // namespace
+
+// Records handed over with two reports, the second one current when they were sent: that report's tab carries the
+// current mark as soon as the records are in, without waiting for the tab set to be drawn again.
+TEST_F(Recepcao, LaudoAtualRecebidoTemSuaMarca) {
+    {
+        TGravadorMensagens silencio;
+        TGridOrvanDados g;
+        g.DefineCelula(1, 0, QStringLiteral("Preço"));
+        g.DefineCelula(1, 1, QStringLiteral("1500"));
+        g.DefineUltimaColunaUsada(1);
+        g.DefineUltimaLinhaUsada(1);
+        TLaudoEmMemoria um, dois;
+        const TListaDeLaudos laudos{{QStringLiteral("Laudo 1"), &um}, {QStringLiteral("Laudo 2"), &dois}};
+        TArquivoOrvan escritor;
+        escritor.DefineSilencioso(true);
+        ASSERT_TRUE(escritor.GravaArquivo(ArquivoDeTroca(), &g, 2, &laudos, QString(), nullptr, nullptr, nullptr,
+                                          nullptr, tAvaliando()));
+    }
+    TFOrvan& j = cria();
+    TGravadorComLaudos g({rjSim}, mrCancel);
+    j.DefinePrimeiraAtivacao(false);
+    j.show();
+    ASSERT_TRUE(j.RecebeDadosDoProcessador());
+    QTabBar* abas = j.Controles().TabSetOrvan;
+    ASSERT_EQ(abas->count(), 3);
+    EXPECT_EQ(j.LaudoEmVista(), j.Abas().Laudo(2));
+    EXPECT_TRUE(abas->tabIcon(1).isNull());
+    EXPECT_FALSE(abas->tabIcon(2).isNull());
 }
