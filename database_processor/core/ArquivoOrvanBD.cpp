@@ -245,14 +245,22 @@ int PerguntaAtivacaoDoOrvan() {
 }
 
 void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan) {
+    ConcluiEnvio(Resposta, PastaDoOrvan,
+                 Resposta == EnvioAtivarAgora ? ProcessosEmExecucao() : QList<tProcessoEmExecucao>(),
+                 UsuarioDoPrograma());
+}
+
+void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan, const QList<tProcessoEmExecucao>& Processos,
+                  int64_t Dono) {
     if (Resposta == EnvioCancelado) {
         const QString arquivo = ArquivoDeTroca();
         if (!arquivo.isEmpty()) QFile::remove(arquivo);
     } else if (Resposta == EnvioAtivarAgora) {
         const QString programa = QStringLiteral("Orvan Vivo");
         // A running copy takes the file when its window is next activated; a second copy would compete for it.
-        if (ProgramaEmExecucao(programa)) {
-            if (const uint32_t janela = JanelaDoPrograma(programa)) TrazJanelaParaFrente(janela);
+        // Only the user's own copy: another user's reads another exchange folder and its window is not ours.
+        if (const qint64 pid = ProcessoDoPrograma(programa, Processos, Dono)) {
+            if (const uint32_t janela = JanelaDoProcesso(pid)) TrazJanelaParaFrente(janela);
             return;
         }
         tInformacaoProcesso info;

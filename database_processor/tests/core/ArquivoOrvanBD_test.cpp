@@ -10,6 +10,7 @@
 #include "tests/tools/AjudaDeTeste.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace {
@@ -269,6 +270,32 @@ TEST_F(ArquivoOrvanBDTroca, EnvioGravaNaPastaPrivadaERespostasDecidemOArquivo) {
     EXPECT_TRUE(QFile::exists(ArquivoDeTroca()));
     ConcluiEnvio(EnvioCancelado, banco.pasta.path());
     EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
+}
+
+// "Sim, ativar" reaches the user's own statistics program: a copy that another user runs on the machine is not
+// it, so the user's program is started; the user's own running copy is left to take the file at its activation.
+TEST_F(ArquivoOrvanBDTroca, AtivarAgoraSoContaOProgramaDoUsuario) {
+    const int64_t usuario = 4321, outro = 4322;
+    const struct {
+        const char* nome;
+        QList<tProcessoEmExecucao> processos;
+        bool inicia;
+    } casos[] = {
+        {"nenhum em execução", {}, true},
+        {"só o de outro usuário", {{77001, "/opt/outra/Programas/Orvan Vivo", outro}}, true},
+        {"outro programa do usuário", {{77002, "/opt/a/Programas/K.R.Q. Vivo", usuario}}, true},
+        {"o do próprio usuário",
+         {{77001, "/opt/outra/Programas/Orvan Vivo", outro}, {77003, "/opt/a/Programas/Orvan Vivo", usuario}},
+         false},
+    };
+    // The folder holds no statistics program, so a start is seen at once: it fails with its message.
+    QTemporaryDir programas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorMensagens gravador;
+        ConcluiEnvio(EnvioAtivarAgora, programas.path(), c.processos, usuario);
+        EXPECT_EQ(gravador.Textos(), c.inicia ? QStringList{"Não foi possível iniciar o Orvan Vivo."} : QStringList{});
+    }
 }
 
 TEST_F(ArquivoOrvanBDTroca, VisaoVaziaNadaFazEFalhaNaoDeixaArquivoAntigo) {
