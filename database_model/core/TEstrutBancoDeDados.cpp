@@ -391,9 +391,11 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
     // Records typed by another program while the table is rebuilt would be lost with the old files: the table
     // is held for the whole save, and one that another program has open is not restructured.
     TTravaDeTabela trava;
+    gravacaoRecusada_ = false;
     if (Tabela && !Cabecalho.ArquivoDados.isEmpty()) {
         QString erro;
         if (!trava.Trava(LocalizaArquivo(DiretorioDeDados + Cabecalho.ArquivoDados), &erro)) {
+            gravacaoRecusada_ = true;
             MensagemDoBanco(trava.EmUso() ? QStringLiteral("O banco de dados [") + Cabecalho.NomeBanco +
                                                 QStringLiteral("] está aberto em outro programa e não pode ser "
                                                                "alterado agora.\r\nFeche-o no outro programa e "

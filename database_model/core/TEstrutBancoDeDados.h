@@ -135,6 +135,9 @@ public:
     // place of the old ones as one step, and the registry last. False leaves the old structure, table and
     // registry.
     bool GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo);
+    // Whether the last GravaEstrutura was refused before anything was written because the table could not be
+    // held (another program has it open): the user has been told why, and nothing went wrong to report besides.
+    bool GravacaoRecusada() const { return gravacaoRecusada_; }
     // A new database without fields in the folder: empty table, structure file of the header, registry entry.
     // False, and nothing made, when the name is already registered (letter case ignored) or a file cannot be
     // written.
@@ -146,6 +149,7 @@ public:
     bool ApagaIndicesDaTabela() const;
 
 private:
+    bool gravacaoRecusada_ = false;
     // The header's structure file in the data folder.
     QString caminhoDaEstrutura() const;
     // BD_TMP.TAB in the data folder.

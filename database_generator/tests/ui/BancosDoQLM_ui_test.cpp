@@ -39,6 +39,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList nomesRepetidos(const QString& pasta) {
@@ -179,6 +183,39 @@ TEST_F(BancosDoQLM, BancoInstaladoComOutraCaixaMudaReparaEApagaComTodosOsRegistr
     QStringList restantes = QDir(dados()).entryList(QDir::Files);
     restantes.removeAll(QStringLiteral("BDADOS.INI"));
     EXPECT_EQ(restantes, QStringList());
+}
+
+// While another program holds the table (the processor has it open), saving a changed design and repairing are
+// refused with the one message that says so: nothing failed besides, so no second error follows.
+TEST_F(BancosDoQLM, TabelaAbertaEmOutroProgramaDaUmaSoMensagem) {
+    const QString arquivo = criaBanco(QStringLiteral("Casas"));
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    ASSERT_TRUE(insere(QStringLiteral("REAL\tÁrea")));
+    // Another program's hold: a shared lock on the table's lock file, through a descriptor of its own.
+    const QByteArray trava = QFile::encodeName(QFileInfo(arquivo).path() + u'/' +
+                                               QFileInfo(arquivo).completeBaseName() + QStringLiteral(".LCK"));
+    const int fd = ::open(trava.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
+    const QString emUso = QStringLiteral("O banco de dados [Casas] está aberto em outro programa e não pode ser "
+                                         "alterado agora.\r\nFeche-o no outro programa e tente novamente.");
+    gravador.Mensagens.clear();
+    janela->GravaBancoDeDados(true);
+    EXPECT_EQ(textos(), QStringList{emUso});
+    EXPECT_TRUE(janela->Tela().Modificado);
+    gravador.Mensagens.clear();
+    gravador.Respostas = {mrYes}; // "Sim, processar recuperação"
+    EXPECT_EQ(janela->ReparaBancoDeDados({}), -1);
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_EQ(textos().last(), emUso);
+    EXPECT_TRUE(textos().filter(QStringLiteral("Não foi possível restaurar")).isEmpty())
+        << textos().join('|').toStdString();
+    ::close(fd);
+    // Let go, the same save goes through.
+    gravador.Mensagens.clear();
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
+    confereRegistros(arquivo);
 }
 
 // "terrenos" names the registered "Terrenos" (the registry compares names without case): it is refused, and
