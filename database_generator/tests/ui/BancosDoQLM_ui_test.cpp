@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,16 @@ QStringList nomesRepetidos(const QString& pasta) {
         vistos.insert(n.toCaseFolded());
     }
     return repetidos;
+}
+
+// Typed key by key as a keyboard with that character would send it: QTest's own typing knows only Latin-1.
+void Digita(QWidget* w, const QString& texto) {
+    for (const QChar c : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &aperta);
+        QApplication::sendEvent(w, &solta);
+    }
 }
 
 struct BancosDoQLM : ::testing::Test {
@@ -312,29 +323,57 @@ TEST_F(BancosDoQLM, NomesRecusadosDizemPorque) {
     d.show();
     const struct {
         const char* nome;
-        const char* aviso; // empty: accepted
+        const char* aviso;   // empty: accepted
+        const char* arquivo; // the data file the label shows, when accepted
     } casos[] = {
-        {".Lotes Norte", "O nome do banco de dados não pode começar com \".\""},
-        {"Lot", "O nome do banco de dados deve ter pelo menos 4 letras"},
-        {"Lotes/Sul", "Há caracteres inválidos no nome.\r\nNão podem ser usados os caracteres :  >  <  \\  /  \" * ? "},
-        {"Lotes\\Norte",
-         "Há caracteres inválidos no nome.\r\nNão podem ser usados os caracteres :  >  <  \\  /  \" * ? "},
-        {"Lotes Norte", ""},
-        {"Lotes [Sul]", "O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de controle"},
+        {".Lotes Norte", "O nome do banco de dados não pode começar com \".\"", ""},
+        {"Lot", "O nome do banco de dados deve ter pelo menos 4 letras", ""},
+        // A character a file name cannot hold is taken as "_" in the data file's name, and the name is accepted.
+        {"Lotes/Sul", "", "Lotes_Sul"},
+        {"Lotes\\Norte", "", "Lotes_Norte"},
+        {"Avaliação Centro – lotes", "", "Avaliação Centro _ lotes"},
+        {"Lotes: «Sul»", "", "Lotes_ _Sul_"},
+        {"Lotes Norte", "", "Lotes Norte"},
+        {"Lotes [Sul]", "O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de controle",
+         ""},
+        {"Lotes=Sul", "O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de controle",
+         ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        d.Controles().EditNome->setText(QString::fromUtf8(c.nome));
+        d.Controles().EditNome->clear();
+        Digita(d.Controles().EditNome, QString::fromUtf8(c.nome));
         EXPECT_EQ(d.Controles().BtnCriar->isEnabled(), !*c.aviso);
         EXPECT_EQ(d.Controles().LabelAviso->isVisibleTo(&d), bool(*c.aviso));
         if (*c.aviso) {
             EXPECT_EQ(d.Controles().LabelAviso->text(), QString::fromUtf8(c.aviso));
+        } else {
+            EXPECT_EQ(d.Controles().LabelArquivo->text(), QString::fromUtf8(c.arquivo));
         }
         // A click on the disabled button creates nothing.
         clique::Clica(d.Controles().BtnCriar);
         EXPECT_EQ(d.isVisible(), bool(*c.aviso));
         d.show();
     }
+}
+
+// A name with an en dash, a slash and a colon makes its database: registered under the name as typed, its files
+// under the name with "_", and it opens again.
+TEST_F(BancosDoQLM, NomeComCaracteresQueArquivoNaoAceitaCriaOBanco) {
+    const QString nome = QStringLiteral("Avaliação Centro – lotes/casas: 2024");
+    gravador.Roteiros << criaComNome(nome);
+    ASSERT_TRUE(janela->NovoBancoDeDados()) << textos().join('|').toStdString();
+    EXPECT_EQ(registro->ReadSection(SecaoNomesDosBancos), QStringList{nome});
+    const QString arquivo = registro->ReadString(nome, ChaveArquivoDeDados, {});
+    EXPECT_EQ(arquivo, QStringLiteral("Avaliação Centro _ lotes_casas_ 2024.DB"));
+    EXPECT_TRUE(QFile::exists(dados() + arquivo));
+    EXPECT_TRUE(QFile::exists(dados() + QStringLiteral("Avaliação Centro _ lotes_casas_ 2024.TAB")));
+    ASSERT_TRUE(insere(QStringLiteral("INTEIRO\tQuartos")));
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+    ASSERT_TRUE(janela->AbreBancoDeDados(nome)) << textos().join('|').toStdString();
+    EXPECT_EQ(janela->NumeroDePaineis(), 1);
 }
 
 // Save, close, Ctrl+A, and a double click on the database in the recent list: the database opens again.

@@ -157,8 +157,8 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
         {"Abc", false, "Abc"},
         {".Abcd", false, ".Abcd"},
         {"Casa", true, "Casa"},
-        // A character a data-file name may not have is refused in the database's name too.
-        {"Lotes: 2024?", false, "Lotes_ 2024_"},
+        // A character a data-file name may not have is allowed in the database's name: the data file takes "_".
+        {"Lotes: 2024?", true, "Lotes_ 2024_"},
         {"Lotes 2024", true, "Lotes 2024"},
     };
     for (const auto& c : casos) {
