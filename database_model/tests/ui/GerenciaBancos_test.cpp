@@ -297,8 +297,21 @@ TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
                   QStringLiteral("2 registros (apenas os registros selecionados - visíveis na planilha de dados). "));
         f.Controles().EditNovoNome->setText("");
         EXPECT_FALSE(f.Controles().BtnCriaClone->isEnabled());
+        // A registered name, in any letter case, is refused as it is typed, not after the confirmation: the
+        // command stays disabled and the red warning says why; a click asks nothing.
+        f.Controles().EditNovoNome->setFocus();
+        QTest::keyClicks(f.Controles().EditNovoNome, "CASAS");
+        EXPECT_FALSE(f.Controles().BtnCriaClone->isEnabled());
+        EXPECT_TRUE(f.Controles().LAlertaNome->isVisibleTo(&f));
+        EXPECT_EQ(f.Controles().LAlertaNome->text(),
+                  QStringLiteral("Já existe outro banco de dados com o nome [CASAS]"));
+        const qsizetype perguntas = gravador.Mensagens.size();
+        QTest::mouseClick(f.Controles().BtnCriaClone, Qt::LeftButton);
+        EXPECT_EQ(gravador.Mensagens.size(), perguntas);
+        EXPECT_TRUE(f.isVisible());
         f.Controles().EditNovoNome->setText("Casas (lotes)");
         EXPECT_TRUE(f.Controles().BtnCriaClone->isEnabled());
+        EXPECT_FALSE(f.Controles().LAlertaNome->isVisibleTo(&f));
         EXPECT_EQ(f.Controles().EditNomeArquivo->text(), QStringLiteral("Casas_(lotes).db"));
         f.Controles().BtnCriaClone->click();
     });
