@@ -375,7 +375,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
         if (ok) {
             bancoNovo_ = false;
             for (const char* ext : {".XG1", ".YG1"})
-                QFile::remove(LocalizaArquivo(ambiente_.DiretorioDeDados +
+                QFile::remove(LocalizaArquivo(estrutura_->DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
             tela_.Modificado = false;
             informacao(QStringLiteral("Restauração do banco de dados [") + nome +
@@ -432,7 +432,8 @@ bool TFormQLM::ApagaBancoDeDados(const QString& nome) {
             }
         }
         const QString arquivo = estrutura_->ArquivoDeDadosDoBanco(nome);
-        const QString pasta = ambiente_.DiretorioDeDados;
+        // Where its files lie: the data folder, or the folder its registration names.
+        const QString pasta = estrutura_->PastaDoBanco(nome);
         const QString dados = LocalizaArquivo(pasta + arquivo);
         TTravaDeTabela trava;
         QString motivo;

@@ -4,6 +4,7 @@
 // nothing behind; the new-database dialog's names and comments; and the sequence save, close, open again from
 // the recent list.
 #include "base/core/GravadorMensagens.h"
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqListaDeCampos.h"
 #include "database_generator/tests/ui/CliqueDoSistema.h"
@@ -227,6 +228,42 @@ TEST_F(BancosDoQLM, TabelaAbertaEmOutroProgramaDaUmaSoMensagem) {
     janela->GravaBancoDeDados(false);
     EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
     confereRegistros(arquivo);
+}
+
+// A database made while another installation's data folder was in use keeps that folder in its registration:
+// it opens, saves and goes from there, while a new database goes to the data folder in use.
+TEST_F(BancosDoQLM, BancoDeOutraPastaDeDados) {
+    const QString arquivo = QFileInfo(criaBanco(QStringLiteral("Minha"))).fileName();
+    const QString base = QFileInfo(arquivo).completeBaseName();
+    QTemporaryDir outra;
+    const QString pastaOutra = outra.path() + u'/';
+    for (const QString& n : QDir(dados()).entryList(QDir::Files))
+        if (n.startsWith(base, Qt::CaseInsensitive)) {
+            ASSERT_TRUE(QFile::rename(dados() + n, pastaOutra + n)) << n.toStdString();
+        }
+    registro->WriteString(QStringLiteral("Minha"), ChaveDaPastaDoBanco, pastaOutra);
+
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Minha"))) << textos().join('|').toStdString();
+    EXPECT_EQ(janela->NumeroDePaineis(), 3);
+    ASSERT_TRUE(insere(QStringLiteral("REAL\tÁrea")));
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
+    EXPECT_EQ(registro->ReadString(QStringLiteral("Minha"), ChaveDaPastaDoBanco, {}), pastaOutra);
+    confereRegistros(pastaOutra + arquivo);
+    EXPECT_FALSE(QFile::exists(dados() + arquivo));
+
+    // A new database, with that one still open: in the data folder in use.
+    gravador.Roteiros << criaComNome(QStringLiteral("Nova"));
+    ASSERT_TRUE(janela->NovoBancoDeDados());
+    const QString nova = registro->ReadString(QStringLiteral("Nova"), ChaveArquivoDeDados, {});
+    EXPECT_TRUE(QFile::exists(dados() + nova)) << nova.toStdString();
+    EXPECT_FALSE(registro->ValueExists(QStringLiteral("Nova"), ChaveDaPastaDoBanco));
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+
+    // Deleted from where its files lie.
+    gravador.Respostas = {mrYes};
+    EXPECT_TRUE(janela->ApagaBancoDeDados(QStringLiteral("Minha"))) << textos().join('|').toStdString();
+    EXPECT_EQ(QDir(outra.path()).entryList(QDir::Files), QStringList());
 }
 
 // "terrenos" names the registered "Terrenos" (the registry compares names without case): it is refused, and
