@@ -91,6 +91,8 @@ void TFormNovoNomeBD::Inicia(const QString& nome, const QString& arquivoDeDados,
         EditNovoNome->setText(nome);
     }
     EditNovoNome->selectAll();
+    // What the user types goes into the new name, which is why the dialog is open.
+    EditNovoNome->setFocus();
     LArquivo->setText(arquivoDeDados);
     MemoComentarios->setPlainText(comentarios.join(QLatin1Char('\n')));
     const bool valido = ProblemaNoNomeDoBanco(nome).isEmpty();

@@ -130,6 +130,10 @@ TEST_F(GerenciaBancosJanelas, RenomearPeloDialogoPropoeOArquivoEAtualizaAsListas
         EXPECT_EQ(f.Controles().EditNomeAtual->text(), QStringLiteral("Casas"));
         EXPECT_EQ(f.Controles().LArquivo->text(), QStringLiteral("CASAS.DB"));
         EXPECT_EQ(f.Controles().MemoComentarios->toPlainText(), QStringLiteral("linha um\nlinha dois"));
+        // The keys go to the new name, all of it selected: typing replaces it.
+        EXPECT_EQ(f.focusWidget(), f.Controles().EditNovoNome);
+        QTest::keyClicks(f.focusWidget(), "Lotes");
+        EXPECT_EQ(f.Controles().EditNovoNome->text(), QStringLiteral("Lotes"));
         f.Controles().EditNovoNome->setText("Cas");
         EXPECT_FALSE(f.Controles().LAlerta->isHidden());
         EXPECT_FALSE(f.Controles().ActRenomeia->isEnabled());
