@@ -6,6 +6,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "maintenance/core/InstalacaoSemJanela.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/core/ServicosSemJanela.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "maintenance/ui/U_Inst.h"
 #include "platform/arquivos/Arquivos.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     if (PedeInstalacaoSemJanela(argumentos)) {
         QCoreApplication app(argc, argv);
+        TInicioSemJanela inicio;
         QTextStream saida(stdout);
         return InstalaSemJanela(argumentos, saida);
     }

@@ -4,6 +4,7 @@
 #include "base/ui/Aplicacao.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
+#include "maintenance/core/ServicosSemJanela.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "maintenance/ui/QVI_RemoverMain.h"
 #include "platform/processos/ProprioPrograma.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
 
     if (semJanela) {
         QCoreApplication app(argc, argv);
+        TInicioSemJanela inicio;
         QTextStream saida(stdout);
         QTextStream erro(stderr);
         const int r = RemocaoSemJanela(argumentos, saida, erro, ProgramasEmExecucaoNaPasta);

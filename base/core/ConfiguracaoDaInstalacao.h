@@ -7,11 +7,18 @@
 // start a program brings the user's copy up to date with the installation it was started from, once per mark:
 //  - the recent lists become the installation's, which it cleared;
 //  - a folder the installation sets is taken where the user's no longer exists, and stays the user's otherwise;
+//    the registry's data and backup folders are the installation's whose program runs, at every start, unless the
+//    user chose folders of his own (see the registry's rule below);
 //  - each database the installation registered is registered in the copy as well when its table is in the copy's
 //    data folder (under the next free name when the user has that name for another table);
 //  - every other key, and every database the user registered, stays as the user left it.
 // The marks taken are kept in the copy by installation (the program folder's identity), so that a user who runs
-// the programs of two installations takes each one's changes once, not at every switch. The databases registered
+// the programs of two installations takes each one's changes once, not at every switch.
+// The registry's data folder follows the installation whose program runs (new databases go to its folder); the
+// list of databases is the user's, shared by every installation: a database of the user's made in another data
+// folder keeps that folder in its registration (ChaveDaPastaDoBanco) and is still listed and opened, also after
+// that installation's removal. An installation's examples are looked for in the data folder in use, so each
+// installation's programs open its own. The databases registered
 // this way are noted in the copy: one whose table is no longer in the data folder (a removal deleted the example)
 // leaves the copy's registry at the next start; the user's own registrations are never taken away.
 #include <QString>
@@ -20,6 +27,9 @@ class TCustomIniFile;
 
 inline const QString SecaoDaMarcaDaInstalacao = QStringLiteral("Instalação");
 inline const QString ChaveDaMarcaDaInstalacao = QStringLiteral("Marca");
+// In a database's section of the registry: the folder of its files, when they are not in the data folder in use
+// (a database made while another installation's data folder was in use).
+inline const QString ChaveDaPastaDoBanco = QStringLiteral("PASTA_DE_DADOS");
 
 // A text no other installation has: the moment and a random part.
 QString NovaMarcaDeInstalacao();

@@ -92,8 +92,8 @@ QString NomePropostoDoBanco(const QString& dado, const QStringList& registrados)
 QString ProblemaNoNomeDoBancoNovo(const QString& nome) {
     if (nome.startsWith(QLatin1Char('.'))) return QStringLiteral("O nome do banco de dados não pode começar com \".\"");
     if (nome.size() < 4) return QStringLiteral("O nome do banco de dados deve ter pelo menos 4 letras");
-    for (QChar c : nome)
-        if (!CaractereDeNomePermitido(c)) return TextoDaFalta(TFaltaNoNomeDeArquivo::CaractereInvalido);
+    // A character no file name may hold is no reason to refuse the name: the data file takes it as "_". Only what
+    // the registry cannot keep is refused.
     return ProblemaNoNomeDoBanco(nome);
 }
 

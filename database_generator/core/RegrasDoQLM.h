@@ -91,8 +91,8 @@ bool EhReinicioDoQLM(const QStringList& argumentos);
 // case ignored, as the registry compares names).
 QString NomePropostoDoBanco(const QString& dado, const QStringList& registrados);
 // What is wrong with a new database's name, for the dialog's red warning; empty when it may be created. A name
-// starts with no ".", has at least 4 characters, uses only the characters that a data-file name may have (the
-// data file takes the name) and none that the registry reserves.
+// starts with no ".", has at least 4 characters and none that the registry cannot keep; the characters a file
+// name cannot hold are allowed, the data file taking "_" for each (NomeSemCaracteresInvalidos).
 QString ProblemaNoNomeDoBancoNovo(const QString& nome);
 // The create command is enabled for names without a problem.
 bool NomeDeBancoAceito(const QString& nome);

@@ -529,11 +529,7 @@ void TFormQLM::criaSuperficie() {
     CanvasAreaDeDados->resize(960, 600);
     SBAreaDeTrabalho->setWidget(CanvasAreaDeDados);
     v->addWidget(SBAreaDeTrabalho, 1);
-    connect(CanvasAreaDeDados, &TAreaDeDados::Clicada, this, [this] {
-        SHandle->LiberaControles();
-        tela_.CancelaSelecao();
-        CanvasAreaDeDados->update();
-    });
+    connect(CanvasAreaDeDados, &TAreaDeDados::Clicada, this, [this] { cancelaSelecaoDaSuperficie(); });
     QuadroPainelAtivo = new QFrame(CanvasAreaDeDados);
     QuadroPainelAtivo->setFrameShape(QFrame::Box);
     QuadroPainelAtivo->setLineWidth(2);
@@ -796,6 +792,16 @@ bool TFormQLM::eventFilter(QObject* o, QEvent* e) {
         MostraSobre(1);
         return true;
     }
+    // The window sees Esc before the control that has the focus (the sizing handle takes every key, the tool
+    // bar's boxes take Esc too): anywhere in this window, not in a dialog or an open list, it clears the selection.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier && !QApplication::activePopupWidget()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->window() == this) {
+            cancelaSelecaoDaSuperficie();
+            return true;
+        }
+    }
     // Every left-button release anywhere repaints the surface, which clears a line a drag left behind.
     if (e->type() == QEvent::MouseButtonRelease && CanvasAreaDeDados) CanvasAreaDeDados->update();
     if (e->type() == QEvent::Wheel && o == SBAreaDeTrabalho->viewport()) {
@@ -806,11 +812,15 @@ bool TFormQLM::eventFilter(QObject* o, QEvent* e) {
     return QMainWindow::eventFilter(o, e);
 }
 
+void TFormQLM::cancelaSelecaoDaSuperficie() {
+    SHandle->LiberaControles();
+    tela_.CancelaSelecao();
+    CanvasAreaDeDados->update();
+}
+
 void TFormQLM::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        SHandle->LiberaControles();
-        tela_.CancelaSelecao();
-        CanvasAreaDeDados->update();
+        cancelaSelecaoDaSuperficie();
         return;
     }
     if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && !qobject_cast<QListView*>(focusWidget())) {

@@ -218,6 +218,9 @@ protected:
     virtual void Aviso(const QString& titulo, const QString& texto, int duracao);
 
 private:
+    // Esc and the click on the empty surface: the sizing handle let go and no panel selected.
+    void cancelaSelecaoDaSuperficie();
+
     bool bancoAberto_ = false;
     int linhaDeDestino_ = -1;
     // The sizing handle's edges when the mouse took it: a drag that moved them changes the database's screen.

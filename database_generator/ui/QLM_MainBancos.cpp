@@ -326,7 +326,8 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
     } catch (const std::exception&) {
         // The message below says what matters: the structure on the screen was not saved.
     }
-    if (tela_.Modificado)
+    // A save refused because another program holds the table has said so, and nothing else went wrong.
+    if (tela_.Modificado && !estrutura_->GravacaoRecusada())
         erro(QStringLiteral("  Ocorreu um erro na gravação do banco de dados com a nova estrutura, mas a estrutura "
                             "anterior (e seus dados)   \r\n  foram preservados como estavam antes das alterações "
                             "realizadas aqui.    \r\n\r\n  A estrutura atualmente na tela NÃO FOI gravada. \r\n\r\n  "
@@ -374,7 +375,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
         if (ok) {
             bancoNovo_ = false;
             for (const char* ext : {".XG1", ".YG1"})
-                QFile::remove(LocalizaArquivo(ambiente_.DiretorioDeDados +
+                QFile::remove(LocalizaArquivo(estrutura_->DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
             tela_.Modificado = false;
             informacao(QStringLiteral("Restauração do banco de dados [") + nome +
@@ -388,8 +389,9 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
                             : QString()));
             return recuperados;
         }
-        erro(QStringLiteral("Não foi possível restaurar o banco de dados [") + rotulo + QStringLiteral("].\r\n") +
-             QStringLiteral("Talvez seja necessário que se execute a ambulância novamente.\r\n"));
+        if (!estrutura_->GravacaoRecusada())
+            erro(QStringLiteral("Não foi possível restaurar o banco de dados [") + rotulo + QStringLiteral("].\r\n") +
+                 QStringLiteral("Talvez seja necessário que se execute a ambulância novamente.\r\n"));
     } catch (const std::exception&) {
         tabela_.RecuperaRegistros = false;
         erro(QStringLiteral("Ocorreu um erro durante a recuperação da tabela com dados de .[") + rotulo +
@@ -430,7 +432,8 @@ bool TFormQLM::ApagaBancoDeDados(const QString& nome) {
             }
         }
         const QString arquivo = estrutura_->ArquivoDeDadosDoBanco(nome);
-        const QString pasta = ambiente_.DiretorioDeDados;
+        // Where its files lie: the data folder, or the folder its registration names.
+        const QString pasta = estrutura_->PastaDoBanco(nome);
         const QString dados = LocalizaArquivo(pasta + arquivo);
         TTravaDeTabela trava;
         QString motivo;

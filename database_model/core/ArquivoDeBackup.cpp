@@ -184,7 +184,7 @@ bool TGravadorDeBackup::PreparaBackup(const QString& nomeBanco, const QString& p
     Erro.clear();
     if (Mensagem) Mensagem(QStringLiteral("Reunindo informações . . ."));
     // A model of its own: the database open in the program keeps its header and structure file.
-    TEstrutBancoDeDados consulta(estrutura_.Registro, estrutura_.DiretorioDeDados);
+    TEstrutBancoDeDados consulta(estrutura_.Registro, estrutura_.PastaDosDados());
     if (!consulta.LeCabecalhoDoBanco(nomeBanco) || consulta.Cabecalho.ArquivoDados.isEmpty()) {
         Erro = QStringLiteral("Não foi possível ler as informações do banco de dados [") + nomeBanco + "].";
         return false;

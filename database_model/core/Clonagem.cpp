@@ -311,7 +311,7 @@ int TClonagem::CriaClone(const TPedidoDeClone& p) {
             if (!interrompido_)
                 resultado = p.Modo == mcSemDados ? mrYes : copiaDadosDoClone(p, caminhoNovo, wIni, wTab, wDb);
         }
-        if (resultado == mrYes && !RegistraNoRegistro(e.Registro, p.NomeNovo, p.ArquivoNovo)) {
+        if (resultado == mrYes && !RegistraNoRegistro(e.Registro, p.NomeNovo, p.ArquivoNovo, e.PastaParaORegistro())) {
             e.RemoveDoRegistro(p.NomeNovo);
             erro_ = QStringLiteral("Não foi possível registrar o banco de dados clone");
             resultado = -100;

@@ -52,9 +52,11 @@ QString DataHoraPorExtenso(const QDateTime& dataHora) {
 
 TInformacoesDoBanco ColetaInformacoesDoBanco(const TEstrutBancoDeDados& aberto, const QString& nome) {
     // A reader of its own: the header of the database the program has open stays as it is.
-    TEstrutBancoDeDados e(aberto.Registro, aberto.DiretorioDeDados);
+    TEstrutBancoDeDados e(aberto.Registro, aberto.PastaDosDados());
     TInformacoesDoBanco info;
     info.NomeDoBanco = nome;
+    // Its own folder, which may be another than the data folder.
+    e.DiretorioDeDados = e.PastaDoBanco(nome);
     info.Diretorio = e.DiretorioDeDados;
     const QString arquivo = e.ArquivoDeDadosDoBanco(nome);
     TAcessoGuardado tab;

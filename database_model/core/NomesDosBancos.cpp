@@ -6,6 +6,7 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/texto/Windows1252.h"
 
 #include <QFile>
 
@@ -65,6 +66,11 @@ QString ProblemaNoNomeDoBanco(const QString& nome) {
             c.category() == QChar::Other_Control)
             return QStringLiteral("O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de "
                                   "controle");
+    // The registry is written in Windows-1252: a character outside it would come back as another one, and the
+    // name would no longer find its database.
+    for (QChar c : nome)
+        if (!ExisteEmWindows1252(c))
+            return QStringLiteral("O nome do banco de dados não pode conter o caractere \"") + c + QStringLiteral("\"");
     // The registry keeps its folders and its list of names in sections of these names.
     if (nome.compare(SecaoDiretorios, Qt::CaseInsensitive) == 0 ||
         nome.compare(SecaoNomesDosBancos, Qt::CaseInsensitive) == 0)

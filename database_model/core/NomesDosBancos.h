@@ -28,8 +28,8 @@ QString TextoDaFalta(TFaltaNoNomeDeArquivo falta);
 bool ExisteArquivoDoBanco(const QString& diretorio, const QString& arquivoDeDados);
 
 // Empty when the database name can be a registry key and section: at least 4 characters, not starting with
-// "." or ";", no "=", "[", "]" or control character, no blank at either end, and not one of the registry's own
-// sections. Otherwise the reason, for the user.
+// "." or ";", no "=", "[", "]", control character or character outside Windows-1252, no blank at either end, and
+// not one of the registry's own sections. Otherwise the reason, for the user.
 QString ProblemaNoNomeDoBanco(const QString& nome);
 // Whether the name is registered (letter case ignored).
 bool NomeRegistrado(const TCustomIniFile& registro, const QString& nome);

@@ -1,5 +1,6 @@
 #include "database_model/core/RenomeiaBanco.h"
 
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -118,10 +119,10 @@ QString ConfereRenomeacao(const TEstrutBancoDeDados& e, const TPedidoDeRenomeaca
     if (falta != TFaltaNoNomeDeArquivo::Nenhuma)
         return TituloDaFalta(falta) + QStringLiteral("\r\n") + TextoDaFalta(falta);
     const QString novoDB = NomeComExtensaoDB(p.ArquivoNovo);
-    if (!mesmoNome(novoDB, NomeComExtensaoDB(p.ArquivoAntigo)) && ExisteArquivoDoBanco(e.DiretorioDeDados, novoDB))
+    const QString dir = e.PastaDoBanco(p.NomeAntigo);
+    if (!mesmoNome(novoDB, NomeComExtensaoDB(p.ArquivoAntigo)) && ExisteArquivoDoBanco(dir, novoDB))
         return QStringLiteral("Já existe outro banco de dados usando o arquivo [") + novoDB + QStringLiteral("]");
-    if (!QFileInfo(LocalizaArquivo(e.DiretorioDeDados + TrocaExtensao(p.ArquivoAntigo, QStringLiteral(".TAB"))))
-             .isFile())
+    if (!QFileInfo(LocalizaArquivo(dir + TrocaExtensao(p.ArquivoAntigo, QStringLiteral(".TAB")))).isFile())
         return QStringLiteral("Não foi encontrado o arquivo de estrutura do banco de dados [") + p.NomeAntigo +
                QStringLiteral("]");
     return {};
@@ -142,7 +143,9 @@ bool RenomeiaBancoDeDados(TEstrutBancoDeDados& e, const TPedidoDeRenomeacao& p, 
         ~Fim() { s.FinalizaProgresso(); }
     } fim{s};
 
-    const QString dir = e.DiretorioDeDados;
+    // The database's files are renamed where they lie: in the data folder, or in the folder its registration names.
+    const QString dir = e.PastaDoBanco(p.NomeAntigo);
+    const QString pastaPropria = e.Registro.ReadString(p.NomeAntigo, ChaveDaPastaDoBanco, QString());
     const QString antigoDB = NomeComExtensaoDB(p.ArquivoAntigo), novoDB = NomeComExtensaoDB(p.ArquivoNovo);
     const bool mudaNome = p.NomeNovo != p.NomeAntigo;
     const bool mudaArquivo = novoDB != antigoDB;
@@ -187,7 +190,8 @@ bool RenomeiaBancoDeDados(TEstrutBancoDeDados& e, const TPedidoDeRenomeacao& p, 
         ok = r.DeleteKey(SecaoNomesDosBancos, antes.nome) && r.EraseSection(p.NomeAntigo) &&
              r.WriteInteger(SecaoNomesDosBancos, p.NomeNovo, 1);
     }
-    ok = ok && r.WriteString(p.NomeNovo, ChaveArquivoDeDados, novoDB) && r.UpdateFile();
+    ok = ok && r.WriteString(p.NomeNovo, ChaveArquivoDeDados, novoDB) &&
+         (pastaPropria.isEmpty() || r.WriteString(p.NomeNovo, ChaveDaPastaDoBanco, pastaPropria)) && r.UpdateFile();
     if (!ok) {
         poeDeVolta(r, antes, mudaNome ? p.NomeNovo : QString());
         return desfaz(QStringLiteral("Não foi possível registrar o novo nome do banco de dados"));

@@ -190,10 +190,13 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     }
     if (LiberaBanco && !LiberaBanco(nome, arquivoDeDados)) return ResultadoRestauracao::Recusado;
 
+    // A registered database is written over where its files lie (the folder its registration names, when it was
+    // made in another data folder); a new one goes to the data folder.
+    const QString pasta = registrado.isEmpty() ? diretorio_ : estrutura.PastaDoBanco(registrado);
     std::array<QString, NumeroDeArquivosDoBackup> alvos, separados;
     const QString sufixo = SufixoDaCopiaAnterior(momento);
     for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
-        alvos[i] = LocalizaArquivo(diretorio_ + TrocaExtensao(arquivoDeDados, ExtensoesDoBackup[i]));
+        alvos[i] = LocalizaArquivo(pasta + TrocaExtensao(arquivoDeDados, ExtensoesDoBackup[i]));
 
     // Every existing target goes aside first, the table before the others; a target that cannot be moved
     // means the database is in use, and whatever was moved goes back.
@@ -213,7 +216,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
         if (!QFileInfo::exists(alvos[i])) continue;
         const QString s =
-            diretorio_ + TrocaExtensao(QFileInfo(alvos[i]).fileName(), QString()) + sufixo + ExtensoesDoBackup[i];
+            pasta + TrocaExtensao(QFileInfo(alvos[i]).fileName(), QString()) + sufixo + ExtensoesDoBackup[i];
         if (!QFile::rename(alvos[i], s)) {
             devolveSeparados();
             MensagemDoBanco(QStringLiteral("Ocorreu um erro durante a restauração da cópia de segurança de [") + nome +
@@ -238,7 +241,9 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
         progresso((i + 1) * 100 / 8);
         PausaDoBanco(PausaEntreEtapas);
     }
-    if (ok) ok = RegistraNoRegistro(registro_, nome, TrocaExtensao(arquivoDeDados, QStringLiteral(".DB")));
+    if (ok)
+        ok = RegistraNoRegistro(registro_, nome, TrocaExtensao(arquivoDeDados, QStringLiteral(".DB")),
+                                pasta == diretorio_ ? QString() : pasta);
     if (ok) {
         NomeRestaurado = nome;
         ArquivoRestaurado = arquivoDeDados;

@@ -115,8 +115,12 @@ void LeListaDaAreaDeTransferencia(const QString& formato, QStringList& lista) {
 }
 
 qint64 ProcessoDoPrograma(const QString& nome) {
+    return ProcessoDoPrograma(nome, ProcessosEmExecucao(), UsuarioDoPrograma());
+}
+
+qint64 ProcessoDoPrograma(const QString& nome, const QList<tProcessoEmExecucao>& Processos, int64_t Dono) {
     if (nome.isEmpty()) return 0;
-    for (const tProcessoEmExecucao& p : ProcessosEmExecucao())
+    for (const tProcessoEmExecucao& p : ProcessosDoUsuario(Processos, Dono))
         if (p.Executavel.compare(nome, Qt::CaseInsensitive) == 0 ||
             QFileInfo(p.Executavel).fileName().compare(nome, Qt::CaseInsensitive) == 0)
             return p.Pid;

@@ -2,6 +2,7 @@
 // Small routines that both database programs and their dialogs share: proposing and cleaning names, and the
 // directory entry of a file with the times that reading a database for information must leave as they were.
 #include "base/core/NumeroFinal.h"
+#include "platform/processos/Processos.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,10 +31,13 @@ void LeTextoDaAreaDeTransferencia(const QString& formato, QString& texto);
 // The block's lines replace the list's (nothing after a zero byte).
 void LeListaDaAreaDeTransferencia(const QString& formato, QStringList& lista);
 
-// The first running process, in id order, whose executable's full path or file name is the name (letter case
-// ignored); 0 when none.
+// The first of this user's running processes, in id order, whose executable's full path or file name is the
+// name (letter case ignored); 0 when none. Another user's copy of a program is not this user's program: its
+// window cannot be reached and it never reads this user's files.
 qint64 ProcessoDoPrograma(const QString& nome);
-// Whether any running process's executable has the name as its file name or its full path.
+// The same among Processos, for the user Dono.
+qint64 ProcessoDoPrograma(const QString& nome, const QList<tProcessoEmExecucao>& Processos, int64_t Dono);
+// Whether any of this user's running processes has the name as its executable's file name or full path.
 bool ProgramaEmExecucao(const QString& nome);
 // The main window of the program's first process (platform/processos/Janelas.h); 0 when none can be reached.
 uint32_t JanelaDoPrograma(const QString& nome);

@@ -1,5 +1,6 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
@@ -134,7 +135,19 @@ QStringList TBlocoDeCampo::Colunas() const {
 // ---- model
 
 TEstrutBancoDeDados::TEstrutBancoDeDados(TCustomIniFile& registro, const QString& diretorioDeDados)
-    : Registro(registro), DiretorioDeDados(diretorioDeDados) {}
+    : Registro(registro), DiretorioDeDados(diretorioDeDados), pastaDosDados_(diretorioDeDados) {}
+
+QString TEstrutBancoDeDados::PastaDoBanco(const QString& nome) const {
+    QString propria = Registro.ReadString(nome, ChaveDaPastaDoBanco, QString());
+    if (propria.isEmpty()) return pastaDosDados_;
+    propria = LocalizaArquivo(QString(propria).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!propria.endsWith(QLatin1Char('/'))) propria += QLatin1Char('/');
+    return propria;
+}
+
+QString TEstrutBancoDeDados::PastaParaORegistro() const {
+    return QDir::cleanPath(DiretorioDeDados) == QDir::cleanPath(pastaDosDados_) ? QString() : DiretorioDeDados;
+}
 
 QStringList TEstrutBancoDeDados::ListaBancosDeDados() const {
     QStringList r;
@@ -149,9 +162,11 @@ QString TEstrutBancoDeDados::ArquivoDeDadosDoBanco(const QString& nome) const {
 
 bool TEstrutBancoDeDados::LeCabecalhoDoBanco(const QString& nome) {
     const QString arquivo = ArquivoDeDadosDoBanco(nome);
-    if (arquivo.isEmpty() || DiretorioDeDados.isEmpty()) return false;
-    const QString estrutura = LocalizaArquivo(DiretorioDeDados + TrocaExtensao(arquivo, QStringLiteral(".TAB")));
+    const QString pasta = PastaDoBanco(nome);
+    if (arquivo.isEmpty() || pasta.isEmpty()) return false;
+    const QString estrutura = LocalizaArquivo(pasta + TrocaExtensao(arquivo, QStringLiteral(".TAB")));
     if (!QFileInfo(estrutura).isFile()) return false;
+    DiretorioDeDados = pasta;
     ArquivoEstrutura = estrutura;
     Cabecalho.NomeBanco = nome;
     return Cabecalho.LeCabecalho(estrutura);
@@ -159,9 +174,11 @@ bool TEstrutBancoDeDados::LeCabecalhoDoBanco(const QString& nome) {
 
 bool TEstrutBancoDeDados::AbreBancoDeDados(const QString& nome) {
     const QString arquivo = ArquivoDeDadosDoBanco(nome);
-    if (arquivo.isEmpty() || DiretorioDeDados.isEmpty()) return false;
-    const QString estrutura = LocalizaArquivo(DiretorioDeDados + TrocaExtensao(arquivo, QStringLiteral(".TAB")));
+    const QString pasta = PastaDoBanco(nome);
+    if (arquivo.isEmpty() || pasta.isEmpty()) return false;
+    const QString estrutura = LocalizaArquivo(pasta + TrocaExtensao(arquivo, QStringLiteral(".TAB")));
     if (!QFileInfo(estrutura).isFile()) return false;
+    DiretorioDeDados = pasta;
     ArquivoEstrutura = estrutura;
     Cabecalho.NomeBanco = nome;
     Cabecalho.LeCabecalho(estrutura);
@@ -339,7 +356,7 @@ bool TEstrutBancoDeDados::RegistraBancoDeDados() {
     // The structure file is swapped first and the registry written last, so the registry never names a
     // database whose structure is not in place.
     if (!substitui(ArquivoDeGravacao(), caminhoDaEstrutura())) return false;
-    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados, PastaParaORegistro());
 }
 
 void TEstrutBancoDeDados::RemoveDoRegistro(const QString& nome) {
@@ -356,9 +373,15 @@ bool TEstrutBancoDeDados::ApagaIndicesDaTabela() const {
     return ok;
 }
 
-bool RegistraNoRegistro(TCustomIniFile& registro, const QString& nome, const QString& arquivoDeDados) {
-    return registro.WriteInteger(SecaoNomesDosBancos, nome, 1) &&
-           registro.WriteString(nome, ChaveArquivoDeDados, arquivoDeDados);
+bool RegistraNoRegistro(TCustomIniFile& registro, const QString& nome, const QString& arquivoDeDados,
+                        const QString& pasta) {
+    if (!registro.WriteInteger(SecaoNomesDosBancos, nome, 1) ||
+        !registro.WriteString(nome, ChaveArquivoDeDados, arquivoDeDados))
+        return false;
+    if (!pasta.isEmpty()) return registro.WriteString(nome, ChaveDaPastaDoBanco, pasta);
+    // Made again in the data folder (a restore, a new database under a name used before): no earlier folder stays.
+    registro.DeleteKey(nome, ChaveDaPastaDoBanco);
+    return true;
 }
 
 bool LeComentariosDoBanco(const QString& arquivoDeDados, const QString& diretorio, QStringList& lista) {
@@ -391,9 +414,11 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
     // Records typed by another program while the table is rebuilt would be lost with the old files: the table
     // is held for the whole save, and one that another program has open is not restructured.
     TTravaDeTabela trava;
+    gravacaoRecusada_ = false;
     if (Tabela && !Cabecalho.ArquivoDados.isEmpty()) {
         QString erro;
         if (!trava.Trava(LocalizaArquivo(DiretorioDeDados + Cabecalho.ArquivoDados), &erro)) {
+            gravacaoRecusada_ = true;
             MensagemDoBanco(trava.EmUso() ? QStringLiteral("O banco de dados [") + Cabecalho.NomeBanco +
                                                 QStringLiteral("] está aberto em outro programa e não pode ser "
                                                                "alterado agora.\r\nFeche-o no outro programa e "
@@ -431,7 +456,7 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
     }
     Tabela->ConfirmaTrocaDaTabela();
     Tabela->DescartaTabelaNova();
-    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados, PastaParaORegistro());
 }
 
 bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {
@@ -462,7 +487,8 @@ bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {
     linhas << FimDoBanco;
     if (!GravaArquivoInteiro(LocalizaArquivo(diretorio + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB"))),
                              TextoDasLinhas(linhas)) ||
-        !RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados)) {
+        !RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados,
+                            QDir::cleanPath(diretorio) == QDir::cleanPath(pastaDosDados_) ? QString() : diretorio)) {
         // Nothing of a database that could not be made is left: no table without a structure, no entry.
         ApagaArquivosDoBanco(diretorio, Cabecalho.ArquivoDados);
         RemoveDoRegistro(Cabecalho.NomeBanco);

@@ -64,13 +64,22 @@ struct TBlocoDeCampo {
 
 class TEstrutBancoDeDados {
 public:
-    // registro: the database registry (BDADOS.INI); diretorioDeDados ends with "/".
+    // registro: the database registry (BDADOS.INI); diretorioDeDados, the data folder, ends with "/".
     TEstrutBancoDeDados(TCustomIniFile& registro, const QString& diretorioDeDados);
 
     TCabecalho Cabecalho;
     QString ArquivoEstrutura; // full path of the open database's structure file
     TCustomIniFile& Registro;
+    // The folder of the database at hand: the one read or opened last (PastaDoBanco), the data folder otherwise
+    // and again after Limpa. Every file of the database is found in it.
     QString DiretorioDeDados;
+    // The data folder, where new databases go.
+    const QString& PastaDosDados() const { return pastaDosDados_; }
+    // The folder of a registered database's files: the one its registration names (a database made while
+    // another installation's data folder was in use), else the data folder. Ends with "/".
+    QString PastaDoBanco(const QString& nome) const;
+    // What a registration of the database at hand names as its folder: nothing when it is the data folder.
+    QString PastaParaORegistro() const;
     std::optional<TSecoesDaRegua> Regua; // set by reading when the file has a ruler
     std::vector<TBlocoDeCampo> Blocos;
 
@@ -90,7 +99,10 @@ public:
     // the blocks are only kept in Blocos.
     std::function<void(QStringList& bloco)> CriaPainelDoBloco;
 
-    void Limpa() { Cabecalho.Limpa(); }
+    void Limpa() {
+        Cabecalho.Limpa();
+        DiretorioDeDados = pastaDosDados_;
+    }
 
     // Registered names in file order, without those whose value is not a non-zero integer.
     QStringList ListaBancosDeDados() const;
@@ -135,6 +147,9 @@ public:
     // place of the old ones as one step, and the registry last. False leaves the old structure, table and
     // registry.
     bool GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo);
+    // Whether the last GravaEstrutura was refused before anything was written because the table could not be
+    // held (another program has it open): the user has been told why, and nothing went wrong to report besides.
+    bool GravacaoRecusada() const { return gravacaoRecusada_; }
     // A new database without fields in the folder: empty table, structure file of the header, registry entry.
     // False, and nothing made, when the name is already registered (letter case ignored) or a file cannot be
     // written.
@@ -146,14 +161,18 @@ public:
     bool ApagaIndicesDaTabela() const;
 
 private:
+    QString pastaDosDados_;
+    bool gravacaoRecusada_ = false;
     // The header's structure file in the data folder.
     QString caminhoDaEstrutura() const;
     // BD_TMP.TAB in the data folder.
     QString ArquivoDeGravacao() const;
 };
 
-// Registers name -> data file in the registry (key 1 under the names, ARQUIVO_DE_DADOS in its section).
-bool RegistraNoRegistro(TCustomIniFile& registro, const QString& nome, const QString& arquivoDeDados);
+// Registers name -> data file in the registry (key 1 under the names, ARQUIVO_DE_DADOS in its section), with the
+// folder of its files when they are not in the data folder (pasta empty: in the data folder).
+bool RegistraNoRegistro(TCustomIniFile& registro, const QString& nome, const QString& arquivoDeDados,
+                        const QString& pasta = QString());
 // Deletes every file of the data file's set in the folder (letter case ignored), with what a stopped table
 // write left beside them.
 void ApagaArquivosDoBanco(const QString& diretorio, const QString& arquivoDeDados);

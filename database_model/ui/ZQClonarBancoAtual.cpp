@@ -49,6 +49,11 @@ TFClonaBancoAtual::TFClonaBancoAtual(TCustomIniFile& configuracao, bool gerador,
     la->addWidget(CkNomeAutomatico);
     fn->addRow(QStringLiteral("Nome do novo banco de dados:"), EditNovoNome);
     fn->addRow(QStringLiteral("Nome do arquivo"), la);
+    LAlertaNome = new QLabel(grupoNomes);
+    LAlertaNome->setStyleSheet(QStringLiteral("color: red;"));
+    LAlertaNome->setWordWrap(true);
+    LAlertaNome->hide();
+    fn->addRow(QString(), LAlertaNome);
     fn->addRow(QStringLiteral("Descrição do banco de dados\n( opcional, conteúdo livre )"), MemoDescricao);
     EditNovoNome->setToolTip(QStringLiteral("Nome com que o banco de dados clone será conhecido no ") + programa);
     raiz->addWidget(grupoNomes);
@@ -239,8 +244,19 @@ void TFClonaBancoAtual::atualizaInformacoes() {
                                            "que é numerada novamente."));
     LInfoArquivo->setText(EditNomeArquivo->text());
     const bool completo = !EditNovoNome->text().isEmpty() && !EditNomeArquivo->text().isEmpty();
-    ActCriaClone->setEnabled(completo);
-    BtnCriaClone->setEnabled(completo);
+    // A name or a data file another database has is said at once, before the user confirms a clone that would be
+    // refused.
+    QString problema;
+    if (completo && estrutura_) {
+        TPedidoDeClone p;
+        p.NomeNovo = EditNovoNome->text();
+        p.ArquivoNovo = EditNomeArquivo->text();
+        problema = ConfereNomesDoClone(*estrutura_, p);
+    }
+    LAlertaNome->setText(QString(problema).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    LAlertaNome->setVisible(!problema.isEmpty());
+    ActCriaClone->setEnabled(completo && problema.isEmpty());
+    BtnCriaClone->setEnabled(completo && problema.isEmpty());
     LInfoRegistros->setText(DescricaoDosRegistros(modo_, arquivo_, daGrade_));
     LInfoCampos->setText(DescricaoDosCampos(modo_, arquivo_, daGrade_));
 }

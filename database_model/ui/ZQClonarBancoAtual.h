@@ -23,6 +23,7 @@ struct TControlesDoClone {
     QLineEdit* EditNomeArquivo = nullptr;
     QCheckBox* CkNomeAutomatico = nullptr;
     QPlainTextEdit* MemoDescricao = nullptr;
+    QLabel* LAlertaNome = nullptr; // why the names cannot be used, in red; hidden while they can
     QRadioButton* RbTodosOsDados = nullptr;
     QRadioButton* RbSemDados = nullptr;
     QRadioButton* RbParteDosDados = nullptr;

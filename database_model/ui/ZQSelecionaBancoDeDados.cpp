@@ -305,7 +305,7 @@ void TDlgSelecionarBancoDeDados::renomeia() {
     try {
         const QString arquivo = estrutura_.ArquivoDeDadosDoBanco(nome);
         // A reader of its own: the header of the database the program has open stays as it is.
-        TEstrutBancoDeDados leitor(estrutura_.Registro, estrutura_.DiretorioDeDados);
+        TEstrutBancoDeDados leitor(estrutura_.Registro, estrutura_.PastaDosDados());
         if (!arquivo.isEmpty()) {
             leitor.LeCabecalhoDoBanco(nome);
             QString novoArquivo = arquivo;

@@ -41,6 +41,10 @@ TFormNovoNomeBD::TFormNovoNomeBD(const TEstrutBancoDeDados& estrutura, QWidget* 
     LArquivo->setToolTip(dicaArquivo);
     LAlerta = new QLabel(QStringLiteral("O nome do banco de dados deve ter pelo menos 4 letras"), this);
     LAlerta->setStyleSheet(QStringLiteral("color: red;"));
+    // The dialog's width is fixed: a long name's data file and the warning about it take more lines, never more
+    // width, so that neither they nor the rows' titles are cut.
+    LArquivo->setWordWrap(true);
+    LAlerta->setWordWrap(true);
     MemoComentarios = new QPlainTextEdit(this);
     MemoComentarios->setToolTip(QStringLiteral("Espaço para características ou finalidades do banco de dados (pode "
                                                "ficar vazio)"));
@@ -87,6 +91,8 @@ void TFormNovoNomeBD::Inicia(const QString& nome, const QString& arquivoDeDados,
         EditNovoNome->setText(nome);
     }
     EditNovoNome->selectAll();
+    // What the user types goes into the new name, which is why the dialog is open.
+    EditNovoNome->setFocus();
     LArquivo->setText(arquivoDeDados);
     MemoComentarios->setPlainText(comentarios.join(QLatin1Char('\n')));
     const bool valido = ProblemaNoNomeDoBanco(nome).isEmpty();

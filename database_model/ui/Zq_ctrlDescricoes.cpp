@@ -128,7 +128,7 @@ bool MontaDescricaoDoPainel(TPainel* painel) {
             if (tipo == tpEquacao) {
                 auto& p = exige(qobject_cast<TPainelEquacao*>(painel));
                 d = cabeca2(t) + QStringLiteral("  Equação com resultado em números reais:  \r\n") +
-                    QStringLiteral("  Valor()=") + p.Equacao() + QStringLiteral("  \r\n") +
+                    QStringLiteral("  Valor=") + p.Equacao() + QStringLiteral("  \r\n") +
                     pedacoDecimais(p.CasasDecimais()) + (p.PontosMilhar() ? milharDoCampo : QString()) +
                     linhaDoCampo(p.NomeNoDBF());
             } else if (tipo == tpLista) {
@@ -217,7 +217,7 @@ void DescricaoDoCampoDeEntrada(QWidget* controle, QString& texto) {
             k = QStringLiteral("  Para preenchimento texto com até ") + QString::number(maximo) +
                 QStringLiteral(" caracteres  ");
         } else {
-            k = QStringLiteral("  Tipo() de dados não identificado ");
+            k = QStringLiteral("  Tipo de dados não identificado ");
         }
         const QString titulo = tituloDe(painel);
         if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(painel)) {

@@ -245,15 +245,26 @@ int PerguntaAtivacaoDoOrvan() {
 }
 
 void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan) {
+    ConcluiEnvio(Resposta, PastaDoOrvan,
+                 Resposta == EnvioAtivarAgora ? ProcessosEmExecucao() : QList<tProcessoEmExecucao>(),
+                 UsuarioDoPrograma());
+}
+
+void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan, const QList<tProcessoEmExecucao>& Processos, int64_t Dono,
+                  uint32_t (*JanelaDe)(int64_t Pid)) {
     if (Resposta == EnvioCancelado) {
         const QString arquivo = ArquivoDeTroca();
         if (!arquivo.isEmpty()) QFile::remove(arquivo);
     } else if (Resposta == EnvioAtivarAgora) {
         const QString programa = QStringLiteral("Orvan Vivo");
-        // A running copy takes the file when its window is next activated; a second copy would compete for it.
-        if (ProgramaEmExecucao(programa)) {
-            if (const uint32_t janela = JanelaDoPrograma(programa)) TrazJanelaParaFrente(janela);
-            return;
+        // The user's running copy takes the file when its window is activated, so it is brought forward. Only the
+        // user's own copy: another user's reads another exchange folder and its window is not this user's. When its
+        // window cannot be reached (no window manager to ask) the program is started, so the user sees the data now.
+        if (const qint64 pid = ProcessoDoPrograma(programa, Processos, Dono)) {
+            if (const uint32_t janela = JanelaDe(pid)) {
+                TrazJanelaParaFrente(janela);
+                return;
+            }
         }
         tInformacaoProcesso info;
         if (!ExecutaProcessoDesacoplado(programa, PastaDoOrvan, {}, info))

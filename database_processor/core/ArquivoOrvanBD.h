@@ -5,6 +5,8 @@
 // into the sheet that writer takes. The same file, written into the user's private folder, is the hand-over
 // that the statistics program loads at its next activation.
 #include "spreadsheet/core/TArquivoOrvan.h"
+#include "platform/processos/Janelas.h"
+#include "platform/processos/Processos.h"
 
 struct TVisaoDosRegistros;
 
@@ -42,6 +44,11 @@ enum : int {
 bool GravaArquivoDeTroca(const TVisaoDosRegistros& Visao, const QString& Notas);
 // The question after a successful hand-over: EnvioAtivarAgora, EnvioAtivarDepois or EnvioCancelado.
 int PerguntaAtivacaoDoOrvan();
-// Acts on the answer: cancelled removes the exchange file; now brings the running statistics program's window
-// forward, or starts it from PastaDoOrvan; later keeps the file.
+// Acts on the answer: cancelled removes the exchange file; now brings this user's running statistics program's
+// window forward, or, when none runs or its window cannot be reached, starts it from PastaDoOrvan; later keeps
+// the file.
 void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan);
+// The same with the running processes, the user and the window lookup given: only a statistics program that runs
+// for Dono counts.
+void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan, const QList<tProcessoEmExecucao>& Processos, int64_t Dono,
+                  uint32_t (*JanelaDe)(int64_t Pid) = JanelaDoProcesso);

@@ -529,7 +529,8 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
                     AvancaProgresso(1);
                     acomp_.Mensagem(LocalDaMensagem::Complementar,
                                     QStringLiteral("Gravando o arquivo \r\n") + QDir::toNativeSeparators(alvo));
-                    const bool existia = QFileInfo::exists(alvo);
+                    // The information file this run unpacked a moment ago is no earlier file.
+                    const bool existia = QFileInfo::exists(alvo) && alvo != arquivoDeInformacoes_;
                     acomp_.Espera(10);
                     if (GravaArquivo(alvo, conteudo, c.Classe, c.Classe == ClasseDoManifesto::Programa)) {
                         if (marcaDeData_) {
@@ -540,8 +541,12 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
                             }
                         }
                         MarcaLinhaConcluida();
-                        AdicionaLinha(QStringLiteral("Apagando arquivo anterior "), c.NomeDoArquivo);
-                        if (existia) MarcaLinhaConcluida();
+                        // A line for the earlier file only where there was one: into an empty folder it would
+                        // report work that never happened.
+                        if (existia) {
+                            AdicionaLinha(QStringLiteral("Apagando arquivo anterior "), c.NomeDoArquivo);
+                            MarcaLinhaConcluida();
+                        }
                     } else {
                         MarcaLinhaComErro();
                     }
@@ -847,13 +852,13 @@ void TInstalacao::RegistraNoDesktop() {
         if (QFile f(mimeapps); f.open(QIODevice::ReadOnly)) atual = f.readAll();
         const QString valor = ProgramaOrvan.Id + QStringLiteral(".desktop");
         const QByteArray novo = DefineAplicativoPadrao(atual, TipoMimeQv3, valor);
-        if (ok && novo != atual) {
-            ok = CriaPasta(config) && GravaArquivoInteiro(mimeapps, novo);
+        if (ok && novo != atual) ok = CriaPasta(config) && GravaArquivoInteiro(mimeapps, novo);
+        // Listed also when the line was there already (another installation of the suite wrote it): once that
+        // one is removed, this installation's removal must take the line out again.
+        if (ok) {
             QString erro;
-            ok =
-                ok && AcrescentaAoManifesto(
-                          pasta_,
-                          {ClasseDoManifesto::EntradaMimeapps, TipoMimeQv3 + QLatin1Char('=') + valor, mimeapps}, erro);
+            ok = AcrescentaAoManifesto(
+                pasta_, {ClasseDoManifesto::EntradaMimeapps, TipoMimeQv3 + QLatin1Char('=') + valor, mimeapps}, erro);
         }
         AtualizaBancosDoDesktop(dados);
         if (ok)

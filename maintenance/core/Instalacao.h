@@ -21,7 +21,7 @@
 // beside its target and renamed over it, so a failure leaves the earlier file and a running program is
 // replaced safely. Every file, entry and folder written is appended to the manifest (ManifestoDaInstalacao.h)
 // as soon as it exists, so a failed or cancelled installation can be removed.
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "platform/xdg/EntradasXdg.h"
 
 #include <QDateTime>

@@ -2,6 +2,7 @@
 
 #include "maintenance/core/Instalacao.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/core/ServicosSemJanela.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,7 +70,7 @@ int Recusa(QTextStream& saida, const QString& motivo) {
 
 bool PedeInstalacaoSemJanela(const QStringList& argumentos) { return argumentos.contains(OpcaoSemJanela); }
 
-int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida) {
+int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida, QStringList (*Listar)(const QString& Pasta)) {
     QString pasta;
     QStringList componentes;
     bool temComponentes = false, todos = false;
@@ -123,6 +124,9 @@ int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida) {
     TInstalacao inst(e, PastasXdgDoAmbiente(), acomp);
     QString erro;
     if (!inst.Valida(erro)) return Recusa(saida, erro);
+    // A running program of the folder would have its files replaced under it; nobody is here to close it.
+    if (const QString recusa = RecusaPorProgramasEmExecucao(inst.PastaDosProgramas(), Listar); !recusa.isEmpty())
+        return Recusa(saida, recusa.trimmed());
     inst.EtapaCopiaProgramas();
     inst.EtapaExemplosEConfiguracao();
     inst.EtapaRegistroNoDesktop();

@@ -6,6 +6,8 @@
 // "erros=N". Without --componentes every component the medium carries is installed, with desktop copies of
 // the programs' entries on the current user's desktop (also with --todos-os-usuarios, whose menu entries are
 // every user's).
+#include "maintenance/core/Lancadores.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -20,6 +22,8 @@ enum CodigoDeSaidaDaInstalacao : int {
 bool PedeInstalacaoSemJanela(const QStringList& argumentos);
 
 // The whole run; argumentos excludes the program itself. Refusals (an unknown option or component, a component
-// the medium does not carry, a folder RecusaDaPasta refuses, every user without root) print "erro=" with the
-// reason and write nothing.
-int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida);
+// the medium does not carry, a folder RecusaDaPasta refuses, every user without root, a program of the suite
+// running from the folder's "Programas") print "erro=" with the reason and write nothing. Listar gives the file
+// names of the programs running from a folder.
+int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida,
+                     QStringList (*Listar)(const QString& Pasta) = ProgramasEmExecucaoNaPasta);

@@ -1,7 +1,9 @@
 #include "maintenance/core/RemocaoDaInstalacao.h"
 
 #include "base/core/Bloqueio.h"
+#include "base/core/Embaralhador.h"
 #include "base/core/Servicos.h"
+#include "maintenance/core/ServicosSemJanela.h"
 #include "platform/arquivos/Arquivos.h"
 
 #include <QDir>
@@ -110,6 +112,13 @@ QSet<QString> exemplosMantidos(const QString& pastaDaInstalacao, const std::vect
 
 } // namespace
 
+QString VersaoDaRemocao() {
+    // Scrambled once by CodificaTexto ("1.1.4"), so that it never stands in the clear in the executable; it is the
+    // version the removal program's file carries.
+    static const QString guardada = QStringLiteral("rbt?comf496?6oNPdc9XH5");
+    return DecodificaTexto(guardada);
+}
+
 QString UnidadeDoExemplo(const QString& Caminho) {
     const QFileInfo f(QDir::cleanPath(Caminho));
     return (f.path() + u'/' + f.completeBaseName()).toCaseFolded();
@@ -162,9 +171,16 @@ DestinoDoItem DestinoDe(const QString& PastaDaInstalacao, const ItemDoManifesto&
     switch (Item.classe) {
     case ClasseDoManifesto::Programa:
     case ClasseDoManifesto::Configuracao: return DestinoDoItem::Apaga;
-    case ClasseDoManifesto::Entrada:
+    case ClasseDoManifesto::Entrada: {
         // Only our own entries: a manifest cannot send the removal after another program's files.
-        return idsDasEntradas().contains(f.completeBaseName()) ? DestinoDoItem::Apaga : DestinoDoItem::Recusado;
+        if (!idsDasEntradas().contains(f.completeBaseName())) return DestinoDoItem::Recusado;
+        // Another installation of the suite writes its entries under the same names: one no longer as this
+        // installation wrote it starts another installation's program now (or the user changed it) and stays.
+        if (f.isSymLink()) return DestinoDoItem::Mantem;
+        const QString sha = Sha256DoArquivo(caminho);
+        return !sha.isEmpty() && sha.compare(Item.sha256, Qt::CaseInsensitive) == 0 ? DestinoDoItem::Apaga
+                                                                                    : DestinoDoItem::Mantem;
+    }
     case ClasseDoManifesto::Modelo:
     case ClasseDoManifesto::Exemplo: {
         if (f.isSymLink()) return DestinoDoItem::Mantem;
@@ -304,8 +320,80 @@ struct PlanoDaRemocao {
     std::vector<ArquivoDaPasta> arquivos; // files inside the folder, deleted or kept, in manifest order
     std::vector<QString> mimeapps;        // mimeapps.list files, each with its key (pairs)
     std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>> entradas;
+    // Entries that another installation now owns, by program id; and whether the ".Qv3" association is one of them.
+    std::map<QString, std::vector<QString>> entradasAlheias;
+    bool associacaoAlheia = false;
     int arquivosListados = 0;
 };
+
+// The folder "applications" of the data folder a file outside the installation folder lies in, and the menu entry
+// it serves: an icon ".../icons/hicolor/48x48/apps/ID.png" and the MIME package ".../mime/packages/ID.xml" belong
+// to "ID.desktop" there. Empty for anything else.
+QString entradaServida(const QString& caminho) {
+    const QFileInfo f(caminho);
+    int subir = 0;
+    if (f.suffix() == QLatin1String("png") && caminho.contains(QLatin1String("/icons/")))
+        subir = 4; // apps, size, theme, icons
+    else if (f.suffix() == QLatin1String("xml") && f.dir().dirName() == QLatin1String("packages"))
+        subir = 2; // packages, mime
+    else
+        return {};
+    QString dados = f.path();
+    for (int i = 0; i < subir; ++i) dados = QFileInfo(dados).path();
+    return dados + QStringLiteral("/applications/") + f.completeBaseName() + QStringLiteral(".desktop");
+}
+
+// Whether the entry Caminho stands and is not among those the removal deletes: it starts another installation's
+// program, and what serves it (its icons, the MIME package, the default program of ".Qv3") stays with it.
+bool entradaDeOutraInstalacao(const QString& caminho, const QSet<QString>& apagadas) {
+    return !apagadas.contains(caminho) && (QFileInfo(caminho).isSymLink() || QFileInfo::exists(caminho));
+}
+
+// Leaves the entries that serve another installation's menu entry out of the plan.
+void mantemOQueServeOutraInstalacao(PlanoDaRemocao& plano) {
+    QSet<QString> apagadas;
+    QSet<QString> pastasDoMenu; // every "applications" folder this installation wrote to
+    for (auto& [grupo, porId] : plano.entradas)
+        for (auto& [id, caminhos] : porId)
+            for (const QString& c : caminhos) {
+                apagadas.insert(c);
+                if (const QString servida = entradaServida(c); !servida.isEmpty())
+                    pastasDoMenu.insert(QFileInfo(servida).path());
+                else if (grupo == GrupoDeEntrada::Menu)
+                    pastasDoMenu.insert(QFileInfo(c).path());
+            }
+    for (const auto& [id, caminhos] : plano.entradasAlheias)
+        for (const QString& c : caminhos)
+            if (QFileInfo(c).dir().dirName() == QLatin1String("applications")) pastasDoMenu.insert(QFileInfo(c).path());
+    for (auto& [grupo, porId] : plano.entradas)
+        for (auto& [id, caminhos] : porId)
+            for (auto it = caminhos.begin(); it != caminhos.end();) {
+                const QString servida = entradaServida(*it);
+                if (!servida.isEmpty() && entradaDeOutraInstalacao(servida, apagadas)) {
+                    if (grupo == GrupoDeEntrada::Associacao) plano.associacaoAlheia = true;
+                    plano.entradasAlheias[id].push_back(*it);
+                    it = caminhos.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+    // The default program of ".Qv3" names an entry by its id: while that entry stands for another installation
+    // in a menu this one wrote to, the line is that installation's.
+    for (size_t i = 0; i + 1 < plano.mimeapps.size();) {
+        const QString& chave = plano.mimeapps[i + 1];
+        const qsizetype igual = chave.indexOf(u'=');
+        const QString id = igual >= 0 ? chave.mid(igual + 1).trimmed() : IdDaEntradaOrvan + QStringLiteral(".desktop");
+        bool alheia = false;
+        for (const QString& pasta : pastasDoMenu)
+            alheia = alheia || entradaDeOutraInstalacao(pasta + u'/' + id, apagadas);
+        if (alheia) {
+            plano.associacaoAlheia = true;
+            plano.mimeapps.erase(plano.mimeapps.begin() + qsizetype(i), plano.mimeapps.begin() + qsizetype(i) + 2);
+        } else {
+            i += 2;
+        }
+    }
+}
 
 PlanoDaRemocao planeja(const QString& pastaDaInstalacao, const std::vector<ItemDoManifesto>& itens) {
     const QSet<QString> exemplos = exemplosMantidos(pastaDaInstalacao, itens);
@@ -328,7 +416,15 @@ PlanoDaRemocao planeja(const QString& pastaDaInstalacao, const std::vector<ItemD
                 plano.arquivos.push_back({caminho, AcaoNoArquivo::Apaga});
             }
             break;
-        case DestinoDoItem::Mantem: plano.arquivos.push_back({caminho, AcaoNoArquivo::MantemAlterado}); break;
+        case DestinoDoItem::Mantem:
+            if (item.classe == ClasseDoManifesto::Entrada) {
+                QString id;
+                grupoDe(caminho, id);
+                plano.entradasAlheias[id].push_back(caminho);
+            } else {
+                plano.arquivos.push_back({caminho, AcaoNoArquivo::MantemAlterado});
+            }
+            break;
         case DestinoDoItem::EditaMimeapps:
             plano.mimeapps.push_back(caminho);
             plano.mimeapps.push_back(item.sha256);
@@ -336,6 +432,7 @@ PlanoDaRemocao planeja(const QString& pastaDaInstalacao, const std::vector<ItemD
         default: break;
         }
     }
+    mantemOQueServeOutraInstalacao(plano);
     return plano;
 }
 
@@ -367,7 +464,9 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     observador_ = &Observador;
     Relatorio.clear();
     Erros = 0;
-    Relatorio.append(QStringLiteral("Início de remoção de Orvan Vivo Beta ") + Versao);
+    // The removal program's own version, the same in the window and without it, whichever installer wrote the
+    // manifest.
+    Relatorio.append(QStringLiteral("Início de remoção de Orvan Vivo Beta ") + VersaoDaRemocao());
     Porcentagem = 0;
     Observador.RemocaoMudou();
 
@@ -429,6 +528,11 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         for (size_t i = 0; i + 1 < mimeapps.size(); i += 2)
             ok = EditaMimeappsDeVolta(mimeapps[i], mimeapps[i + 1]) && ok;
         if (ok) MarcaUltimaLinhaOk();
+        if (plano.associacaoAlheia) {
+            AdicionaLinhaAoRelatorio(
+                QStringLiteral("Mantendo o vínculo dos arquivos [.QV3] com a outra instalação do Orvan Vivo ..."));
+            MarcaUltimaLinhaOk();
+        }
     }
     avanca();
 
@@ -460,6 +564,7 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         algum = false;
         if (removeEntradas(entradas[GrupoDeEntrada::Menu][g.id], algum) && algum) MarcaUltimaLinhaOk();
         mudouMenu = mudouMenu || algum;
+        mantemEntradasAlheias(plano.entradasAlheias[g.id]);
         avanca();
         MarcaUltimaLinhaOk();
     }
@@ -480,6 +585,7 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         bool algum = false;
         if (removeEntradas(entradas[GrupoDeEntrada::Menu][IdDaEntradaRemocao], algum) && algum) MarcaUltimaLinhaOk();
         mudouMenu = mudouMenu || algum;
+        mantemEntradasAlheias(plano.entradasAlheias[IdDaEntradaRemocao]);
     }
     avanca();
 
@@ -489,6 +595,14 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     Relatorio.append(QStringLiteral("**  Remoção do Orvan Vivo concluída **"));
     Observador.RemocaoMudou();
     observador_ = nullptr;
+}
+
+void TRemocaoDaInstalacao::mantemEntradasAlheias(const std::vector<QString>& Caminhos) {
+    for (const QString& c : Caminhos) {
+        AdicionaLinhaAoRelatorio(QStringLiteral("Mantendo [") + c +
+                                 QStringLiteral("], que agora é de outra instalação do Orvan Vivo ..."));
+        MarcaUltimaLinhaOk();
+    }
 }
 
 void TRemocaoDaInstalacao::removePastas() {
@@ -528,16 +642,6 @@ private:
     qsizetype escritas_ = 0;
 };
 
-// The unattended run asks nobody: the running-programs message is kept as the reason of the refusal.
-class TServicosSemJanela : public TServicos {
-public:
-    QString Texto;
-    int Mensagem(const tPedidoMensagem& Pedido) override {
-        Texto = Pedido.TextoSimples;
-        return mrCancel;
-    }
-};
-
 } // namespace
 
 int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro,
@@ -552,15 +656,9 @@ int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStr
         Erro << erro << '\n';
         return 2;
     }
-    {
-        TServicosSemJanela servicos;
-        TServicos* anteriores = InstalaServicos(&servicos);
-        const bool livre = VerificaModulosEmExecucao([&] { return Listar(remocao.PastaDoPrograma); });
-        InstalaServicos(anteriores);
-        if (!livre) {
-            Erro << QString(servicos.Texto).replace(QLatin1String("\r\n"), QLatin1String("\n")) << '\n';
-            return 2;
-        }
+    if (const QString recusa = RecusaPorProgramasEmExecucao(remocao.PastaDoPrograma, Listar); !recusa.isEmpty()) {
+        Erro << recusa << '\n';
+        return 2;
     }
     TLogNoConsole log(remocao, Saida);
     remocao.Executa(log);

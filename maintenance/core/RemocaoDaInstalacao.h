@@ -6,13 +6,15 @@
 // or deleted whole: the files that share its name in its folder (a database's table, indexes and structure) all
 // stay when any of them was changed or deleted, or when a file of that name was added beside them, since a
 // database missing any of its files can no longer be opened. Every file kept has its line in the log. Entries
-// outside the folder (menu, desktop, MIME) go, a mimeapps.list is edited back, and the folders the installation
-// made go when they are empty, deepest first.
+// outside the folder (menu, desktop, MIME) go while they are still as this installation wrote them: another
+// installation of the suite writes its entries under the same names, and an entry rewritten by it, with the icons,
+// the MIME package and the default program of ".Qv3" that serve it, stays. A mimeapps.list is edited back, and
+// the folders the installation made go when they are empty, deepest first.
 //
 // The window and the unattended run show the same log: a working line is "• " and its text; marking it done
 // puts "[ok] " in place of the first "• " and drops the first "..." of the line; an error does the same with
 // "** ERRO ** ".
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,9 @@ inline const QString IdDaEntradaOrvan = QStringLiteral("orvan-vivo");
 inline const QString IdDaEntradaQlm = QStringLiteral("qlm-vivo");
 inline const QString IdDaEntradaKrq = QStringLiteral("krq-vivo");
 inline const QString IdDaEntradaRemocao = QStringLiteral("remover-orvan-vivo");
+
+// The version text the removal program holds, which its log's first line names.
+QString VersaoDaRemocao();
 
 // --- log lines
 QString LinhaDeTrabalho(const QString& Texto);
@@ -90,7 +95,7 @@ public:
 
     QString PastaDoPrograma;   // with its trailing "/"
     QString PastaDaInstalacao; // its parent, with its trailing "/"
-    QString Versao;            // the manifest's version text, for the first line
+    QString Versao;            // the manifest's version text: the installer's that wrote it
     ManifestoDaInstalacao Manifesto;
 
     QStringList Relatorio;
@@ -107,6 +112,8 @@ private:
     // Deletes the listed entries that are still there; Algum tells whether any was. True when none failed.
     bool removeEntradas(const std::vector<QString>& Caminhos, bool& Algum);
     void removePastas();
+    // A line for each entry left because it now serves another installation (or the user changed it).
+    void mantemEntradasAlheias(const std::vector<QString>& Caminhos);
 
     TObservadorDaRemocao* observador_ = nullptr;
     int feito_ = 0;

@@ -1,7 +1,6 @@
 #include "maintenance/ui/QVI_RemoverMain.h"
 
 #include "base/core/Bloqueio.h"
-#include "base/core/Embaralhador.h"
 #include "base/core/Servicos.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BarraDeStatus.h"
@@ -38,9 +37,6 @@ const QColor Fundo(213, 228, 247);
 const QString SiteDoFabricante = QStringLiteral("https://www.zuno.com.br");
 const QString NomeCurtoDoFabricante = QStringLiteral("Zuno");
 const QString EtiquetaDaVersao = QStringLiteral("RMV");
-// The version of this program, scrambled once by CodificaTexto ("1.1.4"), so that it never stands in the clear
-// in the executable; it is the version its file carries.
-const QString VersaoDoRemovedor = QStringLiteral("rbt?comf496?6oNPdc9XH5");
 // The first page's sentence about the data files; the word "NÃO" is laid over the gap after its first 69
 // characters. The examples the installation wrote are the exception, and it says so: those still as installed
 // go, a changed one stays whole.
@@ -164,7 +160,7 @@ TFormRemoverMain::TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFe
     FormCreate(Argumentos, VersaoDoExecutavel);
 }
 
-QString TFormRemoverMain::VersaoGuardada() { return DecodificaTexto(VersaoDoRemovedor); }
+QString TFormRemoverMain::VersaoGuardada() { return VersaoDaRemocao(); }
 
 TFormRemoverMain::~TFormRemoverMain() { DefineTratadorDeExcecao({}); }
 

@@ -731,17 +731,19 @@ void TFormInstalacao::Prosseguir() {
             return;
         }
     } else if (EtapaAtual == 3) {
-        // Only the programs of the folder about to be written hold files the installation replaces.
-        const QString programas = PastaDaInstalacao() + QStringLiteral("/Programas");
-        if (!VerificaModulosEmExecucao([&] { return ListaProgramas(programas); })) {
-            if (Servicos().MensagemDlg(QStringLiteral("     Deseja cancelar a instalação do Orvan Vivo?       "),
-                                       mtConfirmation, mbYes | mbNo | mbCancel) == mrYes)
-                Desistir();
-            return;
-        }
-        if (!PodeInstalar()) return;
+        if (!NenhumProgramaDaPasta() || !PodeInstalar()) return;
     }
     VaiParaEtapa(EtapaAtual + 1);
+}
+
+bool TFormInstalacao::NenhumProgramaDaPasta() {
+    // Only the programs of the folder about to be written hold files the installation replaces.
+    const QString programas = PastaDaInstalacao() + QStringLiteral("/Programas");
+    if (VerificaModulosEmExecucao([&] { return ListaProgramas(programas); })) return true;
+    if (Servicos().MensagemDlg(QStringLiteral("     Deseja cancelar a instalação do Orvan Vivo?       "),
+                               mtConfirmation, mbYes | mbNo | mbCancel) == mrYes)
+        Desistir();
+    return false;
 }
 
 bool TFormInstalacao::PodeInstalar() {
@@ -856,7 +858,9 @@ void TFormInstalacao::MouseSobreComandoInstalar() {
 void TFormInstalacao::MouseForaComandoInstalar() { MolduraDoLink->hide(); }
 
 void TFormInstalacao::ClickInstalar() {
-    if (!PodeInstalar()) return;
+    // The shortcut skips the step that looks for earlier installations, not the check that keeps a running
+    // program's files from being replaced under it.
+    if (!NenhumProgramaDaPasta() || !PodeInstalar()) return;
     EtapaAtual = 5;
     VaiParaEtapa(5);
 }

@@ -150,6 +150,9 @@ public:
     void MouseSobreComandoInstalar();
     void MouseForaComandoInstalar();
     bool PodeInstalar();
+    // The check for running programs of the chosen folder, with the cancel question when the user gives up;
+    // true when none runs (any more).
+    bool NenhumProgramaDaPasta();
 
     // --- the log and the progress bar
     void RolaRegistro();

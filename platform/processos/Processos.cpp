@@ -1,9 +1,12 @@
 #include "platform/processos/Processos.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -17,23 +20,26 @@ QString caminhoDoExecutavel(const QString& pid) {
     return alvo;
 }
 
-QString nomeDoExecutavel(const QString& pid) {
-    const QString alvo = caminhoDoExecutavel(pid);
-    return alvo.isEmpty() ? QString() : QFileInfo(alvo).fileName();
+// The real user id of the process ("Uid:" of its status: real, effective, saved, file system); -1 when unreadable.
+int64_t donoDoProcesso(const QString& pid) {
+    QFile status(QStringLiteral("/proc/") + pid + QStringLiteral("/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& linha : status.readAll().split('\n')) {
+        if (!linha.startsWith("Uid:")) continue;
+        const QList<QByteArray> campos = linha.mid(4).simplified().split(' ');
+        bool ok = false;
+        const qint64 uid = campos.value(0).toLongLong(&ok);
+        return ok ? uid : -1;
+    }
+    return -1;
 }
 
 } // namespace
 
 QStringList ProgramasComJanelaVisivel() {
     QStringList lista;
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& pid : pids) {
-        bool numero = false;
-        pid.toLongLong(&numero);
-        if (!numero) continue;
-        const QString nome = nomeDoExecutavel(pid);
-        if (!nome.isEmpty()) lista.append(nome);
-    }
+    for (const tProcessoEmExecucao& p : ProcessosDoUsuarioEmExecucao())
+        lista.append(QFileInfo(p.Executavel).fileName());
     return lista;
 }
 
@@ -45,22 +51,40 @@ QList<tProcessoEmExecucao> ProcessosEmExecucao() {
         const qint64 id = pid.toLongLong(&numero);
         if (!numero) continue;
         const QString caminho = caminhoDoExecutavel(pid);
-        if (!caminho.isEmpty()) lista.append({id, caminho});
+        if (!caminho.isEmpty()) lista.append({id, caminho, donoDoProcesso(pid)});
     }
     std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.Pid < b.Pid; });
     return lista;
 }
 
-QStringList ExecutaveisEmExecucaoNaPasta(const QString& Pasta, const QList<int64_t>& Ignorados) {
+int64_t UsuarioDoPrograma() { return int64_t(::getuid()); }
+
+QList<tProcessoEmExecucao> ProcessosDoUsuario(const QList<tProcessoEmExecucao>& Processos, int64_t Dono) {
+    QList<tProcessoEmExecucao> lista;
+    for (const tProcessoEmExecucao& p : Processos)
+        if (p.Dono == Dono) lista.append(p);
+    return lista;
+}
+
+QList<tProcessoEmExecucao> ProcessosDoUsuarioEmExecucao() {
+    return ProcessosDoUsuario(ProcessosEmExecucao(), UsuarioDoPrograma());
+}
+
+QStringList ExecutaveisNaPasta(const QString& Pasta, const QList<tProcessoEmExecucao>& Processos, int64_t Dono,
+                               const QList<int64_t>& Ignorados) {
     const QString pasta = QFileInfo(Pasta).canonicalFilePath();
     if (pasta.isEmpty()) return {};
     QStringList nomes;
-    for (const tProcessoEmExecucao& p : ProcessosEmExecucao()) {
+    for (const tProcessoEmExecucao& p : ProcessosDoUsuario(Processos, Dono)) {
         if (Ignorados.contains(p.Pid)) continue;
         const QFileInfo executavel(p.Executavel);
         if (executavel.absolutePath() == pasta) nomes << executavel.fileName();
     }
     return nomes;
+}
+
+QStringList ExecutaveisEmExecucaoNaPasta(const QString& Pasta, const QList<int64_t>& Ignorados) {
+    return ExecutaveisNaPasta(Pasta, ProcessosEmExecucao(), UsuarioDoPrograma(), Ignorados);
 }
 
 bool ProcessoEmExecucao(const QString& NomeExecutavel) {

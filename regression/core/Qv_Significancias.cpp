@@ -2,6 +2,7 @@
 
 #include "regression/core/ArquivoIniCriterios.h"
 
+#include "base/core/ManifestoDaInstalacao.h"
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "platform/arquivos/Arquivos.h"
@@ -358,8 +359,11 @@ void GravaTabelasSemNorma(int Modalidade) {
     NomeTabelaSemNorma(Modalidade, semNorma);
     NomeTabelaPadraoDeCriterios(Modalidade, padrao);
     const tRegCriterios copia = CriteriosAtivos;
-    GravaTabelaDeCriterios(Modalidade, semNorma + QStringLiteral(".NRM"), semNorma, copia);
-    GravaTabelaDeCriterios(Modalidade, padrao, semNorma, copia);
+    // The program's own tables: the removal takes them while they still hold what was written here.
+    if (GravaTabelaDeCriterios(Modalidade, semNorma + QStringLiteral(".NRM"), semNorma, copia))
+        AnotaArquivoDoPrograma(criterios::CaminhoNaPasta(semNorma + QStringLiteral(".NRM")));
+    if (GravaTabelaDeCriterios(Modalidade, padrao, semNorma, copia))
+        AnotaArquivoDoPrograma(criterios::CaminhoNaPasta(padrao));
 }
 
 void LeDescricaoDaTabela(const QString& caminho, QString& descricao) {

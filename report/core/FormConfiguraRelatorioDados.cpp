@@ -1,5 +1,6 @@
 #include "report/core/FormConfiguraRelatorioDados.h"
 
+#include "base/core/ManifestoDaInstalacao.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/Servicos.h"
 #include "platform/arquivos/Arquivos.h"
@@ -686,12 +687,21 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
     (void)recursos;
     if (Origens) Origens->clear();
     if (programaDeBancos()) {
-        if (!CarregaArquivoDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho,
-                                   CaminhoDoModelo(QStringLiteral("Cabeçalho Banco de Dados.ztx"))))
-            EscreveCabecalhoPadrao(Cfg.CabecalhoERodape.cabecalho());
-        if (!CarregaArquivoDeTexto(Cfg.CabecalhoERodape, Camada::Rodape,
-                                   CaminhoDoModelo(QStringLiteral("Rodapé Banco de Dados.ztx"))))
-            EscreveRodapePadrao(Cfg.CabecalhoERodape.rodape());
+        const struct {
+            const char* arquivo;
+            Camada camada;
+            const tModeloDeTexto& modelo;
+            void (*padrao)(QTextDocument*);
+        } modelos[] = {{"Cabeçalho Banco de Dados.ztx", Camada::Cabecalho, ModeloCabecalho(), EscreveCabecalhoPadrao},
+                       {"Rodapé Banco de Dados.ztx", Camada::Rodape, ModeloRodape(), EscreveRodapePadrao}};
+        for (const auto& m : modelos) {
+            const QString ztx = CaminhoDoModelo(QString::fromUtf8(m.arquivo));
+            if (CarregaArquivoDeTexto(Cfg.CabecalhoERodape, m.camada, ztx)) continue;
+            m.padrao(Cfg.CabecalhoERodape.camada(m.camada));
+            // Written with the built-in text at once, as the statistics program does, so that it is known as such.
+            if (GravaModeloDeTexto(Cfg.CabecalhoERodape, m.camada, m.modelo.Descricao, ztx))
+                AnotaArquivoDoPrograma(ztx);
+        }
         return;
     }
     struct Passo {
@@ -714,13 +724,15 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
         QByteArray recurso;
         if (CarregaRecurso(recurso, m.Recurso) && CarregaCamadaDeRtf(p.editor, m.CamadaDoEditor, recurso)) {
             const QString orl = CaminhoDoModelo(m.ExemploOrl);
-            if (!ArquivoExiste(orl)) GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, orl);
+            if (!ArquivoExiste(orl) && GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, orl))
+                AnotaArquivoDoPrograma(orl);
             if (Origens) Origens->append(QStringLiteral("recurso"));
         } else {
             p.padrao(p.editor.camada(m.CamadaDoEditor));
             if (Origens) Origens->append(QStringLiteral("padrao"));
         }
-        GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, ztx);
+        // The program's own text: the removal takes the file while it still holds it.
+        if (GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, ztx)) AnotaArquivoDoPrograma(ztx);
     }
 }
 

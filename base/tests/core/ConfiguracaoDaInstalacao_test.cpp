@@ -1,6 +1,7 @@
 // A user's copy of the settings and of the database registry takes what an installation changed, once per
 // installation, and keeps what is the user's.
 #include "base/core/ConfiguracaoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "platform/ini/TIniFile.h"
 #include "tests/tools/ImprimeQt.h"
 
@@ -94,6 +95,106 @@ TEST(ConfiguracaoDaInstalacao, RegistroDaCopia) {
     QDir(r.dados).removeRecursively();
     r.traz();
     EXPECT_TRUE(r.nomes().contains("Lojas1=Lojas.db"));
+}
+
+// A user with two installations, A and then B, each with its data folder and its examples: B's programs make new
+// databases in B's folder and open B's examples, and every database of the user's made in A's folder (a changed
+// example of A's too) stays listed with A's folder, also after A is removed. A folder the user chose stays his.
+TEST(ConfiguracaoDaInstalacao, DuasInstalacoesUmaListaDoUsuario) {
+    QTemporaryDir tmp;
+    const QString copia = tmp.filePath("usuario/BDADOS.INI");
+    struct Instalada {
+        QString dados, backup, registro;
+    };
+    const auto instala = [&](const QString& nome) {
+        Instalada i{tmp.filePath(nome + "/Bancos de dados/"), tmp.filePath(nome + "/Backup/"),
+                    tmp.filePath(nome + "/Programas/BDADOS.INI")};
+        QDir().mkpath(i.dados);
+        QDir().mkpath(i.backup);
+        QDir().mkpath(tmp.filePath(nome + "/Programas"));
+        QString erro;
+        EXPECT_TRUE(IniciaManifesto(tmp.filePath(nome), "1", erro));
+        TMemIniFile ini(i.registro);
+        ini.WriteString("Diretorios", "Dados", i.dados);
+        ini.WriteString("Diretorios", "Backup", i.backup);
+        for (const char* banco : {"Casas", "Lojas"}) {
+            Grava(i.dados + banco + ".db", "exemplo");
+            EXPECT_TRUE(AcrescentaAoManifesto(tmp.filePath(nome),
+                                              {ClasseDoManifesto::Exemplo, Sha256DoArquivo(i.dados + banco + ".db"),
+                                               "Bancos de dados/" + QString(banco) + ".db"},
+                                              erro));
+            ini.WriteInteger("Nomes dos bancos de dados", banco, 1);
+            ini.WriteString(banco, "ARQUIVO_DE_DADOS", QString(banco) + ".db");
+        }
+        GravaMarcaDaInstalacao(ini, "marca de " + nome);
+        EXPECT_TRUE(ini.UpdateFile());
+        return i;
+    };
+    const auto registro = [&] {
+        QStringList r;
+        const TMemIniFile c(copia);
+        for (const QString& n : c.ReadSection("Nomes dos bancos de dados")) {
+            const QString pasta = c.ReadString(n, ChaveDaPastaDoBanco, "");
+            r << n + "=" + c.ReadString(n, "ARQUIVO_DE_DADOS", "") +
+                     (pasta.isEmpty() ? QString() : " em " + QDir(tmp.path()).relativeFilePath(pasta));
+        }
+        r.sort();
+        return r;
+    };
+    const auto dados = [&] { return TMemIniFile(copia).ReadString("Diretorios", "Dados", ""); };
+
+    // A's programs start first: the user's copy comes from A, and the user makes a database of his own in A's
+    // folder and adds records to A's "Lojas".
+    const Instalada a = instala("A");
+    QDir().mkpath(QFileInfo(copia).path());
+    ASSERT_TRUE(QFile::copy(a.registro, copia));
+    TrazInstalacaoParaACopia("BDADOS.INI", a.registro, copia, "A");
+    Grava(a.dados + "Minha.db", "minha");
+    {
+        TMemIniFile c(copia);
+        c.WriteInteger("Nomes dos bancos de dados", "Minha", 1);
+        c.WriteString("Minha", "ARQUIVO_DE_DADOS", "Minha.db");
+        ASSERT_TRUE(c.UpdateFile());
+    }
+    Grava(a.dados + "Lojas.db", "exemplo com registros do usuário");
+
+    // B is installed and its programs start.
+    const Instalada b = instala("B");
+    EXPECT_TRUE(TrazInstalacaoParaACopia("BDADOS.INI", b.registro, copia, "B"));
+    EXPECT_EQ(dados(), b.dados);
+    EXPECT_EQ(TMemIniFile(copia).ReadString("Diretorios", "Backup", ""), b.backup);
+    EXPECT_EQ(registro(), QStringList({"Casas=Casas.db", "Lojas1=Lojas.db em A/Bancos de dados", "Lojas=Lojas.db",
+                                       "Minha=Minha.db em A/Bancos de dados"}));
+    EXPECT_FALSE(TrazInstalacaoParaACopia("BDADOS.INI", b.registro, copia, "B")); // nothing more to take
+
+    // A's programs again: A's folder for new databases, A's examples; the user's databases keep their folders.
+    EXPECT_TRUE(TrazInstalacaoParaACopia("BDADOS.INI", a.registro, copia, "A"));
+    EXPECT_EQ(dados(), a.dados);
+    EXPECT_TRUE(TrazInstalacaoParaACopia("BDADOS.INI", b.registro, copia, "B"));
+    EXPECT_EQ(dados(), b.dados);
+    EXPECT_EQ(registro().size(), 4) << registro().join(" | ").toStdString();
+
+    // A is removed: its examples as installed go, the user's files stay, and so does A's folder with them.
+    QFile::remove(a.dados + "Casas.db");
+    QDir(tmp.filePath("A/Programas")).removeRecursively();
+    TrazInstalacaoParaACopia("BDADOS.INI", b.registro, copia, "B");
+    EXPECT_EQ(dados(), b.dados);
+    EXPECT_EQ(registro(), QStringList({"Casas=Casas.db", "Lojas1=Lojas.db em A/Bancos de dados", "Lojas=Lojas.db",
+                                       "Minha=Minha.db em A/Bancos de dados"}));
+
+    // A data folder the user chose himself stays his, while it exists.
+    const QString minha = tmp.filePath("minha pasta/");
+    QDir().mkpath(minha);
+    {
+        TMemIniFile c(copia);
+        c.WriteString("Diretorios", "Dados", minha);
+        ASSERT_TRUE(c.UpdateFile());
+    }
+    TrazInstalacaoParaACopia("BDADOS.INI", b.registro, copia, "B");
+    EXPECT_EQ(dados(), minha);
+    QDir(minha).removeRecursively();
+    TrazInstalacaoParaACopia("BDADOS.INI", b.registro, copia, "B");
+    EXPECT_EQ(dados(), b.dados);
 }
 
 TEST(ConfiguracaoDaInstalacao, PastasERecentes) {

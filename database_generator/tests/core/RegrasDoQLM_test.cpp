@@ -181,7 +181,23 @@ TEST(RegrasDoQLM, PropostasDoNovoBanco) {
     const struct {
         const char* nome;
         bool aceito;
-    } nomes[] = {{"abc", false}, {"abcd", true}, {".abcd", false}, {"", false}, {"a.bc", true}, {"ação", true}};
+    } nomes[] = {{"abc", false},
+                 {"abcd", true},
+                 {".abcd", false},
+                 {"", false},
+                 {"a.bc", true},
+                 {"ação", true},
+                 // What a file name cannot hold the data file takes as "_"; only what the registry cannot keep is
+                 // refused.
+                 {"Avaliação Centro – lotes", true},
+                 {"Casas/Lotes", true},
+                 {"Lotes: 2024", true},
+                 {"«Centro»", true},
+                 {"a*b?<c>|\"", true},
+                 {"Casas=Lotes", false},
+                 {"Lotes [2024]", false},
+                 {"Lotes ł", false},
+                 {" Lotes", false}};
     for (const auto& n : nomes) EXPECT_EQ(NomeDeBancoAceito(QString::fromUtf8(n.nome)), n.aceito) << n.nome;
 
     const QSet<QString> existentes{QStringLiteral("CASAS.DB"), QStringLiteral("CASAS1.DB"), QStringLiteral("LOTE9.DB")};

@@ -4,6 +4,7 @@
 // nothing behind; the new-database dialog's names and comments; and the sequence save, close, open again from
 // the recent list.
 #include "base/core/GravadorMensagens.h"
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqListaDeCampos.h"
 #include "database_generator/tests/ui/CliqueDoSistema.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList nomesRepetidos(const QString& pasta) {
@@ -49,6 +55,16 @@ QStringList nomesRepetidos(const QString& pasta) {
         vistos.insert(n.toCaseFolded());
     }
     return repetidos;
+}
+
+// Typed key by key as a keyboard with that character would send it: QTest's own typing knows only Latin-1.
+void Digita(QWidget* w, const QString& texto) {
+    for (const QChar c : texto) {
+        QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &aperta);
+        QApplication::sendEvent(w, &solta);
+    }
 }
 
 struct BancosDoQLM : ::testing::Test {
@@ -181,6 +197,75 @@ TEST_F(BancosDoQLM, BancoInstaladoComOutraCaixaMudaReparaEApagaComTodosOsRegistr
     EXPECT_EQ(restantes, QStringList());
 }
 
+// While another program holds the table (the processor has it open), saving a changed design and repairing are
+// refused with the one message that says so: nothing failed besides, so no second error follows.
+TEST_F(BancosDoQLM, TabelaAbertaEmOutroProgramaDaUmaSoMensagem) {
+    const QString arquivo = criaBanco(QStringLiteral("Casas"));
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    ASSERT_TRUE(insere(QStringLiteral("REAL\tÁrea")));
+    // Another program's hold: a shared lock on the table's lock file, through a descriptor of its own.
+    const QByteArray trava = QFile::encodeName(QFileInfo(arquivo).path() + u'/' +
+                                               QFileInfo(arquivo).completeBaseName() + QStringLiteral(".LCK"));
+    const int fd = ::open(trava.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
+    const QString emUso = QStringLiteral("O banco de dados [Casas] está aberto em outro programa e não pode ser "
+                                         "alterado agora.\r\nFeche-o no outro programa e tente novamente.");
+    gravador.Mensagens.clear();
+    janela->GravaBancoDeDados(true);
+    EXPECT_EQ(textos(), QStringList{emUso});
+    EXPECT_TRUE(janela->Tela().Modificado);
+    gravador.Mensagens.clear();
+    gravador.Respostas = {mrYes}; // "Sim, processar recuperação"
+    EXPECT_EQ(janela->ReparaBancoDeDados({}), -1);
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_EQ(textos().last(), emUso);
+    EXPECT_TRUE(textos().filter(QStringLiteral("Não foi possível restaurar")).isEmpty())
+        << textos().join('|').toStdString();
+    ::close(fd);
+    // Let go, the same save goes through.
+    gravador.Mensagens.clear();
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
+    confereRegistros(arquivo);
+}
+
+// A database made while another installation's data folder was in use keeps that folder in its registration:
+// it opens, saves and goes from there, while a new database goes to the data folder in use.
+TEST_F(BancosDoQLM, BancoDeOutraPastaDeDados) {
+    const QString arquivo = QFileInfo(criaBanco(QStringLiteral("Minha"))).fileName();
+    const QString base = QFileInfo(arquivo).completeBaseName();
+    QTemporaryDir outra;
+    const QString pastaOutra = outra.path() + u'/';
+    for (const QString& n : QDir(dados()).entryList(QDir::Files))
+        if (n.startsWith(base, Qt::CaseInsensitive)) {
+            ASSERT_TRUE(QFile::rename(dados() + n, pastaOutra + n)) << n.toStdString();
+        }
+    registro->WriteString(QStringLiteral("Minha"), ChaveDaPastaDoBanco, pastaOutra);
+
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Minha"))) << textos().join('|').toStdString();
+    EXPECT_EQ(janela->NumeroDePaineis(), 3);
+    ASSERT_TRUE(insere(QStringLiteral("REAL\tÁrea")));
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
+    EXPECT_EQ(registro->ReadString(QStringLiteral("Minha"), ChaveDaPastaDoBanco, {}), pastaOutra);
+    confereRegistros(pastaOutra + arquivo);
+    EXPECT_FALSE(QFile::exists(dados() + arquivo));
+
+    // A new database, with that one still open: in the data folder in use.
+    gravador.Roteiros << criaComNome(QStringLiteral("Nova"));
+    ASSERT_TRUE(janela->NovoBancoDeDados());
+    const QString nova = registro->ReadString(QStringLiteral("Nova"), ChaveArquivoDeDados, {});
+    EXPECT_TRUE(QFile::exists(dados() + nova)) << nova.toStdString();
+    EXPECT_FALSE(registro->ValueExists(QStringLiteral("Nova"), ChaveDaPastaDoBanco));
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+
+    // Deleted from where its files lie.
+    gravador.Respostas = {mrYes};
+    EXPECT_TRUE(janela->ApagaBancoDeDados(QStringLiteral("Minha"))) << textos().join('|').toStdString();
+    EXPECT_EQ(QDir(outra.path()).entryList(QDir::Files), QStringList());
+}
+
 // "terrenos" names the registered "Terrenos" (the registry compares names without case): it is refused, and
 // "Terrenos" keeps its data file.
 TEST_F(BancosDoQLM, NomeQueSoDifereNaCaixaNaoTomaOBancoRegistrado) {
@@ -275,29 +360,57 @@ TEST_F(BancosDoQLM, NomesRecusadosDizemPorque) {
     d.show();
     const struct {
         const char* nome;
-        const char* aviso; // empty: accepted
+        const char* aviso;   // empty: accepted
+        const char* arquivo; // the data file the label shows, when accepted
     } casos[] = {
-        {".Lotes Norte", "O nome do banco de dados não pode começar com \".\""},
-        {"Lot", "O nome do banco de dados deve ter pelo menos 4 letras"},
-        {"Lotes/Sul", "Há caracteres inválidos no nome.\r\nNão podem ser usados os caracteres :  >  <  \\  /  \" * ? "},
-        {"Lotes\\Norte",
-         "Há caracteres inválidos no nome.\r\nNão podem ser usados os caracteres :  >  <  \\  /  \" * ? "},
-        {"Lotes Norte", ""},
-        {"Lotes [Sul]", "O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de controle"},
+        {".Lotes Norte", "O nome do banco de dados não pode começar com \".\"", ""},
+        {"Lot", "O nome do banco de dados deve ter pelo menos 4 letras", ""},
+        // A character a file name cannot hold is taken as "_" in the data file's name, and the name is accepted.
+        {"Lotes/Sul", "", "Lotes_Sul"},
+        {"Lotes\\Norte", "", "Lotes_Norte"},
+        {"Avaliação Centro – lotes", "", "Avaliação Centro _ lotes"},
+        {"Lotes: «Sul»", "", "Lotes_ _Sul_"},
+        {"Lotes Norte", "", "Lotes Norte"},
+        {"Lotes [Sul]", "O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de controle",
+         ""},
+        {"Lotes=Sul", "O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de controle",
+         ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        d.Controles().EditNome->setText(QString::fromUtf8(c.nome));
+        d.Controles().EditNome->clear();
+        Digita(d.Controles().EditNome, QString::fromUtf8(c.nome));
         EXPECT_EQ(d.Controles().BtnCriar->isEnabled(), !*c.aviso);
         EXPECT_EQ(d.Controles().LabelAviso->isVisibleTo(&d), bool(*c.aviso));
         if (*c.aviso) {
             EXPECT_EQ(d.Controles().LabelAviso->text(), QString::fromUtf8(c.aviso));
+        } else {
+            EXPECT_EQ(d.Controles().LabelArquivo->text(), QString::fromUtf8(c.arquivo));
         }
         // A click on the disabled button creates nothing.
         clique::Clica(d.Controles().BtnCriar);
         EXPECT_EQ(d.isVisible(), bool(*c.aviso));
         d.show();
     }
+}
+
+// A name with an en dash, a slash and a colon makes its database: registered under the name as typed, its files
+// under the name with "_", and it opens again.
+TEST_F(BancosDoQLM, NomeComCaracteresQueArquivoNaoAceitaCriaOBanco) {
+    const QString nome = QStringLiteral("Avaliação Centro – lotes/casas: 2024");
+    gravador.Roteiros << criaComNome(nome);
+    ASSERT_TRUE(janela->NovoBancoDeDados()) << textos().join('|').toStdString();
+    EXPECT_EQ(registro->ReadSection(SecaoNomesDosBancos), QStringList{nome});
+    const QString arquivo = registro->ReadString(nome, ChaveArquivoDeDados, {});
+    EXPECT_EQ(arquivo, QStringLiteral("Avaliação Centro _ lotes_casas_ 2024.DB"));
+    EXPECT_TRUE(QFile::exists(dados() + arquivo));
+    EXPECT_TRUE(QFile::exists(dados() + QStringLiteral("Avaliação Centro _ lotes_casas_ 2024.TAB")));
+    ASSERT_TRUE(insere(QStringLiteral("INTEIRO\tQuartos")));
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+    ASSERT_TRUE(janela->AbreBancoDeDados(nome)) << textos().join('|').toStdString();
+    EXPECT_EQ(janela->NumeroDePaineis(), 1);
 }
 
 // Save, close, Ctrl+A, and a double click on the database in the recent list: the database opens again.

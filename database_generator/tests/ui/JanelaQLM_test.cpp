@@ -7,6 +7,7 @@
 #include "base/ui/QvImagens.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqListaDeCampos.h"
+#include "database_generator/tests/ui/CliqueDoSistema.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/ZqAguardeConversao.h"
 #include "database_generator/ui/QLM_Main.h"
@@ -156,8 +157,8 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
         {"Abc", false, "Abc"},
         {".Abcd", false, ".Abcd"},
         {"Casa", true, "Casa"},
-        // A character a data-file name may not have is refused in the database's name too.
-        {"Lotes: 2024?", false, "Lotes_ 2024_"},
+        // A character a data-file name may not have is allowed in the database's name: the data file takes "_".
+        {"Lotes: 2024?", true, "Lotes_ 2024_"},
         {"Lotes 2024", true, "Lotes 2024"},
     };
     for (const auto& c : casos) {
@@ -243,6 +244,36 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
     gravador.Respostas = {mrYes};
     janela->ExcluiCampoAtual();
     EXPECT_EQ(janela->NumeroDePaineis(), n - 1);
+}
+
+// Esc anywhere in the window clears the surface's selection, as a click on the empty surface does: delivered as
+// the window system delivers it, to whatever has the focus (the sizing handle after a click on a panel, or a box
+// of the tool bar).
+TEST_F(JanelaQLM, EscLimpaASelecaoOndeEstiverOFoco) {
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const struct {
+        const char* nome;
+        QWidget* foco; // none: where the click on the panel left it
+    } casos[] = {{"foco na alça", nullptr}, {"foco na caixa do tamanho da fonte", janela->Controles().ComboFonteSize}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPainel* p = janela->Superficie().PainelNaOrdem(1);
+        clique::Clica(p->Titulo(), QPoint(3, 3));
+        ASSERT_EQ(janela->Superficie().PainelSelecionado(), p);
+        ASSERT_TRUE(janela->Controles().QuadroPainelAtivo->isEnabled());
+        ASSERT_TRUE(janela->Controles().SHandle->TemControles());
+        if (c.foco) c.foco->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(janela->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(janela->Controles().QuadroPainelAtivo->isEnabled());
+        EXPECT_FALSE(janela->Controles().SHandle->TemControles());
+        janela->AtualizaComandos();
+        EXPECT_FALSE(janela->Acao(tComandoQLM::ActExcluiCampoAtual)->isEnabled());
+    }
 }
 
 // A control dragged with the sizing handle goes back where it was with Ctrl+Z on the handle; a second Ctrl+Z

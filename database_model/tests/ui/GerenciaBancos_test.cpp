@@ -130,6 +130,10 @@ TEST_F(GerenciaBancosJanelas, RenomearPeloDialogoPropoeOArquivoEAtualizaAsListas
         EXPECT_EQ(f.Controles().EditNomeAtual->text(), QStringLiteral("Casas"));
         EXPECT_EQ(f.Controles().LArquivo->text(), QStringLiteral("CASAS.DB"));
         EXPECT_EQ(f.Controles().MemoComentarios->toPlainText(), QStringLiteral("linha um\nlinha dois"));
+        // The keys go to the new name, all of it selected: typing replaces it.
+        EXPECT_EQ(f.focusWidget(), f.Controles().EditNovoNome);
+        QTest::keyClicks(f.focusWidget(), "Lotes");
+        EXPECT_EQ(f.Controles().EditNovoNome->text(), QStringLiteral("Lotes"));
         f.Controles().EditNovoNome->setText("Cas");
         EXPECT_FALSE(f.Controles().LAlerta->isHidden());
         EXPECT_FALSE(f.Controles().ActRenomeia->isEnabled());
@@ -297,8 +301,21 @@ TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
                   QStringLiteral("2 registros (apenas os registros selecionados - visíveis na planilha de dados). "));
         f.Controles().EditNovoNome->setText("");
         EXPECT_FALSE(f.Controles().BtnCriaClone->isEnabled());
+        // A registered name, in any letter case, is refused as it is typed, not after the confirmation: the
+        // command stays disabled and the red warning says why; a click asks nothing.
+        f.Controles().EditNovoNome->setFocus();
+        QTest::keyClicks(f.Controles().EditNovoNome, "CASAS");
+        EXPECT_FALSE(f.Controles().BtnCriaClone->isEnabled());
+        EXPECT_TRUE(f.Controles().LAlertaNome->isVisibleTo(&f));
+        EXPECT_EQ(f.Controles().LAlertaNome->text(),
+                  QStringLiteral("Já existe outro banco de dados com o nome [CASAS]"));
+        const qsizetype perguntas = gravador.Mensagens.size();
+        QTest::mouseClick(f.Controles().BtnCriaClone, Qt::LeftButton);
+        EXPECT_EQ(gravador.Mensagens.size(), perguntas);
+        EXPECT_TRUE(f.isVisible());
         f.Controles().EditNovoNome->setText("Casas (lotes)");
         EXPECT_TRUE(f.Controles().BtnCriaClone->isEnabled());
+        EXPECT_FALSE(f.Controles().LAlertaNome->isVisibleTo(&f));
         EXPECT_EQ(f.Controles().EditNomeArquivo->text(), QStringLiteral("Casas_(lotes).db"));
         f.Controles().BtnCriaClone->click();
     });

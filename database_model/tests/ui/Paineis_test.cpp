@@ -803,6 +803,26 @@ TEST(PaineisInformacoes, TextosDosPaineisEDosControles) {
     EXPECT_TRUE(indexado->Descricao().isEmpty());
 }
 
+// The texts are the words the user reads, whole: the equation's "Valor=" line and the text for a control of no
+// data kind carry no code that a rename may have left in them.
+TEST(PaineisInformacoes, TextosInteirosDaEquacaoEDeControleSemTipo) {
+    Dono dono;
+    QWidget area;
+    auto* equacao = new TPainelEquacao(&dono, &area);
+    equacao->Titulo()->DefineTexto(QStringLiteral("Preço"));
+    equacao->SetEquacao(QStringLiteral("[Área]*2"));
+    equacao->SetCasasDecimais(2);
+    equacao->Entrada()->NomeNoDBF = QStringLiteral("CALC0003");
+    ASSERT_TRUE(MontaDescricaoDoPainel(equacao));
+    EXPECT_EQ(equacao->Descricao(), QStringLiteral("  Painel \"Preço\"  \r\n  Equação com resultado em números reais:  "
+                                                   "\r\n  Valor=[Área]*2  \r\n  Com até 2 casas decimais  \r\n  "
+                                                   "Campo no banco de dados [CALC0003]  "));
+    auto* rotulo = new QLabel(QStringLiteral("x"), equacao);
+    QString t;
+    DescricaoDoCampoDeEntrada(rotulo, t);
+    EXPECT_TRUE(t.contains(QStringLiteral("\r\n  Tipo de dados não identificado \r\n"))) << t.toStdString();
+}
+
 // A store that already holds other tables under the names the file uses: the tables of the file go in under
 // new names; the list keeps the name it read, the option buttons take the new one, and both say so.
 TEST(PaineisTabelas, TabelaDoArquivoGuardadaComOutroNome) {

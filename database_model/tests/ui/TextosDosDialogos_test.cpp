@@ -17,6 +17,7 @@
 #include "tests/tools/TextosCortados.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,6 +74,18 @@ TEST(TextosDosDialogosDosBancos, CadaDialogoInteiro) {
     for (const auto& [nome, cria] : dialogos) {
         std::unique_ptr<QWidget> d = cria();
         confere(*d, QString::fromUtf8(nome));
+    }
+    // A long new name: its data file and the red warning of a refused name are shown whole, and so is the row's
+    // title "Arquivo de dados:".
+    {
+        TFormNovoNomeBD d(*e);
+        d.Inicia(QStringLiteral("Casas"), QStringLiteral("Casas.DB"), {});
+        const QString longo = QStringLiteral("Avaliação dos imóveis residenciais do centro histórico e dos bairros "
+                                             "vizinhos em 2024 [revisão]");
+        d.Controles().EditNovoNome->setText(longo.left(60));
+        confere(d, QStringLiteral("renomear-nome-longo"));
+        d.Controles().EditNovoNome->setText(longo);
+        confere(d, QStringLiteral("renomear-nome-longo-recusado"));
     }
     RepeteA150PorCento();
 }

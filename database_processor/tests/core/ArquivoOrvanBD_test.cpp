@@ -10,6 +10,7 @@
 #include "tests/tools/AjudaDeTeste.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace {
@@ -269,6 +270,36 @@ TEST_F(ArquivoOrvanBDTroca, EnvioGravaNaPastaPrivadaERespostasDecidemOArquivo) {
     EXPECT_TRUE(QFile::exists(ArquivoDeTroca()));
     ConcluiEnvio(EnvioCancelado, banco.pasta.path());
     EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
+}
+
+// "Sim, ativar" reaches the user's own statistics program: a copy that another user runs on the machine is not
+// it, whatever window it shows, so the user's program is started; the user's own running copy is brought forward,
+// or started beside it when its window cannot be reached.
+TEST_F(ArquivoOrvanBDTroca, AtivarAgoraSoContaOProgramaDoUsuario) {
+    const int64_t usuario = 4321, outro = 4322;
+    const struct {
+        const char* nome;
+        QList<tProcessoEmExecucao> processos;
+        bool inicia;
+    } casos[] = {
+        {"nenhum em execução", {}, true},
+        {"só o de outro usuário, com janela", {{77001, "/opt/outra/Programas/Orvan Vivo", outro}}, true},
+        {"outro programa do usuário", {{77002, "/opt/a/Programas/K.R.Q. Vivo", usuario}}, true},
+        {"o do próprio usuário, com janela",
+         {{77001, "/opt/outra/Programas/Orvan Vivo", outro}, {77003, "/opt/a/Programas/Orvan Vivo", usuario}},
+         false},
+        {"o do próprio usuário, sem janela que se alcance", {{77004, "/opt/a/Programas/Orvan Vivo", usuario}}, true},
+    };
+    // The windows a window manager would list: the other user's program and the user's first copy have one.
+    const auto janela = [](int64_t pid) -> uint32_t { return pid == 77001 || pid == 77003 ? uint32_t(pid) : 0; };
+    // The folder holds no statistics program, so a start is seen at once: it fails with its message.
+    QTemporaryDir programas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorMensagens gravador;
+        ConcluiEnvio(EnvioAtivarAgora, programas.path(), c.processos, usuario, janela);
+        EXPECT_EQ(gravador.Textos(), c.inicia ? QStringList{"Não foi possível iniciar o Orvan Vivo."} : QStringList{});
+    }
 }
 
 TEST_F(ArquivoOrvanBDTroca, VisaoVaziaNadaFazEFalhaNaoDeixaArquivoAntigo) {

@@ -318,6 +318,9 @@ TEST_F(Instalacao, SoEstatisticaNaoCriaRegistroDeBancos) {
 TEST_F(Instalacao, ReinstalacaoMantemOuSubstitui) {
     const auto primeira = Instala(Escolhas());
     ASSERT_EQ(primeira->NumeroDeErros(), 0) << primeira->TextoDoRegistro().toStdString();
+    // Into an empty folder no earlier file was there to delete, and the log says nothing of one.
+    EXPECT_FALSE(primeira->TextoDoRegistro().contains("Apagando arquivo anterior"))
+        << primeira->TextoDoRegistro().toStdString();
     const struct {
         const char* arquivo;
         bool mantido;

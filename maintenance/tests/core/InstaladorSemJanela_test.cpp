@@ -1,5 +1,5 @@
 // The installer as a user starts it, in a private home with its own XDG folders.
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "platform/ini/TIniFile.h"
 #include "tests/tools/ExecDeEntrada.h"
 #include "tests/tools/ImprimeQt.h"
@@ -274,6 +274,84 @@ TEST_F(InstaladorSemJanela, ParaTodosOsUsuariosComCopiasNaAreaDeTrabalho) {
              {raiz + "/sistema/share/applications/" + id + ".desktop", casa + "/Desktop/" + id + ".desktop"})
             EXPECT_EQ(IniciaPelaEntrada(entrada, programa, ""), QStringList({programa})) << entrada.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two installations of one user, A and then B in another folder; A is removed by its own removal program without a
+// window. B rewrote the menu entries, the desktop copies and the ".Qv3" default program under the same names, so A's
+// removal leaves every one of them, with the icons and the MIME type that serve them, as B wrote it; B's removal
+// then takes them away. Neither installer nor removal touches B while a program of B runs.
+class DuasInstalacoes : public InstaladorSemJanela {
+protected:
+    int Remove(const QString& instalacao, QString* saida, QString* erros) {
+        QProcess p;
+        p.setProcessEnvironment(amb);
+        p.start(instalacao + "/Programas/Remover Orvan Vivo", {"--sem-janela"});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        *saida = QString::fromUtf8(p.readAllStandardOutput());
+        *erros = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    }
+    // What the installations wrote outside their folders.
+    QMap<QString, QByteArray> Entradas() {
+        QMap<QString, QByteArray> r = Retrato(casa + "/.local/share");
+        r.insert(Retrato(casa + "/Desktop"));
+        r.insert(casa + "/.config/mimeapps.list", Le(casa + "/.config/mimeapps.list"));
+        return r;
+    }
+};
+
+TEST_F(DuasInstalacoes, RemoverADeixaAsEntradasDeB) {
+    if (!QFile::exists(QFileInfo(ORVAN_INSTALADOR).path() + "/I004.PL"))
+        GTEST_SKIP() << "a mídia desta árvore não leva o programa de remoção";
+    const QString a = casa + "/Orvan A", b = casa + "/Orvan B";
+    QString saida, erros;
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", a}, &saida), 0) << saida.toStdString();
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", b}, &saida), 0) << saida.toStdString();
+    const auto deB = Entradas();
+    const QString menu = casa + "/.local/share/applications/";
+    EXPECT_TRUE(Le(menu + "orvan-vivo.desktop").contains("Orvan B/Programas/Orvan Vivo"));
+
+    // While a program of B runs, neither the installer nor B's removal touches B.
+    const QString aberto = b + "/Programas/K.R.Q. Vivo (aberto)";
+    ASSERT_TRUE(QFile::copy("/bin/sleep", aberto));
+    QFile::setPermissions(aberto, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess programa;
+    programa.start(aberto, {"600"});
+    ASSERT_TRUE(programa.waitForStarted());
+    const auto antes = Retrato(raiz);
+    EXPECT_EQ(Executa({"--sem-janela", "--pasta", b}, &saida), 2) << saida.toStdString();
+    EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("K.R.Q. Vivo (aberto)")) << saida.toStdString();
+    EXPECT_EQ(Remove(b, &saida, &erros), 2) << saida.toStdString() << erros.toStdString();
+    EXPECT_TRUE(Retrato(raiz) == antes);
+    programa.kill();
+    programa.waitForFinished();
+    QFile::remove(aberto);
+
+    ASSERT_EQ(Remove(a, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
+    // The log begins with the removal program's version, as the window's does (the manifest holds the installer's).
+    EXPECT_TRUE(saida.startsWith("Início de remoção de Orvan Vivo Beta 1.1.4\n")) << saida.toStdString();
+    // The removal without a window has its services: nothing is said of a link left unset.
+    EXPECT_FALSE(erros.contains("Interface usada sem estar instalada")) << erros.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Mantendo o vínculo dos arquivos [.QV3] com a outra instalação"))
+        << saida.toStdString();
+    EXPECT_FALSE(QFile::exists(a + "/Programas/Orvan Vivo"));
+    EXPECT_TRUE(Entradas() == deB);
+    EXPECT_EQ(Le(casa + "/.config/mimeapps.list"),
+              "[Default Applications]\napplication/x-orvan-qv3=orvan-vivo.desktop\n");
+
+    // B's removal, the last one, leaves no entry and no default program behind.
+    ASSERT_EQ(Remove(b, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
+    for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
+        EXPECT_FALSE(QFile::exists(menu + id + ".desktop")) << id;
+        EXPECT_FALSE(QFile::exists(casa + "/Desktop/" + id + ".desktop")) << id;
+    }
+    EXPECT_FALSE(QFile::exists(casa + "/.local/share/mime/packages/orvan-vivo.xml"));
+    EXPECT_FALSE(Le(casa + "/.config/mimeapps.list").contains("orvan"));
 }
 
 } // namespace

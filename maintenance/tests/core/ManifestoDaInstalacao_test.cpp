@@ -1,4 +1,4 @@
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // entry or folder beside an installation, and whether it survives the removal.
 #include "base/core/Bloqueio.h"
 #include "base/core/GravadorMensagens.h"
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +206,8 @@ TEST(RemocaoDaInstalacao, ApagaSoOQueOManifestoLista) {
     EXPECT_EQ(le(i.pasta + QStringLiteral("Programas/Expedito.NRM")), alterado);
     EXPECT_EQ(r.Erros, 0);
     EXPECT_EQ(r.Porcentagem, 100);
-    EXPECT_EQ(r.Relatorio.first(), QStringLiteral("Início de remoção de Orvan Vivo Beta 1.2.3.4"));
+    // The removal program's own version, not the installer's that wrote the manifest (1.2.3.4 here).
+    EXPECT_EQ(r.Relatorio.first(), QStringLiteral("Início de remoção de Orvan Vivo Beta 1.1.4"));
     EXPECT_EQ(r.Relatorio.last(), QStringLiteral("**  Remoção do Orvan Vivo concluída **"));
     EXPECT_TRUE(r.Relatorio.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Orvan Vivo] ")));
     // The manifest goes with the removal's own entries, after every other file.
@@ -411,6 +412,47 @@ TEST(RemocaoDaInstalacao, MimeappsDaInstalacaoNuncaApagado) {
     i.lista(C::EntradaMimeapps, arq, QStringLiteral("application/x-orvan-qv3=orvan-vivo.desktop"));
     i.remove();
     EXPECT_EQ(le(arq), QByteArray("[Default Applications]\nimage/png=eog.desktop\n"));
+}
+
+// Entries another installation rewrote under the same names stay with what serves them (icons, the MIME package,
+// the default program of ".Qv3"); those still as this installation wrote them go with theirs.
+TEST(RemocaoDaInstalacao, EntradasReescritasPorOutraInstalacaoFicam) {
+    Instalacao i;
+    const QString menu = i.dados + QStringLiteral("/applications/");
+    const QString icones = i.dados + QStringLiteral("/icons/hicolor/48x48/apps/");
+    const QString pacote = i.dados + QStringLiteral("/mime/packages/orvan-vivo.xml");
+    const QString mimeapps = i.config + QStringLiteral("/mimeapps.list");
+    for (const char* id : {"orvan-vivo", "qlm-vivo"}) {
+        i.instala(C::Entrada, menu + id + ".desktop", QByteArray("Exec=A/") + id);
+        i.instala(C::Entrada, icones + id + ".png", "icone");
+        i.instala(C::Entrada, i.mesa + u'/' + id + ".desktop", QByteArray("Exec=A/") + id);
+    }
+    i.instala(C::Entrada, pacote, "pacote");
+    grava(mimeapps, "[Default Applications]\napplication/x-orvan-qv3=orvan-vivo.desktop\n");
+    i.lista(C::EntradaMimeapps, mimeapps, QStringLiteral("application/x-orvan-qv3=orvan-vivo.desktop"));
+    // Another installation took the statistics program's entry and desktop copy; the generator's are still ours.
+    grava(menu + "orvan-vivo.desktop", "Exec=B/orvan-vivo");
+    grava(i.mesa + "/orvan-vivo.desktop", "Exec=B/orvan-vivo");
+
+    const TRemocaoDaInstalacao r = i.remove();
+    const struct {
+        QString caminho;
+        bool fica;
+    } casos[] = {
+        {menu + "orvan-vivo.desktop", true},    {icones + "orvan-vivo.png", true},
+        {i.mesa + "/orvan-vivo.desktop", true}, {pacote, true},
+        {menu + "qlm-vivo.desktop", false},     {icones + "qlm-vivo.png", false},
+        {i.mesa + "/qlm-vivo.desktop", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(i.existe(c.caminho), c.fica) << c.caminho.toStdString();
+    EXPECT_EQ(le(menu + "orvan-vivo.desktop"), QByteArray("Exec=B/orvan-vivo"));
+    EXPECT_EQ(le(mimeapps), QByteArray("[Default Applications]\napplication/x-orvan-qv3=orvan-vivo.desktop\n"));
+    EXPECT_TRUE(r.Relatorio.contains(
+        QStringLiteral("[ok] Mantendo o vínculo dos arquivos [.QV3] com a outra instalação do Orvan Vivo ")));
+    EXPECT_TRUE(r.Relatorio.contains(QStringLiteral("[ok] Mantendo [") + menu +
+                                     QStringLiteral("orvan-vivo.desktop], que agora é de outra instalação do Orvan "
+                                                    "Vivo ")));
+    EXPECT_EQ(r.Erros, 0);
 }
 
 QStringList nenhumPrograma(const QString&) { return {}; }

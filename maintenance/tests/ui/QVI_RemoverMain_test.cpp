@@ -1,7 +1,7 @@
 // The removal's window, driven by its buttons and keys with scripted answers: the question, the running-program
 // check, the cancel question, the removal and the end page.
 #include "base/core/GravadorMensagens.h"
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
 #include "base/ui/BarraDeStatus.h"
 #include "maintenance/ui/QVI_RemoverMain.h"
@@ -209,7 +209,8 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_EQ(janela.Controles().LblNao->font().pixelSize(), janela.Controles().LabelInfoDados->font().pixelSize());
     EXPECT_EQ(janela.Controles().LblNao->text(), QStringLiteral(" NÃO "));
     const QString log = janela.Controles().MemoLog->toPlainText();
-    EXPECT_TRUE(log.startsWith(QStringLiteral("Início de remoção de Orvan Vivo Beta 1.0.0.0")));
+    // The removal program names its own version, whichever installer wrote the manifest.
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Início de remoção de Orvan Vivo Beta 1.1.4\n"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Remover Orvan Vivo] ")));
     EXPECT_TRUE(log.endsWith(QStringLiteral("**  Remoção do Orvan Vivo concluída **")));
     EXPECT_FALSE(log.contains(QStringLiteral("ERRO")));

@@ -308,12 +308,17 @@ TEST(AssistenteDeInstalacao, PerguntaDeCancelamento) {
 }
 
 // The summary's check for running programs looks at the chosen folder's program folder only: the statistics
-// program of another installation lets the installation go on; the one of this folder stops it with the message.
+// program of another installation lets the installation go on; the one of this folder stops it with the message,
+// whether the user leaves the summary by its button or by its "Instalar Orvan Vivo" link.
 TEST(AssistenteDeInstalacao, SoProgramasDaPastaEscolhidaImpedem) {
     const struct {
         const char* nome;
         bool naPastaEscolhida;
-    } casos[] = {{"de outra instalação", false}, {"da pasta escolhida", true}};
+        bool peloLink;
+    } casos[] = {{"de outra instalação", false, false},
+                 {"da pasta escolhida", true, false},
+                 {"de outra instalação, pelo link", false, true},
+                 {"da pasta escolhida, pelo link", true, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         // The running-program message given up (Cancel), then the cancel question answered No.
@@ -329,7 +334,10 @@ TEST(AssistenteDeInstalacao, SoProgramasDaPastaEscolhidaImpedem) {
         aberto.start(programa, {"600"});
         ASSERT_TRUE(aberto.waitForStarted());
         a.ateOResumo();
-        a.janela.Controles().Btn[2]->click();
+        if (c.peloLink)
+            QTest::mouseClick(a.janela.Controles().LinkInstalar, Qt::LeftButton);
+        else
+            a.janela.Controles().Btn[2]->click();
         aberto.kill();
         aberto.waitForFinished();
         if (c.naPastaEscolhida) {
@@ -337,6 +345,7 @@ TEST(AssistenteDeInstalacao, SoProgramasDaPastaEscolhidaImpedem) {
             EXPECT_TRUE(a.etapas.feitas.isEmpty());
             ASSERT_FALSE(gravador.Textos().isEmpty());
             EXPECT_TRUE(gravador.Textos().first().contains("Há um programa do Orvan em execução"));
+            EXPECT_EQ(gravador.Textos().value(1), "     Deseja cancelar a instalação do Orvan Vivo?       ");
         } else {
             EXPECT_EQ(a.etapas.feitas, (QStringList{"5", "6", "7"}));
             EXPECT_TRUE(gravador.Textos().isEmpty()) << gravador.Textos().join('|').toStdString();

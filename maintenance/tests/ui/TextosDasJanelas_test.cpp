@@ -2,7 +2,7 @@
 // window is shown whole, page by page, at 100 % and at 150 % screen scale.
 #include "base/core/GravadorMensagens.h"
 #include "base/ui/ServicosJanelas.h"
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_RemoverMain.h"

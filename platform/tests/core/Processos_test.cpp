@@ -51,6 +51,31 @@ TEST(Processos, ProgramaIniciadoDesacopladoApareceNaLista) {
     EXPECT_TRUE(esperaProcesso(nome, false));
 }
 
+// Each process carries the user it runs for; the lists of running programs take only the given user's, so a copy
+// that another user runs from the same folder keeps nobody waiting.
+TEST(Processos, SoOsProcessosDoUsuarioContam) {
+    bool proprio = false;
+    for (const tProcessoEmExecucao& p : ProcessosEmExecucao())
+        if (p.Pid == getpid()) proprio = p.Dono == int64_t(getuid());
+    EXPECT_TRUE(proprio);
+
+    QTemporaryDir dir;
+    const QString pasta = QFileInfo(dir.path()).canonicalFilePath();
+    const QList<tProcessoEmExecucao> processos = {
+        {10, pasta + "/Orvan Vivo", 2000},
+        {11, pasta + "/Q.L.M. Vivo", 1000},
+        {12, pasta + "/K.R.Q. Vivo", 1000},
+        {13, "/outra/pasta/K.R.Q. Vivo", 1000},
+    };
+    EXPECT_EQ(ExecutaveisNaPasta(pasta, processos, 1000), (QStringList{"Q.L.M. Vivo", "K.R.Q. Vivo"}));
+    EXPECT_EQ(ExecutaveisNaPasta(pasta, processos, 1000, {11}), QStringList{"K.R.Q. Vivo"});
+    EXPECT_EQ(ExecutaveisNaPasta(pasta, processos, 2000), QStringList{"Orvan Vivo"});
+    EXPECT_TRUE(ExecutaveisNaPasta(pasta, processos, 3000).isEmpty());
+    const auto doUsuario = ProcessosDoUsuario(processos, 1000);
+    ASSERT_EQ(doUsuario.size(), 3);
+    EXPECT_EQ(doUsuario[0].Pid, 11);
+}
+
 TEST(Processos, ArgumentosNuncaPassamPorUmShell) {
     QTemporaryDir dir;
     const QString marca = dir.filePath(QStringLiteral("invadido"));

@@ -1,4 +1,5 @@
 #include "base/core/GravadorMensagens.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "platform/arquivos/Arquivos.h"
@@ -6,6 +7,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -400,6 +402,60 @@ TEST_F(DadosDaConfiguracao, ModelosEmCascata) {
     }
     dados->CarregaModelosDeTexto(lido, &origens);
     EXPECT_EQ(origens[1], QStringLiteral("recurso"));
+}
+
+// The templates a first start writes into an installation's program folder, with the program's own text, are listed
+// in the installation's manifest with their digests, so that its removal takes them while they still hold that
+// text; one the user changes later keeps its listed digest and stays. Outside an installation nothing is listed.
+TEST_F(DadosDaConfiguracao, ModelosDaPrimeiraPartidaNoManifesto) {
+    const struct {
+        const char* nome;
+        int modulo;
+        QStringList arquivos;
+    } casos[] = {
+        {"estatística",
+         0,
+         {"Resumo técnico exemplo Orvan Vivo.orl", "Resumo técnico Orvan Vivo.ztx", "Cabeçalho padrão Zuno.orl",
+          "Cabeçalho Orvan Vivo.ztx", "Rodapé padrão Zuno.orl", "Rodapé Orvan Vivo.ztx"}},
+        {"bancos de dados", 1, {"Cabeçalho Banco de Dados.ztx", "Rodapé Banco de Dados.ztx"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir instalacao;
+        const QString programas = instalacao.filePath(QStringLiteral("Programas")) + u'/';
+        ASSERT_TRUE(QDir().mkpath(programas));
+        QString erro;
+        ASSERT_TRUE(IniciaManifesto(instalacao.path(), QStringLiteral("1.0"), erro));
+        DefinePastaDoPrograma(programas);
+        TipoDoModulo = uint8_t(c.modulo);
+        dados->PastaDosModelos.clear();
+        TConfiguracaoRelatorio cfg;
+        dados->CarregaModelosDeTexto(cfg);
+        ManifestoDaInstalacao m;
+        ASSERT_TRUE(LeManifesto(instalacao.path(), m, erro)) << erro.toStdString();
+        QStringList listados;
+        for (const ItemDoManifesto& i : m.itens) {
+            EXPECT_EQ(i.classe, ClasseDoManifesto::Modelo);
+            EXPECT_EQ(i.sha256, Sha256DoArquivo(instalacao.filePath(i.caminho))) << i.caminho.toStdString();
+            listados << i.caminho;
+        }
+        QStringList esperados;
+        for (const QString& a : c.arquivos) esperados << QStringLiteral("Programas/") + a;
+        listados.sort();
+        esperados.sort();
+        EXPECT_EQ(listados, esperados);
+
+        // A second start reads the files and lists nothing again; a folder that is no installation lists nothing.
+        TConfiguracaoRelatorio outra;
+        dados->CarregaModelosDeTexto(outra);
+        ASSERT_TRUE(LeManifesto(instalacao.path(), m, erro));
+        EXPECT_EQ(m.itens.size(), size_t(c.arquivos.size()));
+        QTemporaryDir solta;
+        DefinePastaDoPrograma(solta.path());
+        dados->CarregaModelosDeTexto(outra);
+        EXPECT_EQ(QDir(solta.path()).entryList(QDir::Files).size(), c.arquivos.size()); // no manifest among them
+        DefinePastaDoPrograma(QString());
+    }
 }
 
 TEST_F(DadosDaConfiguracao, TextosPadraoEmbutidos) {

@@ -1,9 +1,11 @@
-#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "base/core/ManifestoDaInstalacao.h"
 
 #include "platform/arquivos/Arquivos.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <unistd.h>
@@ -128,4 +130,19 @@ QString Sha256DoArquivo(const QString& caminho) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&arq)) return {};
     return QString::fromLatin1(hash.result().toHex());
+}
+
+void AnotaArquivoDoPrograma(const QString& caminho) {
+    const QFileInfo arquivo(caminho);
+    const QString programas = QFileInfo(PastaDoPrograma()).canonicalFilePath();
+    if (programas.isEmpty() || !arquivo.isFile() || arquivo.dir().canonicalPath() != programas) return;
+    const QString instalacao = QFileInfo(programas).path();
+    if (QFileInfo(programas).fileName() != QLatin1String("Programas") ||
+        !QFileInfo(CaminhoDoManifesto(instalacao)).isFile())
+        return;
+    const QString sha = Sha256DoArquivo(caminho);
+    QString erro;
+    if (!sha.isEmpty())
+        AcrescentaAoManifesto(
+            instalacao, {ClasseDoManifesto::Modelo, sha, QStringLiteral("Programas/") + arquivo.fileName()}, erro);
 }

@@ -51,3 +51,11 @@ bool IniciaManifesto(const QString& pastaDaInstalacao, const QString& versao, QS
 // Appends one line and flushes it to the disk.
 bool AcrescentaAoManifesto(const QString& pastaDaInstalacao, const ItemDoManifesto& item, QString& erro);
 QString Sha256DoArquivo(const QString& caminho); // "" when unreadable
+
+// A file that a program writes beside itself with its own built-in contents, where no installation wrote one (the
+// report templates and the default criteria tables of its first start), belongs to the installation as much as
+// the files it copied: when the running program's folder is an installation's "Programas" with a manifest, the
+// file is listed there as a template with the digest it has now, so that the removal takes it while it still
+// holds those contents and keeps it, saying so, once the user changed it. Anywhere else nothing is written.
+// Called right after the file was written, and only with the built-in contents.
+void AnotaArquivoDoPrograma(const QString& caminho);
