@@ -641,7 +641,8 @@ void GuardaEstatisticasDoModelo(TPesquisa& p, TSistema& s, int posicao, int esta
 }
 
 bool SaneamentoAlterouResultado(TSistema& s, bool descritivo, long double significancia) {
-    if (s.NumeroDeLinhas == s.NumeroDeAmostragensAnterior) return false;
+    // Elements in use, before and after: the grid's row count also holds the rows the user left out.
+    if (s.NumeroDeAmostragens >= s.NumeroDeAmostragensAnterior) return false;
     if (descritivo) return true;
     int regressores = 0;
     for (int k = 2; k <= MaximoDeColunas && s.Modelo.Colunas[k] != 0; ++k) ++regressores;
