@@ -582,8 +582,32 @@ long double TSistema::Media(int j) const {
 }
 
 long double TSistema::SomaDosProdutosCentrados(int a, int b) const {
-    const long double r = NumeroDeAmostragens * SomatorioDosProdutos(a, b) - Somatorio(a) * Somatorio(b);
-    return std::isfinite(r) ? r : 0;
+    // From the deviations of each variable from its mean rather than from the raw sums, which cancel when a
+    // variable varies little around a large mean; the second term takes away what the rounding of the means left.
+    const int n = NumeroDeAmostragens;
+    const int k = NumeroDeVariaveis;
+    if (n < 1 || a < 1 || b < 1 || a > k || b > k || Modelo.Colunas[a] > DadosTransformados.Linhas ||
+        Modelo.Colunas[b] > DadosTransformados.Linhas)
+        return 0;
+    const long double* xa = DadosTransformados.Linha[Modelo.Colunas[a] - 1];
+    const long double* xb = DadosTransformados.Linha[Modelo.Colunas[b] - 1];
+    const long double ma = Media(a), mb = Media(b);
+    const long double primeiroA = xa[LinhasUsadas[1] - 1], primeiroB = xb[LinhasUsadas[1] - 1];
+    long double produtos = 0, somaA = 0, somaB = 0;
+    bool constanteA = true, constanteB = true;
+    for (int i = 1; i <= n; ++i) {
+        const int r = LinhasUsadas[i] - 1;
+        const long double da = xa[r] - ma, db = xb[r] - mb;
+        produtos += da * db;
+        somaA += da;
+        somaB += db;
+        constanteA = constanteA && xa[r] == primeiroA;
+        constanteB = constanteB && xb[r] == primeiroB;
+    }
+    // A variable without variation shares none, whatever the rounding of its mean left in its deviations.
+    if (constanteA || constanteB) return 0;
+    const long double resultado = n * (produtos - somaA * somaB / n);
+    return std::isfinite(resultado) ? resultado : 0;
 }
 
 long double TSistema::DesvioPadrao(int j) const {

@@ -160,3 +160,32 @@ TEST(SomasCentradas, PesquisaOrdenaComoAsReferenciasEMantemOsCandidatosDeLnY) {
 }
 
 } // namespace
+
+namespace {
+// The centred sums of products the report items read (standard deviations, partial correlations) keep their
+// digits too: against exact integer arithmetic on the prices near 1e9 and their integer regressors.
+TEST(SomasCentradas, SomasDosProdutosCentradosConferemComAritmeticaExata) {
+    GradeMemoria g = amostra(QStringLiteral("Precos1e9"));
+    TSistema s(&g, nullptr);
+    ajusta(s, {1, 1, 1, 1});
+    const int n = s.NumeroDeAmostragens;
+    std::vector<std::vector<__int128>> v(4);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < n; ++r) v[size_t(c)].push_back(g.celulas[size_t(c)][size_t(r)].toLongLong());
+    for (int a = 1; a <= 4; ++a)
+        for (int b = a; b <= 4; ++b) {
+            SCOPED_TRACE(std::to_string(a) + "," + std::to_string(b));
+            __int128 sa = 0, sb = 0, sab = 0;
+            for (int r = 0; r < n; ++r) {
+                sa += v[size_t(a - 1)][size_t(r)];
+                sb += v[size_t(b - 1)][size_t(r)];
+                sab += v[size_t(a - 1)][size_t(r)] * v[size_t(b - 1)][size_t(r)];
+            }
+            const long double exata = static_cast<long double>(n * sab - sa * sb);
+            EXPECT_GE(digitos(s.SomaDosProdutosCentrados(a, b), exata), 17);
+            if (a == b) {
+                EXPECT_GE(digitos(s.DesvioPadrao(a), std::sqrt(exata / (n * (n - 1.0L)))), 17);
+            }
+        }
+}
+} // namespace
