@@ -329,8 +329,10 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
             AplicaFonteCorpo(false);
             if (NumeroSaneados == 0) {
                 Editor->Escreve(QStringLiteral(" seriam saneadas automaticamente. \r"));
+                // The sentence ends its paragraph, as every other closing sentence here: what follows (the norm,
+                // the next item's heading) starts a paragraph of its own.
                 Editor->Escreve(QStringLiteral("Todos os elementos da amostra satisfazem o critério de saneamento. "
-                                               "Nenhum elemento foi saneado."));
+                                               "Nenhum elemento foi saneado. \r"));
             } else {
                 Editor->Escreve(QStringLiteral(" foram saneados automaticamente. \r"));
                 Editor->DefineEspacoAntes(57);
@@ -371,7 +373,7 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
             AplicaFonteComentarios(true);
             Editor->DefineEspacoDepois(0);
             Editor->Escreve(QStringLiteral("\rElementos ativos na planilha são aqueles não marcados para serem "
-                                           "desconsiderados. "));
+                                           "desconsiderados. \r"));
         }
     }
 

@@ -294,6 +294,48 @@ TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
                                                      "amostral automático. \r")));
 }
 
+// The last sentence of the item ends its paragraph: the next item's heading starts a paragraph of its own on
+// screen, in print and in the RTF, whichever sentence comes last.
+TEST_F(ItensSaneamento, UltimaFraseTerminaOParagrafo) {
+    const std::vector<long double> v{100, 102, 98, 101, 99, 100, 103, 97, 100, 101};
+    struct Caso {
+        const char* nome;
+        bool automatico, mostraSaneamento, norma, comentarios;
+        const char* ultima;
+    } casos[] = {
+        {"nenhum saneado", true, true, false, false, "Nenhum elemento foi saneado."},
+        {"nenhum saneado, com a norma", true, true, true, false, "Nenhum elemento foi saneado."},
+        {"sem saneamento automático", false, true, false, false, "Não foi feito saneamento amostral automático."},
+        {"sem a parte do saneamento, com comentários", true, false, false, true,
+         "Elementos ativos na planilha são aqueles não marcados para serem desconsiderados."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Descritiva(v);
+        modoDoPrograma.SaneamentoAutomaticoD = c.automatico ? 1 : 0;
+        CriteriosAtivos.critSan = 2;
+        CriteriosAtivos.nsan = c.norma;
+        auto item = CriaItem(TipoEliminadas, contexto);
+        auto* e = static_cast<TIL_Eliminadas*>(item.get());
+        e->MostraSaneamento = c.mostraSaneamento;
+        e->IncluirComentarios = c.comentarios;
+        auto seguinte = CriaItem(TipoOutliers, contexto);
+        doc.limpa();
+        editor = std::make_unique<TEditorLaudo>(&doc);
+        IniciaLaudo();
+        EscreveItem(*item, 35, 0, 1);
+        EscreveItem(*seguinte, 36, 0, 1);
+        const QString ultima = QString::fromUtf8(c.ultima);
+        int blocos = 0;
+        for (QTextBlock b = doc.corpo()->begin(); b.isValid(); b = b.next()) {
+            if (!b.text().contains(ultima)) continue;
+            ++blocos;
+            EXPECT_TRUE(b.text().trimmed().endsWith(ultima)) << b.text().toStdString();
+        }
+        EXPECT_EQ(blocos, 1);
+    }
+}
+
 } // namespace
 
 namespace {
