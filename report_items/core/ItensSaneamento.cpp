@@ -539,7 +539,9 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         valor(RealParaTextoFixo(2, p) + QLatin1Char('%'));
         Editor->Escreve(QStringLiteral(" acima ou abaixo da média da amostra (elementos com desvio em relação à média "
                                        "que excedam "));
-        valor(QStringLiteral("±") + texto(Limites.Afastamento));
+        // The half-width is a statistic, in the report's form; the limits are values of the dependent, as the
+        // sheet writes them.
+        valor(QStringLiteral("±") + numero(Limites.Afastamento));
         Editor->Escreve(QStringLiteral(" ou seja, elementos com valores superiores a "));
         valor(texto(Limites.Superior));
         Editor->Escreve(QStringLiteral(" ou inferiores a "));
@@ -570,7 +572,7 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         Editor->Escreve(chauvenet
                             ? QStringLiteral(". \rElementos da amostra com valores médios ±Vc×(desvio padrão) (= ")
                             : QStringLiteral(". \rElementos da amostra com valores médios ±Va×(desvio padrão) (= "));
-        valor(QStringLiteral("±") + texto(Limites.Afastamento));
+        valor(QStringLiteral("±") + numero(Limites.Afastamento));
         Editor->Escreve(QStringLiteral(") acima ou abaixo da média, ou seja, elementos com valores superiores a "));
         valor(texto(Limites.Superior));
         Editor->Escreve(QStringLiteral(" ou inferiores a "));

@@ -3,6 +3,8 @@
 #include "regression/core/Distribuicoes.h"
 #include "report_items/core/ItensSaneamento.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class ItensSaneamento : public AmostraDeAnalise {
@@ -177,6 +179,50 @@ TEST_F(ItensSaneamento, OutliersPorMetodoNoModoDescritivo) {
         if (c.metodo == 2) {
             EXPECT_TRUE(std::isnan(Valor(*item, Nome("coluna3", 1))));
         }
+    }
+}
+
+// The half-width of the interval the criterion states is a statistic, in the report's digits; the limits are values
+// of the dependent, in its display decimals (none here).
+TEST_F(ItensSaneamento, OutliersMeiaAmplitudeNaFormaDoRelatorio) {
+    const std::vector<long double> v{100.37L, 102.11L, 98.52L, 101.06L, 99.81L, 100.44L, 103.2L, 97.65L, 130.3L};
+    Descritiva(v);
+    planilha.VariavelDaColuna(1)->CasasDecimais = 0;
+    OpcoesRelatorio().NumDigitos = 14;
+    OpcoesRelatorio().NumDecimais = 14;
+    OpcoesRelatorio().NaoLimitarDecimais = true;
+    OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    long double m = 0;
+    for (long double x : v) m += x;
+    m /= v.size();
+    long double sq = 0;
+    for (long double x : v) sq += (x - m) * (x - m);
+    const long double s = std::sqrt(sq / (v.size() - 1));
+    const int n = int(v.size());
+    const struct {
+        int metodo;
+        long double meia;
+        const char* antes;
+    } casos[] = {{1, 0.1L * m, "que excedam ±"},
+                 {2, CoeficienteChauvenet(n) * s, "(desvio padrão) (= ±"},
+                 {3, CoeficienteArley(n, 5) * s, "(desvio padrão) (= ±"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        CriteriosAtivos.critSan = int16_t(c.metodo);
+        CriteriosAtivos.parmSanMedia = 10;
+        CriteriosAtivos.parmSanArley = 5;
+        auto item = CriaItem(TipoOutliers, contexto);
+        item->Modo = 1;
+        Escreve(*item, 1);
+        const QString t = Texto(*item);
+        const QString antes = QString::fromUtf8(c.antes);
+        const qsizetype i = t.indexOf(antes);
+        ASSERT_GE(i, 0) << t.toStdString();
+        const qsizetype fim = t.indexOf(QRegularExpression(QStringLiteral("[ )]")), i + antes.size());
+        const QString meia = t.mid(i + antes.size(), fim - i - antes.size());
+        EXPECT_GE(Digitos(Numero(meia), c.meia), NoveDigitos) << meia.toStdString();
+        // The upper limit, a value of the dependent, keeps the column's form.
+        EXPECT_TRUE(t.contains(QStringLiteral("superiores a ") + RealParaTextoFixo(0, m + c.meia))) << t.toStdString();
     }
 }
 
