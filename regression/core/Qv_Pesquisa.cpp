@@ -49,7 +49,7 @@ QString MensagemRegressoresDependentes() {
 
 QString MensagemDependenteConstante() {
     return QStringLiteral("Todos os elementos em uso da amostra têm o mesmo valor na variável dependente "
-                          "[xx_CAMPO_xx].\r\n\r\nUma variável sem variação não pode ser explicada por "
+                          "[[xx_CAMPO_xx]].\r\n\r\nUma variável sem variação não pode ser explicada por "
                           "regressão: nenhum modelo pode ser calculado.\r\n\r\nCorrija os valores da variável "
                           "ou escolha outra variável dependente.");
 }
