@@ -391,7 +391,12 @@ struct TSistema::tSomasCentradas {
 bool TSistema::CalculaEstatisticas() {
     const int n = NumeroDeAmostragens;
     const int k = NumeroDeVariaveis;
-    if (k < 1 || k > MaximoDeColunas || n < 0) {
+    // A build that failed before it checked the model's columns (the sanitation computes after any build) leaves
+    // nothing to read.
+    bool colunasLidas = k >= 1 && k <= MaximoDeColunas && n >= 0 && LinhasUsadas.Tamanho >= n;
+    for (int j = 1; j <= k && colunasLidas; ++j)
+        colunasLidas = Modelo.Colunas[j] >= 1 && Modelo.Colunas[j] <= DadosTransformados.Linhas;
+    if (!colunasLidas) {
         R = FCalculado = FCritico = 0;
         return false;
     }
@@ -586,8 +591,9 @@ long double TSistema::SomaDosProdutosCentrados(int a, int b) const {
     // variable varies little around a large mean; the second term takes away what the rounding of the means left.
     const int n = NumeroDeAmostragens;
     const int k = NumeroDeVariaveis;
-    if (n < 1 || a < 1 || b < 1 || a > k || b > k || Modelo.Colunas[a] > DadosTransformados.Linhas ||
-        Modelo.Colunas[b] > DadosTransformados.Linhas)
+    if (n < 1 || a < 1 || b < 1 || a > k || b > k || Modelo.Colunas[a] < 1 || Modelo.Colunas[b] < 1 ||
+        Modelo.Colunas[a] > DadosTransformados.Linhas || Modelo.Colunas[b] > DadosTransformados.Linhas ||
+        LinhasUsadas.Tamanho < n)
         return 0;
     const long double* xa = DadosTransformados.Linha[Modelo.Colunas[a] - 1];
     const long double* xb = DadosTransformados.Linha[Modelo.Colunas[b] - 1];
