@@ -49,6 +49,8 @@ public:
     virtual bool MontaEquacoesNormais() = 0;
     virtual bool ResolveEquacoesNormais() = 0;
     virtual bool CalculaEstatisticas() = 0;
+    // The grid column holds one value in every row in use of the sample read last.
+    virtual bool ColunaConstante(int coluna) const = 0;
     virtual void CalculaResiduos() = 0;
     virtual int ContaOutliers() = 0;
     virtual void OrdenaResiduos() = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 tMatrizExt::~tMatrizExt() { LiberaMatriz(*this); }
 tVetorExt::~tVetorExt() { LiberaVetor(*this); }
@@ -114,10 +115,12 @@ bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     const int m = A.Linhas;
     long double C[MaximoDoBloco][MaximoDoBloco]; // C[c][r] holds A(r + 1, c + 1)
     long double B[MaximoDoBloco];
+    long double D[MaximoDoBloco]; // the diagonal before elimination
     for (int r = 0; r < m; ++r) {
         const long double* linha = A.Linha[r];
         for (int c = 0; c < m; ++c) C[c][r] = linha[c];
         B[r] = b.Valores[r];
+        D[r] = linha[r];
     }
     auto devolve = [&] {
         for (int r = 0; r < m; ++r) {
@@ -128,7 +131,7 @@ bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     };
     for (int j = 0; j < m - 1; ++j) {
         const long double p = C[j][j];
-        if (p == 0) {
+        if (!PivoAceito(p, D[j])) {
             devolve();
             return false;
         }
@@ -141,7 +144,7 @@ bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
         }
     }
     devolve();
-    if (C[m - 1][m - 1] == 0) return false;
+    if (!PivoAceito(C[m - 1][m - 1], D[m - 1])) return false;
     return substituicaoRegressiva(C, B, m, x);
 }
 
@@ -151,16 +154,18 @@ bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     const int m = A.Linhas;
     if (m == 0) return false;
     if (m <= MaximoDoBloco && A.Colunas == m && b.Tamanho >= m) return resolveNoBloco(A, b, x);
+    std::vector<long double> diagonal(size_t(m) + 1);
+    for (int j = 1; j <= m; ++j) diagonal[size_t(j)] = A(j, j);
     for (int j = 1; j <= m - 1; ++j) {
         const long double p = A(j, j);
-        if (p == 0) return false;
+        if (!PivoAceito(p, diagonal[size_t(j)])) return false;
         for (int a = j + 1; a <= m; ++a) {
             const long double d = -A(j, a) / p;
             for (int k = j; k <= m; ++k) A(k, a) += d * A(k, j);
             b[a] += d * b[j];
         }
     }
-    if (A(m, m) == 0) return false;
+    if (!PivoAceito(A(m, m), diagonal[size_t(m)])) return false;
     x[m] = b[m] / A(m, m);
     for (int i = m - 1; i >= 1; --i) {
         long double s = b[i];
@@ -178,14 +183,16 @@ bool tEliminacaoGauss::Elimina(const tMatrizExt& A) {
     passoNulo = -1;
     if (A.Linhas < 1 || A.Linhas > Maximo || A.Colunas != A.Linhas) return false;
     m = A.Linhas;
+    long double D[Maximo]; // the diagonal before elimination
     for (int r = 0; r < m; ++r) {
         const long double* linha = A.Linha[r];
         for (int c = 0; c < m; ++c) C[c][r] = linha[c];
+        D[r] = linha[r];
     }
     // Entries below the diagonal are never read after their step, so they are not updated.
     for (int j = 0; j < m - 1; ++j) {
         const long double p = C[j][j];
-        if (p == 0) {
+        if (!PivoAceito(p, D[j])) {
             passoNulo = j;
             break;
         }
@@ -197,6 +204,7 @@ bool tEliminacaoGauss::Elimina(const tMatrizExt& A) {
             for (int k = j + 1; k < m; ++k) ca[k] += d * cj[k];
         }
     }
+    if (passoNulo < 0 && !PivoAceito(C[m - 1][m - 1], D[m - 1])) passoNulo = m - 1;
     return true;
 }
 
@@ -210,7 +218,7 @@ bool tEliminacaoGauss::Resolve(const long double* b, tVetorExt& x) const {
         const long double bj = B[j];
         for (int a = j + 1; a < m; ++a) B[a] += mj[a] * bj;
     }
-    if (C[m - 1][m - 1] == 0) return false;
+    if (passoNulo == m - 1) return false;
     return substituicaoRegressiva(C, B, m, x);
 }
 
@@ -248,6 +256,30 @@ void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa) {
         for (int r = 1; r <= m; ++r) inversa(r, i) = x[r];
         for (int r = 0; r < m; ++r) std::memcpy(A.Linha[r], copia.Linha[r], sizeof(long double) * A.Colunas);
     }
+}
+
+long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante) {
+    constante = true;
+    if (n <= 0) return 0;
+    long double soma = 0;
+    for (int i = 0; i < n; ++i) {
+        soma += valores[i];
+        constante = constante && valores[i] == valores[0];
+    }
+    const long double media = soma * (1.0L / n);
+    long double somaD = 0;
+    for (int i = 0; i < n; ++i) {
+        desvios[i] = valores[i] - media;
+        somaD += desvios[i];
+    }
+    if (constante) return 0;
+    const long double mediaD = somaD / n;
+    long double total = 0;
+    for (int i = 0; i < n; ++i) {
+        const long double d = desvios[i] - mediaD;
+        total += d * d;
+    }
+    return total;
 }
 
 void LigaBit(int n, std::uint8_t* buffer, int tamanho) {

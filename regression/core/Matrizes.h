@@ -2,6 +2,7 @@
 // Heap matrices and vectors of extended reals for the normal equations, the Gaussian solver and inverse, and the
 // bit buffer in which the model search stores coefficient signs. Indexes are 1-based and unchecked: the model
 // search fits thousands of models and the callers keep them within the counts.
+#include <cmath>
 #include <cstdint>
 
 struct tMatrizExt {
@@ -56,7 +57,18 @@ void CopiaVetor(const tVetorExt& origem, tVetorExt& destino);
 void CopiaVetorDeInteiros(const tVetorInteiros& origem, tVetorInteiros& destino);
 void RemoveDoVetorDeInteiros(int posicao, tVetorInteiros& vetor);
 
-// Elimination without any exchange of rows or columns; only an exact zero pivot (or an overflow) fails.
+// A pivot of the normal equations is the part of its column's sum of squares that the columns before it do not
+// explain: a pivot at or below this fraction of the column's own diagonal entry leaves the column less than 1e-7 of
+// its length apart from the others, the bound least-squares libraries put on a column's norm, so the column is a
+// combination of the others to working precision and its coefficient would be rounding noise.
+inline constexpr long double ToleranciaDoPivo = 1e-14L;
+// The pivot passes against its column's diagonal entry before elimination; a zero or NaN pivot never does.
+inline bool PivoAceito(long double pivo, long double diagonal) {
+    return std::fabs(pivo) > ToleranciaDoPivo * std::fabs(diagonal);
+}
+
+// Elimination without any exchange of rows or columns; a pivot that does not exceed ToleranciaDoPivo times its
+// column's diagonal entry before elimination (a zero one included) fails, and so does an overflow.
 // A and b are overwritten. Solves the layout of the symmetric normal equations.
 bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x);
 // The inverse column by column through ResolveSistemaGauss; A is left as it was.
@@ -77,10 +89,16 @@ public:
 
 private:
     int m = 0;
-    int passoNulo = -1;            // the step whose pivot was zero, -1 when none
+    int passoNulo = -1;            // the step whose pivot failed, -1 when none (m - 1: the last pivot)
     long double C[Maximo][Maximo]; // the reduced block, C[a][k] as the block solve holds it
     long double M[Maximo][Maximo]; // M[j][a]: the multiplier of row a at step j
 };
+
+// The deviations of n values from their mean, the sum of the values in order times 1/n as the normal equations
+// hold it: desvios[i] = valores[i] - mean. Gives the sum of the squares of the deviations, centred once more on
+// their own mean so that the rounding of the mean does not count; constante when every value equals the first
+// (the sum is then exactly 0). Sums of squares formed so keep the digits of the variation however large the mean.
+long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante);
 
 void LigaBit(int n, std::uint8_t* buffer, int tamanho);
 void DesligaBit(int n, std::uint8_t* buffer, int tamanho);

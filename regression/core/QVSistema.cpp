@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 // Work storage of the solver, shared by the instances of one thread (the model search fits candidates on several
@@ -375,23 +376,104 @@ long double TSistema::valorCriticoT(int v, long double p) const {
     return criticoGuardado(tCriticosGuardados, v, 0, p, [&] { return ValorCriticoT(v, p); });
 }
 
+// The sums of squares of a fit, each from values centred on their own mean: the total from the dependent's
+// deviations, the residual one from the residuals. Sums of the raw values would cancel when the dependent varies
+// little around a large mean (prices near a billion varying by hundreds) and leave R and F with a few digits or
+// none; the residual sum from the residuals is also insensitive to small errors of the coefficients, which only
+// add their square to it.
+struct TSistema::tSomasCentradas {
+    long double Total = 0;
+    long double Residual = 0;
+    // Every position holds the same value of the dependent: the total is exactly 0.
+    bool Constante = true;
+};
+
 bool TSistema::CalculaEstatisticas() {
     const int n = NumeroDeAmostragens;
     const int k = NumeroDeVariaveis;
-    const bool descritivo = ModalidadeDoSistema() == 1;
-    if (k < 1 || XtY.Tamanho != k) {
+    // A build that failed before it checked the model's columns (the sanitation computes after any build) leaves
+    // nothing to read.
+    bool colunasLidas = k >= 1 && k <= MaximoDeColunas && n >= 0 && LinhasUsadas.Tamanho >= n;
+    for (int j = 1; j <= k && colunasLidas; ++j)
+        colunasLidas = Modelo.Colunas[j] >= 1 && Modelo.Colunas[j] <= DadosTransformados.Linhas;
+    if (!colunasLidas) {
         R = FCalculado = FCritico = 0;
         return false;
     }
-    const long double S = XtY[1];
-    long double E = 0;
-    for (int j = 2; j <= k; ++j) E += Modelo.Coeficientes[j] * (n * XtY[j] - S * XtX(1, j));
-    const long double T = n * SomaDosQuadradosY - S * S;
+    // Storage of the calling thread: the model search fits on several threads.
+    thread_local std::vector<long double> valores, desvios;
+    valores.resize(size_t(n));
+    desvios.resize(size_t(n) * size_t(k));
+    const long double* colunas[MaximoDeColunas];
+    long double total = 0;
+    bool constante = true;
+    for (int j = 1; j <= k; ++j) {
+        const long double* coluna = DadosTransformados.Linha[Modelo.Colunas[j] - 1];
+        for (int i = 1; i <= n; ++i) valores[size_t(i - 1)] = coluna[LinhasUsadas[i] - 1];
+        long double* d = desvios.data() + size_t(j - 1) * size_t(n);
+        bool igual = false;
+        const long double t = DesviosDaMedia(n, valores.data(), d, igual);
+        if (j == 1) {
+            total = t;
+            constante = igual;
+        }
+        colunas[j - 1] = d;
+    }
+    return CalculaEstatisticasDosDesvios(colunas, total, constante);
+}
+
+bool TSistema::CalculaEstatisticasDosDesvios(const long double* const* desvios, long double totalDoDependente,
+                                             bool dependenteConstante) {
+    const int n = NumeroDeAmostragens;
+    const int k = NumeroDeVariaveis;
+    if (k < 1 || Modelo.Coeficientes.Tamanho != k) {
+        R = FCalculado = FCritico = 0;
+        return false;
+    }
+    tSomasCentradas somas;
+    somas.Total = totalDoDependente;
+    somas.Constante = dependenteConstante;
+    if (k == 1) {
+        // Without regressors nothing is explained: the residuals are the dependent's own deviations.
+        somas.Residual = somas.Total;
+    } else if (!somas.Constante && n > 0) {
+        // The residuals from the deviations, where the constant term has no part: the dependent's deviation less
+        // the regressors' share of theirs. A mean off by rounding shifts every residual by the same amount, which
+        // their own centring takes away.
+        thread_local std::vector<long double> residuos;
+        if (residuos.size() < size_t(n)) residuos.resize(size_t(n));
+        long double* r = residuos.data();
+        const long double* dy = desvios[0];
+        const long double* b = Modelo.Coeficientes.Valores;
+        long double soma = 0;
+        for (int i = 0; i < n; ++i) {
+            long double e = dy[i];
+            for (int j = 2; j <= k; ++j) e -= b[j - 1] * desvios[j - 1][i];
+            r[i] = e;
+            soma += e;
+        }
+        const long double media = soma / n;
+        long double residual = 0;
+        for (int i = 0; i < n; ++i) {
+            const long double e = r[i] - media;
+            residual += e * e;
+        }
+        somas.Residual = residual;
+    }
+    return estatisticasDasSomas(somas);
+}
+
+bool TSistema::estatisticasDasSomas(const tSomasCentradas& somas) {
+    const int n = NumeroDeAmostragens;
+    const int k = NumeroDeVariaveis;
+    const bool descritivo = ModalidadeDoSistema() == 1;
+    // The residual sum cannot exceed the total but by rounding, when the model explains nothing.
+    const long double residual = std::min(somas.Residual, somas.Total);
     // The sums of squares belong to this model even when it has no residual degree of freedom left; kept from
     // an earlier model they would be reported as this one's.
-    SQExplicadaN = std::fabs(E);
-    SQTotalN = std::fabs(T);
-    SQResidualN = SQTotalN - SQExplicadaN;
+    SQTotalN = n * somas.Total;
+    SQResidualN = n * residual;
+    SQExplicadaN = SQTotalN - SQResidualN;
     // Without residual degrees of freedom the residual variance is a division by zero (or by a negative count):
     // the statistics end with the failure result, never with a hang or a meaningless number.
     const int gl = n - k;
@@ -404,8 +486,16 @@ bool TSistema::CalculaEstatisticas() {
         }
         return false;
     }
-    VarianciaResidualN = std::fabs(T - E) / gl;
-    R = SQTotalN == 0 ? 1 : std::sqrt(SQExplicadaN / SQTotalN);
+    VarianciaResidualN = SQResidualN / gl;
+    if (somas.Constante) {
+        // A dependent that never varies has nothing a regression could explain: no model of it exists. The
+        // descriptive mode describes the sample alone, and all its values equal is a perfect description.
+        VarianciaResidualN = 0;
+        FCalculado = FCritico = 0;
+        R = descritivo ? 1 : 0;
+        return descritivo && k == 1;
+    }
+    R = std::sqrt(SQExplicadaN / SQTotalN);
     bool resultado;
     if (k == 1) {
         FCalculado = 0;
@@ -413,7 +503,7 @@ bool TSistema::CalculaEstatisticas() {
         resultado = descritivo;
     } else {
         FCritico = valorCriticoF(k - 1, gl, CriteriosAtivos.sfm);
-        FCalculado = VarianciaResidualN == 0 ? 1e308L : E / ((k - 1) * VarianciaResidualN);
+        FCalculado = VarianciaResidualN == 0 ? 1e308L : SQExplicadaN / ((k - 1) * VarianciaResidualN);
         resultado = true;
     }
     if (R > 1) {
@@ -437,6 +527,17 @@ int TSistema::TransformacaoDaColuna(int coluna) const {
     }
     return 0;
 }
+
+bool TSistema::ColunaConstante(int coluna) const {
+    const int n = NumeroDeAmostragens;
+    if (coluna < 1 || coluna > Dados.Linhas || n < 1) return false;
+    const long double primeiro = Dados(coluna, LinhasUsadas[1]);
+    for (int i = 2; i <= n; ++i)
+        if (Dados(coluna, LinhasUsadas[i]) != primeiro) return false;
+    return true;
+}
+
+bool TSistema::DependenteConstante() const { return ColunaConstante(Modelo.Colunas[1]); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Data accessors
@@ -486,8 +587,33 @@ long double TSistema::Media(int j) const {
 }
 
 long double TSistema::SomaDosProdutosCentrados(int a, int b) const {
-    const long double r = NumeroDeAmostragens * SomatorioDosProdutos(a, b) - Somatorio(a) * Somatorio(b);
-    return std::isfinite(r) ? r : 0;
+    // From the deviations of each variable from its mean rather than from the raw sums, which cancel when a
+    // variable varies little around a large mean; the second term takes away what the rounding of the means left.
+    const int n = NumeroDeAmostragens;
+    const int k = NumeroDeVariaveis;
+    if (n < 1 || a < 1 || b < 1 || a > k || b > k || Modelo.Colunas[a] < 1 || Modelo.Colunas[b] < 1 ||
+        Modelo.Colunas[a] > DadosTransformados.Linhas || Modelo.Colunas[b] > DadosTransformados.Linhas ||
+        LinhasUsadas.Tamanho < n)
+        return 0;
+    const long double* xa = DadosTransformados.Linha[Modelo.Colunas[a] - 1];
+    const long double* xb = DadosTransformados.Linha[Modelo.Colunas[b] - 1];
+    const long double ma = Media(a), mb = Media(b);
+    const long double primeiroA = xa[LinhasUsadas[1] - 1], primeiroB = xb[LinhasUsadas[1] - 1];
+    long double produtos = 0, somaA = 0, somaB = 0;
+    bool constanteA = true, constanteB = true;
+    for (int i = 1; i <= n; ++i) {
+        const int r = LinhasUsadas[i] - 1;
+        const long double da = xa[r] - ma, db = xb[r] - mb;
+        produtos += da * db;
+        somaA += da;
+        somaB += db;
+        constanteA = constanteA && xa[r] == primeiroA;
+        constanteB = constanteB && xb[r] == primeiroB;
+    }
+    // A variable without variation shares none, whatever the rounding of its mean left in its deviations.
+    if (constanteA || constanteB) return 0;
+    const long double resultado = n * (produtos - somaA * somaB / n);
+    return std::isfinite(resultado) ? resultado : 0;
 }
 
 long double TSistema::DesvioPadrao(int j) const {

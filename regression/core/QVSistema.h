@@ -91,7 +91,17 @@ public:
     bool MontaEquacoesNormais(bool comExtremos);
     bool ResolveEquacoesNormais();
     bool CalculaEstatisticas();
+    // CalculaEstatisticas from the deviations of the model's transformed columns from their means as
+    // DesviosDaMedia gives them (variable j at desvios[j - 1], position i at desvios[j - 1][i - 1]) with the
+    // dependent's sum of squared deviations and constancy: the model search keeps them per column. The same
+    // results bit for bit.
+    bool CalculaEstatisticasDosDesvios(const long double* const* desvios, long double totalDoDependente,
+                                       bool dependenteConstante);
     int TransformacaoDaColuna(int coluna) const;
+    // The grid column holds one value in every position in use (raw values as read): as a dependent it leaves
+    // nothing to explain, so no model of it exists.
+    bool ColunaConstante(int coluna) const;
+    bool DependenteConstante() const;
 
     // Data accessors.
     QString NomeDaVariavel(int j) const;
@@ -273,6 +283,8 @@ public:
     const QStringList* CaracteristicasDoAvaliando = nullptr;
 
 private:
+    struct tSomasCentradas;
+    bool estatisticasDasSomas(const tSomasCentradas& somas);
     bool linhaEmUso(int linha) const;
     void reconstroiLinhasUsadas();
     long double limiteDeSaneamento(int metodo, long double parametro) const;

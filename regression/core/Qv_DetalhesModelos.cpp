@@ -641,7 +641,8 @@ void GuardaEstatisticasDoModelo(TPesquisa& p, TSistema& s, int posicao, int esta
 }
 
 bool SaneamentoAlterouResultado(TSistema& s, bool descritivo, long double significancia) {
-    if (s.NumeroDeLinhas == s.NumeroDeAmostragensAnterior) return false;
+    // Elements in use, before and after: the grid's row count also holds the rows the user left out.
+    if (s.NumeroDeAmostragens >= s.NumeroDeAmostragensAnterior) return false;
     if (descritivo) return true;
     int regressores = 0;
     for (int k = 2; k <= MaximoDeColunas && s.Modelo.Colunas[k] != 0; ++k) ++regressores;
@@ -679,8 +680,9 @@ bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int me
         s.SaneiaAmostra(metodo, parametro);
     }
     ::LimpaErroMatematico();
-    const bool ok = s.MontaEquacoesNormais(true) && s.ResolveEquacoesNormais() && s.CalculaEstatisticas() &&
-                    std::isfinite(s.R) && !ErroMatematico;
+    const bool montado = s.MontaEquacoesNormais(true);
+    const bool resolvido = montado && s.ResolveEquacoesNormais();
+    const bool ok = resolvido && s.CalculaEstatisticas() && std::isfinite(s.R) && !ErroMatematico;
     ::LimpaErroMatematico();
     if (ok) {
         s.CalculaResiduos();
@@ -691,7 +693,21 @@ bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int me
     m.Tipo = 2;
     m.Botoes = {{QStringLiteral(" OK, entendido "), 1}};
     const int retiradas = antes - s.NumeroDeAmostragens;
-    if (sanear && retiradas > 0) {
+    const bool inferencial = s.ModalidadeDoSistema() == 0;
+    if (inferencial && s.DependenteConstante()) {
+        m.Titulo = QStringLiteral(" A variável dependente é constante. ");
+        m.Campos = {s.NomeDaVariavel(1)};
+        m.Texto = MensagemDependenteConstante();
+    } else if (montado && !resolvido) {
+        // The pivot test of the solver: a regressor repeats what the constant and the others already say.
+        m.Titulo = QStringLiteral(" As variáveis independentes do modelo selecionado são linearmente dependentes. ");
+        m.Texto = MensagemRegressoresDependentes();
+        if (sanear && retiradas > 0)
+            m.Texto += QStringLiteral("\r\n\r\nO saneamento automático retirou ") +
+                       (retiradas == 1 ? QStringLiteral("1 elemento da amostra")
+                                       : QString::number(retiradas) + QStringLiteral(" elementos da amostra")) +
+                       QStringLiteral(", o que pode ter tornado constante alguma variável.");
+    } else if (sanear && retiradas > 0) {
         m.Titulo = QStringLiteral(" Ocorreu uma falha no processo de saneamento amostral automático. ");
         m.Texto = QStringLiteral(
             "O saneamento automático retirou [xx_CAMPO_xx] e, sem eles, não foi possível calcular o modelo "

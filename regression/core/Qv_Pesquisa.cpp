@@ -39,6 +39,21 @@ const QString kOkFechar = QStringLiteral("Ok, fechar esta janela");
 
 } // namespace
 
+QString MensagemRegressoresDependentes() {
+    return QStringLiteral("Uma das variáveis independentes do modelo é constante na amostra em uso ou é combinação "
+                          "das outras (por exemplo, uma variável proporcional a outra com a mesma "
+                          "transformação). O sistema de equações do modelo é singular e os seus coeficientes não "
+                          "teriam significado.\r\n\r\nEscolha outras transformações ou retire da análise uma "
+                          "das variáveis que se repetem.");
+}
+
+QString MensagemDependenteConstante() {
+    return QStringLiteral("Todos os elementos em uso da amostra têm o mesmo valor na variável dependente "
+                          "[[xx_CAMPO_xx]].\r\n\r\nUma variável sem variação não pode ser explicada por "
+                          "regressão: nenhum modelo pode ser calculado.\r\n\r\nCorrija os valores da variável "
+                          "ou escolha outra variável dependente.");
+}
+
 TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema, tObjModalidadeEstatistica* modalidade)
     : Grade(grade), Sistema(sistema), modalidade_(modalidade) {
     TipoDePesquisa = 1;
@@ -421,6 +436,8 @@ void TPesquisa::insere(long double chave, int aprovados) {
 struct TPesquisa::AvaliacaoDoCandidato {
     bool viavel = false;
     bool erro = false;
+    // Its normal equations could not be solved: its regressors are linearly dependent.
+    bool singular = false;
     // It passed the filters: its key, R and passing count decide its place.
     bool oferecido = false;
     bool aprovadosCalculados = false;
@@ -436,7 +453,10 @@ void TPesquisa::avalia(ISistemaDaPesquisa& s, const Codigos200& codigos, bool in
     s.LimpaErroMatematico();
     aplicaModelo(s, codigos, colunas, cods);
     if (!s.MontaEquacoesNormais() || s.ErroMatematico()) return;
-    if (!s.ResolveEquacoesNormais() || s.ErroMatematico()) return;
+    if (!s.ResolveEquacoesNormais() || s.ErroMatematico()) {
+        a.singular = !s.ErroMatematico();
+        return;
+    }
     try {
         if (!s.CalculaEstatisticas()) return;
         a.viavel = true;
@@ -498,6 +518,8 @@ bool TPesquisa::avaliaCandidato() {
     AvaliacaoDoCandidato a;
     avalia(*Sistema, Codigos, !modoDescritivo(), colunasDoModelo, codigosDoModelo, a);
     if (a.viavel) ++ModelosViaveis;
+    ++CandidatosDaExecucao;
+    if (a.singular) ++CandidatosSingulares;
     if (a.aprovadosCalculados) RegressoresAprovados = a.aprovados;
     if (a.erro) return false;
     if (!a.oferecido) return true;
@@ -819,6 +841,8 @@ bool TPesquisa::ofereceFatia(const FatiaDoParalelo& f, bool& janelaNova) {
         const AvaliacaoDoCandidato& a = f.avaliacoes[size_t(i)];
         ++ModelosTestados;
         if (a.viavel) ++ModelosViaveis;
+        ++CandidatosDaExecucao;
+        if (a.singular) ++CandidatosSingulares;
         if (a.aprovadosCalculados) RegressoresAprovados = a.aprovados;
         if (a.erro) ++CandidatosComErro;
         if (a.oferecido) ofereceAvaliado(a, f);
@@ -903,6 +927,8 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
 
 void TPesquisa::ExecutaCiclo() {
     CandidatosComErro = 0;
+    CandidatosSingulares = 0;
+    CandidatosDaExecucao = 0;
     const bool inferencial = !modoDescritivo();
     const int fimGeral = inferencial ? NumeroDeColunas : 1;
     // A block saved at the end of its enumeration has nothing left to test. The descriptive search is the one model
@@ -1001,6 +1027,18 @@ bool TPesquisa::Executa() {
     }
     Sistema->LimpaSaneamento();
     if (!Sistema->LeDadosDaPlanilha()) return false;
+    if (!modoDescritivo() && Sistema->ColunaConstante(ColunaDependente)) {
+        // Every candidate would fit a dependent without variation: the user is told why there is no model
+        // rather than shown a list of perfect fits or the causes of a failed search.
+        MensagemDaPesquisa msg;
+        msg.Tipo = 2;
+        msg.Titulo = QStringLiteral("A variável dependente é constante.");
+        msg.Campos = {Grade->Cabecalho(ColunaDependente)};
+        msg.Texto = MensagemDependenteConstante();
+        msg.Botoes = {{kOkFechar, 1}};
+        mostra(msg);
+        return false;
+    }
     if (modoDescritivo()) {
         NumeroDeModelos = 0;
         ExecutaCiclo();
@@ -1046,6 +1084,10 @@ void TPesquisa::mensagemSemModelos() {
                                    "escolha \"Aceitar todos os modelos\" na configuração da pesquisa.");
         msg.Botoes = {{QStringLiteral("Alterar configuração da pesquisa"), 4}, {kOkFechar, 1}};
         if (mostra(msg) == 4) ReconfigurarPesquisa = 1;
+    } else if (CandidatosSingulares > 0 && CandidatosSingulares == CandidatosDaExecucao) {
+        msg.Titulo = QStringLiteral("As variáveis independentes do modelo são linearmente dependentes.");
+        msg.Texto = MensagemRegressoresDependentes();
+        mostra(msg);
     } else {
         msg.Titulo = QStringLiteral("Nenhum modelo válido foi encontrado.");
         msg.Texto = QStringLiteral(

@@ -25,6 +25,12 @@ extern uint16_t ModeloSelecionado;
 // No model selected, as when the program starts.
 void ReiniciaUnidadePesquisa();
 
+// Why no model exists when the dependent holds one value in every element in use; its name goes in place of
+// "[xx_CAMPO_xx]".
+QString MensagemDependenteConstante();
+// Why a model cannot be computed when its regressors are linearly dependent.
+QString MensagemRegressoresDependentes();
+
 class TPesquisa : public tBlocoDaPesquisa {
 public:
     // modalidade: the program's mode object, which the mode services read and switch (none: inferential, and the
@@ -78,6 +84,11 @@ public:
 
     // Candidates of the last run whose statistics raised an error (reported once at the end of the run).
     int64_t CandidatosComErro = 0;
+    // Candidates of the last run whose regressors are linearly dependent (a constant column, or one column
+    // proportional to another under the same transformation): their normal equations are singular. When they are
+    // all the run tested (a manual search of one such model), the message at the end says so.
+    int64_t CandidatosSingulares = 0;
+    int64_t CandidatosDaExecucao = 0;
 
     // Threads that fit the candidates of an inferential search; 0 or less: one per core. The list, the counts
     // and the block come out the same whatever the number.

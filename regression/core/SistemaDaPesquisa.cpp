@@ -269,7 +269,29 @@ bool TSistemaDaPesquisa::ResolveEquacoesNormais() {
     return eliminacao.Resolve(s.XtY.Valores, s.Modelo.Coeficientes);
 }
 
-bool TSistemaDaPesquisa::CalculaEstatisticas() { return sistema.CalculaEstatisticas(); }
+bool TSistemaDaPesquisa::CalculaEstatisticas() {
+    TSistema& s = sistema;
+    const int k = s.NumeroDeVariaveis;
+    if (Rapido && !sincronizado && k >= 1 && k <= MaximoDeColunas) {
+        // The statistics read the deviations of the model's transformed columns from their means: those the sums
+        // keep per column, already at hand, rather than the system's columns transformed again for this candidate.
+        const long double* desvios[MaximoDeColunas];
+        long double total = 0, somaDoRegressor = 0;
+        bool constante = false, constanteDoRegressor = false;
+        bool todas = true;
+        for (int j = 1; j <= k && todas; ++j) {
+            desvios[j - 1] = j == 1 ? somas.Desvios(s.Modelo.Colunas[j], s.Modelo.Transformacoes[j], total, constante)
+                                    : somas.Desvios(s.Modelo.Colunas[j], s.Modelo.Transformacoes[j], somaDoRegressor,
+                                                    constanteDoRegressor);
+            todas = desvios[j - 1] != nullptr;
+        }
+        if (todas) return s.CalculaEstatisticasDosDesvios(desvios, total, constante);
+    }
+    sincroniza();
+    return s.CalculaEstatisticas();
+}
+
+bool TSistemaDaPesquisa::ColunaConstante(int coluna) const { return sistema.ColunaConstante(coluna); }
 
 void TSistemaDaPesquisa::CalculaResiduos() {
     sincroniza();

@@ -21,6 +21,7 @@ public:
     bool MontaEquacoesNormais() override;
     bool ResolveEquacoesNormais() override;
     bool CalculaEstatisticas() override;
+    bool ColunaConstante(int coluna) const override;
     void CalculaResiduos() override;
     int ContaOutliers() override;
     void OrdenaResiduos() override;

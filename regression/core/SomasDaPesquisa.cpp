@@ -1,5 +1,7 @@
 #include "regression/core/SomasDaPesquisa.h"
 
+#include "regression/core/Matrizes.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,6 +43,8 @@ const TSomasDaPesquisa::Entrada& TSomasDaPesquisa::entrada(int coluna, int codig
         long double s = 0;
         for (int i = 0; i < n; ++i) s += e.valores[size_t(i)];
         e.soma = s;
+        e.desvios.resize(size_t(n));
+        e.somaDosQuadradosDosDesvios = DesviosDaMedia(n, e.valores.data(), e.desvios.data(), e.constante);
         e.indice = proximoIndice++;
         if (e.indice < kCapacidadeDaTabela && e.indice >= capacidade) {
             const int nova = std::min(kCapacidadeDaTabela, std::max(32, capacidade * 2));
@@ -123,4 +127,12 @@ uint8_t TSomasDaPesquisa::MontaDependente(const uint16_t* colunas, const uint8_t
                                           std::vector<long double>& xty, long double& somaDosQuadradosY) {
     const Entrada* e[MaximoDeVariaveis];
     return montaXtY(colunas, codigos, std::min(k, MaximoDeVariaveis), e, xty, somaDosQuadradosY);
+}
+
+const long double* TSomasDaPesquisa::Desvios(int coluna, int codigo, long double& somaDosQuadrados, bool& constante) {
+    const Entrada& e = entrada(coluna, codigo);
+    if (e.erro || int(e.desvios.size()) != n) return nullptr;
+    somaDosQuadrados = e.somaDosQuadradosDosDesvios;
+    constante = e.constante;
+    return e.desvios.data();
 }

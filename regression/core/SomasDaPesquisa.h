@@ -31,10 +31,18 @@ public:
     uint8_t MontaDependente(const uint16_t* colunas, const uint8_t* codigos, int k, std::vector<long double>& xty,
                             long double& somaDosQuadradosY);
 
+    // The deviations from their mean of the transformed values of a column under a code, one per row in use in
+    // row order (DesviosDaMedia), with the sum of their squares and whether the values are all equal; none when
+    // the transformation fails.
+    const long double* Desvios(int coluna, int codigo, long double& somaDosQuadrados, bool& constante);
+
 private:
     struct Entrada {
         std::vector<long double> valores;
         long double soma = 0;
+        std::vector<long double> desvios;
+        long double somaDosQuadradosDosDesvios = 0;
+        bool constante = false;
         uint8_t erro = 0;
         int indice = -1;
     };

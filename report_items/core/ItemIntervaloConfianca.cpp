@@ -90,7 +90,10 @@ void TIl_IntervalosdeConfianca::CalculaLayout() {
 
 QString TIl_IntervalosdeConfianca::textoDaAmplitude(long double Amplitude) {
     if (Amplitude == ValorGrande) return TextoInfinito();
-    return TextoNaFormaDaDependente(*this, Amplitude * 100) + QStringLiteral("%  ");
+    // A relative amplitude is a statistic of no unit: the report's form, not the dependent's display decimals.
+    QString t;
+    FormataNumero(t, Amplitude * 100);
+    return t + QStringLiteral("%  ");
 }
 
 void TIl_IntervalosdeConfianca::TextoCelula(int Coluna, int Linha, QString& Texto) {

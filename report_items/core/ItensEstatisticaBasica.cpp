@@ -365,7 +365,9 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
     const tEstatisticaBruta& e = Estatisticas[size_t(Linha - 1)];
     const int c = s->ColunaDaVariavel(Linha);
     const int tipo = s->Grade->TipoDaVariavel(c);
-    // Numbers and equations show the variable's own decimals; other kinds are codes and take the report's form.
+    // The extremes and the range of numbers and equations are values of the sheet and show the variable's own
+    // decimals (other kinds are codes and take the report's form); the mean is a statistic, in the report's form
+    // whatever the kind, lest 1.5 read 2.
     const bool proprias = tipo == 0 || tipo == 3;
     const int casas = s->Grade->CasasDecimaisDaVariavel(c);
     const auto daVariavel = [this, proprias, casas](long double v) {
@@ -375,7 +377,7 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
     const bool vazia = e.Valores == 0;
     switch (Coluna) {
     case 0: Texto = s->NomeDaVariavel(Linha); break;
-    case 1: Texto = Calculado([&] { return vazia ? NAN : e.Media; }, daVariavel); break;
+    case 1: Texto = Calculado([&] { return vazia ? NAN : e.Media; }, relatorio); break;
     case 2: Texto = Calculado([&] { return e.Desvio; }, relatorio); break;
     case 3: Texto = Calculado([&] { return vazia ? NAN : e.Minimo; }, daVariavel); break;
     case 4: Texto = Calculado([&] { return vazia ? NAN : e.Maximo; }, daVariavel); break;

@@ -48,7 +48,6 @@ public:
     long double ValorY(int Elemento) override;
     void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX, long double Y,
                         long double DY) override;
-    int ColunaDaMedia = 0;
 
 protected:
     QString TituloDoGrafico() override;

@@ -116,7 +116,6 @@ void TIL_DispTransformada::CalculaLayout() {
     tItemGraficoXAmostragem::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
     FormataX = RotuloSemCasas;
-    ColunaDaMedia = sistema()->ColunaDaVariavel(1);
 }
 
 void TIL_DispTransformada::TituloEixoX(QString& Texto) { Texto = QStringLiteral("Amostragem"); }
@@ -140,12 +139,10 @@ void TIL_DispTransformada::AntesDosPontos() {
     Editor->Escreve(QStringLiteral("Valor médio de ["));
     EscreveValor(Destaque2, NomeEixoY);
     Editor->Escreve(QStringLiteral("] = "));
-    const TGridOrvanDados* g = Contexto.Planilha;
+    // The mean of the transformed values is a statistic of their own scale: the report's number form, not the
+    // column's display decimals, which would show the mean of 1/Y as 0.
     QString valor;
-    if (g)
-        valor = g->TextoDoValor(ColunaDaMedia, s->Media(1));
-    else
-        FormataNumero(valor, s->Media(1));
+    FormataNumero(valor, s->Media(1));
     EscreveValor(Destaque1, valor + QStringLiteral(" \r"));
 }
 

@@ -551,10 +551,6 @@ void TIL_GrafOutliers::EscreveCriterio() {
         EscreveTexto(t);
         AplicaFonteCorpo(false);
     };
-    auto textoDoValor = [&](long double v) {
-        const TGridOrvanDados* g = Contexto.Planilha;
-        return g ? g->TextoDoValor(g->ColunaDaVariavelDependente(), v) : numero(v);
-    };
     auto w = [&](const QString& t) { Editor->Escreve(t); };
     const int metodo = MetodoDeSaneamento(ModalidadeAtual());
     // A method this program does not know has no criterion to state.
@@ -601,7 +597,8 @@ void TIL_GrafOutliers::EscreveCriterio() {
         EscreveValor(Destaque1, numero(M));
         w(QStringLiteral(". \r"));
         w(QStringLiteral("Elementos da amostra com desvios que excedam ±Vc×(desvio padrão) (= ±"));
-        EscreveValor(Destaque1, textoDoValor(desvio * Vc));
+        // A multiple of the residuals' deviation, in their scale: a statistic in the report's form.
+        EscreveValor(Destaque1, numero(desvio * Vc));
         w(QStringLiteral(")"));
         break;
     }
@@ -619,7 +616,7 @@ void TIL_GrafOutliers::EscreveCriterio() {
         EscreveValor(Destaque1, numero(M));
         w(QStringLiteral(". \r"));
         w(QStringLiteral("Elementos da amostra com desvios que excedam ±Va×(desvio padrão) (= ±"));
-        EscreveValor(Destaque1, textoDoValor(desvio * Va));
+        EscreveValor(Destaque1, numero(desvio * Va));
         w(QStringLiteral(")"));
         break;
     }

@@ -329,8 +329,10 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
             AplicaFonteCorpo(false);
             if (NumeroSaneados == 0) {
                 Editor->Escreve(QStringLiteral(" seriam saneadas automaticamente. \r"));
+                // The sentence ends its paragraph, as every other closing sentence here: what follows (the norm,
+                // the next item's heading) starts a paragraph of its own.
                 Editor->Escreve(QStringLiteral("Todos os elementos da amostra satisfazem o critério de saneamento. "
-                                               "Nenhum elemento foi saneado."));
+                                               "Nenhum elemento foi saneado. \r"));
             } else {
                 Editor->Escreve(QStringLiteral(" foram saneados automaticamente. \r"));
                 Editor->DefineEspacoAntes(57);
@@ -371,7 +373,7 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
             AplicaFonteComentarios(true);
             Editor->DefineEspacoDepois(0);
             Editor->Escreve(QStringLiteral("\rElementos ativos na planilha são aqueles não marcados para serem "
-                                           "desconsiderados. "));
+                                           "desconsiderados. \r"));
         }
     }
 
@@ -537,7 +539,9 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         valor(RealParaTextoFixo(2, p) + QLatin1Char('%'));
         Editor->Escreve(QStringLiteral(" acima ou abaixo da média da amostra (elementos com desvio em relação à média "
                                        "que excedam "));
-        valor(QStringLiteral("±") + texto(Limites.Afastamento));
+        // The half-width is a statistic, in the report's form; the limits are values of the dependent, as the
+        // sheet writes them.
+        valor(QStringLiteral("±") + numero(Limites.Afastamento));
         Editor->Escreve(QStringLiteral(" ou seja, elementos com valores superiores a "));
         valor(texto(Limites.Superior));
         Editor->Escreve(QStringLiteral(" ou inferiores a "));
@@ -568,7 +572,7 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         Editor->Escreve(chauvenet
                             ? QStringLiteral(". \rElementos da amostra com valores médios ±Vc×(desvio padrão) (= ")
                             : QStringLiteral(". \rElementos da amostra com valores médios ±Va×(desvio padrão) (= "));
-        valor(QStringLiteral("±") + texto(Limites.Afastamento));
+        valor(QStringLiteral("±") + numero(Limites.Afastamento));
         Editor->Escreve(QStringLiteral(") acima ou abaixo da média, ou seja, elementos com valores superiores a "));
         valor(texto(Limites.Superior));
         Editor->Escreve(QStringLiteral(" ou inferiores a "));

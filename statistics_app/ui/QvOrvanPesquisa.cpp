@@ -384,7 +384,7 @@ bool TFOrvan::SaneamentoAlterouResultado() {
 
 void TFOrvan::AvisaSaneamentoInferencial() {
     TSistema& s = *Sistema;
-    const int retirados = s.NumeroDeAmostragensAnterior - s.NumeroDeLinhas;
+    const int retirados = s.NumeroDeAmostragensAnterior - s.NumeroDeAmostragens;
     const QString B = RealParaTextoFixo(4, s.RAnterior), N = RealParaTextoFixo(4, s.R);
     QString r2;
     if (s.R == 0)
@@ -428,7 +428,7 @@ void TFOrvan::AvisaSaneamentoInferencial() {
 }
 
 void TFOrvan::AvisaSaneamentoDescritivo() {
-    const int retirados = Sistema->NumeroDeAmostragensAnterior - Sistema->NumeroDeLinhas;
+    const int retirados = Sistema->NumeroDeAmostragensAnterior - Sistema->NumeroDeAmostragens;
     const int r = MensagemFormatadaComCampos(
         QStringLiteral(" Saneamento amostral retirou elementos da amostra  "),
         QStringLiteral("{\\rtf1\\ansi O saneamento amostral autom\\u225?tico retirou [xx_CAMPO_xx].\\par\\par O "
@@ -447,9 +447,12 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
     if (!Sistema || !Pesquisa) return rjCancelado;
     if (Reseleciona) {
         const int metodo = CriteriosAtivos.critSan;
-        SelecionaModelo(*Pesquisa, *Sistema, ModeloSelecionado, Contexto().Modalidade.SaneamentoAutomaticoAtivo() != 0,
-                        metodo, ParametroDeSaneamento(metodo, true),
-                        FMostraMelhoresModelos()->ModoDosValoresEstimados());
+        // A model that can no longer be computed (the sanitation may leave a regressor constant) has been
+        // explained to the user; a report of it would print meaningless figures.
+        if (!SelecionaModelo(*Pesquisa, *Sistema, ModeloSelecionado,
+                             Contexto().Modalidade.SaneamentoAutomaticoAtivo() != 0, metodo,
+                             ParametroDeSaneamento(metodo, true), FMostraMelhoresModelos()->ModoDosValoresEstimados()))
+            return rjCancelado;
     } else {
         Sistema->InverteMatriz();
         Sistema->CalculaResiduos();

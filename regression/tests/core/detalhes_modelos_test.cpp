@@ -347,6 +347,38 @@ TEST(SelecaoDeModelo, SaneamentoComparaAPrecisaoDaEstimativaEscolhida) {
     EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoModa, t.pesquisa->Modelos[1].PrecisaoMediana);
 }
 
+// The elements a sanitation removed are those in use before it less those in use after it; a row the user left
+// out is in neither count, and counts as no removal.
+TEST(SelecaoDeModelo, SaneamentoContaOsElementosEmUsoNaoAsLinhas) {
+    struct Caso {
+        const char* nome;
+        bool linhaDesativada;
+        long double parametro; // multiples of the standard deviation
+        bool alterou;
+    } casos[] = {
+        {"nada retirado, sem linha desativada", false, 100, false},
+        {"nada retirado, com linha desativada", true, 100, false},
+        {"retirados, sem linha desativada", false, 0.5L, true},
+        {"retirados, com linha desativada", true, 0.5L, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PesquisaDeTeste t;
+        ASSERT_TRUE(t.Executa());
+        if (c.linhaDesativada) t.memoria.estados[4] = {true, true, false};
+        TSistema& s = *t.sistema;
+        ASSERT_TRUE(SelecionaModelo(*t.pesquisa, s, 2, true, 0, c.parametro, 0));
+        const int emUso = c.linhaDesativada ? 29 : 30;
+        EXPECT_EQ(s.NumeroDeAmostragensAnterior, emUso);
+        const int retirados = s.NumeroDeAmostragensAnterior - s.NumeroDeAmostragens;
+        EXPECT_EQ(retirados > 0, c.alterou) << retirados;
+        EXPECT_GE(retirados, 0);
+        // With elements removed every figure of the model changes; without, nothing is reported.
+        EXPECT_EQ(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb), c.alterou);
+        EXPECT_EQ(SaneamentoAlterouResultado(s, true, CriteriosAtivos.strb), c.alterou);
+    }
+}
+
 TEST(SelecaoDeModelo, FalhaDeCalculoAvisaEDevolveFalso) {
     PesquisaDeTeste t;
     ASSERT_TRUE(t.Executa());

@@ -67,6 +67,7 @@ public:
     std::function<long double(const Combinacao&)> funcaoPrecisao;
     std::set<Combinacao> falhas;
     std::set<Combinacao> excecoes;
+    std::set<int> colunasConstantes;
     int leituras = 0;
 
     void LimpaSaneamento() override {}
@@ -87,6 +88,7 @@ public:
         r = funcaoR(atual);
         return true;
     }
+    bool ColunaConstante(int coluna) const override { return colunasConstantes.count(coluna) > 0; }
     void CalculaResiduos() override {}
     int ContaOutliers() override { return atual.empty() ? 0 : atual[0]; }
     void OrdenaResiduos() override {}

@@ -230,6 +230,30 @@ TEST_F(ItemIntervalo, TextosEVeredito) {
         EXPECT_EQ(tab[r][5], amp[r - 1] > entre ? QStringLiteral("Não ") : QStringLiteral("Sim "));
 }
 
+// The precision is a relative amplitude, a statistic of no unit: the report's digits whatever the dependent's
+// display decimals (none here), which would round 12,3% to 12%.
+TEST_F(ItemIntervalo, PrecisaoNaFormaDoRelatorio) {
+    planilha.VariavelDaColuna(3)->CasasDecimais = 0;
+    OpcoesRelatorio().NumDigitos = 14;
+    OpcoesRelatorio().NumDecimais = 14;
+    OpcoesRelatorio().NaoLimitarDecimais = true;
+    OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 8}}));
+    Escreve();
+    const QList<QStringList> tab = Tabela();
+    ASSERT_EQ(tab.size(), 4);
+    PreparaSistemaParaEstimativas(sistema);
+    const tIntervalosDeConfianca r = IntervalosDeConfianca(sistema, 0, CriteriosAtivos.ctve, false, 1e9L);
+    const long double esperadas[] = {r.Regressores[0].Amplitude, r.Regressores[1].Amplitude, r.Estimativa.Amplitude};
+    for (int l = 1; l <= 3; ++l) {
+        SCOPED_TRACE(l);
+        QString t = tab[l][4];
+        t.remove(QLatin1Char('%'));
+        const long double obtida = Numero(t) / 100;
+        EXPECT_LE(Rel(obtida, esperadas[l - 1]), 1e-9L) << tab[l][4].toStdString();
+    }
+}
+
 TEST_F(ItemIntervalo, EstatisticaEscolhidaNaJanela) {
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
     contexto.TodosOsItens = {item.get()};

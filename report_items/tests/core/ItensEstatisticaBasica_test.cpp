@@ -234,8 +234,9 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosConferemComCalculoIndependente) {
             SCOPED_TRACE(r);
             const Descricao d = Descreve(r == 1 ? a.y : a.x[size_t(r - 2)]);
             EXPECT_EQ(Celula(t, r, 0), r == 1 ? QStringLiteral("Y") : QStringLiteral("V") + QString::number(r - 1));
-            // Numeric variables of no decimals: the mean, the extremes and the range as whole numbers.
-            EXPECT_EQ(Celula(t, r, 1), RealParaTextoFixo(0, d.media));
+            // Numeric variables of no decimals: the extremes and the range as whole numbers; the mean, a statistic,
+            // with the report's digits (a mean of 1,5 never reads 2).
+            EXPECT_GE(Digitos(Numero(Celula(t, r, 1)), d.media), 9) << Celula(t, r, 1).toStdString();
             EXPECT_GE(Digitos(Numero(Celula(t, r, 2)), d.desvio), 9) << Celula(t, r, 2).toStdString();
             EXPECT_EQ(Celula(t, r, 3), RealParaTextoFixo(0, d.minimo));
             EXPECT_EQ(Celula(t, r, 4), RealParaTextoFixo(0, d.maximo));
@@ -269,12 +270,31 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosSaoOsQueOModeloUsou) {
     Escreve(item);
     QTextTable* t = Tabela(item);
     ASSERT_NE(t, nullptr);
-    const QString esperado[] = {QStringLiteral("V1"),    RealParaTextoFixo(2, d.media), QStringLiteral("6,723"),
-                                QStringLiteral("0,00"),  QStringLiteral("14,00"),       QStringLiteral("14,00"),
+    const QString esperado[] = {QStringLiteral("V1"),    QStringLiteral("7,200"), QStringLiteral("6,723"),
+                                QStringLiteral("0,00"),  QStringLiteral("14,00"), QStringLiteral("14,00"),
                                 QStringLiteral("93,376")};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Celula(t, 2, c), esperado[c]) << c;
     EXPECT_EQ(Celula(t, 1, 1), QStringLiteral("24,200"));
     EXPECT_EQ(sistema.NumeroDeAmostragens, 5) << "no element was left out";
+    EXPECT_EQ(NumeroDeErros, 0);
+}
+
+// The means of the raw values are statistics: an integer column's mean of 1,5 or 2,45 keeps its decimals, while
+// the extremes and the range keep the column's own (none).
+TEST_F(ItensEstatisticaBasica, MediaBrutaNaFormaDoRelatorio) {
+    Ajusta({{1, 2, 1, 2, 1, 2}, {2, 3, 2, 3, 2, 2.7L}}, {100, 130, 104, 138, 99, 136});
+    OpcoesRelatorio().NumDecimais = 3;
+    for (GradeMemoria::Variavel& v : grade.variaveis) v.casas = 0;
+    TIL_EstatNaoTransformadas item{contexto};
+    item.Inicializa();
+    Escreve(item);
+    QTextTable* t = Tabela(item);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Celula(t, 2, 1), QStringLiteral("1,500"));
+    EXPECT_EQ(Celula(t, 3, 1), QStringLiteral("2,450"));
+    EXPECT_EQ(Celula(t, 2, 3), QStringLiteral("1"));
+    EXPECT_EQ(Celula(t, 3, 4), QStringLiteral("3"));
+    EXPECT_EQ(Celula(t, 3, 5), QStringLiteral("1"));
     EXPECT_EQ(NumeroDeErros, 0);
 }
 

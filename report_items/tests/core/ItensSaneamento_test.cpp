@@ -3,6 +3,8 @@
 #include "regression/core/Distribuicoes.h"
 #include "report_items/core/ItensSaneamento.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class ItensSaneamento : public AmostraDeAnalise {
@@ -180,6 +182,50 @@ TEST_F(ItensSaneamento, OutliersPorMetodoNoModoDescritivo) {
     }
 }
 
+// The half-width of the interval the criterion states is a statistic, in the report's digits; the limits are values
+// of the dependent, in its display decimals (none here).
+TEST_F(ItensSaneamento, OutliersMeiaAmplitudeNaFormaDoRelatorio) {
+    const std::vector<long double> v{100.37L, 102.11L, 98.52L, 101.06L, 99.81L, 100.44L, 103.2L, 97.65L, 130.3L};
+    Descritiva(v);
+    planilha.VariavelDaColuna(1)->CasasDecimais = 0;
+    OpcoesRelatorio().NumDigitos = 14;
+    OpcoesRelatorio().NumDecimais = 14;
+    OpcoesRelatorio().NaoLimitarDecimais = true;
+    OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    long double m = 0;
+    for (long double x : v) m += x;
+    m /= v.size();
+    long double sq = 0;
+    for (long double x : v) sq += (x - m) * (x - m);
+    const long double s = std::sqrt(sq / (v.size() - 1));
+    const int n = int(v.size());
+    const struct {
+        int metodo;
+        long double meia;
+        const char* antes;
+    } casos[] = {{1, 0.1L * m, "que excedam ±"},
+                 {2, CoeficienteChauvenet(n) * s, "(desvio padrão) (= ±"},
+                 {3, CoeficienteArley(n, 5) * s, "(desvio padrão) (= ±"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        CriteriosAtivos.critSan = int16_t(c.metodo);
+        CriteriosAtivos.parmSanMedia = 10;
+        CriteriosAtivos.parmSanArley = 5;
+        auto item = CriaItem(TipoOutliers, contexto);
+        item->Modo = 1;
+        Escreve(*item, 1);
+        const QString t = Texto(*item);
+        const QString antes = QString::fromUtf8(c.antes);
+        const qsizetype i = t.indexOf(antes);
+        ASSERT_GE(i, 0) << t.toStdString();
+        const qsizetype fim = t.indexOf(QRegularExpression(QStringLiteral("[ )]")), i + antes.size());
+        const QString meia = t.mid(i + antes.size(), fim - i - antes.size());
+        EXPECT_GE(Digitos(Numero(meia), c.meia), NoveDigitos) << meia.toStdString();
+        // The upper limit, a value of the dependent, keeps the column's form.
+        EXPECT_TRUE(t.contains(QStringLiteral("superiores a ") + RealParaTextoFixo(0, m + c.meia))) << t.toStdString();
+    }
+}
+
 // The percentage of a negative mean is a limit on the deviations' size; a method the program does not know lists
 // no element and states no criterion.
 TEST_F(ItensSaneamento, OutliersComMediaNegativaOuMetodoDesconhecido) {
@@ -292,6 +338,48 @@ TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
     Escreve(*item, 1);
     EXPECT_TRUE(Texto(*item).contains(QStringLiteral("Saneamento amostral automático: \rNão foi feito saneamento "
                                                      "amostral automático. \r")));
+}
+
+// The last sentence of the item ends its paragraph: the next item's heading starts a paragraph of its own on
+// screen, in print and in the RTF, whichever sentence comes last.
+TEST_F(ItensSaneamento, UltimaFraseTerminaOParagrafo) {
+    const std::vector<long double> v{100, 102, 98, 101, 99, 100, 103, 97, 100, 101};
+    struct Caso {
+        const char* nome;
+        bool automatico, mostraSaneamento, norma, comentarios;
+        const char* ultima;
+    } casos[] = {
+        {"nenhum saneado", true, true, false, false, "Nenhum elemento foi saneado."},
+        {"nenhum saneado, com a norma", true, true, true, false, "Nenhum elemento foi saneado."},
+        {"sem saneamento automático", false, true, false, false, "Não foi feito saneamento amostral automático."},
+        {"sem a parte do saneamento, com comentários", true, false, false, true,
+         "Elementos ativos na planilha são aqueles não marcados para serem desconsiderados."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Descritiva(v);
+        modoDoPrograma.SaneamentoAutomaticoD = c.automatico ? 1 : 0;
+        CriteriosAtivos.critSan = 2;
+        CriteriosAtivos.nsan = c.norma;
+        auto item = CriaItem(TipoEliminadas, contexto);
+        auto* e = static_cast<TIL_Eliminadas*>(item.get());
+        e->MostraSaneamento = c.mostraSaneamento;
+        e->IncluirComentarios = c.comentarios;
+        auto seguinte = CriaItem(TipoOutliers, contexto);
+        doc.limpa();
+        editor = std::make_unique<TEditorLaudo>(&doc);
+        IniciaLaudo();
+        EscreveItem(*item, 35, 0, 1);
+        EscreveItem(*seguinte, 36, 0, 1);
+        const QString ultima = QString::fromUtf8(c.ultima);
+        int blocos = 0;
+        for (QTextBlock b = doc.corpo()->begin(); b.isValid(); b = b.next()) {
+            if (!b.text().contains(ultima)) continue;
+            ++blocos;
+            EXPECT_TRUE(b.text().trimmed().endsWith(ultima)) << b.text().toStdString();
+        }
+        EXPECT_EQ(blocos, 1);
+    }
 }
 
 } // namespace

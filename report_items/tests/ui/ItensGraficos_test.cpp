@@ -2,6 +2,7 @@
 // chart's points, ranges, lines and classes on a small sample with a row not used and element numbers that are not
 // positions, checked against a fit worked out here by the closed formulas of one regressor.
 #include "../core/AmostraAjustada.h"
+#include "../core/AmostraDeAnalise.h"
 #include "base/core/AChart.h"
 #include "regression/core/Distribuicoes.h"
 #include "report_items/core/ItemGrafico.h"
@@ -736,6 +737,87 @@ TEST_F(Graficos, AmostraDeKMaisUmElementoDesenhaDepressa) {
         for (long double v : {d.XMinimo, d.XMaximo, d.YMinimo, d.YMaximo}) EXPECT_TRUE(std::isfinite(v));
         EXPECT_LT(d.XMaximo, 1e300L);
         EXPECT_LT(d.YMaximo, 1e300L);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Charts over a sheet of the program's own (its variables keep 2 display decimals), where a value of a column is
+// written as the sheet writes it: the statistics the charts state must not be.
+class GraficosNaPlanilha : public AmostraDeAnalise {
+protected:
+    void SetUp() override {
+        AmostraDeAnalise::SetUp();
+        RestauraEstadoDosEixos();
+        NumerosLongos();
+    }
+    static void NumerosLongos() {
+        OpcoesRelatorio().NumDigitos = 14;
+        OpcoesRelatorio().NumDecimais = 14;
+        OpcoesRelatorio().NaoLimitarDecimais = true;
+        OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    }
+    QString Escrito(int tipo, uint8_t modo, const QString& antes, QChar depois) {
+        auto item = CriaItem(tipo, contexto);
+        EXPECT_TRUE(item) << tipo;
+        if (!item) return {};
+        modalidade.Modalidade = modo;
+        item->Modo = modo;
+        item->LeConfiguracoes();
+        doc.limpa();
+        editor = std::make_unique<TEditorLaudo>(&doc);
+        IniciaLaudo();
+        EscreveItem(*item, 1, 0, modo);
+        const QString t = TextoDe(item->Codigo);
+        const qsizetype i = t.indexOf(antes);
+        EXPECT_GE(i, 0) << t.toStdString();
+        if (i < 0) return {};
+        const qsizetype fim = t.indexOf(depois, i + antes.size());
+        return t.mid(i + antes.size(), fim - i - antes.size()).trimmed();
+    }
+    static long double NumeroDoTexto(QString t) {
+        t.remove(QLatin1Char('.'));
+        long double v = NAN;
+        GradeMemoria::leNumero(t, v);
+        return v;
+    }
+    static long double Digitos(long double obtido, long double esperado) {
+        if (obtido == esperado) return 99;
+        return -std::log10(std::fabs(obtido - esperado) / std::fabs(esperado));
+    }
+};
+
+// The mean of the transformed dependent is a statistic of its own scale: the mean of 1/Y, near 0,004, would read
+// 0,00 in the dependent's display decimals; the sentence gives it by the report's digits.
+TEST_F(GraficosNaPlanilha, MediaDaDependenteTransformadaNaFormaDoRelatorio) {
+    const std::vector<long double> y{230, 390, 640, 770, 1210, 1360, 1640};
+    Monta({{1, 2, 3, 4, 6, 7, 8}}, y, {8, 1});
+    long double media = 0;
+    for (long double v : y) media += 1 / v;
+    media /= y.size();
+    const QString valor =
+        Escrito(TipoDispTransformada, 0, QStringLiteral("Valor médio de [1/Y] = "), QLatin1Char('\r'));
+    EXPECT_GE(Digitos(NumeroDoTexto(valor), media), 12) << valor.toStdString();
+}
+
+// The half-width of the Chauvenet and Arley intervals of the outlier chart is a multiple of the standard deviation:
+// the report's digits, not the dependent's display decimals.
+TEST_F(GraficosNaPlanilha, OutliersIntervaloNaFormaDoRelatorio) {
+    const std::vector<long double> y{10.213L, 11.744L, 9.402L, 12.937L, 10.118L, 8.861L, 11.359L};
+    modalidade.Modalidade = 1;
+    Monta({}, y);
+    for (const int metodo : {2, 3}) {
+        SCOPED_TRACE(metodo);
+        CriteriosAtivos.critSan = int16_t(metodo);
+        CriteriosAtivos.parmSanArley = 5;
+        const int n = sistema.NumeroDeAmostragens;
+        const long double coeficiente =
+            metodo == 2 ? CoeficienteChauvenet(n) : CoeficienteArley(n, CriteriosAtivos.parmSanArley);
+        const long double esperado = std::sqrt(sistema.Variancia()) * coeficiente;
+        const QString valor = Escrito(TipoGrafOutliers, 1, QStringLiteral("(desvio padrão) (= ±"), QLatin1Char(')'));
+        EXPECT_GE(Digitos(NumeroDoTexto(valor), esperado), 12) << valor.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/Qv_Significancias.h"
 #include "regression/ui/QVConfiguraPesquisa.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
@@ -411,4 +412,82 @@ TEST_F(EstradaDaJanela, FormacaoDeValoresSemModelo) {
     ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
     EXPECT_TRUE(g.Mensagens[0].Texto.startsWith(
         QStringLiteral("Para reescrever o laudo, é necessário que exista um modelo válido selecionado.")));
+}
+
+// A report rewritten with the sanitation refits the chosen model: when the sheet changed since the search so that
+// the model's regressors are linearly dependent (X2 now 3 in every row) or its dependent never varies (Y), the
+// user is told why and no report is written.
+TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
+    const struct {
+        int coluna; // X1, X2, Y
+        const char* titulo;
+    } casos[] = {{2, "As variáveis independentes do modelo selecionado são linearmente dependentes."},
+                 {3, "A variável dependente é constante."}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        TFOrvan& j = cria();
+        TGravadorDaEstrada g;
+        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+        j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
+        ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
+        int comX2 = 0;
+        for (int p = 1; p <= Pesquisa->NumeroDeModelos && comX2 == 0; ++p)
+            if (Pesquisa->Modelos[size_t(p - 1)].Codigos[1] != 0) comX2 = p;
+        ASSERT_GT(comX2, 0);
+        ModeloSelecionado = uint16_t(comX2);
+        TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
+        for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(c.coluna, r, QStringLiteral("3"));
+        g.Mensagens.clear();
+        EXPECT_EQ(j.ElaboraLaudoDoModelo(true), rjCancelado);
+        ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
+        EXPECT_EQ(g.Mensagens[0].Titulo.trimmed(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1) << "no report";
+    }
+}
+
+// The sanitation notice counts the elements the sanitation removed, the rows the user left out aside: with one
+// row out and nothing removed there is no notice; with elements removed it says how many.
+TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
+    struct Caso {
+        const char* nome;
+        long double desvios; // the limit, in standard deviations
+        int retirados;
+    } casos[] = {{"nada retirado", 100, 0}, {"retirados", 0.8L, -1}};
+    const tRegCriterios criterios = CriteriosAtivos;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvan& j = cria();
+        TGravadorDaEstrada g;
+        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+        j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
+        ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
+        j.Controles().GridAmostra->Dados().DesativaAmostragem(5);
+        j.Contexto().Modalidade.SaneamentoAutomaticoI = 1;
+        j.Contexto().Modalidade.InformaSaneamentoI = 1;
+        CriteriosAtivos.critSan = 0;
+        CriteriosAtivos.parmSanDPadrao = c.desvios;
+        ModeloSelecionado = 1;
+        g.Mensagens.clear();
+        g.Respostas = {rjFeito, rjFeito, rjFeito};
+        j.ElaboraLaudoDoModelo(true);
+        const int antes = Sistema->NumeroDeAmostragensAnterior, depois = Sistema->NumeroDeAmostragens;
+        EXPECT_EQ(antes, 11) << "12 rows, one left out";
+        int avisos = 0;
+        for (const tPedidoMensagem& m : g.Mensagens) {
+            if (!m.Titulo.contains(QStringLiteral("Saneamento amostral automático alterou"))) continue;
+            ++avisos;
+            const QString esperado = antes - depois == 1
+                                         ? QStringLiteral("1 elemento da amostra")
+                                         : QString::number(antes - depois) + QStringLiteral(" elementos da amostra");
+            EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("retirou ") + esperado)) << m.TextoSimples.toStdString();
+        }
+        if (c.retirados == 0) {
+            EXPECT_EQ(depois, antes);
+            EXPECT_EQ(avisos, 0) << depura(g).toStdString();
+        } else {
+            EXPECT_LT(depois, antes);
+            EXPECT_EQ(avisos, 1) << depura(g).toStdString();
+        }
+    }
+    CriteriosAtivos = criterios;
 }
