@@ -449,6 +449,16 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
     auto* lista = qobject_cast<QListWidget*>(alvo);
     const bool doAtivo = alvo && (o == alvo || (lista && o == lista->viewport()));
     if (!doAtivo) return QAbstractScrollArea::eventFilter(o, e);
+    if (e->type() == QEvent::ShortcutOverride) {
+        // The keys that end a cell's edit belong to the editor, not to a shortcut of the window: a window whose
+        // Enter confirms it would take the key, end the edit where it was and leave the cursor there, so that the
+        // next value typed overwrote this one.
+        if (TeclaDoEditor(*static_cast<QKeyEvent*>(e), lista != nullptr)) {
+            e->accept();
+            return true;
+        }
+        return QAbstractScrollArea::eventFilter(o, e);
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();
@@ -458,7 +468,7 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-        if (tab && tabEntreCelulas_ && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (tab && TeclaDoEditor(*k, lista != nullptr)) {
             // Left to the editor, the key would take the focus away and the grid would take it back on the
             // same cell, where the next number typed overwrites this one.
             const bool adiante = key == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
@@ -470,7 +480,7 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
         // A list opened on an empty cell shows its first item as the current one without selecting it: Enter
         // takes the item shown, as it takes one moved to with the arrows.
         if (enter && lista && lista->currentItem()) lista->currentItem()->setSelected(true);
-        if (enter || (!lista && (key == Qt::Key_Up || key == Qt::Key_Down))) {
+        if (TeclaDoEditor(*k, lista != nullptr)) {
             FinalizaEdicao();
             setFocus();
             KeyDown(key, k->modifiers());
@@ -490,6 +500,19 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
 }
 
 // ---- keyboard and mouse ---------------------------------------------------------------------------------------
+bool TEditGrid::TeclaDoEditor(const QKeyEvent& k, bool Lista) const {
+    switch (k.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: return !Lista;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return tabEntreCelulas_ && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    default: return false;
+    }
+}
+
 bool TEditGrid::MoveComTab(bool Adiante) {
     const int fc = dados_->FixedCols(), fr = dados_->FixedRows();
     const int c = Col(), r = Row();

@@ -17,6 +17,7 @@ class tEdit_Real;
 class TEditData;
 class QListWidget;
 class QCheckBox;
+class QKeyEvent;
 
 // States of a cell being drawn.
 enum TGridDrawStateItem {
@@ -234,6 +235,9 @@ protected:
 
 private:
     bool MoveComTab(bool Adiante);
+    // The keys an open cell editor hands to the grid (Lista: the editor is a choice list): Esc, Enter, Up and
+    // Down (not in a list, which moves its own item with them), and Tab when it steps through the cells.
+    bool TeclaDoEditor(const QKeyEvent& k, bool Lista) const;
     void PosicionaEditor();
     void PosicionaLista(QListWidget* lista);
     void GravaEditor();

@@ -2,6 +2,7 @@
 #include "base/ui/EdtGrid.h"
 #include "base/tests/GradeDeTeste.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +160,54 @@ TEST_F(JanelaDeTeste, CtrlEnterFechaOEditorGravando) {
     EXPECT_EQ(S(grade->Cells(1, 2)), "z");
     EXPECT_EQ(grade->Col(), 2);
     EXPECT_EQ(grade->Row(), 1);
+}
+
+// A window whose Enter and Esc are shortcuts of its own (a dialog's confirmation and cancel): the keys that end a
+// cell's edit still reach the editor, so the value stays where it was typed and the cursor moves on; with no edit
+// open they are the window's again. Keys come as the window system delivers them, shortcuts first.
+TEST_F(JanelaDeTeste, AtalhosDaJanelaNaoTomamAsTeclasDoEditor) {
+    int confirmacoes = 0, cancelamentos = 0;
+    auto* confirma = new QAction(janela.get());
+    confirma->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    QObject::connect(confirma, &QAction::triggered, [&] { ++confirmacoes; });
+    auto* cancela = new QAction(janela.get());
+    cancela->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(cancela, &QAction::triggered, [&] { ++cancelamentos; });
+    janela->addActions({confirma, cancela});
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    QWindow* w = janela->windowHandle();
+    struct Caso {
+        int coluna;
+        const char* teclas;
+        Qt::Key fim;
+        const char* celula;
+    } casos[] = {
+        {1, "Sim", Qt::Key_Return, "Sim"},
+        {2, "42", Qt::Key_Enter, "42"},
+        {3, "7/3/2024", Qt::Key_Return, "07/mar/2024"},
+        {5, "B", Qt::Key_Return, "Baixo"},
+        {1, "Nao", Qt::Key_Escape, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        grade->setFocus();
+        Vai(c.coluna, 2);
+        for (const char* t = c.teclas; *t; ++t)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(QChar(QLatin1Char(*t))), Qt::NoModifier);
+        ASSERT_TRUE(grade->EditandoCelula());
+        QTest::keyClick(w, c.fim);
+        EXPECT_FALSE(grade->EditandoCelula());
+        EXPECT_EQ(S(grade->Cells(c.coluna, 2)), c.celula);
+        EXPECT_EQ(grade->Row(), c.fim == Qt::Key_Escape ? 2 : 3);
+        EXPECT_EQ(confirmacoes, 0);
+        EXPECT_EQ(cancelamentos, 0);
+        grade->AtribuiTextoCelula(c.coluna, 2, QString());
+    }
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_EQ(cancelamentos, 1);
 }
 
 TEST_F(JanelaDeTeste, LogicoAlternaPorTeclaEDuploClique) {
