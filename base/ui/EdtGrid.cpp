@@ -210,6 +210,39 @@ void TEditGrid::MostraCelula(int ACol, int ARow) {
     AtualizaBarras();
 }
 
+int TEditGrid::UltimaLinhaVisivel() const {
+    const int gl = dados_->GridLineWidth();
+    int espaco = viewport()->height();
+    for (int r = 0; r < dados_->FixedRows(); ++r) espaco -= dados_->RowHeights(r) + gl;
+    int ultima = topRow_;
+    for (int r = topRow_, usado = 0; r < RowCount(); ++r) {
+        usado += dados_->RowHeights(r) + gl;
+        if (usado > espaco) break;
+        ultima = r;
+    }
+    return ultima;
+}
+
+int TEditGrid::UltimaColunaVisivel() const {
+    const int gl = dados_->GridLineWidth();
+    int espaco = viewport()->width();
+    for (int c = 0; c < dados_->FixedCols(); ++c) espaco -= dados_->ColWidths(c) + gl;
+    int ultima = leftCol_;
+    for (int c = leftCol_, usado = 0; c < ColCount(); ++c) {
+        usado += dados_->ColWidths(c) + gl;
+        if (usado > espaco) break;
+        ultima = c;
+    }
+    return ultima;
+}
+
+void TEditGrid::MostraBloco(const TGridRect& Bloco) {
+    if (Bloco.Left < 0 || Bloco.Top < 0) return; // no selection: nothing to show
+    const bool linhasVistas = Bloco.Bottom >= topRow_ && Bloco.Top <= UltimaLinhaVisivel();
+    const bool colunasVistas = Bloco.Right >= leftCol_ && Bloco.Left <= UltimaColunaVisivel();
+    MostraCelula(colunasVistas ? -1 : Bloco.Left, linhasVistas ? -1 : Bloco.Top);
+}
+
 // ---- view of the rules ----------------------------------------------------------------------------------------
 void TEditGrid::Repinta() {
     if (!dados_->PinturaSuspensa()) viewport()->update();
@@ -224,12 +257,15 @@ void TEditGrid::GeometriaAlterada() {
     if (!dados_->PinturaSuspensa()) viewport()->update();
 }
 
-void TEditGrid::SelecaoAlterada() {
+void TEditGrid::SelecaoAlterada(tOrigemDaSelecao Origem) {
     if (dados_->Col() != gColAnterior || dados_->Row() != gRowAnterior) {
         gColAnterior = dados_->Col();
         gRowAnterior = dados_->Row();
     }
-    MostraCelula(dados_->Col(), dados_->Row());
+    if (Origem == tOrigemDaSelecao::Cursor)
+        MostraCelula(dados_->Col(), dados_->Row());
+    else
+        MostraBloco(dados_->Selection());
     if (!dados_->PinturaSuspensa()) viewport()->update();
 }
 

@@ -210,7 +210,7 @@ protected:
     std::unique_ptr<tEditorCelula> NovoEditor(tTipoEditor tipo, int ACol) override;
     int LarguraLinha(const QFont& Fonte, const QString& Linha) override;
     int PixelsPorPolegada() const override;
-    void SelecaoAlterada() override;
+    void SelecaoAlterada(tOrigemDaSelecao Origem) override;
     void AtivaControle() override;
 
     // The cell drawing of the grid.
@@ -242,7 +242,13 @@ private:
     void PosicionaLista(QListWidget* lista);
     void GravaEditor();
     void FinalizaEdicao();
+    // Scrolls the least that shows the cell whole; a negative row or column leaves that direction as it is.
     void MostraCelula(int ACol, int ARow);
+    // Shows a selected block from its first row and column, in each direction only when none of it is in sight.
+    void MostraBloco(const TGridRect& Bloco);
+    // The last row (column) wholly in sight, never before the first one in sight.
+    int UltimaLinhaVisivel() const;
+    int UltimaColunaVisivel() const;
     void AtualizaBarras();
     int MaiorTopo() const;
     int MaiorEsquerda() const;

@@ -422,6 +422,49 @@ TEST_F(JanelaDeTeste, ValorLargoDemaisNaoSeLeComoOutro) {
     }
 }
 
+// A block selected by a command ends in its far corner, where the cursor then stands; the view stays where the user
+// was while any of the block is in sight, and otherwise shows the block from its first row and column.
+TEST_F(JanelaDeTeste, BlocoSelecionadoNaoLevaAVistaAoCantoOposto) {
+    grade->SetRowCount(201);
+    grade->SetColCount(61);
+    struct Caso {
+        const char* nome;
+        TGridRect bloco;
+        int topo, esquerda; // -1: as the user left it
+    } casos[] = {
+        {"linha inteira", RetanguloGrade(1, 55, 60, 55), -1, -1},
+        {"linhas inteiras", RetanguloGrade(1, 52, 60, 58), -1, -1},
+        {"coluna inteira", RetanguloGrade(12, 1, 12, 200), -1, -1},
+        {"linhas abaixo da vista", RetanguloGrade(1, 150, 60, 152), 150, -1},
+        {"linhas acima da vista", RetanguloGrade(1, 3, 60, 4), 3, -1},
+        {"colunas fora da vista", RetanguloGrade(40, 1, 41, 200), -1, 40},
+        {"celula fora da vista", RetanguloGrade(3, 120, 3, 120), 120, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grade->SetTopRow(50);
+        grade->SetLeftCol(10);
+        Vai(12, 55);
+        ASSERT_EQ(grade->TopRow(), 50);
+        ASSERT_EQ(grade->LeftCol(), 10);
+        grade->SetSelection(c.bloco);
+        EXPECT_EQ(grade->Selection(), c.bloco);
+        EXPECT_EQ(grade->Col(), c.bloco.Right) << "the cursor in the far corner, as before";
+        EXPECT_EQ(grade->Row(), c.bloco.Bottom);
+        if (c.topo < 0)
+            EXPECT_EQ(grade->TopRow(), 50);
+        else
+            EXPECT_FALSE(grade->CellRect(grade->LeftCol(), c.topo).isNull()) << "the block's first row in sight";
+        if (c.esquerda < 0)
+            EXPECT_EQ(grade->LeftCol(), 10);
+        else
+            EXPECT_FALSE(grade->CellRect(c.esquerda, grade->TopRow()).isNull()) << "its first column in sight";
+    }
+    // A move of the cursor still brings it into view.
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_FALSE(grade->CellRect(3, 121).isNull());
+}
+
 TEST_F(JanelaDeTeste, PinturaSuspensaEGradeGrande) {
     grade->SetRowCount(10001);
     grade->SetColCount(31);
