@@ -158,7 +158,7 @@ bool TEditGridDados::Selecionada(int ACol, int ARow) const {
 void TEditGridDados::SetSelection(const TGridRect& s) {
     if (s.Left < 0 && s.Top < 0 && s.Right < 0 && s.Bottom < 0) {
         selecao_ = s;
-        vista_->SelecaoAlterada();
+        vista_->SelecaoAlterada(tOrigemDaSelecao::Bloco);
         return;
     }
     auto limita = [](int v, int lo, int hi) { return std::clamp(v, lo, std::max(lo, hi)); };
@@ -173,7 +173,7 @@ void TEditGridDados::SetSelection(const TGridRect& s) {
     ancoraRow_ = n.Top;
     col_ = n.Right;
     row_ = n.Bottom;
-    vista_->SelecaoAlterada();
+    vista_->SelecaoAlterada(tOrigemDaSelecao::Bloco);
 }
 
 bool TEditGridDados::SelectCell(int, int) { return !desfazerSuspenso_ && !operacaoLinha_; }
@@ -189,7 +189,7 @@ bool TEditGridDados::MoveCelula(int ACol, int ARow, bool Estende) {
     }
     selecao_ = {std::min(ancoraCol_, col_), std::min(ancoraRow_, row_), std::max(ancoraCol_, col_),
                 std::max(ancoraRow_, row_)};
-    vista_->SelecaoAlterada();
+    vista_->SelecaoAlterada(tOrigemDaSelecao::Cursor);
     return true;
 }
 

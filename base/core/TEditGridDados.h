@@ -92,6 +92,15 @@ public:
     void* Objeto = nullptr; // not owned
 };
 
+// How a change of the selection came about, which decides what the view brings into sight: a move of the cursor
+// shows the cursor's cell; a block selected by a command (whole rows or columns, the cells an undo restored) ends
+// in its far corner, where the cursor then stands, so it is shown from where it starts, and only when no part of it
+// is in sight already: the view stays where the user was.
+enum class tOrigemDaSelecao {
+    Cursor,
+    Bloco
+};
+
 // What the rules ask of the control that shows them; the headless default does nothing.
 class tVistaGrade {
 public:
@@ -105,7 +114,7 @@ public:
     virtual std::unique_ptr<tEditorCelula> NovoEditor(tTipoEditor tipo, int ACol);
     virtual int LarguraLinha(const QFont& Fonte, const QString& Linha);
     virtual int PixelsPorPolegada() const { return 96; }
-    virtual void SelecaoAlterada() {}
+    virtual void SelecaoAlterada(tOrigemDaSelecao) {}
     // The clipboard: its text (empty when it holds none), and one fill with every format of a copy. The
     // program's clipboard by default; tests give one of their own.
     virtual QByteArray TextoDaAreaDeTransferencia();

@@ -210,6 +210,39 @@ void TEditGrid::MostraCelula(int ACol, int ARow) {
     AtualizaBarras();
 }
 
+int TEditGrid::UltimaLinhaVisivel() const {
+    const int gl = dados_->GridLineWidth();
+    int espaco = viewport()->height();
+    for (int r = 0; r < dados_->FixedRows(); ++r) espaco -= dados_->RowHeights(r) + gl;
+    int ultima = topRow_;
+    for (int r = topRow_, usado = 0; r < RowCount(); ++r) {
+        usado += dados_->RowHeights(r) + gl;
+        if (usado > espaco) break;
+        ultima = r;
+    }
+    return ultima;
+}
+
+int TEditGrid::UltimaColunaVisivel() const {
+    const int gl = dados_->GridLineWidth();
+    int espaco = viewport()->width();
+    for (int c = 0; c < dados_->FixedCols(); ++c) espaco -= dados_->ColWidths(c) + gl;
+    int ultima = leftCol_;
+    for (int c = leftCol_, usado = 0; c < ColCount(); ++c) {
+        usado += dados_->ColWidths(c) + gl;
+        if (usado > espaco) break;
+        ultima = c;
+    }
+    return ultima;
+}
+
+void TEditGrid::MostraBloco(const TGridRect& Bloco) {
+    if (Bloco.Left < 0 || Bloco.Top < 0) return; // no selection: nothing to show
+    const bool linhasVistas = Bloco.Bottom >= topRow_ && Bloco.Top <= UltimaLinhaVisivel();
+    const bool colunasVistas = Bloco.Right >= leftCol_ && Bloco.Left <= UltimaColunaVisivel();
+    MostraCelula(colunasVistas ? -1 : Bloco.Left, linhasVistas ? -1 : Bloco.Top);
+}
+
 // ---- view of the rules ----------------------------------------------------------------------------------------
 void TEditGrid::Repinta() {
     if (!dados_->PinturaSuspensa()) viewport()->update();
@@ -224,12 +257,15 @@ void TEditGrid::GeometriaAlterada() {
     if (!dados_->PinturaSuspensa()) viewport()->update();
 }
 
-void TEditGrid::SelecaoAlterada() {
+void TEditGrid::SelecaoAlterada(tOrigemDaSelecao Origem) {
     if (dados_->Col() != gColAnterior || dados_->Row() != gRowAnterior) {
         gColAnterior = dados_->Col();
         gRowAnterior = dados_->Row();
     }
-    MostraCelula(dados_->Col(), dados_->Row());
+    if (Origem == tOrigemDaSelecao::Cursor)
+        MostraCelula(dados_->Col(), dados_->Row());
+    else
+        MostraBloco(dados_->Selection());
     if (!dados_->PinturaSuspensa()) viewport()->update();
 }
 
@@ -452,6 +488,16 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
     auto* lista = qobject_cast<QListWidget*>(alvo);
     const bool doAtivo = alvo && (o == alvo || (lista && o == lista->viewport()));
     if (!doAtivo) return QAbstractScrollArea::eventFilter(o, e);
+    if (e->type() == QEvent::ShortcutOverride) {
+        // The keys that end a cell's edit belong to the editor, not to a shortcut of the window: a window whose
+        // Enter confirms it would take the key, end the edit where it was and leave the cursor there, so that the
+        // next value typed overwrote this one.
+        if (TeclaDoEditor(*static_cast<QKeyEvent*>(e), lista != nullptr)) {
+            e->accept();
+            return true;
+        }
+        return QAbstractScrollArea::eventFilter(o, e);
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();
@@ -461,7 +507,7 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-        if (tab && tabEntreCelulas_ && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (tab && TeclaDoEditor(*k, lista != nullptr)) {
             // Left to the editor, the key would take the focus away and the grid would take it back on the
             // same cell, where the next number typed overwrites this one.
             const bool adiante = key == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
@@ -473,7 +519,7 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
         // A list opened on an empty cell shows its first item as the current one without selecting it: Enter
         // takes the item shown, as it takes one moved to with the arrows.
         if (enter && lista && lista->currentItem()) lista->currentItem()->setSelected(true);
-        if (enter || (!lista && (key == Qt::Key_Up || key == Qt::Key_Down))) {
+        if (TeclaDoEditor(*k, lista != nullptr)) {
             FinalizaEdicao();
             setFocus();
             KeyDown(key, k->modifiers());
@@ -493,6 +539,19 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
 }
 
 // ---- keyboard and mouse ---------------------------------------------------------------------------------------
+bool TEditGrid::TeclaDoEditor(const QKeyEvent& k, bool Lista) const {
+    switch (k.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: return !Lista;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return tabEntreCelulas_ && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    default: return false;
+    }
+}
+
 bool TEditGrid::MoveComTab(bool Adiante) {
     const int fc = dados_->FixedCols(), fr = dados_->FixedRows();
     const int c = Col(), r = Row();

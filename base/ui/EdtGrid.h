@@ -17,6 +17,7 @@ class tEdit_Real;
 class TEditData;
 class QListWidget;
 class QCheckBox;
+class QKeyEvent;
 
 // States of a cell being drawn.
 enum TGridDrawStateItem {
@@ -213,7 +214,7 @@ protected:
     std::unique_ptr<tEditorCelula> NovoEditor(tTipoEditor tipo, int ACol) override;
     int LarguraLinha(const QFont& Fonte, const QString& Linha) override;
     int PixelsPorPolegada() const override;
-    void SelecaoAlterada() override;
+    void SelecaoAlterada(tOrigemDaSelecao Origem) override;
     void AtivaControle() override;
 
     // The cell drawing of the grid.
@@ -243,11 +244,20 @@ protected:
 
 private:
     bool MoveComTab(bool Adiante);
+    // The keys an open cell editor hands to the grid (Lista: the editor is a choice list): Esc, Enter, Up and
+    // Down (not in a list, which moves its own item with them), and Tab when it steps through the cells.
+    bool TeclaDoEditor(const QKeyEvent& k, bool Lista) const;
     void PosicionaEditor();
     void PosicionaLista(QListWidget* lista);
     void GravaEditor();
     void FinalizaEdicao();
+    // Scrolls the least that shows the cell whole; a negative row or column leaves that direction as it is.
     void MostraCelula(int ACol, int ARow);
+    // Shows a selected block from its first row and column, in each direction only when none of it is in sight.
+    void MostraBloco(const TGridRect& Bloco);
+    // The last row (column) wholly in sight, never before the first one in sight.
+    int UltimaLinhaVisivel() const;
+    int UltimaColunaVisivel() const;
     void AtualizaBarras();
     int MaiorTopo() const;
     int MaiorEsquerda() const;

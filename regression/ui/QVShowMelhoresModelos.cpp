@@ -231,8 +231,8 @@ protected:
         }
         return TEditGrid::viewportEvent(e);
     }
-    void SelecaoAlterada() override {
-        TEditGrid::SelecaoAlterada();
+    void SelecaoAlterada(tOrigemDaSelecao origem) override {
+        TEditGrid::SelecaoAlterada(origem);
         if (reacoes_.AoMudarSelecao) reacoes_.AoMudarSelecao();
     }
 

@@ -600,6 +600,7 @@ private:
         TGridRect Retangulo;
         int Coluna = 1, Linha = 1;
         QColor Cor;
+        int Topo = 1, Esquerda = 1; // the view's first row and column
     } SelecaoGuardada;
     // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
     bool ColagemPreparada = false;

@@ -95,6 +95,8 @@ void TFOrvan::GuardaSelecao() {
     SelecaoGuardada.Coluna = GridAmostra->Col();
     SelecaoGuardada.Linha = GridAmostra->Row();
     SelecaoGuardada.Cor = GridAmostra->CorSelecao();
+    SelecaoGuardada.Topo = GridAmostra->TopRow();
+    SelecaoGuardada.Esquerda = GridAmostra->LeftCol();
 }
 
 void TFOrvan::RestauraSelecao() {
@@ -104,6 +106,10 @@ void TFOrvan::RestauraSelecao() {
     GridAmostra->MoveCelula(col, row);
     d.SetSelection(d.LimitaAreaDeDados(SelecaoGuardada.Retangulo));
     if (SelecaoGuardada.Cor.isValid()) GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
+    // The kept cursor may be the far corner of whole rows or columns a command selected (a right-click on a
+    // title): going back to it would scroll the sheet there, away from where the user was looking.
+    GridAmostra->SetTopRow(SelecaoGuardada.Topo);
+    GridAmostra->SetLeftCol(SelecaoGuardada.Esquerda);
 }
 
 void TFOrvan::AtualizaDicasDesfazer() {
@@ -148,15 +154,7 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
         return;
     }
     const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
-    // The widened rows end in the last column, where selecting them would scroll the sheet: the view stays where
-    // the user was looking, with the first variables of the rows in sight.
-    const int topo = GridAmostra->TopRow(), esquerda = GridAmostra->LeftCol();
-    const auto mostraLinhas = [&] {
-        d.SetSelection(linhas);
-        GridAmostra->SetTopRow(topo);
-        GridAmostra->SetLeftCol(esquerda);
-    };
-    mostraLinhas();
+    d.SetSelection(linhas);
     GridAmostra->SetCorSelecao(CorDeExclusao);
     QString artigo, objeto;
     TextosDaExclusaoDeLinhas(s.Bottom - s.Top + 1, artigo, objeto);
@@ -164,7 +162,7 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     if (GridAmostra->Row() > d.UltimaLinhaUsada() && d.UltimaLinhaUsada() >= 1)
         GridAmostra->MoveCelula(1, d.UltimaLinhaUsada());
     else
-        mostraLinhas();
+        d.SetSelection(linhas);
     GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
     if (r == mrYes) {
         ExcluiLinhas(d, s, true);
@@ -179,13 +177,9 @@ void TFOrvan::ActionExcluirVariavelAtualExecute() {
     if (!GridAmostra->Editavel()) return;
     TGridOrvanDados& d = GridAmostra->Dados();
     GuardaSelecao();
-    const int topo = GridAmostra->TopRow(), esquerda = GridAmostra->LeftCol();
     const TGridRect s = d.LimitaAreaDeDados(GridAmostra->Selection());
     if (s.Left > s.Right) return;
-    // As for rows: the whole columns end in the last row, and the view stays where the user was looking.
     d.SetSelection(RetanguloGrade(s.Left, 1, s.Right, d.RowCount() - 1));
-    GridAmostra->SetTopRow(topo);
-    GridAmostra->SetLeftCol(esquerda);
     GridAmostra->SetCorSelecao(CorDeExclusao);
     int v = 0, e = 0;
     for (int c = s.Left; c <= s.Right; ++c) ++(d.ColunaTemVariavel(c) ? v : e);
@@ -197,9 +191,8 @@ void TFOrvan::ActionExcluirVariavelAtualExecute() {
         ExcluiColunas(d, s);
         GridAmostraGridModificado();
     }
+    // The saved selection comes back with the view's top row and left column.
     RestauraSelecao();
-    GridAmostra->SetTopRow(topo);
-    GridAmostra->SetLeftCol(esquerda);
 }
 
 void TFOrvan::ActionRenumerarLinhasExecute() {

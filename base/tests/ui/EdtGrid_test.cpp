@@ -2,6 +2,7 @@
 #include "base/ui/EdtGrid.h"
 #include "base/tests/GradeDeTeste.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +160,54 @@ TEST_F(JanelaDeTeste, CtrlEnterFechaOEditorGravando) {
     EXPECT_EQ(S(grade->Cells(1, 2)), "z");
     EXPECT_EQ(grade->Col(), 2);
     EXPECT_EQ(grade->Row(), 1);
+}
+
+// A window whose Enter and Esc are shortcuts of its own (a dialog's confirmation and cancel): the keys that end a
+// cell's edit still reach the editor, so the value stays where it was typed and the cursor moves on; with no edit
+// open they are the window's again. Keys come as the window system delivers them, shortcuts first.
+TEST_F(JanelaDeTeste, AtalhosDaJanelaNaoTomamAsTeclasDoEditor) {
+    int confirmacoes = 0, cancelamentos = 0;
+    auto* confirma = new QAction(janela.get());
+    confirma->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    QObject::connect(confirma, &QAction::triggered, [&] { ++confirmacoes; });
+    auto* cancela = new QAction(janela.get());
+    cancela->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(cancela, &QAction::triggered, [&] { ++cancelamentos; });
+    janela->addActions({confirma, cancela});
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    QWindow* w = janela->windowHandle();
+    struct Caso {
+        int coluna;
+        const char* teclas;
+        Qt::Key fim;
+        const char* celula;
+    } casos[] = {
+        {1, "Sim", Qt::Key_Return, "Sim"},
+        {2, "42", Qt::Key_Enter, "42"},
+        {3, "7/3/2024", Qt::Key_Return, "07/mar/2024"},
+        {5, "B", Qt::Key_Return, "Baixo"},
+        {1, "Nao", Qt::Key_Escape, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        grade->setFocus();
+        Vai(c.coluna, 2);
+        for (const char* t = c.teclas; *t; ++t)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(QChar(QLatin1Char(*t))), Qt::NoModifier);
+        ASSERT_TRUE(grade->EditandoCelula());
+        QTest::keyClick(w, c.fim);
+        EXPECT_FALSE(grade->EditandoCelula());
+        EXPECT_EQ(S(grade->Cells(c.coluna, 2)), c.celula);
+        EXPECT_EQ(grade->Row(), c.fim == Qt::Key_Escape ? 2 : 3);
+        EXPECT_EQ(confirmacoes, 0);
+        EXPECT_EQ(cancelamentos, 0);
+        grade->AtribuiTextoCelula(c.coluna, 2, QString());
+    }
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_EQ(cancelamentos, 1);
 }
 
 TEST_F(JanelaDeTeste, LogicoAlternaPorTeclaEDuploClique) {
@@ -370,6 +420,49 @@ TEST_F(JanelaDeTeste, ValorLargoDemaisNaoSeLeComoOutro) {
         EXPECT_NE(img.copy(longo), marcas) << S(c.longo);
         EXPECT_NE(img.copy(grade->CellRect(c.coluna, 1)), img.copy(grade->CellRect(c.coluna, 3))) << S(c.longo);
     }
+}
+
+// A block selected by a command ends in its far corner, where the cursor then stands; the view stays where the user
+// was while any of the block is in sight, and otherwise shows the block from its first row and column.
+TEST_F(JanelaDeTeste, BlocoSelecionadoNaoLevaAVistaAoCantoOposto) {
+    grade->SetRowCount(201);
+    grade->SetColCount(61);
+    struct Caso {
+        const char* nome;
+        TGridRect bloco;
+        int topo, esquerda; // -1: as the user left it
+    } casos[] = {
+        {"linha inteira", RetanguloGrade(1, 55, 60, 55), -1, -1},
+        {"linhas inteiras", RetanguloGrade(1, 52, 60, 58), -1, -1},
+        {"coluna inteira", RetanguloGrade(12, 1, 12, 200), -1, -1},
+        {"linhas abaixo da vista", RetanguloGrade(1, 150, 60, 152), 150, -1},
+        {"linhas acima da vista", RetanguloGrade(1, 3, 60, 4), 3, -1},
+        {"colunas fora da vista", RetanguloGrade(40, 1, 41, 200), -1, 40},
+        {"celula fora da vista", RetanguloGrade(3, 120, 3, 120), 120, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grade->SetTopRow(50);
+        grade->SetLeftCol(10);
+        Vai(12, 55);
+        ASSERT_EQ(grade->TopRow(), 50);
+        ASSERT_EQ(grade->LeftCol(), 10);
+        grade->SetSelection(c.bloco);
+        EXPECT_EQ(grade->Selection(), c.bloco);
+        EXPECT_EQ(grade->Col(), c.bloco.Right) << "the cursor in the far corner, as before";
+        EXPECT_EQ(grade->Row(), c.bloco.Bottom);
+        if (c.topo < 0)
+            EXPECT_EQ(grade->TopRow(), 50);
+        else
+            EXPECT_FALSE(grade->CellRect(grade->LeftCol(), c.topo).isNull()) << "the block's first row in sight";
+        if (c.esquerda < 0)
+            EXPECT_EQ(grade->LeftCol(), 10);
+        else
+            EXPECT_FALSE(grade->CellRect(c.esquerda, grade->TopRow()).isNull()) << "its first column in sight";
+    }
+    // A move of the cursor still brings it into view.
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_FALSE(grade->CellRect(3, 121).isNull());
 }
 
 TEST_F(JanelaDeTeste, PinturaSuspensaEGradeGrande) {

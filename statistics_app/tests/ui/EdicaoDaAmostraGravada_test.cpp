@@ -32,6 +32,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
 #include <QCheckBox>
 #include <QTabWidget>
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -385,6 +387,90 @@ TEST_F(AmostraGravada, TecladoVoltaAPlanilhaDepoisDaPerguntaDeExclusao) {
     ArquivoLido lido(dir.filePath(QStringLiteral("Planilhas/exclusao.Qv3")));
     ASSERT_TRUE(lido.lido);
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(lido.coluna(c, 8), colunas[c - 1].celulas) << c;
+}
+
+namespace {
+
+// A click as the window system delivers it, to the widget's window: a right button there also opens the context
+// menu, as a user's click does.
+void clicaNaJanela(QWidget* w, QPoint p, Qt::MouseButton botao = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+    QWindow* janela = w->window()->windowHandle();
+    QTest::mouseClick(janela, botao, m, janela->mapFromGlobal(w->mapToGlobal(p)));
+    QApplication::processEvents();
+}
+
+// One command of the sheet played with the mouse and the keys, then undone and redone.
+struct Passos {
+    const char* nome;
+    int clicaCol, clicaRow; // the cell (a title when the row or the column is 0) right-clicked, or clicked first
+    int estendeRow;         // Ctrl+Del over the rows from the click to a Shift+click on this row; 0: a menu command
+    tComandoOrvan comando;  // the right-click menu's command
+};
+
+} // namespace
+
+// Undoing and redoing row and column deletions and insertions, and a right-click on a title, select whole rows or
+// columns, which end in the last column or row: the view stays on the part of the sheet the user was working in.
+TEST_F(AmostraGravada, VistaFicaOndeOUsuarioEstavaAoDesfazerERefazer) {
+    QList<Coluna> colunas;
+    const char* nomes[] = {"Área", "Dormitórios", "Vagas", "Idade", "Andar", "Valor"};
+    for (int c = 0; c < 6; ++c) {
+        QStringList l;
+        for (int r = 1; r <= 30; ++r) l << QString::number(r * 10 + c);
+        colunas << Coluna{nomes[c], tvNumerica, l};
+    }
+    const Passos casos[] = {
+        {"linhas excluidas com Ctrl+Del", 1, 12, 14, {}},
+        {"linha incluida pelo menu da celula", 2, 13, 0, tComandoOrvan::Pop_IncluirNovaAmostragem},
+        {"linha excluida pelo menu da celula", 2, 13, 0, tComandoOrvan::Pop_ExcluirAmostragem},
+        {"coluna excluida pelo menu do titulo", 2, 0, 0, tComandoOrvan::Pop_ExcluirColuna},
+        {"coluna incluida pelo menu do titulo", 3, 0, 0, tComandoOrvan::Pop_IncluiColuna},
+        {"linha desconsiderada pelo menu do titulo da linha", 0, 13, 0, tComandoOrvan::Pop_DeconsiderarAmostragem},
+    };
+    for (const Passos& c : casos) {
+        SCOPED_TRACE(c.nome);
+        planilhaGravadaEAberta(QStringLiteral("vista %1.Qv3").arg(&c - casos), colunas);
+        ASSERT_TRUE(grade().CellRect(dados().ColCount() - 1, 20).isNull()) << "the last column must lie off screen";
+        grade().SetTopRow(8);
+        ASSERT_EQ(grade().TopRow(), 8);
+        ASSERT_TRUE(grade().CellRect(1, dados().RowCount() - 1).isNull()) << "the last row must lie off screen";
+        const auto vistaNoLugar = [&](const char* quando) {
+            EXPECT_EQ(grade().TopRow(), 8) << quando;
+            EXPECT_EQ(grade().LeftCol(), 1) << quando;
+        };
+        TGravadorJanelas g({}, 6); // " Sim, pode apagar "
+        const QRect celula = grade().CellRect(c.clicaCol, c.clicaRow);
+        if (c.estendeRow > 0) {
+            clicaNaJanela(grade().viewport(), celula.center());
+            clicaNaJanela(grade().viewport(), grade().CellRect(c.clicaCol, c.estendeRow).center(), Qt::LeftButton,
+                          Qt::ShiftModifier);
+            ASSERT_EQ(dados().Selection(), RetanguloGrade(c.clicaCol, c.clicaRow, c.clicaCol, c.estendeRow));
+            tecla(Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            clicaNaJanela(grade().viewport(), celula.center(), Qt::RightButton);
+            QMenu* menu = janela->Controles().PopupMenuCelula;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+            vistaNoLugar("with the right-click menu open");
+            QAction* a = janela->Acao(c.comando);
+            ASSERT_TRUE(menu->actions().contains(a));
+            ASSERT_TRUE(a->isEnabled());
+            clicaNaJanela(menu, menu->actionGeometry(a).center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+        }
+        vistaNoLugar("after the command");
+        // Each key once its command is enabled, as the user sees it in the menu.
+        const auto passo = [&](Qt::Key k, const char* quando) {
+            const tComandoOrvan comando = k == Qt::Key_Z ? tComandoOrvan::ActUndo : tComandoOrvan::ActRedo;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return janela->Acao(comando)->isEnabled(); }, 2000)) << quando;
+            tecla(k, Qt::ControlModifier);
+            vistaNoLugar(quando);
+        };
+        passo(Qt::Key_Z, "after undoing it");
+        passo(Qt::Key_Y, "after redoing it");
+        passo(Qt::Key_Z, "after undoing it again");
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(coluna(k, 30).join(' ').toStdString(), colunas[k - 1].celulas.join(' ').toStdString()) << k;
+    }
 }
 
 namespace {
