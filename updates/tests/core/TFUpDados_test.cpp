@@ -3,6 +3,7 @@
 #include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
 #include "platform/arquivos/Arquivos.h"
+#include "platform/processos/Processos.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/tests/PacoteDeTeste.h"
 #include "updates/tests/ServidorDeTeste.h"
@@ -130,6 +131,17 @@ public:
             QThread::msleep(20);
         }
         return {};
+    }
+    // Waits until no program runs from the program folder any more: a case whose update was held back restarts
+    // the module that was running (here a copy of sleep, which ends at once on the marker), and the next case must
+    // not take that restart for a program the user left open.
+    bool semProgramasNaPasta(int esperaMs = 10000) {
+        QDeadlineTimer prazo(esperaMs);
+        while (!ExecutaveisEmExecucaoNaPasta(programas).isEmpty()) {
+            if (prazo.hasExpired()) return false;
+            QThread::msleep(20);
+        }
+        return true;
     }
     QString conteudo(const char* nome) { return QString::fromUtf8(pacote_teste::le(programas + nome)); }
     QStringList sobras() {
@@ -298,6 +310,7 @@ TEST_F(Atualizacao, SoProgramasDaPropriaPastaImpedem) {
             EXPECT_EQ(iniciado().value(0), QStringLiteral("novo"));
         }
         QFile::remove(programas + QStringLiteral("iniciado.txt"));
+        ASSERT_TRUE(semProgramasNaPasta());
     }
 }
 
