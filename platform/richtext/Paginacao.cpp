@@ -162,16 +162,24 @@ void divideTabela(QTextTable* t, const std::vector<int>& linhas) {
         if (auto* nova = qobject_cast<QTextTable*>(partes.rootFrame()->childFrames().constLast()))
             nova->setFormat(formato);
     }
-    // Qt keeps a paragraph before each table: empty and plain, it takes no room.
+    // Qt keeps a paragraph before each table: empty and plain, it takes no room here, and one twip high it sets the
+    // parts together again in a word processor that reads the written file and breaks its pages its own way.
+    QTextBlockFormat separador;
+    separador.setLineHeight(1.0 / 15, QTextBlockFormat::FixedHeight);
     for (QTextBlock b = partes.begin(); b.isValid(); b = b.next())
         if (!QTextCursor(b).currentTable() && b.length() == 1) {
             QTextCursor c(b);
-            c.setBlockFormat(QTextBlockFormat());
+            c.setBlockFormat(separador);
             c.setBlockCharFormat(QTextCharFormat());
         }
+    // The parts go before the paragraph after the table, which keeps its own format.
     QTextCursor c(d);
     c.setPosition(t->lastPosition() + 1);
+    const QTextBlockFormat formatoDepois = c.blockFormat();
+    const QTextCharFormat letraDepois = c.blockCharFormat();
     c.insertFragment(QTextDocumentFragment(&partes));
+    c.setBlockFormat(formatoDepois);
+    c.setBlockCharFormat(letraDepois);
     t->removeRows(linhas.front(), total - linhas.front());
 }
 

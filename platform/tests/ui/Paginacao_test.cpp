@@ -139,6 +139,12 @@ TEST(Paginacao, AsMesmasPaginasEmTodoDispositivoSemLinhaPartida) {
     EXPECT_GT(paginas, 4);
     EXPECT_EQ(linhasDasTabelas(*d), 270);
     EXPECT_EQ(semQuebras(d->toPlainText()), texto);
+    // The paragraphs of the text keep their own heights; only the empty ones Qt puts before a table part shrink.
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        if (b.length() > 1) {
+            EXPECT_GT(b.blockFormat().lineHeight(), 1.0) << b.text().toStdString();
+        }
+    }
     for (double escala : {0.25, 0.5, 0.75, 1.0, 1.21, 1.5, 3.0, 12.5}) {
         SCOPED_TRACE(escala);
         const Paginado p(*d, escala);
