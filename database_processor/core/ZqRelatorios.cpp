@@ -6,6 +6,7 @@
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/Paginacao.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
@@ -100,6 +101,23 @@ public:
 private:
     QTextDocument rascunho_;
 };
+
+} // namespace
+
+// The report is composed in a document of its own, never laid out while it grows, and reaches the page's document
+// in one piece: a document shown on screen is laid out again after every change, and a report changes it once per
+// row or card.
+struct TRelatorioDeRegistros::TComposicao {
+    explicit TComposicao(const DocumentoRico& Destino) {
+        Documento.setUndoRedoEnabled(false);
+        Documento.setDocumentMargin(0);
+        Documento.setDefaultFont(Destino.corpo()->defaultFont());
+        Documento.setUseDesignMetrics(true);
+    }
+    QTextDocument Documento;
+};
+
+namespace {
 
 void LinhaDeInterrupcao(QTextCursor& cursor) {
     QTextCharFormat f = cursor.charFormat();
@@ -459,6 +477,16 @@ void TRelatorioDeRegistros::preparaDocumento(DocumentoRico& Documento, bool Cabe
     Documento.limpa();
     ConfiguracaoRelatorio().CopiaCabecalhoERodapeParaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
     AplicaPaginaDoRelatorioDeRegistros(Documento);
+    // Text measured without hinting wraps the same way at every zoom and on paper; the pages are the writer's
+    // from the start, so that an editor showing the document lays it out once it is written.
+    Documento.corpo()->setUseDesignMetrics(true);
+    Documento.definePaginasProprias(true);
+}
+
+void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocument& Composicao) {
+    FixaAlturasDasLinhas(Composicao);
+    QuebraEmPaginas(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo());
+    QTextCursor(Documento.corpo()).insertFragment(QTextDocumentFragment(&Composicao));
 }
 
 bool TRelatorioDeRegistros::interrompe(const QString& Texto, QTextCursor& Cursor) {
@@ -519,7 +547,8 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
     const int subTabelas = int(UltimasSubTabelas.size()) - 1;
 
     preparaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
-    QTextCursor cursor(Documento.corpo());
+    TComposicao composicao(Documento);
+    QTextCursor cursor(&composicao.Documento);
     progresso_ = 0;
     if (!Amostra) {
         s.IniciaProgresso(QStringLiteral("Gerando relatório tipo planilha  ..."), qint64(R) * subTabelas, true);
@@ -546,6 +575,7 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
             if (!ultima && T.NovaPagina) DocumentoRico::insereQuebraDePagina(cursor);
         }
     }
+    concluiDocumento(Documento, composicao.Documento);
     Documento.corpo()->clearUndoRedoStacks();
     if (!Amostra) s.FinalizaProgresso();
     if (!Amostra && R == 0) mensagemSemRegistros();
@@ -567,7 +597,8 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
     }
     preparaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
     UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
-    QTextCursor cursor(Documento.corpo());
+    TComposicao composicao(Documento);
+    QTextCursor cursor(&composicao.Documento);
     if (Cabecalho) escreveBlocoDeCabecalho(cursor, false);
     const int fichas = Amostra ? 2 : R;
     const int campos = Amostra ? std::min(20, V) : V;
@@ -577,10 +608,12 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
         for (int c = 1; c <= fichas; ++c) {
             if (!Amostra && relogio.elapsed() > 4000) {
                 relogio.restart();
-                s.InformaProgresso(QString::number(c) + QStringLiteral(" fichas impressas de um total de ") +
-                                   QString::number(fichas) + QStringLiteral(" selecionadas para o relatório.\r\n") +
-                                   QString::number(Documento.corpo()->pageCount() + 1) +
-                                   QStringLiteral(" páginas impressas..."));
+                s.InformaProgresso(
+                    QString::number(c) + QStringLiteral(" fichas impressas de um total de ") + QString::number(fichas) +
+                    QStringLiteral(" selecionadas para o relatório.\r\n") +
+                    QString::number(
+                        ContaPaginas(composicao.Documento, Documento.larguraDoCorpo(), Documento.alturaDoCorpo()) + 1) +
+                    QStringLiteral(" páginas impressas..."));
             }
             // A sample of a single record shows that record twice.
             const int registro = std::min(c, R);
@@ -604,6 +637,7 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
                 break;
         }
     }
+    concluiDocumento(Documento, composicao.Documento);
     Documento.corpo()->clearUndoRedoStacks();
     if (!Amostra) s.FinalizaProgresso();
     if (!Amostra && R == 0) mensagemSemRegistros();

@@ -104,7 +104,10 @@ private:
     bool interrompe(const QString& Texto, QTextCursor& Cursor);
     void mensagemSemRegistros();
     void escreveBlocoDeCabecalho(QTextCursor& Cursor, bool Tabela);
+    struct TComposicao;
     void preparaDocumento(DocumentoRico& Documento, bool CabecalhoDaPagina, bool RodapeDaPagina);
+    // The composed report broken into the document's pages, rows kept whole, and put into the document.
+    void concluiDocumento(DocumentoRico& Documento, class QTextDocument& Composicao);
     void escreveCelula(class QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A);
     int larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const;
     qint64 progresso_ = 0;

@@ -70,6 +70,8 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     pagina.margemDireita = 1880;
     pagina.distanciaCabecalho = 720;
     pagina.distanciaRodape = 720;
+    // The record reports end every page with a break of their own.
+    documento_->definePaginasProprias(true);
     QToolBar* barra = criaControles();
     relatorio_.ModoDaPagina = VistaFichas;
     pagina_.Relatorio = &relatorio_;
@@ -344,8 +346,8 @@ void TAbaDeRelatorio::CentralizaPagina(int LarguraDaJanela, int LarguraDoPainelD
 }
 
 QString TAbaDeRelatorio::TextoDaPagina() const {
-    return QStringLiteral("Página ") + QString::number(std::max(1, WPReport->paginaDoCursor())) +
-           QStringLiteral(" de ") + QString::number(std::max(1, WPReport->numeroDePaginas()));
+    return QStringLiteral("Página ") + QString::number(PaginaDoCursor()) + QStringLiteral(" de ") +
+           QString::number(std::max(1, WPReport->numeroDePaginas()));
 }
 
 void TAbaDeRelatorio::Reescreve() {
@@ -447,13 +449,13 @@ void TAbaDeRelatorio::Cola() {
 }
 
 void TAbaDeRelatorio::VaiParaPagina(int Pagina) {
-    WPReport->setUpdatesEnabled(false);
-    vaiParaOInicio();
-    QScrollBar* barra = WPReport->verticalScrollBar();
-    for (int i = 0; i < Pagina + 1; ++i) barra->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    if (Pagina + 1 > 0) WPReport->setTextCursor(WPReport->cursorForPosition(QPoint(4, 4)));
-    WPReport->setUpdatesEnabled(true);
+    // The pages are the editor's sheets: the insertion point goes to the first text of the page asked (the first
+    // page below 1, the last beyond the end).
+    QTextCursor c = WPReport->textCursor();
+    c.setPosition(WPReport->posicaoDaPagina(std::max(1, Pagina) - 1));
+    WPReport->setTextCursor(c);
     // The insertion point a third of the editor's height below the top.
+    QScrollBar* barra = WPReport->verticalScrollBar();
     barra->setValue(barra->value() + WPReport->cursorRect().top() - WPReport->viewport()->height() / 3);
 }
 
@@ -467,7 +469,8 @@ void TAbaDeRelatorio::UmaTelaAcima() {
     WPReport->setTextCursor(WPReport->cursorForPosition(QPoint(4, 4)));
 }
 
-int TAbaDeRelatorio::PaginaDoCursor() const { return std::max(1, WPReport->paginaDoCursor()); }
+// The editor counts its sheets from 0.
+int TAbaDeRelatorio::PaginaDoCursor() const { return WPReport->paginaDoCursor() + 1; }
 
 bool TAbaDeRelatorio::Imprime() {
     QPrinter impressora;
@@ -478,8 +481,10 @@ bool TAbaDeRelatorio::Imprime() {
     impressora.setCopyCount(1);
     impressora.setCollateCopies(true);
     if (Servicos().ExecutaModal(dialogo) != mrOk) return false;
-    return ImprimeDocumento(*documento_, impressora) != 0;
+    return ImprimeEm(impressora) != 0;
 }
+
+int TAbaDeRelatorio::ImprimeEm(QPrinter& Impressora) const { return ImprimeDocumento(*documento_, Impressora); }
 
 void TAbaDeRelatorio::mostraZoom() { EditZoom->setText(QString::number(WPReport->zoom())); }
 

@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QTabBar;
 class QToolBar;
 class TRegua;
@@ -81,6 +82,7 @@ public:
 
     // The page shown or hidden in the main window: shown, a stale report is written.
     void DefinePaginaAtiva(bool Ativa);
+    bool PaginaAtiva() const { return pagina_.PaginaAtiva; }
     void InvalidaRelatorio();
     // Tab 0 the table, 1 the record sheets.
     void DefineModo(int Modo);
@@ -121,8 +123,8 @@ public:
     void Copia();
     void Recorta();
     void Cola();
-    // The insertion point to the start, then one screen down Pagina + 1 times; the view keeps it a third of the
-    // editor's height below the top.
+    // The insertion point to the first text of page Pagina (from 1); the view keeps it a third of the editor's
+    // height below the top.
     void VaiParaPagina(int Pagina);
     // One screen down, the insertion point moved with it (the down arrow beside the number box).
     void UmaTelaAbaixo();
@@ -131,6 +133,8 @@ public:
     int PaginaDoCursor() const;
     // The print dialog over the report's pages; true when printed.
     bool Imprime();
+    // The report's pages on that printer, as the print command prints them; the number of pages printed.
+    int ImprimeEm(QPrinter& Impressora) const;
 
 
 protected:

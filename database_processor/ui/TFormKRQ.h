@@ -411,6 +411,8 @@ public:
     void LiberaAbaDeRelatorio();
     // The report no longer matches what it shows: written again at once when its page is showing.
     void InvalidaRelatorio();
+    // Another database (or none) is open: its report is written when the page is next seen, not while opening.
+    void DescartaRelatorio();
     void AtualizaRelatorio();
     // The report's own commands: written again, its configuration, its header and footer.
     void ActUpdaterelatorioExecute();

@@ -198,6 +198,7 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
     }
     PageControlPrincipal->setEnabled(true);
+    DescartaRelatorio();
     AvisaEstruturaAntiga(tabelaDados_);
 }
 
@@ -317,6 +318,7 @@ void TFormKRQ::MostraSemBancoDeDados() {
     MostraNomeDoBancoDeDados(NenhumBancoDeDados);
     LiberaPaineis();
     AtualizaContadoresDeCampos();
+    DescartaRelatorio();
 }
 
 void TFormKRQ::ActFecharBandoDeDadosExecute() {

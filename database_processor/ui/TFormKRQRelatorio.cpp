@@ -91,6 +91,8 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     // The mode tab rewrites the report in the other style.
     connect(aba->Controles().TabControlModoRelatorio, &QTabBar::currentChanged, this,
             [this] { RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado(); });
+    // A record stored (typed, pasted, recomputed) changes what the report shows.
+    connect(&DataSource, &TConjuntoDeDados::Gravado, this, [this] { RelatorioAtualizado = false; });
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int pagina) {
         const bool relatorio = pagina == pgRelatorio;
         for (tComandoKRQ c : comandosDeTexto) Acao(c)->setVisible(relatorio);
@@ -99,6 +101,8 @@ void TFormKRQ::CriaAbaDeRelatorio() {
         if (relatorio) {
             ConcluiRegistroEmEdicao();
             RelatorioDeRegistros();
+            // A command elsewhere marked the report stale by the window's flag: the page writes it now.
+            if (!RelatorioAtualizado) AbaRelatorio->InvalidaRelatorio();
         }
         AbaRelatorio->DefinePaginaAtiva(relatorio && TabelaAberta());
         RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
@@ -114,13 +118,20 @@ void TFormKRQ::LiberaAbaDeRelatorio() {
 }
 
 void TFormKRQ::InvalidaRelatorio() {
-    if (!AbaRelatorio) {
-        RelatorioAtualizado = false;
-        return;
-    }
+    RelatorioAtualizado = false;
+    if (!AbaRelatorio) return;
+    // Without an open table there is nothing to write: the page waits for a database and for being shown.
+    if (!TabelaAberta()) AbaRelatorio->DefinePaginaAtiva(false);
     RelatorioDeRegistros();
     AbaRelatorio->InvalidaRelatorio();
     RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
+}
+
+void TFormKRQ::DescartaRelatorio() {
+    RelatorioAtualizado = false;
+    if (!AbaRelatorio) return;
+    AbaRelatorio->DefinePaginaAtiva(false);
+    AbaRelatorio->InvalidaRelatorio();
 }
 
 void TFormKRQ::ActUpdaterelatorioExecute() {
@@ -143,6 +154,8 @@ void TFormKRQ::ActConfiguraCabecalhoERodapeExecute() {
 
 void TFormKRQ::AtualizaRelatorio() {
     if (!AbaRelatorio) return;
+    // A command that marked the report stale by the window's flag alone, the window not yet idle since.
+    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
     RelatorioDeRegistros();
     AbaRelatorio->GaranteRelatorio();
     AbaRelatorio->Controles().WPReport->aplicaPagina();
@@ -158,6 +171,12 @@ void TFormKRQ::AtualizaPaginaDoRelatorio() {
     if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
     CaixaMostraPagina_ = false;
     if (PageControlPrincipal->currentIndex() != pgRelatorio || !TabelaAberta()) return;
+    // A database opened while the page was showing: the page shows its report now.
+    if (!AbaRelatorio->PaginaAtiva()) {
+        RelatorioDeRegistros();
+        AbaRelatorio->DefinePaginaAtiva(true);
+        RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
+    }
     // The number box shows the page of the insertion point while the user is not typing in it.
     if (EditINumControle && !EditINumControle->hasFocus())
         EditINumControle->setText(QString::number(AbaRelatorio->PaginaDoCursor()));
@@ -170,8 +189,9 @@ void TFormKRQ::AtualizaPaginaDoRelatorio() {
 }
 
 void TFormKRQ::MostraRelatorio(int Modo) {
-    PageControlPrincipal->setCurrentWidget(TabRelatorio);
+    // The style first: the page shown then writes its report once, in that style.
     AbaRelatorio->DefineModo(Modo);
+    PageControlPrincipal->setCurrentWidget(TabRelatorio);
     RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 

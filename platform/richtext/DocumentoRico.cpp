@@ -19,6 +19,9 @@
 #include <cmath>
 #include <QHash>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QTextFrame>
+#include <memory>
 #include <vector>
 
 int PixelsParaTwips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPorPixel)); }
@@ -74,12 +77,63 @@ QTextDocument* DocumentoRico::camada(Camada c) const {
 }
 
 void DocumentoRico::limpa() {
+    paginasProprias_ = false;
     marcadores_.clear();
     ativo_.clear();
+    // The body's root frame holds the margins of an editor's page view; emptied, the body would lose them and the
+    // editor would lay the next text out twice, once without them.
+    const QTextFrameFormat quadro = corpo_->rootFrame()->frameFormat();
     for (auto* d : {corpo_.get(), cabecalho_.get(), rodape_.get()}) {
         d->clear();
         d->clearUndoRedoStacks();
     }
+    {
+        const QSignalBlocker bloqueio(corpo_.get());
+        const bool desfazer = corpo_->isUndoRedoEnabled();
+        corpo_->setUndoRedoEnabled(false);
+        corpo_->rootFrame()->setFrameFormat(quadro);
+        corpo_->setUndoRedoEnabled(desfazer);
+    }
+}
+
+namespace {
+
+// Height of a header or footer laid out alone at the text's width, pixels at 96 per inch.
+double alturaDaCamada(const QTextDocument* camada, double largura) {
+    if (!camada || camada->isEmpty() || largura <= 0) return 0;
+    std::unique_ptr<QTextDocument> c(camada->clone());
+    c->setDocumentMargin(0);
+    QTextFrameFormat f = c->rootFrame()->frameFormat();
+    f.setMargin(0);
+    c->rootFrame()->setFrameFormat(f);
+    c->setTextWidth(largura);
+    return c->size().height();
+}
+
+double margemDoCorpo(double margem, double distancia, double altura, double outraMargem, double alturaDaFolha) {
+    const double m = std::max(margem, distancia + altura);
+    return m + outraMargem > alturaDaFolha / 2 ? margem : m;
+}
+
+} // namespace
+
+void DocumentoRico::margensDoCorpo(double& topo, double& base) const {
+    const double largura = larguraDoCorpo();
+    const double folha = TwipsParaPixels(pagina.alturaEfetiva());
+    topo = margemDoCorpo(TwipsParaPixels(pagina.margemSuperior), TwipsParaPixels(pagina.distanciaCabecalho),
+                         alturaDaCamada(cabecalho_.get(), largura), TwipsParaPixels(pagina.margemInferior), folha);
+    base = margemDoCorpo(TwipsParaPixels(pagina.margemInferior), TwipsParaPixels(pagina.distanciaRodape),
+                         alturaDaCamada(rodape_.get(), largura), TwipsParaPixels(pagina.margemSuperior), folha);
+}
+
+double DocumentoRico::larguraDoCorpo() const {
+    return TwipsParaPixels(pagina.larguraEfetiva() - pagina.margemEsquerda - pagina.margemDireita);
+}
+
+double DocumentoRico::alturaDoCorpo() const {
+    double topo = 0, base = 0;
+    margensDoCorpo(topo, base);
+    return TwipsParaPixels(pagina.alturaEfetiva()) - topo - base;
 }
 
 QTextCharFormat DocumentoRico::formatoPadrao() const {

@@ -102,8 +102,20 @@ public:
 
     ConfiguracaoPagina pagina;
 
-    // Empties the three layers, the bookmarks, the undo history; the page setup stays.
+    // Empties the three layers, the bookmarks, the undo history; the page setup stays, the pages are Qt's again.
     void limpa();
+    // The body's top and bottom margins in pixels at 96 per inch: the page's, or more when the header (footer) is
+    // taller than its margin, the body then starting below the header and ending above the footer. A header and
+    // footer that would leave less than half the sheet to the body keep the page's margins.
+    void margensDoCorpo(double& topo, double& base) const;
+    // The body's width and height on a page, pixels at 96 per inch.
+    double larguraDoCorpo() const;
+    double alturaDoCorpo() const;
+    // The writer has put a break at the end of every page of the body (Paginacao.h): the layouts of the screen
+    // and of the printer let the body run into the bottom margin, so that their rounding never ends a page before
+    // the writer's break.
+    bool paginasProprias() const { return paginasProprias_; }
+    void definePaginasProprias(bool sim) { paginasProprias_ = sim; }
     // The default character format of new text (Arial 10 unless changed).
     QTextCharFormat formatoPadrao() const;
     void defineFontePadrao(const QString& familia, double pontos);
@@ -185,6 +197,7 @@ private:
     };
     long long ordem_ = 0;
     bool ajustando_ = false;
+    bool paginasProprias_ = false;
     QString erroDeLeitura_;
     QStringList ancestrais(const QString& nome) const;
     bool insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai, bool confereProfundidade);

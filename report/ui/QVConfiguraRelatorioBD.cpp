@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -600,7 +601,10 @@ bool tPaginaBD::MostraFonteBD(const tFonteComFundo* Fonte) {
     c_.ActDBItalico->setChecked(Fonte->Estilo & fsItalic);
     c_.ActDBSublinhado->setChecked(Fonte->Estilo & fsUnderline);
     c_.ActDBRiscado->setChecked(Fonte->Estilo & fsStrikeOut);
-    c_.ComboFonteOpDB->setCurrentIndex(c_.ComboFonteOpDB->findText(Fonte->Nome, Qt::MatchFixedString));
+    int fonte = c_.ComboFonteOpDB->findText(Fonte->Nome, Qt::MatchFixedString);
+    // A font this machine lacks is drawn in the one the system puts in its place: the box names that one.
+    if (fonte < 0) fonte = c_.ComboFonteOpDB->findText(QFontInfo(QFont(Fonte->Nome)).family(), Qt::MatchFixedString);
+    c_.ComboFonteOpDB->setCurrentIndex(fonte);
     c_.ComboFontSizeDB->setCurrentText(QString::number(Fonte->Tamanho));
     TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCorFonteDB, Fonte->Cor);
     TFormConfiguraRelatorio::PintaAmostraDeCor(c_.ImageCorFundoDB, Fonte->CorDeFundo);

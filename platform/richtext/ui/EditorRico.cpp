@@ -107,7 +107,7 @@ void EditorRico::defineCabecalhoRodapeCinza(bool sim) {
 }
 
 double EditorRico::alturaDaPaginaNaTela() const {
-    return vistaDePagina_ ? TwipsParaPixels(doc_->pagina.alturaEfetiva()) * zoom_ / 100.0 : 0;
+    return vistaDePagina_ ? TwipsParaPixels(doc_->pagina.alturaEfetiva()) * escala_ : 0;
 }
 
 int EditorRico::numeroDePaginas() const {
@@ -129,6 +129,19 @@ int EditorRico::paginaNaTela() const {
     if (viewport()->rect().intersects(cursorRect())) return paginaDoCursor();
     const double y = verticalScrollBar()->value() + viewport()->height() / 2.0;
     return std::clamp(static_cast<int>(y / altura), 0, numeroDePaginas() - 1);
+}
+
+int EditorRico::posicaoDaPagina(int pagina) const {
+    const double altura = alturaDaPaginaNaTela();
+    if (!vistaDePagina_ || camada_ != Camada::Corpo || altura <= 0) return 0;
+    pagina = std::clamp(pagina, 0, numeroDePaginas() - 1);
+    // The body's first line on that sheet: just inside its top and left margins, where the layout puts it.
+    double topo = 0, base = 0;
+    margensDoCorpo(topo, base);
+    const QPointF ponto(TwipsParaPixels(doc_->pagina.margemEsquerda) * escala_ + 1,
+                        pagina * altura + topo * escala_ + 1);
+    const int posicao = document()->documentLayout()->hitTest(ponto, Qt::FuzzyHit);
+    return posicao < 0 ? 0 : posicao;
 }
 
 void EditorRico::defineMargensDoQuadro(double esquerda, double topo, double direita, double base) {
@@ -161,10 +174,12 @@ void EditorRico::aplicaPagina() {
     margensDoCorpo(topo, base);
     defineMargensDoQuadro(TwipsParaPixels(pg.margemEsquerda), topo, TwipsParaPixels(pg.margemDireita), base);
     // the paper in the layout's own pixels, which the zoom makes finer
-    const double largura = TwipsParaPixels(pg.larguraEfetiva()) * zoom_ / 100.0;
+    const double largura = TwipsParaPixels(pg.larguraEfetiva()) * escala_;
     const int colunas = static_cast<int>(std::lround(largura));
     if (lineWrapColumnOrWidth() != colunas) setLineWrapColumnOrWidth(colunas);
-    document()->setPageSize(QSizeF(colunas, alturaDaPaginaNaTela()));
+    // Qt lays the whole document out again on every page size given, even the same one.
+    const QSizeF folha(colunas, alturaDaPaginaNaTela());
+    if (document()->pageSize() != folha) document()->setPageSize(folha);
     // whatever else makes the editor lay the text out again, the pages come back once events run
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &EditorRico::conferePagina, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -173,15 +188,10 @@ void EditorRico::aplicaPagina() {
 }
 
 void EditorRico::margensDoCorpo(double& topo, double& base) const {
-    const ConfiguracaoPagina& pg = doc_->pagina;
-    const double texto = TwipsParaPixels(pg.larguraEfetiva() - pg.margemEsquerda - pg.margemDireita);
-    const double folha = TwipsParaPixels(pg.alturaEfetiva());
-    const double cabecalho = alturaDaCamada(doc_->cabecalho(), texto, nullptr);
-    const double rodape = alturaDaCamada(doc_->rodape(), texto, nullptr);
-    topo = margemDoCorpo(TwipsParaPixels(pg.margemSuperior), TwipsParaPixels(pg.distanciaCabecalho), cabecalho,
-                         TwipsParaPixels(pg.margemInferior), folha);
-    base = margemDoCorpo(TwipsParaPixels(pg.margemInferior), TwipsParaPixels(pg.distanciaRodape), rodape,
-                         TwipsParaPixels(pg.margemSuperior), folha);
+    doc_->margensDoCorpo(topo, base);
+    // The writer ended each page with a break of its own: the body may run into the bottom margin by what this
+    // device's rounding adds, rather than end a page before the writer's break.
+    if (doc_->paginasProprias()) base = 0;
 }
 
 void EditorRico::conferePagina() {
@@ -204,12 +214,17 @@ void EditorRico::aplicaDispositivo() {
     if (!d) return;
     if (zoom_ == 100) {
         d->documentLayout()->setPaintDevice(nullptr);
+        escala_ = 1;
     } else {
+        // A device has whole dots per inch: the page is drawn and laid out at that device's scale, not at the
+        // zoom's, or the page would hold more or less than the text laid out on it.
+        const int pontosPorPolegada = std::max(1, static_cast<int>(std::lround(96.0 * zoom_ / 100.0)));
         dispositivo_ = QImage(1, 1, QImage::Format_ARGB32);
-        const int pontosPorMetro = static_cast<int>(std::lround(96.0 * zoom_ / 100.0 / 0.0254));
+        const int pontosPorMetro = static_cast<int>(std::lround(pontosPorPolegada / 0.0254));
         dispositivo_.setDotsPerMeterX(pontosPorMetro);
         dispositivo_.setDotsPerMeterY(pontosPorMetro);
         d->documentLayout()->setPaintDevice(&dispositivo_);
+        escala_ = dispositivo_.logicalDpiY() / 96.0;
     }
     d->markContentsDirty(0, d->characterCount());
     if (vistaDePagina_) aplicaPagina();
@@ -348,8 +363,8 @@ void EditorRico::desenhaLinhasDeGrade(QPainter& p) {
     QList<QTextTable*> tabelas;
     juntaTabelas(d->rootFrame(), tabelas);
     if (tabelas.isEmpty()) return;
-    // lengths of the formats are at 96 dots per inch; the layout draws them at the zoom's scale
-    const double escala = zoom_ / 100.0;
+    // lengths of the formats are at 96 dots per inch; the layout draws them at the device's scale
+    const double escala = escala_;
     p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     QPen caneta(QColor(160, 160, 160), 0, Qt::DotLine);
     caneta.setCosmetic(true);
@@ -458,7 +473,7 @@ void preencheCampos(QTextDocument* d, int pagina, int paginas) {
 
 void EditorRico::desenhaPaginas(QPainter& p) {
     const ConfiguracaoPagina& pg = doc_->pagina;
-    const double z = zoom_ / 100.0;
+    const double z = escala_;
     const double altura = alturaDaPaginaNaTela();
     const double largura = TwipsParaPixels(pg.larguraEfetiva()) * z;
     if (altura <= 0 || largura <= 0) return;
@@ -561,7 +576,9 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     const double base =
         margemDoCorpo(dev(pg.margemInferior), dev(pg.distanciaRodape),
                       alturaDaCamada(doc.rodape(), largura, &impressora), dev(pg.margemSuperior), folha.height());
-    const double alturaCorpo = folha.height() - topo - base;
+    // The writer's own pages (DocumentoRico::paginasProprias) may run into the bottom margin by what this
+    // device's rounding adds, rather than end before the writer's break.
+    const double alturaCorpo = folha.height() - topo - (doc.paginasProprias() ? 0 : base);
 
     auto corpo = copia(doc.corpo());
     corpo->documentLayout()->setPaintDevice(&impressora);

@@ -68,6 +68,9 @@ public:
     // The page the user is looking at: the cursor's while the cursor is in view, else the page across the
     // middle of the view (a report just written leaves the cursor on its last page while its first is shown).
     int paginaNaTela() const;
+    // In page layout, the position of the first text of page `pagina` (from 0; the last page when beyond it); the
+    // start of the document outside page layout.
+    int posicaoDaPagina(int pagina) const;
 
     // Replaces the document's content by RTF text; false when it cannot be read.
     bool carregaRtf(const QByteArray& rtf);
@@ -90,6 +93,8 @@ private:
     DocumentoRico* doc_ = nullptr;
     Camada camada_ = Camada::Corpo;
     int zoom_ = 100;
+    // The scale the layout's device gives the page: the zoom rounded to the device's whole dots per inch.
+    double escala_ = 1;
     ZoomAutomatico zoomAutomatico_ = ZoomAutomatico::Nenhum;
     bool ajustandoZoom_ = false;
     void ajustaZoom();

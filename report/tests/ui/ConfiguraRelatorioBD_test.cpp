@@ -398,3 +398,22 @@ TEST_F(ConfiguraRelatorioBD, CabeNumaTelaDe1280Por800) {
         EXPECT_TRUE(f->rect().contains(QRect(b->mapTo(f.get(), QPoint(0, 0)), b->size())));
     }
 }
+
+// Every font tab of the table's page names its font in the font box, also a default font this machine lacks (it is
+// drawn in the font the system puts in its place, which the box then names).
+TEST_F(ConfiguraRelatorioBD, CaixaDaFonteNomeiaAFonteDeCadaAba) {
+    f->show();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabConfPBD);
+    const auto& c = f->PaginaBD().Controles();
+    QCheckBox* cores = c.CBImprimirTabelaDadosComCoresFundoPlanilha;
+    QTest::mouseClick(cores, Qt::LeftButton, {}, QPoint(6, cores->height() / 2));
+    ASSERT_FALSE(cores->isChecked());
+    for (int aba = 0; aba < 4; ++aba) {
+        SCOPED_TRACE(c.TabSetTabelas->tabText(aba).toStdString());
+        QTest::mouseClick(c.TabSetTabelas, Qt::LeftButton, {}, c.TabSetTabelas->tabRect(aba).center());
+        ASSERT_EQ(c.TabSetTabelas->currentIndex(), aba);
+        EXPECT_FALSE(c.ComboFonteOpDB->currentText().isEmpty());
+        EXPECT_GE(c.ComboFonteOpDB->findText(c.ComboFonteOpDB->currentText()), 0);
+    }
+    f->hide();
+}

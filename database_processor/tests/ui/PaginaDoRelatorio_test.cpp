@@ -1,0 +1,327 @@
+// The report page of the processor's window as a user meets it: another database opened, a record edited, the
+// records sorted or filtered, and the page (or the print command) gives the report of what the grid holds now;
+// the report asked in one style is written once, in one piece; its table rows stay whole on a page and its pages
+// are the printed ones at every zoom; the page box goes to the page typed and follows the page shown.
+#include "../core/BancoDeTeste.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/tests/ui/DocumentoDeTeste.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/Vz_ord.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/LayoutRelatorioBD.h"
+#include "tests/tools/ImprimeQt.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPrinter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <functional>
+
+using namespace krqteste;
+
+namespace {
+
+// A second database beside "Ficha": the same structure, its own table of n records ("Outra 0", ...).
+void registraOutroBanco(Pasta& p, const QString& nome, int n) {
+    QFile::copy(p.dados + "FICHA.TAB", p.dados + "OUTRO.TAB");
+    T_DBF t;
+    QString erro;
+    ASSERT_TRUE(t.CriaTabela(p.dados + "OUTRO.DB", ColunasDosCampos(p.Campos), &erro)) << erro.toStdString();
+    TTabelaParadox tab;
+    ASSERT_TRUE(tab.Abre(p.dados + "OUTRO.DB", TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao));
+    for (int i = 0; i < n; ++i) {
+        TRegistroParadox r(tab.Campos().size());
+        r[1] = true;
+        r[size_t(tab.IndiceDoCampo("ALFA0000"))] = QStringLiteral("Outra %1").arg(i);
+        ASSERT_TRUE(tab.Insere(r, &erro)) << erro.toStdString();
+    }
+    ASSERT_TRUE(tab.Grava(&erro)) << erro.toStdString();
+    ASSERT_TRUE(RegistraNoRegistro(*p.registro, nome, "OUTRO.DB"));
+}
+
+struct Janela {
+    InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TContextoDoKRQ contexto;
+    std::unique_ptr<TFormKRQ> j;
+
+    explicit Janela(int registros = 3, const std::function<void(Pasta&)>& prepara = {}) : inst(registros) {
+        LayoutRelatorioBD() = TLayoutRelatorioBD();
+        if (prepara) prepara(inst.pasta);
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j->FormActivate();
+        EXPECT_TRUE(j->TabelaAberta());
+        j->resize(1200, 800);
+        j->show();
+        j->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
+        ocioso();
+    }
+    ~Janela() { LayoutRelatorioBD() = TLayoutRelatorioBD(); }
+    TAbaDeRelatorio& aba() { return *j->Controles().AbaRelatorio; }
+    EditorRico& editor() { return *aba().Controles().WPReport; }
+    QTextDocument& corpo() { return *aba().Documento().corpo(); }
+    // The window's idle cycle, as it runs between the user's commands.
+    void ocioso() {
+        QApplication::processEvents();
+        j->ActionListMainBDUpdate();
+    }
+    void pagina(int p) {
+        QTabBar* abas = j->Controles().PageControlPrincipal->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
+        ASSERT_EQ(j->Controles().PageControlPrincipal->currentIndex(), p);
+        ocioso();
+    }
+    // Ctrl+A and the database chosen in the selection dialog.
+    void abre(const QString& nome) {
+        g.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([nome](TDlgSelecionarBancoDeDados& d) {
+            QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
+            for (int i = 0; i < lista->count(); ++i)
+                if (lista->item(i)->text() == nome) lista->setCurrentRow(i);
+            d.done(mrOk);
+        });
+        QTest::keyClick(j.get(), Qt::Key_A, Qt::ControlModifier);
+        ocioso();
+        ASSERT_EQ(j->NomeDoBancoAberto(), nome);
+    }
+    QString textoDoRelatorio() { return corpo().toPlainText(); }
+    // The records of the report's first table, titles left out, as the first text column shows them.
+    QString enderecos() {
+        QStringList r;
+        const QList<QTextTable*> tabelas = TabelasDe(aba().Documento());
+        if (tabelas.isEmpty()) return QString();
+        QTextTable* t = tabelas.first();
+        int coluna = -1;
+        for (int c = 0; c < t->columns(); ++c)
+            if (TextoDe(t, 0, c) == QStringLiteral("Endereço")) coluna = c;
+        for (int l = 1; coluna >= 0 && l < t->rows(); ++l) r << TextoDe(t, l, coluna);
+        return r.join(QLatin1Char('|'));
+    }
+};
+
+} // namespace
+
+// Another database opened from the grid page: the report page then shows that database, not the last one's
+// report.
+TEST(PaginaDoRelatorio, OutroBancoTemOSeuRelatorio) {
+    Janela w(3, [](Pasta& p) { registraOutroBanco(p, QStringLiteral("Outro"), 5); });
+    w.pagina(pgRelatorio);
+    w.aba().DefineModo(VistaTabela);
+    EXPECT_TRUE(w.textoDoRelatorio().contains(QStringLiteral("Banco de dados: Ficha")));
+    EXPECT_EQ(w.enderecos(), "Rua 0|Rua 1|Rua 2");
+
+    w.pagina(pgPlanilha);
+    w.abre(QStringLiteral("Outro"));
+    w.pagina(pgRelatorio);
+    EXPECT_TRUE(w.textoDoRelatorio().contains(QStringLiteral("Banco de dados: Outro")))
+        << w.textoDoRelatorio().left(200).toStdString();
+    EXPECT_EQ(w.enderecos(), "Outra 0|Outra 1|Outra 2|Outra 3|Outra 4");
+    EXPECT_TRUE(w.j->RelatorioEmDia());
+}
+
+// What the grid holds changed on its page (a value stored, the order, the filter, the database closed and opened
+// again): the print command asked at once, before the window is idle, prints the report of the grid as it is now.
+TEST(PaginaDoRelatorio, ImpressaoLogoAposUmaMudancaImprimeOQueAGradeMostra) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Janela&)> muda;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"valor gravado",
+         [](Janela& w) {
+             ASSERT_TRUE(LocalizaNumero(w.j->Dados(), 2));
+             ASSERT_TRUE(w.j->Dados().DefineTexto(QStringLiteral("ALFA0000"), QStringLiteral("Rua nova")));
+             QString erro;
+             ASSERT_TRUE(w.j->Dados().Grava(&erro)) << erro.toStdString();
+         },
+         "Rua 0|Rua nova|Rua 2"},
+        {"ordem",
+         [](Janela& w) {
+             w.g.Roteiros << RoteiroDe<TDlgOrdenabancoDeDados>([](TDlgOrdenabancoDeDados& d) {
+                 d.Dados().Adiciona(QStringLiteral("Endereço"), MarcaDecrescente);
+                 d.done(QDialog::Accepted);
+             });
+             w.j->ActOrdenaDadosExecute();
+         },
+         "Rua 2|Rua 1|Rua 0"},
+        {"registro oculto",
+         [](Janela& w) {
+             ASSERT_TRUE(LocalizaNumero(w.j->Dados(), 1));
+             w.j->ActOcultaRegistroExecute();
+         },
+         "Rua 1|Rua 2"},
+        {"banco fechado e aberto",
+         [](Janela& w) {
+             w.j->ActFecharBandoDeDadosExecute();
+             TTabelaParadox t;
+             QString erro;
+             ASSERT_TRUE(t.Abre(w.inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Exclusivo, &erro));
+             TRegistroParadox r(t.Campos().size());
+             r[1] = true;
+             r[size_t(t.IndiceDoCampo("ALFA0000"))] = QStringLiteral("Rua 3");
+             ASSERT_TRUE(t.Insere(r, &erro));
+             ASSERT_TRUE(t.Grava(&erro));
+             t.Fecha();
+             w.abre(QStringLiteral("Ficha"));
+         },
+         "Rua 0|Rua 1|Rua 2|Rua 3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Janela w;
+        w.pagina(pgRelatorio);
+        w.aba().DefineModo(VistaTabela);
+        ASSERT_EQ(w.enderecos(), "Rua 0|Rua 1|Rua 2");
+        w.pagina(pgPlanilha);
+        c.muda(w);
+        // The print dialog is cancelled: what counts is the report it was offered.
+        w.j->ActImprimeRelatorioExecute();
+        EXPECT_EQ(w.enderecos(), QString::fromUtf8(c.esperado));
+    }
+}
+
+// "Visualizar relatório de tabela de dados" writes the table report once (no card report first), and a report
+// reaches the page's document in one piece rather than table by table or card by card.
+TEST(PaginaDoRelatorio, RelatorioEscritoUmaVezDeUmaSoVez) {
+    Janela w(12);
+    int mudancas = 0;
+    QObject::connect(&w.corpo(), &QTextDocument::contentsChange, [&](int, int, int) { ++mudancas; });
+    w.g.ProgressosIniciados.clear();
+    w.j->Acao(tComandoKRQ::ItemVisualizarRelTabelas)->trigger();
+    w.ocioso();
+    EXPECT_EQ(w.g.ProgressosIniciados, QStringList({QStringLiteral("Gerando relatório tipo planilha  ...")}));
+    EXPECT_EQ(w.enderecos().count(QLatin1Char('|')), 11);
+    EXPECT_LE(mudancas, 3);
+
+    mudancas = 0;
+    QTabBar* modos = w.aba().Controles().TabControlModoRelatorio;
+    QTest::mouseClick(modos, Qt::LeftButton, {}, modos->tabRect(VistaFichas).center());
+    w.ocioso();
+    EXPECT_EQ(w.g.ProgressosIniciados.last(),
+              QStringLiteral("Gerando relatório de fichas com os dados selecionados ..."));
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(w.textoDoRelatorio().contains(QStringLiteral("Rua %1\n").arg(i))) << i;
+    EXPECT_LE(mudancas, 3);
+}
+
+namespace {
+
+// Records of varied heights: every fifth one has a note of three lines.
+void gravaRegistrosVariados(Pasta& p, int n) {
+    TTabelaParadox tab;
+    QString erro;
+    ASSERT_TRUE(tab.Abre(p.dados + "FICHA.DB", TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao));
+    for (int i = 0; i < n; ++i) {
+        TRegistroParadox r(tab.Campos().size());
+        r[1] = true;
+        r[size_t(tab.IndiceDoCampo("ALFA0000"))] = QStringLiteral("Rua %1").arg(i);
+        r[size_t(tab.IndiceDoCampo("MEMO0005"))] =
+            i % 5 == 0 ? QStringLiteral("linha 1\r\nlinha 2\r\nlinha 3") : QStringLiteral("nota %1").arg(i);
+        r[size_t(tab.IndiceDoCampo("INTG0001"))] = i;
+        ASSERT_TRUE(tab.Insere(r, &erro)) << erro.toStdString();
+    }
+    ASSERT_TRUE(tab.Grava(&erro)) << erro.toStdString();
+}
+
+// The rows of the report's tables whose lines do not all stand on one page of the editor's layout.
+int linhasPartidas(const EditorRico& e) {
+    const QTextDocument* d = e.document();
+    const double altura = e.alturaDaPaginaNaTela();
+    int partidas = 0;
+    for (QTextFrame* f : d->rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(f);
+        if (!t) continue;
+        for (int l = 0; l < t->rows(); ++l) {
+            int primeira = INT_MAX, ultima = -1;
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cel = t->cellAt(l, c);
+                for (QTextBlock b = cel.firstCursorPosition().block();
+                     b.isValid() && b.position() <= cel.lastCursorPosition().position(); b = b.next()) {
+                    const QTextLayout* layout = b.layout();
+                    const double topo = d->documentLayout()->blockBoundingRect(b).top();
+                    for (int k = 0; k < layout->lineCount(); ++k) {
+                        const QTextLine linha = layout->lineAt(k);
+                        const int pagina = int((topo + linha.y() + linha.height() / 2) / altura);
+                        primeira = std::min(primeira, pagina);
+                        ultima = std::max(ultima, pagina);
+                    }
+                }
+            }
+            if (ultima > primeira) ++partidas;
+        }
+    }
+    return partidas;
+}
+
+} // namespace
+
+// The table report keeps each row on one page, and its pages are the printed ones at every zoom.
+TEST(PaginaDoRelatorio, LinhasInteirasEAsPaginasDoPapelEmTodoZoom) {
+    Janela w(0, [](Pasta& p) { gravaRegistrosVariados(p, 260); });
+    w.pagina(pgRelatorio);
+    w.aba().DefineModo(VistaTabela);
+    w.ocioso();
+    QTemporaryDir pasta;
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(pasta.filePath(QStringLiteral("relatorio.pdf")));
+    const int impressas = w.aba().ImprimeEm(pdf);
+    ASSERT_GT(impressas, 3);
+    for (int zoom : {50, 75, 100, 121, 150}) {
+        SCOPED_TRACE(zoom);
+        w.aba().DefineZoom(zoom);
+        w.ocioso();
+        EXPECT_EQ(w.editor().numeroDePaginas(), impressas);
+        EXPECT_EQ(linhasPartidas(w.editor()), 0);
+    }
+}
+
+// Enter in the page box goes to the page typed; paging down the report with its keys shows the page reached in the
+// box and in the status bar.
+TEST(PaginaDoRelatorio, CaixaDaPaginaVaiParaAPaginaESegueAPaginaMostrada) {
+    Janela w(0, [](Pasta& p) { gravaRegistrosVariados(p, 200); });
+    w.pagina(pgRelatorio);
+    w.aba().DefineModo(VistaTabela);
+    w.ocioso();
+    const int paginas = w.editor().numeroDePaginas();
+    ASSERT_GE(paginas, 4);
+    // The sheet (from 1) that holds the insertion point, from where the layout put its paragraph.
+    auto paginaDoCursor = [&] {
+        const QTextBlock b = w.editor().textCursor().block();
+        return int(w.corpo().documentLayout()->blockBoundingRect(b).top() / w.editor().alturaDaPaginaNaTela()) + 1;
+    };
+    TEditInteiro* caixa = w.j->Controles().EditINumControle;
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    caixa->selectAll();
+    QTest::keyClicks(caixa, QStringLiteral("3"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    w.ocioso();
+    EXPECT_EQ(paginaDoCursor(), 3);
+    EXPECT_EQ(w.editor().paginaNaTela() + 1, 3);
+
+    QTest::mouseClick(w.editor().viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    w.aba().VaiParaPagina(1);
+    w.ocioso();
+    ASSERT_EQ(caixa->text(), QStringLiteral("1"));
+    for (int i = 0; i < 20 && paginaDoCursor() < 2; ++i) QTest::keyClick(&w.editor(), Qt::Key_PageDown);
+    ASSERT_EQ(paginaDoCursor(), 2);
+    w.ocioso();
+    EXPECT_EQ(caixa->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.j->Controles().StatusBar->TextoDoPainel(1), QStringLiteral("Página 2 de %1").arg(paginas));
+}

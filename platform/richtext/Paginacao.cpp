@@ -1,0 +1,269 @@
+#include "platform/richtext/Paginacao.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A page's last piece ends at least this far above the body's end: the measure and Qt's own layout at 96 per inch
+// differ by fractions of a pixel (cell borders, rounded paddings).
+constexpr double Folga = 1.5;
+// Each device rounds every table row to its own pixels, up to half of one, and the bottom margin takes what that
+// adds to a page; at small zooms half a pixel of the device is several of the page, so every piece keeps a little
+// more room.
+constexpr double FolgaPorLinha = 0.5;
+
+// A piece of the body that a page break may precede: a paragraph of the root frame or a row of one of its tables.
+// Pieces follow each other down the body; each ends where the next begins.
+struct Peca {
+    double topo = 0;
+    int bloco = -1;  // the paragraph's number
+    int tabela = -1; // the table's index among the root frame's tables
+    int linha = -1;
+    bool quebraPropria = false; // it starts a page of its own accord
+    bool divisivel = true;      // a break may be put before it
+};
+
+// Where a cell's row begins: Qt places a cell's text below its top border and padding.
+double topoDaLinhaDaCelula(const QTextTable* t, const QTextTableCell& c, QAbstractTextDocumentLayout* layout) {
+    const QTextTableCellFormat f = c.format().toTableCellFormat();
+    const double margem = f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : t->format().cellPadding();
+    return layout->blockBoundingRect(c.firstCursorPosition().block()).top() - margem - f.topBorder();
+}
+
+std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {
+    QAbstractTextDocumentLayout* layout = medida.documentLayout();
+    std::vector<Peca> r;
+    int tabelas = 0;
+    double fundoDaTabela = -1;
+    for (auto it = medida.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* f = it.currentFrame()) {
+            auto* t = qobject_cast<QTextTable*>(f);
+            if (!t) {
+                Peca p;
+                p.topo = layout->frameBoundingRect(f).top();
+                p.divisivel = false;
+                r.push_back(p);
+                continue;
+            }
+            const int indice = tabelas++;
+            for (int l = 0; l < t->rows(); ++l) {
+                Peca p;
+                p.tabela = indice;
+                p.linha = l;
+                p.topo = std::numeric_limits<double>::max();
+                for (int c = 0; c < t->columns(); ++c) {
+                    const QTextTableCell cel = t->cellAt(l, c);
+                    // A cell coming down from a row above binds this row to that one.
+                    if (cel.row() != l) p.divisivel = false;
+                    if (cel.row() == l && cel.column() == c)
+                        p.topo = std::min(p.topo, topoDaLinhaDaCelula(t, cel, layout));
+                }
+                if (p.topo == std::numeric_limits<double>::max()) p.topo = r.empty() ? 0 : r.back().topo;
+                p.quebraPropria = l == 0 && (t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+                r.push_back(p);
+            }
+            fundoDaTabela = layout->frameBoundingRect(t).bottom();
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        Peca p;
+        p.bloco = b.blockNumber();
+        p.topo = layout->blockBoundingRect(b).top();
+        // The paragraph after a table begins below it (an empty one is drawn inside the table's last row).
+        if (fundoDaTabela >= 0) p.topo = std::max(p.topo, fundoDaTabela);
+        fundoDaTabela = -1;
+        p.quebraPropria = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        r.push_back(p);
+    }
+    for (size_t i = 1; i < r.size(); ++i) r[i].topo = std::max(r[i].topo, r[i - 1].topo);
+    fim = std::max(layout->documentSize().height(), r.empty() ? 0.0 : r.back().topo);
+    return r;
+}
+
+// The pieces laid on pages from the top: a piece that would reach the body's end, and is not the first of its
+// page, starts the next page (put into *quebras); one that starts a page of its own accord does so. A piece taller
+// than the body runs over the pages it needs.
+int simula(const std::vector<Peca>& pecas, double fim, double altura, std::vector<size_t>* quebras) {
+    int paginas = 1;
+    double inicio = pecas.empty() ? 0 : pecas.front().topo;
+    int naPagina = 0;
+    for (size_t i = 0; i < pecas.size(); ++i) {
+        const Peca& p = pecas[i];
+        const double fundo = i + 1 < pecas.size() ? pecas[i + 1].topo : fim;
+        const bool primeiraDaPagina = p.topo <= inicio + 0.01;
+        const bool cabe = fundo + (naPagina + 1) * FolgaPorLinha <= inicio + altura - Folga;
+        if (!primeiraDaPagina && (p.quebraPropria || (p.divisivel && !cabe))) {
+            if (!p.quebraPropria && quebras) quebras->push_back(i);
+            inicio = p.topo;
+            ++paginas;
+            naPagina = 0;
+        }
+        if (fundo > p.topo) ++naPagina;
+        while (fundo > inicio + altura + Folga) {
+            inicio += altura;
+            ++paginas;
+        }
+    }
+    return paginas;
+}
+
+// The document laid out once on an endless page of the body's width, at 96 per inch.
+int mede(QTextDocument& medida, double largura, double altura, std::vector<Peca>& pecas, std::vector<size_t>* quebras) {
+    medida.setDocumentMargin(0);
+    QTextFrameFormat raiz = medida.rootFrame()->frameFormat();
+    raiz.setMargin(0);
+    medida.rootFrame()->setFrameFormat(raiz);
+    medida.setPageSize(QSizeF(largura, -1));
+    double fim = 0;
+    pecas = pecasDoCorpo(medida, fim);
+    return simula(pecas, fim, altura, quebras);
+}
+
+QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
+    QList<QTextTable*> r;
+    for (QTextFrame* f : d.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) r << t;
+    return r;
+}
+
+// The table is parted before each of `linhas` (ascending, none of them 0): every part after the first becomes a
+// table of its own that starts a page, right after the part before it. The parts are gathered in a document of
+// their own and put after the table in one piece, and the rows they took are removed at once: every change of a
+// document makes Qt look through all of its text for its tables, and every change of a table rebuilds its cells.
+void divideTabela(QTextTable* t, const std::vector<int>& linhas) {
+    QTextDocument* d = t->document();
+    const int total = t->rows(), colunas = t->columns();
+    QTextTableFormat formato = t->format();
+    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextDocument partes;
+    partes.setUndoRedoEnabled(false);
+    partes.setDefaultFont(d->defaultFont());
+    QTextCursor fim(&partes);
+    for (size_t k = 0; k < linhas.size(); ++k) {
+        const int ate = k + 1 < linhas.size() ? linhas[k + 1] : total;
+        QTextCursor selecao = t->cellAt(linhas[k], 0).firstCursorPosition();
+        selecao.setPosition(t->cellAt(ate - 1, colunas - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        fim.movePosition(QTextCursor::End);
+        fim.insertFragment(QTextDocumentFragment(selecao));
+        // The copy loses the table's own format (its column widths).
+        if (auto* nova = qobject_cast<QTextTable*>(partes.rootFrame()->childFrames().constLast()))
+            nova->setFormat(formato);
+    }
+    // Qt keeps a paragraph before each table: empty and plain, it takes no room here, and one twip high it sets the
+    // parts together again in a word processor that reads the written file and breaks its pages its own way.
+    QTextBlockFormat separador;
+    separador.setLineHeight(1.0 / 15, QTextBlockFormat::FixedHeight);
+    for (QTextBlock b = partes.begin(); b.isValid(); b = b.next())
+        if (!QTextCursor(b).currentTable() && b.length() == 1) {
+            QTextCursor c(b);
+            c.setBlockFormat(separador);
+            c.setBlockCharFormat(QTextCharFormat());
+        }
+    // The parts go before the paragraph after the table, which keeps its own format.
+    QTextCursor c(d);
+    c.setPosition(t->lastPosition() + 1);
+    const QTextBlockFormat formatoDepois = c.blockFormat();
+    const QTextCharFormat letraDepois = c.blockCharFormat();
+    c.insertFragment(QTextDocumentFragment(&partes));
+    c.setBlockFormat(formatoDepois);
+    c.setBlockCharFormat(letraDepois);
+    t->removeRows(linhas.front(), total - linhas.front());
+}
+
+} // namespace
+
+void FixaAlturasDasLinhas(QTextDocument& Documento) {
+    Documento.setUseDesignMetrics(true);
+    QHash<QString, double> alturas;
+    const QFont padrao = Documento.defaultFont();
+    auto altura = [&](const QTextCharFormat& f) {
+        const QFont fonte = f.font().resolve(padrao);
+        const QString chave = fonte.key();
+        auto it = alturas.constFind(chave);
+        if (it == alturas.constEnd()) it = alturas.insert(chave, QFontMetricsF(fonte).lineSpacing());
+        return *it;
+    };
+    for (QTextBlock b = Documento.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (f.lineHeightType() == QTextBlockFormat::FixedHeight) continue;
+        // A picture sets its own line's height.
+        if (b.text().contains(QChar::ObjectReplacementCharacter)) continue;
+        double h = altura(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it) h = std::max(h, altura(it.fragment().charFormat()));
+        f.setLineHeight(h, QTextBlockFormat::FixedHeight);
+        QTextCursor(b).setBlockFormat(f);
+    }
+}
+
+int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
+    std::unique_ptr<QTextDocument> medida(Documento.clone());
+    std::vector<Peca> pecas;
+    std::vector<size_t> quebras;
+    const int paginas = mede(*medida, LarguraDoCorpo, AlturaDoCorpo, pecas, &quebras);
+    const QList<QTextTable*> tabelas = tabelasDaRaiz(Documento);
+    const bool desfazer = Documento.isUndoRedoEnabled();
+    Documento.setUndoRedoEnabled(false);
+    // Every paragraph keeps the lines it has here on every device: a column narrower by a rounded pixel would
+    // otherwise wrap a text once more there, and its row would grow. The places where a line was wrapped become
+    // line breaks of the paragraph, which is no longer wrapped.
+    for (QTextBlock medido = medida->begin(), b = Documento.begin(); medido.isValid() && b.isValid();
+         medido = medido.next(), b = b.next()) {
+        const QTextLayout* linhas = medido.layout();
+        if (linhas->lineCount() < 1 || b.blockFormat().nonBreakableLines()) continue;
+        const QString texto = medido.text();
+        for (int k = linhas->lineCount() - 1; k >= 1; --k) {
+            const int inicio = linhas->lineAt(k).textStart();
+            if (inicio <= 0 || inicio > texto.size() || texto.at(inicio - 1) == QChar::LineSeparator) continue;
+            QTextCursor c(b);
+            c.setPosition(b.position() + inicio);
+            c.insertText(QString(QChar::LineSeparator));
+        }
+        QTextBlockFormat f = b.blockFormat();
+        f.setNonBreakableLines(true);
+        QTextCursor(b).setBlockFormat(f);
+    }
+    // The breaks before paragraphs and whole tables first: they change no paragraph's number. Then the tables
+    // parted, from the last one, so that the tables before each stay where they were.
+    std::map<int, std::vector<int>> partes;
+    for (size_t i : quebras) {
+        const Peca& p = pecas[i];
+        if (p.bloco >= 0) {
+            QTextCursor c(Documento.findBlockByNumber(p.bloco));
+            QTextBlockFormat f = c.blockFormat();
+            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            c.setBlockFormat(f);
+        } else if (p.tabela >= 0 && p.tabela < tabelas.size()) {
+            if (p.linha > 0) {
+                partes[p.tabela].push_back(p.linha);
+                continue;
+            }
+            QTextTable* t = tabelas[p.tabela];
+            QTextTableFormat f = t->format();
+            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            t->setFormat(f);
+        }
+    }
+    for (auto i = partes.rbegin(); i != partes.rend(); ++i) divideTabela(tabelas[i->first], i->second);
+    Documento.setUndoRedoEnabled(desfazer);
+    return paginas;
+}
+
+int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
+    std::unique_ptr<QTextDocument> medida(Documento.clone());
+    FixaAlturasDasLinhas(*medida);
+    std::vector<Peca> pecas;
+    return mede(*medida, LarguraDoCorpo, AlturaDoCorpo, pecas, nullptr);
+}

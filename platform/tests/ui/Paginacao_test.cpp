@@ -1,0 +1,173 @@
+// Pages decided by the writer: a document of paragraphs and long tables whose rows differ in height, broken into
+// pages once, gives the same pages on every device (screen zooms, a printer's resolution), none of its rows on two
+// pages, every row and text kept.
+#include "platform/richtext/Paginacao.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr double Largura = 600, Altura = 700;
+// The room the layouts leave below the body for a device's rounding (the page's bottom margin).
+constexpr double Folga = 90;
+
+void escreveTabela(QTextCursor& c, int linhas, const QString& prefixo) {
+    QTextTableFormat f;
+    f.setBorder(0);
+    f.setCellSpacing(0);
+    f.setCellPadding(0);
+    f.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 40), QTextLength(QTextLength::FixedLength, 90),
+                                 QTextLength(QTextLength::FixedLength, 160)});
+    QTextTable* t = c.insertTable(linhas, 3, f);
+    for (int l = 0; l < linhas; ++l)
+        for (int k = 0; k < 3; ++k) {
+            QTextTableCell cel = t->cellAt(l, k);
+            QTextTableCellFormat cf = cel.format().toTableCellFormat();
+            cf.setTopPadding(1.87);
+            cf.setBottomPadding(1.87);
+            cf.setLeftPadding(3.3);
+            cf.setRightPadding(3.3);
+            cf.setTopBorder(1);
+            cf.setLeftBorder(1);
+            cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cel.setFormat(cf);
+            QTextCharFormat letra;
+            letra.setFontPointSize(k == 0 ? 8 : 10);
+            QString texto = k == 0 ? QString::number(l + 1) : QStringLiteral("%1 %2").arg(prefixo).arg(l);
+            // Every seventh row holds a text its column wraps, every eleventh one with line breaks of its own.
+            if (k == 2 && l % 7 == 0) texto = QStringLiteral("Rua São João da Boa Vista, %1, fundos, casa %1").arg(l);
+            if (k == 1 && l % 11 == 0) texto = QStringLiteral("um") + QChar::LineSeparator + QStringLiteral("dois");
+            cel.firstCursorPosition().insertText(texto, letra);
+        }
+    c.movePosition(QTextCursor::End);
+}
+
+std::unique_ptr<QTextDocument> relatorio() {
+    auto d = std::make_unique<QTextDocument>();
+    d->setUndoRedoEnabled(false);
+    QTextCursor c(d.get());
+    QTextCharFormat titulo;
+    titulo.setFontPointSize(14);
+    c.insertText(QStringLiteral("Banco de dados: Casas"), titulo);
+    c.insertBlock();
+    escreveTabela(c, 180, QStringLiteral("Casa"));
+    c.insertText(QStringLiteral(" "));
+    c.insertBlock();
+    escreveTabela(c, 90, QStringLiteral("Lote"));
+    return d;
+}
+
+// The document laid out as a page view or a printer does, at `escala` times 96 per inch.
+struct Paginado {
+    std::unique_ptr<QTextDocument> d;
+    QImage dispositivo{1, 1, QImage::Format_ARGB32};
+    double altura = 0;
+    Paginado(const QTextDocument& origem, double escala) : d(origem.clone()) {
+        const int dpi = int(std::lround(96 * escala));
+        const int ppm = int(std::lround(dpi / 0.0254));
+        dispositivo.setDotsPerMeterX(ppm);
+        dispositivo.setDotsPerMeterY(ppm);
+        d->documentLayout()->setPaintDevice(&dispositivo);
+        d->setDocumentMargin(0);
+        QTextFrameFormat raiz = d->rootFrame()->frameFormat();
+        raiz.setMargin(0);
+        d->rootFrame()->setFrameFormat(raiz);
+        const double s = dpi / 96.0;
+        altura = (Altura + Folga) * s;
+        d->setPageSize(QSizeF(Largura * s, altura));
+    }
+    int paginas() const { return d->pageCount(); }
+    // Rows whose lines stand on more than one page.
+    int linhasPartidas() const {
+        int r = 0;
+        for (QTextFrame* f : d->rootFrame()->childFrames()) {
+            auto* t = qobject_cast<QTextTable*>(f);
+            for (int l = 0; t && l < t->rows(); ++l) {
+                int primeira = INT_MAX, ultima = -1;
+                for (int k = 0; k < t->columns(); ++k) {
+                    const QTextBlock b = t->cellAt(l, k).firstCursorPosition().block();
+                    const double topo = d->documentLayout()->blockBoundingRect(b).top();
+                    for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                        const QTextLine linha = b.layout()->lineAt(i);
+                        const int p = int((topo + linha.y() + linha.height() / 2) / altura);
+                        primeira = std::min(primeira, p);
+                        ultima = std::max(ultima, p);
+                    }
+                }
+                if (ultima > primeira) ++r;
+            }
+        }
+        return r;
+    }
+};
+
+int linhasDasTabelas(const QTextDocument& d) {
+    int n = 0;
+    for (QTextFrame* f : d.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) n += t->rows();
+    return n;
+}
+
+QString semQuebras(QString texto) { return texto.remove(QChar::LineSeparator).remove(QLatin1Char('\n')).simplified(); }
+
+} // namespace
+
+TEST(Paginacao, AsMesmasPaginasEmTodoDispositivoSemLinhaPartida) {
+    auto d = relatorio();
+    const QString texto = semQuebras(d->toPlainText());
+    // Laid out by Qt alone the pages follow the device, and rows break between their lines.
+    bool diferem = false;
+    {
+        const int referencia = Paginado(*d, 1).paginas();
+        for (double escala : {0.5, 1.21, 12.5}) diferem = diferem || Paginado(*d, escala).paginas() != referencia;
+    }
+
+    FixaAlturasDasLinhas(*d);
+    const int contadas = ContaPaginas(*d, Largura, Altura);
+    const int paginas = QuebraEmPaginas(*d, Largura, Altura);
+    EXPECT_EQ(contadas, paginas);
+    EXPECT_GT(paginas, 4);
+    EXPECT_EQ(linhasDasTabelas(*d), 270);
+    EXPECT_EQ(semQuebras(d->toPlainText()), texto);
+    // The paragraphs of the text keep their own heights; only the empty ones Qt puts before a table part shrink.
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        if (b.length() > 1) {
+            EXPECT_GT(b.blockFormat().lineHeight(), 1.0) << b.text().toStdString();
+        }
+    }
+    for (double escala : {0.25, 0.5, 0.75, 1.0, 1.21, 1.5, 3.0, 12.5}) {
+        SCOPED_TRACE(escala);
+        const Paginado p(*d, escala);
+        EXPECT_EQ(p.paginas(), paginas);
+        EXPECT_EQ(p.linhasPartidas(), 0);
+    }
+    // What these pages mend is there to mend.
+    EXPECT_TRUE(diferem || Paginado(*relatorio(), 1).linhasPartidas() > 0);
+}
+
+// A page break of the writer's own starts a page; pieces already at a page's top add none.
+TEST(Paginacao, QuebraPropriaComecaPagina) {
+    QTextDocument d;
+    QTextCursor c(&d);
+    c.insertText(QStringLiteral("primeira"));
+    QTextBlockFormat quebra;
+    quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(quebra);
+    c.insertText(QStringLiteral("segunda"));
+    c.insertBlock(quebra);
+    c.insertText(QStringLiteral("terceira"));
+    FixaAlturasDasLinhas(d);
+    EXPECT_EQ(ContaPaginas(d, Largura, Altura), 3);
+    EXPECT_EQ(QuebraEmPaginas(d, Largura, Altura), 3);
+    EXPECT_EQ(Paginado(d, 1).paginas(), 3);
+}

@@ -1,0 +1,101 @@
+// The report page of the processor's window from the shell: a database shown, sorted, then another one opened and
+// shown; the page holds the second one's records, and its pages are the printed ones at every zoom.
+#include "RodaProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two databases the generator's probe designs, "Casas" with 3 records and "Lotes" with 60; the report heading
+// counts the records.
+struct Bancos {
+    QTemporaryDir raiz;
+    QString programa, dados;
+    Bancos() {
+        programa = raiz.filePath("Programas");
+        dados = raiz.filePath("Bancos de dados");
+        QDir().mkpath(programa);
+        QDir().mkpath(dados);
+        QFile f(raiz.filePath("campos.txt"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("TEXTO\tEndereço\t\ttamanho=40\nINTEIRO\tQuartos\nREAL\tÁrea\n").toUtf8());
+        f.close();
+        for (const char* nome : {"Casas", "Lotes"}) {
+            int codigo = -1;
+            const QStringList criado = LinhasDoProbe({"gerador-cria", programa, nome, f.fileName()}, &codigo);
+            EXPECT_EQ(codigo, 0) << criado.join('\n').toStdString();
+        }
+        for (int i = 0; i < 3; ++i) insere("Casas", QStringLiteral("Rua %1").arg(i), i);
+        for (int i = 0; i < 60; ++i) insere("Lotes", QStringLiteral("Lote %1 da quadra de número %1").arg(i), i);
+        QFile cnf(programa + "/Vododo di Zuvav Erez.cnf");
+        EXPECT_TRUE(cnf.open(QIODevice::WriteOnly));
+        cnf.write("[Layout]\r\nTDTR=1\r\n");
+    }
+    void insere(const char* banco, const QString& endereco, int quartos) {
+        int codigo = -1;
+        RodaProbe({"tabela-insere", dados + "/" + banco + ".DB", "SELECIONADO=TRUE", "ALFA0000=" + endereco,
+                   "INTG0001=" + QString::number(quartos)},
+                  &codigo);
+        EXPECT_EQ(codigo, 0);
+    }
+};
+
+} // namespace
+
+TEST(ProbeKrqPagina, SegundoBancoNaPaginaComAsPaginasDoPapel) {
+    Bancos b;
+    int codigo = -1;
+    const QStringList linhas = LinhasDoProbe({"krq-pagina", b.programa, "Casas", "Lotes", "--ordena", "Quartos:d",
+                                              "--zoom", "50", "--zoom", "100", "--zoom", "150"},
+                                             &codigo);
+    EXPECT_EQ(codigo, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(valorDe(linhas, "passo.1"), "3");
+    EXPECT_EQ(valorDe(linhas, "banco"), "Lotes");
+    EXPECT_EQ(valorDe(linhas, "registros"), "60");
+    EXPECT_EQ(valorDe(linhas, "linhas"), "60");
+    const QString impressas = valorDe(linhas, "paginas.impressas");
+    EXPECT_GE(impressas.toInt(), 2);
+    for (const char* z : {"50", "100", "150"})
+        EXPECT_EQ(valorDe(linhas, QStringLiteral("paginas.") + z), impressas) << z;
+    bool ok = false;
+    EXPECT_GE(valorDe(linhas, "segundos").toDouble(&ok), 0.0);
+    EXPECT_TRUE(ok);
+}
+
+TEST(ProbeKrqPagina, UmBancoOrdenadoEFiltrado) {
+    Bancos b;
+    const QStringList linhas = LinhasDoProbe(
+        {"krq-pagina", b.programa, "Lotes", "--filtra", "todo", "[Quartos] < 10", "--ordena", "Quartos:d"});
+    EXPECT_EQ(valorDe(linhas, "passo.1"), "10");
+    EXPECT_EQ(valorDe(linhas, "passo.2"), "10");
+    EXPECT_EQ(valorDe(linhas, "banco"), "Lotes");
+    EXPECT_EQ(valorDe(linhas, "registros"), "10");
+    EXPECT_EQ(valorDe(linhas, "linhas"), "10");
+}
+
+TEST(ProbeKrqPagina, Erros) {
+    Bancos b;
+    struct Caso {
+        QStringList args;
+        int codigo;
+        const char* chave;
+    };
+    const Caso casos[] = {
+        {{"krq-pagina", b.programa}, 2, "erro"},
+        {{"krq-pagina", b.programa, "Casas", "--zoom", "x"}, 2, "erro"},
+        {{"krq-pagina", b.programa, "Casas", "--inventado", "1"}, 2, "erro"},
+        {{"krq-pagina", b.programa, "Nenhum"}, 1, "erro"},
+        {{"krq-pagina", b.programa, "Casas", "--ordena", "Cor"}, 0, "passo.1.erro"},
+        {{"krq-pagina", b.programa, "Casas", "--filtra", "todo", "[Quartos] <"}, 0, "passo.1.erro"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        int codigo = -1;
+        const QStringList linhas = LinhasDoProbe(c.args, &codigo);
+        EXPECT_EQ(codigo, c.codigo);
+        EXPECT_NE(valorDe(linhas, c.chave), "<ausente>") << linhas.join('\n').toStdString();
+    }
+}
