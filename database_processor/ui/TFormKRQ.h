@@ -557,6 +557,7 @@ private:
     bool mostrandoFichas_ = false;
     bool recalculando_ = false;   // a change the recalculation makes must not start it again
     bool avisandoRecusa_ = false; // a refused value is being said: its control's focus leaving is no leaving
+    bool focoDeVolta_ = false;    // a record-sheet edit is getting the focus back with its window: no entering
 };
 
 // A tool button's drop-down: pressing the button runs its command, its arrow opens the menu; none takes the

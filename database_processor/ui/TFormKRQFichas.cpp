@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -122,7 +123,14 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
+        // The window getting its activation back (a dialog closed, another program left) or a menu closing is no
+        // entering, as losing it is no leaving: a record being inserted is not posted for it.
+        const bool deVolta = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+                             (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason ||
+                              static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason);
         if (auto* edit = qobject_cast<TEditBase*>(o)) {
+            // The edit's own enter handler follows.
+            if (e->type() == QEvent::FocusIn) janela_->focoDeVolta_ = deVolta;
             // An edit stores through its own exit handler; here its value is checked before the edit rewrites
             // its text on leaving (a date control would turn 31/02 into another day): a refusal keeps the text
             // and the focus, and the exit handler does not run. A menu or another window taking the focus for a
@@ -133,13 +141,15 @@ protected:
             if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) return true;
             return !janela_->AceitaControleDaFicha(edit);
         }
+        // The grid shares this filter for its mouse and keys: its focus is no record-sheet control's.
+        const bool daFicha = w && janela_->AreaDasFichas->isAncestorOf(w);
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) janela_->entraNoControle(w);
+            if (!deVolta && daFicha) janela_->entraNoControle(w);
             break;
         case QEvent::FocusOut:
             // The list's own drop-down takes the focus for a moment: that is no leaving.
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) janela_->saiDoControle(w);
+            if (!deVolta && daFicha) janela_->saiDoControle(w);
             break;
         case QEvent::MouseButtonPress:
             if (auto* p = qobject_cast<TPainel*>(w))
@@ -357,24 +367,30 @@ void TFormKRQ::MostraRegistroNasFichas() {
 
 void TFormKRQ::MostraCampoNoControle(QWidget* edit, const QString& campo) {
     const TCampoParadox* coluna = DataSource.Campo(campo);
-    if (!coluna || DataSource.RegistroAtual() < 0) return;
-    const QVariant v = DataSource.Valor(DataSource.RegistroAtual(), campo);
-    // An empty column shows an empty edit, not a 0 that leaving the edit would then store.
     auto* base = qobject_cast<QLineEdit*>(edit);
-    if (!base) return;
+    if (!coluna || !base) return;
+    // Without a record there is no value to show: what was typed goes (Esc), as the sheets show no record.
+    if (DataSource.RegistroAtual() < 0) {
+        base->clear();
+        guardaConteudoMostrado(edit);
+        return;
+    }
+    const QVariant v = DataSource.Valor(DataSource.RegistroAtual(), campo);
+    // An empty column shows an empty edit, not a 0 that leaving the edit would then store. A number is written
+    // whole as the edit writes it: an empty edit reads as 0, and the edit's own setter would leave a 0 unshown.
     switch (coluna->Tipo) {
     case TTipoCampoParadox::Alfa: base->setText(v.toString()); break;
     case TTipoCampoParadox::Curto:
     case TTipoCampoParadox::Longo:
         if (auto* e = qobject_cast<TEditInteiro*>(edit); e && !v.isNull())
-            e->DefineValor(v.toInt());
+            e->setText(InteiroParaTexto(v.toInt(), e->PontosDeMilhar()));
         else
             base->clear();
         break;
     case TTipoCampoParadox::Numero:
     case TTipoCampoParadox::Moeda:
         if (auto* e = qobject_cast<tEdit_Real*>(edit); e && !v.isNull())
-            e->DefineValor(v.toDouble());
+            e->setText(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), v.toDouble()));
         else
             base->clear();
         break;
@@ -521,7 +537,8 @@ bool TFormKRQ::GravaControleNoCampo(QWidget* edit, const QString& campo) {
 }
 
 void TFormKRQ::entraNoControle(QWidget* controle) {
-    if (!TabelaAberta() || mostrandoFichas_) return;
+    const bool deVolta = std::exchange(focoDeVolta_, false);
+    if (!TabelaAberta() || mostrandoFichas_ || deVolta) return;
     GravaRegistroNovo();
     QString campo;
     FieldDoControl(controle, campo);
@@ -539,6 +556,16 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     QString campo;
     FieldDoControl(controle, campo);
     if (campo.isEmpty() || !alteradoPeloUsuario(controle)) return true;
+    // A value typed with no record in view makes one: the sheets, emptied for it as it was inserted, show it as
+    // stored.
+    const int linhaAntes = DataSource.RegistroAtual();
+    struct MostraONovo {
+        TFormKRQ* j;
+        int antes;
+        ~MostraONovo() {
+            if (j->DataSource.RegistroAtual() != antes) j->MostraRegistroNasFichas();
+        }
+    } mostraONovo{this, linhaAntes};
     bool gravou = true;
     switch (p->Tipo()) {
     case tpInteiro:

@@ -49,11 +49,13 @@ void TFormKRQ::FiltraRegistrosSelecionados() {
 }
 
 void TFormKRQ::LocalizaRegistro() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    if (!TabelaAberta()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
     const int antes = NumeroDoRegistroAtual(DataSource);
-    const int r = DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes);
+    // The search reads the table: the record being typed is stored once the dialog is confirmed.
+    const int r =
+        DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes, [this] { return ConcluiRegistroEmEdicao(); });
     if (r == -2) return;
     // A whole-database locate may have shown a hidden record.
     FiltraRegistrosSelecionados();
@@ -88,7 +90,7 @@ int ocorrenciaVizinha(TDlgFiltraLocalizaRegistros& d, TTabelaParadox& tabela, bo
 } // namespace
 
 void TFormKRQ::LocalizaRegistroAdiante() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, true);
     OcultaCampos();
     if (r == -1) return;
@@ -97,7 +99,7 @@ void TFormKRQ::LocalizaRegistroAdiante() {
 }
 
 void TFormKRQ::LocalizaRegistroAnterior() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, false);
     OcultaCampos();
     if (r == -1) return;
@@ -117,11 +119,12 @@ void TFormKRQ::ActLocalizarExecute() {
 }
 
 void TFormKRQ::ActSelecionaRegistrosExecute() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    if (!TabelaAberta()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
     for (;;) {
-        DlgFiltraLocaliza->Filtra(tabelaDados_, titulos, nomes);
+        // The marks are set on the table: the record being typed is stored once the dialog is confirmed.
+        DlgFiltraLocaliza->Filtra(tabelaDados_, titulos, nomes, [this] { return ConcluiRegistroEmEdicao(); });
         FiltraRegistrosSelecionados();
         OcultaCampos();
         if (DataSource.NumeroDeRegistros() > 0) break;

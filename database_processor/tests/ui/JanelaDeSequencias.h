@@ -92,14 +92,18 @@ struct Janela {
             });
             QTest::mouseClick(extensao, Qt::LeftButton);
             ASSERT_TRUE(escolhido) << NomeDoComando(comando).toStdString();
-            // The offscreen platform leaves the closed menu as the active window; a desktop gives it back.
-            if (QApplication::activeWindow() != j.get()) {
-                j->activateWindow();
-                EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == j.get(); }));
-            }
+            reativa();
             return;
         }
         FAIL() << "nenhum botão visível para " << NomeDoComando(comando).toStdString();
+    }
+    // The offscreen platform leaves a closed menu or notice as the active window; a desktop gives the activation
+    // back to the window.
+    void reativa() {
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() == j.get()) return;
+        j->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == j.get(); }));
     }
     // A command of a drop-down menu (or a sub-menu), chosen with the mouse.
     void escolhe(QMenu* menu, tComandoKRQ comando) {
@@ -210,9 +214,16 @@ inline QString texto(const QString& arquivo) {
 }
 
 // Keys typed one by one into whatever has the focus, as a user types: the first character on the grid opens the
-// cell's editor, and the next ones go to that editor.
+// cell's editor, and the next ones go to that editor. An accented letter comes with its own key, as a Portuguese
+// keyboard gives it.
 inline void digita(const QString& texto) {
-    for (QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    for (QChar c : texto) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
 }
 
 inline void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); }

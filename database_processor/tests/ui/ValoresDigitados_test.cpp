@@ -6,6 +6,7 @@
 #include "base/core/ArquivoDeTroca.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
 #include "database_processor/ui/ZQImprimeItem.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "platform/arquivos/Arquivos.h"
 
 #include <QPushButton>
@@ -265,4 +266,167 @@ TEST(ValoresDigitados, MemoDaFichaMostraOTexto) {
     EXPECT_EQ(memo->toPlainText(), "memo um");
     EXPECT_TRUE(memo->isVisible());
     EXPECT_GE(memo->height(), 3 * memo->fontMetrics().height());
+}
+
+// Found by the random sequences (SequenciasAleatorias_test.cpp), each kept as the sequence that found it.
+
+namespace {
+
+// The filter and locate dialog answered with a condition and its button (filter on the records in view, or
+// locate); or given up.
+std::function<void(QDialog&)> Condicao(const QString& texto) {
+    return RoteiroDe<TDlgFiltraLocalizaRegistros>([texto](TDlgFiltraLocalizaRegistros& d) {
+        d.Controles().MemoSql->setPlainText(texto);
+        QTest::mouseClick(d.Controles().BtnFiltrar->isVisible() ? d.Controles().BtnFiltrar : d.Controles().BtnLocalizar,
+                          Qt::LeftButton);
+    });
+}
+
+std::function<void(QDialog&)> InverteSelecao() {
+    return RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& d) {
+        QTest::mouseClick(d.Controles().CBInverter, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(d.Controles().BtnFiltrar, Qt::LeftButton);
+    });
+}
+
+void filtra(Janela& w) {
+    w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, tComandoKRQ::ActSelecionaRegistros);
+}
+
+} // namespace
+
+// A record pasted on the record-sheet page, as a new one or over the current one, is what the sheets show.
+TEST(ValoresDigitados, FichasMostramORegistroColado) {
+    Janela w(3);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g({mrYes});
+    w.clicaNaCelula(2, "ALFA0000");
+    w.pagina(pgFichas);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 4);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 2");
+    tecla(Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 0");
+    w.assenta();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 2");
+    EXPECT_EQ(w.gravados(), (std::map<int, QString>{{1, "Rua 2"}, {2, "Rua 1"}, {3, "Rua 2"}, {4, "Rua 2"}}));
+}
+
+// A number being typed in a cell is part of the record the filter and the locate read: the condition sees it,
+// once the dialog is confirmed; a dialog given up leaves it in the cell's editor, unstored.
+TEST(ValoresDigitados, FiltroELocalizacaoLeemOValorEmDigitacao) {
+    Janela w(3);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g({mrNo});
+    w.clicaNaCelula(2, "INTG0001");
+    digita("9");
+    g.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& d) { d.reject(); });
+    w.escolheNoMenuPrincipal({"Dados"}, tComandoKRQ::ActLocalizaRegistro);
+    EXPECT_TRUE(j.Dados().Valor(2, "INTG0001").isNull());
+    w.reativa();
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+    g.Roteiros << Condicao("[Quartos] > 5");
+    w.escolheNoMenuPrincipal({"Dados"}, tComandoKRQ::ActLocalizaRegistro);
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 3);
+    // A second number typed in the first record, then the filter on the records in view.
+    w.clicaNaCelula(0, "INTG0001");
+    digita("7");
+    g.Roteiros << Condicao("[Quartos] > 5");
+    filtra(w);
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 0", "Rua 2"}));
+    // A record being inserted is no exception.
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    g.Roteiros << Condicao("[Quartos] > 5");
+    filtra(w);
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 0", "Rua 2"}));
+    EXPECT_EQ(w.gravados("INTG0001"), (std::map<int, QString>{{1, "7"}, {2, ""}, {3, "9"}, {4, ""}}));
+}
+
+// With no record in view, a value typed on a record sheet makes a record that stays in view and shows as
+// typed; Esc takes a typed value back to nothing.
+TEST(ValoresDigitados, FichaSemRegistroEmVista) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g({mrNo});
+    g.Roteiros << InverteSelecao();
+    filtra(w);
+    ASSERT_EQ(j.Dados().NumeroDeRegistros(), 0);
+    w.pagina(pgFichas);
+    w.digitaNaFicha("ALFA0000", "Avulsa");
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 0);
+    w.digitaNaFicha("ALFA0000", "Casa nova");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 1);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Casa nova");
+    w.pagina(pgPlanilha);
+    w.clicaNaCelula(0, "ALFA0000");
+    w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
+    EXPECT_EQ(w.linhasDaGrade(), QStringList{"Casa nova"});
+}
+
+// A save dialog given up stores nothing from the record sheets: a record being inserted is still being
+// inserted, a memo being typed is still only in its control.
+TEST(ValoresDigitados, DialogoCanceladoNaoGravaAFicha) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.pagina(pgFichas);
+    w.digitaNaFicha("MEMO0005", "nota");
+    g.Roteiros << Desiste();
+    w.escolhe(j.Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
+    w.reativa();
+    EXPECT_TRUE(j.Dados().Valor(0, "MEMO0005").isNull());
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    ASSERT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_TRUE(j.Dados().Valor(0, "MEMO0005").toString() == "nota");
+    w.digitaNaFicha("ALFA0000", QString());
+    ASSERT_EQ(j.Dados().NumeroDeRegistros(), 3);
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    g.Roteiros << Desiste();
+    w.escolhe(j.Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
+    w.reativa();
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_EQ(j.TabelaDados().NumeroDeRegistros(), 3);
+}
+
+// Esc in the cell's editor of a record being inserted drops the typed text only; the record is still being
+// inserted, and Esc on the grid then drops it.
+TEST(ValoresDigitados, EscNoEditorDoRegistroNovoNaoOGrava) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(1, "INTG0001");
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    digita("5");
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(j.EditorDaCelulaAberto(), nullptr);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 2);
+    EXPECT_EQ(w.gravados().size(), 2u);
+}
+
+// A record holding 0 shows its 0 on the record sheet, also after a record whose field was empty.
+TEST(ValoresDigitados, FichaMostraZeroDepoisDeCampoVazio) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(1, "INTG0001");
+    digita("0");
+    tecla(Qt::Key_Tab);
+    digita("0");
+    tecla(Qt::Key_Return);
+    w.clicaNaCelula(0, "INTG0001");
+    w.pagina(pgFichas);
+    ASSERT_EQ(editDaFicha(w, "INTG0001")->text(), "");
+    tecla(Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
+    EXPECT_EQ(editDaFicha(w, "INTG0001")->text(), "0");
+    EXPECT_EQ(editDaFicha(w, "REAL0002")->text(), "0,00");
 }
