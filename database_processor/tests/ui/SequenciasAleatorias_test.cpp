@@ -705,7 +705,7 @@ TEST(SequenciasAleatorias, OQueSeDigitaChegaAosRegistros) {
     const unsigned primeira = qEnvironmentVariableIsSet("KRQ_SEMENTE") ? qgetenv("KRQ_SEMENTE").toUInt() : 1;
     const unsigned quantas = qEnvironmentVariableIsSet("KRQ_SEQUENCIAS")
                                  ? qgetenv("KRQ_SEQUENCIAS").toUInt()
-                                 : (qEnvironmentVariableIsSet("KRQ_SEMENTE") ? 1 : 3);
+                                 : (qEnvironmentVariableIsSet("KRQ_SEMENTE") ? 1 : 8);
     const unsigned ultima = primeira + quantas - 1;
     for (unsigned semente = primeira; semente <= ultima && !::testing::Test::HasFailure(); ++semente) {
         SCOPED_TRACE("semente " + std::to_string(semente));
