@@ -8,6 +8,8 @@
 constexpr int TamanhoMinimoDoTexto = 1;
 constexpr int TamanhoMaximoDoTexto = 255;
 constexpr int TamanhoPadraoDoTexto = 50;
+// The lines a new memo field shows on the record sheet.
+constexpr int LinhasPadraoDoMemo = 2;
 
 // Square brackets are reserved for the references of equations: a field's name keeps braces in their place.
 QString TrocaColchetesPorChaves(const QString& nome);

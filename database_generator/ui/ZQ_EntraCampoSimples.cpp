@@ -107,7 +107,7 @@ void TDialogEntraDadosInput::PreparaParaTipo(int tipo) {
     EdtNumDecimais_NumLinhasMemo->setVisible(spin);
     LNDecimais_NLinhasMemo->setText(tipo == tpReal ? QStringLiteral("Número de decimais:")
                                                    : QStringLiteral("Núm. de linhas visíveis:"));
-    if (spin) EdtNumDecimais_NumLinhasMemo->setValue(2);
+    if (spin) EdtNumDecimais_NumLinhasMemo->setValue(tipo == tpMemo ? LinhasPadraoDoMemo : 2);
     GBApresentacaoData->setVisible(tipo == tpData);
     EditNomeCampo->setFocus();
     AtualizaAcoes();

@@ -2,6 +2,7 @@
 
 #include "base/core/QvBase.h"
 #include "database_generator/core/ZqListaDeCampos.h"
+#include "database_generator/core/ZqRegrasDosDialogos.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
@@ -74,7 +75,9 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
         else if (auto* i = qobject_cast<TPainelEditInteiro*>(p))
             i->SetPontosMilhar(n != 0);
     }
-    if (auto* m = qobject_cast<TPainelMemo*>(p); m && inteiro("linhas", n)) m->DefineNumLinhasTela(n);
+    // A memo without a count of lines gets those of a new memo field, as the field dialog leaves one: with none
+    // it would show no line on the record sheet.
+    if (auto* m = qobject_cast<TPainelMemo*>(p)) m->DefineNumLinhasTela(inteiro("linhas", n) ? n : LinhasPadraoDoMemo);
     if (inteiro("data", n)) {
         if (auto* d = qobject_cast<TPainelEditData*>(p)) d->SetTipoData(n);
         if (auto* d = qobject_cast<TPainelGrupoEditData*>(p)) d->SetTipoData(n);

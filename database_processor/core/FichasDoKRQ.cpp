@@ -2,6 +2,7 @@
 
 #include "base/core/Conversoes.h"
 #include "database_model/core/ZqTextoEstrutura.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/TDBPlanilhaDados.h"
 #include "platform/texto/Regional.h"
@@ -45,7 +46,8 @@ void GravaRegistroNovo(TConjuntoDeDados& dados) {
 }
 
 void PreparaEdicao(TConjuntoDeDados& dados) {
-    if (dados.NumeroDeRegistros() == 0 && dados.Estado() != TConjuntoDeDados::Insercao) dados.Insere();
+    // Marked as every new record is: one left unmarked would leave the view at its next making.
+    if (dados.NumeroDeRegistros() == 0 && dados.Estado() != TConjuntoDeDados::Insercao) InsereRegistroNovo(dados);
     if (dados.Estado() != TConjuntoDeDados::Insercao) dados.Edita();
 }
 

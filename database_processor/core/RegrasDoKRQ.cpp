@@ -135,8 +135,11 @@ tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e) {
         g.marca({ActAlignCentro}, e.AlinhamentoDoCampo == 2);
     }
 
-    g.habilita({AcGravarDados}, aberta && e.Estado != tEstadoDoConjunto::Navegacao);
-    g.habilita({ActCancelaAlteracoes}, aberta && e.Estado == tEstadoDoConjunto::Edicao);
+    // A value being typed is a change of the record too: saving stores it, cancelling drops it (a record being
+    // inserted is not cancelled by these commands).
+    g.habilita({AcGravarDados}, aberta && (e.Estado != tEstadoDoConjunto::Navegacao || e.ValorEmDigitacao));
+    g.habilita({ActCancelaAlteracoes}, aberta && (e.Estado == tEstadoDoConjunto::Edicao ||
+                                                  (e.Estado == tEstadoDoConjunto::Navegacao && e.ValorEmDigitacao)));
 
     if (relatorio && aberta) {
         g.mostra({ActNovoRegistro, ActExcluiRegistro, ActReadonly, ActCancelaAlteracoes, ActRecalculaRegistroAtual},

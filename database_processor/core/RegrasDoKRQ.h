@@ -26,6 +26,8 @@ struct tEstadoDoKRQ {
     int Pagina = pgPlanilha;
     int ModoRelatorio = 0; // the report tab: 0 table, 1 record sheets
     tEstadoDoConjunto Estado = tEstadoDoConjunto::Navegacao;
+    // A value typed and not yet in the record: a cell's editor open, a record-sheet field changed by the user.
+    bool ValorEmDigitacao = false;
     int ColunasVisiveis = 0;        // grid columns bound to a visible field
     bool CampoMemo = false;         // the grid's selected field is a memo
     uint8_t AlinhamentoDoCampo = 0; // of the grid's selected field: 0 left, 1 right, 2 centre

@@ -916,6 +916,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
         e.Estado = DataSource.Estado() == TConjuntoDeDados::Edicao     ? tEstadoDoConjunto::Edicao
                    : DataSource.Estado() == TConjuntoDeDados::Insercao ? tEstadoDoConjunto::Insercao
                                                                        : tEstadoDoConjunto::Navegacao;
+        e.ValorEmDigitacao = EdicaoEmCurso();
     }
     e.Contraste = ContrasteZebrado;
     e.Avanco = uint8_t(MovimentoAutomatico);
@@ -981,6 +982,8 @@ void TFormKRQ::ActionListMainBDUpdate() {
     Acao(C::ActAtivaOrvan)->setEnabled(orvanExiste_);
     Acao(C::ActAtivaQLM)->setEnabled(qlmExiste_);
     AtualizaPaginaDoRelatorio();
+    // Off the report page the number box shows the current record again (it showed the report's page there).
+    if (TabelaAberta() && PageControlPrincipal->currentIndex() != pgRelatorio) MostraNumeroDoRegistro();
 }
 
 void TFormKRQ::mostraPaginas(bool aberta) {

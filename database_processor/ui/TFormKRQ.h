@@ -287,6 +287,8 @@ public:
     // the grid's Enter or Tab moves it.
     void AvancaDoEditorDaCelula(QWidget* editor, int para);
     void DescartaEditorDaCelula(QWidget* editor);
+    // Ctrl+Z in a cell's editor: the cancel command, the editor's text dropped with the record's other changes.
+    void CancelaEdicaoDaCelula(QWidget* editor);
     void SBMemoConfirmarClick();
     void SBMemoCancelarClick();
     void SBMemoRestaurarClick();
@@ -334,6 +336,12 @@ public:
     // Before a writer reads the view or the program ends: GravaEdicaoEmCurso, then the pending record posted,
     // so that what is written is what the grid shows. False (said) when a value or the post was refused.
     bool ConcluiRegistroEmEdicao();
+    // Whether a value is being typed and not yet in the record: a cell's editor open over the grid, or a
+    // record-sheet field the user changed and has not left.
+    bool EdicaoEmCurso() const;
+    // What is being typed is dropped: the cell's editors closed unstored, the record sheets shown again from the
+    // record. True when there was something.
+    bool DescartaEdicaoEmCurso();
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
     void PopFichasPopup(const QPoint& global);
@@ -556,6 +564,7 @@ private:
     bool mostrandoFichas_ = false;
     bool recalculando_ = false;   // a change the recalculation makes must not start it again
     bool avisandoRecusa_ = false; // a refused value is being said: its control's focus leaving is no leaving
+    bool focoDeVolta_ = false;    // a record-sheet edit is getting the focus back with its window: no entering
 };
 
 // A tool button's drop-down: pressing the button runs its command, its arrow opens the menu; none takes the

@@ -163,6 +163,8 @@ void TFormKRQ::colaRegistro(bool soVisiveis) {
             if (tabelaDados_.IndiceDoCampo(c) >= 0) visiveis << c;
     ::ColaRegistro(DataSource, linhas, soVisiveis ? &visiveis : nullptr);
     GridDados->InvalidaLinha(DataSource.RegistroAtual());
+    // The record sheets show the record as pasted (a new one showed empty, as it was inserted).
+    if (PageControlPrincipal->currentIndex() == pgFichas) MostraRegistroNasFichas();
 }
 
 void TFormKRQ::colaSobreORegistro(bool soVisiveis) {

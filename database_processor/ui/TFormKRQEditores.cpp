@@ -12,6 +12,7 @@
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/ValorDigitado.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_model/ui/ZqRotinasJanelas.h"
 #include "base/core/QvBase.h"
@@ -67,6 +68,11 @@ protected:
             // Tab never reaches an edit's own key handler (it moves the focus first): here it stores the value
             // and goes to the next field, as Enter goes where the grid's Enter goes.
             const auto* k = static_cast<QKeyEvent*>(e);
+            // Ctrl+Z is the window's cancel command, which the edit's own undo would hide while the editor is open.
+            if (k->matches(QKeySequence::Undo)) {
+                j_.CancelaEdicaoDaCelula(static_cast<QWidget*>(o));
+                return true;
+            }
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
             const int tecla = k->key();
             if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
@@ -256,21 +262,9 @@ bool TFormKRQ::SaiDoEditorDaCelula(QWidget* editor) {
     const QString campo = editor->property(PropriedadeDoCampo).toString();
     if (!campo.isEmpty() && TabelaAberta() && DataSource.RegistroAtual() >= 0) {
         if (const TCampoParadox* def = DataSource.Campo(campo)) {
-            const QString texto = static_cast<TEditBase*>(editor)->text();
             QVariant valor;
             int forma = 0;
-            bool aceito = false;
-            if (editor == EditData) {
-                // The typed date must exist: the control's own reading would move 31/02 to another day. A mask
-                // left as it came (its separators alone) is an empty date.
-                forma = GridDados->Dados().FormatoDataDoCampo(campo);
-                aceito = DataDigitadaValida(texto, forma);
-                if (aceito && std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
-                    valor = DataParaQDate(EditData->Data());
-            } else {
-                aceito = ValorDeTextoParaCampo(*def, texto.trimmed(), valor);
-            }
-            if (!aceito) {
+            if (!ValorDigitado(*static_cast<QLineEdit*>(editor), *def, valor, forma)) {
                 // The editor stays over its cell with what was typed; nothing is stored. The message takes the
                 // focus for a moment: that is no leaving.
                 if (!avisandoRecusa_) {
@@ -315,6 +309,14 @@ void TFormKRQ::DescartaEditorDaCelula(QWidget* editor) {
     editor->setProperty(PropriedadeDoCampo, QString());
     editor->hide();
     GridDados->setFocus();
+}
+
+void TFormKRQ::CancelaEdicaoDaCelula(QWidget* editor) {
+    // A record being inserted stays, as the command leaves it; only what the editor holds goes.
+    if (DataSource.Estado() == TConjuntoDeDados::Insercao)
+        DescartaEditorDaCelula(editor);
+    else
+        ActCancelaAlteracoesExecute();
 }
 
 void TFormKRQ::SBMemoConfirmarClick() {

@@ -149,7 +149,7 @@ void InformaResultado(QWidget* dono, const QString& arquivo, int codigo) {
 } // namespace
 
 void TFormKRQ::ActExportaPlanilhaTXTExecute() {
-    if (!ConcluiRegistroEmEdicao()) return;
+    if (!TabelaAberta()) return;
     const QString inicial = ArquivoConfiguracaoBancos
                                 ? ArquivoConfiguracaoBancos->ReadString(QStringLiteral("OrvanVIZI"),
                                                                         QStringLiteral("PathImp"), PastaDosDados)
@@ -158,7 +158,8 @@ void TFormKRQ::ActExportaPlanilhaTXTExecute() {
     const QString escolhido =
         EscolheArquivo(this, inicial, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
                        {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}, tipo);
-    if (escolhido.isEmpty()) return;
+    // A dialog given up stores nothing: what is being typed is stored once the file is chosen.
+    if (escolhido.isEmpty() || !ConcluiRegistroEmEdicao()) return;
     const QString arquivo = NomeDaExportacaoDeTabelaTexto(escolhido, tipo);
     const TVisaoDosRegistros v = VisaoDosRegistros();
     const int r = tipo == 2 ? ExportaTabelaCSV(arquivo, &v) : ExportaTabelaTXT(arquivo, &v);
@@ -169,12 +170,12 @@ void TFormKRQ::ActExportaPlanilhaTXTExecute() {
 }
 
 void TFormKRQ::ActExportaFichaTXTExecute() {
-    if (!ConcluiRegistroEmEdicao()) return;
+    if (!TabelaAberta()) return;
     int tipo = 1;
     const QString escolhido =
         EscolheArquivo(this, PastaDosDados, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
                        {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}, tipo);
-    if (escolhido.isEmpty()) return;
+    if (escolhido.isEmpty() || !ConcluiRegistroEmEdicao()) return;
     const QString arquivo = NomeDaExportacaoDeTabelaTexto(escolhido, tipo);
     const TVisaoDosRegistros v = VisaoDosRegistros();
     InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
@@ -271,7 +272,7 @@ QString EscolheArquivoDaExportacaoWord(QWidget* dono, QString& pasta, const QStr
 } // namespace
 
 void TFormKRQ::ActExportaTabelaWordExecute() {
-    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
+    if (!TabelaAberta()) return;
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathLaudos"), PastaAcimaDoPrograma());
     int tipo = 1;
     const QString arquivo = EscolheArquivoDaExportacaoWord(
@@ -279,7 +280,7 @@ void TFormKRQ::ActExportaTabelaWordExecute() {
         QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
                        "de texto (*.txt) |*.txt"),
         NomeDaExportacaoDeTabelaWord, QStringLiteral("da tabela deste relatório"), tipo);
-    if (arquivo.isEmpty()) return;
+    if (arquivo.isEmpty() || !ConcluiRegistroEmEdicao()) return;
     if (tipo == 3) {
         const TVisaoDosRegistros v = VisaoDosRegistros();
         InformaResultado(this, arquivo, ExportaTabelaTXT(arquivo, &v));
@@ -294,7 +295,7 @@ void TFormKRQ::ActExportaTabelaWordExecute() {
 }
 
 void TFormKRQ::ActExportaFichasWordExecute() {
-    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
+    if (!TabelaAberta()) return;
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), PastaAcimaDoPrograma());
     int tipo = 1;
     const QString arquivo = EscolheArquivoDaExportacaoWord(
@@ -302,7 +303,7 @@ void TFormKRQ::ActExportaFichasWordExecute() {
         QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
                        "Texto TXT (*.txt) |*.txt|Arquivos Texto CSV (*.csv) |*.csv"),
         NomeDaExportacaoDeFichasWord, QStringLiteral("das fichas deste relatório"), tipo);
-    if (arquivo.isEmpty()) return;
+    if (arquivo.isEmpty() || !ConcluiRegistroEmEdicao()) return;
     if (tipo >= 3) {
         const TVisaoDosRegistros v = VisaoDosRegistros();
         InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
@@ -313,13 +314,16 @@ void TFormKRQ::ActExportaFichasWordExecute() {
 }
 
 void TFormKRQ::ActGravaArquivoOrvanExecute() {
-    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
+    if (!TabelaAberta()) return;
     TFArquivos* f = FArquivos();
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
+    // The dialog is shared: its title and name are this command's, not those of the last one that used it.
+    d->setWindowTitle(QStringLiteral("Gravar dados em arquivo Orvan Vivo"));
     d->DefineExibirComentarios(true);
     d->setNameFilters(TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos ORVAN (*.QV3)|*.QV3")));
     d->setDefaultSuffix(QStringLiteral("qv3"));
     d->setDirectory(LePasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoPrograma()));
+    d->selectFile(QStringLiteral("Dados de ") + NomeDoBancoAberto());
     if (d->Controles().Rotulo) {
         d->Controles().Rotulo->setText(QStringLiteral("Comentários a gravar :"));
         d->Controles().Rotulo->show();
@@ -337,7 +341,8 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
     const QString notas = d->Comentario().left(TamanhoMaximoDasNotas);
     const QString arquivo = escolheu ? TFArquivos::ArquivoEscolhido(*d) : QString();
     f->SemEventos();
-    if (escolheu) {
+    // A dialog given up stores nothing: what is being typed is stored once the file is chosen.
+    if (escolheu && ConcluiRegistroEmEdicao()) {
         const TVisaoDosRegistros v = VisaoDosRegistros();
         TArquivoOrvanBD gravador;
         const int r = gravador.GravaDadosDaPlanilha(arquivo, v, notas);

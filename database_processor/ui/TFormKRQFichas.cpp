@@ -14,6 +14,7 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/ValorDigitado.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -83,6 +86,33 @@ QList<QPair<TEditBase*, QString>> editsDoPainel(TPainel* p) {
 // A memo column keeps its lines joined by CR LF; the memo control shows them by LF.
 QString textoDoMemo(const QVariant& v) { return v.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+// What a record-sheet control held when the window last put a record's value in it (or stored it): only a
+// control whose content differs was changed by the user, and only that is stored. The focus landing on a
+// control as its page is shown, with what an earlier record left in it, is no typing.
+const char* const PropriedadeDoValorMostrado = "valorMostrado";
+
+QVariant conteudoDoControle(const QWidget* c) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(c)) return e->text();
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(c)) return m->toPlainText();
+    if (const auto* l = qobject_cast<const QComboBox*>(c)) return l->currentText();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(c)) return b->isChecked();
+    return {};
+}
+
+void guardaConteudoMostrado(QWidget* c) { c->setProperty(PropriedadeDoValorMostrado, conteudoDoControle(c)); }
+
+// Every data control of the panel (an option button's choice changes its siblings too).
+void guardaConteudoDoPainel(TPainel* p) {
+    for (QWidget* w : p->findChildren<QWidget*>())
+        if (conteudoDoControle(w).isValid()) guardaConteudoMostrado(w);
+}
+
+// A control that has shown no record yet holds nothing the user typed for one.
+bool alteradoPeloUsuario(const QWidget* c) {
+    const QVariant mostrado = c->property(PropriedadeDoValorMostrado);
+    return mostrado.isValid() && conteudoDoControle(c) != mostrado;
+}
+
 } // namespace
 
 // Routes the record sheets' focus, key and click events, and the grid's mouse and key releases, to the window.
@@ -93,7 +123,14 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
+        // The window getting its activation back (a dialog closed, another program left) or a menu closing is no
+        // entering, as losing it is no leaving: a record being inserted is not posted for it.
+        const bool deVolta = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+                             (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason ||
+                              static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason);
         if (auto* edit = qobject_cast<TEditBase*>(o)) {
+            // The edit's own enter handler follows.
+            if (e->type() == QEvent::FocusIn) janela_->focoDeVolta_ = deVolta;
             // An edit stores through its own exit handler; here its value is checked before the edit rewrites
             // its text on leaving (a date control would turn 31/02 into another day): a refusal keeps the text
             // and the focus, and the exit handler does not run. A menu or another window taking the focus for a
@@ -104,13 +141,15 @@ protected:
             if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) return true;
             return !janela_->AceitaControleDaFicha(edit);
         }
+        // The grid shares this filter for its mouse and keys: its focus is no record-sheet control's.
+        const bool daFicha = w && janela_->AreaDasFichas->isAncestorOf(w);
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) janela_->entraNoControle(w);
+            if (!deVolta && daFicha) janela_->entraNoControle(w);
             break;
         case QEvent::FocusOut:
             // The list's own drop-down takes the focus for a moment: that is no leaving.
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) janela_->saiDoControle(w);
+            if (!deVolta && daFicha) janela_->saiDoControle(w);
             break;
         case QEvent::MouseButtonPress:
             if (auto* p = qobject_cast<TPainel*>(w))
@@ -322,29 +361,36 @@ void TFormKRQ::MostraRegistroNasFichas() {
         }
         default: break;
         }
+        guardaConteudoDoPainel(p);
     }
 }
 
 void TFormKRQ::MostraCampoNoControle(QWidget* edit, const QString& campo) {
     const TCampoParadox* coluna = DataSource.Campo(campo);
-    if (!coluna || DataSource.RegistroAtual() < 0) return;
-    const QVariant v = DataSource.Valor(DataSource.RegistroAtual(), campo);
-    // An empty column shows an empty edit, not a 0 that leaving the edit would then store.
     auto* base = qobject_cast<QLineEdit*>(edit);
-    if (!base) return;
+    if (!coluna || !base) return;
+    // Without a record there is no value to show: what was typed goes (Esc), as the sheets show no record.
+    if (DataSource.RegistroAtual() < 0) {
+        base->clear();
+        guardaConteudoMostrado(edit);
+        return;
+    }
+    const QVariant v = DataSource.Valor(DataSource.RegistroAtual(), campo);
+    // An empty column shows an empty edit, not a 0 that leaving the edit would then store. A number is written
+    // whole as the edit writes it: an empty edit reads as 0, and the edit's own setter would leave a 0 unshown.
     switch (coluna->Tipo) {
     case TTipoCampoParadox::Alfa: base->setText(v.toString()); break;
     case TTipoCampoParadox::Curto:
     case TTipoCampoParadox::Longo:
         if (auto* e = qobject_cast<TEditInteiro*>(edit); e && !v.isNull())
-            e->DefineValor(v.toInt());
+            e->setText(InteiroParaTexto(v.toInt(), e->PontosDeMilhar()));
         else
             base->clear();
         break;
     case TTipoCampoParadox::Numero:
     case TTipoCampoParadox::Moeda:
         if (auto* e = qobject_cast<tEdit_Real*>(edit); e && !v.isNull())
-            e->DefineValor(v.toDouble());
+            e->setText(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), v.toDouble()));
         else
             base->clear();
         break;
@@ -356,6 +402,7 @@ void TFormKRQ::MostraCampoNoControle(QWidget* edit, const QString& campo) {
         break;
     default: break;
     }
+    guardaConteudoMostrado(edit);
 }
 
 // ---------------------------------------------------------------- binding and storing
@@ -427,42 +474,15 @@ bool TFormKRQ::gravaNoCampo(const QString& campo, const QVariant& valor) {
 
 namespace {
 
-// The value an edit of the record sheets gives its column (empty text: an empty column), and the date form a
-// refusal speaks of. False when the column cannot take the text; `guardado` false for columns the record
-// sheets do not store (their own handlers do).
+// The value an edit of the record sheets gives its column (ValorDigitado), and the date form a refusal speaks
+// of. False when the column cannot take what the edit holds; `guardado` false for columns the record sheets do
+// not store (their own handlers do).
 bool valorDaEdicao(QWidget* edit, const TCampoParadox& coluna, QVariant& valor, int& formaDaData, bool& guardado) {
-    const QString texto = static_cast<QLineEdit*>(edit)->text();
+    using T = TTipoCampoParadox;
     valor = QVariant();
-    guardado = true;
-    switch (coluna.Tipo) {
-    case TTipoCampoParadox::Alfa:
-        if (texto.size() > coluna.Tamanho) return false;
-        if (!texto.trimmed().isEmpty()) valor = texto;
-        return true;
-    case TTipoCampoParadox::Curto:
-    case TTipoCampoParadox::Longo: return ValorDeTextoParaCampo(coluna, texto.trimmed(), valor);
-    case TTipoCampoParadox::Numero: {
-        if (texto.trimmed().isEmpty()) return true;
-        // The real edit shows thousands points and a decimal comma, and its power of ten as "###".
-        QString t = texto.trimmed();
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-        t.replace(tEdit_Real::Marcador, QStringLiteral("e"));
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        if (!ok || !std::isfinite(d)) return false;
-        valor = d;
-        return true;
-    }
-    case TTipoCampoParadox::Data: {
-        auto* e = qobject_cast<TEditData*>(edit);
-        formaDaData = e ? int(e->TipoData()) : 0;
-        if (!DataDigitadaValida(texto, formaDaData)) return false;
-        if (!std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); })) return true;
-        valor = e ? DataParaQDate(e->Data()) : QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        return valor.toDate().isValid();
-    }
-    default: guardado = false; return true;
-    }
+    guardado = coluna.Tipo == T::Alfa || coluna.Tipo == T::Curto || coluna.Tipo == T::Longo ||
+               coluna.Tipo == T::Numero || coluna.Tipo == T::Data;
+    return !guardado || ValorDigitado(*static_cast<QLineEdit*>(edit), coluna, valor, formaDaData);
 }
 
 } // namespace
@@ -470,7 +490,8 @@ bool valorDaEdicao(QWidget* edit, const TCampoParadox& coluna, QVariant& valor, 
 bool TFormKRQ::AceitaControleDaFicha(QWidget* edit) {
     // The refusal's own message takes the focus for a moment: that is no leaving.
     if (avisandoRecusa_) return false;
-    if (!TabelaAberta() || mostrandoFichas_ || !qobject_cast<QLineEdit*>(edit)) return true;
+    if (!TabelaAberta() || mostrandoFichas_ || !qobject_cast<QLineEdit*>(edit) || !alteradoPeloUsuario(edit))
+        return true;
     QString campo;
     FieldDoControl(edit, campo);
     const TCampoParadox* coluna = DataSource.Campo(campo);
@@ -516,7 +537,8 @@ bool TFormKRQ::GravaControleNoCampo(QWidget* edit, const QString& campo) {
 }
 
 void TFormKRQ::entraNoControle(QWidget* controle) {
-    if (!TabelaAberta() || mostrandoFichas_) return;
+    const bool deVolta = std::exchange(focoDeVolta_, false);
+    if (!TabelaAberta() || mostrandoFichas_ || deVolta) return;
     GravaRegistroNovo();
     QString campo;
     FieldDoControl(controle, campo);
@@ -533,7 +555,17 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     if (!p) return true;
     QString campo;
     FieldDoControl(controle, campo);
-    if (campo.isEmpty()) return true;
+    if (campo.isEmpty() || !alteradoPeloUsuario(controle)) return true;
+    // A value typed with no record in view makes one: the sheets, emptied for it as it was inserted, show it as
+    // stored.
+    const int linhaAntes = DataSource.RegistroAtual();
+    struct MostraONovo {
+        TFormKRQ* j;
+        int antes;
+        ~MostraONovo() {
+            if (j->DataSource.RegistroAtual() != antes) j->MostraRegistroNasFichas();
+        }
+    } mostraONovo{this, linhaAntes};
     bool gravou = true;
     switch (p->Tipo()) {
     case tpInteiro:
@@ -545,13 +577,16 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     case tpGrupoTexto:
     case tpGrupoData:
         gravou = GravaControleNoCampo(controle, campo);
+        if (gravou) guardaConteudoDoPainel(p);
         RecalculaCamposEquacao();
         return gravou;
     case tpMemo: {
         const QString texto = static_cast<TInputMemo*>(controle)->toPlainText();
-        return gravaNoCampo(campo, texto.isEmpty()
-                                       ? QVariant()
-                                       : QVariant(QString(texto).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+        gravou = gravaNoCampo(campo, texto.isEmpty()
+                                         ? QVariant()
+                                         : QVariant(QString(texto).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+        if (gravou) guardaConteudoDoPainel(p);
+        return gravou;
     }
     case tpGrupoSelecao: gravou = gravaNoCampo(campo, static_cast<TSelectBox*>(controle)->isChecked()); break;
     case tpLista: {
@@ -570,6 +605,7 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     }
     default: return true;
     }
+    if (gravou) guardaConteudoDoPainel(p);
     RecalculaCamposEquacao();
     return gravou;
 }
@@ -589,10 +625,44 @@ bool TFormKRQ::GravaEdicaoEmCurso() {
     if (QWidget* e = EditorDaCelulaAberto(); e && !SaiDoEditorDaCelula(e)) return false;
     if (PanelMemo->isVisible()) SBMemoConfirmarClick();
     if (!GridDados->ConfirmaEditorInterno()) return false;
-    // The record-sheet control being edited, whatever its kind.
+    // The record-sheet control being edited, whatever its kind; a hidden page's control is never being edited.
     QWidget* foco = QApplication::focusWidget();
-    if (!foco || !AreaDasFichas || !AreaDasFichas->isAncestorOf(foco)) return true;
+    if (!foco || !AreaDasFichas || !AreaDasFichas->isAncestorOf(foco) ||
+        PageControlPrincipal->currentIndex() != pgFichas)
+        return true;
     return saiDoControle(foco);
+}
+
+bool TFormKRQ::EdicaoEmCurso() const {
+    if (!TabelaAberta()) return false;
+    if (EditorDaCelulaAberto() || PanelMemo->isVisible() || GridDados->EditorInternoVisivel()) return true;
+    QWidget* foco = QApplication::focusWidget();
+    return foco && AreaDasFichas && AreaDasFichas->isAncestorOf(foco) &&
+           PageControlPrincipal->currentIndex() == pgFichas && alteradoPeloUsuario(foco);
+}
+
+bool TFormKRQ::DescartaEdicaoEmCurso() {
+    if (!TabelaAberta()) return false;
+    bool havia = false;
+    if (QWidget* e = EditorDaCelulaAberto()) {
+        DescartaEditorDaCelula(e);
+        havia = true;
+    }
+    if (PanelMemo->isVisible()) {
+        SBMemoCancelarClick();
+        havia = true;
+    }
+    if (GridDados->EditorInternoVisivel()) {
+        GridDados->FechaEditorInterno();
+        havia = true;
+    }
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && AreaDasFichas && AreaDasFichas->isAncestorOf(foco) &&
+        PageControlPrincipal->currentIndex() == pgFichas && alteradoPeloUsuario(foco)) {
+        MostraRegistroNasFichas();
+        havia = true;
+    }
+    return havia;
 }
 
 void TFormKRQ::teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift) {

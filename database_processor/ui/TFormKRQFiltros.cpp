@@ -63,17 +63,19 @@ void TFormKRQ::mostraRegistroLocalizado(int r, int antes, const QString& semOcor
 }
 
 void TFormKRQ::LocalizaRegistro() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    if (!TabelaAberta()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
     const int antes = NumeroDoRegistroAtual(DataSource);
-    const int r = DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes);
+    // The search reads the table: the record being typed is stored once the dialog is confirmed.
+    const int r =
+        DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes, [this] { return ConcluiRegistroEmEdicao(); });
     if (r == -2) return;
     mostraRegistroLocalizado(r, antes, QStringLiteral("          Nenhuma ocorrência encontrada.           "));
 }
 
 void TFormKRQ::localizaVizinho(bool adiante) {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     const int antes = NumeroDoRegistroAtual(DataSource);
     int r = -1;
     {
@@ -103,11 +105,12 @@ void TFormKRQ::ActLocalizarExecute() {
 }
 
 void TFormKRQ::ActSelecionaRegistrosExecute() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    if (!TabelaAberta()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
     for (;;) {
-        DlgFiltraLocaliza->Filtra(tabelaDados_, titulos, nomes);
+        // The marks are set on the table: the record being typed is stored once the dialog is confirmed.
+        DlgFiltraLocaliza->Filtra(tabelaDados_, titulos, nomes, [this] { return ConcluiRegistroEmEdicao(); });
         FiltraRegistrosSelecionados();
         OcultaCampos();
         if (DataSource.NumeroDeRegistros() > 0) break;

@@ -153,7 +153,8 @@ void TFormKRQ::aposMudarDeRegistro() {
 void TFormKRQ::MostraNumeroDoRegistro() {
     if (!EditINumControle || EditINumControle->hasFocus()) return;
     const int n = NumeroDoRegistroAtual(DataSource);
-    EditINumControle->setText(n > 0 ? QString::number(n) : QString());
+    const QString texto = n > 0 ? QString::number(n) : QString();
+    if (EditINumControle->text() != texto) EditINumControle->setText(texto);
 }
 
 namespace {
@@ -311,9 +312,16 @@ void TFormKRQ::AcGravarDadosExecute() {
 }
 
 void TFormKRQ::ActCancelaAlteracoesExecute() {
-    if (!TabelaAberta() || !DataSource.Alterando()) return;
+    if (!TabelaAberta()) return;
+    // What is being typed is a change of the record too: it goes with the others.
+    const bool digitando = DescartaEdicaoEmCurso();
+    if (!DataSource.Alterando()) {
+        if (digitando) GridDados->FechaEditorInterno();
+        return;
+    }
     GridDados->FechaEditorInterno();
     registros_.Cancela();
+    if (PageControlPrincipal->currentIndex() == pgFichas) MostraRegistroNasFichas();
     aposMudarDeRegistro();
 }
 

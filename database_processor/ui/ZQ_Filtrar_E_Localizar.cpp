@@ -260,8 +260,8 @@ void TDlgFiltraLocalizaRegistros::ActConfirmaExecute() {
     accept();
 }
 
-int TDlgFiltraLocalizaRegistros::Localiza(TTabelaParadox& tabela, const QStringList& titulos,
-                                          const QStringList& nomes) {
+int TDlgFiltraLocalizaRegistros::Localiza(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes,
+                                          const std::function<bool()>& Confirmado) {
     modoLocaliza_ = true;
     setWindowTitle(QStringLiteral("Localizar registro"));
     setWindowIcon(QIcon(FImagens()->IconeLupa()));
@@ -283,7 +283,7 @@ int TDlgFiltraLocalizaRegistros::Localiza(TTabelaParadox& tabela, const QStringL
     FixaTamanhoCliente(this, 725, 305);
     const int r = ExecutaModal(*this);
     const QString texto = MemoSql->toPlainText();
-    if (r != QDialog::Accepted || !traduzida_) {
+    if (r != QDialog::Accepted || !traduzida_ || (Confirmado && !Confirmado())) {
         localizador_.DefineTextoDaCondicao(texto);
         return -2;
     }
@@ -303,7 +303,8 @@ int TDlgFiltraLocalizaRegistros::OcorrenciaAnterior(TTabelaParadox& tabela) {
     return localizador_.OcorrenciaAnterior(tabela);
 }
 
-bool TDlgFiltraLocalizaRegistros::Filtra(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes) {
+bool TDlgFiltraLocalizaRegistros::Filtra(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes,
+                                         const std::function<bool()>& Confirmado) {
     modoLocaliza_ = false;
     setWindowTitle(QStringLiteral("Filtrar (selecionar) registros do banco de dados"));
     setWindowIcon(QIcon(FImagens()->IconeFunil()));
@@ -331,6 +332,7 @@ bool TDlgFiltraLocalizaRegistros::Filtra(TTabelaParadox& tabela, const QStringLi
     else if (RBAdicionarASelecaoAtual->isChecked())
         modo = TModoDoFiltro::AdicionaASelecao;
     if (modo != TModoDoFiltro::Reexibir && modo != TModoDoFiltro::Inverter && !traduzida_) return false;
+    if (Confirmado && !Confirmado()) return false;
     Servicos().IniciaProgresso(QStringLiteral("Filtrando campos . . ."), 4);
     Servicos().AtualizaProgresso(1);
     QString erro;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -40,12 +41,16 @@ public:
     explicit TDlgFiltraLocalizaRegistros(QWidget* pai = nullptr);
     const TControlesDoFiltro& Controles() const { return *this; }
 
-    // -2 cancelled, -1 nothing found, otherwise the REG_NUM found.
-    int Localiza(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes);
+    // -2 cancelled, -1 nothing found, otherwise the REG_NUM found. Confirmado runs once the user confirmed, before
+    // the table is read (the window stores there the record being typed); false gives up as a cancel does.
+    int Localiza(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes,
+                 const std::function<bool()>& Confirmado = {});
     int ProximaOcorrencia(TTabelaParadox& tabela);
     int OcorrenciaAnterior(TTabelaParadox& tabela);
     // Marks the records; true when the user confirmed and the marks were written. A failed write is shown.
-    bool Filtra(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes);
+    // Confirmado as for Localiza.
+    bool Filtra(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes,
+                const std::function<bool()>& Confirmado = {});
     // Forgets the last locate (a database was opened).
     void Reinicia();
     bool TemLocalizacao() const { return localizador_.TemCondicao(); }

@@ -21,6 +21,7 @@
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_model/ui/Zq_ctrl.h"
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
@@ -423,3 +424,20 @@ TEST_F(ProjetoDoQLM, TabelaCriadaPeloCampoEntraNaLista) {
 }
 
 } // namespace
+
+// A memo of a field list without a count of visible lines gets the lines the field dialog gives a new memo, so a
+// record sheet designed by script shows its memo; a count given is kept, 0 included.
+TEST_F(ProjetoDoQLM, MemoDaListaSemLinhasTemAsDoDialogo) {
+    abreCasas();
+    const struct {
+        const char* linha;
+        int linhas;
+    } casos[] = {{"MEMO\tNotas", 2}, {"MEMO\tOutras\t\tlinhas=4", 4}, {"MEMO\tEscondidas\t\tlinhas=0", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        auto* memo = qobject_cast<TPainelMemo*>(insere(QString::fromUtf8(c.linha)));
+        ASSERT_TRUE(memo);
+        EXPECT_EQ(memo->NumLinhasTela(), c.linhas);
+        EXPECT_EQ(memo->Memo()->height() > 0, c.linhas > 0);
+    }
+}

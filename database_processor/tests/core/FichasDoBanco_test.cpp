@@ -69,6 +69,8 @@ TEST(FichasDoBanco, RegistroNovoGravadoAoEntrar) {
     PreparaEdicao(vazio);
     EXPECT_EQ(vazio.Estado(), TConjuntoDeDados::Insercao);
     EXPECT_EQ(vazio.NumeroDeRegistros(), 1);
+    // Shown like every new record: the view made again from the marks keeps it.
+    EXPECT_EQ(vazio.Valor(0, "SELECIONADO"), QVariant(true));
 }
 
 TEST(FichasDoBanco, ValorDigitadoNaFicha) {

@@ -53,6 +53,10 @@ TEST(RegrasDoKRQ, TabelaDeEstados) {
     edicao.Estado = tEstadoDoConjunto::Edicao;
     tEstadoDoKRQ insercao = aberto();
     insercao.Estado = tEstadoDoConjunto::Insercao;
+    tEstadoDoKRQ digitando = aberto();
+    digitando.ValorEmDigitacao = true;
+    tEstadoDoKRQ digitandoNoNovo = insercao;
+    digitandoNoNovo.ValorEmDigitacao = true;
     tEstadoDoKRQ relTabela = aberto(pgRelatorio);
     tEstadoDoKRQ relFichas = aberto(pgRelatorio);
     relFichas.ModoRelatorio = 1;
@@ -131,6 +135,12 @@ TEST(RegrasDoKRQ, TabelaDeEstados) {
         {"editando: gravar e cancelar", edicao, {{C::AcGravarDados, 1, -1, -1}, {C::ActCancelaAlteracoes, 1, 1, -1}}},
         {"inserindo: gravar, não cancelar",
          insercao,
+         {{C::AcGravarDados, 1, -1, -1}, {C::ActCancelaAlteracoes, 0, 1, -1}}},
+        {"digitando num registro gravado: gravar e cancelar",
+         digitando,
+         {{C::AcGravarDados, 1, -1, -1}, {C::ActCancelaAlteracoes, 1, 1, -1}}},
+        {"digitando num registro novo: gravar, não cancelar",
+         digitandoNoNovo,
          {{C::AcGravarDados, 1, -1, -1}, {C::ActCancelaAlteracoes, 0, 1, -1}}},
         {"relatório em modo tabela",
          relTabela,

@@ -132,6 +132,8 @@ int krqRegras(const QStringList& args) {
             ok = leBooleano(valor, e.TextoNaAreaDeTransferencia);
         } else if (chave == QLatin1String("criterios")) {
             ok = leBooleano(valor, e.CriteriosDeLocalizacao);
+        } else if (chave == QLatin1String("digitando")) {
+            ok = leBooleano(valor, e.ValorEmDigitacao);
         } else {
             ok = false;
         }
@@ -163,5 +165,5 @@ PROBE_COMANDO("krq-abre", "PASTA BANCO", krqAbre);
 PROBE_COMANDO("krq-recentes", "ARQUIVO.cnf NOME...", krqRecentes);
 PROBE_COMANDO("krq-regras",
               "[aberta=0|1] [pagina=0-2] [modo=0|1] [estado=navegacao|edicao|insercao] [colunas=N] [memo=0|1] "
-              "[contraste=N] [especial=0|1] [avanco=0-2] [registro=0|1] [texto=0|1] [criterios=0|1]",
+              "[contraste=N] [especial=0|1] [avanco=0-2] [registro=0|1] [texto=0|1] [criterios=0|1] [digitando=0|1]",
               krqRegras);

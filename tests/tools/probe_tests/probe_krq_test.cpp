@@ -14,6 +14,10 @@ TEST(ProbeKrq, RegrasPorChaves) {
     EXPECT_TRUE(relatorio.contains("\nActSemAvanco=1,1,1\n"));
     const QString edicao = RodaProbe({"krq-regras", "aberta=1", "estado=edicao"});
     EXPECT_TRUE(edicao.contains("\nActCancelaAlteracoes=1,1,0\n"));
+    // A value being typed in a record that is not being edited yet: it can be saved and cancelled.
+    const QString digitando = RodaProbe({"krq-regras", "aberta=1", "digitando=1"});
+    EXPECT_TRUE(digitando.contains("\nAcGravarDados=1,1,0\n"));
+    EXPECT_TRUE(digitando.contains("\nActCancelaAlteracoes=1,1,0\n"));
     for (const char* ruim : {"pagina=3", "estado=x", "memo=2", "desconhecida=1", "aberta"}) {
         int codigo = 0;
         RodaProbe({"krq-regras", ruim}, &codigo);

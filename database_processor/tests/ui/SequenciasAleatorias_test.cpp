@@ -1,0 +1,720 @@
+// Random sequences of what a user does in the processor's window, drawn from one table of actions and played
+// with the mouse and the keys on a fresh database "Ficha", against a plain model of what every record must
+// hold. After every step the records in view (and, on the record-sheet page, the sheet's fields) are compared
+// with the model; at every close and at the end, the table read back from its files. A failing seed prints its
+// steps, to become a fixed test.
+//
+// KRQ_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); KRQ_SEMENTE=s plays the seed s alone, or the n
+// seeds from s with KRQ_SEQUENCIAS.
+#include "JanelaDeSequencias.h"
+#include "base/core/ArquivoDeTroca.h"
+#include "database_processor/core/ArquivoOrvanBD.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
+#include "platform/arquivos/Arquivos.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <random>
+
+using namespace krqteste;
+
+namespace {
+
+enum class TTipoDoValor {
+    Texto,
+    Numero,
+    Data
+};
+
+// The fields the model follows: a text, an integer, a real with thousands points and two decimals, a group's
+// date item (day, month and year) and a group's integer item with thousands points.
+const struct TCampoDoModelo {
+    const char* nome;
+    TTipoDoValor tipo;
+} CamposDoModelo[] = {{"ALFA0000", TTipoDoValor::Texto},
+                      {"INTG0001", TTipoDoValor::Numero},
+                      {"REAL0002", TTipoDoValor::Numero},
+                      {"DATA0015", TTipoDoValor::Data},
+                      {"INTG0008", TTipoDoValor::Numero}};
+
+const TCampoDoModelo* campoDoModelo(const QString& nome) {
+    for (const TCampoDoModelo& c : CamposDoModelo)
+        if (nome == QLatin1String(c.nome)) return &c;
+    return nullptr;
+}
+
+// A value as the model keeps it: numbers without decimals, dates in ISO form, empty for none.
+QString canonico(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::abs(d) < 1e15) return QString::number(qlonglong(d));
+        return QString::number(d, 'g', 17);
+    }
+    default: return v.toString();
+    }
+}
+
+using TValores = std::map<QString, QString>;
+
+struct TRegistroDoModelo {
+    TValores v;
+    bool marcado = true;
+};
+
+// What the records must hold, and what is on its way to them.
+struct TModelo {
+    std::map<int, TRegistroDoModelo> gravados; // REG_NUM -> what the table holds
+    int proximoNumero = 1;                     // the REG_NUM the next record posted takes
+    std::optional<TValores> novo;              // a record being inserted, not yet posted
+    TValores pendente;                         // changes of the current record, not yet posted
+    int pendenteDe = -1;
+    // A value typed into a cell's editor or a record-sheet field, not yet in the record (registro 0: the new
+    // record).
+    struct TDigitado {
+        QString campo, valor;
+        int registro = -1;
+        bool ficha = false;
+    };
+    std::optional<TDigitado> digitado;
+    std::optional<TValores> copia; // the record the clipboard holds
+
+    bool temPendencia() const { return novo.has_value() || !pendente.empty(); }
+    // The record as the window must show it: the table's, with the pending changes over it.
+    TValores mostrado(int registro) const {
+        if (registro == 0) return novo.value_or(TValores{});
+        TValores r = gravados.count(registro) ? gravados.at(registro).v : TValores{};
+        if (registro == pendenteDe)
+            for (const auto& [c, v] : pendente) r[c] = v;
+        return r;
+    }
+    void efetiva() {
+        if (novo) {
+            gravados[proximoNumero++] = {*novo, true};
+            novo.reset();
+        }
+        for (const auto& [c, v] : pendente) gravados[pendenteDe].v[c] = v;
+        pendente.clear();
+    }
+    void cancela() {
+        novo.reset();
+        pendente.clear();
+    }
+    // The typed value goes into the record: a cell's value into the record's pending changes, a record sheet's
+    // straight into the table (when it differs from what the record holds).
+    void guardaDigitado() {
+        if (!digitado) return;
+        const TDigitado d = *digitado;
+        digitado.reset();
+        if (d.ficha) {
+            if (mostrado(d.registro)[d.campo] == d.valor) return;
+            // Typed with no record in view, the value makes a record of its own.
+            const int registro = d.registro <= 0 ? proximoNumero : d.registro;
+            if (d.registro < 0) novo = TValores{};
+            efetiva();
+            gravados[registro].v[d.campo] = d.valor;
+        } else if (d.registro == 0) {
+            if (novo) (*novo)[d.campo] = d.valor;
+        } else {
+            pendente[d.campo] = d.valor;
+            pendenteDe = d.registro;
+        }
+    }
+};
+
+struct TValorDigitado {
+    QString teclas, canonico;
+};
+
+class Partida;
+
+// One line of the table of actions: what it is called, how often it is drawn, when it can be done and what it
+// does to the window and to the model.
+struct TAcao {
+    const char* nome;
+    int peso;
+    bool (*pode)(Partida&);
+    void (*faz)(Partida&);
+};
+
+class Partida {
+public:
+    explicit Partida(unsigned semente) : aleatorio_(semente), w_(int(sorteia(3, 6))) {
+        // The hand-over's exchange file goes to a folder of the test's own.
+        DefinePastaPrivadaDoUsuario(privada_.path());
+        w_.abre();
+        const int n = w_.j->Dados().NumeroDeRegistros();
+        for (int i = 0; i < n; ++i) {
+            TRegistroDoModelo r;
+            for (const TCampoDoModelo& c : CamposDoModelo) r.v[QLatin1String(c.nome)] = QString();
+            r.v[QStringLiteral("ALFA0000")] = QStringLiteral("Rua %1").arg(i);
+            m_.gravados[i + 1] = r;
+        }
+        m_.proximoNumero = n + 1;
+    }
+    ~Partida() { DefinePastaPrivadaDoUsuario(QString()); }
+
+    void joga(int passos);
+    QStringList Passos;
+
+    // ---- what the actions use
+    TFormKRQ& j() { return *w_.j; }
+    Janela& w() { return w_; }
+    TModelo& m() { return m_; }
+    TGravadorJanelas& g() { return g_; }
+    qint64 sorteia(qint64 de, qint64 ate) { return std::uniform_int_distribution<qint64>(de, ate)(aleatorio_); }
+    void anota(const QString& passo) { Passos << passo; }
+    // A file name of the output folder not used before in the sequence (an existing one would be asked about).
+    QString arquivoNovo(const char* extensao) {
+        return w_.saida.filePath(QStringLiteral("saida%1.%2").arg(++arquivos_).arg(QLatin1String(extensao)));
+    }
+    int pagina() { return j().Controles().PageControlPrincipal->currentIndex(); }
+    bool aberta() { return j().TabelaAberta(); }
+    bool focoNaGrade() { return QApplication::focusWidget() == j().Controles().GridDados; }
+    // The REG_NUM of the current record: 0 for one being inserted, -1 without one.
+    int registroAtual() {
+        TConjuntoDeDados& d = j().Dados();
+        if (!aberta() || d.RegistroAtual() < 0) return -1;
+        if (d.Estado() == TConjuntoDeDados::Insercao) return 0;
+        return d.Valor(d.RegistroAtual(), QStringLiteral("REG_NUM")).toInt();
+    }
+    QString campoAtual() {
+        const TDBPlanilhaDados& d = j().Controles().GridDados->Dados();
+        return d.CampoDaColuna(d.ColunaAtual());
+    }
+    TValorDigitado valor(TTipoDoValor tipo, bool ficha) {
+        switch (tipo) {
+        case TTipoDoValor::Numero: {
+            QString s;
+            const int digitos = int(sorteia(1, 7));
+            for (int i = 0; i < digitos; ++i) s += QChar(u'0' + int(sorteia(0, 9)));
+            return {s, QString::number(s.toLongLong())};
+        }
+        case TTipoDoValor::Data: {
+            const QDate d(int(sorteia(1990, 2030)), int(sorteia(1, 12)), int(sorteia(1, 28)));
+            return {d.toString(ficha ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("ddMMyyyy")),
+                    d.toString(Qt::ISODate)};
+        }
+        case TTipoDoValor::Texto: break;
+        }
+        static const char* const palavras[] = {"Rua",    "Avenida", "Praça", "São João", "Ipê", "Açaí",
+                                               "Centro", "Vila",    "Nova",  "12",       "B",   "Ação"};
+        QString s;
+        const int n = int(sorteia(1, 3));
+        for (int i = 0; i < n; ++i)
+            s += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(palavras[sorteia(0, 11)]);
+        return {s, s};
+    }
+    // A command whose effect on the record is a post: what is being typed goes in first.
+    void postaTudo() {
+        m_.guardaDigitado();
+        m_.efetiva();
+    }
+    // After a command that may move to another record: leaving a record posts it.
+    void seMudouPosta(int antes) {
+        if (registroAtual() != antes) m_.efetiva();
+    }
+    // Entering another record-sheet control posts a record being inserted (an equation's read-only edit is no
+    // data control).
+    void entrouNoutroCampo(QWidget* antes) {
+        QWidget* foco = QApplication::focusWidget();
+        auto* edit = qobject_cast<QLineEdit*>(foco);
+        if (m_.novo && foco != antes && j().Controles().AreaDasFichas->isAncestorOf(foco) &&
+            !(edit && edit->isReadOnly()))
+            m_.efetiva();
+    }
+    // The database closed with the tool button, then its table compared with the model.
+    void fechaEConfere() {
+        postaTudo();
+        w_.clica(tComandoKRQ::ActFecharBandoDeDados);
+        ASSERT_FALSE(aberta());
+        confereArquivo();
+    }
+
+private:
+    void confere();
+    void confereArquivo();
+
+    std::mt19937 aleatorio_;
+    QTemporaryDir privada_;
+    TGravadorJanelas g_{{}, mrOk};
+    Janela w_;
+    TModelo m_;
+    int arquivos_ = 0;
+};
+
+// ---------------------------------------------------------------- the actions
+
+// A field of the model typed into the grid's current cell: the first key opens the cell's editor.
+bool podeDigitarNaGrade(Partida& p, TTipoDoValor tipo) {
+    if (!p.aberta() || p.pagina() != pgPlanilha || !p.focoNaGrade() || p.j().EditorDaCelulaAberto() ||
+        p.j().Dados().RegistroAtual() < 0)
+        return false;
+    const TCampoDoModelo* c = campoDoModelo(p.campoAtual());
+    return c && c->tipo == tipo;
+}
+
+void digitaNaGrade(Partida& p, TTipoDoValor tipo) {
+    const TValorDigitado v = p.valor(tipo, false);
+    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(v.teclas, p.campoAtual()));
+    p.m().digitado = TModelo::TDigitado{p.campoAtual(), v.canonico, p.registroAtual(), false};
+    digita(v.teclas);
+}
+
+bool naPlanilhaOuFichas(Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; }
+
+// Enter, Tab and Esc go to the grid, its cell's editor, or a record-sheet field the model follows (in a memo
+// Enter would type a line the model does not follow).
+bool teclaDeEdicao(Partida& p) {
+    if (!naPlanilhaOuFichas(p)) return false;
+    if (p.pagina() == pgPlanilha) return p.focoNaGrade() || p.j().EditorDaCelulaAberto();
+    for (const TCampoDoModelo& c : CamposDoModelo)
+        if (QApplication::focusWidget() == p.j().ControldoField(QLatin1String(c.nome))) return true;
+    return false;
+}
+
+void exporta(Partida& p, tComandoKRQ comando, const char* extensao, int tipo) {
+    const bool desiste = p.sorteia(0, 3) == 0;
+    const QString arquivo = p.arquivoNovo(extensao);
+    p.anota(QStringLiteral("%1: %2").arg(NomeDoComando(comando),
+                                         desiste ? QStringLiteral("desiste") : QFileInfo(arquivo).fileName()));
+    if (desiste)
+        p.g().Roteiros << RoteiroDe<QFileDialog>([](QFileDialog& d) { static_cast<QDialog&>(d).reject(); });
+    else
+        p.g().Roteiros << Escolhe(arquivo, tipo);
+    p.w().escolhe(p.j().Controles().PopupMenuExport, comando);
+    if (!desiste) p.postaTudo();
+}
+
+// The condition of the filter and locate dialog: the records whose "Quartos" exceeds a number.
+void dialogoDeFiltro(Partida& p, tComandoKRQ comando, qint64 limite, bool inverte) {
+    p.g().Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([limite, inverte](TDlgFiltraLocalizaRegistros& d) {
+        if (inverte) {
+            QTest::mouseClick(d.Controles().CBInverter, Qt::LeftButton, {}, QPoint(5, 5));
+        } else {
+            d.Controles().MemoSql->setPlainText(QStringLiteral("[Quartos] > %1").arg(limite));
+            if (d.Controles().RBAplicarNaSelecaoAtual->isVisible())
+                QTest::mouseClick(d.Controles().RBAplicarNaSelecaoAtual, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QPushButton* b = d.Controles().BtnFiltrar->isVisible() ? d.Controles().BtnFiltrar : d.Controles().BtnLocalizar;
+        QTest::mouseClick(b, Qt::LeftButton);
+    });
+    if (comando == tComandoKRQ::ActSelecionaRegistros)
+        p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Registro ( ficha )")}, comando);
+    else
+        p.w().escolheNoMenuPrincipal({QStringLiteral("Dados")}, comando);
+}
+
+const TAcao Acoes[] = {
+    {"clica numa célula", 8,
+     [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && p.j().Dados().NumeroDeRegistros() > 0; },
+     [](Partida& p) {
+         const int linha = int(p.sorteia(0, p.j().Dados().NumeroDeRegistros() - 1));
+         const char* campo = CamposDoModelo[p.sorteia(0, 4)].nome;
+         p.anota(QStringLiteral("clica na linha %1, campo %2").arg(linha).arg(QLatin1String(campo)));
+         const int antes = p.registroAtual();
+         p.w().clicaNaCelula(linha, QLatin1String(campo));
+         p.m().guardaDigitado();
+         p.seMudouPosta(antes);
+     }},
+    {"digita um número", 6, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero); },
+     [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Numero); }},
+    {"digita um texto", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Texto); },
+     [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Texto); }},
+    {"digita uma data", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Data); },
+     [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Data); }},
+    {"digita uma data que não existe", 1, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Data); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("digita \"31022024\" na célula DATA0015, Enter (recusado), Esc"));
+         const qsizetype antes = p.g().Mensagens.size();
+         digita(QStringLiteral("31022024"));
+         tecla(Qt::Key_Return);
+         EXPECT_EQ(p.g().Mensagens.size(), antes + 1) << "a data que não existe não foi recusada";
+         tecla(Qt::Key_Escape);
+     }},
+    {"digita numa ficha", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
+     [](Partida& p) {
+         const TCampoDoModelo& c = CamposDoModelo[p.sorteia(0, 4)];
+         const TValorDigitado v = p.valor(c.tipo, true);
+         p.anota(QStringLiteral("digita \"%1\" na ficha, campo %2").arg(v.teclas, QLatin1String(c.nome)));
+         QWidget* controle = p.j().ControldoField(QLatin1String(c.nome));
+         ASSERT_NE(controle, nullptr);
+         if (QApplication::focusWidget() != controle) {
+             // The control left stores what was typed in it; entering another posts a record being inserted.
+             p.m().guardaDigitado();
+             p.w().digitaNaFicha(QLatin1String(c.nome), QString());
+             if (p.m().novo) p.m().efetiva();
+         }
+         tecla(Qt::Key_A, Qt::ControlModifier);
+         digita(v.teclas);
+         p.m().digitado = TModelo::TDigitado{QLatin1String(c.nome), v.canonico, p.registroAtual(), true};
+     }},
+    {"Enter", 5, teclaDeEdicao,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Enter"));
+         const bool grade = p.pagina() == pgPlanilha;
+         QWidget* antes = QApplication::focusWidget();
+         tecla(Qt::Key_Return);
+         p.m().guardaDigitado();
+         if (grade) p.m().efetiva();
+         p.entrouNoutroCampo(antes);
+     }},
+    {"Tab", 4, teclaDeEdicao,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Tab"));
+         const int antes = p.registroAtual();
+         QWidget* foco = QApplication::focusWidget();
+         tecla(Qt::Key_Tab);
+         p.m().guardaDigitado();
+         p.seMudouPosta(antes);
+         p.entrouNoutroCampo(foco);
+     }},
+    {"Esc", 2, teclaDeEdicao,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Esc"));
+         const bool editor = p.j().EditorDaCelulaAberto() != nullptr;
+         tecla(Qt::Key_Escape);
+         // In an editor or a record-sheet field Esc drops what was typed; on the grid, the record's changes.
+         if (p.m().digitado)
+             p.m().digitado.reset();
+         else if (!editor && p.pagina() == pgPlanilha)
+             p.m().cancela();
+     }},
+    {"Ctrl+Z", 2,
+     [](Partida& p) {
+         return p.aberta() && p.pagina() == pgPlanilha && (p.focoNaGrade() || p.j().EditorDaCelulaAberto());
+     },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Ctrl+Z"));
+         const bool inserindo = p.j().Dados().Estado() == TConjuntoDeDados::Insercao;
+         tecla(Qt::Key_Z, Qt::ControlModifier);
+         // The cancel command: what is typed goes, and the record's changes unless it is being inserted.
+         p.m().digitado.reset();
+         if (!inserindo) p.m().pendente.clear();
+     }},
+    {"mostra as fichas", 3, [](Partida& p) { return p.aberta() && p.pagina() != pgFichas; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("página das fichas"));
+         p.w().pagina(pgFichas);
+         p.postaTudo();
+     }},
+    {"mostra a planilha", 4, [](Partida& p) { return p.aberta() && p.pagina() != pgPlanilha; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("página da planilha"));
+         p.w().pagina(pgPlanilha);
+         p.postaTudo();
+     }},
+    {"mostra o relatório", 1, [](Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("página do relatório"));
+         p.w().pagina(pgRelatorio);
+         p.postaTudo();
+     }},
+    {"registro novo", 2, naPlanilhaOuFichas,
+     [](Partida& p) {
+         p.anota(QStringLiteral("novo registro"));
+         p.w().clica(tComandoKRQ::ActNovoRegistro);
+         p.postaTudo();
+         p.m().novo = TValores{};
+     }},
+    {"exclui o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("exclui o registro, Sim"));
+         const int atual = p.registroAtual();
+         p.g().Respostas << mrYes;
+         p.w().clica(tComandoKRQ::ActExcluiRegistro);
+         p.m().digitado.reset();
+         if (atual == 0) {
+             p.m().novo.reset();
+         } else {
+             p.m().pendente.clear();
+             p.m().gravados.erase(atual);
+         }
+     }},
+    {"oculta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("oculta o registro"));
+         int atual = p.registroAtual();
+         if (atual == 0) atual = p.m().proximoNumero;
+         p.w().clica(tComandoKRQ::ActOcultaRegistro);
+         p.postaTudo();
+         p.m().gravados[atual].marcado = false;
+     }},
+    {"mostra todos os registros", 1, [](Partida& p) { return p.aberta(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("mostra todos os registros"));
+         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Registro ( ficha )")},
+                                      tComandoKRQ::ActMostraTodosRegistros);
+         p.postaTudo();
+         for (auto& [n, r] : p.m().gravados) r.marcado = true;
+     }},
+    {"ordena", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && campoDoModelo(p.campoAtual()); },
+     [](Partida& p) {
+         const bool decrescente = p.sorteia(0, 1) == 1;
+         p.anota(
+             QStringLiteral("ordena pelo campo %1, %2").arg(p.campoAtual(), decrescente ? "decrescente" : "crescente"));
+         p.w().clica(decrescente ? tComandoKRQ::ActOrdenaSimplesDecrescente : tComandoKRQ::ActOrdenaSimplesCrescente);
+         p.postaTudo();
+     }},
+    {"filtra", 1, naPlanilhaOuFichas,
+     [](Partida& p) {
+         const bool inverte = p.sorteia(0, 2) == 0;
+         const qint64 limite = p.sorteia(0, 9999999);
+         p.anota(inverte ? QStringLiteral("filtra: inverte a seleção")
+                         : QStringLiteral("filtra na seleção atual: [Quartos] > %1").arg(limite));
+         // When nothing is left the window asks whether to change the condition: no.
+         p.g().Respostas << mrNo;
+         dialogoDeFiltro(p, tComandoKRQ::ActSelecionaRegistros, limite, inverte);
+         p.postaTudo();
+         for (auto& [n, r] : p.m().gravados) {
+             if (inverte) {
+                 r.marcado = !r.marcado;
+                 continue;
+             }
+             const QString q = r.v[QStringLiteral("INTG0001")];
+             r.marcado = r.marcado && !q.isEmpty() && q.toLongLong() > limite;
+         }
+     }},
+    {"localiza", 1, naPlanilhaOuFichas,
+     [](Partida& p) {
+         const qint64 limite = p.sorteia(0, 9999999);
+         p.anota(QStringLiteral("localiza [Quartos] > %1").arg(limite));
+         dialogoDeFiltro(p, tComandoKRQ::ActLocalizaRegistro, limite, false);
+         p.postaTudo();
+     }},
+    {"localiza o próximo", 2,
+     [](Partida& p) {
+         p.w().assenta();
+         return naPlanilhaOuFichas(p) && p.j().Acao(tComandoKRQ::ActLocalizaRegistroAdiante)->isEnabled();
+     },
+     [](Partida& p) {
+         p.anota(QStringLiteral("localiza o próximo"));
+         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados")}, tComandoKRQ::ActLocalizaRegistroAdiante);
+         p.postaTudo();
+     }},
+    {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Alt+C (copia o registro inteiro)"));
+         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_C,
+                         Qt::AltModifier);
+         p.m().guardaDigitado();
+         // Every field goes with the record, the empty ones too.
+         TValores copia = p.m().mostrado(p.registroAtual());
+         for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
+         p.m().copia = copia;
+     }},
+    {"cola como novo registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.m().copia.has_value(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Shift+Alt+V (cola como novo registro)"));
+         p.w().assenta();
+         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
+                         Qt::ShiftModifier | Qt::AltModifier);
+         p.postaTudo();
+         p.m().novo = *p.m().copia;
+     }},
+    {"cola sobre o registro", 1,
+     [](Partida& p) { return naPlanilhaOuFichas(p) && p.m().copia.has_value() && p.j().Dados().RegistroAtual() >= 0; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Alt+V (cola sobre o registro), Sim"));
+         p.w().assenta();
+         p.g().Respostas << mrYes;
+         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
+                         Qt::AltModifier);
+         p.m().guardaDigitado();
+         const int atual = p.registroAtual();
+         if (atual == 0) {
+             *p.m().novo = *p.m().copia;
+         } else {
+             p.m().pendente = *p.m().copia;
+             p.m().pendenteDe = atual;
+         }
+     }},
+    {"exporta a tabela para texto", 1, [](Partida& p) { return p.aberta(); },
+     [](Partida& p) { exporta(p, tComandoKRQ::ActExportaPlanilhaTXT, "txt", 1); }},
+    {"exporta as fichas para texto", 1, [](Partida& p) { return p.aberta(); },
+     [](Partida& p) { exporta(p, tComandoKRQ::ActExportaFichaTXT, "txt", 1); }},
+    {"grava arquivo do Orvan Vivo", 1, [](Partida& p) { return p.aberta(); },
+     [](Partida& p) { exporta(p, tComandoKRQ::ActGravaArquivoOrvan, "qv3", 1); }},
+    {"exporta o relatório para Word", 1, [](Partida& p) { return p.aberta() && p.pagina() == pgRelatorio; },
+     [](Partida& p) {
+         p.w().assenta();
+         QAction* a = p.j().Controles().ToolButtonExport->defaultAction();
+         ASSERT_NE(a, nullptr);
+         for (tComandoKRQ c : {tComandoKRQ::ActExportaTabelaWord, tComandoKRQ::ActExportaFichasWord})
+             if (p.j().Acao(c) == a) exporta(p, c, "rtf", 2);
+     }},
+    {"envia para o Orvan Vivo", 1, [](Partida& p) { return p.aberta(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("envia para o Orvan Vivo, cancela o envio"));
+         p.g().Respostas << EnvioCancelado;
+         p.w().escolhe(p.j().Controles().PopupMenuExport, tComandoKRQ::ActExportaOrvan);
+         p.postaTudo();
+     }},
+    {"Gravar dados", 2,
+     [](Partida& p) {
+         p.w().assenta();
+         return naPlanilhaOuFichas(p) && p.j().Acao(tComandoKRQ::AcGravarDados)->isEnabled();
+     },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Gravar dados"));
+         p.w().clica(tComandoKRQ::AcGravarDados);
+         p.postaTudo();
+     }},
+    {"fecha e abre o banco", 1, [](Partida& p) { return p.aberta(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("fecha o banco de dados e o abre dos recentes"));
+         p.fechaEConfere();
+         QMenu* recentes = p.j().Controles().PopBancosRecentes;
+         QAction* ficha = nullptr;
+         for (QAction* a : recentes->actions())
+             if (a->isVisible() && a->text().contains(QStringLiteral("Ficha"))) ficha = a;
+         ASSERT_NE(ficha, nullptr);
+         recentes->popup(p.j().mapToGlobal(QPoint(20, 20)));
+         QTest::mouseClick(recentes, Qt::LeftButton, {}, recentes->actionGeometry(ficha).center());
+         ASSERT_TRUE(p.aberta());
+         // Opening a database shows every record again.
+         for (auto& [n, r] : p.m().gravados) r.marcado = true;
+     }},
+};
+
+// ---------------------------------------------------------------- the checks
+
+void Partida::confere() {
+    TConjuntoDeDados& d = j().Dados();
+    EXPECT_EQ(d.Alterando(), m_.temPendencia()) << "o registro em edição não é o que o modelo espera";
+    EXPECT_EQ(j().EditorDaCelulaAberto() != nullptr, m_.digitado && !m_.digitado->ficha)
+        << "o editor da célula não é o que o modelo espera";
+    int marcados = 0;
+    for (const auto& [n, r] : m_.gravados) marcados += r.marcado;
+    ASSERT_EQ(d.NumeroDeRegistros(), marcados + (m_.novo ? 1 : 0)) << "linhas em vista";
+    for (int linha = 0; linha < d.NumeroDeRegistros(); ++linha) {
+        const QVariant n = d.Valor(linha, QStringLiteral("REG_NUM"));
+        const int registro = n.isNull() ? 0 : n.toInt();
+        if (registro != 0) {
+            ASSERT_TRUE(m_.gravados.count(registro)) << "registro " << registro << " não existe no modelo";
+            EXPECT_TRUE(m_.gravados.at(registro).marcado) << "registro " << registro << " em vista está oculto";
+        } else {
+            ASSERT_TRUE(m_.novo.has_value()) << "um registro sem número na linha " << linha;
+        }
+        const TValores esperado = m_.mostrado(registro);
+        for (const TCampoDoModelo& c : CamposDoModelo) {
+            const QString nome = QLatin1String(c.nome);
+            EXPECT_EQ(canonico(d.Valor(linha, nome)).toStdString(),
+                      esperado.count(nome) ? esperado.at(nome).toStdString() : "")
+                << "registro " << registro << ", campo " << c.nome;
+        }
+    }
+    // The record sheets show the current record, but for the field being typed.
+    if (pagina() != pgFichas || d.RegistroAtual() < 0) return;
+    const TValores esperado = m_.mostrado(registroAtual());
+    for (const TCampoDoModelo& c : CamposDoModelo) {
+        const QString nome = QLatin1String(c.nome);
+        if (m_.digitado && m_.digitado->ficha && m_.digitado->campo == nome) continue;
+        auto* e = qobject_cast<QLineEdit*>(j().ControldoField(nome));
+        ASSERT_NE(e, nullptr);
+        QString mostrado;
+        if (!e->text().trimmed().isEmpty()) {
+            if (auto* i = qobject_cast<TEditInteiro*>(e))
+                mostrado = QString::number(i->Valor());
+            else if (auto* r = qobject_cast<tEdit_Real*>(e))
+                mostrado = canonico(double(r->Valor()));
+            else if (auto* dt = qobject_cast<TEditData*>(e))
+                mostrado = DataParaQDate(dt->Data()).toString(Qt::ISODate);
+            else
+                mostrado = e->text();
+        }
+        EXPECT_EQ(mostrado.toStdString(), esperado.count(nome) ? esperado.at(nome).toStdString() : "")
+            << "a ficha mostra outro valor no campo " << c.nome;
+    }
+}
+
+void Partida::confereArquivo() {
+    TTabelaParadox t;
+    QString erro;
+    ASSERT_TRUE(t.Abre(w_.inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+    std::map<int, TRegistroDoModelo> lidos;
+    const int selecionado = t.IndiceDoCampo(QStringLiteral("SELECIONADO"));
+    for (int k = 0; k < t.NumeroDeRegistros(); ++k) {
+        const TRegistroParadox& r = t.Registro(k);
+        TRegistroDoModelo l;
+        l.marcado = r[size_t(selecionado)].toBool();
+        for (const TCampoDoModelo& c : CamposDoModelo)
+            l.v[QLatin1String(c.nome)] = canonico(r[size_t(t.IndiceDoCampo(QLatin1String(c.nome)))]);
+        lidos[r[0].toInt()] = l;
+    }
+    QStringList numerosLidos, numerosEsperados;
+    for (const auto& [n, r] : lidos) numerosLidos << QString::number(n);
+    for (const auto& [n, r] : m_.gravados) numerosEsperados << QString::number(n);
+    ASSERT_EQ(numerosLidos.join(',').toStdString(), numerosEsperados.join(',').toStdString()) << "registros no arquivo";
+    for (const auto& [n, r] : m_.gravados) {
+        EXPECT_EQ(lidos[n].marcado, r.marcado) << "marca do registro " << n << " no arquivo";
+        for (const TCampoDoModelo& c : CamposDoModelo) {
+            const QString nome = QLatin1String(c.nome);
+            EXPECT_EQ(lidos[n].v[nome].toStdString(), r.v.count(nome) ? r.v.at(nome).toStdString() : "")
+                << "registro " << n << ", campo " << c.nome << " no arquivo";
+        }
+    }
+}
+
+void Partida::joga(int passos) {
+    for (int passo = 0; passo < passos && !::testing::Test::HasFailure(); ++passo) {
+        // The idle moment between two user actions, when the window sets its commands' states.
+        w_.reativa();
+        w_.assenta();
+        std::vector<const TAcao*> possiveis;
+        int peso = 0;
+        for (const TAcao& a : Acoes)
+            if (a.pode(*this)) {
+                possiveis.push_back(&a);
+                peso += a.peso;
+            }
+        if (possiveis.empty()) break;
+        qint64 escolha = sorteia(0, peso - 1);
+        const TAcao* acao = possiveis.front();
+        for (const TAcao* a : possiveis) {
+            if (escolha < a->peso) {
+                acao = a;
+                break;
+            }
+            escolha -= a->peso;
+        }
+        acao->faz(*this);
+        if (::testing::Test::HasFatalFailure()) break;
+        EXPECT_TRUE(g_.Roteiros.isEmpty()) << "uma janela esperada não se abriu";
+        g_.Roteiros.clear();
+        g_.Respostas.clear();
+        // A notice left on the screen closes at the next click elsewhere.
+        PopMsgDialog().Menu()->hide();
+        w_.reativa();
+        w_.assenta();
+        if (aberta()) confere();
+    }
+    if (!::testing::Test::HasFailure() && aberta()) fechaEConfere();
+}
+
+} // namespace
+
+// A few seeds in every run; a failure names the seed and prints its steps.
+TEST(SequenciasAleatorias, OQueSeDigitaChegaAosRegistros) {
+    const unsigned primeira = qEnvironmentVariableIsSet("KRQ_SEMENTE") ? qgetenv("KRQ_SEMENTE").toUInt() : 1;
+    const unsigned quantas = qEnvironmentVariableIsSet("KRQ_SEQUENCIAS")
+                                 ? qgetenv("KRQ_SEQUENCIAS").toUInt()
+                                 : (qEnvironmentVariableIsSet("KRQ_SEMENTE") ? 1 : 8);
+    const unsigned ultima = primeira + quantas - 1;
+    for (unsigned semente = primeira; semente <= ultima && !::testing::Test::HasFailure(); ++semente) {
+        SCOPED_TRACE("semente " + std::to_string(semente));
+        Partida p(semente);
+        p.joga(30);
+        if (::testing::Test::HasFailure()) {
+            std::cerr << "KRQ_SEMENTE=" << semente << ", passos:\n";
+            for (int i = 0; i < p.Passos.size(); ++i)
+                std::cerr << "  " << i + 1 << ". " << p.Passos[i].toStdString() << "\n";
+        }
+    }
+}

@@ -1,0 +1,432 @@
+// What the user types reaches its record as typed, whatever comes next: the record sheets shown after typing
+// in the grid store only what is typed into them; a number the cell's editor shows with thousands points
+// ("222.000") is stored whole by every command that stores it; a cancelled dialog stores nothing; the save
+// button takes a cell being typed, and Ctrl+Z in it cancels the edit as the cancel command does.
+#include "JanelaDeSequencias.h"
+#include "base/core/ArquivoDeTroca.h"
+#include "database_processor/core/ArquivoOrvanBD.h"
+#include "database_processor/ui/ZQImprimeItem.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
+#include "platform/arquivos/Arquivos.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+
+using namespace krqteste;
+
+namespace {
+
+QLineEdit* editDaFicha(Janela& w, const char* campo) { return qobject_cast<QLineEdit*>(w.j->ControldoField(campo)); }
+
+// The exchange file of the hand-over goes to a folder of the test's own.
+struct PastaPrivada {
+    QTemporaryDir pasta;
+    PastaPrivada() { DefinePastaPrivadaDoUsuario(pasta.path()); }
+    ~PastaPrivada() { DefinePastaPrivadaDoUsuario(QString()); }
+};
+
+// A file dialog given up.
+std::function<void(QDialog&)> Desiste() {
+    return RoteiroDe<QFileDialog>([](QFileDialog& d) { static_cast<QDialog&>(d).reject(); });
+}
+
+} // namespace
+
+// The record sheets opened after typing in the grid show the current record, and what the focus lands on when
+// the page shows is not typed: no record's first field is overwritten with what a sheet held before.
+TEST(ValoresDigitados, FichasMostramORegistroAtualSemGravarOQueNaoFoiDigitado) {
+    Janela w(6);
+    TFormKRQ& j = w.abre();
+    // Two cells of the third row typed, the second still in its editor when the sheets are opened.
+    w.clicaNaCelula(2, "ALFA0012");
+    digita("Centro B");
+    tecla(Qt::Key_Tab);
+    digita("202");
+    w.pagina(pgFichas);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 2");
+    EXPECT_EQ(editDaFicha(w, "ALFA0012")->text(), "Centro B");
+    EXPECT_EQ(editDaFicha(w, "ALFA0013")->text(), "202");
+    // Another row clicked on the grid, nothing typed.
+    w.pagina(pgPlanilha);
+    w.clicaNaCelula(5, "INTG0001");
+    w.pagina(pgFichas);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 5");
+    // The first record's address entered on its sheet and left as it was; then the second record's sheet.
+    w.pagina(pgPlanilha);
+    w.clicaNaCelula(0, "INTG0001");
+    w.pagina(pgFichas);
+    w.digitaNaFicha("ALFA0000", QString());
+    w.pagina(pgPlanilha);
+    w.clicaNaCelula(1, "INTG0001");
+    w.pagina(pgFichas);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 1");
+    EXPECT_EQ(j.Dados().Valor(1, "ALFA0000").toString(), "Rua 1");
+    w.pagina(pgPlanilha);
+    std::map<int, QString> enderecos;
+    for (int i = 0; i < 6; ++i) enderecos[i + 1] = QStringLiteral("Rua %1").arg(i);
+    EXPECT_EQ(w.gravados("ALFA0000"), enderecos);
+    EXPECT_EQ(w.gravados("ALFA0012").at(3), "Centro B");
+    EXPECT_EQ(w.gravados("ALFA0013").at(3), "202");
+}
+
+// A number typed into a cell whose field shows thousands points, the cell's editor still open (showing
+// "222.000"), then a command that stores it: the number stored is the one typed, in an existing record (with
+// another field already changed) and in a new one.
+TEST(ValoresDigitados, NumeroComPontosDeMilharGravadoPorTodoComando) {
+    PastaPrivada privada;
+    struct Caso {
+        const char* nome;
+        bool registroNovo;
+        std::function<void(Janela&, TGravadorJanelas&)> comando;
+        const char* arquivo; // what the command writes, holding the number as the grid shows it
+    } casos[] = {
+        {"exportar tabela para texto", false,
+         [](Janela& w, TGravadorJanelas& g) {
+             g.Roteiros << Escolhe(w.saida.filePath("tabela.txt"));
+             w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActExportaPlanilhaTXT);
+         },
+         "tabela.txt"},
+        {"exportar fichas para texto", false,
+         [](Janela& w, TGravadorJanelas& g) {
+             g.Roteiros << Escolhe(w.saida.filePath("fichas.txt"));
+             w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActExportaFichaTXT);
+         },
+         "fichas.txt"},
+        {"gravar arquivo do Orvan Vivo", false,
+         [](Janela& w, TGravadorJanelas& g) {
+             g.Roteiros << Escolhe(w.saida.filePath("dados.qv3"));
+             w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
+         },
+         nullptr},
+        {"enviar para o Orvan Vivo", false,
+         [](Janela& w, TGravadorJanelas& g) {
+             g.Respostas = {EnvioAtivarDepois};
+             w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActExportaOrvan);
+         },
+         nullptr},
+        {"botão Gravar dados", false, [](Janela& w, TGravadorJanelas&) { w.clica(tComandoKRQ::AcGravarDados); },
+         nullptr},
+        {"botão Gravar dados num registro novo", true,
+         [](Janela& w, TGravadorJanelas&) { w.clica(tComandoKRQ::AcGravarDados); }, nullptr},
+        {"clique noutra linha", false, [](Janela& w, TGravadorJanelas&) { w.clicaNaCelula(0, "INTG0001"); }, nullptr},
+        {"Enter", false, [](Janela&, TGravadorJanelas&) { tecla(Qt::Key_Return); }, nullptr},
+        {"página das fichas", false, [](Janela& w, TGravadorJanelas&) { w.pagina(pgFichas); }, nullptr},
+        {"página do relatório", true, [](Janela& w, TGravadorJanelas&) { w.pagina(pgRelatorio); }, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Janela w(2);
+        TFormKRQ& j = w.abre();
+        TGravadorJanelas g;
+        if (c.registroNovo) w.clica(tComandoKRQ::ActNovoRegistro);
+        const int linha = c.registroNovo ? 2 : 1;
+        w.clicaNaCelula(linha, "ALFA0000");
+        digita("Casa");
+        tecla(Qt::Key_Tab);
+        w.clicaNaCelula(linha, "REAL0002");
+        digita("222000");
+        ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+        ASSERT_EQ(static_cast<QLineEdit*>(j.EditorDaCelulaAberto())->text(), "222.000");
+        c.comando(w, g);
+        if (c.arquivo) {
+            EXPECT_TRUE(texto(w.saida.filePath(QLatin1String(c.arquivo))).contains("222.000,00"));
+        }
+        if (QFile::exists(ArquivoDeTroca())) {
+            TArquivoOrvan leitor;
+            TPlanilhaDoArquivo lida;
+            ASSERT_TRUE(leitor.LePlanilha(ArquivoDeTroca(), lida));
+            QFile::remove(ArquivoDeTroca());
+            EXPECT_TRUE(lida.linhas.size() == 2u || lida.linhas.size() == 3u);
+        }
+        EXPECT_EQ(w.gravados("REAL0002").at(linha + 1), "222000");
+        EXPECT_EQ(w.gravados("ALFA0000").at(linha + 1), "Casa");
+    }
+}
+
+// A save dialog given up with a cell being typed: nothing is stored, the cell's editor is still there with what
+// was typed, and Enter then stores it.
+TEST(ValoresDigitados, DialogoCanceladoNaoGravaACelulaEmDigitacao) {
+    for (tComandoKRQ comando :
+         {tComandoKRQ::ActGravaArquivoOrvan, tComandoKRQ::ActExportaPlanilhaTXT, tComandoKRQ::ActExportaFichaTXT}) {
+        SCOPED_TRACE(NomeDoComando(comando).toStdString());
+        Janela w(2);
+        TFormKRQ& j = w.abre();
+        TGravadorJanelas g;
+        w.clicaNaCelula(0, "REAL0002");
+        digita("333000");
+        g.Roteiros << Desiste();
+        w.escolhe(j.Controles().PopupMenuExport, comando);
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        EXPECT_FALSE(j.Dados().Alterando());
+        EXPECT_TRUE(j.Dados().Valor(0, "REAL0002").isNull());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == j.EditorDaCelulaAberto(); }));
+        EXPECT_EQ(static_cast<QLineEdit*>(j.EditorDaCelulaAberto())->text(), "333.000");
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(w.gravados("REAL0002").at(1), "333000");
+    }
+}
+
+// "Gravar dados" is there for a cell being typed in an existing record or a record-sheet field being typed, and
+// its click stores and posts it.
+TEST(ValoresDigitados, GravarDadosGuardaOValorEmDigitacao) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(1, "INTG0001");
+    digita("7");
+    w.assenta();
+    EXPECT_TRUE(j.Acao(tComandoKRQ::AcGravarDados)->isEnabled());
+    w.clica(tComandoKRQ::AcGravarDados);
+    EXPECT_EQ(j.EditorDaCelulaAberto(), nullptr);
+    EXPECT_FALSE(j.Dados().Alterando());
+    EXPECT_EQ(j.Dados().Valor(1, "INTG0001").toInt(), 7);
+    w.pagina(pgFichas);
+    w.digitaNaFicha("ALFA0000", "X");
+    w.assenta();
+    EXPECT_TRUE(j.Acao(tComandoKRQ::AcGravarDados)->isEnabled());
+    w.clica(tComandoKRQ::AcGravarDados);
+    EXPECT_FALSE(j.Dados().Alterando());
+    EXPECT_EQ(j.Dados().Valor(1, "ALFA0000").toString(), "XRua 1");
+    w.assenta();
+    EXPECT_FALSE(j.Acao(tComandoKRQ::AcGravarDados)->isEnabled());
+}
+
+// Ctrl+Z in a cell's editor drops what it holds and the record's other changes, as "Cancelar alterações do
+// registro" does; leaving the row afterwards stores nothing.
+TEST(ValoresDigitados, CtrlZNoEditorDaCelulaCancelaAEdicao) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(0, "ALFA0000");
+    digita("Nova");
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(j.EditorDaCelulaAberto(), nullptr);
+    w.clicaNaCelula(1, "INTG0001");
+    digita("5");
+    tecla(Qt::Key_Tab);
+    digita("75");
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(j.EditorDaCelulaAberto(), nullptr);
+    EXPECT_FALSE(j.Dados().Alterando());
+    w.clicaNaCelula(0, "INTG0001");
+    EXPECT_EQ(w.gravados("ALFA0000"), (std::map<int, QString>{{1, "Rua 0"}, {2, "Rua 1"}}));
+    EXPECT_EQ(w.gravados("INTG0001"), (std::map<int, QString>{{1, ""}, {2, ""}}));
+    EXPECT_EQ(w.gravados("REAL0002"), (std::map<int, QString>{{1, ""}, {2, ""}}));
+}
+
+// Back from the report page the number box shows the current record's number again, not the report's page.
+TEST(ValoresDigitados, NumeroDoRegistroVoltaDepoisDoRelatorio) {
+    Janela w(12);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(10, "ALFA0000");
+    w.assenta();
+    ASSERT_EQ(j.Controles().EditINumControle->text(), "11");
+    for (int pagina : {pgPlanilha, pgFichas}) {
+        SCOPED_TRACE(pagina);
+        w.pagina(pgRelatorio);
+        w.assenta();
+        EXPECT_EQ(j.Controles().EditINumControle->text(), "1");
+        w.pagina(pagina);
+        w.assenta();
+        EXPECT_EQ(j.Controles().EditINumControle->text(), "11");
+    }
+}
+
+// The statistics file's save dialog has its own title and proposes a name of its own, whatever the shared
+// dialog showed last (here the print window's export).
+TEST(ValoresDigitados, DialogoDoArquivoOrvanTemTituloENomeProprios) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    g.Roteiros << RoteiroDe<TFormImprimeItem>([](TFormImprimeItem& f) {
+        QTest::mouseClick(f.Controles().BtnExporta, Qt::LeftButton);
+        QTest::mouseClick(f.Controles().SBCancelar, Qt::LeftButton);
+    }) << Desiste();
+    w.escolhe(j.Controles().PopupMenuImpressao, tComandoKRQ::ActImprimirFichaAtual);
+    ASSERT_TRUE(g.Roteiros.isEmpty());
+    QString titulo, nome;
+    g.Roteiros << RoteiroDe<QFileDialog>([&](QFileDialog& d) {
+        titulo = d.windowTitle();
+        if (auto* e = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nome = e->text();
+        static_cast<QDialog&>(d).reject();
+    });
+    w.escolhe(j.Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
+    EXPECT_EQ(titulo, "Gravar dados em arquivo Orvan Vivo");
+    EXPECT_EQ(nome, "Dados de Ficha");
+}
+
+// A record's memo shows on its record sheet in a box of the lines the structure gives.
+TEST(ValoresDigitados, MemoDaFichaMostraOTexto) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(1, "MEMO0005");
+    digita("memo um");
+    QTest::keyClick(j.Controles().MemoEdit, Qt::Key_Return, Qt::ControlModifier);
+    w.pagina(pgFichas);
+    auto* memo = qobject_cast<QPlainTextEdit*>(j.ControldoField("MEMO0005"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), "memo um");
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_GE(memo->height(), 3 * memo->fontMetrics().height());
+}
+
+// Found by the random sequences (SequenciasAleatorias_test.cpp), each kept as the sequence that found it.
+
+namespace {
+
+// The filter and locate dialog answered with a condition and its button (filter on the records in view, or
+// locate); or given up.
+std::function<void(QDialog&)> Condicao(const QString& texto) {
+    return RoteiroDe<TDlgFiltraLocalizaRegistros>([texto](TDlgFiltraLocalizaRegistros& d) {
+        d.Controles().MemoSql->setPlainText(texto);
+        QTest::mouseClick(d.Controles().BtnFiltrar->isVisible() ? d.Controles().BtnFiltrar : d.Controles().BtnLocalizar,
+                          Qt::LeftButton);
+    });
+}
+
+std::function<void(QDialog&)> InverteSelecao() {
+    return RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& d) {
+        QTest::mouseClick(d.Controles().CBInverter, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(d.Controles().BtnFiltrar, Qt::LeftButton);
+    });
+}
+
+void filtra(Janela& w) {
+    w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, tComandoKRQ::ActSelecionaRegistros);
+}
+
+} // namespace
+
+// A record pasted on the record-sheet page, as a new one or over the current one, is what the sheets show.
+TEST(ValoresDigitados, FichasMostramORegistroColado) {
+    Janela w(3);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g({mrYes});
+    w.clicaNaCelula(2, "ALFA0000");
+    w.pagina(pgFichas);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 4);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 2");
+    tecla(Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 0");
+    w.assenta();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Rua 2");
+    EXPECT_EQ(w.gravados(), (std::map<int, QString>{{1, "Rua 2"}, {2, "Rua 1"}, {3, "Rua 2"}, {4, "Rua 2"}}));
+}
+
+// A number being typed in a cell is part of the record the filter and the locate read: the condition sees it,
+// once the dialog is confirmed; a dialog given up leaves it in the cell's editor, unstored.
+TEST(ValoresDigitados, FiltroELocalizacaoLeemOValorEmDigitacao) {
+    Janela w(3);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g({mrNo});
+    w.clicaNaCelula(2, "INTG0001");
+    digita("9");
+    g.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& d) { d.reject(); });
+    w.escolheNoMenuPrincipal({"Dados"}, tComandoKRQ::ActLocalizaRegistro);
+    EXPECT_TRUE(j.Dados().Valor(2, "INTG0001").isNull());
+    w.reativa();
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+    g.Roteiros << Condicao("[Quartos] > 5");
+    w.escolheNoMenuPrincipal({"Dados"}, tComandoKRQ::ActLocalizaRegistro);
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 3);
+    // A second number typed in the first record, then the filter on the records in view.
+    w.clicaNaCelula(0, "INTG0001");
+    digita("7");
+    g.Roteiros << Condicao("[Quartos] > 5");
+    filtra(w);
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 0", "Rua 2"}));
+    // A record being inserted is no exception.
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    g.Roteiros << Condicao("[Quartos] > 5");
+    filtra(w);
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 0", "Rua 2"}));
+    EXPECT_EQ(w.gravados("INTG0001"), (std::map<int, QString>{{1, "7"}, {2, ""}, {3, "9"}, {4, ""}}));
+}
+
+// With no record in view, a value typed on a record sheet makes a record that stays in view and shows as
+// typed; Esc takes a typed value back to nothing.
+TEST(ValoresDigitados, FichaSemRegistroEmVista) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g({mrNo});
+    g.Roteiros << InverteSelecao();
+    filtra(w);
+    ASSERT_EQ(j.Dados().NumeroDeRegistros(), 0);
+    w.pagina(pgFichas);
+    w.digitaNaFicha("ALFA0000", "Avulsa");
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 0);
+    w.digitaNaFicha("ALFA0000", "Casa nova");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 1);
+    EXPECT_EQ(editDaFicha(w, "ALFA0000")->text(), "Casa nova");
+    w.pagina(pgPlanilha);
+    w.clicaNaCelula(0, "ALFA0000");
+    w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
+    EXPECT_EQ(w.linhasDaGrade(), QStringList{"Casa nova"});
+}
+
+// A save dialog given up stores nothing from the record sheets: a record being inserted is still being
+// inserted, a memo being typed is still only in its control.
+TEST(ValoresDigitados, DialogoCanceladoNaoGravaAFicha) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.pagina(pgFichas);
+    w.digitaNaFicha("MEMO0005", "nota");
+    g.Roteiros << Desiste();
+    w.escolhe(j.Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
+    w.reativa();
+    EXPECT_TRUE(j.Dados().Valor(0, "MEMO0005").isNull());
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    ASSERT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_TRUE(j.Dados().Valor(0, "MEMO0005").toString() == "nota");
+    w.digitaNaFicha("ALFA0000", QString());
+    ASSERT_EQ(j.Dados().NumeroDeRegistros(), 3);
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    g.Roteiros << Desiste();
+    w.escolhe(j.Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
+    w.reativa();
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_EQ(j.TabelaDados().NumeroDeRegistros(), 3);
+}
+
+// Esc in the cell's editor of a record being inserted drops the typed text only; the record is still being
+// inserted, and Esc on the grid then drops it.
+TEST(ValoresDigitados, EscNoEditorDoRegistroNovoNaoOGrava) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(1, "INTG0001");
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    digita("5");
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(j.EditorDaCelulaAberto(), nullptr);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 2);
+    EXPECT_EQ(w.gravados().size(), 2u);
+}
+
+// A record holding 0 shows its 0 on the record sheet, also after a record whose field was empty.
+TEST(ValoresDigitados, FichaMostraZeroDepoisDeCampoVazio) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(1, "INTG0001");
+    digita("0");
+    tecla(Qt::Key_Tab);
+    digita("0");
+    tecla(Qt::Key_Return);
+    w.clicaNaCelula(0, "INTG0001");
+    w.pagina(pgFichas);
+    ASSERT_EQ(editDaFicha(w, "INTG0001")->text(), "");
+    tecla(Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
+    EXPECT_EQ(editDaFicha(w, "INTG0001")->text(), "0");
+    EXPECT_EQ(editDaFicha(w, "REAL0002")->text(), "0,00");
+}
