@@ -7,6 +7,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/ServicosDeRelatorio.h"
+#include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -587,4 +588,53 @@ TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) 
     EXPECT_EQ(laudo->Documento().pagina.margemDireita, 1418);
     EXPECT_NEAR(quadro().leftMargin(), TwipsParaPixels(1701), 0.01);
     EXPECT_NEAR(quadro().rightMargin(), TwipsParaPixels(1418), 0.01);
+}
+
+// The report configuration shows and keeps the page of the report in view, whose own margins (3 cm left, a 1,5 cm
+// header) differ from the ones stored with the options: writing the report again leaves its page as it was, and
+// the dialogs opened for it show that page, also after a cancelled configuration. A new report still takes the
+// configuration's page, not the blank page its window starts with.
+TEST_F(ImpressaoComAmostra, MargensSaoAsDoLaudoEmVista) {
+    TGravadorJanelas g;
+    ajustaModelo();
+    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
+    TFormLaudo* laudo = janela->CriaAbaDeLaudo(QStringLiteral("Laudo com margens"));
+    QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
+    laudo->Documento().pagina.margemEsquerda = 1701;
+    laudo->Documento().pagina.distanciaCabecalho = 851;
+    laudo->DefineGerado(1);
+    QTabBar* abas = janela->Controles().TabSetOrvan;
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(janela->IndiceDaAbaDoLaudo(laudo)).center());
+    ASSERT_EQ(janela->LaudoEmVista(), laudo);
+    janela->Acao(tComandoOrvan::ActReescreverRelatorio)->trigger();
+    EXPECT_FALSE(laudo->Documento().textoPlano().contains(QStringLiteral("texto do laudo"))) << "written again";
+    EXPECT_EQ(laudo->Documento().pagina.margemEsquerda, 1701);
+    EXPECT_EQ(laudo->Documento().pagina.distanciaCabecalho, 851);
+
+    struct Mostradas {
+        int esquerda = 0, cabecalho = 0;
+    };
+    const auto vistas = [&](tComandoOrvan Comando) {
+        Mostradas m;
+        g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&m](TFormConfiguraRelatorio& d) {
+            m.esquerda = d.PaginaPapel().Controles().EditMargemEsquerda->Twips();
+            m.cabecalho = d.PaginaPapel().Controles().EditMargemCabecalho->Twips();
+            QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton);
+        });
+        janela->Acao(Comando)->trigger();
+        return m;
+    };
+    for (tComandoOrvan comando : {tComandoOrvan::ActionConfiguraRelatorio, tComandoOrvan::ActAlterarResumoTecnico,
+                                  tComandoOrvan::ActAlterarCabecalhoRodape, tComandoOrvan::ActAlterarResumoTecnico}) {
+        SCOPED_TRACE(int(comando));
+        const Mostradas m = vistas(comando);
+        EXPECT_EQ(m.esquerda, 1701);
+        EXPECT_EQ(m.cabecalho, 851);
+    }
+
+    const int configurada = FormConfiguraRelatorio()->Cfg().Pagina.margemEsquerda;
+    janela->CriaNovoLaudo();
+    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
+    ASSERT_TRUE(novo && novo != laudo);
+    EXPECT_EQ(novo->Documento().pagina.margemEsquerda, configurada);
 }
