@@ -205,6 +205,8 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando,
     setWindowTitle(titulo);
     EdtValMultiplicador->DefineCasasDecimais(OpcoesRelatorio().NumDecimais);
     g.AoSairDaEdit = [this](QObject*) {
+        // An edit that left the value as it was is no change: the reports stay up to date.
+        if (GridAvaliando->EdicaoSemMudanca()) return;
         GridAvaliando->Dados().RecalculaEquacoesDaLinhaAtual();
         GridAvaliando->Dados().SinalizaModificacao(1);
     };

@@ -399,6 +399,8 @@ uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, in
         return dados_.Alteracoes;
     }
     RestauraTextos();
+    // Cancelling read the stored options again: the page goes back to the report's own.
+    if (Documento) LeMargensDoDocumento(Documento);
     dados_.DescartaTextosGuardados();
     return 0;
 }
@@ -412,12 +414,18 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     escondeAbas();
     PageControlChange();
     legendaGuardada_ = QStringLiteral(" Configurar relatório");
+    // The summary page shows the margins of the report in view, which the summary is written into.
+    DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
+    if (laudo) LeMargensDoDocumento(laudo);
     dados_.Alteracoes = 0;
     modelos_->Controles().ActLeResumoTecnico->setEnabled(RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     // Cancel reads the options again, which loads the templates into the three editors: the project's texts kept
-    // on entry come back.
-    if (r != QDialog::Accepted) RestauraTextos();
+    // on entry come back, and the report's page.
+    if (r != QDialog::Accepted) {
+        RestauraTextos();
+        if (laudo) LeMargensDoDocumento(laudo);
+    }
     dados_.DescartaTextosGuardados();
     restauraJanelaConfiguracao();
     return r;
@@ -448,7 +456,10 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
         CopiaCabecalhoERodapeParaDocumento(laudo, dados_.Alteracoes & AlteracaoCabecalho,
                                            dados_.Alteracoes & AlteracaoRodape);
     }
-    if (r != QDialog::Accepted) RestauraTextos();
+    if (r != QDialog::Accepted) {
+        RestauraTextos();
+        if (laudo) LeMargensDoDocumento(laudo);
+    }
     dados_.DescartaTextosGuardados();
     restauraJanelaConfiguracao();
     return r;

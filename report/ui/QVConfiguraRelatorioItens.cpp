@@ -212,7 +212,9 @@ void tPaginaItens::monta(QWidget* Aba) {
     c_.GridItens->setFont(fonte);
     c_.GridItens->horizontalHeader()->setFixedHeight(35);
     c_.GridItens->verticalHeader()->setDefaultSectionSize(24);
-    c_.GridItens->verticalHeader()->setFixedWidth(14);
+    // The row header is the handle rows are dragged by; it takes the width of its widest number, or two-digit rows
+    // would show a single digit.
+    c_.GridItens->verticalHeader()->setMinimumWidth(14);
     c_.GridItens->setColumnWidth(ColItem, 40);
     c_.GridItens->setColumnWidth(ColTipo, 50);
     c_.GridItens->setColumnWidth(ColIncluir, 50);

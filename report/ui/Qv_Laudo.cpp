@@ -350,6 +350,11 @@ void TFormLaudo::AcompanhaZoom() {
     }
 }
 
+void TFormLaudo::AplicaPagina() {
+    WPLaudo->aplicaPagina();
+    for (TReguaPagina* r : {WPHRuler, WPVRuler}) r->update();
+}
+
 void TFormLaudo::fPanelLaudoClick() {
     static const struct {
         char16_t codigo;

@@ -143,6 +143,9 @@ public:
 
     // The rulers follow the document's zoom.
     void AcompanhaZoom();
+    // Lays the report out on its document's page again and redraws the rulers: after the page was changed from
+    // outside the report (the report configuration, the header and footer editor).
+    void AplicaPagina();
     // Sets the margin strip's width, kept between 2 and half the report area, and raises the resize event.
     void DefineLarguraDaMargem(int largura);
 

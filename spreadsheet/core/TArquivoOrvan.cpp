@@ -391,6 +391,8 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     p = TPlanilhaDoArquivo();
     FSenhaRecusada = false;
     FIncompleto = false;
+    FProtegidoSemSenhas = false;
+    FProtegidoRecusado = false;
     FListaDoAvaliandoComoGravada.clear();
     FNomeDoArquivo = nomeDoArquivo;
     p.formato = IdentificaFormatoDoArquivo(nomeDoArquivo);
@@ -402,11 +404,15 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     } encerra{*this};
 
     if (!LeAbertura(p) || !LeSenhas(p) || !ConfereSenhaDeLeitura(p, confereSenha) || !LeAmostragens(p) ||
-        !LeVariaveis(p) || !LeAvaliando(p) || !LeResumoCurtoEModo(p))
+        !LeVariaveis(p) || !LeAvaliando(p) || !LeResumoCurtoEModo(p)) {
+        // What a protected sheet without its passwords let through before the damage is not given out either.
+        if (FProtegidoSemSenhas) p = TPlanilhaDoArquivo();
         return false;
+    }
     // Older forms end here: they have no trailer, no reports and no search results.
     if (!p.formatoAtual) {
         ConfereFimDaFormaAnterior(p);
+        if (FProtegidoSemSenhas && p.incompleto) return RecusaProtegidoSemSenhas(p);
         return true;
     }
     TPosicoesDosBlocos pos;
@@ -474,8 +480,7 @@ bool TArquivoOrvan::LeSenhas(TPlanilhaDoArquivo& p) {
             // The search block carries the key too: a file cut right after it ends with the key and no trailer.
             // A sheet without passwords is then read as the cut file it is; one with them cannot be checked.
             if (FCabecalhoSemSenhas) return Posiciona(FDepoisDasNotas);
-            ReportaErro(erroEstrutura, 1);
-            return false;
+            return RecusaProtegidoSemSenhas(p);
         }
         if (!Posiciona(posSenhas) || !LeStringBytes(leitura) || !LeStringBytes(alteracao) || !LeByte(p.editavel))
             return false;
@@ -484,8 +489,32 @@ bool TArquivoOrvan::LeSenhas(TPlanilhaDoArquivo& p) {
         p.senhaDeLeitura = TextoDoArquivo(leitura);
         p.senhaDeAlteracao = TextoDoArquivo(alteracao);
         p.formatoAtual = true;
+    } else if (!FCabecalhoSemSenhas) {
+        // The header is masked only for a sheet with a password, and the passwords are held by the trailer alone:
+        // a masked header without a trailer is a protected sheet that lost them, unless what follows turns out to be
+        // exactly an older form, which had no trailer (LePlanilha decides once the sheet is read).
+        FProtegidoSemSenhas = true;
     }
     return Posiciona(FDepoisDasNotas);
+}
+
+// A protected sheet whose passwords cannot be read is not opened as if it had none: nothing of it is given out and
+// the file stays as it is.
+bool TArquivoOrvan::RecusaProtegidoSemSenhas(TPlanilhaDoArquivo& p) {
+    const int formato = p.formato;
+    p = TPlanilhaDoArquivo();
+    p.formato = formato;
+    FProtegidoRecusado = true;
+    FErroES = erroEstrutura;
+    TServicos& s = Servicos();
+    if (FProgressoAberto) s.FinalizaProgresso();
+    FProgressoAberto = false;
+    if (!FSilencioso)
+        s.MostraErro(QStringLiteral("O arquivo ") + FNomeDoArquivo +
+                     QStringLiteral(" está incompleto e é protegido por senha.\r\n\r\n"
+                                    "As senhas que o protegem ficam no fim do arquivo, que se perdeu; por isso ele "
+                                    "não foi aberto. O arquivo não foi alterado."));
+    return false;
 }
 
 bool TArquivoOrvan::ConfereSenhaDeLeitura(const TPlanilhaDoArquivo& p,

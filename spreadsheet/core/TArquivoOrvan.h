@@ -140,6 +140,8 @@ public:
     void DefineEstadoDaJanela(const tEstadoDaJanelaDoOrvan* Janela) { FJanela = Janela; }
 
     bool SenhaRecusada() const { return FSenhaRecusada; }
+    // Whether the last read refused a protected sheet that lost its passwords (the reason was shown).
+    bool ProtegidoRecusado() const { return FProtegidoRecusado; }
     // Whether the last read found the file cut short after its sheet (TPlanilhaDoArquivo::incompleto).
     bool ArquivoIncompleto() const { return FIncompleto; }
     // Whether the last GravaPlanilha got as far as creating its file.
@@ -169,6 +171,7 @@ protected:
     bool LeAvaliando(TPlanilhaDoArquivo& p);
     bool LeResumoCurtoEModo(TPlanilhaDoArquivo& p);
     void ConfereFimDaFormaAnterior(TPlanilhaDoArquivo& p);
+    bool RecusaProtegidoSemSenhas(TPlanilhaDoArquivo& p);
     bool LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos);
     bool LeBlocosDoLaudo(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
     bool LeLaudos(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
@@ -187,7 +190,9 @@ protected:
     TBlocoDePagina FBlocoDePagina;
     bool FSenhaRecusada = false;
     bool FIncompleto = false;
-    bool FCabecalhoSemSenhas = false;         // the header as written for a sheet without passwords (not masked)
+    bool FCabecalhoSemSenhas = false; // the header as written for a sheet without passwords (not masked)
+    bool FProtegidoSemSenhas = false; // a masked header and no trailer to read the passwords from
+    bool FProtegidoRecusado = false;
     QStringList FListaDoAvaliandoComoGravada; // the property list before the older forms' "=" became "¨"
     bool FArquivoCriado = false;
     qint64 FDepoisDasNotas = 0; // where the sheet's records begin

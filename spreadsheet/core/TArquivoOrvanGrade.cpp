@@ -602,9 +602,9 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
             *Incompleto = nativo->ArquivoIncompleto();
         return true;
     }
-    // A read password the user did not give is not a failure to report.
+    // A read password the user did not give is not a failure to report, and a refused protected file said why.
     auto* nativo = dynamic_cast<TArquivoOrvan*>(leitor.get());
-    if (!(nativo && nativo->SenhaRecusada()))
+    if (!(nativo && (nativo->SenhaRecusada() || nativo->ProtegidoRecusado())))
         s.MostraInformacao(QStringLiteral("Não foi possível ler o arquivo") + QString(53, QLatin1Char(' ')) +
                            QStringLiteral("\r\n\r\n") + semPasta(nomeDoArquivo));
     return false;

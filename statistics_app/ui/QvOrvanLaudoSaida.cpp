@@ -53,6 +53,8 @@ void TFOrvan::ActionConfigurarRelatorioExecute() {
     f->Controles().PageControl->setCurrentIndex(2);
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     const uint8_t c = f->ConfiguraRelatorio(laudo ? &laudo->Documento() : nullptr);
+    // The confirmed page is the report's page even when the report is locked and not written again.
+    if (laudo && c) laudo->AplicaPagina();
     DefineEstadoDeAlteracao(uint8_t(c | Alteracoes.Estado()));
     if (!(c & AlteracaoConfiguracao) || !laudo) return;
     if (laudo->Gerado()) {

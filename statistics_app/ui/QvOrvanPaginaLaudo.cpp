@@ -974,7 +974,7 @@ void TFOrvan::ActCopiarSelecaoLaudoExecute() {
 
 void TFOrvan::ActAlterarCabecalhoRodapeExecute() {
     if (FormularioDoRelatorio()->EditaCabecalhoERodape() == 1)
-        if (auto* l = comoLaudo(abas_.Atual())) l->Controles().WPLaudo->aplicaPagina();
+        if (auto* l = comoLaudo(abas_.Atual())) l->AplicaPagina();
 }
 
 void TFOrvan::EditZoomExit() {

@@ -531,8 +531,10 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
     auto* laudo = static_cast<TLaudoDaJanela*>(CriaAbaDeLaudo(NomeNovoLaudo()));
     const int aba = IndiceDaAbaDoLaudo(laudo);
     abas_.DefineAtual(laudo);
-    CriandoLaudo = false;
+    // The new report takes the configuration's page when it is written: showing its empty tab must not give the
+    // configuration the blank page of a report not yet written.
     TabSetOrvan->setCurrentIndex(aba);
+    CriandoLaudo = false;
     TabSetOrvan->update();
     // The tab was shown while the report was still empty: its no-items notice is not the report's.
     LabelSemItens->hide();

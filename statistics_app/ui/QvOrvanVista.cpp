@@ -13,6 +13,7 @@
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_ExcluiLaudos.h"
 #include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -599,6 +600,11 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         abas_.DefineAtual(laudo);
         NBAreaDeTrabalho->setCurrentIndex(1);
         Painel(tPainelOrvan::PanelNormaSelecionada)->show();
+        // The report configuration holds the page of the report in view: its dialogs show that report's margins
+        // and a rewrite of the report keeps them.
+        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && !CriandoLaudo)
+            if (TFormConfiguraRelatorio* configuracao = FormConfiguraRelatorioExistente())
+                configuracao->LeMargensDoDocumento(&f->Documento());
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Controles().WPLaudo) {
             f->Controles().WPLaudo->setFocus();
             // The report's own pop-up menu, bound once per editor.

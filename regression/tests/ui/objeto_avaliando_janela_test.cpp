@@ -397,3 +397,47 @@ TEST(JanelaObjetoAvaliando, ValorDoMultiplicadorDigitadoPorCliqueEPorTab) {
         EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.ValorDoMultiplicador, 12.5L);
     }
 }
+
+// An edit of a characteristic that leaves its value as it was (an editor opened and closed, letters a number cell
+// refuses, the same number typed again) is no change: confirming reports nothing changed, so the reports are not
+// marked out of date. A new number is a change.
+TEST(JanelaObjetoAvaliando, EdicaoSemMudancaNaoEAlteracao) {
+    // One key at a time to whatever has the focus: the first one opens the cell's editor.
+    auto teclas = [](const char* t) {
+        for (const char* k = t; *k; ++k) digita(QApplication::focusWidget(), QString(QLatin1Char(*k)));
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> digita;
+        bool mudou;
+    } casos[] = {
+        {"editor aberto e fechado", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); }, false},
+        {"letras recusadas", [&] { teclas("abc"); }, false},
+        {"o mesmo número", [&] { teclas("80"); }, false},
+        {"outro número", [&] { teclas("95"); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Ambiente a;
+        a.avaliando.CaracteristicasDoAvaliando << "Padrão" + QString(SeparadorNomeValor) + "Alto"
+                                               << "Idade" + QString(SeparadorNomeValor) + "5";
+        TGravadorJanelas gravador;
+        gravador.Roteiros << RoteiroDe<TFBemAvaliando>([&c](TFBemAvaliando& f) {
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
+            g.MoveCelula(1, 1);
+            f.Controles().GridAvaliando->setFocus();
+            ASSERT_EQ(g.Celula(1, 1), "80");
+            c.digita();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(g.Celula(1, 1), c.mudou ? "95" : "80");
+            clicaSobre(&f, f.Controles().SBConfirma);
+        });
+        int resultado = 0;
+        EXPECT_EQ(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela), c.mudou);
+        EXPECT_EQ(resultado, 1);
+        EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    }
+}

@@ -860,6 +860,37 @@ TEST_F(FormularioDeConfiguracao, NumeroDeCadaItemIncluidoAparece) {
     f->hide();
 }
 
+// The row header that carries the rows for dragging shows every row's number whole, two digits as one.
+TEST_F(FormularioDeConfiguracao, NumerosDasLinhasCabemNoCabecalho) {
+    // A list as long as the program's: an item of every kind.
+    f.reset();
+    RestauraConfiguracaoRelatorio();
+    f = std::make_unique<TFormConfiguraRelatorio>(
+        nullptr,
+        [this](int tipo) {
+            return NovoItem<tItemTexto>(itens, QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID);
+        },
+        nullptr, &itens);
+    f->DefineJanelaPrincipal(&janela);
+    f->resize(1000, 640);
+    f->LeOpcoes();
+    f->MontaGridItens(0, false, false);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);
+    QApplication::processEvents();
+    TGradeItens* g = f->PaginaItens().Controles().GridItens;
+    QHeaderView* h = g->verticalHeader();
+    ASSERT_GE(g->rowCount(), 10);
+    const QFontMetrics fm(h->font());
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QString numero = g->model()->headerData(r, Qt::Vertical).toString();
+        ASSERT_EQ(numero, QString::number(r + 1));
+        EXPECT_GE(h->width(), fm.horizontalAdvance(numero)) << numero.toStdString();
+    }
+    f->hide();
+}
+
 // Typing a filter and pressing Enter applies it (the dialog stays open); the button does the same.
 TEST_F(FormularioDeConfiguracao, EnterNoFiltroAplicaOsFiltros) {
     f->show();

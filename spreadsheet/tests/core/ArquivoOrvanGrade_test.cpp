@@ -496,6 +496,74 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDepoisDaPlanilhaAvisaQueEstaIncompleto) {
     EXPECT_EQ(inteiro.lista.size(), 2);
 }
 
+// A protected sheet cut short has lost the passwords its trailer held, but its masked header still says it was
+// protected: it is refused, nothing of it reaches the grid and no password is asked. A cut inside the sheet's own
+// records is the damaged file it always was; a cut that leaves exactly an older form (the forms without a trailer,
+// which held no passwords) cannot be told from one and still reads as one.
+TEST_F(ArquivoNaGrade, ArquivoProtegidoCortadoNaoAbreSemSenha) {
+    for (bool soAlteracao : {false, true}) {
+        SCOPED_TRACE(soAlteracao ? "só senha de alteração" : "senhas de leitura e de alteração");
+        Folha f;
+        if (soAlteracao) f.grade.SenhaDeLeitura.clear();
+        ASSERT_TRUE(f.grava(nome("inteiro.Qv3")));
+        const QByteArray bytes = leTudo(nome("inteiro.Qv3"));
+        const int32_t resumoCurto = le32(bytes, bytes.size() - 4);
+        const qsizetype fimDoResumoCurto = resumoCurto + 1 + uint8_t(bytes[resumoCurto]);
+        const int32_t senhas = le32(bytes, bytes.size() - 9);
+        const int32_t pesquisa = le32(bytes, senhas - 24), resumo = le32(bytes, senhas - 20),
+                      laudos = le32(bytes, senhas - 8);
+        const qsizetype fimDaMarcaDaPesquisa = pesquisa + 4 + PosicaoDaMarcaDoBloco + 6;
+        ASSERT_EQ(bytes.mid(fimDaMarcaDaPesquisa - 6, 6), bytes.mid(bytes.size() - 15, 6));
+        enum Esperado {
+            Recusado,
+            Danificado,
+            FormaAnterior
+        };
+        const struct {
+            const char* onde;
+            qsizetype corte;
+            Esperado esperado;
+        } casos[] = {
+            {"dentro das variáveis", resumoCurto - 40, Danificado},
+            {"depois do byte do modo", fimDoResumoCurto + 2, Recusado},
+            {"forma anterior: acaba no registro 10", fimDoResumoCurto + 5, FormaAnterior},
+            {"no resumo técnico", resumo + 30, Recusado},
+            {"no segundo laudo", laudos + (pesquisa - laudos) * 3 / 4, Recusado},
+            {"logo depois da marca da pesquisa", fimDaMarcaDaPesquisa, Recusado},
+            {"na pesquisa", pesquisa + 5000, Recusado},
+            {"nas posições dos blocos", senhas - 10, Recusado},
+            {"sem o último byte", bytes.size() - 1, Recusado},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.onde);
+            grava(nome("cortado.Qv3"), bytes.left(c.corte));
+            programa.mensagens.clear();
+            programa.senhasDadas = {QStringLiteral("sésamo")};
+            Lida l;
+            const bool lido = l.le(nome("cortado.Qv3"));
+            EXPECT_EQ(programa.senhasDadas.size(), 1) << "no password is asked";
+            if (c.esperado == FormaAnterior) {
+                EXPECT_TRUE(lido);
+                EXPECT_EQ(l.grade.UltimaColunaUsada(), 6);
+                EXPECT_TRUE(programa.mensagens.isEmpty()) << programa.mensagens.join("|").toStdString();
+                continue;
+            }
+            EXPECT_FALSE(lido);
+            EXPECT_EQ(l.grade.UltimaColunaUsada(), 0);
+            EXPECT_EQ(l.grade.UltimaLinhaUsada(), 0);
+            EXPECT_TRUE(l.grade.Celula(1, 1).isEmpty());
+            if (c.esperado == Recusado) {
+                ASSERT_EQ(programa.mensagens.size(), 1) << programa.mensagens.join("|").toStdString();
+                EXPECT_EQ(programa.mensagens[0],
+                          QStringLiteral("O arquivo ") + nome("cortado.Qv3") +
+                              QStringLiteral(" está incompleto e é protegido por senha.\r\n\r\n"
+                                             "As senhas que o protegem ficam no fim do arquivo, que se perdeu; "
+                                             "por isso ele não foi aberto. O arquivo não foi alterado."));
+            }
+        }
+    }
+}
+
 // The footer takes the page values of its block (zeros, as they are written); the summary keeps those of the
 // report configuration whatever its block holds.
 TEST_F(ArquivoNaGrade, PaginaDoRodapeAplicadaEDoResumoNao) {

@@ -7,8 +7,10 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/ServicosDeRelatorio.h"
+#include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -36,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
@@ -546,4 +550,91 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 3);
     EXPECT_EQ(janela->LaudoEmVista(), novo);
     EXPECT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size());
+}
+
+// A report locked against changes keeps its text, but the page confirmed in "Configurar relatório" is the report's
+// page: the report in view lays its text out on the new margins at once, with no reopening.
+TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) {
+    TGravadorJanelas g;
+    ajustaModelo();
+    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
+    TFormLaudo* laudo = janela->CriaAbaDeLaudo(QStringLiteral("Laudo bloqueado"));
+    QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
+    laudo->DefineGerado(1);
+    laudo->DefineBloqueado(1);
+    janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(laudo));
+    ASSERT_EQ(janela->LaudoEmVista(), laudo);
+    EditorRico* editor = laudo->Controles().WPLaudo;
+    const auto quadro = [&] { return editor->document()->rootFrame()->frameFormat(); };
+    ASSERT_NEAR(quadro().leftMargin(), TwipsParaPixels(laudo->Documento().pagina.margemEsquerda), 0.01);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.Controles().PageControl->setCurrentIndex(0);
+        const auto digita = [](TEditMargem* e, const QString& Texto) {
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, Texto);
+            QTest::keyClick(e, Qt::Key_Tab);
+        };
+        digita(d.PaginaPapel().Controles().EditMargemEsquerda, QStringLiteral("3,00"));
+        digita(d.PaginaPapel().Controles().EditMargemDireita, QStringLiteral("2,50"));
+        ASSERT_EQ(d.PaginaPapel().Controles().EditMargemEsquerda->Twips(), 1701);
+        ASSERT_EQ(d.PaginaPapel().Controles().EditMargemDireita->Twips(), 1418);
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
+    });
+    // The view as the command leaves it: a locked report is not written again, so nothing else lays it out anew.
+    janela->ActionConfigurarRelatorioExecute();
+    EXPECT_EQ(laudo->Documento().textoPlano().trimmed(), QStringLiteral("texto do laudo")) << "a locked report";
+    EXPECT_EQ(laudo->Documento().pagina.margemEsquerda, 1701);
+    EXPECT_EQ(laudo->Documento().pagina.margemDireita, 1418);
+    EXPECT_NEAR(quadro().leftMargin(), TwipsParaPixels(1701), 0.01);
+    EXPECT_NEAR(quadro().rightMargin(), TwipsParaPixels(1418), 0.01);
+}
+
+// The report configuration shows and keeps the page of the report in view, whose own margins (3 cm left, a 1,5 cm
+// header) differ from the ones stored with the options: writing the report again leaves its page as it was, and
+// the dialogs opened for it show that page, also after a cancelled configuration. A new report still takes the
+// configuration's page, not the blank page its window starts with.
+TEST_F(ImpressaoComAmostra, MargensSaoAsDoLaudoEmVista) {
+    TGravadorJanelas g;
+    ajustaModelo();
+    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
+    TFormLaudo* laudo = janela->CriaAbaDeLaudo(QStringLiteral("Laudo com margens"));
+    QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
+    laudo->Documento().pagina.margemEsquerda = 1701;
+    laudo->Documento().pagina.distanciaCabecalho = 851;
+    laudo->DefineGerado(1);
+    QTabBar* abas = janela->Controles().TabSetOrvan;
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(janela->IndiceDaAbaDoLaudo(laudo)).center());
+    ASSERT_EQ(janela->LaudoEmVista(), laudo);
+    janela->Acao(tComandoOrvan::ActReescreverRelatorio)->trigger();
+    EXPECT_FALSE(laudo->Documento().textoPlano().contains(QStringLiteral("texto do laudo"))) << "written again";
+    EXPECT_EQ(laudo->Documento().pagina.margemEsquerda, 1701);
+    EXPECT_EQ(laudo->Documento().pagina.distanciaCabecalho, 851);
+
+    struct Mostradas {
+        int esquerda = 0, cabecalho = 0;
+    };
+    const auto vistas = [&](tComandoOrvan Comando) {
+        Mostradas m;
+        g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&m](TFormConfiguraRelatorio& d) {
+            m.esquerda = d.PaginaPapel().Controles().EditMargemEsquerda->Twips();
+            m.cabecalho = d.PaginaPapel().Controles().EditMargemCabecalho->Twips();
+            QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton);
+        });
+        janela->Acao(Comando)->trigger();
+        return m;
+    };
+    for (tComandoOrvan comando : {tComandoOrvan::ActionConfiguraRelatorio, tComandoOrvan::ActAlterarResumoTecnico,
+                                  tComandoOrvan::ActAlterarCabecalhoRodape, tComandoOrvan::ActAlterarResumoTecnico}) {
+        SCOPED_TRACE(int(comando));
+        const Mostradas m = vistas(comando);
+        EXPECT_EQ(m.esquerda, 1701);
+        EXPECT_EQ(m.cabecalho, 851);
+    }
+
+    const int configurada = FormConfiguraRelatorio()->Cfg().Pagina.margemEsquerda;
+    janela->CriaNovoLaudo();
+    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
+    ASSERT_TRUE(novo && novo != laudo);
+    EXPECT_EQ(novo->Documento().pagina.margemEsquerda, configurada);
 }
