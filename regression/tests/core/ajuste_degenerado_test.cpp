@@ -4,7 +4,9 @@
 // (e^Y of values in the hundreds). R of either is 1 or nearly so, above every sound model's. The search skips
 // them, counting them as tested and not viable; a model chosen from the list or typed by hand is refused with a
 // message. A model that is merely excellent stays.
+#include "regression/core/Matrizes.h"
 #include "regression/core/Qv_DetalhesModelos.h"
+#include "regression/core/Transformacoes.h"
 #include "regression/tests/PesquisaDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -72,35 +74,67 @@ TEST(AjusteDegenerado, PesquisaPulaOsAjustesSemResiduosEOsDependentesConfundidos
         {{"linear exata", amostraLinear(0)}, 1, 45 - 4, {}, false, false},
         {{"excelente", amostraLinear(8e-5L)}, 1, 45, {}, true, true},
     };
+    for (const Caso& c : casos)
+        for (bool rapido : {true, false})
+            for (int nucleos : {1, 3}) {
+                SCOPED_TRACE(std::string(c.amostra.nome) + (rapido ? " rapida " : " das linhas ") +
+                             std::to_string(nucleos));
+                PesquisaDeTeste t(7, 12, 2, false);
+                preenche(t, c.amostra);
+                t.adaptador = std::make_unique<TSistemaDaPesquisa>(*t.sistema, rapido);
+                t.pesquisa->Sistema = t.adaptador.get();
+                t.pesquisa->NucleosDeCalculo = nucleos;
+                ASSERT_TRUE(t.Executa(c.tipo));
+                if (c.viaveis >= 0) {
+                    EXPECT_EQ(t.pesquisa->ModelosViaveis, c.viaveis);
+                    EXPECT_EQ(t.pesquisa->NumeroDeModelos, c.viaveis);
+                }
+                int linear = 0, exatos = 0, confundidos = 0;
+                for (int p = 1; p <= t.pesquisa->NumeroDeModelos; ++p) {
+                    const RegistroDeModelo& m = t.pesquisa->Modelos[size_t(p - 1)];
+                    exatos += m.R >= 1;
+                    confundidos += int(c.codigosDoDependenteAusentes.count(m.Codigos[0]));
+                    if (m.Codigos[0] == 1 && m.Codigos[1] == 1 && linear == 0) linear = p;
+                }
+                EXPECT_EQ(exatos, 0) << "models with R = 1";
+                EXPECT_EQ(confundidos, 0) << "models of e^Y or e^-Y";
+                EXPECT_EQ(linear > 0, c.linearFica);
+                if (c.linearPrimeiro) {
+                    ASSERT_EQ(linear, 1);
+                    const long double r = t.pesquisa->Modelos[0].R;
+                    const long double naoExplicada = 1 - r * r;
+                    EXPECT_GT(naoExplicada, 1e-11L);
+                    EXPECT_LT(naoExplicada, 1e-9L);
+                }
+            }
+}
+
+// The comparison itself: only values that the sample tells apart and that the transformation makes equal to
+// working precision count, on one side of zero; values equal in any arithmetic (x² of -2 and 2) or already equal to
+// the precision of the originals do not.
+TEST(AjusteDegenerado, TransformacaoQueConfundeValores) {
+    struct Caso {
+        const char* nome;
+        int codigo;
+        std::vector<long double> valores;
+        bool confunde;
+    } casos[] = {
+        {"e^x de 560 a 1020", 3, {560, 575, 590, 615, 640, 820, 1020}, true},
+        {"e^-x de 560 a 1020", 10, {560, 575, 590, 615, 640, 820, 1020}, true},
+        {"e^x de 1 a 40", 3, {1, 2, 5, 13, 27, 40}, false},
+        {"e^x de 1000 com variação de 1e-7", 3, {1000, 1000.0000001L, 1000.0000002L, 1000.0000004L}, false},
+        {"valores repetidos", 3, {600, 600, 1020, 1020}, false},
+        {"x² simétrico", 4, {-2, -1, 1, 2}, false},
+        {"ln perto de 1", 2, {1, 1.000001L, 1.5L, 1000}, false},
+        {"1/x de 1 a 1e25", 8, {1, 1e25L, 2e25L}, true},
+        {"originais iguais na precisão", 3, {1000, 1000 + 6e-17L, 1100}, false},
+    };
     for (const Caso& c : casos) {
-        for (int nucleos : {1, 3}) {
-            SCOPED_TRACE(std::string(c.amostra.nome) + " " + std::to_string(nucleos));
-            PesquisaDeTeste t(7, 12, 2, false);
-            preenche(t, c.amostra);
-            t.pesquisa->NucleosDeCalculo = nucleos;
-            ASSERT_TRUE(t.Executa(c.tipo));
-            if (c.viaveis >= 0) {
-                EXPECT_EQ(t.pesquisa->ModelosViaveis, c.viaveis);
-                EXPECT_EQ(t.pesquisa->NumeroDeModelos, c.viaveis);
-            }
-            int linear = 0, exatos = 0, confundidos = 0;
-            for (int p = 1; p <= t.pesquisa->NumeroDeModelos; ++p) {
-                const RegistroDeModelo& m = t.pesquisa->Modelos[size_t(p - 1)];
-                exatos += m.R >= 1;
-                confundidos += int(c.codigosDoDependenteAusentes.count(m.Codigos[0]));
-                if (m.Codigos[0] == 1 && m.Codigos[1] == 1 && linear == 0) linear = p;
-            }
-            EXPECT_EQ(exatos, 0) << "models with R = 1";
-            EXPECT_EQ(confundidos, 0) << "models of e^Y or e^-Y";
-            EXPECT_EQ(linear > 0, c.linearFica);
-            if (c.linearPrimeiro) {
-                ASSERT_EQ(linear, 1);
-                const long double r = t.pesquisa->Modelos[0].R;
-                const long double naoExplicada = 1 - r * r;
-                EXPECT_GT(naoExplicada, 1e-11L);
-                EXPECT_LT(naoExplicada, 1e-9L);
-            }
-        }
+        SCOPED_TRACE(c.nome);
+        std::vector<long double> transformados;
+        for (long double v : c.valores) transformados.push_back(Transforma(c.codigo, v));
+        ASSERT_EQ(ErroMatematico, 0);
+        EXPECT_EQ(ConfundeValores(int(c.valores.size()), c.valores.data(), transformados.data()), c.confunde);
     }
 }
 
