@@ -49,6 +49,10 @@ public:
     virtual bool MontaEquacoesNormais() = 0;
     virtual bool ResolveEquacoesNormais() = 0;
     virtual bool CalculaEstatisticas() = 0;
+    // The statistics just computed describe no model of the sample: the fit leaves no residual to working
+    // precision, or the dependent's transformation makes values of the sample equal (TSistema::AjusteSemResiduos,
+    // TSistema::DependenteConfundeValores).
+    virtual bool AjusteDegenerado() = 0;
     // The grid column holds one value in every row in use of the sample read last.
     virtual bool ColunaConstante(int coluna) const = 0;
     virtual void CalculaResiduos() = 0;

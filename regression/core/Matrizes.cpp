@@ -1,7 +1,9 @@
 #include "regression/core/Matrizes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 tMatrizExt::~tMatrizExt() { LiberaMatriz(*this); }
@@ -280,6 +282,27 @@ long double DesviosDaMedia(int n, const long double* valores, long double* desvi
         total += d * d;
     }
     return total;
+}
+
+bool ConfundeValores(int n, const long double* originais, const long double* transformados) {
+    if (n < 2) return false;
+    constexpr long double eps = std::numeric_limits<long double>::epsilon();
+    long double maiorOriginal = 0, maiorTransformado = 0;
+    std::vector<int> ordem(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        ordem[size_t(i)] = i;
+        maiorOriginal = std::max(maiorOriginal, std::fabs(originais[i]));
+        maiorTransformado = std::max(maiorTransformado, std::fabs(transformados[i]));
+    }
+    if (!std::isfinite(maiorOriginal) || !std::isfinite(maiorTransformado)) return false;
+    std::sort(ordem.begin(), ordem.end(), [originais](int a, int b) { return originais[a] < originais[b]; });
+    for (int i = 1; i < n; ++i) {
+        const int a = ordem[size_t(i - 1)], b = ordem[size_t(i)];
+        if (originais[a] < 0 && originais[b] > 0) continue;
+        if (originais[b] - originais[a] <= eps * maiorOriginal) continue;
+        if (std::fabs(transformados[b] - transformados[a]) <= eps * maiorTransformado) return true;
+    }
+    return false;
 }
 
 void LigaBit(int n, std::uint8_t* buffer, int tamanho) {

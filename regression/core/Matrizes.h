@@ -100,6 +100,14 @@ private:
 // (the sum is then exactly 0). Sums of squares formed so keep the digits of the variation however large the mean.
 long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante);
 
+// Whether a transformation of n values makes two of them equal to working precision that were not equal before:
+// two values the originals tell apart (their difference above the precision of the largest original) whose
+// transformed values differ by no more than the precision of the largest transformed value. Only neighbours on
+// one side of zero are compared, where every transformation is monotonic: x² of -2 and 2 is equal in any
+// arithmetic. Such a column, as a model's dependent, spans so many orders of magnitude that its sums see a few
+// elements and are blind to the others (e^Y of values in the hundreds).
+bool ConfundeValores(int n, const long double* originais, const long double* transformados);
+
 void LigaBit(int n, std::uint8_t* buffer, int tamanho);
 void DesligaBit(int n, std::uint8_t* buffer, int tamanho);
 bool BitLigado(int n, const std::uint8_t* buffer, int tamanho);

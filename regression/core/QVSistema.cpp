@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -538,6 +539,25 @@ bool TSistema::ColunaConstante(int coluna) const {
 }
 
 bool TSistema::DependenteConstante() const { return ColunaConstante(Modelo.Colunas[1]); }
+
+bool TSistema::AjusteSemResiduos() const {
+    return SQTotalN > 0 && SQResidualN <= std::numeric_limits<long double>::epsilon() * SQTotalN;
+}
+
+bool TSistema::DependenteConfundeValores() const {
+    const int n = NumeroDeAmostragens;
+    const int coluna = Modelo.Colunas[1];
+    if (coluna < 1 || coluna > Dados.Linhas || coluna > DadosTransformados.Linhas || n < 2 || LinhasUsadas.Tamanho < n)
+        return false;
+    thread_local std::vector<long double> originais, transformados;
+    originais.resize(size_t(n));
+    transformados.resize(size_t(n));
+    for (int i = 1; i <= n; ++i) {
+        originais[size_t(i - 1)] = Dados(coluna, LinhasUsadas[i]);
+        transformados[size_t(i - 1)] = DadosTransformados(coluna, LinhasUsadas[i]);
+    }
+    return ConfundeValores(n, originais.data(), transformados.data());
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Data accessors

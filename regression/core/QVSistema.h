@@ -102,6 +102,15 @@ public:
     // nothing to explain, so no model of it exists.
     bool ColunaConstante(int coluna) const;
     bool DependenteConstante() const;
+    // The statistics computed last leave a share of the dependent's variation unexplained (SQResidualN /
+    // SQTotalN) that does not exceed the precision of the arithmetic: R is 1 to working precision and F measures
+    // rounding alone. In the inferential mode such a fit is no model: an exact relation (a dependent computed from
+    // the regressors), or a dependent decided by a few elements.
+    bool AjusteSemResiduos() const;
+    // The current model's dependent, under its transformation, no longer tells apart values that the sample does
+    // (ConfundeValores over the positions in use): its few largest elements decide any fit of it. Reads the
+    // transformed column as the last build left it.
+    bool DependenteConfundeValores() const;
 
     // Data accessors.
     QString NomeDaVariavel(int j) const;

@@ -682,9 +682,14 @@ bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int me
     ::LimpaErroMatematico();
     const bool montado = s.MontaEquacoesNormais(true);
     const bool resolvido = montado && s.ResolveEquacoesNormais();
-    const bool ok = resolvido && s.CalculaEstatisticas() && std::isfinite(s.R) && !ErroMatematico;
+    const bool calculado = resolvido && s.CalculaEstatisticas() && std::isfinite(s.R) && !ErroMatematico;
     ::LimpaErroMatematico();
-    if (ok) {
+    const bool inferencial = s.ModalidadeDoSistema() == 0;
+    // The search skips these fits; a model of one stored before, typed by hand or left by the sanitation would
+    // write a report of an R of 1, residuals of 0 and intervals without width.
+    const bool confundido = calculado && inferencial && s.DependenteConfundeValores();
+    const bool semResiduos = calculado && inferencial && !confundido && s.AjusteSemResiduos();
+    if (calculado && !confundido && !semResiduos) {
         s.CalculaResiduos();
         relatorio::PreparaItensDoRelatorio(uint8_t(s.ModalidadeDoSistema()));
         return true;
@@ -693,8 +698,21 @@ bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int me
     m.Tipo = 2;
     m.Botoes = {{QStringLiteral(" OK, entendido "), 1}};
     const int retiradas = antes - s.NumeroDeAmostragens;
-    const bool inferencial = s.ModalidadeDoSistema() == 0;
-    if (inferencial && s.DependenteConstante()) {
+    const QString textoDasRetiradas = retiradas == 1
+                                          ? QStringLiteral("1 elemento da amostra")
+                                          : QString::number(retiradas) + QStringLiteral(" elementos da amostra");
+    if (confundido) {
+        m.Titulo = QStringLiteral(" A transformação da variável dependente do modelo selecionado confunde valores da "
+                                  "amostra. ");
+        m.Campos = {s.NomeDaVariavel(1)};
+        m.Texto = MensagemDependenteConfundido();
+    } else if (semResiduos) {
+        m.Titulo = QStringLiteral(" O modelo selecionado ajusta a amostra sem resíduos. ");
+        m.Texto = MensagemAjusteSemResiduos();
+        if (sanear && retiradas > 0)
+            m.Texto += QStringLiteral("\r\n\r\nO saneamento automático retirou ") + textoDasRetiradas +
+                       QStringLiteral(", o que pode ter deixado o modelo sem resíduos.");
+    } else if (inferencial && s.DependenteConstante()) {
         m.Titulo = QStringLiteral(" A variável dependente é constante. ");
         m.Campos = {s.NomeDaVariavel(1)};
         m.Texto = MensagemDependenteConstante();
@@ -703,17 +721,14 @@ bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int me
         m.Titulo = QStringLiteral(" As variáveis independentes do modelo selecionado são linearmente dependentes. ");
         m.Texto = MensagemRegressoresDependentes();
         if (sanear && retiradas > 0)
-            m.Texto += QStringLiteral("\r\n\r\nO saneamento automático retirou ") +
-                       (retiradas == 1 ? QStringLiteral("1 elemento da amostra")
-                                       : QString::number(retiradas) + QStringLiteral(" elementos da amostra")) +
+            m.Texto += QStringLiteral("\r\n\r\nO saneamento automático retirou ") + textoDasRetiradas +
                        QStringLiteral(", o que pode ter tornado constante alguma variável.");
     } else if (sanear && retiradas > 0) {
         m.Titulo = QStringLiteral(" Ocorreu uma falha no processo de saneamento amostral automático. ");
         m.Texto = QStringLiteral(
             "O saneamento automático retirou [xx_CAMPO_xx] e, sem eles, não foi possível calcular o modelo "
             "selecionado.\r\n\r\nDesligue o saneamento automático ou escolha outro modelo.");
-        m.Campos = {retiradas == 1 ? QStringLiteral("1 elemento da amostra")
-                                   : QString::number(retiradas) + QStringLiteral(" elementos da amostra")};
+        m.Campos = {textoDasRetiradas};
     } else {
         m.Titulo = QStringLiteral(" Ocorreu um erro matemático no processo de cálculos estatísticos do modelo "
                                   "selecionado. ");

@@ -47,6 +47,22 @@ QString MensagemRegressoresDependentes() {
                           "das variáveis que se repetem.");
 }
 
+QString MensagemAjusteSemResiduos() {
+    return QStringLiteral("O modelo reproduz a variável dependente sem resíduos na precisão dos cálculos: a parte "
+                          "da variação que ele não explica é menor que essa precisão. Sem resíduos, a variância, os "
+                          "erros padrão, os testes e os intervalos de confiança do modelo não têm "
+                          "significado.\r\n\r\nVerifique se a variável dependente foi calculada a partir das "
+                          "variáveis independentes, ou escolha outro modelo.");
+}
+
+QString MensagemDependenteConfundido() {
+    return QStringLiteral("Com a transformação escolhida, os valores da variável dependente [[xx_CAMPO_xx]] se "
+                          "estendem por tantas ordens de grandeza que valores diferentes da amostra se tornam iguais "
+                          "na precisão dos cálculos. O ajuste fica decidido por poucos elementos e o coeficiente de "
+                          "correlação não tem significado.\r\n\r\nEscolha outra transformação para a variável "
+                          "dependente.");
+}
+
 QString MensagemDependenteConstante() {
     return QStringLiteral("Todos os elementos em uso da amostra têm o mesmo valor na variável dependente "
                           "[[xx_CAMPO_xx]].\r\n\r\nUma variável sem variação não pode ser explicada por "
@@ -459,6 +475,10 @@ void TPesquisa::avalia(ISistemaDaPesquisa& s, const Codigos200& codigos, bool in
     }
     try {
         if (!s.CalculaEstatisticas()) return;
+        // A fit without residuals to working precision, or of a dependent whose transformation merges the
+        // sample's values, would rank above every sound model with an R of 1 that means nothing: like a singular
+        // one, it is tested and not viable.
+        if (inferencial && s.AjusteDegenerado()) return;
         a.viavel = true;
         const int k = s.NumeroDeVariaveis();
         // A record has room for 199 coefficients before the variance.

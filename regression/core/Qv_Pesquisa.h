@@ -30,6 +30,11 @@ void ReiniciaUnidadePesquisa();
 QString MensagemDependenteConstante();
 // Why a model cannot be computed when its regressors are linearly dependent.
 QString MensagemRegressoresDependentes();
+// Why a model that reproduces its dependent without residuals, to working precision, is no model.
+QString MensagemAjusteSemResiduos();
+// Why a model whose dependent, transformed, no longer tells apart the sample's values is no model; the
+// dependent's name goes in place of "[xx_CAMPO_xx]".
+QString MensagemDependenteConfundido();
 
 class TPesquisa : public tBlocoDaPesquisa {
 public:

@@ -132,6 +132,7 @@ std::unique_ptr<ISistemaDaPesquisa> TSistemaDaPesquisa::CriaCopia() {
 
 void TSistemaDaPesquisa::LimpaSaneamento() {
     esqueceMatriz();
+    dependentesConfundidos.clear();
     gradeDasCopias.reset();
     sistema.LimpaSaneamento();
 }
@@ -144,6 +145,7 @@ void TSistemaDaPesquisa::esqueceMatriz() {
 bool TSistemaDaPesquisa::LeDadosDaPlanilha() {
     const bool ok = sistema.LeDadosDaPlanilha();
     somas.Limpa();
+    dependentesConfundidos.clear();
     esqueceMatriz();
     gradeDasCopias.reset();
     sincronizado = true;
@@ -289,6 +291,18 @@ bool TSistemaDaPesquisa::CalculaEstatisticas() {
     }
     sincroniza();
     return s.CalculaEstatisticas();
+}
+
+bool TSistemaDaPesquisa::AjusteDegenerado() {
+    TSistema& s = sistema;
+    if (s.AjusteSemResiduos()) return true;
+    const size_t chave = size_t(s.Modelo.Colunas[1]) * 16 + (s.Modelo.Transformacoes[1] & 15);
+    if (dependentesConfundidos.size() <= chave) dependentesConfundidos.resize(chave + 1, -1);
+    if (dependentesConfundidos[chave] < 0) {
+        sincroniza();
+        dependentesConfundidos[chave] = s.DependenteConfundeValores() ? 1 : 0;
+    }
+    return dependentesConfundidos[chave] != 0;
 }
 
 bool TSistemaDaPesquisa::ColunaConstante(int coluna) const { return sistema.ColunaConstante(coluna); }

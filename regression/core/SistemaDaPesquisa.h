@@ -7,6 +7,8 @@
 #include "regression/core/Matrizes.h"
 #include "regression/core/SomasDaPesquisa.h"
 
+#include <vector>
+
 class TSistema;
 class TGradeSistema;
 
@@ -21,6 +23,7 @@ public:
     bool MontaEquacoesNormais() override;
     bool ResolveEquacoesNormais() override;
     bool CalculaEstatisticas() override;
+    bool AjusteDegenerado() override;
     bool ColunaConstante(int coluna) const override;
     void CalculaResiduos() override;
     int ContaOutliers() override;
@@ -81,4 +84,8 @@ private:
     // The elimination of that XtX, kept for the next candidates that share it.
     tEliminacaoGauss eliminacao;
     bool eliminacaoValida = false;
+
+    // Whether the dependent's values under a code are merged, by column * 16 + code (-1 not yet known): the same
+    // for every candidate of the sample read.
+    std::vector<int8_t> dependentesConfundidos;
 };

@@ -88,6 +88,8 @@ public:
         r = funcaoR(atual);
         return true;
     }
+    // The fake's fits always leave residuals.
+    bool AjusteDegenerado() override { return false; }
     bool ColunaConstante(int coluna) const override { return colunasConstantes.count(coluna) > 0; }
     void CalculaResiduos() override {}
     int ContaOutliers() override { return atual.empty() ? 0 : atual[0]; }

@@ -445,6 +445,28 @@ TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
     }
 }
 
+// A model chosen from the list that reproduces its dependent without residuals (here the price typed equal to the
+// area after the search) is refused with a message, and no report is written of its R of 1.
+TEST_F(EstradaDaJanela, ModeloSemResiduosNaoGeraLaudo) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+    j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
+    ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
+    RegistroDeModelo m;
+    m.Codigos[0] = 1; // X1 under x, X2 left out, Y under x
+    m.Codigos[2] = 1;
+    Pesquisa->Modelos[0] = m;
+    ModeloSelecionado = 1;
+    TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
+    for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(3, r, dados.Celula(1, r));
+    g.Mensagens.clear();
+    EXPECT_EQ(j.ElaboraLaudoDoModelo(true), rjCancelado);
+    ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
+    EXPECT_EQ(g.Mensagens[0].Titulo.trimmed(), QStringLiteral("O modelo selecionado ajusta a amostra sem resíduos."));
+    EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1) << "no report";
+}
+
 // The sanitation notice counts the elements the sanitation removed, the rows the user left out aside: with one
 // row out and nothing removed there is no notice; with elements removed it says how many.
 TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
