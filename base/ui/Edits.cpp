@@ -153,7 +153,9 @@ TEditInteiro::TEditInteiro(QWidget* parent) : TEditBase(parent) {
 int TEditInteiro::Valor() const { return TextoParaInteiro(text()); }
 
 void TEditInteiro::DefineValor(int v) {
-    if (v != Valor()) setText(InteiroParaTexto(v, pontosDeMilhar_));
+    // An empty edit reads as 0 but shows no value: a 0 written into it is shown like any other value. An equal
+    // value leaves the text alone, so that writing back what is being typed does not disturb the typing.
+    if (v != Valor() || text().trimmed().isEmpty()) setText(InteiroParaTexto(v, pontosDeMilhar_));
 }
 
 void TEditInteiro::DefinePontosDeMilhar(bool p) {
@@ -220,7 +222,8 @@ tEdit_Real::tEdit_Real(QWidget* parent) : TEditBase(parent) {
 long double tEdit_Real::Valor() const { return TextoParaReal(text()); }
 
 void tEdit_Real::DefineValor(long double v) {
-    if (v != Valor()) setText(RealParaTexto(pontosDeMilhar_, casasDecimais_, v));
+    // As the integer edit: a value written into an empty edit is shown, 0 included.
+    if (v != Valor() || text().trimmed().isEmpty()) setText(RealParaTexto(pontosDeMilhar_, casasDecimais_, v));
 }
 
 void tEdit_Real::DefinePontosDeMilhar(bool p) {

@@ -296,6 +296,8 @@ void TInput::DadosDaListaParaControl(TLeitorDoBloco& b) {
     NomeNoDBF = adotaNome(dono_, NomeNoDBF, b.Valor());
     const QString base = b.Valor();
     Edit->setText(base);
+    // An empty base value is no value: the number edits would show the 0 it reads as, and write it back.
+    if (base.trimmed().isEmpty()) return;
     const int tag = TagDe(Edit);
     if (tag == tpInteiro || tag == tpGrupoInteiro) {
         if (auto* e = qobject_cast<TEditInteiro*>(Edit)) e->DefineValor(TextoParaInteiro(base));

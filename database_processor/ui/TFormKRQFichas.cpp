@@ -376,21 +376,20 @@ void TFormKRQ::MostraCampoNoControle(QWidget* edit, const QString& campo) {
         return;
     }
     const QVariant v = DataSource.Valor(DataSource.RegistroAtual(), campo);
-    // An empty column shows an empty edit, not a 0 that leaving the edit would then store. A number is written
-    // whole as the edit writes it: an empty edit reads as 0, and the edit's own setter would leave a 0 unshown.
+    // An empty column shows an empty edit, not a 0 that leaving the edit would then store.
     switch (coluna->Tipo) {
     case TTipoCampoParadox::Alfa: base->setText(v.toString()); break;
     case TTipoCampoParadox::Curto:
     case TTipoCampoParadox::Longo:
         if (auto* e = qobject_cast<TEditInteiro*>(edit); e && !v.isNull())
-            e->setText(InteiroParaTexto(v.toInt(), e->PontosDeMilhar()));
+            e->DefineValor(v.toInt());
         else
             base->clear();
         break;
     case TTipoCampoParadox::Numero:
     case TTipoCampoParadox::Moeda:
         if (auto* e = qobject_cast<tEdit_Real*>(edit); e && !v.isNull())
-            e->setText(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), v.toDouble()));
+            e->DefineValor(v.toDouble());
         else
             base->clear();
         break;

@@ -79,6 +79,16 @@ void devolveListaDeGraficos(tItemLaudo* Copia, tItemLaudo* Original) {
     m->SelecionaGrafico(m->GraficoAtual);
 }
 
+// The dialog's chart controls edit the chart in view, never the multi-chart item's own format: before any apply the
+// own format takes that chart's look, so the settings file keeps what the user saw, the charts built for the next
+// model start with it, and the other items receive it. False when no chart is in view.
+bool aparenciaDoGraficoEmVista(tItemLaudo* Copia) {
+    auto* multi = dynamic_cast<tItemMultiGraficos*>(Copia);
+    if (!multi || multi->GraficoAtual < 0 || multi->GraficoAtual >= int(multi->Graficos.size())) return false;
+    tItemGrafico::CopiaAparenciaGrafico(multi->Graficos[size_t(multi->GraficoAtual)], multi->FormatoGrafico);
+    return true;
+}
+
 // Formats of the item under configuration into another item of the report: its titles stay its own; a
 // multi-chart item also gives every chart of its list the chart format and the subtitle font, when the source is
 // a chart.
@@ -279,6 +289,7 @@ void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {
         if (multi) multi->SelecionaGrafico(multi->GraficoAtual);
     });
     try {
+        aparenciaDoGraficoEmVista(ItemCopia.get());
         if (!SomenteAparencia) SincronizaFormatoDoModelo(ItemCopia.get());
         // A multi-chart item's charts went back whole above: the item's format gives them only its look.
         bool somenteAparencia = SomenteAparencia;
@@ -323,9 +334,12 @@ void TFConfiguraItemRelatorio::ActAplicarTodosDoTipoExecute() {
                   ItemCopia->Artigo + QLatin1Char(' ') + titulo;
     mostraAguarde(ContaItensDaFamilia(ItemCopia.get()), texto);
     try {
-        // The other items' subtitles take the chart title font of the item's own format.
-        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get()))
+        // The other items' subtitles take the chart title font of the item's own format, which has the look of
+        // the chart in view.
+        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get())) {
+            aparenciaDoGraficoEmVista(multi);
             subtituloDaFonte(*multi, multi->FormatoGrafico.FonteTitulo);
+        }
         AplicaAosDaMesmaFamilia();
     } catch (...) {
         FechaAguarde();
@@ -347,14 +361,10 @@ void TFConfiguraItemRelatorio::ActAplicarTodosExecute() {
     try {
         // The current chart's look becomes the item's own and every chart's, so that the other items receive the
         // chart the user shaped. Without a current chart the controls edited nothing: the charts keep theirs.
-        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get())) {
-            const int atual = multi->GraficoAtual;
-            if (atual >= 0 && atual < int(multi->Graficos.size())) {
-                const tRegistroGrafico emUso = multi->Graficos[size_t(atual)];
-                tItemGrafico::CopiaAparenciaGrafico(emUso, multi->FormatoGrafico);
-                subtituloDaFonte(*multi, emUso.FonteTitulo);
-                multi->AplicaFormatoATodos(multi->FormatoGrafico);
-            }
+        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get());
+            multi && aparenciaDoGraficoEmVista(multi)) {
+            subtituloDaFonte(*multi, multi->FormatoGrafico.FonteTitulo);
+            multi->AplicaFormatoATodos(multi->FormatoGrafico);
         }
         SincronizaFormatoDoModelo(ItemCopia.get());
         AplicaATodosOsItens();

@@ -226,7 +226,9 @@ void tItemGrafico::CopiaAparenciaEixo(const tEixoGrafico& O, tEixoGrafico& D) {
     D.SemNotacaoCientifica = O.SemNotacaoCientifica;
     D.EstiloGrade = O.EstiloGrade;
     D.CorGrade = O.CorGrade;
-    D.Divisoes = O.Divisoes;
+    // A fixed scale's ticks are its limits over its divisions: an axis that keeps the limits the user typed keeps
+    // the divisions chosen with them, or another chart's count would draw those limits in steps nobody chose.
+    if (!D.Fixa()) D.Divisoes = O.Divisoes;
     D.LarguraGrade = O.LarguraGrade;
     D.AlinhaGrade = O.AlinhaGrade;
     D.EscalaSimbolica = O.EscalaSimbolica;

@@ -180,6 +180,8 @@ public:
     static int PlanoDeCorteValido(int Valor);
     // Widens (optionally) and rounds a range outward to a unit one decimal below its largest magnitude.
     static void ArredondaLimitesEscala(long double& Minimo, long double& Maximo, bool Alarga);
+    // The look of a format into another that keeps its data: variables, ranges, scale modes, and the divisions of
+    // a fixed scale (see CopiaAparenciaEixo).
     static void CopiaAparenciaGrafico(const tRegistroGrafico& Origem, tRegistroGrafico& Destino);
     static void CopiaAparenciaEixo(const tEixoGrafico& Origem, tEixoGrafico& Destino);
     // Pixels of the chart at its size and resolution, and of the picture in twips.

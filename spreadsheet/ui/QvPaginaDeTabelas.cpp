@@ -562,7 +562,14 @@ int TQuadroDeTabelas::ultimaLinhaSelecionada() const {
 
 void TQuadroDeTabelas::insere(bool acima) {
     Grade->EncerraEdicao();
-    pagina_->InsereLinhas(primeiraLinhaSelecionada(), ultimaLinhaSelecionada(), acima);
+    // A table loaded or made anew shows no selected cell until one is clicked: without a row to insert at, the row
+    // goes at the end of the table.
+    if (ultimaLinhaSelecionada() < 1) {
+        const int ultima = Grade->RowCount() - 1;
+        pagina_->InsereLinhas(ultima, ultima, false);
+    } else {
+        pagina_->InsereLinhas(primeiraLinhaSelecionada(), ultimaLinhaSelecionada(), acima);
+    }
     if (BotaoInsercao) BotaoInsercao->setDefaultAction(acima ? ActinsereAcima : ActinsereAbaixo);
     mudou();
 }

@@ -284,6 +284,8 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                 return;
             }
             bool alterada = false;
+            // Whether a sheet came in: a refused or failed read leaves the fresh sheet of the open command.
+            bool lida = false;
             const bool texto = tipo == fmtTexto || tipo == fmtCSV;
             // The import wizard asks before anything changes: cancelled, or gone back for another file, it leaves
             // the sheet that was open as it was, with its undo history.
@@ -304,12 +306,14 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                         NovaPlanilha();
                         NomeDoArquivoAtual = NomeDePlanilhaNova();
                         resultado = ExecutaImportacao(Nome, opcoes, dados);
+                        lida = true;
                         // What was imported is shown, to be saved under a name of the user's.
                         if (resultado == rjSim || resultado == rjNao) MostraPlanilha(true);
                         AtualizaNomeNaJanela();
                         alterada = true;
                     } else {
                         resultado = leArquivoNativo(Nome, alterada);
+                        lida = resultado == rjFeito;
                     }
                     if (resultado != rjRepetir && tipo >= fmtOrvanAtual && tipo <= fmtOrvan3)
                         resultado = aposLeitura(Nome, resultado, alterada);
@@ -317,9 +321,13 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                 [&] {
                     if (PlanilhaVisivel()) {
                         AjustaCoresDasMargens();
-                        // Variables with names the sheet cannot use are renamed, and gaps between them closed.
-                        VerificaNomesDasVariaveis();
-                        CompactaColunas();
+                        // Variables with names the sheet cannot use are renamed, and gaps between them closed. A sheet
+                        // that did not come in is the new empty one and stays as it was made: packing it would count
+                        // its first column as used and show "1 variável" on a sheet without any.
+                        if (lida) {
+                            VerificaNomesDasVariaveis();
+                            CompactaColunas();
+                        }
                         AtualizaNomeNaJanela();
                         if (NBAreaDeTrabalho->currentIndex() == 0) GridAmostra->setFocus();
                         dados.LimpaDesfazerRefazer();

@@ -119,6 +119,33 @@ TEST(EditReal, DecimaisESeparadores) {
     EXPECT_EQ(j.edit->CasasDecimais(), 10);
 }
 
+// A value written by the program is shown, 0 on an empty edit included (an empty edit reads as 0 but shows no
+// value); a value equal to the one the text already holds leaves the text as typed.
+TEST(EditInteiroEReal, ValorEscritoEhMostrado) {
+    const struct {
+        const char* antes;
+        long double valor;
+        const char* inteiro;
+        const char* real;
+    } casos[] = {
+        {"", 0, "0", "0,00"},  {"  ", 0, "0", "0,00"}, {"", 5, "5", "5,00"},
+        {"7", 0, "0", "0,00"}, {"0", 0, "0", "0"},     {"5", 5, "5", "5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("'") + c.antes + "' <- " + std::to_string(double(c.valor)));
+        Janela<TEditInteiro> i;
+        i.edit->setText(QString::fromLatin1(c.antes));
+        i.edit->DefineValor(int(c.valor));
+        EXPECT_EQ(i.edit->text(), QString::fromLatin1(c.inteiro));
+        Janela<tEdit_Real> r;
+        r.edit->DefineCasasDecimais(2);
+        r.edit->DefineMantemVazio(true);
+        r.edit->setText(QString::fromLatin1(c.antes));
+        r.edit->DefineValor(c.valor);
+        EXPECT_EQ(r.edit->text(), QString::fromLatin1(c.real));
+    }
+}
+
 // Left empty, the edit shows a zero, unless it keeps an empty text empty (a field that may have no value).
 TEST(EditReal, VazioAoSair) {
     for (const bool mantem : {false, true}) {

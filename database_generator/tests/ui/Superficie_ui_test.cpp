@@ -202,6 +202,10 @@ TEST_F(SuperficieUi, EquacoesSeguemTitulosEItens) {
     EXPECT_EQ(edit->Valor(), 0);
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::red));
     EXPECT_TRUE(tela.Modificado);
+    // Also where the equation's edit was empty: the 0 is shown, not an empty box.
+    edit->clear();
+    sup.ValorDeCampoMudou(m);
+    EXPECT_TRUE(edit->text().startsWith(QLatin1Char('0'))) << edit->text().toStdString();
 }
 
 struct AlcaUi : ::testing::Test {

@@ -157,6 +157,35 @@ TEST(PaineisLeitura, FichaDeTodosOsTiposLidaEGravadaDeNovo) {
     EXPECT_TRUE(m.Mensagens.isEmpty());
 }
 
+// A number field whose base value is empty has none: it is read as an empty edit and written back empty, not as
+// the 0 that an empty edit reads as.
+TEST(PaineisLeitura, NumeroSemValorBaseFicaSemValor) {
+    TGravadorMensagens m;
+    Folha f;
+    QByteArray texto = le(ficha());
+    const int trocas = int(texto.count("VALOR_BASE  \xAB"
+                                       "3\xBB") +
+                           texto.count("VALOR_BASE  \xAB"
+                                       "120\xBB"));
+    ASSERT_EQ(trocas, 2);
+    texto.replace("VALOR_BASE  \xAB"
+                  "3\xBB",
+                  "VALOR_BASE  \xAB\xBB");
+    texto.replace("VALOR_BASE  \xAB"
+                  "120\xBB",
+                  "VALOR_BASE  \xAB\xBB");
+    ASSERT_TRUE(f.le(texto));
+    for (const char* titulo : {"Quartos", "Área"}) {
+        SCOPED_TRACE(titulo);
+        auto* p = qobject_cast<TPainelEdit*>(f.painel(QString::fromUtf8(titulo)));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->Entrada()->Edit->text(), QString());
+    }
+    const QByteArray gravado = TextoDasLinhas(f.estrutura.TextoDaEstrutura(BlocosDaArea(&f.area)));
+    EXPECT_EQ(semTitulos(gravado).join(QLatin1Char('\n')).toStdString(),
+              semTitulos(texto).join(QLatin1Char('\n')).toStdString());
+}
+
 // A block cut at any line, or one whose counts claim more lines than it has, ends the reading with the
 // damaged-structure message: no crash, and never a value taken from the next block.
 TEST(PaineisLeitura, BlocosDanificadosTerminamComAMensagem) {

@@ -882,6 +882,109 @@ TEST_F(PaginaMultiGraficos, LimitesDigitadosNumGraficoChegamAoItem) {
     EXPECT_EQ(rotulos[1].back().Partes.Base, QStringLiteral("9,00"));
 }
 
+// The user shapes the second chart (fixed X limits typed, 5 divisions, 90 dpi), looks at the first chart's tab and
+// applies to the item: every chart takes the look of the chart in view, and the second keeps its limits with the
+// divisions its ticks were set with, so its picture is not drawn at 10 steps over the typed limits.
+TEST_F(PaginaMultiGraficos, LimitesFixosFicamComSuasDivisoesAoAplicarDeOutraAba) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QTabBar* abas = d->ControlesDosGraficos().TabSetMultiGraficos;
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+    ASSERT_EQ(m->GraficoAtual, 1);
+    QCheckBox* auto_ = d->ControlesDosGraficos().CBEscalaXAuto;
+    QTest::mouseClick(auto_, Qt::LeftButton, {}, QPoint(8, auto_->height() / 2));
+    ASSERT_FALSE(auto_->isChecked());
+    auto digita = [&](tEdit_Real* e, const QString& texto) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    digita(d->ControlesDosGraficos().EditMinX, QStringLiteral("0"));
+    digita(d->ControlesDosGraficos().EditMaxX, QStringLiteral("1,5"));
+    auto* divisoes = d->ControlesDosGraficos().GrFreqGradeX;
+    divisoes->setFocus(Qt::OtherFocusReason);
+    while (divisoes->Posicao() > 5) QTest::keyClick(divisoes, Qt::Key_Left);
+    QComboBox* resolucao = d->ControlesDosGraficos().CBResolucao;
+    resolucao->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(resolucao, Qt::Key_Up);
+    QTest::keyClick(resolucao, Qt::Key_Return);
+    ASSERT_EQ(m->Graficos[1].EixoX.Divisoes, 5);
+    ASSERT_EQ(m->Graficos[1].Resolucao, 90);
+    ASSERT_EQ(m->Graficos[1].EixoX.Maximo, 1.5L);
+
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(0).center());
+    ASSERT_EQ(m->GraficoAtual, 0);
+    QTest::mouseClick(d->Controles().BtnAplicaraoItem, Qt::LeftButton);
+    d->hide();
+    const tRegistroGrafico& moldado = orig().Graficos[1];
+    EXPECT_EQ(moldado.EixoX.Modo, 1);
+    EXPECT_EQ(moldado.EixoX.Minimo, 0);
+    EXPECT_EQ(moldado.EixoX.Maximo, 1.5L);
+    EXPECT_EQ(moldado.EixoX.Divisoes, 5) << "the typed limits keep the ticks they were set with";
+    // The look of the chart in view: its size and resolution, and the divisions of automatic scales.
+    for (const tRegistroGrafico& g : orig().Graficos) {
+        EXPECT_EQ(g.Resolucao, 150);
+        EXPECT_EQ(g.EixoY.Divisoes, 10);
+    }
+    EXPECT_EQ(orig().Graficos[2].EixoX.Divisoes, 10);
+
+    // Written again, the chart keeps the scale it was given.
+    DocumentoRico outro;
+    TEditorLaudo editorOutro(&outro);
+    item->IniciaEscrita(&editorOutro, 0);
+    item->CalculaLayout();
+    item->EscreveConteudo(2);
+    item->FinalizaEscrita(0);
+    EXPECT_EQ(orig().Desenho.Imagens, 4);
+    EXPECT_EQ(orig().Graficos[1].EixoX.Divisoes, 5);
+    EXPECT_EQ(orig().Graficos[1].EixoX.Maximo, 1.5L);
+}
+
+// Every apply command of a multi-chart item leaves the look of the chart in view in the item's own settings: the
+// settings file keeps it and the charts built for the next model start with it.
+TEST_F(PaginaMultiGraficos, AparenciaDoGraficoEmVistaFicaNasConfiguracoesDoItem) {
+    const std::pair<const char*, QPushButton * tControlesDoConfiguraItem::*> comandos[] = {
+        {"este item", &tControlesDoConfiguraItem::BtnAplicaraoItem},
+        {"cada gráfico", &tControlesDoConfiguraItem::BtnAplicarAEsteGraficoDoItem},
+        {"gráficos", &tControlesDoConfiguraItem::BtnAplicaTodosGrafico},
+        {"todos", &tControlesDoConfiguraItem::BtnAplicarATodos}};
+    for (const auto& [nome, botao] : comandos) {
+        SCOPED_TRACE(nome);
+        ini->EraseSection(QStringLiteral("LGMC~I"));
+        tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+        ASSERT_TRUE(m);
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QTabBar* abas = d->ControlesDosGraficos().TabSetMultiGraficos;
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(2).center());
+        ASSERT_EQ(m->GraficoAtual, 2);
+        QComboBox* resolucao = d->ControlesDosGraficos().CBResolucao;
+        resolucao->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(resolucao, Qt::Key_Down);
+        QTest::keyClick(resolucao, Qt::Key_Return);
+        auto* divisoes = d->ControlesDosGraficos().GrFreqGradeY;
+        divisoes->setFocus(Qt::OtherFocusReason);
+        while (divisoes->Posicao() > 4) QTest::keyClick(divisoes, Qt::Key_Left);
+        ASSERT_EQ(m->Graficos[2].Resolucao, 200);
+        QPushButton* b = d->Controles().*botao;
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        d->hide();
+        EXPECT_EQ(ini->ReadInteger(QStringLiteral("LGMC~I"), QStringLiteral("GGTG"), 0), 200);
+        EXPECT_EQ(ini->ReadInteger(QStringLiteral("LGMC~I"), QStringLiteral("GGYFG"), 0), 4);
+        orig().MontaListaGraficos();
+        ASSERT_EQ(orig().Graficos.size(), 4u);
+        for (const tRegistroGrafico& g : orig().Graficos) {
+            EXPECT_EQ(g.Resolucao, 200);
+            EXPECT_EQ(g.EixoY.Divisoes, 4);
+        }
+    }
+}
+
 // Applying a multi-chart item to its family and to every item: the chart list goes back whole, and the other
 // chart items (single and multi) take the current chart's look while keeping their titles and ranges.
 TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
@@ -924,13 +1027,13 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         }
         // The other charts: the look travels, the ranges and the titles stay.
         for (const tRegistroGrafico& g : r2->Graficos) {
-            EXPECT_EQ(g.CorFundoGrafico, todos ? 0x224466u : m->FormatoGrafico.CorFundoGrafico);
-            EXPECT_EQ(g.FonteTitulo.Tamanho, todos ? 17 : 15) << "the subtitle font of the source";
+            EXPECT_EQ(g.CorFundoGrafico, 0x224466u);
+            EXPECT_EQ(g.FonteTitulo.Tamanho, 17) << "the title font of the chart in view, not of the own format";
         }
         EXPECT_EQ(r2->Graficos[1].EixoX.Minimo, -3);
         EXPECT_EQ(r2->Graficos[1].EixoX.Modo, 1);
         EXPECT_EQ(disp->Titulo(), tituloDisp);
-        EXPECT_EQ(disp->FormatoGrafico.CorFundoGrafico, todos ? 0x224466u : m->FormatoGrafico.CorFundoGrafico);
+        EXPECT_EQ(disp->FormatoGrafico.CorFundoGrafico, 0x224466u);
         EXPECT_EQ(tabela->FormatoDoCorpo.Tamanho, todos ? m->FormatoDoCorpo.Tamanho : tamanhoTabela);
         d->DefineListaItens({});
     }

@@ -247,6 +247,20 @@ TEST_F(ConfiguracoesDoGrafico, CopiaSomenteAparencia) {
     b->CopiaConfiguracoes(*a, false);
     EXPECT_EQ(fb.EixoX.Minimo, -5);
     EXPECT_EQ(fb.EixoX.Modo, 1);
+
+    // A target whose scale is fixed keeps the divisions that go with its limits; its automatic axis takes the look.
+    fb.EixoX = tEixoGrafico{};
+    fb.EixoX.Modo = 3;
+    fb.EixoX.Minimo = 0;
+    fb.EixoX.Maximo = 1.5;
+    fb.EixoX.Divisoes = 5;
+    fa.EixoY.Divisoes = 4;
+    fa.EixoX.Decimais = 3;
+    b->CopiaConfiguracoes(*a, true);
+    EXPECT_EQ(fb.EixoX.Divisoes, 5);
+    EXPECT_EQ(fb.EixoX.Maximo, 1.5L);
+    EXPECT_EQ(fb.EixoX.Decimais, 3);
+    EXPECT_EQ(fb.EixoY.Divisoes, 4);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -360,6 +360,47 @@ TEST(TQuadroDeTabelas, LinhasETeclasDaTabelaQualitativa) {
     EXPECT_EQ(p.qualitativa("Padrão").size(), 3u); // nothing stored until saved
 }
 
+// The insertion button on a table no cell of which was clicked yet: a new table just named, and a stored table
+// chosen in the list. A click inserts a row at the end (there is no current row); once a cell is clicked the rows
+// go above or below it.
+TEST(TQuadroDeTabelas, InserirLinhaSemCelulaClicada) {
+    for (bool nova : {true, false}) {
+        SCOPED_TRACE(nova ? "tabela nova" : "tabela escolhida na lista");
+        Pasta p;
+        p.tabelas.AdicionaTabela("Padrão", {{"A", 1}, {"B", 2}}, 1);
+        TQuadroDeTabelas q(p.tabelas, QLatin1Char('Q'), false);
+        q.show();
+        QApplication::setActiveWindow(&q);
+        QTreeWidget* lista = q.Controles().Lista;
+        if (nova) {
+            // Yes to the question that clears the grid: the new table has one empty row.
+            p.msg.Respostas = {mrYes};
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                              lista->visualItemRect(lista->topLevelItem(0)).center());
+            q.Controles().ActionNova->trigger();
+            digitaNome(lista, QStringLiteral("Cores"));
+        } else {
+            const QRect r = lista->visualItemRect(lista->topLevelItem(0));
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+        }
+        TEditGrid* g = q.Controles().Grade;
+        const QStringList antes = coluna(g, 0);
+        ASSERT_FALSE(antes.isEmpty());
+        QToolButton* botao = q.Controles().BotaoInsercao;
+        ASSERT_TRUE(botao->isVisible());
+        const QPoint noBotao(botao->width() / 4, botao->height() / 2); // the button, not its drop-down arrow
+        QTest::mouseClick(botao, Qt::LeftButton, {}, noBotao);
+        EXPECT_EQ(coluna(g, 0), antes + QStringList{QString()});
+        EXPECT_EQ(g->Cells(1, g->RowCount() - 1), QStringLiteral("0"));
+        EXPECT_TRUE(q.Modificada());
+        // With a cell clicked, the button inserts above it (the command last used).
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(0, 1).center());
+        ASSERT_EQ(g->Row(), 1);
+        QTest::mouseClick(botao, Qt::LeftButton, {}, noBotao);
+        EXPECT_EQ(coluna(g, 0), QStringList{QString()} + antes + QStringList{QString()});
+    }
+}
+
 TEST(TQuadroDeTabelas, OpcaoLongaDemaisEAvisadaENuncaCortada) {
     Pasta p;
     p.tabelas.AdicionaTabela("Padrão", {{"A", 1}}, 1);

@@ -10,6 +10,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/core/VistaDaJanela.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +102,10 @@ protected:
         RemoveArquivoDeBloqueio();
     }
     QString planilha(const QString& nome) const { return dir.filePath(QStringLiteral("Planilhas/") + nome); }
+    static QString painel(TFOrvan& j, tPainelOrvan Id) {
+        const auto* l = qobject_cast<QLabel*>(j.Painel(Id));
+        return l ? l->text() : QStringLiteral("<sem painel>");
+    }
 
     // What the user typed: two variables and three rows.
     static void digita(TFOrvan& j, const QString& primeiro = QStringLiteral("120000")) {
@@ -455,6 +461,65 @@ TEST_F(ComandosDeArquivo, ImportacaoCanceladaDeixaAPlanilhaAberta) {
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_TRUE(j.PlanilhaVisivel());
         EXPECT_TRUE(d.PodeDesfazer());
+    }
+}
+
+// A protected sheet that is not opened (a wrong password given up, the password prompt cancelled, a protected file
+// cut short) leaves the fresh sheet the open command started: no variable, no element, nothing to save.
+TEST_F(ComandosDeArquivo, AberturaRecusadaDeixaPlanilhaVaziaSemAlteracao) {
+    const QString protegida = planilha(QStringLiteral("protegida.Qv3"));
+    {
+        TFOrvan& j = cria();
+        criaEGrava(j, protegida);
+        j.Controles().GridAmostra->Dados().SenhaDeLeitura = QStringLiteral("segredo");
+        j.RegistraAlteracao(alDadosDaPlanilha);
+        TGravadorJanelas g;
+        j.ActionGravarExecute();
+        ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    }
+    const QByteArray inteiro = conteudo(protegida);
+    const QString cortada = planilha(QStringLiteral("cortada.Qv3"));
+    {
+        QFile a(cortada);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        a.write(inteiro.left(inteiro.size() - 1));
+    }
+    const struct {
+        const char* caso;
+        QString arquivo;
+        QStringList senhas;
+        QList<int> respostas; // to "A senha fornecida não está correta", or to the refusal
+    } casos[] = {
+        {"senha errada", protegida, {QStringLiteral("errada")}, {mrNo}},
+        {"pedido de senha cancelado", protegida, {}, {}},
+        {"protegida e cortada", cortada, {}, {mrOk}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFOrvan& j = cria();
+        j.show();
+        j.ActionArquivosNovoExecute();
+        digita(j);
+        ASSERT_EQ(painel(j, tPainelOrvan::PainelNColunas), QStringLiteral("2 variáveis"));
+        j.DefineEstadoDeAlteracao(0);
+        QApplication::setActiveWindow(&j);
+        j.Controles().GridAmostra->setFocus();
+        if (QApplication::activeWindow() != &j) GTEST_SKIP() << "sem janela ativa nesta plataforma";
+        TGravadorJanelas g(c.respostas);
+        g.Senhas = c.senhas;
+        g.Roteiros << escolhe(c.arquivo);
+        QTest::keyClick(j.Controles().GridAmostra, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(g.JanelasModais, 1) << "the file dialog";
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNColunas), TextoDeVariaveis(0));
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas), TextoDeElementos(0));
+        EXPECT_EQ(j.Controles().GridAmostra->Dados().UltimaColunaUsada(), 0);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        EXPECT_EQ(NomeDoArquivoAtual, NomeDePlanilhaNova());
+        EXPECT_TRUE(celulas(j).isEmpty() || celulas(j) == QStringList{QString()}) << celulas(j).join('|').toStdString();
+        // Nothing to save: a new sheet asks no question.
+        TGravadorJanelas nova;
+        j.ActionArquivosNovoExecute();
+        EXPECT_TRUE(nova.Mensagens.isEmpty()) << nova.Textos().join(QStringLiteral(" | ")).toStdString();
     }
 }
 
