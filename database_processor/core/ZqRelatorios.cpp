@@ -7,7 +7,7 @@
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/Paginacao.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 

@@ -6,7 +6,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/Rtf.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 

@@ -3,7 +3,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/Servicos.h"
 #include "regression/core/QVSistema.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/ServicosRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 

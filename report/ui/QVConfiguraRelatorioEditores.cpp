@@ -12,7 +12,7 @@
 #include "base/ui/CombosFonte.h"
 #include "base/ui/Construtores.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 
 #include <QAction>
 #include <QTimer>

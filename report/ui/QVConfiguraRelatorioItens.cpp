@@ -8,7 +8,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/QvImagens.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>

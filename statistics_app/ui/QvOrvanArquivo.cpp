@@ -7,7 +7,7 @@
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/Qv_Pesquisa.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/EditorDaCamada.h"
 #include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"

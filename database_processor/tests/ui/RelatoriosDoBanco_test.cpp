@@ -11,7 +11,7 @@
 #include "database_processor/tests/core/VisaoDeTeste.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "tests/tools/AjudaDeTeste.h"

@@ -4,7 +4,7 @@
 #include "base/core/QvBase.h"
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/ModalidadeDoOrvan.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/ImprimeQt.h"

@@ -1,7 +1,7 @@
 #include "regression/core/Matrizes.h"
 #include "regression/core/QVSistema.h"
 #include "regression/tests/GradeMemoria.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "base/core/GravadorMensagens.h"
 #include "report/core/ServicosRelatorio.h"

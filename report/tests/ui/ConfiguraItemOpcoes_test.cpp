@@ -8,7 +8,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/ModalidadeDoOrvan.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "regression/core/QVSistema.h"
 #include "regression/tests/GradeMemoria.h"

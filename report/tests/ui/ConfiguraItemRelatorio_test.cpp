@@ -8,7 +8,7 @@
 #include "base/ui/ZunoDialogs.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"

@@ -7,7 +7,7 @@
 #include "regression/core/Matrizes.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/tests/GradeMemoria.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"

@@ -5,7 +5,7 @@
 #include "regression/core/BlocoDaPesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TGridOrvanDados.h"

@@ -11,7 +11,7 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"

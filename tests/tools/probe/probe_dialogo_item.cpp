@@ -12,7 +12,7 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioGraficos.h"
 #include "report/ui/QVSelecionaMultiGraficos.h"

@@ -17,7 +17,7 @@
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/QVSistema.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EquacoesLaudo.h"
 #include "report_items/core/ItensInformacao.h"

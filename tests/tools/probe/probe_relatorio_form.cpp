@@ -10,7 +10,7 @@
 
 #include "base/core/QvBase.h"
 #include "platform/ini/TIniFile.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "report_items/core/ContextoDosItens.h"

@@ -1,4 +1,4 @@
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 
 #include "platform/richtext/Rtf.h"
 
