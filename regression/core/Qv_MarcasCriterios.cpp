@@ -2,6 +2,7 @@
 
 #include "base/core/Modalidade.h"
 #include "regression/core/ArquivoIniCriterios.h"
+#include "regression/core/EstadoDaRegressao.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -11,7 +12,7 @@
 #include <cmath>
 #include <cstring>
 
-int TabelasComValidacaoDesatualizada = 0;
+int& TabelasComValidacaoDesatualizada = EstadoDaRegressaoDoPrograma().TabelasComValidacaoDesatualizada;
 
 void ReiniciaMarcasCriterios() { TabelasComValidacaoDesatualizada = 0; }
 

@@ -26,8 +26,9 @@ struct TItemDeCriterios {
 };
 using TListaDeCriterios = std::vector<TItemDeCriterios>;
 
-// Valid tables of the last listing whose validation version is below VersaoDeValidacao.
-extern int TabelasComValidacaoDesatualizada;
+// Valid tables of the last listing whose validation version is below VersaoDeValidacao (the program's
+// regression state).
+extern int& TabelasComValidacaoDesatualizada;
 // The count back to its value before any listing.
 void ReiniciaMarcasCriterios();
 

@@ -1,5 +1,6 @@
 #include "regression/core/Qv_Pesquisa.h"
 
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/Qv_Significancias.h"
 
 #include "base/core/Ligacoes.h"
@@ -19,7 +20,7 @@
 #include <mutex>
 #include <thread>
 
-uint16_t ModeloSelecionado = 0;
+uint16_t& ModeloSelecionado = EstadoDaRegressaoDoPrograma().ModeloSelecionado;
 
 void ReiniciaUnidadePesquisa() { ModeloSelecionado = 0; }
 

@@ -20,8 +20,8 @@ constexpr uint32_t MascaraPadrao = 263;
 constexpr uint32_t MascaraCompleta = 32767;
 constexpr uint8_t FimDosCodigos = 15;
 
-// Position of the model selected last; every search sets it to 1.
-extern uint16_t ModeloSelecionado;
+// Position of the model selected last (the program's regression state); every search sets it to 1.
+extern uint16_t& ModeloSelecionado;
 // No model selected, as when the program starts.
 void ReiniciaUnidadePesquisa();
 

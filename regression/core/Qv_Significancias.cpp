@@ -1,6 +1,7 @@
 #include "regression/core/Qv_Significancias.h"
 
 #include "regression/core/ArquivoIniCriterios.h"
+#include "regression/core/EstadoDaRegressao.h"
 
 #include "base/core/ManifestoDaInstalacao.h"
 #include "base/core/QvBase.h"
@@ -15,11 +16,18 @@
 
 #include <charconv>
 
-tRegCriterios CriteriosAtivos = [] {
+tEstadoDaRegressao& EstadoDaRegressaoDoPrograma() {
+    static tEstadoDaRegressao estado;
+    return estado;
+}
+
+tRegCriterios& CriteriosAtivos = EstadoDaRegressaoDoPrograma().CriteriosAtivos;
+
+tRegCriterios CriteriosIniciais() {
     tRegCriterios c;
     CriteriosPadrao(c);
     return c;
-}();
+}
 
 void ReiniciaSignificancias() { CriteriosPadrao(CriteriosAtivos); }
 

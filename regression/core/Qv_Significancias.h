@@ -83,10 +83,13 @@ struct tRegCriterios {
     QString K3;
 };
 
-// The active table of the current statistical mode; holds the defaults from program start.
-extern tRegCriterios CriteriosAtivos;
+// The active table of the current statistical mode (the program's regression state); holds the defaults from
+// program start.
+extern tRegCriterios& CriteriosAtivos;
 
 void CriteriosPadrao(tRegCriterios& criterios);
+// A table holding the defaults.
+tRegCriterios CriteriosIniciais();
 // CriteriosAtivos back to the defaults it holds at program start.
 void ReiniciaSignificancias();
 

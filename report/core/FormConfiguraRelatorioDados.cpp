@@ -7,6 +7,7 @@
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/Rtf.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -17,7 +18,7 @@
 #include <QTextTable>
 #include <algorithm>
 
-bool RelatorioEditavel = true;
+bool& RelatorioEditavel = EstadoDoProgramaProvisorio().RelatorioEditavel;
 
 const std::array<int, 60>& TiposDaListaMestra() {
     static const std::array<int, 60> tipos = {1,  2,  3,  4,  5,  7,  6,  44, 9,  45, 41, 42, 8,  10, 43,

@@ -27,8 +27,8 @@ void copiaCamada(const QTextDocument* origem, QTextDocument* destino) {
     c.insertFragment(QTextDocumentFragment(origem));
 }
 
-std::unique_ptr<TConfiguracaoRelatorio>& instancia() {
-    static std::unique_ptr<TConfiguracaoRelatorio> c;
+TConfiguracaoRelatorio& instancia() {
+    static TConfiguracaoRelatorio c;
     return c;
 }
 
@@ -76,10 +76,11 @@ void TConfiguracaoRelatorio::LeCabecalhoERodapeDoDocumento(const DocumentoRico* 
 
 void TConfiguracaoRelatorio::AplicaPaginaAoDocumento(DocumentoRico& Documento) const { Documento.pagina = Pagina; }
 
-TConfiguracaoRelatorio& ConfiguracaoRelatorio() {
-    auto& c = instancia();
-    if (!c) c = std::make_unique<TConfiguracaoRelatorio>();
-    return *c;
-}
+TConfiguracaoRelatorio& ConfiguracaoRelatorio() { return instancia(); }
 
-void RestauraConfiguracaoRelatorio() { instancia().reset(); }
+// Made again where it stands: the program's state refers to it.
+void RestauraConfiguracaoRelatorio() {
+    TConfiguracaoRelatorio& c = instancia();
+    std::destroy_at(&c);
+    std::construct_at(&c);
+}

@@ -284,11 +284,9 @@ protected:
 
 // ---- histogram and ogive of the residuals
 
-// The normal curve of the histogram, in class units.
-struct tCurvaNormalHistograma {
-    long double Media = 0, Variancia = 0, Fator = 0;
-};
-extern tCurvaNormalHistograma CurvaNormalDoHistograma;
+// The normal curve of the histogram (the program's state).
+struct tCurvaNormalHistograma;
+extern tCurvaNormalHistograma& CurvaNormalDoHistograma;
 long double CurvaNormalHistograma(long double X);
 
 class TIL_Histograma : public tItemGrafico {

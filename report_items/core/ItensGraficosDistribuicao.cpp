@@ -4,6 +4,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report_items/core/FigurasDosItens.h"
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensGraficos.h"
@@ -184,7 +185,7 @@ void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // 52: histogram
 
-tCurvaNormalHistograma CurvaNormalDoHistograma;
+tCurvaNormalHistograma& CurvaNormalDoHistograma = EstadoDoProgramaProvisorio().CurvaNormalDoHistograma;
 
 long double CurvaNormalHistograma(long double X) {
     const tCurvaNormalHistograma& c = CurvaNormalDoHistograma;

@@ -5,6 +5,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 #include "spreadsheet/core/Avaliando.h"
@@ -38,7 +39,7 @@ constexpr TCor Vermelho = 255, AzulMarinho = 8388608;
 
 } // namespace
 
-int NumeroDeErros = 0;
+int& NumeroDeErros = EstadoDoProgramaProvisorio().NumeroDeErros;
 
 const tRegistroTipoItem* RegistroDoTipo(int Tipo) {
     if (Tipo < 1 || Tipo > NumeroDeTiposDeItem) return nullptr;

@@ -321,8 +321,8 @@ template <class T, class... A> std::unique_ptr<T> NovoItem(tContextoDosItens& Co
 
 // ---- unit state and routines
 
-// Errors recorded during the current write.
-extern int NumeroDeErros;
+// Errors recorded during the current write (the program's state).
+extern int& NumeroDeErros;
 // The two default font names: titles and subtitles; body, highlights, comments and table cells.
 extern QString FontePadrao1;
 extern QString FontePadrao2;

@@ -4,6 +4,7 @@
 // test inherits what another left behind.
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
@@ -19,6 +20,9 @@ struct TContextoDoOrvan {
     TContextoDoOrvan() = default;
     TContextoDoOrvan(const TContextoDoOrvan&) = delete;
     TContextoDoOrvan& operator=(const TContextoDoOrvan&) = delete;
+
+    // ---- the working state: the regression system and search, the criteria, the report's state, the open file
+    tEstadoDoOrvan& Estado = EstadoDoProgramaProvisorio();
 
     // ---- the property under appraisal
 

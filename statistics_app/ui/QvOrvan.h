@@ -642,11 +642,9 @@ private:
 // The one main window while it exists.
 TFOrvan* FOrvan();
 
-// The full name of the current data file; a sheet never saved is named "Planilha" + non-breaking space + ".Qv3".
-extern QString NomeDoArquivoAtual;
-// A name that holds a non-breaking space belongs to a sheet not saved yet.
-inline const QChar EspacoDeNomeNaoGravado = QChar(0xA0);
-QString NomeDePlanilhaNova();
+// The full name of the current data file (the program's state); a sheet never saved is named
+// NomeDePlanilhaNova().
+extern QString& NomeDoArquivoAtual;
 // The current file name without folder and extension.
 QString NomeDoArquivoSemExtensao();
 

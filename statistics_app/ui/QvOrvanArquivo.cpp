@@ -34,9 +34,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
-QString NomeDoArquivoAtual = NomeDePlanilhaNova();
-
-QString NomeDePlanilhaNova() { return QStringLiteral("Planilha") + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3"); }
+QString& NomeDoArquivoAtual = EstadoDoProgramaProvisorio().NomeDoArquivoAtual;
 
 QString NomeDoArquivoSemExtensao() { return QFileInfo(NomeDoArquivoAtual).completeBaseName(); }
 

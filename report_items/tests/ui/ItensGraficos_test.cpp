@@ -5,6 +5,7 @@
 #include "../core/AmostraDeAnalise.h"
 #include "base/core/AChart.h"
 #include "regression/core/Distribuicoes.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensGraficos.h"
 #include "report_items/core/ItensSaneamento.h"
