@@ -285,8 +285,7 @@ void TFConfiguraItemRelatorio::ActImprimirItemExecute() {
 QString TFConfiguraItemRelatorio::NomePropostoDoItem() const {
     if (!ItemCopia) return {};
     const tContextoDosItens& contexto = ItemCopia->Contexto;
-    QString arquivo = ChamaLigacao("itens.ArquivoDeDados", contexto.ArquivoDeDados, QString());
-    arquivo = QFileInfo(arquivo).completeBaseName();
+    const QString arquivo = QFileInfo(contexto.Estado.NomeDoArquivoAtual).completeBaseName();
     const QString laudo = ChamaLigacao("itemDoRelatorio.NomeDoLaudoAtual", NomeDoLaudoAtual, QString());
     QString nome = arquivo + QStringLiteral(" - ");
     if (!laudo.isEmpty()) nome += laudo + QStringLiteral(" - ");

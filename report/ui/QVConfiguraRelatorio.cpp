@@ -157,8 +157,6 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
             dados_.CriaItens(Fabrica, PassoDeCriacao);
         else if (itens_)
             dados_.CriaItens([this](int Tipo) { return CriaItem(Tipo, *itens_); }, PassoDeCriacao);
-        // The items read the summary this form edits, and only while the form lives.
-        if (itens_) itens_->ResumoTecnico = [this] { return &cfg_.ResumoTecnico; };
         PageControl->setTabVisible(4, false);
     } else {
         for (int i : {1, 2, 3}) PageControl->setTabVisible(i, false);
@@ -182,8 +180,6 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete controlesDoPapel().WPRodape;
     delete editorDoResumo();
     bd_.reset();
-    // The items (gone with this form) were made on the context, which outlives the form.
-    if (itens_) itens_->ResumoTecnico = {};
 }
 
 QPrinter* IJanelaPrincipalDoRelatorio::ImpressoraAtual() { return Impressora ? Impressora->Impressora() : nullptr; }

@@ -1,6 +1,7 @@
 #include "report_items/core/ConfiguracaoRelatorio.h"
 
 #include "platform/richtext/Rtf.h"
+#include "report_items/core/EstadoDoOrvan.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,11 +26,6 @@ void copiaCamada(const QTextDocument* origem, QTextDocument* destino) {
         }
     QTextCursor c(destino);
     c.insertFragment(QTextDocumentFragment(origem));
-}
-
-TConfiguracaoRelatorio& instancia() {
-    static TConfiguracaoRelatorio c;
-    return c;
 }
 
 } // namespace
@@ -76,11 +72,11 @@ void TConfiguracaoRelatorio::LeCabecalhoERodapeDoDocumento(const DocumentoRico* 
 
 void TConfiguracaoRelatorio::AplicaPaginaAoDocumento(DocumentoRico& Documento) const { Documento.pagina = Pagina; }
 
-TConfiguracaoRelatorio& ConfiguracaoRelatorio() { return instancia(); }
+TConfiguracaoRelatorio& ConfiguracaoRelatorio() { return EstadoDoProgramaProvisorio().ConfiguracaoRelatorio; }
 
-// Made again where it stands: the program's state refers to it.
+// Made again where it stands, inside the program's state.
 void RestauraConfiguracaoRelatorio() {
-    TConfiguracaoRelatorio& c = instancia();
+    TConfiguracaoRelatorio& c = ConfiguracaoRelatorio();
     std::destroy_at(&c);
     std::construct_at(&c);
 }

@@ -35,7 +35,7 @@ public:
     void AplicaPaginaAoDocumento(DocumentoRico& Documento) const;
 };
 
-// The configuration of the program (one).
+// The configuration of the program (one, in the program's state).
 TConfiguracaoRelatorio& ConfiguracaoRelatorio();
 // Back to a fresh configuration (tests reset what they read).
 void RestauraConfiguracaoRelatorio();

@@ -36,6 +36,12 @@ void tEstadoDoOrvan::LiberaSistemaEPesquisa() {
     par_.reset();
 }
 
+void tEstadoDoOrvan::UsaSistemaEPesquisa(TSistema* Sistema, TPesquisa* Pesquisa) {
+    LiberaSistemaEPesquisa();
+    sistema_ = Sistema;
+    pesquisa_ = Pesquisa;
+}
+
 void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
                                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario,
                                           const tAvaliando& Avaliando) {

@@ -71,6 +71,9 @@ struct tEstadoDoOrvan : tEstadoDoRelatorio {
     void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
                               tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando);
     void LiberaSistemaEPesquisa();
+    // A system, and a search on it, made elsewhere over a sample of their own (a test's, a tool's), not owned: they
+    // are read as the pair made here would be. Frees that pair.
+    void UsaSistemaEPesquisa(TSistema* Sistema, TPesquisa* Pesquisa = nullptr);
 
 private:
     struct tPar;

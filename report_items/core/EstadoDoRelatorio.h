@@ -10,7 +10,7 @@ struct tEstadoDoRelatorio {
     tEstadoDoRelatorio(const tEstadoDoRelatorio&) = delete;
     tEstadoDoRelatorio& operator=(const tEstadoDoRelatorio&) = delete;
 
-    TConfiguracaoRelatorio& ConfiguracaoRelatorio = ::ConfiguracaoRelatorio();
+    TConfiguracaoRelatorio ConfiguracaoRelatorio;
     tOpcoesRelatorio& OpcoesRelatorio = ::OpcoesRelatorio();
     // Whether the report configuration may be changed (false while the sample spreadsheet is locked).
     bool RelatorioEditavel = true;

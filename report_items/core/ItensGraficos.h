@@ -287,7 +287,8 @@ protected:
 // The normal curve of the histogram (the program's state).
 struct tCurvaNormalHistograma;
 extern tCurvaNormalHistograma& CurvaNormalDoHistograma;
-long double CurvaNormalHistograma(long double X);
+// The curve's height at X.
+long double CurvaNormalHistograma(const tCurvaNormalHistograma& Curva, long double X);
 
 class TIL_Histograma : public tItemGrafico {
 public:

@@ -187,8 +187,7 @@ void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
 
 tCurvaNormalHistograma& CurvaNormalDoHistograma = EstadoDoProgramaProvisorio().CurvaNormalDoHistograma;
 
-long double CurvaNormalHistograma(long double X) {
-    const tCurvaNormalHistograma& c = CurvaNormalDoHistograma;
+long double CurvaNormalHistograma(const tCurvaNormalHistograma& c, long double X) {
     if (!(c.Variancia > 0)) return 0;
     const long double d = X - c.Media - 0.5L;
     return c.Fator * std::exp(-d * d / (2 * c.Variancia));
@@ -204,7 +203,7 @@ TIL_Histograma::TIL_Histograma(tContextoDosItens& Contexto)
 void TIL_Histograma::TituloEixoX(QString& Texto) { Texto = QStringLiteral("Classe"); }
 void TIL_Histograma::TituloEixoY(QString& Texto) { Texto = QStringLiteral("Frequência"); }
 bool TIL_Histograma::ValorDaCurva(long double X, long double& Y) const {
-    Y = CurvaNormalHistograma(X);
+    Y = CurvaNormalHistograma(Estado().CurvaNormalDoHistograma, X);
     return true;
 }
 
@@ -223,7 +222,7 @@ void TIL_Histograma::CalculaLayout() {
         MaximoEscala = 0;
         for (int i = 1; i <= C; ++i) MaximoEscala = std::max<long double>(MaximoEscala, s->FrequenciaDaClasse(i));
     }
-    tCurvaNormalHistograma& c = CurvaNormalDoHistograma;
+    tCurvaNormalHistograma& c = Contexto.Estado.CurvaNormalDoHistograma;
     const long double amplitude = s->MaiorResiduo - s->MenorResiduo;
     if (amplitude != 0 && std::isfinite(amplitude)) {
         c.Media = (s->MediaDosResiduos - s->MenorResiduo) * C / amplitude;
@@ -320,7 +319,7 @@ void TIL_Histograma::EscreveConteudo(int Argumento) {
 
 void TIL_Histograma::Figuras(tFigurasDoItem& Lista) const {
     tItemGrafico::Figuras(Lista);
-    const tCurvaNormalHistograma& c = CurvaNormalDoHistograma;
+    const tCurvaNormalHistograma& c = Estado().CurvaNormalDoHistograma;
     Lista.push_back({QStringLiteral("normal"), {c.Media, c.Variancia, c.Fator}});
 }
 
@@ -458,7 +457,7 @@ TIL_GrafOutliers::TIL_GrafOutliers(tContextoDosItens& Contexto)
     Icone = 8;
 }
 
-uint8_t TIL_GrafOutliers::SituacaoNaNorma() { return CriteriosAtivos.nsan ? 2 : 1; }
+uint8_t TIL_GrafOutliers::SituacaoNaNorma() { return Estado().CriteriosAtivos.nsan ? 2 : 1; }
 
 void TIL_GrafOutliers::TituloEixoX(QString& Texto) { Texto = QStringLiteral("Amostragem"); }
 void TIL_GrafOutliers::TituloEixoY(QString& Texto) {
@@ -496,7 +495,7 @@ void TIL_GrafOutliers::CalculaLayout() {
     FormataY = [this](QString& t, long double v) { FormataEscalaY(t, v); };
     const TSistema* s = sistema();
     const int n = s->NumeroDeAmostragens;
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     NumeroOutliers = 0;
     auto contaPadronizados = [&] {
         for (int i = 1; i <= n; ++i)
@@ -534,7 +533,7 @@ void TIL_GrafOutliers::CalculaLayout() {
 
 void TIL_GrafOutliers::EscreveCriterio() {
     const TSistema* s = sistema();
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const bool I = Modo != ModalidadeDescritiva;
     const int n = s->NumeroDeAmostragens;
     const long double desvio = std::sqrt(s->Variancia());
@@ -712,7 +711,7 @@ void TIL_GrafOutliers::EscreveConteudo(int Argumento) {
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(28);
     EscreveCriterio();
-    if (CriteriosAtivos.nsan && NumeroOutliers == 0) {
+    if (Estado().CriteriosAtivos.nsan && NumeroOutliers == 0) {
         Editor->Escreve(QStringLiteral("O critério de saneamento selecionado está de acordo com "));
         EscreveNomeDaNorma(Destaque3);
         Editor->Escreve(QStringLiteral(". \r"));

@@ -68,7 +68,6 @@ long double ParametroDeSaneamento(int Metodo, bool OutroZero) {
 void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha,
                          uint8_t Modo) {
     if (Dados.ListaDeItens().empty()) Dados.CriaItens([&Itens](int Tipo) { return CriaItem(Tipo, Itens); });
-    Itens.Sistema = Sistema;
     Itens.Planilha = Planilha;
     if (Dados.Modalidade.Modalidade != Modo || Dados.Linhas.empty()) Dados.MontaGridItens(Modo, false, false);
 }
@@ -93,13 +92,9 @@ TArquivoDoLaudo::TArquivoDoLaudo()
     : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
     itens_.Avaliando = &Avaliando;
     itens_.Modalidade = &modo_;
-    // This road has no window: its report reads as the program's does for a sheet not yet saved, with no
-    // criteria table picked in the selector, a blank technical summary, and the best models laid out as
-    // the settings keep them. The search is not offered to the items, as it always was here.
+    // This road has no window: its report reads as the program's does with no criteria table picked in the
+    // selector and the best models laid out as the settings keep them.
     itens_.NormaSelecionada = [] { return QString(); };
-    itens_.ArquivoDeDados = [] { return QString(); };
-    itens_.ResumoTecnico = [] { return static_cast<DocumentoRico*>(nullptr); };
-    itens_.PesquisaDeModelos = [] { return static_cast<TPesquisa*>(nullptr); };
     itens_.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos&) { return false; };
 }
 

@@ -123,9 +123,6 @@ void TGradeSistemaDaPlanilha::LimpaSaneamentoDaLinha(int linha) {
 
 void LiberaSistemaEPesquisa(tContextoDosItens& Itens) {
     tEstadoDoOrvan& estado = EstadoDoProgramaProvisorio();
-    // The report items read the system whenever a model is chosen, before any report is written: they never keep
-    // one that is freed here.
-    if (Itens.Sistema == estado.Sistema()) Itens.Sistema = nullptr;
     Pesquisa = nullptr;
     Sistema = nullptr;
     estado.LiberaSistemaEPesquisa();
@@ -138,5 +135,4 @@ void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std:
     estado.CriaSistemaEPesquisa(Dados, std::move(Grade), Modalidade, ComUsuario, Avaliando);
     Sistema = estado.Sistema();
     Pesquisa = estado.Pesquisa();
-    Itens.Sistema = Sistema;
 }

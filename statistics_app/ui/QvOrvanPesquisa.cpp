@@ -85,7 +85,6 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.NormaSelecionada = [janela = QPointer<TFOrvan>(this)] {
         return janela && janela->ComboNormaSelecionada ? janela->ComboNormaSelecionada->currentText() : QString();
     };
-    Contexto().Itens.ArquivoDeDados = [] { return NomeDoArquivoAtual; };
     Contexto().Itens.Avaliando = &Contexto().Avaliando;
     Contexto().Itens.NomeDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
         return janela ? janela->Contexto().Avaliando.DescricaoDoAvaliando.NomeDoObjeto : QString();
@@ -93,8 +92,7 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.GeneroDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
         return janela ? int(janela->Contexto().Avaliando.DescricaoDoAvaliando.GeneroDoObjeto) : 0;
     };
-    // The searched-models item prints the search and the table as the best-models window lays it out.
-    Contexto().Itens.PesquisaDeModelos = [] { return ::Pesquisa; };
+    // The searched-models item prints the table as the best-models window lays it out.
     Contexto().Itens.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos& Layout) {
         return LayoutDaJanelaDeMelhoresModelos(::Pesquisa, Layout);
     };
@@ -283,7 +281,7 @@ public:
         // The choice prepared the items of the list it found; the first choice of a session finds the list before
         // the report's settings are read, so the items of the report are prepared again for the model now chosen
         // (the multi-chart items build their charts here).
-        PreparaItensDoRelatorio(modoAtual(j.Contexto()));
+        PreparaItensDoRelatorio(j.Contexto().Estado.ConfiguracaoRelatorio, modoAtual(j.Contexto()));
         j.ElaboraLaudoDoModelo(false);
     }
 
@@ -543,7 +541,6 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
     {
         tBloqueio bloqueio(*this);
         RegistraAlteracao(alLaudos);
-        Contexto().Itens.Sistema = Sistema;
         Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(Contexto().Itens, &editor, modoAtual(Contexto()))) {
@@ -569,7 +566,6 @@ void TFOrvan::ReescreveLaudoNaJanela() {
     QApplication::processEvents();
     {
         tBloqueio bloqueio(*this);
-        Contexto().Itens.Sistema = Sistema;
         Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(Contexto().Itens, &editor,

@@ -352,11 +352,11 @@ TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     TSistema sistema(&grade, &modalidade);
     sistema.ColunaDependente = 1;
     itens.Planilha = &planilha;
-    itens.Sistema = &sistema;
+    itens.Estado.UsaSistemaEPesquisa(&sistema);
     confereTabelaDaPagina<tPaginasTextos>(*this, &TFConfiguraItemRelatorio::PaginasTextos,
                                           [](tItemLaudo& i) { i.IncluirComentarios = true; });
     itens.Planilha = nullptr;
-    itens.Sistema = nullptr;
+    itens.Estado.UsaSistemaEPesquisa(nullptr);
     // The unused elements are offered with the table of every element.
     confereTabelaDaPagina<tPaginasModelosEFatores>(*this, &TFConfiguraItemRelatorio::PaginasModelosEFatores,
                                                    [](tItemLaudo& i) {

@@ -104,7 +104,7 @@ protected:
         dialogo = FConfiguraItemRelatorio();
         dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
-        itens.ArquivoDeDados = [] { return QString(); };
+        itens.Estado.NomeDoArquivoAtual = QString();
         dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     }
     void TearDown() override {
@@ -675,7 +675,7 @@ void escolhe(QFileDialog& Dialogo, const QString& Nome) {
 }
 
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
-    itens.ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
+    itens.Estado.NomeDoArquivoAtual = QStringLiteral("/dados/Casas: Centro.Qv3");
     dialogo->DefineNomeDoLaudoAtual([] { return QStringLiteral("Laudo 1/2"); });
     const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
     QString proposto;

@@ -716,7 +716,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     TSistema sistema(&grade, &modalidade);
     CriaVetor(2, sistema.Modelo.Coeficientes);
     tAvaliando avaliando;
-    itens.Sistema = &sistema;
+    itens.Estado.UsaSistemaEPesquisa(&sistema);
     itens.Avaliando = &avaliando;
     DocumentoRico laudo;
     TEditorLaudo editor(&laudo);
@@ -731,7 +731,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("Avaliações Silva"));
     EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
     EXPECT_TRUE(laudo.pagina.paisagem);
-    itens.Sistema = nullptr;
+    itens.Estado.UsaSistemaEPesquisa(nullptr);
     itens.Avaliando = nullptr;
 }
 

@@ -63,9 +63,10 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaEstatisticas();
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
-    tContextoDosItens contexto;
+    tEstadoDoOrvan programa;
+    tContextoDosItens contexto{programa};
     tAvaliando avaliando;
-    contexto.Sistema = &sistema;
+    programa.UsaSistemaEPesquisa(&sistema);
     contexto.Avaliando = &avaliando;
     contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;

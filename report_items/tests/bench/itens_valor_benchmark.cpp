@@ -40,8 +40,9 @@ void BM_ItensDoValor(benchmark::State& estado) {
     for (int c = 2; c <= 9; ++c)
         AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
-    tContextoDosItens contexto;
-    contexto.Sistema = &sistema;
+    tEstadoDoOrvan programa;
+    tContextoDosItens contexto{programa};
+    programa.UsaSistemaEPesquisa(&sistema);
     contexto.Avaliando = &avaliando;
     contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;

@@ -31,7 +31,7 @@ protected:
         regionalAntes = FormatoRegional();
         RestauraOpcoesRelatorio();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
-        NumeroDeErros = 0;
+        estado.NumeroDeErros = 0;
         LigaContextoDosItensDeTeste(contexto);
         editor = std::make_unique<TEditorLaudo>(&doc);
         contexto.Avaliando = &avaliando;
@@ -97,8 +97,10 @@ protected:
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     // The property under appraisal of the test's program.
     tAvaliando avaliando;
-    // What the test's items read of the program: the test's own, so nothing of it outlives the test.
-    tContextoDosItens contexto;
+    // The program's working state and what the test's items read of the program: the test's own, so nothing of
+    // them outlives the test.
+    tEstadoDoOrvan estado;
+    tContextoDosItens contexto{estado};
     DocumentoRico doc;
     std::unique_ptr<TEditorLaudo> editor;
 

@@ -46,9 +46,9 @@ protected:
         grade.defineColunas({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Y")},
                             {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {5, 3, 1, 2, 2}, {10, 11, 15, 14, 20}});
         grade.variaveis[3].dependente = true;
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
         contexto.ColunaDependenteDaPesquisa = [] { return 4; };
-        OpcoesRelatorio().NumDecimais = 4;
+        estado.OpcoesRelatorio.NumDecimais = 4;
         item.Inicializa();
         IniciaLaudo();
         item.IniciaEscrita(editor.get(), 0);

@@ -81,13 +81,13 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
     EXPECT_EQ(Sistema->NumeroDeAmostragens, 4);
     // The report items read the live system: a model chosen before any report is written prepares them on it.
-    EXPECT_EQ(itens.Sistema, Sistema);
+    EXPECT_EQ(itens.Estado.Sistema(), Sistema);
     // A new spreadsheet gets a new pair; the old one is freed, and the items never keep it.
     CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
     EXPECT_NE(Sistema, nullptr);
-    EXPECT_EQ(itens.Sistema, Sistema);
+    EXPECT_EQ(itens.Estado.Sistema(), Sistema);
     LiberaSistemaEPesquisa(itens);
     EXPECT_EQ(Sistema, nullptr);
     EXPECT_EQ(Pesquisa, nullptr);
-    EXPECT_EQ(itens.Sistema, nullptr);
+    EXPECT_EQ(itens.Estado.Sistema(), nullptr);
 }

@@ -303,8 +303,8 @@ int dialogoItem(const QStringList& args) {
         }
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
-    const probe::LigacaoDosItensDoRelatorio ligacao;
     tContextoDosItens itens;
+    const probe::LigacaoDosItensDoRelatorio ligacao(itens.Estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(tipo, itens);
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 
@@ -339,7 +339,6 @@ int dialogoItem(const QStringList& args) {
     IniRelatorio = &ini;
     EscolheFontesPadrao();
     LigaContextoDosItensDeTeste(itens);
-    itens.Sistema = Sistema;
     itens.Planilha = &arquivo.Grade();
     itens.Avaliando = &arquivo.Avaliando;
     item->Modo = modo;

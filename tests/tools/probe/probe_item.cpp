@@ -206,8 +206,8 @@ int item(const QStringList& args) {
     Argumentos a;
     const QString uso = leArgumentos(args, a);
     if (!uso.isEmpty()) return erro(uso);
-    const probe::LigacaoDosItensDoRelatorio ligacao;
     tContextoDosItens itens;
+    const probe::LigacaoDosItensDoRelatorio ligacao(itens.Estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, itens);
     if (!item) return erro(QStringLiteral("tipo não construído"));
     if (auto* grafico = dynamic_cast<tItemGrafico*>(item.get()))
@@ -267,17 +267,14 @@ int item(const QStringList& args) {
     // The items read the program's links as it answers them for a sheet never saved, with no criteria table picked
     // in the selector and no technical summary.
     LigaContextoDosItensDeTeste(itens);
-    itens.Sistema = Sistema;
     itens.Planilha = &arquivo.Grade();
     itens.Avaliando = &arquivo.Avaliando;
     itens.NomeDoObjetoAvaliado = [&arquivo] { return arquivo.Avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
     itens.GeneroDoObjetoAvaliado = [&arquivo] { return int(arquivo.Avaliando.DescricaoDoAvaliando.GeneroDoObjeto); };
-    // No window is open: the searched-models item takes the layout the best-models window keeps.
-    itens.PesquisaDeModelos = [] { return ::Pesquisa; };
     itens.TodosOsItens = {item.get()};
     TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
     cfg.Itens = {item.get()};
-    PreparaItensDoRelatorio(modo);
+    PreparaItensDoRelatorio(itens.Estado.ConfiguracaoRelatorio, modo);
     DefineEstimativaNosItens(itens, 0);
     // The broadcast stores the median in the item's section; a statistic given as an option ("TEXQA", "TEPQT")
     // is the one the command asks for, so the options are stored and read again after it.

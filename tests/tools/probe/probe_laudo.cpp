@@ -130,7 +130,7 @@ int equacoes(const QStringList& args) {
     const long double constante = estimativa == 1 ? s2 / 2 : estimativa == 2 ? -s2 : 0;
 
     tContextoDosItens itens;
-    itens.Sistema = &sistema;
+    itens.Estado.UsaSistemaEPesquisa(&sistema);
     itens.Avaliando = &avaliando;
     itens.ColunaDependenteDaPesquisa = [dependente] { return dependente; };
     DocumentoRico doc;
@@ -206,8 +206,8 @@ int relatorioVazio(const QStringList& args) {
     EscolheFontesPadrao();
     tContextoDosItens itens;
     itens.Modalidade = &programa;
-    itens.Sistema = &sistema;
-    itens.ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
+    itens.Estado.UsaSistemaEPesquisa(&sistema);
+    itens.Estado.NomeDoArquivoAtual = QStringLiteral("Planilha .Qv3");
     itens.NormaSelecionada = [] { return QStringLiteral("Configuração Padrão"); };
     TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
     QTextCursor(cfg.CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Laudo de avaliação"));
@@ -215,7 +215,6 @@ int relatorioVazio(const QStringList& args) {
     rodape.insertText(QStringLiteral("Página "));
     DocumentoRico::insereCampo(rodape, TipoCampo::Pagina);
     QTextCursor(cfg.ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial urbano."));
-    itens.ResumoTecnico = [&cfg] { return &cfg.ResumoTecnico; };
     auto info = CriaItem(1, itens);
     auto resumo = CriaItem(2, itens);
     cfg.Itens = {info.get(), resumo.get()};

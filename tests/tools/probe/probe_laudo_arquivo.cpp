@@ -7,6 +7,7 @@
 #include "ProbeRelatorio.h"
 
 #include "base/core/GravadorMensagens.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ int laudo(const QStringList& args) {
         return 2;
     }
     ServicosDoLaudo servicos;
-    const probe::LigacaoDosItensDoRelatorio ligacao;
+    const probe::LigacaoDosItensDoRelatorio ligacao(ConfiguracaoRelatorio());
     const tResultadoDaElaboracao r = ElaboraLaudoDoArquivo(args[0], args[1], modelo);
     if (!r.Erro.isEmpty()) {
         QString t = servicos.Textos().join(QStringLiteral(" | "));
