@@ -15,6 +15,3 @@ struct tEstadoDaRegressao {
     // Valid tables of the last listing whose validation version is below VersaoDeValidacao.
     int TabelasComValidacaoDesatualizada = 0;
 };
-
-// The program's one regression state while its readers still name it without a context.
-tEstadoDaRegressao& EstadoDaRegressaoDoPrograma();

@@ -48,11 +48,11 @@ void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_pt
     LiberaSistemaEPesquisa();
     auto p = std::make_unique<tPar>();
     p->grade = std::move(Grade);
-    p->sistema = std::make_unique<TSistema>(p->grade.get(), Modalidade, ComUsuario);
+    p->sistema = std::make_unique<TSistema>(p->grade.get(), Modalidade, CriteriosAtivos, ComUsuario);
     p->sistema->CaracteristicasDoAvaliando = &Avaliando.CaracteristicasDoAvaliando;
     p->gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p->sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p->sistema);
-    p->pesquisa = std::make_unique<TPesquisa>(p->gradeDaPesquisa.get(), p->sistemaDaPesquisa.get(), Modalidade);
+    p->pesquisa = std::make_unique<TPesquisa>(p->gradeDaPesquisa.get(), p->sistemaDaPesquisa.get(), *this, Modalidade);
     p->pesquisa->Limpa();
     par_ = std::move(p);
     sistema_ = par_->sistema.get();
@@ -63,3 +63,7 @@ tEstadoDoOrvan& EstadoDoProgramaProvisorio() {
     static tEstadoDoOrvan estado;
     return estado;
 }
+
+tRegCriterios& CriteriosAtivos = EstadoDoProgramaProvisorio().CriteriosAtivos;
+uint16_t& ModeloSelecionado = EstadoDoProgramaProvisorio().ModeloSelecionado;
+int& TabelasComValidacaoDesatualizada = EstadoDoProgramaProvisorio().TabelasComValidacaoDesatualizada;

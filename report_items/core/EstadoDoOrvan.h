@@ -33,16 +33,11 @@ inline const QChar EspacoDeNomeNaoGravado = QChar(0xA0);
 // The name of a sheet never saved: "Planilha" + non-breaking space + ".Qv3".
 QString NomeDePlanilhaNova();
 
-struct tEstadoDoOrvan : tEstadoDoRelatorio {
+struct tEstadoDoOrvan : tEstadoDaRegressao, tEstadoDoRelatorio {
     tEstadoDoOrvan();
     ~tEstadoDoOrvan();
     tEstadoDoOrvan(const tEstadoDoOrvan&) = delete;
     tEstadoDoOrvan& operator=(const tEstadoDoOrvan&) = delete;
-
-    // ---- the regression layer's part
-    tRegCriterios& CriteriosAtivos = EstadoDaRegressaoDoPrograma().CriteriosAtivos;
-    uint16_t& ModeloSelecionado = EstadoDaRegressaoDoPrograma().ModeloSelecionado;
-    int& TabelasComValidacaoDesatualizada = EstadoDaRegressaoDoPrograma().TabelasComValidacaoDesatualizada;
 
     // ---- the open file
     // Its full name; a sheet never saved is named NomeDePlanilhaNova().
@@ -84,3 +79,7 @@ private:
 
 // The program's one state while its readers still name it without a context.
 tEstadoDoOrvan& EstadoDoProgramaProvisorio();
+// The regression part of that state, under the names its readers still use.
+extern tRegCriterios& CriteriosAtivos;
+extern uint16_t& ModeloSelecionado;
+extern int& TabelasComValidacaoDesatualizada;

@@ -190,7 +190,7 @@ void TIL_ModelosPesquisados::TextoCelula(int Coluna, int Linha, QString& Texto) 
         Texto += significancia + percentualGeral(k.strb) + porcento;
     else if (Texto == Cabecalho(cdOutliers, true)) {
         QString regra;
-        TextoDoCriterioDeSaneamento(ModalidadeAtual(), regra);
+        TextoDoCriterioDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual(), regra);
         Texto += QLatin1Char('\n') + regra;
     } else if (Texto == Cabecalho(cdNormalidade, true))
         Texto += QStringLiteral("\nKolmogorov (") + percentualGeral(k.sk) + QStringLiteral("%) ");

@@ -707,7 +707,7 @@ void TIL_TabelaAmostragem::EscreveCriterioDeSaneamento() {
     };
     const uint8_t erroAntes = ErroMatematico;
     ErroMatematico = 0;
-    const int metodo = MetodoDeSaneamento(ModalidadeAtual());
+    const int metodo = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     const long double parametro = s ? ParametroDeSaneamento(*s) : 0;
     Editor->Escreve(QStringLiteral("O critério de saneamento automático adotado foi "));
     switch (metodo) {

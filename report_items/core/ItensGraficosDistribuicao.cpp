@@ -466,7 +466,7 @@ void TIL_GrafOutliers::TituloEixoY(QString& Texto) {
 
 bool TIL_GrafOutliers::PercentualSemMedia() const {
     const TSistema* s = sistema();
-    if (MetodoDeSaneamento(ModalidadeAtual()) != 1 || !s) return false;
+    if (MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual()) != 1 || !s) return false;
     const long double M = s->MediaDosResiduos;
     // The mean residual of a fit is 0 up to the rounding of the residuals themselves.
     long double escala = 0;
@@ -477,7 +477,7 @@ bool TIL_GrafOutliers::PercentualSemMedia() const {
 // The method the sample is sanitised by: the table's, but always the multiple of the standard deviation in the
 // inferential mode, as the outlier table and the sanitation itself count.
 int TIL_GrafOutliers::MetodoEfetivo() const {
-    const int m = MetodoDeSaneamento(ModalidadeAtual());
+    const int m = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     return m == 1 && PercentualSemMedia() ? -1 : m;
 }
 
@@ -501,7 +501,7 @@ void TIL_GrafOutliers::CalculaLayout() {
         for (int i = 1; i <= n; ++i)
             if (std::fabs(s->ResiduoPadronizado(i)) > LimiteOutliers) ++NumeroOutliers;
     };
-    switch (MetodoDeSaneamento(ModalidadeAtual())) {
+    switch (MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual())) {
     case 0:
         LimiteOutliers = c.parmSanDPadrao;
         contaPadronizados();
@@ -552,7 +552,7 @@ void TIL_GrafOutliers::EscreveCriterio() {
         AplicaFonteCorpo(false);
     };
     auto w = [&](const QString& t) { Editor->Escreve(t); };
-    const int metodo = MetodoDeSaneamento(ModalidadeAtual());
+    const int metodo = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     // A method this program does not know has no criterion to state.
     if (!MetodoConhecido(metodo)) {
         w(QStringLiteral("\r"));
@@ -662,7 +662,7 @@ void TIL_GrafOutliers::EscreveComentarios() {
     }
     Editor->Escreve(QStringLiteral("O desvio do elemento da amostra é a diferença entre o valor do elemento e o valor "
                                    "médio da amostra. \r"));
-    const int m = MetodoDeSaneamento(ModalidadeAtual());
+    const int m = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     Editor->Escreve(m == 1 ? QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "
                                             "pelo valor médio da amostra. \r")
                            : QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "

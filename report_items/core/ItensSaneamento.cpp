@@ -207,7 +207,8 @@ void TIL_Eliminadas::EscreveTabelaSaneados() {
 void TIL_Eliminadas::escreveCriterio() {
     const TSistema* s = Contexto.Estado.Sistema();
     const bool d = modoD(Modo);
-    const tLimitesDeSaneamento L = LimitesDeSaneamento(*s, MetodoDeSaneamento(ModalidadeAtual()));
+    const tLimitesDeSaneamento L =
+        LimitesDeSaneamento(*s, MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual()));
     const long double p = L.Parametro, dp = L.DesvioPadrao;
     // The sanitation compares each residual with the mean of the residuals (of the values, in the descriptive
     // mode, where they are the same thing).
@@ -451,7 +452,7 @@ void TIL_Outliers::CalculaLayout() {
     if (AvisaDadosNaoProcessados(false)) return;
     const TSistema* s = Contexto.Estado.Sistema();
     NumeroSaneados = int32_t(LinhasMarcadas(*s, true).size());
-    Limites = LimitesDeSaneamento(*s, MetodoDeSaneamento(ModalidadeAtual()));
+    Limites = LimitesDeSaneamento(*s, MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual()));
     ElementosDiscrepantes = ::ElementosDiscrepantes(*s, Limites);
     NumeroOutliers = int32_t(ElementosDiscrepantes.size());
 }

@@ -149,7 +149,7 @@ QString TArquivoDoLaudo::Pesquisa() {
 QString TArquivoDoLaudo::Escolhe(int Modelo) {
     TPesquisa& p = *::Pesquisa;
     if (Modelo < 1 || Modelo > p.NumeroDeModelos) return QStringLiteral("modelo");
-    const int metodo = MetodoDeSaneamento(Sistema->ModalidadeDoSistema());
+    const int metodo = MetodoDeSaneamento(Sistema->Criterios(), Sistema->ModalidadeDoSistema());
     const bool sanear = modo_.SaneamentoAutomaticoAtivo() != 0;
     tOpcoesDeDetalhe opcoes;
     const int escolha =
@@ -170,7 +170,7 @@ QString TArquivoDoLaudo::AplicaCodigos(const std::array<uint8_t, MaximoDeColunas
     m.Codigos = Codigos;
     p.Modelos[0] = m;
     p.NumeroDeModelos = 1;
-    const int metodo = MetodoDeSaneamento(Sistema->ModalidadeDoSistema());
+    const int metodo = MetodoDeSaneamento(Sistema->Criterios(), Sistema->ModalidadeDoSistema());
     if (!SelecionaModelo(p, *Sistema, 1, Saneia, metodo, ParametroDeSaneamento(metodo), 0))
         return QStringLiteral("modelo");
     Sistema->InverteMatriz();

@@ -232,8 +232,9 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
 
     QString nome;
     NomeTabelaPadraoDeCriterios(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade, nome);
-    if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome)))
-        GravaTabelasSemNorma(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
+    tRegCriterios& ativos = j.Contexto().Estado.CriteriosAtivos;
+    if (!LeTabelaDeCriterios(ativos, criterios::CaminhoNaPasta(nome)))
+        GravaTabelasSemNorma(ativos, j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
     j.PreencheComboDeNormas();
 
     TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
@@ -366,7 +367,7 @@ bool TFOrvan::AvisaReferenciaCircular() {
         achou = Sistema->VerificaReferenciaCircular(v1, v2);
     } else {
         TGradeSistemaDaPlanilha grade(dados);
-        TSistema sistema(&grade, &Contexto().Modalidade.ModalidadeEstatistica);
+        TSistema sistema(&grade, &Contexto().Modalidade.ModalidadeEstatistica, Contexto().Estado.CriteriosAtivos);
         achou = sistema.VerificaReferenciaCircular(v1, v2);
     }
     Imagem(tImagemOrvan::ImageRefCirc)->setVisible(achou);
@@ -498,7 +499,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
     }
     int resultado = 0;
     if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado, &Contexto().Modalidade.ModalidadeEstatistica,
-                              &Contexto().EstadoDaJanela))
+                              &Contexto().EstadoDaJanela, Contexto().Estado.OpcoesRelatorio))
         return;
     RegistraAlteracao(alAvaliando);
     if (!abas_.Atual()) return;

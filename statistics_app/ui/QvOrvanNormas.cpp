@@ -90,7 +90,8 @@ void TFOrvan::CriaSeletorDeNormas(QWidget* Pai) {
 void TFOrvan::PreencheComboDeNormas() {
     if (!ComboNormaSelecionada) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista);
+    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista,
+                            Contexto().Estado.TabelasComValidacaoDesatualizada);
     const QSignalBlocker bloqueio(ComboNormaSelecionada);
     ComboNormaSelecionada->clear();
     for (const TItemDeCriterios& item : lista) {
@@ -100,7 +101,7 @@ void TFOrvan::PreencheComboDeNormas() {
         ComboNormaSelecionada->setItemData(i, item.Objeto.Valida, PapelValida);
         ComboNormaSelecionada->setItemData(i, uint(item.Objeto.VersaoDaValidacao), PapelVersao);
     }
-    MostraNormasParaAtualizar(TabelasComValidacaoDesatualizada);
+    MostraNormasParaAtualizar(Contexto().Estado.TabelasComValidacaoDesatualizada);
     ComboNormaSelecionada->setCurrentIndex(ComboNormaSelecionada->findText(NomeDaNormaNoRegistro(CriteriosAtivos.Dcr)));
     AtualizaDicaDaNorma();
 }

@@ -248,7 +248,8 @@ public:
     bool EditaAvaliando() override {
         int r = rjCancelado;
         if (EditaObjetoAvaliando(j.Controles().GridAmostra->Dados(), j.Contexto().Avaliando, r,
-                                 &j.Contexto().Modalidade.ModalidadeEstatistica, &j.Contexto().EstadoDaJanela)) {
+                                 &j.Contexto().Modalidade.ModalidadeEstatistica, &j.Contexto().EstadoDaJanela,
+                                 j.Contexto().Estado.OpcoesRelatorio)) {
             Pesquisa->LiberaGradeDeDetalhes();
             j.AtualizaTitulo();
             j.RegistraAlteracao(alAvaliando);
@@ -259,8 +260,8 @@ public:
     bool FaltamDadosDoAvaliando() override { return j.FaltamDadosDoAvaliando(); }
     int MostraResultados() override {
         const int metodo = CriteriosAtivos.critSan;
-        return MostraResultadosNaJanela(*Pesquisa, *Sistema, j.Contexto().Modalidade, metodo,
-                                        ParametroDeSaneamento(metodo));
+        return MostraResultadosNaJanela(*Pesquisa, *Sistema, j.Contexto().Modalidade,
+                                        j.Contexto().Estado.OpcoesRelatorio, metodo, ParametroDeSaneamento(metodo));
     }
     void AjustaConfiguracaoDoRelatorio() override {
         j.FormularioDoRelatorio();

@@ -786,7 +786,8 @@ void TFOrvan::ActAtualizarNormasExecute() {
     } fim{AtualizandoNormas};
     if (AvisaSemEnderecoDeAtualizacao()) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista);
+    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista,
+                            Contexto().Estado.TabelasComValidacaoDesatualizada);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +
                                QStringLiteral("-.OPA"))) {
         MensagemDlg(QStringLiteral("     O processo de atualizações de normas não foi concluído corretamente. Favor "

@@ -67,13 +67,13 @@ protected:
         return l;
     }
     GradeMemoria grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
     ServicosGravados servicos;
     std::vector<std::unique_ptr<ItemDeTeste>> itens;
 };
 
 TEST_F(GeraLaudoTeste, SemModeloNaoEscreveNada) {
-    TSistema semModelo(&grade, &modalidade);
+    TSistema semModelo(&grade, &modalidade, estado.CriteriosAtivos);
     estado.UsaSistemaEPesquisa(&semModelo);
     QTextCursor(doc.corpo()).insertText(QStringLiteral("relatório anterior"));
     EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 0));

@@ -349,7 +349,7 @@ TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     equacao->Usada = equacao->Dependente = 1;
     planilha.AtribuiObjetoColuna(1, std::move(equacao));
     GradeMemoria grade;
-    TSistema sistema(&grade, &modalidade);
+    TSistema sistema(&grade, &modalidade, itens.Estado.CriteriosAtivos);
     sistema.ColunaDependente = 1;
     itens.Planilha = &planilha;
     itens.Estado.UsaSistemaEPesquisa(&sistema);

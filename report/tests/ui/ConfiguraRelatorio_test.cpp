@@ -713,7 +713,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     ASSERT_NE(f->ConfiguraRelatorio(nullptr), 0);
 
     GradeMemoria grade;
-    TSistema sistema(&grade, &modalidade);
+    TSistema sistema(&grade, &modalidade, itens.Estado.CriteriosAtivos);
     CriaVetor(2, sistema.Modelo.Coeficientes);
     tAvaliando avaliando;
     itens.Estado.UsaSistemaEPesquisa(&sistema);

@@ -47,10 +47,10 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     tModalidadeDoOrvan modo;
     tObjModalidadeEstatistica& modalidade = modo.ModalidadeEstatistica;
     modalidade.Modalidade = 0;
-    CriteriosPadrao(CriteriosAtivos);
+    tEstadoDoOrvan programa;
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
-    TSistema sistema(&memoria, &modalidade);
+    TSistema sistema(&memoria, &modalidade, programa.CriteriosAtivos);
     sistema.LeDadosDaPlanilha();
     sistema.Modelo.Colunas[1] = 1;
     sistema.Modelo.Transformacoes[1] = 1;
@@ -63,7 +63,6 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaEstatisticas();
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
-    tEstadoDoOrvan programa;
     tContextoDosItens contexto{programa};
     tAvaliando avaliando;
     programa.UsaSistemaEPesquisa(&sistema);

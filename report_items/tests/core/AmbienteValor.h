@@ -242,5 +242,5 @@ protected:
 
     TGridOrvanDados planilha;
     GradeDaPlanilhaDeTeste grade{planilha};
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
 };

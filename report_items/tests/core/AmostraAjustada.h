@@ -206,7 +206,7 @@ protected:
     }
 
     GradeMemoria grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
 
 private:
     tRegCriterios criteriosAntes;

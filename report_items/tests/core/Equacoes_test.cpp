@@ -85,7 +85,7 @@ protected:
         return m;
     }
     GradeMemoria grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
     ItemDeTeste item{contexto};
 };
 

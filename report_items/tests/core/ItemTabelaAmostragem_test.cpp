@@ -362,7 +362,7 @@ TEST_F(TabelaAmostragem, ListaDasVariaveisNaoUsadas) {
         SCOPED_TRACE(c.nome);
         planilha.VariavelDaColuna(3)->Usada = c.bairroUsado;
         modalidade.Modalidade = c.modo;
-        TSistema semModelo(&grade, &modalidade);
+        TSistema semModelo(&grade, &modalidade, estado.CriteriosAtivos);
         TSistema& s = c.modelo ? sistema : semModelo;
         s.Modelo.Colunas[1] = uint16_t(c.modo == 1 ? 6 : 5);
         s.Modelo.Transformacoes[1] = 1;
@@ -419,7 +419,7 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
     estado.CriteriosAtivos.parmSanDPadrao = 2;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        TSistema impressao(&grade, &modalidade);
+        TSistema impressao(&grade, &modalidade, estado.CriteriosAtivos);
         SistemaDaImpressao(impressao, c.modo);
         Escreve(c.modo);
         const auto tabelas = TabelasDoItem();
@@ -455,7 +455,7 @@ TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
     unitario->Equacao = QStringLiteral("[Valor]/[Area]");
     planilha.VariavelDaColuna(5)->Usada = 0;
     modalidade.Modalidade = 1;
-    TSistema s(&grade, &modalidade);
+    TSistema s(&grade, &modalidade, estado.CriteriosAtivos);
     s.Modelo.Colunas[1] = 6;
     s.Modelo.Transformacoes[1] = 1;
     s.Modelo.Colunas[2] = 0;
@@ -998,7 +998,7 @@ TEST_F(TabelaAmostragem, NoMaximoCinquentaEUmaColunasPorTabela) {
 TEST_F(TabelaAmostragem, SemVariavelDependenteNaoNomeiaNinguem) {
     for (uint8_t modo : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE(int(modo));
-        TSistema impressao(&grade, &modalidade);
+        TSistema impressao(&grade, &modalidade, estado.CriteriosAtivos);
         SistemaDaImpressao(impressao, modo);
         planilha.VariavelDaColuna(5)->Dependente = 0;
         impressao.Modelo.Colunas[1] = 0;

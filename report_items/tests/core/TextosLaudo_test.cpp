@@ -185,7 +185,7 @@ protected:
         void MarcaAmostragemSaneada(int) override {}
         void LimpaSaneamentoDaLinha(int) override {}
     } grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
 
     QString Aviso(uint8_t modo) {
         estado.UsaSistemaEPesquisa(&sistema);

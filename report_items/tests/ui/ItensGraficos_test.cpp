@@ -637,7 +637,7 @@ TEST_F(Graficos, OutliersNoModoInferencialPeloDesvioPadrao) {
         auto tabela = CriaItem(TipoOutliers, contexto);
         Escreve(*tabela);
         EXPECT_EQ(dynamic_cast<TIL_Outliers&>(*tabela).NumeroOutliers, o->NumeroOutliers);
-        EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(sistema.ModalidadeDoSistema()),
+        EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(sistema.Criterios(), sistema.ModalidadeDoSistema()),
                                                 ParametroDeSaneamento(sistema)),
                   alem);
     }
