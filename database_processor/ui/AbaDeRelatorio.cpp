@@ -8,6 +8,7 @@
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
@@ -46,18 +47,22 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 } // namespace
 
 void CriaConfiguracaoDoRelatorioKRQ() {
+    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(EstadoDoProgramaProvisorio());
     ConfiguracaoPagina& pagina = ConfiguracaoRelatorio().Pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
     pagina.alturaPapel = AlturaDaPaginaCarta;
     // The processor holds no statistics report: the form's questions of a main window take the plain answers
     // (the report may be changed, no report tab of the statistics program, the default printer).
     static IJanelaPrincipalDoRelatorio janelaDoProcessador;
-    FormConfiguraRelatorio()->DefineJanelaPrincipal(&janelaDoProcessador);
+    form->DefineJanelaPrincipal(&janelaDoProcessador);
 }
 
 void LiberaConfiguracaoDoRelatorioKRQ() { ReiniciaConfiguraRelatorio(); }
 
-bool ConfiguracaoDoRelatorioKRQCriada() { return FormConfiguraRelatorio()->JanelaPrincipalInstalada(); }
+bool ConfiguracaoDoRelatorioKRQCriada() {
+    const TFormConfiguraRelatorio* form = FormConfiguraRelatorioExistente();
+    return form && form->JanelaPrincipalInstalada();
+}
 
 TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {

@@ -18,6 +18,7 @@
 
 class tItemLaudo;
 class TConfiguracaoRelatorio;
+struct tEstadoDoRelatorio;
 
 // Bits of the change set that the entry routines return.
 enum : uint8_t {
@@ -70,7 +71,11 @@ const tModeloDeTexto& ModeloRodape();
 
 class TFormConfiguraRelatorioDados {
 public:
-    TFormConfiguraRelatorioDados();
+    // Estado: the report's state of the program (not owned, outlives this): the configuration the grid publishes
+    // its order to and the options the settings are read into.
+    explicit TFormConfiguraRelatorioDados(tEstadoDoRelatorio& Estado);
+    // The report's state the form edits.
+    tEstadoDoRelatorio& Estado() const { return estado_; }
     ~TFormConfiguraRelatorioDados();
     TFormConfiguraRelatorioDados(const TFormConfiguraRelatorioDados&) = delete;
     TFormConfiguraRelatorioDados& operator=(const TFormConfiguraRelatorioDados&) = delete;
@@ -150,6 +155,7 @@ public:
     void DescartaTextosGuardados();
 
 private:
+    tEstadoDoRelatorio& estado_;
     std::vector<std::unique_ptr<tItemLaudo>> itens_;
     void preencheLinha(tLinhaGradeItens& L, tItemLaudo* Item);
     void publicaOrdem();

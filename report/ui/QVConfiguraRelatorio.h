@@ -20,6 +20,7 @@
 
 class EditorRico;
 struct tContextoDosItens;
+struct tEstadoDoRelatorio;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -163,13 +164,16 @@ class TFormConfiguraRelatorio : public QDialog, private TControlesDoConfiguraRel
     Q_OBJECT
 public:
     // In the statistics program the form makes the items of the master list on Itens (the program's own kinds
-    // unless a test gives others in Fabrica) and gives the items the technical summary it edits; Itens outlives
-    // the form. The database programs have neither. PassoDeCriacao runs once per item made (the splash window's
+    // unless a test gives others in Fabrica) and edits the report's part of Itens' state, the configuration and
+    // options the items read; Itens outlives the form. PassoDeCriacao runs once per item made (the splash window's
     // load bar).
-    explicit TFormConfiguraRelatorio(QWidget* pai = nullptr,
+    explicit TFormConfiguraRelatorio(tContextoDosItens& Itens, QWidget* pai = nullptr,
                                      const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
-                                     const std::function<void()>& PassoDeCriacao = {},
-                                     tContextoDosItens* Itens = nullptr);
+                                     const std::function<void()>& PassoDeCriacao = {});
+    // The database programs have no items (a test may make its own in Fabrica): the form edits Estado, their
+    // report's state, which outlives it.
+    explicit TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, QWidget* pai = nullptr,
+                                     const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {});
     ~TFormConfiguraRelatorio() override;
 
     const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
@@ -193,6 +197,8 @@ public:
     tPaginaBD& PaginaBD() { return *bd_; }
     // The items' context the form was made on; none in the database programs.
     tContextoDosItens* Itens() const { return itens_; }
+    // The report's state the form edits (the configuration, the options, whether the report may be changed).
+    const tEstadoDoRelatorio& EstadoDoRelatorio() const { return estado_; }
     // The live configuration: the items and their lists, the texts and options, the database layout.
     TFormConfiguraRelatorioDados& Dados() { return dados_; }
     const TFormConfiguraRelatorioDados& Dados() const { return dados_; }
@@ -356,6 +362,9 @@ protected:
     void reject() override;
 
 private:
+    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, QWidget* pai,
+                            const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
+                            const std::function<void()>& PassoDeCriacao);
     void criaPaginaDoPapel();
     void criaPaginaDoResumo();
     void criaComandosDaAreaDeTransferencia();
@@ -387,6 +396,7 @@ private:
     std::unique_ptr<tPaginaResumoTecnico> resumo_;
     std::unique_ptr<tComandosDeModelo> modelos_;
     tContextoDosItens* itens_ = nullptr;
+    tEstadoDoRelatorio& estado_;
 
     TFormConfiguraRelatorioDados dados_;
     TConfiguracaoRelatorio& cfg_;
@@ -414,7 +424,9 @@ private:
 // PassoDeCriacao; it lives until the program ends.
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
                                                     const std::function<void()>& PassoDeCriacao = {});
-// The one form, made on first use without items where the program has none (the database programs).
+// The one form of the database programs, which have no items, on their report's state.
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado);
+// The one form as the program made it; a use before it is made is reported as a missing link.
 TFormConfiguraRelatorio* FormConfiguraRelatorio();
 // The one form when it was made; none otherwise.
 TFormConfiguraRelatorio* FormConfiguraRelatorioExistente();

@@ -12,6 +12,7 @@
 #include "base/ui/ZunoDialogs.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -191,7 +192,7 @@ bool tComandosDeModelo::leModeloEscolhido(EditorRico* Editor, const QString& Arq
 void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
     EditorRico* editor = f_.EditorEmEdicao();
     if (editor != cabecalho() && editor != rodape() && editor != resumo()) return;
-    if (!RelatorioEditavel) return;
+    if (!f_.EstadoDoRelatorio().RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
     if (editor != resumo()) {
         d.setWindowTitle(editor == cabecalho() ? QStringLiteral("Selecione arquivo com cabeçalho a ler:")
@@ -221,7 +222,7 @@ void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
 }
 
 void tComandosDeModelo::ActLeResumoTecnicoExecute() {
-    if (!RelatorioEditavel) return;
+    if (!f_.EstadoDoRelatorio().RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
     d.setWindowTitle(QStringLiteral("Selecione arquivo com resumo técnico a ler:"));
     d.setDirectory(pastaDosModelos());

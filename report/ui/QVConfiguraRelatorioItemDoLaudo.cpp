@@ -54,7 +54,7 @@ EscritaNoLaudo* escritaAtual = nullptr;
 int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel) {
     DocumentoRico* documento = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (!RelatorioNaoVisivel) {
-        if (!RelatorioEditavel) {
+        if (!estado_.RelatorioEditavel) {
             MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
             return mrCancel;
         }

@@ -11,7 +11,7 @@ struct tEstadoDoRelatorio {
     tEstadoDoRelatorio& operator=(const tEstadoDoRelatorio&) = delete;
 
     TConfiguracaoRelatorio ConfiguracaoRelatorio;
-    tOpcoesRelatorio& OpcoesRelatorio = ::OpcoesRelatorio();
+    tOpcoesRelatorio OpcoesRelatorio;
     // Whether the report configuration may be changed (false while the sample spreadsheet is locked).
     bool RelatorioEditavel = true;
 };

@@ -202,7 +202,7 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     r.Modelo = arquivo.ModeloEscolhido;
     TPesquisa& p = *Pesquisa;
 
-    TFormConfiguraRelatorioDados dados;
+    TFormConfiguraRelatorioDados dados(arquivo.Itens().Estado);
     PreparaItensDoLaudo(arquivo.Itens(), dados, &arquivo.Grade(), uint8_t(arquivo.Modalidade));
     auto laudo = std::make_unique<TLaudoDeDocumento>();
     QStringList nomes{QFileInfo(Entrada).completeBaseName()};

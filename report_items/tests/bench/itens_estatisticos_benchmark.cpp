@@ -83,7 +83,7 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
             item->IniciaEscrita(&editor, 0);
             item->CalculaLayout();
             item->EscreveConteudo(2);
-            item->FinalizaEscrita(OpcoesRelatorio().NumLinhasEntreItens);
+            item->FinalizaEscrita(programa.OpcoesRelatorio.NumLinhasEntreItens);
         }
         benchmark::DoNotOptimize(doc.corpo()->characterCount());
     }

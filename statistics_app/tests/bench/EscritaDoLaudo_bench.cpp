@@ -88,7 +88,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     s.InverteMatriz();
     s.CalculaResiduos();
 
-    TFormConfiguraRelatorioDados dados;
+    TFormConfiguraRelatorioDados dados(itens.Estado);
     PreparaItensDoLaudo(itens, dados, &g, 0);
     itens.Avaliando = &avaliando;
     for (auto _ : state) {

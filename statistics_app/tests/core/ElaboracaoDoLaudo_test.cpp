@@ -69,7 +69,7 @@ protected:
         modo.Modalidade = 0;
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
-        RestauraOpcoesRelatorio();
+        EstadoDoProgramaProvisorio().OpcoesRelatorio = tOpcoesRelatorio{};
         RestauraConfiguracaoRelatorio();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
     }
@@ -77,7 +77,7 @@ protected:
         IniPrincipal = principalAntes;
         IniRelatorio = relatorioAntes;
         CriteriosAtivos = criteriosAntes;
-        RestauraOpcoesRelatorio();
+        EstadoDoProgramaProvisorio().OpcoesRelatorio = tOpcoesRelatorio{};
         RestauraConfiguracaoRelatorio();
     }
     TLaudoDoArquivo* CriaLaudo(const QString&) override { return new TLaudoDeDocumento(); }

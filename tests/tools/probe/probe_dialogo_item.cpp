@@ -15,6 +15,7 @@
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioGraficos.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVSelecionaMultiGraficos.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensMultiGraficos.h"
@@ -25,6 +26,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "tests/tools/LigacoesDosItens.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "report_items/core/EstadoDoOrvan.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -347,7 +349,10 @@ int dialogoItem(const QStringList& args) {
 
     int saida = 0;
     {
+        // The report configuration the dialog's preview reads: one without items, on the items' state.
+        TFormConfiguraRelatorio form(static_cast<tEstadoDoRelatorio&>(itens.Estado));
         TFConfiguraItemRelatorio d;
+        d.TrocaFormDoRelatorio(&form);
         if (!d.PreparaConfiguracaoDoItem(item.get(), modo)) {
             saida = erro(QStringLiteral("dialogo"));
         } else {
