@@ -8,7 +8,7 @@
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
-#include "report_items/core/EstadoDoOrvan.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
@@ -46,9 +46,9 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 
 } // namespace
 
-void CriaConfiguracaoDoRelatorioKRQ() {
-    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(EstadoDoProgramaProvisorio());
-    ConfiguracaoPagina& pagina = ConfiguracaoRelatorio().Pagina;
+void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado) {
+    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(Estado);
+    ConfiguracaoPagina& pagina = Estado.ConfiguracaoRelatorio.Pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
     pagina.alturaPapel = AlturaDaPaginaCarta;
     // The processor holds no statistics report: the form's questions of a main window take the plain answers
