@@ -18,8 +18,6 @@
 #include <QTextTable>
 #include <algorithm>
 
-bool& RelatorioEditavel = EstadoDoProgramaProvisorio().RelatorioEditavel;
-
 const std::array<int, 60>& TiposDaListaMestra() {
     static const std::array<int, 60> tipos = {1,  2,  3,  4,  5,  7,  6,  44, 9,  45, 41, 42, 8,  10, 43,
                                               11, 12, 13, 15, 18, 14, 16, 17, 19, 20, 21, 46, 47, 22, 48,

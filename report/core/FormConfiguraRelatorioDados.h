@@ -41,10 +41,6 @@ enum : int {
 // The kinds in the order the master list creates them (the default report order).
 const std::array<int, 60>& TiposDaListaMestra();
 
-// Whether the report configuration may be changed (false while the sample spreadsheet is locked; the program's
-// state).
-extern bool& RelatorioEditavel;
-
 struct tLinhaGradeItens {
     std::array<QString, ColunasDaGrade> Celulas;
     tItemLaudo* Item = nullptr;

@@ -233,8 +233,6 @@ TFormConfiguraRelatorio* FormConfiguraRelatorioExistente() { return formUnico; }
 void ReiniciaConfiguraRelatorio() {
     delete formUnico;
     formUnico = nullptr;
-    // The form refers to the configuration: it goes first.
-    RestauraConfiguracaoRelatorio();
 }
 
 // ---- page 3: general options, and the options that other pages show

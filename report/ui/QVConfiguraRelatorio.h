@@ -430,6 +430,5 @@ TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado);
 TFormConfiguraRelatorio* FormConfiguraRelatorio();
 // The one form when it was made; none otherwise.
 TFormConfiguraRelatorio* FormConfiguraRelatorioExistente();
-// Frees the one form and puts the configuration it edits back to its state at start; the next use makes the form
-// anew.
+// Frees the one form; the next use makes it anew.
 void ReiniciaConfiguraRelatorio();

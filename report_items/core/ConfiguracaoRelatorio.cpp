@@ -71,12 +71,3 @@ void TConfiguracaoRelatorio::LeCabecalhoERodapeDoDocumento(const DocumentoRico* 
 }
 
 void TConfiguracaoRelatorio::AplicaPaginaAoDocumento(DocumentoRico& Documento) const { Documento.pagina = Pagina; }
-
-TConfiguracaoRelatorio& ConfiguracaoRelatorio() { return EstadoDoProgramaProvisorio().ConfiguracaoRelatorio; }
-
-// Made again where it stands, inside the program's state.
-void RestauraConfiguracaoRelatorio() {
-    TConfiguracaoRelatorio& c = ConfiguracaoRelatorio();
-    std::destroy_at(&c);
-    std::construct_at(&c);
-}

@@ -21,10 +21,8 @@ struct tEstadoDoOrvan;
 struct tLayoutDosMelhoresModelos;
 struct tModalidadeDoOrvan;
 
-tEstadoDoOrvan& EstadoDoProgramaProvisorio();
-
 struct tContextoDosItens {
-    explicit tContextoDosItens(tEstadoDoOrvan& Estado = EstadoDoProgramaProvisorio()) : Estado(Estado) {}
+    explicit tContextoDosItens(tEstadoDoOrvan& Estado) : Estado(Estado) {}
     tContextoDosItens(const tContextoDosItens&) = delete;
     tContextoDosItens& operator=(const tContextoDosItens&) = delete;
 

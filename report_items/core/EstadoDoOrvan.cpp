@@ -48,7 +48,7 @@ void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_pt
     LiberaSistemaEPesquisa();
     auto p = std::make_unique<tPar>();
     p->grade = std::move(Grade);
-    p->sistema = std::make_unique<TSistema>(p->grade.get(), Modalidade, CriteriosAtivos, ComUsuario);
+    p->sistema = std::make_unique<TSistema>(p->grade.get(), Modalidade, this->CriteriosAtivos, ComUsuario);
     p->sistema->CaracteristicasDoAvaliando = &Avaliando.CaracteristicasDoAvaliando;
     p->gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p->sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p->sistema);
@@ -58,12 +58,3 @@ void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_pt
     sistema_ = par_->sistema.get();
     pesquisa_ = par_->pesquisa.get();
 }
-
-tEstadoDoOrvan& EstadoDoProgramaProvisorio() {
-    static tEstadoDoOrvan estado;
-    return estado;
-}
-
-tRegCriterios& CriteriosAtivos = EstadoDoProgramaProvisorio().CriteriosAtivos;
-uint16_t& ModeloSelecionado = EstadoDoProgramaProvisorio().ModeloSelecionado;
-int& TabelasComValidacaoDesatualizada = EstadoDoProgramaProvisorio().TabelasComValidacaoDesatualizada;

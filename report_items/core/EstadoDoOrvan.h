@@ -42,6 +42,9 @@ struct tEstadoDoOrvan : tEstadoDaRegressao, tEstadoDoRelatorio {
     // ---- the open file
     // Its full name; a sheet never saved is named NomeDePlanilhaNova().
     QString NomeDoArquivoAtual = NomeDePlanilhaNova();
+    // Its notes (at most TamanhoMaximoDasNotas characters): typed in the save dialog's comment pane, stored as the
+    // file's notes record.
+    QString NotasDoArquivo;
 
     // ---- the statistical mode
     // The letter of the mode applied to the window, "I" inferential or "D" descriptive: the suffix of the mode's
@@ -76,10 +79,3 @@ private:
     TSistema* sistema_ = nullptr;
     TPesquisa* pesquisa_ = nullptr;
 };
-
-// The program's one state while its readers still name it without a context.
-tEstadoDoOrvan& EstadoDoProgramaProvisorio();
-// The regression part of that state, under the names its readers still use.
-extern tRegCriterios& CriteriosAtivos;
-extern uint16_t& ModeloSelecionado;
-extern int& TabelasComValidacaoDesatualizada;

@@ -284,9 +284,8 @@ protected:
 
 // ---- histogram and ogive of the residuals
 
-// The normal curve of the histogram (the program's state).
+// The normal curve of the histogram (the program's state holds the one the histogram item laid out).
 struct tCurvaNormalHistograma;
-extern tCurvaNormalHistograma& CurvaNormalDoHistograma;
 // The curve's height at X.
 long double CurvaNormalHistograma(const tCurvaNormalHistograma& Curva, long double X);
 

@@ -185,8 +185,6 @@ void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // 52: histogram
 
-tCurvaNormalHistograma& CurvaNormalDoHistograma = EstadoDoProgramaProvisorio().CurvaNormalDoHistograma;
-
 long double CurvaNormalHistograma(const tCurvaNormalHistograma& c, long double X) {
     if (!(c.Variancia > 0)) return 0;
     const long double d = X - c.Media - 0.5L;

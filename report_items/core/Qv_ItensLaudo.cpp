@@ -39,8 +39,6 @@ constexpr TCor Vermelho = 255, AzulMarinho = 8388608;
 
 } // namespace
 
-int& NumeroDeErros = EstadoDoProgramaProvisorio().NumeroDeErros;
-
 const tRegistroTipoItem* RegistroDoTipo(int Tipo) {
     if (Tipo < 1 || Tipo > NumeroDeTiposDeItem) return nullptr;
     return &TabelaDeTipos[Tipo - 1];

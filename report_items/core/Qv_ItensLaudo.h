@@ -327,8 +327,6 @@ template <class T, class... A> std::unique_ptr<T> NovoItem(tContextoDosItens& Co
 
 // ---- unit state and routines
 
-// Errors recorded during the current write (the program's state).
-extern int& NumeroDeErros;
 // The two default font names: titles and subtitles; body, highlights, comments and table cells.
 extern QString FontePadrao1;
 extern QString FontePadrao2;

@@ -22,7 +22,7 @@ struct TContextoDoOrvan {
     TContextoDoOrvan& operator=(const TContextoDoOrvan&) = delete;
 
     // ---- the working state: the regression system and search, the criteria, the report's state, the open file
-    tEstadoDoOrvan& Estado = EstadoDoProgramaProvisorio();
+    tEstadoDoOrvan Estado;
 
     // ---- the property under appraisal
 
@@ -43,7 +43,7 @@ struct TContextoDoOrvan {
 
     // Filled by the start-up and the main window; the report configuration makes its items on it and the windows
     // and dialogs hand it to what they write.
-    tContextoDosItens Itens;
+    tContextoDosItens Itens{Estado};
 
     // ---- what the main window's workflow reaches through others
 

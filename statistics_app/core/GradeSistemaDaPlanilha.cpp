@@ -5,9 +5,6 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
-TSistema* Sistema = nullptr;
-TPesquisa* Pesquisa = nullptr;
-
 int TGradeSistemaDaPlanilha::UltimaLinhaUsada() const { return grade_.UltimaLinhaUsada(); }
 int TGradeSistemaDaPlanilha::UltimaColunaUsada() const { return grade_.UltimaColunaUsada(); }
 
@@ -121,18 +118,9 @@ void TGradeSistemaDaPlanilha::LimpaSaneamentoDaLinha(int linha) {
     if (!a->NaoUsada) grade_.AtribuiObjetoLinha(linha, nullptr);
 }
 
-void LiberaSistemaEPesquisa(tContextoDosItens& Itens) {
-    tEstadoDoOrvan& estado = EstadoDoProgramaProvisorio();
-    Pesquisa = nullptr;
-    Sistema = nullptr;
-    estado.LiberaSistemaEPesquisa();
-}
+void LiberaSistemaEPesquisa(tContextoDosItens& Itens) { Itens.Estado.LiberaSistemaEPesquisa(); }
 
 void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando) {
-    LiberaSistemaEPesquisa(Itens);
-    tEstadoDoOrvan& estado = EstadoDoProgramaProvisorio();
-    estado.CriaSistemaEPesquisa(Dados, std::move(Grade), Modalidade, ComUsuario, Avaliando);
-    Sistema = estado.Sistema();
-    Pesquisa = estado.Pesquisa();
+    Itens.Estado.CriaSistemaEPesquisa(Dados, std::move(Grade), Modalidade, ComUsuario, Avaliando);
 }

@@ -1,18 +1,9 @@
 #include "statistics_app/core/ModoEstatistico.h"
 
 #include "base/core/Modalidade.h"
-#include "report_items/core/EstadoDoOrvan.h"
 #include "statistics_app/core/ComandosDoOrvan.h"
 
 #include <QList>
-
-QString& LetraDaModalidade = EstadoDoProgramaProvisorio().LetraDaModalidade;
-bool& PedirDadosDoAvaliando = EstadoDoProgramaProvisorio().PedirDadosDoAvaliando;
-
-void ReiniciaModoEstatistico() {
-    LetraDaModalidade = QStringLiteral("I");
-    PedirDadosDoAvaliando = true;
-}
 
 namespace {
 

@@ -6,11 +6,4 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
 
-inline void ReiniciaEstadoDoOrvan() {
-    ReiniciaEstadoDaRegressao();
-    static_cast<tEstadoDaRegressao&>(EstadoDoProgramaProvisorio()) = tEstadoDaRegressao{};
-    // Each test's items live on its own context, gone with the test: none is left that could keep the pair.
-    tContextoDosItens semItens;
-    LiberaSistemaEPesquisa(semItens);
-    ReiniciaModoEstatistico();
-}
+inline void ReiniciaEstadoDoOrvan() { ReiniciaEstadoDaRegressao(); }

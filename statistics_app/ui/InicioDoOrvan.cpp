@@ -43,13 +43,17 @@ void registraLigacoes(tContextoDosItens& Itens) {
                     [] { return bool(relatorio::ServicosDeItensDoRelatorio().ImprimeOuExportaItemNoModo); });
     RegistraLigacao(QStringLiteral("relatorio.ExisteItem"),
                     [] { return bool(relatorio::ServicosDeItensDoRelatorio().ExisteItem); });
-    RegistraLigacao(QStringLiteral("sistema.ComUsuario"), [] { return Sistema && Sistema->ComUsuario; });
-    RegistraLigacao(QStringLiteral("pesquisa.Mensagem"), [] { return Pesquisa && bool(Pesquisa->Mensagem); });
-    RegistraLigacao(QStringLiteral("pesquisa.CriaJanelaDeProgresso"),
-                    [] { return Pesquisa && bool(Pesquisa->CriaJanelaDeProgresso); });
-    RegistraLigacao(QStringLiteral("pesquisa.Modalidade"), [] { return Pesquisa && bool(Pesquisa->Modalidade); });
+    RegistraLigacao(QStringLiteral("sistema.ComUsuario"),
+                    [&Itens] { return Itens.Estado.Sistema() && Itens.Estado.Sistema()->ComUsuario; });
+    RegistraLigacao(QStringLiteral("pesquisa.Mensagem"),
+                    [&Itens] { return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->Mensagem); });
+    RegistraLigacao(QStringLiteral("pesquisa.CriaJanelaDeProgresso"), [&Itens] {
+        return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->CriaJanelaDeProgresso);
+    });
+    RegistraLigacao(QStringLiteral("pesquisa.Modalidade"),
+                    [&Itens] { return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->Modalidade); });
     RegistraLigacao(QStringLiteral("pesquisa.DefineModalidade"),
-                    [] { return Pesquisa && bool(Pesquisa->DefineModalidade); });
+                    [&Itens] { return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->DefineModalidade); });
     RegistraLigacao(QStringLiteral("itens.TodosOsItens"), [&Itens] { return !Itens.TodosOsItens.empty(); });
     RegistraLigacao(QStringLiteral("itens.Planilha"), [&Itens] { return Itens.Planilha != nullptr; });
     // The summary, the file name and the search are the working state's, which the items read directly; these

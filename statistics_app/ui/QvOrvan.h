@@ -62,6 +62,8 @@ public:
     ~TFOrvan() override; // FormDestroy
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
+    // The working state in the context: the regression system and search, the criteria, the open file.
+    tEstadoDoOrvan& Estado() const { return contexto_.Estado; }
     const TControlesDoOrvan& Controles() const { return *this; }
 
     // ---- state that other code reads or sets up; the window's own code uses the private members themselves
@@ -642,11 +644,8 @@ private:
 // The one main window while it exists.
 TFOrvan* FOrvan();
 
-// The full name of the current data file (the program's state); a sheet never saved is named
-// NomeDePlanilhaNova().
-extern QString& NomeDoArquivoAtual;
-// The current file name without folder and extension.
-QString NomeDoArquivoSemExtensao();
+// The current file name of Estado without folder and extension.
+QString NomeDoArquivoSemExtensao(const tEstadoDoOrvan& Estado);
 
 // The style of the sheet-state panel.
 QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido);

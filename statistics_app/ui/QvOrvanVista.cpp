@@ -337,7 +337,7 @@ void TFOrvan::AtualizaTitulo() {
     // A sheet never saved is "Planilha" with a non-breaking space, as the file commands name it.
     // The grid carries the name its file gave it; a sheet it does not name is the file commands' current one.
     const QString arquivo = GridAmostra->Dados().NomeDoArquivo;
-    const QString nome = arquivo.isEmpty() ? NomeDoArquivoSemExtensao() : QFileInfo(arquivo).completeBaseName();
+    const QString nome = arquivo.isEmpty() ? NomeDoArquivoSemExtensao(Estado()) : QFileInfo(arquivo).completeBaseName();
     TabSetOrvan->setTabText(0, nome);
     QString titulo = QStringLiteral("   Orvan Vivo ");
     if (!TabSetOrvan->isHidden() && !TabSetOrvan->tabText(0).isEmpty())
@@ -363,7 +363,7 @@ void TFOrvan::AtualizaTitulo() {
             estado->setToolTip(QStringLiteral("Foi alterado:") + lista);
             f.setBold(true);
             // A resumed search must count its candidates again on the changed sheet.
-            if (Pesquisa) Pesquisa->Recontar = 1;
+            if (Estado().Pesquisa()) Estado().Pesquisa()->Recontar = 1;
         } else {
             estado->setText(QStringLiteral("------------------  "));
             estado->setToolTip(grade ? QStringLiteral("A planilha está com todos os dados gravados em disco")
@@ -407,8 +407,8 @@ void TFOrvan::LeConfiguracoes() {
     else
         janela.CriarValorHomogeneizadoAutomaticamente = true;
     Acao(tComandoOrvan::ActCriarValorHomogAuto)->setChecked(janela.CriarValorHomogeneizadoAutomaticamente);
-    PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
-    Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(PedirDadosDoAvaliando);
+    Estado().PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
+    Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(Estado().PedirDadosDoAvaliando);
     Contexto().Modalidade.SaneamentoAutomaticoI = leBool(SecaoOrvan, QStringLiteral("SnAuI"), true);
     Contexto().Modalidade.SaneamentoAutomaticoD = leBool(SecaoOrvan, QStringLiteral("SnAuD"), true);
     Contexto().Modalidade.InformaSaneamentoI = leBool(SecaoOrvan, QStringLiteral("ISAuI"), true);

@@ -1,3 +1,4 @@
+#include "report_items/core/EstadoDoOrvan.h"
 #include "AmbienteItens.h"
 #include "base/core/Conversoes.h"
 #include "regression/tests/GradeMemoria.h"
@@ -283,7 +284,8 @@ TEST_F(Equacoes, SondasDoModelo) {
 // The items read the property under appraisal of their own context: a context the program left without one is a
 // missing link, reported as such, and its items count no characteristic at all.
 TEST_F(Equacoes, AvaliandoDoContexto) {
-    tContextoDosItens outro;
+    tEstadoDoOrvan estadoDoOutro;
+    tContextoDosItens outro(estadoDoOutro);
     {
         EsperaMensagemCritica ausente(QStringLiteral("itens.Avaliando"));
         EXPECT_TRUE(AvaliandoDosItens(outro).CaracteristicasDoAvaliando.isEmpty());

@@ -3,6 +3,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "report_items/core/ContextoDosItens.h"
 
@@ -73,21 +74,20 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     Amostra a;
     a.g.VariavelDaColuna(3)->Usada = 0;
     const tAvaliando avaliando;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens(estado);
     CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
-    ASSERT_NE(Sistema, nullptr);
-    ASSERT_NE(Pesquisa, nullptr);
-    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
-    ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
-    EXPECT_EQ(Sistema->NumeroDeAmostragens, 4);
-    // The report items read the live system: a model chosen before any report is written prepares them on it.
-    EXPECT_EQ(itens.Estado.Sistema(), Sistema);
-    // A new spreadsheet gets a new pair; the old one is freed, and the items never keep it.
+    // The pair is made in the items' working state: the report items read the live system.
+    ASSERT_NE(estado.Sistema(), nullptr);
+    ASSERT_NE(estado.Pesquisa(), nullptr);
+    EXPECT_EQ(estado.Pesquisa()->NumeroDeModelos, 0);
+    ASSERT_TRUE(estado.Sistema()->LeDadosDaPlanilha());
+    EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 4);
+    // A new spreadsheet gets a new pair; the old one is freed, and the state never keeps it.
     CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
-    EXPECT_NE(Sistema, nullptr);
-    EXPECT_EQ(itens.Estado.Sistema(), Sistema);
+    EXPECT_NE(estado.Sistema(), nullptr);
+    EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 0);
     LiberaSistemaEPesquisa(itens);
-    EXPECT_EQ(Sistema, nullptr);
-    EXPECT_EQ(Pesquisa, nullptr);
-    EXPECT_EQ(itens.Estado.Sistema(), nullptr);
+    EXPECT_EQ(estado.Sistema(), nullptr);
+    EXPECT_EQ(estado.Pesquisa(), nullptr);
 }

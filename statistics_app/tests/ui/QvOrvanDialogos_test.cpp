@@ -80,7 +80,7 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     EXPECT_NE(janela->EstadoDeAlteracao().Estado(), 0);
     QString semNorma;
     NomeTabelaSemNorma(contexto.Modalidade.ModalidadeEstatistica.Modalidade, semNorma);
-    EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, semNorma);
     ASSERT_NE(janela->Controles().ComboNormaSelecionada, nullptr);
     EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
 }

@@ -123,8 +123,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
-    ASSERT_TRUE(Pesquisa && Sistema);
-    Pesquisa->NumeroDeModelos = 0;
+    ASSERT_TRUE(contexto.Estado.Pesquisa() && contexto.Estado.Sistema());
+    contexto.Estado.Pesquisa()->NumeroDeModelos = 0;
     j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
 
@@ -159,7 +159,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(opcoes, 1);
     EXPECT_EQ(avaliando, 1);
     EXPECT_EQ(melhores, 1);
-    EXPECT_GT(Pesquisa->NumeroDeModelos, 0);
+    EXPECT_GT(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
     EXPECT_GE(escolhida, 1);
 
     ASSERT_EQ(j.Controles().TabSetOrvan->count(), 2) << depura(g).toStdString();
@@ -189,8 +189,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_TRUE(texto.contains(QStringLiteral("segundo os critérios definidos em \"") +
                                j.Controles().ComboNormaSelecionada->currentText() + QLatin1Char('"')));
     EXPECT_FALSE(j.Controles().ComboNormaSelecionada->currentText().isEmpty());
-    const RegistroDeModelo modelo = Pesquisa->Modelos[size_t(escolhida - 1)];
-    const int modelos = Pesquisa->NumeroDeModelos;
+    const RegistroDeModelo modelo = contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)];
+    const int modelos = contexto.Estado.Pesquisa()->NumeroDeModelos;
 
     // Exported under a name typed with ".rtf": written as ".doc".
     g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {
@@ -281,9 +281,9 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     k.Controles().TabSetOrvan->setCurrentIndex(1);
     EXPECT_EQ(k.LaudoEmVista(), janelaLida);
     EXPECT_EQ(k.Controles().NBAreaDeTrabalho->currentIndex(), 1);
-    ASSERT_EQ(Pesquisa->NumeroDeModelos, modelos);
-    EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
-    EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].R, modelo.R);
+    ASSERT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, modelos);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)].R, modelo.R);
 }
 
 // Every command of the road refuses a locked sheet with its own notice and changes nothing.
@@ -431,10 +431,10 @@ TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
         ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
         int comX2 = 0;
-        for (int p = 1; p <= Pesquisa->NumeroDeModelos && comX2 == 0; ++p)
-            if (Pesquisa->Modelos[size_t(p - 1)].Codigos[1] != 0) comX2 = p;
+        for (int p = 1; p <= contexto.Estado.Pesquisa()->NumeroDeModelos && comX2 == 0; ++p)
+            if (contexto.Estado.Pesquisa()->Modelos[size_t(p - 1)].Codigos[1] != 0) comX2 = p;
         ASSERT_GT(comX2, 0);
-        ModeloSelecionado = uint16_t(comX2);
+        contexto.Estado.ModeloSelecionado = uint16_t(comX2);
         TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(c.coluna, r, QStringLiteral("3"));
         g.Mensagens.clear();
@@ -456,8 +456,8 @@ TEST_F(EstradaDaJanela, ModeloSemResiduosNaoGeraLaudo) {
     RegistroDeModelo m;
     m.Codigos[0] = 1; // X1 under x, X2 left out, Y under x
     m.Codigos[2] = 1;
-    Pesquisa->Modelos[0] = m;
-    ModeloSelecionado = 1;
+    contexto.Estado.Pesquisa()->Modelos[0] = m;
+    contexto.Estado.ModeloSelecionado = 1;
     TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
     for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(3, r, dados.Celula(1, r));
     g.Mensagens.clear();
@@ -475,7 +475,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         long double desvios; // the limit, in standard deviations
         int retirados;
     } casos[] = {{"nada retirado", 100, 0}, {"retirados", 0.8L, -1}};
-    const tRegCriterios criterios = CriteriosAtivos;
+    const tRegCriterios criterios = contexto.Estado.CriteriosAtivos;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TFOrvan& j = cria();
@@ -486,13 +486,14 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         j.Controles().GridAmostra->Dados().DesativaAmostragem(5);
         j.Contexto().Modalidade.SaneamentoAutomaticoI = 1;
         j.Contexto().Modalidade.InformaSaneamentoI = 1;
-        CriteriosAtivos.critSan = 0;
-        CriteriosAtivos.parmSanDPadrao = c.desvios;
-        ModeloSelecionado = 1;
+        contexto.Estado.CriteriosAtivos.critSan = 0;
+        contexto.Estado.CriteriosAtivos.parmSanDPadrao = c.desvios;
+        contexto.Estado.ModeloSelecionado = 1;
         g.Mensagens.clear();
         g.Respostas = {rjFeito, rjFeito, rjFeito};
         j.ElaboraLaudoDoModelo(true);
-        const int antes = Sistema->NumeroDeAmostragensAnterior, depois = Sistema->NumeroDeAmostragens;
+        const int antes = contexto.Estado.Sistema()->NumeroDeAmostragensAnterior,
+                  depois = contexto.Estado.Sistema()->NumeroDeAmostragens;
         EXPECT_EQ(antes, 11) << "12 rows, one left out";
         int avisos = 0;
         for (const tPedidoMensagem& m : g.Mensagens) {
@@ -511,5 +512,5 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
             EXPECT_EQ(avisos, 1) << depura(g).toStdString();
         }
     }
-    CriteriosAtivos = criterios;
+    contexto.Estado.CriteriosAtivos = criterios;
 }

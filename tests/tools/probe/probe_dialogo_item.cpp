@@ -305,13 +305,14 @@ int dialogoItem(const QStringList& args) {
         }
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
-    tContextoDosItens itens;
-    const probe::LigacaoDosItensDoRelatorio ligacao(itens.Estado.ConfiguracaoRelatorio);
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens(estado);
+    const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(tipo, itens);
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 
     TGravadorJanelas gravador;
-    TArquivoDoLaudo arquivo;
+    TArquivoDoLaudo arquivo(estado);
     QString falha = arquivo.Abre(args[1]);
     if (!falha.isEmpty()) return erro(falha);
     const uint8_t modo = uint8_t(arquivo.Modalidade);
@@ -327,10 +328,10 @@ int dialogoItem(const QStringList& args) {
         falha = arquivo.Pesquisa();
         if (falha.isEmpty()) falha = arquivo.Escolhe(modelo == 0 ? 1 : modelo);
         if (falha.isEmpty()) {
-            Sistema->InverteMatriz();
-            Sistema->CalculaResiduos();
-            Sistema->OrdenaResiduos();
-            Sistema->CalculaAlavancagens();
+            estado.Sistema()->InverteMatriz();
+            estado.Sistema()->CalculaResiduos();
+            estado.Sistema()->OrdenaResiduos();
+            estado.Sistema()->CalculaAlavancagens();
         }
     }
     if (!falha.isEmpty()) return erro(falha);
@@ -350,7 +351,7 @@ int dialogoItem(const QStringList& args) {
     int saida = 0;
     {
         // The report configuration the dialog's preview reads: one without items, on the items' state.
-        TFormConfiguraRelatorio form(static_cast<tEstadoDoRelatorio&>(itens.Estado));
+        TFormConfiguraRelatorio form(static_cast<tEstadoDoRelatorio&>(estado));
         TFConfiguraItemRelatorio d;
         d.TrocaFormDoRelatorio(&form);
         if (!d.PreparaConfiguracaoDoItem(item.get(), modo)) {
