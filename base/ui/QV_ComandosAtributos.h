@@ -74,6 +74,10 @@ public:
     void PreparaCopiaPara(QLabel* Alvo);
     void Liga(EditorRico* Editor);
     void Desliga();
+    // The panel docks into a host's tool area at its width, and comes back to this window when that host gives
+    // it up (it is the program's one and outlives every host).
+    void AnexaA(QWidget* Hospedeiro);
+    void DevolveDe(const QWidget* Hospedeiro);
 
 private:
     // The parts of the panel, made from left to right.

@@ -375,11 +375,7 @@ void TFOrvan::MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto) {
 
 void TFOrvan::DevolveComandosAtributos() {
     // The panel is the program's one; it outlives this window.
-    QWidget* painel = FComandosAttr()->Controles().PanelComamdosAtributos;
-    if (painel->parentWidget() == PanelComandosEditRelatorio) {
-        painel->hide();
-        painel->setParent(FComandosAttr());
-    }
+    FComandosAttr()->DevolveDe(PanelComandosEditRelatorio);
 }
 
 bool TFOrvan::PodeAplicarAtributos() const {
