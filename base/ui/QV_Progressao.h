@@ -34,13 +34,16 @@ public:
 
     void BtnInterromperClick();
 
+    // The steps the module's functions below drive the one window through: a new operation (its message, its
+    // range, whether it may be interrupted), its position (false once interrupted) and its extra information.
+    void Inicia(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper);
+    bool Atualiza(int Posicao);
+    void Informa(const QString& Texto);
+
 protected:
     void closeEvent(QCloseEvent* e) override; // only FinalizaProgresso removes it
 
 private:
-    // The module's functions below drive the one window between the steps of an operation.
-    friend void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper);
-    friend bool AtualizaProgresso(int Posicao);
     int minimo_ = 0, maximo_ = 0, posicao_ = 0;
     int percentual_ = 0;
     bool interrompido_ = false;
