@@ -34,6 +34,7 @@ public:
     const TControlesDoPedeSenha& Controles() const { return *this; }
 
     void Monta(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, bool Confirmacao);
+    QString SenhaDigitada() const;
     // Shows or hides the mismatch marker as the two entries stand.
     void VerificaDiferenca();
     void done(int r) override;
