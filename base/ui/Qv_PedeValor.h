@@ -31,6 +31,11 @@ public:
     const TControlesDoPedeValor& Controles() const { return *this; }
     void Monta(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, const QIcon& Icone, bool Real,
                int Casas);
+    // The value in the edit that Monta showed.
+    long double ValorReal() const;
+    void DefineValorReal(long double Valor);
+    int ValorInteiro() const;
+    void DefineValorInteiro(int Valor);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
