@@ -61,6 +61,8 @@ public:
 
 
     QPixmap ImagemDoTipo(int Tipo) const;
+    // The handler of the links the message's text holds.
+    void DefineManipuladorDeLinks(const TManipuladorLinks& Manipulador);
     // Lays the window out and returns the result without showing it (Executa shows it modally).
     void Prepara(const QString& Titulo, const QString& Texto, int Largura, const QPixmap& Figura,
                  const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
