@@ -23,6 +23,11 @@ class TFAguarde : public QDialog, private TControlesDoAguarde {
 public:
     explicit TFAguarde(QWidget* pai = nullptr);
     const TControlesDoAguarde& Controles() const { return *this; }
+
+    // Shows the message (rich text with its fields filled in) beside the picture, at the window's size, without
+    // the wait labels and bar.
+    void MostraMensagem(const QString& TextoRico, const QStringList& Campos, int Altura, int Largura,
+                        const QPixmap& Figura);
 };
 
 // The one window, made on first use and kept until the program ends.
