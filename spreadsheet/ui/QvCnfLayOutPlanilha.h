@@ -100,6 +100,13 @@ public:
     void VoltarCoresPadrao();
     // Hides the highlight boxes (the caller's flags are neither 0 nor 1) and moves the banding up.
     void MostraDestaques(bool Mostrar);
+    // What the preview paints besides the fonts and colours: the banding and its darkening, the highlights.
+    bool Zebrado() const;
+    int NivelDoContraste() const;
+    bool DestacaVariaveisNaoUsadas() const;
+    bool DestacaAmostragensNaoUsadas() const;
+    // Shows the font page of the font that paints a preview cell (column, row).
+    void MostraFonteDaCelula(const QPoint& Celula);
 
 protected:
     void showEvent(QShowEvent* e) override;
