@@ -100,6 +100,13 @@ public:
     bool SaiDaPagina();
     // Selects the named table in the list (loading it); the first one when the name is not there.
     void SelecionaTabela(const QString& nome);
+    // Makes the list's entry of exactly that name current, as a click would; adds the table when the list has none.
+    void EscolheOuAdicionaTabela(const QString& nome);
+    // The name over the grid: the loaded table's, or the blank panel's caption.
+    QString NomeMostrado() const;
+    // Scrolls the list to its current entry.
+    void MostraEscolhidaNaLista();
+    void DefineLinhasDaGrade(int Linhas);
     // Adds an empty table of that name, loaded, selected and marked modified.
     void AdicionaTabela(const QString& nome);
     void AtualizaLista();

@@ -6,10 +6,8 @@
 class QAction;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
 class TControleTabelas;
 class TCustomIniFile;
-class TEditGrid;
 class TQuadroDeTabelas;
 class TStatusBar;
 
@@ -19,10 +17,6 @@ struct TControlesDoEditorDeTabelas {
     QTabWidget* PageControlTabelas = nullptr;
     TQuadroDeTabelas* TabQualitativa = nullptr;
     TQuadroDeTabelas* TabDicotomica = nullptr;
-    QTreeWidget* LTQualitativas = nullptr;
-    TEditGrid* GtabelaQualitativa = nullptr;
-    QTreeWidget* LTDicotomicas = nullptr;
-    TEditGrid* GtabelaDicotomica = nullptr;
     QAction* ActConfirmar = nullptr;
     QAction* ActCancelar = nullptr;
     QPushButton* SBConfirmar = nullptr;
@@ -42,6 +36,9 @@ public:
     bool QualitativaModificada() const;
     bool DicotomicaModificada() const;
     TQuadroDeTabelas* PaginaAtiva() const;
+    // The page of a kind of table (qualitative or dichotomic), and showing it.
+    TQuadroDeTabelas* PaginaDoTipo(bool Qualitativa) const { return Qualitativa ? TabQualitativa : TabDicotomica; }
+    void MostraPaginaDoTipo(bool Qualitativa);
 
 public slots:
     void done(int r) override;
