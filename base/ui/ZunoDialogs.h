@@ -9,6 +9,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QScrollArea;
+class QTextDocument;
 
 // Parts of the comment pane, owned by the dialog. The dialogs' code names them as its own (a base reached by the
 // save dialog too); callers and tests reach them through Controles().
@@ -39,6 +40,10 @@ public:
     // The comment: what the editor holds while the pane is shown.
     QString Comentario() const { return comentario_; }
     void DefineComentario(const QString& Texto);
+    // The comment pane's document, where a preview of the selected file is written.
+    QTextDocument* DocumentoDoComentario() const;
+    // The caption over the comment pane, shown.
+    void MostraRotulo(const QString& Texto);
 
 protected:
     void showEvent(QShowEvent* e) override;
