@@ -54,6 +54,8 @@ public:
     // The options as the controls stand, with the column starts from the ruler's marks.
     tOpcoesImportacao Opcoes() const;
     void LeConfiguracoes(const TCustomIniFile& Ini);
+    // The ruler without column marks, before the settings bring theirs.
+    void LimpaMarcasDaRegua();
     void GravaConfiguracoes(TCustomIniFile& Ini) const;
     void AtualizaPrevia();
     long double LarguraDoCaractere() const { return FLarguraDoCaractere; }
