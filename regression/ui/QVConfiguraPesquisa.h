@@ -77,6 +77,12 @@ public:
     void SBPesquisaClick();
     void MostraMascaras();
     void VisibilidadePesquisaRapida();
+    // The quick search: its levels run from 1 to the number of variables; the box and the level without the
+    // box's handler; the box, and the level chosen (all levels without the box).
+    void DefineNiveisDaPesquisaRapida(int Variaveis);
+    void DefinePesquisaRapida(bool Rapida, int Nivel);
+    bool PesquisaRapida() const;
+    int NivelDaPesquisaRapida() const;
     int Criterio() const;
     void DefineCriterio(int Criterio);
     void DefineOpcoes(const tOpcoesDaPesquisa& Opcoes);
