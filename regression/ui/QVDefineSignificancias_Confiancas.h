@@ -127,6 +127,14 @@ struct TControlesDosCriterios {
     QTimer* TimerBlink;
 };
 
+// The dialog's pages, in tab order.
+enum tPaginaDosCriterios : int {
+    pcSignificancias,
+    pcConfiancas,
+    pcCriterios,
+    pcExtrapolacoes,
+};
+
 // The controls are a private base: the dialog's code names them as its own, tests read them through Controles().
 class TFSignificancias : public QDialog, private TControlesDosCriterios {
     Q_OBJECT
@@ -152,6 +160,7 @@ public:
     void AtualizaSituacaoDaNorma();
     // The group of this code (1 to 17) blinks; any other code: none.
     void DestacaGrupo(int Codigo);
+    void MostraPagina(tPaginaDosCriterios Pagina);
     // Lays the dialog out for the current statistical mode.
     void AjustaModalidade();
     void AjustaExtrapolacoes();
