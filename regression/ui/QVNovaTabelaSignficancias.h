@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class TEditTexto;
 
@@ -28,6 +29,9 @@ public:
 
     // The names of the tables of the folder, filled for each call.
     void DefineNomesExistentes(const QStringList& Nomes) { NomesExistentes = Nomes; }
+    // The title, the question and its picture, and the name proposed (selected).
+    void Prepara(const QString& Titulo, const QString& Pergunta, const QPixmap& Icone, const QString& Inicial);
+    QString NomeDigitado() const;
 
     // Reports why the name cannot be used; the edit takes the focus again in every case.
     bool NomeValido();
