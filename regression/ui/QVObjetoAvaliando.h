@@ -94,6 +94,11 @@ public:
     // The descriptor as the controls hold it.
     void LeControles(tDescricaoDoAvaliando& d) const;
     void CarregaControles(const tDescricaoDoAvaliando& d);
+    // Loads the descriptor and lays the window out for one editing: the dependent variable's name (empty: none)
+    // and the statistical mode's wording.
+    void PreparaEdicao(const tDescricaoDoAvaliando& d, const QString& VariavelDependente, bool Descritivo);
+    // The characteristics as the window's grid holds them.
+    TGridOrvanDados& DadosDoAvaliando() const;
     void MontaGridVariaveis();
     void AtualizaRotuloDoMultiplicador();
     void MostraMultiplicador(bool Visivel);
