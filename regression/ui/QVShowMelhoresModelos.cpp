@@ -280,7 +280,7 @@ private:
             p.setPen(cor);
             const QRect rm(rect.left() + 4, rect.bottom() - 18, rect.width() - 8, 16);
             p.drawText(rm, Qt::AlignLeft | Qt::AlignVCenter, marcador);
-            const QPixmap interrogacao = janela->Controles().ImageOQueEIsso->pixmap();
+            const QPixmap interrogacao = janela->ImagemOQueEIsso();
             if (!interrogacao.isNull())
                 p.drawPixmap(rm.left() + QFontMetrics(f).horizontalAdvance(marcador) + 2, rm.top(), interrogacao);
         }
@@ -604,9 +604,16 @@ bool TFMostraMelhoresModelos::eventFilter(QObject* o, QEvent* e) {
 
 // ---- state
 
+QPixmap TFMostraMelhoresModelos::ImagemOQueEIsso() const { return ImageOQueEIsso->pixmap(); }
+
 int TFMostraMelhoresModelos::ModoDosValoresEstimados() const {
     const int i = ComboModoValoresEstimados->currentIndex();
     return i == 1 || i == 2 ? i : 0;
+}
+
+void TFMostraMelhoresModelos::VoltaAosValoresDaMediana() {
+    const QSignalBlocker quieto(ComboModoValoresEstimados);
+    ComboModoValoresEstimados->setCurrentIndex(0);
 }
 
 bool TFMostraMelhoresModelos::MostraR2Ajustado() const { return RBMosrtrarR2Ajustado->isChecked(); }

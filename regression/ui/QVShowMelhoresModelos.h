@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -91,6 +92,10 @@ public:
 
     // 0 median, 1 mean, 2 mode.
     int ModoDosValoresEstimados() const;
+    // Back to the median's values without the statistic's handler: each search starts there.
+    void VoltaAosValoresDaMediana();
+    // The "what is this" picture the headers show beside their markers.
+    QPixmap ImagemOQueEIsso() const;
     bool MostraR2Ajustado() const;
     tOpcoesDeDetalhe OpcoesDeDetalhe() const;
 

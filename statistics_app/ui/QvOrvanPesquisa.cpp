@@ -296,10 +296,7 @@ bool TFOrvan::PesquisaModelos() {
     TGridOrvanDados& dados = GridAmostra->Dados();
     dados.AtualizaUltimaLinhaUsada();
     Pesquisa->DefineMascarasPeloTipo(Pesquisa->Grade);
-    {
-        QSignalBlocker quieto(FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados);
-        FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados->setCurrentIndex(0);
-    }
+    FMostraMelhoresModelos()->VoltaAosValoresDaMediana();
     DefineEstimativaNosItens(Contexto().Itens, 0);
     bool achou = false;
     {
