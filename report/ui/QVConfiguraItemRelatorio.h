@@ -7,6 +7,7 @@
 // kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component fonts, colours and title in
 // QVConfiguraItemRelatorioFontes.cpp.
 #include "report/ui/ControlesDosGraficos.h"
+#include "report/ui/PartesDoDialogoDoItem.h"
 
 #include <QDialog>
 #include <QList>
@@ -73,7 +74,7 @@ enum : int {
 };
 
 // The dialog's own controls (the preview and its toolbar, the properties column, the button bar), built by the
-// dialog and owned by Qt's tree of widgets. The option pages and the tests reach them through Controles().
+// dialog and owned by Qt's tree of widgets; its tests reach them through Controles().
 struct tControlesDoConfiguraItem {
     // --- preview
     QWidget* PanelExemplo = nullptr;
@@ -266,16 +267,18 @@ public:
     void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
+    void MostraPaineisDoItem(const QList<tPainelDoItem>& Paineis);
     // The properties column takes the sum of the heights of the panels it shows.
     void AjustaAlturaDaColuna();
     // Fills one component tab row: each tab a caption and the record of the working copy the font commands edit
     // when it is selected (its first byte is the record's kind).
     void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos);
+    void DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas, const QList<void*>& Formatos);
     // The record a tab carries (none for no tab).
     static void* RegistroDaAba(const QTabBar* Aba, int Indice);
     void LimpaAbas();
     void ArrumaAbas();
-    void MontaDestaques(const QList<QCheckBox*>& Caixas);
+    void MontaDestaques(const QList<tCaixaDeDestaque>& Caixas);
     void OcultaDestaques();
     void MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro = nullptr,
                           QWidget* Segundo = nullptr, QWidget* Terceiro = nullptr, QWidget* Quarto = nullptr);
@@ -283,6 +286,10 @@ public:
     static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
     static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
     static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
+    // The dialog's own boxes as the pages read, set (without their handlers) and enable them.
+    bool CaixaMarcada(tCaixaDoItem Caixa) const;
+    void MarcaCaixa(tCaixaDoItem Caixa, bool Marcada);
+    void HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita);
     static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
     // Adds the bullet styles of generated texts to the preview (each as its character, a blank and its font) and
     // gives the index of the last one added (the preview's tag; it keeps its value when none could be added).
@@ -360,6 +367,7 @@ public:
     const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
     // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
     const tPaginasTextos& PaginasTextos() const { return *textos_; }
+    tPaginasTextos& PaginasTextos() { return *textos_; }
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
     const tPaginasTestes& PaginasTestes() const { return *testes_; }
     // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
@@ -602,6 +610,11 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    // The named shared parts.
+    QWidget* painelNomeado(tPainelDoItem Painel) const;
+    QTabBar* abasNomeadas(tAbasDoItem Linha) const;
+    QCheckBox* caixaNomeada(tCaixaDoItem Caixa) const;
+
     // What the main window gives the dialog.
     // The name of the main window's current report (its tab), empty without one: the export proposes it.
     std::function<QString()> NomeDoLaudoAtual;

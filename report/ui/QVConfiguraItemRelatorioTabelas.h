@@ -5,6 +5,7 @@
 // the residual distribution (28), the confidence intervals (36) and the property against the sample (38). The
 // pages own their controls; the dialog holds them and gives them its preview and shared groups.
 #include "report/ui/CaixasDoItem.h"
+#include "report/ui/PartesDoDialogoDoItem.h"
 
 #include <cstdint>
 #include <span>
@@ -63,7 +64,7 @@ private:
     // Fixes a laid page's height and gives its panel to the dialog's notebook.
     void fecha(tMontadorPagina& m);
     // Lays the highlights group with these boxes; the norm box, when there, shows the item's option first.
-    void destaques(tItemTabela* Item, const QList<QCheckBox*>& Caixas);
+    void destaques(tItemTabela* Item, const QList<tCaixaDeDestaque>& Caixas);
     // The box's kind writes its options (and the confidence intervals their statistic) and asks for the preview.
     void CaixaClick();
 
