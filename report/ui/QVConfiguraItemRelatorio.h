@@ -300,6 +300,8 @@ public:
 
     // --- preview, write-back and apply
     bool ReescreveExemplo();
+    // A rewrite disables the properties column while it runs.
+    bool ReescritaEmCurso() const;
     void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
     void PropagaOpcoesDeTitulo(int Indice);
     void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
