@@ -1322,7 +1322,7 @@ void TFConfiguraItemRelatorio::LConfiguracaoTitulosDblClick() {
     // Opened from the report configuration itself, that form is already on screen under this dialog.
     if (!f->isVisible()) {
         DocumentoRico* laudo = f->JanelaPrincipal().DocumentoDoLaudoAtual();
-        const uint8_t alteracoes = f->ConfiguraRelatorio(laudo, 3);
+        const uint8_t alteracoes = f->ConfiguraRelatorio(laudo, prOpcoesGerais);
         if (alteracoes) f->JanelaPrincipal().DefineEstadoDeAlteracao(alteracoes);
     }
     MontaAvisoTitulos();

@@ -276,7 +276,7 @@ public:
     }
     bool SelecionaItens() override {
         TFormConfiguraRelatorio* f = j.FormularioDoRelatorio();
-        f->Controles().PageControl->setCurrentIndex(2);
+        f->MostraPagina(prItens);
         return f->ConfiguraRelatorio(j.DocumentoDoLaudoAtual()) != 0;
     }
     void ElaboraLaudo() override {
