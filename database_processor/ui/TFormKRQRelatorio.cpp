@@ -226,7 +226,7 @@ void TFormKRQ::ActLocalizaTextoAnteriorExecute() {
 }
 
 void TFormKRQ::ActLocalizarNoRelatorio() {
-    if (DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty())
+    if (DlgLocalizaTexto()->TextoProcurado().isEmpty())
         ActLocalizaTextoExecute();
     else
         ActLocalizaTextoAdianteExecute();
@@ -239,8 +239,7 @@ void TFormKRQ::AvisaTextoNaoEncontrado(bool PrimeiraBusca) {
                                      "N\\'e3o foram encontradas [xx_CAMPO_xx] ocorr\\'eancias do texto:\\par "
                                      "\\pard\\qc\\cf2\\b \\'ab[xx_CAMPO_xx]\\'bb\\b0\\cf1\\par }"),
                       tiInfo, {QStringLiteral("Ok")}, 0, {mrOk}, nullptr, {}, false,
-                      {PrimeiraBusca ? QString() : QStringLiteral("mais"),
-                       DlgLocalizaTexto()->Controles().EditTextoALocalizar->text()});
+                      {PrimeiraBusca ? QString() : QStringLiteral("mais"), DlgLocalizaTexto()->TextoProcurado()});
 }
 
 void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
@@ -250,5 +249,5 @@ void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
     e.SelecaoNoRelatorio = editor->textCursor().hasSelection();
     e.RelatorioPodeDesfazer = editor->document()->isUndoAvailable();
     e.RelatorioPodeRefazer = editor->document()->isRedoAvailable();
-    e.TextoParaLocalizar = !DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty();
+    e.TextoParaLocalizar = !DlgLocalizaTexto()->TextoProcurado().isEmpty();
 }

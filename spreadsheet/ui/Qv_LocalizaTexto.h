@@ -40,6 +40,9 @@ public:
     const TControlesDaLocalizacao& Controles() const { return *this; }
 
     void ConfiguraAlvo(tAlvoLocalizacao Alvo);
+    // The text to find as typed, and whether letter case counts.
+    QString TextoProcurado() const;
+    bool DistingueMaiusculas() const;
     bool LocalizaNoDocumento(QTextEdit* Editor);
     bool LocalizaAdiante(QTextEdit* Editor);
     bool LocalizaAnterior(QTextEdit* Editor);

@@ -67,7 +67,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     e.SenhaDeAbertura = !dados.SenhaDeLeitura.isEmpty();
     e.SenhaDeAlteracao = !dados.SenhaDeAlteracao.isEmpty();
     e.Contraste = GridAmostra->ContrasteZebrado();
-    e.TextoParaLocalizar = !DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty();
+    e.TextoParaLocalizar = !DlgLocalizaTexto()->TextoProcurado().isEmpty();
 
     QWidget* foco = QApplication::focusWidget();
     if (foco == GridAmostra) {
