@@ -45,7 +45,7 @@ public:
     }
     EditorRico* EditorDoLaudoAtual() override {
         auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
-        return l ? l->Controles().WPLaudo : nullptr;
+        return l ? l->Editor() : nullptr;
     }
     void IniciaProgressoNaBarraDeStatus() override { j.IniciaProgressoNaBarraDeStatus(); }
     void MostraProgressoNaBarraDeStatus(double Fracao) override { j.MostraProgressoNaBarraDeStatus(Fracao); }

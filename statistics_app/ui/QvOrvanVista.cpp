@@ -290,45 +290,24 @@ void TFOrvan::ActVisualizarPlanlhaExecute() {
 
 void TFOrvan::ActQuebrarPaginaExecute() {
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-    if (!laudo || !laudo->Controles().WPLaudo) return;
-    EditorRico* e = laudo->Controles().WPLaudo;
-    e->setReadOnly(false);
-    QTextCursor c = e->textCursor();
-    DocumentoRico::insereQuebraDePagina(c);
-    e->setTextCursor(c);
-    e->setReadOnly(true);
+    if (!laudo || !laudo->Editor()) return;
+    laudo->QuebraPagina();
 }
 
 void TFOrvan::ActUnirParagrafosExecute() {
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-    if (!laudo || !laudo->Controles().WPLaudo) return;
-    QTextCursor c = laudo->Controles().WPLaudo->textCursor();
-    if (!c.hasSelection()) return;
-    QTextCursor b(c.document());
-    b.beginEditBlock();
-    QTextBlock fim = c.document()->findBlock(c.selectionEnd());
-    for (QTextBlock k = c.document()->findBlock(c.selectionStart()); k.isValid(); k = k.next()) {
-        QTextCursor p(k);
-        QTextBlockFormat f = k.blockFormat();
-        f.setProperty(PropManterJunto, true);
-        f.setProperty(PropManterComProximo, true);
-        f.setNonBreakableLines(true);
-        p.setBlockFormat(f);
-        if (k == fim) break;
-    }
-    b.endEditBlock();
+    if (!laudo || !laudo->Editor()) return;
+    laudo->UneParagrafos();
 }
 
 void TFOrvan::ActUndoWPTExecute() {
-    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-        laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isUndoAvailable())
-        laudo->Controles().WPLaudo->undo();
+    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual()); laudo && laudo->Editor() && laudo->PodeDesfazer())
+        laudo->Desfaz();
 }
 
 void TFOrvan::ActRedoWPTExecute() {
-    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-        laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isRedoAvailable())
-        laudo->Controles().WPLaudo->redo();
+    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual()); laudo && laudo->Editor() && laudo->PodeRefazer())
+        laudo->Refaz();
 }
 
 // ---------------------------------------------------------------- caption and panels
@@ -605,15 +584,11 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && !CriandoLaudo)
             if (TFormConfiguraRelatorio* configuracao = FormConfiguraRelatorioExistente())
                 configuracao->LeMargensDoDocumento(&f->Documento());
-        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Controles().WPLaudo) {
-            f->Controles().WPLaudo->setFocus();
+        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Editor()) {
+            f->Foca();
             // The report's own pop-up menu, bound once per editor.
-            if (f->Controles().WPLaudo->contextMenuPolicy() != Qt::CustomContextMenu) {
-                f->Controles().WPLaudo->setContextMenuPolicy(Qt::CustomContextMenu);
-                EditorRico* editor = f->Controles().WPLaudo;
-                connect(editor, &QWidget::customContextMenuRequested, this,
-                        [this, editor](const QPoint& Ponto) { MostraMenuDoLaudo(editor, Ponto); });
-            }
+            f->LigaMenuDoEditor(this,
+                                [this](EditorRico* Editor, const QPoint& Ponto) { MostraMenuDoLaudo(Editor, Ponto); });
         }
         AtualizaComandosDoLaudo(laudo);
         MostraComandosDoLaudo();
