@@ -212,8 +212,15 @@ public:
     void AlternaMargem(QWidget* Painel);
     void ActMargemCentralizarExecute();
     void EditaMargem(QWidget* Painel);
+    // The sheet's left and top margins: hidden (at their minimum), or a size asked in millimetres.
+    void ActMargemEsqOcultarExecute();
+    void ActMargemTopoOcultarExecute();
+    void ActMargemEsqEditExecute();
+    void ActMargemTopoEditExecute();
     void AtualizaSetasDasAbas();
     void ActVisualizarPlanlhaExecute();
+    // From a report back to the sheet's tab.
+    void ActVoltarParaPlanilhaExecute();
     // Report-page editing commands on the shown report.
     void ActQuebrarPaginaExecute();
     void ActUnirParagrafosExecute();
@@ -326,11 +333,16 @@ public:
     void ActionRecalculaPlanilhaExecute();
     void DestacaNaoUsados(bool Variaveis);
     void DefineContraste(int Contraste);
+    // The banding of the sheet's rows one step stronger or weaker.
+    void BtnContrasteUpClick();
+    void btnContrasteDnClick();
 
     // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
     void LigaComandosDaPesquisa();
-    // The window side of the search and the model choice.
+    // The window side of the search and the model choice, and the window's services that make the regression system
+    // on its sample grid.
     friend class TEscolhaDaJanela;
+    friend void RecriaSistemaEPesquisa(TFOrvan& Janela);
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
     bool ConfirmaVariavelDependente();

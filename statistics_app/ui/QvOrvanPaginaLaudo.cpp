@@ -52,7 +52,7 @@ tItemLaudo* itemDoTipo(const tContextoDosItens& Itens, int Tipo) {
 // Enter confirms the name box and Esc cancels it, both swallowed; leaving the box confirms.
 class TFiltroDoNome : public QObject {
 public:
-    explicit TFiltroDoNome(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDoNome(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -66,7 +66,7 @@ protected:
                 j_.CancelaNomeDoLaudo();
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut && j_.Controles().EditNomeDoLaudo->isVisible()) {
+        } else if (e->type() == QEvent::FocusOut && c_.EditNomeDoLaudo->isVisible()) {
             j_.ConfirmaNomeDoLaudo();
         }
         return false;
@@ -74,6 +74,7 @@ protected:
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
 };
 
 // Enter on the zoom box applies the zoom without a beep.
@@ -101,13 +102,13 @@ private:
 // the list's selection.
 class TFiltroDaBusca : public QObject {
 public:
-    explicit TFiltroDaBusca(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDaBusca(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        QTableWidget* g = j_.Controles().GridItensLaudo;
+        QTableWidget* g = c_.GridItensLaudo;
         const int ultima = g->rowCount() - 1;
         const int atual = g->currentRow();
         auto vai = [&](int Linha) {
@@ -132,12 +133,13 @@ protected:
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
 };
 
 // The tabs' hints, computed where the pointer stands.
 class TFiltroDasAbas : public QObject {
 public:
-    explicit TFiltroDasAbas(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDasAbas(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -147,12 +149,13 @@ protected:
         if (dica.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(h->globalPos(), dica, j_.Controles().TabSetOrvan);
+            QToolTip::showText(h->globalPos(), dica, c_.TabSetOrvan);
         return true;
     }
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
 };
 
 // Enter on the item list gives the focus to the report; entering the list refreshes the lock commands.
@@ -245,7 +248,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     lista->addLayout(busca);
     connect(BtnFindNext, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(true); });
     connect(BtnFindPrev, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(false); });
-    EditLocalizaItem->installEventFilter(new TFiltroDaBusca(*this));
+    EditLocalizaItem->installEventFilter(new TFiltroDaBusca(*this, *this));
     GridItensLaudo = new QTableWidget(PanelLateralListaItensRelatorio);
     GridItensLaudo->setObjectName(QStringLiteral("GridItensLaudo"));
     lista->addWidget(GridItensLaudo, 1);
@@ -320,7 +323,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     EditZoom->setText(QStringLiteral("100"));
     lista->insertWidget(0, EditZoom);
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
-    TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this));
+    TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this, *this));
     GridItensLaudo->installEventFilter(new TFiltroDaLista(*this));
     // The chart items draw on the one chart host, made with the window.
     FormChart();
@@ -611,7 +614,7 @@ void TFOrvan::ActAlterarNomeLaudoExecute() {
     if (!comoLaudo(abas_.Laudo(aba))) return;
     // The box is made with the tab set, after this page.
     if (!EditNomeDoLaudo->property("ComFiltro").toBool()) {
-        EditNomeDoLaudo->installEventFilter(new TFiltroDoNome(*this));
+        EditNomeDoLaudo->installEventFilter(new TFiltroDoNome(*this, *this));
         EditNomeDoLaudo->setProperty("ComFiltro", true);
     }
     const QRect r = TabSetOrvan->tabRect(aba).translated(TabSetOrvan->pos());

@@ -249,7 +249,7 @@ public:
     bool PedeDadosDoAvaliando() override { return j.PedeDadosDoAvaliando(); }
     bool EditaAvaliando() override {
         int r = rjCancelado;
-        if (EditaObjetoAvaliando(j.Controles().GridAmostra->Dados(), j.Contexto().Avaliando, r,
+        if (EditaObjetoAvaliando(j.GridAmostra->Dados(), j.Contexto().Avaliando, r,
                                  &j.Contexto().Modalidade.ModalidadeEstatistica, &j.Contexto().EstadoDaJanela)) {
             Pesquisa->LiberaGradeDeDetalhes();
             j.AtualizaTitulo();

@@ -78,21 +78,22 @@ QPixmap riscada(const QPixmap& p) {
 }
 
 // Clicks, double clicks and drags on the pictures and panels of the view; they reach the window before its
-// own filter, which only knows the pictures of the status panel.
+// own filter, which only knows the pictures of the status panel. The window gives its controls, which it makes
+// after the filter.
 class TFiltroDaVista : public QObject {
 public:
-    explicit TFiltroDaVista(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDaVista(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
-        const bool margem = w == j_.Controles().PanelMargemEsqPlanilha || w == j_.Controles().PanelMargemTopPlanilha;
+        const bool margem = w == c_.PanelMargemEsqPlanilha || w == c_.PanelMargemTopPlanilha;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
             if (margem && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 arrasto_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-                inicial_ = w == j_.Controles().PanelMargemEsqPlanilha ? w->width() : w->height();
+                inicial_ = w == c_.PanelMargemEsqPlanilha ? w->width() : w->height();
                 arrastando_ = true;
                 return true;
             }
@@ -100,7 +101,7 @@ protected:
         case QEvent::MouseMove:
             if (margem && arrastando_) {
                 const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - arrasto_;
-                j_.DefineMargem(w, inicial_ + (w == j_.Controles().PanelMargemEsqPlanilha ? d.x() : d.y()));
+                j_.DefineMargem(w, inicial_ + (w == c_.PanelMargemEsqPlanilha ? d.x() : d.y()));
                 return true;
             }
             break;
@@ -118,7 +119,7 @@ protected:
                 return true;
             }
             if (w == j_.Imagem(tImagemOrvan::ImgAutoCol) || w == j_.Imagem(tImagemOrvan::ImageNaoAutoCol)) {
-                j_.Controles().PopMenuAutoCol->popup(m->globalPosition().toPoint());
+                c_.PopMenuAutoCol->popup(m->globalPosition().toPoint());
                 return true;
             }
             break;
@@ -130,7 +131,7 @@ protected:
             }
             break;
         case QEvent::Resize:
-            if (w == j_.Controles().PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
+            if (w == c_.PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
             break;
         default: break;
         }
@@ -139,6 +140,7 @@ protected:
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
     QPoint arrasto_;
     int inicial_ = 0;
     bool arrastando_ = false;
@@ -147,7 +149,7 @@ private:
 } // namespace
 
 void TFOrvan::CriaVista() {
-    auto* filtro = new TFiltroDaVista(*this);
+    auto* filtro = new TFiltroDaVista(*this, *this);
 
     // The mode pictures sit in the statistics icon panel; the column-width pictures with the sheet's marks.
     QWidget* icone = Painel(tPainelOrvan::PanelIconeEstatistico);
@@ -287,6 +289,8 @@ void TFOrvan::ActVisualizarPlanlhaExecute() {
     NBAreaDeTrabalho->setCurrentIndex(0);
     TabSetOrvan->setCurrentIndex(0);
 }
+
+void TFOrvan::ActVoltarParaPlanilhaExecute() { TabSetOrvan->setCurrentIndex(0); }
 
 void TFOrvan::ActQuebrarPaginaExecute() {
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
@@ -509,6 +513,11 @@ void TFOrvan::EditaMargem(QWidget* Painel) {
         return;
     DefineMargem(Painel, PixelsDaMargem(mm, ppi));
 }
+
+void TFOrvan::ActMargemEsqOcultarExecute() { DefineMargem(PanelMargemEsqPlanilha, MargemMinima); }
+void TFOrvan::ActMargemTopoOcultarExecute() { DefineMargem(PanelMargemTopPlanilha, MargemMinima); }
+void TFOrvan::ActMargemEsqEditExecute() { EditaMargem(PanelMargemEsqPlanilha); }
+void TFOrvan::ActMargemTopoEditExecute() { EditaMargem(PanelMargemTopPlanilha); }
 
 // ---------------------------------------------------------------- tab set
 
