@@ -147,10 +147,10 @@ int TFormQLM::SelecionaBancoDeDados(int modo, QString& nome) {
     }
     TDlgSelecionarBancoDeDados d(*estrutura_, *ambiente_.Configuracao, 2, this);
     d.DefineBancoAberto(bancoAberto_ ? NomeDoBancoAtual() : QString(), tela_.Modificado);
-    d.MostraAcao(d.Controles().ActCriaNovoBancoDeDados, modo == 0);
-    d.MostraAcao(d.Controles().ActAbreBD, modo == 0 || modo == 1);
-    d.MostraAcao(d.Controles().ActRepararBancoDeDados, modo == 2);
-    d.MostraAcao(d.Controles().ActApagarBD, modo == 3);
+    d.MostraAcao(tAcaoDaSelecao::CriarNovo, modo == 0);
+    d.MostraAcao(tAcaoDaSelecao::Abrir, modo == 0 || modo == 1);
+    d.MostraAcao(tAcaoDaSelecao::Reparar, modo == 2);
+    d.MostraAcao(tAcaoDaSelecao::Apagar, modo == 3);
     const int r = Servicos().ExecutaModal(d);
     nome = r == mrOk || r == rsRepara || r == rsApaga ? d.BancoEscolhido() : QString();
     return r;

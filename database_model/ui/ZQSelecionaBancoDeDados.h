@@ -13,6 +13,14 @@ class QPushButton;
 class TCustomIniFile;
 class TEstrutBancoDeDados;
 
+// The commands a caller offers in the dialog.
+enum class tAcaoDaSelecao {
+    Abrir,
+    CriarNovo,
+    Reparar,
+    Apagar
+};
+
 // The database chooser's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
 struct TControlesDaSelecao {
     QListWidget* ListaNomesBancosDeDados = nullptr;
@@ -47,6 +55,7 @@ public:
 
     // Shows or hides an action and its button.
     void MostraAcao(QAction* acao, bool visivel);
+    void MostraAcao(tAcaoDaSelecao acao, bool visivel);
     bool AcaoVisivel(QAction* acao) const;
     // The chosen database: the main list's selected entry.
     // The database chosen when the dialog closed with a command, else the one selected in the main list.
