@@ -30,6 +30,8 @@ public:
     TCamposVisiveisDados& Dados() { return dados_; }
     void Atualiza();
     void ContaVisiveis();
+    // The list of fields takes the focus (as the dialog opens).
+    void FocaListaDeCampos();
 
 
 protected:
