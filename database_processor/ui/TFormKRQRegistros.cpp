@@ -113,7 +113,7 @@ void TFormKRQ::criaComandosDeRegistros() {
         if (PageControlPrincipal->currentIndex() != pgRelatorio)
             ActUpExecute();
         else if (AbaRelatorio)
-            AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::Start);
+            AbaRelatorio->CursorNoInicio();
     });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] {
         if (PageControlPrincipal->currentIndex() != pgRelatorio)
@@ -169,7 +169,7 @@ void TFormKRQ::ActHomeExecute() {
     if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
-        if (AbaRelatorio) AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::Start);
+        if (AbaRelatorio) AbaRelatorio->CursorNoInicio();
         return;
     }
     if (!TabelaAberta()) return;
@@ -208,7 +208,7 @@ void TFormKRQ::ActEndExecute() {
     if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
-        if (AbaRelatorio) AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::End);
+        if (AbaRelatorio) AbaRelatorio->CursorNoFim();
         return;
     }
     if (!TabelaAberta()) return;
