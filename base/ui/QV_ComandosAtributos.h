@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QHBoxLayout;
@@ -42,7 +43,9 @@ class TFComandosAttr : public QWidget, private TControlesDosAtributos {
     Q_OBJECT
 public:
     explicit TFComandosAttr(QWidget* pai = nullptr);
-    const TControlesDosAtributos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosAtributos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The editor the commands act on (null while unbound).
     EditorRico* EditorLigado() const { return Editor; }

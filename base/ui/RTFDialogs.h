@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QLabel;
@@ -37,7 +38,7 @@ using TManipuladorLinks = std::function<void(EditorRico* Editor, const QString& 
 extern TManipuladorLinks ManipuladorDeLinks;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoDialogoFormatado {
     QLabel* ImageDialog = nullptr;
     EditorRico* WPRichMessage = nullptr;
@@ -57,7 +58,9 @@ class TFormatedDialog : public QDialog, private TControlesDoDialogoFormatado {
     Q_OBJECT
 public:
     explicit TFormatedDialog(QWidget* pai = nullptr);
-    const TControlesDoDialogoFormatado& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoDialogoFormatado& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     QPixmap ImagemDoTipo(int Tipo) const;

@@ -3,6 +3,7 @@
 // shown while the user browses (and typed when saving).
 #include <QFileDialog>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QCheckBox;
@@ -12,7 +13,7 @@ class QScrollArea;
 class QTextDocument;
 
 // Parts of the comment pane, owned by the dialog. The dialogs' code names them as its own (a base reached by the
-// save dialog too); callers and tests reach them through Controles().
+// save dialog too); its tests reach them through Controles().
 struct TControlesDoDialogoArquivo {
     EditorRico* EditorComentario = nullptr;
     QScrollArea* CaixaComentario = nullptr;
@@ -27,7 +28,9 @@ class TDialogAbrirArquivo : public QFileDialog, protected TControlesDoDialogoArq
 public:
     explicit TDialogAbrirArquivo(QWidget* owner = nullptr);
     ~TDialogAbrirArquivo() override;
-    const TControlesDoDialogoArquivo& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoDialogoArquivo& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // Whether the comment pane is shown (true after creation).
     bool ExibirComentarios() const { return exibirComentarios_; }

@@ -4,6 +4,7 @@
 // reads the chosen name after the dialog closes.
 #include <QDialog>
 #include <QPointer>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QLabel;
@@ -43,7 +44,9 @@ public:
     TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estrutura, const TCustomIniFile& configuracao, int tipoDoModulo,
                                QWidget* pai = nullptr);
     ~TDlgSelecionarBancoDeDados() override;
-    const TControlesDaSelecao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaSelecao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The database the program has open and whether its structure has changes not yet saved: such a database

@@ -6,6 +6,7 @@
 #include "database_processor/core/ZqRelatorios.h"
 
 #include <QWidget>
+#include "base/ui/SoParaTestes.h"
 
 class DocumentoRico;
 class EditorRico;
@@ -28,8 +29,8 @@ bool ConfiguracaoDoRelatorioKRQCriada();
 // own, which left running into the program's end sends its results to a Qt already gone.
 void LiberaConfiguracaoDoRelatorioKRQ();
 
-// The report page's controls and commands, owned by Qt's tree of objects; the main window and the tests reach
-// them through Controles().
+// The report page's controls and commands, owned by Qt's tree of objects; its tests reach them
+// through Controles().
 struct TControlesDaAbaDeRelatorio {
     QTabBar* TabControlModoRelatorio = nullptr;
     QWidget* PanelMargemRelatorio = nullptr;
@@ -70,7 +71,9 @@ class TAbaDeRelatorio : public QWidget, private TControlesDaAbaDeRelatorio {
 public:
     explicit TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai = nullptr);
     ~TAbaDeRelatorio() override;
-    const TControlesDaAbaDeRelatorio& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaAbaDeRelatorio& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     DocumentoRico& Documento() const { return *documento_; }
     // Whether the page shows what the records in view give now.

@@ -324,10 +324,7 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
     d->setDefaultSuffix(QStringLiteral("qv3"));
     d->setDirectory(LePasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoPrograma()));
     d->selectFile(QStringLiteral("Dados de ") + NomeDoBancoAberto());
-    if (d->Controles().Rotulo) {
-        d->Controles().Rotulo->setText(QStringLiteral("Comentários a gravar :"));
-        d->Controles().Rotulo->show();
-    }
+    d->MostraRotulo(QStringLiteral("Comentários a gravar :"));
     // The notes of the file the user points at, as the statistics program would show them.
     f->AoSelecionar(d, [d](const QString& nome) {
         QString notas;

@@ -103,6 +103,8 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     });
 }
 
+bool TFormKRQ::RelatorioMostrado() const { return PageControlPrincipal->currentIndex() == pgRelatorio; }
+
 void TFormKRQ::LiberaAbaDeRelatorio() {
     if (PageControlPrincipal) disconnect(PageControlPrincipal, nullptr, this, nullptr);
     if (AbaRelatorio) {

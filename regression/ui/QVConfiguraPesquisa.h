@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -61,7 +62,9 @@ public:
     TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
     ~TFSelecionaPesquisa() override;
 
-    const TControlesDaConfiguracaoDaPesquisa& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaConfiguracaoDaPesquisa& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // Receives the filters when the user confirms or executes.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <functional>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -144,7 +145,9 @@ public:
     TFSignificancias(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
     ~TFSignificancias() override;
 
-    const TControlesDosCriterios& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosCriterios& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The group box that blinks (none: null).

@@ -3,6 +3,7 @@
 // the file work; this dialog only makes sure the name is not blank and not taken by another table's file.
 #include <QDialog>
 #include <QStringList>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
 class QPixmap;
@@ -25,7 +26,9 @@ class TFNovaTabelaSignificancias : public QDialog, private TControlesDaNovaTabel
 public:
     explicit TFNovaTabelaSignificancias(QWidget* pai = nullptr);
 
-    const TControlesDaNovaTabela& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaNovaTabela& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The names of the tables of the folder, filled for each call.
     void DefineNomesExistentes(const QStringList& Nomes) { NomesExistentes = Nomes; }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -87,7 +88,9 @@ public:
     TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, const tObjModalidadeEstatistica* Modalidade,
                    QWidget* pai = nullptr);
 
-    const TControlesDoAvaliando& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoAvaliando& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     ~TFBemAvaliando() override;
 
 

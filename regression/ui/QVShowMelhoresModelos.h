@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <functional>
 #include <utility>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -76,7 +77,9 @@ class TFMostraMelhoresModelos : public QDialog, private TControlesDosMelhoresMod
 public:
     explicit TFMostraMelhoresModelos(QWidget* pai = nullptr);
 
-    const TControlesDosMelhoresModelos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosMelhoresModelos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The search and the system whose models are shown, and the refresh that details them again.
     void DefinePesquisa(TPesquisa* pesquisa, TSistema* sistema, std::function<void()> atualiza = {}) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 struct tContextoDosItens;
@@ -178,8 +179,8 @@ struct tControlesDoConfiguraItem {
     TStatusBar* StatusBar = nullptr;
 };
 
-// The controls are private bases: the dialog's code names them as its own, others read them through Controles() and
-// ControlesDosGraficos().
+// The controls are private bases: the dialog's code names them as its own, its tests read them through Controles()
+// and ControlesDosGraficos().
 class TFConfiguraItemRelatorio : public QDialog, private tControlesDoConfiguraItem, private tControlesDosGraficos {
     Q_OBJECT
 public:
@@ -188,7 +189,9 @@ public:
     explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr, const tContextoDosItens* Itens = nullptr);
     ~TFConfiguraItemRelatorio() override;
 
-    const tControlesDoConfiguraItem& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const tControlesDoConfiguraItem& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The entry routines prepare each opening of the one dialog.
     friend int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
                                               bool RelatorioNaoVisivel);
@@ -446,7 +449,9 @@ public:
     void BtnTabelaADireitaClick();
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
-    const tControlesDosGraficos& ControlesDosGraficos() const { return *this; }
+    template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
     void MontaPaginaGraficos();
     void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QPushButton;
 class TFConfiguraItemRelatorio;
@@ -51,7 +52,7 @@ public:
     void Monta();
     // Loads the working copy of one of the kinds into its page and the dialog's shared panels.
     void Carrega(tItemTabela* Item, uint8_t Modo);
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     // The steps of Monta: the pages of the regression's tables with their criteria buttons, then those of the

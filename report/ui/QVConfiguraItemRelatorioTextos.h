@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -84,7 +85,7 @@ public:
     void AoClicarNoDestaqueDosValores(std::function<void(QCheckBox* Caixa)> Acao);
     void MarcaDestaqueDosValores(bool Marcada);
     tCaixaDeDestaque DestaqueDosValores() const { return c_.CBDestacarValoresReg; }
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     // The steps of Monta and Carrega, one per page (kinds 4 and 5 share theirs).

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 struct tContextoDosItens;
@@ -111,7 +112,7 @@ public:
 };
 
 // The report configuration's controls, page by page. A private base of the form: its code names them as its own,
-// others (tests) reach them through Controles().
+// its tests reach them through Controles().
 struct TControlesDoConfiguraRelatorio {
     // --- pages
     QTabWidget* PageControl = nullptr;
@@ -180,7 +181,9 @@ public:
                                      tContextoDosItens* Itens = nullptr);
     ~TFormConfiguraRelatorio() override;
 
-    const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoConfiguraRelatorio& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The page shown, and whether a page is the one in view.
     void MostraPagina(tPaginaDoRelatorio Pagina);
     bool PaginaEmVista(tPaginaDoRelatorio Pagina) const override;

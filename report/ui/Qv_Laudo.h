@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <utility>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QCheckBox;
@@ -66,8 +67,8 @@ struct EstiloMarcador {
     int recuo = 360; // twips
 };
 
-// The report window's controls, built by the window and owned by Qt's tree of widgets; the main window and the
-// tests reach them through Controles().
+// The report window's controls, built by the window and owned by Qt's tree of widgets; its tests reach
+// them through Controles().
 struct TControlesDoLaudo {
     QWidget* fPanelLaudo = nullptr;
     QFrame* PanelMrg = nullptr;
@@ -91,7 +92,9 @@ public:
     explicit TFormLaudo(QWidget* pai = nullptr);
     ~TFormLaudo() override;
 
-    const TControlesDoLaudo& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoLaudo& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The report's document, which the editor shows.
     DocumentoRico& Documento() { return documento_; }
@@ -245,7 +248,9 @@ class TFormChart : public QWidget, private TControlesDoChart {
 public:
     explicit TFormChart(QWidget* pai = nullptr);
     ~TFormChart() override;
-    const TControlesDoChart& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoChart& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     TAChart& ChartOrvan() { return chartOrvan_; }
 
 private:

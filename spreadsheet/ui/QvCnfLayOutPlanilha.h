@@ -6,6 +6,7 @@
 #include "base/core/Fonte.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -55,7 +56,7 @@ struct tAspectoEmEdicao {
 };
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoAspecto {
     QTabBar* PageFontes;
     QLabel *LabelQualFonte, *LabelQualCor;
@@ -84,7 +85,9 @@ class TDlgConfLayOut : public QDialog, private TControlesDoAspecto, private tAsp
     Q_OBJECT
 public:
     explicit TDlgConfLayOut(QWidget* pai = nullptr);
-    const TControlesDoAspecto& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoAspecto& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     const tAspectoEmEdicao& Aspecto() const { return *this; }
     void DefineAspecto(const tAspectoEmEdicao& Aspecto) { static_cast<tAspectoEmEdicao&>(*this) = Aspecto; }
     // The font the font page edits now (one of Aspecto()'s).

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -36,7 +37,7 @@ QRect GeometriaGuardada(const TCustomIniFile* ini, const QString& prefixo, int l
 void GravaGeometria(TCustomIniFile* ini, const QString& prefixo, const QRect& janela);
 
 // The dialog's controls, built by the dialog and owned by Qt's tree of widgets. The dialog's code names them as
-// its own (a private base); others reach them through Controles().
+// its own (a private base); its tests reach them through Controles().
 struct TControlesDaVariavel {
     QLineEdit* EditNomeVar = nullptr;
     QPlainTextEdit* MemoDescricao = nullptr;
@@ -102,7 +103,9 @@ public:
                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
                          QWidget* pai = nullptr);
     ~TFConfiguraVariaveis() override;
-    const TControlesDaVariavel& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaVariavel& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     bool DicotomicaModificada() const;
     bool QualitativaModificada() const;

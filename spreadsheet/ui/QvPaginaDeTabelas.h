@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QLabel;
@@ -36,7 +37,7 @@ private:
 };
 
 // The page's controls, owned by Qt's tree of widgets. The page's code names them as its own (a private base);
-// its owners and tests reach them through Controles().
+// its tests reach them through Controles().
 struct TControlesDoQuadroDeTabelas {
     QTreeWidget* Lista = nullptr; // LTQualitativas / LTDicotomicas
     QLabel* PanelNome = nullptr;  // PanelNomeTabelaQualitativa / PanelNomeTabelaDicotomica
@@ -76,7 +77,9 @@ public:
     // numbered without a blank, its blank-cell wording, no value proposal, no key commands in the grid).
     TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doEditor, QWidget* pai = nullptr);
     ~TQuadroDeTabelas() override;
-    const TControlesDoQuadroDeTabelas& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoQuadroDeTabelas& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     TPaginaDeTabelas& Pagina() { return *pagina_; }
     bool Qualitativa() const { return qualitativa_; }

@@ -2,6 +2,7 @@
 // The stand-alone editor of the stored value tables: the qualitative and dichotomic pages of the variable
 // dialog without a variable to define. It keeps its place in the database programs' settings file.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QPushButton;
@@ -12,7 +13,7 @@ class TQuadroDeTabelas;
 class TStatusBar;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoEditorDeTabelas {
     QTabWidget* PageControlTabelas = nullptr;
     TQuadroDeTabelas* TabQualitativa = nullptr;
@@ -30,7 +31,9 @@ public:
     // ini: where the window keeps its place (none: not kept).
     TFTabelasParaVariaveis(TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
     ~TFTabelasParaVariaveis() override;
-    const TControlesDoEditorDeTabelas& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoEditorDeTabelas& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     bool QualitativaModificada() const;

@@ -23,6 +23,7 @@
 #include <bitset>
 #include <exception>
 #include <memory>
+#include "base/ui/SoParaTestes.h"
 
 class DocumentoRico;
 class EditorRico;
@@ -52,7 +53,7 @@ class QFrame;
 class QToolBar;
 class QMenuBar;
 
-// The controls are a private base: the window's code names them as its own, others read them through Controles().
+// The controls are a private base: the window's code names them as its own, its tests read them through Controles().
 class TFOrvan : public QMainWindow, private TControlesDoOrvan {
     Q_OBJECT
 public:
@@ -62,7 +63,9 @@ public:
     ~TFOrvan() override; // FormDestroy
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
-    const TControlesDoOrvan& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoOrvan& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // ---- state that other code reads or sets up; the window's own code uses the private members themselves
     // Whether the first activation's work (new-version notice, reception, command line, start dialog) is still
