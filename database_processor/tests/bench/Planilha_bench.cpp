@@ -72,7 +72,7 @@ void tipos(TDBPlanilha& grade, const QStringList& camposDaGrade) {
     grade.AplicaAtributosNasColunas();
 }
 
-void BM_AbreEDesenhaPrimeiraTela(benchmark::State& s) {
+void BM_TabelaAbreEDesenhaPrimeiraTela(benchmark::State& s) {
     const Tabela& dados = tabelaDaPlanilha();
     QImage tela;
     for (auto _ : s) {
@@ -108,12 +108,12 @@ void BM_AbreEDesenhaPrimeiraTela(benchmark::State& s) {
     const QByteArray captura = qgetenv("ORVAN_CAPTURA_PLANILHA");
     if (!captura.isEmpty()) tela.save(QString::fromLocal8Bit(captura));
 }
-BENCHMARK(BM_AbreEDesenhaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TabelaAbreEDesenhaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #ifdef ORVAN_COM_PXLIB
 // The same records read by Debian's pxlib, as an outside measure of what reading the table costs. It reads the
 // records file only: pxlib cannot be given this table's memo file without crashing.
-void BM_PxlibLeOsRegistros(benchmark::State& s) {
+void BM_PxlibLeOsRegistrosDaTabela(benchmark::State& s) {
     const Tabela& dados = tabelaDaPlanilha();
     for (auto _ : s) {
         PX_boot();
@@ -136,7 +136,7 @@ void BM_PxlibLeOsRegistros(benchmark::State& s) {
         PX_shutdown();
     }
 }
-BENCHMARK(BM_PxlibLeOsRegistros)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PxlibLeOsRegistrosDaTabela)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
 } // namespace
