@@ -150,6 +150,8 @@ QString cabecalhoDaColuna(const TPesquisa& p, int coluna) { return p.Grade ? p.G
 
 } // namespace
 
+QString IGradeDaPesquisa::TextoDoValor(int /*coluna*/, long double valor) const { return RealParaTextoGeral(valor); }
+
 // ---- the detail grid
 
 QString TGradeDeDetalhesDaPesquisa::Celula(int coluna, int linha) const {
@@ -259,7 +261,7 @@ bool detalhaUm(TPesquisa& p, TSistema& s, RegistroDeModelo& m, const tOpcoesDeDe
             return;
         }
         L.Valores[size_t(celula)] = v;
-        L.Celulas[size_t(celula)] = o.TextoDoValor ? o.TextoDoValor(coluna, v) : RealParaTextoGeral(v);
+        L.Celulas[size_t(celula)] = p.Grade ? p.Grade->TextoDoValor(coluna, v) : RealParaTextoGeral(v);
     };
     const long double c = CriteriosAtivos.ctve;
     long double amplitude = 0;

@@ -98,15 +98,14 @@ struct tOpcoesDeDetalhe {
     int Estatistica = 0;
     // Column 2 holds the adjusted R² (else R²).
     bool R2Ajustado = true;
-    // Text of a value of the dependent's grid column; the shortest general text when unset.
-    std::function<QString(int coluna, long double valor)> TextoDoValor;
 };
 
 // The detail grid of the search; nullptr before the models were detailed.
 TGradeDeDetalhesDaPesquisa* GradeDeDetalhesDe(TPesquisa& pesquisa);
 
 // Fills the detail grid; nothing when it is filled already (row 1 of the regressors column) and forcar is
-// false. With progress the system's interaction shows it.
+// false. The estimate and its limits are written as the search's grid writes the dependent's values. With
+// progress the system's interaction shows it.
 void DetalhaModelos(TPesquisa& pesquisa, TSistema& sistema, const tOpcoesDeDetalhe& opcoes, bool comProgresso,
                     bool forcar);
 
