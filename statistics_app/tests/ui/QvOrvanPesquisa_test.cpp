@@ -610,7 +610,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
                 .match(aviso->TextoSimples);
         ASSERT_TRUE(passou.hasMatch()) << aviso->TextoSimples.toStdString();
         ASSERT_TRUE(precisao.endsWith(QStringLiteral(" %"))) << precisao.toStdString();
-        // Both four decimals: the window's cut, the notice's rounded.
+        // The window cuts the figure to four decimals, the notice rounds it (to four below 10 %).
         EXPECT_NEAR(double(TextoParaReal(passou.captured(1))), double(TextoParaReal(precisao.chopped(2))), 1e-3)
             << aviso->TextoSimples.toStdString() << " / " << precisao.toStdString();
         EXPECT_EQ(RealParaTextoFixo(4, Sistema->RAnterior), correlacao);
