@@ -319,10 +319,9 @@ void TFormKRQ::MostraSemBancoDeDados() {
     tabelaDados_.Fecha();
     mostraPaginas(false);
     // What stays shown around the hidden pages is of no database now: the description of the column last entered
-    // and the report's page indicator.
+    // and the report's page indicator (its panel keeps its width, which the status bar's layout counted).
     PainelMensagens->clear();
     StatusBar->DefineTextoDoPainel(1, QString());
-    StatusBar->DefineLarguraDoPainel(1, 0);
     MostraNomeDoBancoDeDados(NenhumBancoDeDados);
     LiberaPaineis();
     AtualizaContadoresDeCampos();
