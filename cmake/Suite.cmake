@@ -113,7 +113,8 @@ function(orvan_subsistema NOME)
     orvan_testes(${NOME})
 endfunction()
 
-# Every test binary above the platform layers runs with services installed by its main (base has them).
+# Every test and benchmark binary above the platform layers runs with services installed by its main (base has
+# them).
 function(_orvan_servicos_de_teste NOME alvo)
     if(NOT NOME STREQUAL "platform")
         target_compile_definitions(${alvo} PRIVATE ORVAN_TESTE_COM_SERVICOS)
@@ -148,8 +149,9 @@ function(orvan_testes NOME)
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
     endif()
     if(bench AND TARGET benchmark::benchmark)
-        add_executable(${NOME}_benchmarks ${bench})
-        target_link_libraries(${NOME}_benchmarks PRIVATE ${NOME}_ui benchmark::benchmark_main)
+        add_executable(${NOME}_benchmarks ${bench} ${PROJECT_SOURCE_DIR}/tests/tools/benchmark_main.cpp)
+        target_link_libraries(${NOME}_benchmarks PRIVATE ${NOME}_ui benchmark::benchmark)
+        _orvan_servicos_de_teste(${NOME} ${NOME}_benchmarks)
         _orvan_chave_dos_testes(${NOME}_benchmarks)
     endif()
 endfunction()

@@ -630,7 +630,6 @@ tOpcoesDeDetalhe TFMostraMelhoresModelos::OpcoesDeDetalhe() const {
     tOpcoesDeDetalhe o;
     o.Estatistica = ModoDosValoresEstimados();
     o.R2Ajustado = MostraR2Ajustado();
-    o.TextoDoValor = TextoDoValor;
     return o;
 }
 

@@ -166,8 +166,6 @@ private:
     TPesquisa* Pesquisa = nullptr;
     TSistema* Sistema = nullptr;
     std::function<void()> AtualizaJanelaDeModelos;
-    // Text of a value of the dependent's column (the sample grid's format).
-    std::function<QString(int coluna, long double valor)> TextoDoValor;
 
     // Asked once: the equation draws the signs with the "Symbol" font where the machine has it.
     const bool fonteSymbol_;
