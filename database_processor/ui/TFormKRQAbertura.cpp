@@ -148,7 +148,7 @@ void TFormKRQ::ActAbrirBDExecute() {
     selecaoMostrada_ = true;
     {
         TDlgSelecionarBancoDeDados d(*estrutura_, *IniPrincipal, ModuloDoProcessador, this);
-        d.MostraAcao(d.Controles().ActAbreBD, true);
+        d.MostraAcao(tAcaoDaSelecao::Abrir, true);
         const int r = ExecutaModal(d);
         const QString escolhido = d.BancoEscolhido();
         selecaoMostrada_ = false;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -61,7 +62,9 @@ public:
     TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
     ~TFSelecionaPesquisa() override;
 
-    const TControlesDaConfiguracaoDaPesquisa& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaConfiguracaoDaPesquisa& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // Receives the filters when the user confirms or executes.
@@ -77,6 +80,12 @@ public:
     void SBPesquisaClick();
     void MostraMascaras();
     void VisibilidadePesquisaRapida();
+    // The quick search: its levels run from 1 to the number of variables; the box and the level without the
+    // box's handler; the box, and the level chosen (all levels without the box).
+    void DefineNiveisDaPesquisaRapida(int Variaveis);
+    void DefinePesquisaRapida(bool Rapida, int Nivel);
+    bool PesquisaRapida() const;
+    int NivelDaPesquisaRapida() const;
     int Criterio() const;
     void DefineCriterio(int Criterio);
     void DefineOpcoes(const tOpcoesDaPesquisa& Opcoes);

@@ -1882,10 +1882,12 @@ void TFSignificancias::RestauraCopiasPendentes() { criterios::RestauraCopiasPend
 
 int TFSignificancias::modalidade() const { return modalidade_ ? modalidade_->ModalidadeEstatistica.Modalidade : 0; }
 
+void TFSignificancias::MostraPagina(tPaginaDosCriterios Pagina) { NotebookPaginas->setCurrentIndex(Pagina); }
+
 int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
     TFSignificancias f(Modalidade, Janela);
     f.MostraCriterios(CriteriosAtivos);
-    f.Controles().NotebookPaginas->setCurrentIndex(std::clamp(Pagina, 0, 3));
+    f.MostraPagina(tPaginaDosCriterios(std::clamp<int>(Pagina, pcSignificancias, pcExtrapolacoes)));
     f.DestacaGrupo(Grupo);
     const int r = Servicos().ExecutaModal(f);
     if (r == mrYes) {

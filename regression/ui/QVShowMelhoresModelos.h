@@ -9,11 +9,13 @@
 #include <QDialog>
 #include <functional>
 #include <utility>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -75,7 +77,9 @@ class TFMostraMelhoresModelos : public QDialog, private TControlesDosMelhoresMod
 public:
     explicit TFMostraMelhoresModelos(QWidget* pai = nullptr);
 
-    const TControlesDosMelhoresModelos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosMelhoresModelos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The search and the system whose models are shown, and the refresh that details them again.
     void DefinePesquisa(TPesquisa* pesquisa, TSistema* sistema, std::function<void()> atualiza = {}) {
@@ -91,6 +95,10 @@ public:
 
     // 0 median, 1 mean, 2 mode.
     int ModoDosValoresEstimados() const;
+    // Back to the median's values without the statistic's handler: each search starts there.
+    void VoltaAosValoresDaMediana();
+    // The "what is this" picture the headers show beside their markers.
+    QPixmap ImagemOQueEIsso() const;
     bool MostraR2Ajustado() const;
     tOpcoesDeDetalhe OpcoesDeDetalhe() const;
 
