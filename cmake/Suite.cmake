@@ -65,6 +65,13 @@ endfunction()
 # as long; -g1 keeps line numbers for a failing test's backtrace.
 function(_orvan_opcoes_de_teste alvo)
     target_compile_options(${alvo} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
+    _orvan_chave_dos_testes(${alvo})
+endfunction()
+
+# Test code reaches the windows' controls through Controles(), which compiles only where the tests' key is complete
+# (base/ui/SoParaTestes.h): every test file gets it first, so no test file has to name it.
+function(_orvan_chave_dos_testes alvo)
+    target_compile_options(${alvo} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/tools/ChaveDosTestes.h)
 endfunction()
 
 # Product code keeps line-level debug information (-g1): a crash's backtrace still has its files and lines, and full
@@ -106,7 +113,8 @@ function(orvan_subsistema NOME)
     orvan_testes(${NOME})
 endfunction()
 
-# Every test binary above the platform layers runs with services installed by its main (base has them).
+# Every test and benchmark binary above the platform layers runs with services installed by its main (base has
+# them).
 function(_orvan_servicos_de_teste NOME alvo)
     if(NOT NOME STREQUAL "platform")
         target_compile_definitions(${alvo} PRIVATE ORVAN_TESTE_COM_SERVICOS)
@@ -141,8 +149,10 @@ function(orvan_testes NOME)
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
     endif()
     if(bench AND TARGET benchmark::benchmark)
-        add_executable(${NOME}_benchmarks ${bench})
-        target_link_libraries(${NOME}_benchmarks PRIVATE ${NOME}_ui benchmark::benchmark_main)
+        add_executable(${NOME}_benchmarks ${bench} ${PROJECT_SOURCE_DIR}/tests/tools/benchmark_main.cpp)
+        target_link_libraries(${NOME}_benchmarks PRIVATE ${NOME}_ui benchmark::benchmark)
+        _orvan_servicos_de_teste(${NOME} ${NOME}_benchmarks)
+        _orvan_chave_dos_testes(${NOME}_benchmarks)
     endif()
 endfunction()
 

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +24,9 @@ class tColorPicker : public QFrame, private TControlesDoColorPicker {
     Q_OBJECT
 public:
     explicit tColorPicker(QWidget* pai = nullptr);
-    const TControlesDoColorPicker& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoColorPicker& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     bool AlphaMode() const { return alfaVisivel_; }
     void DefineAlphaMode(bool Visivel);

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QPen>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -23,7 +24,7 @@ enum tApresentacaoCor : int {
 };
 
 // The window's controls, owned by Qt's tree of widgets. The window's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoSelecionaCor {
     QFrame *ShapeSombra = nullptr, *ShapeMoldura = nullptr, *PanelSelColor = nullptr, *Panel1 = nullptr,
            *PanelInferior = nullptr;
@@ -38,7 +39,9 @@ class TFSelecionaCor : public QDialog, private TControlesDoSelecionaCor {
     Q_OBJECT
 public:
     explicit TFSelecionaCor(QWidget* pai = nullptr);
-    const TControlesDoSelecionaCor& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSelecionaCor& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The colour the caller reads after a confirmation.
     TCor CorEscolhida() const { return corEscolhida_; }

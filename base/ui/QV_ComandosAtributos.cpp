@@ -513,14 +513,21 @@ void AnexaComandosAtributos(QWidget* Painel, std::function<void()> AoMudar, std:
     TFComandosAttr* f = FComandosAttr();
     f->DefineAoMudar(std::move(AoMudar));
     f->DefinePodeAlterar(std::move(PodeAlterar));
-    if (Painel) {
-        f->Controles().PanelComamdosAtributos->setParent(Painel);
-        f->Controles().PanelComamdosAtributos->resize(Painel->width(),
-                                                      f->Controles().PanelComamdosAtributos->sizeHint().height());
-        if (Painel->layout()) Painel->layout()->addWidget(f->Controles().PanelComamdosAtributos);
-        f->Controles().PanelComamdosAtributos->show();
-    }
+    if (Painel) f->AnexaA(Painel);
     AtualizaComandosAtributos();
+}
+
+void TFComandosAttr::AnexaA(QWidget* Hospedeiro) {
+    PanelComamdosAtributos->setParent(Hospedeiro);
+    PanelComamdosAtributos->resize(Hospedeiro->width(), PanelComamdosAtributos->sizeHint().height());
+    if (Hospedeiro->layout()) Hospedeiro->layout()->addWidget(PanelComamdosAtributos);
+    PanelComamdosAtributos->show();
+}
+
+void TFComandosAttr::DevolveDe(const QWidget* Hospedeiro) {
+    if (PanelComamdosAtributos->parentWidget() != Hospedeiro) return;
+    PanelComamdosAtributos->hide();
+    PanelComamdosAtributos->setParent(this);
 }
 
 void AtualizaComandosAtributos() {}

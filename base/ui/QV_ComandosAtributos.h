@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QHBoxLayout;
@@ -42,7 +43,9 @@ class TFComandosAttr : public QWidget, private TControlesDosAtributos {
     Q_OBJECT
 public:
     explicit TFComandosAttr(QWidget* pai = nullptr);
-    const TControlesDosAtributos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosAtributos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The editor the commands act on (null while unbound).
     EditorRico* EditorLigado() const { return Editor; }
@@ -74,6 +77,10 @@ public:
     void PreparaCopiaPara(QLabel* Alvo);
     void Liga(EditorRico* Editor);
     void Desliga();
+    // The panel docks into a host's tool area at its width, and comes back to this window when that host gives
+    // it up (it is the program's one and outlives every host).
+    void AnexaA(QWidget* Hospedeiro);
+    void DevolveDe(const QWidget* Hospedeiro);
 
 private:
     // The parts of the panel, made from left to right.

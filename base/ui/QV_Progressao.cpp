@@ -85,47 +85,52 @@ TFProgressao* FProgressao() { return janela.data(); }
 
 void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper) {
     if (!janela) janela = new TFProgressao(QApplication::activeWindow());
-    TFProgressao* w = janela;
-    w->Controles().BarraEvolucao->resize(0, 16);
-    w->Controles().LExecutando->setText(Mensagem);
-    w->Controles().LExecutando->adjustSize();
-    w->Controles().LPPronto->setText(QStringLiteral("0 %"));
-    w->minimo_ = Minimo;
-    w->maximo_ = Maximo;
-    w->percentual_ = 0;
+    janela->Inicia(Mensagem, Minimo, Maximo, PermiteInterromper);
+}
+
+void TFProgressao::Inicia(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper) {
+    BarraEvolucao->resize(0, 16);
+    LExecutando->setText(Mensagem);
+    LExecutando->adjustSize();
+    LPPronto->setText(QStringLiteral("0 %"));
+    minimo_ = Minimo;
+    maximo_ = Maximo;
+    percentual_ = 0;
     int largura = 480;
-    const int preciso = QFontMetrics(w->Controles().LExecutando->font()).horizontalAdvance(Mensagem) +
-                        2 * w->Controles().LExecutando->x();
+    const int preciso = QFontMetrics(LExecutando->font()).horizontalAdvance(Mensagem) + 2 * LExecutando->x();
     if (largura < preciso) largura = preciso;
-    w->posicao_ = 0;
-    w->interrompido_ = false;
-    w->Controles().BtnInterromper->setVisible(PermiteInterromper);
-    w->Controles().BtnInterromper->move((largura - w->Controles().BtnInterromper->width()) / 2, 106);
-    w->Controles().BevelInfo->resize(largura - 8, 95);
-    FixaTamanhoCliente(w, largura, PermiteInterromper ? 150 : 102);
-    CentraNoFormularioPrincipal(w);
-    w->show();
-    w->raise();
+    posicao_ = 0;
+    interrompido_ = false;
+    BtnInterromper->setVisible(PermiteInterromper);
+    BtnInterromper->move((largura - BtnInterromper->width()) / 2, 106);
+    BevelInfo->resize(largura - 8, 95);
+    FixaTamanhoCliente(this, largura, PermiteInterromper ? 150 : 102);
+    CentraNoFormularioPrincipal(this);
+    show();
+    raise();
     DeixaMensagensCorrerem();
 }
 
 bool AtualizaProgresso(int Posicao) {
     TFProgressao* w = janela;
-    if (!w) return false;
+    return w && w->Atualiza(Posicao);
+}
+
+bool TFProgressao::Atualiza(int Posicao) {
     // The position is kept at every call, so that small steps add up.
-    w->posicao_ = Posicao;
-    const int faixa = w->maximo_ - w->minimo_;
+    posicao_ = Posicao;
+    const int faixa = maximo_ - minimo_;
     if (faixa != 0) {
         const int p = std::clamp(static_cast<int>(std::lround(Posicao * 100.0 / faixa)), 0, 100);
-        if (p != w->percentual_) {
-            w->percentual_ = p;
-            w->Controles().BarraEvolucao->resize(4 * p, 16);
-            w->Controles().LPPronto->setText(QString::number(p) + QStringLiteral(" %"));
+        if (p != percentual_) {
+            percentual_ = p;
+            BarraEvolucao->resize(4 * p, 16);
+            LPPronto->setText(QString::number(p) + QStringLiteral(" %"));
             DeixaMensagensCorrerem();
         }
     }
-    if (w->Controles().BtnInterromper->isVisible()) DeixaMensagensCorrerem();
-    return !w->interrompido_;
+    if (BtnInterromper->isVisible()) DeixaMensagensCorrerem();
+    return !interrompido_;
 }
 
 void AtualizaProgressoPercentual(int Percentual) {
@@ -141,19 +146,20 @@ bool AvancaProgresso(int Incremento) {
 }
 
 void InformaProgresso(const QString& Texto) {
-    TFProgressao* w = janela;
-    if (!w) return;
-    w->Controles().LabelInfoAdicional->setText(Texto);
-    const QFontMetrics fm(w->Controles().LabelInfoAdicional->font());
+    if (TFProgressao* w = janela) w->Informa(Texto);
+}
+
+void TFProgressao::Informa(const QString& Texto) {
+    LabelInfoAdicional->setText(Texto);
+    const QFontMetrics fm(LabelInfoAdicional->font());
     for (const QString& linha : Texto.split(QStringLiteral("\r\n"))) {
         const int l = fm.horizontalAdvance(linha);
-        if (l > w->width() + 16) w->setFixedWidth(w->width() + l - w->width() + 16);
+        if (l > width() + 16) setFixedWidth(width() + l - width() + 16);
     }
-    w->Controles().BevelInfo->resize(w->width() - 8, w->Controles().BevelInfo->height());
-    w->Controles().LabelInfoAdicional->setFixedWidth(w->width() - w->Controles().LabelInfoAdicional->x());
-    w->Controles().LabelInfoAdicional->adjustSize();
-    w->Controles().LabelInfoAdicional->move(w->Controles().LabelInfoAdicional->x(),
-                                            w->Controles().LExecutando->y() + w->Controles().LExecutando->height() + 5);
+    BevelInfo->resize(width() - 8, BevelInfo->height());
+    LabelInfoAdicional->setFixedWidth(width() - LabelInfoAdicional->x());
+    LabelInfoAdicional->adjustSize();
+    LabelInfoAdicional->move(LabelInfoAdicional->x(), LExecutando->y() + LExecutando->height() + 5);
     DeixaMensagensCorrerem();
 }
 

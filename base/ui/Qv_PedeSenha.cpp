@@ -129,11 +129,13 @@ void TFormPedeSenha::done(int r) {
     QDialog::done(r);
 }
 
+QString TFormPedeSenha::SenhaDigitada() const { return EdtSenha->text(); }
+
 int PedeSenha(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, QString& Senha,
               bool ComConfirmacao) {
     TFormPedeSenha f;
     f.Monta(Icone, Finalidade, Rotulo, ComConfirmacao);
     const int r = ExecutaModal(f);
-    Senha = r == mrOk ? f.Controles().EdtSenha->text() : QString();
+    Senha = r == mrOk ? f.SenhaDigitada() : QString();
     return r;
 }

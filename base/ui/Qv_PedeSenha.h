@@ -2,6 +2,7 @@
 // The prompt for the spreadsheet's own passwords (edit and read), with or without a confirmation field.
 #include <QDialog>
 #include <QIcon>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -11,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoPedeSenha {
     QFrame* PainelSenha = nullptr;
     QLabel* LblSenha = nullptr;
@@ -31,9 +32,12 @@ class TFormPedeSenha : public QDialog, private TControlesDoPedeSenha {
     Q_OBJECT
 public:
     explicit TFormPedeSenha(QWidget* pai = nullptr);
-    const TControlesDoPedeSenha& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoPedeSenha& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     void Monta(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, bool Confirmacao);
+    QString SenhaDigitada() const;
     // Shows or hides the mismatch marker as the two entries stand.
     void VerificaDiferenca();
     void done(int r) override;

@@ -66,18 +66,23 @@ void TFPedeValor::resizeEvent(QResizeEvent* e) {
     BtnConfirmar->move(BtnCancelar->x() - 2 - 100, 0);
 }
 
+long double TFPedeValor::ValorReal() const { return EdtReal->Valor(); }
+void TFPedeValor::DefineValorReal(long double Valor) { EdtReal->DefineValor(Valor); }
+int TFPedeValor::ValorInteiro() const { return EdtInteiro->Valor(); }
+void TFPedeValor::DefineValorInteiro(int Valor) { EdtInteiro->DefineValor(Valor); }
+
 long double PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
                           long double ValorInicial, int Casas, int Topo) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, Icone, true, Casas);
-    f.Controles().EdtReal->DefineValor(ValorInicial);
-    return ExecutaModal(f) == mrOk ? f.Controles().EdtReal->Valor() : ValorInicial;
+    f.DefineValorReal(ValorInicial);
+    return ExecutaModal(f) == mrOk ? f.ValorReal() : ValorInicial;
 }
 
 int PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
                      int ValorInicial, int Topo) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, Icone, false, 0);
-    f.Controles().EdtInteiro->DefineValor(ValorInicial);
-    return ExecutaModal(f) == mrOk ? f.Controles().EdtInteiro->Valor() : ValorInicial;
+    f.DefineValorInteiro(ValorInicial);
+    return ExecutaModal(f) == mrOk ? f.ValorInteiro() : ValorInicial;
 }

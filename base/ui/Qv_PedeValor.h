@@ -2,6 +2,7 @@
 // The prompt for one real or integer number.
 #include <QDialog>
 #include <QIcon>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QFrame;
@@ -11,7 +12,7 @@ class TEditInteiro;
 class tEdit_Real;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoPedeValor {
     QLabel* LPedeValor = nullptr;
     tEdit_Real* EdtReal = nullptr;
@@ -28,9 +29,16 @@ class TFPedeValor : public QDialog, private TControlesDoPedeValor {
 public:
     explicit TFPedeValor(QWidget* pai = nullptr);
     // Lays out the prompt and the edit (real or integer) as the callers want it.
-    const TControlesDoPedeValor& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoPedeValor& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     void Monta(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, const QIcon& Icone, bool Real,
                int Casas);
+    // The value in the edit that Monta showed.
+    long double ValorReal() const;
+    void DefineValorReal(long double Valor);
+    int ValorInteiro() const;
+    void DefineValorInteiro(int Valor);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QUrl>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class QPushButton;
 class QFrame;
@@ -27,7 +28,7 @@ protected:
 extern QString TextoDoModulo;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoSobre {
     QPushButton* btnFechar;
     TRotuloClicavel* LZuno;
@@ -49,7 +50,9 @@ class TFormSobreaZuno : public QDialog, private TControlesDoSobre {
     Q_OBJECT
 public:
     explicit TFormSobreaZuno(QWidget* parent = nullptr);
-    const TControlesDoSobre& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSobre& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void btnFecharClick();

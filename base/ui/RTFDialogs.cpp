@@ -152,6 +152,10 @@ TFormatedDialog::TFormatedDialog(QWidget* pai) : QDialog(pai) {
     }
 }
 
+void TFormatedDialog::DefineManipuladorDeLinks(const TManipuladorLinks& Manipulador) {
+    WPRichMessage->defineManipuladorLink(Manipulador);
+}
+
 QPixmap TFormatedDialog::ImagemDoTipo(int Tipo) const {
     const QLabel* imagens[] = {ImageAlerta, ImageErro,   ImagePergunta, ImagePerguntaComSugestao,
                                ImageIdeia,  ImageNegado, ImageInfo,     ImageAlertaPergunta};
@@ -448,7 +452,7 @@ int MostraMensagemEmJanela(const tPedidoMensagem& p) {
     const TAtivacaoGuardada ativacao;
     if (!p.Simples) {
         TFormatedDialog dlg(QApplication::activeWindow());
-        if (ManipuladorDeLinks) dlg.Controles().WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);
+        if (ManipuladorDeLinks) dlg.DefineManipuladorDeLinks(ManipuladorDeLinks);
         const QPixmap figura =
             p.TipoIcone >= 0 && p.Figura.isNull() ? dlg.ImagemDoTipo(p.TipoIcone) : QPixmap::fromImage(p.Figura);
         TListaImagens glifos;

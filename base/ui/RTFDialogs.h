@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QLabel;
@@ -37,7 +38,7 @@ using TManipuladorLinks = std::function<void(EditorRico* Editor, const QString& 
 extern TManipuladorLinks ManipuladorDeLinks;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoDialogoFormatado {
     QLabel* ImageDialog = nullptr;
     EditorRico* WPRichMessage = nullptr;
@@ -57,10 +58,14 @@ class TFormatedDialog : public QDialog, private TControlesDoDialogoFormatado {
     Q_OBJECT
 public:
     explicit TFormatedDialog(QWidget* pai = nullptr);
-    const TControlesDoDialogoFormatado& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoDialogoFormatado& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     QPixmap ImagemDoTipo(int Tipo) const;
+    // The handler of the links the message's text holds.
+    void DefineManipuladorDeLinks(const TManipuladorLinks& Manipulador);
     // Lays the window out and returns the result without showing it (Executa shows it modally).
     void Prepara(const QString& Titulo, const QString& Texto, int Largura, const QPixmap& Figura,
                  const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,

@@ -90,9 +90,9 @@ int TServicosJanelas::PedeValorReal(const QString& Legenda, const QString& Pergu
                                     long double& Valor, int Casas) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, QIcon(), true, Casas);
-    f.Controles().EdtReal->DefineValor(Valor);
+    f.DefineValorReal(Valor);
     if (::ExecutaModal(f) != mrOk) return mrCancel;
-    Valor = f.Controles().EdtReal->Valor();
+    Valor = f.ValorReal();
     return mrOk;
 }
 
@@ -100,9 +100,9 @@ int TServicosJanelas::PedeValorInteiro(const QString& Legenda, const QString& Pe
                                        int& Valor) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, QIcon(), false, 0);
-    f.Controles().EdtInteiro->DefineValor(Valor);
+    f.DefineValorInteiro(Valor);
     if (::ExecutaModal(f) != mrOk) return mrCancel;
-    Valor = f.Controles().EdtInteiro->Valor();
+    Valor = f.ValorInteiro();
     return mrOk;
 }
 

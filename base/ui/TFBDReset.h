@@ -3,10 +3,11 @@
 // database, and tells when it cannot; in display mode it only says that the program is being restarted while a
 // restarted program starts up.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
 
-// The screen's message, owned by Qt's tree of widgets; callers and tests reach it through Controles().
+// The screen's message, owned by Qt's tree of widgets; its tests reach it through Controles().
 struct TControlesDoReinicio {
     QLabel* LabelMsg = nullptr;
 };
@@ -15,7 +16,9 @@ class TFBDReset : public QDialog, private TControlesDoReinicio {
     Q_OBJECT
 public:
     explicit TFBDReset(QWidget* pai = nullptr);
-    const TControlesDoReinicio& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoReinicio& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // Restart mode: showing the screen starts the restarter for the database. Where the restarter is looked for
     // and which program it is to start again: the running program's folder and file when empty.

@@ -116,6 +116,13 @@ void TDialogAbrirArquivo::DefineComentario(const QString& Texto) {
     comentario_ = Texto;
 }
 
+QTextDocument* TDialogAbrirArquivo::DocumentoDoComentario() const { return EditorComentario->document(); }
+
+void TDialogAbrirArquivo::MostraRotulo(const QString& Texto) {
+    Rotulo->setText(Texto);
+    Rotulo->show();
+}
+
 TDialogSalvarArquivo::TDialogSalvarArquivo(QWidget* owner) : TDialogAbrirArquivo(owner) {
     EditorComentario->setReadOnly(false);
     setFileMode(QFileDialog::AnyFile);

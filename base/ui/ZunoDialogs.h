@@ -3,15 +3,17 @@
 // shown while the user browses (and typed when saving).
 #include <QFileDialog>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QScrollArea;
+class QTextDocument;
 
 // Parts of the comment pane, owned by the dialog. The dialogs' code names them as its own (a base reached by the
-// save dialog too); callers and tests reach them through Controles().
+// save dialog too); its tests reach them through Controles().
 struct TControlesDoDialogoArquivo {
     EditorRico* EditorComentario = nullptr;
     QScrollArea* CaixaComentario = nullptr;
@@ -26,7 +28,9 @@ class TDialogAbrirArquivo : public QFileDialog, protected TControlesDoDialogoArq
 public:
     explicit TDialogAbrirArquivo(QWidget* owner = nullptr);
     ~TDialogAbrirArquivo() override;
-    const TControlesDoDialogoArquivo& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoDialogoArquivo& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // Whether the comment pane is shown (true after creation).
     bool ExibirComentarios() const { return exibirComentarios_; }
@@ -39,6 +43,10 @@ public:
     // The comment: what the editor holds while the pane is shown.
     QString Comentario() const { return comentario_; }
     void DefineComentario(const QString& Texto);
+    // The comment pane's document, where a preview of the selected file is written.
+    QTextDocument* DocumentoDoComentario() const;
+    // The caption over the comment pane, shown.
+    void MostraRotulo(const QString& Texto);
 
 protected:
     void showEvent(QShowEvent* e) override;

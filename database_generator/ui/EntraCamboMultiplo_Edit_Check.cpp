@@ -238,3 +238,10 @@ void TDialogMultiplosCampos::confirma() {
     }
     accept();
 }
+
+QString TDialogMultiplosCampos::NomeDoCampo() const { return EditNomeCampo->text(); }
+
+void TDialogMultiplosCampos::PropoeNome(const QString& Nome) {
+    EditNomeCampo->setText(Nome);
+    EditNomeCampo->selectAll();
+}

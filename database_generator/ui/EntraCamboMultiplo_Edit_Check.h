@@ -2,6 +2,7 @@
 // The dialog that defines a group of fields (integers, reals, texts, dates or check boxes): the group's title
 // and comment, its item names one per line, the columns they are laid out in and the settings of the kind.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class IDonoDosPaineis;
 class QAction;
@@ -42,7 +43,9 @@ class TDialogMultiplosCampos : public QDialog, private TControlesDosMultiplos {
     Q_OBJECT
 public:
     explicit TDialogMultiplosCampos(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    const TControlesDosMultiplos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosMultiplos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     int Tipo() const { return tipo_; }
@@ -53,6 +56,9 @@ public:
     QStringList Itens() const;
     bool HaNomesRepetidos() const;
     void MostraAspecto(bool visivel);
+    // The field's name as typed; a name proposed for a new field, selected so that typing replaces it.
+    QString NomeDoCampo() const;
+    void PropoeNome(const QString& Nome);
     void AtualizaAcoes();
 
 protected:

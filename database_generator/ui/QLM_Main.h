@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QComboBox;
@@ -97,7 +98,9 @@ class TFormQLM : public QMainWindow,
 public:
     TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai = nullptr);
     ~TFormQLM() override;
-    const TControlesDoQLM& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoQLM& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     bool BancoAberto() const { return bancoAberto_; }
     // Where a dragged panel would be dropped; -1 while no panel is dragged over the area.

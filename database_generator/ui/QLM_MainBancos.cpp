@@ -72,7 +72,7 @@ bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDad
     e.Cabecalho.ArquivoDados = arquivoDeDados.isEmpty() ? e.NovoNomeDeArquivo() : arquivoDeDados;
     dialogoNovo_->Prepara();
     for (;;) {
-        const QString digitado = dialogoNovo_->Controles().EditNome->text();
+        const QString digitado = dialogoNovo_->Nome();
         // Registered names are compared as the registry compares them, without regard to letter case:
         // "terrenos" is the section of "Terrenos".
         if (!digitado.isEmpty()) {
@@ -83,19 +83,18 @@ bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDad
             if (r != mrYes) break;
         }
         int r = Servicos().ExecutaModal(*dialogoNovo_);
-        while (r == mrOk && dialogoNovo_->Controles().EditNome->text().isEmpty()) {
+        while (r == mrOk && dialogoNovo_->Nome().isEmpty()) {
             Servicos().MensagemDlg(QStringLiteral("O Nome do banco de dados não pode ficar em branco."), mtCustom,
                                    mbOK);
             r = Servicos().ExecutaModal(*dialogoNovo_);
         }
         if (r != mrOk && r != mrYes) return false;
-        const QString novo = dialogoNovo_->Controles().EditNome->text();
+        const QString novo = dialogoNovo_->Nome();
         if (registrados.contains(novo, Qt::CaseInsensitive)) continue;
         e.Cabecalho.NomeBanco = novo.left(255);
-        e.Cabecalho.DefineComentarios(
-            dialogoNovo_->Controles().MemoComentarios->toPlainText().split(QLatin1Char('\n')));
+        e.Cabecalho.DefineComentarios(dialogoNovo_->Comentarios().split(QLatin1Char('\n')));
         if (e.Cabecalho.Comentarios == QStringList{QString()}) e.Cabecalho.Comentarios.clear();
-        QString arquivo = dialogoNovo_->Controles().LabelArquivo->text();
+        QString arquivo = dialogoNovo_->Arquivo();
         if (arquivo.endsWith(QStringLiteral(".DB"), Qt::CaseInsensitive)) arquivo.chop(3);
         e.Cabecalho.ArquivoDados = arquivo + QStringLiteral(".DB");
         // A database that could not be made on disk is not opened: nothing would hold what is designed on it.
@@ -104,7 +103,7 @@ bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDad
         e.AbreBancoDeDados(novo);
         MostraNomeDoBanco(novo);
     }
-    const bool criado = !registrados.contains(dialogoNovo_->Controles().EditNome->text(), Qt::CaseInsensitive);
+    const bool criado = !registrados.contains(dialogoNovo_->Nome(), Qt::CaseInsensitive);
     bancoAberto_ = criado;
     return criado;
 }
@@ -147,10 +146,10 @@ int TFormQLM::SelecionaBancoDeDados(int modo, QString& nome) {
     }
     TDlgSelecionarBancoDeDados d(*estrutura_, *ambiente_.Configuracao, 2, this);
     d.DefineBancoAberto(bancoAberto_ ? NomeDoBancoAtual() : QString(), tela_.Modificado);
-    d.MostraAcao(d.Controles().ActCriaNovoBancoDeDados, modo == 0);
-    d.MostraAcao(d.Controles().ActAbreBD, modo == 0 || modo == 1);
-    d.MostraAcao(d.Controles().ActRepararBancoDeDados, modo == 2);
-    d.MostraAcao(d.Controles().ActApagarBD, modo == 3);
+    d.MostraAcao(tAcaoDaSelecao::CriarNovo, modo == 0);
+    d.MostraAcao(tAcaoDaSelecao::Abrir, modo == 0 || modo == 1);
+    d.MostraAcao(tAcaoDaSelecao::Reparar, modo == 2);
+    d.MostraAcao(tAcaoDaSelecao::Apagar, modo == 3);
     const int r = Servicos().ExecutaModal(d);
     nome = r == mrOk || r == rsRepara || r == rsApaga ? d.BancoEscolhido() : QString();
     return r;

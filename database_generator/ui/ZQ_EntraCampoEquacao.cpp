@@ -176,3 +176,16 @@ bool TDlgEditaEquacao::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     return QDialog::eventFilter(objeto, e);
 }
+
+QString TDlgEditaEquacao::NomeDoCampo() const { return EditNomeCampo->text(); }
+
+void TDlgEditaEquacao::PropoeNome(const QString& Nome) {
+    EditNomeCampo->setText(Nome);
+    EditNomeCampo->selectAll();
+}
+
+void TDlgEditaEquacao::OfereceVariaveis(const QStringList& Variaveis) { LBVariaveis->addItems(Variaveis); }
+
+QString TDlgEditaEquacao::Equacao() const { return EdtEquacao->toPlainText(); }
+
+void TDlgEditaEquacao::DefineEquacao(const QString& Texto) { EdtEquacao->setPlainText(Texto); }

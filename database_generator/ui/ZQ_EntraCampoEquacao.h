@@ -2,6 +2,7 @@
 // The dialog that defines an equation field: name, comment, decimals, thousands separators and the equation,
 // typed or assembled from operator buttons and references to the sheet's other fields.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class IDonoDosPaineis;
 class QAction;
@@ -34,7 +35,9 @@ class TDlgEditaEquacao : public QDialog, private TControlesDaEquacao {
     Q_OBJECT
 public:
     explicit TDlgEditaEquacao(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    const TControlesDaEquacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaEquacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void Limpa();
@@ -44,6 +47,13 @@ public:
     // The selected variable as a reference, at the caret; nothing without a selection.
     void InsereVariavel();
     void MostraAspecto(bool visivel);
+    // The field's name as typed; a name proposed for a new field, selected so that typing replaces it.
+    QString NomeDoCampo() const;
+    void PropoeNome(const QString& Nome);
+    // The variables the equation may name, offered in the list; the equation as typed, and written back.
+    void OfereceVariaveis(const QStringList& Variaveis);
+    QString Equacao() const;
+    void DefineEquacao(const QString& Texto);
     void AtualizaAcoes();
 
 public slots:

@@ -198,3 +198,10 @@ void TDialogEntraDadosInput::confirma() {
     EditNomeCampo->setText(TrocaColchetesPorChaves(EditNomeCampo->text()));
     accept();
 }
+
+QString TDialogEntraDadosInput::NomeDoCampo() const { return EditNomeCampo->text(); }
+
+void TDialogEntraDadosInput::PropoeNome(const QString& Nome) {
+    EditNomeCampo->setText(Nome);
+    EditNomeCampo->selectAll();
+}

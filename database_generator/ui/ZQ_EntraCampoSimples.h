@@ -2,6 +2,7 @@
 // The dialog that defines a field holding one value (integer, real, text, memo or date): its title, the
 // comment shown to whoever types the data, and the settings of its kind.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class IDonoDosPaineis;
 class QAction;
@@ -42,7 +43,9 @@ class TDialogEntraDadosInput : public QDialog, private TControlesDoCampoSimples 
 public:
     // dono: the main window that the "Aspecto do campo" request goes to.
     explicit TDialogEntraDadosInput(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    const TControlesDoCampoSimples& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoCampoSimples& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     int Tipo() const { return tipo_; }
@@ -51,6 +54,9 @@ public:
     void GravaNoPainel(TPainel* painel) const;
     // Hides or shows the "Aspecto do campo" command (hidden while a field is being created).
     void MostraAspecto(bool visivel);
+    // The field's name as typed; a name proposed for a new field, selected so that typing replaces it.
+    QString NomeDoCampo() const;
+    void PropoeNome(const QString& Nome);
     void AtualizaAcoes();
 
 protected:

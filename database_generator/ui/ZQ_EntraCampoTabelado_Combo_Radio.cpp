@@ -231,3 +231,10 @@ void TDlgEntraDadosTabelados::showEvent(QShowEvent* e) {
     EditNomeCampo->setFocus();
     AtualizaAcoes();
 }
+
+QString TDlgEntraDadosTabelados::NomeDoCampo() const { return EditNomeCampo->text(); }
+
+void TDlgEntraDadosTabelados::PropoeNome(const QString& Nome) {
+    EditNomeCampo->setText(Nome);
+    EditNomeCampo->selectAll();
+}

@@ -2,6 +2,7 @@
 // The dialog that defines a field whose options come from a stored option table (a list or option buttons):
 // its title and comment, the kind of table, the table and, for option buttons, the number of columns.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class IDonoDosPaineis;
 class QAction;
@@ -40,7 +41,9 @@ public:
     // visor: the program's table viewer.
     TDlgEntraDadosTabelados(IDonoDosPaineis* dono, TControleTabelas& tabelas, TfVertabela& visor,
                             QWidget* pai = nullptr);
-    const TControlesDosTabelados& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosTabelados& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     int Tipo() const { return tipo_; }
@@ -52,6 +55,9 @@ public:
     // The selected table's name, or empty.
     QString TabelaSelecionada() const;
     void MostraAspecto(bool visivel);
+    // The field's name as typed; a name proposed for a new field, selected so that typing replaces it.
+    QString NomeDoCampo() const;
+    void PropoeNome(const QString& Nome);
     void AtualizaAcoes();
 
 protected:

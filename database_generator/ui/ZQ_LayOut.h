@@ -6,6 +6,7 @@
 #include "database_model/core/ZqFontesPadrao.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -67,7 +68,9 @@ class TFormLayOutCampos : public QDialog, private TControlesDoAspecto {
 public:
     // The defaults of new fields are the program's: Salva and Carrega read and change them.
     TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai = nullptr);
-    const TControlesDoAspecto& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoAspecto& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     TPainel* Painel() const { return painel_; }
     // The dialog's copy of the margins and of the spacing between panels: given before it opens, read after.

@@ -18,7 +18,9 @@ class TFQLMSplash : public TFSplashDosBancos, private TControlesDoSplashDoQLM {
     Q_OBJECT
 public:
     explicit TFQLMSplash(QWidget* pai = nullptr);
-    const TControlesDoSplashDoQLM& ControlesDoQLM() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSplashDoQLM& ControlesDoQLM() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
 protected:

@@ -35,10 +35,14 @@ TDlgAguardeFimConversao* JanelaDeConversao() { return janela.get(); }
 
 void IniciaConversao(int registros, int camposOrigem, int camposDestino) {
     janela = std::make_unique<TDlgAguardeFimConversao>();
-    janela->Controles().LabelRegistros->setText(QString::number(registros) + QStringLiteral(" Registros"));
-    janela->Controles().LabelCampos->setText(QStringLiteral("Campos ") + QString::number(camposOrigem) +
-                                             QStringLiteral(" >> ") + QString::number(camposDestino));
+    janela->MostraTamanho(registros, camposOrigem, camposDestino);
     janela->show();
+}
+
+void TDlgAguardeFimConversao::MostraTamanho(int Registros, int CamposOrigem, int CamposDestino) {
+    LabelRegistros->setText(QString::number(Registros) + QStringLiteral(" Registros"));
+    LabelCampos->setText(QStringLiteral("Campos ") + QString::number(CamposOrigem) + QStringLiteral(" >> ") +
+                         QString::number(CamposDestino));
 }
 
 void TDlgAguardeFimConversao::MostraPercentual(int Percentual) {

@@ -123,3 +123,9 @@ void TFormCriarNovobancoDeDados::AlteraArquivo() {
     cabecalho_.ArquivoDados = TDlgSelArquivo::NomeComExtensaoDB(d.NomeEscolhido(255)).left(255);
     LabelArquivo->setText(cabecalho_.ArquivoDados);
 }
+
+QString TFormCriarNovobancoDeDados::Nome() const { return EditNome->text(); }
+
+QString TFormCriarNovobancoDeDados::Comentarios() const { return MemoComentarios->toPlainText(); }
+
+QString TFormCriarNovobancoDeDados::Arquivo() const { return LabelArquivo->text(); }

@@ -3,6 +3,7 @@
 // Confirming with a data file that already exists shows the next free name instead and waits for the user to
 // confirm again, so an existing table is never taken over.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,9 @@ class TFormCriarNovobancoDeDados : public QDialog, private TControlesDoNovoBanco
     Q_OBJECT
 public:
     TFormCriarNovobancoDeDados(TCabecalho& cabecalho, const QString& diretorioDeDados, QWidget* pai = nullptr);
-    const TControlesDoNovoBanco& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoNovoBanco& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // Empties the name and shows the header's data file (each creation starts so).
@@ -33,6 +36,10 @@ public:
     // The create command: closes with OK when the data file is free, else shows the next free name.
     void Cria();
     void AlteraArquivo();
+    // What the user typed: the database's name, its comments and the data file's name shown.
+    QString Nome() const;
+    QString Comentarios() const;
+    QString Arquivo() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

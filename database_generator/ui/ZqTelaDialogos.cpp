@@ -53,12 +53,11 @@ TItensDoGrupo itensDo(const TPainelGrupo* g) {
 // with whatever else aceita asks of it).
 template <class D>
 bool confirmaNomeNovo(TSuperficieBD& sup, D& dialogo, int tipo, const std::function<bool()>& aceita = {}) {
-    dialogo.Controles().EditNomeCampo->setText(sup.NomeProposto(tipo));
-    dialogo.Controles().EditNomeCampo->selectAll();
+    dialogo.PropoeNome(sup.NomeProposto(tipo));
     for (;;) {
         if (ExecutaModal(dialogo) != mrOk) return false;
-        if (!sup.NomeUnico(dialogo.Controles().EditNomeCampo->text())) {
-            sup.AvisaNomeRepetido(dialogo.Controles().EditNomeCampo->text());
+        if (!sup.NomeUnico(dialogo.NomeDoCampo())) {
+            sup.AvisaNomeRepetido(dialogo.NomeDoCampo());
             continue;
         }
         if (!aceita || aceita()) return true;
@@ -242,11 +241,11 @@ QStringList TSuperficieBD::marcaVariaveisNaoIdentificadas(TDlgEditaEquacao& d, c
     QStringList variaveis;
     for (const TVariavelDaTela& v : ListaVariaveis(true, true))
         if (v.Objeto != proprio) variaveis << v.Texto;
-    variaveis << d.Controles().EditNomeCampo->text();
+    variaveis << d.NomeDoCampo();
     QStringList naoIdentificadas;
-    const QString marcada = MarcaReferenciasNaoIdentificadas(EquacaoParaGravar(d.Controles().EdtEquacao->toPlainText()),
-                                                             variaveis, naoIdentificadas);
-    if (!naoIdentificadas.isEmpty()) d.Controles().EdtEquacao->setPlainText(marcada);
+    const QString marcada =
+        MarcaReferenciasNaoIdentificadas(EquacaoParaGravar(d.Equacao()), variaveis, naoIdentificadas);
+    if (!naoIdentificadas.isEmpty()) d.DefineEquacao(marcada);
     return naoIdentificadas;
 }
 
@@ -254,11 +253,12 @@ TPainel* TSuperficieBD::IncluiCampoEquacao(int modo, QMenu* menu) {
     TDlgEditaEquacao d(&dono());
     d.Limpa();
     d.MostraAspecto(false);
-    for (const TVariavelDaTela& v : ListaVariaveis(false, true)) d.Controles().LBVariaveis->addItem(v.Texto);
-    const auto semCiclo = [&] {
-        return equacaoSemCiclo(d.Controles().EditNomeCampo->text(),
-                               EquacaoParaGravar(d.Controles().EdtEquacao->toPlainText()), nullptr);
-    };
+    {
+        QStringList variaveis;
+        for (const TVariavelDaTela& v : ListaVariaveis(false, true)) variaveis << v.Texto;
+        d.OfereceVariaveis(variaveis);
+    }
+    const auto semCiclo = [&] { return equacaoSemCiclo(d.NomeDoCampo(), EquacaoParaGravar(d.Equacao()), nullptr); };
     if (!confirmaNomeNovo(*this, d, tpEquacao, semCiclo)) return nullptr;
     const QStringList naoIdentificadas = marcaVariaveisNaoIdentificadas(d, nullptr);
     auto* p = qobject_cast<TPainelEquacao*>(CriaPainelDoTipo(tpEquacao, Dono, nullptr));
@@ -280,19 +280,20 @@ TPainel* TSuperficieBD::IncluiComentario(int modo, QMenu* menu) {
     return p;
 }
 
-bool TSuperficieBD::editaPeloDialogo(TMensagemDoPainel& m, QDialog& dialogo, const QLineEdit* nome, bool renomeia,
-                                     const std::function<void()>& grava, const std::function<bool()>& aceita) {
+bool TSuperficieBD::editaPeloDialogo(TMensagemDoPainel& m, QDialog& dialogo, const std::function<QString()>& nome,
+                                     bool renomeia, const std::function<void()>& grava,
+                                     const std::function<bool()>& aceita) {
     TPainel* p = m.Painel;
     // A taken name is reported after every showing, the cancelled one too.
     for (;;) {
         const bool ok = ExecutaModal(dialogo) == mrOk;
-        const bool livre = NomeUnico(nome->text(), p);
-        if (!livre) AvisaNomeRepetido(nome->text());
+        const bool livre = NomeUnico(nome(), p);
+        if (!livre) AvisaNomeRepetido(nome());
         if (!ok) return false;
         if (livre && (!aceita || aceita())) break;
     }
     const QString antigo = p->Titulo()->text();
-    if (renomeia && nome->text() != antigo) RenomeiaReferencias(antigo, nome->text());
+    if (renomeia && nome() != antigo) RenomeiaReferencias(antigo, nome());
     const int alturaAntes = p->height();
     grava();
     p->AjustaComponentes();
@@ -314,7 +315,8 @@ void TSuperficieBD::EditaCampoSimples(TMensagemDoPainel& m) {
     d.PreparaParaTipo(p->Tipo());
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    editaPeloDialogo(m, d, d.Controles().EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
+    editaPeloDialogo(
+        m, d, [&] { return d.NomeDoCampo(); }, true, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -327,7 +329,8 @@ void TSuperficieBD::EditaCampoTabelado(TMensagemDoPainel& m) {
     d.PreparaParaTipo(p->Tipo());
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    editaPeloDialogo(m, d, d.Controles().EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
+    editaPeloDialogo(
+        m, d, [&] { return d.NomeDoCampo(); }, true, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -337,20 +340,21 @@ void TSuperficieBD::EditaCampoEquacao(TMensagemDoPainel& m) {
     tela_.SelecionaPainel(p);
     m.Parametro2 = p->height();
     TDlgEditaEquacao d(&dono());
-    for (const TVariavelDaTela& v : ListaVariaveis(true, true)) d.Controles().LBVariaveis->addItem(v.Texto);
+    {
+        QStringList variaveis;
+        for (const TVariavelDaTela& v : ListaVariaveis(true, true)) variaveis << v.Texto;
+        d.OfereceVariaveis(variaveis);
+    }
     d.LeDoPainel(p);
     d.MostraAspecto(true);
     QStringList naoIdentificadas;
     const bool ok = editaPeloDialogo(
-        m, d, d.Controles().EditNomeCampo, true,
+        m, d, [&] { return d.NomeDoCampo(); }, true,
         [&] {
             naoIdentificadas = marcaVariaveisNaoIdentificadas(d, p);
             d.GravaNoPainel(p);
         },
-        [&] {
-            return equacaoSemCiclo(d.Controles().EditNomeCampo->text(),
-                                   EquacaoParaGravar(d.Controles().EdtEquacao->toPlainText()), p);
-        });
+        [&] { return equacaoSemCiclo(d.NomeDoCampo(), EquacaoParaGravar(d.Equacao()), p); });
     p->FocaEntrada(32000);
     if (ok && !naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo()->text(), naoIdentificadas);
 }
@@ -370,9 +374,10 @@ void TSuperficieBD::EditaCampoIndexado(TMensagemDoPainel& m) {
     d.DefineIndexadores(indexadores);
     d.DefineDatas(ListaDatas());
     d.LeDoPainel(p);
-    d.Controles().BtnlayOut->setVisible(true);
+    d.MostraAspecto(true);
     // Indexed panels are never equation variables: no reference follows their title.
-    editaPeloDialogo(m, d, d.Controles().EditNomeCampo, false, [&] { d.GravaNoPainel(p); });
+    editaPeloDialogo(
+        m, d, [&] { return d.NomeDoCampo(); }, false, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -387,7 +392,9 @@ void TSuperficieBD::EditaGrupo(TMensagemDoPainel& m) {
     d.MostraAspecto(true);
     const QString tituloAntigo = p->Titulo()->text();
     const TItensDoGrupo antigos = itensDo(p);
-    if (!editaPeloDialogo(m, d, d.Controles().EditNomeCampo, false, [&] { d.GravaNoPainel(p); })) return;
+    if (!editaPeloDialogo(
+            m, d, [&] { return d.NomeDoCampo(); }, false, [&] { d.GravaNoPainel(p); }))
+        return;
     const TItensDoGrupo novos = itensDo(p);
     p->FocaEntrada(32000);
     if (p->Titulo()->text() != tituloAntigo || ItensDiferentes(antigos, novos))

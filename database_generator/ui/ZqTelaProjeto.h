@@ -129,12 +129,12 @@ private:
     // The panel made from a confirmed dialog joins the surface: fonts by kind, position, menu, design mode.
     void colocaNovoPainel(TPainel* painel, int modo, QMenu* menu);
     void mostraValorDaEquacao(TPainel* painel);
-    // The edit dialog of the request's panel, shown until it is cancelled or its name is free. On OK the
+    // The edit dialog of the request's panel, shown until it is cancelled or its name (read by nome) is free. On OK the
     // equations follow a new title (when renomeia), grava applies the dialog, the panel lays out its parts and
     // the panels below follow its new height, which the request then carries. True on OK.
     // aceita, when given, may refuse a confirmed dialog (with its own message): the dialog is shown again.
-    bool editaPeloDialogo(TMensagemDoPainel& mensagem, QDialog& dialogo, const QLineEdit* nome, bool renomeia,
-                          const std::function<void()>& grava, const std::function<bool()>& aceita = {});
+    bool editaPeloDialogo(TMensagemDoPainel& mensagem, QDialog& dialogo, const std::function<QString()>& nome,
+                          bool renomeia, const std::function<void()>& grava, const std::function<bool()>& aceita = {});
     // An equation that would depend on its own field's value is refused with a message naming the path.
     bool equacaoSemCiclo(const QString& titulo, const QString& equacao, const TPainel* proprio) const;
     // The references of the dialog's equation that name no variable of the surface are closed by the

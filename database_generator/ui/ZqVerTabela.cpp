@@ -111,10 +111,8 @@ void TfVertabela::alteraTabela() {
 
 QString EditaTabelaDeOpcoes(TControleTabelas& tabelas, bool qualitativa, const QString& nome, QWidget* pai) {
     TFTabelasParaVariaveis editor(tabelas, nullptr, pai);
-    editor.Controles().PageControlTabelas->setCurrentIndex(qualitativa ? 0 : 1);
-    if (!nome.isEmpty())
-        (qualitativa ? editor.Controles().TabQualitativa : editor.Controles().TabDicotomica)->SelecionaTabela(nome);
-    if (ExecutaModal(editor) != mrOk || editor.Controles().PageControlTabelas->currentIndex() != (qualitativa ? 0 : 1))
-        return {};
-    return (qualitativa ? editor.Controles().TabQualitativa : editor.Controles().TabDicotomica)->Selecionada();
+    editor.MostraPaginaDoTipo(qualitativa);
+    if (!nome.isEmpty()) editor.PaginaDoTipo(qualitativa)->SelecionaTabela(nome);
+    if (ExecutaModal(editor) != mrOk || editor.PaginaAtiva() != editor.PaginaDoTipo(qualitativa)) return {};
+    return editor.PaginaDoTipo(qualitativa)->Selecionada();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The read-only view of an option table's options and values, with the way on to the option-table editor.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,9 @@ class TfVertabela : public QDialog, private TControlesDoVisor {
     Q_OBJECT
 public:
     explicit TfVertabela(TControleTabelas& tabelas, QWidget* pai = nullptr);
-    const TControlesDoVisor& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoVisor& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void MostraTabelaQualitativa(const QString& nome);

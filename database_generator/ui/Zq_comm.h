@@ -2,6 +2,7 @@
 // The dialog that defines a comment of a record sheet: its text, the text's alignment and the panel's aspect,
 // chosen beside three samples drawn with the aspect's bevels.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class IDonoDosPaineis;
 class QAction;
@@ -28,7 +29,9 @@ class TDlgEntraComentarios : public QDialog, private TControlesDoComentario {
     Q_OBJECT
 public:
     explicit TDlgEntraComentarios(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    const TControlesDoComentario& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoComentario& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void Prepara();

@@ -240,3 +240,12 @@ bool TDlgEntraDadosIndexados::eventFilter(QObject* objeto, QEvent* e) {
         QTimer::singleShot(0, this, [this] { AtualizaResumo(); });
     return QDialog::eventFilter(objeto, e);
 }
+
+QString TDlgEntraDadosIndexados::NomeDoCampo() const { return EditNomeCampo->text(); }
+
+void TDlgEntraDadosIndexados::PropoeNome(const QString& Nome) {
+    EditNomeCampo->setText(Nome);
+    EditNomeCampo->selectAll();
+}
+
+void TDlgEntraDadosIndexados::MostraAspecto(bool visivel) { BtnlayOut->setVisible(visivel); }

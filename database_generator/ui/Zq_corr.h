@@ -2,6 +2,7 @@
 // The dialog of an indexed field: a group of values of another numeric field corrected by an indexer between
 // a base date and a limit date, chosen from four lists and read back as a one-line summary.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class IDonoDosPaineis;
 class QLabel;
@@ -37,7 +38,9 @@ class TDlgEntraDadosIndexados : public QDialog, private TControlesDosIndexados {
     Q_OBJECT
 public:
     explicit TDlgEntraDadosIndexados(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    const TControlesDosIndexados& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosIndexados& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // Entries of the lists; a variable entry carries its panel or its item's control. The lists keep their
@@ -48,6 +51,11 @@ public:
 
     void Limpa();
     void LeDoPainel(TPainelIndexado* painel);
+    // The field's name as typed; a name proposed for a new field, selected so that typing replaces it.
+    QString NomeDoCampo() const;
+    void PropoeNome(const QString& Nome);
+    // The aspect button shown (editing a panel) or not.
+    void MostraAspecto(bool visivel);
     void GravaNoPainel(TPainelIndexado* painel) const;
     void AtualizaResumo();
     void HabilitaConfirma();

@@ -3,6 +3,7 @@
 // restart the program or leave it. It ends only through its three buttons, each confirmed first.
 #include <QDialog>
 #include <exception>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
 class QPushButton;
@@ -32,7 +33,9 @@ class TFExitProcDados : public QDialog, private TControlesDaSaida {
     Q_OBJECT
 public:
     explicit TFExitProcDados(QWidget* pai = nullptr);
-    const TControlesDaSaida& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaSaida& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void DefineErro(const QString& texto);

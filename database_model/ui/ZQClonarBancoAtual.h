@@ -4,6 +4,7 @@
 #include "database_model/core/Clonagem.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -54,7 +55,9 @@ class TFClonaBancoAtual : public QDialog, private TAcompanhamentoDaClonagem, pri
 public:
     // configuracao: the program's settings, where the options are kept; gerador: the generator has no grid.
     TFClonaBancoAtual(TCustomIniFile& configuracao, bool gerador, QWidget* pai = nullptr);
-    const TControlesDoClone& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoClone& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // Fills the form for the open database and its grid; the counts are the table file's and the grid's.

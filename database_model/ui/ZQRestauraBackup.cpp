@@ -240,9 +240,13 @@ QString DialogoRestauraBackup(TCustomIniFile& registro, const QString& diretorio
                               const std::function<void(TDLGRestauraBackup&)>& acao) {
     TDLGRestauraBackup d(registro, diretorioDeDados);
     d.DefineAcaoRestaurar(acao);
-    d.Controles().SeletorDePasta->DefinePasta(QFileInfo(pastaInicial).isDir() ? pastaInicial : diretorioDeDados);
+    d.DefinePasta(QFileInfo(pastaInicial).isDir() ? pastaInicial : diretorioDeDados);
     d.Lista();
     const int r = ExecutaModal(d);
     // The restore itself registered the database when it succeeded.
-    return r == QDialog::Accepted ? d.Controles().SeletorDePasta->Pasta() : QString();
+    return r == QDialog::Accepted ? d.Pasta() : QString();
 }
+
+void TDLGRestauraBackup::DefinePasta(const QString& Caminho) { SeletorDePasta->DefinePasta(Caminho); }
+
+QString TDLGRestauraBackup::Pasta() const { return SeletorDePasta->Pasta(); }

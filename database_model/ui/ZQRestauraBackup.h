@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QGroupBox;
@@ -39,7 +40,9 @@ class TDLGRestauraBackup : public QDialog, private TControlesDaRestauracao {
     Q_OBJECT
 public:
     TDLGRestauraBackup(TCustomIniFile& registro, const QString& diretorioDeDados, QWidget* pai = nullptr);
-    const TControlesDaRestauracao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaRestauracao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The caller's restore command; it calls RestauraBackupSelecionado. Without one the dialog runs it.
@@ -50,6 +53,9 @@ public:
     }
     void RestauraBackupSelecionado();
     void Lista();
+    // The folder the folder picker shows.
+    void DefinePasta(const QString& Caminho);
+    QString Pasta() const;
     const TObjectCabecalho* Selecionado() const;
     // The database and data file last restored; empty after a failure.
     QString NomeRestaurado() const { return nomeRestaurado_; }

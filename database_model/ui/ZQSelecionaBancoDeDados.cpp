@@ -170,6 +170,11 @@ void TDlgSelecionarBancoDeDados::MostraAcao(QAction* acao, bool visivel) {
     if (QPushButton* b = botao(acao)) b->setVisible(visivel);
 }
 
+void TDlgSelecionarBancoDeDados::MostraAcao(tAcaoDaSelecao acao, bool visivel) {
+    QAction* const acoes[] = {ActAbreBD, ActCriaNovoBancoDeDados, ActRepararBancoDeDados, ActApagarBD};
+    MostraAcao(acoes[int(acao)], visivel);
+}
+
 bool TDlgSelecionarBancoDeDados::AcaoVisivel(QAction* acao) const { return acao->isVisible(); }
 
 void TDlgSelecionarBancoDeDados::showEvent(QShowEvent* e) {

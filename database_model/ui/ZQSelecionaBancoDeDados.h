@@ -4,6 +4,7 @@
 // reads the chosen name after the dialog closes.
 #include <QDialog>
 #include <QPointer>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QLabel;
@@ -12,6 +13,14 @@ class QMenu;
 class QPushButton;
 class TCustomIniFile;
 class TEstrutBancoDeDados;
+
+// The commands a caller offers in the dialog.
+enum class tAcaoDaSelecao {
+    Abrir,
+    CriarNovo,
+    Reparar,
+    Apagar
+};
 
 // The database chooser's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
 struct TControlesDaSelecao {
@@ -35,7 +44,9 @@ public:
     TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estrutura, const TCustomIniFile& configuracao, int tipoDoModulo,
                                QWidget* pai = nullptr);
     ~TDlgSelecionarBancoDeDados() override;
-    const TControlesDaSelecao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaSelecao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The database the program has open and whether its structure has changes not yet saved: such a database
@@ -47,6 +58,7 @@ public:
 
     // Shows or hides an action and its button.
     void MostraAcao(QAction* acao, bool visivel);
+    void MostraAcao(tAcaoDaSelecao acao, bool visivel);
     bool AcaoVisivel(QAction* acao) const;
     // The chosen database: the main list's selected entry.
     // The database chosen when the dialog closed with a command, else the one selected in the main list.

@@ -2,6 +2,7 @@
 // The rename dialog: a database's new name, data-file name and descriptive comments.
 #include <QDialog>
 #include <QStringList>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QLabel;
@@ -29,7 +30,9 @@ class TFormNovoNomeBD : public QDialog, private TControlesDoNovoNome {
     Q_OBJECT
 public:
     TFormNovoNomeBD(const TEstrutBancoDeDados& estrutura, QWidget* pai = nullptr);
-    const TControlesDoNovoNome& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoNovoNome& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void Inicia(const QString& nome, const QString& arquivoDeDados, const QStringList& comentarios);

@@ -201,7 +201,11 @@ QString DialogoGravaBackup(TEstrutBancoDeDados& estrutura, const QString& pastaI
                            const std::function<void(TDlgGravaBackupDados&)>& acao) {
     TDlgGravaBackupDados d(estrutura);
     d.DefineAcaoBackup(acao);
-    d.Controles().SeletorDePasta->DefinePasta(pastaInicial);
+    d.DefinePasta(pastaInicial);
     const int r = ExecutaModal(d);
-    return r == QDialog::Accepted ? d.Controles().SeletorDePasta->Pasta() : QString();
+    return r == QDialog::Accepted ? d.Pasta() : QString();
 }
+
+void TDlgGravaBackupDados::DefinePasta(const QString& Caminho) { SeletorDePasta->DefinePasta(Caminho); }
+
+QString TDlgGravaBackupDados::Pasta() const { return SeletorDePasta->Pasta(); }

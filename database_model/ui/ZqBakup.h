@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -43,7 +44,9 @@ class TDlgGravaBackupDados : public QDialog, private TControlesDoBackup {
 public:
     TDlgGravaBackupDados(TEstrutBancoDeDados& estrutura, QWidget* pai = nullptr);
     ~TDlgGravaBackupDados() override;
-    const TControlesDoBackup& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoBackup& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The caller's backup command; it calls ExecutaBackup on this dialog. Without one the dialog runs it.
@@ -54,6 +57,9 @@ public:
     QString BancoSelecionado() const;
     void DefinePercentual(int percentual);
     void PreencheLista();
+    // The folder the folder picker shows.
+    void DefinePasta(const QString& Caminho);
+    QString Pasta() const;
 
 private:
     std::function<void(TDlgGravaBackupDados&)> AcaoBackup;

@@ -127,6 +127,8 @@ void TFNewField::posiciona() {
 
 int TFNewField::Resposta() const { return result() == QDialog::Accepted ? CBCamposSobrando->currentIndex() - 1 : -1; }
 
+int TFNewField::Selecionado() const { return CBCamposSobrando->currentIndex() - 1; }
+
 void TFNewField::AtualizaAcoes() { ActionConfirma->setEnabled(CBCamposSobrando->currentIndex() >= 0); }
 
 // Only the two commands close the dialog: the close box and Esc are refused.
@@ -148,5 +150,5 @@ int PerguntaCampoCorrespondente(const QString& nomeNovo, const QStringList& sobr
     TFNewField dialogo(QApplication::activeWindow());
     dialogo.Prepara(nomeNovo, sobras);
     const int r = Servicos().ExecutaModal(dialogo);
-    return r == QDialog::Accepted ? dialogo.Controles().CBCamposSobrando->currentIndex() - 1 : -1;
+    return r == QDialog::Accepted ? dialogo.Selecionado() : -1;
 }

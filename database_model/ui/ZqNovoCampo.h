@@ -3,6 +3,7 @@
 // names the new list no longer holds (its column and data are then kept), or is it a new field?
 #include <QDialog>
 #include <QStringList>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QComboBox;
@@ -27,13 +28,17 @@ class TFNewField : public QDialog, private TControlesDoNovoCampo {
     Q_OBJECT
 public:
     explicit TFNewField(QWidget* pai = nullptr);
-    const TControlesDoNovoCampo& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoNovoCampo& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The new name and the left-over names, with "Nenhum. É um campo novo" first and nothing selected.
     void Prepara(const QString& nomeNovo, const QStringList& sobras);
     // The position of the chosen left-over name; -1 for a new field.
     int Resposta() const;
+    // The position of the left-over name selected now (-1 the new-field entry, -2 none).
+    int Selecionado() const;
     void AtualizaAcoes();
 
     void reject() override;

@@ -6,9 +6,6 @@
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 
-#include <QLabel>
-#include <QTabWidget>
-#include <QTreeWidget>
 
 void FixaAlturaDoFormulario(QWidget* form, int alturaDoCliente) {
     if (!form || form->height() == alturaDoCliente) return;
@@ -23,36 +20,19 @@ bool GravaDocumentoComoEscolhido(const QString& nome, const QString& titulo, con
     return GravaDocumento(nome, titulo, filtro, pasta, editor, QString());
 }
 
-void SelecionaTabela(QTreeWidget* arvore, const QString& nome) {
-    if (!arvore) return;
-    QTreeWidgetItemIterator i(arvore);
-    for (; *i; ++i)
-        if ((*i)->text(0) == nome) {
-            arvore->setCurrentItem(*i);
-            return;
-        }
-    arvore->setCurrentItem(nullptr);
-}
-
 bool EscolheTabela(TFTabelasParaVariaveis& editor, TControleTabelas& tabelas, QString& nome, int& tipo,
                    TListaDeTextos& opcoes) {
     const bool qualitativa = tipo == 1;
-    editor.Controles().PageControlTabelas->setCurrentIndex(qualitativa ? 0 : 1);
-    TQuadroDeTabelas* pagina = qualitativa ? editor.Controles().TabQualitativa : editor.Controles().TabDicotomica;
-    QTreeWidget* arvore = qualitativa ? editor.Controles().LTQualitativas : editor.Controles().LTDicotomicas;
-    const bool existe = !arvore->findItems(nome, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty();
-    if (existe)
-        SelecionaTabela(arvore, nome);
-    else
-        pagina->AdicionaTabela(nome);
+    editor.MostraPaginaDoTipo(qualitativa);
+    editor.PaginaDoTipo(qualitativa)->EscolheOuAdicionaTabela(nome);
     if (Servicos().ExecutaModal(editor) != mrOk) return false;
-    if (editor.PaginaAtiva() == editor.Controles().TabQualitativa) {
+    if (editor.PaginaAtiva() == editor.PaginaDoTipo(true)) {
         tipo = 1;
-        nome = editor.Controles().TabQualitativa->Controles().PanelNome->text();
+        nome = editor.PaginaDoTipo(true)->NomeMostrado();
         ListaOpcoesQualitativas(tabelas, nome, opcoes);
     } else {
         tipo = 2;
-        nome = editor.Controles().TabDicotomica->Controles().PanelNome->text();
+        nome = editor.PaginaDoTipo(false)->NomeMostrado();
         ListaOpcoesDicotomicas(tabelas, nome, opcoes);
     }
     return true;

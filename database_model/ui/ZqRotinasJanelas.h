@@ -6,7 +6,6 @@
 #include <QString>
 
 class EditorRico;
-class QTreeWidget;
 class QWidget;
 class TFTabelasParaVariaveis;
 
@@ -16,9 +15,6 @@ void FixaAlturaDoFormulario(QWidget* form, int alturaDoCliente);
 // Saves the document under a name the user chooses, with the extension the user gives.
 bool GravaDocumentoComoEscolhido(const QString& nome, const QString& titulo, const QString& filtro,
                                  const QString& pasta, EditorRico* editor);
-
-// Selects the first entry of the tree whose text is exactly the name; none when there is none.
-void SelecionaTabela(QTreeWidget* arvore, const QString& nome);
 
 // Shows the editor on the page of the kind (1 qualitative, else dichotomic) with the named table selected, or
 // added empty (and marked modified) when the store has none of that name. OK: the kind and the name of the

@@ -2,12 +2,13 @@
 // The drive box and folder list of the backup and restore dialogs: a box with the file-system roots and the
 // folders below the chosen one; choosing a folder makes it current and reports it.
 #include <QWidget>
+#include "base/ui/SoParaTestes.h"
 
 class QComboBox;
 class QFileSystemModel;
 class QTreeView;
 
-// The folder selector's controls, owned by Qt's tree of widgets; its users reach them through Controles().
+// The folder selector's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
 struct TControlesDoSeletorDePasta {
     QComboBox* CaixaDeUnidades = nullptr;
     QTreeView* ListaDePastas = nullptr;
@@ -17,7 +18,9 @@ class TSeletorDePasta : public QWidget, private TControlesDoSeletorDePasta {
     Q_OBJECT
 public:
     explicit TSeletorDePasta(QWidget* pai = nullptr);
-    const TControlesDoSeletorDePasta& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSeletorDePasta& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // Ends with "/".
     QString Pasta() const { return pasta_; }

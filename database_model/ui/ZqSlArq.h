@@ -2,6 +2,7 @@
 // The data-file name dialog: the user types or checks the name of a database's table file, and the dialog says
 // whether the name is free, in use by another database, or invalid.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QGroupBox;
@@ -31,7 +32,9 @@ class TDlgSelArquivo : public QDialog, private TControlesDoSeletorDeArquivo {
     Q_OBJECT
 public:
     TDlgSelArquivo(const QString& diretorioDeDados, QWidget* pai = nullptr);
-    const TControlesDoSeletorDeArquivo& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSeletorDeArquivo& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void IniciaDialogo(const QString& nomeProposto, const QString& arquivoAtual = {});

@@ -87,6 +87,24 @@ void TFSplashDosBancos::keyPressEvent(QKeyEvent* e) {
         accept();
 }
 
+void TFSplashDosBancos::MostraComoSplash() {
+    ShapeProgressao->resize(0, ShapeProgressao->height());
+    btnFechar->hide();
+    LAguarde->show();
+}
+
+void TFSplashDosBancos::MostraComoSobre() {
+    btnFechar->show();
+    LAguarde->hide();
+    ShapeProgressao->resize(width(), ShapeProgressao->height());
+}
+
+void TFSplashDosBancos::AvancaCarga(int Passo) {
+    ShapeProgressao->resize(ShapeProgressao->width() + Passo, ShapeProgressao->height());
+}
+
+bool TFSplashDosBancos::CargaCompleta() const { return ShapeProgressao->width() >= width(); }
+
 void TFSplashDosBancos::reject() {
     if (TeclasFecham) QDialog::reject();
 }
@@ -96,9 +114,7 @@ TSplashInicial::~TSplashInicial() { FechaSplash(); }
 void TSplashInicial::MostraSplashInicial(TFSplashDosBancos* Splash) {
     FechaSplash();
     splash_ = Splash;
-    splash_->Controles().ShapeProgressao->resize(0, splash_->Controles().ShapeProgressao->height());
-    splash_->Controles().btnFechar->hide();
-    splash_->Controles().LAguarde->show();
+    splash_->MostraComoSplash();
     splash_->DefineTeclasFecham(false);
     splash_->show();
     Servicos().ProcessaMensagens();
@@ -107,11 +123,10 @@ void TSplashInicial::MostraSplashInicial(TFSplashDosBancos* Splash) {
 void TSplashInicial::CompletaProgressoDoSplash() {
     if (!splash_) return;
     do {
-        QFrame* barra = splash_->Controles().ShapeProgressao;
-        barra->resize(barra->width() + passoDaCarga, barra->height());
+        splash_->AvancaCarga(passoDaCarga);
         Servicos().ProcessaMensagens();
         Servicos().Pausa(1);
-    } while (splash_ && splash_->Controles().ShapeProgressao->width() < splash_->width());
+    } while (splash_ && !splash_->CargaCompleta());
 }
 
 void TSplashInicial::FechaSplash() {
@@ -124,8 +139,6 @@ void TSplashInicial::FechaSplash() {
 
 void MostraSobreOPrograma(TFSplashDosBancos& Sobre) {
     Sobre.DefineTeclasFecham(true);
-    Sobre.Controles().btnFechar->show();
-    Sobre.Controles().LAguarde->hide();
-    Sobre.Controles().ShapeProgressao->resize(Sobre.width(), Sobre.Controles().ShapeProgressao->height());
+    Sobre.MostraComoSobre();
     ExecutaModal(Sobre);
 }

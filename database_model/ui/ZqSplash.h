@@ -3,6 +3,7 @@
 // program gives its own window (its names and how it lays its labels out); showing, filling and closing it are
 // the same in both.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -30,10 +31,19 @@ class TFSplashDosBancos : public QDialog, protected TControlesDoSplash {
 public:
     // Versao: the running file's full version, shown in LVersaoNum.
     TFSplashDosBancos(const QString& Titulo, const QString& Versao, QWidget* pai = nullptr);
-    const TControlesDoSplash& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSplash& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // Enter, Esc and Space close it while it is the about box; the start-up splash ignores keys.
     void DefineTeclasFecham(bool Fecham) { TeclasFecham = Fecham; }
+    // The window as the start-up splash (an empty load bar, the wait notice, no close button) or as the about box
+    // (a full bar and the close button).
+    void MostraComoSplash();
+    void MostraComoSobre();
+    // The load bar Passo pixels longer; whether it now spans the window.
+    void AvancaCarga(int Passo);
+    bool CargaCompleta() const;
 
 protected:
     // Lays the labels out on the window's size, before it is first painted.

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class QGroupBox;
 class QLabel;
@@ -39,7 +40,9 @@ class TDlgInfoDBF : public QDialog, private TControlesDaInformacao {
     Q_OBJECT
 public:
     explicit TDlgInfoDBF(QWidget* pai = nullptr);
-    const TControlesDaInformacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaInformacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     void Mostra(const TInformacoesDoBanco& info);

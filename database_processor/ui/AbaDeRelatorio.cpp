@@ -86,6 +86,40 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     ligaComandos();
     criaMenus();
     leConfiguracao();
+    repassaSinais();
+}
+
+void TAbaDeRelatorio::repassaSinais() {
+    for (QAction* a : {ActMostraReguaRelat, ActOcultaReguaRelat, ActReguaRelatorio})
+        connect(a, &QAction::triggered, this, &TAbaDeRelatorio::ReguaAlternada);
+    connect(WPReport, &QWidget::customContextMenuRequested, this, &TAbaDeRelatorio::MenuDoRelatorioPedido);
+    connect(TabControlModoRelatorio, &QTabBar::currentChanged, this, &TAbaDeRelatorio::ModoMudou);
+}
+
+bool TAbaDeRelatorio::EhOEditor(const QWidget* Widget) const { return Widget == WPReport; }
+
+QPoint TAbaDeRelatorio::CentroDoEditor() const { return WPReport->mapToGlobal(WPReport->rect().center()); }
+
+void TAbaDeRelatorio::SelecionaTudo() { WPReport->selectAll(); }
+void TAbaDeRelatorio::CursorNoInicio() { vaiParaOInicio(); }
+void TAbaDeRelatorio::CursorNoFim() { WPReport->moveCursor(QTextCursor::End); }
+void TAbaDeRelatorio::AplicaPagina() { WPReport->aplicaPagina(); }
+bool TAbaDeRelatorio::TemSelecao() const { return WPReport->textCursor().hasSelection(); }
+bool TAbaDeRelatorio::PodeDesfazer() const { return WPReport->document()->isUndoAvailable(); }
+bool TAbaDeRelatorio::PodeRefazer() const { return WPReport->document()->isRedoAvailable(); }
+bool TAbaDeRelatorio::ReguaMarcada() const { return ActReguaRelatorio->isChecked(); }
+QString TAbaDeRelatorio::LegendaDaRegua() const { return ActReguaRelatorio->text(); }
+QString TAbaDeRelatorio::DicaDaRegua() const { return ActReguaRelatorio->toolTip(); }
+
+void TAbaDeRelatorio::MontaMenuDoRelatorio(QAction* SelecionarTudo, const QList<QAction*>& Relatorio,
+                                           const QList<QAction*>& Impressao, const QList<QAction*>& Exportacao) {
+    QMenu* menu = PopMenuWPReport;
+    menu->addAction(SelecionarTudo);
+    menu->addAction(ActCopiarRelatorio);
+    for (QAction* a : Relatorio) menu->addAction(a);
+    QMenu* impressao = menu->addMenu(QStringLiteral("Imprimir"));
+    for (QAction* a : Impressao) impressao->addAction(a);
+    for (QAction* a : Exportacao) menu->addAction(a);
 }
 
 QToolBar* TAbaDeRelatorio::criaControles() {

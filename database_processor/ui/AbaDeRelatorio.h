@@ -6,6 +6,7 @@
 #include "database_processor/core/ZqRelatorios.h"
 
 #include <QWidget>
+#include "base/ui/SoParaTestes.h"
 
 class DocumentoRico;
 class EditorRico;
@@ -29,8 +30,8 @@ bool ConfiguracaoDoRelatorioKRQCriada();
 // own, which left running into the program's end sends its results to a Qt already gone.
 void LiberaConfiguracaoDoRelatorioKRQ();
 
-// The report page's controls and commands, owned by Qt's tree of objects; the main window and the tests reach
-// them through Controles().
+// The report page's controls and commands, owned by Qt's tree of objects; its tests reach them
+// through Controles().
 struct TControlesDaAbaDeRelatorio {
     QTabBar* TabControlModoRelatorio = nullptr;
     QWidget* PanelMargemRelatorio = nullptr;
@@ -71,7 +72,9 @@ class TAbaDeRelatorio : public QWidget, private TControlesDaAbaDeRelatorio {
 public:
     explicit TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai = nullptr);
     ~TAbaDeRelatorio() override;
-    const TControlesDaAbaDeRelatorio& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaAbaDeRelatorio& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     DocumentoRico& Documento() const { return *documento_; }
     // Whether the page shows what the records in view give now.
@@ -137,6 +140,38 @@ public:
     // The report's pages on that printer, as the print command prints them; the number of pages printed.
     int ImprimeEm(QPrinter& Impressora) const;
 
+    // ---- what the main window asks of the page
+    // The report's editor, which the find dialog searches and the export notice points at.
+    EditorRico* Editor() const { return WPReport; }
+    // Whether the widget is the report's editor (the focus is in the report), and the editor's centre on the screen.
+    bool EhOEditor(const QWidget* Widget) const;
+    QPoint CentroDoEditor() const;
+    void SelecionaTudo();
+    // The insertion point at the document's start or end.
+    void CursorNoInicio();
+    void CursorNoFim();
+    // The report laid out again on its page, as the configuration now stands.
+    void AplicaPagina();
+    // The editor's selection and history, for the command rules.
+    bool TemSelecao() const;
+    bool PodeDesfazer() const;
+    bool PodeRefazer() const;
+    // The ruler command's state, caption and hint, which the main window's own ruler command shows.
+    bool ReguaMarcada() const;
+    QString LegendaDaRegua() const;
+    QString DicaDaRegua() const;
+    // The report's pop-up menu: the main window's select-all, the page's copy, the main window's report commands,
+    // a print submenu and its exports.
+    void MontaMenuDoRelatorio(QAction* SelecionarTudo, const QList<QAction*>& Relatorio,
+                              const QList<QAction*>& Impressao, const QList<QAction*>& Exportacao);
+
+signals:
+    // A ruler command of the page ran; the report's pop-up menu was asked for (after the page opened it); the
+    // report's mode tab changed (after the page wrote the report in that mode).
+    void ReguaAlternada();
+    void MenuDoRelatorioPedido();
+    void ModoMudou();
+
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -151,6 +186,8 @@ private:
     void ligaComandos();
     void criaMenus();
     void leConfiguracao();
+    // The page's own signals passed on to the main window, after the page's own handlers.
+    void repassaSinais();
     void mostraZoom();
     void vaiParaOInicio();
     void gravaGeral(const QString& Chave, int Valor);

@@ -116,6 +116,7 @@ protected:
     void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
 
 private:
+    // The grid's cell editor, column header and row indicator are its own parts: they work its private state.
     friend class TDelegadoDaPlanilha;
     friend class TTitulosDaPlanilha;
     friend class TIndicadorDaPlanilha;

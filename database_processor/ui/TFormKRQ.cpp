@@ -97,17 +97,16 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActUndoWPT, "Desfazer (voltar alteração anterior)", "Desfaz a última alteração realizada no relatório",
      semAtalho, QStyle::SP_ArrowBack, false,
      [](TFormKRQ& j) {
-         if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio) j.Controles().AbaRelatorio->Desfaz();
+         if (j.RelatorioMostrado()) j.PaginaDoRelatorio().Desfaz();
      }},
     {C::ActRedoWPT, "Refazer (a alteração que foi desfeita)", "Refaz a última alteração que foi desfeita no relatório",
      semAtalho, QStyle::SP_ArrowForward, false,
      [](TFormKRQ& j) {
-         if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio) j.Controles().AbaRelatorio->Refaz();
+         if (j.RelatorioMostrado()) j.PaginaDoRelatorio().Refaz();
      }},
     {C::ActSelecionarTudo, "Selecionar tudo", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) {
-         if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio)
-             j.Controles().AbaRelatorio->Controles().WPReport->selectAll();
+         if (j.RelatorioMostrado()) j.PaginaDoRelatorio().SelecionaTudo();
      }},
     {C::ActCopiar, "Copiar", nullptr, Qt::CTRL | Qt::Key_C, QStyle::SP_FileLinkIcon, false,
      [](TFormKRQ& j) { j.ActCopiarExecute(); }},
@@ -188,15 +187,15 @@ constexpr TDefinicaoDeComando definicoes[] = {
      "registro automaticamente é gravado no banco de dados.",
      semAtalho, QStyle::SP_DialogSaveButton, false, [](TFormKRQ& j) { j.AcGravarDadosExecute(); }},
     {C::ActMaisZoom, "Mais zoom ", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.Controles().AbaRelatorio->MaisZoom(); }},
+     [](TFormKRQ& j) { j.PaginaDoRelatorio().MaisZoom(); }},
     {C::ActMenosZoom, "Menos zoom", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.Controles().AbaRelatorio->MenosZoom(); }},
+     [](TFormKRQ& j) { j.PaginaDoRelatorio().MenosZoom(); }},
     {C::ActSetZoom100, "Ajustar zoom para tamanho real", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.Controles().AbaRelatorio->DefineZoom(100); }},
+     [](TFormKRQ& j) { j.PaginaDoRelatorio().DefineZoom(100); }},
     {C::ActSetZoomLargPag, "Ajustar zoom para largura da página", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.Controles().AbaRelatorio->ZoomLarguraDaPagina(); }},
+     [](TFormKRQ& j) { j.PaginaDoRelatorio().ZoomLarguraDaPagina(); }},
     {C::ActSetZoomPag, "Ajustar zoom para tamanho da página", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.Controles().AbaRelatorio->ZoomPaginaInteira(); }},
+     [](TFormKRQ& j) { j.PaginaDoRelatorio().ZoomPaginaInteira(); }},
     {C::ActConfiguraLayOut, "Alterar aspecto da tabela (cores e fontes)",
      "Permite configurar cores e letras na tela da planilha de dados", semAtalho, QStyle::SP_DesktopIcon, false,
      [](TFormKRQ& j) { j.ActConfiguraLayOutExecute(); }},
@@ -210,8 +209,7 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActUsarFontesNaPlanilha, "      Usar cores e fontes das fichas na planilha", nullptr, semAtalho,
      QStyle::SP_FileDialogDetailedView, true, [](TFormKRQ& j) { j.ActUsarFontesNaPlanilhaExecute(); }},
     {C::ActAjustarLarguraDaColunaSelecionada, "Ajustar automaticamente a largura da coluna selecionada", nullptr,
-     semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.AjustaLarguraDaColuna(j.Controles().GridDados->ColunaAtual(), -1, true); }},
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.AjustaLarguraDaColunaSelecionada(); }},
     {C::ActAjustarLargurasAuto, "      Ajustar as larguras das colunas automaticamente",
      "Se estiver ativo, a planilha ajusta a largura das colunas para ter no mínimo o necessário para conter todo "
      "o conteúdo do título",
@@ -247,9 +245,9 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActReguaRelatorio, "      Mostrar/ocultar régua do relatório", nullptr, semAtalho, semImagem, true,
      [](TFormKRQ& j) {
          QAction* regua = j.Acao(C::ActReguaRelatorio);
-         j.Controles().AbaRelatorio->DefineReguas(regua->isChecked());
-         regua->setText(j.Controles().AbaRelatorio->Controles().ActReguaRelatorio->text());
-         regua->setToolTip(j.Controles().AbaRelatorio->Controles().ActReguaRelatorio->toolTip());
+         j.PaginaDoRelatorio().DefineReguas(regua->isChecked());
+         regua->setText(j.PaginaDoRelatorio().LegendaDaRegua());
+         regua->setToolTip(j.PaginaDoRelatorio().DicaDaRegua());
      }},
     {C::ActConfiguraImpressora, "Configurar impressora", nullptr, Qt::ALT | Qt::Key_P, semImagem, false,
      [](TFormKRQ& j) { j.ActConfiguraImpressoraExecute(); }},

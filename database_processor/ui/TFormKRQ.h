@@ -24,6 +24,7 @@
 #include <exception>
 #include <memory>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QKeyEvent;
@@ -130,7 +131,7 @@ struct TControlesDoKRQ {
     TAbaDeRelatorio* AbaRelatorio = nullptr;
 };
 
-// The controls are a private base: the window's code names them as its own, others read them through Controles().
+// The controls are a private base: the window's code names them as its own, its tests read them through Controles().
 class TFormKRQ : public QMainWindow, public IDonoDosPaineis, private TControlesDoKRQ {
     Q_OBJECT
 public:
@@ -139,7 +140,9 @@ public:
     TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai = nullptr);
     ~TFormKRQ() override;
 
-    const TControlesDoKRQ& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoKRQ& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The open table's records in view, as the grid and the record sheets walk them.
     TConjuntoDeDados& Dados() { return DataSource; }
     // Whether the report page shows what the records in view give now.
@@ -162,6 +165,12 @@ public:
     bool TabelaAberta() const { return tabelaDados_.Aberta(); }
     // The open database's name, or "Nenhum banco de dados".
     QString NomeDoBancoAberto() const;
+
+    // The report page, which the report's commands ask (zoom, undo, the ruler), and whether it is the page shown.
+    TAbaDeRelatorio& PaginaDoRelatorio() const { return *AbaRelatorio; }
+    bool RelatorioMostrado() const;
+    // The grid's selected column fitted to its contents.
+    void AjustaLarguraDaColunaSelecionada();
 
     // The command's action, made from the window's table of commands.
     QAction* Acao(tComandoKRQ c) const;

@@ -148,7 +148,7 @@ void TFormKRQ::ActAbrirBDExecute() {
     selecaoMostrada_ = true;
     {
         TDlgSelecionarBancoDeDados d(*estrutura_, *IniPrincipal, ModuloDoProcessador, this);
-        d.MostraAcao(d.Controles().ActAbreBD, true);
+        d.MostraAcao(tAcaoDaSelecao::Abrir, true);
         const int r = ExecutaModal(d);
         const QString escolhido = d.BancoEscolhido();
         selecaoMostrada_ = false;
@@ -195,6 +195,9 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
     if (AbreTabelaDeDados()) {
         PreparaFichas();
         LeConfiguracaoDaVisao();
+        // The line under the pages describes the new grid's current column, not the column last entered before.
+        PainelMensagens->setText(
+            GridDados->Dados().ComentarioDoCampo(GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual())));
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
     }
     PageControlPrincipal->setEnabled(true);
@@ -315,6 +318,10 @@ void TFormKRQ::MostraSemBancoDeDados() {
     DataSource.Associa(nullptr, {});
     tabelaDados_.Fecha();
     mostraPaginas(false);
+    // What stays shown around the hidden pages is of no database now: the description of the column last entered
+    // and the report's page indicator (its panel keeps its width, which the status bar's layout counted).
+    PainelMensagens->clear();
+    StatusBar->DefineTextoDoPainel(1, QString());
     MostraNomeDoBancoDeDados(NenhumBancoDeDados);
     LiberaPaineis();
     AtualizaContadoresDeCampos();

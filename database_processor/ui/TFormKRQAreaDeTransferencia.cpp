@@ -50,11 +50,10 @@ void TFormKRQ::VerificaAreaDeTransferencia() {
 
 void TFormKRQ::ActCopiarExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && foco == AbaRelatorio->Controles().WPReport) {
+    if (AbaRelatorio && AbaRelatorio->EhOEditor(foco)) {
         // The report's own copy; the notice at the editor's centre.
         AbaRelatorio->Copia();
-        QWidget* r = AbaRelatorio->Controles().WPReport;
-        mostraCopiado(r->mapToGlobal(r->rect().center()), QStringLiteral("     Copiado!     \r\n"));
+        mostraCopiado(AbaRelatorio->CentroDoEditor(), QStringLiteral("     Copiado!     \r\n"));
     } else if (auto* t = qobject_cast<QTextEdit*>(foco)) {
         t->copy();
         mostraCopiado(t->mapToGlobal(QPoint(20, 12)), QStringLiteral("     Copiado!     \r\n"));
@@ -72,7 +71,7 @@ void TFormKRQ::ActCopiarExecute() {
 
 void TFormKRQ::ActColarExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && foco == AbaRelatorio->Controles().WPReport) return AbaRelatorio->Cola();
+    if (AbaRelatorio && AbaRelatorio->EhOEditor(foco)) return AbaRelatorio->Cola();
     if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->paste();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->paste();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->paste();
@@ -95,7 +94,7 @@ void TFormKRQ::ActColarExecute() {
 
 void TFormKRQ::ActCutExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && foco == AbaRelatorio->Controles().WPReport) return AbaRelatorio->Recorta();
+    if (AbaRelatorio && AbaRelatorio->EhOEditor(foco)) return AbaRelatorio->Recorta();
     if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->cut();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->cut();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->cut();

@@ -49,46 +49,45 @@ const QString Geral = QStringLiteral("Geral");
 // clicks on the automatic-width pictures.
 class TEventosDaGrade : public QObject {
 public:
-    explicit TEventosDaGrade(TFormKRQ& j) : QObject(&j), j_(j) {}
+    // The window gives its controls with itself: the filter is its own part.
+    TEventosDaGrade(TFormKRQ& j, const TControlesDoKRQ& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        const bool acima = o == j_.Controles().PanelMargemAcima || o == j_.Controles().SplitterTop;
-        const bool fichas = o == j_.Controles().ScrollBoxMargemFichas || o == j_.Controles().SplitMargemFichas;
-        const bool alca =
-            o == j_.Controles().SplitterTop || o == j_.Controles().SplitterEsq || o == j_.Controles().SplitMargemFichas;
+        const bool acima = o == c_.PanelMargemAcima || o == c_.SplitterTop;
+        const bool fichas = o == c_.ScrollBoxMargemFichas || o == c_.SplitMargemFichas;
+        const bool alca = o == c_.SplitterTop || o == c_.SplitterEsq || o == c_.SplitMargemFichas;
         switch (e->type()) {
         case QEvent::MouseButtonDblClick:
-            if (o == j_.Controles().PanelMargemAcima)
-                j_.DefineMargemAcima(AlternaMargem(j_.Controles().PanelMargemAcima->height(), 20), true);
-            else if (o == j_.Controles().PanelMargemEsquerda)
-                j_.DefineMargemEsquerda(AlternaMargem(j_.Controles().PanelMargemEsquerda->width(), 20), true);
-            else if (o == j_.Controles().ScrollBoxMargemFichas)
-                j_.DefineMargemFichas(AlternaMargem(j_.Controles().ScrollBoxMargemFichas->width(), 25), false);
+            if (o == c_.PanelMargemAcima)
+                j_.DefineMargemAcima(AlternaMargem(c_.PanelMargemAcima->height(), 20), true);
+            else if (o == c_.PanelMargemEsquerda)
+                j_.DefineMargemEsquerda(AlternaMargem(c_.PanelMargemEsquerda->width(), 20), true);
+            else if (o == c_.ScrollBoxMargemFichas)
+                j_.DefineMargemFichas(AlternaMargem(c_.ScrollBoxMargemFichas->width(), 25), false);
             else
                 break;
             return true;
         case QEvent::ContextMenu:
-            if (o == j_.Controles().PanelMargemAcima || o == j_.Controles().PanelMargemEsquerda ||
-                o == j_.Controles().ScrollBoxMargemFichas) {
-                (acima    ? j_.Controles().PopMargemTopoPlanilha
-                 : fichas ? j_.Controles().PopMargemEsqFichas
-                          : j_.Controles().PopMargemEsqPlanilha)
+            if (o == c_.PanelMargemAcima || o == c_.PanelMargemEsquerda || o == c_.ScrollBoxMargemFichas) {
+                (acima    ? c_.PopMargemTopoPlanilha
+                 : fichas ? c_.PopMargemEsqFichas
+                          : c_.PopMargemEsqPlanilha)
                     ->popup(QCursor::pos());
                 return true;
             }
             break;
         case QEvent::MouseButtonPress:
             // A press on the titles may start dragging a column: its widths are taken first.
-            if (o == j_.Controles().GridDados->horizontalHeader()->viewport()) {
+            if (o == c_.GridDados->horizontalHeader()->viewport()) {
                 j_.GuardaLargurasDasColunas();
                 break;
             }
             if (alca) {
                 inicio_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-                tamanhoInicial_ = acima    ? j_.Controles().PanelMargemAcima->height()
-                                  : fichas ? j_.Controles().ScrollBoxMargemFichas->width()
-                                           : j_.Controles().PanelMargemEsquerda->width();
+                tamanhoInicial_ = acima    ? c_.PanelMargemAcima->height()
+                                  : fichas ? c_.ScrollBoxMargemFichas->width()
+                                           : c_.PanelMargemEsquerda->width();
                 arrastando_ = true;
                 return true;
             }
@@ -110,13 +109,13 @@ protected:
                 arrastando_ = false;
                 // The sizes are kept once the handle is let go.
                 if (fichas)
-                    j_.DefineMargemFichas(j_.Controles().ScrollBoxMargemFichas->width(), true);
+                    j_.DefineMargemFichas(c_.ScrollBoxMargemFichas->width(), true);
                 else
-                    j_.DefineMargemAcima(j_.Controles().PanelMargemAcima->height(), true);
+                    j_.DefineMargemAcima(c_.PanelMargemAcima->height(), true);
                 return true;
             }
-            if (o == j_.Controles().ImgAutoCol || o == j_.Controles().ImageNaoAutoCol) {
-                j_.Controles().PopMenuAutoCol->popup(QCursor::pos());
+            if (o == c_.ImgAutoCol || o == c_.ImageNaoAutoCol) {
+                c_.PopMenuAutoCol->popup(QCursor::pos());
                 return true;
             }
             break;
@@ -127,6 +126,7 @@ protected:
 
 private:
     TFormKRQ& j_;
+    const TControlesDoKRQ& c_;
     QPoint inicio_;
     int tamanhoInicial_ = 0;
     bool arrastando_ = false;
@@ -214,7 +214,7 @@ void TFormKRQ::criaComandosDaGrade() {
     // Shown only while there is a contrast to take away.
     BtnClearContrast->setEnabled(true);
 
-    auto* eventos = new TEventosDaGrade(*this);
+    auto* eventos = new TEventosDaGrade(*this, *this);
 
     // Columns dragged to another place: the grid's column list takes the new order, and so do later rebuilds.
     QHeaderView* titulos = GridDados->horizontalHeader();
@@ -578,6 +578,8 @@ void TFormKRQ::ActlarguraColunaExecute() {
     GridDados->DefineLarguraDaColuna(coluna, largura);
     GuardaLargurasDasColunas();
 }
+
+void TFormKRQ::AjustaLarguraDaColunaSelecionada() { AjustaLarguraDaColuna(GridDados->ColunaAtual(), -1, true); }
 
 void TFormKRQ::AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo) {
     if (!TabelaAberta() || coluna < 0 || coluna >= GridDados->NumeroDeColunas()) return;

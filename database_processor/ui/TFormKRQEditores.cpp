@@ -36,7 +36,9 @@ const char* const PropriedadeDoCampo = "campoDoEditor";
 // seen here before the grid takes it.
 class TFiltroDosEditores : public QObject {
 public:
-    explicit TFiltroDosEditores(TFormKRQ& janela) : QObject(&janela), j_(janela) {}
+    // The window gives its controls with itself: the filter is its own part.
+    TFiltroDosEditores(TFormKRQ& janela, const TControlesDoKRQ& Controles)
+        : QObject(&janela), j_(janela), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -44,11 +46,11 @@ protected:
         // cell's editor, as for the grid's own editor: it stays open with what was typed and takes the focus and
         // the next keys back, and the command chosen stores it or refuses it, once. Stored and closed there, the
         // next key would open a new editor whose text replaces the value.
-        if (e->type() == QEvent::FocusOut && (j_.EhEditorDaCelula(o) || o == j_.Controles().MemoEdit)) {
+        if (e->type() == QEvent::FocusOut && (j_.EhEditorDaCelula(o) || o == c_.MemoEdit)) {
             const auto motivo = static_cast<QFocusEvent*>(e)->reason();
             if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return true;
         }
-        if (o == j_.Controles().MemoEdit && e->type() == QEvent::KeyPress) {
+        if (o == c_.MemoEdit && e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             const auto m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -60,9 +62,9 @@ protected:
                 j_.SBMemoCancelarClick();
                 return true;
             }
-        } else if (o == j_.Controles().MemoEdit && e->type() == QEvent::FocusOut) {
-            if (!j_.Controles().PanelMemo->property(PropriedadeDoCampo).toString().isEmpty()) j_.SBMemoConfirmarClick();
-        } else if (o == j_.Controles().PanelMemo && e->type() == QEvent::Resize) {
+        } else if (o == c_.MemoEdit && e->type() == QEvent::FocusOut) {
+            if (!c_.PanelMemo->property(PropriedadeDoCampo).toString().isEmpty()) j_.SBMemoConfirmarClick();
+        } else if (o == c_.PanelMemo && e->type() == QEvent::Resize) {
             j_.PanelMemoResize();
         } else if (e->type() == QEvent::KeyPress && j_.EhEditorDaCelula(o)) {
             // Tab never reaches an edit's own key handler (it moves the focus first): here it stores the value
@@ -84,7 +86,7 @@ protected:
                 j_.AvancaDoEditorDaCelula(static_cast<QWidget*>(o), 0);
                 return true;
             }
-        } else if (o == j_.Controles().GridDados && e->type() == QEvent::KeyPress) {
+        } else if (o == c_.GridDados && e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
             const QString t = k->text();
@@ -95,6 +97,7 @@ protected:
 
 private:
     TFormKRQ& j_;
+    const TControlesDoKRQ& c_;
 };
 
 QToolButton* botaoDoMemo(QWidget* pai, const char* nome, QStyle::StandardPixmap imagem) {
@@ -153,7 +156,7 @@ void TFormKRQ::criaEditoresDeCelula() {
     connect(SBMemoRestaurar, &QToolButton::clicked, this, &TFormKRQ::SBMemoRestaurarClick);
     connect(SBMemoCancelar, &QToolButton::clicked, this, &TFormKRQ::SBMemoCancelarClick);
     connect(SBMemoConfirmar, &QToolButton::clicked, this, &TFormKRQ::SBMemoConfirmarClick);
-    auto* filtro = new TFiltroDosEditores(*this);
+    auto* filtro = new TFiltroDosEditores(*this, *this);
     for (QWidget* e : std::initializer_list<QWidget*>{EditData, EditReal, EditInteiro, EditTexto})
         e->installEventFilter(filtro);
     MemoEdit->installEventFilter(filtro);

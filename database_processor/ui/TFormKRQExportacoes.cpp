@@ -290,7 +290,7 @@ void TFormKRQ::ActExportaTabelaWordExecute() {
         if (r == 1)
             GravaPasta(QStringLiteral("Diretorios"), tipo == 1 ? QStringLiteral("Doc") : QStringLiteral("Rtf"),
                        PastaDoArquivo(arquivo));
-        InformaGravacaoWord(AbaRelatorio->Controles().WPReport, arquivo, r == 1);
+        InformaGravacaoWord(AbaRelatorio->Editor(), arquivo, r == 1);
     }
     GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
 }
@@ -309,7 +309,7 @@ void TFormKRQ::ActExportaFichasWordExecute() {
         const TVisaoDosRegistros v = VisaoDosRegistros();
         InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
     } else {
-        InformaGravacaoWord(AbaRelatorio->Controles().WPReport, arquivo, ExportaRelatorioDeFichas(arquivo) == 1);
+        InformaGravacaoWord(AbaRelatorio->Editor(), arquivo, ExportaRelatorioDeFichas(arquivo) == 1);
     }
     GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
 }
@@ -325,10 +325,7 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
     d->setDefaultSuffix(QStringLiteral("qv3"));
     d->setDirectory(LePasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoPrograma()));
     d->selectFile(QStringLiteral("Dados de ") + NomeDoBancoAberto());
-    if (d->Controles().Rotulo) {
-        d->Controles().Rotulo->setText(QStringLiteral("Comentários a gravar :"));
-        d->Controles().Rotulo->show();
-    }
+    d->MostraRotulo(QStringLiteral("Comentários a gravar :"));
     // The notes of the file the user points at, as the statistics program would show them.
     f->AoSelecionar(d, [d](const QString& nome) {
         QString notas;

@@ -213,8 +213,7 @@ void TFormKRQ::ligaFichasEEquacoes() {
     }
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this] { PageControlPrincipalChange(); });
     if (AbaRelatorio)
-        connect(AbaRelatorio->Controles().TabControlModoRelatorio, &QTabBar::currentChanged, this,
-                [this] { AjustaTextosDoModoRelatorio(); });
+        connect(AbaRelatorio, &TAbaDeRelatorio::ModoMudou, this, [this] { AjustaTextosDoModoRelatorio(); });
     connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] {
         if (PageControlPrincipal->currentIndex() == pgFichas && !mostrandoFichas_) MostraRegistroNasFichas();
     });

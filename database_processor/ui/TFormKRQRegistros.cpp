@@ -40,29 +40,30 @@ const std::pair<tComandoKRQ, Qt::Key> movimentosDasFichas[] = {{tComandoKRQ::Act
 // controls that have them.
 class TFiltroDosRegistros : public QObject {
 public:
-    explicit TFiltroDosRegistros(TFormKRQ& janela) : QObject(&janela), j_(janela) {}
+    // The window gives its controls with itself: the filter is its own part.
+    TFiltroDosRegistros(TFormKRQ& janela, const TControlesDoKRQ& Controles)
+        : QObject(&janela), j_(janela), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // A cell editor still open after leaving it holds a value its field refused (just said): the click on
         // another cell would take the editor's record away from under it.
-        if (e->type() == QEvent::MouseButtonPress && o == j_.Controles().GridDados->viewport() &&
-            j_.EditorDaCelulaAberto())
+        if (e->type() == QEvent::MouseButtonPress && o == c_.GridDados->viewport() && j_.EditorDaCelulaAberto())
             return true;
         if (e->type() == QEvent::Wheel) {
             const int passo = static_cast<QWheelEvent*>(e)->angleDelta().y();
             if (passo == 0) return false;
-            if (o == j_.Controles().SBAreaDeTrabalho->viewport()) {
-                QScrollBar* b = j_.Controles().SBAreaDeTrabalho->verticalScrollBar();
+            if (o == c_.SBAreaDeTrabalho->viewport()) {
+                QScrollBar* b = c_.SBAreaDeTrabalho->verticalScrollBar();
                 b->setValue(b->value() + (passo > 0 ? -24 : 24));
                 return true;
             }
-            if (o == j_.Controles().GridDados->viewport()) {
+            if (o == c_.GridDados->viewport()) {
                 passo > 0 ? j_.ActUpExecute() : j_.ActDownExecute();
                 return true;
             }
         } else if (e->type() == QEvent::KeyPress) {
-            if (o == j_.Controles().EditINumControle) {
+            if (o == c_.EditINumControle) {
                 const auto* k = static_cast<QKeyEvent*>(e);
                 if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                     j_.EditINumControleEnter();
@@ -77,6 +78,7 @@ protected:
 
 private:
     TFormKRQ& j_;
+    const TControlesDoKRQ& c_;
 };
 
 } // namespace
@@ -113,7 +115,7 @@ void TFormKRQ::criaComandosDeRegistros() {
         if (PageControlPrincipal->currentIndex() != pgRelatorio)
             ActUpExecute();
         else if (AbaRelatorio)
-            AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::Start);
+            AbaRelatorio->CursorNoInicio();
     });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] {
         if (PageControlPrincipal->currentIndex() != pgRelatorio)
@@ -122,7 +124,7 @@ void TFormKRQ::criaComandosDeRegistros() {
             AbaRelatorio->UmaTelaAbaixo();
     });
 
-    auto* filtro = new TFiltroDosRegistros(*this);
+    auto* filtro = new TFiltroDosRegistros(*this, *this);
     SBAreaDeTrabalho->viewport()->installEventFilter(filtro);
     GridDados->viewport()->installEventFilter(filtro);
     EditINumControle->installEventFilter(filtro);
@@ -169,7 +171,7 @@ void TFormKRQ::ActHomeExecute() {
     if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
-        if (AbaRelatorio) AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::Start);
+        if (AbaRelatorio) AbaRelatorio->CursorNoInicio();
         return;
     }
     if (!TabelaAberta()) return;
@@ -208,7 +210,7 @@ void TFormKRQ::ActEndExecute() {
     if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
-        if (AbaRelatorio) AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::End);
+        if (AbaRelatorio) AbaRelatorio->CursorNoFim();
         return;
     }
     if (!TabelaAberta()) return;

@@ -52,16 +52,14 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     TAbaDeRelatorio* aba = AbaRelatorio;
     QAction* regua = Acao(C::ActReguaRelatorio);
     // The margin menu's show and hide keep the main menu's entry in step.
-    for (QAction* a : {aba->Controles().ActMostraReguaRelat, aba->Controles().ActOcultaReguaRelat,
-                       aba->Controles().ActReguaRelatorio})
-        connect(a, &QAction::triggered, this, [regua, aba] {
-            regua->setChecked(aba->Controles().ActReguaRelatorio->isChecked());
-            regua->setText(aba->Controles().ActReguaRelatorio->text());
-            regua->setToolTip(aba->Controles().ActReguaRelatorio->toolTip());
-        });
-    regua->setChecked(aba->Controles().ActReguaRelatorio->isChecked());
-    regua->setText(aba->Controles().ActReguaRelatorio->text());
-    regua->setToolTip(aba->Controles().ActReguaRelatorio->toolTip());
+    connect(aba, &TAbaDeRelatorio::ReguaAlternada, this, [regua, aba] {
+        regua->setChecked(aba->ReguaMarcada());
+        regua->setText(aba->LegendaDaRegua());
+        regua->setToolTip(aba->DicaDaRegua());
+    });
+    regua->setChecked(aba->ReguaMarcada());
+    regua->setText(aba->LegendaDaRegua());
+    regua->setToolTip(aba->DicaDaRegua());
     for (C c : comandosDeTexto) Acao(c)->setVisible(false);
     // On the report page the tool bar's find buttons run the text search.
     for (C c : comandosDeTexto) barraDeLocalizacao_->addAction(Acao(c));
@@ -70,26 +68,22 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     addAction(Acao(C::ActImprimir));
 
     // The report's context menu.
-    QMenu* menu = aba->Controles().PopMenuWPReport;
-    menu->addAction(Acao(C::ActSelecionarTudo));
-    menu->addAction(aba->Controles().ActCopiarRelatorio);
-    menu->addAction(Acao(C::ActionConfiguraRelatorio));
-    menu->addAction(Acao(C::ActConfiguraCabecalhoERodape));
-    for (C c : comandosDeTexto) menu->addAction(Acao(c));
-    QMenu* impressao = menu->addMenu(QStringLiteral("Imprimir"));
+    QList<QAction*> doRelatorio{Acao(C::ActionConfiguraRelatorio), Acao(C::ActConfiguraCabecalhoERodape)};
+    for (C c : comandosDeTexto) doRelatorio << Acao(c);
+    QList<QAction*> impressao;
     for (C c : {C::ActImprimeRelatorio, C::ActImprimeTabela, C::ActImprimeFichas, C::ActImprimeFichaEmBranco,
                 C::ActConfiguraImpressora})
-        impressao->addAction(Acao(c));
-    menu->addAction(Acao(C::ActExportaTabelaWord));
-    menu->addAction(Acao(C::ActExportaFichasWord));
-    connect(aba->Controles().WPReport, &QWidget::customContextMenuRequested, this, [this] {
+        impressao << Acao(c);
+    aba->MontaMenuDoRelatorio(Acao(C::ActSelecionarTudo), doRelatorio, impressao,
+                              {Acao(C::ActExportaTabelaWord), Acao(C::ActExportaFichasWord)});
+    connect(aba, &TAbaDeRelatorio::MenuDoRelatorioPedido, this, [this] {
         // Only the Word export of the mode shown.
         Acao(tComandoKRQ::ActExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
         Acao(tComandoKRQ::ActExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
     });
 
     // The mode tab rewrites the report in the other style.
-    connect(aba->Controles().TabControlModoRelatorio, &QTabBar::currentChanged, this,
+    connect(aba, &TAbaDeRelatorio::ModoMudou, this,
             [this] { RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado(); });
     // A record stored (typed, pasted, recomputed) changes what the report shows.
     connect(&DataSource, &TConjuntoDeDados::Gravado, this, [this] { RelatorioAtualizado = false; });
@@ -109,11 +103,13 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     });
 }
 
+bool TFormKRQ::RelatorioMostrado() const { return PageControlPrincipal->currentIndex() == pgRelatorio; }
+
 void TFormKRQ::LiberaAbaDeRelatorio() {
     if (PageControlPrincipal) disconnect(PageControlPrincipal, nullptr, this, nullptr);
     if (AbaRelatorio) {
-        disconnect(AbaRelatorio->Controles().TabControlModoRelatorio, nullptr, this, nullptr);
-        disconnect(AbaRelatorio->Controles().WPReport, nullptr, this, nullptr);
+        disconnect(AbaRelatorio, &TAbaDeRelatorio::ModoMudou, this, nullptr);
+        disconnect(AbaRelatorio, &TAbaDeRelatorio::MenuDoRelatorioPedido, this, nullptr);
     }
 }
 
@@ -158,7 +154,7 @@ void TFormKRQ::AtualizaRelatorio() {
     if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
     RelatorioDeRegistros();
     AbaRelatorio->GaranteRelatorio();
-    AbaRelatorio->Controles().WPReport->aplicaPagina();
+    AbaRelatorio->AplicaPagina();
     RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
     // Back to the page the number box shows, also after a failed writing; a box still holding a record's number
     // (the report page just shown) is no page.
@@ -212,21 +208,21 @@ void TFormKRQ::ActImprimirExecute() {
 
 void TFormKRQ::ActLocalizaTextoExecute() {
     if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
-    if (!DlgLocalizaTexto()->LocalizaNoDocumento(AbaRelatorio->Controles().WPReport)) AvisaTextoNaoEncontrado(true);
+    if (!DlgLocalizaTexto()->LocalizaNoDocumento(AbaRelatorio->Editor())) AvisaTextoNaoEncontrado(true);
 }
 
 void TFormKRQ::ActLocalizaTextoAdianteExecute() {
     if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
-    if (!DlgLocalizaTexto()->LocalizaAdiante(AbaRelatorio->Controles().WPReport)) AvisaTextoNaoEncontrado(false);
+    if (!DlgLocalizaTexto()->LocalizaAdiante(AbaRelatorio->Editor())) AvisaTextoNaoEncontrado(false);
 }
 
 void TFormKRQ::ActLocalizaTextoAnteriorExecute() {
     if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
-    if (!DlgLocalizaTexto()->LocalizaAnterior(AbaRelatorio->Controles().WPReport)) AvisaTextoNaoEncontrado(false);
+    if (!DlgLocalizaTexto()->LocalizaAnterior(AbaRelatorio->Editor())) AvisaTextoNaoEncontrado(false);
 }
 
 void TFormKRQ::ActLocalizarNoRelatorio() {
-    if (DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty())
+    if (DlgLocalizaTexto()->TextoProcurado().isEmpty())
         ActLocalizaTextoExecute();
     else
         ActLocalizaTextoAdianteExecute();
@@ -239,16 +235,14 @@ void TFormKRQ::AvisaTextoNaoEncontrado(bool PrimeiraBusca) {
                                      "N\\'e3o foram encontradas [xx_CAMPO_xx] ocorr\\'eancias do texto:\\par "
                                      "\\pard\\qc\\cf2\\b \\'ab[xx_CAMPO_xx]\\'bb\\b0\\cf1\\par }"),
                       tiInfo, {QStringLiteral("Ok")}, 0, {mrOk}, nullptr, {}, false,
-                      {PrimeiraBusca ? QString() : QStringLiteral("mais"),
-                       DlgLocalizaTexto()->Controles().EditTextoALocalizar->text()});
+                      {PrimeiraBusca ? QString() : QStringLiteral("mais"), DlgLocalizaTexto()->TextoProcurado()});
 }
 
 void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
     if (!AbaRelatorio) return;
     e.ModoRelatorio = AbaRelatorio->Modo();
-    const EditorRico* editor = AbaRelatorio->Controles().WPReport;
-    e.SelecaoNoRelatorio = editor->textCursor().hasSelection();
-    e.RelatorioPodeDesfazer = editor->document()->isUndoAvailable();
-    e.RelatorioPodeRefazer = editor->document()->isRedoAvailable();
-    e.TextoParaLocalizar = !DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty();
+    e.SelecaoNoRelatorio = AbaRelatorio->TemSelecao();
+    e.RelatorioPodeDesfazer = AbaRelatorio->PodeDesfazer();
+    e.RelatorioPodeRefazer = AbaRelatorio->PodeRefazer();
+    e.TextoParaLocalizar = !DlgLocalizaTexto()->TextoProcurado().isEmpty();
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <memory>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QComboBox;
@@ -29,7 +30,9 @@ class TDlgOrdenabancoDeDados : public QDialog, private TControlesDaOrdenacao {
 public:
     TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados,
                            QWidget* pai = nullptr);
-    const TControlesDaOrdenacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaOrdenacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     TCriteriosDeOrdenacaoDados& Dados() { return dados_; }
     void AtualizaBotoes();

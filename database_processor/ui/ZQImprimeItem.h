@@ -3,6 +3,7 @@
 // every record as a table, composed in a read-only preview with the choice of the database information, the
 // page header and the page footer, at a chosen zoom, and printed from there.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class DocumentoRico;
 class EditorRico;
@@ -40,7 +41,9 @@ public:
     };
     TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, bool EmBranco, QWidget* pai = nullptr);
     ~TFormImprimeItem() override;
-    const TControlesDaImpressao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaImpressao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     int Modo() const { return modo_; }
     bool EmBranco() const { return emBranco_; }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -39,7 +40,9 @@ class TDlgFiltraLocalizaRegistros : public QDialog, private TControlesDoFiltro {
     Q_OBJECT
 public:
     explicit TDlgFiltraLocalizaRegistros(QWidget* pai = nullptr);
-    const TControlesDoFiltro& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoFiltro& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // -2 cancelled, -1 nothing found, otherwise the REG_NUM found. Confirmado runs once the user confirmed, before
     // the table is read (the window stores there the record being typed); false gives up as a cancel does.

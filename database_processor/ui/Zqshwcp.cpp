@@ -137,10 +137,12 @@ void TFSelecionaCamposVisiveis::ContaVisiveis() {
     BtnConfirma->setEnabled(dados_.PodeConfirmar());
 }
 
+void TFSelecionaCamposVisiveis::FocaListaDeCampos() { TabelaCampos->setFocus(); }
+
 int SelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, std::vector<bool>& visiveis,
                             TVisibilidadeDosCampos& visibilidade, QWidget* pai) {
     TFSelecionaCamposVisiveis d(nomes, titulos, visiveis, pai);
-    d.Controles().TabelaCampos->setFocus();
+    d.FocaListaDeCampos();
     const int r = ExecutaModal(d);
     if (r != 1) return 2;
     d.Dados().Aplica(nomes, visiveis, visibilidade);

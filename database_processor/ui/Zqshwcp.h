@@ -4,6 +4,7 @@
 #include "database_processor/core/Zqshwcp.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QFrame;
@@ -25,11 +26,15 @@ class TFSelecionaCamposVisiveis : public QDialog, private TControlesDosCamposVis
 public:
     TFSelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, const std::vector<bool>& visiveis,
                               QWidget* pai = nullptr);
-    const TControlesDosCamposVisiveis& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosCamposVisiveis& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     TCamposVisiveisDados& Dados() { return dados_; }
     void Atualiza();
     void ContaVisiveis();
+    // The list of fields takes the focus (as the dialog opens).
+    void FocaListaDeCampos();
 
 
 protected:

@@ -10,17 +10,17 @@
 TEscolhasDaInstalacao TInstalacaoNoAssistente::EscolhasDaJanela(const TFormInstalacao& j) {
     TEscolhasDaInstalacao e;
     e.Pasta = j.PastaDaInstalacao();
-    e.InstalarOrvan = j.Controles().CBInstalarOrvan->isChecked();
+    e.InstalarOrvan = j.CBInstalarOrvan->isChecked();
     e.PlanilhasExemplo = j.ExemplosDePlanilhas();
-    e.InstalarQLM = j.Controles().CBInstalarQLM->isChecked();
-    e.InstalarKRQ = j.Controles().CBInstalarKRQ->isChecked();
+    e.InstalarQLM = j.CBInstalarQLM->isChecked();
+    e.InstalarKRQ = j.CBInstalarKRQ->isChecked();
     e.BancosExemplo = j.ExemplosDeBancos();
-    e.AtalhoOrvan = j.Controles().CBCriaAtalhoOrvan->isChecked();
-    e.AtalhoQLM = j.Controles().CBCriaAtalhoQLM->isChecked();
-    e.AtalhoKRQ = j.Controles().CBCriaAtalhoKRQ->isChecked();
-    e.TodosOrvan = j.Controles().RBOrvanTodos->isEnabled() && j.Controles().RBOrvanTodos->isChecked();
-    e.TodosQLM = j.Controles().RBQLMTodos->isEnabled() && j.Controles().RBQLMTodos->isChecked();
-    e.TodosKRQ = j.Controles().RBKRQTodos->isEnabled() && j.Controles().RBKRQTodos->isChecked();
+    e.AtalhoOrvan = j.CBCriaAtalhoOrvan->isChecked();
+    e.AtalhoQLM = j.CBCriaAtalhoQLM->isChecked();
+    e.AtalhoKRQ = j.CBCriaAtalhoKRQ->isChecked();
+    e.TodosOrvan = j.RBOrvanTodos->isEnabled() && j.RBOrvanTodos->isChecked();
+    e.TodosQLM = j.RBQLMTodos->isEnabled() && j.RBQLMTodos->isChecked();
+    e.TodosKRQ = j.RBKRQTodos->isEnabled() && j.RBKRQTodos->isChecked();
     return e;
 }
 
@@ -76,7 +76,7 @@ void TInstalacaoNoAssistente::Mensagem(LocalDaMensagem Local, const QString& Tex
     case LocalDaMensagem::Aguarde: janela_->MostraAguarde(Texto); break;
     case LocalDaMensagem::Complementar: janela_->MostraComplemento(Texto); break;
     case LocalDaMensagem::Faixa: janela_->MostraMensagem(Texto); break;
-    case LocalDaMensagem::Mensagem: janela_->Controles().LMensagem->setText(Texto); break;
+    case LocalDaMensagem::Mensagem: janela_->LMensagem->setText(Texto); break;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -65,7 +66,9 @@ public:
     static QString VersaoGuardada();
 
     const TEstadoDaRemocao& Estado() const { return *this; }
-    const TControlesDaRemocao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaRemocao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The running programs the check looks at: those started from the program folder (this program and its
     // launcher left out).
     void DefineListaDeProgramas(QStringList (*Lista)(const QString& Pasta)) { ListaProgramas = Lista; }

@@ -2,6 +2,7 @@
 // The question before the installation is left unfinished: "Não" (the default) keeps the wizard, "Sim" stops
 // it, "Cancelar" keeps it too.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QPushButton;
 
@@ -16,7 +17,9 @@ struct TControlesDaConfirmacao {
 class TFConfirmaCancelar : public QDialog, private TControlesDaConfirmacao {
 public:
     explicit TFConfirmaCancelar(QWidget* parent = nullptr);
-    const TControlesDaConfirmacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaConfirmacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 };
 
 // Shows a new dialog modally and gives its result: mrYes, mrNo or mrCancel.

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include "base/ui/SoParaTestes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -81,7 +82,12 @@ public:
     ~TFormInstalacao() override;
     // The version this program holds (scrambled in the executable): the build's version of its file.
     static QString VersaoGuardada();
-    const TControlesDaInstalacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaInstalacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
+    // The installation's steps behind the wizard are the window's own part: they read its choices and write its
+    // message line as its code does.
+    friend class TInstalacaoNoAssistente;
 
     enum TAcao {
         acNenhuma,

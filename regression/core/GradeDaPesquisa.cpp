@@ -37,3 +37,7 @@ void TGradeDaPesquisa::DefineMascara(int coluna, uint32_t mascara) {
 }
 
 QString TGradeDaPesquisa::Cabecalho(int coluna) const { return grade.Celula(coluna, 0); }
+
+QString TGradeDaPesquisa::TextoDoValor(int coluna, long double valor) const {
+    return grade.TextoDoValor(coluna, valor);
+}

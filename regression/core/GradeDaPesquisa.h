@@ -18,6 +18,7 @@ public:
     uint32_t Mascara(int coluna) const override;
     void DefineMascara(int coluna, uint32_t mascara) override;
     QString Cabecalho(int coluna) const override;
+    QString TextoDoValor(int coluna, long double valor) const override;
 
 private:
     TGridOrvanDados& grade;

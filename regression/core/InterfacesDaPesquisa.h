@@ -37,6 +37,9 @@ public:
     virtual uint32_t Mascara(int coluna) const = 0;
     virtual void DefineMascara(int coluna, uint32_t mascara) = 0;
     virtual QString Cabecalho(int coluna) const = 0;
+    // A value of the column written as the sheet writes the column's cells (decimals, thousands points, option
+    // texts, dates); a grid that keeps no formats writes the shortest general text.
+    virtual QString TextoDoValor(int coluna, long double valor) const;
 };
 
 class ISistemaDaPesquisa {

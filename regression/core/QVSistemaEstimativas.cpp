@@ -9,6 +9,7 @@
 long double TSistema::EstimativaTransformadaDosValores(const long double* valores) const {
     if (Modelo.Transformacoes[1] == 0 || Modelo.Coeficientes.Tamanho < NumeroDeVariaveis || NumeroDeVariaveis == 0)
         return 0;
+    const tErroMatematicoProprio erro;
     long double e = Modelo.Coeficientes[1];
     for (int j = 2; j <= NumeroDeVariaveis; ++j) {
         const long double x = Transforma(Modelo.Transformacoes[j], valores[j - 1]);
@@ -54,6 +55,8 @@ long double TSistema::Derivada(int j, long double x, long double y) const {
 long double TSistema::FatorDeInfluencia(std::int32_t i) const {
     const int k = NumeroDeVariaveis;
     if (k < 2 || InversaXtX.Linhas != k) return 0;
+    // Called right after the estimate of the same position, which may have failed: the sum stops at its own error.
+    const tErroMatematicoProprio erro;
     std::vector<long double> d(k + 1, 0);
     for (int j = 2; j <= k; ++j) d[j] = Transforma(Modelo.Transformacoes[j], Valor(j, i)) - Media(j);
     long double soma = 0;
@@ -169,8 +172,8 @@ long double TSistema::precisao(long double A, long double B, long double estimat
 }
 
 // The three intervals differ only in their shift: the inversion, the residuals, the estimate and the half-width
-// are made once. A math error makes the rest of a computation take other paths, so once one is raised the
-// remaining intervals are computed in full, one after the other, exactly as when each is asked for alone.
+// are made once. A math error of the estimate (a property without data) stays the estimate's: the residuals and the
+// variance that shifts the mean and the mode are those of the fit.
 void TSistema::CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, IntervaloDaEstimativa& moda,
                                           IntervaloDaEstimativa& media) {
     InverteMatriz();
@@ -185,14 +188,8 @@ void TSistema::CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, Interv
         a.Precisao = precisao(A, B, estimativa, a.Superior, a.Inferior);
     };
     desloca(0, mediana);
-    if (ErroMatematico)
-        moda.Precisao = CalculaAmplitudeRelativaModa(moda.Estimativa, moda.Superior, moda.Inferior);
-    else
-        desloca(-1, moda);
-    if (ErroMatematico)
-        media.Precisao = CalculaAmplitudeRelativaMedia(media.Estimativa, media.Superior, media.Inferior);
-    else
-        desloca(0.5L, media);
+    desloca(-1, moda);
+    desloca(0.5L, media);
 }
 
 long double TSistema::CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i) {

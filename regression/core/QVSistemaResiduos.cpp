@@ -31,6 +31,8 @@ void TSistema::CalculaResiduos() {
     MenorValorDependente = 1e308L;
     MaiorValorDependente = -1e308L;
     const bool descritivo = ModalidadeDoSistema() == 1;
+    // The loop stops at an error of its own rows, never at one left by an estimate made before.
+    const tErroMatematicoProprio erro;
     long double soma = 0;
     // The row's values in the model's order, the call's own (the model search fits on several threads).
     long double ValoresDoAvaliando[MaximoDeColunas];

@@ -151,6 +151,8 @@ QString cabecalhoDaColuna(const TPesquisa& p, int coluna) { return p.Grade ? p.G
 
 } // namespace
 
+QString IGradeDaPesquisa::TextoDoValor(int /*coluna*/, long double valor) const { return RealParaTextoGeral(valor); }
+
 // ---- the detail grid
 
 QString TGradeDeDetalhesDaPesquisa::Celula(int coluna, int linha) const {
@@ -260,7 +262,7 @@ bool detalhaUm(TPesquisa& p, TSistema& s, RegistroDeModelo& m, const tOpcoesDeDe
             return;
         }
         L.Valores[size_t(celula)] = v;
-        L.Celulas[size_t(celula)] = o.TextoDoValor ? o.TextoDoValor(coluna, v) : RealParaTextoGeral(v);
+        L.Celulas[size_t(celula)] = p.Grade ? p.Grade->TextoDoValor(coluna, v) : RealParaTextoGeral(v);
     };
     const long double c = s.Criterios().ctve;
     long double amplitude = 0;
@@ -307,6 +309,7 @@ void DetalhaModelos(TPesquisa& p, TSistema& s, const tOpcoesDeDetalhe& o, bool c
         g = GradeDeDetalhesDe(p);
     }
     g->Linhas.clear();
+    g->Estatistica = o.Estatistica == 1 || o.Estatistica == 2 ? o.Estatistica : 0;
     for (int c = 0; c < ColunasDeDetalhe; ++c) g->Cabecalhos[size_t(c)] = detalhes::Cabecalho(c, o.R2Ajustado);
     if (!p.Sistema) return;
 
@@ -638,7 +641,16 @@ void GuardaEstatisticasDoModelo(TPesquisa& p, TSistema& s, int posicao, int esta
     s.RegressoresAprovadosAnterior = m.RegressoresAprovados;
     s.OutliersAnterior = m.Outliers;
     s.EstatisticaAnterior = estatistica == 1 || estatistica == 2 ? estatistica : 0;
+    // The record's precision was computed when the search ran, before the property may have been given or changed
+    // (its estimates are then zero or stale); the window shows the model fitted over the sample as it is, for the
+    // property as it is, and so does the fit here. The record's stays only for a model that cannot be fitted.
     s.PrecisaoAnterior = estatistica == 1 ? m.PrecisaoMedia : estatistica == 2 ? m.PrecisaoModa : m.PrecisaoMediana;
+    ::LimpaErroMatematico();
+    if (s.MontaEquacoesNormais(false) && s.ResolveEquacoesNormais() && s.CalculaEstatisticas() && !ErroMatematico) {
+        const long double precisao = s.AmplitudeRelativaDaEstatistica(s.EstatisticaAnterior);
+        if (!ErroMatematico) s.PrecisaoAnterior = precisao;
+    }
+    ::LimpaErroMatematico();
 }
 
 bool SaneamentoAlterouResultado(TSistema& s, bool descritivo, long double significancia) {
@@ -778,7 +790,11 @@ int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long do
             if (linha == 0) linha = 1;
             int posicao = g->PosicaoDaLinha(linha);
             resultado = janela ? janela(linha, posicao) : mmCancelar;
-            if (resultado == mmSelecionar && !SelecionaModelo(p, s, posicao, sanear, metodo, parametro, o.Estatistica))
+            // The window details the models again when the user picks another estimate: the choice is made for the
+            // one it shows at its close.
+            const TGradeDeDetalhesDaPesquisa* mostrada = GradeDeDetalhesDe(p);
+            const int estatistica = mostrada ? mostrada->Estatistica : o.Estatistica;
+            if (resultado == mmSelecionar && !SelecionaModelo(p, s, posicao, sanear, metodo, parametro, estatistica))
                 resultado = mmAlterarAvaliando;
         }
     }

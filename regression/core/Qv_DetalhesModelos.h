@@ -64,6 +64,8 @@ public:
     std::array<QString, ColunasDeDetalhe> Cabecalhos;
     // Data row r (1-based) at index r - 1.
     std::vector<tLinhaDeDetalhe> Linhas;
+    // The estimate the value, limit and precision columns were written for: 0 median, 1 mean, 2 mode.
+    int Estatistica = 0;
 
     int RowCount() const { return int(Linhas.size()) + 1; }
     // Row 0 the headers; column 0 of row 0 is empty.
@@ -98,15 +100,14 @@ struct tOpcoesDeDetalhe {
     int Estatistica = 0;
     // Column 2 holds the adjusted R² (else R²).
     bool R2Ajustado = true;
-    // Text of a value of the dependent's grid column; the shortest general text when unset.
-    std::function<QString(int coluna, long double valor)> TextoDoValor;
 };
 
 // The detail grid of the search; nullptr before the models were detailed.
 TGradeDeDetalhesDaPesquisa* GradeDeDetalhesDe(TPesquisa& pesquisa);
 
 // Fills the detail grid; nothing when it is filled already (row 1 of the regressors column) and forcar is
-// false. With progress the system's interaction shows it.
+// false. The estimate and its limits are written as the search's grid writes the dependent's values. With
+// progress the system's interaction shows it.
 void DetalhaModelos(TPesquisa& pesquisa, TSistema& sistema, const tOpcoesDeDetalhe& opcoes, bool comProgresso,
                     bool forcar);
 
@@ -140,7 +141,9 @@ void EscreveFormulaNoTexto(const TPesquisa& pesquisa, int posicao, QTextDocument
 // up to "¬", "¨oo¨" and the comparison signs become their symbols (those that need the "Symbol" font only with it).
 void EscreveTextoComMarcas(QTextCursor& cursor, const QString& texto, bool FonteSymbolDisponivel);
 
-// Copies the record's statistics into the regression system before a sanitation.
+// Keeps in the regression system, before a sanitation, the figures of the model at the record position that the
+// best-models window shows: the record's statistics and the precision of the chosen estimate for the sample and
+// the property as they are now. The model must be applied and the sample read.
 void GuardaEstatisticasDoModelo(TPesquisa& pesquisa, TSistema& sistema, int posicao, int estatistica);
 
 // Whether the sanitation that followed GuardaEstatisticasDoModelo removed elements and, in the inferential mode,
@@ -166,6 +169,7 @@ enum : int {
 using JanelaDeMelhoresModelos = std::function<int(int linhaInicial, int& posicaoEscolhida)>;
 
 // After a search: in the descriptive mode loads the one model; in the inferential mode details the models and
-// shows the window. Gives the window's result (mmAlterarAvaliando also when the chosen model cannot be loaded).
+// shows the window, and a model chosen there is loaded for the estimate the window shows when it closes. Gives the
+// window's result (mmAlterarAvaliando also when the chosen model cannot be loaded).
 int MostraResultados(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro,
                      const tOpcoesDeDetalhe& opcoes, const JanelaDeMelhoresModelos& janela);

@@ -16,6 +16,22 @@ inline constexpr std::uint8_t CodigoTransformacaoInvalida = 15;
 
 void LimpaErroMatematico();
 
+// The math error of one computation of a fitted model (its residuals, an estimate): an error left set by an earlier
+// one, such as the estimate for a property without data, neither stops it nor changes its result. On the way out
+// the caller sees the computation's own error, else the one it had.
+class tErroMatematicoProprio {
+public:
+    tErroMatematicoProprio() : anterior(ErroMatematico) { ErroMatematico = 0; }
+    ~tErroMatematicoProprio() {
+        if (ErroMatematico == 0) ErroMatematico = anterior;
+    }
+    tErroMatematicoProprio(const tErroMatematicoProprio&) = delete;
+    tErroMatematicoProprio& operator=(const tErroMatematicoProprio&) = delete;
+
+private:
+    std::uint8_t anterior;
+};
+
 long double Exponencial(long double x);
 long double Logaritmo(long double x);
 long double Inverso(long double x);

@@ -23,13 +23,7 @@ struct PesquisaDeTeste {
     explicit PesquisaDeTeste(unsigned semente = 7, int linhas = 30, int regressores = 3, bool comAvaliando = true) {
         modo.Modalidade = 0;
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
-        if (comAvaliando)
-            for (int c = 2; c <= int(memoria.nomes.size()); ++c) {
-                long double soma = 0;
-                for (int r = 1; r <= linhas; ++r) soma += memoria.ValorDaCelula(c, r);
-                AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1],
-                                    GradeMemoria::texto(soma / linhas));
-            }
+        if (comAvaliando) DefineAvaliandoNasMedias();
         sistema = std::make_unique<TSistema>(&memoria, &modo, estado.CriteriosAtivos);
         sistema->CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
@@ -41,6 +35,16 @@ struct PesquisaDeTeste {
             mensagens.push_back(m);
             return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;
         };
+    }
+    // The property's characteristics: the sample's mean of every regressor.
+    void DefineAvaliandoNasMedias() {
+        const int linhas = memoria.UltimaLinhaUsada();
+        for (int c = 2; c <= int(memoria.nomes.size()); ++c) {
+            long double soma = 0;
+            for (int r = 1; r <= linhas; ++r) soma += memoria.ValorDaCelula(c, r);
+            AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1],
+                                GradeMemoria::texto(soma / linhas));
+        }
     }
     bool Executa(int tipo = 1) {
         pesquisa->TipoDePesquisa = uint8_t(tipo);

@@ -703,6 +703,25 @@ bool TFSelecionaPesquisa::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
+void TFSelecionaPesquisa::DefineNiveisDaPesquisaRapida(int Variaveis) {
+    GraduadorPesquisaRapida->DefineValorMinimo(1);
+    GraduadorPesquisaRapida->DefineValorMaximo(std::max(1, Variaveis));
+}
+
+void TFSelecionaPesquisa::DefinePesquisaRapida(bool Rapida, int Nivel) {
+    {
+        const QSignalBlocker b(CBPesquisaRapida);
+        CBPesquisaRapida->setChecked(Rapida);
+    }
+    if (Rapida) GraduadorPesquisaRapida->DefinePosicao(Nivel);
+}
+
+bool TFSelecionaPesquisa::PesquisaRapida() const { return CBPesquisaRapida->isChecked(); }
+
+int TFSelecionaPesquisa::NivelDaPesquisaRapida() const {
+    return PesquisaRapida() ? GraduadorPesquisaRapida->Posicao() : GraduadorPesquisaRapida->ValorMaximo();
+}
+
 int ConfiguraPesquisa(TPesquisa& p, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
     IGradeDaPesquisa* g = p.Grade;
     if (!g || !p.Sistema || !g->TemColunasUsadas() || !g->TemLinhasUsadas()) return mrCancel;
@@ -711,8 +730,7 @@ int ConfiguraPesquisa(TPesquisa& p, tModalidadeDoOrvan* Modalidade, const tEstad
     f.DefinePesquisa(&p);
     f.LimpaAbas();
     for (const tAbaDaPesquisa& a : abas) f.AdicionaAbaDeVariavel(a.Nome, a.Mascara, a.Dependente, a.Dicotomica);
-    f.Controles().GraduadorPesquisaRapida->DefineValorMinimo(1);
-    f.Controles().GraduadorPesquisaRapida->DefineValorMaximo(std::max(1, int(abas.size())));
+    f.DefineNiveisDaPesquisaRapida(int(abas.size()));
     if (abas.empty()) {
         Servicos().MensagemDlg(
             QStringLiteral("Não existem modelos a pesquisar.\r\n Verifique se existem variáveis ativas."),
@@ -726,18 +744,13 @@ int ConfiguraPesquisa(TPesquisa& p, tModalidadeDoOrvan* Modalidade, const tEstad
     f.SBPesquisaClick();
     f.DefineCriterio(std::min<int>(p.Criterio, 4));
     f.MostraMascaras();
-    {
-        const QSignalBlocker b(f.Controles().CBPesquisaRapida);
-        f.Controles().CBPesquisaRapida->setChecked(p.PesquisaRapida);
-    }
-    if (p.PesquisaRapida) f.Controles().GraduadorPesquisaRapida->DefinePosicao(p.NivelDaPesquisaRapida);
+    f.DefinePesquisaRapida(p.PesquisaRapida, p.NivelDaPesquisaRapida);
     f.VisibilidadePesquisaRapida();
 
     const int r = ExecutaModal(f);
     if (r != mrOk && r != cpExecutarPesquisa) return mrCancel;
-    const bool rapida = f.Controles().CBPesquisaRapida->isChecked();
-    const int nivel = rapida ? f.Controles().GraduadorPesquisaRapida->Posicao()
-                             : f.Controles().GraduadorPesquisaRapida->ValorMaximo();
+    const bool rapida = f.PesquisaRapida();
+    const int nivel = f.NivelDaPesquisaRapida();
     AplicaConfiguracao(p, f.AbasConfiguradas(), f.Tipo(), f.Criterio(), rapida, nivel);
     return r;
 }

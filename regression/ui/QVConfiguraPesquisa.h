@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -64,7 +65,9 @@ public:
                         const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
     ~TFSelecionaPesquisa() override;
 
-    const TControlesDaConfiguracaoDaPesquisa& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaConfiguracaoDaPesquisa& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // Receives the filters when the user confirms or executes.
@@ -80,6 +83,12 @@ public:
     void SBPesquisaClick();
     void MostraMascaras();
     void VisibilidadePesquisaRapida();
+    // The quick search: its levels run from 1 to the number of variables; the box and the level without the
+    // box's handler; the box, and the level chosen (all levels without the box).
+    void DefineNiveisDaPesquisaRapida(int Variaveis);
+    void DefinePesquisaRapida(bool Rapida, int Nivel);
+    bool PesquisaRapida() const;
+    int NivelDaPesquisaRapida() const;
     int Criterio() const;
     void DefineCriterio(int Criterio);
     void DefineOpcoes(const tOpcoesDaPesquisa& Opcoes);

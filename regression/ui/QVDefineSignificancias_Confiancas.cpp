@@ -1885,11 +1885,13 @@ void TFSignificancias::RestauraCopiasPendentes() { criterios::RestauraCopiasPend
 
 int TFSignificancias::modalidade() const { return modalidade_ ? modalidade_->ModalidadeEstatistica.Modalidade : 0; }
 
+void TFSignificancias::MostraPagina(tPaginaDosCriterios Pagina) { NotebookPaginas->setCurrentIndex(Pagina); }
+
 int AbreTabelaDeCriterios(tEstadoDaRegressao& Estado, int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade,
                           const tEstadoDaJanelaDoOrvan* Janela) {
     TFSignificancias f(Estado, Modalidade, Janela);
     f.MostraCriterios(Estado.CriteriosAtivos);
-    f.Controles().NotebookPaginas->setCurrentIndex(std::clamp(Pagina, 0, 3));
+    f.MostraPagina(tPaginaDosCriterios(std::clamp<int>(Pagina, pcSignificancias, pcExtrapolacoes)));
     f.DestacaGrupo(Grupo);
     const int r = Servicos().ExecutaModal(f);
     if (r == mrYes) {

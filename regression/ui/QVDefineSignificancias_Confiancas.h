@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <functional>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -129,6 +130,14 @@ struct TControlesDosCriterios {
     QTimer* TimerBlink;
 };
 
+// The dialog's pages, in tab order.
+enum tPaginaDosCriterios : int {
+    pcSignificancias,
+    pcConfiancas,
+    pcCriterios,
+    pcExtrapolacoes,
+};
+
 // The controls are a private base: the dialog's code names them as its own, tests read them through Controles().
 class TFSignificancias : public QDialog, private TControlesDosCriterios {
     Q_OBJECT
@@ -141,7 +150,9 @@ public:
                      QWidget* pai = nullptr);
     ~TFSignificancias() override;
 
-    const TControlesDosCriterios& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosCriterios& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The group box that blinks (none: null).
@@ -157,6 +168,7 @@ public:
     void AtualizaSituacaoDaNorma();
     // The group of this code (1 to 17) blinks; any other code: none.
     void DestacaGrupo(int Codigo);
+    void MostraPagina(tPaginaDosCriterios Pagina);
     // Lays the dialog out for the current statistical mode.
     void AjustaModalidade();
     void AjustaExtrapolacoes();

@@ -101,21 +101,27 @@ void TFNovaTabelaSignificancias::showEvent(QShowEvent* e) {
     EditNomeTabela->selectAll();
 }
 
+void TFNovaTabelaSignificancias::Prepara(const QString& Titulo, const QString& Pergunta, const QPixmap& Icone,
+                                         const QString& Inicial) {
+    setWindowTitle(Titulo);
+    LabelInfo->setText(Pergunta);
+    ImagemIcone->setPixmap(Icone);
+    EditNomeTabela->setText(Inicial);
+    EditNomeTabela->selectAll();
+}
+
+QString TFNovaTabelaSignificancias::NomeDigitado() const { return EditNomeTabela->text(); }
+
 namespace {
 
 int pedeNome(int x, int y, const QString& pasta, QString& nome, const QString& titulo, const QString& pergunta,
              const QPixmap& icone, const QString& inicial) {
     TFNovaTabelaSignificancias f;
-    const TControlesDaNovaTabela& c = f.Controles();
-    f.setWindowTitle(titulo);
-    c.LabelInfo->setText(pergunta);
-    c.ImagemIcone->setPixmap(icone);
+    f.Prepara(titulo, pergunta, icone, inicial);
     f.DefineNomesExistentes(NomesDasTabelasDaPasta(pasta));
-    c.EditNomeTabela->setText(inicial);
-    c.EditNomeTabela->selectAll();
     f.move(x, y);
     if (ExecutaModal(f) == mrOk) {
-        nome = c.EditNomeTabela->text();
+        nome = f.NomeDigitado();
         return mrOk;
     }
     nome.clear();

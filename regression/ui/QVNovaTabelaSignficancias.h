@@ -3,8 +3,10 @@
 // the file work; this dialog only makes sure the name is not blank and not taken by another table's file.
 #include <QDialog>
 #include <QStringList>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class TEditTexto;
 
@@ -24,10 +26,15 @@ class TFNovaTabelaSignificancias : public QDialog, private TControlesDaNovaTabel
 public:
     explicit TFNovaTabelaSignificancias(QWidget* pai = nullptr);
 
-    const TControlesDaNovaTabela& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaNovaTabela& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The names of the tables of the folder, filled for each call.
     void DefineNomesExistentes(const QStringList& Nomes) { NomesExistentes = Nomes; }
+    // The title, the question and its picture, and the name proposed (selected).
+    void Prepara(const QString& Titulo, const QString& Pergunta, const QPixmap& Icone, const QString& Inicial);
+    QString NomeDigitado() const;
 
     // Reports why the name cannot be used; the edit takes the focus again in every case.
     bool NomeValido();

@@ -600,6 +600,20 @@ void TFBemAvaliando::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+TGridOrvanDados& TFBemAvaliando::DadosDoAvaliando() const { return GridAvaliando->Dados(); }
+
+void TFBemAvaliando::PreparaEdicao(const tDescricaoDoAvaliando& d, const QString& VariavelDependente, bool Descritivo) {
+    CarregaControles(d);
+    LvariavelDependente->setText(VariavelDependente);
+    LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
+                              QStringLiteral("(valor estimado x característica multiplicativa)"));
+    LblVarDep->setText(Descritivo ? QStringLiteral("(da variável a avaliar)") : QStringLiteral("(da var. dependente)"));
+    LblVarDep->hide();
+    MontaGridVariaveis();
+    AtualizaRotuloDoMultiplicador();
+    if (d.ValorDoMultiplicador == 0) EdtValMultiplicador->clear();
+}
+
 bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado,
                           const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
                           const tOpcoesRelatorio& Opcoes) {
@@ -612,22 +626,13 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& 
     QStringList copia = Avaliando.CaracteristicasDoAvaliando;
     const bool descritivo = Modalidade && Modalidade->Modalidade == ModalidadeDescritiva;
     TFBemAvaliando f(Grade, Avaliando, Modalidade, Opcoes);
-    TGridOrvanDados& g = f.Controles().GridAvaliando->Dados();
+    TGridOrvanDados& g = f.DadosDoAvaliando();
     if (g.DesfazerSuspenso()) {
         g.LimpaDesfazerRefazer();
         g.DefineDesfazerSuspenso(false);
     }
-    f.CarregaControles(Avaliando.DescricaoDoAvaliando);
     int dep = Grade.ColunaDaVariavelDependente();
-    f.Controles().LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
-    f.Controles().LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
-                                            QStringLiteral("(valor estimado x característica multiplicativa)"));
-    f.Controles().LblVarDep->setText(descritivo ? QStringLiteral("(da variável a avaliar)")
-                                                : QStringLiteral("(da var. dependente)"));
-    f.Controles().LblVarDep->hide();
-    f.MontaGridVariaveis();
-    f.AtualizaRotuloDoMultiplicador();
-    if (Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.Controles().EdtValMultiplicador->clear();
+    f.PreparaEdicao(Avaliando.DescricaoDoAvaliando, dep > 0 ? Grade.Celula(dep, 0) : QString(), descritivo);
     if (!EstadoOuInicial(Janela).PlanilhaEditavel)
         MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -88,13 +89,20 @@ public:
     TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, const tObjModalidadeEstatistica* Modalidade,
                    const tOpcoesRelatorio& Opcoes, QWidget* pai = nullptr);
 
-    const TControlesDoAvaliando& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoAvaliando& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     ~TFBemAvaliando() override;
 
 
     // The descriptor as the controls hold it.
     void LeControles(tDescricaoDoAvaliando& d) const;
     void CarregaControles(const tDescricaoDoAvaliando& d);
+    // Loads the descriptor and lays the window out for one editing: the dependent variable's name (empty: none)
+    // and the statistical mode's wording.
+    void PreparaEdicao(const tDescricaoDoAvaliando& d, const QString& VariavelDependente, bool Descritivo);
+    // The characteristics as the window's grid holds them.
+    TGridOrvanDados& DadosDoAvaliando() const;
     void MontaGridVariaveis();
     void AtualizaRotuloDoMultiplicador();
     void MostraMultiplicador(bool Visivel);

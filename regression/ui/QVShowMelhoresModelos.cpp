@@ -17,6 +17,7 @@
 #include "base/ui/RTFDialogs.h"
 #include "base/core/OpcoesRelatorio.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -282,7 +283,7 @@ private:
             p.setPen(cor);
             const QRect rm(rect.left() + 4, rect.bottom() - 18, rect.width() - 8, 16);
             p.drawText(rm, Qt::AlignLeft | Qt::AlignVCenter, marcador);
-            const QPixmap interrogacao = janela->Controles().ImageOQueEIsso->pixmap();
+            const QPixmap interrogacao = janela->ImagemOQueEIsso();
             if (!interrogacao.isNull())
                 p.drawPixmap(rm.left() + QFontMetrics(f).horizontalAdvance(marcador) + 2, rm.top(), interrogacao);
         }
@@ -482,6 +483,9 @@ void TFMostraMelhoresModelos::ligaControles() {
     };
 
     connect(ComboModoValoresEstimados, &QComboBox::currentIndexChanged, this, [this] { aoMudarEstatistica(); });
+    // Enter in the statistic's open list picks the entry there and nothing else: the list claims the key before the
+    // window's Enter (choose the model and close) can take it.
+    ComboModoValoresEstimados->view()->installEventFilter(this);
     connect(RBMosrtrarR2Ajustado, &QRadioButton::toggled, this, [this] { aoMudarR2(); });
     const auto opcao = [this](QAbstractButton* b, const QString& chave) {
         connect(b, &QAbstractButton::toggled, this, [this, chave](bool v) {
@@ -596,6 +600,10 @@ void TFMostraMelhoresModelos::gravaOpcao(const QString& chave, bool valor) {
 }
 
 bool TFMostraMelhoresModelos::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && o == ComboModoValoresEstimados->view()) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) e->accept();
+    }
     if (e->type() == QEvent::MouseButtonRelease) {
         if (o == LabelCoeficientes) CBDestacarCoeficientes->toggle();
         if (o == LabelVariaveis) CBDestacarVariaveis->toggle();
@@ -606,9 +614,16 @@ bool TFMostraMelhoresModelos::eventFilter(QObject* o, QEvent* e) {
 
 // ---- state
 
+QPixmap TFMostraMelhoresModelos::ImagemOQueEIsso() const { return ImageOQueEIsso->pixmap(); }
+
 int TFMostraMelhoresModelos::ModoDosValoresEstimados() const {
     const int i = ComboModoValoresEstimados->currentIndex();
     return i == 1 || i == 2 ? i : 0;
+}
+
+void TFMostraMelhoresModelos::VoltaAosValoresDaMediana() {
+    const QSignalBlocker quieto(ComboModoValoresEstimados);
+    ComboModoValoresEstimados->setCurrentIndex(0);
 }
 
 bool TFMostraMelhoresModelos::MostraR2Ajustado() const { return RBMosrtrarR2Ajustado->isChecked(); }
@@ -617,7 +632,6 @@ tOpcoesDeDetalhe TFMostraMelhoresModelos::OpcoesDeDetalhe() const {
     tOpcoesDeDetalhe o;
     o.Estatistica = ModoDosValoresEstimados();
     o.R2Ajustado = MostraR2Ajustado();
-    o.TextoDoValor = TextoDoValor;
     return o;
 }
 

@@ -9,11 +9,13 @@
 #include <QDialog>
 #include <functional>
 #include <utility>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -77,7 +79,9 @@ class TFMostraMelhoresModelos : public QDialog, private TControlesDosMelhoresMod
 public:
     explicit TFMostraMelhoresModelos(QWidget* pai = nullptr);
 
-    const TControlesDosMelhoresModelos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDosMelhoresModelos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The search and the system whose models are shown, and the refresh that details them again.
     void DefinePesquisa(TPesquisa* pesquisa, TSistema* sistema, std::function<void()> atualiza = {}) {
@@ -97,6 +101,10 @@ public:
 
     // 0 median, 1 mean, 2 mode.
     int ModoDosValoresEstimados() const;
+    // Back to the median's values without the statistic's handler: each search starts there.
+    void VoltaAosValoresDaMediana();
+    // The "what is this" picture the headers show beside their markers.
+    QPixmap ImagemOQueEIsso() const;
     bool MostraR2Ajustado() const;
     tOpcoesDeDetalhe OpcoesDeDetalhe() const;
 
@@ -164,8 +172,6 @@ private:
     TPesquisa* Pesquisa = nullptr;
     TSistema* Sistema = nullptr;
     std::function<void()> AtualizaJanelaDeModelos;
-    // Text of a value of the dependent's column (the sample grid's format).
-    std::function<QString(int coluna, long double valor)> TextoDoValor;
 
     // Asked once: the equation draws the signs with the "Symbol" font where the machine has it.
     const bool fonteSymbol_;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -41,7 +42,9 @@ class TFMostraPesquisa : public QDialog, public IJanelaDeProgressoDaPesquisa, pr
 public:
     explicit TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai = nullptr);
 
-    const TControlesDaProgressao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaProgressao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     void Inicia() override;
     void Atualiza() override;

@@ -11,6 +11,7 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BarraDeStatus.h"
+#include "base/ui/BaseJanelas.h"
 #include "base/ui/Edits.h"
 #include "base/ui/QvImagens.h"
 #include "platform/processos/Sistema.h"
@@ -772,6 +773,59 @@ void TFConfiguraItemRelatorio::MostraPaineis(const QList<QWidget*>& Paineis) {
     PanelPropriedadesItem->setFixedHeight(altura);
 }
 
+void TFConfiguraItemRelatorio::MostraPaineisDoItem(const QList<tPainelDoItem>& Paineis) {
+    QList<QWidget*> w;
+    for (tPainelDoItem p : Paineis) w << painelNomeado(p);
+    MostraPaineis(w);
+}
+
+QWidget* TFConfiguraItemRelatorio::painelNomeado(tPainelDoItem Painel) const {
+    switch (Painel) {
+    case tPainelDoItem::Titulo: return PNL_ConfigTitulo;
+    case tPainelDoItem::Elementos: return PNL_ConfigElementos;
+    case tPainelDoItem::Abas: return PNL_Tabs;
+    case tPainelDoItem::Corpo: return PNL_CorpoItem;
+    case tPainelDoItem::Opcoes: return PNL_NBItens;
+    case tPainelDoItem::Comentarios: return PNL_Comentarios;
+    }
+    return nullptr;
+}
+
+QTabBar* TFConfiguraItemRelatorio::abasNomeadas(tAbasDoItem Linha) const {
+    switch (Linha) {
+    case tAbasDoItem::Primeira: return TabSet_1;
+    case tAbasDoItem::Segunda: return TabSet_2;
+    case tAbasDoItem::Terceira: return TabSet_3;
+    }
+    return nullptr;
+}
+
+QCheckBox* TFConfiguraItemRelatorio::caixaNomeada(tCaixaDoItem Caixa) const {
+    switch (Caixa) {
+    case tCaixaDoItem::DestacarNorma: return CBDestacarNormaAssociada;
+    case tCaixaDoItem::Oculta: return CheckOculto;
+    case tCaixaDoItem::IncluirObservacoes: return CBIncluirObservacoes;
+    case tCaixaDoItem::MostrarDestaques: return CBMostrarDestaques;
+    case tCaixaDoItem::DestacarVariaveis: return CBDestacarVariaveis;
+    }
+    return nullptr;
+}
+
+bool TFConfiguraItemRelatorio::CaixaMarcada(tCaixaDoItem Caixa) const { return caixaNomeada(Caixa)->isChecked(); }
+
+void TFConfiguraItemRelatorio::MarcaCaixa(tCaixaDoItem Caixa, bool Marcada) {
+    MarcaCaixaSemEvento(caixaNomeada(Caixa), Marcada);
+}
+
+void TFConfiguraItemRelatorio::HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita) {
+    HabilitaCaixa(caixaNomeada(Caixa), Habilita);
+}
+
+void TFConfiguraItemRelatorio::DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas,
+                                                     const QList<void*>& Formatos) {
+    DefineAbasComponentes(abasNomeadas(Linha), Legendas, Formatos);
+}
+
 void TFConfiguraItemRelatorio::DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas,
                                                      const QList<void*>& Formatos) {
     if (!Aba) return;
@@ -820,12 +874,14 @@ void TFConfiguraItemRelatorio::ArrumaAbas() {
     AjustaAlturaDaColuna();
 }
 
-void TFConfiguraItemRelatorio::MontaDestaques(const QList<QCheckBox*>& Caixas) {
+void TFConfiguraItemRelatorio::MontaDestaques(const QList<tCaixaDeDestaque>& Caixas) {
     int altura = 50;
     for (QObject* o : GB_ChecksDestacarValorCalculado->children())
         if (auto* w = qobject_cast<QWidget*>(o)) w->hide();
     int n = 0;
-    for (QCheckBox* c : Caixas) {
+    for (const tCaixaDeDestaque& qual : Caixas) {
+        QCheckBox* c = std::holds_alternative<QCheckBox*>(qual) ? std::get<QCheckBox*>(qual)
+                                                                : caixaNomeada(std::get<tCaixaDoItem>(qual));
         if (!c) continue;
         if (c->parentWidget() != GB_ChecksDestacarValorCalculado) c->setParent(GB_ChecksDestacarValorCalculado);
         // Two per row; a row after a complete pair makes the group taller.
@@ -1095,14 +1151,14 @@ int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::ve
         return mrCancel;
     }
     if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
-    f->Controles().BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
-    f->Controles().BtnExportarItem->setVisible(!RelatorioNaoVisivel);
+    f->BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
+    f->BtnExportarItem->setVisible(!RelatorioNaoVisivel);
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = false;
     f->PanelBaseResize();
     f->DefineListaItens(Lista);
-    f->FormRelatorio()->AplicaMargensAoDocumento(f->Controles().WPExemplo->documento());
+    f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
     const int r = Servicos().ExecutaModal(*f);
     f->DescartaItemCopia();
     return r;
@@ -1116,8 +1172,8 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo, c
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = false;
-    f->Controles().BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
-    f->Controles().BtnExportarItem->setVisible(!RelatorioNaoVisivel);
+    f->BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
+    f->BtnExportarItem->setVisible(!RelatorioNaoVisivel);
     f->PanelBaseResize();
     f->DefineListaItens(Lista);
     // The preview keeps the page it last received.
@@ -1132,26 +1188,25 @@ void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo) {
     if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return;
     f->setWindowTitle(QStringLiteral(" Imprimir ou exportar item ") + entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = true;
-    for (QPushButton* b : {f->Controles().BtnAplicaraoItem, f->Controles().BtnAplicarATodos,
-                           f->Controles().BtnAplicarTodosTexto, f->Controles().BtnAplicaTodosTabela,
-                           f->Controles().BtnAplicaTodosGrafico, f->Controles().BtnAplicarAEsteGraficoDoItem})
+    for (QPushButton* b : {f->BtnAplicaraoItem, f->BtnAplicarATodos, f->BtnAplicarTodosTexto, f->BtnAplicaTodosTabela,
+                           f->BtnAplicaTodosGrafico, f->BtnAplicarAEsteGraficoDoItem})
         b->hide();
-    f->Controles().BtnImprimirItem->show();
-    f->Controles().BtnExportarItem->show();
+    f->BtnImprimirItem->show();
+    f->BtnExportarItem->show();
     f->PanelBaseResize();
     // Only the title line shows; a printed or exported item never carries its number.
-    f->Controles().GBPropTitulo->setFixedHeight(50);
-    f->Controles().PNL_ConfigTitulo->setFixedHeight(54);
+    f->GBPropTitulo->setFixedHeight(50);
+    f->PNL_ConfigTitulo->setFixedHeight(54);
     f->AjustaAlturaDaColuna();
-    if (f->Controles().CBNumerarTitulosItens->isChecked()) f->Controles().CBNumerarTitulosItens->click();
+    if (f->CBNumerarTitulosItens->isChecked()) f->CBNumerarTitulosItens->click();
     if (f->Copia()->TituloNumerado) {
         f->Copia()->TituloNumerado = false;
         f->ReescreveExemplo();
     }
-    f->FormRelatorio()->AplicaMargensAoDocumento(f->Controles().WPExemplo->documento());
+    f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
     Servicos().ExecutaModal(*f);
-    f->Controles().GBPropTitulo->setFixedHeight(90);
-    f->Controles().PNL_ConfigTitulo->setFixedHeight(94);
+    f->GBPropTitulo->setFixedHeight(90);
+    f->PNL_ConfigTitulo->setFixedHeight(94);
     f->AjustaAlturaDaColuna();
     f->DescartaItemCopia();
 }
@@ -1267,7 +1322,7 @@ void TFConfiguraItemRelatorio::LConfiguracaoTitulosDblClick() {
     // Opened from the report configuration itself, that form is already on screen under this dialog.
     if (!f->isVisible()) {
         DocumentoRico* laudo = f->JanelaPrincipal().DocumentoDoLaudoAtual();
-        const uint8_t alteracoes = f->ConfiguraRelatorio(laudo, 3);
+        const uint8_t alteracoes = f->ConfiguraRelatorio(laudo, prOpcoesGerais);
         if (alteracoes) f->JanelaPrincipal().DefineEstadoDeAlteracao(alteracoes);
     }
     MontaAvisoTitulos();

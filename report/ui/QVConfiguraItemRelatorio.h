@@ -7,6 +7,7 @@
 // kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component fonts, colours and title in
 // QVConfiguraItemRelatorioFontes.cpp.
 #include "report/ui/ControlesDosGraficos.h"
+#include "report/ui/PartesDoDialogoDoItem.h"
 
 #include <QDialog>
 #include <QList>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 struct tContextoDosItens;
@@ -73,7 +75,7 @@ enum : int {
 };
 
 // The dialog's own controls (the preview and its toolbar, the properties column, the button bar), built by the
-// dialog and owned by Qt's tree of widgets. The option pages and the tests reach them through Controles().
+// dialog and owned by Qt's tree of widgets; its tests reach them through Controles().
 struct tControlesDoConfiguraItem {
     // --- preview
     QWidget* PanelExemplo = nullptr;
@@ -177,8 +179,8 @@ struct tControlesDoConfiguraItem {
     TStatusBar* StatusBar = nullptr;
 };
 
-// The controls are private bases: the dialog's code names them as its own, others read them through Controles() and
-// ControlesDosGraficos().
+// The controls are private bases: the dialog's code names them as its own, its tests read them through Controles()
+// and ControlesDosGraficos().
 class TFConfiguraItemRelatorio : public QDialog, private tControlesDoConfiguraItem, private tControlesDosGraficos {
     Q_OBJECT
 public:
@@ -187,7 +189,9 @@ public:
     explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr, const tContextoDosItens* Itens = nullptr);
     ~TFConfiguraItemRelatorio() override;
 
-    const tControlesDoConfiguraItem& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const tControlesDoConfiguraItem& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The entry routines prepare each opening of the one dialog.
     friend int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
                                               bool RelatorioNaoVisivel);
@@ -266,16 +270,18 @@ public:
     void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
+    void MostraPaineisDoItem(const QList<tPainelDoItem>& Paineis);
     // The properties column takes the sum of the heights of the panels it shows.
     void AjustaAlturaDaColuna();
     // Fills one component tab row: each tab a caption and the record of the working copy the font commands edit
     // when it is selected (its first byte is the record's kind).
     void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos);
+    void DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas, const QList<void*>& Formatos);
     // The record a tab carries (none for no tab).
     static void* RegistroDaAba(const QTabBar* Aba, int Indice);
     void LimpaAbas();
     void ArrumaAbas();
-    void MontaDestaques(const QList<QCheckBox*>& Caixas);
+    void MontaDestaques(const QList<tCaixaDeDestaque>& Caixas);
     void OcultaDestaques();
     void MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro = nullptr,
                           QWidget* Segundo = nullptr, QWidget* Terceiro = nullptr, QWidget* Quarto = nullptr);
@@ -283,6 +289,10 @@ public:
     static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
     static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
     static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
+    // The dialog's own boxes as the pages read, set (without their handlers) and enable them.
+    bool CaixaMarcada(tCaixaDoItem Caixa) const;
+    void MarcaCaixa(tCaixaDoItem Caixa, bool Marcada);
+    void HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita);
     static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
     // Adds the bullet styles of generated texts to the preview (each as its character, a blank and its font) and
     // gives the index of the last one added (the preview's tag; it keeps its value when none could be added).
@@ -293,6 +303,8 @@ public:
 
     // --- preview, write-back and apply
     bool ReescreveExemplo();
+    // A rewrite disables the properties column while it runs.
+    bool ReescritaEmCurso() const;
     void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
     void PropagaOpcoesDeTitulo(int Indice);
     void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
@@ -360,6 +372,7 @@ public:
     const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
     // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
     const tPaginasTextos& PaginasTextos() const { return *textos_; }
+    tPaginasTextos& PaginasTextos() { return *textos_; }
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
     const tPaginasTestes& PaginasTestes() const { return *testes_; }
     // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
@@ -436,7 +449,9 @@ public:
     void BtnTabelaADireitaClick();
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
-    const tControlesDosGraficos& ControlesDosGraficos() const { return *this; }
+    template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
     void MontaPaginaGraficos();
     void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
@@ -602,6 +617,11 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    // The named shared parts.
+    QWidget* painelNomeado(tPainelDoItem Painel) const;
+    QTabBar* abasNomeadas(tAbasDoItem Linha) const;
+    QCheckBox* caixaNomeada(tCaixaDoItem Caixa) const;
+
     // What the main window gives the dialog.
     // The name of the main window's current report (its tab), empty without one: the export proposes it.
     std::function<QString()> NomeDoLaudoAtual;

@@ -162,22 +162,22 @@ void tPaginaAmostra::Carrega(tItemTabela* t, uint8_t Modo) {
     auto* a = dynamic_cast<TIL_TabelaAmostragem*>(t);
     if (!a) return;
     d_.DefineAbasComponentes(
-        d_.Controles().TabSet_1,
+        tAbasDoItem::Primeira,
         {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "), QStringLiteral(" Corpo do texto "),
          QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")},
         {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques, &t->FormatoComentarios});
-    d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+    d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                              {QStringLiteral(" Coluna com índice "), QStringLiteral(" Linha com nome das variáveis "),
                               QStringLiteral(" Corpo da tabela ")},
                              {&t->FormatoCelulaInicial, &t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo});
     d_.DefineAbasComponentes(
-        d_.Controles().TabSet_3,
+        tAbasDoItem::Terceira,
         {Modo == ModalidadeDescritiva ? QStringLiteral("Variável a avaliar") : QStringLiteral("Variável dependente"),
          QStringLiteral("Variáveis não usadas"), QStringLiteral("Elementos desconsiderados"),
          QStringLiteral("Elementos saneados")},
         {&a->FormatoDependente, &a->FormatoNaoUsada, &t->FormatoCelulaMarcada, &t->FormatoCelulaFinal});
-    d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                      d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens, d_.Controles().PNL_Comentarios});
+    d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas, tPainelDoItem::Corpo,
+                            tPainelDoItem::Opcoes, tPainelDoItem::Comentarios});
     d_.MontaDestaques({});
     d_.MontaComentarios(false, true, c_.CBVarNUsadasObs, c_.CBAmostNUsadasObs, c_.CBAmostSaneadasObs);
     CarregaOpcoesAmostragem(Modo);
@@ -256,7 +256,7 @@ void tPaginaAmostra::HabilitaComentariosAmostragem() {
     // The counts of the item's last layout: the variables not used are known only to a written table.
     const auto* original = dynamic_cast<const TIL_TabelaAmostragem*>(d_.Original());
     const int naoUsadas = std::max(a->NaoUsadas, original ? original->NaoUsadas : 0);
-    const bool comentarios = d_.Controles().CBIncluirObservacoes->isChecked();
+    const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBVarNUsadasObs, comentarios && naoUsadas >= 1);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostNUsadasObs, comentarios && a->ContaAmostragensDesativadas() >= 1);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostSaneadasObs, comentarios &&

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QObject;
 class QRadioButton;
@@ -37,7 +38,7 @@ public:
     void Carrega(tItemTabela* Item, uint8_t Modo);
     // The comment lists need the comments and something to list.
     void HabilitaComentariosAmostragem();
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
     // While the page shows the working copy's options, a box's change writes nothing back.
     bool Carregando() const { return carregando_; }
     void DefineCarregando(bool Carregando) { carregando_ = Carregando; }

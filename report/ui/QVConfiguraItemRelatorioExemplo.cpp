@@ -59,6 +59,10 @@ int TFConfiguraItemRelatorio::IncluiEstilosMarcadores(EditorRico* Editor) {
     return TagExemplo;
 }
 
+bool TFConfiguraItemRelatorio::ReescritaEmCurso() const {
+    return PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled);
+}
+
 bool TFConfiguraItemRelatorio::ReescreveExemplo() {
     if (!ItemCopia || CarregandoItem) return true;
     PanelPropriedadesItem->setEnabled(false);

@@ -119,54 +119,51 @@ void marcaAba(QTabBar* Aba, int Indice) {
 // to the working copy, and the rewrite under way shows it. Starting another rewrite from inside that one would
 // re-enable the column halfway through its disabling and leave controls disabled for good.
 void reescreve(TFConfiguraItemRelatorio& d) {
-    if (d.Controles().PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
+    if (d.ReescritaEmCurso()) return;
     d.ReescreveExemplo();
 }
 
-void mostraEstilos(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
-    d.Controles().ActNegrito->setChecked(EstiloNegrito(Registro.Estilo));
-    d.Controles().ActItalico->setChecked(EstiloItalico(Registro.Estilo));
-    d.Controles().ActSublinhado->setChecked(EstiloSublinhado(Registro.Estilo));
-    d.Controles().ActRiscado->setChecked(EstiloRiscado(Registro.Estilo));
+void mostraEstilos(const tControlesDoConfiguraItem& c, const tRegistroFonte& Registro) {
+    c.ActNegrito->setChecked(EstiloNegrito(Registro.Estilo));
+    c.ActItalico->setChecked(EstiloItalico(Registro.Estilo));
+    c.ActSublinhado->setChecked(EstiloSublinhado(Registro.Estilo));
+    c.ActRiscado->setChecked(EstiloRiscado(Registro.Estilo));
 }
 
-void mostraNomeETamanho(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
+void mostraNomeETamanho(const tControlesDoConfiguraItem& c, const tRegistroFonte& Registro) {
     {
-        const QSignalBlocker b(d.Controles().ComboFontNomes);
-        MostraNomeDaFonte(d.Controles().ComboFontNomes, NomeDoRegistro(Registro));
+        const QSignalBlocker b(c.ComboFontNomes);
+        MostraNomeDaFonte(c.ComboFontNomes, NomeDoRegistro(Registro));
     }
     {
-        const QSignalBlocker b(d.Controles().ComboFontSize);
-        d.Controles().ComboFontSize->setCurrentText(QString::number(Registro.Tamanho));
+        const QSignalBlocker b(c.ComboFontSize);
+        c.ComboFontSize->setCurrentText(QString::number(Registro.Tamanho));
     }
     // The boxes' exit handling compares with what they showed on entry: what is shown now counts as entered.
-    for (QComboBox* c : {d.Controles().ComboFontNomes, d.Controles().ComboFontSize})
+    for (QComboBox* c : {c.ComboFontNomes, c.ComboFontSize})
         if (tRecProcessaCombo* r = RegistroDoCombo(c)) r->TextoNaEntrada = c->currentText().toUpper();
 }
 
-void mostraAlinhamento(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
-    QAction* const acoes[] = {d.Controles().ActLeftAlign, d.Controles().ActCenterAlign, d.Controles().ActRightAlign,
-                              d.Controles().ActFullAlign};
+void mostraAlinhamento(const tControlesDoConfiguraItem& c, uint8_t Alinhamento) {
+    QAction* const acoes[] = {c.ActLeftAlign, c.ActCenterAlign, c.ActRightAlign, c.ActFullAlign};
     for (int i = 0; i < 4; ++i) acoes[i]->setChecked(Alinhamento == i);
 }
 
-void ligaBotaoFundo(TFConfiguraItemRelatorio& d, tBotaoFundo Tipo) {
-    d.Controles().ToolButtonCorFundo->setDefaultAction(Tipo == BotaoFundoTexto ? d.Controles().AcCorFundoTexto
-                                                                               : d.Controles().ActCorFundo);
-    d.Controles().ToolButtonCorFundo->setMenu(Tipo == BotaoFundoGrafico ? d.Controles().PopCorFundo
-                                                                        : d.Controles().PopCorFundoTexto);
+void ligaBotaoFundo(const tControlesDoConfiguraItem& c, tBotaoFundo Tipo) {
+    c.ToolButtonCorFundo->setDefaultAction(Tipo == BotaoFundoTexto ? c.AcCorFundoTexto : c.ActCorFundo);
+    c.ToolButtonCorFundo->setMenu(Tipo == BotaoFundoGrafico ? c.PopCorFundo : c.PopCorFundoTexto);
 }
 
 // Whether the address lies in a record of the working copy that a tab or the title edit can target.
-bool registroDaCopia(const TFConfiguraItemRelatorio& d, const void* Endereco) {
-    if (!Endereco || !d.Copia()) return false;
+bool registroDaCopia(const tItemLaudo* Copia, const tControlesDoConfiguraItem& c, const void* Endereco) {
+    if (!Endereco || !Copia) return false;
     const auto* e = static_cast<const uint8_t*>(Endereco);
     auto dentro = [e](const void* Registro) {
         const auto* r = static_cast<const uint8_t*>(Registro);
         return r && e >= r && e < r + sizeof(tRegistroFonte);
     };
-    if (dentro(&d.Copia()->FormatoTitulo)) return true;
-    for (const QTabBar* aba : {d.Controles().TabSet_1, d.Controles().TabSet_2, d.Controles().TabSet_3})
+    if (dentro(&Copia->FormatoTitulo)) return true;
+    for (const QTabBar* aba : {c.TabSet_1, c.TabSet_2, c.TabSet_3})
         for (int i = 0; i < aba->count(); ++i)
             if (dentro(TFConfiguraItemRelatorio::RegistroDaAba(aba, i))) return true;
     return false;
@@ -185,13 +182,13 @@ void alternaEstilo(TFConfiguraItemRelatorio& d, QAction* Acao, int32_t Bit) {
     reescreve(d);
 }
 
-void alinha(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
+void alinha(TFConfiguraItemRelatorio& d, const tControlesDoConfiguraItem& c, uint8_t Alinhamento) {
     validaAlvos(d);
     if (!d.FonteEditada() || !d.AlinhamentoEditado()) return;
     const bool muda = *d.AlinhamentoEditado() != Alinhamento;
     if (muda) *d.AlinhamentoEditado() = Alinhamento;
     // A checkable command unchecks itself when pressed again: the checks always follow the byte.
-    mostraAlinhamento(d, *d.AlinhamentoEditado());
+    mostraAlinhamento(c, *d.AlinhamentoEditado());
     if (muda) reescreve(d);
 }
 
@@ -205,13 +202,13 @@ void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
 // Every opening starts with the first component selected, whatever the previous opening left (a row's first
 // tab is already current when it is added, so selecting it again would run no change), and with the table
 // position of the working copy pressed.
-void preparaAbertura(TFConfiguraItemRelatorio& d) {
+void preparaAbertura(TFConfiguraItemRelatorio& d, const tControlesDoConfiguraItem& c) {
     d.EsqueceRegistrosEditados();
-    if (d.Controles().TabSet_1->count() > 0) d.SelecionaComponente(d.Controles().TabSet_1, 0);
+    if (c.TabSet_1->count() > 0) d.SelecionaComponente(c.TabSet_1, 0);
     if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.Copia())) {
-        QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? d.Controles().BtnTabelaAEsquerda
-                             : tabela->AlinhamentoTabela == TabelaADireita ? d.Controles().BtnTabelaADireita
-                                                                           : d.Controles().BtnTabelaCentro;
+        QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? c.BtnTabelaAEsquerda
+                             : tabela->AlinhamentoTabela == TabelaADireita ? c.BtnTabelaADireita
+                                                                           : c.BtnTabelaCentro;
         botao->setChecked(true);
     }
 }
@@ -219,15 +216,16 @@ void preparaAbertura(TFConfiguraItemRelatorio& d) {
 // Entering and leaving the title edit, its Enter key, and the showing of the dialog reach the handlers here.
 class FiltroFontes : public QObject {
 public:
-    explicit FiltroFontes(TFConfiguraItemRelatorio* Dialogo) : QObject(Dialogo), d_(Dialogo) {}
+    FiltroFontes(TFConfiguraItemRelatorio* Dialogo, QLineEdit* Titulo, std::function<void()> AoMostrar)
+        : QObject(Dialogo), d_(Dialogo), titulo_(Titulo), aoMostrar_(std::move(AoMostrar)) {}
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override {
         if (Objeto == d_) {
-            if (Evento->type() == QEvent::Show) preparaAbertura(*d_);
+            if (Evento->type() == QEvent::Show) aoMostrar_();
             return false;
         }
-        if (Objeto != d_->Controles().EditTituloAlternativo) return false;
+        if (Objeto != titulo_) return false;
         switch (Evento->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
@@ -248,9 +246,9 @@ protected:
             d_->EditTituloAlternativoExit();
             // The rewrite disabled the column for a moment, which took the focus away: it comes back, without
             // counting as entering the edit again.
-            if (d_->isVisible() && !d_->Controles().EditTituloAlternativo->hasFocus()) {
+            if (d_->isVisible() && !titulo_->hasFocus()) {
                 devolvendoFoco_ = true;
-                d_->Controles().EditTituloAlternativo->setFocus(Qt::OtherFocusReason);
+                titulo_->setFocus(Qt::OtherFocusReason);
                 devolvendoFoco_ = false;
             }
             return true;
@@ -261,6 +259,8 @@ protected:
 
 private:
     TFConfiguraItemRelatorio* d_;
+    QLineEdit* titulo_;
+    std::function<void()> aoMostrar_;
     bool devolvendoFoco_ = false;
 };
 
@@ -268,9 +268,9 @@ private:
 
 // A target left from an earlier working copy would point into freed memory: it counts as none.
 void TFConfiguraItemRelatorio::ValidaRegistrosEditados() {
-    if (!registroDaCopia(*this, FonteEmEdicao)) FonteEmEdicao = nullptr;
-    if (!registroDaCopia(*this, CorFundoEmEdicao)) CorFundoEmEdicao = nullptr;
-    if (!registroDaCopia(*this, AlinhamentoEmEdicao)) AlinhamentoEmEdicao = nullptr;
+    if (!registroDaCopia(Copia(), *this, FonteEmEdicao)) FonteEmEdicao = nullptr;
+    if (!registroDaCopia(Copia(), *this, CorFundoEmEdicao)) CorFundoEmEdicao = nullptr;
+    if (!registroDaCopia(Copia(), *this, AlinhamentoEmEdicao)) AlinhamentoEmEdicao = nullptr;
 }
 
 void TFConfiguraItemRelatorio::MontaComandosDeFonte() {
@@ -316,7 +316,7 @@ void TFConfiguraItemRelatorio::MontaComandosDeFonte() {
     ligaSuspenso(PopCorFundo, ToolButtonCorFundo, &TFConfiguraItemRelatorio::PopCorFundoPopup);
     ligaSuspenso(PopCorFundoTexto, ToolButtonCorFundo, &TFConfiguraItemRelatorio::PopCorFundoTextoPopup);
 
-    auto* filtro = new FiltroFontes(this);
+    auto* filtro = new FiltroFontes(this, EditTituloAlternativo, [this] { preparaAbertura(*this, *this); });
     installEventFilter(filtro);
     EditTituloAlternativo->installEventFilter(filtro);
     connect(SBTituloPadrao, &QToolButton::clicked, this, [this] { SBTituloPadraoClick(); });
@@ -558,10 +558,10 @@ void TFConfiguraItemRelatorio::ActItalicoExecute() { alternaEstilo(*this, ActIta
 void TFConfiguraItemRelatorio::ActSublinhadoExecute() { alternaEstilo(*this, ActSublinhado, BitSublinhado); }
 void TFConfiguraItemRelatorio::ActRiscadoExecute() { alternaEstilo(*this, ActRiscado, BitRiscado); }
 
-void TFConfiguraItemRelatorio::ActLeftAlignExecute() { alinha(*this, 0); }
-void TFConfiguraItemRelatorio::ActCenterAlignExecute() { alinha(*this, 1); }
-void TFConfiguraItemRelatorio::ActRightAlignExecute() { alinha(*this, 2); }
-void TFConfiguraItemRelatorio::ActFullAlignExecute() { alinha(*this, 3); }
+void TFConfiguraItemRelatorio::ActLeftAlignExecute() { alinha(*this, *this, 0); }
+void TFConfiguraItemRelatorio::ActCenterAlignExecute() { alinha(*this, *this, 1); }
+void TFConfiguraItemRelatorio::ActRightAlignExecute() { alinha(*this, *this, 2); }
+void TFConfiguraItemRelatorio::ActFullAlignExecute() { alinha(*this, *this, 3); }
 
 // ---- colours
 

@@ -254,25 +254,25 @@ void tPaginaFormacao::Carrega(tItemTabela* t, uint8_t Modo) {
     auto* f = dynamic_cast<TIL_FormacaoValores*>(t);
     if (!f) return;
     d_.DefineAbasComponentes(
-        d_.Controles().TabSet_1,
+        tAbasDoItem::Primeira,
         {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "), QStringLiteral(" Corpo do texto "),
          QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")},
         {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques, &t->FormatoComentarios});
-    d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+    d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                              {QStringLiteral(" Títulos das colunas "),
                               Modo == ModalidadeDescritiva ? QStringLiteral(" Identificação do bem avaliando ")
                                                            : QStringLiteral(" Identificação do modo de estimativa "),
                               QStringLiteral(" Corpo da tabela ")},
                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-    d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                      d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens, d_.Controles().PNL_Comentarios});
+    d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas, tPainelDoItem::Corpo,
+                            tPainelDoItem::Opcoes, tPainelDoItem::Comentarios});
     CarregaCaixas(c_, Caixas(), *t);
     c_.SENumDecimaisFuncEst->DefineValor(f->NumeroDeDecimais);
-    marca(d_.Controles().CBDestacarNormaAssociada, f->Destaque3);
+    d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, f->Destaque3);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
     // The highlights group reads the norm box, loaded above.
     d_.MontaDestaques({c_.CBDestacarDadosAvaliando, c_.CBDestacarValCalcAvaliacao, c_.CBDestacarValoresAvaliando,
-                       d_.Controles().CBDestacarNormaAssociada});
+                       tCaixaDoItem::DestacarNorma});
     d_.MontaComentarios(true, false);
     // The page's rules run once the highlights are in place: the norm box's state is final by then.
     OpcoesFormacaoValoresClick(nullptr);

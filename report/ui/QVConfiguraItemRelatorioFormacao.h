@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QGroupBox;
@@ -53,7 +54,7 @@ public:
     void Ajusta();
     // Loads the working copy into the page and the dialog's shared panels.
     void Carrega(tItemTabela* Item, uint8_t Modo);
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     // Sender: the control clicked (none when the page's rules run after loading or after the property's data

@@ -147,7 +147,7 @@ bool bandeira(tBandeira b, uint8_t ModoDoItem) { return b == Sim || (b == Modo &
 // Keys and focus of the chart combo boxes: they apply their entry when left, on Enter and when the list closes.
 class FiltroCombosGrafico : public QObject {
 public:
-    explicit FiltroCombosGrafico(TFConfiguraItemRelatorio* d) : QObject(d), d_(d) {}
+    FiltroCombosGrafico(TFConfiguraItemRelatorio* d, QComboBox* NomeDaFonte) : QObject(d), d_(d), nome_(NomeDaFonte) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -155,7 +155,7 @@ protected:
         // The font-name box is edited in its own line edit, which gets its keys.
         if (!caixa && qobject_cast<QLineEdit*>(o)) caixa = qobject_cast<QComboBox*>(o->parent());
         if (!caixa) return false;
-        if (caixa == d_->Controles().ComboFontNomes) {
+        if (caixa == nome_) {
             // The name as shown on entry: the font-combo behaviour keeps it in capitals, and a name this machine
             // lacks is in no entry to take its spelling from.
             if (e->type() == QEvent::FocusIn) {
@@ -186,6 +186,7 @@ protected:
 
 private:
     TFConfiguraItemRelatorio* d_;
+    QComboBox* nome_;
 };
 
 // The list of an owner-drawn box draws its entries as the box does.
@@ -224,7 +225,7 @@ QFrame* moldura(QWidget* Pai) {
 // ---------------------------------------------------------------- controls of their own
 
 void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d) {
-    if (d.Controles().PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
+    if (d.ReescritaEmCurso()) return;
     d.ReescreveExemplo();
 }
 
@@ -564,7 +565,7 @@ void TFConfiguraItemRelatorio::criaBotoesPosicaoGrafico() {
 void TFConfiguraItemRelatorio::ligaPaginaGraficos() {
     EdtLarguraGrafico->OnChange() = [this](QWidget*) { EdtLarguraGraficoChange(); };
     EdtAlturaGrafico->OnChange() = [this](QWidget*) { EdtAlturaGraficoChange(); };
-    auto* filtro = new FiltroCombosGrafico(this);
+    auto* filtro = new FiltroCombosGrafico(this, ComboFontNomes);
     FiltroDosCombos = filtro;
     for (QComboBox* c : {CBResolucao, CBCurvas, CBMarcas, ComboTipoLinhaGradeX, ComboTipoLinhaGradeY}) {
         c->installEventFilter(filtro);

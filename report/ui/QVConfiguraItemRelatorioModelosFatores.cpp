@@ -351,7 +351,7 @@ void tPaginasModelosEFatores::RegrasExtrapolacaoFatores(const TIL_ExtrapolacaoFa
 }
 
 void tPaginasModelosEFatores::HabilitaComentariosFatores() {
-    const bool comentarios = d_.Controles().CBIncluirObservacoes->isChecked();
+    const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
     for (QCheckBox* c : {c_.CBIncluiObsFatoresInd, c_.CBIncluiObsFatoresAgr, c_.CBIncluiObsFatoresNUsados,
                          c_.cbIncluiObsAmostrNUsadas})
         TFConfiguraItemRelatorio::HabilitaCaixa(c, comentarios);
@@ -389,13 +389,13 @@ void tPaginasModelosEFatores::Carrega(tItemLaudo* c) {
     CarregaCaixas(c_, Caixas(), *c);
     if (tipo == TipoModelosPesquisados) {
         auto* i = static_cast<TIL_ModelosPesquisados*>(c);
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, t5, f5);
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, t5, f5);
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {QStringLiteral(" Corpo da tabela "), QStringLiteral(" Primeira linha "),
                                   QStringLiteral(" Primeira coluna ")},
                                  {&i->FormatoCelulaCorpo, &i->FormatoCelulaCabecalho, &i->FormatoCelulaInicial});
-        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                          d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens, d_.Controles().PNL_Comentarios});
+        d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                tPainelDoItem::Corpo, tPainelDoItem::Opcoes, tPainelDoItem::Comentarios});
         d_.MontaDestaques({});
         d_.MontaComentarios(false, true);
         i->MarcadorDaLista = std::clamp(i->MarcadorDaLista, 0, 6);
@@ -410,12 +410,12 @@ void tPaginasModelosEFatores::Carrega(tItemLaudo* c) {
         marca(i->VariaveisSimbolicas ? c_.RBVarSimbolicaMM : c_.RBColocarNomeVarMM, true);
         ClickMelhoresModelos();
     } else if (tipo == TipoEquacaoHomog) {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira,
                                  {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "),
                                   QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")},
                                  {&c->FormatoTitulo, &c->FormatoDoCorpo, &c->FormatoDestaques, &c->FormatoComentarios});
-        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                          d_.Controles().PNL_NBItens, d_.Controles().PNL_Comentarios});
+        d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                tPainelDoItem::Opcoes, tPainelDoItem::Comentarios});
         d_.MontaDestaques({});
         d_.MontaComentarios(false, true);
         // The boxes of where to highlight follow the item just loaded, not the one configured before it.
@@ -424,14 +424,14 @@ void tPaginasModelosEFatores::Carrega(tItemLaudo* c) {
         auto* f = static_cast<TIL_ExtrapolacaoFatores*>(c);
         QStringList t5s = t5;
         t5s[1] = QStringLiteral(" Subtítulos ");
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, t5s, f5);
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, t5s, f5);
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2,
+            tAbasDoItem::Segunda,
             {QStringLiteral(" Títulos das colunas "), QStringLiteral(" Primeira coluna "),
              QStringLiteral(" Corpo da tabela "), QStringLiteral(" Coluna com análise dos valores ")},
             {&f->FormatoCelulaCabecalho, &f->FormatoCelulaInicial, &f->FormatoCelulaCorpo, &f->FormatoCelulaFinal});
-        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                          d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens, d_.Controles().PNL_Comentarios});
+        d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                tPainelDoItem::Corpo, tPainelDoItem::Opcoes, tPainelDoItem::Comentarios});
         d_.MontaDestaques({c_.CBDestacarLimitesFatores});
         marca(c_.RBIncluiSoLimitesFatoresAgr, f->ApenasExtremos);
         marca(c_.RBIncluiAmostraFatoresAgr, !f->ApenasExtremos);
@@ -439,7 +439,7 @@ void tPaginasModelosEFatores::Carrega(tItemLaudo* c) {
         RegrasExtrapolacaoFatores(*f);
         d_.MontaComentarios(false, true, c_.CBIncluiObsFatoresNUsados, c_.CBIncluiObsFatoresInd,
                             c_.CBIncluiObsFatoresAgr, c_.cbIncluiObsAmostrNUsadas);
-        const bool comentarios = d_.Controles().CBIncluirObservacoes->isChecked();
+        const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
         TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsFatoresInd, comentarios && f->Individuais);
         TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsFatoresAgr, comentarios && f->Conjunto);
         TFConfiguraItemRelatorio::HabilitaCaixa(

@@ -5,6 +5,7 @@
 #include "report/ui/CaixasDoItem.h"
 
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QComboBox;
 class QLabel;
@@ -59,7 +60,7 @@ public:
     void Carrega(tItemLaudo* Item);
     // The factor extrapolation's comment boxes need the comments.
     void HabilitaComentariosFatores();
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     // The steps of Monta, one per page.

@@ -17,7 +17,6 @@
 #include <QTabBar>
 
 namespace {
-void marca(QAbstractButton* b, bool v) { MarcaCaixaSemEvento(b, v); }
 template <class F> void aoClicar(QAbstractButton* b, F f) { QObject::connect(b, &QAbstractButton::clicked, b, f); }
 
 QStringList legendas4() {
@@ -235,10 +234,10 @@ void tPaginasTabelas::montaElementos() {
     }
 }
 
-void tPaginasTabelas::destaques(tItemTabela* t, const QList<QCheckBox*>& Caixas) {
+void tPaginasTabelas::destaques(tItemTabela* t, const QList<tCaixaDeDestaque>& Caixas) {
     // The norm picture reads the box: it is loaded before the group is laid.
-    if (Caixas.contains(d_.Controles().CBDestacarNormaAssociada))
-        marca(d_.Controles().CBDestacarNormaAssociada, t->Destaque3);
+    if (Caixas.contains(tCaixaDeDestaque(tCaixaDoItem::DestacarNorma)))
+        d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, t->Destaque3);
     d_.MontaDestaques(Caixas);
 }
 
@@ -256,65 +255,65 @@ void tPaginasTabelas::Carrega(tItemTabela* t, uint8_t Modo) {
 }
 
 void tPaginasTabelas::carregaRegressao(tItemTabela* t) {
-    const QList<QWidget*> comComentarios{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
-                                         d_.Controles().PNL_Tabs,         d_.Controles().PNL_CorpoItem,
-                                         d_.Controles().PNL_NBItens,      d_.Controles().PNL_Comentarios};
+    const QList<tPainelDoItem> comComentarios{tPainelDoItem::Titulo, tPainelDoItem::Elementos,
+                                              tPainelDoItem::Abas,   tPainelDoItem::Corpo,
+                                              tPainelDoItem::Opcoes, tPainelDoItem::Comentarios};
     switch (t->Tipo) {
     case TipoRegressores:
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_1,
+            tAbasDoItem::Primeira,
             {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto ")},
             {&t->FormatoTitulo, &t->FormatoDoCorpo, &t->FormatoDestaques});
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {titulosColunas(), QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                          d_.Controles().PNL_CorpoItem, d_.Controles().PNL_NBItens});
+        d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                tPainelDoItem::Corpo, tPainelDoItem::Opcoes});
         destaques(t, {c_.CBDestacarValCalcRegressores});
         d_.MontaComentarios(false, false);
         break;
     case TipoANOVA:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {titulosColunas(), QStringLiteral(" Identificador da fonte do erro "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis(comComentarios);
-        destaques(t, {c_.CBDestacarValoresAnova, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        d_.MostraPaineisDoItem(comComentarios);
+        destaques(t, {c_.CBDestacarValoresAnova, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(true, true);
         break;
     case TipoSigRegrBicaudal:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2,
+            tAbasDoItem::Segunda,
             {titulosColunas(), QStringLiteral(" Identificação dos regressores "), corpoTabela(),
              QStringLiteral(" Resultado do teste ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        d_.MostraPaineis(comComentarios);
-        destaques(t, {c_.CBDestacarValCacRegBi, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        d_.MostraPaineisDoItem(comComentarios);
+        destaques(t, {c_.CBDestacarValCacRegBi, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         break;
     case TipoMomentosCentrais:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {titulosColunas(), QStringLiteral(" Identificador do coeficiente "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                          d_.Controles().PNL_CorpoItem, d_.Controles().PNL_Comentarios});
+        d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                tPainelDoItem::Corpo, tPainelDoItem::Comentarios});
         destaques(t, {c_.CBDestacarValCacRegMom});
         d_.MontaComentarios(false, true);
         break;
     case TipoIntervalosdeConfianca: {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira,
                                  legendas4() + QStringList{QStringLiteral(" Coluna c/ nomes das variáveis ")},
                                  formatos4(t) + QList<void*>{&t->FormatoCelulaInicial});
         // This row's captions have no blanks around them.
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2,
+            tAbasDoItem::Segunda,
             {QStringLiteral("Títulos das colunas"), QStringLiteral("Corpo da tabela"),
              QStringLiteral("Coluna c/ análise da precisão"), QStringLiteral("Linha c/ valores da var. dependente")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal, &t->FormatoCelulaMarcada});
-        d_.MostraPaineis(comComentarios);
-        destaques(t, {c_.cbDestacarValoresPrecisao, d_.Controles().CBDestacarNormaAssociada});
+        d_.MostraPaineisDoItem(comComentarios);
+        destaques(t, {c_.cbDestacarValoresPrecisao, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         c_.RGTipoCalcPrecisao->DefineItemIndex(static_cast<TIl_IntervalosdeConfianca*>(t)->Estatistica);
         break;
@@ -323,48 +322,47 @@ void tPaginasTabelas::carregaRegressao(tItemTabela* t) {
 }
 
 void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
-    const QList<QWidget*> semComentarios{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
-                                         d_.Controles().PNL_Tabs, d_.Controles().PNL_CorpoItem,
-                                         d_.Controles().PNL_NBItens};
-    const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{d_.Controles().PNL_Comentarios};
+    const QList<tPainelDoItem> semComentarios{tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                              tPainelDoItem::Corpo, tPainelDoItem::Opcoes};
+    const QList<tPainelDoItem> comComentarios = semComentarios + QList<tPainelDoItem>{tPainelDoItem::Comentarios};
     switch (t->Tipo) {
     case TipoEstatisticasBasicas:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {titulosColunas(),
                                   Modo == ModalidadeDescritiva
                                       ? QStringLiteral(" Coluna com nome da variável a avaliar ")
                                       : QStringLiteral(" Coluna com nomes das variáveis "),
                                   corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis(comComentarios);
-        marca(d_.Controles().CBMostrarDestaques, t->Destaque1);
-        destaques(t, {d_.Controles().CBMostrarDestaques, d_.Controles().CBDestacarNormaAssociada});
+        d_.MostraPaineisDoItem(comComentarios);
+        d_.MarcaCaixa(tCaixaDoItem::MostrarDestaques, t->Destaque1);
+        destaques(t, {tCaixaDoItem::MostrarDestaques, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         break;
     case TipoEstatNaoTransformadas:
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_1,
+            tAbasDoItem::Primeira,
             {QStringLiteral(" Título "), titulosColunas(), QStringLiteral(" Coluna com nomes das variáveis "),
              corpoTabela()},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                          d_.Controles().PNL_CorpoItem});
+        d_.MostraPaineisDoItem(
+            {tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas, tPainelDoItem::Corpo});
         destaques(t, {});
         d_.MontaComentarios(false, false);
         break;
     case TipoTabValorEstimado:
     case TipoTabResiduos:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {titulosColunas(), QStringLiteral(" Índice dos elementos "), corpoTabela()},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         if (t->Tipo == TipoTabValorEstimado) {
-            d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
-                              d_.Controles().PNL_Tabs, d_.Controles().PNL_CorpoItem, d_.Controles().PNL_Comentarios});
+            d_.MostraPaineisDoItem({tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                    tPainelDoItem::Corpo, tPainelDoItem::Comentarios});
             destaques(t, {c_.CBDestVarDep});
         } else {
-            d_.MostraPaineis(comComentarios);
+            d_.MostraPaineisDoItem(comComentarios);
             destaques(t, {c_.CBDestavaValCalcuResiduos});
         }
         d_.MontaComentarios(false, true);
@@ -376,24 +374,24 @@ void tPaginasTabelas::carregaElementos(tItemTabela* t, uint8_t Modo) {
                                  : t->Tipo == TipoIntervalosClasse ? QStringLiteral(" Número da classe ")
                                                                    : QStringLiteral(" Faixas de valores ");
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_1, {QStringLiteral(" Título "), titulosColunas(), primeira, corpoTabela()},
+            tAbasDoItem::Primeira, {QStringLiteral(" Título "), titulosColunas(), primeira, corpoTabela()},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis(semComentarios);
+        d_.MostraPaineisDoItem(semComentarios);
         destaques(t, {});
         d_.MontaComentarios(false, false);
         break;
     }
     case TipoAvaliando_x_Amostra:
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_1,
+            tAbasDoItem::Primeira,
             {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "), QStringLiteral(" Comentários ")},
             {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoComentarios});
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2,
+            tAbasDoItem::Segunda,
             {titulosColunas(), QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela(),
              QStringLiteral(" Resultado da verificação ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        d_.MostraPaineis(comComentarios);
+        d_.MostraPaineisDoItem(comComentarios);
         destaques(t, {});
         d_.MontaComentarios(false, true);
         break;

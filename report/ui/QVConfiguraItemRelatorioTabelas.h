@@ -5,9 +5,11 @@
 // the residual distribution (28), the confidence intervals (36) and the property against the sample (38). The
 // pages own their controls; the dialog holds them and gives them its preview and shared groups.
 #include "report/ui/CaixasDoItem.h"
+#include "report/ui/PartesDoDialogoDoItem.h"
 
 #include <cstdint>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QPushButton;
 class TFConfiguraItemRelatorio;
@@ -50,7 +52,7 @@ public:
     void Monta();
     // Loads the working copy of one of the kinds into its page and the dialog's shared panels.
     void Carrega(tItemTabela* Item, uint8_t Modo);
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     // The steps of Monta: the pages of the regression's tables with their criteria buttons, then those of the
@@ -63,7 +65,7 @@ private:
     // Fixes a laid page's height and gives its panel to the dialog's notebook.
     void fecha(tMontadorPagina& m);
     // Lays the highlights group with these boxes; the norm box, when there, shows the item's option first.
-    void destaques(tItemTabela* Item, const QList<QCheckBox*>& Caixas);
+    void destaques(tItemTabela* Item, const QList<tCaixaDeDestaque>& Caixas);
     // The box's kind writes its options (and the confidence intervals their statistic) and asks for the preview.
     void CaixaClick();
 

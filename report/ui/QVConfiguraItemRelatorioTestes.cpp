@@ -119,9 +119,8 @@ void tPaginasTestes::montaCorrelacoesParciais() {
     tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais));
     c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura());
     fecha(m);
-    aoClicar(d_.PaginasTextos().Controles().CBDestacarValoresReg, [this] {
-        if (d_.Copia() && d_.Copia()->Tipo == TipoCorrelacoesParciais)
-            d_.DestaqueDeValoresClick(d_.PaginasTextos().Controles().CBDestacarValoresReg);
+    d_.PaginasTextos().AoClicarNoDestaqueDosValores([this](QCheckBox* Caixa) {
+        if (d_.Copia() && d_.Copia()->Tipo == TipoCorrelacoesParciais) d_.DestaqueDeValoresClick(Caixa);
     });
 }
 
@@ -267,18 +266,18 @@ void tPaginasTestes::montaCook() {
 }
 
 void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
-    const QList<QWidget*> comComentarios{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
-                                         d_.Controles().PNL_Tabs,         d_.Controles().PNL_CorpoItem,
-                                         d_.Controles().PNL_NBItens,      d_.Controles().PNL_Comentarios};
+    const QList<tPainelDoItem> comComentarios{tPainelDoItem::Titulo, tPainelDoItem::Elementos,
+                                              tPainelDoItem::Abas,   tPainelDoItem::Corpo,
+                                              tPainelDoItem::Opcoes, tPainelDoItem::Comentarios};
     const QString titulos = QStringLiteral(" Títulos das colunas "), corpo = QStringLiteral(" Corpo da tabela ");
     const QString indice = QStringLiteral(" Índice dos elementos ");
-    auto destaques = [&](const QList<QCheckBox*>& caixas) {
-        if (caixas.contains(d_.Controles().CBDestacarNormaAssociada))
-            marca(d_.Controles().CBDestacarNormaAssociada, t->Destaque3);
+    auto destaques = [&](const QList<tCaixaDeDestaque>& caixas) {
+        if (caixas.contains(tCaixaDeDestaque(tCaixaDoItem::DestacarNorma)))
+            d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, t->Destaque3);
         d_.MontaDestaques(caixas);
     };
     auto colunasDosElementos = [&] {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2, {titulos, indice, corpo},
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda, {titulos, indice, corpo},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
     };
     // A criterion of Cook's test stored out of range is the first one, without the empirical test.
@@ -288,35 +287,33 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
     }
     // Every box first: the highlights group and the pages' rules read them.
     CarregaCaixas(c_, Caixas(), *t);
-    d_.MostraPaineis(comComentarios);
+    d_.MostraPaineisDoItem(comComentarios);
     switch (t->Tipo) {
     case TipoCorrelacoesParciais:
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_1,
+            tAbasDoItem::Primeira,
             {QStringLiteral(" Título "), titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        marca(d_.PaginasTextos().Controles().CBDestacarValoresReg, t->Destaque1);
-        marca(d_.Controles().CBDestacarVariaveis, t->Destaque2);
-        destaques({d_.PaginasTextos().Controles().CBDestacarValoresReg, d_.Controles().CheckOculto,
-                   d_.Controles().CBDestacarVariaveis});
+        d_.PaginasTextos().MarcaDestaqueDosValores(t->Destaque1);
+        d_.MarcaCaixa(tCaixaDoItem::DestacarVariaveis, t->Destaque2);
+        destaques({d_.PaginasTextos().DestaqueDosValores(), tCaixaDoItem::Oculta, tCaixaDoItem::DestacarVariaveis});
         d_.MontaComentarios(true, true);
         break;
     case TipoTesteCorrelacoesParciais:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        destaques({c_.CBDestacarValoresCalculadosTesteT, d_.Controles().CheckOculto,
-                   d_.Controles().CBDestacarNormaAssociada});
+        destaques({c_.CBDestacarValoresCalculadosTesteT, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         break;
     case TipoSigRegrUnicaudal: {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2,
+            tAbasDoItem::Segunda,
             {titulos, QStringLiteral(" Identificação dos regressores "), corpo, QStringLiteral(" Resultado do teste ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        destaques({c_.CBDestacarValCacRegUni, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        destaques({c_.CBDestacarValCacRegUni, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true, c_.CBIncluirJustificativasResultados);
         HabilitaJustificativasUnicaudal();
         break;
@@ -324,12 +321,12 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
     case TipoTabResiduosDeletados: {
         if (Modo == ModalidadeDescritiva) {
             d_.DefineAbasComponentes(
-                d_.Controles().TabSet_1,
+                tAbasDoItem::Primeira,
                 {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "), QStringLiteral(" Comentários ")},
                 {&t->FormatoTitulo, &t->FormatoDoCorpo, &t->FormatoComentarios});
             destaques({});
         } else {
-            d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+            d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
             destaques({c_.CBDestavaValCalcuResiduosD});
         }
         colunasDosElementos();
@@ -337,34 +334,33 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
         break;
     }
     case TipoEliminadas: {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira,
                                  {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "),
                                   QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
                                   QStringLiteral(" Comentários ")},
                                  {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques,
                                   &t->FormatoComentarios});
         colunasDosElementos();
-        destaques(
-            {c_.CBfDestacarResultadosSaneamento, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        destaques({c_.CBfDestacarResultadosSaneamento, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         break;
     }
     case TipoOutliers:
     case TipoTesteKolmogorov: {
         QCheckBox* caixa = t->Tipo == TipoOutliers ? c_.CBDestacarValCalcOutliers : c_.CBDestacarValoresKS;
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
         colunasDosElementos();
-        destaques({caixa, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        destaques({caixa, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         break;
     }
     case TipoTesteCook: {
         auto* c = static_cast<TIL_TesteCook*>(t);
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendas4(), formatos4(t));
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendas4(), formatos4(t));
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
+            tAbasDoItem::Segunda, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        destaques({c_.CBDestavarRsultadosCook, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        destaques({c_.CBDestavarRsultadosCook, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         marca(c_.TesteDI_4_n, c->TesteEmpirico == 1);
         marca(c_.TesteDI_4_n_k_1, c->TesteEmpirico == 2);
@@ -393,7 +389,7 @@ void tPaginasTestes::CaixaClick(int Tipo) {
 void tPaginasTestes::HabilitaJustificativasUnicaudal() {
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirJustificativasResultados,
                                             c_.CBIncluirColunaResultadoUnicaudal->isChecked() &&
-                                                d_.Controles().CBIncluirObservacoes->isChecked());
+                                                d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes));
 }
 
 void tPaginasTestes::BtnConSigOutliersClick() {
@@ -419,9 +415,7 @@ void tPaginasTestes::BtnConSigOutliersClick() {
             d_.ActAplicarAoItemExecute();
         }
     }
-    if (d_.Copia())
-        TFConfiguraItemRelatorio::HabilitaCaixa(d_.Controles().CBDestacarNormaAssociada,
-                                                d_.Copia()->SituacaoNaNorma() == 2);
+    if (d_.Copia()) d_.HabilitaCaixa(tCaixaDoItem::DestacarNorma, d_.Copia()->SituacaoNaNorma() == 2);
     d_.MostraImagemNorma();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QPushButton;
 class QRadioButton;
@@ -51,7 +52,7 @@ public:
     void Carrega(tItemTabela* Item, uint8_t Modo);
     // The one-tailed test's justifications need the result column and the comments.
     void HabilitaJustificativasUnicaudal();
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     // The steps of Monta, one per page.

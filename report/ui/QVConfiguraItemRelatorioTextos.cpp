@@ -359,16 +359,15 @@ void tPaginasTextos::montaResiduos() {
 // ---- loader
 
 void tPaginasTextos::Carrega(tItemLaudo* c, const tItemLaudo& Original, uint8_t Modo) {
-    const QList<QWidget*> comPagina{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
-                                    d_.Controles().PNL_Tabs, d_.Controles().PNL_NBItens,
-                                    d_.Controles().PNL_Comentarios};
+    const QList<tPainelDoItem> comPagina{tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                         tPainelDoItem::Opcoes, tPainelDoItem::Comentarios};
     // Every box first: the highlights group and the pages' rules read them.
     CarregaCaixas(c_, Caixas(), *c);
     switch (c->Tipo) {
     case TipoInfoUsuario: {
         const auto* i = static_cast<TIL_InfoUsuario*>(c);
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(false), formatosT5(c));
-        d_.MostraPaineis(comPagina);
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendasT5(false), formatosT5(c));
+        d_.MostraPaineisDoItem(comPagina);
         d_.MontaDestaques({c_.CBDestacarInformacoes});
         d_.MontaComentarios(false, true);
         MarcaRadioSemEvento(c_.RB_dd_mm_aa, i->FormatoDaData == 0);
@@ -380,64 +379,61 @@ void tPaginasTextos::Carrega(tItemLaudo* c, const tItemLaudo& Original, uint8_t 
         break;
     }
     case TipoResumoTecnico:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, {QStringLiteral(" Título ")}, {&c->FormatoTitulo});
-        d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos, d_.Controles().PNL_Tabs,
-                          d_.Controles().PNL_NBItens});
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, {QStringLiteral(" Título ")}, {&c->FormatoTitulo});
+        d_.MostraPaineisDoItem(
+            {tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas, tPainelDoItem::Opcoes});
         d_.MontaDestaques({});
         d_.MontaComentarios(false, false);
         break;
     case TipoModelo:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(false), formatosT5(c));
-        d_.MostraPaineis(comPagina);
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendasT5(false), formatosT5(c));
+        d_.MostraPaineisDoItem(comPagina);
         d_.MontaDestaques({});
         d_.MontaComentarios(false, true);
         carregaModelo(c, Original);
         break;
     case TipoDescricaoVariaveisD:
     case TipoDescricaoVariaveisI:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(true), formatosT5(c));
-        d_.MostraPaineis(comPagina);
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendasT5(true), formatosT5(c));
+        d_.MostraPaineisDoItem(comPagina);
         carregaDescricao(c);
         break;
     case TipoCorrelacao:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT4(), formatosT4(c));
-        d_.MostraPaineis(comPagina);
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendasT4(), formatosT4(c));
+        d_.MostraPaineisDoItem(comPagina);
         d_.MontaDestaques({c_.CBDestacarValoresReg});
         d_.MontaComentarios(false, true);
-        TFConfiguraItemRelatorio::HabilitaCaixa(d_.Controles().CBIncluirObservacoes,
-                                                static_cast<TIL_Correlacao*>(c)->Classe);
+        d_.HabilitaCaixa(tCaixaDoItem::IncluirObservacoes, static_cast<TIL_Correlacao*>(c)->Classe);
         break;
     case TipoEstatResiduos:
         if (Modo > ModalidadeDescritiva) break;
         if (Modo == ModalidadeInferencial) {
-            d_.DefineAbasComponentes(d_.Controles().TabSet_1,
+            d_.DefineAbasComponentes(tAbasDoItem::Primeira,
                                      {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "),
                                       QStringLiteral(" Destaques do texto ")},
                                      {&c->FormatoTitulo, &c->FormatoDoCorpo, &c->FormatoDestaques});
-            d_.MostraPaineis({d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
-                              d_.Controles().PNL_Tabs, d_.Controles().PNL_NBItens});
+            d_.MostraPaineisDoItem(
+                {tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas, tPainelDoItem::Opcoes});
         } else {
-            d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT4(), formatosT4(c));
-            d_.MostraPaineis(comPagina);
+            d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendasT4(), formatosT4(c));
+            d_.MostraPaineisDoItem(comPagina);
         }
         d_.MontaDestaques({c_.CBDestavaValCalcuEstResiduos});
         d_.MontaComentarios(false, Modo == ModalidadeDescritiva);
         break;
     case TipoTesteSequencias:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(true), formatosT5(c));
-        d_.MostraPaineis(comPagina);
-        marca(d_.Controles().CBDestacarNormaAssociada, c->Destaque3);
-        d_.MontaDestaques(
-            {c_.CBDestavaValCalcSinais, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendasT5(true), formatosT5(c));
+        d_.MostraPaineisDoItem(comPagina);
+        d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, c->Destaque3);
+        d_.MontaDestaques({c_.CBDestavaValCalcSinais, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true, c_.CBIncluiObsSequencias, c_.CBIncluiObsSinais);
         HabilitaComentariosSequencias();
         break;
     case TipoAutoCorrelacao:
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, legendasT5(false), formatosT5(c));
-        d_.MostraPaineis(comPagina);
-        marca(d_.Controles().CBDestacarNormaAssociada, c->Destaque3);
-        d_.MontaDestaques(
-            {c_.CBDestavaValCalcDurbinW, d_.Controles().CheckOculto, d_.Controles().CBDestacarNormaAssociada});
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, legendasT5(false), formatosT5(c));
+        d_.MostraPaineisDoItem(comPagina);
+        d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, c->Destaque3);
+        d_.MontaDestaques({c_.CBDestavaValCalcDurbinW, tCaixaDoItem::Oculta, tCaixaDoItem::DestacarNorma});
         d_.MontaComentarios(false, true);
         break;
     }
@@ -465,7 +461,7 @@ void tPaginasTextos::carregaDescricao(tItemLaudo* c) {
     const bool d4 = c->Tipo == TipoDescricaoVariaveisD;
     QCheckBox* nomes = d4 ? c_.CBDestacarVarsDVD : c_.CBDestacarVarsDVI;
     QCheckBox* equacao = d4 ? c_.CBDestacarVarEqDVD : c_.CBDestacarVarEqDVI;
-    d_.MontaDestaques({nomes, d_.Controles().CheckOculto, equacao});
+    d_.MontaDestaques({nomes, tCaixaDoItem::Oculta, equacao});
     d_.MontaComentarios(false, true);
     // Names in the equation of the dependent need a dependent that is an equation.
     const TSistema* s = c->Contexto.Estado.Sistema();
@@ -506,8 +502,7 @@ void tPaginasTextos::CaixaClick(QObject* Sender) {
     case TipoDescricaoVariaveisI: RegrasDescricao(); break;
     case TipoCorrelacao:
         // The comments are the table of the correlation classes: without the class there is nothing to comment.
-        TFConfiguraItemRelatorio::HabilitaCaixa(d_.Controles().CBIncluirObservacoes,
-                                                static_cast<TIL_Correlacao*>(c)->Classe);
+        d_.HabilitaCaixa(tCaixaDoItem::IncluirObservacoes, static_cast<TIL_Correlacao*>(c)->Classe);
         break;
     case TipoTesteSequencias: HabilitaComentariosSequencias(); break;
     default: break;
@@ -529,6 +524,13 @@ void tPaginasTextos::RegrasDescricao() {
         TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarNaoUsadasAntesI, c_.CBIncluirNaoUsadasI->isEnabled() &&
                                                                                  c_.CBIncluirNaoUsadasI->isChecked());
 }
+
+void tPaginasTextos::AoClicarNoDestaqueDosValores(std::function<void(QCheckBox* Caixa)> Acao) {
+    QCheckBox* caixa = c_.CBDestacarValoresReg;
+    QObject::connect(caixa, &QAbstractButton::clicked, caixa, [caixa, Acao = std::move(Acao)] { Acao(caixa); });
+}
+
+void tPaginasTextos::MarcaDestaqueDosValores(bool Marcada) { marca(c_.CBDestacarValoresReg, Marcada); }
 
 void tPaginasTextos::HabilitaComentariosSequencias() {
     const bool comentarios = d_.Copia() && d_.Copia()->IncluirComentarios;

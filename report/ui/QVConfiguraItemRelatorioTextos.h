@@ -4,9 +4,12 @@
 // and signs tests (30) and the Durbin-Watson test (31). The pages own their controls; the dialog holds them and
 // gives them its preview and shared groups.
 #include "report/ui/CaixasDoItem.h"
+#include "report/ui/PartesDoDialogoDoItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -77,7 +80,12 @@ public:
     void Carrega(tItemLaudo* Item, const tItemLaudo& Original, uint8_t Modo);
     // The comment boxes of the runs and signs tests need their test and the comments.
     void HabilitaComentariosSequencias();
-    const tControles& Controles() const { return c_; }
+    // The correlation's box of highlighted values, which the partial correlations' page shares: a handler of its
+    // click (given the box), the item's option shown in it without the handlers, and the box in the highlights group.
+    void AoClicarNoDestaqueDosValores(std::function<void(QCheckBox* Caixa)> Acao);
+    void MarcaDestaqueDosValores(bool Marcada);
+    tCaixaDeDestaque DestaqueDosValores() const { return c_.CBDestacarValoresReg; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     // The steps of Monta and Carrega, one per page (kinds 4 and 5 share theirs).

@@ -179,10 +179,9 @@ void tPaginasVerificacoes::Monta() {
 void tPaginasVerificacoes::Carrega(tItemTabela* t, uint8_t Modo) {
     const QString titulosColunas = QStringLiteral(" Títulos das colunas ");
     const QString corpoTabela = QStringLiteral(" Corpo da tabela ");
-    const QList<QWidget*> semComentarios{d_.Controles().PNL_ConfigTitulo, d_.Controles().PNL_ConfigElementos,
-                                         d_.Controles().PNL_Tabs, d_.Controles().PNL_CorpoItem,
-                                         d_.Controles().PNL_NBItens};
-    const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{d_.Controles().PNL_Comentarios};
+    const QList<tPainelDoItem> semComentarios{tPainelDoItem::Titulo, tPainelDoItem::Elementos, tPainelDoItem::Abas,
+                                              tPainelDoItem::Corpo, tPainelDoItem::Opcoes};
+    const QList<tPainelDoItem> comComentarios = semComentarios + QList<tPainelDoItem>{tPainelDoItem::Comentarios};
     const QStringList t5s{QStringLiteral(" Título "), QStringLiteral(" Subtítulos "),
                           QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
                           QStringLiteral(" Comentários ")};
@@ -195,32 +194,31 @@ void tPaginasVerificacoes::Carrega(tItemTabela* t, uint8_t Modo) {
     CarregaCaixas(c_, Caixas(), *t);
 
     if (dynamic_cast<TIL_Micronumerosidade*>(t)) {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, t5s, f5);
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, t5s, f5);
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2,
+            tAbasDoItem::Segunda,
             {titulosColunas, QStringLiteral(" Primeira coluna "), corpoTabela, QStringLiteral(" Última coluna ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        d_.MostraPaineis(semComentarios);
-        marca(d_.Controles().CBDestacarNormaAssociada, t->Destaque3);
-        d_.MontaDestaques(
-            {c_.CBDestacarResultadosDosTestes, d_.Controles().CBDestacarNormaAssociada, c_.CBDestacarValoresAmostra});
+        d_.MostraPaineisDoItem(semComentarios);
+        d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, t->Destaque3);
+        d_.MontaDestaques({c_.CBDestacarResultadosDosTestes, tCaixaDoItem::DestacarNorma, c_.CBDestacarValoresAmostra});
         d_.MontaComentarios(false, false);
         // The page's handler, run once, applies its enabling rules.
         ConfigMicronumerosidadeClick();
         return;
     }
     if (auto* e = dynamic_cast<TIL_Extrapolacao*>(t)) {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, Modo == ModalidadeInferencial ? t5s : t4,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, Modo == ModalidadeInferencial ? t5s : t4,
                                  Modo == ModalidadeInferencial ? f5 : f4);
         d_.DefineAbasComponentes(
-            d_.Controles().TabSet_2,
+            tAbasDoItem::Segunda,
             {titulosColunas, QStringLiteral(" Coluna c/ nomes das variáveis "), corpoTabela,
              QStringLiteral(" Coluna c/ análise dos valores ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
-        d_.MostraPaineis(comComentarios);
-        marca(d_.Controles().CBDestacarNormaAssociada, t->Destaque3);
-        d_.MontaDestaques({c_.CBDestacarLimExtr, d_.Controles().CBDestacarNormaAssociada,
-                           c_.CBDestacarValoresCalculados, c_.CBDestacarDadosAvaliandoExtr});
+        d_.MostraPaineisDoItem(comComentarios);
+        d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, t->Destaque3);
+        d_.MontaDestaques({c_.CBDestacarLimExtr, tCaixaDoItem::DestacarNorma, c_.CBDestacarValoresCalculados,
+                           c_.CBDestacarDadosAvaliandoExtr});
         c_.RGModoAvaliacaoParaTesteExtr->DefineItemIndex(e->Estatistica);
         d_.MontaComentarios(false, true, c_.CBObsLimitesObjetoExtr, c_.CBObsLimitesVarDepExtr,
                             c_.CBObsLimitesVarsIndepExtr);
@@ -228,11 +226,11 @@ void tPaginasVerificacoes::Carrega(tItemTabela* t, uint8_t Modo) {
         return;
     }
     if (auto* d = dynamic_cast<TIl_Derivadas*>(t)) {
-        d_.DefineAbasComponentes(d_.Controles().TabSet_1, t4, f4);
-        d_.DefineAbasComponentes(d_.Controles().TabSet_2,
+        d_.DefineAbasComponentes(tAbasDoItem::Primeira, t4, f4);
+        d_.DefineAbasComponentes(tAbasDoItem::Segunda,
                                  {titulosColunas, QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela},
                                  {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.MostraPaineis(comComentarios);
+        d_.MostraPaineisDoItem(comComentarios);
         d_.MontaDestaques({c_.CBDestacarVarCalcDerivadas});
         d_.MontaComentarios(false, true);
         c_.RGTipoCalcDerivadas->DefineItemIndex(d->Estatistica);
@@ -267,7 +265,7 @@ void tPaginasVerificacoes::TIL_ExtrapolacaoClick() {
 }
 
 void tPaginasVerificacoes::HabilitaComentariosExtrapolacao() {
-    const bool comentarios = d_.Controles().CBIncluirObservacoes->isChecked();
+    const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBObsLimitesObjetoExtr,
                                             comentarios && c_.CBIncluiTabExtrapCarac->isChecked());
     TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBObsLimitesVarsIndepExtr,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include "base/ui/SoParaTestes.h"
 
 class QPushButton;
 class QRadioButton;
@@ -50,7 +51,7 @@ public:
     void Carrega(tItemTabela* Item, uint8_t Modo);
     // The extrapolation's comment lists need the comments and the table they comment.
     void HabilitaComentariosExtrapolacao();
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
 private:
     void ConfigMicronumerosidadeClick();

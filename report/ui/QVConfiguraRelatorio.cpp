@@ -148,11 +148,12 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tCo
     ActCopy = new QAction(QStringLiteral("Copiar"), this);
     ActPaste = new QAction(QStringLiteral("Colar"), this);
     ActCut = new QAction(QStringLiteral("Recortar"), this);
-    paginaItens_ = std::make_unique<tPaginaItens>(*this, TabItens);
+    paginaItens_ = std::make_unique<tPaginaItens>(static_cast<IFormDaPaginaItens&>(*this), dados_, TabItens);
     ligaOpcoes();
-    bd_ = std::make_unique<tPaginaBD>(*this, TabConfPBD);
+    bd_ = std::make_unique<tPaginaBD>(*this, layoutBD_, dados_, TabConfPBD);
     criaComandosDaAreaDeTransferencia();
-    modelos_ = std::make_unique<tComandosDeModelo>(*this);
+    modelos_ = std::make_unique<tComandosDeModelo>(static_cast<IFormDosModelos&>(*this));
+    poeModelosNaBarraInferior();
     defineDicas();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
@@ -257,7 +258,7 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
     });
     caixa(controlesDoPapel().CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
     caixa(controlesDoPapel().CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
-    caixa(resumo_->Controles().CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
+    caixa(resumo_->c_.CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
 }
 
 void TFormConfiguraRelatorio::mostraOpcoes() {
@@ -268,7 +269,7 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     controlesDoPapel().EditNoPrimPagina->setValue(o.PrimeiraPagina);
     controlesDoPapel().CBShowGridHeader->setChecked(o.GradeNoCabecalho);
     controlesDoPapel().CBShowGridFooter->setChecked(o.GradeNoRodape);
-    resumo_->Controles().CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
+    resumo_->c_.CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
     estado_.OpcoesRelatorio = o;
     MostraMargens();
@@ -336,7 +337,7 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()})
         e->setReadOnly(!editavel);
     for (QWidget* w : {PanelComandos, static_cast<QWidget*>(controlesDoPapel().WPRichPreview),
-                       resumo_->Controles().PanelMargensRT, static_cast<QWidget*>(SBConfirma)})
+                       resumo_->c_.PanelMargensRT, static_cast<QWidget*>(SBConfirma)})
         w->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
     ActConfirmar->setEnabled(editavel);
@@ -359,8 +360,8 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     setWindowTitle(legenda);
     if (TipoDoModulo == 1) {
         // Through tab 1, so that the toolbar shows the first record even when tab 0 was already current.
-        bd_->Controles().TabSetTabelas->setCurrentIndex(1);
-        bd_->Controles().TabSetTabelas->setCurrentIndex(0);
+        bd_->c_.TabSetTabelas->setCurrentIndex(1);
+        bd_->c_.TabSetTabelas->setCurrentIndex(0);
     }
 
     uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
@@ -384,6 +385,19 @@ void TFormConfiguraRelatorio::restauraJanelaConfiguracao() {
 }
 
 void TFormConfiguraRelatorio::escondeAbas() { PageControl->tabBar()->hide(); }
+
+// The pages never leave the tab widget, so a page's tab index is its place in tPaginaDoRelatorio.
+void TFormConfiguraRelatorio::MostraPagina(tPaginaDoRelatorio Pagina) { PageControl->setCurrentIndex(Pagina); }
+
+bool TFormConfiguraRelatorio::PaginaEmVista(tPaginaDoRelatorio Pagina) const {
+    const QWidget* const paginas[] = {TabPagina, TabResumoTecnico, TabItens, Tabconfiguracoes, TabConfPBD};
+    return PageControl->currentWidget() == paginas[Pagina];
+}
+
+void TFormConfiguraRelatorio::MostraDica(const QString& Dica) {
+    PainelDica->setText(PainelDica->fontMetrics().elidedText(Dica, Qt::ElideRight, PainelDica->contentsRect().width()));
+    PainelDica->setToolTip(Dica);
+}
 
 uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, int Pagina) {
     restauraJanelaConfiguracao();
@@ -427,7 +441,7 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) LeMargensDoDocumento(laudo);
     dados_.Alteracoes = 0;
-    modelos_->Controles().ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
+    modelos_->c_.ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     // Cancel reads the options again, which loads the templates into the three editors: the project's texts kept
     // on entry come back, and the report's page.
@@ -450,7 +464,7 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
     estado_.RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     if (!estado_.RelatorioEditavel) {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
-        modelos_->Controles().ActLerCabecalhoRedape->setEnabled(false);
+        modelos_->c_.ActLerCabecalhoRedape->setEnabled(false);
     }
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) {

@@ -8,6 +8,9 @@
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report/ui/ComandosDeTexto.h"
+#include "report/ui/PaginasDoRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioArquivos.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 
 #include <QDialog>
@@ -17,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 struct tContextoDosItens;
@@ -109,7 +113,7 @@ public:
 };
 
 // The report configuration's controls, page by page. A private base of the form: its code names them as its own,
-// others (tests) reach them through Controles().
+// its tests reach them through Controles().
 struct TControlesDoConfiguraRelatorio {
     // --- pages
     QTabWidget* PageControl = nullptr;
@@ -160,7 +164,12 @@ struct TControlesDoConfiguraRelatorio {
     QList<QAction*> AcoesDeMarcadores, AcoesDeNumeracao;
 };
 
-class TFormConfiguraRelatorio : public QDialog, private TControlesDoConfiguraRelatorio {
+// The form answers its pages through the narrow interfaces they take (the item page's, the template commands');
+// the page setup and the summary tell it of their changes by their signals.
+class TFormConfiguraRelatorio : public QDialog,
+                                private TControlesDoConfiguraRelatorio,
+                                private IFormDaPaginaItens,
+                                private IFormDosModelos {
     Q_OBJECT
 public:
     // In the statistics program the form makes the items of the master list on Itens (the program's own kinds
@@ -176,7 +185,12 @@ public:
                                      const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {});
     ~TFormConfiguraRelatorio() override;
 
-    const TControlesDoConfiguraRelatorio& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoConfiguraRelatorio& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
+    // The page shown, and whether a page is the one in view.
+    void MostraPagina(tPaginaDoRelatorio Pagina);
+    bool PaginaEmVista(tPaginaDoRelatorio Pagina) const override;
     // The page setup, header and footer page (page 0).
     const tPaginaPapel& PaginaPapel() const { return *papel_; }
     tPaginaPapel& PaginaPapel() { return *papel_; }
@@ -200,16 +214,16 @@ public:
     // The report's state the form edits (the configuration, the options, whether the report may be changed).
     const tEstadoDoRelatorio& EstadoDoRelatorio() const { return estado_; }
     // The live configuration: the items and their lists, the texts and options, the database layout.
-    TFormConfiguraRelatorioDados& Dados() { return dados_; }
+    TFormConfiguraRelatorioDados& Dados() override { return dados_; }
     const TFormConfiguraRelatorioDados& Dados() const { return dados_; }
-    TConfiguracaoRelatorio& Cfg() { return cfg_; }
+    TConfiguracaoRelatorio& Cfg() override { return cfg_; }
     TLayoutRelatorioBD& LayoutBD() { return layoutBD_; }
     // The general options that an item's title settings may extend to every item.
     bool NumeracaoIgualATodos() const;
     bool AlinhamentoIgualATodos() const;
     bool AtributosIgualATodos() const;
     // The editor the formatting commands act on, and the one before it.
-    EditorRico* EditorEmEdicao() const { return EditorAtual; }
+    EditorRico* EditorEmEdicao() const override { return EditorAtual; }
     EditorRico* EditorAnterior() const { return UltimoEditor; }
     // The page of the header and footer as the page setup shows it.
     const DocumentoRico& DocumentoDaPrevia() const { return Previa; }
@@ -218,7 +232,7 @@ public:
     // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
     void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
     bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
-    QPrinter* ImpressoraDaJanela();
+    QPrinter* ImpressoraDaJanela() override;
     IJanelaPrincipalDoRelatorio& JanelaPrincipal();
 
     // --- the editing panel shared by the three editors
@@ -266,7 +280,7 @@ public:
     // The line-spacing value after one step up or down (Fino: the Ctrl step).
     static int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino);
     void MudaEntreLinhas(bool Aumenta);
-    void RegistraEstilosDeNumeracao(EditorRico* Editor);
+    void RegistraEstilosDeNumeracao(EditorRico* Editor) override;
     void AplicaNumeracao(int Indice);
     void ActSelecionaMarcador(QAction* Acao);
     void ActSelecionaNumerador(QAction* Acao);
@@ -323,18 +337,18 @@ public:
     void AtualizaPagina();
     void AjustaZoomDosEditores();
     void LeMargensDoDocumento(DocumentoRico* Documento);
-    void AplicaMargensAoDocumento(DocumentoRico* Documento);
+    void AplicaMargensAoDocumento(DocumentoRico* Documento) override;
     void LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento);
     void CopiaCabecalhoERodapeParaDocumento(DocumentoRico* Documento, bool Cabecalho, bool Rodape);
     void SBRetratoClick();
     void SBPaisagemClick();
     void cbxPaperSizeSelect(int Indice);
     // The margin edits from the page, and back.
-    void MostraMargens();
-    void LeMargensDosEdits();
+    void MostraMargens() override;
+    void LeMargensDosEdits() override;
 
     // --- the editors
-    void DefineEditorAtual(EditorRico* Editor);
+    void DefineEditorAtual(EditorRico* Editor) override;
     void HabilitaComandosDeTexto();
     void DesabilitaComandosDeTexto();
     void DesabilitaFontes();
@@ -365,6 +379,21 @@ private:
     TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, QWidget* pai,
                             const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                             const std::function<void()>& PassoDeCriacao);
+    // What the pages ask of the form.
+    QWidget& Janela() override { return *this; }
+    void MostraDica(const QString& Dica) override;
+    void PoeComandosDaAreaDeTransferencia(QMenu& Menu) override;
+    void ConfiguraItemDaLinha(tItemLaudo* Item) override;
+    void PoeComandosDeEdicao(QMenu& Menu) override;
+    EditorRico* EditorDoCabecalho() const override;
+    EditorRico* EditorDoRodape() const override;
+    EditorRico* EditorDoResumo() const override { return editorDoResumo(); }
+    // The printer's setup, from the page setup's button: the paper chosen goes to the printer first, and the
+    // page follows what the printer took.
+    void configuraImpressora();
+    // The template commands' buttons in the bottom bar, one row for the page setup and one for the summary.
+    void poeModelosNaBarraInferior();
+
     void criaPaginaDoPapel();
     void criaPaginaDoResumo();
     void criaComandosDaAreaDeTransferencia();

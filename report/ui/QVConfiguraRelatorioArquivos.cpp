@@ -95,22 +95,21 @@ QString tComandosDeModelo::FiltroDosModelos() {
     return f;
 }
 
-tComandosDeModelo::tComandosDeModelo(TFormConfiguraRelatorio& Form) : f_(Form) {
+tComandosDeModelo::tComandosDeModelo(IFormDosModelos& Form) : f_(Form) {
     cria();
     liga();
     criaMenus();
-    poeNaBarraInferior();
 }
 
-EditorRico* tComandosDeModelo::cabecalho() const { return f_.PaginaPapel().Controles().WPCabecalho; }
-EditorRico* tComandosDeModelo::rodape() const { return f_.PaginaPapel().Controles().WPRodape; }
-EditorRico* tComandosDeModelo::resumo() const { return f_.PaginaResumoTecnico().Controles().WPResumoTecnico; }
+EditorRico* tComandosDeModelo::cabecalho() const { return f_.EditorDoCabecalho(); }
+EditorRico* tComandosDeModelo::rodape() const { return f_.EditorDoRodape(); }
+EditorRico* tComandosDeModelo::resumo() const { return f_.EditorDoResumo(); }
 
 void tComandosDeModelo::cria() {
-    c_.DialogAbrirArquivo = new TDialogAbrirArquivo(&f_);
+    c_.DialogAbrirArquivo = new TDialogAbrirArquivo(&f_.Janela());
     c_.DialogAbrirArquivo->DefineExibirComentarios(false);
     for (const tComando& k : comandos) {
-        auto* a = new QAction(QString::fromUtf8(k.Legenda), &f_);
+        auto* a = new QAction(QString::fromUtf8(k.Legenda), &f_.Janela());
         a->setObjectName(QString::fromLatin1(k.Nome));
         c_.*k.Acao = a;
     }
@@ -128,12 +127,9 @@ void tComandosDeModelo::liga() {
 
 // The editors' pop-up menus: the clipboard commands, clearing and restoring, then the editor's file commands.
 void tComandosDeModelo::criaMenus() {
-    const auto& f = f_.Controles();
-    const auto menu = [this, &f](QAction* Ler, QAction* Gravar, QAction* Imprimir) {
-        auto* m = new QMenu(&f_);
-        m->addAction(f.ActSelecionarTudo);
-        m->addSeparator();
-        for (QAction* a : {f.ActCopy, f.ActPaste, f.ActCut, f.ActDelete}) m->addAction(a);
+    const auto menu = [this](QAction* Ler, QAction* Gravar, QAction* Imprimir) {
+        auto* m = new QMenu(&f_.Janela());
+        f_.PoeComandosDeEdicao(*m);
         m->addSeparator();
         m->addAction(c_.ActLimpar);
         m->addAction(c_.ActRestaurar);
@@ -153,9 +149,10 @@ void tComandosDeModelo::criaMenus() {
 }
 
 // The bottom bar's buttons by page: the header and footer ones, the summary ones.
-void tComandosDeModelo::poeNaBarraInferior() {
-    QStackedWidget* notebook = f_.Controles().NotebookConfRef;
-    notebook->setParent(&f_);
+void TFormConfiguraRelatorio::poeModelosNaBarraInferior() {
+    const tComandosDeModelo::tControles& m = modelos_->c_;
+    QStackedWidget* notebook = NotebookConfRef;
+    notebook->setParent(this);
     notebook->setVisible(true);
     const auto pagina = [notebook](int Indice, std::initializer_list<QAction*> Acoes) {
         QWidget* w = notebook->widget(Indice);
@@ -168,10 +165,10 @@ void tComandosDeModelo::poeNaBarraInferior() {
         }
         l->addStretch(1);
     };
-    pagina(0, {c_.ActLerCabecalho, c_.ActGravaCabecalho, c_.ActImprimeCabecalho, c_.ActLeRodape, c_.ActGravaRodape,
-               c_.ActImprimeRodape});
-    pagina(1, {c_.ActLeResumoTecnico, c_.ActGravaResumoTecnico, c_.ActImprimeResumoTecnico});
-    f_.Controles().LayoutInferior->insertWidget(0, notebook, 1);
+    pagina(0, {m.ActLerCabecalho, m.ActGravaCabecalho, m.ActImprimeCabecalho, m.ActLeRodape, m.ActGravaRodape,
+               m.ActImprimeRodape});
+    pagina(1, {m.ActLeResumoTecnico, m.ActGravaResumoTecnico, m.ActImprimeResumoTecnico});
+    LayoutInferior->insertWidget(0, notebook, 1);
 }
 
 // ---- reading
@@ -192,7 +189,7 @@ bool tComandosDeModelo::leModeloEscolhido(EditorRico* Editor, const QString& Arq
 void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
     EditorRico* editor = f_.EditorEmEdicao();
     if (editor != cabecalho() && editor != rodape() && editor != resumo()) return;
-    if (!f_.EstadoDoRelatorio().RelatorioEditavel) return;
+    if (!f_.Dados().Estado().RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
     if (editor != resumo()) {
         d.setWindowTitle(editor == cabecalho() ? QStringLiteral("Selecione arquivo com cabeçalho a ler:")
@@ -222,7 +219,7 @@ void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
 }
 
 void tComandosDeModelo::ActLeResumoTecnicoExecute() {
-    if (!f_.EstadoDoRelatorio().RelatorioEditavel) return;
+    if (!f_.Dados().Estado().RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
     d.setWindowTitle(QStringLiteral("Selecione arquivo com resumo técnico a ler:"));
     d.setDirectory(pastaDosModelos());
@@ -336,13 +333,12 @@ void tComandosDeModelo::LimpaResumoTecnico() {
 }
 
 void tComandosDeModelo::ActLimparExecute() {
-    QWidget* pagina = f_.Controles().PageControl->currentWidget();
-    if (pagina == f_.Controles().TabResumoTecnico) {
+    if (f_.PaginaEmVista(prResumoTecnico)) {
         if (Servicos().PerguntaSimNaoCancela(
                 QStringLiteral("Este comando vai apagar completamente o resumo técnico desta página\r\nTem certeza que "
                                "deseja limpar completamente o resumo técnico?")) == mrYes)
             LimpaResumoTecnico();
-    } else if (pagina == f_.Controles().TabPagina) {
+    } else if (f_.PaginaEmVista(prPapel)) {
         if (Servicos().PerguntaSimNaoCancela(QStringLiteral(
                 "Este comando vai apagar completamente o cabeçalho e o rodapé desta página\r\nTem certeza "
                 "que deseja limpar completamente o cabeçalho e o rodapé?")) != mrYes)
@@ -365,14 +361,13 @@ void tComandosDeModelo::RestauraRodape() { f_.Dados().RestauraCamada(f_.Cfg(), C
 void tComandosDeModelo::RestauraResumoTecnico() { f_.Dados().RestauraCamada(f_.Cfg(), Camada::Corpo); }
 
 void tComandosDeModelo::ActRestaurarExecute() {
-    QWidget* pagina = f_.Controles().PageControl->currentWidget();
-    if (pagina == f_.Controles().TabResumoTecnico) {
+    if (f_.PaginaEmVista(prResumoTecnico)) {
         if (Servicos().PerguntaSimNaoCancela(
                 QStringLiteral("Este comando vai restaurar o resumo técnico com o conteúdo existente antes\r\ndesta "
                                "janela de configurações ser ativada.\r\nTem certeza que deseja restaurar o conteúdo "
                                "do resumo técnico?")) == mrYes)
             RestauraResumoTecnico();
-    } else if (pagina == f_.Controles().TabPagina) {
+    } else if (f_.PaginaEmVista(prPapel)) {
         const QString n = f_.EditorEmEdicao() == cabecalho() ? QStringLiteral("cabeçalho")
                           : f_.EditorEmEdicao() == rodape()  ? QStringLiteral("rodapé")
                                                              : QString();
@@ -425,6 +420,18 @@ void TFormConfiguraRelatorio::criaComandosDaAreaDeTransferencia() {
     connect(ActSelecionarTudo, &QAction::triggered, this, [this] { ActSelecionarTudoExecute(); });
 }
 
+void TFormConfiguraRelatorio::PoeComandosDaAreaDeTransferencia(QMenu& Menu) {
+    Menu.addAction(ActCopy);
+    Menu.addAction(ActPaste);
+    Menu.addAction(ActCut);
+}
+
+void TFormConfiguraRelatorio::PoeComandosDeEdicao(QMenu& Menu) {
+    Menu.addAction(ActSelecionarTudo);
+    Menu.addSeparator();
+    for (QAction* a : {ActCopy, ActPaste, ActCut, ActDelete}) Menu.addAction(a);
+}
+
 namespace {
 template <class FEdit, class FTexto> void naFocada(FEdit Edit, FTexto Texto) {
     QWidget* foco = QApplication::focusWidget();
@@ -453,7 +460,7 @@ void TFormConfiguraRelatorio::ActDeleteExecute() {
 
 void TFormConfiguraRelatorio::ActSelecionarTudoExecute() {
     // The grid's title editor takes no select-all from here.
-    const QWidget* grade = paginaItens_ ? paginaItens_->Controles().GridItens : nullptr;
+    const QWidget* grade = paginaItens_ ? paginaItens_->c_.GridItens : nullptr;
     if (grade && grade->isAncestorOf(QApplication::focusWidget())) return;
     naFocada([](QLineEdit* e) { e->selectAll(); }, [](QTextEdit* t) { t->selectAll(); });
 }

@@ -3,15 +3,49 @@
 // saving one of them as a template, printing it alone, clearing it and restoring the text it had when the dialog
 // was opened; with the open dialog they share and the editors' pop-up menus. Which editor and which step each
 // command takes is one row of the table the commands are made and connected from, and which the tests read too.
+#include "base/ui/SoParaTestes.h"
+#include "report/ui/PaginasDoRelatorio.h"
+
 #include <QObject>
 
 #include <span>
 
+class DocumentoRico;
 class EditorRico;
 class QAction;
 class QMenu;
+class QPrinter;
+class QWidget;
+class TConfiguracaoRelatorio;
 class TDialogAbrirArquivo;
 class TFormConfiguraRelatorio;
+class TFormConfiguraRelatorioDados;
+
+// What the template commands ask of the form that holds them: the window their dialog, actions and menus belong to,
+// the form's editing commands in the editors' menus, which page is in view, the three editors and the one in use,
+// the texts and the page as the form holds them (and their restoring), the margins between the edits and the
+// documents, the list styles of an editor whose text changed, and the printer.
+class IFormDosModelos {
+public:
+    virtual QWidget& Janela() = 0;
+    virtual void PoeComandosDeEdicao(QMenu& Menu) = 0;
+    virtual bool PaginaEmVista(tPaginaDoRelatorio Pagina) const = 0;
+    virtual EditorRico* EditorDoCabecalho() const = 0;
+    virtual EditorRico* EditorDoRodape() const = 0;
+    virtual EditorRico* EditorDoResumo() const = 0;
+    virtual EditorRico* EditorEmEdicao() const = 0;
+    virtual void DefineEditorAtual(EditorRico* Editor) = 0;
+    virtual TConfiguracaoRelatorio& Cfg() = 0;
+    virtual TFormConfiguraRelatorioDados& Dados() = 0;
+    virtual void LeMargensDosEdits() = 0;
+    virtual void MostraMargens() = 0;
+    virtual void AplicaMargensAoDocumento(DocumentoRico* Documento) = 0;
+    virtual void RegistraEstilosDeNumeracao(EditorRico* Editor) = 0;
+    virtual QPrinter* ImpressoraDaJanela() = 0;
+
+protected:
+    ~IFormDosModelos() = default;
+};
 
 class tComandosDeModelo {
 public:
@@ -43,10 +77,10 @@ public:
     static std::span<const tComando> Comandos();
 
     // Makes the commands on the form, whose editors, pages, clipboard commands and editing panel exist already.
-    explicit tComandosDeModelo(TFormConfiguraRelatorio& Form);
+    explicit tComandosDeModelo(IFormDosModelos& Form);
     tComandosDeModelo(const tComandosDeModelo&) = delete;
     tComandosDeModelo& operator=(const tComandosDeModelo&) = delete;
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
     // The file types of the open dialog: "description  (pattern)|pattern|" three times.
     static QString FiltroDosModelos();
@@ -68,10 +102,11 @@ public:
     void DialogAbrirArquivoTypeChange(const QString& Filtro);
 
 private:
+    // The form is the commands' window: it enables them and puts their buttons in its bottom bar itself.
+    friend class TFormConfiguraRelatorio;
     void cria();
     void liga();
     void criaMenus();
-    void poeNaBarraInferior();
     // Reads a template chosen by the user into the editor's layer; false (the editor unchanged) when the file
     // cannot be read.
     bool leModeloEscolhido(EditorRico* Editor, const QString& Arquivo);
@@ -79,7 +114,7 @@ private:
     EditorRico* rodape() const;
     EditorRico* resumo() const;
 
-    TFormConfiguraRelatorio& f_;
+    IFormDosModelos& f_;
     tControles c_;
     // The receiver of the controls' signals: gone with the commands, so no signal reaches commands that are gone.
     QObject contexto_;

@@ -94,7 +94,8 @@ const tPaginaBD::tCaixa caixasBD[] = {
 
 std::span<const tPaginaBD::tCaixa> tPaginaBD::Caixas() { return caixasBD; }
 
-tPaginaBD::tPaginaBD(TFormConfiguraRelatorio& Form, QWidget* Aba) : f_(Form), layoutBD_(Form.LayoutBD()) {
+tPaginaBD::tPaginaBD(QWidget& Janela, TLayoutRelatorioBD& Layout, TFormConfiguraRelatorioDados& Dados, QWidget* Aba)
+    : janela_(Janela), dados_(Dados), layoutBD_(Layout) {
     monta(Aba);
     defineDicasBD();
     ligaPaginaBD();
@@ -214,7 +215,7 @@ void tPaginaBD::criaBarraEExemploBD(QWidget* Aba, QHBoxLayout* raiz) {
     barra->addWidget(c_.ComboFonteOpDB);
     barra->addWidget(c_.ComboFontSizeDB);
     const auto acao = [this](const char* nome, const QString& legenda, bool marcavel = false) {
-        auto* a = new QAction(legenda, &f_);
+        auto* a = new QAction(legenda, &janela_);
         a->setObjectName(QString::fromLatin1(nome));
         a->setCheckable(marcavel);
         return a;
@@ -394,7 +395,7 @@ void tPaginaBD::ligaPaginaBD() {
     QObject::connect(c_.ActMaisZoomBD, &QAction::triggered, &contexto_, [passo] { passo(5); });
     QObject::connect(c_.ActMenosZoomBD, &QAction::triggered, &contexto_, [passo] { passo(-5); });
     QObject::connect(c_.EditZoom, &QLineEdit::editingFinished, &contexto_, [this] { AplicaZoomExemploBD(); });
-    c_.EditZoom->installEventFilter(&f_);
+    c_.EditZoom->installEventFilter(&janela_);
 }
 
 int tPaginaBD::VistaBD() {
@@ -465,7 +466,7 @@ void tPaginaBD::AtualizaExemploBD() {
 }
 
 void tPaginaBD::MarcaAlteracaoBD() {
-    f_.Dados().Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
@@ -493,7 +494,7 @@ void tPaginaBD::PreparaPaginaBD() {
 
 void tPaginaBD::AlinhaNaVista(int Alinhamento) {
     layoutBD_.AlinhamentoDaVista(VistaBD()) = Alinhamento;
-    f_.Dados().Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
     AtualizaExemploBD();
 }
 
@@ -517,7 +518,7 @@ void tPaginaBD::EventoAlteraConfTabDados() {
                          c_.CBIncluirNumeroRegistrosTabelaDados})
         c->setEnabled(t.IncluirCabecalho);
     AtualizaExemploBD();
-    f_.Dados().Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
 }
 
 void tPaginaBD::EventoAlteraConfFichas() {
@@ -532,14 +533,14 @@ void tPaginaBD::EventoAlteraConfFichas() {
     c_.CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
     c_.CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
     AtualizaExemploBD();
-    f_.Dados().Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
 }
 
 void tPaginaBD::CBIncluirCabecalhoRodapeClick() {
     if (LendoOpcoesBD) return;
     leCaixas(tParte::Pagina);
     AtualizaExemploBD();
-    f_.Dados().Alteracoes = AlteracaoConfiguracao;
+    dados_.Alteracoes = AlteracaoConfiguracao;
 }
 
 bool tPaginaBD::TabSetTabelasChange(int NovaAba) {

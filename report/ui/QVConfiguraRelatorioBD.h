@@ -3,6 +3,7 @@
 // record reports (table or cards), its font toolbar, the colour samples and the zoom of the sample report. Which
 // switch of the layout a box shows is one row of the page's table, from which the page loads its boxes and writes
 // them back, and which the tests read too.
+#include "base/ui/SoParaTestes.h"
 #include "platform/richtext/DocumentoRico.h"
 
 #include <QObject>
@@ -22,6 +23,7 @@ class QToolButton;
 class QWidget;
 class EditorRico;
 class TFormConfiguraRelatorio;
+class TFormConfiguraRelatorioDados;
 class TLayoutRelatorioBD;
 struct tFonteComFundo;
 
@@ -71,13 +73,14 @@ public:
     };
     static std::span<const tCaixa> Caixas();
 
-    // Builds the page on Aba for the form, which holds the layout and records the changes.
-    tPaginaBD(TFormConfiguraRelatorio& Form, QWidget* Aba);
+    // Builds the page on Aba for the form (Janela: its window, which holds the page's commands and whose filter
+    // takes Enter in the zoom edit); the page shows Layout and records its changes in Dados.
+    tPaginaBD(QWidget& Janela, TLayoutRelatorioBD& Layout, TFormConfiguraRelatorioDados& Dados, QWidget* Aba);
     // The sample editor shows a document of this page: it goes first.
     ~tPaginaBD();
     tPaginaBD(const tPaginaBD&) = delete;
     tPaginaBD& operator=(const tPaginaBD&) = delete;
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
     // The processor's view in force: 0 the data table, 1 the record cards.
     static int VistaBD();
@@ -103,6 +106,8 @@ public:
     void DefineFonteBDEmEdicao(tFonteComFundo* Fonte) { FonteBDAtual = Fonte; }
 
 private:
+    // The form is the page's window: it reads the page's controls itself.
+    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba);
     void criaBarraEExemploBD(QWidget* Aba, QHBoxLayout* raiz);
     void defineDicasBD();
@@ -121,7 +126,8 @@ private:
     void ActEstiloDBExecute(int Bit);
     void ActCarregarCoresPadraoExecute();
 
-    TFormConfiguraRelatorio& f_;
+    QWidget& janela_;
+    TFormConfiguraRelatorioDados& dados_;
     TLayoutRelatorioBD& layoutBD_;
     tControles c_;
     bool LendoOpcoesBD = false;

@@ -28,12 +28,12 @@ const QString nl = QStringLiteral("\r\n");
 
 void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
-    const auto& opcoes = opcoes_->Controles();
-    const auto& itens = paginaItens_->Controles();
+    const auto& opcoes = opcoes_->c_;
+    const auto& itens = paginaItens_->c_;
     const auto& papel = controlesDoPapel();
     for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) dica(papel.*m.Edit, QString::fromUtf8(m.Dica));
-    modelos_->Controles().ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
-    modelos_->Controles().ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
+    modelos_->c_.ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
+    modelos_->c_.ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
     itens.BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
     itens.BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
 

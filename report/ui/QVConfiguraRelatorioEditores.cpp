@@ -202,7 +202,8 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
 }
 
 void TFormConfiguraRelatorio::criaPaginaDoResumo() {
-    resumo_ = std::make_unique<tPaginaResumoTecnico>(*this, TabResumoTecnico, cfg_.ResumoTecnico);
+    resumo_ = std::make_unique<tPaginaResumoTecnico>(*this, cfg_, TabResumoTecnico, cfg_.ResumoTecnico);
+    connect(resumo_.get(), &tPaginaResumoTecnico::ZoomMudou, this, &TFormConfiguraRelatorio::AtualizaReguas);
     for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()}) {
         e->installEventFilter(this);
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaAtributos(); });
@@ -221,18 +222,16 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
             [this, grade](bool v) { grade(controlesDoPapel().WPCabecalho, v); });
     connect(controlesDoPapel().CBShowGridFooter, &QCheckBox::toggled, this,
             [this, grade](bool v) { grade(controlesDoPapel().WPRodape, v); });
-    connect(resumo_->Controles().CBShowGridResumoT, &QCheckBox::toggled, this,
+    connect(resumo_->c_.CBShowGridResumoT, &QCheckBox::toggled, this,
             [this, grade](bool v) { grade(editorDoResumo(), v); });
     CriaReguasDosEditores();
 }
 
-EditorRico* TFormConfiguraRelatorio::editorDoResumo() const {
-    return resumo_ ? resumo_->Controles().WPResumoTecnico : nullptr;
-}
+EditorRico* TFormConfiguraRelatorio::editorDoResumo() const { return resumo_ ? resumo_->c_.WPResumoTecnico : nullptr; }
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
     EditorAtual = Editor;
-    const tComandosDeModelo::tControles& m = modelos_->Controles();
+    const tComandosDeModelo::tControles& m = modelos_->c_;
     const bool editor = Editor && (Editor == controlesDoPapel().WPCabecalho || Editor == controlesDoPapel().WPRodape ||
                                    Editor == editorDoResumo());
     if (!editor) {
@@ -345,7 +344,7 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
         Comando(tComandoDeTexto::ActMaisRecuoPrimeiraLinha)->setData(primeira);
         Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->setData(esquerdo);
         Comando(tComandoDeTexto::ActMaisRecuoDireito)->setData(direito);
-        modelos_->Controles().ActImprimeCabecalhoRodape->setToolTip(
+        modelos_->c_.ActImprimeCabecalhoRodape->setToolTip(
             e == controlesDoPapel().WPCabecalho ? QStringLiteral("Imprime o cabeçalho")
             : e == controlesDoPapel().WPRodape  ? QStringLiteral("Imprime o rodapé")
                                                 : QString());
@@ -421,16 +420,16 @@ void TFormConfiguraRelatorio::PageControlChange() {
 
 void TFormConfiguraRelatorio::MoveComandosParaResumoTecnico() {
     DefineEditorAtual(editorDoResumo());
-    if (PanelComandos->parentWidget() == resumo_->Controles().PanelComandosResumoTecnico) return;
-    resumo_->Controles().PanelComandosResumoTecnico->layout()->addWidget(PanelComandos);
-    auto* g = static_cast<QGridLayout*>(resumo_->Controles().PanelMargensRT->layout());
+    if (PanelComandos->parentWidget() == resumo_->c_.PanelComandosResumoTecnico) return;
+    resumo_->c_.PanelComandosResumoTecnico->layout()->addWidget(PanelComandos);
+    auto* g = static_cast<QGridLayout*>(resumo_->c_.PanelMargensRT->layout());
     const std::pair<const char*, TEditMargem*> margens[] = {
         {"Esquerda", controlesDoPapel().EditMargemEsquerda},   {"Direita", controlesDoPapel().EditMargemDireita},
         {"Superior", controlesDoPapel().EditMargemSuperior},   {"Inferior", controlesDoPapel().EditMargemInferior},
         {"Cabeçalho", controlesDoPapel().EditMargemCabecalho}, {"Rodapé", controlesDoPapel().EditMargemRodape}};
     for (int i = 0; i < 6; ++i) {
         if (g->itemAtPosition(i / 2, (i % 2) * 2) == nullptr)
-            g->addWidget(new QLabel(QString::fromUtf8(margens[i].first), resumo_->Controles().PanelMargensRT), i / 2,
+            g->addWidget(new QLabel(QString::fromUtf8(margens[i].first), resumo_->c_.PanelMargensRT), i / 2,
                          (i % 2) * 2);
         g->addWidget(margens[i].second, i / 2, (i % 2) * 2 + 1);
     }
@@ -563,8 +562,8 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (Objeto == ComboFontName || Objeto == ComboFontSize) AtualizaAtributos();
     }
     // The database page goes before the form's other children, which may still send events here.
-    const QObject* zoomBD = bd_ ? bd_->Controles().EditZoom : nullptr;
-    const QObject* zoomResumo = resumo_ ? resumo_->Controles().EditZoomResumoTecnico : nullptr;
+    const QObject* zoomBD = bd_ ? bd_->c_.EditZoom : nullptr;
+    const QObject* zoomResumo = resumo_ ? resumo_->c_.EditZoomResumoTecnico : nullptr;
     if ((Objeto == zoomResumo || Objeto == zoomBD) && Evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(Evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -51,6 +51,12 @@ EscritaNoLaudo* escritaAtual = nullptr;
 
 } // namespace
 
+// A report kept while the sheet is in view is configured for later: it is not rewritten now.
+void TFormConfiguraRelatorio::ConfiguraItemDaLinha(tItemLaudo* Item) {
+    const bool foraDeVista = JanelaPrincipal().DocumentoDoLaudoAtual() && JanelaPrincipal().PlanilhaEmVista();
+    ConfiguraItem(Item, foraDeVista);
+}
+
 int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel) {
     DocumentoRico* documento = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (!RelatorioNaoVisivel) {

@@ -40,11 +40,11 @@ namespace {
 // of a title of the user's, and the two titles coloured by inclusion.
 class TDesenhoGradeItens : public QStyledItemDelegate {
 public:
-    TDesenhoGradeItens(TFormConfiguraRelatorio* f) : QStyledItemDelegate(f), f_(f) {}
+    TDesenhoGradeItens(QObject* Pai, const TFormConfiguraRelatorioDados& Dados) : QStyledItemDelegate(Pai), d_(Dados) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& i) const override {
         const int linha = i.row() + 1, coluna = i.column();
-        const TFormConfiguraRelatorioDados& d = f_->Dados();
+        const TFormConfiguraRelatorioDados& d = d_;
         tItemLaudo* item = d.ItemDaLinha(linha);
         const QRect r = opcao.rect;
         const bool foco = opcao.state & QStyle::State_HasFocus;
@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    TFormConfiguraRelatorio* f_;
+    const TFormConfiguraRelatorioDados& d_;
 };
 
 using C = tPaginaItens::tControles;
@@ -113,7 +113,8 @@ constexpr std::array<tPaginaItens::tContador, 4> contadores{{
 
 std::span<const tPaginaItens::tContador> tPaginaItens::Contadores() { return contadores; }
 
-tPaginaItens::tPaginaItens(TFormConfiguraRelatorio& Form, QWidget* Aba) : f_(Form), dados_(Form.Dados()) {
+tPaginaItens::tPaginaItens(IFormDaPaginaItens& Form, TFormConfiguraRelatorioDados& Dados, QWidget* Aba)
+    : f_(Form), dados_(Dados) {
     monta(Aba);
     liga();
 }
@@ -219,10 +220,10 @@ void tPaginaItens::monta(QWidget* Aba) {
     c_.GridItens->setColumnWidth(ColTipo, 50);
     c_.GridItens->setColumnWidth(ColIncluir, 50);
     c_.GridItens->setSelectionMode(QAbstractItemView::SingleSelection);
-    c_.GridItens->setItemDelegate(new TDesenhoGradeItens(&f_));
+    c_.GridItens->setItemDelegate(new TDesenhoGradeItens(&f_.Janela(), dados_));
     c_.GridItens->setMouseTracking(true);
-    c_.GridItens->installEventFilter(&f_);
-    c_.GridItens->viewport()->installEventFilter(&f_);
+    c_.GridItens->installEventFilter(&f_.Janela());
+    c_.GridItens->viewport()->installEventFilter(&f_.Janela());
     c_.GridItens->setContextMenuPolicy(Qt::CustomContextMenu);
     l->addWidget(c_.GridItens, 1);
 
@@ -232,7 +233,7 @@ void tPaginaItens::monta(QWidget* Aba) {
     c_.CBMostrarApensaNormatizadas = new QCheckBox(
         QStringLiteral("Mostrar apenas os itens normatizados    (referenciados na norma em uso no momento)"), Aba);
     c_.EditFiltro = new QLineEdit(Aba);
-    c_.EditFiltro->installEventFilter(&f_);
+    c_.EditFiltro->installEventFilter(&f_.Janela());
     c_.SBAplicarFiltro = new QToolButton(Aba);
     c_.SBAplicarFiltro->setText(QStringLiteral("Aplicar filtro"));
     filtros->addWidget(c_.CBOcultarNaoUsadas, 0, 0, 1, 3);
@@ -242,16 +243,16 @@ void tPaginaItens::monta(QWidget* Aba) {
     filtros->addWidget(c_.SBAplicarFiltro, 2, 2);
     l->addLayout(filtros);
 
-    c_.ActIncluir = new QAction(QStringLiteral("Incluir no relatório   + "), &f_);
-    c_.ActRetirar = new QAction(QStringLiteral(" Retirar do relatório  - "), &f_);
-    c_.ActIncluirTodos = new QAction(QStringLiteral("Incluir todos    Ctrl + "), &f_);
-    c_.ActRetirarTodos = new QAction(QStringLiteral("Retirar todos    Ctrl - "), &f_);
-    c_.ActRestauraNome = new QAction(QStringLiteral("Restaurar título original"), &f_);
-    c_.ActOrdemPadrao = new QAction(QStringLiteral("Itens em ordem padrão"), &f_);
-    c_.ActConfItem = new QAction(QStringLiteral("Configurar item  F10 "), &f_);
+    c_.ActIncluir = new QAction(QStringLiteral("Incluir no relatório   + "), &f_.Janela());
+    c_.ActRetirar = new QAction(QStringLiteral(" Retirar do relatório  - "), &f_.Janela());
+    c_.ActIncluirTodos = new QAction(QStringLiteral("Incluir todos    Ctrl + "), &f_.Janela());
+    c_.ActRetirarTodos = new QAction(QStringLiteral("Retirar todos    Ctrl - "), &f_.Janela());
+    c_.ActRestauraNome = new QAction(QStringLiteral("Restaurar título original"), &f_.Janela());
+    c_.ActOrdemPadrao = new QAction(QStringLiteral("Itens em ordem padrão"), &f_.Janela());
+    c_.ActConfItem = new QAction(QStringLiteral("Configurar item  F10 "), &f_.Janela());
     c_.ActConfItem->setShortcut(Qt::Key_F10);
     c_.ActConfItem->setShortcutContext(Qt::WindowShortcut);
-    f_.addAction(c_.ActConfItem);
+    f_.Janela().addAction(c_.ActConfItem);
     auto* botoes = new QHBoxLayout;
     for (QAction* a : {c_.ActIncluir, c_.ActRetirar, c_.ActIncluirTodos, c_.ActRetirarTodos, c_.ActConfItem}) {
         auto* b = new QToolButton(Aba);
@@ -319,9 +320,7 @@ void tPaginaItens::liga() {
         QToolTip::hideText();
         const QString dica = dados_.DicaDaCelula(coluna, linha + 1);
         c_.GridItens->setToolTip(dica);
-        f_.Controles().PainelDica->setText(f_.Controles().PainelDica->fontMetrics().elidedText(
-            dica, Qt::ElideRight, f_.Controles().PainelDica->contentsRect().width()));
-        f_.Controles().PainelDica->setToolTip(dica);
+        f_.MostraDica(dica);
     });
     QObject::connect(c_.GridItens->verticalHeader(), &QHeaderView::sectionMoved, &contexto_,
                      [this](int, int de, int para) {
@@ -338,11 +337,9 @@ void tPaginaItens::liga() {
     QObject::connect(c_.GridItens, &QWidget::customContextMenuRequested, &contexto_, [this](const QPoint& p) {
         const int linha = c_.GridItens->rowAt(p.y());
         if (linha >= 0) SelecionaLinha(linha + 1);
-        QMenu m(&f_);
+        QMenu m(&f_.Janela());
         if (EditorDaGradeAtivo()) {
-            m.addAction(f_.Controles().ActCopy);
-            m.addAction(f_.Controles().ActPaste);
-            m.addAction(f_.Controles().ActCut);
+            f_.PoeComandosDaAreaDeTransferencia(m);
             m.addSeparator();
         }
         m.addAction(c_.ActConfItem);
@@ -454,9 +451,7 @@ void tPaginaItens::ActConfItemExecute() {
     FechaEditorDaGrade();
     tItemLaudo* item = dados_.ItemDaLinha(LinhaAtual());
     if (!item) return;
-    // A report kept while the sheet is in view is configured for later: it is not rewritten now.
-    const bool foraDeVista = f_.JanelaPrincipal().DocumentoDoLaudoAtual() && f_.JanelaPrincipal().PlanilhaEmVista();
-    f_.ConfiguraItem(item, foraDeVista);
+    f_.ConfiguraItemDaLinha(item);
 }
 
 void tPaginaItens::AtualizaComandosDosItens() {
@@ -492,7 +487,7 @@ void tPaginaItens::LinhaVisivelSeguinte() {
 bool tPaginaItens::teclaDaGrade(QKeyEvent* e) {
     if (EditorDaGradeAtivo()) return false;
     if (!dados_.Estado().RelatorioEditavel) return true;
-    if (f_.Controles().PageControl->currentWidget() != f_.Controles().TabItens) return false;
+    if (!f_.PaginaEmVista(prItens)) return false;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const bool teclado = e->modifiers() & Qt::KeypadModifier;
     switch (e->key()) {

@@ -3,6 +3,9 @@
 // inclusion, titles, order, filters and hints. The rows live in the form's data; the page shows them and runs the
 // commands on them. Which count a label of the page shows is one row of the page's table, from which the page
 // fills its labels, and which the tests read too.
+#include "base/ui/SoParaTestes.h"
+#include "report/ui/PaginasDoRelatorio.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -14,12 +17,30 @@ class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QString;
 class QToolButton;
 class QWidget;
 class TFormConfiguraRelatorio;
 class TFormConfiguraRelatorioDados;
 class TGradeItens;
+class tItemLaudo;
+
+// What the item page asks of the form that holds it: the window its actions, menus and shortcut belong to (and
+// whose filter takes the grid's events), the form's hint panel, the form's clipboard commands in the grid's menu,
+// which page is in view, and the configuration of a row's item.
+class IFormDaPaginaItens {
+public:
+    virtual QWidget& Janela() = 0;
+    virtual void MostraDica(const QString& Dica) = 0;
+    virtual void PoeComandosDaAreaDeTransferencia(QMenu& Menu) = 0;
+    virtual bool PaginaEmVista(tPaginaDoRelatorio Pagina) const = 0;
+    virtual void ConfiguraItemDaLinha(tItemLaudo* Item) = 0;
+
+protected:
+    ~IFormDaPaginaItens() = default;
+};
 
 class tPaginaItens {
 public:
@@ -44,11 +65,11 @@ public:
     };
     static std::span<const tContador> Contadores();
 
-    // Builds the page on Aba for the form, which holds the rows and the dialog's frame.
-    tPaginaItens(TFormConfiguraRelatorio& Form, QWidget* Aba);
+    // Builds the page on Aba for the form, which holds the dialog's frame; the rows live in Dados.
+    tPaginaItens(IFormDaPaginaItens& Form, TFormConfiguraRelatorioDados& Dados, QWidget* Aba);
     tPaginaItens(const tPaginaItens&) = delete;
     tPaginaItens& operator=(const tPaginaItens&) = delete;
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
     // The mode's name over the grid, in the mode's colour.
     void MostraModalidade(uint8_t Modo);
@@ -79,11 +100,13 @@ public:
     bool EventoDaGrade(QObject* Objeto, QEvent* Evento);
 
 private:
+    // The form is the page's window: it reads and binds the page's controls itself.
+    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba);
     void liga();
     bool teclaDaGrade(QKeyEvent* e);
 
-    TFormConfiguraRelatorio& f_;
+    IFormDaPaginaItens& f_;
     TFormConfiguraRelatorioDados& dados_;
     tControles c_;
     bool montando_ = false;

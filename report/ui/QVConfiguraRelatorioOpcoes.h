@@ -4,6 +4,7 @@
 // write); which option a control shows is one row of the page's tables, from which the page both loads its
 // controls and connects them, and which the tests read too.
 #include "base/core/OpcoesRelatorio.h"
+#include "base/ui/SoParaTestes.h"
 
 #include <functional>
 #include <span>
@@ -54,7 +55,7 @@ public:
     // Builds the page on Aba. Opcoes: the options in force (they outlive the page), into which each change is
     // written; Alterou runs after each change.
     tPaginaOpcoesGerais(QWidget* Aba, tOpcoesRelatorio& Opcoes, std::function<void()> Alterou);
-    const tControles& Controles() const { return c_; }
+    template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
     // Shows the options; the boxes' changes write the same values back.
     void Mostra(const tOpcoesRelatorio& Opcoes);
     // The options are changed only where the report may be.
@@ -64,6 +65,8 @@ public:
     bool AtributosIgualATodos() const;
 
 private:
+    // The form is the page's window: it gives the page's controls their hints itself.
+    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba);
     void liga();
 

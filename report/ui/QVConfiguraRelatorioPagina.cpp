@@ -54,14 +54,14 @@ constexpr std::array<tPaginaPapel::tMargem, 6> margens{{
 
 std::span<const tPaginaPapel::tMargem> tPaginaPapel::Margens() { return margens; }
 
-tPaginaPapel::tPaginaPapel(TFormConfiguraRelatorio& Form, QWidget* Aba, DocumentoRico& CabecalhoERodape,
-                           DocumentoRico& Previa)
-    : f_(Form) {
-    monta(Aba, CabecalhoERodape, Previa);
-    liga();
+tPaginaPapel::tPaginaPapel(QObject& Filtro, QWidget* PainelDeComandos, QWidget* Aba, DocumentoRico& CabecalhoERodape,
+                           DocumentoRico& Previa) {
+    monta(Aba, PainelDeComandos, CabecalhoERodape, Previa);
+    liga(Filtro);
 }
 
-void tPaginaPapel::monta(QWidget* Aba, DocumentoRico& CabecalhoERodape, DocumentoRico& Previa) {
+void tPaginaPapel::monta(QWidget* Aba, QWidget* PainelDeComandos, DocumentoRico& CabecalhoERodape,
+                         DocumentoRico& Previa) {
     auto* l = new QHBoxLayout(Aba);
     auto* esquerda = new QVBoxLayout;
     l->addLayout(esquerda, 3);
@@ -70,7 +70,7 @@ void tPaginaPapel::monta(QWidget* Aba, DocumentoRico& CabecalhoERodape, Document
     auto* topo = new QVBoxLayout(c_.PanelTopoCabecalhoRodape);
     topo->setContentsMargins(0, 0, 0, 0);
     esquerda->addWidget(c_.PanelTopoCabecalhoRodape);
-    QWidget* comandos = f_.Controles().PanelComandos;
+    QWidget* comandos = PainelDeComandos;
     comandos->setParent(c_.PanelTopoCabecalhoRodape);
     topo->addWidget(comandos);
 
@@ -141,31 +141,22 @@ void tPaginaPapel::monta(QWidget* Aba, DocumentoRico& CabecalhoERodape, Document
     direita->addWidget(c_.WPRichPreview, 1);
 }
 
-void tPaginaPapel::liga() {
+void tPaginaPapel::liga(QObject& Filtro) {
     for (const tMargem& m : margens) {
         TEditMargem* edit = c_.*m.Edit;
-        QObject::connect(edit, &QDoubleSpinBox::valueChanged, &contexto_, [this, edit] { f_.MargemMudou(edit); });
+        connect(edit, &QDoubleSpinBox::valueChanged, this, [this, edit] { emit MargemMudou(edit); });
         // The form's filter takes Enter in the edits.
-        edit->installEventFilter(&f_);
+        edit->installEventFilter(&Filtro);
     }
-    QObject::connect(c_.cbxPaperSize, &QComboBox::activated, &contexto_, [this](int i) { f_.cbxPaperSizeSelect(i); });
+    connect(c_.cbxPaperSize, &QComboBox::activated, this, &tPaginaPapel::PapelEscolhido);
     // The paper label opens the list; the printer label opens the printer's setup.
-    c_.LabelDimensoesPapel->installEventFilter(&f_);
-    c_.LabelImpressora->installEventFilter(&f_);
+    c_.LabelDimensoesPapel->installEventFilter(&Filtro);
+    c_.LabelImpressora->installEventFilter(&Filtro);
     c_.LabelDimensoesPapel->setCursor(Qt::PointingHandCursor);
     c_.LabelImpressora->setCursor(Qt::PointingHandCursor);
-    QObject::connect(c_.SBRetrato, &QToolButton::clicked, &contexto_, [this] { f_.SBRetratoClick(); });
-    QObject::connect(c_.SBPaisagem, &QToolButton::clicked, &contexto_, [this] { f_.SBPaisagemClick(); });
-    QObject::connect(c_.SBConfiguraImpressora, &QToolButton::clicked, &contexto_, [this] {
-        QPrinter* p = f_.ImpressoraDaJanela();
-        if (!p) return;
-        f_.AplicaPapelAoExemplo();
-        QPrintDialog d(p, &f_);
-        if (Servicos().ExecutaModal(d) != QDialog::Accepted) return;
-        f_.LeImpressora();
-        f_.AjustaZoomDosEditores();
-        f_.AtualizaPagina();
-    });
+    connect(c_.SBRetrato, &QToolButton::clicked, this, [this] { emit OrientacaoEscolhida(false); });
+    connect(c_.SBPaisagem, &QToolButton::clicked, this, [this] { emit OrientacaoEscolhida(true); });
+    connect(c_.SBConfiguraImpressora, &QToolButton::clicked, this, &tPaginaPapel::ImpressoraAConfigurar);
 }
 
 void tPaginaPapel::MostraMargens(const ConfiguracaoPagina& Pagina) {
@@ -174,16 +165,41 @@ void tPaginaPapel::MostraMargens(const ConfiguracaoPagina& Pagina) {
     c_.SBPaisagem->setChecked(Pagina.paisagem);
 }
 
+void tPaginaPapel::MostraOrientacao(bool Paisagem) {
+    c_.SBRetrato->setChecked(!Paisagem);
+    c_.SBPaisagem->setChecked(Paisagem);
+}
+
 void tPaginaPapel::LeMargens(ConfiguracaoPagina& Pagina) const {
     for (const tMargem& m : margens) Pagina.*m.Campo = (c_.*m.Edit)->Twips();
     Pagina.paisagem = c_.SBPaisagem->isChecked();
 }
 
 void TFormConfiguraRelatorio::criaPaginaDoPapel() {
-    papel_ = std::make_unique<tPaginaPapel>(*this, TabPagina, cfg_.CabecalhoERodape, Previa);
+    papel_ = std::make_unique<tPaginaPapel>(*this, PanelComandos, TabPagina, cfg_.CabecalhoERodape, Previa);
+    connect(papel_.get(), &tPaginaPapel::MargemMudou, this, &TFormConfiguraRelatorio::MargemMudou);
+    connect(papel_.get(), &tPaginaPapel::PapelEscolhido, this, &TFormConfiguraRelatorio::cbxPaperSizeSelect);
+    connect(papel_.get(), &tPaginaPapel::OrientacaoEscolhida, this,
+            [this](bool Paisagem) { Paisagem ? SBPaisagemClick() : SBRetratoClick(); });
+    connect(papel_.get(), &tPaginaPapel::ImpressoraAConfigurar, this, [this] { configuraImpressora(); });
 }
 
-const tPaginaPapel::tControles& TFormConfiguraRelatorio::controlesDoPapel() const { return papel_->Controles(); }
+void TFormConfiguraRelatorio::configuraImpressora() {
+    QPrinter* p = ImpressoraDaJanela();
+    if (!p) return;
+    AplicaPapelAoExemplo();
+    QPrintDialog d(p, this);
+    if (Servicos().ExecutaModal(d) != QDialog::Accepted) return;
+    LeImpressora();
+    AjustaZoomDosEditores();
+    AtualizaPagina();
+}
+
+EditorRico* TFormConfiguraRelatorio::EditorDoCabecalho() const { return papel_->c_.WPCabecalho; }
+
+EditorRico* TFormConfiguraRelatorio::EditorDoRodape() const { return papel_->c_.WPRodape; }
+
+const tPaginaPapel::tControles& TFormConfiguraRelatorio::controlesDoPapel() const { return papel_->c_; }
 
 void TFormConfiguraRelatorio::MostraMargens() { papel_->MostraMargens(cfg_.Pagina); }
 
@@ -243,15 +259,13 @@ namespace {
 void defineOrientacao(TFormConfiguraRelatorio& f, bool paisagem) {
     if (f.Cfg().Pagina.paisagem == paisagem) {
         // Already so: the buttons only show it again.
-        f.PaginaPapel().Controles().SBRetrato->setChecked(!paisagem);
-        f.PaginaPapel().Controles().SBPaisagem->setChecked(paisagem);
+        f.PaginaPapel().MostraOrientacao(paisagem);
         return;
     }
     if (QPrinter* p = f.ImpressoraDaJanela())
         p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     f.Cfg().Pagina.paisagem = paisagem;
-    f.PaginaPapel().Controles().SBRetrato->setChecked(!paisagem);
-    f.PaginaPapel().Controles().SBPaisagem->setChecked(paisagem);
+    f.PaginaPapel().MostraOrientacao(paisagem);
     f.AplicaPapelAoExemplo();
     f.AtualizaPagina();
     f.Dados().Alteracoes |= AlteracaoConfiguracao;

@@ -28,13 +28,14 @@ constexpr std::array<tPaginaResumoTecnico::tZoom, 4> zooms{{
 
 std::span<const tPaginaResumoTecnico::tZoom> tPaginaResumoTecnico::Zooms() { return zooms; }
 
-tPaginaResumoTecnico::tPaginaResumoTecnico(TFormConfiguraRelatorio& Form, QWidget* Aba, DocumentoRico& Resumo)
-    : f_(Form) {
-    monta(Aba, Resumo);
+tPaginaResumoTecnico::tPaginaResumoTecnico(QWidget& Janela, const TConfiguracaoRelatorio& Cfg, QWidget* Aba,
+                                           DocumentoRico& Resumo)
+    : cfg_(Cfg) {
+    monta(Aba, Janela, Resumo);
     liga();
 }
 
-void tPaginaResumoTecnico::monta(QWidget* Aba, DocumentoRico& Resumo) {
+void tPaginaResumoTecnico::monta(QWidget* Aba, QWidget& Janela, DocumentoRico& Resumo) {
     auto* l = new QVBoxLayout(Aba);
     c_.PanelComandosResumoTecnico = new QWidget(Aba);
     auto* lc = new QHBoxLayout(c_.PanelComandosResumoTecnico);
@@ -45,10 +46,10 @@ void tPaginaResumoTecnico::monta(QWidget* Aba, DocumentoRico& Resumo) {
     new QGridLayout(c_.PanelMargensRT);
     barra->addWidget(c_.PanelMargensRT);
     auto* zoom = new QHBoxLayout;
-    c_.ActMaisZoom = new QAction(QStringLiteral("+"), &f_);
-    c_.ActionMenosZoom = new QAction(QStringLiteral("-"), &f_);
-    c_.ActZoomPaginaInteira = new QAction(QStringLiteral("Página inteira"), &f_);
-    c_.ActZoomLarguraPagina = new QAction(QStringLiteral("Largura da página"), &f_);
+    c_.ActMaisZoom = new QAction(QStringLiteral("+"), &Janela);
+    c_.ActionMenosZoom = new QAction(QStringLiteral("-"), &Janela);
+    c_.ActZoomPaginaInteira = new QAction(QStringLiteral("Página inteira"), &Janela);
+    c_.ActZoomLarguraPagina = new QAction(QStringLiteral("Largura da página"), &Janela);
     for (QAction* a : {c_.ActionMenosZoom, c_.ActMaisZoom, c_.ActZoomPaginaInteira, c_.ActZoomLarguraPagina}) {
         auto* b = new QToolButton(Aba);
         b->setDefaultAction(a);
@@ -57,7 +58,7 @@ void tPaginaResumoTecnico::monta(QWidget* Aba, DocumentoRico& Resumo) {
     c_.EditZoomResumoTecnico = new QLineEdit(Aba);
     c_.EditZoomResumoTecnico->setFixedWidth(50);
     // The form's filter takes Enter here: it applies the typed zoom without reaching the dialog's buttons.
-    c_.EditZoomResumoTecnico->installEventFilter(&f_);
+    c_.EditZoomResumoTecnico->installEventFilter(&Janela);
     zoom->insertWidget(1, c_.EditZoomResumoTecnico);
     c_.CBShowGridResumoT = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), Aba);
     barra->addLayout(zoom);
@@ -73,19 +74,18 @@ void tPaginaResumoTecnico::monta(QWidget* Aba, DocumentoRico& Resumo) {
 
 void tPaginaResumoTecnico::liga() {
     for (const tZoom& z : zooms)
-        QObject::connect(c_.*z.Acao, &QAction::triggered, &contexto_, [this, z] {
+        QObject::connect(c_.*z.Acao, &QAction::triggered, this, [this, z] {
             if (z.Ajuste == 0) return MudaZoomResumo(z.Passo);
             AjusteDoZoomDoResumo = z.Ajuste;
             AjustaZoomDoResumo();
         });
-    QObject::connect(c_.EditZoomResumoTecnico, &QLineEdit::editingFinished, &contexto_,
-                     [this] { AplicaZoomDigitado(); });
+    QObject::connect(c_.EditZoomResumoTecnico, &QLineEdit::editingFinished, this, [this] { AplicaZoomDigitado(); });
 }
 
 void tPaginaResumoTecnico::AjustaZoomDoResumo() {
     if (AjusteDoZoomDoResumo == 0) return;
     // The dialog's own page, which the summary takes only when the dialog is confirmed.
-    const TConfiguracaoRelatorio& cfg = f_.Cfg();
+    const TConfiguracaoRelatorio& cfg = cfg_;
     const double largura = TwipsParaPixels(cfg.Pagina.larguraEfetiva());
     const double altura = TwipsParaPixels(cfg.Pagina.alturaEfetiva());
     if (largura <= 0 || altura <= 0) return;
@@ -95,14 +95,14 @@ void tPaginaResumoTecnico::AjustaZoomDoResumo() {
     if (AjusteDoZoomDoResumo == 2) z = area.height() * 100 / altura;
     if (static_cast<int>(z) != e->zoom()) e->defineZoom(static_cast<int>(z));
     c_.EditZoomResumoTecnico->setText(QString::number(e->zoom()));
-    f_.AtualizaReguas();
+    emit ZoomMudou();
 }
 
 void tPaginaResumoTecnico::MudaZoomResumo(int Delta) {
     AjusteDoZoomDoResumo = 0;
     c_.WPResumoTecnico->defineZoom(c_.WPResumoTecnico->zoom() + Delta);
     c_.EditZoomResumoTecnico->setText(QString::number(c_.WPResumoTecnico->zoom()));
-    f_.AtualizaReguas();
+    emit ZoomMudou();
 }
 
 void tPaginaResumoTecnico::AplicaZoomDigitado() {
@@ -114,5 +114,5 @@ void tPaginaResumoTecnico::AplicaZoomDigitado() {
     }
     // The editor keeps its zoom within its own limits: the edit shows the zoom it took.
     c_.EditZoomResumoTecnico->setText(QString::number(c_.WPResumoTecnico->zoom()));
-    f_.AtualizaReguas();
+    emit ZoomMudou();
 }

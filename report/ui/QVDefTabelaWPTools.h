@@ -2,6 +2,7 @@
 // The small grid picker for the size of a new table in a rich-text editor: the user drags over the cells and
 // the picker inserts a table of that many columns and rows at the editor's cursor, with or without borders.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QFrame;
@@ -24,7 +25,9 @@ class TFDefTabela : public QDialog, private TControlesDoDefTabela {
 public:
     explicit TFDefTabela(QWidget* pai = nullptr);
 
-    const TControlesDoDefTabela& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoDefTabela& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The table chosen so far.
     int NumeroDeColunas() const { return Colunas; }
     int NumeroDeLinhas() const { return Linhas; }

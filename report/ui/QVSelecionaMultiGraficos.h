@@ -4,6 +4,7 @@
 #include "report_items/core/ItensMultiGraficos.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QLabel;
@@ -26,7 +27,9 @@ class TFSelecionaMultiGraficos : public QDialog, private TControlesDoSelecionaMu
 public:
     explicit TFSelecionaMultiGraficos(QWidget* pai = nullptr);
 
-    const TControlesDoSelecionaMultiGraficos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSelecionaMultiGraficos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The picker's own copy of the item's charts, in the grid's order, and what the user changed in it.
     const tArrayGraficos& Graficos() const { return GraficosDoItem; }
     // The item whose charts the picker shows; the picker works on a copy of its list.

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QSize>
+#include "base/ui/SoParaTestes.h"
 
 class QListWidget;
 class QPushButton;
@@ -30,7 +31,9 @@ class TfExcluiLaudos : public QDialog, private TControlesDoExcluiLaudos {
 public:
     explicit TfExcluiLaudos(QWidget* pai = nullptr);
 
-    const TControlesDoExcluiLaudos& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoExcluiLaudos& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // One unchecked entry per name, in order.
     void PreencheLista(const QStringList& Nomes);

@@ -23,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -445,6 +447,95 @@ void TFormLaudo::PopupMenuMargemPopup() {
     const bool h = !WPHRuler->isHidden(), v = !WPVRuler->isHidden();
     ItemMenuOcultarRegua->setVisible(h || v);
     ItemMenuMostrarRegua->setVisible(!h || !v);
+}
+
+void TFormLaudo::DocaEm(QWidget* Area) {
+    Area->layout()->addWidget(fPanelLaudo);
+    fPanelLaudo->show();
+}
+
+void TFormLaudo::RecolheArea() { layout()->addWidget(fPanelLaudo); }
+
+void TFormLaudo::DefineLarguraGuardadaDaMargem(int Largura) { PanelMrg->setFixedWidth(std::max(2, Largura)); }
+
+void TFormLaudo::Foca() { WPLaudo->setFocus(); }
+
+void TFormLaudo::LigaMenuDoEditor(QObject* Contexto,
+                                  std::function<void(EditorRico* Editor, const QPoint& Ponto)> Mostra) {
+    if (WPLaudo->contextMenuPolicy() == Qt::CustomContextMenu) return;
+    WPLaudo->setContextMenuPolicy(Qt::CustomContextMenu);
+    EditorRico* editor = WPLaudo;
+    connect(editor, &QWidget::customContextMenuRequested, Contexto,
+            [editor, Mostra = std::move(Mostra)](const QPoint& Ponto) { Mostra(editor, Ponto); });
+}
+
+int TFormLaudo::Zoom() const { return WPLaudo->zoom(); }
+
+void TFormLaudo::DefineZoomFixo(int Zoom) {
+    WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+    WPLaudo->defineZoom(Zoom);
+}
+
+void TFormLaudo::AjustaZoom(bool PaginaInteira) {
+    WPLaudo->defineZoomAutomatico(PaginaInteira ? EditorRico::ZoomAutomatico::PaginaInteira
+                                                : EditorRico::ZoomAutomatico::LarguraDaPagina);
+}
+
+bool TFormLaudo::PodeDesfazer() const { return WPLaudo->document()->isUndoAvailable(); }
+bool TFormLaudo::PodeRefazer() const { return WPLaudo->document()->isRedoAvailable(); }
+void TFormLaudo::Desfaz() { WPLaudo->undo(); }
+void TFormLaudo::Refaz() { WPLaudo->redo(); }
+void TFormLaudo::EsqueceDesfazer() { WPLaudo->document()->clearUndoRedoStacks(); }
+bool TFormLaudo::EhOEditor(const QWidget* Widget) const { return Widget == WPLaudo; }
+
+int TFormLaudo::PosicaoDoCursor() const { return WPLaudo->textCursor().position(); }
+
+void TFormLaudo::DefineCursor(const QTextCursor& Cursor, bool NoTerco) {
+    WPLaudo->setTextCursor(Cursor);
+    if (!NoTerco) return;
+    QScrollBar* barra = WPLaudo->verticalScrollBar();
+    barra->setValue(barra->value() + WPLaudo->cursorRect().top() - WPLaudo->viewport()->height() / 3);
+}
+
+void TFormLaudo::VaiParaOInicio() { WPLaudo->moveCursor(QTextCursor::Start); }
+void TFormLaudo::SelecionaTudo() { WPLaudo->selectAll(); }
+void TFormLaudo::Copia() { WPLaudo->copy(); }
+void TFormLaudo::DefineDesenho(bool Desenha) { WPLaudo->setUpdatesEnabled(Desenha); }
+
+void TFormLaudo::AplicaVista(bool LinhasDeGrade, bool CabecalhoRodapeCinza) {
+    WPLaudo->defineLinhasDeGrade(LinhasDeGrade);
+    WPLaudo->defineCabecalhoRodapeCinza(CabecalhoRodapeCinza);
+    // the page setup may have changed while the report was not shown
+    WPLaudo->aplicaPagina();
+}
+
+int TFormLaudo::PaginaNaTela() const { return WPLaudo->paginaNaTela(); }
+int TFormLaudo::NumeroDePaginas() const { return WPLaudo->numeroDePaginas(); }
+
+void TFormLaudo::QuebraPagina() {
+    WPLaudo->setReadOnly(false);
+    QTextCursor c = WPLaudo->textCursor();
+    DocumentoRico::insereQuebraDePagina(c);
+    WPLaudo->setTextCursor(c);
+    WPLaudo->setReadOnly(true);
+}
+
+void TFormLaudo::UneParagrafos() {
+    QTextCursor c = WPLaudo->textCursor();
+    if (!c.hasSelection()) return;
+    QTextCursor b(c.document());
+    b.beginEditBlock();
+    QTextBlock fim = c.document()->findBlock(c.selectionEnd());
+    for (QTextBlock k = c.document()->findBlock(c.selectionStart()); k.isValid(); k = k.next()) {
+        QTextCursor p(k);
+        QTextBlockFormat f = k.blockFormat();
+        f.setProperty(PropManterJunto, true);
+        f.setProperty(PropManterComProximo, true);
+        f.setNonBreakableLines(true);
+        p.setBlockFormat(f);
+        if (k == fim) break;
+    }
+    b.endEditBlock();
 }
 
 TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {

@@ -11,9 +11,11 @@
 #include <QWidget>
 #include <functional>
 #include <utility>
+#include "base/ui/SoParaTestes.h"
 
 class EditorRico;
 class QCheckBox;
+class QTextCursor;
 class QFrame;
 class QMenu;
 class QAction;
@@ -65,8 +67,8 @@ struct EstiloMarcador {
     int recuo = 360; // twips
 };
 
-// The report window's controls, built by the window and owned by Qt's tree of widgets; the main window and the
-// tests reach them through Controles().
+// The report window's controls, built by the window and owned by Qt's tree of widgets; its tests reach
+// them through Controles().
 struct TControlesDoLaudo {
     QWidget* fPanelLaudo = nullptr;
     QFrame* PanelMrg = nullptr;
@@ -90,7 +92,9 @@ public:
     explicit TFormLaudo(QWidget* pai = nullptr);
     ~TFormLaudo() override;
 
-    const TControlesDoLaudo& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoLaudo& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The report's document, which the editor shows.
     DocumentoRico& Documento() { return documento_; }
@@ -127,6 +131,48 @@ public:
     void DefineAtualizaComandosAtributos(std::function<void()> Acao) { AtualizaComandosAtributos = std::move(Acao); }
     // The installed font families; the screen's list unless a test sets another.
     void DefineFontesInstaladas(std::function<QStringList()> Fontes) { FontesInstaladas = std::move(Fontes); }
+
+    // ---- what the main window asks of the report it shows
+    // The report's editor, which the text-attribute panel, the find dialog and the report configuration work on.
+    EditorRico* Editor() const { return WPLaudo; }
+    // The report area (editor, rulers and margin strip) moves into the main window's report area, or back here.
+    void DocaEm(QWidget* Area);
+    void RecolheArea();
+    // The margin strip's width as the settings keep it (2 at least), for a report not yet shown.
+    void DefineLarguraGuardadaDaMargem(int Largura);
+    void Foca();
+    // The editor's pop-up menu is the main window's: the first call binds it, with Contexto as the receiver.
+    void LigaMenuDoEditor(QObject* Contexto, std::function<void(EditorRico* Editor, const QPoint& Ponto)> Mostra);
+    // The editor's zoom: a fixed one (no fitting kept), or the fitting of the whole page or its width, kept while
+    // the window changes size.
+    int Zoom() const;
+    void DefineZoomFixo(int Zoom);
+    void AjustaZoom(bool PaginaInteira);
+    // The editor's own history of changes.
+    bool PodeDesfazer() const;
+    bool PodeRefazer() const;
+    void Desfaz();
+    void Refaz();
+    void EsqueceDesfazer();
+    // Whether the widget is the report's editor (the focus is in the report).
+    bool EhOEditor(const QWidget* Widget) const;
+    // The insertion point: its position in the document, a cursor made current (shown at a third of the editor's
+    // height when asked), the document's start.
+    int PosicaoDoCursor() const;
+    void DefineCursor(const QTextCursor& Cursor, bool NoTerco = false);
+    void VaiParaOInicio();
+    void SelecionaTudo();
+    void Copia();
+    // The editor stops drawing while a part of the report is removed, and draws again.
+    void DefineDesenho(bool Desenha);
+    // The view options of the main window: table grid lines, grey header and footer, and the page laid out again.
+    void AplicaVista(bool LinhasDeGrade, bool CabecalhoRodapeCinza);
+    // The page in view and the report's pages, as the status bar shows them.
+    int PaginaNaTela() const;
+    int NumeroDePaginas() const;
+    // A page break at the insertion point; the selected paragraphs kept together on one page.
+    void QuebraPagina();
+    void UneParagrafos();
 
     // Event handlers.
     void fPanelLaudoClick();
@@ -202,7 +248,9 @@ class TFormChart : public QWidget, private TControlesDoChart {
 public:
     explicit TFormChart(QWidget* pai = nullptr);
     ~TFormChart() override;
-    const TControlesDoChart& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoChart& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     TAChart& ChartOrvan() { return chartOrvan_; }
 
 private:

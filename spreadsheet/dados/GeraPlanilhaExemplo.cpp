@@ -4,6 +4,7 @@
 // homogenisation factors ("--fatores") appraises its first column, every other one being a factor.
 #include "base/core/Modalidade.h"
 #include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/ImportacaoTexto.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
@@ -15,6 +16,9 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // The importer and the writer report their progress through the services: a build tool shows none of it.
+    TServicos semJanelas;
+    InstalaServicos(&semJanelas);
     const bool fatores = argc == 4 && QByteArray(argv[1]) == "--fatores";
     if (argc != 3 && !fatores) {
         std::fputs("uso: gera_planilha_exemplo [--fatores] ORIGEM.csv DESTINO.Qv3\n", stderr);

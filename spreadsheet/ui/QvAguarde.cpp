@@ -45,20 +45,23 @@ QString PreencheCamposAguarde(const QString& Texto, const QStringList& Campos) {
 
 void MostraAguardeComMensagem(const QString& TextoRico, const QStringList& Campos, int Altura, int Largura,
                               const QPixmap& Figura) {
-    TFAguarde* f = FAguarde();
-    f->setFixedSize(Largura, Altura);
-    f->Controles().LblAguarde->hide();
-    f->Controles().LblProcessando->hide();
-    f->Controles().BarraProgresso->hide();
-    f->setResult(0);
-    f->Controles().ImagemMensagem->setPixmap(Figura);
-    f->Controles().ImagemMensagem->setGeometry(6, 6, Figura.width(), Figura.height());
+    FAguarde()->MostraMensagem(TextoRico, Campos, Altura, Largura, Figura);
+}
+
+void TFAguarde::MostraMensagem(const QString& TextoRico, const QStringList& Campos, int Altura, int Largura,
+                               const QPixmap& Figura) {
+    setFixedSize(Largura, Altura);
+    LblAguarde->hide();
+    LblProcessando->hide();
+    BarraProgresso->hide();
+    setResult(0);
+    ImagemMensagem->setPixmap(Figura);
+    ImagemMensagem->setGeometry(6, 6, Figura.width(), Figura.height());
     int esquerda = 6 + Figura.width() + 6;
-    f->Controles().RichMessage->setGeometry(esquerda, 6, std::max(0, Largura - esquerda - 6), std::max(0, Altura - 12));
+    RichMessage->setGeometry(esquerda, 6, std::max(0, Largura - esquerda - 6), std::max(0, Altura - 12));
     QString texto = PreencheCamposAguarde(TextoRico, Campos);
-    if (!f->Controles().RichMessage->carregaRtf(ParaWindows1252(texto)))
-        f->Controles().RichMessage->setPlainText(texto);
-    f->show();
+    if (!RichMessage->carregaRtf(ParaWindows1252(texto))) RichMessage->setPlainText(texto);
+    show();
     QApplication::processEvents();
 }
 

@@ -111,7 +111,7 @@ void tExtraStringGrid::paintEvent(QPaintEvent*) {
     const int direita = ultima.right() + 1, base = ultima.bottom() + 1;
     p.fillRect(rect(), qcor(dialogo_->Aspecto().CorEntorno));
     p.fillRect(0, 0, direita + 1, base + 1, Qt::lightGray); // grid lines
-    const bool zebrado = dialogo_->Controles().CBContraste->isChecked();
+    const bool zebrado = dialogo_->Zebrado();
     for (int l = 0; l < Linhas; ++l) {
         for (int c = 0; c < 5; ++c) {
             const QRect r = RetanguloDaCelula(c, l);
@@ -120,8 +120,7 @@ void tExtraStringGrid::paintEvent(QPaintEvent*) {
                                                        : dialogo_->Aspecto().FonteDados);
             QColor fundo = (l == 0 || c == 0) ? CorFixa : Cor;
             if (l > 0 && c > 0 && zebrado && l % 2 == 1)
-                fundo = qcor(
-                    AjustaLuminosidade(QColorParaCor(Cor), 100 - dialogo_->Controles().GraduadorContraste->Posicao()));
+                fundo = qcor(AjustaLuminosidade(QColorParaCor(Cor), 100 - dialogo_->NivelDoContraste()));
             p.fillRect(r, fundo);
             p.setFont(fonte.ParaQFont());
             p.setPen(qcor(fonte.Cor));
@@ -140,9 +139,9 @@ void tExtraStringGrid::paintEvent(QPaintEvent*) {
                 }
             } else {
                 p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Celula(c, l));
-                if (c == 4 && dialogo_->Controles().CBDestacarVariaveisNaoUsadas->isChecked())
+                if (c == 4 && dialogo_->DestacaVariaveisNaoUsadas())
                     for (int y : {0, 8, 16}) hachura(p, QRect(r.right() - 8, r.top() + y, 6, 4), true);
-                if (l == 2 && c > 0 && dialogo_->Controles().CBDestacarAmstragensNaoUsadas->isChecked())
+                if (l == 2 && c > 0 && dialogo_->DestacaAmostragensNaoUsadas())
                     for (int x = r.left(); x < r.right() - 4; x += 8) hachura(p, QRect(x, r.top() + 8, 6, 4), false);
                 if (l == 2 && c == 0) cruz(p, QPoint(r.right() - 6, r.top() + 8));
             }
@@ -156,7 +155,7 @@ void tExtraStringGrid::paintEvent(QPaintEvent*) {
 void tExtraStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     const QPoint c = CelulaEm(e->position().toPoint());
     if (c.x() < 0) return;
-    dialogo_->Controles().PageFontes->setCurrentIndex(c.x() == 0 && c.y() > 0 ? 1 : c.y() == 0 ? 0 : 2);
+    dialogo_->MostraFonteDaCelula(c);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -448,6 +447,16 @@ void TDlgConfLayOut::MostraDestaques(bool mostrar) {
     CBContraste->setGeometry(10, mostrar ? 72 : 40, 260, 20);
     LabelNivelContraste->setGeometry(28, mostrar ? 95 : 71, 120, 20);
     GraduadorContraste->move(150, mostrar ? 94 : 70);
+}
+
+bool TDlgConfLayOut::Zebrado() const { return CBContraste->isChecked(); }
+int TDlgConfLayOut::NivelDoContraste() const { return GraduadorContraste->Posicao(); }
+bool TDlgConfLayOut::DestacaVariaveisNaoUsadas() const { return CBDestacarVariaveisNaoUsadas->isChecked(); }
+bool TDlgConfLayOut::DestacaAmostragensNaoUsadas() const { return CBDestacarAmstragensNaoUsadas->isChecked(); }
+
+// The pages follow the tab order: titles (the first row), indices (the first column), data.
+void TDlgConfLayOut::MostraFonteDaCelula(const QPoint& Celula) {
+    PageFontes->setCurrentIndex(Celula.x() == 0 && Celula.y() > 0 ? 1 : Celula.y() == 0 ? 0 : 2);
 }
 
 void TDlgConfLayOut::MudaPagina(int pagina) {

@@ -6,6 +6,7 @@
 #include "base/core/Fonte.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -55,7 +56,7 @@ struct tAspectoEmEdicao {
 };
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoAspecto {
     QTabBar* PageFontes;
     QLabel *LabelQualFonte, *LabelQualCor;
@@ -84,7 +85,9 @@ class TDlgConfLayOut : public QDialog, private TControlesDoAspecto, private tAsp
     Q_OBJECT
 public:
     explicit TDlgConfLayOut(QWidget* pai = nullptr);
-    const TControlesDoAspecto& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoAspecto& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     const tAspectoEmEdicao& Aspecto() const { return *this; }
     void DefineAspecto(const tAspectoEmEdicao& Aspecto) { static_cast<tAspectoEmEdicao&>(*this) = Aspecto; }
     // The font the font page edits now (one of Aspecto()'s).
@@ -100,6 +103,13 @@ public:
     void VoltarCoresPadrao();
     // Hides the highlight boxes (the caller's flags are neither 0 nor 1) and moves the banding up.
     void MostraDestaques(bool Mostrar);
+    // What the preview paints besides the fonts and colours: the banding and its darkening, the highlights.
+    bool Zebrado() const;
+    int NivelDoContraste() const;
+    bool DestacaVariaveisNaoUsadas() const;
+    bool DestacaAmostragensNaoUsadas() const;
+    // Shows the font page of the font that paints a preview cell (column, row).
+    void MostraFonteDaCelula(const QPoint& Celula);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -4,6 +4,7 @@
 #include "spreadsheet/core/CopiaColaEspecial.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -12,7 +13,7 @@ class QRadioButton;
 class TCustomIniFile;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoCopiarEspecial {
     QCheckBox* CBCopyConverterSimbolicoQualitativasParaNumerico = nullptr;
     QCheckBox* CBCopyConverterSimbolicoDicotomicasParaNumerico = nullptr;
@@ -33,7 +34,9 @@ class TDlgCopyEspecializado : public QDialog, private TControlesDoCopiarEspecial
     Q_OBJECT
 public:
     explicit TDlgCopyEspecializado(TCustomIniFile* ini, QWidget* pai = nullptr);
-    const TControlesDoCopiarEspecial& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoCopiarEspecial& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     // The choices the controls hold now.
@@ -49,7 +52,7 @@ private:
 };
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoColarEspecial {
     QRadioButton* RBConverterDicotomicaMaisProxima = nullptr;
     QRadioButton* RBConverterDicotomicaMenorMaisProxima = nullptr;
@@ -72,7 +75,9 @@ class TDlgColarEspecializado : public QDialog, private TControlesDoColarEspecial
     Q_OBJECT
 public:
     explicit TDlgColarEspecializado(TCustomIniFile* ini, QWidget* pai = nullptr);
-    const TControlesDoColarEspecial& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoColarEspecial& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     tOpcoesColaEspecial Opcoes() const;

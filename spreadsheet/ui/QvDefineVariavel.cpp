@@ -33,7 +33,6 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 // ---- window place -------------------------------------------------------------------------------------------------
@@ -276,10 +275,6 @@ void TFConfiguraVariaveis::montaPaginas() {
     for (TQuadroDeTabelas* p : {PaginaQualitativa, PaginaDicotomica}) {
         p->LigaAoDono([this](int painel, const QString& t) { mostraStatus(painel, t); }, [this] { AplicaRegras(); });
     }
-    LTQualitativas = PaginaQualitativa->Controles().Lista;
-    GtabelaQualitativa = PaginaQualitativa->Controles().Grade;
-    LTDicotomicas = PaginaDicotomica->Controles().Lista;
-    GtabelaDicotomica = PaginaDicotomica->Controles().Grade;
     PageControlVariaveis->addTab(PaginaQualitativa, QStringLiteral("Qualitativa"));
     PageControlVariaveis->addTab(PaginaDicotomica, QStringLiteral("Dicotômica"));
 
@@ -546,8 +541,8 @@ void TFConfiguraVariaveis::AplicaRegras() {
                         : usada    ? FImagens()->IconeVarIndep()
                                    : FImagens()->IconeVarIndepNUSada()));
     LTipoVariavel->setText(TextoDoTipoDeVariavel(p, m, dependente, CBEFatorHomog->isChecked()));
-    if (QTreeWidgetItem* i = LTQualitativas->currentItem()) LTQualitativas->scrollToItem(i);
-    if (QTreeWidgetItem* i = LTDicotomicas->currentItem()) LTDicotomicas->scrollToItem(i);
+    PaginaQualitativa->MostraEscolhidaNaLista();
+    PaginaDicotomica->MostraEscolhidaNaLista();
 }
 
 void TFConfiguraVariaveis::aoMudarPagina(int pagina) {

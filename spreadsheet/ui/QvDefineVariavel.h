@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -20,13 +21,11 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
-class QTreeWidget;
 class TControleTabelas;
 class TCustomIniFile;
 class TEditData;
 class tObjModalidadeEstatistica;
 struct tEstadoDaJanelaDoOrvan;
-class TEditGrid;
 class TGridOrvan;
 class TQuadroDeTabelas;
 class TStatusBar;
@@ -38,7 +37,7 @@ QRect GeometriaGuardada(const TCustomIniFile* ini, const QString& prefixo, int l
 void GravaGeometria(TCustomIniFile* ini, const QString& prefixo, const QRect& janela);
 
 // The dialog's controls, built by the dialog and owned by Qt's tree of widgets. The dialog's code names them as
-// its own (a private base); others reach them through Controles().
+// its own (a private base); its tests reach them through Controles().
 struct TControlesDaVariavel {
     QLineEdit* EditNomeVar = nullptr;
     QPlainTextEdit* MemoDescricao = nullptr;
@@ -59,10 +58,6 @@ struct TControlesDaVariavel {
     QCheckBox* CBColocarPontos = nullptr;
     TQuadroDeTabelas* PaginaQualitativa = nullptr;
     TQuadroDeTabelas* PaginaDicotomica = nullptr;
-    QTreeWidget* LTQualitativas = nullptr;
-    TEditGrid* GtabelaQualitativa = nullptr;
-    QTreeWidget* LTDicotomicas = nullptr;
-    TEditGrid* GtabelaDicotomica = nullptr;
     QPlainTextEdit* EditEquacao = nullptr;
     QSpinBox* EditNDecEq = nullptr;
     QCheckBox* CBColocarPontosEQ = nullptr;
@@ -108,7 +103,9 @@ public:
                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
                          QWidget* pai = nullptr);
     ~TFConfiguraVariaveis() override;
-    const TControlesDaVariavel& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaVariavel& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     bool DicotomicaModificada() const;
     bool QualitativaModificada() const;

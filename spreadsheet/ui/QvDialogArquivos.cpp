@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTextDocument>
 
 
@@ -90,7 +89,6 @@ TFArquivos::TFArquivos(QWidget* Dono) : dono_(Dono) {
     DlgSalvarArquivo = new TDialogSalvarArquivo(Dono);
     // The save routines ask their own question before a file is written over, with the choice of another name.
     DlgSalvarArquivo->setOption(QFileDialog::DontConfirmOverwrite, true);
-    LabelDialogArquivo = DlgAbrirArquivo->Controles().Rotulo;
     DlgAbrirArquivo->setDirectory(lePasta(ChaveLer, pastaPadrao()));
     DlgSalvarArquivo->setDirectory(lePasta(ChaveGravar, pastaPadrao()));
 }
@@ -214,8 +212,7 @@ QString lacoDeGravacao(TFArquivos& f, const QString& OQue) {
 void preparaAbertura(TDialogAbrirArquivo* d, const QString& titulo, const QString& rotulo) {
     d->setWindowTitle(titulo);
     d->DefineExibirComentarios(true);
-    d->Controles().Rotulo->setText(rotulo);
-    d->Controles().Rotulo->show();
+    d->MostraRotulo(rotulo);
 }
 
 } // namespace
@@ -228,7 +225,7 @@ void SelecionaPlanilhaParaLer(QString& Nome) {
     d->setDefaultSuffix(QStringLiteral("Qv3"));
     d->setDirectory(lePasta(ChaveLer, d->directory().absolutePath()));
     d->selectFile(QString());
-    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->Controles().EditorComentario->document()); });
+    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->DocumentoDoComentario()); });
     Nome = f->Executa(*d) ? TFArquivos::ArquivoEscolhido(*d) : QString();
     f->SemEventos();
 }
@@ -254,7 +251,7 @@ void SelecionaArquivoParaImportar(QString& Nome) {
     gravaPasta(ChaveImp, pasta);
     d->setDirectory(pasta);
     d->selectFile(QStringLiteral("*") + extensao);
-    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->Controles().EditorComentario->document()); });
+    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->DocumentoDoComentario()); });
     const bool escolheu = f->Executa(*d);
     f->SemEventos();
     const int escolhido = int(filtros.indexOf(d->selectedNameFilter()));
@@ -274,7 +271,7 @@ void SelecionaArquivoParaExportar(const QString& Sugerido, const QString& OQue, 
     gravaPasta(ChaveImp, pasta);
     d->setDirectory(pasta);
     d->selectFile(QFileInfo(Sugerido).fileName());
-    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->Controles().EditorComentario->document()); });
+    f->AoSelecionar(d, [d](const QString& n) { PreVisualizaArquivo(n, d->DocumentoDoComentario()); });
     Nome = lacoDeGravacao(*f, QStringLiteral("d") + OQue);
     f->SemEventos();
 }

@@ -7,7 +7,6 @@
 #include <functional>
 
 class EditorRico;
-class QLabel;
 class QWidget;
 class TDialogAbrirArquivo;
 class TDialogSalvarArquivo;
@@ -33,7 +32,6 @@ public:
 
     TDialogAbrirArquivo* DlgAbrirArquivo = nullptr;
     TDialogSalvarArquivo* DlgSalvarArquivo = nullptr;
-    QLabel* LabelDialogArquivo = nullptr;
 
     // What saving under a new name asks of the main window: write the sheet into the file (true when written)
     // and make the file the current one.

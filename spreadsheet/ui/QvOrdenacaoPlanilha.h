@@ -1,6 +1,7 @@
 #pragma once
 // The sort dialog of the spreadsheet: which column, which direction.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QListWidget;
@@ -15,7 +16,7 @@ extern int ColunaParaOrdenar;
 void ReiniciaOrdenacaoPlanilha();
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDaOrdenacao {
     QListWidget* LBColunasDisponiveis = nullptr;
     QRadioButton* RBSentidoCrescente = nullptr;
@@ -30,7 +31,9 @@ class TFOrdenarPlanilha : public QDialog, private TControlesDaOrdenacao {
     Q_OBJECT
 public:
     explicit TFOrdenarPlanilha(QWidget* pai = nullptr);
-    const TControlesDaOrdenacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaOrdenacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // "Número das linhas", then the titles of columns 1 .. Quantidade.
     void PreencheColunas(const QStringList& Nomes, int Quantidade);

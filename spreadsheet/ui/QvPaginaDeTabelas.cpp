@@ -468,6 +468,26 @@ void TQuadroDeTabelas::SelecionaTabela(const QString& nome) {
     mudou();
 }
 
+void TQuadroDeTabelas::EscolheOuAdicionaTabela(const QString& nome) {
+    if (Lista->findItems(nome, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+        AdicionaTabela(nome);
+        return;
+    }
+    for (QTreeWidgetItemIterator i(Lista); *i; ++i)
+        if ((*i)->text(0) == nome) {
+            Lista->setCurrentItem(*i);
+            return;
+        }
+}
+
+QString TQuadroDeTabelas::NomeMostrado() const { return PanelNome->text(); }
+
+void TQuadroDeTabelas::MostraEscolhidaNaLista() {
+    if (QTreeWidgetItem* i = Lista->currentItem()) Lista->scrollToItem(i);
+}
+
+void TQuadroDeTabelas::DefineLinhasDaGrade(int Linhas) { Grade->SetRowCount(Linhas); }
+
 void TQuadroDeTabelas::EntraNaPagina() {
     // A table added or changed before the page was shown is what the user is to see, not the store's copy.
     if (!pagina_->Modificada || pagina_->Selecionada().isEmpty()) pagina_->CarregaSelecionadaOuPrimeira();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QLabel;
@@ -36,7 +37,7 @@ private:
 };
 
 // The page's controls, owned by Qt's tree of widgets. The page's code names them as its own (a private base);
-// its owners and tests reach them through Controles().
+// its tests reach them through Controles().
 struct TControlesDoQuadroDeTabelas {
     QTreeWidget* Lista = nullptr; // LTQualitativas / LTDicotomicas
     QLabel* PanelNome = nullptr;  // PanelNomeTabelaQualitativa / PanelNomeTabelaDicotomica
@@ -76,7 +77,9 @@ public:
     // numbered without a blank, its blank-cell wording, no value proposal, no key commands in the grid).
     TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doEditor, QWidget* pai = nullptr);
     ~TQuadroDeTabelas() override;
-    const TControlesDoQuadroDeTabelas& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoQuadroDeTabelas& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     TPaginaDeTabelas& Pagina() { return *pagina_; }
     bool Qualitativa() const { return qualitativa_; }
@@ -100,6 +103,13 @@ public:
     bool SaiDaPagina();
     // Selects the named table in the list (loading it); the first one when the name is not there.
     void SelecionaTabela(const QString& nome);
+    // Makes the list's entry of exactly that name current, as a click would; adds the table when the list has none.
+    void EscolheOuAdicionaTabela(const QString& nome);
+    // The name over the grid: the loaded table's, or the blank panel's caption.
+    QString NomeMostrado() const;
+    // Scrolls the list to its current entry.
+    void MostraEscolhidaNaLista();
+    void DefineLinhasDaGrade(int Linhas);
     // Adds an empty table of that name, loaded, selected and marked modified.
     void AdicionaTabela(const QString& nome);
     void AtualizaLista();

@@ -391,9 +391,11 @@ int importa(const QString& Arquivo, bool csv, TGridOrvanDados& Grade, QWidget* P
 
 } // namespace
 
+void TF_ImportaArquivoTexto::LimpaMarcasDaRegua() { Regua->LimpaMarcas(); }
+
 int EscolheImportacao(const QString& Arquivo, bool ModoCSV, tOpcoesImportacao& Opcoes, QWidget* Pai) {
     TF_ImportaArquivoTexto f(Arquivo, ModoCSV, Pai);
-    f.Controles().Regua->LimpaMarcas();
+    f.LimpaMarcasDaRegua();
     // Without the program's configuration file the defaults of the settings hold.
     if (IniPrincipal)
         f.LeConfiguracoes(*IniPrincipal);

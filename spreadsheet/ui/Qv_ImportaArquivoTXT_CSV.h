@@ -4,6 +4,7 @@
 #include "spreadsheet/core/ImportacaoTexto.h"
 
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -21,7 +22,7 @@ class TGridOrvanDados;
 class TRegua;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDaImportacao {
     QCheckBox* CBLinhaCabecalho = nullptr;
     QCheckBox* CBIgnorarPrimeirasLinhas = nullptr;
@@ -49,11 +50,15 @@ struct TControlesDaImportacao {
 class TF_ImportaArquivoTexto : public QDialog, private TControlesDaImportacao {
 public:
     TF_ImportaArquivoTexto(const QString& Arquivo, bool ModoCSV, QWidget* Pai = nullptr);
-    const TControlesDaImportacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaImportacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The options as the controls stand, with the column starts from the ruler's marks.
     tOpcoesImportacao Opcoes() const;
     void LeConfiguracoes(const TCustomIniFile& Ini);
+    // The ruler without column marks, before the settings bring theirs.
+    void LimpaMarcasDaRegua();
     void GravaConfiguracoes(TCustomIniFile& Ini) const;
     void AtualizaPrevia();
     long double LarguraDoCaractere() const { return FLarguraDoCaractere; }

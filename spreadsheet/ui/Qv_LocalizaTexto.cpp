@@ -129,6 +129,10 @@ TDlgLocalizaTexto* DlgLocalizaTexto() {
     return d;
 }
 
+QString TDlgLocalizaTexto::TextoProcurado() const { return EditTextoALocalizar->text(); }
+
+bool TDlgLocalizaTexto::DistingueMaiusculas() const { return !CbNaoDistinguirMaiusculas->isChecked(); }
+
 void TDlgLocalizaTexto::ConfiguraAlvo(tAlvoLocalizacao Alvo) {
     if (Alvo == alPlanilha) {
         ActDesdeOInicio->setText(QStringLiteral("Desde o início da planilha"));

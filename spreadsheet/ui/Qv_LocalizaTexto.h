@@ -3,6 +3,7 @@
 // report's rich text itself.
 #include <QDialog>
 #include <functional>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QCheckBox;
@@ -18,7 +19,7 @@ enum tAlvoLocalizacao {
 };
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDaLocalizacao {
     QLineEdit* EditTextoALocalizar = nullptr;
     QCheckBox* CbNaoDistinguirMaiusculas = nullptr;
@@ -37,9 +38,14 @@ class TDlgLocalizaTexto : public QDialog, private TControlesDaLocalizacao {
     Q_OBJECT
 public:
     explicit TDlgLocalizaTexto(QWidget* pai = nullptr);
-    const TControlesDaLocalizacao& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaLocalizacao& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     void ConfiguraAlvo(tAlvoLocalizacao Alvo);
+    // The text to find as typed, and whether letter case counts.
+    QString TextoProcurado() const;
+    bool DistingueMaiusculas() const;
     bool LocalizaNoDocumento(QTextEdit* Editor);
     bool LocalizaAdiante(QTextEdit* Editor);
     bool LocalizaAnterior(QTextEdit* Editor);

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 TFTabelasParaVariaveis::TFTabelasParaVariaveis(TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai)
@@ -30,11 +29,7 @@ TFTabelasParaVariaveis::TFTabelasParaVariaveis(TControleTabelas& tabelas, TCusto
     TabDicotomica->setObjectName(QStringLiteral("TabDicotomica"));
     PageControlTabelas->addTab(TabQualitativa, QStringLiteral("Qualitativa"));
     PageControlTabelas->addTab(TabDicotomica, QStringLiteral("Dicotômica"));
-    LTQualitativas = TabQualitativa->Controles().Lista;
-    GtabelaQualitativa = TabQualitativa->Controles().Grade;
-    LTDicotomicas = TabDicotomica->Controles().Lista;
-    GtabelaDicotomica = TabDicotomica->Controles().Grade;
-    GtabelaQualitativa->SetRowCount(8);
+    TabQualitativa->DefineLinhasDaGrade(8);
     principal->addWidget(PageControlTabelas, 1);
 
     StatusBarVariaveis = new TStatusBar(this);
@@ -91,6 +86,10 @@ bool TFTabelasParaVariaveis::DicotomicaModificada() const { return TabDicotomica
 
 TQuadroDeTabelas* TFTabelasParaVariaveis::PaginaAtiva() const {
     return PageControlTabelas->currentIndex() == 0 ? TabQualitativa : TabDicotomica;
+}
+
+void TFTabelasParaVariaveis::MostraPaginaDoTipo(bool Qualitativa) {
+    PageControlTabelas->setCurrentIndex(Qualitativa ? 0 : 1);
 }
 
 void TFTabelasParaVariaveis::atualizaConfirmar() { ActConfirmar->setEnabled(!PaginaAtiva()->Selecionada().isEmpty()); }

@@ -2,27 +2,22 @@
 // The stand-alone editor of the stored value tables: the qualitative and dichotomic pages of the variable
 // dialog without a variable to define. It keeps its place in the database programs' settings file.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
 class TControleTabelas;
 class TCustomIniFile;
-class TEditGrid;
 class TQuadroDeTabelas;
 class TStatusBar;
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
-// base); callers and tests reach them through Controles().
+// base); its tests reach them through Controles().
 struct TControlesDoEditorDeTabelas {
     QTabWidget* PageControlTabelas = nullptr;
     TQuadroDeTabelas* TabQualitativa = nullptr;
     TQuadroDeTabelas* TabDicotomica = nullptr;
-    QTreeWidget* LTQualitativas = nullptr;
-    TEditGrid* GtabelaQualitativa = nullptr;
-    QTreeWidget* LTDicotomicas = nullptr;
-    TEditGrid* GtabelaDicotomica = nullptr;
     QAction* ActConfirmar = nullptr;
     QAction* ActCancelar = nullptr;
     QPushButton* SBConfirmar = nullptr;
@@ -36,12 +31,17 @@ public:
     // ini: where the window keeps its place (none: not kept).
     TFTabelasParaVariaveis(TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
     ~TFTabelasParaVariaveis() override;
-    const TControlesDoEditorDeTabelas& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoEditorDeTabelas& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
 
     bool QualitativaModificada() const;
     bool DicotomicaModificada() const;
     TQuadroDeTabelas* PaginaAtiva() const;
+    // The page of a kind of table (qualitative or dichotomic), and showing it.
+    TQuadroDeTabelas* PaginaDoTipo(bool Qualitativa) const { return Qualitativa ? TabQualitativa : TabDicotomica; }
+    void MostraPaginaDoTipo(bool Qualitativa);
 
 public slots:
     void done(int r) override;

@@ -23,6 +23,7 @@
 #include <bitset>
 #include <exception>
 #include <memory>
+#include "base/ui/SoParaTestes.h"
 
 class DocumentoRico;
 class EditorRico;
@@ -52,7 +53,7 @@ class QFrame;
 class QToolBar;
 class QMenuBar;
 
-// The controls are a private base: the window's code names them as its own, others read them through Controles().
+// The controls are a private base: the window's code names them as its own, its tests read them through Controles().
 class TFOrvan : public QMainWindow, private TControlesDoOrvan {
     Q_OBJECT
 public:
@@ -64,7 +65,9 @@ public:
     TContextoDoOrvan& Contexto() const { return contexto_; }
     // The working state in the context: the regression system and search, the criteria, the open file.
     tEstadoDoOrvan& Estado() const { return contexto_.Estado; }
-    const TControlesDoOrvan& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoOrvan& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // ---- state that other code reads or sets up; the window's own code uses the private members themselves
     // Whether the first activation's work (new-version notice, reception, command line, start dialog) is still
@@ -214,8 +217,15 @@ public:
     void AlternaMargem(QWidget* Painel);
     void ActMargemCentralizarExecute();
     void EditaMargem(QWidget* Painel);
+    // The sheet's left and top margins: hidden (at their minimum), or a size asked in millimetres.
+    void ActMargemEsqOcultarExecute();
+    void ActMargemTopoOcultarExecute();
+    void ActMargemEsqEditExecute();
+    void ActMargemTopoEditExecute();
     void AtualizaSetasDasAbas();
     void ActVisualizarPlanlhaExecute();
+    // From a report back to the sheet's tab.
+    void ActVoltarParaPlanilhaExecute();
     // Report-page editing commands on the shown report.
     void ActQuebrarPaginaExecute();
     void ActUnirParagrafosExecute();
@@ -328,11 +338,16 @@ public:
     void ActionRecalculaPlanilhaExecute();
     void DestacaNaoUsados(bool Variaveis);
     void DefineContraste(int Contraste);
+    // The banding of the sheet's rows one step stronger or weaker.
+    void BtnContrasteUpClick();
+    void btnContrasteDnClick();
 
     // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
     void LigaComandosDaPesquisa();
-    // The window side of the search and the model choice.
+    // The window side of the search and the model choice, and the window's services that make the regression system
+    // on its sample grid.
     friend class TEscolhaDaJanela;
+    friend void RecriaSistemaEPesquisa(TFOrvan& Janela);
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
     bool ConfirmaVariavelDependente();

@@ -405,8 +405,7 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
     if (Resultado == rjFeito) {
         abas_.AtivaAba(abas_.AbaAtivaDoArquivo());
         for (int i = 1; i < abas_.NumeroDeAbas(); ++i)
-            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(i)))
-                laudo->Controles().WPLaudo->moveCursor(QTextCursor::Start);
+            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(i))) laudo->VaiParaOInicio();
         // Before the lock that every report read takes: the lock kept in the file decides.
         AtualizaArquivoNosLaudos();
         BloqueiaLaudos();

@@ -386,6 +386,9 @@ void TFOrvan::DestacaNaoUsados(bool Variaveis) {
     ReabreMenuPrincipal(MenuPlanilha);
 }
 
+void TFOrvan::BtnContrasteUpClick() { DefineContraste(ContrasteMaior(GridAmostra->ContrasteZebrado())); }
+void TFOrvan::btnContrasteDnClick() { DefineContraste(ContrasteMenor(GridAmostra->ContrasteZebrado())); }
+
 void TFOrvan::DefineContraste(int Contraste) {
     GridAmostra->SetContrasteZebrado(Contraste);
     if (IniPrincipal) {

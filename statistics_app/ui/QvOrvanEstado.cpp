@@ -67,7 +67,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     e.SenhaDeAbertura = !dados.SenhaDeLeitura.isEmpty();
     e.SenhaDeAlteracao = !dados.SenhaDeAlteracao.isEmpty();
     e.Contraste = GridAmostra->ContrasteZebrado();
-    e.TextoParaLocalizar = !DlgLocalizaTexto()->Controles().EditTextoALocalizar->text().isEmpty();
+    e.TextoParaLocalizar = !DlgLocalizaTexto()->TextoProcurado().isEmpty();
 
     QWidget* foco = QApplication::focusWidget();
     if (foco == GridAmostra) {
@@ -185,9 +185,9 @@ void TFOrvan::ListaAlteracoes(int& Contagem, QString& Texto) const {
 void TFOrvan::AtualizaBarraDeStatus() {
     if (TabSetOrvan->currentIndex() != 0 && abas_.Atual()) {
         const auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-        const EditorRico* e = laudo ? laudo->Controles().WPLaudo : nullptr;
-        const QString texto =
-            QStringLiteral("Página %1 de %2").arg(e ? e->paginaNaTela() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
+        const QString texto = QStringLiteral("Página %1 de %2")
+                                  .arg(laudo ? laudo->PaginaNaTela() + 1 : 1)
+                                  .arg(laudo ? laudo->NumeroDePaginas() : 1);
         if (StatusBar->TextoDoPainel(2) != texto) {
             StatusBar->DefineTextoDoPainel(2, texto);
             StatusBar->DefineLarguraDoPainel(2, StatusBar->fontMetrics().horizontalAdvance(texto) + 10);

@@ -31,21 +31,21 @@ void imprimeOuExportaDoTipo(tContextoDosItens& Itens, int Tipo, uint8_t Modo) {
 // The report configuration's view of this window.
 class TJanelaDoRelatorioOrvan : public IJanelaPrincipalDoRelatorio {
 public:
-    explicit TJanelaDoRelatorioOrvan(TFOrvan& Janela) : j(Janela) {}
-    bool PlanilhaEditavel() override { return j.Controles().GridAmostra && j.Controles().GridAmostra->Editavel(); }
+    TJanelaDoRelatorioOrvan(TFOrvan& Janela, const TControlesDoOrvan& Controles) : j(Janela), c(Controles) {}
+    bool PlanilhaEditavel() override { return c.GridAmostra && c.GridAmostra->Editavel(); }
     bool ImpressaoHabilitada() override { return j.Acao(tComandoOrvan::ActImprimr)->isEnabled(); }
     DocumentoRico* DocumentoDoLaudoAtual() override { return j.DocumentoDoLaudoAtual(); }
     void DefineEstadoDeAlteracao(uint8_t Bits) override {
         j.DefineEstadoDeAlteracao(uint8_t(j.EstadoDeAlteracao().Estado() | Bits));
     }
-    bool PlanilhaEmVista() override { return j.Controles().TabSetOrvan->currentIndex() <= 0; }
+    bool PlanilhaEmVista() override { return c.TabSetOrvan->currentIndex() <= 0; }
     bool LaudoAtualBloqueado() override {
         auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
         return l && l->Bloqueado();
     }
     EditorRico* EditorDoLaudoAtual() override {
         auto* l = qobject_cast<TFormLaudo*>(j.LaudoEmVista());
-        return l ? l->Controles().WPLaudo : nullptr;
+        return l ? l->Editor() : nullptr;
     }
     void IniciaProgressoNaBarraDeStatus() override { j.IniciaProgressoNaBarraDeStatus(); }
     void MostraProgressoNaBarraDeStatus(double Fracao) override { j.MostraProgressoNaBarraDeStatus(Fracao); }
@@ -54,17 +54,19 @@ public:
     void LiberaInterface() override { j.LiberaInterface(); }
     void ReescreveRelatorio() override { j.ActReescreverRelatorioExecute(); }
     void RegistraAlteracao(uint8_t Bits) override { j.RegistraAlteracao(Bits); }
-    void LimpaAvisoDaBarraDeStatus() override { j.Controles().StatusBar->DefineTextoDoPainel(0, QString()); }
+    void LimpaAvisoDaBarraDeStatus() override { c.StatusBar->DefineTextoDoPainel(0, QString()); }
     int ElaboraLaudoComSaneamento() override { return j.ElaboraLaudoDoModelo(true); }
 
 private:
     TFOrvan& j;
+    // The window's own controls, which it gives its view for the report configuration.
+    const TControlesDoOrvan& c;
 };
 
 } // namespace
 
 void TFOrvan::LigaComandosDoItemDoLaudo() {
-    janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this);
+    janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this, static_cast<const TControlesDoOrvan&>(*this));
     FormularioDoRelatorio()->DefineJanelaPrincipal(janelaDoRelatorio_.get());
 
     TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();

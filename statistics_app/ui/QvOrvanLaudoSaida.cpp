@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTabWidget>
 
 bool TFOrvan::ExportaLaudo(QObject* Laudo) {
     auto* w = qobject_cast<TFormLaudo*>(Laudo);
@@ -50,7 +49,7 @@ void TFOrvan::ActionConfigurarRelatorioExecute() {
     }
     GridAmostra->EncerraEdicao();
     TFormConfiguraRelatorio* f = FormularioDoRelatorio();
-    f->Controles().PageControl->setCurrentIndex(2);
+    f->MostraPagina(prItens);
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     const uint8_t c = f->ConfiguraRelatorio(laudo ? &laudo->Documento() : nullptr);
     // The confirmed page is the report's page even when the report is locked and not written again.

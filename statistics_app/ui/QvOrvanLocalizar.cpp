@@ -28,8 +28,8 @@
 
 namespace {
 
-QString textoProcurado() { return DlgLocalizaTexto()->Controles().EditTextoALocalizar->text(); }
-bool distingueMaiusculas() { return !DlgLocalizaTexto()->Controles().CbNaoDistinguirMaiusculas->isChecked(); }
+QString textoProcurado() { return DlgLocalizaTexto()->TextoProcurado(); }
+bool distingueMaiusculas() { return DlgLocalizaTexto()->DistingueMaiusculas(); }
 
 } // namespace
 

@@ -207,7 +207,7 @@ tTextosDoModo textosDoModo(bool descritiva) {
 } // namespace
 
 // Both modes take the same steps with their own texts, criteria table and homogenised-value column.
-static bool aplicaModo(TFOrvan& j, bool descritiva) {
+static bool aplicaModo(TFOrvan& j, TGridOrvan* Amostra, bool descritiva) {
     if (!j.isVisible()) return false;
     const tTextosDoModo t = textosDoModo(descritiva);
     const bool aguarde = j.AguardeNaMudancaDeModo();
@@ -237,7 +237,7 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
         GravaTabelasSemNorma(ativos, j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
     j.PreencheComboDeNormas();
 
-    TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
+    TGridOrvanDados& dados = Amostra->Dados();
     if (descritiva) {
         dados.DesativaVariaveisDataTexto();
         if (j.Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente) {
@@ -251,7 +251,7 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
     } else if (dados.ExisteColunaValorHomogeneizado()) {
         dados.ExcluiColunaValorHomogeneizado();
     }
-    j.Controles().GridAmostra->viewport()->update();
+    Amostra->viewport()->update();
 
     j.Imagem(tImagemOrvan::ImageModoDescritiva)->setVisible(descritiva);
     j.Imagem(tImagemOrvan::ImageModoInferencial)->setVisible(!descritiva);
@@ -263,9 +263,9 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
     return true;
 }
 
-bool TFOrvan::AplicaModoInferencial() { return aplicaModo(*this, false); }
+bool TFOrvan::AplicaModoInferencial() { return aplicaModo(*this, GridAmostra, false); }
 
-bool TFOrvan::AplicaModoDescritivo() { return aplicaModo(*this, true); }
+bool TFOrvan::AplicaModoDescritivo() { return aplicaModo(*this, GridAmostra, true); }
 
 void TFOrvan::AjustaComandosDeSaneamento() {
     const bool inferencial = modoAtual(Contexto()) == ModalidadeInferencial;

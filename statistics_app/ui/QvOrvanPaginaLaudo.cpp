@@ -52,7 +52,7 @@ tItemLaudo* itemDoTipo(const tContextoDosItens& Itens, int Tipo) {
 // Enter confirms the name box and Esc cancels it, both swallowed; leaving the box confirms.
 class TFiltroDoNome : public QObject {
 public:
-    explicit TFiltroDoNome(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDoNome(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -66,7 +66,7 @@ protected:
                 j_.CancelaNomeDoLaudo();
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut && j_.Controles().EditNomeDoLaudo->isVisible()) {
+        } else if (e->type() == QEvent::FocusOut && c_.EditNomeDoLaudo->isVisible()) {
             j_.ConfirmaNomeDoLaudo();
         }
         return false;
@@ -74,6 +74,7 @@ protected:
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
 };
 
 // Enter on the zoom box applies the zoom without a beep.
@@ -101,13 +102,13 @@ private:
 // the list's selection.
 class TFiltroDaBusca : public QObject {
 public:
-    explicit TFiltroDaBusca(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDaBusca(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        QTableWidget* g = j_.Controles().GridItensLaudo;
+        QTableWidget* g = c_.GridItensLaudo;
         const int ultima = g->rowCount() - 1;
         const int atual = g->currentRow();
         auto vai = [&](int Linha) {
@@ -132,12 +133,13 @@ protected:
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
 };
 
 // The tabs' hints, computed where the pointer stands.
 class TFiltroDasAbas : public QObject {
 public:
-    explicit TFiltroDasAbas(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDasAbas(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -147,12 +149,13 @@ protected:
         if (dica.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(h->globalPos(), dica, j_.Controles().TabSetOrvan);
+            QToolTip::showText(h->globalPos(), dica, c_.TabSetOrvan);
         return true;
     }
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
 };
 
 // Enter on the item list gives the focus to the report; entering the list refreshes the lock commands.
@@ -167,7 +170,7 @@ protected:
         } else if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoEmVista())) l->Controles().WPLaudo->setFocus();
+                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoEmVista())) l->Foca();
                 return true;
             }
         }
@@ -245,7 +248,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     lista->addLayout(busca);
     connect(BtnFindNext, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(true); });
     connect(BtnFindPrev, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(false); });
-    EditLocalizaItem->installEventFilter(new TFiltroDaBusca(*this));
+    EditLocalizaItem->installEventFilter(new TFiltroDaBusca(*this, *this));
     GridItensLaudo = new QTableWidget(PanelLateralListaItensRelatorio);
     GridItensLaudo->setObjectName(QStringLiteral("GridItensLaudo"));
     lista->addWidget(GridItensLaudo, 1);
@@ -320,7 +323,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     EditZoom->setText(QStringLiteral("100"));
     lista->insertWidget(0, EditZoom);
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
-    TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this));
+    TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this, *this));
     GridItensLaudo->installEventFilter(new TFiltroDaLista(*this));
     // The chart items draw on the one chart host, made with the window.
     FormChart();
@@ -375,11 +378,7 @@ void TFOrvan::MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto) {
 
 void TFOrvan::DevolveComandosAtributos() {
     // The panel is the program's one; it outlives this window.
-    QWidget* painel = FComandosAttr()->Controles().PanelComamdosAtributos;
-    if (painel->parentWidget() == PanelComandosEditRelatorio) {
-        painel->hide();
-        painel->setParent(FComandosAttr());
-    }
+    FComandosAttr()->DevolveDe(PanelComandosEditRelatorio);
 }
 
 bool TFOrvan::PodeAplicarAtributos() const {
@@ -427,7 +426,7 @@ int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
         l->setParent(this);
         l->hide();
         const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
-        l->Controles().PanelMrg->setFixedWidth(std::max(2, margem));
+        l->DefineLarguraGuardadaDaMargem(margem);
         l->DefineNome(Nome);
         // A double click in the report configures the item the list now shows selected.
         l->DefineConfiguraItemDoLaudo([this](TFormLaudo*) {
@@ -453,12 +452,10 @@ void TFOrvan::ExcluiTodosOsLaudos() {
 
 void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
     if (!Laudo) return;
-    if (auto* anterior = comoLaudo(LaudoEmprestado.data()); anterior && anterior != Laudo)
-        anterior->layout()->addWidget(anterior->Controles().fPanelLaudo);
+    if (auto* anterior = comoLaudo(LaudoEmprestado.data()); anterior && anterior != Laudo) anterior->RecolheArea();
     abas_.DefineAtual(Laudo);
     LaudoEmprestado = Laudo;
-    PanelBaseLaudo->layout()->addWidget(Laudo->Controles().fPanelLaudo);
-    Laudo->Controles().fPanelLaudo->show();
+    Laudo->DocaEm(PanelBaseLaudo);
     Laudo->DefineAoRedimensionarMargem([](QWidget* Faixa) {
         if (!IniPrincipal) return;
         IniPrincipal->WriteInteger(SecaoOrvan, QStringLiteral("MGER"), Faixa->width());
@@ -466,12 +463,12 @@ void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
     });
     Laudo->DefineSelecionaItemDoLaudoNoCursor([this] { SelecionaItemDoLaudoNoCursor(); });
     Laudo->DefineAoMudarZoom([this](int Zoom) { EditZoom->setText(QString::number(Zoom)); });
-    Laudo->DefineLigaComandosAtributos([Laudo] { ::LigaComandosAtributos(Laudo->Controles().WPLaudo); });
+    Laudo->DefineLigaComandosAtributos([Laudo] { ::LigaComandosAtributos(Laudo->Editor()); });
     Laudo->DefineAtualizaComandosAtributos([] {});
     Laudo->DefineAoMudarReguas([this](bool Visiveis) {
         if (QAction* a = Acao(tComandoOrvan::ActionMostraReguas); a && a->isCheckable()) a->setChecked(Visiveis);
     });
-    EditZoom->setText(QString::number(Laudo->Controles().WPLaudo->zoom()));
+    EditZoom->setText(QString::number(Laudo->Zoom()));
     AplicaVistaAoLaudo(Laudo);
     PreencheListaDeItens();
     AtualizaBloqueioDoLaudo();
@@ -618,7 +615,7 @@ void TFOrvan::ActAlterarNomeLaudoExecute() {
     if (!comoLaudo(abas_.Laudo(aba))) return;
     // The box is made with the tab set, after this page.
     if (!EditNomeDoLaudo->property("ComFiltro").toBool()) {
-        EditNomeDoLaudo->installEventFilter(new TFiltroDoNome(*this));
+        EditNomeDoLaudo->installEventFilter(new TFiltroDoNome(*this, *this));
         EditNomeDoLaudo->setProperty("ComFiltro", true);
     }
     const QRect r = TabSetOrvan->tabRect(aba).translated(TabSetOrvan->pos());
@@ -756,11 +753,8 @@ void TFOrvan::GridItensLaudoSelectCell(int Linha) {
         QTextCursor c = l->Documento().selecionaMarcador(codigo->text());
         if (!c.isNull()) {
             c.setPosition(c.selectionStart());
-            l->Controles().WPLaudo->setTextCursor(c);
             // The item's first line stands at a third of the editor's height.
-            QScrollBar* barra = l->Controles().WPLaudo->verticalScrollBar();
-            barra->setValue(barra->value() + l->Controles().WPLaudo->cursorRect().top() -
-                            l->Controles().WPLaudo->viewport()->height() / 3);
+            l->DefineCursor(c, true);
         }
     }
     AtualizaAcoesDoItemDoLaudo();
@@ -771,7 +765,7 @@ void TFOrvan::SelecionaItemDoLaudoNoCursor() {
     if (NBAreaDeTrabalho->currentIndex() == 0 || SincronizandoLista) return;
     auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
-    const QString nome = l->Documento().marcadorEm(l->Controles().WPLaudo->textCursor().position());
+    const QString nome = l->Documento().marcadorEm(l->PosicaoDoCursor());
     if (nome.isEmpty()) return;
     const QString codigo = nome.left(nome.indexOf(QLatin1Char('~')) + 1);
     for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
@@ -854,7 +848,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
         RegistraAlteracao(alLaudos);
         if (auto* outro = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) {
             AtivaLaudo(outro);
-            outro->Controles().WPLaudo->document()->clearUndoRedoStacks();
+            outro->EsqueceDesfazer();
         } else {
             abas_.DefineAtual(nullptr);
             TabSetOrvan->setCurrentIndex(0);
@@ -868,7 +862,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
                                mtConfirmation, mbYes | mbNo | mbCancel);
     if (resposta != mrYes) return;
     RegistraAlteracao(alLaudos);
-    l->Controles().WPLaudo->setUpdatesEnabled(false);
+    l->DefineDesenho(false);
     QTextCursor c = l->Documento().selecionaMarcador(codigo);
     if (!c.isNull()) {
         c.removeSelectedText();
@@ -879,13 +873,13 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
         for (const QString& nome : dentro) l->Documento().removeMarcador(nome);
     }
     if (item) item->DefineIncluidoNoRelatorio(false);
-    l->Controles().WPLaudo->setUpdatesEnabled(true);
+    l->DefineDesenho(true);
     GridItensLaudo->removeRow(r);
     std::vector<tLinhaListaDeItens> lista;
     for (int i = 0; i < GridItensLaudo->rowCount(); ++i)
         lista.push_back({GridItensLaudo->item(i, 1)->text(), QStringLiteral("1")});
     if (!Contexto().Itens.TodosOsItens.empty()) FormularioDoRelatorio()->SincronizaInclusaoDosItens(lista);
-    l->Controles().WPLaudo->document()->clearUndoRedoStacks();
+    l->EsqueceDesfazer();
     AtualizaAcoesDoItemDoLaudo();
 }
 
@@ -908,13 +902,12 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
     QWidget* foco = QApplication::focusWidget();
     auto* l = comoLaudo(abas_.Atual());
     // An undone or redone step is a change like any other: a project saved before it is no longer saved.
-    if (l && foco == l->Controles().WPLaudo) {
-        QTextDocument* d = l->Controles().WPLaudo->document();
-        if (Desfazer ? d->isUndoAvailable() : d->isRedoAvailable()) {
+    if (l && l->EhOEditor(foco)) {
+        if (Desfazer ? l->PodeDesfazer() : l->PodeRefazer()) {
             if (Desfazer)
-                l->Controles().WPLaudo->undo();
+                l->Desfaz();
             else
-                l->Controles().WPLaudo->redo();
+                l->Refaz();
             RegistraAlteracao(alLaudos);
         }
     } else if (foco == GridAmostra) {
@@ -937,28 +930,26 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
 void TFOrvan::DefineZoomDoLaudo(int Zoom) {
     auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
-    l->Controles().WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-    l->Controles().WPLaudo->defineZoom(Zoom);
+    l->DefineZoomFixo(Zoom);
     l->AcompanhaZoom();
-    EditZoom->setText(QString::number(l->Controles().WPLaudo->zoom()));
+    EditZoom->setText(QString::number(l->Zoom()));
 }
 
 void TFOrvan::MudaZoomDoLaudo(int Passo) {
-    if (auto* l = comoLaudo(abas_.Atual())) DefineZoomDoLaudo(l->Controles().WPLaudo->zoom() + Passo);
+    if (auto* l = comoLaudo(abas_.Atual())) DefineZoomDoLaudo(l->Zoom() + Passo);
 }
 
 void TFOrvan::AjustaZoomAPagina(bool Inteira) {
     auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     // The fitting zoom is kept while the window changes size.
-    l->Controles().WPLaudo->defineZoomAutomatico(Inteira ? EditorRico::ZoomAutomatico::PaginaInteira
-                                                         : EditorRico::ZoomAutomatico::LarguraDaPagina);
+    l->AjustaZoom(Inteira);
     l->AcompanhaZoom();
-    EditZoom->setText(QString::number(l->Controles().WPLaudo->zoom()));
+    EditZoom->setText(QString::number(l->Zoom()));
 }
 
 void TFOrvan::ActSelecionarTodoOLaudoExecute() {
-    if (auto* l = comoLaudo(abas_.Atual())) l->Controles().WPLaudo->selectAll();
+    if (auto* l = comoLaudo(abas_.Atual())) l->SelecionaTudo();
 }
 
 void TFOrvan::ActSelecionItemExecute() {
@@ -966,11 +957,11 @@ void TFOrvan::ActSelecionItemExecute() {
     const int r = GridItensLaudo->currentRow();
     if (!l || r < 0 || !GridItensLaudo->item(r, 1)) return;
     const QTextCursor c = l->Documento().selecionaMarcador(GridItensLaudo->item(r, 1)->text());
-    if (!c.isNull()) l->Controles().WPLaudo->setTextCursor(c);
+    if (!c.isNull()) l->DefineCursor(c);
 }
 
 void TFOrvan::ActCopiarSelecaoLaudoExecute() {
-    if (auto* l = comoLaudo(abas_.Atual())) l->Controles().WPLaudo->copy();
+    if (auto* l = comoLaudo(abas_.Atual())) l->Copia();
 }
 
 void TFOrvan::ActAlterarCabecalhoRodapeExecute() {
@@ -983,12 +974,9 @@ void TFOrvan::EditZoomExit() {
     if (!l) return;
     bool ok = false;
     const int valor = std::abs(EditZoom->text().trimmed().toInt(&ok));
-    if (ok && valor != l->Controles().WPLaudo->zoom()) {
-        l->Controles().WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-        l->Controles().WPLaudo->defineZoom(valor);
-    }
+    if (ok && valor != l->Zoom()) l->DefineZoomFixo(valor);
     l->AcompanhaZoom();
-    EditZoom->setText(QString::number(l->Controles().WPLaudo->zoom()));
+    EditZoom->setText(QString::number(l->Zoom()));
 }
 
 bool TFOrvan::PreparaImpressora(QPrinter& Impressora, const QString& Titulo) {
@@ -1047,8 +1035,8 @@ void TFOrvan::EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const {
     if (!l) return;
     e.LaudoAtualizado = l->Gerado() != 0;
     e.NomeDoLaudo = l->Nome();
-    e.EditorPodeDesfazer = l->Controles().WPLaudo->document()->isUndoAvailable();
-    e.EditorPodeRefazer = l->Controles().WPLaudo->document()->isRedoAvailable();
+    e.EditorPodeDesfazer = l->PodeDesfazer();
+    e.EditorPodeRefazer = l->PodeRefazer();
     const int r = GridItensLaudo->currentRow();
     if (r < 0 || !GridItensLaudo->item(r, 0)) return;
     e.ItemDaListaSelecionado = true;

@@ -250,7 +250,7 @@ public:
     bool PedeDadosDoAvaliando() override { return j.PedeDadosDoAvaliando(); }
     bool EditaAvaliando() override {
         int r = rjCancelado;
-        if (EditaObjetoAvaliando(j.Controles().GridAmostra->Dados(), j.Contexto().Avaliando, r,
+        if (EditaObjetoAvaliando(j.GridAmostra->Dados(), j.Contexto().Avaliando, r,
                                  &j.Contexto().Modalidade.ModalidadeEstatistica, &j.Contexto().EstadoDaJanela,
                                  j.Contexto().Estado.OpcoesRelatorio)) {
             j.Estado().Pesquisa()->LiberaGradeDeDetalhes();
@@ -279,7 +279,7 @@ public:
     }
     bool SelecionaItens() override {
         TFormConfiguraRelatorio* f = j.FormularioDoRelatorio();
-        f->Controles().PageControl->setCurrentIndex(2);
+        f->MostraPagina(prItens);
         return f->ConfiguraRelatorio(j.DocumentoDoLaudoAtual()) != 0;
     }
     void ElaboraLaudo() override {
@@ -299,10 +299,7 @@ bool TFOrvan::PesquisaModelos() {
     TGridOrvanDados& dados = GridAmostra->Dados();
     dados.AtualizaUltimaLinhaUsada();
     Estado().Pesquisa()->DefineMascarasPeloTipo(Estado().Pesquisa()->Grade);
-    {
-        QSignalBlocker quieto(FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados);
-        FMostraMelhoresModelos()->Controles().ComboModoValoresEstimados->setCurrentIndex(0);
-    }
+    FMostraMelhoresModelos()->VoltaAosValoresDaMediana();
     DefineEstimativaNosItens(Contexto().Itens, 0);
     bool achou = false;
     {

@@ -78,21 +78,22 @@ QPixmap riscada(const QPixmap& p) {
 }
 
 // Clicks, double clicks and drags on the pictures and panels of the view; they reach the window before its
-// own filter, which only knows the pictures of the status panel.
+// own filter, which only knows the pictures of the status panel. The window gives its controls, which it makes
+// after the filter.
 class TFiltroDaVista : public QObject {
 public:
-    explicit TFiltroDaVista(TFOrvan& j) : QObject(&j), j_(j) {}
+    TFiltroDaVista(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
-        const bool margem = w == j_.Controles().PanelMargemEsqPlanilha || w == j_.Controles().PanelMargemTopPlanilha;
+        const bool margem = w == c_.PanelMargemEsqPlanilha || w == c_.PanelMargemTopPlanilha;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
             if (margem && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 arrasto_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-                inicial_ = w == j_.Controles().PanelMargemEsqPlanilha ? w->width() : w->height();
+                inicial_ = w == c_.PanelMargemEsqPlanilha ? w->width() : w->height();
                 arrastando_ = true;
                 return true;
             }
@@ -100,7 +101,7 @@ protected:
         case QEvent::MouseMove:
             if (margem && arrastando_) {
                 const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - arrasto_;
-                j_.DefineMargem(w, inicial_ + (w == j_.Controles().PanelMargemEsqPlanilha ? d.x() : d.y()));
+                j_.DefineMargem(w, inicial_ + (w == c_.PanelMargemEsqPlanilha ? d.x() : d.y()));
                 return true;
             }
             break;
@@ -118,7 +119,7 @@ protected:
                 return true;
             }
             if (w == j_.Imagem(tImagemOrvan::ImgAutoCol) || w == j_.Imagem(tImagemOrvan::ImageNaoAutoCol)) {
-                j_.Controles().PopMenuAutoCol->popup(m->globalPosition().toPoint());
+                c_.PopMenuAutoCol->popup(m->globalPosition().toPoint());
                 return true;
             }
             break;
@@ -130,7 +131,7 @@ protected:
             }
             break;
         case QEvent::Resize:
-            if (w == j_.Controles().PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
+            if (w == c_.PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
             break;
         default: break;
         }
@@ -139,6 +140,7 @@ protected:
 
 private:
     TFOrvan& j_;
+    const TControlesDoOrvan& c_;
     QPoint arrasto_;
     int inicial_ = 0;
     bool arrastando_ = false;
@@ -147,7 +149,7 @@ private:
 } // namespace
 
 void TFOrvan::CriaVista() {
-    auto* filtro = new TFiltroDaVista(*this);
+    auto* filtro = new TFiltroDaVista(*this, *this);
 
     // The mode pictures sit in the statistics icon panel; the column-width pictures with the sheet's marks.
     QWidget* icone = Painel(tPainelOrvan::PanelIconeEstatistico);
@@ -288,47 +290,28 @@ void TFOrvan::ActVisualizarPlanlhaExecute() {
     TabSetOrvan->setCurrentIndex(0);
 }
 
+void TFOrvan::ActVoltarParaPlanilhaExecute() { TabSetOrvan->setCurrentIndex(0); }
+
 void TFOrvan::ActQuebrarPaginaExecute() {
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-    if (!laudo || !laudo->Controles().WPLaudo) return;
-    EditorRico* e = laudo->Controles().WPLaudo;
-    e->setReadOnly(false);
-    QTextCursor c = e->textCursor();
-    DocumentoRico::insereQuebraDePagina(c);
-    e->setTextCursor(c);
-    e->setReadOnly(true);
+    if (!laudo || !laudo->Editor()) return;
+    laudo->QuebraPagina();
 }
 
 void TFOrvan::ActUnirParagrafosExecute() {
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-    if (!laudo || !laudo->Controles().WPLaudo) return;
-    QTextCursor c = laudo->Controles().WPLaudo->textCursor();
-    if (!c.hasSelection()) return;
-    QTextCursor b(c.document());
-    b.beginEditBlock();
-    QTextBlock fim = c.document()->findBlock(c.selectionEnd());
-    for (QTextBlock k = c.document()->findBlock(c.selectionStart()); k.isValid(); k = k.next()) {
-        QTextCursor p(k);
-        QTextBlockFormat f = k.blockFormat();
-        f.setProperty(PropManterJunto, true);
-        f.setProperty(PropManterComProximo, true);
-        f.setNonBreakableLines(true);
-        p.setBlockFormat(f);
-        if (k == fim) break;
-    }
-    b.endEditBlock();
+    if (!laudo || !laudo->Editor()) return;
+    laudo->UneParagrafos();
 }
 
 void TFOrvan::ActUndoWPTExecute() {
-    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-        laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isUndoAvailable())
-        laudo->Controles().WPLaudo->undo();
+    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual()); laudo && laudo->Editor() && laudo->PodeDesfazer())
+        laudo->Desfaz();
 }
 
 void TFOrvan::ActRedoWPTExecute() {
-    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
-        laudo && laudo->Controles().WPLaudo && laudo->Controles().WPLaudo->document()->isRedoAvailable())
-        laudo->Controles().WPLaudo->redo();
+    if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual()); laudo && laudo->Editor() && laudo->PodeRefazer())
+        laudo->Refaz();
 }
 
 // ---------------------------------------------------------------- caption and panels
@@ -531,6 +514,11 @@ void TFOrvan::EditaMargem(QWidget* Painel) {
     DefineMargem(Painel, PixelsDaMargem(mm, ppi));
 }
 
+void TFOrvan::ActMargemEsqOcultarExecute() { DefineMargem(PanelMargemEsqPlanilha, MargemMinima); }
+void TFOrvan::ActMargemTopoOcultarExecute() { DefineMargem(PanelMargemTopPlanilha, MargemMinima); }
+void TFOrvan::ActMargemEsqEditExecute() { EditaMargem(PanelMargemEsqPlanilha); }
+void TFOrvan::ActMargemTopoEditExecute() { EditaMargem(PanelMargemTopPlanilha); }
+
 // ---------------------------------------------------------------- tab set
 
 int TFOrvan::LarguraDaAba(int Indice) const {
@@ -605,15 +593,11 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && !CriandoLaudo)
             if (TFormConfiguraRelatorio* configuracao = FormConfiguraRelatorioExistente())
                 configuracao->LeMargensDoDocumento(&f->Documento());
-        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Controles().WPLaudo) {
-            f->Controles().WPLaudo->setFocus();
+        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Editor()) {
+            f->Foca();
             // The report's own pop-up menu, bound once per editor.
-            if (f->Controles().WPLaudo->contextMenuPolicy() != Qt::CustomContextMenu) {
-                f->Controles().WPLaudo->setContextMenuPolicy(Qt::CustomContextMenu);
-                EditorRico* editor = f->Controles().WPLaudo;
-                connect(editor, &QWidget::customContextMenuRequested, this,
-                        [this, editor](const QPoint& Ponto) { MostraMenuDoLaudo(editor, Ponto); });
-            }
+            f->LigaMenuDoEditor(this,
+                                [this](EditorRico* Editor, const QPoint& Ponto) { MostraMenuDoLaudo(Editor, Ponto); });
         }
         AtualizaComandosDoLaudo(laudo);
         MostraComandosDoLaudo();

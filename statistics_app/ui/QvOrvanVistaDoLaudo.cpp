@@ -38,8 +38,6 @@ void TFOrvan::AlternaVistaDoLaudo(QAction* Comando) {
 
 void TFOrvan::AplicaVistaAoLaudo(TFormLaudo* Laudo) {
     if (!Laudo) return;
-    Laudo->Controles().WPLaudo->defineLinhasDeGrade(Acao(tComandoOrvan::ActLinhasDeGrade)->isChecked());
-    Laudo->Controles().WPLaudo->defineCabecalhoRodapeCinza(Acao(tComandoOrvan::ActCinzaRodapeCabecalho)->isChecked());
-    // the page setup may have changed while the report was not shown
-    Laudo->Controles().WPLaudo->aplicaPagina();
+    Laudo->AplicaVista(Acao(tComandoOrvan::ActLinhasDeGrade)->isChecked(),
+                       Acao(tComandoOrvan::ActCinzaRodapeCabecalho)->isChecked());
 }

@@ -2,6 +2,7 @@
 // The restart window: starts the restarter, which brings the program back with a file (or empty), and shows
 // why when it cannot.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QLabel;
 
@@ -16,7 +17,9 @@ class TFReset : public QDialog, private TControlesDoReinicio {
 public:
     explicit TFReset(QWidget* pai = nullptr);
 
-    const TControlesDoReinicio& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoReinicio& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // Once shown, the window starts the restarter, which is to reopen Arquivo (a file, or "nada").
     void DefineReinicio(const QString& ArquivoAReabrir) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
+#include "base/ui/SoParaTestes.h"
 
 class QAction;
 class QFrame;
@@ -33,7 +34,9 @@ class TFSelecionaPlanilhaRecente : public QDialog, private TControlesDaSelecaoDe
 public:
     explicit TFSelecionaPlanilhaRecente(QWidget* pai = nullptr);
 
-    const TControlesDaSelecaoDePlanilha& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDaSelecaoDePlanilha& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     // The chosen entry, once the dialog ended.
     const QString& NomeDoArquivo() const { return nomeDoArquivo_; }

@@ -2,6 +2,7 @@
 // The splash window of the statistics program, which is also its about box, with the load bar that the
 // report configuration drives while it creates the report items.
 #include <QDialog>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -34,7 +35,9 @@ class TFSplaShOrvan : public QDialog, private TControlesDoSplash {
 public:
     explicit TFSplaShOrvan(QWidget* pai = nullptr);
 
-    const TControlesDoSplash& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoSplash& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
 
     void PosicionaLogoNoAviso();
     void AbreEndereco();

@@ -60,8 +60,8 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
     // The search reads and switches the window's mode.
-    CriaSistemaEPesquisa(Janela.Contexto().Itens, Janela.Controles().GridAmostra->Dados(),
-                         std::make_unique<TGradeSistemaDaJanela>(*Janela.Controles().GridAmostra),
+    CriaSistemaEPesquisa(Janela.Contexto().Itens, Janela.GridAmostra->Dados(),
+                         std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
                          &Janela.Contexto().Modalidade.ModalidadeEstatistica, true, Janela.Contexto().Avaliando);
     Janela.Estado().Pesquisa()->Mensagem = mensagemDaPesquisa;
     Janela.Estado().Pesquisa()->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);

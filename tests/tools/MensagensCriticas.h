@@ -2,6 +2,8 @@
 // A critical or fatal message of ours fails the running test: such a message says that the program is broken
 // (an interface used while not installed, a rule without its command), and in the build CI runs it would
 // otherwise only be printed. Qt's own messages (categories "qt.*") keep their usual handling.
+#include "tests/tools/MensagemCritica.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QString>
@@ -24,10 +26,6 @@ struct tEstado {
 inline tEstado& Estado() {
     static tEstado e;
     return e;
-}
-
-inline bool DoQt(const QMessageLogContext& Contexto) {
-    return Contexto.category && qstrncmp(Contexto.category, "qt.", 3) == 0;
 }
 
 } // namespace mensagens_criticas
@@ -70,14 +68,13 @@ namespace mensagens_criticas {
 
 inline void Trata(QtMsgType Tipo, const QMessageLogContext& Contexto, const QString& Mensagem) {
     tEstado& e = Estado();
-    if ((Tipo == QtCriticalMsg || Tipo == QtFatalMsg) && !DoQt(Contexto)) {
+    if (EhMensagemCriticaNossa(Tipo, Contexto)) {
         bool esperada = false;
         if (Tipo == QtCriticalMsg) {
             QMutexLocker l(&e.trava);
             if (e.esperada) esperada = e.esperada->Aceita(Mensagem);
         }
-        if (!esperada)
-            ADD_FAILURE() << (Tipo == QtFatalMsg ? "mensagem fatal: " : "mensagem crítica: ") << Mensagem.toStdString();
+        if (!esperada) ADD_FAILURE() << RotuloDaMensagemCritica(Tipo) << Mensagem.toStdString();
     }
     // Printed as always; after a fatal message Qt still ends the program.
     if (e.anterior) e.anterior(Tipo, Contexto, Mensagem);

@@ -18,6 +18,7 @@
 #include "database_model/ui/Zq_info.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "tests/tools/MensagemCritica.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,8 +68,6 @@ void escreve(const char* chave, const QString& valor) {
 
 // The selection dialog, then the chosen database's sheet; the registry is BDADOS.INI in the folder.
 int hospedaPasta(QApplication& app, const QString& pastaDada) {
-    TServicosJanelas servicos;
-    InstalaServicos(&servicos);
     const QString pasta = QDir(pastaDada).absolutePath() + QLatin1Char('/');
     TIniFile registro(pasta + QStringLiteral("BDADOS.INI"));
     QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/ficha-XXXXXX"));
@@ -80,10 +79,7 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
         selecao.MostraAcao(a, true);
     const int r = ExecutaModal(selecao);
     escreve("selecao", QString::number(r) + QLatin1Char('|') + selecao.BancoEscolhido());
-    if (r != mrOk) {
-        InstalaServicos(nullptr);
-        return 0;
-    }
+    if (r != mrOk) return 0;
 
     TDonoDoHost dono(temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
     TTelaBD tela(dono.Bancos);
@@ -95,10 +91,7 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
     janela.setCentralWidget(caixa);
     janela.resize(800, 600);
     LigaPaineisAEstrutura(e, &dono, area);
-    if (!e.CarregaBancoDeDados(selecao.BancoEscolhido())) {
-        InstalaServicos(nullptr);
-        return 1;
-    }
+    if (!e.CarregaBancoDeDados(selecao.BancoEscolhido())) return 1;
     mostraPaineis(tela, area);
     janela.setWindowTitle(e.Cabecalho.NomeBanco);
 
@@ -137,14 +130,10 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
     janela.show();
     const int saida = app.exec();
     tela.Area = nullptr;
-    InstalaServicos(nullptr);
     return saida;
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+int hospeda(QApplication& app, QStringList args) {
     if (const qsizetype i = args.indexOf(QStringLiteral("--pasta")); i >= 0) {
         if (args.size() != 2 || i != 0) {
             std::fprintf(stderr, "uso: ficha-host --pasta PASTA\n");
@@ -191,4 +180,18 @@ int main(int argc, char** argv) {
     const int r = app.exec();
     tela.Area = nullptr;
     return r;
+}
+} // namespace
+
+// A sheet shown to the user tells what it tells in the database programs; a picture rendered for a run that then
+// ends shows and asks nothing. A link left unset on the way fails the run, as it fails a test.
+int main(int argc, char** argv) {
+    InstalaContagemDeMensagensCriticas();
+    QApplication app(argc, argv);
+    TServicos semJanelas;
+    TServicosJanelas janelas;
+    InstalaServicos(app.arguments().contains(QStringLiteral("--captura")) ? &semJanelas : &janelas);
+    const int codigo = hospeda(app, app.arguments().mid(1));
+    InstalaServicos(nullptr);
+    return CodigoDeSaidaComMensagensCriticas("ficha-host", codigo);
 }

@@ -4,6 +4,8 @@
 #include "updates/core/ObjDownload.h"
 #include "updates/core/QVI_UpdateFileControl.h"
 
+#include "base/ui/SoParaTestes.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -39,7 +41,9 @@ public:
     explicit TFUpdate(QWidget* pai = nullptr);
     ~TFUpdate() override;
 
-    const TControlesDoComponente& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoComponente& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     const TEstadoDoComponente& Estado() const { return *this; }
     // The package to install and its kind (1 criteria tables, 2 program files), before the window runs.
     void DefinePacote(const QString& Nome, int ModoDoPacote) {

@@ -4,6 +4,7 @@
 #include "updates/core/TFUpDados.h"
 
 #include <QWidget>
+#include "base/ui/SoParaTestes.h"
 
 class QFrame;
 class QLabel;
@@ -37,7 +38,9 @@ class TFUp : public QWidget, private IJanelaDaAtualizacao, private TControlesDoA
     Q_OBJECT
 public:
     explicit TFUp(QWidget* pai = nullptr);
-    const TControlesDoAtualizador& Controles() const { return *this; }
+    template <class Chave = TChaveDosTestes> const TControlesDoAtualizador& Controles() const {
+        return SoParaTestes<Chave>(*this);
+    }
     // The run the window shows.
     TFUpDados& Dados() { return dados_; }
     const TFUpDados& Dados() const { return dados_; }

@@ -89,15 +89,3 @@ void BM_PreencheGradeNoControle(benchmark::State& state) {
 BENCHMARK(BM_PreencheGradeNoControle)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The application lives in main's frame: it must be gone before Qt's own statics are, and a static of this file
-// would outlive them and crash the program on exit.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

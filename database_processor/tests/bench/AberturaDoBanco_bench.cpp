@@ -11,7 +11,6 @@
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -30,15 +29,6 @@ extern "C" {
 namespace {
 
 constexpr int Registros = 100000;
-
-QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // The program folder and the database "Ficha" (a structure of every panel kind), made once for the run.
 struct Banco {
@@ -94,7 +84,6 @@ Banco& banco() {
 }
 
 void BM_AbreEDesenhaPrimeiraTela(benchmark::State& s) {
-    aplicacao();
     Banco& b = banco();
     for (auto _ : s) {
         TGravadorMensagens m;

@@ -72,7 +72,7 @@ struct Instalacao {
     }
 };
 
-// The benchmarks' main (Planilha_bench.cpp) makes the application the window needs.
+// The benchmarks' main makes the application the window needs.
 void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) {
     Instalacao inst;
     TGravadorJanelas servicos;

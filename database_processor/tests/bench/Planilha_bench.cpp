@@ -3,7 +3,6 @@
 #include "database_model/core/T_DBF.h"
 #include "database_processor/ui/DBPlanilhas.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -21,7 +20,6 @@ extern "C" {
 namespace {
 
 constexpr int Registros = 100000;
-QString arquivoDaTabela;
 
 QStringList criaTabela(const QString& arquivo) {
     std::vector<TColunaDaTabela> l{{"ALFA0000", 40}, {"INTG0001", 0}, {"REAL0002", 0}, {"REAL0003", 0},
@@ -50,9 +48,19 @@ QStringList criaTabela(const QString& arquivo) {
     return campos;
 }
 
-QStringList camposDaGrade;
+// The table, made once for the run by the first benchmark that reads it.
+struct Tabela {
+    QTemporaryDir pasta;
+    QString arquivo = pasta.filePath(QStringLiteral("BENCH.DB"));
+    QStringList campos = criaTabela(arquivo);
+};
 
-void tipos(TDBPlanilha& grade) {
+const Tabela& tabelaDaPlanilha() {
+    static const Tabela t;
+    return t;
+}
+
+void tipos(TDBPlanilha& grade, const QStringList& camposDaGrade) {
     const int t[] = {teTexto, teInteiro, teReal, teReal, teData, teCaixaDeSelecao, teMemo, teEquacao};
     for (int i = 0; i < 8; ++i) grade.Dados().DefineTipoDoCampo(camposDaGrade[i + 1], t[i]);
     grade.Dados().DefineTituloDoCampo("ALFA0000", "Endereço do imóvel");
@@ -64,14 +72,15 @@ void tipos(TDBPlanilha& grade) {
     grade.AplicaAtributosNasColunas();
 }
 
-void BM_AbreEDesenhaPrimeiraTela(benchmark::State& s) {
+void BM_TabelaAbreEDesenhaPrimeiraTela(benchmark::State& s) {
+    const Tabela& dados = tabelaDaPlanilha();
     QImage tela;
     for (auto _ : s) {
         QElapsedTimer relogio;
         relogio.start();
         TTabelaParadox tabela;
         QString erro;
-        if (!tabela.Abre(arquivoDaTabela, TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao)) {
+        if (!tabela.Abre(dados.arquivo, TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao)) {
             s.SkipWithError(erro.toUtf8().constData());
             return;
         }
@@ -85,8 +94,8 @@ void BM_AbreEDesenhaPrimeiraTela(benchmark::State& s) {
         conjunto.Associa(&tabela, std::move(posicoes));
         TDBPlanilha grade;
         grade.resize(1200, 700);
-        grade.DefineConjunto(&conjunto, camposDaGrade);
-        tipos(grade);
+        grade.DefineConjunto(&conjunto, dados.campos);
+        tipos(grade, dados.campos);
         grade.DefineContrasteZebrado(90);
         grade.show();
         tela = grade.grab().toImage();
@@ -99,16 +108,17 @@ void BM_AbreEDesenhaPrimeiraTela(benchmark::State& s) {
     const QByteArray captura = qgetenv("ORVAN_CAPTURA_PLANILHA");
     if (!captura.isEmpty()) tela.save(QString::fromLocal8Bit(captura));
 }
-BENCHMARK(BM_AbreEDesenhaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TabelaAbreEDesenhaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #ifdef ORVAN_COM_PXLIB
 // The same records read by Debian's pxlib, as an outside measure of what reading the table costs. It reads the
 // records file only: pxlib cannot be given this table's memo file without crashing.
-void BM_PxlibLeOsRegistros(benchmark::State& s) {
+void BM_PxlibLeOsRegistrosDaTabela(benchmark::State& s) {
+    const Tabela& dados = tabelaDaPlanilha();
     for (auto _ : s) {
         PX_boot();
         pxdoc_t* px = PX_new();
-        if (PX_open_file(px, QFile::encodeName(arquivoDaTabela).constData()) != 0) {
+        if (PX_open_file(px, QFile::encodeName(dados.arquivo).constData()) != 0) {
             s.SkipWithError("pxlib não abriu a tabela");
             PX_delete(px);
             PX_shutdown();
@@ -126,20 +136,7 @@ void BM_PxlibLeOsRegistros(benchmark::State& s) {
         PX_shutdown();
     }
 }
-BENCHMARK(BM_PxlibLeOsRegistros)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PxlibLeOsRegistrosDaTabela)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    QTemporaryDir pasta;
-    arquivoDaTabela = pasta.filePath(QStringLiteral("BENCH.DB"));
-    camposDaGrade = criaTabela(arquivoDaTabela);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

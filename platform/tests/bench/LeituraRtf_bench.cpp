@@ -1,10 +1,9 @@
 // Load time of large and hostile rich text. Run one case per process to read its peak memory:
 //   platform_benchmarks --benchmark_filter=BM_Tabela/1000/1000/
-// "pico_MB" is the process's peak resident size after the case.
+// "pico_MB" is the process's peak resident size after the case. The documents are read under the application the
+// benchmarks' main makes, as the program reads them: it gives each document its real layout.
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/tests/core/DocumentosHostis.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -46,13 +45,3 @@ BENCHMARK(BM_ChavesAbertas)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_ParagrafosVazios)->Arg(80000)->Arg(800000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-// The program reads documents with a GUI application present, which gives each document its real layout.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

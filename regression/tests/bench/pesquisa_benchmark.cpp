@@ -2,6 +2,7 @@
 // equations rebuilt from the rows for every candidate and with them assembled from the search's sums, on 1, 2, 4
 // and 8 threads; 10 regressors (3,145,728 candidates) on the same thread counts.
 #include "regression/core/EstadoDaRegressao.h"
+#include "regression/core/InterfacesDaPesquisa.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/SistemaDaPesquisa.h"
@@ -23,6 +24,8 @@ void pesquisaPadrao(benchmark::State& estado, bool rapido, int regressores) {
     for (auto _ : estado) {
         TPesquisa pesquisa(&grade, &adaptador, programa);
         pesquisa.Modalidade = [] { return 0; };
+        // The window that follows the search in the program; here one that shows nothing.
+        pesquisa.CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
         pesquisa.NucleosDeCalculo = nucleos;
         pesquisa.DefineMascarasPeloTipo(&grade);
         pesquisa.Executa();

@@ -12,6 +12,7 @@
 #include <QTextFragment>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -346,6 +347,40 @@ TEST(SelecaoDeModelo, SaneamentoComparaAPrecisaoDaEstimativaEscolhida) {
     }
     EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoMedia, t.pesquisa->Modelos[1].PrecisaoMediana);
     EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoModa, t.pesquisa->Modelos[1].PrecisaoMediana);
+}
+
+// The figures kept before a sanitation are the ones the best-models window showed for the chosen row: the property
+// is given after the search (so the records' estimates come from a search without it), and the user picks an
+// estimate in the window, which details the models again for it, instead of the median the window opened with.
+TEST(SelecaoDeModelo, EstatisticasAntesDoSaneamentoSaoAsDaJanela) {
+    for (int estatistica : {0, 1, 2}) {
+        SCOPED_TRACE(estatistica);
+        PesquisaDeTeste t(7, 30, 3, false);
+        ASSERT_TRUE(t.Executa());
+        t.DefineAvaliandoNasMedias();
+        tLinhaDeDetalhe mostrada;
+        const int r = MostraResultados(*t.pesquisa, *t.sistema, true, 0, 0.5L, {}, [&](int linha, int& posicao) {
+            tOpcoesDeDetalhe o;
+            o.Estatistica = estatistica;
+            DetalhaModelos(*t.pesquisa, *t.sistema, o, false, true);
+            const TGradeDeDetalhesDaPesquisa* g = GradeDeDetalhesDe(*t.pesquisa);
+            mostrada = g->Linhas[size_t(linha - 1)];
+            posicao = mostrada.Posicao;
+            return int(mmSelecionar);
+        });
+        ASSERT_EQ(r, mmSelecionar);
+        const TSistema& s = *t.sistema;
+        ASSERT_LT(s.NumeroDeAmostragens, s.NumeroDeAmostragensAnterior) << "the sanitation removed elements";
+        EXPECT_EQ(s.EstatisticaAnterior, estatistica);
+        ASSERT_FALSE(std::isnan(mostrada.Valores[cdPrecisao])) << mostrada.Celulas[cdPrecisao].toStdString();
+        EXPECT_LT(std::fabs(std::log(s.PrecisaoAnterior * 100 / mostrada.Valores[cdPrecisao])), 1e-12L)
+            << double(s.PrecisaoAnterior * 100) << " / " << mostrada.Celulas[cdPrecisao].toStdString();
+        EXPECT_EQ(RealParaTextoFixo(4, s.RAnterior), mostrada.Celulas[cdCorrelacao]);
+        EXPECT_EQ(QString::number(s.RegressoresAprovadosAnterior) + detalhes::Separador +
+                      QString::number(s.RegressoresAnterior),
+                  mostrada.Celulas[cdRegressores]);
+        EXPECT_EQ(QString::number(s.OutliersAnterior), mostrada.Celulas[cdOutliers]);
+    }
 }
 
 // The elements a sanitation removed are those in use before it less those in use after it; a row the user left

@@ -15,6 +15,7 @@
 #include "base/ui/RTFDialogs.h"
 #include "platform/ini/TIniFile.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -300,3 +301,41 @@ TEST(JanelaMelhoresModelos, AvisoDeSaneamentoInteiro) {
     const QStringList cortados = ajuda_de_teste::TextosCortados(*j.janela);
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// Enter in the statistic box's open list only picks the entry: the window stays open, chooses no model and
+// writes no report. Enter once the list is closed is the window's Enter again.
+TEST(JanelaMelhoresModelos, EnterNaListaAbertaDaEstatisticaSoEscolheAEntrada) {
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(tecla == Qt::Key_Return ? "Enter" : "Enter do teclado numérico");
+        Janela j;
+        std::vector<int> estatisticas;
+        relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
+        servicos.DefineEstimativaNosItens = [&](uint8_t e) { estatisticas.push_back(e); };
+        const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
+        j.janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get()));
+        QComboBox* combo = j.janela->Controles().ComboModoValoresEstimados;
+        ASSERT_EQ(combo->currentIndex(), 0);
+        combo->setFocus();
+        QTest::mouseClick(combo, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
+        QWidget* lista = combo->view();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, tecla);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }));
+        EXPECT_EQ(combo->currentIndex(), 1);
+        EXPECT_TRUE(j.janela->isVisible());
+        EXPECT_EQ(j.janela->result(), 0);
+        // Only the change of statistic told the report items.
+        EXPECT_EQ(estatisticas, std::vector<int>{1});
+        // The list closed, Enter chooses the model with the statistic picked.
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_EQ(j.janela->result(), 1);
+        EXPECT_EQ(estatisticas, (std::vector<int>{1, 1}));
+        relatorio::DefineServicosDeRelatorio(antigos);
+    }
+}
+
+} // namespace

@@ -11,7 +11,6 @@
 #include "spreadsheet/core/Avaliando.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,18 +30,8 @@ protected:
     void documentChanged(int, int, int) override {}
 };
 
-// One application for every run: the first measure of a text loads the font database, which is no part of
-// writing a report.
-QGuiApplication& Aplicacao() {
-    static int argc = 1;
-    static char nome[] = "bench";
-    static char* argv[] = {nome};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 void BM_ItensEstatisticos(benchmark::State& estado) {
-    Aplicacao();
+    // The first measure of a text loads the font database, which is no part of writing a report.
     MedeTextoTwips(QStringLiteral("Áp"), FontePadrao2, 10, 0);
     tModalidadeDoOrvan modo;
     tObjModalidadeEstatistica& modalidade = modo.ModalidadeEstatistica;

@@ -184,7 +184,7 @@ TEST_F(ItemModelosPesquisados, OpcoesDeColunaEBlocos) {
     EXPECT_EQ(mostradas, 12);
 
     // The plain coefficient answers to the adjusted coefficient's option.
-    DetalhaModelos(*t.pesquisa, *t.sistema, tOpcoesDeDetalhe{0, false, {}}, false, true);
+    DetalhaModelos(*t.pesquisa, *t.sistema, tOpcoesDeDetalhe{0, false}, false, true);
     for (const bool r2 : {true, false}) {
         SCOPED_TRACE(r2);
         item->ColunasMostradas.fill(false);

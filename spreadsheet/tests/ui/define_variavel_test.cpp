@@ -192,7 +192,7 @@ std::vector<Caso> definicoes() {
              d.Controles().EditNomeVar->setText("Padrao");
              d.Controles().CB_E_VariavelDependente->setChecked(true); // a qualitative variable is never the dependent
              d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
-             escolhe(d.Controles().LTQualitativas, "Conservação");
+             escolhe(d.Controles().PaginaQualitativa->Controles().Lista, "Conservação");
              d.Controles().RBComportamentoInverso->setChecked(true);
          },
          [](TRecVariavel& v) {
@@ -208,7 +208,7 @@ std::vector<Caso> definicoes() {
          [](TFConfiguraVariaveis& d) {
              d.Controles().EditNomeVar->setText("Tem piscina");
              d.Controles().PageControlVariaveis->setCurrentIndex(tvDicotomica);
-             escolhe(d.Controles().LTDicotomicas, "Piscina");
+             escolhe(d.Controles().PaginaDicotomica->Controles().Lista, "Piscina");
              d.Controles().CB_UsarComo_Variavel->setChecked(false);
              d.Controles().RbAlinhamentoCentro->setChecked(true);
          },
@@ -292,8 +292,8 @@ std::vector<Caso> redefinicoes() {
          }},
         {"qualitativa",
          [](TFConfiguraVariaveis& d) {
-             EXPECT_EQ(d.Controles().LTQualitativas->currentItem()->text(0), "Conservação");
-             escolhe(d.Controles().LTQualitativas, "Padrão");
+             EXPECT_EQ(d.Controles().PaginaQualitativa->Controles().Lista->currentItem()->text(0), "Conservação");
+             escolhe(d.Controles().PaginaQualitativa->Controles().Lista, "Padrão");
              d.Controles().CB_UsarComo_Variavel->setChecked(false);
          },
          [](TRecVariavel& v) {
@@ -303,8 +303,8 @@ std::vector<Caso> redefinicoes() {
          }},
         {"dicotomica",
          [](TFConfiguraVariaveis& d) {
-             EXPECT_EQ(d.Controles().LTDicotomicas->currentItem()->text(0), "Piscina");
-             escolhe(d.Controles().LTDicotomicas, "Garagem");
+             EXPECT_EQ(d.Controles().PaginaDicotomica->Controles().Lista->currentItem()->text(0), "Piscina");
+             escolhe(d.Controles().PaginaDicotomica->Controles().Lista, "Garagem");
              d.Controles().MemoDescricao->setPlainText("vaga coberta");
          },
          [](TRecVariavel& v) {
@@ -589,13 +589,13 @@ TEST(TFConfiguraVariaveis, TabelaQualitativaComBrancoNaoEGravadaNemPerdida) {
     p.janelas.Respostas = {mrYes, mrOk};
     p.define(5, [&](TFConfiguraVariaveis& d) {
         d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
-        escolhe(d.Controles().LTQualitativas, "Padrão");
-        d.Controles().GtabelaQualitativa->MoveCelula(0, 3);
+        escolhe(d.Controles().PaginaQualitativa->Controles().Lista, "Padrão");
+        d.Controles().PaginaQualitativa->Controles().Grade->MoveCelula(0, 3);
         d.Controles().PaginaQualitativa->Controles().ActinsereAbaixo->trigger(); // a row with no option text
         confirma(d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.QualitativaModificada());
-        EXPECT_EQ(d.Controles().GtabelaQualitativa->RowCount(), 5);
+        EXPECT_EQ(d.Controles().PaginaQualitativa->Controles().Grade->RowCount(), 5);
         d.Controles().ActiCancelar->trigger();
     });
     ASSERT_EQ(p.janelas.Mensagens.size(), 2);
@@ -617,7 +617,7 @@ TEST(TFConfiguraVariaveis, MudarDePaginaComTabelaModificada) {
         TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr, modoDoTeste, janelaDoTeste);
         d.show();
         d.Controles().PageControlVariaveis->setCurrentIndex(tvQualitativa);
-        escolhe(d.Controles().LTQualitativas, "Padrão");
+        escolhe(d.Controles().PaginaQualitativa->Controles().Lista, "Padrão");
         d.Controles().PaginaQualitativa->Controles().ActionMinusculas->trigger();
         p.janelas.Respostas = {c.resposta};
         d.Controles().PageControlVariaveis->setCurrentIndex(tvNumerica);

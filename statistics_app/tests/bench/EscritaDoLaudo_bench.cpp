@@ -11,7 +11,6 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "tests/tools/LigacoesDosItens.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -103,14 +102,3 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
 BENCHMARK(BM_EscreveLaudoPadrao)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The application lives in main's frame: it must be gone before Qt's own statics are.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

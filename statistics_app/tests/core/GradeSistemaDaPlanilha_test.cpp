@@ -1,5 +1,10 @@
+#include "base/core/QvBase.h"
+#include "regression/core/GradeDaPesquisa.h"
 #include "regression/core/QVSistema.h"
+#include "regression/core/Qv_DetalhesModelos.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/core/SistemaDaPesquisa.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -7,7 +12,9 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "report_items/core/ContextoDosItens.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -90,4 +97,95 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     LiberaSistemaEPesquisa(itens);
     EXPECT_EQ(estado.Sistema(), nullptr);
     EXPECT_EQ(estado.Pesquisa(), nullptr);
+}
+
+// The best-models window writes the estimate for the property and its limits as the sheet writes the dependent's
+// values: decimals and thousands points of its variable, the option's text of a qualitative one.
+TEST(GradeSistemaDaPlanilha, DetalhesEscrevemOValorAvaliadoComoAPlanilha) {
+    // Area and total value of apartments; the qualitative column ranks them by area.
+    const int areas[] = {62, 75, 58, 90, 110, 48, 70, 84, 95, 120, 66, 72, 105, 55, 80};
+    const int valores[] = {298000, 365000, 255000, 498000, 640000, 212000, 338000, 395000,
+                           548000, 735000, 281000, 372000, 602000, 228000, 379000};
+    const QStringList opcoes = {QStringLiteral("Baixo"), QStringLiteral("Médio"), QStringLiteral("Alto")};
+    const struct Caso {
+        const char* nome;
+        quint8 tipo, casas, milhar;
+        const char* formato; // the text of a number in the column; empty: one of the options
+    } casos[] = {
+        {"inteiros com pontos de milhar", tvNumerica, 0, 1, R"(^\d{1,3}(\.\d{3})+$)"},
+        {"duas casas", tvNumerica, 2, 0, R"(^\d{4,},\d{2}$)"},
+        {"duas casas com pontos de milhar", tvNumerica, 2, 1, R"(^\d{1,3}(\.\d{3})+,\d{2}$)"},
+        {"qualitativa", tvQualitativa, 0, 0, ""},
+    };
+    // The criteria the system and the search read, the test's own.
+    tEstadoDaRegressao estado;
+    CriteriosPadrao(estado.CriteriosAtivos);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGridOrvanDados g;
+        g.DefineDesfazerSuspenso(true);
+        for (int col = 1; col <= 2; ++col) {
+            auto v = std::make_unique<TVariavel>();
+            v->Nome = col == 1 ? QStringLiteral("Área") : QStringLiteral("Valor");
+            v->Usada = 1;
+            if (col == 2) {
+                v->Dependente = 1;
+                v->Tipo = c.tipo;
+                v->CasasDecimais = c.casas;
+                v->PontosDeMilhar = c.milhar;
+                if (c.tipo == tvQualitativa)
+                    for (int i = 0; i < opcoes.size(); ++i)
+                        v->Opcoes.push_back({opcoes[i], static_cast<long double>(i + 1)});
+            }
+            g.DefineCelula(col, 0, v->Nome);
+            g.AtribuiObjetoColuna(col, std::move(v));
+            g.ConfiguraEditorDaColuna(col, *g.VariavelDaColuna(col));
+        }
+        for (int r = 1; r <= int(std::size(areas)); ++r) {
+            const int a = areas[r - 1];
+            g.DefineCelula(1, r, QString::number(a));
+            g.DefineCelula(2, r,
+                           c.tipo == tvQualitativa ? opcoes[a < 65   ? 0
+                                                            : a < 95 ? 1
+                                                                     : 2]
+                                                   : QString::number(valores[r - 1]));
+        }
+        g.AjustaUltimaColunaComVariavel();
+        g.AtualizaUltimaLinhaUsada();
+
+        tObjModalidadeEstatistica modo;
+        modo.Modalidade = 0;
+        tAvaliando avaliando;
+        AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, QStringLiteral("Área"), QStringLiteral("70"));
+        TGradeSistemaDaPlanilha gradeDoSistema(g);
+        TSistema sistema(&gradeDoSistema, &modo, estado.CriteriosAtivos);
+        sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
+        TSistemaDaPesquisa adaptador(sistema);
+        TGradeDaPesquisa gradeDaPesquisa(g);
+        TPesquisa pesquisa(&gradeDaPesquisa, &adaptador, estado, &modo);
+        pesquisa.Modalidade = [] { return 0; };
+        pesquisa.ColunaDependente = 2;
+        pesquisa.NumeroDeColunas = 2;
+        pesquisa.NumeroDeModelos = 1;
+        pesquisa.Modelos[0].Codigos[0] = 1;
+        pesquisa.Modelos[0].Codigos[1] = 1;
+        ASSERT_TRUE(sistema.LeDadosDaPlanilha());
+        DetalhaModelos(pesquisa, sistema, {}, false, false);
+        const TGradeDeDetalhesDaPesquisa* d = GradeDeDetalhesDe(pesquisa);
+        ASSERT_TRUE(d && d->RowCount() == 2);
+        const tLinhaDeDetalhe& L = d->Linhas[0];
+        for (int coluna : {cdValorAvaliado, cdLimiteInferior, cdLimiteSuperior}) {
+            const QString texto = L.Celulas[size_t(coluna)];
+            const long double valor = L.Valores[size_t(coluna)];
+            SCOPED_TRACE(texto.toStdString());
+            ASSERT_FALSE(std::isnan(valor));
+            if (c.tipo == tvQualitativa) {
+                EXPECT_TRUE(opcoes.contains(texto));
+                continue;
+            }
+            EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.formato)).match(texto).hasMatch());
+            // The text reads back as the value rounded to the column's decimals.
+            EXPECT_LE(std::fabs(g.ValorDoTexto(texto, 2) - valor), 0.5L * std::pow(10.0L, -c.casas) * (1 + 1e-12L));
+        }
+    }
 }

@@ -16,6 +16,7 @@
 #include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
@@ -264,7 +265,7 @@ TEST_F(AmostraGravada, TextoFeitoDicotomicaEDepoisTextoOuNumero) {
     clica(2, 1);
     defineVariavel(g, [](TFConfiguraVariaveis& d) {
         d.Controles().PageControlVariaveis->setCurrentIndex(tvDicotomica);
-        escolheTabela(d.Controles().LTDicotomicas, TabelaTipo);
+        escolheTabela(d.Controles().PaginaDicotomica->Controles().Lista, TabelaTipo);
     });
     ASSERT_EQ(dados().VariavelDaColuna(2)->Tipo, tvDicotomica);
     pinta();

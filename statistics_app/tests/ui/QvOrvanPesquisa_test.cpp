@@ -1,4 +1,5 @@
 #include "base/core/Bloqueio.h"
+#include "base/core/Conversoes.h"
 #include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
@@ -35,10 +36,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -513,4 +516,106 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         }
     }
     contexto.Estado.CriteriosAtivos = criterios;
+}
+
+// The sanitation notice speaks of what the best-models window showed. The property is typed in its window after the
+// search (F9), the estimate is picked in the best-models window with the keys and the model chosen with the mouse:
+// the notice's precision before the sanitation is the chosen row's "Precisão", and the correlation and regressors
+// kept as they were before are the row's. The window writes the estimate as the sheet writes the dependent (Y: two
+// decimals, no thousands points).
+TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
+    const struct {
+        const char* nome;
+        int teclasParaBaixo; // in the estimate's combo: median, mean, mode
+    } casos[] = {{"mediana", 0}, {"média", 1}, {"moda", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvan& j = cria();
+        TGravadorDaEstrada g;
+        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+        j.Contexto().Avaliando.CaracteristicasDoAvaliando.clear();
+        j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
+        j.Contexto().Modalidade.SaneamentoAutomaticoI = 1;
+        j.Contexto().Modalidade.InformaSaneamentoI = 1;
+        contexto.Estado.CriteriosAtivos.critSan = 0;
+        // Elements whose residual passes 1.5 standard deviations are removed.
+        contexto.Estado.CriteriosAtivos.parmSanDPadrao = 1.5L;
+
+        int avaliando = 0;
+        g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
+            ++avaliando;
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            TGridOrvanDados& d = f.Controles().GridAvaliando->Dados();
+            d.MoveCelula(1, 1);
+            f.Controles().GridAvaliando->setFocus();
+            for (const char* tecla : {"1", "3", "0", "\t", "3", "\r"}) {
+                if (*tecla == '\t')
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                else if (*tecla == '\r')
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                else
+                    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(tecla));
+            }
+            EXPECT_EQ(d.Celula(1, 1), QStringLiteral("130"));
+            EXPECT_EQ(d.Celula(2, 1), QStringLiteral("3"));
+            QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
+        });
+        // What the window shows for the row chosen, read as the user sees it.
+        int vistas = 0;
+        QString correlacao, regressores, precisao, valor, inferior, superior;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            TFMostraMelhoresModelos* m = FMostraMelhoresModelos();
+            if (!m->isVisible() || vistas > 0) return;
+            ++vistas;
+            QComboBox* combo = m->Controles().ComboModoValoresEstimados;
+            combo->setFocus();
+            for (int i = 0; i < c.teclasParaBaixo; ++i) QTest::keyClick(combo, Qt::Key_Down);
+            EXPECT_EQ(combo->currentIndex(), c.teclasParaBaixo);
+            const TEditGrid* t = m->Controles().SGMelhoresModelos;
+            const auto celula = [&](const QString& cabecalho) {
+                for (int col = 1; col < t->ColCount(); ++col)
+                    if (t->Cells(col, 0) == cabecalho) return t->Cells(col, t->Row());
+                return QString();
+            };
+            correlacao = celula(QStringLiteral("Correlação"));
+            regressores = celula(QStringLiteral("Regressores"));
+            precisao = celula(QStringLiteral("Precisão"));
+            valor = celula(QStringLiteral("Valor Avaliado"));
+            inferior = celula(QStringLiteral("Limite inferior"));
+            superior = celula(QStringLiteral("Limite superior"));
+            QTest::mouseClick(m->Controles().SBSelecionar, Qt::LeftButton);
+        });
+        QApplication::setActiveWindow(&j);
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        j.Controles().GridAmostra->setFocus();
+        vigia.start(20);
+        QTest::keyClick(j.Controles().GridAmostra, Qt::Key_F9);
+        vigia.stop();
+        ASSERT_EQ(avaliando, 1) << depura(g).toStdString();
+        ASSERT_EQ(vistas, 1) << depura(g).toStdString();
+
+        const QRegularExpression doisDecimais(QStringLiteral(R"(^-?\d+,\d{2}$)"));
+        for (const QString& v : {valor, inferior, superior})
+            EXPECT_TRUE(doisDecimais.match(v).hasMatch()) << v.toStdString();
+        const tPedidoMensagem* aviso = nullptr;
+        for (const tPedidoMensagem& m : g.Mensagens)
+            if (m.Titulo.contains(QStringLiteral("Saneamento amostral automático alterou"))) aviso = &m;
+        ASSERT_NE(aviso, nullptr) << depura(g).toStdString();
+        const QRegularExpressionMatch passou =
+            QRegularExpression(QStringLiteral(R"(precisão da estimativa passasse de ([\d.,]+)% para ([\d.,]+)%)"))
+                .match(aviso->TextoSimples);
+        ASSERT_TRUE(passou.hasMatch()) << aviso->TextoSimples.toStdString();
+        ASSERT_TRUE(precisao.endsWith(QStringLiteral(" %"))) << precisao.toStdString();
+        // The window cuts the figure to four decimals, the notice rounds it (to four below 10 %).
+        EXPECT_NEAR(double(TextoParaReal(passou.captured(1))), double(TextoParaReal(precisao.chopped(2))), 1e-3)
+            << aviso->TextoSimples.toStdString() << " / " << precisao.toStdString();
+        EXPECT_EQ(RealParaTextoFixo(4, contexto.Estado.Sistema()->RAnterior), correlacao);
+        EXPECT_EQ(QString::number(contexto.Estado.Sistema()->RegressoresAprovadosAnterior),
+                  regressores.section(QStringLiteral(" em "), 0, 0));
+        EXPECT_EQ(contexto.Estado.Sistema()->EstatisticaAnterior, c.teclasParaBaixo);
+    }
 }

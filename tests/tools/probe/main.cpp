@@ -1,5 +1,7 @@
 #include "Probe.h"
 
+#include "tests/tools/MensagemCritica.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,6 +53,9 @@ bool leNumero(const QString& texto, long double& valor) {
 } // namespace probe
 
 int main(int argc, char* argv[]) {
+    // A link left unset on a command's path fails the run, as it fails a test: the message on the error channel
+    // and an exit code of its own, so neither a probe test nor a shell run takes the output for sound.
+    InstalaContagemDeMensagensCriticas();
     auto& mapa = probe::comandos();
     const auto escolhido = argc > 1 ? mapa.find(argv[1]) : mapa.end();
     std::unique_ptr<QCoreApplication> app;
@@ -71,5 +76,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const auto& c = mapa[args.first().toStdString()];
-    return c.funcao(args.mid(1));
+    const int codigo = c.funcao(args.mid(1));
+    app.reset();
+    return CodigoDeSaidaComMensagensCriticas("probe", codigo);
 }

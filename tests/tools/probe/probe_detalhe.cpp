@@ -1,6 +1,8 @@
 // probe detalhe ARQUIVO.csv [the options of pesquisa]: the search, then its models detailed as the best-models
 // window first shows them. One block per row: modelo=POSICAO (the record), the columns as nome=valor (the number
-// behind a cell, else its text) and formula= (symbolic, with the formula markup).
+// behind a cell, else its text), formula= (symbolic, with the formula markup), then the record's residual variance
+// (variancia=) and the numeric formulas of the model panel for the mean and the mode (formula_media=,
+// formula_moda=), whose constants it shifts.
 #include "PesquisaDoCsv.h"
 #include "Probe.h"
 
@@ -32,6 +34,9 @@ int detalhe(const QStringList& args) {
                 probe::saida(nomes[c], v);
         }
         probe::saida("formula", FormulaDoModelo(*b.pesquisa, L.Posicao, 0, false, {}));
+        probe::saida("variancia", b.pesquisa->Modelos[size_t(L.Posicao - 1)].Variancia);
+        probe::saida("formula_media", FormulaDoModelo(*b.pesquisa, L.Posicao, 1, true, {}));
+        probe::saida("formula_moda", FormulaDoModelo(*b.pesquisa, L.Posicao, 2, true, {}));
     }
     return 0;
 }

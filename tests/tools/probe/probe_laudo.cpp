@@ -13,6 +13,7 @@
 
 #include "base/core/Conversoes.h"
 #include "base/core/Embaralhador.h"
+#include "base/core/GravadorMensagens.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
@@ -188,6 +189,9 @@ int equacoes(const QStringList& args) {
 
 int relatorioVazio(const QStringList& args) {
     if (args.size() != 1) return erro("uso: relatorio-vazio SAIDA.rtf");
+    // The writer shows its progress and asks whether the user stopped it, as in the program: here nobody sees it
+    // and nobody stops it.
+    TGravadorMensagens servicos;
     // A fitted model is what the writer asks for before it writes: a small sample of a straight line.
     GradeMemoria memoria;
     memoria.defineColunas({QStringLiteral("Area"), QStringLiteral("Valor")}, {{1, 2, 3, 4}, {12, 14, 17, 18}});

@@ -1,20 +1,16 @@
+#include "RodaProbe.h"
+
 #include "updates/core/MarcasDeAtualizacao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString roda(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString roda(const QStringList& args) { return RodaProbe(args); }
 
 void int32(QByteArray& b, int32_t v) {
     for (int i = 0; i < 4; ++i) b.append(char((uint32_t(v) >> (8 * i)) & 0xFF));

@@ -1,21 +1,16 @@
 // The database sub-commands of the probe from the shell: a structure file read and written back, a file
 // through the coder and back, a backup restored elsewhere.
+#include "RodaProbe.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString roda(const QStringList& args, int* codigo = nullptr) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(60000);
-    if (codigo) *codigo = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString roda(const QStringList& args, int* codigo = nullptr) { return RodaProbe(args, codigo); }
 QByteArray le(const QString& c) {
     QFile f(c);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -1,3 +1,5 @@
+#include "RodaProbe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,13 +13,7 @@
 
 namespace {
 
-QString roda(const QStringList& args, int* codigo = nullptr) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(30000);
-    if (codigo) *codigo = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString roda(const QStringList& args, int* codigo = nullptr) { return RodaProbe(args, codigo); }
 
 // ln Y = 1,5 + 0,5 A - 0,5 / B exactly, so that the fitted coefficients come out as those figures.
 QString amostra(const QTemporaryDir& dir) {

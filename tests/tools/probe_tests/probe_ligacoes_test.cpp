@@ -1,7 +1,6 @@
 #include "RodaProbe.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,12 +54,7 @@ TEST(ProbeLigacoes, ProgramaDesconhecidoEhErro) {
 namespace {
 
 // What the probe wrote to its error channel.
-QString errosDoProbe(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardError());
-}
+QString errosDoProbe(const QStringList& args) { return ExecutaProbe(args).erros; }
 
 } // namespace
 

@@ -1,17 +1,13 @@
+#include "RodaProbe.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString roda(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString roda(const QStringList& args) { return RodaProbe(args); }
 
 } // namespace
 

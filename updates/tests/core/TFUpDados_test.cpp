@@ -46,6 +46,7 @@ public:
     int emExecucao = 0;             // how many times the module is reported running
     QList<int> respostasFechamento; // answers to the closing request
     std::function<void(Atualizador&)> aoProgresso;
+    QStringList iniciados; // the programs the run started, in order
 
 protected:
     void IniciaFase(int f) override { fases << QStringLiteral("inicia %1").arg(f); }
@@ -61,6 +62,11 @@ protected:
     }
     bool VerificaModulos(const std::function<QStringList()>&) override { return modulosLivres; }
     bool Internet() override { return internet; }
+    // The run starts a program only here, and before Executa returns: a run that never came here started nothing.
+    bool IniciaPrograma(const QString& Programa, const QString& Pasta, const QStringList& Parametros) override {
+        iniciados << Programa;
+        return ISistemaDaAtualizacao::IniciaPrograma(Programa, Pasta, Parametros);
+    }
     void MostraReinicio(const QString& t, bool) override { reinicio = t; }
     void MostraProgresso(double) override {
         if (aoProgresso) aoProgresso(*this);
@@ -121,16 +127,20 @@ public:
     QStringList argumentos(const QString& caminho = QString(), const QString& codigo = "001001012") {
         return {caminho.isNull() ? programas + QStringLiteral("Orvan Vivo") : caminho, CodificaTexto(kFicha), codigo};
     }
-    // What the started module wrote, waiting for it a while; empty when nothing was started.
-    QStringList iniciado(int esperaMs = 5000) {
+    // What the started module wrote, once it has written it; empty when it did not by the deadline.
+    QStringList iniciado() {
         const QString arq = programas + QStringLiteral("iniciado.txt");
-        QDeadlineTimer prazo(esperaMs);
+        QDeadlineTimer prazo(5000);
         while (!prazo.hasExpired()) {
             const QByteArray b = pacote_teste::le(arq);
             if (b.endsWith('\n')) return QString::fromUtf8(b).trimmed().split(QLatin1Char('\n'));
             QThread::msleep(20);
         }
         return {};
+    }
+    // That the finished run u started no program: known at once, nothing to wait for.
+    bool nadaIniciado(const Atualizador& u) const {
+        return u.iniciados.isEmpty() && !QFileInfo::exists(programas + QStringLiteral("iniciado.txt"));
     }
     // Waits until no program runs from the program folder any more: a case whose update was held back restarts
     // the module that was running (here a copy of sleep, which ends at once on the marker), and the next case must
@@ -181,6 +191,7 @@ TEST_F(Atualizacao, FichaErradaFechaSemFazerNada) {
         EXPECT_TRUE(u.fechou);
         EXPECT_EQ(u.dados.Estado(), 0);
         EXPECT_TRUE(u.fases.isEmpty());
+        EXPECT_TRUE(nadaIniciado(u));
     }
     // Without a token in the settings nothing is accepted.
     config.Ficha.clear();
@@ -188,7 +199,7 @@ TEST_F(Atualizacao, FichaErradaFechaSemFazerNada) {
     Atualizador u;
     u.dados.Executa({programas + "Orvan Vivo", CodificaTexto(QString()), "001001012"});
     EXPECT_TRUE(u.fases.isEmpty());
-    EXPECT_TRUE(iniciado(300).isEmpty());
+    EXPECT_TRUE(nadaIniciado(u));
     EXPECT_EQ(servidor.pedidos.value(nomeDoPacote), 0);
 }
 
@@ -252,8 +263,10 @@ TEST_F(Atualizacao, FalhasAntesDeSubstituir) {
             EXPECT_TRUE(up->erros.isEmpty());
         }
         EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga");
-        EXPECT_EQ(iniciado(c.reinicia ? 5000 : 300),
-                  c.reinicia ? QStringList({"antigo", MarcaDeAtualizacao(0)}) : QStringList());
+        if (c.reinicia)
+            EXPECT_EQ(iniciado(), QStringList({"antigo", MarcaDeAtualizacao(0)}));
+        else
+            EXPECT_TRUE(nadaIniciado(*up));
         EXPECT_TRUE(up->fechou);
     }
 }
