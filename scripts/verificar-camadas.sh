@@ -3,7 +3,9 @@
 # and the subsystems below it; a headless file (a core/ folder, a platform layer outside its ui/ folder)
 # never includes a widget file (a ui/ folder); only test files include test files. The table below is the
 # dependency line of the design, made transitive; a new subsystem needs its row here.
-# Run with --autoteste to check the rules themselves against a table of good and bad includes.
+# A product header declares no non-const `extern` variable beyond the allow-list scripts/externos-permitidos.txt
+# (each entry with its reason): a program's working state lives in its context.
+# Run with --autoteste to check the rules themselves against a table of good and bad includes and declarations.
 set -euo pipefail
 
 declare -A abaixo=(
@@ -54,6 +56,23 @@ motivo() {
     MOTIVO="$de may not use $para"
 }
 
+# Sets NOME to the variable that the header line $1 declares as a non-const extern; empty for anything else (a
+# const or constexpr one, a function, an extern "C" block).
+externo_mutavel() {
+    NOME=""
+    [[ "$1" =~ ^[[:space:]]*(inline[[:space:]]+)?extern[[:space:]]+(.*)$ ]] || return 0
+    local resto="${BASH_REMATCH[2]}"
+    [[ "$resto" == \"* ]] && return 0
+    [[ "$resto" =~ ^(const|constexpr)[[:space:]] ]] && return 0
+    resto="${resto%%//*}"
+    # Template arguments may hold parentheses (std::function<void()>): they go before a function is told.
+    while [[ "$resto" =~ ^(.*)\<[^\<\>]*\>(.*)$ ]]; do resto="${BASH_REMATCH[1]}${BASH_REMATCH[2]}"; done
+    [[ "$resto" == *"("* ]] && return 0
+    [[ "$resto" =~ \*[[:space:]]*const[[:space:]] ]] && return 0
+    [[ "$resto" =~ ([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*(\[[^]]*\])?[[:space:]]*(=[^\;]*)?\;[[:space:]]*$ ]] || return 0
+    NOME="${BASH_REMATCH[1]}"
+}
+
 autoteste() {
     # file | include | expected: "ok" or "falha"
     local casos=(
@@ -88,6 +107,29 @@ autoteste() {
             erros=1
         fi
     done
+    # declaration | expected name ("" for none)
+    local declaracoes=(
+        "extern int ModoFundo;|ModoFundo"
+        "extern const int Limite;|"
+        "extern constexpr int Limite = 3;|"
+        "extern \"C\" int funcao(int);|"
+        "extern thread_local std::uint8_t ErroMatematico;|ErroMatematico"
+        "extern QString VersoesDisponiveis[3];|VersoesDisponiveis"
+        "extern tRegCriterios& CriteriosAtivos;|CriteriosAtivos"
+        "extern std::function<int(TFUpdate&)> ExecutaJanela;|ExecutaJanela"
+        "extern std::map<int, std::vector<int>> Tabela; // why|Tabela"
+        "extern int Conta(int a);|"
+        "extern TCustomIniFile* const Fixo;|"
+        "    extern bool Guarda;|Guarda"
+    )
+    for c in "${declaracoes[@]}"; do
+        esperado="${c##*|}"
+        externo_mutavel "${c%|*}"
+        if [[ "$NOME" != "$esperado" ]]; then
+            echo "verificar-camadas: autoteste: ${c%|*}: esperado '$esperado', obtido '$NOME'" >&2
+            erros=1
+        fi
+    done
     return $erros
 }
 
@@ -111,4 +153,31 @@ while IFS= read -r linha; do
         erros=1
     fi
 done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
+
+declare -A permitidos=() vistos=()
+while IFS='|' read -r arquivo nome razao; do
+    [[ -z "$arquivo" || "$arquivo" == \#* ]] && continue
+    if [[ -z "$razao" ]]; then
+        echo "scripts/externos-permitidos.txt: $arquivo|$nome: no reason given" >&2
+        erros=1
+    fi
+    permitidos["$arquivo|$nome"]=1
+done <scripts/externos-permitidos.txt
+while IFS= read -r linha; do
+    arquivo="${linha%%:*}"
+    [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
+    externo_mutavel "${linha#*:}"
+    [[ -n "$NOME" ]] || continue
+    vistos["$arquivo|$NOME"]=1
+    if [[ ! -v "permitidos[$arquivo|$NOME]" ]]; then
+        echo "$arquivo: extern $NOME: a non-const variable in a product header (state belongs in a context)" >&2
+        erros=1
+    fi
+done < <(git ls-files -z '*.h' | xargs -0 -r grep -HE '^[[:space:]]*(inline[[:space:]]+)?extern[[:space:]]' || true)
+for chave in "${!permitidos[@]}"; do
+    if [[ ! -v "vistos[$chave]" ]]; then
+        echo "scripts/externos-permitidos.txt: $chave: no such declaration any more" >&2
+        erros=1
+    fi
+done
 exit $erros

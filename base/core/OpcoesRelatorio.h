@@ -1,7 +1,7 @@
 #pragma once
 // The report options that report items and the report writer read while they write. The report
-// configuration form shows and edits them; they live here, headless, so that items are written and tested
-// without any window.
+// configuration form shows and edits them; a program's report state holds the ones in force
+// (report_items/core/EstadoDoRelatorio.h). Headless, so that items are written and tested without any window.
 #include <cstdint>
 
 struct tOpcoesRelatorio {
@@ -25,8 +25,3 @@ struct tOpcoesRelatorio {
 
     bool operator==(const tOpcoesRelatorio&) const = default;
 };
-
-// The options in force (one set per program).
-tOpcoesRelatorio& OpcoesRelatorio();
-// Back to the values of a fresh start (tests reset what they read).
-void RestauraOpcoesRelatorio();

@@ -3,10 +3,14 @@
 // so that each test makes its own instead of resetting shared state.
 #include "database_model/core/ContextoDosBancos.h"
 #include "database_processor/core/Vz_ord.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 
 struct TContextoDoKRQ {
     // What the processor shares with the generator through the database layer.
     TContextoDosBancos Bancos;
     // The sort dialog's last criteria: they come back while the titles of the database hold every one of them.
     TCriteriosDoDialogo CriteriosDeOrdenacao;
+    // The report configuration (page, header and footer) the record reports take and the configuration form
+    // edits, with its options.
+    tEstadoDoRelatorio Relatorio;
 };

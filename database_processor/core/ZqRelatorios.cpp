@@ -7,7 +7,7 @@
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/Paginacao.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 
@@ -466,8 +466,8 @@ void TRelatorioDeRegistros::EscreveCabecalhoDoRelatorio(QTextCursor& Cursor, boo
     Cursor.setBlockFormat(b);
 }
 
-void AplicaPaginaDoRelatorioDeRegistros(DocumentoRico& Documento) {
-    const ConfiguracaoPagina& p = ConfiguracaoRelatorio().Pagina;
+void AplicaPaginaDoRelatorioDeRegistros(const TConfiguracaoRelatorio& Configuracao, DocumentoRico& Documento) {
+    const ConfiguracaoPagina& p = Configuracao.Pagina;
     AplicaMargensAoDocumento(p, &Documento);
     Documento.pagina.larguraPapel = p.larguraPapel;
     Documento.pagina.alturaPapel = p.alturaPapel;
@@ -475,8 +475,8 @@ void AplicaPaginaDoRelatorioDeRegistros(DocumentoRico& Documento) {
 
 void TRelatorioDeRegistros::preparaDocumento(DocumentoRico& Documento, bool CabecalhoDaPagina, bool RodapeDaPagina) {
     Documento.limpa();
-    ConfiguracaoRelatorio().CopiaCabecalhoERodapeParaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
-    AplicaPaginaDoRelatorioDeRegistros(Documento);
+    configuracao_.CopiaCabecalhoERodapeParaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
+    AplicaPaginaDoRelatorioDeRegistros(configuracao_, Documento);
     // Text measured without hinting wraps the same way at every zoom and on paper; the pages are the writer's
     // from the start, so that an editor showing the document lays it out once it is written.
     Documento.corpo()->setUseDesignMetrics(true);
@@ -535,7 +535,7 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
     const int R = Visao && Visao->Tabela ? Visao->NumeroDeRegistros() : 0;
     const int V = Visao ? Visao->CamposVisiveis() : 0;
 
-    AplicaPaginaDoRelatorioDeRegistros(Documento);
+    AplicaPaginaDoRelatorioDeRegistros(configuracao_, Documento);
     UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
     UltimaReserva = 0;
     if (T.NumerarRegistros && Visao)

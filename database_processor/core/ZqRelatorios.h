@@ -53,8 +53,15 @@ enum : int {
     BordasDaCelula = BordaLigada | BordaEsquerda | BordaSuperior, // 21
 };
 
+class TConfiguracaoRelatorio;
+
 class TRelatorioDeRegistros {
 public:
+    // Configuracao: the report configuration whose page, header and footer the reports take (the program's, which
+    // outlives this).
+    explicit TRelatorioDeRegistros(const TConfiguracaoRelatorio& Configuracao) : configuracao_(Configuracao) {}
+    const TConfiguracaoRelatorio& Configuracao() const { return configuracao_; }
+
     // The records and columns to report; null: no table open.
     const TVisaoDosRegistros* Visao = nullptr;
     // The report page's mode tab: 0 table, 1 cards (the title fonts follow it when the grid's colours are off).
@@ -111,11 +118,12 @@ private:
     void escreveCelula(class QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A);
     int larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const;
     qint64 progresso_ = 0;
+    const TConfiguracaoRelatorio& configuracao_;
 };
 
 // The record reports take the configured page whole, its paper as well as its orientation and margins: the page
 // shown, printed and written to a file is the one the report configuration names.
-void AplicaPaginaDoRelatorioDeRegistros(DocumentoRico& Documento);
+void AplicaPaginaDoRelatorioDeRegistros(const TConfiguracaoRelatorio& Configuracao, DocumentoRico& Documento);
 
 // The letter page of the processor's report (twips), in force until the report configuration names another
 // paper (the one of the printer the user set up).

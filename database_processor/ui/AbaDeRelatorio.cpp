@@ -7,7 +7,8 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
@@ -45,19 +46,23 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 
 } // namespace
 
-void CriaConfiguracaoDoRelatorioKRQ() {
-    ConfiguracaoPagina& pagina = ConfiguracaoRelatorio().Pagina;
+void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado) {
+    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(Estado);
+    ConfiguracaoPagina& pagina = Estado.ConfiguracaoRelatorio.Pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
     pagina.alturaPapel = AlturaDaPaginaCarta;
     // The processor holds no statistics report: the form's questions of a main window take the plain answers
     // (the report may be changed, no report tab of the statistics program, the default printer).
     static IJanelaPrincipalDoRelatorio janelaDoProcessador;
-    FormConfiguraRelatorio()->DefineJanelaPrincipal(&janelaDoProcessador);
+    form->DefineJanelaPrincipal(&janelaDoProcessador);
 }
 
 void LiberaConfiguracaoDoRelatorioKRQ() { ReiniciaConfiguraRelatorio(); }
 
-bool ConfiguracaoDoRelatorioKRQCriada() { return FormConfiguraRelatorio()->JanelaPrincipalInstalada(); }
+bool ConfiguracaoDoRelatorioKRQCriada() {
+    const TFormConfiguraRelatorio* form = FormConfiguraRelatorioExistente();
+    return form && form->JanelaPrincipalInstalada();
+}
 
 TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {

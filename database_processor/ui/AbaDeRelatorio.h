@@ -18,11 +18,12 @@ class QPrinter;
 class QTabBar;
 class QToolBar;
 class TRegua;
+struct tEstadoDoRelatorio;
 
 // Makes the report configuration at start-up, as the processor's other forms: its options, header, footer and
 // the paper of the printer the user set up are in force from the first report. The report's page is the letter
-// page until that paper is read.
-void CriaConfiguracaoDoRelatorioKRQ();
+// page until that paper is read. Estado: the processor's report state (its context's), which outlives the form.
+void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado);
 // Whether the report configuration has the processor's answers as its main window.
 bool ConfiguracaoDoRelatorioKRQCriada();
 // The configuration form goes with the window it was made for: its file dialog reads folders on a thread of its

@@ -222,6 +222,8 @@ public:
     TVisaoDosRegistros VisaoDosRegistros() const;
     // The record-report writer over the view, brought up to date with it.
     TRelatorioDeRegistros& RelatorioDeRegistros();
+    // The report configuration and options of the processor's context, which its configuration form edits.
+    tEstadoDoRelatorio& EstadoDoRelatorio() { return contexto_.Relatorio; }
     void ActExportaOrvanExecute();
     void ActExportaPlanilhaTXTExecute();
     void ActExportaFichaTXTExecute();

@@ -6,7 +6,7 @@
 #include "database_processor/core/ZqRelatorios.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -205,8 +205,8 @@ void TFormImprimeItem::PreencheVisualizacao() {
                rodape = CBIncluirRodape->isChecked();
     if (modo_ == ModoFicha) {
         documento_->limpa();
-        ConfiguracaoRelatorio().CopiaCabecalhoERodapeParaDocumento(*documento_, cabecalho, rodape);
-        AplicaMargensAoDocumento(ConfiguracaoRelatorio().Pagina, documento_);
+        relatorio_.Configuracao().CopiaCabecalhoERodapeParaDocumento(*documento_, cabecalho, rodape);
+        AplicaMargensAoDocumento(relatorio_.Configuracao().Pagina, documento_);
         QTextCursor c(documento_->corpo());
         if (titulo) relatorio_.EscreveCabecalhoDoRelatorio(c, false);
         c.insertBlock();

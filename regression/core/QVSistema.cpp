@@ -20,11 +20,12 @@ thread_local tVetorExt VetorDeTrabalho;
 } // namespace
 
 long double ParametroDeSaneamento(const TSistema& sistema) {
-    switch (MetodoDeSaneamento(sistema.ModalidadeDoSistema())) {
-    case 0: return CriteriosAtivos.parmSanDPadrao;
-    case 1: return CriteriosAtivos.parmSanMedia;
+    const tRegCriterios& c = sistema.Criterios();
+    switch (MetodoDeSaneamento(c, sistema.ModalidadeDoSistema())) {
+    case 0: return c.parmSanDPadrao;
+    case 1: return c.parmSanMedia;
     case 2: return 1;
-    case 3: return CriteriosAtivos.parmSanArley;
+    case 3: return c.parmSanArley;
     default: return 0;
     }
 }
@@ -54,8 +55,9 @@ tModeloSistema& tModeloSistema::operator=(const tModeloSistema& outro) {
     return *this;
 }
 
-TSistema::TSistema(TGradeSistema* grade, const tObjModalidadeEstatistica* modalidade, bool comUsuario)
-    : Grade(grade), ComUsuario(comUsuario), ModalidadeEstatistica(modalidade) {
+TSistema::TSistema(TGradeSistema* grade, const tObjModalidadeEstatistica* modalidade, const tRegCriterios& criterios,
+                   bool comUsuario)
+    : Grade(grade), ComUsuario(comUsuario), ModalidadeEstatistica(modalidade), criterios_(&criterios) {
     std::memset(TransformacaoAplicada, CodigoTransformacaoInvalida, sizeof TransformacaoAplicada);
 }
 
@@ -503,7 +505,7 @@ bool TSistema::estatisticasDasSomas(const tSomasCentradas& somas) {
         FCritico = 0;
         resultado = descritivo;
     } else {
-        FCritico = valorCriticoF(k - 1, gl, CriteriosAtivos.sfm);
+        FCritico = valorCriticoF(k - 1, gl, Criterios().sfm);
         FCalculado = VarianciaResidualN == 0 ? 1e308L : SQExplicadaN / ((k - 1) * VarianciaResidualN);
         resultado = true;
     }

@@ -17,6 +17,7 @@
 
 struct RegistroDeModelo;
 struct tBlocoDaPesquisa;
+struct tRegCriterios;
 
 // A position standing for the property under appraisal.
 inline constexpr std::int32_t PosicaoDoAvaliando = INT32_MAX;
@@ -76,8 +77,11 @@ struct tRecVar {
 class TSistema {
 public:
     // The mode object is the program's (not owned); the system reads the mode in force from it at each step, so a
-    // change of mode reaches it without a new system. Without one the system works in the inferential mode.
-    TSistema(TGradeSistema* grade, const tObjModalidadeEstatistica* modalidade, bool comUsuario = false);
+    // change of mode reaches it without a new system. Without one the system works in the inferential mode. The
+    // criteria are the table in force (not owned): the tests, the sanitation and the intervals read it when they
+    // run, so a table chosen later reaches the system too.
+    TSistema(TGradeSistema* grade, const tObjModalidadeEstatistica* modalidade, const tRegCriterios& criterios,
+             bool comUsuario = false);
     virtual ~TSistema();
     TSistema(const TSistema&) = delete;
     TSistema& operator=(const TSistema&) = delete;
@@ -284,6 +288,8 @@ public:
     const tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
     // The statistical mode in force (0 inferential, 1 descriptive).
     int ModalidadeDoSistema() const;
+    // The criteria table the system reads.
+    const tRegCriterios& Criterios() const { return *criterios_; }
     // The model search that works on this system (not owned; bound by whoever creates the two). In the
     // descriptive mode its one model is that of the dependent: a dependent zero in every row in use leaves it none.
     tBlocoDaPesquisa* Pesquisa = nullptr;
@@ -292,6 +298,7 @@ public:
     const QStringList* CaracteristicasDoAvaliando = nullptr;
 
 private:
+    const tRegCriterios* criterios_;
     struct tSomasCentradas;
     bool estatisticasDasSomas(const tSomasCentradas& somas);
     bool linhaEmUso(int linha) const;

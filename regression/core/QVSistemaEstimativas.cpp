@@ -157,7 +157,7 @@ long double TSistema::amplitudeRelativa(long double deslocamentoMetadeS2, long d
     long double A, B;
     // The shift is taken after the residuals are known: +s²/2 for the mean, -s² for the mode.
     const long double desloc = deslocamentoMetadeS2 * Variancia();
-    intervalo(PosicaoDoAvaliando, CriteriosAtivos.ctve, desloc, estimativa, A, B);
+    intervalo(PosicaoDoAvaliando, Criterios().ctve, desloc, estimativa, A, B);
     return precisao(A, B, estimativa, superior, inferior);
 }
 
@@ -179,7 +179,7 @@ void TSistema::CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, Interv
     InverteMatriz();
     CalculaResiduos();
     long double estimativa = 0;
-    const long double meia = meiaAmplitude(PosicaoDoAvaliando, CriteriosAtivos.ctve, estimativa);
+    const long double meia = meiaAmplitude(PosicaoDoAvaliando, Criterios().ctve, estimativa);
     const auto desloca = [&](long double deslocamentoMetadeS2, IntervaloDaEstimativa& a) {
         const long double desloc = deslocamentoMetadeS2 * Variancia();
         long double A, B;

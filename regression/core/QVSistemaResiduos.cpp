@@ -155,7 +155,8 @@ long double TSistema::limiteDeSaneamento(int metodo, long double parametro) cons
 }
 
 void TSistema::ContaOutliers() {
-    const long double L = limiteDeSaneamento(MetodoDeSaneamento(ModalidadeDoSistema()), ParametroDeSaneamento(*this));
+    const long double L =
+        limiteDeSaneamento(MetodoDeSaneamento(Criterios(), ModalidadeDoSistema()), ParametroDeSaneamento(*this));
     NumeroDeOutliers = 0;
     MaiorOutlier = 0;
     PosicaoDoMaiorOutlier = 0;
@@ -385,7 +386,7 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
     if (ComUsuario) {
         Servicos().IniciaProgresso(QStringLiteral("Saneando a amostra..."), 5 * n0, false);
         QString regra;
-        TextoDoCriterioDeSaneamento(ModalidadeDoSistema(), regra);
+        TextoDoCriterioDeSaneamento(Criterios(), ModalidadeDoSistema(), regra);
         Servicos().InformaProgresso(
             (ModalidadeDoSistema() == 0
                  ? QStringLiteral("Método de saneamento:\r\n• Elemento amostral com resíduo que exceda ")

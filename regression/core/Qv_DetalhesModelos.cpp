@@ -2,6 +2,7 @@
 
 #include "base/core/Servicos.h"
 #include "regression/core/QVSistema.h"
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/ServicosDeRelatorio.h"
@@ -234,18 +235,18 @@ bool detalhaUm(TPesquisa& p, TSistema& s, RegistroDeModelo& m, const tOpcoesDeDe
     if (ErroMatematico) return false;
     const int k = s.NumeroDeVariaveis;
     if (p.Criterio != 2) {
-        m.RegressoresAprovados = uint16_t(std::max(0, s.RegressoresSignificativos(CriteriosAtivos.strb)));
+        m.RegressoresAprovados = uint16_t(std::max(0, s.RegressoresSignificativos(s.Criterios().strb)));
         m.Regressores = uint16_t(std::max(0, k - 1));
     }
     L.Celulas[cdRegressores] =
         QString::number(m.RegressoresAprovados) + detalhes::Separador + QString::number(m.Regressores);
-    m.Outliers = uint16_t(
-        std::clamp(s.ElementosForaDoLimite(MetodoDeSaneamento(s.ModalidadeDoSistema()), ParametroDeSaneamento(s)), 0,
-                   int(UINT16_MAX)));
+    m.Outliers = uint16_t(std::clamp(
+        s.ElementosForaDoLimite(MetodoDeSaneamento(s.Criterios(), s.ModalidadeDoSistema()), ParametroDeSaneamento(s)),
+        0, int(UINT16_MAX)));
     L.Celulas[cdOutliers] = QString::number(m.Outliers);
     L.Valores[cdOutliers] = m.Outliers;
-    L.Celulas[cdNormalidade] = s.TesteKolmogorov(CriteriosAtivos.sk) ? QStringLiteral("Sim") : QStringLiteral("Não");
-    L.Celulas[cdAutocorrelacao] = textoDurbinWatson(s.TesteDurbinWatson(CriteriosAtivos.sdw));
+    L.Celulas[cdNormalidade] = s.TesteKolmogorov(s.Criterios().sk) ? QStringLiteral("Sim") : QStringLiteral("Não");
+    L.Celulas[cdAutocorrelacao] = textoDurbinWatson(s.TesteDurbinWatson(s.Criterios().sdw));
     if (ErroMatematico) return false;
 
     if (!avaliandoTemValores(s.CaracteristicasDoAvaliando)) {
@@ -263,7 +264,7 @@ bool detalhaUm(TPesquisa& p, TSistema& s, RegistroDeModelo& m, const tOpcoesDeDe
         L.Valores[size_t(celula)] = v;
         L.Celulas[size_t(celula)] = p.Grade ? p.Grade->TextoDoValor(coluna, v) : RealParaTextoGeral(v);
     };
-    const long double c = CriteriosAtivos.ctve;
+    const long double c = s.Criterios().ctve;
     long double amplitude = 0;
     switch (o.Estatistica) {
     case 1:
@@ -674,7 +675,7 @@ int mensagem(TPesquisa& p, const MensagemDaPesquisa& m) {
 bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int metodo, long double parametro,
                      int estatistica) {
     if (posicao < 1 || posicao > std::min<int>(p.NumeroDeModelos, MaximoDeModelos) || !p.Sistema) return false;
-    ModeloSelecionado = uint16_t(posicao);
+    p.Estado().ModeloSelecionado = uint16_t(posicao);
     s.Modelo.NumeroDoModelo = posicao;
     p.AplicaModelo(p.Modelos[size_t(posicao - 1)].Codigos);
     p.Sistema->LimpaSaneamento();
@@ -756,7 +757,7 @@ int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long do
         return mmCancelar;
     int resultado = mmCancelar;
     if (s.ModalidadeDoSistema() == 1) {
-        ModeloSelecionado = 1;
+        p.Estado().ModeloSelecionado = 1;
         p.AplicaModelo(p.Modelos[0].Codigos);
         if (sanear) {
             GuardaEstatisticasDoModelo(p, s, 1, o.Estatistica);
@@ -769,7 +770,8 @@ int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long do
         relatorio::PreparaItensDoRelatorio(1);
         resultado = mmSelecionar;
     } else {
-        if (ModeloSelecionado == 0) ModeloSelecionado = 1;
+        uint16_t& selecionado = p.Estado().ModeloSelecionado;
+        if (selecionado == 0) selecionado = 1;
         DetalhaModelos(p, s, o, true, false);
         TGradeDeDetalhesDaPesquisa* g = GradeDeDetalhesDe(p);
         if (!g || g->RowCount() < 2) {
@@ -784,7 +786,7 @@ int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long do
             resultado = mmCancelar;
         } else {
             // The row of the model selected last, wherever the detailing left it.
-            int linha = g->LinhaDaPosicao(ModeloSelecionado);
+            int linha = g->LinhaDaPosicao(selecionado);
             if (linha == 0) linha = 1;
             int posicao = g->PosicaoDaLinha(linha);
             resultado = janela ? janela(linha, posicao) : mmCancelar;

@@ -11,9 +11,6 @@
 #include <cmath>
 #include <cstring>
 
-int TabelasComValidacaoDesatualizada = 0;
-
-void ReiniciaMarcasCriterios() { TabelasComValidacaoDesatualizada = 0; }
 
 namespace {
 
@@ -450,9 +447,10 @@ int ModalidadeDaTabela(const QString& arquivo) {
     return 2;
 }
 
-void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, const QString& pasta) {
+void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, const QString& pasta,
+                                    int& Desatualizadas) {
     lista.clear();
-    TabelasComValidacaoDesatualizada = 0;
+    Desatualizadas = 0;
     const QString base = pastaComBarra(pasta);
     const int modoAtual = Modalidade == ModalidadeDescritiva ? 1 : 0;
     for (const QString& nome : ArquivosDeCriterios(base)) {
@@ -469,7 +467,7 @@ void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, co
                              ConfereMarcas(tabela, item.Objeto.K1, item.Objeto.K2, item.Objeto.K3);
         if (item.Objeto.Valida) {
             item.Objeto.VersaoDaValidacao = VersaoDaMarca(item.Objeto.K2);
-            if (item.Objeto.VersaoDaValidacao < VersaoDeValidacao) ++TabelasComValidacaoDesatualizada;
+            if (item.Objeto.VersaoDaValidacao < VersaoDeValidacao) ++Desatualizadas;
         } else {
             item.Objeto.VersaoDaValidacao = 0;
         }
@@ -478,8 +476,8 @@ void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, co
     }
 }
 
-void ListaTabelasDeCriterios(int Modalidade, TListaDeCriterios& lista) {
-    ListaTabelasDeCriteriosDaPasta(Modalidade, lista, criterios::PastaDasTabelas());
+void ListaTabelasDeCriterios(int Modalidade, TListaDeCriterios& lista, int& Desatualizadas) {
+    ListaTabelasDeCriteriosDaPasta(Modalidade, lista, criterios::PastaDasTabelas(), Desatualizadas);
 }
 
 bool AutenticaArquivoDeCriterios(const QString& caminho) {

@@ -26,14 +26,12 @@ struct TItemDeCriterios {
 };
 using TListaDeCriterios = std::vector<TItemDeCriterios>;
 
-// Valid tables of the last listing whose validation version is below VersaoDeValidacao.
-extern int TabelasComValidacaoDesatualizada;
-// The count back to its value before any listing.
-void ReiniciaMarcasCriterios();
 
-// The tables of the statistical mode Modalidade and those of no mode.
-void ListaTabelasDeCriterios(int Modalidade, TListaDeCriterios& lista);
-void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, const QString& pasta);
+// The tables of the statistical mode Modalidade and those of no mode. Desatualizadas gets the number of valid
+// tables listed whose validation version is below VersaoDeValidacao.
+void ListaTabelasDeCriterios(int Modalidade, TListaDeCriterios& lista, int& Desatualizadas);
+void ListaTabelasDeCriteriosDaPasta(int Modalidade, TListaDeCriterios& lista, const QString& pasta,
+                                    int& Desatualizadas);
 void LeCabecalhoDaTabela(const QString& arquivo, QString& descricao, QString& k1, QString& k3, QString& k2);
 int ModalidadeDaTabela(const QString& arquivo);
 

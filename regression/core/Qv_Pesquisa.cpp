@@ -1,5 +1,6 @@
 #include "regression/core/Qv_Pesquisa.h"
 
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/Qv_Significancias.h"
 
 #include "base/core/Ligacoes.h"
@@ -19,9 +20,6 @@
 #include <mutex>
 #include <thread>
 
-uint16_t ModeloSelecionado = 0;
-
-void ReiniciaUnidadePesquisa() { ModeloSelecionado = 0; }
 
 namespace {
 
@@ -70,8 +68,9 @@ QString MensagemDependenteConstante() {
                           "ou escolha outra variável dependente.");
 }
 
-TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema, tObjModalidadeEstatistica* modalidade)
-    : Grade(grade), Sistema(sistema), modalidade_(modalidade) {
+TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema, tEstadoDaRegressao& estado,
+                     tObjModalidadeEstatistica* modalidade)
+    : Grade(grade), Sistema(sistema), estado_(estado), modalidade_(modalidade) {
     TipoDePesquisa = 1;
     PesquisaRapida = 0;
     Criterio = 0;
@@ -496,10 +495,10 @@ void TPesquisa::avalia(ISistemaDaPesquisa& s, const Codigos200& codigos, bool in
             if (LimitarOutliers && s.ContaOutliers() > MaximoDeOutliers) return;
             if (ExigirNormalidade) {
                 s.OrdenaResiduos();
-                if (!s.TesteKolmogorov(CriteriosAtivos.sk)) return;
+                if (!s.TesteKolmogorov(estado_.CriteriosAtivos.sk)) return;
             }
             if (ExigirRegressores) {
-                a.aprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
+                a.aprovados = uint16_t(std::max(s.RegressoresSignificativos(estado_.CriteriosAtivos.strb), 0));
                 a.aprovadosCalculados = true;
                 if (a.aprovados < k - 1) return;
             }
@@ -510,7 +509,7 @@ void TPesquisa::avalia(ISistemaDaPesquisa& s, const Codigos200& codigos, bool in
         case cpSignificancia: chave = s.FCalculado(); break;
         case cpRegressores:
             if (!a.aprovadosCalculados) {
-                a.aprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
+                a.aprovados = uint16_t(std::max(s.RegressoresSignificativos(estado_.CriteriosAtivos.strb), 0));
                 a.aprovadosCalculados = true;
             }
             chave = a.aprovados;
@@ -891,7 +890,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     // enumeration, which lie beside it, for every candidate.
     std::vector<std::unique_ptr<TPesquisa>> copias;
     for (auto& s : sistemas) {
-        auto c = std::make_unique<TPesquisa>(nullptr, s.get(), modalidade_);
+        auto c = std::make_unique<TPesquisa>(nullptr, s.get(), estado_, modalidade_);
         static_cast<tBlocoDaPesquisa&>(*c) = *this;
         c->AceitarTodos = AceitarTodos;
         c->ExigirRMinimo = ExigirRMinimo;
@@ -1071,7 +1070,7 @@ bool TPesquisa::Executa() {
         janela.reset();
     }
     Recontar = 0;
-    ModeloSelecionado = 1;
+    estado_.ModeloSelecionado = 1;
     LiberaGradeDeDetalhes();
     if (NumeroDeModelos > 0) return true;
     mensagemSemModelos();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class tObjModalidadeEstatistica;
+struct tEstadoDaRegressao;
 
 // Masks of allowed transformation codes: bit c allows code c (0 = not used, 1 = x, ...; 15 ends the codes).
 constexpr uint32_t MascaraNaoUsada = 1;
@@ -20,10 +21,6 @@ constexpr uint32_t MascaraPadrao = 263;
 constexpr uint32_t MascaraCompleta = 32767;
 constexpr uint8_t FimDosCodigos = 15;
 
-// Position of the model selected last; every search sets it to 1.
-extern uint16_t ModeloSelecionado;
-// No model selected, as when the program starts.
-void ReiniciaUnidadePesquisa();
 
 // Why no model exists when the dependent holds one value in every element in use; its name goes in place of
 // "[xx_CAMPO_xx]".
@@ -38,9 +35,11 @@ QString MensagemDependenteConfundido();
 
 class TPesquisa : public tBlocoDaPesquisa {
 public:
-    // modalidade: the program's mode object, which the mode services read and switch (none: inferential, and the
-    // switch does nothing).
-    TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema, tObjModalidadeEstatistica* modalidade = nullptr);
+    // estado: the program's regression state (not owned), whose criteria the filters read and where the search
+    // notes the model chosen. modalidade: the program's mode object, which the mode services read and switch
+    // (none: inferential, and the switch does nothing).
+    TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema, tEstadoDaRegressao& estado,
+              tObjModalidadeEstatistica* modalidade = nullptr);
     ~TPesquisa();
 
     void Limpa();
@@ -84,6 +83,8 @@ public:
 
     IGradeDaPesquisa* Grade;
     ISistemaDaPesquisa* Sistema;
+    // The program's regression state the search reads and writes.
+    tEstadoDaRegressao& Estado() const { return estado_; }
     std::unique_ptr<IGradeDeDetalhes> GradeDeDetalhes;
     void LiberaGradeDeDetalhes();
 
@@ -143,6 +144,7 @@ private:
     void mensagemSemModelos();
 
     std::unique_ptr<IJanelaDeProgressoDaPesquisa> janela;
+    tEstadoDaRegressao& estado_;
     tObjModalidadeEstatistica* modalidade_ = nullptr;
     std::vector<uint16_t> colunasDoModelo;
     std::vector<uint8_t> codigosDoModelo;

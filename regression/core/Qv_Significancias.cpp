@@ -15,13 +15,12 @@
 
 #include <charconv>
 
-tRegCriterios CriteriosAtivos = [] {
+tRegCriterios CriteriosIniciais() {
     tRegCriterios c;
     CriteriosPadrao(c);
     return c;
-}();
+}
 
-void ReiniciaSignificancias() { CriteriosPadrao(CriteriosAtivos); }
 
 namespace criterios {
 QString PastaDasTabelas() {
@@ -354,11 +353,11 @@ void IdDaModalidade(int Modalidade, QString& texto) {
     texto = modoDescritivo(Modalidade) ? QStringLiteral("IID") : QStringLiteral("III");
 }
 
-void GravaTabelasSemNorma(int Modalidade) {
+void GravaTabelasSemNorma(const tRegCriterios& Criterios, int Modalidade) {
     QString semNorma, padrao;
     NomeTabelaSemNorma(Modalidade, semNorma);
     NomeTabelaPadraoDeCriterios(Modalidade, padrao);
-    const tRegCriterios copia = CriteriosAtivos;
+    const tRegCriterios copia = Criterios;
     // The program's own tables: the removal takes them while they still hold what was written here.
     if (GravaTabelaDeCriterios(Modalidade, semNorma + QStringLiteral(".NRM"), semNorma, copia))
         AnotaArquivoDoPrograma(criterios::CaminhoNaPasta(semNorma + QStringLiteral(".NRM")));
@@ -393,11 +392,13 @@ bool GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao) {
     return ini.Salva();
 }
 
-int MetodoDeSaneamento(int Modalidade) { return modoDescritivo(Modalidade) ? CriteriosAtivos.critSan : 0; }
+int MetodoDeSaneamento(const tRegCriterios& Criterios, int Modalidade) {
+    return modoDescritivo(Modalidade) ? Criterios.critSan : 0;
+}
 
-void TextoDoCriterioDeSaneamento(int Modalidade, QString& texto) {
-    const tRegCriterios& c = CriteriosAtivos;
-    switch (MetodoDeSaneamento(Modalidade)) {
+void TextoDoCriterioDeSaneamento(const tRegCriterios& Criterios, int Modalidade, QString& texto) {
+    const tRegCriterios& c = Criterios;
+    switch (MetodoDeSaneamento(c, Modalidade)) {
     case 0: texto = QStringLiteral("±") + textoFixo(c.parmSanDPadrao, 2) + QStringLiteral("× desvio padrão"); break;
     case 1: texto = QStringLiteral("±") + textoFixo(c.parmSanMedia, 2) + QStringLiteral("% da média"); break;
     case 2: texto = QStringLiteral("± Valor Chauvenet × desvio padrão"); break;

@@ -83,12 +83,9 @@ struct tRegCriterios {
     QString K3;
 };
 
-// The active table of the current statistical mode; holds the defaults from program start.
-extern tRegCriterios CriteriosAtivos;
-
 void CriteriosPadrao(tRegCriterios& criterios);
-// CriteriosAtivos back to the defaults it holds at program start.
-void ReiniciaSignificancias();
+// A table holding the defaults.
+tRegCriterios CriteriosIniciais();
 
 // False (record untouched) when the name is empty or the file does not exist.
 bool LeTabelaDeCriterios(tRegCriterios& criterios, const QString& arquivo);
@@ -98,7 +95,8 @@ bool LeTabelaDeCriterios(tRegCriterios& criterios, const QString& arquivo);
 // Shows the store's message and returns false when the file cannot be written (the old file is then untouched).
 bool GravaTabelaDeCriterios(int Modalidade, const QString& arquivo, const QString& descricao,
                             const tRegCriterios& criterios);
-void GravaTabelasSemNorma(int Modalidade);
+// Criterios: the table written under the names of the mode's tables without a named criteria table.
+void GravaTabelasSemNorma(const tRegCriterios& Criterios, int Modalidade);
 
 void NomeTabelaSemNorma(int Modalidade, QString& texto);
 void NomeTabelaPadraoDeCriterios(int Modalidade, QString& texto);
@@ -108,13 +106,13 @@ void LeDescricaoDaTabela(const QString& caminho, QString& descricao);
 void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo);
 bool GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao);
 
-// The sanitation method in force: that of CriteriosAtivos, but always 0 (multiple of the standard deviation) in
-// the inferential mode, whatever the table holds.
-int MetodoDeSaneamento(int Modalidade);
+// The sanitation method in force: that of Criterios (the table in force), but always 0 (multiple of the standard
+// deviation) in the inferential mode, whatever the table holds.
+int MetodoDeSaneamento(const tRegCriterios& Criterios, int Modalidade);
 // The sanitation rule in force as one line (used by the sanitation, the best-models window and the report); the
 // criteria dialog forwards its own member of this name here. It names the method that the sanitation counts
 // with, so a table of the inferential mode that stores another method still shows the standard deviation.
-void TextoDoCriterioDeSaneamento(int Modalidade, QString& texto);
+void TextoDoCriterioDeSaneamento(const tRegCriterios& Criterios, int Modalidade, QString& texto);
 
 // Where the table files live: the program folder (CaminhoDoPrograma); without it, the executable's folder.
 namespace criterios {

@@ -120,7 +120,7 @@ std::unique_ptr<ISistemaDaPesquisa> TSistemaDaPesquisa::CriaCopia() {
     if (!sistema.Grade) return nullptr;
     if (!gradeDasCopias)
         gradeDasCopias = std::make_shared<TGradeCopiada>(*sistema.Grade, sistema.CaracteristicasDoAvaliando);
-    auto proprio = std::make_unique<TSistema>(gradeDasCopias.get(), sistema.ModalidadeEstatistica);
+    auto proprio = std::make_unique<TSistema>(gradeDasCopias.get(), sistema.ModalidadeEstatistica, sistema.Criterios());
     proprio->CopiaDe(sistema);
     proprio->Grade = gradeDasCopias.get();
     proprio->ComUsuario = false;

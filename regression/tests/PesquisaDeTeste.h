@@ -2,6 +2,7 @@
 // A search run over a generated sample, with the regression system, the search's view of it and the property
 // under appraisal set to the sample's means: what the model details and the best-models window start from.
 #include "base/core/QvBase.h"
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -16,18 +17,18 @@ struct PesquisaDeTeste {
     RelatorioDeTeste relatorio;
     // The inferential mode, the system's and the search's.
     tObjModalidadeEstatistica modo;
+    // The criteria the system and the search read and where the search notes the chosen model: the run's own.
+    tEstadoDaRegressao estado;
 
     explicit PesquisaDeTeste(unsigned semente = 7, int linhas = 30, int regressores = 3, bool comAvaliando = true) {
-        CriteriosPadrao(CriteriosAtivos);
         modo.Modalidade = 0;
-        ModeloSelecionado = 0;
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
         if (comAvaliando) DefineAvaliandoNasMedias();
-        sistema = std::make_unique<TSistema>(&memoria, &modo);
+        sistema = std::make_unique<TSistema>(&memoria, &modo, estado.CriteriosAtivos);
         sistema->CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), &modo);
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), estado, &modo);
         pesquisa->Modalidade = [] { return 0; };
         pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
         pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {

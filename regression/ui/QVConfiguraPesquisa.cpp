@@ -82,9 +82,9 @@ const QString DicaDicotomicas =
 
 } // namespace
 
-TFSelecionaPesquisa::TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
-                                         QWidget* pai)
-    : QDialog(pai), modalidade_(Modalidade), janela_(Janela) {
+TFSelecionaPesquisa::TFSelecionaPesquisa(tEstadoDaRegressao& Estado, tModalidadeDoOrvan* Modalidade,
+                                         const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai)
+    : QDialog(pai), estado_(Estado), modalidade_(Modalidade), janela_(Janela) {
     setObjectName(QStringLiteral("FSelecionaPesquisa"));
     setWindowTitle(QStringLiteral("Configurar Pesquisa de Modelos") + QStringLiteral("      [") +
                    DecodificaTexto(VersaoOrvan) + QStringLiteral("]"));
@@ -315,7 +315,7 @@ void TFSelecionaPesquisa::criaNorma(QVBoxLayout* raiz) {
     ItemMenuNormaEmUso->setObjectName(QStringLiteral("ItemMenuNormaEmUso"));
     ItemAlterarNorma = PopMenuNorma->addAction(QStringLiteral("Alterar norma em uso"));
     auto alteraNorma = [this] {
-        AbreTabelaDeCriterios(0, 0, modalidade_, janela_);
+        AbreTabelaDeCriterios(estado_, 0, 0, modalidade_, janela_);
         MostraNorma();
     };
     connect(BtnNormaSelecionada, &QPushButton::clicked, this, alteraNorma);
@@ -646,7 +646,7 @@ void TFSelecionaPesquisa::BtnConfirmaClick() {
 void TFSelecionaPesquisa::ExecutaPesquisaClick() { confirma(cpExecutarPesquisa); }
 
 void TFSelecionaPesquisa::MostraNorma() {
-    const QString d = CriteriosAtivos.Dcr.left(73);
+    const QString d = estado_.CriteriosAtivos.Dcr.left(73);
     if (d.isEmpty())
         PanelNorma->setText(QStringLiteral("<i>") + TextoSemNorma.toHtmlEscaped() + QStringLiteral("</i>"));
     else
@@ -726,7 +726,7 @@ int ConfiguraPesquisa(TPesquisa& p, tModalidadeDoOrvan* Modalidade, const tEstad
     IGradeDaPesquisa* g = p.Grade;
     if (!g || !p.Sistema || !g->TemColunasUsadas() || !g->TemLinhasUsadas()) return mrCancel;
     const std::vector<tAbaDaPesquisa> abas = AbasDaPesquisa(p);
-    TFSelecionaPesquisa f(Modalidade, Janela);
+    TFSelecionaPesquisa f(p.Estado(), Modalidade, Janela);
     f.DefinePesquisa(&p);
     f.LimpaAbas();
     for (const tAbaDaPesquisa& a : abas) f.AdicionaAbaDeVariavel(a.Nome, a.Mascara, a.Dependente, a.Dicotomica);

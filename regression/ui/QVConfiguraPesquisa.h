@@ -21,6 +21,7 @@ class QToolButton;
 class QVBoxLayout;
 class TGraduador;
 class TPesquisa;
+struct tEstadoDaRegressao;
 struct tEstadoDaJanelaDoOrvan;
 struct tModalidadeDoOrvan;
 class TEditInteiro;
@@ -57,9 +58,11 @@ struct TControlesDaConfiguracaoDaPesquisa {
 class TFSelecionaPesquisa : public QDialog, private TControlesDaConfiguracaoDaPesquisa {
     Q_OBJECT
 public:
-    // Modalidade: the program's statistical mode, which the criteria table opened from here is of (none: inferential).
-    // Janela: the statistics window, whose locked sheet locks that table (none: not locked).
-    TFSelecionaPesquisa(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
+    // Estado: the program's regression state, whose criteria table the dialog names and opens. Modalidade: the
+    // program's statistical mode, which the criteria table opened from here is of (none: inferential). Janela: the
+    // statistics window, whose locked sheet locks that table (none: not locked).
+    TFSelecionaPesquisa(tEstadoDaRegressao& Estado, tModalidadeDoOrvan* Modalidade,
+                        const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
     ~TFSelecionaPesquisa() override;
 
     template <class Chave = TChaveDosTestes> const TControlesDaConfiguracaoDaPesquisa& Controles() const {
@@ -127,6 +130,7 @@ private:
     QList<QWidget*> rotulosDoGraduador_;
     bool ajustando_ = false;
     int abaAtual_ = -1;
+    tEstadoDaRegressao& estado_;
     tModalidadeDoOrvan* modalidade_;
     const tEstadoDaJanelaDoOrvan* janela_;
 };

@@ -166,8 +166,9 @@ void TFSignificancias::grupoPercentualEm(QWidget* pagina, const QString& rotuloD
     l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
 }
 
-TFSignificancias::TFSignificancias(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai)
-    : QDialog(pai), modalidade_(Modalidade), janela_(Janela) {
+TFSignificancias::TFSignificancias(tEstadoDaRegressao& Estado, tModalidadeDoOrvan* Modalidade,
+                                   const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai)
+    : QDialog(pai), estado_(Estado), modalidade_(Modalidade), janela_(Janela) {
     setObjectName(QStringLiteral("FSignificancias"));
     tituloBase_ = QStringLiteral("Tabela de critérios, significâncias, confianças e extrapolações") +
                   QStringLiteral("                 [") + DecodificaTexto(VersaoOrvan) + QStringLiteral("]");
@@ -847,7 +848,7 @@ TFSignificancias::~TFSignificancias() = default;
 // The list of tables
 
 void TFSignificancias::PreencheLista() {
-    ListaTabelasDeCriterios(modalidade(), Entradas);
+    ListaTabelasDeCriterios(modalidade(), Entradas, estado_.TabelasComValidacaoDesatualizada);
     std::stable_sort(Entradas.begin(), Entradas.end(), [](const TItemDeCriterios& a, const TItemDeCriterios& b) {
         return QString::localeAwareCompare(a.Texto, b.Texto) < 0;
     });
@@ -904,9 +905,9 @@ QString TFSignificancias::ArquivoDaTabela(int indice) const {
 
 void TFSignificancias::ComboCriteriosSelecionado(int indice) {
     if (indice < 0 || indice >= int(Entradas.size())) return;
-    const int atual = IndiceDoTexto(CriteriosAtivos.Dcr);
+    const int atual = IndiceDoTexto(estado_.CriteriosAtivos.Dcr);
     if (indice == atual) return;
-    tRegCriterios lido = CriteriosAtivos;
+    tRegCriterios lido = estado_.CriteriosAtivos;
     if (!LeTabelaDeCriterios(lido, Entradas[size_t(indice)].Objeto.Arquivo)) {
         Servicos().MostraErro(QStringLiteral("Ocorreu um erro durante a leitura dos critérios definidos em \"") +
                               Entradas[size_t(indice)].Texto + QStringLiteral("\".\r\n\r\n") +
@@ -915,8 +916,8 @@ void TFSignificancias::ComboCriteriosSelecionado(int indice) {
         selecionaItem(atual);
         return;
     }
-    CriteriosAtivos = lido;
-    MostraCriterios(CriteriosAtivos);
+    estado_.CriteriosAtivos = lido;
+    MostraCriterios(estado_.CriteriosAtivos);
     selecionaItem(indice);
     AtualizaSituacaoDaNorma();
 }
@@ -1176,7 +1177,7 @@ bool TFSignificancias::FormularioIgualAoRegistro(const tRegCriterios& r) const {
 }
 
 void TFSignificancias::TextoDoCriterioDeSaneamento(QString& texto) const {
-    ::TextoDoCriterioDeSaneamento(modalidade(), texto);
+    ::TextoDoCriterioDeSaneamento(estado_.CriteriosAtivos, modalidade(), texto);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -1325,7 +1326,7 @@ void TFSignificancias::mostraAviso(tAviso aviso) {
 
 void TFSignificancias::AtualizaSituacaoDaNorma() {
     if (Carregando) return;
-    tRegCriterios rascunho = CriteriosAtivos;
+    tRegCriterios rascunho = estado_.CriteriosAtivos;
     LeCriteriosDoFormulario(rascunho);
     const int indice = ComboCriterios->currentIndex();
     QString dica;
@@ -1360,7 +1361,7 @@ void TFSignificancias::AtualizaSituacaoDaNorma() {
             }
             o.Valida = true;
         } else {
-            mostraAviso(FormularioIgualAoRegistro(CriteriosAtivos) ? avOculto : avModificado);
+            mostraAviso(FormularioIgualAoRegistro(estado_.CriteriosAtivos) ? avOculto : avModificado);
             ImgEstadoNorma->setPixmap(FImagens()->ImgNormaInativa16x16());
             PanelSituacaoNorma->setText(VersaoDaMarca(o.K2) != 0 ? QStringLiteral("      Voltar valores validados")
                                                                  : QStringLiteral("      Critérios do usuário"));
@@ -1372,7 +1373,7 @@ void TFSignificancias::AtualizaSituacaoDaNorma() {
         }
         ComboCriterios->setItemIcon(indice, imagemDoEstado(o));
     } else {
-        mostraAviso(FormularioIgualAoRegistro(CriteriosAtivos) ? avOculto : avModificado);
+        mostraAviso(FormularioIgualAoRegistro(estado_.CriteriosAtivos) ? avOculto : avModificado);
     }
     PanelSituacaoNorma->setToolTip(dica);
     ImgEstadoNorma->setToolTip(dica);
@@ -1536,7 +1537,7 @@ void TFSignificancias::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (mostrado_) return;
     mostrado_ = true;
-    MostraCriterios(CriteriosAtivos);
+    MostraCriterios(estado_.CriteriosAtivos);
     if (EstadoOuInicial(janela_).PlanilhaEditavel == 0) {
         for (QWidget* w : std::initializer_list<QWidget*>{ComboCriterios, SBCriarNovo, SBExcluir, SBRenomear,
                                                           PaginaSignificancias, PaginaConfiancas, PaginaCriterios,
@@ -1648,13 +1649,13 @@ void TFSignificancias::Confirmar() {
     case mrYes: {
         if (!ValidaValores()) return;
         const int indice = ComboCriterios->currentIndex();
-        LeCriteriosDoFormulario(CriteriosAtivos);
+        LeCriteriosDoFormulario(estado_.CriteriosAtivos);
         const QString descricao = ComboCriterios->currentText();
         QString padrao;
         NomeTabelaPadraoDeCriterios(modalidade(), padrao);
         // A table that cannot be written keeps the dialog open, so that nothing the user set is lost.
-        if (!GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), descricao, CriteriosAtivos)) return;
-        if (!GravaTabelaDeCriterios(modalidade(), padrao, descricao, CriteriosAtivos)) return;
+        if (!GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), descricao, estado_.CriteriosAtivos)) return;
+        if (!GravaTabelaDeCriterios(modalidade(), padrao, descricao, estado_.CriteriosAtivos)) return;
         ApagaCopiasPendentes();
         done(mrYes);
         return;
@@ -1668,13 +1669,14 @@ void TFSignificancias::Confirmar() {
         if (Servicos().PerguntaSimNaoCancela(
                 QStringLiteral("  Criar uma tabela de critérios sem norma associada?  ")) != mrYes)
             return;
-        LeCriteriosDoFormulario(CriteriosAtivos);
+        LeCriteriosDoFormulario(estado_.CriteriosAtivos);
         QString semNorma, padrao;
         NomeTabelaSemNorma(modalidade(), semNorma);
         NomeTabelaPadraoDeCriterios(modalidade(), padrao);
-        CriteriosAtivos.Dcr = semNorma;
-        if (!GravaTabelaDeCriterios(modalidade(), semNorma + QStringLiteral(".NRM"), semNorma, CriteriosAtivos)) return;
-        if (!GravaTabelaDeCriterios(modalidade(), padrao, semNorma, CriteriosAtivos)) return;
+        estado_.CriteriosAtivos.Dcr = semNorma;
+        if (!GravaTabelaDeCriterios(modalidade(), semNorma + QStringLiteral(".NRM"), semNorma, estado_.CriteriosAtivos))
+            return;
+        if (!GravaTabelaDeCriterios(modalidade(), padrao, semNorma, estado_.CriteriosAtivos)) return;
         // The list shows the new table, so that the description read back from the dialog names it.
         if (IndiceDoTexto(semNorma) < 0) {
             TItemDeCriterios item;
@@ -1701,15 +1703,16 @@ void TFSignificancias::GravarCriteriosModificados() {
     }
     // Values out of range are never written, here as on confirming.
     if (!ValidaValores()) return;
-    LeCriteriosDoFormulario(CriteriosAtivos);
-    GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), ComboCriterios->currentText(), CriteriosAtivos);
+    LeCriteriosDoFormulario(estado_.CriteriosAtivos);
+    GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), ComboCriterios->currentText(),
+                           estado_.CriteriosAtivos);
     AtualizaSituacaoDaNorma();
 }
 
 void TFSignificancias::RestauraCriterios() {
     QString padrao;
     NomeTabelaPadraoDeCriterios(modalidade(), padrao);
-    tRegCriterios lido = CriteriosAtivos;
+    tRegCriterios lido = estado_.CriteriosAtivos;
     if (!LeTabelaDeCriterios(lido, padrao)) {
         Servicos().MostraInformacao(QStringLiteral(
             "     Não foi possível restaurar os critérios anteriores. As informações não estão disponíveis.    "
@@ -1718,8 +1721,8 @@ void TFSignificancias::RestauraCriterios() {
             "valores anteriores"));
         return;
     }
-    CriteriosAtivos = lido;
-    MostraCriterios(CriteriosAtivos);
+    estado_.CriteriosAtivos = lido;
+    MostraCriterios(estado_.CriteriosAtivos);
     AtualizaSituacaoDaNorma();
 }
 
@@ -1731,16 +1734,16 @@ void TFSignificancias::CriarNovaTabela() {
     TItemDeCriterios item;
     item.Texto = descricao;
     item.Objeto.Arquivo = criterios::NomeArquivoDaTabela(descricao, pasta) + QStringLiteral(".NRM");
-    LeCriteriosDoFormulario(CriteriosAtivos);
-    CriteriosAtivos.K1.clear();
-    CriteriosAtivos.K2.clear();
-    CriteriosAtivos.K3.clear();
-    CriteriosAtivos.VersaoDaValidacao = 0;
-    CriteriosAtivos.Dcr = descricao.left(70);
+    LeCriteriosDoFormulario(estado_.CriteriosAtivos);
+    estado_.CriteriosAtivos.K1.clear();
+    estado_.CriteriosAtivos.K2.clear();
+    estado_.CriteriosAtivos.K3.clear();
+    estado_.CriteriosAtivos.VersaoDaValidacao = 0;
+    estado_.CriteriosAtivos.Dcr = descricao.left(70);
     QString padrao;
     NomeTabelaPadraoDeCriterios(modalidade(), padrao);
-    if (!GravaTabelaDeCriterios(modalidade(), pasta + item.Objeto.Arquivo, descricao, CriteriosAtivos)) return;
-    GravaTabelaDeCriterios(modalidade(), padrao, descricao, CriteriosAtivos);
+    if (!GravaTabelaDeCriterios(modalidade(), pasta + item.Objeto.Arquivo, descricao, estado_.CriteriosAtivos)) return;
+    GravaTabelaDeCriterios(modalidade(), padrao, descricao, estado_.CriteriosAtivos);
     insereEntrada(item);
     mostraAviso(avModificado);
     AtualizaSituacaoDaNorma();
@@ -1763,11 +1766,11 @@ void TFSignificancias::RenomearTabela() {
                               QStringLiteral("] existe e se não está bloqueado para escrita\r\n"));
         return;
     }
-    const bool eraAtiva = CriteriosAtivos.Dcr == item.Texto;
+    const bool eraAtiva = estado_.CriteriosAtivos.Dcr == item.Texto;
     item.Texto = nome;
     item.Objeto.Arquivo = novoArquivo + QStringLiteral(".NRM");
     ComboCriterios->setItemText(indice, nome);
-    if (eraAtiva) CriteriosAtivos.Dcr = nome.left(70);
+    if (eraAtiva) estado_.CriteriosAtivos.Dcr = nome.left(70);
     selecionaItem(indice);
     mostraAviso(avModificado);
     AtualizaSituacaoDaNorma();
@@ -1799,7 +1802,7 @@ void TFSignificancias::ExcluiTabela(int indice) {
                                    nome + QStringLiteral("\" ?\r\n"),
                                mtConfirmation, mbYes | mbNo | mbCancel) != mrYes)
         return;
-    if (nome == CriteriosAtivos.Dcr &&
+    if (nome == estado_.CriteriosAtivos.Dcr &&
         Servicos().MensagemDlg(QStringLiteral("A tabela de critérios a ser excluída está atualmente selecionada.      "
                                               "                               \r\n\r\n Mesmo assim, confirma a "
                                               "exclusão desta tabela de critérios\r\n\"") +
@@ -1866,7 +1869,7 @@ void TFSignificancias::RestaurarValoresCertificados() {
     tRegCriterios gravar = decodificado;
     LeCriteriosDoFormulario(gravar);
     if (!GravaTabelaDeCriterios(modalidade(), ArquivoDaTabela(indice), texto, gravar)) return;
-    CriteriosAtivos = gravar;
+    estado_.CriteriosAtivos = gravar;
     o.VersaoDaValidacao = decodificado.VersaoDaValidacao;
     o.Valida = true;
     AtualizaSituacaoDaNorma();
@@ -1884,14 +1887,15 @@ int TFSignificancias::modalidade() const { return modalidade_ ? modalidade_->Mod
 
 void TFSignificancias::MostraPagina(tPaginaDosCriterios Pagina) { NotebookPaginas->setCurrentIndex(Pagina); }
 
-int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
-    TFSignificancias f(Modalidade, Janela);
-    f.MostraCriterios(CriteriosAtivos);
+int AbreTabelaDeCriterios(tEstadoDaRegressao& Estado, int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade,
+                          const tEstadoDaJanelaDoOrvan* Janela) {
+    TFSignificancias f(Estado, Modalidade, Janela);
+    f.MostraCriterios(Estado.CriteriosAtivos);
     f.MostraPagina(tPaginaDosCriterios(std::clamp<int>(Pagina, pcSignificancias, pcExtrapolacoes)));
     f.DestacaGrupo(Grupo);
     const int r = Servicos().ExecutaModal(f);
     if (r == mrYes) {
-        f.LeCriteriosDoFormulario(CriteriosAtivos);
+        f.LeCriteriosDoFormulario(Estado.CriteriosAtivos);
         return mrYes;
     }
     return r == 8 ? 8 : mrCancel;

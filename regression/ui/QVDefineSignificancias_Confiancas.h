@@ -1,7 +1,9 @@
 #pragma once
 // The dialog "Tabela de critérios, significâncias, confianças e extrapolações": the user chooses the criteria
 // table of the current statistical mode, edits its values, creates, renames and deletes tables and restores
-// validated values. It works on CriteriosAtivos; the table files change only through its commands.
+// validated values. It works on the program's criteria table in force; the table files change only through its
+// commands.
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/core/Qv_Significancias.h"
@@ -140,9 +142,12 @@ enum tPaginaDosCriterios : int {
 class TFSignificancias : public QDialog, private TControlesDosCriterios {
     Q_OBJECT
 public:
-    // Modalidade: the program's statistical mode and its sanitation choices (none: inferential, no sanitation).
-    // Janela: the statistics window, whose locked sheet locks the tables here (none: not locked).
-    TFSignificancias(tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela, QWidget* pai = nullptr);
+    // Estado: the program's regression state, whose criteria table the dialog edits and whose count of tables to
+    // update its listing sets. Modalidade: the program's statistical mode and its sanitation choices (none:
+    // inferential, no sanitation). Janela: the statistics window, whose locked sheet locks the tables here (none:
+    // not locked).
+    TFSignificancias(tEstadoDaRegressao& Estado, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
+                     QWidget* pai = nullptr);
     ~TFSignificancias() override;
 
     template <class Chave = TChaveDosTestes> const TControlesDosCriterios& Controles() const {
@@ -249,6 +254,7 @@ private:
     bool piscaAceso_ = false;
     tAviso aviso_ = avOculto;
     QString tituloBase_;
+    tEstadoDaRegressao& estado_;
     tModalidadeDoOrvan* modalidade_;
     const tEstadoDaJanelaDoOrvan* janela_;
     // The statistical mode the program works in; without one, the inferential mode.
@@ -257,10 +263,11 @@ private:
     uint8_t saneamentoAutomaticoAtivo() const { return modalidade_ ? modalidade_->SaneamentoAutomaticoAtivo() : 0; }
 };
 
-// Opens the dialog on CriteriosAtivos at the page (0 "Significâncias", 1 "Confianças", 2 "Critérios",
-// 3 "Extrapolações") with the group of the code (1 to 17) blinking: 6 when confirmed (CriteriosAtivos then holds
-// the dialog's values), 8 when the user asked for the update of the validated tables, 2 otherwise.
-int AbreTabelaDeCriterios(int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);
+// Opens the dialog on the criteria of Estado at the page (0 "Significâncias", 1 "Confianças", 2 "Critérios",
+// 3 "Extrapolações") with the group of the code (1 to 17) blinking: 6 when confirmed (the criteria then hold the
+// dialog's values), 8 when the user asked for the update of the validated tables, 2 otherwise.
+int AbreTabelaDeCriterios(tEstadoDaRegressao& Estado, int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade,
+                          const tEstadoDaJanelaDoOrvan* Janela);
 
 // Runs the main window's command of automatic sanitation when the dialog's box changes; the main window sets
 // it. Without it the box is a missing link: reported, then the option of the current mode is toggled here and

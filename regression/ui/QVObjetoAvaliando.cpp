@@ -61,8 +61,9 @@ void TRadioGroup::DefineItemIndex(int i) {
 }
 
 TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando,
-                               const tObjModalidadeEstatistica* Modalidade, QWidget* pai)
-    : QDialog(pai), Amostra(amostra), modalidade_(Modalidade), avaliando_(avaliando) {
+                               const tObjModalidadeEstatistica* Modalidade, const tOpcoesRelatorio& Opcoes,
+                               QWidget* pai)
+    : QDialog(pai), Amostra(amostra), modalidade_(Modalidade), opcoes_(Opcoes), avaliando_(avaliando) {
     PainelTopo = new QFrame(this);
     CBOcultarNaoUsadas = new QCheckBox(QStringLiteral("Ocultar as variáveis não usadas"), PainelTopo);
     CBOcultarNaoUsadas->setGeometry(8, 6, 260, 22);
@@ -203,7 +204,7 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, tAvaliando& avaliando,
     if (!editavel) titulo += TextoAlteracoesBloqueadas;
     titulo += "      [" + DecodificaTexto(VersaoOrvan) + "]";
     setWindowTitle(titulo);
-    EdtValMultiplicador->DefineCasasDecimais(OpcoesRelatorio().NumDecimais);
+    EdtValMultiplicador->DefineCasasDecimais(opcoes_.NumDecimais);
     g.AoSairDaEdit = [this](QObject*) {
         // An edit that left the value as it was is no change: the reports stay up to date.
         if (GridAvaliando->EdicaoSemMudanca()) return;
@@ -310,7 +311,7 @@ void TFBemAvaliando::AtualizaFrase() {
     AtualizaRotuloDoMultiplicador();
     tDescricaoDoAvaliando d;
     LeControles(d);
-    LImovelSAvaliacao->setText(FraseDoAvaliando(d, LvariavelDependente->text(), OpcoesRelatorio().NumDecimais));
+    LImovelSAvaliacao->setText(FraseDoAvaliando(d, LvariavelDependente->text(), opcoes_.NumDecimais));
     AjustaAltura();
 }
 
@@ -614,15 +615,17 @@ void TFBemAvaliando::PreparaEdicao(const tDescricaoDoAvaliando& d, const QString
 }
 
 bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado,
-                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
-    return EditaObjetoAvaliandoEm(Grade, Avaliando, Resultado, 0, Modalidade, Janela);
+                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
+                          const tOpcoesRelatorio& Opcoes) {
+    return EditaObjetoAvaliandoEm(Grade, Avaliando, Resultado, 0, Modalidade, Janela, Opcoes);
 }
 
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar,
-                            const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela) {
+                            const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
+                            const tOpcoesRelatorio& Opcoes) {
     QStringList copia = Avaliando.CaracteristicasDoAvaliando;
     const bool descritivo = Modalidade && Modalidade->Modalidade == ModalidadeDescritiva;
-    TFBemAvaliando f(Grade, Avaliando, Modalidade);
+    TFBemAvaliando f(Grade, Avaliando, Modalidade, Opcoes);
     TGridOrvanDados& g = f.DadosDoAvaliando();
     if (g.DesfazerSuspenso()) {
         g.LimpaDesfazerRefazer();

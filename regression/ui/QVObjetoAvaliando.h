@@ -21,6 +21,7 @@ class TGridOrvanDados;
 class tEdit_Real;
 class tObjModalidadeEstatistica;
 struct tEstadoDaJanelaDoOrvan;
+struct tOpcoesRelatorio;
 
 // A group of exclusive choices read and set by index, as the form's radio groups are.
 class TRadioGroup : public QGroupBox {
@@ -84,9 +85,9 @@ class TFBemAvaliando : public QDialog, private TControlesDoAvaliando {
 public:
     // The window edits the characteristics of Avaliando (the program's property under appraisal) in place; its
     // descriptor is loaded and read back by whoever shows the window. Modalidade: the program's statistical mode
-    // (none: not descriptive).
+    // (none: not descriptive). Opcoes: the report's options, whose decimals the multiplier and the sentence take.
     TFBemAvaliando(TGridOrvanDados& Amostra, tAvaliando& Avaliando, const tObjModalidadeEstatistica* Modalidade,
-                   QWidget* pai = nullptr);
+                   const tOpcoesRelatorio& Opcoes, QWidget* pai = nullptr);
 
     template <class Chave = TChaveDosTestes> const TControlesDoAvaliando& Controles() const {
         return SoParaTestes<Chave>(*this);
@@ -132,6 +133,7 @@ private:
     TGridOrvanDados& Amostra;
     bool descritivo() const;
     const tObjModalidadeEstatistica* modalidade_;
+    const tOpcoesRelatorio& opcoes_;
     bool montando_ = false;
     tAvaliando& avaliando_;
     QLabel* lObjeto_ = nullptr;
@@ -141,8 +143,11 @@ private:
     QLabel* exFinal_ = nullptr;
 };
 
-// Janela: the statistics window, whose sheet, when locked, is told to be locked (none: not locked).
+// Janela: the statistics window, whose sheet, when locked, is told to be locked (none: not locked). Opcoes: the
+// report's options.
 bool EditaObjetoAvaliando(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado,
-                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);
+                          const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
+                          const tOpcoesRelatorio& Opcoes);
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& Resultado, int Destacar,
-                            const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela);
+                            const tObjModalidadeEstatistica* Modalidade, const tEstadoDaJanelaDoOrvan* Janela,
+                            const tOpcoesRelatorio& Opcoes);

@@ -72,9 +72,11 @@ bool temMarcadorDeEstatistica(const QString& h) {
 
 QString percentual(double v, int casas) { return RealParaTextoFixo(casas, v * 100); }
 
-QString segundaLinha(const QString& h, int modo) {
+// criterios: the table the search's models were tested with (none: the headers have no second line).
+QString segundaLinha(const QString& h, int modo, const tRegCriterios* criterios) {
     using detalhes::Cabecalho;
-    const tRegCriterios& c = CriteriosAtivos;
+    if (!criterios) return QString();
+    const tRegCriterios& c = *criterios;
     if (h == Cabecalho(cdR2, true) || h == Cabecalho(cdR2, false)) return QStringLiteral("Coef. Determinação");
     if (h == Cabecalho(cdFCalculado, true) || h == Cabecalho(cdFTabelado, true))
         return QStringLiteral("significância ") + percentual(c.sfm, 1) + QStringLiteral("%");
@@ -82,7 +84,7 @@ QString segundaLinha(const QString& h, int modo) {
         return QStringLiteral("significância ") + RealParaTextoGeral(c.strb * 100) + QStringLiteral("%");
     if (h == Cabecalho(cdOutliers, true)) {
         QString t;
-        TextoDoCriterioDeSaneamento(modo, t);
+        TextoDoCriterioDeSaneamento(c, modo, t);
         return t;
     }
     if (h == Cabecalho(cdNormalidade, true))
@@ -251,7 +253,7 @@ private:
         QFont negrito = font();
         negrito.setBold(true);
         p.setFont(negrito);
-        const QString segunda = segundaLinha(h, janela->ModoDaModalidade());
+        const QString segunda = segundaLinha(h, janela->ModoDaModalidade(), janela->CriteriosDosModelos());
         if (segunda.isEmpty()) {
             p.drawText(rect.translated(0, 6), Qt::AlignHCenter | Qt::AlignVCenter, h);
         } else {
@@ -818,7 +820,8 @@ void TFMostraMelhoresModelos::MostraEquacao(bool forcar) {
     o.CoeficientesNumericos = RBCoeficientesNumericos->isChecked();
     o.DestacarVariaveis = CBDestacarVariaveis->isChecked();
     o.DestacarCoeficientes = CBDestacarCoeficientes->isChecked();
-    const tOpcoesRelatorio& cfg = OpcoesRelatorio();
+    const tOpcoesRelatorio padrao;
+    const tOpcoesRelatorio& cfg = opcoes_ ? *opcoes_ : padrao;
     o.Formato.Digitos = cfg.NumDigitos;
     o.Formato.Decimais = cfg.NumDecimais;
     o.Formato.CompletarDecimais = cfg.CompletarDecimais;
@@ -1100,6 +1103,10 @@ TFMostraMelhoresModelos* FMostraMelhoresModelos() {
     return janela;
 }
 
+const tRegCriterios* TFMostraMelhoresModelos::CriteriosDosModelos() const {
+    return Sistema ? &Sistema->Criterios() : nullptr;
+}
+
 int TFMostraMelhoresModelos::ModoDaModalidade() const {
     return modalidade_ ? modalidade_->ModalidadeEstatistica.Modalidade : 0;
 }
@@ -1123,10 +1130,11 @@ bool LayoutDaJanelaDeMelhoresModelos(const TPesquisa* Pesquisa, tLayoutDosMelhor
     return true;
 }
 
-int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade, int metodo,
-                             long double parametro) {
+int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade,
+                             const tOpcoesRelatorio& opcoes, int metodo, long double parametro) {
     TFMostraMelhoresModelos* j = FMostraMelhoresModelos();
     j->DefineModalidade(&modalidade);
+    j->DefineOpcoesDoRelatorio(&opcoes);
     const bool sanear = modalidade.SaneamentoAutomaticoAtivo() != 0;
     j->DefinePesquisa(&pesquisa, &sistema, [j, &pesquisa, &sistema] {
         DetalhaModelos(pesquisa, sistema, j->OpcoesDeDetalhe(), true, false);

@@ -25,6 +25,8 @@ class TEditGrid;
 class TPesquisa;
 class TSistema;
 struct tModalidadeDoOrvan;
+struct tOpcoesRelatorio;
+struct tRegCriterios;
 
 // The window's controls, built by it and owned by Qt's tree of objects.
 struct TControlesDosMelhoresModelos {
@@ -91,7 +93,11 @@ public:
     // The program's statistical mode and sanitation choices the window shows the models under (none: no
     // sanitation, inferential).
     void DefineModalidade(const tModalidadeDoOrvan* Modalidade) { modalidade_ = Modalidade; }
+    // The report options the model's equation is written with (none: the options of a fresh start).
+    void DefineOpcoesDoRelatorio(const tOpcoesRelatorio* Opcoes) { opcoes_ = Opcoes; }
     int ModoDaModalidade() const;
+    // The criteria table the shown search tested its models with (none without a system).
+    const tRegCriterios* CriteriosDosModelos() const;
 
     // 0 median, 1 mean, 2 mode.
     int ModoDosValoresEstimados() const;
@@ -173,6 +179,7 @@ private:
     bool ocupado_ = false;
     bool acesa_ = true;
     const tModalidadeDoOrvan* modalidade_ = nullptr;
+    const tOpcoesRelatorio* opcoes_ = nullptr;
     int validos_ = 0;
     int invalidos_ = 0;
     QString cabecalhoMarcado_;
@@ -184,9 +191,10 @@ private:
 TFMostraMelhoresModelos* FMostraMelhoresModelos();
 
 // After a search: details and shows the models in the one window and loads the chosen one.
-// The sanitation asked for is the mode's (tModalidadeDoOrvan::SaneamentoAutomaticoAtivo).
-int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade, int metodo,
-                             long double parametro);
+// The sanitation asked for is the mode's (tModalidadeDoOrvan::SaneamentoAutomaticoAtivo); the equations are written
+// with the report's options, which outlive the window's showing.
+int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade,
+                             const tOpcoesRelatorio& opcoes, int metodo, long double parametro);
 
 // The layout of the window's table while the window shows that search; false otherwise (the window is never
 // made for the asking).

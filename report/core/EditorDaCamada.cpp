@@ -1,6 +1,6 @@
 #include "report/core/EditorDaCamada.h"
 
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 
 #include <QTextDocument>
 

@@ -6,7 +6,8 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/Rtf.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -16,8 +17,6 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
-
-bool RelatorioEditavel = true;
 
 const std::array<int, 60>& TiposDaListaMestra() {
     static const std::array<int, 60> tipos = {1,  2,  3,  4,  5,  7,  6,  44, 9,  45, 41, 42, 8,  10, 43,
@@ -223,15 +222,15 @@ void EscreveResumoTecnicoPadrao(QTextDocument* Destino) {
 
 // ---- the form's data
 
-TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados() = default;
+TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados(tEstadoDoRelatorio& Estado) : estado_(Estado) {}
 
 QString TFormConfiguraRelatorioDados::CaminhoDoModelo(const QString& Nome) const {
     return (PastaDosModelos.isEmpty() ? PastaGravavelDoPrograma() : PastaDosModelos) + Nome;
 }
 TFormConfiguraRelatorioDados::~TFormConfiguraRelatorioDados() {
-    if (ConfiguracaoRelatorio().Itens.size() && !itens_.empty()) {
+    if (estado_.ConfiguracaoRelatorio.Itens.size() && !itens_.empty()) {
         // The writer must not keep rows of items that go with this object.
-        auto& v = ConfiguracaoRelatorio().Itens;
+        auto& v = estado_.ConfiguracaoRelatorio.Itens;
         v.erase(std::remove_if(v.begin(), v.end(),
                                [this](tItemLaudo* i) {
                                    return std::any_of(itens_.begin(), itens_.end(),
@@ -579,7 +578,7 @@ void TFormConfiguraRelatorioDados::publicaOrdem() {
     ordem.reserve(Linhas.size());
     for (const tLinhaGradeItens& L : Linhas)
         if (L.Item) ordem.push_back(L.Item);
-    ConfiguracaoRelatorio().Itens = std::move(ordem);
+    estado_.ConfiguracaoRelatorio.Itens = std::move(ordem);
 }
 
 // ---- options
@@ -594,7 +593,7 @@ void TFormConfiguraRelatorioDados::LeOpcoes(TConfiguracaoRelatorio& Cfg, const s
     if (!IniPrincipal) return;
     const TCustomIniFile& ini = *IniPrincipal;
     const QString s = SecaoDasOpcoes();
-    tOpcoesRelatorio& o = OpcoesRelatorio();
+    tOpcoesRelatorio& o = estado_.OpcoesRelatorio;
     ConfiguracaoPagina& p = Cfg.Pagina;
     o.PrimeiraPagina = std::clamp(ini.ReadInteger(s, QStringLiteral("CN1P"), 1), 0, 99999);
     // A negative margin from a damaged file would put the text off the paper: it counts as missing.
@@ -629,7 +628,7 @@ void TFormConfiguraRelatorioDados::LeOpcoes(TConfiguracaoRelatorio& Cfg, const s
 }
 
 void TFormConfiguraRelatorioDados::GravaOpcoes(const TConfiguracaoRelatorio& Cfg) {
-    const tOpcoesRelatorio& o = OpcoesRelatorio();
+    const tOpcoesRelatorio& o = estado_.OpcoesRelatorio;
     const ConfiguracaoPagina& p = Cfg.Pagina;
     if (IniPrincipal) {
         TCustomIniFile& ini = *IniPrincipal;

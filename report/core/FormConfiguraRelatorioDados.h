@@ -18,6 +18,7 @@
 
 class tItemLaudo;
 class TConfiguracaoRelatorio;
+struct tEstadoDoRelatorio;
 
 // Bits of the change set that the entry routines return.
 enum : uint8_t {
@@ -39,9 +40,6 @@ enum : int {
 
 // The kinds in the order the master list creates them (the default report order).
 const std::array<int, 60>& TiposDaListaMestra();
-
-// Whether the report configuration may be changed (false while the sample spreadsheet is locked).
-extern bool RelatorioEditavel;
 
 struct tLinhaGradeItens {
     std::array<QString, ColunasDaGrade> Celulas;
@@ -69,7 +67,11 @@ const tModeloDeTexto& ModeloRodape();
 
 class TFormConfiguraRelatorioDados {
 public:
-    TFormConfiguraRelatorioDados();
+    // Estado: the report's state of the program (not owned, outlives this): the configuration the grid publishes
+    // its order to and the options the settings are read into.
+    explicit TFormConfiguraRelatorioDados(tEstadoDoRelatorio& Estado);
+    // The report's state the form edits.
+    tEstadoDoRelatorio& Estado() const { return estado_; }
     ~TFormConfiguraRelatorioDados();
     TFormConfiguraRelatorioDados(const TFormConfiguraRelatorioDados&) = delete;
     TFormConfiguraRelatorioDados& operator=(const TFormConfiguraRelatorioDados&) = delete;
@@ -149,6 +151,7 @@ public:
     void DescartaTextosGuardados();
 
 private:
+    tEstadoDoRelatorio& estado_;
     std::vector<std::unique_ptr<tItemLaudo>> itens_;
     void preencheLinha(tLinhaGradeItens& L, tItemLaudo* Item);
     void publicaOrdem();

@@ -3,7 +3,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/Servicos.h"
 #include "regression/core/QVSistema.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/ServicosRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -26,7 +26,7 @@ QString tituloPadrao(const tItemLaudo* item, uint8_t modo) {
 }
 
 bool temModelo(const tContextoDosItens& Contexto) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return s && s->Modelo.Coeficientes.Tamanho != 0 && s->Modelo.Coeficientes.Valores;
 }
 
@@ -64,8 +64,8 @@ bool GeraLaudo(const tContextoDosItens& Contexto, TEditorLaudo* Editor, uint8_t 
                                  "para que seja possível gerar o laudo. "));
         return false;
     }
-    const TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
-    const tOpcoesRelatorio& op = OpcoesRelatorio();
+    const TConfiguracaoRelatorio& cfg = Contexto.Estado.ConfiguracaoRelatorio;
+    const tOpcoesRelatorio& op = Contexto.Estado.OpcoesRelatorio;
     DocumentoRico& doc = *Editor->Documento();
     Editor->SomenteLeitura = false;
     AtivaMarcadores(Editor);
@@ -147,9 +147,9 @@ bool GeraLaudo(const tContextoDosItens& Contexto, TEditorLaudo* Editor, uint8_t 
     return !tentou || ultimoBem;
 }
 
-void PreparaItensDoRelatorio(uint8_t Modo) {
+void PreparaItensDoRelatorio(const TConfiguracaoRelatorio& Configuracao, uint8_t Modo) {
     TServicos& sv = Servicos();
-    const std::vector<tItemLaudo*>& itens = ConfiguracaoRelatorio().Itens;
+    const std::vector<tItemLaudo*>& itens = Configuracao.Itens;
     sv.IniciaProgresso(QStringLiteral("Preparando itens de relatório..."), qint64(itens.size()), false);
     try {
         for (int r = 0; r < int(itens.size()); ++r) {

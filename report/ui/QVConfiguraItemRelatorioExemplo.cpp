@@ -7,7 +7,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
@@ -289,8 +289,7 @@ void TFConfiguraItemRelatorio::ActImprimirItemExecute() {
 QString TFConfiguraItemRelatorio::NomePropostoDoItem() const {
     if (!ItemCopia) return {};
     const tContextoDosItens& contexto = ItemCopia->Contexto;
-    QString arquivo = ChamaLigacao("itens.ArquivoDeDados", contexto.ArquivoDeDados, QString());
-    arquivo = QFileInfo(arquivo).completeBaseName();
+    const QString arquivo = QFileInfo(contexto.Estado.NomeDoArquivoAtual).completeBaseName();
     const QString laudo = ChamaLigacao("itemDoRelatorio.NomeDoLaudoAtual", NomeDoLaudoAtual, QString());
     QString nome = arquivo + QStringLiteral(" - ");
     if (!laudo.isEmpty()) nome += laudo + QStringLiteral(" - ");

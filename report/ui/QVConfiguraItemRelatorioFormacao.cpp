@@ -428,7 +428,8 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     int resultado = 0;
     const tModalidadeDoOrvan* modalidade = f->Contexto.Modalidade;
     EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar,
-                           modalidade ? &modalidade->ModalidadeEstatistica : nullptr, f->Contexto.EstadoDaJanela);
+                           modalidade ? &modalidade->ModalidadeEstatistica : nullptr, f->Contexto.EstadoDaJanela,
+                           f->Contexto.Estado.OpcoesRelatorio);
     if (resultado == mrOk)
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)

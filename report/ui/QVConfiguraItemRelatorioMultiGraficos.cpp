@@ -46,7 +46,7 @@ int tipoDaColuna(const tContextoDosItens& Contexto, int Coluna) {
     const TGridOrvanDados* p = Contexto.Planilha;
     if (p && Coluna >= 1 && Coluna < p->ColCount())
         if (const TVariavel* v = p->VariavelDaColuna(Coluna)) return v->Tipo;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna)) return s->Grade->TipoDaVariavel(Coluna);
     return -1;
 }
@@ -342,7 +342,7 @@ void TFConfiguraItemRelatorio::CarregaGraficoAtual(bool Corpo, bool Barras, bool
         const TGridOrvanDados* p = m->Contexto.Planilha;
         if (p && Coluna >= 1 && Coluna < p->ColCount())
             if (const TVariavel* v = p->VariavelDaColuna(Coluna)) return v->Nome;
-        const TSistema* s = m->Contexto.Sistema;
+        const TSistema* s = m->Contexto.Estado.Sistema();
         return s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna) ? s->Grade->NomeDaVariavel(Coluna)
                                                                              : QString();
     };
@@ -360,7 +360,7 @@ QString TFConfiguraItemRelatorio::LegendaDaAbaGrafico(int Grafico) const {
     tItemMultiGraficos* m = CopiaMulti();
     if (!m || Grafico < 0 || Grafico >= int(m->Graficos.size())) return {};
     const tRegistroGrafico& g = m->Graficos[size_t(Grafico)];
-    const TSistema* s = m->Contexto.Sistema;
+    const TSistema* s = m->Contexto.Estado.Sistema();
     QString nome;
     switch (m->Tipo) {
     case TipoMulticolinearidade: {
@@ -621,8 +621,9 @@ bool TFConfiguraItemRelatorio::FiltraGraficosPorPar(int Tipo, bool Mostra) {
     bool mudou = false;
     for (tRegistroGrafico& g : m->Graficos) {
         const bool mostra =
-            permitidos.contains(tipoDaColuna(m->Contexto, colunaDaVariavel(m->Contexto.Sistema, g.VariavelX))) &&
-            permitidos.contains(tipoDaColuna(m->Contexto, colunaDaVariavel(m->Contexto.Sistema, g.VariavelY)));
+            permitidos.contains(
+                tipoDaColuna(m->Contexto, colunaDaVariavel(m->Contexto.Estado.Sistema(), g.VariavelX))) &&
+            permitidos.contains(tipoDaColuna(m->Contexto, colunaDaVariavel(m->Contexto.Estado.Sistema(), g.VariavelY)));
         if (g.Selecionado == mostra) continue;
         g.Selecionado = mostra;
         mudou = true;

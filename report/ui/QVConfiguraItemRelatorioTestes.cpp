@@ -51,10 +51,9 @@ struct RegraDeSaneamento {
     bool automatico;
     int16_t metodo;
     double desvio, media, arley;
-    static RegraDeSaneamento Atual(const tContextoDosItens* Itens) {
-        const tRegCriterios& c = CriteriosAtivos;
-        return {Itens && Itens->SaneamentoAutomaticoAtivo(), c.critSan, c.parmSanDPadrao, c.parmSanMedia,
-                c.parmSanArley};
+    static RegraDeSaneamento Atual(const tContextoDosItens& Itens) {
+        const tRegCriterios& c = Itens.Estado.CriteriosAtivos;
+        return {Itens.SaneamentoAutomaticoAtivo(), c.critSan, c.parmSanDPadrao, c.parmSanMedia, c.parmSanArley};
     }
     double parametro() const { return metodo == 0 ? desvio : metodo == 1 ? media : arley; }
 };
@@ -394,11 +393,12 @@ void tPaginasTestes::HabilitaJustificativasUnicaudal() {
 }
 
 void tPaginasTestes::BtnConSigOutliersClick() {
-    const RegraDeSaneamento antes = RegraDeSaneamento::Atual(d_.ContextoDosItens());
+    // The criteria are those of the program the items were made on.
     const tContextoDosItens* itens = d_.ContextoDosItens();
-    const int r =
-        AbreTabelaDeCriterios(2, 12, itens ? itens->Modalidade : nullptr, itens ? itens->EstadoDaJanela : nullptr);
-    const RegraDeSaneamento depois = RegraDeSaneamento::Atual(d_.ContextoDosItens());
+    if (!itens) return;
+    const RegraDeSaneamento antes = RegraDeSaneamento::Atual(*itens);
+    const int r = AbreTabelaDeCriterios(itens->Estado, 2, 12, itens->Modalidade, itens->EstadoDaJanela);
+    const RegraDeSaneamento depois = RegraDeSaneamento::Atual(*itens);
     const bool mudou =
         r == mrYes &&
         (depois.metodo != antes.metodo || depois.automatico != antes.automatico ||
@@ -406,7 +406,7 @@ void tPaginasTestes::BtnConSigOutliersClick() {
     if (mudou) {
         // The statistics follow the new rule at once; a user who then cancels the report keeps the old rule.
         if (d_.FormRelatorio()->JanelaPrincipal().ElaboraLaudoComSaneamento() == mrCancel) {
-            tRegCriterios& c = CriteriosAtivos;
+            tRegCriterios& c = itens->Estado.CriteriosAtivos;
             c.critSan = antes.metodo;
             c.parmSanDPadrao = antes.desvio;
             c.parmSanMedia = antes.media;

@@ -11,7 +11,7 @@
 #include "platform/impressora/ui/Impressora.h"
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
@@ -83,10 +83,20 @@ protected:
 
 } // namespace
 
-TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tContextoDosItens& Itens, QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
-                                                 const std::function<void()>& PassoDeCriacao, tContextoDosItens* Itens)
-    : QDialog(pai), itens_(Itens), cfg_(ConfiguracaoRelatorio()), layoutBD_(LayoutRelatorioBD()) {
+                                                 const std::function<void()>& PassoDeCriacao)
+    : TFormConfiguraRelatorio(Itens.Estado, &Itens, pai, Fabrica, PassoDeCriacao) {}
+
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, QWidget* pai,
+                                                 const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica)
+    : TFormConfiguraRelatorio(Estado, nullptr, pai, Fabrica, {}) {}
+
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, QWidget* pai,
+                                                 const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
+                                                 const std::function<void()>& PassoDeCriacao)
+    : QDialog(pai), itens_(Itens), estado_(Estado), dados_(Estado), cfg_(Estado.ConfiguracaoRelatorio),
+      layoutBD_(LayoutRelatorioBD()) {
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
     setWindowTitle(QStringLiteral(" Configurar relatório"));
     legendaGuardada_ = windowTitle();
@@ -158,8 +168,6 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
             dados_.CriaItens(Fabrica, PassoDeCriacao);
         else if (itens_)
             dados_.CriaItens([this](int Tipo) { return CriaItem(Tipo, *itens_); }, PassoDeCriacao);
-        // The items read the summary this form edits, and only while the form lives.
-        if (itens_) itens_->ResumoTecnico = [this] { return &cfg_.ResumoTecnico; };
         PageControl->setTabVisible(4, false);
     } else {
         for (int i : {1, 2, 3}) PageControl->setTabVisible(i, false);
@@ -183,8 +191,6 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete controlesDoPapel().WPRodape;
     delete editorDoResumo();
     bd_.reset();
-    // The items (gone with this form) were made on the context, which outlives the form.
-    if (itens_) itens_->ResumoTecnico = {};
 }
 
 QPrinter* IJanelaPrincipalDoRelatorio::ImpressoraAtual() { return Impressora ? Impressora->Impressora() : nullptr; }
@@ -209,12 +215,17 @@ TFormConfiguraRelatorio* formUnico = nullptr;
 
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
                                                     const std::function<void()>& PassoDeCriacao) {
-    if (!formUnico) formUnico = new TFormConfiguraRelatorio(nullptr, {}, PassoDeCriacao, &Itens);
+    if (!formUnico) formUnico = new TFormConfiguraRelatorio(Itens, nullptr, {}, PassoDeCriacao);
+    return formUnico;
+}
+
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado) {
+    if (!formUnico) formUnico = new TFormConfiguraRelatorio(Estado);
     return formUnico;
 }
 
 TFormConfiguraRelatorio* FormConfiguraRelatorio() {
-    if (!formUnico) formUnico = new TFormConfiguraRelatorio(nullptr, {}, {}, nullptr);
+    if (!formUnico) LigacaoAusente("configuracao.Formulario");
     return formUnico;
 }
 
@@ -223,8 +234,6 @@ TFormConfiguraRelatorio* FormConfiguraRelatorioExistente() { return formUnico; }
 void ReiniciaConfiguraRelatorio() {
     delete formUnico;
     formUnico = nullptr;
-    // The form refers to the configuration: it goes first.
-    RestauraConfiguracaoRelatorio();
 }
 
 // ---- page 3: general options, and the options that other pages show
@@ -236,15 +245,15 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
     };
     // The general options page binds its own controls; the page number and the grid switches sit on the other
     // pages and are bound here.
-    opcoes_ = std::make_unique<tPaginaOpcoesGerais>(Tabconfiguracoes, marca);
+    opcoes_ = std::make_unique<tPaginaOpcoesGerais>(Tabconfiguracoes, estado_.OpcoesRelatorio, marca);
     const auto caixa = [this, marca](QCheckBox* c, bool tOpcoesRelatorio::*campo) {
-        connect(c, &QCheckBox::toggled, this, [campo, marca](bool v) {
-            OpcoesRelatorio().*campo = v;
+        connect(c, &QCheckBox::toggled, this, [this, campo, marca](bool v) {
+            estado_.OpcoesRelatorio.*campo = v;
             marca();
         });
     };
-    connect(controlesDoPapel().EditNoPrimPagina, &QSpinBox::valueChanged, this, [marca](int v) {
-        OpcoesRelatorio().PrimeiraPagina = v;
+    connect(controlesDoPapel().EditNoPrimPagina, &QSpinBox::valueChanged, this, [this, marca](int v) {
+        estado_.OpcoesRelatorio.PrimeiraPagina = v;
         marca();
     });
     caixa(controlesDoPapel().CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
@@ -255,14 +264,14 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
 void TFormConfiguraRelatorio::mostraOpcoes() {
     const bool antes = CarregandoOpcoes;
     CarregandoOpcoes = true;
-    const tOpcoesRelatorio o = OpcoesRelatorio();
+    const tOpcoesRelatorio o = estado_.OpcoesRelatorio;
     opcoes_->Mostra(o);
     controlesDoPapel().EditNoPrimPagina->setValue(o.PrimeiraPagina);
     controlesDoPapel().CBShowGridHeader->setChecked(o.GradeNoCabecalho);
     controlesDoPapel().CBShowGridFooter->setChecked(o.GradeNoRodape);
     resumo_->c_.CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
-    OpcoesRelatorio() = o;
+    estado_.OpcoesRelatorio = o;
     MostraMargens();
     CarregandoOpcoes = antes;
 }
@@ -323,8 +332,8 @@ void TFormConfiguraRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
 void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     dados_.GradeAlterada = false;
-    RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
-    const bool editavel = RelatorioEditavel;
+    estado_.RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
+    const bool editavel = estado_.RelatorioEditavel;
     for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()})
         e->setReadOnly(!editavel);
     for (QWidget* w : {PanelComandos, static_cast<QWidget*>(controlesDoPapel().WPRichPreview),
@@ -432,7 +441,7 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) LeMargensDoDocumento(laudo);
     dados_.Alteracoes = 0;
-    modelos_->c_.ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+    modelos_->c_.ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     // Cancel reads the options again, which loads the templates into the three editors: the project's texts kept
     // on entry come back, and the report's page.
@@ -452,8 +461,8 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
     PageControl->setCurrentIndex(0);
     escondeAbas();
     legendaGuardada_ = QStringLiteral(" Configurar relatório");
-    RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
-    if (!RelatorioEditavel) {
+    estado_.RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
+    if (!estado_.RelatorioEditavel) {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
         modelos_->c_.ActLerCabecalhoRedape->setEnabled(false);
     }

@@ -24,6 +24,7 @@
 
 class EditorRico;
 struct tContextoDosItens;
+struct tEstadoDoRelatorio;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -172,13 +173,16 @@ class TFormConfiguraRelatorio : public QDialog,
     Q_OBJECT
 public:
     // In the statistics program the form makes the items of the master list on Itens (the program's own kinds
-    // unless a test gives others in Fabrica) and gives the items the technical summary it edits; Itens outlives
-    // the form. The database programs have neither. PassoDeCriacao runs once per item made (the splash window's
+    // unless a test gives others in Fabrica) and edits the report's part of Itens' state, the configuration and
+    // options the items read; Itens outlives the form. PassoDeCriacao runs once per item made (the splash window's
     // load bar).
-    explicit TFormConfiguraRelatorio(QWidget* pai = nullptr,
+    explicit TFormConfiguraRelatorio(tContextoDosItens& Itens, QWidget* pai = nullptr,
                                      const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
-                                     const std::function<void()>& PassoDeCriacao = {},
-                                     tContextoDosItens* Itens = nullptr);
+                                     const std::function<void()>& PassoDeCriacao = {});
+    // The database programs have no items (a test may make its own in Fabrica): the form edits Estado, their
+    // report's state, which outlives it.
+    explicit TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, QWidget* pai = nullptr,
+                                     const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {});
     ~TFormConfiguraRelatorio() override;
 
     template <class Chave = TChaveDosTestes> const TControlesDoConfiguraRelatorio& Controles() const {
@@ -207,6 +211,8 @@ public:
     tPaginaBD& PaginaBD() { return *bd_; }
     // The items' context the form was made on; none in the database programs.
     tContextoDosItens* Itens() const { return itens_; }
+    // The report's state the form edits (the configuration, the options, whether the report may be changed).
+    const tEstadoDoRelatorio& EstadoDoRelatorio() const { return estado_; }
     // The live configuration: the items and their lists, the texts and options, the database layout.
     TFormConfiguraRelatorioDados& Dados() override { return dados_; }
     const TFormConfiguraRelatorioDados& Dados() const { return dados_; }
@@ -370,6 +376,9 @@ protected:
     void reject() override;
 
 private:
+    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, QWidget* pai,
+                            const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
+                            const std::function<void()>& PassoDeCriacao);
     // What the pages ask of the form.
     QWidget& Janela() override { return *this; }
     void MostraDica(const QString& Dica) override;
@@ -416,6 +425,7 @@ private:
     std::unique_ptr<tPaginaResumoTecnico> resumo_;
     std::unique_ptr<tComandosDeModelo> modelos_;
     tContextoDosItens* itens_ = nullptr;
+    tEstadoDoRelatorio& estado_;
 
     TFormConfiguraRelatorioDados dados_;
     TConfiguracaoRelatorio& cfg_;
@@ -443,10 +453,11 @@ private:
 // PassoDeCriacao; it lives until the program ends.
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
                                                     const std::function<void()>& PassoDeCriacao = {});
-// The one form, made on first use without items where the program has none (the database programs).
+// The one form of the database programs, which have no items, on their report's state.
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado);
+// The one form as the program made it; a use before it is made is reported as a missing link.
 TFormConfiguraRelatorio* FormConfiguraRelatorio();
 // The one form when it was made; none otherwise.
 TFormConfiguraRelatorio* FormConfiguraRelatorioExistente();
-// Frees the one form and puts the configuration it edits back to its state at start; the next use makes the form
-// anew.
+// Frees the one form; the next use makes it anew.
 void ReiniciaConfiguraRelatorio();

@@ -12,8 +12,9 @@
 #include "base/ui/ZunoDialogs.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 
 #include <QAction>
@@ -188,7 +189,7 @@ bool tComandosDeModelo::leModeloEscolhido(EditorRico* Editor, const QString& Arq
 void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
     EditorRico* editor = f_.EditorEmEdicao();
     if (editor != cabecalho() && editor != rodape() && editor != resumo()) return;
-    if (!RelatorioEditavel) return;
+    if (!f_.Dados().Estado().RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
     if (editor != resumo()) {
         d.setWindowTitle(editor == cabecalho() ? QStringLiteral("Selecione arquivo com cabeçalho a ler:")
@@ -218,7 +219,7 @@ void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
 }
 
 void tComandosDeModelo::ActLeResumoTecnicoExecute() {
-    if (!RelatorioEditavel) return;
+    if (!f_.Dados().Estado().RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *c_.DialogAbrirArquivo;
     d.setWindowTitle(QStringLiteral("Selecione arquivo com resumo técnico a ler:"));
     d.setDirectory(pastaDosModelos());

@@ -12,7 +12,8 @@
 #include "base/ui/CombosFonte.h"
 #include "base/ui/Construtores.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 
 #include <QAction>
 #include <QTimer>
@@ -253,7 +254,7 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
         poe(ToolButtonGravar, m.ActGravaResumoTecnico,
             QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
         poe(ToolButtonImprimir, m.ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
-        m.ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+        m.ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
         m.ActGravaResumoTecnico->setEnabled(true);
         m.ActImprimeResumoTecnico->setEnabled(true);
     } else {
@@ -266,7 +267,7 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
                 : QStringLiteral(" Permite gravar o rodapé atual para uso futuro "));
         poe(ToolButtonImprimir, m.ActImprimeCabecalhoRodape,
             cab ? QStringLiteral(" Permite imprimir o cabeçalho  ") : QStringLiteral(" Permite imprimir o rodapé  "));
-        m.ActLerCabecalhoRedape->setEnabled(RelatorioEditavel);
+        m.ActLerCabecalhoRedape->setEnabled(estado_.RelatorioEditavel);
         m.ActGravaCabecalhoRodape->setEnabled(true);
         m.ActImprimeCabecalhoRodape->setEnabled(true);
     }

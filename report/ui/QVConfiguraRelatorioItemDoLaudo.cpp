@@ -60,7 +60,7 @@ void TFormConfiguraRelatorio::ConfiguraItemDaLinha(tItemLaudo* Item) {
 int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel) {
     DocumentoRico* documento = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (!RelatorioNaoVisivel) {
-        if (!RelatorioEditavel) {
+        if (!estado_.RelatorioEditavel) {
             MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
             return mrCancel;
         }

@@ -8,7 +8,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/QvImagens.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>
@@ -294,7 +294,7 @@ void tPaginaItens::liga() {
         AtualizaComandosDosItens();
     });
     QObject::connect(c_.GridItens, &QTableWidget::currentCellChanged, &contexto_, [this](int, int coluna) {
-        if (!RelatorioEditavel) return;
+        if (!dados_.Estado().RelatorioEditavel) return;
         c_.GridItens->setEditTriggers(coluna == ColTitulo
                                           ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                 QAbstractItemView::AnyKeyPressed
@@ -304,7 +304,7 @@ void tPaginaItens::liga() {
     QObject::connect(c_.GridItens, &QTableWidget::cellDoubleClicked, &contexto_, [this](int linha, int coluna) {
         SelecionaLinha(linha + 1);
         if (coluna == ColIncluir) {
-            if (!RelatorioEditavel) return;
+            if (!dados_.Estado().RelatorioEditavel) return;
             if (dados_.Celula(ColIncluir, linha + 1) != QLatin1String("1"))
                 ActIncluirExecute();
             else
@@ -329,7 +329,7 @@ void tPaginaItens::liga() {
                          QHeaderView* h = c_.GridItens->verticalHeader();
                          const QSignalBlocker b(h);
                          h->moveSection(para, de);
-                         if (!RelatorioEditavel) return;
+                         if (!dados_.Estado().RelatorioEditavel) return;
                          dados_.MoveLinha(de + 1, para + 1);
                          AtualizaGrade();
                          SelecionaLinha(para + 1);
@@ -380,7 +380,7 @@ void tPaginaItens::AtualizaGrade() {
             }
             if (i->text() != L.Celulas[size_t(c)]) i->setText(L.Celulas[size_t(c)]);
             Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (c == ColTitulo && RelatorioEditavel) f |= Qt::ItemIsEditable;
+            if (c == ColTitulo && dados_.Estado().RelatorioEditavel) f |= Qt::ItemIsEditable;
             i->setFlags(f);
         }
         c_.GridItens->setRowHidden(r, L.Oculta);
@@ -457,7 +457,7 @@ void tPaginaItens::ActConfItemExecute() {
 void tPaginaItens::AtualizaComandosDosItens() {
     const int r = LinhaAtual();
     const QString incluir = dados_.Celula(ColIncluir, r);
-    c_.ActRestauraNome->setEnabled(r > 0 && RelatorioEditavel &&
+    c_.ActRestauraNome->setEnabled(r > 0 && dados_.Estado().RelatorioEditavel &&
                                    dados_.Celula(ColTitulo, r) != dados_.Celula(ColTituloPadrao, r));
     c_.BotaoRestauraNome->setEnabled(c_.ActRestauraNome->isEnabled());
     c_.ActIncluir->setVisible(incluir == QLatin1String("0"));
@@ -465,7 +465,7 @@ void tPaginaItens::AtualizaComandosDosItens() {
     // A button does not follow its action's visibility (a hidden action is only disabled): each goes with its own.
     c_.BotaoIncluir->setVisible(c_.ActIncluir->isVisible());
     c_.BotaoRetirar->setVisible(c_.ActRetirar->isVisible());
-    c_.ActConfItem->setEnabled(r > 0 && RelatorioEditavel && impressaoPermitida_);
+    c_.ActConfItem->setEnabled(r > 0 && dados_.Estado().RelatorioEditavel && impressaoPermitida_);
 }
 
 void tPaginaItens::AplicaFiltros() {
@@ -486,7 +486,7 @@ void tPaginaItens::LinhaVisivelSeguinte() {
 
 bool tPaginaItens::teclaDaGrade(QKeyEvent* e) {
     if (EditorDaGradeAtivo()) return false;
-    if (!RelatorioEditavel) return true;
+    if (!dados_.Estado().RelatorioEditavel) return true;
     if (!f_.PaginaEmVista(prItens)) return false;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const bool teclado = e->modifiers() & Qt::KeypadModifier;
@@ -521,7 +521,7 @@ void TFormConfiguraRelatorio::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return; // no default button closes the form
-    if (!RelatorioEditavel) return;                                      // every other key is swallowed
+    if (!dados_.Estado().RelatorioEditavel) return;                      // every other key is swallowed
     QDialog::keyPressEvent(e);
 }
 

@@ -36,7 +36,8 @@ constexpr std::array<tPaginaOpcoesGerais::tNumero, 3> numeros{{
 std::span<const tPaginaOpcoesGerais::tCaixa> tPaginaOpcoesGerais::Caixas() { return caixas; }
 std::span<const tPaginaOpcoesGerais::tNumero> tPaginaOpcoesGerais::Numeros() { return numeros; }
 
-tPaginaOpcoesGerais::tPaginaOpcoesGerais(QWidget* Aba, std::function<void()> Alterou) : alterou_(std::move(Alterou)) {
+tPaginaOpcoesGerais::tPaginaOpcoesGerais(QWidget* Aba, tOpcoesRelatorio& Opcoes, std::function<void()> Alterou)
+    : opcoes_(Opcoes), alterou_(std::move(Alterou)) {
     monta(Aba);
     liga();
 }
@@ -102,12 +103,12 @@ void tPaginaOpcoesGerais::monta(QWidget* Aba) {
 void tPaginaOpcoesGerais::liga() {
     for (const auto& n : numeros)
         QObject::connect(c_.*n.Numero, &QSpinBox::valueChanged, c_.*n.Numero, [this, campo = n.Campo](int v) {
-            OpcoesRelatorio().*campo = v;
+            opcoes_.*campo = v;
             alterou_();
         });
     for (const auto& x : caixas)
         QObject::connect(c_.*x.Caixa, &QCheckBox::toggled, c_.*x.Caixa, [this, campo = x.Campo](bool v) {
-            OpcoesRelatorio().*campo = v;
+            opcoes_.*campo = v;
             alterou_();
         });
     QObject::connect(c_.CBNewItemNewPage, &QCheckBox::toggled, c_.CBNewItemNewPage, [this](bool v) {
@@ -117,7 +118,7 @@ void tPaginaOpcoesGerais::liga() {
             w->setEnabled(!v);
     });
     QObject::connect(c_.RB_Um_Uma, &QRadioButton::toggled, c_.RB_Um_Uma, [this](bool v) {
-        OpcoesRelatorio().UmUma = v;
+        opcoes_.UmUma = v;
         alterou_();
     });
 }

@@ -52,8 +52,9 @@ public:
     static std::span<const tCaixa> Caixas();
     static std::span<const tNumero> Numeros();
 
-    // Builds the page on Aba. Alterou runs after each change written into the options in force.
-    tPaginaOpcoesGerais(QWidget* Aba, std::function<void()> Alterou);
+    // Builds the page on Aba. Opcoes: the options in force (they outlive the page), into which each change is
+    // written; Alterou runs after each change.
+    tPaginaOpcoesGerais(QWidget* Aba, tOpcoesRelatorio& Opcoes, std::function<void()> Alterou);
     template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
     // Shows the options; the boxes' changes write the same values back.
     void Mostra(const tOpcoesRelatorio& Opcoes);
@@ -70,5 +71,6 @@ private:
     void liga();
 
     tControles c_;
+    tOpcoesRelatorio& opcoes_;
     std::function<void()> alterou_;
 };

@@ -8,7 +8,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/Servicos.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
 
 #include <QCheckBox>

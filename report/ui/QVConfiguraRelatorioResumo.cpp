@@ -1,7 +1,7 @@
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 
 #include <QAction>

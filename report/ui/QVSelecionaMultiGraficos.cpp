@@ -30,7 +30,7 @@ int tipoDaColuna(const tContextoDosItens& Contexto, int Coluna) {
         const TVariavel* v = p->VariavelDaColuna(Coluna);
         return v ? v->Tipo : -1;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna)) return s->Grade->TipoDaVariavel(Coluna);
     return -1;
 }
@@ -199,7 +199,7 @@ void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) 
     setMinimumHeight(altura);
     setMaximumHeight(altura);
     resize(width(), altura);
-    const TSistema* s = Item->Contexto.Sistema;
+    const TSistema* s = Item->Contexto.Estado.Sistema();
     for (int i = 0; i < n; ++i) {
         const tRegistroGrafico& g = GraficosDoItem[size_t(i)];
         QString nomes, tipo;

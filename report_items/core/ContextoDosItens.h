@@ -1,8 +1,10 @@
 #pragma once
-// What the report items read of the running statistics program: the regression system and the sample grid of the
-// open spreadsheet, every item of the report configuration and the services the program gives them. The statistics
-// program's context holds it and each item is made on it (CriaItem), so that an item reads it for every write, its
-// figures and its settings; a test makes its items on a context of its own.
+// What the report items read of the running statistics program: its working state (the regression system and the
+// search, the criteria, the report's configuration and options, the open file's name), the sample grid and the
+// property under appraisal of the open spreadsheet, every item of the report configuration, and what only the
+// main window can answer. The statistics program's context holds it and each item is made on it (CriaItem), so
+// that an item reads it for every write, its figures and its settings; a test makes its items on a context of its
+// own.
 #include "base/core/Fonte.h"
 
 #include <QDate>
@@ -11,59 +13,61 @@
 #include <functional>
 #include <vector>
 
-class DocumentoRico;
 class TGridOrvanDados;
-class TPesquisa;
-class TSistema;
 class tItemLaudo;
 struct tAvaliando;
 struct tEstadoDaJanelaDoOrvan;
+struct tEstadoDoOrvan;
 struct tLayoutDosMelhoresModelos;
 struct tModalidadeDoOrvan;
 
 struct tContextoDosItens {
-    tContextoDosItens() = default;
+    explicit tContextoDosItens(tEstadoDoOrvan& Estado) : Estado(Estado) {}
     tContextoDosItens(const tContextoDosItens&) = delete;
     tContextoDosItens& operator=(const tContextoDosItens&) = delete;
 
-    // The regression system of the open spreadsheet (none before one exists).
-    TSistema* Sistema = nullptr;
-    // Grid column of the model search's dependent variable.
-    std::function<int()> ColunaDependenteDaPesquisa;
-    // Text shown by the main window's criteria-table selector.
-    std::function<QString()> NormaSelecionada;
-    // Name of the criteria table in use (unset: the active table's description).
-    std::function<QString()> NomeDaNorma;
-    // Full name of the open data file ("Planilha .Qv3" for a spreadsheet never saved).
-    std::function<QString()> ArquivoDeDados;
-    // The technical summary as the report configuration holds it.
-    std::function<DocumentoRico*()> ResumoTecnico;
-    // Today, for the date of the report.
-    std::function<QDate()> Hoje;
+    // The program's working state. The items read it, and write in it only the count of errors of the current
+    // write and the histogram's curve.
+    tEstadoDoOrvan& Estado;
+
+    // ---- the open spreadsheet and the program around it
+
     // The property under appraisal of the open spreadsheet: the items state it and estimate at it, the value
     // formation's dialog edits it.
     tAvaliando* Avaliando = nullptr;
-    // Kind name and gender (0 masculine) of the property under appraisal; empty when none was given.
-    std::function<QString()> NomeDoObjetoAvaliado;
-    std::function<int()> GeneroDoObjetoAvaliado;
-    // Every item of the report configuration, one per kind.
-    std::vector<tItemLaudo*> TodosOsItens;
     // The sample grid of the open spreadsheet: the variables' kinds, options and number forms.
     TGridOrvanDados* Planilha = nullptr;
-    // Whether the "Symbol" font is there to draw the mathematical signs (false: they are written in words).
-    bool FonteSymbolDisponivel = false;
-    // The font the main window draws the sheet's row numbers with (unset: the sheet's own font).
-    std::function<TFonte()> FonteDosIndices;
-    // The model search of the open spreadsheet (none before one exists).
-    std::function<TPesquisa*()> PesquisaDeModelos;
-    // The best-models window's table layout while the window shows the search; false when it does not (the
-    // layout it keeps in the settings then stands).
-    std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
+    // Every item of the report configuration, one per kind.
+    std::vector<tItemLaudo*> TodosOsItens;
     // The program's statistical mode and its automatic sanitation (none: no mode, as in the database programs).
     tModalidadeDoOrvan* Modalidade = nullptr;
     // The statistics window, whose locked sheet the dialogs opened from an item's configuration keep locked (none:
     // no window, as in the database programs).
     const tEstadoDaJanelaDoOrvan* EstadoDaJanela = nullptr;
+    // Whether the "Symbol" font is there to draw the mathematical signs (false: they are written in words).
+    bool FonteSymbolDisponivel = false;
+
+    // ---- questions to the main window: they stay questions because only the window holds the answer
+
+    // Text shown by the main window's criteria-table selector.
+    std::function<QString()> NormaSelecionada;
+    // Kind name and gender (0 masculine) of the property under appraisal; empty when none was given.
+    std::function<QString()> NomeDoObjetoAvaliado;
+    std::function<int()> GeneroDoObjetoAvaliado;
+    // The font the main window draws the sheet's row numbers with (unset: the sheet's own font).
+    std::function<TFonte()> FonteDosIndices;
+    // The best-models window's table layout while the window shows the search; false when it does not (the
+    // layout it keeps in the settings then stands).
+    std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
+
+    // ---- answers a test or a tool may fix in place of the program's
+
+    // Grid column of the model search's dependent variable (unset: the system's).
+    std::function<int()> ColunaDependenteDaPesquisa;
+    // Name of the criteria table in use (unset: the active table's description).
+    std::function<QString()> NomeDaNorma;
+    // Today, for the date of the report.
+    std::function<QDate()> Hoje;
 
     // The current mode; SemModo when there is none.
     uint8_t ModoAtual(uint8_t SemModo) const;

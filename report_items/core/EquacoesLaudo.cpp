@@ -47,12 +47,12 @@ void peca(uint8_t codigo, const char* Pecas::*qual, QString& texto) {
 int colunaDependenteDaPesquisa(const tContextoDosItens& Contexto) {
     const auto& f = Contexto.ColunaDependenteDaPesquisa;
     if (f) return f();
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     return s && s->Grade ? s->Grade->ColunaDaVariavelDependente() : 0;
 }
 
 QString nomeDaColuna(const tContextoDosItens& Contexto, int coluna) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     return s && s->Grade && coluna > 0 ? s->Grade->NomeDaVariavel(coluna) : QString();
 }
 
@@ -136,7 +136,7 @@ struct Regressor {
 
 std::vector<Regressor> regressores(const tContextoDosItens& Contexto, const tRegistroModelo& m, bool posicoesDoModelo) {
     std::vector<Regressor> r;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (posicoesDoModelo) {
         for (int p = 2; p <= m.Posicoes(); ++p) {
             if (m.Codigo(p) == 0) continue;
@@ -211,7 +211,7 @@ void EscreveEquacaoDeVariavel(const tContextoDosItens& Contexto, TEditorLaudo* E
     nome(Nome);
     expressao(QStringLiteral("] = "));
     if (Expressao == FormulaValorHomogeneizadoPadrao) {
-        TSistema* s = Contexto.Sistema;
+        TSistema* s = Contexto.Estado.Sistema();
         const int dependente = s ? s->ColunaDependente : 0;
         bool primeiro = true;
         for (int c = 1; s && s->Grade && c <= s->Grade->UltimaColunaUsada(); ++c) {
@@ -336,7 +336,8 @@ void EscreveEquacaoRegressao(int RecuoExtra, tItemLaudo* Item, const tRegistroMo
 
 void EscreveEquacaoRegressaoPadrao(int RecuoExtra, tItemLaudo* Item, const tRegistroModelo& Modelo,
                                    const tOpcoesEquacao& F) {
-    const tOpcoesRelatorio& o = OpcoesRelatorio();
+    if (!Item) return;
+    const tOpcoesRelatorio& o = Item->Contexto.Estado.OpcoesRelatorio;
     EscreveEquacaoRegressao(RecuoExtra, Item, Modelo, 0, o.NumDigitos, o.NumDecimais, o.CompletarDecimais, true,
                             o.NaoLimitarDecimais, o.NaoLimitarMantissa, F);
 }
@@ -442,7 +443,7 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
 
 long double AvaliaComRegressor(const tContextoDosItens& Contexto, tValoresDoAvaliando ValoresDoAvaliando, int Posicao,
                                long double Valor) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s || Posicao < 1 || Posicao > MaximoDeColunas) return 0;
     ErroMatematico = 0;
     ValoresDoAvaliando[size_t(Posicao - 1)] = Valor;
@@ -450,7 +451,7 @@ long double AvaliaComRegressor(const tContextoDosItens& Contexto, tValoresDoAval
 }
 
 long double MinimoDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s || Coluna < 1 || Coluna > s->Dados.Linhas) return 0;
     long double m = 0;
     for (int i = 1; i <= s->NumeroDeAmostragens; ++i) {
@@ -461,7 +462,7 @@ long double MinimoDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
 }
 
 long double MaximoDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s || Coluna < 1 || Coluna > s->Dados.Linhas) return 0;
     long double m = 0;
     for (int i = 1; i <= s->NumeroDeAmostragens; ++i) {
@@ -474,7 +475,7 @@ long double MaximoDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
 bool DentroDaTolerancia(long double Tolerancia, long double A, long double B) { return std::fabs(B - A) <= Tolerancia; }
 
 int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s || !s->ExtremosDasColunas || Coluna < 1 || Coluna > int(s->ExtremosDasColunas->size())) return 0;
     const int k = s->NumeroDeVariaveis;
     // The regressors at the middle of their ranges; the probes below move one of them.
@@ -522,7 +523,7 @@ int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
 }
 
 int ContaCaracteristicasNaoInformadas(const tContextoDosItens& Contexto) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s || !s->Grade) return 0;
     int n = 0;
     for (const QString& linha : AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando) {

@@ -62,9 +62,9 @@ protected:
     void EscreveNoCursor(const std::function<void()>& EscreveTabelas);
     // Cells run once to measure the columns: the errors they record are counted when they are written.
     template <class F> void SemContarErros(F f) {
-        const int erros = NumeroDeErros;
+        const int erros = Contexto.Estado.NumeroDeErros;
         f();
-        NumeroDeErros = erros;
+        Contexto.Estado.NumeroDeErros = erros;
     }
 };
 

@@ -36,16 +36,18 @@ TIL_Extrapolacao::TIL_Extrapolacao(tContextoDosItens& Contexto)
     Icone = 1;
 }
 
-int TIL_Extrapolacao::regra() const { return RegraDeExtrapolacao(CriteriosAtivos); }
+int TIL_Extrapolacao::regra() const { return RegraDeExtrapolacao(Estado().CriteriosAtivos); }
 
-bool TIL_Extrapolacao::ExcessoDeExtrapolacoes() const { return ::ExcessoDeExtrapolacoes(Avaliacao, CriteriosAtivos); }
+bool TIL_Extrapolacao::ExcessoDeExtrapolacoes() const {
+    return ::ExcessoDeExtrapolacoes(Avaliacao, Estado().CriteriosAtivos);
+}
 
 bool TIL_Extrapolacao::CaracteristicasReprovadas() const {
-    return ::CaracteristicasReprovadas(Avaliacao, CriteriosAtivos);
+    return ::CaracteristicasReprovadas(Avaliacao, Estado().CriteriosAtivos);
 }
 
 uint8_t TIL_Extrapolacao::SituacaoNaNorma() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     if (regra() != 1) return c.cext || c.neel ? 2 : 1;
     return c.cext || c.ceav || c.ceba || c.cneqN || c.cnedN || c.nela || c.neel ? 2 : 1;
 }
@@ -81,7 +83,7 @@ void TIL_Extrapolacao::CalculaLayout() {
     calculado_ = false;
     Avaliacao = {};
     if (AvisaDadosNaoProcessados(false)) return;
-    Avaliacao = AvaliaExtrapolacoes(Contexto, Estatistica, CriteriosAtivos);
+    Avaliacao = AvaliaExtrapolacoes(Contexto, Estatistica, Estado().CriteriosAtivos);
     calculado_ = true;
     CalculaLarguras();
 }
@@ -345,7 +347,7 @@ void TIL_Extrapolacao::EscreveConteudo(int Argumento) {
 }
 
 void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const bool L = DestacaLimites;
     const int u = RecuoMarcador;
     subtitulo(0, 198, QStringLiteral("Descrição dos testes de extrapolações \r"));
@@ -385,7 +387,7 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
 
 // The first bullet: how far, and how many of, the characteristics may lie beyond the sample limits.
 void TIL_Extrapolacao::escreveLimitesDasCaracteristicas() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const bool L = DestacaLimites;
     const QString P = percentual1(c.neva), I = percentual1(c.nevainf);
     if (c.ctvpe && (c.neva > 0 || c.nevainf > 0)) {
@@ -495,7 +497,7 @@ void TIL_Extrapolacao::escreveLimitesDasCaracteristicas() {
 
 // The second bullet: whether qualitative and dichotomic variables may extrapolate.
 void TIL_Extrapolacao::escreveExtrapolacoesQualitativas() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const bool L = DestacaLimites;
     const QString Q = c.cneq ? QStringLiteral("Não são permitidas") : QStringLiteral("São permitidas");
     const QString D = c.cned ? QStringLiteral("Não são permitidas") : QStringLiteral("São permitidas");
@@ -552,7 +554,7 @@ void TIL_Extrapolacao::escreveExtrapolacoesQualitativas() {
 // The third and fourth bullets: the estimated value (Plural false) or the estimates at the extremes (Plural true)
 // against the dependent's sample limits.
 void TIL_Extrapolacao::escreveLimitesDoValor(long double Pv, long double Iv, bool Plural) {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const bool L = DestacaLimites;
     const QString Ps = percentual1(Pv), Is = percentual1(Iv);
     const QString abertura = Plural ? QStringLiteral(" que os ") : QStringLiteral(" que o ");
@@ -620,7 +622,7 @@ void TIL_Extrapolacao::escreveLimitesDoValor(long double Pv, long double Iv, boo
 }
 
 void TIL_Extrapolacao::EscreveAnalise() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const int u = RecuoMarcador;
     subtitulo(0, 198, QStringLiteral("Análise das extrapolações \r"));
     Editor->DefineEspacoDepois(0);
@@ -684,7 +686,7 @@ void TIL_Extrapolacao::EscreveAnalise() {
 }
 
 void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const int N = Avaliacao.Numericas;
     subtitulo(57, 198,
               QStringLiteral("Extrapolação dos limites amostrais das características do objeto sob avaliação \r"));
@@ -720,7 +722,7 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
 
 // The rule of the criteria table for the characteristics, before their table.
 void TIL_Extrapolacao::escreveRegraDasCaracteristicas() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const int u = RecuoMarcador;
     const int R = regra();
     if (R == 0) {
@@ -791,7 +793,7 @@ void TIL_Extrapolacao::escreveRegraDasCaracteristicas() {
 
 // What the table of the characteristics shows, counted: how many extrapolate and what the rule makes of them.
 void TIL_Extrapolacao::escreveComentarioDasCaracteristicas() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const int R = regra();
     const int N = Avaliacao.Numericas, F = Avaliacao.Falhas;
     AplicaFonteComentarios(true);
@@ -849,7 +851,7 @@ void TIL_Extrapolacao::escreveComentarioDasCaracteristicas() {
 }
 
 void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     TSistema* s = sistema();
     const int u = RecuoMarcador;
     const int R = regra();
@@ -979,7 +981,7 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
 }
 
 void TIL_Extrapolacao::EscreveTabelaExtremos() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     TSistema* s = sistema();
     const int u = RecuoMarcador;
     const int R = regra();

@@ -19,9 +19,9 @@ namespace {
 constexpr TCor Vermelho = 255;
 
 
-QString mascara(long double v) {
+QString mascara(int Decimais, long double v) {
     QString t;
-    RealParaTextoMascara(false, OpcoesRelatorio().NumDecimais, t, v);
+    RealParaTextoMascara(false, Decimais, t, v);
     return t;
 }
 
@@ -49,7 +49,7 @@ TIL_FormacaoValores::TIL_FormacaoValores(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = false;
 }
 
-uint8_t TIL_FormacaoValores::SituacaoNaNorma() { return CriteriosAtivos.namp ? 2 : 1; }
+uint8_t TIL_FormacaoValores::SituacaoNaNorma() { return Estado().CriteriosAtivos.namp ? 2 : 1; }
 
 void TIL_FormacaoValores::DefineOpcoesPadrao() {
     tItemTabelaNoTexto::DefineOpcoesPadrao();
@@ -97,7 +97,7 @@ void TIL_FormacaoValores::CalculaLayout() {
     PreparaSistemaParaEstimativas(*s);
     LarguraPonto = LarguraTextoAtual(QStringLiteral("."));
     LarguraIgual = LarguraTextoAtual(QStringLiteral(" = "));
-    const long double c = CriteriosAtivos.ctve;
+    const long double c = Estado().CriteriosAtivos.ctve;
     for (auto& e : Estimativas) e = {};
     if (modoI) {
         LarguraUsadas = LarguraNaoUsadas = 0;
@@ -201,7 +201,7 @@ void TIL_FormacaoValores::TextoCelula(int Coluna, int Linha, QString& Texto) {
                                    : QLatin1Char(' ') + d.NomeDoValorFinal;
     const QString rotulo = (TabelaAtualUnitaria ? s->NomeDaVariavel(1) : valorFinal) + parteDoObjeto();
     if (Linha == 0) {
-        const tVariacaoDaEstimativa v = VariacaoDaEstimativa(Estimativas[0], CriteriosAtivos.cals);
+        const tVariacaoDaEstimativa v = VariacaoDaEstimativa(Estimativas[0], Estado().CriteriosAtivos.cals);
         const bool variacao = TabelaAtualUnitaria && v.Definida;
         switch (Coluna) {
         case 0: Texto = modoI ? rotulo : QString(); break;
@@ -325,7 +325,7 @@ void TIL_FormacaoValores::EscreveConteudoModoI() {
         Editor->Escreve(QStringLiteral("Estimativas: \r"));
         AplicaFonteCorpo(true);
         Editor->Escreve(QStringLiteral("Intervalo de confiança de "));
-        EscreveValor(Destaque1, RealParaTextoGeral((long double)CriteriosAtivos.ctve * 100));
+        EscreveValor(Destaque1, RealParaTextoGeral((long double)Estado().CriteriosAtivos.ctve * 100));
         Editor->Escreve(QStringLiteral("% para o valor estimado:"));
     }
     if (U)
@@ -384,7 +384,7 @@ void TIL_FormacaoValores::escreveValorDaCaracteristica(int Coluna, const QString
             Editor->Escreve(QStringLiteral(" ( = "));
             const long double numero = v->ValorDaOpcao(Valor);
             if (std::isfinite(numero)) {
-                EscreveValor(DestacaValores, mascara(numero));
+                EscreveValor(DestacaValores, mascara(Estado().OpcoesRelatorio.NumDecimais, numero));
             } else {
                 const TCor antes = Editor->CorTexto();
                 Editor->DefineCorTexto(Vermelho);
@@ -499,7 +499,7 @@ void TIL_FormacaoValores::EscreveDescricaoAvaliando() {
         if (m != 0) {
             if (!d.UnidadeDaDependente.isEmpty()) Editor->Escreve(QStringLiteral(", que"));
             Editor->Escreve(QStringLiteral(" será multiplicado por "));
-            EscreveValor(DestacaValores, mascara(m));
+            EscreveValor(DestacaValores, mascara(Estado().OpcoesRelatorio.NumDecimais, m));
             if (!d.UnidadeDoMultiplicador.trimmed().isEmpty()) {
                 Editor->Escreve(QStringLiteral(" "));
                 EscreveValor(DestacaDados, d.UnidadeDoMultiplicador);
@@ -544,7 +544,7 @@ void TIL_FormacaoValores::EscreveTabelaTotal() {
                     (d.GeneroDoMultiplicador == 1 ? QStringLiteral("a ") : QStringLiteral(" ")));
     EscreveValor(DestacaDados, d.NomeDoMultiplicador);
     Editor->Escreve(QStringLiteral(" de "));
-    EscreveValor(DestacaValores, mascara(d.ValorDoMultiplicador));
+    EscreveValor(DestacaValores, mascara(Estado().OpcoesRelatorio.NumDecimais, d.ValorDoMultiplicador));
     Editor->Escreve(QStringLiteral(" "));
     EscreveValor(DestacaDados, d.UnidadeDoMultiplicador);
     Editor->Escreve(QStringLiteral(", obtém-se: \r"));
@@ -554,7 +554,7 @@ void TIL_FormacaoValores::EscreveTabelaTotal() {
 
 void TIL_FormacaoValores::EscreveConteudoModoD() {
     const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
-    const tRegCriterios& cr = CriteriosAtivos;
+    const tRegCriterios& cr = Estado().CriteriosAtivos;
     AplicaFonteCorpo(true);
     if (DescreveObjeto) {
         EscreveDescricaoAvaliando();
@@ -582,9 +582,11 @@ void TIL_FormacaoValores::EscreveConteudoModoD() {
                         QLatin1Char(' '));
         EscreveValor(DestacaDados, d.NomeDoMultiplicador);
         Editor->Escreve(QStringLiteral(" de "));
-        EscreveValor(DestacaValores, d.PosicaoDaUnidadeMultiplicador == 0
-                                         ? d.UnidadeDoMultiplicador + QLatin1Char(' ') + mascara(m)
-                                         : mascara(m) + QLatin1Char(' ') + d.UnidadeDoMultiplicador);
+        EscreveValor(
+            DestacaValores,
+            d.PosicaoDaUnidadeMultiplicador == 0
+                ? d.UnidadeDoMultiplicador + QLatin1Char(' ') + mascara(Estado().OpcoesRelatorio.NumDecimais, m)
+                : mascara(Estado().OpcoesRelatorio.NumDecimais, m) + QLatin1Char(' ') + d.UnidadeDoMultiplicador);
         Editor->Escreve(QStringLiteral(", obtém-se: \r"));
         TabelaAtualUnitaria = false;
         Editor->Escreve(QStringLiteral(" \r"));
@@ -619,7 +621,7 @@ void TIL_FormacaoValores::EscreveConteudoModoD() {
 
 void TIL_FormacaoValores::escreveComentarioDaAmplitude() {
     if (!IncluirAnalise || Faltantes != 0 || EscritaCancelada()) return;
-    const tRegCriterios& cr = CriteriosAtivos;
+    const tRegCriterios& cr = Estado().CriteriosAtivos;
     const tEstimativaAvaliando& e = Estimativas[0];
     if (cr.nasl) {
         Editor->Escreve(QStringLiteral("\r"));

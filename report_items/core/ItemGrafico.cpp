@@ -83,7 +83,7 @@ tItemGrafico::tItemGrafico(tContextoDosItens& Contexto, const QString& Titulo, i
 bool tItemGrafico::ValorDaCurva(long double, long double&) const { return false; }
 
 TSistema* tItemGrafico::SistemaPronto() const {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s) return nullptr;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
@@ -608,7 +608,7 @@ void tItemGrafico::FormataEscalaY(QString& Texto, long double Valor) const {
 
 void tItemGrafico::NomeDaVariavelNoEixo(QString& Texto, long double Valor) const {
     Texto.clear();
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s || !std::isfinite(Valor) || std::fabs(Valor) > 1e9L) return;
     const int a = int(std::trunc(Valor));
     const tEstadoDosEixos& e = EstadoDosEixos();
@@ -618,14 +618,14 @@ void tItemGrafico::NomeDaVariavelNoEixo(QString& Texto, long double Valor) const
 
 void tItemGrafico::NomeTransformadoNoEixo(QString& Texto, long double Valor) const {
     NomeDaVariavelNoEixo(Texto, Valor);
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (Texto.isEmpty() || !s) return;
     Texto = NomeTransformado(Texto, s->Modelo.Transformacoes[int(std::trunc(Valor))]);
 }
 
 bool tItemGrafico::VariavelAdmitida(int Variavel, bool Numerica, bool Equacao, bool Qualitativa, bool Data,
                                     bool Dicotomica) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s || !s->Grade) return false;
     switch (s->Grade->TipoDaVariavel(s->ColunaDaVariavel(Variavel))) {
     case tvNumerica: return Numerica;
@@ -643,7 +643,7 @@ void tItemGrafico::formataValorEixo(QString& Texto, long double Valor, int Digit
         Texto = TextoInfinito();
         return;
     }
-    const tOpcoesRelatorio& o = OpcoesRelatorio();
+    const tOpcoesRelatorio& o = Estado().OpcoesRelatorio;
     int opcoes = fdsFecharExpoente;
     if (SemNotacao) opcoes |= fdsNuncaExpoenteAutomatico;
     if (o.CompletarDecimais) opcoes |= fdsCompletarZeros;
@@ -670,7 +670,7 @@ void tItemGrafico::FormataValorEixoY(QString& Texto, long double Valor) const {
 }
 
 void tItemGrafico::formataValorVariavel(QString& Texto, long double Valor, int Variavel, bool X) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TGridOrvanDados* g = Contexto.Planilha;
     if (s && g && s->Grade && Variavel >= 1 && Variavel <= s->NumeroDeVariaveis) {
         const int coluna = s->ColunaDaVariavel(Variavel);
@@ -694,7 +694,7 @@ void tItemGrafico::FormataValorVariavelY(QString& Texto, long double Valor) cons
 }
 
 void tItemGrafico::FormataValorTransformadoX(QString& Texto, long double Valor) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TGridOrvanDados* g = Contexto.Planilha;
     const int v = EstadoDosEixos().VariavelX;
     if (!s || v < 1 || v > s->NumeroDeVariaveis) {
@@ -709,7 +709,7 @@ void tItemGrafico::FormataValorTransformadoX(QString& Texto, long double Valor) 
 }
 
 void tItemGrafico::FormataValorDependente(QString& Texto, long double Valor) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TGridOrvanDados* g = Contexto.Planilha;
     if (s && g && s->NumeroDeVariaveis >= 1)
         Texto = g->TextoDoValor(s->ColunaDaVariavel(1), Valor);
@@ -724,7 +724,7 @@ tItemGraficoXYAmostragem::tItemGraficoXYAmostragem(tContextoDosItens& Contexto, 
     : tItemGrafico(Contexto, Titulo, Tipo, Categoria, Subtipo, Modos) {}
 
 int tItemGraficoXYAmostragem::NumeroDePontos() const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return s ? s->NumeroDeAmostragens : 0;
 }
 
@@ -744,7 +744,7 @@ void tItemGraficoXYAmostragem::CalculaLayout() {
     SistemaPronto();
     tRegistroGrafico& f = *FormatoAtual;
     tEstadoDosEixos& estado = EstadoDosEixos();
-    const tOpcoesRelatorio& o = OpcoesRelatorio();
+    const tOpcoesRelatorio& o = Estado().OpcoesRelatorio;
     estado.DigitosX = estado.DigitosY = o.NumDigitos;
     estado.DecimaisX = estado.DecimaisY = o.NumDecimais;
     estado.SemNotacaoX = f.EixoX.SemNotacaoCientifica;
@@ -797,7 +797,7 @@ void tItemGraficoXYAmostragem::CalculaLayout() {
 
 void tItemGraficoXYAmostragem::DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X,
                                               long double DX, long double Y, long double DY) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s) return;
     const int n = NumeroDePontos();
     for (int i = 1; i <= n; ++i) {
@@ -819,13 +819,13 @@ void tItemGraficoXYAmostragem::DescrevePontoGrafico(QString& Linha1, QString& Li
 }
 
 long double tItemGraficoXAmostragem::ValorX(int Elemento) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return s ? s->NumeroDaAmostragem(Elemento) : 0;
 }
 
 void tItemGraficoXAmostragem::DescrevePontos(QString& Linha1, QString& Linha2, QString&, long double X, long double DX,
                                              long double Y, long double DY) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s) return;
     const int n = NumeroDePontos();
     for (int i = 1; i <= n; ++i) {

@@ -23,7 +23,7 @@ TIl_IntervalosdeConfianca::TIl_IntervalosdeConfianca(tContextoDosItens& Contexto
     ValorEsperado = true;
 }
 
-uint8_t TIl_IntervalosdeConfianca::SituacaoNaNorma() { return CriteriosAtivos.namp ? 2 : 1; }
+uint8_t TIl_IntervalosdeConfianca::SituacaoNaNorma() { return Estado().CriteriosAtivos.namp ? 2 : 1; }
 
 void TIl_IntervalosdeConfianca::DefineOpcoesPadrao() {
     tItemTabelaNoTexto::DefineOpcoesPadrao();
@@ -59,7 +59,7 @@ void TIl_IntervalosdeConfianca::CalculaLayout() {
     if (AvisaDadosNaoProcessados(true)) return;
     PreparaSistemaParaEstimativas(*sistema());
     const int n = k();
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     Intervalos = IntervalosDeConfianca(*sistema(), Estatistica, c.ctve, c.nasl, c.cals);
     Precisoes.clear();
     for (const tPrecisaoDoIntervalo& p : Intervalos.Regressores)
@@ -67,7 +67,7 @@ void TIl_IntervalosdeConfianca::CalculaLayout() {
     Excedentes = Intervalos.Excedentes;
     EstimativaExcede = Intervalos.EstimativaExcede;
     ValorEsperado = false;
-    Colunas = CriteriosAtivos.nasl ? 5 : 6;
+    Colunas = Estado().CriteriosAtivos.nasl ? 5 : 6;
     UsaFormatoColunaFinal = Colunas == 6;
     LargurasColunas.assign(6, 0);
     const char* titulos[] = {"_Nome da__",   "_Inferior__",        "_Superior__",
@@ -156,7 +156,7 @@ void TIl_IntervalosdeConfianca::FormatoCelula(int Coluna, int Linha, tFormatoCel
 void TIl_IntervalosdeConfianca::EscreveConteudo(int Argumento) {
     tItemTabelaNoTexto::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(false)) return;
-    const tRegCriterios& cr = CriteriosAtivos;
+    const tRegCriterios& cr = Estado().CriteriosAtivos;
     const QString limite = RealParaTextoFixo(1, (long double)cr.cals * 100);
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);

@@ -22,7 +22,7 @@ TIL_Micronumerosidade::TIL_Micronumerosidade(tContextoDosItens& Contexto)
 }
 
 uint8_t TIL_Micronumerosidade::SituacaoNaNorma() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     return c.nnam || c.Mcn_MQN || c.Mcn_PQN || c.Mcn_MDN || c.Mcn_PDN ? 2 : 1;
 }
 
@@ -55,7 +55,7 @@ void TIL_Micronumerosidade::CalculaLayout() {
     if (AvisaDadosNaoProcessados(false) || Modo != ModalidadeInferencial) return;
     TGridOrvanDados* p = Contexto.Planilha;
     if (!p) return;
-    Contagem = ContaMicronumerosidade(*sistema(), *p, CriteriosAtivos, ListaNaoOcorridas);
+    Contagem = ContaMicronumerosidade(*sistema(), *p, Estado().CriteriosAtivos, ListaNaoOcorridas);
     contado_ = true;
     guardaFiguras();
 }
@@ -180,7 +180,7 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
 
 // The sample size against the least the criteria table asks for the model's regressors.
 void TIL_Micronumerosidade::escreveAmostra() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     AplicaFonteSubtitulo();
     escreve(QStringLiteral("\r"));
     Editor->DefineEspacoAntes(0);
@@ -225,7 +225,7 @@ void TIL_Micronumerosidade::escreveAmostra() {
 
 // The least occurrences asked of each option, and how many variables of each kind meet them.
 void TIL_Micronumerosidade::escreveResumoDasVariaveis() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const bool VQ = VerificaQualitativas, VD = VerificaDicotomicas;
     const bool Q = VQ && Contagem.NQ > 0, D = VD && Contagem.ND > 0;
     AplicaFonteSubtitulo();
@@ -412,7 +412,7 @@ void TIL_Micronumerosidade::escreveAmbosOsTipos() {
 
 // Every option of every variable occurs often enough.
 void TIL_Micronumerosidade::escreveTodasAtendem() {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     AplicaFonteCorpo(true);
     escreve(QStringLiteral("Todas as opções d") +
             (Contagem.NQ == 1
@@ -438,7 +438,7 @@ void TIL_Micronumerosidade::escreveTodasAtendem() {
 
 // The two sections differ only in their words and in the limits they name.
 void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const int N = Qualitativa ? Contagem.NQ : Contagem.ND, NF = Qualitativa ? Contagem.NQF : Contagem.NDF;
     const bool normaDoPercentual = Qualitativa ? c.Mcn_PQN : c.Mcn_PDN;
     const QString tipo = Qualitativa ? QStringLiteral("qualitativa") : QStringLiteral("dicotômica");
@@ -520,7 +520,7 @@ void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
 // count of invalid cells before the kind's own sentence.
 void TIL_Micronumerosidade::escreveTabelaDaVariavel(int Coluna, bool Qualitativa, int Ultima, bool Comenta,
                                                     const QString& Frase) {
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const TVariavel* v = Contexto.Planilha->VariavelDaColuna(Coluna);
     AjustaLargurasColunas(LargurasColunas, nullptr, 3);
     const QString marcador =

@@ -181,7 +181,7 @@ void TIL_ModelosPesquisados::TextoCelula(int Coluna, int Linha, QString& Texto) 
     }
     if (Linha != 0 || cd < 1) return;
     using detalhes::Cabecalho;
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     const QString significancia = QStringLiteral("\nsignificância ");
     const QString porcento = QStringLiteral("% ");
     if (Texto == Cabecalho(cdFCalculado, true) || Texto == Cabecalho(cdFTabelado, true))
@@ -190,7 +190,7 @@ void TIL_ModelosPesquisados::TextoCelula(int Coluna, int Linha, QString& Texto) 
         Texto += significancia + percentualGeral(k.strb) + porcento;
     else if (Texto == Cabecalho(cdOutliers, true)) {
         QString regra;
-        TextoDoCriterioDeSaneamento(ModalidadeAtual(), regra);
+        TextoDoCriterioDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual(), regra);
         Texto += QLatin1Char('\n') + regra;
     } else if (Texto == Cabecalho(cdNormalidade, true))
         Texto += QStringLiteral("\nKolmogorov (") + percentualGeral(k.sk) + QStringLiteral("%) ");
@@ -217,7 +217,7 @@ void TIL_ModelosPesquisados::FormatoCelula(int Coluna, int Linha, tFormatoCelula
 
 void TIL_ModelosPesquisados::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
-    pesquisa_ = ChamaLigacao("itens.PesquisaDeModelos", Contexto.PesquisaDeModelos, static_cast<TPesquisa*>(nullptr));
+    pesquisa_ = Estado().Pesquisa();
     Blocos.clear();
     NumeroDeLinhas = NumeroDeColunas = 0;
     const TGradeDeDetalhesDaPesquisa* g = grade();
@@ -283,7 +283,7 @@ void TIL_ModelosPesquisados::EscreveTabelas() {
 void TIL_ModelosPesquisados::EscreveVariaveisUsadas() {
     modelosEscritos_ = 0;
     const TGradeDeDetalhesDaPesquisa* g = grade();
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!g || !s || !pesquisa_ || g->RowCount() <= 2) return;
     AplicaFonteCorpo(true);
     if (VariaveisSimbolicas) {
@@ -353,7 +353,7 @@ void TIL_ModelosPesquisados::escreveComentarios() {
                                        "recalculados para representarem a amostra saneada. \r"));
     Editor->DefineEspacoDepois(0);
     const TPesquisa& p = *pesquisa_;
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     struct Filtro {
         bool Ativo;
         char Inicial;

@@ -38,7 +38,7 @@ TIL_SigRegrUnicaudal::TIL_SigRegrUnicaudal(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = true;
 }
 
-uint8_t TIL_SigRegrUnicaudal::SituacaoNaNorma() { return CriteriosAtivos.ntru ? 2 : 1; }
+uint8_t TIL_SigRegrUnicaudal::SituacaoNaNorma() { return Estado().CriteriosAtivos.ntru ? 2 : 1; }
 
 void TIL_SigRegrUnicaudal::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
@@ -79,7 +79,7 @@ void TIL_SigRegrUnicaudal::FormatoCelula(int Coluna, int Linha, tFormatoCelula& 
 }
 
 QString TIL_SigRegrUnicaudal::RotuloRegressor(int i) const {
-    return RotuloAlinhado(Contexto.Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
+    return RotuloAlinhado(Contexto.Estado.Sistema()->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
                           LarguraRotulos);
 }
 
@@ -103,7 +103,7 @@ void TIL_SigRegrUnicaudal::CalculaLayout() {
         const TVariavel* var = g ? g->VariavelDaColuna(s->ColunaDaVariavel(i + 1)) : nullptr;
         tendencias[size_t(i - 1)] = var ? var->Comportamento : 0;
     }
-    Unicaudal = SignificanciaUnicaudal(*s, tendencias, Comportamentos, CriteriosAtivos.stru);
+    Unicaudal = SignificanciaUnicaudal(*s, tendencias, Comportamentos, Estado().CriteriosAtivos.stru);
     LargurasColunas = {Largura(QStringLiteral("__"), FormatoCelulaInicial) + LarguraRotulos,
                        Largura(QStringLiteral("_t calculado_"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Significância_"), FormatoCelulaCabecalho),
@@ -157,7 +157,7 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int k = s->NumeroDeVariaveis;
     const bool tcFalhou = Unicaudal.TCriticoFalhou;
 
@@ -166,8 +166,8 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoDepois(85);
     Editor->Escreve(QStringLiteral("Teste unicaudal - significância "));
-    EscreveValor(Destaque1, PercentualCurto(CriteriosAtivos.stru) + QLatin1Char('%'));
-    if (CriteriosAtivos.ntru) {
+    EscreveValor(Destaque1, PercentualCurto(Estado().CriteriosAtivos.stru) + QLatin1Char('%'));
+    if (Estado().CriteriosAtivos.ntru) {
         Editor->Escreve(QStringLiteral(". Nível de significância se enquadra em "));
         EscreveNomeDaNorma(Destaque3);
     }
@@ -356,7 +356,7 @@ void TIL_SigRegrUnicaudal::escreveResumo() {
     if (R > 0) {
         Editor->Escreve(QStringLiteral("As variáveis que não são importantes para o modelo impactam pouco o resultado "
                                        "dos cálculos"));
-        if (CriteriosAtivos.ntru) {
+        if (Estado().CriteriosAtivos.ntru) {
             Editor->Escreve(QStringLiteral(" para o nível de significância definido em "));
             EscreveNomeDaNorma(false);
         }

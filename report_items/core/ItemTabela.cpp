@@ -360,7 +360,7 @@ void tItemTabela::Escreve() {
     oculto.pagina = relatorio->Documento()->pagina;
     TEditorLaudo editorOculto(&oculto);
     SalvaMarcaDeExpoente();
-    NumeroDeErros = 0;
+    Contexto.Estado.NumeroDeErros = 0;
     relatorio->SomenteLeitura = false;
     auto restaura = [&] {
         editorOculto.MostraMarcadores = false;
@@ -374,7 +374,7 @@ void tItemTabela::Escreve() {
         CriaMarcadores();
         CalculaLayout();
         EscreveConteudo(2);
-        FinalizaEscrita(OpcoesRelatorio().NumLinhasEntreItens);
+        FinalizaEscrita(Estado().OpcoesRelatorio.NumLinhasEntreItens);
         Editor = relatorio;
 
         // The block composed aside replaces the block in the report, with its bookmarks at the same offsets.

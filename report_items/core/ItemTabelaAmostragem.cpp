@@ -197,7 +197,7 @@ void TIL_TabelaAmostragem::GravaConfiguracoes() {
 // ---- what the item reads of the sheet and of the regression system
 
 TGridOrvanDados* TIL_TabelaAmostragem::planilha() const { return Contexto.Planilha; }
-TSistema* TIL_TabelaAmostragem::sistema() const { return Contexto.Sistema; }
+TSistema* TIL_TabelaAmostragem::sistema() const { return Contexto.Estado.Sistema(); }
 
 int TIL_TabelaAmostragem::colunaDependente() const {
     const TSistema* s = sistema();
@@ -707,7 +707,7 @@ void TIL_TabelaAmostragem::EscreveCriterioDeSaneamento() {
     };
     const uint8_t erroAntes = ErroMatematico;
     ErroMatematico = 0;
-    const int metodo = MetodoDeSaneamento(ModalidadeAtual());
+    const int metodo = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     const long double parametro = s ? ParametroDeSaneamento(*s) : 0;
     Editor->Escreve(QStringLiteral("O critério de saneamento automático adotado foi "));
     switch (metodo) {

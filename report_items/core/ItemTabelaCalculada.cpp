@@ -39,7 +39,7 @@ QString tItemTabelaCalculada::NoRelatorio(long double Valor) const {
 }
 
 TSistema* tItemTabelaCalculada::SistemaPronto() const {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s) return nullptr;
     const int k = s->NumeroDeVariaveis, n = s->NumeroDeAmostragens;
     if (k > 0 && s->XtX.Linhas == k && s->InversaXtX.Linhas != k) s->InverteMatriz();

@@ -75,10 +75,10 @@ int32_t TIL_CorrelacoesParciais::AlturaLinha(int Linha) {
     return std::max(AlturaAp(FormatoCelulaInicial), AlturaAp(FormatoCelulaCorpo)) + 100;
 }
 
-QString TIL_CorrelacoesParciais::Nome(int j) const { return Contexto.Sistema->NomeDaVariavel(j); }
+QString TIL_CorrelacoesParciais::Nome(int j) const { return Contexto.Estado.Sistema()->NomeDaVariavel(j); }
 
 QString TIL_CorrelacoesParciais::NomeNoModelo(int j) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return NomeTransformado(s->NomeDaVariavel(j), s->Modelo.Transformacoes[j]);
 }
 
@@ -105,7 +105,7 @@ void TIL_CorrelacoesParciais::CalculaLayout() {
     Subtabelas.clear();
     if (AvisaDadosNaoProcessados(false)) return;
     SistemaPronto();
-    Parciais = CorrelacoesParciais(*Contexto.Sistema);
+    Parciais = CorrelacoesParciais(*Contexto.Estado.Sistema());
     const int k = Parciais.Variaveis;
     LargurasColunas.assign(size_t(k + 2), 0);
     int32_t M = 0;
@@ -400,10 +400,10 @@ TIL_TesteCorrelacoesParciais::TIL_TesteCorrelacoesParciais(tContextoDosItens& Co
     Causas = CausaTransformacoes | CausaModelo | CausaSignificancias;
 }
 
-uint8_t TIL_TesteCorrelacoesParciais::SituacaoNaNorma() { return CriteriosAtivos.ntcc ? 2 : 1; }
+uint8_t TIL_TesteCorrelacoesParciais::SituacaoNaNorma() { return Estado().CriteriosAtivos.ntcc ? 2 : 1; }
 
 long double TIL_TesteCorrelacoesParciais::EstatisticaT(int a, int b) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return TDaCorrelacaoParcial(Parciais, a, b, s->NumeroDeAmostragens - s->NumeroDeVariaveis);
 }
 
@@ -419,7 +419,7 @@ void TIL_TesteCorrelacoesParciais::TextoCelula(int Coluna, int Linha, QString& T
 
 void TIL_TesteCorrelacoesParciais::EscreveIntroducaoConclusoes(const QString& S) {
     Editor->Escreve(QStringLiteral("Considerando a significância de ") + S + QLatin1Char('%'));
-    if (CriteriosAtivos.ntcc) {
+    if (Estado().CriteriosAtivos.ntcc) {
         Editor->Escreve(QStringLiteral(", conforme definido em "));
         EscreveNomeDaNorma(Destaque3);
     }
@@ -431,9 +431,9 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || AvisaDadosNaoProcessados(true) || EscritaCancelada()) return;
     const int k = Parciais.Variaveis;
-    const QString S = PercentualCurto(CriteriosAtivos.stcc);
-    const tTesteCorrelacoesParciais teste =
-        TesteCorrelacoesParciais(Parciais, Contexto.Sistema->NumeroDeAmostragens, CriteriosAtivos.stcc);
+    const QString S = PercentualCurto(Estado().CriteriosAtivos.stcc);
+    const tTesteCorrelacoesParciais teste = TesteCorrelacoesParciais(
+        Parciais, Contexto.Estado.Sistema()->NumeroDeAmostragens, Estado().CriteriosAtivos.stcc);
     const int gl = teste.GrausDeLiberdade;
     const bool tcFalhou = !teste.CriticoValido;
 
@@ -448,7 +448,7 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
     Editor->Escreve(QStringLiteral(" e "));
     EscreveValor(Destaque1, QString::number(gl));
     Editor->Escreve(QStringLiteral(" graus de liberdade) \r"));
-    if (CriteriosAtivos.ntcc) {
+    if (Estado().CriteriosAtivos.ntcc) {
         Editor->Escreve(QStringLiteral("Nível de significância se enquadra em "));
         EscreveNomeDaNorma(Destaque3);
         Editor->Escreve(QStringLiteral(". \r"));

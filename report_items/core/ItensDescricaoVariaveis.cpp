@@ -82,7 +82,7 @@ void TIL_DescricaoVariaveis::DescreveTipoDaVariavel(const TVariavel* v, int Colu
         paragrafo(QStringLiteral("Opções desta variável: "));
         for (const tItemTabelado& o : v->Opcoes) {
             QString valor;
-            RealParaTextoMascara(false, OpcoesRelatorio().NumDecimais, valor, o.Valor);
+            RealParaTextoMascara(false, Estado().OpcoesRelatorio.NumDecimais, valor, o.Valor);
             paragrafo(QStringLiteral("•  ") + o.Texto + QStringLiteral(" = ") + valor + QStringLiteral("; "));
         }
         break;
@@ -141,7 +141,7 @@ void TIL_DescricaoVariaveisI::CalculaLayout() {
     TIL_DescricaoVariaveis::CalculaLayout();
     Comportamento.assign(201, 0);
     if (AvisaDadosNaoProcessados(false)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int k = s->NumeroDeVariaveis;
     for (int j = 2; j <= k && j < int(Comportamento.size()); ++j)
         Comportamento[size_t(j)] = uint8_t(TendenciaDaVariavel(Contexto, s->ColunaDaVariavel(j)));
@@ -149,7 +149,7 @@ void TIL_DescricaoVariaveisI::CalculaLayout() {
 
 void TIL_DescricaoVariaveisI::escreveEntrada(const tStatusVar& st, bool ComComportamento) {
     if (!Editor || EscritaCancelada()) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TVariavel* v = Variavel(st.Coluna);
     const int recuo = LarguraTextoTwips(QStringLiteral("• "), FormatoDoCorpo);
     AplicaFonteCorpo(true);
@@ -206,7 +206,7 @@ void TIL_DescricaoVariaveisI::escreveEntrada(const tStatusVar& st, bool ComCompo
 }
 
 void TIL_DescricaoVariaveisI::escreveLista(bool Independentes, int Quantos) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     AplicaFonteSubtitulo();
     Editor->DefineEspacoDepois(113);
     if (Independentes)
@@ -228,7 +228,7 @@ void TIL_DescricaoVariaveisI::EscreveConteudo(int Argumento) {
     figuras_.clear();
     TIL_DescricaoVariaveis::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     s->LevantaStatusDasVariaveis();
     int independentes = 0, naoUsadas = 0;
     for (const tStatusVar& st : s->StatusDasVariaveis) {
@@ -341,7 +341,7 @@ bool usadaPara(const TVariavel* v, const tStatusVar& st) {
 } // namespace
 
 void TIL_DescricaoVariaveisD::escreveEmUso() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TVariavel* v = Variavel(s->ColunaDependente);
     AplicaFonteSubtitulo();
     Editor->DefineEspacoDepois(68);
@@ -362,7 +362,7 @@ void TIL_DescricaoVariaveisD::escreveEmUso() {
 }
 
 void TIL_DescricaoVariaveisD::escreveNaoUsadas() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TVariavel* v = Variavel(s->ColunaDependente);
     AplicaFonteSubtitulo();
     Editor->DefineEspacoDepois(68);
@@ -379,7 +379,7 @@ void TIL_DescricaoVariaveisD::EscreveConteudo(int Argumento) {
     figuras_.clear();
     TIL_DescricaoVariaveis::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     s->LevantaStatusDasVariaveis();
     const TVariavel* v = Variavel(s->ColunaDependente);
     const bool vh = ehValorHomogeneizado(v);

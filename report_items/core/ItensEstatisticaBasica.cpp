@@ -31,11 +31,11 @@ TIL_EstatisticasBasicas::TIL_EstatisticasBasicas(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = false;
 }
 
-uint8_t TIL_EstatisticasBasicas::SituacaoNaNorma() { return CriteriosAtivos.nnam ? 2 : 1; }
+uint8_t TIL_EstatisticasBasicas::SituacaoNaNorma() { return Estado().CriteriosAtivos.nnam ? 2 : 1; }
 
 // In the descriptive mode the system holds the variable to appraise alone.
 int TIL_EstatisticasBasicas::linhas() const {
-    return Modo == ModalidadeDescritiva ? 1 : Contexto.Sistema->NumeroDeVariaveis;
+    return Modo == ModalidadeDescritiva ? 1 : Contexto.Estado.Sistema()->NumeroDeVariaveis;
 }
 
 void TIL_EstatisticasBasicas::TextoCelula(int Coluna, int Linha, QString& Texto) {
@@ -47,7 +47,7 @@ void TIL_EstatisticasBasicas::TextoCelula(int Coluna, int Linha, QString& Texto)
         if (Coluna >= 0 && Coluna < 4) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int r = Linha;
     if (r < 1 || r > int(Estatisticas.Variaveis.size())) return;
     const tEstatisticasBasicas::tVariavel& v = Estatisticas.Variaveis[size_t(r - 1)];
@@ -69,7 +69,8 @@ void TIL_EstatisticasBasicas::TextoCelula(int Coluna, int Linha, QString& Texto)
 
 // The figures of the system as it stands: the write takes them again once the system is made ready.
 void TIL_EstatisticasBasicas::calcula() {
-    Estatisticas = EstatisticasBasicas(*Contexto.Sistema, linhas(), CriteriosAtivos.mna, CriteriosAtivos.sna);
+    Estatisticas = EstatisticasBasicas(*Contexto.Estado.Sistema(), linhas(), Estado().CriteriosAtivos.mna,
+                                       Estado().CriteriosAtivos.sna);
 }
 
 void TIL_EstatisticasBasicas::CalculaLayout() {
@@ -130,7 +131,7 @@ void TIL_EstatisticasBasicas::escreveContagens() {
 }
 
 void TIL_EstatisticasBasicas::EscreveFormulaMinimo(int G, int A, int B) {
-    const int K = Contexto.Sistema->NumeroDeVariaveis - 1;
+    const int K = Contexto.Estado.Sistema()->NumeroDeVariaveis - 1;
     Editor->Escreve(QStringLiteral("Número mínimo de elementos = "));
     const auto e = [this](const QString& t) { Editor->Escreve(t); };
     if (G == 1 && A == 1 && B == 0) {
@@ -181,9 +182,9 @@ void TIL_EstatisticasBasicas::EscreveFormulaMinimo(int G, int A, int B) {
 }
 
 void TIL_EstatisticasBasicas::escreveRegra(int Minimo) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens;
-    const int mna = CriteriosAtivos.mna, sna = CriteriosAtivos.sna;
+    const int mna = Estado().CriteriosAtivos.mna, sna = Estado().CriteriosAtivos.sna;
     const auto e = [this](const QString& t) { Editor->Escreve(t); };
     const QString ondeK = QStringLiteral(" (onde K é o número de variáveis independentes em uso na amostra). ");
     Editor->DefineEspacoAntes(85);
@@ -238,7 +239,7 @@ void TIL_EstatisticasBasicas::escreveRegra(int Minimo) {
         e(QStringLiteral(". \r"));
     } else {
         e(QStringLiteral("Não há número mínimo de elementos para aceitação da amostra"));
-        if (CriteriosAtivos.nnam) {
+        if (Estado().CriteriosAtivos.nnam) {
             e(QStringLiteral(", de acordo com "));
             EscreveNomeDaNorma(Destaque3);
         }
@@ -255,7 +256,7 @@ void TIL_EstatisticasBasicas::escreveRegra(int Minimo) {
             e(QStringLiteral(" elementos em uso da amostra "));
         }
         EscreveValor(Destaque1, n >= Minimo ? QStringLiteral("atendem") : QStringLiteral("não atendem"));
-        if (CriteriosAtivos.nnam) {
+        if (Estado().CriteriosAtivos.nnam) {
             e(QStringLiteral(" aos critérios definidos em "));
             EscreveNomeDaNorma(Destaque3);
             e(QStringLiteral(" para aceitação da amostra. \r"));
@@ -270,7 +271,7 @@ void TIL_EstatisticasBasicas::escreveRegra(int Minimo) {
 }
 
 void TIL_EstatisticasBasicas::escreveComentario(int Minimo) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     AplicaFonteComentarios(true);
@@ -289,7 +290,7 @@ void TIL_EstatisticasBasicas::escreveComentario(int Minimo) {
              QStringLiteral("atende à exigência de número mínimo de ") + num(Minimo) + QStringLiteral(" elementos");
     }
     Editor->Escreve(t);
-    if (CriteriosAtivos.nnam) {
+    if (Estado().CriteriosAtivos.nnam) {
         Editor->Escreve(QStringLiteral(", conforme "));
         EscreveNomeDaNorma(false);
     }
@@ -307,7 +308,8 @@ void TIL_EstatisticasBasicas::EscreveConteudo(int Argumento) {
     escreveRegra(minimo);
     EscreveTabela(Codigo + QLatin1Char('1'), nullptr, nullptr, linhas(), 0, 4);
     Editor->Escreve(QStringLiteral("\r"));
-    if (IncluirComentarios && (CriteriosAtivos.mna != 0 || CriteriosAtivos.sna != 0) && !EscritaCancelada())
+    if (IncluirComentarios && (Estado().CriteriosAtivos.mna != 0 || Estado().CriteriosAtivos.sna != 0) &&
+        !EscritaCancelada())
         escreveComentario(minimo);
     EscreveAvisoValoresInvalidos();
 }
@@ -326,12 +328,12 @@ TIL_EstatNaoTransformadas::TIL_EstatNaoTransformadas(tContextoDosItens& Contexto
 }
 
 long double TIL_EstatNaoTransformadas::MediaBrutaDaColuna(int Coluna) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return s ? MediaDosValores(ValoresBrutosDaColuna(*s, Coluna)) : NAN;
 }
 
 long double TIL_EstatNaoTransformadas::DesvioPadraoBrutoDaColuna(int Coluna) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return s ? DesvioPadraoDosValores(ValoresBrutosDaColuna(*s, Coluna)) : NAN;
 }
 
@@ -341,7 +343,7 @@ void TIL_EstatNaoTransformadas::CalculaLayout() {
     LargurasColunas.assign(7, largura);
     Estatisticas.clear();
     if (AvisaDadosNaoProcessados(false)) return;
-    Estatisticas = EstatisticasBrutas(*Contexto.Sistema);
+    Estatisticas = EstatisticasBrutas(*Contexto.Estado.Sistema());
 }
 
 int32_t TIL_EstatNaoTransformadas::AlturaLinha(int Linha) {
@@ -360,7 +362,7 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
         if (Coluna >= 0 && Coluna < 7) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (Linha < 1 || Linha > int(Estatisticas.size())) return;
     const tEstatisticaBruta& e = Estatisticas[size_t(Linha - 1)];
     const int c = s->ColunaDaVariavel(Linha);
@@ -395,7 +397,7 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
 void TIL_EstatNaoTransformadas::EscreveConteudo(int Argumento) {
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const int k = Contexto.Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Estado.Sistema()->NumeroDeVariaveis;
     EscreveTabelaVisivel(Codigo + QLatin1Char('1'), {0, 1, 2, 3, 4, 5, 6, -1}, k, 0);
     LiberaQuebraParagrafo();
     Editor->Escreve(QStringLiteral("\r"));

@@ -284,12 +284,10 @@ protected:
 
 // ---- histogram and ogive of the residuals
 
-// The normal curve of the histogram, in class units.
-struct tCurvaNormalHistograma {
-    long double Media = 0, Variancia = 0, Fator = 0;
-};
-extern tCurvaNormalHistograma CurvaNormalDoHistograma;
-long double CurvaNormalHistograma(long double X);
+// The normal curve of the histogram (the program's state holds the one the histogram item laid out).
+struct tCurvaNormalHistograma;
+// The curve's height at X.
+long double CurvaNormalHistograma(const tCurvaNormalHistograma& Curva, long double X);
 
 class TIL_Histograma : public tItemGrafico {
 public:

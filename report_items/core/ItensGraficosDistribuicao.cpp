@@ -4,6 +4,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report_items/core/FigurasDosItens.h"
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensGraficos.h"
@@ -184,10 +185,7 @@ void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // 52: histogram
 
-tCurvaNormalHistograma CurvaNormalDoHistograma;
-
-long double CurvaNormalHistograma(long double X) {
-    const tCurvaNormalHistograma& c = CurvaNormalDoHistograma;
+long double CurvaNormalHistograma(const tCurvaNormalHistograma& c, long double X) {
     if (!(c.Variancia > 0)) return 0;
     const long double d = X - c.Media - 0.5L;
     return c.Fator * std::exp(-d * d / (2 * c.Variancia));
@@ -203,7 +201,7 @@ TIL_Histograma::TIL_Histograma(tContextoDosItens& Contexto)
 void TIL_Histograma::TituloEixoX(QString& Texto) { Texto = QStringLiteral("Classe"); }
 void TIL_Histograma::TituloEixoY(QString& Texto) { Texto = QStringLiteral("Frequência"); }
 bool TIL_Histograma::ValorDaCurva(long double X, long double& Y) const {
-    Y = CurvaNormalHistograma(X);
+    Y = CurvaNormalHistograma(Estado().CurvaNormalDoHistograma, X);
     return true;
 }
 
@@ -222,7 +220,7 @@ void TIL_Histograma::CalculaLayout() {
         MaximoEscala = 0;
         for (int i = 1; i <= C; ++i) MaximoEscala = std::max<long double>(MaximoEscala, s->FrequenciaDaClasse(i));
     }
-    tCurvaNormalHistograma& c = CurvaNormalDoHistograma;
+    tCurvaNormalHistograma& c = Contexto.Estado.CurvaNormalDoHistograma;
     const long double amplitude = s->MaiorResiduo - s->MenorResiduo;
     if (amplitude != 0 && std::isfinite(amplitude)) {
         c.Media = (s->MediaDosResiduos - s->MenorResiduo) * C / amplitude;
@@ -319,7 +317,7 @@ void TIL_Histograma::EscreveConteudo(int Argumento) {
 
 void TIL_Histograma::Figuras(tFigurasDoItem& Lista) const {
     tItemGrafico::Figuras(Lista);
-    const tCurvaNormalHistograma& c = CurvaNormalDoHistograma;
+    const tCurvaNormalHistograma& c = Estado().CurvaNormalDoHistograma;
     Lista.push_back({QStringLiteral("normal"), {c.Media, c.Variancia, c.Fator}});
 }
 
@@ -457,7 +455,7 @@ TIL_GrafOutliers::TIL_GrafOutliers(tContextoDosItens& Contexto)
     Icone = 8;
 }
 
-uint8_t TIL_GrafOutliers::SituacaoNaNorma() { return CriteriosAtivos.nsan ? 2 : 1; }
+uint8_t TIL_GrafOutliers::SituacaoNaNorma() { return Estado().CriteriosAtivos.nsan ? 2 : 1; }
 
 void TIL_GrafOutliers::TituloEixoX(QString& Texto) { Texto = QStringLiteral("Amostragem"); }
 void TIL_GrafOutliers::TituloEixoY(QString& Texto) {
@@ -466,7 +464,7 @@ void TIL_GrafOutliers::TituloEixoY(QString& Texto) {
 
 bool TIL_GrafOutliers::PercentualSemMedia() const {
     const TSistema* s = sistema();
-    if (MetodoDeSaneamento(ModalidadeAtual()) != 1 || !s) return false;
+    if (MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual()) != 1 || !s) return false;
     const long double M = s->MediaDosResiduos;
     // The mean residual of a fit is 0 up to the rounding of the residuals themselves.
     long double escala = 0;
@@ -477,7 +475,7 @@ bool TIL_GrafOutliers::PercentualSemMedia() const {
 // The method the sample is sanitised by: the table's, but always the multiple of the standard deviation in the
 // inferential mode, as the outlier table and the sanitation itself count.
 int TIL_GrafOutliers::MetodoEfetivo() const {
-    const int m = MetodoDeSaneamento(ModalidadeAtual());
+    const int m = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     return m == 1 && PercentualSemMedia() ? -1 : m;
 }
 
@@ -495,13 +493,13 @@ void TIL_GrafOutliers::CalculaLayout() {
     FormataY = [this](QString& t, long double v) { FormataEscalaY(t, v); };
     const TSistema* s = sistema();
     const int n = s->NumeroDeAmostragens;
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     NumeroOutliers = 0;
     auto contaPadronizados = [&] {
         for (int i = 1; i <= n; ++i)
             if (std::fabs(s->ResiduoPadronizado(i)) > LimiteOutliers) ++NumeroOutliers;
     };
-    switch (MetodoDeSaneamento(ModalidadeAtual())) {
+    switch (MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual())) {
     case 0:
         LimiteOutliers = c.parmSanDPadrao;
         contaPadronizados();
@@ -533,7 +531,7 @@ void TIL_GrafOutliers::CalculaLayout() {
 
 void TIL_GrafOutliers::EscreveCriterio() {
     const TSistema* s = sistema();
-    const tRegCriterios& c = CriteriosAtivos;
+    const tRegCriterios& c = Estado().CriteriosAtivos;
     const bool I = Modo != ModalidadeDescritiva;
     const int n = s->NumeroDeAmostragens;
     const long double desvio = std::sqrt(s->Variancia());
@@ -552,7 +550,7 @@ void TIL_GrafOutliers::EscreveCriterio() {
         AplicaFonteCorpo(false);
     };
     auto w = [&](const QString& t) { Editor->Escreve(t); };
-    const int metodo = MetodoDeSaneamento(ModalidadeAtual());
+    const int metodo = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     // A method this program does not know has no criterion to state.
     if (!MetodoConhecido(metodo)) {
         w(QStringLiteral("\r"));
@@ -662,7 +660,7 @@ void TIL_GrafOutliers::EscreveComentarios() {
     }
     Editor->Escreve(QStringLiteral("O desvio do elemento da amostra é a diferença entre o valor do elemento e o valor "
                                    "médio da amostra. \r"));
-    const int m = MetodoDeSaneamento(ModalidadeAtual());
+    const int m = MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual());
     Editor->Escreve(m == 1 ? QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "
                                             "pelo valor médio da amostra. \r")
                            : QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "
@@ -711,7 +709,7 @@ void TIL_GrafOutliers::EscreveConteudo(int Argumento) {
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(28);
     EscreveCriterio();
-    if (CriteriosAtivos.nsan && NumeroOutliers == 0) {
+    if (Estado().CriteriosAtivos.nsan && NumeroOutliers == 0) {
         Editor->Escreve(QStringLiteral("O critério de saneamento selecionado está de acordo com "));
         EscreveNomeDaNorma(Destaque3);
         Editor->Escreve(QStringLiteral(". \r"));

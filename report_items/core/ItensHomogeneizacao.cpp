@@ -53,10 +53,10 @@ const tOpcao<TIL_EquacaoHomog> opcoesEquacao[] = {
     {"EHVNH", &TIL_EquacaoHomog::ListaNaoUsadas},       {"EHVNE", &TIL_EquacaoHomog::DescreveNaoUsadas},
 };
 
-QString umOuNumero(int n) {
+QString umOuNumero(const tOpcoesRelatorio& Opcoes, int n) {
     if (n != 1) return QString::number(n);
     QString t;
-    TextoUm(false, t);
+    TextoUm(Opcoes, false, t);
     return t;
 }
 
@@ -82,7 +82,7 @@ TIL_ExtrapolacaoFatores::TIL_ExtrapolacaoFatores(tContextoDosItens& Contexto)
 }
 
 uint8_t TIL_ExtrapolacaoFatores::SituacaoNaNorma() {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     if (k.nfqqv) return k.npef ? 2 : 1;
     return k.niaj || k.nvia ? 2 : 1;
 }
@@ -121,11 +121,11 @@ void TIL_ExtrapolacaoFatores::CalculaLayout() {
     MenorProduto = 1e308L;
     MaiorProduto = -1e308L;
     AbaixoDoConjunto = AcimaDoConjunto = ElementosNoConjunto = 0;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!s || !s->Grade) return;
     const TGradeSistema& g = *s->Grade;
     s->LevantaStatusDasVariaveis();
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
 
     std::vector<tVariaveisFatores> usados, outros;
     for (int c = 1; c <= g.UltimaColunaUsada(); ++c) {
@@ -213,7 +213,7 @@ void TIL_ExtrapolacaoFatores::TextoCelula(int Coluna, int Linha, QString& Texto)
 }
 
 void TIL_ExtrapolacaoFatores::textoElementos(int Coluna, int Linha, QString& Texto) {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     // Without the not-used elements every row is in use: the status column is skipped.
     if (!ElementosNaoUsados && !k.nfqqv && Coluna >= 2) ++Coluna;
     if (Linha == 0) {
@@ -247,7 +247,7 @@ void TIL_ExtrapolacaoFatores::textoElementos(int Coluna, int Linha, QString& Tex
 }
 
 void TIL_ExtrapolacaoFatores::textoConjunto(int Coluna, int Linha, QString& Texto) {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     if (Linha == 0) {
         static const char* const cabecalhos[] = {"", "Fatores em conjunto", "Dentro dos limites",
                                                  "Quantas ocorrências fora dos limites"};
@@ -286,7 +286,7 @@ void TIL_ExtrapolacaoFatores::textoConjunto(int Coluna, int Linha, QString& Text
 }
 
 void TIL_ExtrapolacaoFatores::textoIndividuais(int Coluna, int Linha, QString& Texto) {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     if (Linha == 0) {
         switch (Coluna) {
         case 0: Texto = QStringLiteral("Fator de homogeneização"); break;
@@ -340,7 +340,7 @@ void TIL_ExtrapolacaoFatores::FormatoCelula(int Coluna, int Linha, tFormatoCelul
     // Classes: 0 left, 1 centred, 2 right.
     switch (Tabela) {
     case 0: {
-        const int logica = !ElementosNaoUsados && !CriteriosAtivos.nfqqv && Coluna >= 2 ? Coluna + 1 : Coluna;
+        const int logica = !ElementosNaoUsados && !Estado().CriteriosAtivos.nfqqv && Coluna >= 2 ? Coluna + 1 : Coluna;
         if (logica == 0) F.Classe = 2;
         if (logica >= 2) F.Classe = 1;
         break;
@@ -359,7 +359,7 @@ void TIL_ExtrapolacaoFatores::FormatoCelula(int Coluna, int Linha, tFormatoCelul
 // ---- tables
 
 void TIL_ExtrapolacaoFatores::escreveTabelaElementos() {
-    const bool qualquer = CriteriosAtivos.nfqqv;
+    const bool qualquer = Estado().CriteriosAtivos.nfqqv;
     Tabela = 0;
     UsaFormatoColunaFinal = !qualquer;
     const tRegistroFonte& c = FormatoCelulaCabecalho;
@@ -376,7 +376,7 @@ void TIL_ExtrapolacaoFatores::escreveTabelaElementos() {
 }
 
 void TIL_ExtrapolacaoFatores::escreveTabelaConjunto() {
-    const bool qualquer = CriteriosAtivos.nfqqv;
+    const bool qualquer = Estado().CriteriosAtivos.nfqqv;
     Tabela = 3;
     UsaFormatoColunaFinal = !qualquer;
     const tRegistroFonte& c = FormatoCelulaCabecalho;
@@ -389,7 +389,7 @@ void TIL_ExtrapolacaoFatores::escreveTabelaConjunto() {
 }
 
 void TIL_ExtrapolacaoFatores::escreveTabelaIndividuais() {
-    const bool qualquer = CriteriosAtivos.nfqqv;
+    const bool qualquer = Estado().CriteriosAtivos.nfqqv;
     Tabela = 2;
     const tRegistroFonte& c = FormatoCelulaCabecalho;
     LargurasColunas = {largura(QStringLiteral("_Homogeneização_"), c), largura(QStringLiteral("_Menor valor_"), c),
@@ -409,7 +409,7 @@ void TIL_ExtrapolacaoFatores::escreveTabelaIndividuais() {
 
 void TIL_ExtrapolacaoFatores::escreveLimite(const QString& Rotulo, long double Valor) {
     Editor->Escreve(Rotulo);
-    EscreveValor(Destaque1, RealParaTexto(true, OpcoesRelatorio().NumDecimais, Valor));
+    EscreveValor(Destaque1, RealParaTexto(true, Estado().OpcoesRelatorio.NumDecimais, Valor));
     Editor->Escreve(QStringLiteral(" \r"));
 }
 
@@ -437,12 +437,12 @@ void TIL_ExtrapolacaoFatores::escreveLimites(bool ComParagrafo, bool Normatizado
 }
 
 void TIL_ExtrapolacaoFatores::escreveLimitesIndividuais() {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     escreveLimites(false, k.niaj, QStringLiteral("individuais"), k.ciai, k.cias);
 }
 
 void TIL_ExtrapolacaoFatores::escreveLimitesConjunto() {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     escreveLimites(true, k.nvia, QStringLiteral("em conjunto"), k.evaic, k.evasc);
 }
 
@@ -452,7 +452,7 @@ QString TIL_ExtrapolacaoFatores::textoFatoresNaoUsados() const {
 }
 
 QString TIL_ExtrapolacaoFatores::textoElementosNaoUsados() const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s ? s->AmostragensDesativadas : 0, sn = s ? s->AmostragensSaneadas : 0;
     if (n > 0 && sn <= 0)
         return QStringLiteral(" (incluindo os elementos da amostra marcados na planilha como \"não usados\")");
@@ -470,7 +470,7 @@ void TIL_ExtrapolacaoFatores::escreveBlocoConjunto() {
     Editor->Escreve(QStringLiteral("Fatores de homogeneização em conjunto \r"));
     Editor->DefineEspacoAntes(0);
     AplicaFonteCorpo(true);
-    if (!CriteriosAtivos.nfqqv) escreveLimitesConjunto();
+    if (!Estado().CriteriosAtivos.nfqqv) escreveLimitesConjunto();
     AplicaFonteCorpo(false);
     if (ApenasExtremos) {
         Editor->Escreve(QStringLiteral("Foram encontrados na tabela de valores amostrais os seguintes limites superior "
@@ -498,7 +498,7 @@ void TIL_ExtrapolacaoFatores::escreveBlocoIndividuais() {
     Editor->Escreve(QStringLiteral("Fatores de homogeneização individuais \r"));
     Editor->DefineEspacoAntes(0);
     AplicaFonteCorpo(true);
-    if (!CriteriosAtivos.nfqqv) escreveLimitesIndividuais();
+    if (!Estado().CriteriosAtivos.nfqqv) escreveLimitesIndividuais();
     AplicaFonteCorpo(false);
     Editor->DefineEspacoDepois(0);
     Editor->DefineEspacoAntes(85);
@@ -510,12 +510,12 @@ void TIL_ExtrapolacaoFatores::escreveBlocoIndividuais() {
 }
 
 void TIL_ExtrapolacaoFatores::comentaIndividuais() {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     AplicaFonteComentarios(true);
     const int u = NumeroDeFatores - NumeroDeFatoresUsados;
     if (u > 0 && !IndividuaisNaoUsados && Individuais) {
         Editor->DefineEspacoDepois(68);
-        Editor->Escreve(QStringLiteral("Há ") + umOuNumero(u) +
+        Editor->Escreve(QStringLiteral("Há ") + umOuNumero(Estado().OpcoesRelatorio, u) +
                         (u == 1 ? QStringLiteral(" fator") : QStringLiteral(" fatores")) +
                         QStringLiteral(" de homogeneização na amostra que não est") +
                         (u == 1 ? QStringLiteral("á mostrado") : QStringLiteral("ão mostrados")) +
@@ -541,10 +541,11 @@ void TIL_ExtrapolacaoFatores::comentaIndividuais() {
     if (a != 0 || b != 0) {
         Editor->Escreve(QStringLiteral("Foi observado que em "));
         if (b > 0)
-            Editor->Escreve(umOuNumero(b) + QStringLiteral(" dos fatores de homogeneização há pelo menos um valor "
-                                                           "individual abaixo do limite mínimo"));
+            Editor->Escreve(umOuNumero(Estado().OpcoesRelatorio, b) +
+                            QStringLiteral(" dos fatores de homogeneização há pelo menos um valor "
+                                           "individual abaixo do limite mínimo"));
         if (a > 0) {
-            Editor->Escreve((b > 0 ? QStringLiteral(" e em ") : QString()) + umOuNumero(a) +
+            Editor->Escreve((b > 0 ? QStringLiteral(" e em ") : QString()) + umOuNumero(Estado().OpcoesRelatorio, a) +
                             QStringLiteral(" dos fatores de homogeneização há pelo menos um valor individual acima "
                                            "do limite máximo"));
             if (k.niaj) {
@@ -564,7 +565,7 @@ void TIL_ExtrapolacaoFatores::comentaIndividuais() {
 }
 
 void TIL_ExtrapolacaoFatores::comentaConjunto() {
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     Editor->DefineEspacoDepois(0);
     AplicaFonteComentarios(true);
     if (k.nfqqv) {
@@ -592,11 +593,11 @@ void TIL_ExtrapolacaoFatores::comentaConjunto() {
         Editor->Escreve(t);
         if (a > 0) {
             Editor->Escreve((b > 0 ? QStringLiteral(" e ") : QStringLiteral(" há ")) +
-                            (a == 1
-                                 ? umOuNumero(1) + QStringLiteral(" elemento da amostra usado nos cálculos com fator "
-                                                                  "de homogeneização calculado")
-                                 : QString::number(a) + QStringLiteral(" elementos da amostra usados nos cálculos "
-                                                                       "com fatores de homogeneização calculados")) +
+                            (a == 1 ? umOuNumero(Estado().OpcoesRelatorio, 1) +
+                                          QStringLiteral(" elemento da amostra usado nos cálculos com fator "
+                                                         "de homogeneização calculado")
+                                    : QString::number(a) + QStringLiteral(" elementos da amostra usados nos cálculos "
+                                                                          "com fatores de homogeneização calculados")) +
                             QStringLiteral(" em conjunto acima do limite estabelecido"));
             if (k.nvia) {
                 Editor->Escreve(QStringLiteral(", em desacordo com "));
@@ -631,14 +632,14 @@ void TIL_ExtrapolacaoFatores::escreveComentarioDosFatores() {
             t += QStringLiteral(". \r");
         else
             t += QStringLiteral(", mas apenas ") +
-                 (u == 1 ? umOuNumero(1) + QStringLiteral(" deles foi usado nos cálculos. \r")
+                 (u == 1 ? umOuNumero(Estado().OpcoesRelatorio, 1) + QStringLiteral(" deles foi usado nos cálculos. \r")
                          : QString::number(u) + QStringLiteral(" deles foram usados nos cálculos. \r"));
         Editor->Escreve(t);
     }
 }
 
 void TIL_ExtrapolacaoFatores::escreveComentarioDosElementos() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s ? s->AmostragensDesativadas : 0, sn = s ? s->AmostragensSaneadas : 0;
     AplicaFonteComentarios(true);
     Editor->DefineEspacoAntes(85);
@@ -663,7 +664,7 @@ void TIL_ExtrapolacaoFatores::escreveComentarioDosElementos() {
 void TIL_ExtrapolacaoFatores::EscreveConteudo(int Argumento) {
     tItemTabelaNoTexto::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada()) return;
-    const tRegCriterios& k = CriteriosAtivos;
+    const tRegCriterios& k = Estado().CriteriosAtivos;
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
@@ -851,7 +852,7 @@ void TIL_EquacaoHomog::EscreveDescricaoVariavel(const QString& Descricao) {
 }
 
 void TIL_EquacaoHomog::EscreveItemVariavel(int Coluna, bool Destaque, bool MostraDescricao, bool MarcaFator) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TGradeSistema* g = s ? s->Grade : nullptr;
     if (!g) return;
     AplicaFonteCorpo(false);
@@ -888,7 +889,7 @@ void TIL_EquacaoHomog::EscreveConteudo(int Argumento) {
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
 
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     const TGradeSistema* g = s ? s->Grade : nullptr;
     int coluna = s ? s->ColunaDaVariavel(1) : 0;
     if (g && coluna < 1) coluna = g->ColunaDaVariavelDependente();

@@ -37,7 +37,7 @@ TIL_TesteCook::TIL_TesteCook(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = true;
 }
 
-uint8_t TIL_TesteCook::SituacaoNaNorma() { return CriteriosAtivos.nfo ? 2 : 1; }
+uint8_t TIL_TesteCook::SituacaoNaNorma() { return Estado().CriteriosAtivos.nfo ? 2 : 1; }
 
 void TIL_TesteCook::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
@@ -67,12 +67,12 @@ void TIL_TesteCook::GravaConfiguracoes() {
 }
 
 long double TIL_TesteCook::DistanciaDeCook(int i) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return s ? ::DistanciaDeCook(*s, i) : NAN;
 }
 
 long double TIL_TesteCook::LimiteEmpirico() const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return LimiteEmpiricoDeCook(s ? s->NumeroDeAmostragens : 0, s ? s->NumeroDeVariaveis : 0, TesteEmpirico);
 }
 
@@ -99,7 +99,7 @@ void TIL_TesteCook::CalculaLayout() {
     AjustaLargurasColunas(LargurasColunas, nullptr, colunas);
     UltimaColuna = colunas;
 
-    Distancias = DistanciasDeCook(*s, CriteriosAtivos.sfo, AjustaLimite, TesteEmpirico);
+    Distancias = DistanciasDeCook(*s, Estado().CriteriosAtivos.sfo, AjustaLimite, TesteEmpirico);
     FCritico = Distancias.FCritico;
     LimiteCritico = Distancias.LimiteCritico;
     fFalhou_ = Distancias.Falhou;
@@ -134,7 +134,7 @@ void TIL_TesteCook::TextoCelula(int Coluna, int Linha, QString& Texto) {
         }
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s || Linha > s->NumeroDeAmostragens || Linha > int(Distancias.Distancias.size())) return;
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
     switch (real) {
@@ -170,7 +170,7 @@ QString TIL_TesteCook::contagem(int c, bool Maiuscula) const {
 }
 
 void TIL_TesteCook::EscreveLimiteEmpirico() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     QString v;
     switch (TesteEmpirico) {
@@ -193,7 +193,7 @@ void TIL_TesteCook::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaElementosAmostra::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens;
     const int colunas = IncluiTesteEmpirico ? 5 : 4;
     InfluentesLc = InfluentesEmpirico = 0;
@@ -224,7 +224,7 @@ void TIL_TesteCook::EscreveConteudo(int Argumento) {
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoAntes(0);
     Editor->DefineEspacoDepois(85);
-    escreveConclusoes(PercentualCurto(CriteriosAtivos.sfo));
+    escreveConclusoes(PercentualCurto(Estado().CriteriosAtivos.sfo));
     Editor->DefineEspacoDepois(0);
     LiberaQuebraParagrafo();
     if (IncluirComentarios && !EscritaCancelada()) escreveComentarios();
@@ -253,7 +253,7 @@ void TIL_TesteCook::escreveConclusoes(const QString& S) {
     }
     Editor->Escreve(QStringLiteral(". \r"));
 
-    const bool norma = CriteriosAtivos.nfo;
+    const bool norma = Estado().CriteriosAtivos.nfo;
     if (InfluentesLc > 0) {
         const bool um = InfluentesLc == 1;
         EscreveValor(Destaque1, contagem(InfluentesLc, true));
@@ -323,7 +323,7 @@ void TIL_TesteCook::escreveComentarios() {
 }
 
 void TIL_TesteCook::escreveComentarioEmpirico() {
-    const int n = Contexto.Sistema->NumeroDeAmostragens;
+    const int n = Contexto.Estado.Sistema()->NumeroDeAmostragens;
     const int c = InfluentesEmpirico;
     const int metade = n >> 1, quarto = n >> 2, terco = n / 3;
     const QString cs = QString::number(c), ns = QString::number(n);
@@ -539,7 +539,7 @@ void TIL_TabResiduosDeletados::TextoCelula(int Coluna, int Linha, QString& Texto
         }
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s || Linha > s->NumeroDeAmostragens) return;
     if (Coluna == 0) {
         Texto = QString::number(s->NumeroDaAmostragem(Linha));
@@ -588,7 +588,7 @@ void TIL_TabResiduosDeletados::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaElementosAmostra::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens;
     const bool d = Modo == ModalidadeDescritiva;
     VaiParaAntesDaTabela();

@@ -116,7 +116,7 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
 }
 
 QList<TIL_InfoUsuario::tLinha> TIL_InfoUsuario::linhasDoArquivoDeDados() const {
-    const QString nome = ChamaLigacao("itens.ArquivoDeDados", Contexto.ArquivoDeDados, QString());
+    const QString nome = Estado().NomeDoArquivoAtual;
     const QFileInfo fi(nome);
     if (nome.isEmpty() || fi.fileName() == NomePlanilhaNaoGravada || !fi.exists())
         return {{QString(), QStringLiteral("Este projeto ainda não foi gravado em um arquivo de dados. ")}};
@@ -227,9 +227,8 @@ TIL_ResumoTecnico::TIL_ResumoTecnico(tContextoDosItens& Contexto)
 }
 
 bool TIL_ResumoTecnico::ResumoEmBranco() const {
-    const DocumentoRico* d =
-        ChamaLigacao("itens.ResumoTecnico", Contexto.ResumoTecnico, static_cast<DocumentoRico*>(nullptr));
-    return !d || (d->corpo()->toPlainText().trimmed().isEmpty() && d->imagens().isEmpty());
+    const DocumentoRico& d = Estado().ConfiguracaoRelatorio.ResumoTecnico;
+    return d.corpo()->toPlainText().trimmed().isEmpty() && d.imagens().isEmpty();
 }
 
 void TIL_ResumoTecnico::EscreveConteudo(int Argumento) {
@@ -245,7 +244,8 @@ void TIL_ResumoTecnico::EscreveConteudo(int Argumento) {
         AplicaFonteCorpo(false);
         return;
     }
-    DocumentoRico* resumo = Contexto.ResumoTecnico();
+    // The summary is written on the report's page.
+    DocumentoRico* resumo = &Contexto.Estado.ConfiguracaoRelatorio.ResumoTecnico;
     resumo->pagina = Editor->Documento()->pagina;
     // Pictures of the summary are resources of its own document: the report gets them under the same names.
     QTextDocument* destino = Editor->Documento()->corpo();

@@ -91,7 +91,7 @@ tItemMultiGraficos::tItemMultiGraficos(tContextoDosItens& Contexto, const QStrin
     : tItemGraficoXYAmostragem(Contexto, Titulo, Tipo, Categoria, Subtipo, Modos) {
     FormatoGrafico.FormatoMultiGrafico = 1;
     tEstadoDosEixos& e = EstadoDosEixos();
-    const tOpcoesRelatorio& o = OpcoesRelatorio();
+    const tOpcoesRelatorio& o = Estado().OpcoesRelatorio;
     e.DigitosX = e.DigitosY = o.NumDigitos;
     e.DecimaisX = e.DecimaisY = o.NumDecimais;
 }

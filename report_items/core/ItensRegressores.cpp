@@ -75,10 +75,10 @@ void TIL_Regressores::GravaConfiguracoes() {
 }
 
 void TIL_Regressores::calculaT() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const uint8_t antes = ErroMatematico;
     ErroMatematico = 0;
-    t_ = ValorCriticoT(s->NumeroDeAmostragens - s->NumeroDeVariaveis, (1 - CriteriosAtivos.ctr) / 2);
+    t_ = ValorCriticoT(s->NumeroDeAmostragens - s->NumeroDeVariaveis, (1 - Estado().CriteriosAtivos.ctr) / 2);
     tFalhou_ = ErroMatematico != 0 || !std::isfinite(t_);
     ErroMatematico = tFalhou_ ? ErroMatematico : antes;
 }
@@ -125,7 +125,7 @@ void TIL_Regressores::TextoCelula(int Coluna, int Linha, QString& Texto) {
         Texto = Coluna >= 0 && Coluna < 5 ? cabecalhos[Coluna] : QString();
         return;
     }
-    const Modelo m{Contexto.Sistema};
+    const Modelo m{Contexto.Estado.Sistema()};
     const int i = Linha;
     const auto comEspaco = [this](long double v) { return NoRelatorio(v) + QLatin1Char(' '); };
     switch (Coluna) {
@@ -169,7 +169,7 @@ void TIL_Regressores::EscreveConteudo(int Argumento) {
         Editor->Escreve(QStringLiteral("\r"));
         if (MostraConfianca) {
             Editor->Escreve(QStringLiteral("Intervalo de confiança de "));
-            EscreveValor(Destaque1, RealParaTextoFixo(2, CriteriosAtivos.ctr * 100) + QLatin1Char('%'));
+            EscreveValor(Destaque1, RealParaTextoFixo(2, Estado().CriteriosAtivos.ctr * 100) + QLatin1Char('%'));
             Editor->Escreve(QStringLiteral(". \r"));
         }
         if (MostraTTabelado) {
@@ -196,7 +196,7 @@ TIL_ANOVA::TIL_ANOVA(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = false;
 }
 
-uint8_t TIL_ANOVA::SituacaoNaNorma() { return CriteriosAtivos.nfm ? 2 : 1; }
+uint8_t TIL_ANOVA::SituacaoNaNorma() { return Estado().CriteriosAtivos.nfm ? 2 : 1; }
 
 int32_t TIL_ANOVA::AlturaLinha(int Linha) {
     if (Linha == 0) return AlturaAp(FormatoCelulaCabecalho) + 100;
@@ -222,7 +222,7 @@ void TIL_ANOVA::TextoCelula(int Coluna, int Linha, QString& Texto) {
         Texto = rotulos[Linha][Coluna];
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const long double soma = Linha == 1 ? s->SQExplicadaN : Linha == 2 ? s->SQResidualN : s->SQTotalN;
     const int graus = Linha == 1 ? k - 1 : Linha == 2 ? n - k : n - 1;
@@ -269,7 +269,7 @@ void TIL_ANOVA::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     TSistema* s = SistemaPronto();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
-    const long double alfa = CriteriosAtivos.sfm;
+    const long double alfa = Estado().CriteriosAtivos.sfm;
     const long double F = s->FCalculado;
     const auto quatro = [](long double v) { return FormataSignificativos(4, v); };
 
@@ -324,8 +324,8 @@ void TIL_ANOVA::EscreveConteudo(int Argumento) {
 }
 
 void TIL_ANOVA::escreveConclusao(long double F, long double Fc) {
-    const long double alfa = CriteriosAtivos.sfm;
-    const TSistema* s = Contexto.Sistema;
+    const long double alfa = Estado().CriteriosAtivos.sfm;
+    const TSistema* s = Contexto.Estado.Sistema();
     AplicaFonteCorpo(true);
     Editor->DefineAlinhamento(3);
     Editor->DefineEspacoDepois(142);
@@ -349,7 +349,7 @@ void TIL_ANOVA::escreveConclusao(long double F, long double Fc) {
                                        "variabilidade da variável dependente "));
     }
     EscreveValor(Destaque1, s->NomeDaVariavel(1));
-    if (CriteriosAtivos.nfm) {
+    if (Estado().CriteriosAtivos.nfm) {
         Editor->Escreve(maior ? QStringLiteral(", atendendo a um dos requisitos de ")
                               : QStringLiteral(", descumprindo um dos requisitos de "));
         EscreveNomeDaNorma(Destaque3);
@@ -391,7 +391,7 @@ TIL_SigRegrBicaudal::TIL_SigRegrBicaudal(tContextoDosItens& Contexto)
     ColunaConclusiva = true;
 }
 
-uint8_t TIL_SigRegrBicaudal::SituacaoNaNorma() { return CriteriosAtivos.ntrb ? 2 : 1; }
+uint8_t TIL_SigRegrBicaudal::SituacaoNaNorma() { return Estado().CriteriosAtivos.ntrb ? 2 : 1; }
 
 void TIL_SigRegrBicaudal::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
@@ -423,7 +423,7 @@ void TIL_SigRegrBicaudal::calcula() {
     const int n = m.n(), k = m.k();
     const uint8_t antes = ErroMatematico;
     ErroMatematico = 0;
-    tc_ = ValorCriticoT(n - k, CriteriosAtivos.strb / 2);
+    tc_ = ValorCriticoT(n - k, Estado().CriteriosAtivos.strb / 2);
     tcFalhou_ = ErroMatematico != 0 || !std::isfinite(tc_);
     falhaT_ = tcFalhou_;
     regressores_.assign(size_t(std::max(k, 1)), Regressor{});
@@ -449,7 +449,7 @@ void TIL_SigRegrBicaudal::calcula() {
 }
 
 QString TIL_SigRegrBicaudal::RotuloRegressor(int i) const {
-    return RotuloAlinhado(Contexto.Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
+    return RotuloAlinhado(Contexto.Estado.Sistema()->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
                           larguraRotulo_);
 }
 
@@ -465,7 +465,7 @@ void TIL_SigRegrBicaudal::CalculaLayout() {
                        Largura(QStringLiteral("_t calculado__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Significância__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_significativo_"), FormatoCelulaCabecalho)};
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     int32_t w = LargurasColunas[0];
     for (int i = 1; i < s->NumeroDeVariaveis; ++i)
         w = std::max(
@@ -513,9 +513,9 @@ void TIL_SigRegrBicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
 void TIL_SigRegrBicaudal::EscreveConteudo(int Argumento) {
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
-    const long double alfa = CriteriosAtivos.strb;
+    const long double alfa = Estado().CriteriosAtivos.strb;
 
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
@@ -523,7 +523,7 @@ void TIL_SigRegrBicaudal::EscreveConteudo(int Argumento) {
     Editor->DefineEspacoDepois(85);
     Editor->Escreve(QStringLiteral("Teste bicaudal - significância "));
     EscreveValor(Destaque1, percentual(alfa));
-    if (CriteriosAtivos.ntrb) {
+    if (Estado().CriteriosAtivos.ntrb) {
         Editor->Escreve(QStringLiteral(". Nível de significância se enquadra em "));
         EscreveNomeDaNorma(Destaque3);
     }
@@ -561,7 +561,7 @@ void TIL_SigRegrBicaudal::EscreveConteudo(int Argumento) {
 }
 
 void TIL_SigRegrBicaudal::escreveConclusao() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     AplicaFonteComentarios(true);
     Editor->DefineEspacoDepois(68);
@@ -574,8 +574,8 @@ void TIL_SigRegrBicaudal::escreveConclusao() {
     }
     const int r = s->NumeroDeVariaveis - 1, m = naoSignificativos_;
     const auto num = [](int v) { return QString::number(v); };
-    QString t =
-        QStringLiteral("A um nível de significância de ") + percentual(CriteriosAtivos.strb) + QStringLiteral(", ");
+    QString t = QStringLiteral("A um nível de significância de ") + percentual(Estado().CriteriosAtivos.strb) +
+                QStringLiteral(", ");
     if (m == 0) {
         t += r == 1 ? QStringLiteral("A variável independente tem coeficiente estatisticamente significativo. ")
                     : QStringLiteral("Todas as ") + num(r) +

@@ -116,10 +116,10 @@ void TIL_Correlacao::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const long double r = s->R, r2 = r * r, r2a = s->R2Ajustado(), t = s->TCorrelacao();
-    const long double alfa = CriteriosAtivos.stcc;
+    const long double alfa = Estado().CriteriosAtivos.stcc;
     const uint8_t antes = ErroMatematico;
     ErroMatematico = 0;
     // With no residual degree of freedom left there is no t distribution to take the critical value from.
@@ -278,7 +278,7 @@ void TIL_EstatResiduos::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
     const bool descritivo = Modo == ModalidadeDescritiva;
@@ -362,7 +362,7 @@ TIL_TesteSequencias::TIL_TesteSequencias(tContextoDosItens& Contexto)
     Causas = CausaModelo | CausaSignificancias;
 }
 
-uint8_t TIL_TesteSequencias::SituacaoNaNorma() { return CriteriosAtivos.nseq ? 2 : 1; }
+uint8_t TIL_TesteSequencias::SituacaoNaNorma() { return Estado().CriteriosAtivos.nseq ? 2 : 1; }
 
 void TIL_TesteSequencias::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     tItemTextoCalculado::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
@@ -398,7 +398,7 @@ void TIL_TesteSequencias::CalculaLayout() {
     tItemTextoCalculado::CalculaLayout();
     SinaisContados = {};
     if (AvisaDadosNaoProcessados(false)) return;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (s->Residuos.Tamanho != s->NumeroDeAmostragens) s->CalculaResiduos();
     SinaisContados = SinaisDosResiduos(*s);
 }
@@ -416,10 +416,10 @@ void TIL_TesteSequencias::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens;
     const QString palavra = Modo == ModalidadeDescritiva ? QStringLiteral("desvios") : QStringLiteral("resíduos");
-    const long double alfa = CriteriosAtivos.sseq;
+    const long double alfa = Estado().CriteriosAtivos.sseq;
     const tSinaisDosResiduos& sinais = SinaisContados;
     const tTesteSequencias teste = TesteSequencias(sinais, n, alfa);
     Anota(QStringLiteral("positivos"), sinais.Positivos);
@@ -501,7 +501,7 @@ void TIL_TesteSequencias::escreveSequencias(const tTesteSequencias& Teste, long 
             Editor->Escreve(QStringLiteral(" não foi identificado padrão sistemático na sequência dos ") + Palavra +
                             QStringLiteral(", indicando que eles se comportam de forma aleatória e independente ao "
                                            "longo da amostra"));
-            if (CriteriosAtivos.nseq) {
+            if (Estado().CriteriosAtivos.nseq) {
                 Editor->Escreve(QStringLiteral(", atendendo ao requisito definido em "));
                 EscreveNomeDaNorma(Destaque3);
             }
@@ -509,7 +509,7 @@ void TIL_TesteSequencias::escreveSequencias(const tTesteSequencias& Teste, long 
             Editor->Escreve(QStringLiteral(" foi identificado padrão sistemático na sequência dos ") + Palavra +
                             QStringLiteral(", indicando que eles não se comportam de forma aleatória e independente "
                                            "ao longo da amostra"));
-            if (CriteriosAtivos.nseq) {
+            if (Estado().CriteriosAtivos.nseq) {
                 Editor->Escreve(QStringLiteral(", de forma que não foi atendido o requisito definido em "));
                 EscreveNomeDaNorma(Destaque3);
             }
@@ -561,14 +561,14 @@ void TIL_TesteSequencias::escreveSinais(const tTesteSequencias& Teste, long doub
         if (simetrico) {
             Editor->Escreve(QStringLiteral(" não foi rejeitada a hipótese nula, indicando que os ") + Palavra +
                             QStringLiteral(" se distribuem simetricamente em torno de zero"));
-            if (CriteriosAtivos.nseq) {
+            if (Estado().CriteriosAtivos.nseq) {
                 Editor->Escreve(QStringLiteral(", em conformidade com o requisito definido em "));
                 EscreveNomeDaNorma(Destaque3);
             }
         } else {
             Editor->Escreve(QStringLiteral(" foi rejeitada a hipótese nula, indicando que os ") + Palavra +
                             QStringLiteral(" não se distribuem simetricamente em torno de zero"));
-            if (CriteriosAtivos.nseq) {
+            if (Estado().CriteriosAtivos.nseq) {
                 Editor->Escreve(QStringLiteral(", em desacordo com o requisito definido em "));
                 EscreveNomeDaNorma(Destaque3);
             }
@@ -596,13 +596,13 @@ TIL_AutoCorrelacao::TIL_AutoCorrelacao(tContextoDosItens& Contexto)
     Causas = CausaModelo | CausaSignificancias;
 }
 
-uint8_t TIL_AutoCorrelacao::SituacaoNaNorma() { return CriteriosAtivos.ndw ? 2 : 1; }
+uint8_t TIL_AutoCorrelacao::SituacaoNaNorma() { return Estado().CriteriosAtivos.ndw ? 2 : 1; }
 
 void TIL_AutoCorrelacao::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
@@ -617,7 +617,7 @@ void TIL_AutoCorrelacao::EscreveConteudo(int Argumento) {
         EscreveAvisoValoresInvalidos();
         return;
     }
-    const long double alfa = CriteriosAtivos.sdw;
+    const long double alfa = Estado().CriteriosAtivos.sdw;
     const long double DW = s->EstatisticaDurbinWatson();
     const uint8_t antes = ErroMatematico;
     ErroMatematico = 0;
@@ -693,7 +693,7 @@ void TIL_AutoCorrelacao::EscreveConteudo(int Argumento) {
             } else {
                 EscreveValor(Destaque1, QStringLiteral("não há"));
                 Editor->Escreve(QStringLiteral(" autocorrelação ( DW tem valor entre DU e 4-DU ). "));
-                if (CriteriosAtivos.ndw) {
+                if (Estado().CriteriosAtivos.ndw) {
                     Editor->DefineEspacoDepois(46);
                     Editor->Escreve(QStringLiteral("Nível de significância se enquadra em "));
                     EscreveNomeDaNorma(Destaque3);
@@ -705,7 +705,7 @@ void TIL_AutoCorrelacao::EscreveConteudo(int Argumento) {
     }
     Editor->DefineEspacoAntes(0);
     Editor->DefineEspacoDepois(0);
-    if (CriteriosAtivos.ndw) {
+    if (Estado().CriteriosAtivos.ndw) {
         Editor->Escreve(QStringLiteral("Nível de significância para o teste de autocorrelação está de acordo com "));
         EscreveNomeDaNorma(Destaque3);
         Editor->Escreve(QStringLiteral(". \r"));

@@ -74,7 +74,7 @@ void TIL_Eliminadas::CriaMarcadores() {
     d->insereMarcadorEm(Codigo + SufixoTabelaS, p, p, Codigo + SufixoConteudo);
 }
 
-uint8_t TIL_Eliminadas::SituacaoNaNorma() { return CriteriosAtivos.nsan ? 2 : 1; }
+uint8_t TIL_Eliminadas::SituacaoNaNorma() { return Estado().CriteriosAtivos.nsan ? 2 : 1; }
 
 void TIL_Eliminadas::DefineOpcoesPadrao() {
     tItemTabelaNoTexto::DefineOpcoesPadrao();
@@ -111,7 +111,7 @@ void TIL_Eliminadas::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
     LinhasListadas.clear();
     NumeroDesconsiderados = NumeroSaneados = 0;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s) return;
     const std::vector<int> naoUsadas = LinhasMarcadas(*s, false), saneadas = LinhasMarcadas(*s, true);
     NumeroDesconsiderados = uint16_t(std::min<size_t>(naoUsadas.size(), UINT16_MAX));
@@ -126,13 +126,13 @@ void TIL_Eliminadas::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
         F.Classe = 1;
     else if (Coluna == 0)
         F.Classe = 2;
-    else if (Coluna == 1 && Contexto.Sistema)
-        F.Classe = uint8_t(classeDaColuna(Contexto.Planilha, Contexto.Sistema->ColunaDaVariavel(1)));
+    else if (Coluna == 1 && Contexto.Estado.Sistema())
+        F.Classe = uint8_t(classeDaColuna(Contexto.Planilha, Contexto.Estado.Sistema()->ColunaDaVariavel(1)));
 }
 
 void TIL_Eliminadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (!s) return;
     if (Linha == 0) {
         Texto = Coluna == 0 ? QStringLiteral("N° Elem.") : s->NomeDaVariavel(1);
@@ -150,7 +150,7 @@ void TIL_Eliminadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
 }
 
 void TIL_Eliminadas::larguras() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TGridOrvanDados* g = Contexto.Planilha;
     QString amostra;
     if (g)
@@ -205,9 +205,10 @@ void TIL_Eliminadas::EscreveTabelaSaneados() {
 }
 
 void TIL_Eliminadas::escreveCriterio() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const bool d = modoD(Modo);
-    const tLimitesDeSaneamento L = LimitesDeSaneamento(*s, MetodoDeSaneamento(ModalidadeAtual()));
+    const tLimitesDeSaneamento L =
+        LimitesDeSaneamento(*s, MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual()));
     const long double p = L.Parametro, dp = L.DesvioPadrao;
     // The sanitation compares each residual with the mean of the residuals (of the values, in the descriptive
     // mode, where they are the same thing).
@@ -297,7 +298,7 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     const bool d = modoD(Modo);
     const bool automatico = Contexto.SaneamentoAutomaticoAtivo();
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
 
     Editor->VaiParaMarcador(Codigo + SufixoTabelaE);
     AplicaFonteCorpo(true);
@@ -350,7 +351,7 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
                 Editor->DefineEspacoAntes(0);
                 EscreveTabelaSaneados();
             }
-            if (CriteriosAtivos.nsan) {
+            if (Estado().CriteriosAtivos.nsan) {
                 Editor->Escreve(QStringLiteral("O critério de saneamento está de acordo com "));
                 EscreveNomeDaNorma(Destaque3);
                 Editor->Escreve(QStringLiteral(". \r"));
@@ -435,7 +436,7 @@ TIL_Outliers::TIL_Outliers(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = false;
 }
 
-uint8_t TIL_Outliers::SituacaoNaNorma() { return CriteriosAtivos.nsan ? 2 : 1; }
+uint8_t TIL_Outliers::SituacaoNaNorma() { return Estado().CriteriosAtivos.nsan ? 2 : 1; }
 
 int32_t TIL_Outliers::AlturaLinha(int Linha) { return alturaComAp(*this, Linha, 68); }
 
@@ -449,15 +450,15 @@ void TIL_Outliers::CalculaLayout() {
     NumeroOutliers = 0;
     ElementosDiscrepantes.clear();
     if (AvisaDadosNaoProcessados(false)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     NumeroSaneados = int32_t(LinhasMarcadas(*s, true).size());
-    Limites = LimitesDeSaneamento(*s, MetodoDeSaneamento(ModalidadeAtual()));
+    Limites = LimitesDeSaneamento(*s, MetodoDeSaneamento(Estado().CriteriosAtivos, ModalidadeAtual()));
     ElementosDiscrepantes = ::ElementosDiscrepantes(*s, Limites);
     NumeroOutliers = int32_t(ElementosDiscrepantes.size());
 }
 
 long double TIL_Outliers::coluna3(int Metodo, int j) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     switch (Metodo) {
     // The residual in deviations is the figure the Arley limit Va is compared with, as for a multiple of the
     // deviation.
@@ -470,7 +471,7 @@ long double TIL_Outliers::coluna3(int Metodo, int j) const {
 
 void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const bool d = modoD(Modo);
     if (Linha == 0) {
         switch (Coluna) {
@@ -506,7 +507,7 @@ void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
 }
 
 void TIL_Outliers::escreveCriterio(int Metodo) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const bool d = modoD(Modo);
     const int n = s->NumeroDeAmostragens;
     const long double dp = Limites.DesvioPadrao, p = Limites.Parametro, M = Limites.Media;
@@ -630,7 +631,7 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const bool d = modoD(Modo);
     const int metodo = Limites.Metodo;
 
@@ -645,7 +646,7 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
     } else {
         Editor->Escreve(QStringLiteral("\r"));
     }
-    if (CriteriosAtivos.nsan) {
+    if (Estado().CriteriosAtivos.nsan) {
         Editor->DefineEspacoDepois(113);
         Editor->Escreve(QStringLiteral("O critério de saneamento automático selecionado está conforme "));
         EscreveNomeDaNorma(Destaque3);
@@ -730,7 +731,7 @@ TIL_TesteKolmogorov::TIL_TesteKolmogorov(tContextoDosItens& Contexto)
     UsaFormatoColunaFinal = false;
 }
 
-uint8_t TIL_TesteKolmogorov::SituacaoNaNorma() { return CriteriosAtivos.nk ? 2 : 1; }
+uint8_t TIL_TesteKolmogorov::SituacaoNaNorma() { return Estado().CriteriosAtivos.nk ? 2 : 1; }
 
 int32_t TIL_TesteKolmogorov::AlturaLinha(int Linha) { return alturaComAp(*this, Linha, 68); }
 
@@ -752,7 +753,7 @@ void TIL_TesteKolmogorov::CalculaLayout() {
                        std::max(w, Largura(QStringLiteral("_Diferença à_"), FormatoCelulaCabecalho)),
                        0};
     LargurasColunas[5] = LargurasColunas[4];
-    Teste = TesteKolmogorov(*s, CriteriosAtivos.sk);
+    Teste = TesteKolmogorov(*s, Estado().CriteriosAtivos.sk);
     Nivel = Teste.Nivel;
     ValorCriticoKS = Teste.Critico;
 }
@@ -789,7 +790,8 @@ void TIL_TesteKolmogorov::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     const int n = int(Teste.Posicoes.size());
     MaiorDiferenca = Teste.MaiorDiferenca;
-    EscreveTabela(Codigo + QStringLiteral("KS"), nullptr, nullptr, Contexto.Sistema->NumeroDeAmostragens, 0, 6);
+    EscreveTabela(Codigo + QStringLiteral("KS"), nullptr, nullptr, Contexto.Estado.Sistema()->NumeroDeAmostragens, 0,
+                  6);
 
     const bool criticoValido = ValorCriticoKS > 0 && std::isfinite(ValorCriticoKS);
     const QString nivel = QString::number(Nivel);
@@ -803,7 +805,7 @@ void TIL_TesteKolmogorov::EscreveConteudo(int Argumento) {
     Editor->Escreve(QStringLiteral(" (para o nível de significância de "));
     EscreveValor(Destaque1, nivel + QLatin1Char('%'));
     Editor->Escreve(QStringLiteral("). \r"));
-    if (CriteriosAtivos.nk) {
+    if (Estado().CriteriosAtivos.nk) {
         Editor->Escreve(QStringLiteral("Nível de significância se enquadra em "));
         EscreveNomeDaNorma(Destaque3);
         Editor->Escreve(QStringLiteral(". \r"));

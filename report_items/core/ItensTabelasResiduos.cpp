@@ -80,7 +80,7 @@ void TIL_IntervalosClasse::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Coluna >= 0 && Coluna < 6) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int c = Linha;
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
     switch (Coluna) {
@@ -150,7 +150,7 @@ TIL_DistrResiduos::TIL_DistrResiduos(tContextoDosItens& Contexto)
 }
 
 long double TIL_DistrResiduos::PercentualNoIntervalo(long double x) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens;
     if (n <= 0) return NAN;
     // The limits 1,64 and 1,96 are compared as they are written, in double: a residual of exactly 1,64 is in.
@@ -297,7 +297,7 @@ void TIL_TabResiduos::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
 }
 
 long double TIL_TabResiduos::valor(int Coluna, int i) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int k = s->NumeroDeVariaveis, linha = s->LinhaDaAmostragem(i);
     switch (Coluna) {
     case 1: return Transforma(s->Modelo.Transformacoes[1], s->Dados(s->Modelo.Colunas[1], linha));
@@ -331,7 +331,7 @@ void TIL_TabResiduos::TextoCelula(int Coluna, int Linha, QString& Texto) {
         return;
     }
     if (Coluna == 0) {
-        Texto = QString::number(Contexto.Sistema->NumeroDaAmostragem(Linha));
+        Texto = QString::number(Contexto.Estado.Sistema()->NumeroDaAmostragem(Linha));
         return;
     }
     if (Coluna < 1 || Coluna > 6) return;
@@ -376,7 +376,7 @@ void TIL_TabResiduos::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaElementosAmostra::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int n = s->NumeroDeAmostragens;
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
@@ -477,7 +477,7 @@ void TIl_TabValorEstimado::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Coluna >= 0 && Coluna < 5) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int r = Linha;
     const auto dependente = [this](long double v) { return formaDependente(v); };
     switch (Coluna) {
@@ -562,12 +562,12 @@ void TIL_Somatorios::GravaConfiguracoes() {
 }
 
 long double TIL_Somatorios::soma(int Coluna, int Linha) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     return Coluna == 1 ? s->Somatorio(Linha) : s->SomatorioDosProdutos(Linha, Coluna - 1);
 }
 
 void TIL_Somatorios::TextoCelula(int Coluna, int Linha, QString& Texto) {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     if (Linha == 0) {
         Texto = Coluna == 0 ? QStringLiteral(" ") : Coluna == 1 ? QStringLiteral("1") : s->NomeDaVariavel(Coluna - 1);
         return;
@@ -588,7 +588,7 @@ void TIL_Somatorios::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     Blocos.clear();
     if (AvisaDadosNaoProcessados(false)) return;
-    const int k = Contexto.Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Estado.Sistema()->NumeroDeVariaveis;
     const int32_t terco = LarguraUtil / 3;
     LargurasColunas.assign(size_t(k + 2), 0);
     int32_t W = 0;
@@ -628,7 +628,7 @@ void TIL_Somatorios::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const int k = Contexto.Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Estado.Sistema()->NumeroDeVariaveis;
     for (size_t b = 0; b < Blocos.size() && !EscritaCancelada(); ++b) {
         EscreveTabelaVisivel(Codigo + QString::number(b + 1), Blocos[b], k, 0);
     }
@@ -669,7 +669,7 @@ void TIL_Avaliando_x_Amostra::GravaConfiguracoes() {
 }
 
 TIL_Avaliando_x_Amostra::Limites TIL_Avaliando_x_Amostra::limites(int Linha) const {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     Limites l;
     const int j = Linha + 1;
     l.coluna = s->ColunaDaVariavel(j);
@@ -695,7 +695,7 @@ void TIL_Avaliando_x_Amostra::TextoCelula(int Coluna, int Linha, QString& Texto)
         if (Coluna >= 0 && Coluna < 5) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const TGridOrvanDados* g = Contexto.Planilha;
     const Limites l = limites(Linha);
     const auto forma = [&](long double v) { return g ? g->TextoDoValor(l.coluna, v) : NoRelatorio(v); };
@@ -717,7 +717,7 @@ void TIL_Avaliando_x_Amostra::TextoCelula(int Coluna, int Linha, QString& Texto)
 void TIL_Avaliando_x_Amostra::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
-    const int k = Contexto.Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Estado.Sistema()->NumeroDeVariaveis;
     LargurasColunas = {Largura(QStringLiteral("_Nome da__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Mínimo__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Máximo__"), FormatoCelulaCabecalho),
@@ -748,7 +748,7 @@ void TIL_Avaliando_x_Amostra::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || AvisaDadosNaoProcessados(true) || EscritaCancelada()) return;
-    const int k = Contexto.Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Estado.Sistema()->NumeroDeVariaveis;
     Editor->VaiParaMarcador(Codigo + SufixoAviso);
     AplicaFonteSubtitulo();
     Editor->Escreve(QStringLiteral("\rDados do objeto sob avaliação x limites amostrais \r"));
@@ -775,7 +775,7 @@ void TIL_Avaliando_x_Amostra::EscreveConteudo(int Argumento) {
 }
 
 void TIL_Avaliando_x_Amostra::escreveComentario() {
-    const TSistema* s = Contexto.Sistema;
+    const TSistema* s = Contexto.Estado.Sistema();
     const int k = s->NumeroDeVariaveis;
     const QString nome = Contexto.NomeDoObjetoAvaliado ? Contexto.NomeDoObjetoAvaliado() : QString();
     const int genero = Contexto.GeneroDoObjetoAvaliado ? Contexto.GeneroDoObjetoAvaliado() : 0;

@@ -5,6 +5,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 #include "spreadsheet/core/Avaliando.h"
@@ -37,8 +38,6 @@ constexpr int PropParagrafoSeguinte = QTextFormat::UserProperty + 40;
 constexpr TCor Vermelho = 255, AzulMarinho = 8388608;
 
 } // namespace
-
-int NumeroDeErros = 0;
 
 const tRegistroTipoItem* RegistroDoTipo(int Tipo) {
     if (Tipo < 1 || Tipo > NumeroDeTiposDeItem) return nullptr;
@@ -81,7 +80,7 @@ void tItemLaudo::Inicializa() {
 void tItemLaudo::RegistraErro(uint8_t, QString& Texto) {
     Texto = TextoValorInvalido;
     ErroMatematico = 0;
-    ++NumeroDeErros;
+    ++Contexto.Estado.NumeroDeErros;
 }
 
 void tItemLaudo::CriaMarcadores() {
@@ -121,7 +120,7 @@ void tItemLaudo::RestauraMarcaDeExpoente() {
 
 void tItemLaudo::IniciaEscrita(TEditorLaudo* EditorDoLaudo, uint8_t ModoDoLaudo) {
     Escrevendo = true;
-    NumeroDeErros = 0;
+    Contexto.Estado.NumeroDeErros = 0;
     ErroMatematico = 0;
     SalvaMarcaDeExpoente();
     Editor = EditorDoLaudo;
@@ -163,7 +162,7 @@ bool tItemLaudo::DefineEstimativaDoItem(int) { return false; }
 void tItemLaudo::Escreve() {
     if (!Editor) return;
     SalvaMarcaDeExpoente();
-    NumeroDeErros = 0;
+    Contexto.Estado.NumeroDeErros = 0;
     Editor->SomenteLeitura = false;
     Editor->MostraMarcadores = true;
     try {
@@ -172,7 +171,7 @@ void tItemLaudo::Escreve() {
         CriaMarcadores();
         CalculaLayout();
         EscreveConteudo(2);
-        FinalizaEscrita(OpcoesRelatorio().NumLinhasEntreItens);
+        FinalizaEscrita(Estado().OpcoesRelatorio.NumLinhasEntreItens);
         RestauraParagrafoSeguinte(seguinte);
     } catch (...) {
         Editor->MostraMarcadores = false;
@@ -276,7 +275,7 @@ void tItemLaudo::ReescreveTitulo() {
 
 void tItemLaudo::FinalizaEscrita(int32_t LinhasEmBranco) {
     if (Editor) {
-        if (NumeroDeErros > 0) EscreveAvisoErros();
+        if (Contexto.Estado.NumeroDeErros > 0) EscreveAvisoErros();
         LiberaQuebraParagrafo();
         Editor->VaiParaMarcador(Codigo + SufixoFinal);
         AplicaFonteCorpo(true);
@@ -358,7 +357,7 @@ void tItemLaudo::DefineIncluidoNoRelatorio(bool Sim) {
 }
 
 bool tItemLaudo::AvisaDadosNaoProcessados(bool EscreveAviso) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     const bool semModelo = !s || s->Modelo.Coeficientes.Tamanho == 0 || !s->Modelo.Coeficientes.Valores;
     if (semModelo && EscreveAviso && Editor) {
         Editor->VaiParaMarcador(Codigo + SufixoConteudo);
@@ -379,7 +378,7 @@ bool tItemLaudo::AvisaDadosNaoProcessados(bool EscreveAviso) {
 }
 
 void tItemLaudo::MantemTituloComTexto() {
-    if (!Editor || !OpcoesRelatorio().ManterTituloJuntoAoTexto) return;
+    if (!Editor || !Estado().OpcoesRelatorio.ManterTituloJuntoAoTexto) return;
     Editor->DefineManterJunto(true);
     Editor->DefineManterComProximo(true);
 }
@@ -418,9 +417,10 @@ void tItemLaudo::EscreveAvisoErros() {
     Editor->DefineTamanhoFonte(10);
     Editor->DefineEstilo(Negrito);
     Editor->DefineAlinhamento(3);
-    Editor->Escreve(NumeroDeErros == 1
+    Editor->Escreve(Contexto.Estado.NumeroDeErros == 1
                         ? QStringLiteral("\rOcorreu um erro")
-                        : QStringLiteral("\rOcorreram ") + QString::number(NumeroDeErros) + QStringLiteral(" erros"));
+                        : QStringLiteral("\rOcorreram ") + QString::number(Contexto.Estado.NumeroDeErros) +
+                              QStringLiteral(" erros"));
     Editor->Escreve(QStringLiteral(" durante a escrita deste item. \r"));
     if (Causas & CausaResumoTecnico) {
         Editor->Escreve(QStringLiteral(
@@ -437,7 +437,7 @@ void tItemLaudo::EscreveAvisoErros() {
     }
     Editor->Escreve(QStringLiteral("Normalmente este tipo de falha é consequência de "));
     const bool modoI = Modo == ModalidadeInferencial;
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     const long double r = s ? s->R : 0;
     const bool rUm = std::fabs(r - 1) < 1e-8L;
     uint16_t copia = Causas;

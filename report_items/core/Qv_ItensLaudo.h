@@ -6,6 +6,7 @@
 #include "base/core/RegistroFonte.h"
 #include "report_items/core/ContextoDosItens.h"
 #include "report_items/core/EditorLaudo.h"
+#include "report_items/core/EstadoDoOrvan.h"
 
 #include <QDate>
 #include <QFont>
@@ -283,8 +284,13 @@ public:
     bool EscreveTituloAtivo = true;
 
 protected:
-    // The regression system of the open spreadsheet as the context holds it (none before one exists).
-    TSistema* sistema() const { return Contexto.Sistema; }
+    // The program's working state, as the item reads it.
+    const tEstadoDoOrvan& Estado() const { return Contexto.Estado; }
+    // The regression system of the open spreadsheet (none before one exists).
+    TSistema* sistema() const { return Contexto.Estado.Sistema(); }
+    // "Um"/"um" and "Uma"/"uma" when the report's options write numbers of one in words, else "1".
+    void TextoUm(bool Maiuscula, QString& Texto) const;
+    void TextoUma(bool Maiuscula, QString& Texto) const;
     // Section of the settings file for the program's current mode ("" when no mode is set).
     QString Secao() const;
     // The program's current statistical mode, as the criteria routines take it (none set: the inferential mode).
@@ -321,8 +327,6 @@ template <class T, class... A> std::unique_ptr<T> NovoItem(tContextoDosItens& Co
 
 // ---- unit state and routines
 
-// Errors recorded during the current write.
-extern int NumeroDeErros;
 // The two default font names: titles and subtitles; body, highlights, comments and table cells.
 extern QString FontePadrao1;
 extern QString FontePadrao2;
@@ -330,9 +334,9 @@ extern QString FontePadrao2;
 void EscolheFontesPadrao(const QStringList& FontesInstaladas);
 void EscolheFontesPadrao();
 
-// "Um"/"um" and "Uma"/"uma" when the report writes numbers of one in words, else "1".
-void TextoUm(bool Maiuscula, QString& Texto);
-void TextoUma(bool Maiuscula, QString& Texto);
+// "Um"/"um" and "Uma"/"uma" when the options write numbers of one in words, else "1".
+void TextoUm(const tOpcoesRelatorio& Opcoes, bool Maiuscula, QString& Texto);
+void TextoUma(const tOpcoesRelatorio& Opcoes, bool Maiuscula, QString& Texto);
 
 bool EscritaCancelada();
 void ListaMarcadoresDeItens(const DocumentoRico& Documento, QStringList& Lista);

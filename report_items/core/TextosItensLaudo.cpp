@@ -74,11 +74,17 @@ void EscolheFontesPadrao(const QStringList& FontesInstaladas) {
 
 void EscolheFontesPadrao() { EscolheFontesPadrao(temGui() ? QFontDatabase::families() : QStringList()); }
 
-void TextoUm(bool Maiuscula, QString& Texto) {
-    Texto = OpcoesRelatorio().UmUma ? (Maiuscula ? QStringLiteral("Um") : QStringLiteral("um")) : QStringLiteral("1");
+void TextoUm(const tOpcoesRelatorio& Opcoes, bool Maiuscula, QString& Texto) {
+    Texto = Opcoes.UmUma ? (Maiuscula ? QStringLiteral("Um") : QStringLiteral("um")) : QStringLiteral("1");
 }
-void TextoUma(bool Maiuscula, QString& Texto) {
-    Texto = OpcoesRelatorio().UmUma ? (Maiuscula ? QStringLiteral("Uma") : QStringLiteral("uma")) : QStringLiteral("1");
+void TextoUma(const tOpcoesRelatorio& Opcoes, bool Maiuscula, QString& Texto) {
+    Texto = Opcoes.UmUma ? (Maiuscula ? QStringLiteral("Uma") : QStringLiteral("uma")) : QStringLiteral("1");
+}
+void tItemLaudo::TextoUm(bool Maiuscula, QString& Texto) const {
+    ::TextoUm(Estado().OpcoesRelatorio, Maiuscula, Texto);
+}
+void tItemLaudo::TextoUma(bool Maiuscula, QString& Texto) const {
+    ::TextoUma(Estado().OpcoesRelatorio, Maiuscula, Texto);
 }
 
 bool EscritaCancelada() { return Servicos().ProgressoInterrompido(); }
@@ -222,7 +228,7 @@ void tItemLaudo::EscreveValor(bool Destacado, const QString& Texto) {
 void tItemLaudo::EscreveNomeDaNorma(bool Destacado) {
     if (!Editor) return;
     const auto& f = Contexto.NomeDaNorma;
-    const QString nome = f ? f() : CriteriosAtivos.Dcr;
+    const QString nome = f ? f() : Estado().CriteriosAtivos.Dcr;
     if (!Destacado) {
         Editor->Escreve(nome);
         return;
@@ -274,7 +280,7 @@ QString formata(int Digitos, int Decimais, int Opcoes, long double Valor) {
 } // namespace
 
 void tItemLaudo::FormataNumero(QString& Texto, long double Valor) const {
-    const tOpcoesRelatorio& o = OpcoesRelatorio();
+    const tOpcoesRelatorio& o = Estado().OpcoesRelatorio;
     int opcoes = fdsFecharExpoente;
     if (o.CompletarDecimais) opcoes |= fdsCompletarZeros;
     if (o.NaoLimitarDecimais) opcoes |= fdsSemLimiteDeDigitos;
@@ -341,7 +347,7 @@ void tItemLaudo::EscreveAvisoCaracteristicasNaoInformadas(const QString& Oque) {
 }
 
 void tItemLaudo::EscreveAvisoValoresInvalidos() {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     if (!Editor || !s) return;
     const int Einv = s->InvalidasDependente, Ebl = s->VaziasDependente;
     const int Vinv = s->InvalidasIndependentes, Vbl = s->VaziasIndependentes;

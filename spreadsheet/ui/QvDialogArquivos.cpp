@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
-QString NotasDoArquivo;
 
 namespace {
 
@@ -236,10 +235,7 @@ namespace {
 int ultimoFiltroDeTexto_ = 0;
 } // namespace
 
-void ReiniciaDialogArquivos() {
-    NotasDoArquivo.clear();
-    ultimoFiltroDeTexto_ = 0;
-}
+void ReiniciaDialogArquivos() { ultimoFiltroDeTexto_ = 0; }
 
 void SelecionaArquivoParaImportar(QString& Nome) {
     TFArquivos* f = FArquivos();
@@ -287,10 +283,10 @@ QString NomeSugeridoParaGravar(const QString& Nome) {
     return r.replace(QChar(0xA0), QLatin1Char(' '));
 }
 
-bool GravaPlanilhaComo(const QString& Nome) {
+bool GravaPlanilhaComo(const QString& Nome, QString& Notas) {
     TFArquivos* f = FArquivos();
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
-    const QString notasAnteriores = NotasDoArquivo;
+    const QString notasAnteriores = Notas;
     QString sugerido = NomeSugeridoParaGravar(Nome);
 
     preparaAbertura(d, QStringLiteral("Gravar planilha do Orvan"),
@@ -310,11 +306,11 @@ bool GravaPlanilhaComo(const QString& Nome) {
     QString nome;
     for (;;) {
         d->selectFile(QFileInfo(sugerido).fileName());
-        const QString notas = NotasDoArquivo.left(TamanhoMaximoDasNotas);
+        const QString notas = Notas.left(TamanhoMaximoDasNotas);
         const bool escolheu = f->Executa(*d, &notas);
-        NotasDoArquivo = d->Comentario().left(TamanhoMaximoDasNotas);
+        Notas = d->Comentario().left(TamanhoMaximoDasNotas);
         if (!escolheu) {
-            NotasDoArquivo = notasAnteriores;
+            Notas = notasAnteriores;
             f->SemEventos();
             return false;
         }
@@ -328,7 +324,7 @@ bool GravaPlanilhaComo(const QString& Nome) {
             if (r == soOutroNome) continue;
             if (r != soEscreverPorCima) {
                 // Nothing was saved: the notes go back to what the sheet had.
-                NotasDoArquivo = notasAnteriores;
+                Notas = notasAnteriores;
                 f->SemEventos();
                 return false;
             }
@@ -345,7 +341,7 @@ bool GravaPlanilhaComo(const QString& Nome) {
     if (exporta) {
         // The sample goes out as text (the main window tells how it went); the sheet itself is not saved, so it
         // keeps its name and its notes.
-        NotasDoArquivo = notasAnteriores;
+        Notas = notasAnteriores;
         if (f->ExportaAmostra) {
             f->ExportaAmostra(nome);
         } else {

@@ -11,11 +11,10 @@ class QWidget;
 class TDialogAbrirArquivo;
 class TDialogSalvarArquivo;
 
-// The notes of the current sheet (at most 255 characters): typed in the save dialog's comment pane, stored by
-// the native writer as the file's notes record.
-extern QString NotasDoArquivo;
+// The most characters of a sheet's notes, which the save dialog's comment pane edits and the native writer stores
+// as the file's notes record.
 constexpr int TamanhoMaximoDasNotas = 255;
-// The notes and the text filter chosen last, back to their values at start.
+// The text filter chosen last, back to its value at start.
 void ReiniciaDialogArquivos();
 
 // The answers of ConfirmaSobrescreverArquivo.
@@ -84,8 +83,9 @@ void SelecionaPlanilhaParaLer(QString& Nome);
 void SelecionaArquivoParaImportar(QString& Nome);
 void SelecionaArquivoParaExportar(const QString& Sugerido, const QString& OQue, QString& Nome);
 
-// Saves the spreadsheet under a name the user chooses, always with the extension ".Qv3".
-bool GravaPlanilhaComo(const QString& Nome);
+// Saves the spreadsheet under a name the user chooses, always with the extension ".Qv3". Notas: the sheet's notes,
+// shown in the dialog and taken from it when the sheet is saved.
+bool GravaPlanilhaComo(const QString& Nome, QString& Notas);
 // The name offered for saving a sheet: a sheet never saved carries a non-breaking space before its extension as
 // its mark ("dados" + U+00A0 + ".Qv3"); the mark is dropped ("dados.Qv3") and any other such space becomes a blank.
 QString NomeSugeridoParaGravar(const QString& Nome);

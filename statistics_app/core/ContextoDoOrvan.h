@@ -4,6 +4,7 @@
 // test inherits what another left behind.
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
@@ -19,6 +20,9 @@ struct TContextoDoOrvan {
     TContextoDoOrvan() = default;
     TContextoDoOrvan(const TContextoDoOrvan&) = delete;
     TContextoDoOrvan& operator=(const TContextoDoOrvan&) = delete;
+
+    // ---- the working state: the regression system and search, the criteria, the report's state, the open file
+    tEstadoDoOrvan Estado;
 
     // ---- the property under appraisal
 
@@ -39,7 +43,7 @@ struct TContextoDoOrvan {
 
     // Filled by the start-up and the main window; the report configuration makes its items on it and the windows
     // and dialogs hand it to what they write.
-    tContextoDosItens Itens;
+    tContextoDosItens Itens{Estado};
 
     // ---- what the main window's workflow reaches through others
 

@@ -56,11 +56,11 @@ QString FormataPrecisao(long double Valor) {
     return t;
 }
 
-long double ParametroDeSaneamento(int Metodo, bool OutroZero) {
+long double ParametroDeSaneamento(const tRegCriterios& Criterios, int Metodo, bool OutroZero) {
     switch (Metodo) {
-    case 0: return CriteriosAtivos.parmSanDPadrao;
-    case 1: return CriteriosAtivos.parmSanMedia;
-    case 3: return CriteriosAtivos.parmSanArley;
+    case 0: return Criterios.parmSanDPadrao;
+    case 1: return Criterios.parmSanMedia;
+    case 3: return Criterios.parmSanArley;
     default: return OutroZero ? 0 : 1;
     }
 }
@@ -68,7 +68,6 @@ long double ParametroDeSaneamento(int Metodo, bool OutroZero) {
 void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha,
                          uint8_t Modo) {
     if (Dados.ListaDeItens().empty()) Dados.CriaItens([&Itens](int Tipo) { return CriaItem(Tipo, Itens); });
-    Itens.Sistema = Sistema;
     Itens.Planilha = Planilha;
     if (Dados.Modalidade.Modalidade != Modo || Dados.Linhas.empty()) Dados.MontaGridItens(Modo, false, false);
 }
@@ -89,17 +88,13 @@ QList<int> TiposDosItensEscritos(const DocumentoRico& Documento) {
 }
 
 
-TArquivoDoLaudo::TArquivoDoLaudo()
-    : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
+TArquivoDoLaudo::TArquivoDoLaudo(tEstadoDoOrvan& Estado)
+    : estado_(Estado), grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
     itens_.Avaliando = &Avaliando;
     itens_.Modalidade = &modo_;
-    // This road has no window: its report reads as the program's does for a sheet not yet saved, with no
-    // criteria table picked in the selector, a blank technical summary, and the best models laid out as
-    // the settings keep them. The search is not offered to the items, as it always was here.
+    // This road has no window: its report reads as the program's does with no criteria table picked in the
+    // selector and the best models laid out as the settings keep them.
     itens_.NormaSelecionada = [] { return QString(); };
-    itens_.ArquivoDeDados = [] { return QString(); };
-    itens_.ResumoTecnico = [] { return static_cast<DocumentoRico*>(nullptr); };
-    itens_.PesquisaDeModelos = [] { return static_cast<TPesquisa*>(nullptr); };
     itens_.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos&) { return false; };
 }
 
@@ -121,16 +116,17 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     Modalidade = modo_.ModalidadeEstatistica.Modalidade;
     if (Modalidade > 1) return QStringLiteral("modalidade");
     if (!Criterios.isEmpty()) {
-        if (!LeTabelaDeCriterios(CriteriosAtivos, Criterios)) return QStringLiteral("criterios");
+        if (!LeTabelaDeCriterios(estado_.CriteriosAtivos, Criterios)) return QStringLiteral("criterios");
     } else {
         // The mode's default criteria table, as the main window makes it active when a file brings its mode.
         QString tabela;
         NomeTabelaPadraoDeCriterios(modo_.ModalidadeEstatistica.Modalidade, tabela);
-        if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
+        if (tabela.isEmpty() || !LeTabelaDeCriterios(estado_.CriteriosAtivos, tabela))
+            CriteriosPadrao(estado_.CriteriosAtivos);
     }
     CriaSistemaEPesquisa(itens_, *grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_),
                          &modo_.ModalidadeEstatistica, false, Avaliando);
-    TPesquisa& p = *::Pesquisa;
+    TPesquisa& p = *estado_.Pesquisa();
     const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };
     p.Mensagem = [](const MensagemDaPesquisa& m) { return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second; };
@@ -146,57 +142,60 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
 }
 
 QString TArquivoDoLaudo::Pesquisa() {
-    TPesquisa& p = *::Pesquisa;
+    TPesquisa& p = *estado_.Pesquisa();
     if (!p.Executa() || p.NumeroDeModelos == 0) return QStringLiteral("pesquisa");
     return QString();
 }
 
 QString TArquivoDoLaudo::Escolhe(int Modelo) {
-    TPesquisa& p = *::Pesquisa;
+    TPesquisa& p = *estado_.Pesquisa();
     if (Modelo < 1 || Modelo > p.NumeroDeModelos) return QStringLiteral("modelo");
-    const int metodo = MetodoDeSaneamento(Sistema->ModalidadeDoSistema());
+    const int metodo = MetodoDeSaneamento(estado_.Sistema()->Criterios(), estado_.Sistema()->ModalidadeDoSistema());
     const bool sanear = modo_.SaneamentoAutomaticoAtivo() != 0;
     tOpcoesDeDetalhe opcoes;
     const int escolha =
-        MostraResultados(p, *Sistema, sanear, metodo, ParametroDeSaneamento(metodo), opcoes, [Modelo](int, int& pos) {
-            pos = Modelo;
-            return mmSelecionar;
-        });
+        MostraResultados(p, *estado_.Sistema(), sanear, metodo, ParametroDeSaneamento(estado_.CriteriosAtivos, metodo),
+                         opcoes, [Modelo](int, int& pos) {
+                             pos = Modelo;
+                             return mmSelecionar;
+                         });
     if (escolha != mmSelecionar) return QStringLiteral("modelo");
     ModeloEscolhido = Modalidade == ModalidadeDescritiva ? 1 : Modelo;
     return QString();
 }
 
 QString TArquivoDoLaudo::AplicaCodigos(const std::array<uint8_t, MaximoDeColunas>& Codigos, bool Saneia) {
-    TPesquisa& p = *::Pesquisa;
+    TPesquisa& p = *estado_.Pesquisa();
     p.PreparaMascaras();
     if (p.ColunaDependente < 1 || Codigos[size_t(p.ColunaDependente - 1)] == 0) return QStringLiteral("modelo");
     RegistroDeModelo m;
     m.Codigos = Codigos;
     p.Modelos[0] = m;
     p.NumeroDeModelos = 1;
-    const int metodo = MetodoDeSaneamento(Sistema->ModalidadeDoSistema());
-    if (!SelecionaModelo(p, *Sistema, 1, Saneia, metodo, ParametroDeSaneamento(metodo), 0))
+    const int metodo = MetodoDeSaneamento(estado_.Sistema()->Criterios(), estado_.Sistema()->ModalidadeDoSistema());
+    if (!SelecionaModelo(p, *estado_.Sistema(), 1, Saneia, metodo,
+                         ParametroDeSaneamento(estado_.CriteriosAtivos, metodo), 0))
         return QStringLiteral("modelo");
-    Sistema->InverteMatriz();
-    Sistema->CalculaResiduos();
-    Sistema->OrdenaResiduos();
-    Sistema->CalculaAlavancagens();
+    estado_.Sistema()->InverteMatriz();
+    estado_.Sistema()->CalculaResiduos();
+    estado_.Sistema()->OrdenaResiduos();
+    estado_.Sistema()->CalculaAlavancagens();
     ModeloEscolhido = 1;
     return QString();
 }
 
 QList<QPair<int, int>> TArquivoDoLaudo::Termos() const {
     QList<QPair<int, int>> t;
-    if (!Sistema) return t;
-    for (int k = 1; k <= MaximoDeColunas && Sistema->Modelo.Colunas[k] != 0; ++k)
-        t << qMakePair(int(Sistema->Modelo.Colunas[k]), int(Sistema->Modelo.Transformacoes[k]));
+    if (!estado_.Sistema()) return t;
+    for (int k = 1; k <= MaximoDeColunas && estado_.Sistema()->Modelo.Colunas[k] != 0; ++k)
+        t << qMakePair(int(estado_.Sistema()->Modelo.Colunas[k]), int(estado_.Sistema()->Modelo.Transformacoes[k]));
     return t;
 }
 
-tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QString& Saida, int Modelo) {
+tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QString& Saida, int Modelo,
+                                             tEstadoDoOrvan& Estado) {
     tResultadoDaElaboracao r;
-    TArquivoDoLaudo arquivo;
+    TArquivoDoLaudo arquivo(Estado);
     QString erro = arquivo.Abre(Entrada);
     if (erro.isEmpty()) erro = arquivo.Pesquisa();
     if (erro.isEmpty()) erro = arquivo.Escolhe(Modelo);
@@ -205,9 +204,9 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
         return r;
     }
     r.Modelo = arquivo.ModeloEscolhido;
-    TPesquisa& p = *Pesquisa;
+    TPesquisa& p = *Estado.Pesquisa();
 
-    TFormConfiguraRelatorioDados dados;
+    TFormConfiguraRelatorioDados dados(Estado);
     PreparaItensDoLaudo(arquivo.Itens(), dados, &arquivo.Grade(), uint8_t(arquivo.Modalidade));
     auto laudo = std::make_unique<TLaudoDeDocumento>();
     QStringList nomes{QFileInfo(Entrada).completeBaseName()};
@@ -219,12 +218,13 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     }
     r.Laudo = laudo->Nome;
     r.Itens = TiposDosItensEscritos(laudo->Documento);
-    PreparaSistemaParaEstimativas(*Sistema);
-    const tEstimativaAvaliando e = EstimativaDoAvaliando(*Sistema, EstatisticaMediana, 0.8L);
+    PreparaSistemaParaEstimativas(*Estado.Sistema());
+    const tEstimativaAvaliando e = EstimativaDoAvaliando(*Estado.Sistema(), EstatisticaMediana, 0.8L);
     r.Valor = e.Estimativa;
     r.ValorValido = e.EstimativaValida;
     r.Termos = arquivo.Termos();
-    for (int i = 1; i <= Sistema->Modelo.Coeficientes.Tamanho; ++i) r.Coeficientes << Sistema->Modelo.Coeficientes[i];
+    for (int i = 1; i <= Estado.Sistema()->Modelo.Coeficientes.Tamanho; ++i)
+        r.Coeficientes << Estado.Sistema()->Modelo.Coeficientes[i];
 
     TListaDeLaudos guardados = arquivo.Guardados;
     guardados.append({laudo->Nome, laudo.get()});

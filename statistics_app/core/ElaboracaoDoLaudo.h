@@ -11,6 +11,7 @@
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "report_items/core/EstadoDoOrvan.h"
 
 #include <array>
 #include <memory>
@@ -55,7 +56,7 @@ QString FormataPrecisao(long double Valor);
 
 // The parameter of a sanitation method from the current criteria table: its own for 0, 1 and 3, 1 for 2 (or,
 // with OutroZero, 0 for every method but 0, 1 and 3).
-long double ParametroDeSaneamento(int Metodo, bool OutroZero = false);
+long double ParametroDeSaneamento(const tRegCriterios& Criterios, int Metodo, bool OutroZero = false);
 
 // Points the report items (those of Itens) at the sheet's grid and the regression system, and the item
 // configuration at the mode's items; Dados gets the master list, made on Itens, once.
@@ -87,7 +88,9 @@ struct tResultadoDaElaboracao {
 // sheet; the system, the search and the statistical mode it set go when it goes.
 class TArquivoDoLaudo {
 public:
-    TArquivoDoLaudo();
+    // Estado: the working state the file is opened into (its system, search, criteria and report), which outlives
+    // this.
+    explicit TArquivoDoLaudo(tEstadoDoOrvan& Estado);
     ~TArquivoDoLaudo();
     TArquivoDoLaudo(const TArquivoDoLaudo&) = delete;
     TArquivoDoLaudo& operator=(const TArquivoDoLaudo&) = delete;
@@ -121,15 +124,17 @@ public:
     tAvaliando Avaliando;
 
 private:
+    tEstadoDoOrvan& estado_;
     std::unique_ptr<TGridOrvanDados> grade_;
     QByteArray bloco_;
     std::vector<std::unique_ptr<TLaudoDoArquivo>> donos_;
     tModalidadeDoOrvan modo_;
     // What the road's report items read: its own, so that it leaves nothing of it to whoever runs next.
-    tContextoDosItens itens_;
+    tContextoDosItens itens_{estado_};
 };
 
 // Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's
 // options, chooses model Modelo of the best list, writes a new report with the mode's default configuration
-// and saves the sheet with its reports to Saida.
-tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QString& Saida, int Modelo);
+// and saves the sheet with its reports to Saida. Estado: the working state it is done in.
+tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QString& Saida, int Modelo,
+                                             tEstadoDoOrvan& Estado);

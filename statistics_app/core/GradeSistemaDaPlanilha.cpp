@@ -1,15 +1,9 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 
-#include "regression/core/GradeDaPesquisa.h"
 #include "regression/core/QVSistema.h"
-#include "regression/core/Qv_Pesquisa.h"
-#include "regression/core/SistemaDaPesquisa.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report_items/core/Qv_ItensLaudo.h"
-#include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
-
-TSistema* Sistema = nullptr;
-TPesquisa* Pesquisa = nullptr;
 
 int TGradeSistemaDaPlanilha::UltimaLinhaUsada() const { return grade_.UltimaLinhaUsada(); }
 int TGradeSistemaDaPlanilha::UltimaColunaUsada() const { return grade_.UltimaColunaUsada(); }
@@ -124,50 +118,9 @@ void TGradeSistemaDaPlanilha::LimpaSaneamentoDaLinha(int linha) {
     if (!a->NaoUsada) grade_.AtribuiObjetoLinha(linha, nullptr);
 }
 
-namespace {
-
-struct tPar {
-    std::unique_ptr<TGradeSistema> grade;
-    std::unique_ptr<TSistema> sistema;
-    std::unique_ptr<TGradeDaPesquisa> gradeDaPesquisa;
-    std::unique_ptr<TSistemaDaPesquisa> sistemaDaPesquisa;
-    std::unique_ptr<TPesquisa> pesquisa;
-};
-
-tPar& par() {
-    static tPar p;
-    return p;
-}
-
-} // namespace
-
-void LiberaSistemaEPesquisa(tContextoDosItens& Itens) {
-    tPar& p = par();
-    // The report items read the system whenever a model is chosen, before any report is written: they never keep
-    // one that is freed here.
-    if (Itens.Sistema == p.sistema.get()) Itens.Sistema = nullptr;
-    Pesquisa = nullptr;
-    Sistema = nullptr;
-    // The search reads the system, the system reads the grid: freed in that order.
-    p.pesquisa.reset();
-    p.sistemaDaPesquisa.reset();
-    p.gradeDaPesquisa.reset();
-    p.sistema.reset();
-    p.grade.reset();
-}
+void LiberaSistemaEPesquisa(tContextoDosItens& Itens) { Itens.Estado.LiberaSistemaEPesquisa(); }
 
 void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando) {
-    LiberaSistemaEPesquisa(Itens);
-    tPar& p = par();
-    p.grade = std::move(Grade);
-    p.sistema = std::make_unique<TSistema>(p.grade.get(), Modalidade, ComUsuario);
-    p.sistema->CaracteristicasDoAvaliando = &Avaliando.CaracteristicasDoAvaliando;
-    p.gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
-    p.sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p.sistema);
-    p.pesquisa = std::make_unique<TPesquisa>(p.gradeDaPesquisa.get(), p.sistemaDaPesquisa.get(), Modalidade);
-    p.pesquisa->Limpa();
-    Sistema = p.sistema.get();
-    Pesquisa = p.pesquisa.get();
-    Itens.Sistema = Sistema;
+    Itens.Estado.CriaSistemaEPesquisa(Dados, std::move(Grade), Modalidade, ComUsuario, Avaliando);
 }

@@ -48,14 +48,11 @@ protected:
     TGridOrvanDados& grade_;
 };
 
-// The one regression system and the one model search (null until the main window makes them).
-extern TSistema* Sistema;
-extern TPesquisa* Pesquisa;
-
 // Frees the previous pair and makes a new one on the grid; Grade is owned by the pair from now on. The new
 // search starts empty. Modalidade: the program's mode object, which both read and the search switches.
 // ComUsuario: the system asks its questions through the program's services. The system reads the characteristics
-// of Avaliando, which must outlive the pair. The system of Itens (the report items' context) follows the pair.
+// of Avaliando, which must outlive the pair. The pair is made in the working state of Itens (the report items'
+// context).
 void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando);
 void LiberaSistemaEPesquisa(tContextoDosItens& Itens);

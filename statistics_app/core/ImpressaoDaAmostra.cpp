@@ -46,7 +46,7 @@ void preparaParaAAmostra(TSistema& s, tBlocoDaPesquisa* Pesquisa, int UltimaColu
 
 void ImprimeAmostraComOSistema(TSistema& Sistema, tBlocoDaPesquisa* Pesquisa, int UltimaColunaDaAmostra,
                                const std::function<void()>& Imprime) {
-    TSistema guardado(Sistema.Grade, Sistema.ModalidadeEstatistica, Sistema.ComUsuario);
+    TSistema guardado(Sistema.Grade, Sistema.ModalidadeEstatistica, Sistema.Criterios(), Sistema.ComUsuario);
     guardado.CopiaDe(Sistema);
     std::array<uint32_t, MaximoDeColunas> mascaras{};
     if (Pesquisa) mascaras = Pesquisa->Mascaras;

@@ -5,14 +5,6 @@
 
 #include <QList>
 
-QString LetraDaModalidade = QStringLiteral("I");
-bool PedirDadosDoAvaliando = true;
-
-void ReiniciaModoEstatistico() {
-    LetraDaModalidade = QStringLiteral("I");
-    PedirDadosDoAvaliando = true;
-}
-
 namespace {
 
 const QString Abre = QStringLiteral("{\\rtf1\\ansi ");

@@ -6,14 +6,6 @@
 #include <QStringList>
 #include <cstdint>
 
-// The letter of the mode applied to the window, "I" inferential or "D" descriptive: the suffix of the mode's
-// sections in the report settings file.
-extern QString LetraDaModalidade;
-// Ask for the property under appraisal's data whenever a value is estimated (section "OrvanVIZI", "PdOA").
-extern bool PedirDadosDoAvaliando;
-// Both back to their values at program start.
-void ReiniciaModoEstatistico();
-
 // ---- circular references
 
 // One variable of a circular reference as the sheet marks it.

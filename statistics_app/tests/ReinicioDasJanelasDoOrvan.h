@@ -10,7 +10,6 @@
 inline void ReiniciaEstadoDasJanelasDoOrvan() {
     // The report configuration's form goes first: it takes its items out of what the items read.
     ReiniciaConfiguraRelatorio();
-    RestauraOpcoesRelatorio();
     ReiniciaEstadoDoOrvan();
     ReiniciaJanelasDaRegressao();
     ReiniciaUnidadeOrvan();

@@ -43,24 +43,31 @@ void registraLigacoes(tContextoDosItens& Itens) {
                     [] { return bool(relatorio::ServicosDeItensDoRelatorio().ImprimeOuExportaItemNoModo); });
     RegistraLigacao(QStringLiteral("relatorio.ExisteItem"),
                     [] { return bool(relatorio::ServicosDeItensDoRelatorio().ExisteItem); });
-    RegistraLigacao(QStringLiteral("sistema.ComUsuario"), [] { return Sistema && Sistema->ComUsuario; });
-    RegistraLigacao(QStringLiteral("pesquisa.Mensagem"), [] { return Pesquisa && bool(Pesquisa->Mensagem); });
-    RegistraLigacao(QStringLiteral("pesquisa.CriaJanelaDeProgresso"),
-                    [] { return Pesquisa && bool(Pesquisa->CriaJanelaDeProgresso); });
-    RegistraLigacao(QStringLiteral("pesquisa.Modalidade"), [] { return Pesquisa && bool(Pesquisa->Modalidade); });
+    RegistraLigacao(QStringLiteral("sistema.ComUsuario"),
+                    [&Itens] { return Itens.Estado.Sistema() && Itens.Estado.Sistema()->ComUsuario; });
+    RegistraLigacao(QStringLiteral("pesquisa.Mensagem"),
+                    [&Itens] { return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->Mensagem); });
+    RegistraLigacao(QStringLiteral("pesquisa.CriaJanelaDeProgresso"), [&Itens] {
+        return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->CriaJanelaDeProgresso);
+    });
+    RegistraLigacao(QStringLiteral("pesquisa.Modalidade"),
+                    [&Itens] { return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->Modalidade); });
     RegistraLigacao(QStringLiteral("pesquisa.DefineModalidade"),
-                    [] { return Pesquisa && bool(Pesquisa->DefineModalidade); });
+                    [&Itens] { return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->DefineModalidade); });
     RegistraLigacao(QStringLiteral("itens.TodosOsItens"), [&Itens] { return !Itens.TodosOsItens.empty(); });
     RegistraLigacao(QStringLiteral("itens.Planilha"), [&Itens] { return Itens.Planilha != nullptr; });
-    RegistraLigacao(QStringLiteral("itens.ResumoTecnico"), [&Itens] { return bool(Itens.ResumoTecnico); });
+    // The summary, the file name and the search are the working state's, which the items read directly; these
+    // three check what stands behind them: the form that edits the summary, a named file and a made search.
+    RegistraLigacao(QStringLiteral("itens.ResumoTecnico"), [] { return FormConfiguraRelatorioExistente() != nullptr; });
     RegistraLigacao(QStringLiteral("itens.FonteDosIndices"), [&Itens] { return bool(Itens.FonteDosIndices); });
     RegistraLigacao(QStringLiteral("itens.NormaSelecionada"), [&Itens] { return bool(Itens.NormaSelecionada); });
-    RegistraLigacao(QStringLiteral("itens.ArquivoDeDados"), [&Itens] { return bool(Itens.ArquivoDeDados); });
+    RegistraLigacao(QStringLiteral("itens.ArquivoDeDados"),
+                    [&Itens] { return !Itens.Estado.NomeDoArquivoAtual.isEmpty(); });
     RegistraLigacao(QStringLiteral("itens.NomeDoObjetoAvaliado"),
                     [&Itens] { return bool(Itens.NomeDoObjetoAvaliado); });
     RegistraLigacao(QStringLiteral("itens.GeneroDoObjetoAvaliado"),
                     [&Itens] { return bool(Itens.GeneroDoObjetoAvaliado); });
-    RegistraLigacao(QStringLiteral("itens.PesquisaDeModelos"), [&Itens] { return bool(Itens.PesquisaDeModelos); });
+    RegistraLigacao(QStringLiteral("itens.PesquisaDeModelos"), [&Itens] { return Itens.Estado.Pesquisa() != nullptr; });
     RegistraLigacao(QStringLiteral("itens.LayoutDosMelhoresModelos"),
                     [&Itens] { return bool(Itens.LayoutDosMelhoresModelos); });
     RegistraLigacao(QStringLiteral("mensagens.ManipuladorDeLinks"), [] { return bool(ManipuladorDeLinks); });
@@ -113,6 +120,8 @@ void TInicioDoOrvan::LigaJanela(TFOrvan& Janela) {
     s.DefineEstimativaNosItens = [&Itens = Janela.Contexto().Itens](uint8_t Estatistica) {
         ::DefineEstimativaNosItens(Itens, Estatistica);
     };
-    s.PreparaItensDoRelatorio = [](uint8_t Modalidade) { ::PreparaItensDoRelatorio(Modalidade); };
+    s.PreparaItensDoRelatorio = [&Estado = Janela.Contexto().Estado](uint8_t Modalidade) {
+        ::PreparaItensDoRelatorio(Estado.ConfiguracaoRelatorio, Modalidade);
+    };
     relatorio::DefineServicosDeRelatorio(std::move(s));
 }

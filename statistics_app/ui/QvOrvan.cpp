@@ -48,10 +48,7 @@ QFont FontePadraoDados;
 QFont FontePadraoTitulos;
 QFont FontePadraoIndices;
 
-void ReiniciaUnidadeOrvan() {
-    NomeDoArquivoAtual = NomeDePlanilhaNova();
-    FontePadraoDados = FontePadraoTitulos = FontePadraoIndices = QFont();
-}
+void ReiniciaUnidadeOrvan() { FontePadraoDados = FontePadraoTitulos = FontePadraoIndices = QFont(); }
 
 namespace {
 
@@ -286,7 +283,7 @@ void TFOrvan::ActAtualizarExecute() {
     j.Janela = this;
     j.PlanilhaVisivel = [this] { return PlanilhaVisivel(); };
     j.PlanilhaAlterada = [this] { return Alteracoes.Estado() != 0; };
-    j.ArquivoDaPlanilha = [] { return NomeDoArquivoAtual; };
+    j.ArquivoDaPlanilha = [this] { return Estado().NomeDoArquivoAtual; };
     j.FechaPlanilha = [this] { FechaPlanilha(); };
     j.MarcaAtualizando = [this](bool Atualizando) { AtualizandoPrograma = Atualizando; };
     ExecutaComandoAtualizar(j);

@@ -63,6 +63,8 @@ public:
     ~TFOrvan() override; // FormDestroy
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
+    // The working state in the context: the regression system and search, the criteria, the open file.
+    tEstadoDoOrvan& Estado() const { return contexto_.Estado; }
     template <class Chave = TChaveDosTestes> const TControlesDoOrvan& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
@@ -657,13 +659,8 @@ private:
 // The one main window while it exists.
 TFOrvan* FOrvan();
 
-// The full name of the current data file; a sheet never saved is named "Planilha" + non-breaking space + ".Qv3".
-extern QString NomeDoArquivoAtual;
-// A name that holds a non-breaking space belongs to a sheet not saved yet.
-inline const QChar EspacoDeNomeNaoGravado = QChar(0xA0);
-QString NomeDePlanilhaNova();
-// The current file name without folder and extension.
-QString NomeDoArquivoSemExtensao();
+// The current file name of Estado without folder and extension.
+QString NomeDoArquivoSemExtensao(const tEstadoDoOrvan& Estado);
 
 // The style of the sheet-state panel.
 QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido);

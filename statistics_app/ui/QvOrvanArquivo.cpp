@@ -7,7 +7,7 @@
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/Qv_Pesquisa.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/EditorDaCamada.h"
 #include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"
@@ -34,11 +34,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
-QString NomeDoArquivoAtual = NomeDePlanilhaNova();
-
-QString NomeDePlanilhaNova() { return QStringLiteral("Planilha") + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3"); }
-
-QString NomeDoArquivoSemExtensao() { return QFileInfo(NomeDoArquivoAtual).completeBaseName(); }
+QString NomeDoArquivoSemExtensao(const tEstadoDoOrvan& Estado) {
+    return QFileInfo(Estado.NomeDoArquivoAtual).completeBaseName();
+}
 
 namespace {
 
@@ -92,8 +90,8 @@ void TFOrvan::ligaComandosDeArquivo() {
     arquivos->DefineArquivoAtual = [this](const QString& Nome) { DefineArquivoAtual(Nome); };
     arquivos->GravacaoCancelada = [this] { return projeto_.GravacaoCancelada(); };
     arquivos->ExportaAmostra = [this](const QString& Nome) { return ExportaAmostraComAviso(Nome); };
-    NomeDoArquivoAtual = NomeDePlanilhaNova();
-    NotasDoArquivo.clear();
+    Estado().NomeDoArquivoAtual = NomeDePlanilhaNova();
+    Estado().NotasDoArquivo.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -103,24 +101,27 @@ void TFOrvan::ligaComandosDeArquivo() {
 // file keeps, and a file read puts them there. The configuration may be made anew (a restart of the report
 // forms): the editors follow the configuration of the moment.
 TEditorDoArquivo* TFOrvan::EditorDoResumoTecnico() {
-    DocumentoRico* d = &ConfiguracaoRelatorio().ResumoTecnico;
+    DocumentoRico* d = &Estado().ConfiguracaoRelatorio.ResumoTecnico;
     if (!resumoTecnico_ || static_cast<TEditorDocumentoRico*>(resumoTecnico_.get())->Documento() != d)
         resumoTecnico_ = std::make_unique<TEditorDocumentoRico>(d);
     return resumoTecnico_.get();
 }
 
 namespace {
-TEditorDoArquivo* editorDaCamada(std::unique_ptr<TEditorDoArquivo>& Editor, Camada Layer) {
-    DocumentoRico* d = &ConfiguracaoRelatorio().CabecalhoERodape;
+TEditorDoArquivo* editorDaCamada(std::unique_ptr<TEditorDoArquivo>& Editor, DocumentoRico* d, Camada Layer) {
     if (!Editor || static_cast<TEditorDaCamada*>(Editor.get())->Documento() != d)
         Editor = std::make_unique<TEditorDaCamada>(d, Layer);
     return Editor.get();
 }
 } // namespace
 
-TEditorDoArquivo* TFOrvan::EditorDoRodape() { return editorDaCamada(rodape_, Camada::Rodape); }
+TEditorDoArquivo* TFOrvan::EditorDoRodape() {
+    return editorDaCamada(rodape_, &Estado().ConfiguracaoRelatorio.CabecalhoERodape, Camada::Rodape);
+}
 
-TEditorDoArquivo* TFOrvan::EditorDoCabecalho() { return editorDaCamada(cabecalho_, Camada::Cabecalho); }
+TEditorDoArquivo* TFOrvan::EditorDoCabecalho() {
+    return editorDaCamada(cabecalho_, &Estado().ConfiguracaoRelatorio.CabecalhoERodape, Camada::Cabecalho);
+}
 
 TListaDeLaudos TFOrvan::LaudosDasAbas() const { return abas_.LaudosDaGravacao(); }
 
@@ -164,7 +165,7 @@ int TFOrvan::PaginasDoLaudo(int Indice) const {
 void TFOrvan::AtualizaNomeNaJanela() { AtualizaTitulo(); }
 
 void TFOrvan::DefineArquivoAtual(const QString& Nome) {
-    NomeDoArquivoAtual = Nome;
+    Estado().NomeDoArquivoAtual = Nome;
     GridAmostra->Dados().NomeDoArquivo = Nome.left(255);
     IncluiNosRecentes(Nome);
 }
@@ -216,21 +217,21 @@ void TFOrvan::NovaPlanilha() {
     dados.DesligaDesfazer();
     comFechamento(
         [&] {
-            NomeDoArquivoAtual = NomeDePlanilhaNova();
+            Estado().NomeDoArquivoAtual = NomeDePlanilhaNova();
             projeto_.DefineArquivoIncompleto(QString());
             while (abas_.NumeroDeAbas() > 1) liberaLaudo(abas_.NumeroDeAbas() - 1);
             abas_.DefineAtual(nullptr);
             Contexto().Avaliando = tAvaliando();
             GridAmostra->setUpdatesEnabled(false);
             dados.Reinicia();
-            NotasDoArquivo.clear();
+            Estado().NotasDoArquivo.clear();
             EditorDoResumoTecnico()->Limpa();
         },
         [&] {
             if (QLabel* l = Imagem(tImagemOrvan::ImageRefCirc)) l->hide();
             GridAmostra->setUpdatesEnabled(true);
             dados.DefineCelulaAtual(1, 1);
-            if (Pesquisa) Pesquisa->Limpa();
+            if (Estado().Pesquisa()) Estado().Pesquisa()->Limpa();
             NBAreaDeTrabalho->setCurrentIndex(0);
             TabSetOrvan->setCurrentIndex(0);
             // A new project starts from the user's templates of header, footer and summary.
@@ -238,7 +239,7 @@ void TFOrvan::NovaPlanilha() {
             f->Dados().CarregaModelosDeTexto(f->Cfg());
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
-            if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
+            if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;
             RecriaSistemaEPesquisa(*this);
         });
 }
@@ -304,7 +305,7 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                 [&] {
                     if (texto) {
                         NovaPlanilha();
-                        NomeDoArquivoAtual = NomeDePlanilhaNova();
+                        Estado().NomeDoArquivoAtual = NomeDePlanilhaNova();
                         resultado = ExecutaImportacao(Nome, opcoes, dados);
                         lida = true;
                         // What was imported is shown, to be saved under a name of the user's.
@@ -332,7 +333,8 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                         if (NBAreaDeTrabalho->currentIndex() == 0) GridAmostra->setFocus();
                         dados.LimpaDesfazerRefazer();
                         dados.ReativaDesfazer();
-                        if (Pesquisa) Pesquisa->GravaMascarasNasVariaveis(Pesquisa->Grade);
+                        if (Estado().Pesquisa())
+                            Estado().Pesquisa()->GravaMascarasNasVariaveis(Estado().Pesquisa()->Grade);
                         AvisaReferenciaCircular();
                     }
                     Lendo = false;
@@ -358,7 +360,7 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     bool incompleto = false;
     try {
         lido = LeArquivoDeDados(&dados, reinterpret_cast<uint8_t*>(bloco.data()), Nome, laudoAtivo, &laudos,
-                                EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), NotasDoArquivo,
+                                EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), Estado().NotasDoArquivo,
                                 Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica, &incompleto);
         incluiLaudos(laudos);
     } catch (...) {
@@ -373,9 +375,9 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
         NovaPlanilha();
         return rjCancelado;
     }
-    if (Pesquisa) Pesquisa->LeBloco(bloco);
+    if (Estado().Pesquisa()) Estado().Pesquisa()->LeBloco(bloco);
     abas_.DefineAbaAtivaDoArquivo(laudoAtivo);
-    NomeDoArquivoAtual = Nome;
+    Estado().NomeDoArquivoAtual = Nome;
     projeto_.DefineArquivoIncompleto(incompleto ? Nome : QString());
     FArquivos()->GuardaPastaLer(QFileInfo(Nome).absolutePath());
     Alterada = ControleTabelas && ControleTabelas->TabelasRenomeadas != 0;
@@ -383,11 +385,11 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
 }
 
 int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
-    if (Resultado == rjFeito && Pesquisa) {
+    if (Resultado == rjFeito && Estado().Pesquisa()) {
         // A file saved before its search was stored inside it keeps the search beside it; once the file holds
         // the models, that side file is stale.
-        if (Pesquisa->NumeroDeModelos == 0)
-            Pesquisa->LeArquivoDePesquisa(Nome);
+        if (Estado().Pesquisa()->NumeroDeModelos == 0)
+            Estado().Pesquisa()->LeArquivoDePesquisa(Nome);
         else
             QFile::remove(comExtensao(Nome, QStringLiteral(".psq")));
     }
@@ -444,10 +446,10 @@ void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
 // Saving
 
 bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
-    return GravaPlanilhaNativa(Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, NotasDoArquivo, EditorDoResumoTecnico(),
-                               EditorDoRodape(), EditorDoCabecalho(), Pesquisa ? Pesquisa->GravaBloco() : QByteArray(),
-                               Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica,
-                               &Contexto().EstadoDaJanela, Motivo);
+    return GravaPlanilhaNativa(
+        Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, Estado().NotasDoArquivo, EditorDoResumoTecnico(),
+        EditorDoRodape(), EditorDoCabecalho(), Estado().Pesquisa() ? Estado().Pesquisa()->GravaBloco() : QByteArray(),
+        Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica, &Contexto().EstadoDaJanela, Motivo);
 }
 
 bool TFOrvan::GravaArquivo(const QString& Nome) {
@@ -482,18 +484,18 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
 }
 
 namespace {
-void marcaModalidadeNaPesquisa(const tObjModalidadeEstatistica& Modalidade) {
+void marcaModalidadeNaPesquisa(TPesquisa* Pesquisa, const tObjModalidadeEstatistica& Modalidade) {
     // The mark travels with the search block, so that a side file read later sets the mode it was made in.
     if (Pesquisa) Pesquisa->PorRegressao = Modalidade.Modalidade == ModalidadeDescritiva ? 0 : 1;
 }
 } // namespace
 
 void TFOrvan::ActionGravarExecute() {
-    if (NomeDoArquivoAtual.contains(EspacoDeNomeNaoGravado)) {
+    if (Estado().NomeDoArquivoAtual.contains(EspacoDeNomeNaoGravado)) {
         ActionGravarComoExecute();
         return;
     }
-    if (projeto_.ArquivoIncompleto(NomeDoArquivoAtual)) {
+    if (projeto_.ArquivoIncompleto(Estado().NomeDoArquivoAtual)) {
         const int r = MensagemFormatadaComCampos(
             QStringLiteral(" Arquivo incompleto "),
             QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} foi lido incompleto: os laudos e a "
@@ -503,19 +505,19 @@ void TFOrvan::ActionGravarExecute() {
             650, tiAlertaPergunta,
             {QStringLiteral("Gravar com outro nome"), QStringLiteral("Gravar sobre o arquivo incompleto"),
              QStringLiteral("Cancelar")},
-            0, {rjOutroArquivo, rjSim, rjCancelado}, nullptr, {}, false, {NomeDoArquivoAtual});
+            0, {rjOutroArquivo, rjSim, rjCancelado}, nullptr, {}, false, {Estado().NomeDoArquivoAtual});
         if (r == rjOutroArquivo) {
             ActionGravarComoExecute();
             return;
         }
         if (r != rjSim) return;
     }
-    marcaModalidadeNaPesquisa(Contexto().Modalidade.ModalidadeEstatistica);
+    marcaModalidadeNaPesquisa(Estado().Pesquisa(), Contexto().Modalidade.ModalidadeEstatistica);
     CompactaColunas();
-    if (GravaArquivo(NomeDoArquivoAtual)) {
+    if (GravaArquivo(Estado().NomeDoArquivoAtual)) {
         AtualizaArquivoNosLaudos();
         AtualizaNomeNaJanela();
-        FArquivos()->GuardaPastaGravar(QFileInfo(NomeDoArquivoAtual).absolutePath());
+        FArquivos()->GuardaPastaGravar(QFileInfo(Estado().NomeDoArquivoAtual).absolutePath());
         DefineEstadoDeAlteracao(0);
     } else if (!projeto_.GravacaoCancelada()) {
         Servicos().MostraErro(
@@ -527,18 +529,18 @@ void TFOrvan::ActionGravarExecute() {
 }
 
 void TFOrvan::ActionGravarComoExecute() {
-    const QString antigo = NomeDoArquivoAtual;
-    NomeDoArquivoAtual = NomeSugeridoParaGravar(NomeDoArquivoAtual);
-    marcaModalidadeNaPesquisa(Contexto().Modalidade.ModalidadeEstatistica);
-    if (GravaPlanilhaComo(NomeDoArquivoAtual)) {
-        const QString pasta = QFileInfo(NomeDoArquivoAtual).absolutePath();
+    const QString antigo = Estado().NomeDoArquivoAtual;
+    Estado().NomeDoArquivoAtual = NomeSugeridoParaGravar(Estado().NomeDoArquivoAtual);
+    marcaModalidadeNaPesquisa(Estado().Pesquisa(), Contexto().Modalidade.ModalidadeEstatistica);
+    if (GravaPlanilhaComo(Estado().NomeDoArquivoAtual, Estado().NotasDoArquivo)) {
+        const QString pasta = QFileInfo(Estado().NomeDoArquivoAtual).absolutePath();
         FArquivos()->GuardaPastaLer(pasta);
         FArquivos()->GuardaPastaGravar(pasta);
-        DefineArquivoAtual(NomeDoArquivoAtual);
+        DefineArquivoAtual(Estado().NomeDoArquivoAtual);
         AtualizaArquivoNosLaudos();
         AtualizaNomeNaJanela();
     } else {
-        NomeDoArquivoAtual = antigo;
+        Estado().NomeDoArquivoAtual = antigo;
     }
 }
 
@@ -577,7 +579,8 @@ void TFOrvan::ActionImportarExecute() {
         // that was open untouched.
         if (r == rjSim || r == rjNao) {
             DefineEstadoDeAlteracao(alDadosDaPlanilha);
-            NomeDoArquivoAtual = QFileInfo(nome).completeBaseName() + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
+            Estado().NomeDoArquivoAtual =
+                QFileInfo(nome).completeBaseName() + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
         }
     }
     AtualizaNomeNaJanela();
@@ -587,8 +590,8 @@ bool TFOrvan::ExportaAmostra(const QString& Nome) { return ::ExportaAmostra(Grid
 
 void TFOrvan::ActExportarAmostraExecute() {
     QString nome;
-    SelecionaArquivoParaExportar(comExtensao(NomeDoArquivoAtual, QStringLiteral(".TXT")), QStringLiteral("a amostra"),
-                                 nome);
+    SelecionaArquivoParaExportar(comExtensao(Estado().NomeDoArquivoAtual, QStringLiteral(".TXT")),
+                                 QStringLiteral("a amostra"), nome);
     if (nome.isEmpty()) return;
     ExportaAmostraComAviso(nome);
 }

@@ -31,7 +31,8 @@ void TFOrvan::ActEditaTabelasExecute() {
 
 void TFOrvan::AbreCriterios(int Pagina) {
     GridAmostra->EncerraEdicao();
-    const int r = AbreTabelaDeCriterios(Pagina, 0, &Contexto().Modalidade, &Contexto().EstadoDaJanela);
+    const int r =
+        AbreTabelaDeCriterios(Contexto().Estado, Pagina, 0, &Contexto().Modalidade, &Contexto().EstadoDaJanela);
     if (r == mrYes) {
         RegistraAlteracao(96);
         PreencheComboDeNormas();

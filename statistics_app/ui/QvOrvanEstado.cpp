@@ -60,7 +60,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     e.LinhaComDados = linha >= 1 && linha <= e.Linhas;
     const TAmostragem* a = dados.ObjetoLinha(linha);
     e.LinhaUsada = !a || (!a->NaoUsada && !a->Saneada);
-    e.ModelosNaPesquisa = Pesquisa && Pesquisa->NumeroDeModelos > 0;
+    e.ModelosNaPesquisa = Estado().Pesquisa() && Estado().Pesquisa()->NumeroDeModelos > 0;
     e.LaudoMostrado = abas_.Atual() != nullptr;
     e.ListaDeItensVisivel = Acao(tComandoOrvan::ActionSelecionaItemRelatorio)->isChecked();
     e.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
@@ -155,7 +155,7 @@ void TFOrvan::RegistraAlteracao(uint8_t Bits) {
     if (efeitos.LaudosDesatualizados) MarcaLaudosDesatualizados();
     if (efeitos.PesquisaAnulada) {
         GridAmostra->Dados().Modificada = 1;
-        if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
+        if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;
         Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(false);
     }
     AtualizaTitulo();

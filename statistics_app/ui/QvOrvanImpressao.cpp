@@ -76,13 +76,14 @@ void TFOrvan::ActionImprimirAmostraExecute() {
     // A long operation (a search, a report being written) reads the system between its steps, while Ctrl+P and
     // the tool bar still reach here: the system must not change under it.
     if (InterfaceBloqueada) return;
-    if (!relatorio::ImprimeOuExportaItemDisponivel() || !ItemDaConfiguracao(relatorio::ItemTabelaDaAmostra) || !Sistema)
+    if (!relatorio::ImprimeOuExportaItemDisponivel() || !ItemDaConfiguracao(relatorio::ItemTabelaDaAmostra) ||
+        !Estado().Sistema())
         return;
     const QPointer<QWidget> foco = QApplication::focusWidget();
     const int linha = GridItensLaudo->currentRow();
     const int topo = GridItensLaudo->verticalScrollBar()->value();
     // A failure leaves the system as it was and goes on to the program's error handler.
-    ImprimeAmostraComOSistema(*Sistema, Pesquisa, GridAmostra->Dados().UltimaColunaUsada(),
+    ImprimeAmostraComOSistema(*Estado().Sistema(), Estado().Pesquisa(), GridAmostra->Dados().UltimaColunaUsada(),
                               [] { relatorio::ImprimeOuExportaItem(relatorio::ItemTabelaDaAmostra); });
     GridItensLaudo->verticalScrollBar()->setValue(topo);
     if (linha >= 0 && linha < GridItensLaudo->rowCount() && GridItensLaudo->currentRow() != linha)

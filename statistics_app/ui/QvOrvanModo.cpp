@@ -130,7 +130,7 @@ void TFOrvan::ExcluiAbaDeLaudo(int Aba) {
 }
 
 void TFOrvan::ModoEstatistica() {
-    if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
+    if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;
     RegistraAlteracao(alPesquisa | alLaudos);
     if (IniPrincipal) {
         IniPrincipal->WriteInteger(SecaoOrvan, QStringLiteral("Modo"), ModoParaIni(modoAtual(Contexto())));
@@ -150,10 +150,10 @@ void TFOrvan::AoMudarModalidade(uint8_t Modo) {
     tObjModalidadeEstatistica* m = &Contexto().Modalidade.ModalidadeEstatistica;
     if (m->ModalidadeAnterior == m->Modalidade) return;
     if (Modo == ModalidadeDescritiva) {
-        LetraDaModalidade = QStringLiteral("D");
+        Estado().LetraDaModalidade = QStringLiteral("D");
         if (AplicaModoDescritivo()) m->ModalidadeAnterior = ModalidadeDescritiva;
     } else if (Modo == ModalidadeInferencial) {
-        LetraDaModalidade = QStringLiteral("I");
+        Estado().LetraDaModalidade = QStringLiteral("I");
         if (AplicaModoInferencial()) m->ModalidadeAnterior = ModalidadeInferencial;
     } else {
         return;
@@ -232,8 +232,9 @@ static bool aplicaModo(TFOrvan& j, TGridOrvan* Amostra, bool descritiva) {
 
     QString nome;
     NomeTabelaPadraoDeCriterios(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade, nome);
-    if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome)))
-        GravaTabelasSemNorma(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
+    tRegCriterios& ativos = j.Contexto().Estado.CriteriosAtivos;
+    if (!LeTabelaDeCriterios(ativos, criterios::CaminhoNaPasta(nome)))
+        GravaTabelasSemNorma(ativos, j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
     j.PreencheComboDeNormas();
 
     TGridOrvanDados& dados = Amostra->Dados();
@@ -256,7 +257,7 @@ static bool aplicaModo(TFOrvan& j, TGridOrvan* Amostra, bool descritiva) {
     j.Imagem(tImagemOrvan::ImageModoInferencial)->setVisible(!descritiva);
     defineTexto(j.Acao(tComandoOrvan::ActCriterios), t.Criterios);
     // The inferential mode sanitises by its own rule, never by the descriptive one's criterion.
-    if (!descritiva) CriteriosAtivos.critSan = 0;
+    if (!descritiva) j.Estado().CriteriosAtivos.critSan = 0;
 
     if (aguarde) FechaAguarde();
     return true;
@@ -362,11 +363,11 @@ bool TFOrvan::AvisaReferenciaCircular() {
     TGridOrvanDados& dados = GridAmostra->Dados();
     QString v1, v2;
     bool achou;
-    if (Sistema) {
-        achou = Sistema->VerificaReferenciaCircular(v1, v2);
+    if (Estado().Sistema()) {
+        achou = Estado().Sistema()->VerificaReferenciaCircular(v1, v2);
     } else {
         TGradeSistemaDaPlanilha grade(dados);
-        TSistema sistema(&grade, &Contexto().Modalidade.ModalidadeEstatistica);
+        TSistema sistema(&grade, &Contexto().Modalidade.ModalidadeEstatistica, Contexto().Estado.CriteriosAtivos);
         achou = sistema.VerificaReferenciaCircular(v1, v2);
     }
     Imagem(tImagemOrvan::ImageRefCirc)->setVisible(achou);
@@ -439,7 +440,7 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu) {
         }
         GridAmostra->viewport()->update();
     } else if (Comando == tComandoOrvan::ActSeprePedirDadosObjAval) {
-        PedirDadosDoAvaliando = marcado;
+        Estado().PedirDadosDoAvaliando = marcado;
     } else if (Comando == tComandoOrvan::ActSaneamentoAutomatico) {
         (modo == ModalidadeInferencial ? Contexto().Modalidade.SaneamentoAutomaticoI
                                        : Contexto().Modalidade.SaneamentoAutomaticoD) = marcado;
@@ -498,13 +499,13 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
     }
     int resultado = 0;
     if (!EditaObjetoAvaliando(dados, Contexto().Avaliando, resultado, &Contexto().Modalidade.ModalidadeEstatistica,
-                              &Contexto().EstadoDaJanela))
+                              &Contexto().EstadoDaJanela, Contexto().Estado.OpcoesRelatorio))
         return;
     RegistraAlteracao(alAvaliando);
     if (!abas_.Atual()) return;
 
-    if (Pesquisa)
-        for (RegistroDeModelo& m : Pesquisa->Modelos) {
+    if (Estado().Pesquisa())
+        for (RegistroDeModelo& m : Estado().Pesquisa()->Modelos) {
             m.EstimativaMediana = m.LimiteInferiorMediana = m.LimiteSuperiorMediana = m.PrecisaoMediana = 0;
             m.EstimativaMedia = m.LimiteInferiorMedia = m.LimiteSuperiorMedia = m.PrecisaoMedia = 0;
             m.EstimativaModa = m.LimiteInferiorModa = m.LimiteSuperiorModa = m.PrecisaoModa = 0;

@@ -90,7 +90,8 @@ void TFOrvan::CriaSeletorDeNormas(QWidget* Pai) {
 void TFOrvan::PreencheComboDeNormas() {
     if (!ComboNormaSelecionada) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista);
+    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista,
+                            Contexto().Estado.TabelasComValidacaoDesatualizada);
     const QSignalBlocker bloqueio(ComboNormaSelecionada);
     ComboNormaSelecionada->clear();
     for (const TItemDeCriterios& item : lista) {
@@ -100,8 +101,9 @@ void TFOrvan::PreencheComboDeNormas() {
         ComboNormaSelecionada->setItemData(i, item.Objeto.Valida, PapelValida);
         ComboNormaSelecionada->setItemData(i, uint(item.Objeto.VersaoDaValidacao), PapelVersao);
     }
-    MostraNormasParaAtualizar(TabelasComValidacaoDesatualizada);
-    ComboNormaSelecionada->setCurrentIndex(ComboNormaSelecionada->findText(NomeDaNormaNoRegistro(CriteriosAtivos.Dcr)));
+    MostraNormasParaAtualizar(Contexto().Estado.TabelasComValidacaoDesatualizada);
+    ComboNormaSelecionada->setCurrentIndex(
+        ComboNormaSelecionada->findText(NomeDaNormaNoRegistro(Estado().CriteriosAtivos.Dcr)));
     AtualizaDicaDaNorma();
 }
 
@@ -128,13 +130,13 @@ void TFOrvan::ProcessaEscolhaDaNorma() {
         "novamente.");
     if (i < 0 || !c->itemData(i, PapelArquivo).isValid()) {
         MensagemDlg(erro, mtError, mbOK, 0);
-    } else if (c->currentText() != CriteriosAtivos.Dcr) {
-        tRegCriterios lida = CriteriosAtivos;
+    } else if (c->currentText() != Estado().CriteriosAtivos.Dcr) {
+        tRegCriterios lida = Estado().CriteriosAtivos;
         if (!LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(c->itemData(i, PapelArquivo).toString()))) {
             MensagemDlg(erro, mtError, mbOK, 0);
         } else {
-            CriteriosAtivos = lida;
-            CriteriosAtivos.Dcr = NomeDaNormaNoRegistro(c->currentText());
+            Estado().CriteriosAtivos = lida;
+            Estado().CriteriosAtivos.Dcr = NomeDaNormaNoRegistro(c->currentText());
             // Without a report there is nothing to rewrite: the new table serves the next one written.
             if (abas_.Atual()) {
                 const QString nome = abas_.Nome(abas_.AbaAtual());
@@ -163,7 +165,7 @@ void TFOrvan::ComboNormaSelecionadaSelect() {
     QComboBox* c = ComboNormaSelecionada;
     if (!c->view()->isVisible()) ProcessaEscolhaDaNorma();
     const QSignalBlocker bloqueio(c);
-    c->setCurrentIndex(c->findText(NomeDaNormaNoRegistro(CriteriosAtivos.Dcr)));
+    c->setCurrentIndex(c->findText(NomeDaNormaNoRegistro(Estado().CriteriosAtivos.Dcr)));
     AtualizaDicaDaNorma();
 }
 

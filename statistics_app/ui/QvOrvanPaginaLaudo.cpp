@@ -524,7 +524,8 @@ QString TFOrvan::DicaNaAba(const QPoint& Ponto) const {
         const QRect r = TabSetOrvan->tabRect(0);
         if (Ponto.x() > r.right() - 16 && Alteracoes.Estado() != 0)
             return TextoDasAlteracoesNaoGravadas(Alteracoes.Estado());
-        return QStringLiteral("Projeto ") + NomeDoArquivoSemExtensao() + QStringLiteral(": \r\n") + NomeDoArquivoAtual;
+        return QStringLiteral("Projeto ") + NomeDoArquivoSemExtensao(Estado()) + QStringLiteral(": \r\n") +
+               Estado().NomeDoArquivoAtual;
     }
     auto* l = comoLaudo(abas_.Laudo(aba));
     if (!l || l != abas_.Atual()) return {};

@@ -16,7 +16,7 @@
 #include "regression/ui/QVConfiguraPesquisa.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
@@ -85,7 +85,6 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.NormaSelecionada = [janela = QPointer<TFOrvan>(this)] {
         return janela && janela->ComboNormaSelecionada ? janela->ComboNormaSelecionada->currentText() : QString();
     };
-    Contexto().Itens.ArquivoDeDados = [] { return NomeDoArquivoAtual; };
     Contexto().Itens.Avaliando = &Contexto().Avaliando;
     Contexto().Itens.NomeDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
         return janela ? janela->Contexto().Avaliando.DescricaoDoAvaliando.NomeDoObjeto : QString();
@@ -93,10 +92,9 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.GeneroDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
         return janela ? int(janela->Contexto().Avaliando.DescricaoDoAvaliando.GeneroDoObjeto) : 0;
     };
-    // The searched-models item prints the search and the table as the best-models window lays it out.
-    Contexto().Itens.PesquisaDeModelos = [] { return ::Pesquisa; };
-    Contexto().Itens.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos& Layout) {
-        return LayoutDaJanelaDeMelhoresModelos(::Pesquisa, Layout);
+    // The searched-models item prints the table as the best-models window lays it out.
+    Contexto().Itens.LayoutDosMelhoresModelos = [&estado = Estado()](tLayoutDosMelhoresModelos& Layout) {
+        return LayoutDaJanelaDeMelhoresModelos(estado.Pesquisa(), Layout);
     };
 }
 
@@ -232,16 +230,19 @@ void TFOrvan::LiberaInterface() {
 class TEscolhaDaJanela final : public IEscolhaDoModelo {
 public:
     explicit TEscolhaDaJanela(TFOrvan& Janela) : j(Janela) {}
-    bool TemPesquisa() override { return Pesquisa && Sistema; }
+    bool TemPesquisa() override { return j.Estado().Pesquisa() && j.Estado().Sistema(); }
     tRespostaDasOpcoes ConfiguraPesquisa() override {
-        const int r = ::ConfiguraPesquisa(*Pesquisa, &j.Contexto().Modalidade, &j.Contexto().EstadoDaJanela);
+        const int r =
+            ::ConfiguraPesquisa(*j.Estado().Pesquisa(), &j.Contexto().Modalidade, &j.Contexto().EstadoDaJanela);
         if (r == cpExecutarPesquisa) return tRespostaDasOpcoes::Executar;
         return r == mrOk ? tRespostaDasOpcoes::Confirmou : tRespostaDasOpcoes::Cancelou;
     }
-    bool ReconfigurarPesquisa() override { return Pesquisa->ReconfigurarPesquisa; }
-    void DefineReconfigurarPesquisa(bool Valor) override { Pesquisa->ReconfigurarPesquisa = Valor ? 1 : 0; }
-    int NumeroDeModelos() override { return Pesquisa->NumeroDeModelos; }
-    void DescartaModelos() override { Pesquisa->NumeroDeModelos = 0; }
+    bool ReconfigurarPesquisa() override { return j.Estado().Pesquisa()->ReconfigurarPesquisa; }
+    void DefineReconfigurarPesquisa(bool Valor) override {
+        j.Estado().Pesquisa()->ReconfigurarPesquisa = Valor ? 1 : 0;
+    }
+    int NumeroDeModelos() override { return j.Estado().Pesquisa()->NumeroDeModelos; }
+    void DescartaModelos() override { j.Estado().Pesquisa()->NumeroDeModelos = 0; }
     bool PesquisaModelos() override { return j.PesquisaModelos(); }
     bool VariavelDependenteConfirmada() override {
         return !j.Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() || j.ConfirmaVariavelDependente();
@@ -250,8 +251,9 @@ public:
     bool EditaAvaliando() override {
         int r = rjCancelado;
         if (EditaObjetoAvaliando(j.GridAmostra->Dados(), j.Contexto().Avaliando, r,
-                                 &j.Contexto().Modalidade.ModalidadeEstatistica, &j.Contexto().EstadoDaJanela)) {
-            Pesquisa->LiberaGradeDeDetalhes();
+                                 &j.Contexto().Modalidade.ModalidadeEstatistica, &j.Contexto().EstadoDaJanela,
+                                 j.Contexto().Estado.OpcoesRelatorio)) {
+            j.Estado().Pesquisa()->LiberaGradeDeDetalhes();
             j.AtualizaTitulo();
             j.RegistraAlteracao(alAvaliando);
         }
@@ -260,9 +262,10 @@ public:
     bool ModoInferencial() override { return modoAtual(j.Contexto()) == ModalidadeInferencial; }
     bool FaltamDadosDoAvaliando() override { return j.FaltamDadosDoAvaliando(); }
     int MostraResultados() override {
-        const int metodo = CriteriosAtivos.critSan;
-        return MostraResultadosNaJanela(*Pesquisa, *Sistema, j.Contexto().Modalidade, metodo,
-                                        ParametroDeSaneamento(metodo));
+        const int metodo = j.Estado().CriteriosAtivos.critSan;
+        return MostraResultadosNaJanela(*j.Estado().Pesquisa(), *j.Estado().Sistema(), j.Contexto().Modalidade,
+                                        j.Contexto().Estado.OpcoesRelatorio, metodo,
+                                        ParametroDeSaneamento(j.Estado().CriteriosAtivos, metodo));
     }
     void AjustaConfiguracaoDoRelatorio() override {
         j.FormularioDoRelatorio();
@@ -270,7 +273,7 @@ public:
     }
     bool HaItensNoLaudo() override {
         const bool inferencial = ModoInferencial();
-        const auto& itens = ConfiguracaoRelatorio().Itens;
+        const auto& itens = j.Estado().ConfiguracaoRelatorio.Itens;
         return std::any_of(itens.begin(), itens.end(),
                            [inferencial](tItemLaudo* i) { return i && (inferencial ? i->IncluirI : i->IncluirD); });
     }
@@ -283,7 +286,7 @@ public:
         // The choice prepared the items of the list it found; the first choice of a session finds the list before
         // the report's settings are read, so the items of the report are prepared again for the model now chosen
         // (the multi-chart items build their charts here).
-        PreparaItensDoRelatorio(modoAtual(j.Contexto()));
+        PreparaItensDoRelatorio(j.Contexto().Estado.ConfiguracaoRelatorio, modoAtual(j.Contexto()));
         j.ElaboraLaudoDoModelo(false);
     }
 
@@ -292,10 +295,10 @@ private:
 };
 
 bool TFOrvan::PesquisaModelos() {
-    if (!Pesquisa || !Sistema) return false;
+    if (!Estado().Pesquisa() || !Estado().Sistema()) return false;
     TGridOrvanDados& dados = GridAmostra->Dados();
     dados.AtualizaUltimaLinhaUsada();
-    Pesquisa->DefineMascarasPeloTipo(Pesquisa->Grade);
+    Estado().Pesquisa()->DefineMascarasPeloTipo(Estado().Pesquisa()->Grade);
     FMostraMelhoresModelos()->VoltaAosValoresDaMediana();
     DefineEstimativaNosItens(Contexto().Itens, 0);
     bool achou = false;
@@ -304,7 +307,7 @@ bool TFOrvan::PesquisaModelos() {
         if (modoAtual(Contexto()) == ModalidadeInferencial || VerificaVariaveisDoValorHomogeneizado()) {
             if (!AvisaReferenciaCircular()) {
                 dados.RecalculaEquacoes();
-                achou = Pesquisa->Executa();
+                achou = Estado().Pesquisa()->Executa();
             }
         }
     }
@@ -313,7 +316,7 @@ bool TFOrvan::PesquisaModelos() {
 }
 
 void TFOrvan::ActionConfiguraPesquisaExecute() {
-    if (modoAtual(Contexto()) != ModalidadeInferencial || !Pesquisa) return;
+    if (modoAtual(Contexto()) != ModalidadeInferencial || !Estado().Pesquisa()) return;
     const bool confirmar = Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked();
     if (confirmar && !ConfirmaVariavelDependente()) return;
     if (!GridAmostra->Editavel()) {
@@ -337,7 +340,7 @@ void TFOrvan::ActionPesquisaModelosExecute() {
     if (Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() && !ConfirmaVariavelDependente()) return;
     if (PesquisaModelos())
         EscolheModelo();
-    else if (Pesquisa && Pesquisa->ReconfigurarPesquisa)
+    else if (Estado().Pesquisa() && Estado().Pesquisa()->ReconfigurarPesquisa)
         ActionConfiguraPesquisaExecute();
 }
 
@@ -375,12 +378,13 @@ bool TFOrvan::EscolheModelo() {
 // ---------------------------------------------------------------- sanitation
 
 bool TFOrvan::SaneamentoAlterouResultado() {
-    return Sistema &&
-           ::SaneamentoAlterouResultado(*Sistema, modoAtual(Contexto()) == ModalidadeDescritiva, CriteriosAtivos.strb);
+    return Estado().Sistema() &&
+           ::SaneamentoAlterouResultado(*Estado().Sistema(), modoAtual(Contexto()) == ModalidadeDescritiva,
+                                        Estado().CriteriosAtivos.strb);
 }
 
 void TFOrvan::AvisaSaneamentoInferencial() {
-    TSistema& s = *Sistema;
+    TSistema& s = *Estado().Sistema();
     const int retirados = s.NumeroDeAmostragensAnterior - s.NumeroDeAmostragens;
     const QString B = RealParaTextoFixo(4, s.RAnterior), N = RealParaTextoFixo(4, s.R);
     QString r2;
@@ -393,7 +397,7 @@ void TFOrvan::AvisaSaneamentoInferencial() {
     else
         r2 = QStringLiteral("fosse reduzido de ") + B + QStringLiteral(" para ") + N;
     const long double depois = s.AmplitudeRelativaDaEstatistica(s.EstatisticaAnterior);
-    const int k = s.RegressoresSignificativos(CriteriosAtivos.strb), j = s.RegressoresAprovadosAnterior;
+    const int k = s.RegressoresSignificativos(Estado().CriteriosAtivos.strb), j = s.RegressoresAprovadosAnterior;
     const QString aceitos =
         k == 0 ? QStringLiteral("Nenhum regressor foi aceito")
                : contagem(k, QStringLiteral("1 regressor foi aceito"), QStringLiteral("regressores foram aceitos"));
@@ -425,7 +429,7 @@ void TFOrvan::AvisaSaneamentoInferencial() {
 }
 
 void TFOrvan::AvisaSaneamentoDescritivo() {
-    const int retirados = Sistema->NumeroDeAmostragensAnterior - Sistema->NumeroDeAmostragens;
+    const int retirados = Estado().Sistema()->NumeroDeAmostragensAnterior - Estado().Sistema()->NumeroDeAmostragens;
     const int r = MensagemFormatadaComCampos(
         QStringLiteral(" Saneamento amostral retirou elementos da amostra  "),
         QStringLiteral("{\\rtf1\\ansi O saneamento amostral autom\\u225?tico retirou [xx_CAMPO_xx].\\par\\par O "
@@ -441,20 +445,21 @@ void TFOrvan::AvisaSaneamentoDescritivo() {
 
 int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
     LimpaErroMatematico();
-    if (!Sistema || !Pesquisa) return rjCancelado;
+    if (!Estado().Sistema() || !Estado().Pesquisa()) return rjCancelado;
     if (Reseleciona) {
-        const int metodo = CriteriosAtivos.critSan;
+        const int metodo = Estado().CriteriosAtivos.critSan;
         // A model that can no longer be computed (the sanitation may leave a regressor constant) has been
         // explained to the user; a report of it would print meaningless figures.
-        if (!SelecionaModelo(*Pesquisa, *Sistema, ModeloSelecionado,
+        if (!SelecionaModelo(*Estado().Pesquisa(), *Estado().Sistema(), Estado().ModeloSelecionado,
                              Contexto().Modalidade.SaneamentoAutomaticoAtivo() != 0, metodo,
-                             ParametroDeSaneamento(metodo, true), FMostraMelhoresModelos()->ModoDosValoresEstimados()))
+                             ParametroDeSaneamento(Estado().CriteriosAtivos, metodo, true),
+                             FMostraMelhoresModelos()->ModoDosValoresEstimados()))
             return rjCancelado;
     } else {
-        Sistema->InverteMatriz();
-        Sistema->CalculaResiduos();
-        Sistema->OrdenaResiduos();
-        Sistema->CalculaAlavancagens();
+        Estado().Sistema()->InverteMatriz();
+        Estado().Sistema()->CalculaResiduos();
+        Estado().Sistema()->OrdenaResiduos();
+        Estado().Sistema()->CalculaAlavancagens();
     }
     auto* atual = qobject_cast<TFormLaudo*>(abas_.Atual());
     tSituacaoDoLaudo situacao;
@@ -540,7 +545,6 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
     {
         tBloqueio bloqueio(*this);
         RegistraAlteracao(alLaudos);
-        Contexto().Itens.Sistema = Sistema;
         Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(Contexto().Itens, &editor, modoAtual(Contexto()))) {
@@ -566,7 +570,6 @@ void TFOrvan::ReescreveLaudoNaJanela() {
     QApplication::processEvents();
     {
         tBloqueio bloqueio(*this);
-        Contexto().Itens.Sistema = Sistema;
         Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(Contexto().Itens, &editor,
@@ -583,7 +586,8 @@ void TFOrvan::ActLimparRelatorioExecute() {
 }
 
 bool TFOrvan::ReescreveFormacaoDeValores() {
-    if (!Sistema || Sistema->Modelo.Colunas[1] == 0 || Sistema->Modelo.Coeficientes.Tamanho == 0) {
+    if (!Estado().Sistema() || Estado().Sistema()->Modelo.Colunas[1] == 0 ||
+        Estado().Sistema()->Modelo.Coeficientes.Tamanho == 0) {
         MensagemDlg(
             QStringLiteral("Para reescrever o laudo, é necessário que exista um modelo válido selecionado. \r"
                            "Por favor, execute a pesquisa e selecione um modelo para poder configurar este item "
@@ -593,7 +597,7 @@ bool TFOrvan::ReescreveFormacaoDeValores() {
     }
     auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual());
     if (!laudo || !laudo->Documento().existeMarcador(QStringLiteral("LFMV~"))) return true;
-    for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
+    for (tItemLaudo* item : Estado().ConfiguracaoRelatorio.Itens) {
         if (!item || item->Tipo != TipoFormacaoValores) continue;
         TEditorLaudo editor(&laudo->Documento());
         AtivaMarcadores(&editor);

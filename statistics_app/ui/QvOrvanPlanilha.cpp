@@ -229,7 +229,7 @@ void TFOrvan::GridAmostraChangeEditavel() {
 }
 
 void TFOrvan::GridAmostraColumnMoved(int De, int Para) {
-    if (Pesquisa) MoveMascaras(Pesquisa->Mascaras, De, Para);
+    if (Estado().Pesquisa()) MoveMascaras(Estado().Pesquisa()->Mascaras, De, Para);
 }
 
 void TFOrvan::MostraPosicao(int ACol, int ARow) {
@@ -395,8 +395,8 @@ void TFOrvan::AlteraUsoDasColunas(bool Usar) {
     TGridOrvanDados& d = GridAmostra->Dados();
     const TGridRect s = d.Selection();
     const uint8_t modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
-    if (!::AlteraUsoDasColunas(d, s, Usar, modo, Pesquisa ? Pesquisa->TipoDePesquisa : 0,
-                               Pesquisa ? &Pesquisa->Mascaras : nullptr))
+    if (!::AlteraUsoDasColunas(d, s, Usar, modo, Estado().Pesquisa() ? Estado().Pesquisa()->TipoDePesquisa : 0,
+                               Estado().Pesquisa() ? &Estado().Pesquisa()->Mascaras : nullptr))
         return;
     GridAmostraGridModificado();
     d.SetSelection(s);
@@ -554,6 +554,6 @@ void TFOrvan::VerificaNomesDasVariaveis() {
 }
 
 void TFOrvan::CompactaColunas() {
-    ::CompactaColunas(GridAmostra->Dados(), Pesquisa ? &Pesquisa->Mascaras : nullptr);
+    ::CompactaColunas(GridAmostra->Dados(), Estado().Pesquisa() ? &Estado().Pesquisa()->Mascaras : nullptr);
     GridAmostra->viewport()->update();
 }

@@ -115,10 +115,10 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             NovaPlanilha();
         } else {
             // Records without a search of their own are searched as a new sheet is: by the default configuration.
-            if (Pesquisa && bloco.isEmpty())
-                Pesquisa->ValoresPadrao(arquivo);
-            else if (Pesquisa)
-                Pesquisa->LeBloco(bloco);
+            if (Estado().Pesquisa() && bloco.isEmpty())
+                Estado().Pesquisa()->ValoresPadrao(arquivo);
+            else if (Estado().Pesquisa())
+                Estado().Pesquisa()->LeBloco(bloco);
             abas_.AtivaAba(laudoAtivo);
             DesenhaAbasDosLaudos();
             ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
@@ -134,7 +134,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
                     mtError, mbOK, 0);
         NovaPlanilha();
     }
-    NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
+    Estado().NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     AtualizaTitulo();
     return true;
 }

@@ -43,7 +43,7 @@ void TFOrvan::TrataExcecao(std::exception_ptr Excecao) {
 
 bool TFOrvan::GravaCopiaDeRecuperacao() {
     CopiaDeRecuperacao.clear();
-    const QString nome = NomeDaCopiaDeRecuperacao(PastaDeRecuperacao(), NomeDoArquivoAtual,
+    const QString nome = NomeDaCopiaDeRecuperacao(PastaDeRecuperacao(), Estado().NomeDoArquivoAtual,
                                                   [](const QString& n) { return ArquivoExiste(n); });
     bool gravou = false;
     Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 1;

@@ -320,7 +320,7 @@ void TFOrvan::AtualizaTitulo() {
     // A sheet never saved is "Planilha" with a non-breaking space, as the file commands name it.
     // The grid carries the name its file gave it; a sheet it does not name is the file commands' current one.
     const QString arquivo = GridAmostra->Dados().NomeDoArquivo;
-    const QString nome = arquivo.isEmpty() ? NomeDoArquivoSemExtensao() : QFileInfo(arquivo).completeBaseName();
+    const QString nome = arquivo.isEmpty() ? NomeDoArquivoSemExtensao(Estado()) : QFileInfo(arquivo).completeBaseName();
     TabSetOrvan->setTabText(0, nome);
     QString titulo = QStringLiteral("   Orvan Vivo ");
     if (!TabSetOrvan->isHidden() && !TabSetOrvan->tabText(0).isEmpty())
@@ -346,7 +346,7 @@ void TFOrvan::AtualizaTitulo() {
             estado->setToolTip(QStringLiteral("Foi alterado:") + lista);
             f.setBold(true);
             // A resumed search must count its candidates again on the changed sheet.
-            if (Pesquisa) Pesquisa->Recontar = 1;
+            if (Estado().Pesquisa()) Estado().Pesquisa()->Recontar = 1;
         } else {
             estado->setText(QStringLiteral("------------------  "));
             estado->setToolTip(grade ? QStringLiteral("A planilha está com todos os dados gravados em disco")
@@ -390,8 +390,8 @@ void TFOrvan::LeConfiguracoes() {
     else
         janela.CriarValorHomogeneizadoAutomaticamente = true;
     Acao(tComandoOrvan::ActCriarValorHomogAuto)->setChecked(janela.CriarValorHomogeneizadoAutomaticamente);
-    PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
-    Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(PedirDadosDoAvaliando);
+    Estado().PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
+    Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(Estado().PedirDadosDoAvaliando);
     Contexto().Modalidade.SaneamentoAutomaticoI = leBool(SecaoOrvan, QStringLiteral("SnAuI"), true);
     Contexto().Modalidade.SaneamentoAutomaticoD = leBool(SecaoOrvan, QStringLiteral("SnAuD"), true);
     Contexto().Modalidade.InformaSaneamentoI = leBool(SecaoOrvan, QStringLiteral("ISAuI"), true);
@@ -770,7 +770,8 @@ void TFOrvan::ActAtualizarNormasExecute() {
     } fim{AtualizandoNormas};
     if (AvisaSemEnderecoDeAtualizacao()) return;
     TListaDeCriterios lista;
-    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista);
+    ListaTabelasDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, lista,
+                            Contexto().Estado.TabelasComValidacaoDesatualizada);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +
                                QStringLiteral("-.OPA"))) {
         MensagemDlg(QStringLiteral("     O processo de atualizações de normas não foi concluído corretamente. Favor "

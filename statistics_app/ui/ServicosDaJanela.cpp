@@ -63,9 +63,9 @@ void RecriaSistemaEPesquisa(TFOrvan& Janela) {
     CriaSistemaEPesquisa(Janela.Contexto().Itens, Janela.GridAmostra->Dados(),
                          std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
                          &Janela.Contexto().Modalidade.ModalidadeEstatistica, true, Janela.Contexto().Avaliando);
-    Pesquisa->Mensagem = mensagemDaPesquisa;
-    Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
-    Pesquisa->NumeroDeModelos = 0;
+    Janela.Estado().Pesquisa()->Mensagem = mensagemDaPesquisa;
+    Janela.Estado().Pesquisa()->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
+    Janela.Estado().Pesquisa()->NumeroDeModelos = 0;
 }
 
 void InstalaServicosDaJanela(TFOrvan& Janela) { RecriaSistemaEPesquisa(Janela); }

@@ -18,7 +18,7 @@
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 
 #include <QAction>
@@ -38,7 +38,9 @@ class AbaDeRelatorio : public ::testing::Test {
 protected:
     TGravadorMensagens gravador;
     TBancoDeTeste banco;
-    TRelatorioDeRegistros relatorio;
+    // The processor's report configuration, the test's own.
+    TConfiguracaoRelatorio configuracao;
+    TRelatorioDeRegistros relatorio{configuracao};
     void SetUp() override {
         LayoutRelatorioBD() = TLayoutRelatorioBD();
         relatorio.Visao = &banco.visao;
@@ -92,12 +94,11 @@ TEST_F(AbaDeRelatorio, PaginaCartaAntesDoPrimeiroRelatorio) {
 // The report takes the paper the configuration names (A4, the usual paper here, or the letter page), with its
 // margins: the page shown is the page printed.
 TEST_F(AbaDeRelatorio, PapelDaConfiguracao) {
-    const ConfiguracaoPagina antes = ConfiguracaoRelatorio().Pagina;
     TAbaDeRelatorio aba(relatorio);
     aba.DefinePaginaAtiva(true);
     for (const QSize papel : {QSize(11906, 16838), QSize(12240, 15840)}) {
         SCOPED_TRACE(testing::Message() << papel.width() << "x" << papel.height());
-        ConfiguracaoPagina& c = ConfiguracaoRelatorio().Pagina;
+        ConfiguracaoPagina& c = configuracao.Pagina;
         c.larguraPapel = papel.width();
         c.alturaPapel = papel.height();
         c.margemEsquerda = 1000;
@@ -107,7 +108,6 @@ TEST_F(AbaDeRelatorio, PapelDaConfiguracao) {
         EXPECT_EQ(p.alturaPapel, papel.height());
         EXPECT_EQ(p.margemEsquerda, 1000);
     }
-    ConfiguracaoRelatorio().Pagina = antes;
 }
 
 // The print dialog proposes the database's name for the job and for a print to a PDF file.

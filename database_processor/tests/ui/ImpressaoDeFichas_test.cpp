@@ -8,6 +8,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/core/ZqRelatorios.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -29,7 +30,9 @@ class ImpressaoDeFichas : public ::testing::Test {
 protected:
     TGravadorMensagens gravador;
     TBancoDeTeste banco;
-    TRelatorioDeRegistros relatorio;
+    // The processor's report configuration, the test's own.
+    TConfiguracaoRelatorio configuracao;
+    TRelatorioDeRegistros relatorio{configuracao};
     void SetUp() override {
         LayoutRelatorioBD() = TLayoutRelatorioBD();
         relatorio.Visao = &banco.visao;

@@ -13,6 +13,8 @@
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/core/ZqRelatorios.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
@@ -213,6 +215,25 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
     // The report configuration form made for the window goes with it: its file dialog reads folders on a thread of
     // its own, which must not outlive the program's end.
     EXPECT_EQ(FormConfiguraRelatorioExistente(), nullptr);
+    ReiniciaLigacoes();
+}
+
+// The window's report reads the configuration of the window's own context: the form made for the window gives
+// that configuration the letter page, and the record reports take their page, header and footer from it.
+TEST(JanelaDoKRQ, RelatorioLeAConfiguracaoDoProprioContexto) {
+    Instalacao inst;
+    {
+        TInicioDoKRQ inicio;
+        TGravadorJanelas g;
+        TContextoDoKRQ contexto;
+        contexto.Relatorio.ConfiguracaoRelatorio.Pagina.larguraPapel = 11906;
+        TFormKRQ j(contexto, {});
+        TLigacoesDaJanelaKRQ ligacoes(j);
+        const ConfiguracaoPagina& p = contexto.Relatorio.ConfiguracaoRelatorio.Pagina;
+        EXPECT_EQ(p.larguraPapel, LarguraDaPaginaCarta);
+        EXPECT_EQ(p.alturaPapel, AlturaDaPaginaCarta);
+        EXPECT_EQ(&j.RelatorioDeRegistros().Configuracao(), &contexto.Relatorio.ConfiguracaoRelatorio);
+    }
     ReiniciaLigacoes();
 }
 

@@ -11,7 +11,7 @@
 #include "database_processor/tests/core/VisaoDeTeste.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "tests/tools/AjudaDeTeste.h"
@@ -44,7 +44,9 @@ class RelatoriosDoBancoDoc : public ::testing::Test {
 protected:
     TGravadorMensagens gravador;
     TBancoDeTeste banco;
-    TRelatorioDeRegistros relatorio;
+    // The processor's report configuration, the test's own.
+    TConfiguracaoRelatorio configuracao;
+    TRelatorioDeRegistros relatorio{configuracao};
     DocumentoRico documento;
     void SetUp() override {
         relatorio.Visao = &banco.visao;
@@ -61,7 +63,7 @@ TEST_F(RelatoriosDoBancoDoc, TabelaDivididaComNumeracaoEBordas) {
     // At 96 pixels per inch a pixel is 15 twips.
     larguras({300, 300, 700});
     ASSERT_TRUE(relatorio.GeraRelatorioTipoPlanilha(documento, false, false, false, false, false));
-    const ConfiguracaoPagina& p = ConfiguracaoRelatorio().Pagina;
+    const ConfiguracaoPagina& p = configuracao.Pagina;
     EXPECT_EQ(relatorio.UltimaLarguraUtil, p.larguraEfetiva() - p.margemEsquerda - p.margemDireita);
     const QList<QTextTable*> t = TabelasDe(documento);
     ASSERT_EQ(t.size(), 2);
@@ -148,7 +150,7 @@ TEST_F(RelatoriosDoBancoDoc, SelecaoVaziaMostraMensagemEEscreveCabecalhos) {
     banco.visao.Registros.clear();
     banco.visao.NomeDoBanco = "Casas";
     relatorio.LegendaMostraTodos = "Mostrar todos";
-    ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->setPlainText("Topo da página");
+    configuracao.CabecalhoERodape.cabecalho()->setPlainText("Topo da página");
     for (bool fichas : {false, true}) {
         SCOPED_TRACE(fichas);
         gravador.Mensagens.clear();

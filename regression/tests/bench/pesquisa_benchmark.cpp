@@ -1,6 +1,7 @@
 // The default search over a generated sample of 100 rows: 8 regressors (196,608 candidates) with the normal
 // equations rebuilt from the rows for every candidate and with them assembled from the search's sums, on 1, 2, 4
 // and 8 threads; 10 regressors (3,145,728 candidates) on the same thread counts.
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/InterfacesDaPesquisa.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
@@ -14,13 +15,14 @@ namespace {
 void pesquisaPadrao(benchmark::State& estado, bool rapido, int regressores) {
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, regressores, 2024);
-    TSistema sistema(&memoria, nullptr);
+    tEstadoDaRegressao programa;
+    TSistema sistema(&memoria, nullptr, programa.CriteriosAtivos);
     TSistemaDaPesquisa adaptador(sistema, rapido);
     GradeMemoriaDaPesquisa grade(memoria);
     const int nucleos = int(estado.range(0));
     int64_t candidatos = 0;
     for (auto _ : estado) {
-        TPesquisa pesquisa(&grade, &adaptador);
+        TPesquisa pesquisa(&grade, &adaptador, programa);
         pesquisa.Modalidade = [] { return 0; };
         // The window that follows the search in the program; here one that shows nothing.
         pesquisa.CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;

@@ -48,7 +48,8 @@ struct Certificado {
 
 void confere(GradeMemoria& g, const Certificado& cert, long double digitosB, long double digitosEp,
              std::vector<int> codigos = {}) {
-    TSistema s(&g, nullptr);
+    const tRegCriterios criterios = CriteriosIniciais();
+    TSistema s(&g, nullptr, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     const int k = static_cast<int>(cert.b.size());
     for (int j = 1; j <= k; ++j) {
@@ -171,7 +172,8 @@ TEST(SistemaReferenciasCertificadas, FilipTerminaSemValoresNaoFinitos) {
     GradeMemoria g;
     g.defineColunas(nomes, colunas);
     g.variaveis[0].dependente = true;
-    TSistema s(&g, nullptr);
+    const tRegCriterios criterios = CriteriosIniciais();
+    TSistema s(&g, nullptr, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     for (int j = 1; j <= 11; ++j) {
         s.Modelo.Colunas[j] = static_cast<std::uint16_t>(j);

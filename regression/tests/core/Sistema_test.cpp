@@ -118,7 +118,6 @@ Amostra amostraImoveis() {
 class SistemaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        CriteriosPadrao(CriteriosAtivos);
         UsaModalidade(0);
         LimpaErroMatematico();
     }
@@ -126,6 +125,8 @@ protected:
 
     // The characteristics of the property under appraisal that a test's system reads.
     QStringList avaliando;
+    // The criteria table in force, the test's own.
+    tRegCriterios criterios = CriteriosIniciais();
 
     static void modelo(TSistema& s, std::initializer_list<std::pair<int, int>> colunasECodigos) {
         int j = 0;
@@ -152,7 +153,7 @@ TEST_F(SistemaTeste, ModelosTransformadosConferemComQRIndependente) {
         g.defineColunas(a.nomes, a.colunas);
         g.variaveis[0].dependente = true;
         g.variaveis[3].tipo = 2;
-        TSistema s(&g, modalidadeUsada);
+        TSistema s(&g, modalidadeUsada, criterios);
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         std::vector<std::pair<int, int>> cols;
         int j = 0;
@@ -228,7 +229,7 @@ TEST_F(SistemaTeste, AmostrasDegeneradasTerminamComOResultadoDeFalha) {
         for (size_t i = 0; i < c.colunas.size(); ++i) nomes << QString("v%1").arg(i);
         g.defineColunas(nomes, c.colunas);
         g.variaveis[0].dependente = true;
-        TSistema s(&g, modalidadeUsada);
+        TSistema s(&g, modalidadeUsada, criterios);
         ASSERT_TRUE(s.LeDadosDaPlanilha()) << c.nome;
         int j = 0;
         for (size_t i = 0; i < c.colunas.size(); ++i) {
@@ -259,7 +260,7 @@ TEST_F(SistemaTeste, AmostrasDegeneradasTerminamComOResultadoDeFalha) {
         GradeMemoria g;
         g.defineColunas({"y", "a", "b"}, colunas);
         g.variaveis[0].dependente = true;
-        TSistema s(&g, modalidadeUsada);
+        TSistema s(&g, modalidadeUsada, criterios);
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         modelo(s, {{1, 1}, {2, 1}, {3, 1}});
         if (s.MontaEquacoesNormais(false) && s.ResolveEquacoesNormais()) {
@@ -277,7 +278,7 @@ TEST_F(SistemaTeste, TransformacaoForaDoDominioMarcaAColunaETentaDeNovo) {
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{3, 5, 4, 8, 9}, {1, -2, 3, 4, 5}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 2}});
     EXPECT_FALSE(s.MontaEquacoesNormais(false));
@@ -295,7 +296,7 @@ TEST_F(SistemaTeste, AcessoresDeSomasEMedias) {
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{3, 5, 4, 8}, {1, 2, 3, 6}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -318,7 +319,7 @@ TEST_F(SistemaTeste, AcessoresDeSomasEMedias) {
     EXPECT_EQ(s.TransformacaoDaColuna(3), 0);
 
     // A copy is deep: changing the original leaves it alone.
-    TSistema c(&g, modalidadeUsada);
+    TSistema c(&g, modalidadeUsada, criterios);
     c.CopiaDe(s);
     s.Modelo.Coeficientes[1] = 99;
     s.Dados(1, 1) = 77;
@@ -341,7 +342,7 @@ struct CenarioLeitura {
 };
 
 TEST(SistemaLeitura, PerguntasSobreCelulas) {
-    CriteriosPadrao(CriteriosAtivos);
+    const tRegCriterios criterios = CriteriosIniciais();
     UsaModalidade(0);
     const QString depBranco = " Célula da variável dependente em branco ";
     const QString depZero = " Célula da variável dependente com valor zero";
@@ -407,7 +408,7 @@ TEST(SistemaLeitura, PerguntasSobreCelulas) {
         g.estados.assign(4, GradeMemoria::Estado{});
         InteracaoRoteirizada roteiro;
         roteiro.respostas = c.respostas;
-        TSistema s(&g, modalidadeUsada, true);
+        TSistema s(&g, modalidadeUsada, criterios, true);
         EXPECT_EQ(s.LeDadosDaPlanilha(), c.resultado) << c.nome;
         std::vector<QString> titulos;
         for (const auto& p : roteiro.perguntas) titulos.push_back(p.Titulo);
@@ -427,7 +428,7 @@ TEST(SistemaLeitura, PerguntasSobreCelulas) {
 }
 
 TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
-    CriteriosPadrao(CriteriosAtivos);
+    const tRegCriterios criterios = CriteriosIniciais();
     UsaModalidade(0);
     GradeMemoria g;
     g.nomes = {"y", "texto", "naoUsada", "x"};
@@ -440,7 +441,7 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     g.estados[0] = {true, false, true}; // sanitised: skipped and not counted
     InteracaoRoteirizada roteiro;
     roteiro.respostas = {rpProcessarComoEsta};
-    TSistema s(&g, modalidadeUsada, true);
+    TSistema s(&g, modalidadeUsada, criterios, true);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     ASSERT_EQ(roteiro.perguntas.size(), 1u);
     EXPECT_EQ(roteiro.perguntas[0].Titulo, " Célula da variável independente inválida ");
@@ -522,7 +523,7 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
         }
         g.defineColunas({"y", "x"}, {y, x});
         g.variaveis[0].dependente = true;
-        TSistema s(&g, modalidadeUsada);
+        TSistema s(&g, modalidadeUsada, criterios);
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         modelo(s, {{1, 1}, {2, 1}});
         ASSERT_TRUE(ajusta(s));
@@ -540,7 +541,7 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
     // One class holding every residual: the mode is the middle of the class.
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{1, 2, 3, 4}, {1, 2, 3, 4}});
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     s.NumeroDeAmostragens = 4;
     CriaVetor(4, s.Residuos);
     for (int i = 1; i <= 4; ++i) s.Residuos[i] = 0.1L * i;
@@ -560,7 +561,7 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
 TEST_F(SistemaTeste, MaiorResiduoNaUltimaClasseMesmoArredondado) {
     GradeMemoria g;
     g.defineColunas({"y"}, {{1}});
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     const long double menor = 1 / 7.0L, maior = 19 / 3.0L;
     s.NumeroDeAmostragens = 16;
     CriaVetor(16, s.Residuos);
@@ -584,7 +585,7 @@ TEST_F(SistemaTeste, MaiorResiduoNaUltimaClasseMesmoArredondado) {
 TEST_F(SistemaTeste, DurbinWatsonClassifica) {
     GradeMemoria g;
     g.defineColunas({"y"}, {{1}});
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     s.NumeroDeVariaveis = 2;
     CriaVetor(15, s.Residuos);
     auto define = [&](std::initializer_list<int> uns) {
@@ -624,7 +625,7 @@ GradeMemoria amostraComDiscrepante(int n, int discrepante) {
 TEST_F(SistemaTeste, SaneamentoRetiraODiscrepanteEReconstroiAsLinhas) {
     GradeMemoria g = amostraComDiscrepante(12, 7);
     g.estados[2] = {true, true, false}; // row 3 disabled by the user beforehand
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     modelo(s, {{1, 1}, {2, 1}});
     s.SaneiaAmostra(0, 2);
     EXPECT_TRUE(g.LinhaSaneada(7));
@@ -664,7 +665,7 @@ TEST_F(SistemaTeste, SaneamentoParaEmTresElementosOuEmKMaisUm) {
         g.celulas.push_back(q);
         g.celulas.push_back(w);
         g.variaveis.resize(4);
-        TSistema s(&g, modalidadeUsada);
+        TSistema s(&g, modalidadeUsada, criterios);
         if (variaveis == 2)
             modelo(s, {{1, 1}, {2, 1}});
         else
@@ -676,12 +677,12 @@ TEST_F(SistemaTeste, SaneamentoParaEmTresElementosOuEmKMaisUm) {
 }
 
 TEST_F(SistemaTeste, MetodoDeSaneamentoInferencialESempreZero) {
-    CriteriosAtivos.critSan = 1;
-    CriteriosAtivos.parmSanMedia = 0.001;
-    CriteriosAtivos.parmSanDPadrao = 2;
-    EXPECT_EQ(MetodoDeSaneamento(modalidadeUsada->Modalidade), 0);
+    criterios.critSan = 1;
+    criterios.parmSanMedia = 0.001;
+    criterios.parmSanDPadrao = 2;
+    EXPECT_EQ(MetodoDeSaneamento(criterios, modalidadeUsada->Modalidade), 0);
     GradeMemoria g = amostraComDiscrepante(12, 7);
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     EXPECT_EQ(ParametroDeSaneamento(s), 2);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}});
@@ -695,7 +696,7 @@ TEST_F(SistemaTeste, MetodoDeSaneamentoInferencialESempreZero) {
     // Percentage of a mean near zero: everything lies outside.
     EXPECT_GE(s.ElementosForaDoLimite(1, 0.001L), 10);
     UsaModalidade(1);
-    EXPECT_EQ(MetodoDeSaneamento(modalidadeUsada->Modalidade), 1);
+    EXPECT_EQ(MetodoDeSaneamento(criterios, modalidadeUsada->Modalidade), 1);
 }
 
 TEST_F(SistemaTeste, RegressoresSignificativosETestes) {
@@ -705,7 +706,7 @@ TEST_F(SistemaTeste, RegressoresSignificativosETestes) {
     g.nomes << "ruido";
     g.celulas.push_back(ruido);
     g.variaveis.resize(3);
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}, {3, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -735,7 +736,7 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     GradeMemoria g;
     g.defineColunas(a.nomes, a.colunas);
     g.variaveis[0].dependente = true;
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 2}, {2, 1}, {3, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -763,7 +764,7 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     EXPECT_EQ(s.LimiteInferiorMediana(PosicaoDoAvaliando, 0.8L), A);
     EXPECT_EQ(s.LimiteSuperiorMediana(PosicaoDoAvaliando, 0.8L), B);
     long double est, sup, inf;
-    CriteriosAtivos.ctve = 0.8;
+    criterios.ctve = 0.8;
     const long double amp = s.CalculaAmplitudeRelativaMediana(est, sup, inf);
     EXPECT_LE(rel(amp, (B - A) / ((A + B) / 2)), 1e-12L);
 
@@ -785,7 +786,7 @@ TEST_F(SistemaTeste, AmplitudeRelativaComExtremosOpostos) {
     GradeMemoria g;
     g.defineColunas({"y", "x"}, {{-3, 2, -1, 1, 0.5L, -0.5L}, {1, 2, 3, 4, 5, 6}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 1}, {2, 1}});
     ASSERT_TRUE(ajusta(s));
@@ -815,7 +816,7 @@ TEST_F(SistemaTeste, StatusDasLinhasEVariaveis) {
     g.variaveis[0].vazias = 1;
     g.estados[1] = {true, true, true};  // disabled and sanitised: counts as disabled
     g.estados[2] = {true, false, true}; // sanitised
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     modelo(s, {{1, 1}, {2, 1}});
     s.LevantaStatusDasVariaveis();
     EXPECT_EQ(s.StatusDasAmostragens, (tArrayOfStatusAmostragem{StatusAmostragemEmUso, StatusAmostragemDesativada,
@@ -861,7 +862,7 @@ TEST_F(SistemaTeste, ReferenciasCirculares) {
                 g.variaveis[i].tipo = 3;
                 g.variaveis[i].equacao = c.variaveis[i].second;
             }
-        TSistema s(&g, modalidadeUsada);
+        TSistema s(&g, modalidadeUsada, criterios);
         QString a = "lixo", b = "lixo";
         EXPECT_EQ(s.VerificaReferenciaCircular(a, b), c.achou) << c.nome;
         EXPECT_EQ(a, c.n1) << c.nome;
@@ -881,7 +882,7 @@ TEST_F(SistemaTeste, DependenteNuloEsvaziaAPesquisaDescritiva) {
         g.variaveis[0].dependente = true;
         tBlocoDaPesquisa pesquisa;
         pesquisa.NumeroDeModelos = 5;
-        TSistema s(&g, modalidadeUsada);
+        TSistema s(&g, modalidadeUsada, criterios);
         s.Pesquisa = &pesquisa;
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         if (modo == 1)
@@ -902,7 +903,7 @@ TEST_F(SistemaTeste, CarregaModeloNoSistemaPorColunaUsada) {
 
     GradeMemoria g;
     g.defineColunas({"a", "b", "c"}, {{1}, {2}, {3}});
-    TSistema s(&g, modalidadeUsada);
+    TSistema s(&g, modalidadeUsada, criterios);
     tModeloSistema m;
     // Left over from a wider sheet: must not run past the three columns.
     for (int j = 1; j <= 6; ++j) m.Colunas[j] = uint16_t(j), m.Transformacoes[j] = 9;
@@ -922,7 +923,7 @@ TEST_F(SistemaTeste, CarregaModeloNoSistemaPorColunaUsada) {
     for (int c = 1; c <= MaximoDeColunas; ++c) nomes << QString::number(c), colunas.push_back({1});
     GradeMemoria larga;
     larga.defineColunas(nomes, colunas);
-    TSistema sl(&larga, modalidadeUsada);
+    TSistema sl(&larga, modalidadeUsada, criterios);
     CarregaModeloNoSistema(r, m, sl);
     ASSERT_EQ(m.Coeficientes.Tamanho, MaximoDeColunas);
     EXPECT_EQ(m.Colunas[MaximoDeColunas], MaximoDeColunas);

@@ -63,10 +63,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         CaminhoDoPrograma = pasta.path();
     }
-    void TearDown() override {
-        CaminhoDoPrograma = caminhoAnterior;
-        CriteriosPadrao(CriteriosAtivos);
-    }
+    void TearDown() override { CaminhoDoPrograma = caminhoAnterior; }
     QString caminho(const QString& nome) const { return pasta.path() + QLatin1Char('/') + nome; }
     void escreve(const QString& nome, const QString& texto) {
         QFile f(caminho(nome));
@@ -249,8 +246,9 @@ TEST_F(Criterios, NomesEIdentificacaoPorModalidade) {
     EXPECT_EQ(padrao, QStringLiteral("Significâncias, confianças e critérios (D).NRI"));
     EXPECT_EQ(semNorma, QStringLiteral("Significâncias, confianças e critérios sem norma associada (D)"));
 
-    CriteriosAtivos.sk = 0.15;
-    GravaTabelasSemNorma(modo);
+    tRegCriterios ativos = CriteriosIniciais();
+    ativos.sk = 0.15;
+    GravaTabelasSemNorma(ativos, modo);
     const QString nrm = semNorma + QStringLiteral(".NRM");
     EXPECT_TRUE(le(nrm).contains(QStringLiteral("ID=IID\r\n")));
     QString dcr;
@@ -312,14 +310,15 @@ TEST_F(Criterios, TextoDoCriterioDeSaneamento) {
                  {0, 1, 2.5, 30, 0, "±2,50× desvio padrão"},
                  {0, 3, 2, 0, 5, "±2,00× desvio padrão"},
                  {0, 7, 2, 0, 0, "±2,00× desvio padrão"}};
+    tRegCriterios ativos = CriteriosIniciais();
     for (const Caso& c : casos) {
         modo = c.modalidade;
-        CriteriosAtivos.critSan = int16_t(c.metodo);
-        CriteriosAtivos.parmSanDPadrao = c.dp;
-        CriteriosAtivos.parmSanMedia = c.media;
-        CriteriosAtivos.parmSanArley = c.arley;
+        ativos.critSan = int16_t(c.metodo);
+        ativos.parmSanDPadrao = c.dp;
+        ativos.parmSanMedia = c.media;
+        ativos.parmSanArley = c.arley;
         QString texto = QStringLiteral("antes");
-        TextoDoCriterioDeSaneamento(modo, texto);
+        TextoDoCriterioDeSaneamento(ativos, modo, texto);
         EXPECT_EQ(texto, QString::fromUtf8(c.texto)) << c.modalidade << " " << c.metodo;
     }
 }
@@ -489,7 +488,8 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao) {
     modo = 0;
     TListaDeCriterios lista;
     lista.push_back({QStringLiteral("velho"), {}});
-    ListaTabelasDeCriteriosDaPasta(modo, lista, pasta.path());
+    int desatualizadas = -1;
+    ListaTabelasDeCriteriosDaPasta(modo, lista, pasta.path(), desatualizadas);
     QStringList textos;
     for (const auto& item : lista) textos << item.Texto;
     EXPECT_EQ(textos, (QStringList{"Alterada", "Obsoleta", "Atual", "Futura", "Sem ID", "h_vazia"}));
@@ -506,14 +506,14 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao) {
     EXPECT_EQ(lista[3].Objeto.VersaoDaValidacao, 0);
     EXPECT_FALSE(lista[4].Objeto.Valida);
     // The table from a newer program counts as outdated, with the older one.
-    EXPECT_EQ(TabelasComValidacaoDesatualizada, 2);
+    EXPECT_EQ(desatualizadas, 2);
 
     modo = 1;
-    ListaTabelasDeCriteriosDaPasta(modo, lista, pasta.path());
+    ListaTabelasDeCriteriosDaPasta(modo, lista, pasta.path(), desatualizadas);
     textos.clear();
     for (const auto& item : lista) textos << item.Texto;
     EXPECT_EQ(textos, (QStringList{"Descritiva", "Sem ID"}));
-    EXPECT_EQ(TabelasComValidacaoDesatualizada, 0);
+    EXPECT_EQ(desatualizadas, 0);
     EXPECT_EQ(ModalidadeDaTabela(QStringLiteral("d_descritiva.NRM")), 1);
     EXPECT_EQ(ModalidadeDaTabela(QStringLiteral("f_semid.NRM")), 2);
 }

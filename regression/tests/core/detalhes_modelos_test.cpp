@@ -305,7 +305,7 @@ TEST(SelecaoDeModelo, CarregaOModeloEPreparaOsItens) {
     for (int p : {1, 17, 50}) {
         SCOPED_TRACE(p);
         ASSERT_TRUE(SelecionaModelo(*t.pesquisa, *t.sistema, p, false, 0, 0, 0));
-        EXPECT_EQ(ModeloSelecionado, p);
+        EXPECT_EQ(t.estado.ModeloSelecionado, p);
         EXPECT_EQ(t.sistema->Modelo.NumeroDoModelo, p);
         EXPECT_EQ(t.sistema->R, t.pesquisa->Modelos[size_t(p - 1)].R);
     }
@@ -332,17 +332,18 @@ TEST(SelecaoDeModelo, SaneamentoComparaAPrecisaoDaEstimativaEscolhida) {
         GuardaEstatisticasDoModelo(*t.pesquisa, s, 2, estatistica);
         EXPECT_EQ(s.EstatisticaAnterior, estatistica);
         EXPECT_EQ(s.AmplitudeRelativaDaEstatistica(estatistica), s.PrecisaoAnterior);
-        EXPECT_FALSE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb)) << "nothing was removed";
+        EXPECT_FALSE(SaneamentoAlterouResultado(s, false, t.estado.CriteriosAtivos.strb)) << "nothing was removed";
         // Elements removed, the other figures as they are now: only the precision can tell a change.
         s.NumeroDeAmostragensAnterior = s.NumeroDeLinhas + 1;
         s.RAnterior = s.R;
         s.OutliersAnterior = s.NumeroDeOutliers;
-        s.RegressoresAprovadosAnterior = s.RegressoresSignificativos(CriteriosAtivos.strb);
+        s.RegressoresAprovadosAnterior = s.RegressoresSignificativos(t.estado.CriteriosAtivos.strb);
         s.RegressoresAnterior = s.NumeroDeVariaveis - 1;
-        EXPECT_FALSE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb));
-        EXPECT_TRUE(SaneamentoAlterouResultado(s, true, CriteriosAtivos.strb)) << "the descriptive mode says so";
+        EXPECT_FALSE(SaneamentoAlterouResultado(s, false, t.estado.CriteriosAtivos.strb));
+        EXPECT_TRUE(SaneamentoAlterouResultado(s, true, t.estado.CriteriosAtivos.strb))
+            << "the descriptive mode says so";
         s.PrecisaoAnterior *= 2;
-        EXPECT_TRUE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb));
+        EXPECT_TRUE(SaneamentoAlterouResultado(s, false, t.estado.CriteriosAtivos.strb));
     }
     EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoMedia, t.pesquisa->Modelos[1].PrecisaoMediana);
     EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoModa, t.pesquisa->Modelos[1].PrecisaoMediana);
@@ -409,8 +410,8 @@ TEST(SelecaoDeModelo, SaneamentoContaOsElementosEmUsoNaoAsLinhas) {
         EXPECT_EQ(retirados > 0, c.alterou) << retirados;
         EXPECT_GE(retirados, 0);
         // With elements removed every figure of the model changes; without, nothing is reported.
-        EXPECT_EQ(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb), c.alterou);
-        EXPECT_EQ(SaneamentoAlterouResultado(s, true, CriteriosAtivos.strb), c.alterou);
+        EXPECT_EQ(SaneamentoAlterouResultado(s, false, t.estado.CriteriosAtivos.strb), c.alterou);
+        EXPECT_EQ(SaneamentoAlterouResultado(s, true, t.estado.CriteriosAtivos.strb), c.alterou);
     }
 }
 
@@ -444,7 +445,7 @@ TEST(MostrarResultados, AJanelaEscolheOModeloDaLinhaQueMostra) {
         });
         EXPECT_EQ(r, c.esperado);
         if (c.resultado == 1) {
-            EXPECT_EQ(ModeloSelecionado, c.posicao);
+            EXPECT_EQ(t.estado.ModeloSelecionado, c.posicao);
             EXPECT_EQ(t.sistema->R, t.pesquisa->Modelos[size_t(c.posicao - 1)].R);
         }
         EXPECT_GE(linhaInicial, 1);

@@ -1,3 +1,4 @@
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/GradeDaPesquisa.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -28,7 +29,8 @@ TEST(GradeDaPesquisa, MascarasDoTipoManualVemDasVariaveisEVoltamParaElas) {
     EXPECT_FALSE(grade.TemVariavel(4));
     EXPECT_EQ(grade.Cabecalho(2), QStringLiteral("V2"));
 
-    TPesquisa pesquisa(&grade, nullptr);
+    tEstadoDaRegressao estado;
+    TPesquisa pesquisa(&grade, nullptr, estado);
     pesquisa.Modalidade = [] { return 0; };
     pesquisa.TipoDePesquisa = 4;
     pesquisa.DefineMascarasPeloTipo(&grade);

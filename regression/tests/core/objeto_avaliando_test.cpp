@@ -1,6 +1,7 @@
 #include "base/core/QvBase.h"
 #include "regression/core/ObjetoAvaliando.h"
 #include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Significancias.h"
 #include "regression/tests/GradeMemoria.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
@@ -152,7 +153,8 @@ TEST(ObjetoAvaliando, ListaDoAvaliandoAlimentaAEstimativa) {
     GradeMemoria g;
     g.defineColunas({"Preço", "Área"}, {{5, 8, 11, 14, 17}, {1, 2, 3, 4, 5}});
     g.variaveis[0].dependente = true;
-    TSistema s(&g, nullptr);
+    const tRegCriterios criterios = CriteriosIniciais();
+    TSistema s(&g, nullptr, criterios);
     s.CaracteristicasDoAvaliando = &caracteristicas;
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     s.Modelo.Colunas[1] = 1;

@@ -1,5 +1,6 @@
 #include "base/core/Conversoes.h"
 #include "platform/ini/TIniFile.h"
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/OpcoesDaPesquisa.h"
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 
@@ -49,7 +50,8 @@ TEST(OpcoesDaPesquisa, PadroesEGravacaoSobrevivemANovaLeitura) {
 }
 
 TEST(OpcoesDaPesquisa, FiltrosDesmarcadosNaoLimitam) {
-    TPesquisa p(nullptr, nullptr);
+    tEstadoDaRegressao estado;
+    TPesquisa p(nullptr, nullptr, estado);
     tOpcoesDaPesquisa o;
     o.AceitarTodos = false;
     o.ExigirRMinimo = o.LimitarOutliers = true;
@@ -102,7 +104,8 @@ struct Amostra {
 
 TEST(OpcoesDaPesquisa, AplicaConfiguracaoPorTipo) {
     Amostra a;
-    TPesquisa p(a.grade.get(), nullptr);
+    tEstadoDaRegressao estado;
+    TPesquisa p(a.grade.get(), nullptr, estado);
     std::vector<tAbaDaPesquisa> abas = AbasDaPesquisa(p);
     ASSERT_EQ(abas.size(), 4u);
     EXPECT_TRUE(abas[0].Dependente);

@@ -1,6 +1,7 @@
 // The search spread over threads against the search on one thread: the same block byte for byte, the same counts,
 // whatever the number of threads, the criterion, the filters, the quick search or the ties; an interruption that
 // stops the threads at once and a resumption that ends where an uninterrupted search ends.
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/SistemaDaPesquisa.h"
@@ -18,15 +19,17 @@
 namespace {
 
 struct Busca {
+    // The criteria the search filters with and where it notes the chosen model: the search's own.
+    tEstadoDaRegressao estado;
     // With `gemea`, the last regressor is an exact copy of the first: models that differ only in which of the two
     // they use tie bit for bit.
     Busca(int linhas, int regressores, unsigned semente, bool gemea = false) {
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
         if (gemea) memoria.celulas.back() = memoria.celulas[1];
-        sistema = std::make_unique<TSistema>(&memoria, nullptr);
+        sistema = std::make_unique<TSistema>(&memoria, nullptr, estado.CriteriosAtivos);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), estado);
         pesquisa->Modalidade = [] { return 0; };
         pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
             mensagens << m.Texto;

@@ -178,7 +178,7 @@ TEST(PesquisaSemAvaliando, EstimativaQueFalhaNaoAlteraOAjusteNemAsEstimativasSeg
     const Estimativa estimativas[] = {
         {"valor pela média", [](TSistema& s) { return s.ValorEstimadoMedia(PosicaoDoAvaliando); }},
         {"limite inferior pela mediana",
-         [](TSistema& s) { return s.LimiteInferiorMediana(PosicaoDoAvaliando, CriteriosAtivos.ctve); }},
+         [](TSistema& s) { return s.LimiteInferiorMediana(PosicaoDoAvaliando, s.Criterios().ctve); }},
         {"precisão pela moda", [](TSistema& s) { return s.AmplitudeRelativaModa(); }},
     };
     for (const Caso& caso : casos)
@@ -198,7 +198,7 @@ TEST(PesquisaSemAvaliando, EstimativaQueFalhaNaoAlteraOAjusteNemAsEstimativasSeg
             s.CalculaResiduos();
             s.OrdenaResiduos();
             s.CalculaAlavancagens();
-            const int aprovados = s.RegressoresSignificativos(CriteriosAtivos.strb);
+            const int aprovados = s.RegressoresSignificativos(s.Criterios().strb);
             std::vector<long double> alavancagens(s.Alavancagens.Valores, s.Alavancagens.Valores + 30);
             LimpaErroMatematico();
             const long double mediaDoElemento = s.ValorEstimadoMedia(1), modaDoElemento = s.ValorEstimadoModa(1);
@@ -214,7 +214,7 @@ TEST(PesquisaSemAvaliando, EstimativaQueFalhaNaoAlteraOAjusteNemAsEstimativasSeg
             for (int j = 1; j <= 4; ++j)
                 EXPECT_GE(digitos(std::sqrt(s.Covariancia(j, j)), ref.ep[size_t(j - 1)]), 9) << j;
             for (int i = 1; i <= 30; ++i) EXPECT_EQ(s.Alavancagens[i], alavancagens[size_t(i - 1)]) << i;
-            EXPECT_EQ(s.RegressoresSignificativos(CriteriosAtivos.strb), aprovados);
+            EXPECT_EQ(s.RegressoresSignificativos(s.Criterios().strb), aprovados);
             // The sample's first element: the fitted value from the reference, shifted as each statistic asks.
             long double ajustado = ref.b[0];
             for (int j = 2; j <= 4; ++j)

@@ -1,3 +1,4 @@
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/SistemaDaPesquisa.h"
@@ -11,12 +12,14 @@
 namespace {
 
 struct Busca {
+    // The criteria the search filters with and where it notes the chosen model: the search's own.
+    tEstadoDaRegressao estado;
     Busca(unsigned semente, bool rapido, int linhas = 30, int regressores = 4) {
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
-        sistema = std::make_unique<TSistema>(&memoria, nullptr);
+        sistema = std::make_unique<TSistema>(&memoria, nullptr, estado.CriteriosAtivos);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, rapido);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), estado);
         pesquisa->Modalidade = [] { return 0; };
         pesquisa->Mensagem = [](const MensagemDaPesquisa&) { return 1; };
         pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
@@ -110,12 +113,13 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas) {
     }
     const QStringList nomes{"Valor", "X1", "X2", "X3", "X4", "Z", "W"};
     GradeMemoria memorias[2];
+    const tRegCriterios criterios = CriteriosIniciais();
     std::unique_ptr<TSistema> sistemas[2];
     std::unique_ptr<TSistemaDaPesquisa> formas[2];
     for (int f = 0; f < 2; ++f) {
         memorias[f].defineColunas(nomes, colunas);
         memorias[f].variaveis[0].dependente = true;
-        sistemas[f] = std::make_unique<TSistema>(&memorias[f], nullptr);
+        sistemas[f] = std::make_unique<TSistema>(&memorias[f], nullptr, criterios);
         formas[f] = std::make_unique<TSistemaDaPesquisa>(*sistemas[f], f == 1);
         ASSERT_TRUE(formas[f]->LeDadosDaPlanilha());
     }

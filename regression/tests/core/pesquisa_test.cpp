@@ -1,3 +1,4 @@
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "tests/tools/MensagensCriticas.h"
@@ -148,7 +149,7 @@ public:
 struct Ambiente {
     explicit Ambiente(GradeFalsa g, int modo = 0) : grade(std::move(g)), modo(modo) {
         sistema.colunasDaGrade = grade.NumeroDeColunas();
-        pesquisa = std::make_unique<TPesquisa>(&grade, &sistema);
+        pesquisa = std::make_unique<TPesquisa>(&grade, &sistema, estado);
         pesquisa->Modalidade = [this] { return this->modo; };
         pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
             mensagens.push_back(m);
@@ -171,6 +172,7 @@ struct Ambiente {
     }
     GradeFalsa grade;
     int modo;
+    tEstadoDaRegressao estado;
     SistemaFalso sistema;
     std::unique_ptr<TPesquisa> pesquisa;
     std::vector<MensagemDaPesquisa> mensagens;
@@ -254,7 +256,7 @@ TEST(Pesquisa, OdometroPercorreCadaCombinacaoUmaVezComAColuna1MaisRapida) {
     EXPECT_EQ(a.pesquisa->TotalDeModelos, 12);
     EXPECT_EQ(a.pesquisa->ModelosTestados, 12);
     EXPECT_EQ(a.pesquisa->NumeroDeModelos, 12);
-    EXPECT_EQ(ModeloSelecionado, 1);
+    EXPECT_EQ(a.estado.ModeloSelecionado, 1);
     EXPECT_EQ(a.pesquisa->Recontar, 0);
     EXPECT_EQ(a.pesquisa->EmExecucao, 0);
     EXPECT_EQ(a.janelasCriadas, 1);

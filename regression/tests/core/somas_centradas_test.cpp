@@ -2,6 +2,7 @@
 // apart (data/somas_centradas_referencias.py: exact rational arithmetic on the same values, logarithms and
 // inverses to 70 digits; data/somas_centradas_lm.R: R's lm, which in double precision carries 8 to 10 digits on
 // these samples). The samples hold values exact in binary, so the system reads the very data of the references.
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -94,7 +95,8 @@ TEST(SomasCentradas, RR2AjustadoEFConferemComReferenciasIndependentes) {
         ASSERT_EQ(p.size(), 6);
         SCOPED_TRACE((p[0] + QLatin1Char(' ') + p[1] + QLatin1Char(' ') + p[2]).toStdString());
         const long double exigido = Exigidos.at(p[0] + QLatin1Char('/') + p[2]);
-        TSistema s(&amostras.at(p[0]), nullptr);
+        const tRegCriterios criterios = CriteriosIniciais();
+        TSistema s(&amostras.at(p[0]), nullptr, criterios);
         ajusta(s, codigosDe(p[1]));
         EXPECT_GE(digitos(s.R, real(p[3])), exigido) << "R";
         EXPECT_GE(digitos(s.R2Ajustado(), real(p[4])), exigido) << "R² ajustado";
@@ -105,11 +107,13 @@ TEST(SomasCentradas, RR2AjustadoEFConferemComReferenciasIndependentes) {
 }
 
 struct Busca {
+    // The criteria the search filters with and where it notes the chosen model: the search's own.
+    tEstadoDaRegressao estado;
     explicit Busca(const QString& nome) : memoria(amostra(nome)) {
-        sistema = std::make_unique<TSistema>(&memoria, nullptr);
+        sistema = std::make_unique<TSistema>(&memoria, nullptr, estado.CriteriosAtivos);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), estado);
         pesquisa->Modalidade = [] { return 0; };
         pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
             mensagens.push_back(m);
@@ -166,7 +170,8 @@ namespace {
 // digits too: against exact integer arithmetic on the prices near 1e9 and their integer regressors.
 TEST(SomasCentradas, SomasDosProdutosCentradosConferemComAritmeticaExata) {
     GradeMemoria g = amostra(QStringLiteral("Precos1e9"));
-    TSistema s(&g, nullptr);
+    const tRegCriterios criterios = CriteriosIniciais();
+    TSistema s(&g, nullptr, criterios);
     ajusta(s, {1, 1, 1, 1});
     const int n = s.NumeroDeAmostragens;
     std::vector<std::vector<__int128>> v(4);

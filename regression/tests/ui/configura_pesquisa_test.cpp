@@ -2,6 +2,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/ini/TIniFile.h"
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/SistemaDaPesquisa.h"
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 #include "regression/ui/QVConfiguraPesquisa.h"
@@ -20,6 +21,7 @@ struct Ambiente {
     QTemporaryDir pasta;
     TMemIniFile ini{pasta.filePath("OrvanVizi.cnf")};
     TCustomIniFile* iniAnterior = IniPrincipal;
+    tEstadoDaRegressao estado;
     GradeMemoria memoria;
     std::unique_ptr<GradeMemoriaDaPesquisa> grade;
     std::unique_ptr<TSistema> sistema;
@@ -32,9 +34,9 @@ struct Ambiente {
         memoria.variaveis[0].dependente = true;
         memoria.variaveis[2].tipo = 2;
         grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        sistema = std::make_unique<TSistema>(&memoria, nullptr);
+        sistema = std::make_unique<TSistema>(&memoria, nullptr, estado.CriteriosAtivos);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
-        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), estado);
         pesquisa->TipoDePesquisa = PesquisaPadrao;
         pesquisa->DefineMascarasPeloTipo(grade.get());
     }
@@ -119,7 +121,7 @@ TEST(ConfiguraPesquisa, PresetAlteradoViraUsuarioEOpcoesPersistem) {
     EXPECT_FALSE(o.AceitarTodos);
     EXPECT_TRUE(o.ExigirRMinimo);
     EXPECT_EQ(double(o.RMinimoPercentual), 80);
-    TFSelecionaPesquisa outra(nullptr, nullptr);
+    TFSelecionaPesquisa outra(a.estado, nullptr, nullptr);
     EXPECT_TRUE(outra.Controles().CBRmaiorque->isChecked());
     EXPECT_TRUE(outra.Controles().RBR2Ajustado->isChecked());
     EXPECT_EQ(outra.Controles().EditMaxOutliers->Valor(), 10);

@@ -62,9 +62,10 @@ struct Janela {
     }
     QString formulaDe(int posicao) {
         QTextDocument d;
-        // Numbers as the report configuration formats them, as the window writes them.
+        // Numbers as the report options format them, as the window writes them (it was given none: those of a
+        // fresh start).
         tOpcoesDaFormula o;
-        const tOpcoesRelatorio& cfg = OpcoesRelatorio();
+        const tOpcoesRelatorio cfg;
         o.Formato.Digitos = cfg.NumDigitos;
         o.Formato.Decimais = cfg.NumDecimais;
         o.Formato.CompletarDecimais = cfg.CompletarDecimais;
@@ -253,8 +254,8 @@ TEST(JanelaMelhoresModelos, MostrarResultadosAbreAJanelaESelecionaOEscolhido) {
         return 1;
     });
     EXPECT_EQ(r, 1);
-    EXPECT_EQ(ModeloSelecionado, j.janela->PosicaoDaLinha(20));
-    EXPECT_EQ(j.busca.sistema->R, j.busca.pesquisa->Modelos[size_t(ModeloSelecionado - 1)].R);
+    EXPECT_EQ(j.busca.estado.ModeloSelecionado, j.janela->PosicaoDaLinha(20));
+    EXPECT_EQ(j.busca.sistema->R, j.busca.pesquisa->Modelos[size_t(j.busca.estado.ModeloSelecionado - 1)].R);
 }
 
 } // namespace

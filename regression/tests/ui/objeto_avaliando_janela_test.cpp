@@ -2,6 +2,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
+#include "base/core/OpcoesRelatorio.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
@@ -30,6 +31,8 @@ struct Ambiente {
     TCustomIniFile* iniAnterior = IniPrincipal;
     // The program's property under appraisal, which the window edits.
     tAvaliando avaliando;
+    // The report's options, whose decimals the window writes with.
+    tOpcoesRelatorio opcoes;
     Ambiente(uint8_t modalidade = 0) {
         IniPrincipal = &ini;
         modo.Modalidade = modalidade;
@@ -75,7 +78,7 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes));
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável tabelada com valor inválido  ");
@@ -124,7 +127,7 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes);
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Área" + QString(SeparadorNomeValor) + "95"));
     EXPECT_TRUE(a.avaliando.CaracteristicasDoAvaliando.contains("Idade" + QString(SeparadorNomeValor) + "12"));
 }
@@ -138,7 +141,7 @@ TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
+    EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes));
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_TRUE(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto.isEmpty());
@@ -154,7 +157,7 @@ TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
+    EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes));
     EXPECT_EQ(resultado, 1);
     EXPECT_EQ(a.avaliando.CaracteristicasDoAvaliando, QStringList{"Área" + QString(SeparadorNomeValor) + "80"});
     EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoValorFinal, "Valor de mercado");
@@ -172,7 +175,7 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, "  Objeto sob avaliação bloqueada para alterações");
 }
@@ -190,7 +193,7 @@ TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
         f.ActConfirmaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes);
     EXPECT_EQ(resultado, 1);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável do objeto sob avaliação está sem dados ");
@@ -228,7 +231,7 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
             f.ActAbandonaExecute();
         });
         int resultado = 0;
-        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+        EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes);
         EXPECT_EQ(vistos, c.titulos);
     }
 }
@@ -270,7 +273,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes);
 
     Ambiente d(1);
     gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
@@ -280,7 +283,7 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         EXPECT_EQ(f.Controles().PainelDados->y(), 0);
         f.ActAbandonaExecute();
     });
-    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado, &d.modo, &d.janela);
+    EditaObjetoAvaliando(d.amostra, d.avaliando, resultado, &d.modo, &d.janela, d.opcoes);
 }
 
 TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
@@ -306,7 +309,7 @@ TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes);
 }
 
 TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
@@ -334,7 +337,7 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
         f.ActAbandonaExecute();
     });
     int resultado = 0;
-    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela);
+    EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes);
 }
 
 namespace {
@@ -389,7 +392,7 @@ TEST(JanelaObjetoAvaliando, ValorDoMultiplicadorDigitadoPorCliqueEPorTab) {
             clicaSobre(&f, c.SBConfirma);
         });
         int resultado = 0;
-        EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela));
+        EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes));
         EXPECT_EQ(resultado, 1);
         EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoObjeto, "Apartamento");
         EXPECT_EQ(a.avaliando.DescricaoDoAvaliando.NomeDoMultiplicador, "área");
@@ -436,7 +439,7 @@ TEST(JanelaObjetoAvaliando, EdicaoSemMudancaNaoEAlteracao) {
             clicaSobre(&f, f.Controles().SBConfirma);
         });
         int resultado = 0;
-        EXPECT_EQ(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela), c.mudou);
+        EXPECT_EQ(EditaObjetoAvaliando(a.amostra, a.avaliando, resultado, &a.modo, &a.janela, a.opcoes), c.mudou);
         EXPECT_EQ(resultado, 1);
         EXPECT_TRUE(gravador.Mensagens.isEmpty());
     }

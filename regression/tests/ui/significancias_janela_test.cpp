@@ -51,7 +51,7 @@ protected:
     // Runs the dialog with the script and returns the entry point's result.
     int abre(std::function<void(TFSignificancias&)> roteiro, int pagina = 0, int grupo = 0) {
         janelas.Roteiros << RoteiroDe<TFSignificancias>(std::move(roteiro));
-        return AbreTabelaDeCriterios(pagina, grupo, &modo, &janela);
+        return AbreTabelaDeCriterios(estado, pagina, grupo, &modo, &janela);
     }
 
     QTemporaryDir pasta;
@@ -61,6 +61,8 @@ protected:
     tObjModalidadeEstatistica& objetoModo = modo.ModalidadeEstatistica;
     // The statistics window the dialogs are given.
     tEstadoDaJanelaDoOrvan janela;
+    // The program's criteria table in force, which the dialogs edit.
+    tEstadoDaRegressao estado;
     TGravadorJanelas janelas;
 };
 
@@ -77,7 +79,7 @@ TEST_F(JanelaDeCriterios, MostraORegistroComAsEscolhasDosBotoes) {
         {0.025, 0.10, 12, &TControlesDosCriterios::RBDW2_5, &TControlesDosCriterios::RBKS10, "10 %"},
     };
     for (const Caso& c : casos) {
-        TFSignificancias f(&modo, &janela);
+        TFSignificancias f(estado, &modo, &janela);
         tRegCriterios r;
         CriteriosPadrao(r);
         r.sdw = c.sdw;
@@ -112,7 +114,7 @@ TEST_F(JanelaDeCriterios, RegistroVaiEVoltaPeloFormulario) {
     r.nfqqv = true;
     r.cext = true;
     objetoModo.Modalidade = 1;
-    TFSignificancias f(&modo, &janela);
+    TFSignificancias f(estado, &modo, &janela);
     f.MostraCriterios(r);
     EXPECT_TRUE(f.FormularioIgualAoRegistro(r));
     tRegCriterios lido;
@@ -130,7 +132,7 @@ TEST_F(JanelaDeCriterios, RegistroVaiEVoltaPeloFormulario) {
 
 TEST_F(JanelaDeCriterios, InferencialSaneiaSempreComDesvioPadrao) {
     tabela("Urbana", "Urbana.NRM", false, [](tRegCriterios& r) { r.critSan = 1; });
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
     EXPECT_EQ(abre([](TFSignificancias& f) {
                   EXPECT_TRUE(f.Controles().RBDesvioPadrao->isChecked());
                   EXPECT_FALSE(f.Controles().RBMedia->isEnabled());
@@ -138,7 +140,7 @@ TEST_F(JanelaDeCriterios, InferencialSaneiaSempreComDesvioPadrao) {
                   f.Controles().actConfirmar->trigger();
               }),
               mrYes);
-    EXPECT_EQ(CriteriosAtivos.critSan, 0);
+    EXPECT_EQ(estado.CriteriosAtivos.critSan, 0);
     tRegCriterios gravado;
     ASSERT_TRUE(LeTabelaDeCriterios(gravado, "Urbana.NRM"));
     EXPECT_EQ(gravado.critSan, 0);
@@ -149,7 +151,7 @@ TEST_F(JanelaDeCriterios, InferencialSaneiaSempreComDesvioPadrao) {
 
 TEST_F(JanelaDeCriterios, ValorForaDaFaixaNaoEGravadoNemConfirmado) {
     tabela("Urbana", "Urbana.NRM");
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
     const QByteArray antes = bytes("Urbana.NRM");
     EXPECT_EQ(abre([](TFSignificancias& f) {
                   f.Controles().NotebookPaginas->setCurrentIndex(2);
@@ -171,7 +173,7 @@ TEST_F(JanelaDeCriterios, ValorForaDaFaixaNaoEGravadoNemConfirmado) {
 TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaPerguntaDuasVezesECancelarATrazDeVolta) {
     tabela("Rural", "Rural.NRM");
     tabela("Urbana", "Urbana.NRM");
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
     janelas.Respostas << mrYes << mrYes;
     EXPECT_EQ(abre([&](TFSignificancias& f) {
                   ASSERT_EQ(f.Controles().ComboCriterios->count(), 2);
@@ -199,7 +201,7 @@ TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaPerguntaDuasVezesECancelarATrazDeVo
 
 TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
     tabela("Urbana", "Urbana.NRM");
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
         janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
             n.Controles().EditNomeTabela->setText("A/B: teste");
@@ -216,7 +218,7 @@ TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
         EXPECT_EQ(f.Controles().ComboCriterios->currentText(), "Grau 2.1");
         f.Controles().ActCancelar->trigger();
     });
-    EXPECT_EQ(AbreTabelaDeCriterios(0, 0, &modo, &janela), mrCancel);
+    EXPECT_EQ(AbreTabelaDeCriterios(estado, 0, 0, &modo, &janela), mrCancel);
     // Creating and renaming write at once; cancelling does not undo them.
     EXPECT_TRUE(arquivos().contains("Grau 2.1.NRM"));
     EXPECT_FALSE(arquivos().contains("A¬B² teste.NRM"));
@@ -225,12 +227,12 @@ TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
     EXPECT_EQ(lido.Dcr, "Grau 2.1");
     EXPECT_DOUBLE_EQ(lido.stcc, 0.15);
     EXPECT_TRUE(lido.K1.isEmpty());
-    EXPECT_EQ(CriteriosAtivos.Dcr, "Grau 2.1");
+    EXPECT_EQ(estado.CriteriosAtivos.Dcr, "Grau 2.1");
 }
 
 TEST_F(JanelaDeCriterios, RenomearQueFalhaAvisaEMantemONome) {
     tabela("Urbana", "Urbana.NRM");
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
     abre([&](TFSignificancias& f) {
         // The file vanishes behind the dialog's back.
         QFile::remove(pasta.filePath("Urbana.NRM"));
@@ -254,7 +256,7 @@ TEST_F(JanelaDeCriterios, RestaurarValoresValidados) {
     ASSERT_TRUE(LeTabelaDeCriterios(alterado, "Urbana.NRM"));
     alterado.stcc = 0.3;
     ASSERT_TRUE(GravaTabelaDeCriterios(objetoModo.Modalidade, pasta.filePath("Urbana.NRM"), "Urbana", alterado));
-    CriteriosAtivos = alterado;
+    estado.CriteriosAtivos = alterado;
     janelas.Respostas << mrYes;
     abre([&](TFSignificancias& f) {
         EXPECT_EQ(f.Controles().PanelSituacaoNorma->text(), "      Voltar valores validados");
@@ -281,7 +283,7 @@ TEST_F(JanelaDeCriterios, MarcasDanificadasNaoRestauramENadaMuda) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     }
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
     janelas.Respostas << mrYes;
     abre([&](TFSignificancias& f) {
         f.RestaurarValoresCertificados();
@@ -308,12 +310,12 @@ TEST_F(JanelaDeCriterios, TabelaPadraoSemNormaGravaOsValoresDaJanela) {
     tRegCriterios lido;
     ASSERT_TRUE(LeTabelaDeCriterios(lido, semNorma + ".NRM"));
     EXPECT_DOUBLE_EQ(lido.stcc, 0.07);
-    EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
+    EXPECT_EQ(estado.CriteriosAtivos.Dcr, semNorma);
 }
 
 TEST_F(JanelaDeCriterios, PlanilhaProtegidaNaoDeixaAlterarNemConfirmar) {
     tabela("Urbana", "Urbana.NRM");
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
     janela.PlanilhaEditavel = 0;
     abre([](TFSignificancias& f) {
         EXPECT_TRUE(f.windowTitle().endsWith(" >> ALTERAÇÕES BLOQUEADAS <<"));
@@ -345,8 +347,8 @@ TEST_F(JanelaDeCriterios, GrupoDestacadoPiscaEDescritivoMostraSoOsSeusGrupos) {
 TEST_F(JanelaDeCriterios, AlterarNormaDasOpcoesDaPesquisaEscolheOutraTabela) {
     tabela("Rural", "Rural.NRM");
     tabela("Urbana", "Urbana.NRM");
-    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Rural.NRM"));
-    TFSelecionaPesquisa opcoes(&modo, &janela);
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Rural.NRM"));
+    TFSelecionaPesquisa opcoes(estado, &modo, &janela);
     opcoes.MostraNorma();
     EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Rural"));
     janelas.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {
@@ -354,7 +356,7 @@ TEST_F(JanelaDeCriterios, AlterarNormaDasOpcoesDaPesquisaEscolheOutraTabela) {
         f.Controles().actConfirmar->trigger();
     });
     opcoes.Controles().BtnNormaSelecionada->click();
-    EXPECT_EQ(CriteriosAtivos.Dcr, "Urbana");
+    EXPECT_EQ(estado.CriteriosAtivos.Dcr, "Urbana");
     EXPECT_TRUE(opcoes.Controles().PanelNorma->text().contains("Urbana"));
 }
 

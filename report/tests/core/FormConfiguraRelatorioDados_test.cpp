@@ -4,7 +4,7 @@
 #include "base/core/QvBase.h"
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/ModalidadeDoOrvan.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/ImprimeQt.h"
@@ -62,10 +62,8 @@ protected:
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
         itens.Modalidade = &modoDoPrograma;
-        dados = std::make_unique<TFormConfiguraRelatorioDados>();
+        dados = std::make_unique<TFormConfiguraRelatorioDados>(estado);
         dados->PastaDosModelos = pasta.path() + QLatin1Char('/');
         dados->CriaItens(fabrica(itens));
     }
@@ -74,8 +72,6 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         TipoDoModulo = antes.modulo;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
     }
     // Kind numbers of the rows, top to bottom.
     std::vector<int> ordem() const {
@@ -101,7 +97,8 @@ protected:
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens{estado};
     std::unique_ptr<TFormConfiguraRelatorioDados> dados;
 };
 
@@ -115,7 +112,7 @@ TEST_F(DadosDaConfiguracao, ListaMestraTomaCadaTipoConstruidoNaOrdemDeCriacao) {
     EXPECT_EQ(dados->LocalizaItem(39), nullptr);
     EXPECT_EQ(itens.TodosOsItens.size(), 9u);
     // The program's own factory: every kind it builds, and nothing in place of the others.
-    TFormConfiguraRelatorioDados real;
+    TFormConfiguraRelatorioDados real(estado);
     int passos = 0;
     real.CriaItens([this](int t) { return CriaItem(t, itens); }, [&passos] { ++passos; });
     EXPECT_EQ(passos, int(real.ListaDeItens().size()));
@@ -146,7 +143,7 @@ TEST_F(DadosDaConfiguracao, PosicoesGuardadasDaoUmItemPorLinha) {
             principal->WriteInteger(QStringLiteral("Itens_I"), QStringLiteral("IIIP%1").arg(tipo), linha);
         dados->MontaGridItens(0, false, true);
         EXPECT_EQ(ordem(), c.esperado);
-        EXPECT_EQ(ConfiguracaoRelatorio().Itens.size(), c.esperado.size());
+        EXPECT_EQ(estado.ConfiguracaoRelatorio.Itens.size(), c.esperado.size());
     }
 }
 
@@ -240,7 +237,7 @@ TEST_F(DadosDaConfiguracao, OrdemPadraoDescartaAsMudancasPendentes) {
     EXPECT_EQ(ordem(), (std::vector<int>{1, 2, 3, 4, 7, 6, 44, 58}));
     EXPECT_EQ(dados->Celula(ColTitulo, 2), QStringLiteral("Item 2"));
     EXPECT_TRUE(dados->GradeAlterada);
-    EXPECT_EQ(ConfiguracaoRelatorio().Itens.front(), dados->LocalizaItem(1));
+    EXPECT_EQ(estado.ConfiguracaoRelatorio.Itens.front(), dados->LocalizaItem(1));
 }
 
 TEST_F(DadosDaConfiguracao, Filtros) {
@@ -315,12 +312,12 @@ TEST_F(DadosDaConfiguracao, OpcoesIdaEVoltaEPadroes) {
     TConfiguracaoRelatorio cfg;
     dados->MontaGridItens(0, false, false);
     dados->LeOpcoes(cfg, QSize(11906, 16838));
-    EXPECT_EQ(OpcoesRelatorio(), tOpcoesRelatorio{});
+    EXPECT_EQ(estado.OpcoesRelatorio, tOpcoesRelatorio{});
     EXPECT_EQ(cfg.Pagina.margemEsquerda, 1134);
     EXPECT_EQ(cfg.Pagina.margemDireita, 567);
     EXPECT_EQ(cfg.Pagina.distanciaCabecalho, 285);
 
-    tOpcoesRelatorio& o = OpcoesRelatorio();
+    tOpcoesRelatorio& o = estado.OpcoesRelatorio;
     o.NumDigitos = 5, o.NumDecimais = 2, o.UmUma = false, o.NumLinhasEntreItens = 0, o.GradeNoRodape = true;
     o.PrimeiraPagina = 3, o.AtributosIgualATodos = false;
     cfg.Pagina.margemSuperior = 800, cfg.Pagina.paisagem = true;
@@ -332,11 +329,11 @@ TEST_F(DadosDaConfiguracao, OpcoesIdaEVoltaEPadroes) {
     // Mode D has options of its own.
     dados->MontaGridItens(1, false, false);
     dados->LeOpcoes(cfg, QSize(11906, 16838));
-    EXPECT_EQ(OpcoesRelatorio(), tOpcoesRelatorio{});
+    EXPECT_EQ(estado.OpcoesRelatorio, tOpcoesRelatorio{});
     EXPECT_FALSE(cfg.Pagina.paisagem);
     dados->MontaGridItens(0, false, false);
     dados->LeOpcoes(cfg, QSize(11906, 16838));
-    EXPECT_EQ(OpcoesRelatorio(), gravadas);
+    EXPECT_EQ(estado.OpcoesRelatorio, gravadas);
     EXPECT_EQ(cfg.Pagina.margemSuperior, 800);
     EXPECT_TRUE(cfg.Pagina.paisagem);
 
@@ -346,7 +343,7 @@ TEST_F(DadosDaConfiguracao, OpcoesIdaEVoltaEPadroes) {
     principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CMESQ"), 10000);
     principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CMDIR"), -5);
     dados->LeOpcoes(cfg, std::nullopt);
-    EXPECT_EQ(OpcoesRelatorio().NumDigitos, 9);
+    EXPECT_EQ(estado.OpcoesRelatorio.NumDigitos, 9);
     EXPECT_EQ(cfg.Pagina.margemEsquerda, 10000); // 10000 + 567 + 1134 fits on A4
     principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CMDIR"), 1000);
     dados->LeOpcoes(cfg, std::nullopt);
@@ -499,7 +496,7 @@ TEST_F(DadosDaConfiguracao, ArquivosRegravadosPorArquivoTemporarioERenomeacao) {
         const QString l = pasta.filePath(a + QStringLiteral(".ligacao"));
         ASSERT_EQ(::link(QFile::encodeName(pasta.filePath(a)).constData(), QFile::encodeName(l).constData()), 0);
     }
-    OpcoesRelatorio().NumDigitos = 8;
+    estado.OpcoesRelatorio.NumDigitos = 8;
     dados->GravaOpcoes(cfg);
     for (size_t i = 0; i < size_t(arquivos.size()); ++i)
         EXPECT_NE(inode(arquivos[int(i)]), antes[i]) << arquivos[int(i)].toStdString();

@@ -1,7 +1,7 @@
 #include "regression/core/Matrizes.h"
 #include "regression/core/QVSistema.h"
 #include "regression/tests/GradeMemoria.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "base/core/GravadorMensagens.h"
 #include "report/core/ServicosRelatorio.h"
@@ -52,19 +52,14 @@ class GeraLaudoTeste : public AmbienteItens {
 protected:
     void SetUp() override {
         AmbienteItens::SetUp();
-        RestauraConfiguracaoRelatorio();
         CriaVetor(2, sistema.Modelo.Coeficientes);
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
         for (int i = 0; i < 4; ++i) {
             itens.push_back(std::make_unique<ItemDeTeste>(contexto, 14 + i, 0, QStringLiteral("item %1\r").arg(i + 1)));
             itens.back()->Inicializa();
             itens.back()->TituloNumerado = true;
-            ConfiguracaoRelatorio().Itens.push_back(itens.back().get());
+            estado.ConfiguracaoRelatorio.Itens.push_back(itens.back().get());
         }
-    }
-    void TearDown() override {
-        RestauraConfiguracaoRelatorio();
-        AmbienteItens::TearDown();
     }
     QStringList ItensNoDocumento() const {
         QStringList l;
@@ -72,14 +67,14 @@ protected:
         return l;
     }
     GradeMemoria grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
     ServicosGravados servicos;
     std::vector<std::unique_ptr<ItemDeTeste>> itens;
 };
 
 TEST_F(GeraLaudoTeste, SemModeloNaoEscreveNada) {
-    TSistema semModelo(&grade, &modalidade);
-    contexto.Sistema = &semModelo;
+    TSistema semModelo(&grade, &modalidade, estado.CriteriosAtivos);
+    estado.UsaSistemaEPesquisa(&semModelo);
     QTextCursor(doc.corpo()).insertText(QStringLiteral("relatório anterior"));
     EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(doc.textoPlano(), QStringLiteral("relatório anterior"));
@@ -92,9 +87,9 @@ TEST_F(GeraLaudoTeste, SemModeloNaoEscreveNada) {
 
 TEST_F(GeraLaudoTeste, SemItensFicamCabecalhoRodapePaginaEOMarcador) {
     for (auto& i : itens) i->IncluirI = false;
-    QTextCursor(ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Cabeçalho"));
-    QTextCursor(ConfiguracaoRelatorio().CabecalhoERodape.rodape()).insertText(QStringLiteral("Rodapé"));
-    ConfiguracaoRelatorio().Pagina.paisagem = true;
+    QTextCursor(estado.ConfiguracaoRelatorio.CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Cabeçalho"));
+    QTextCursor(estado.ConfiguracaoRelatorio.CabecalhoERodape.rodape()).insertText(QStringLiteral("Rodapé"));
+    estado.ConfiguracaoRelatorio.Pagina.paisagem = true;
     EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(doc.cabecalho()->toPlainText(), QStringLiteral("Cabeçalho"));
     EXPECT_EQ(doc.rodape()->toPlainText(), QStringLiteral("Rodapé"));
@@ -109,7 +104,7 @@ TEST_F(GeraLaudoTeste, SemItensFicamCabecalhoRodapePaginaEOMarcador) {
 
 TEST_F(GeraLaudoTeste, QuebrasDePaginaELinhasEntreItens) {
     itens[3]->Modos = ModosD; // included, but not offered in this mode
-    OpcoesRelatorio().NumLinhasEntreItens = 3;
+    estado.OpcoesRelatorio.NumLinhasEntreItens = 3;
     EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(ItensNoDocumento(),
               (QStringList{QStringLiteral("LANV~"), QStringLiteral("LCOR~"), QStringLiteral("LCRP~")}));
@@ -121,7 +116,7 @@ TEST_F(GeraLaudoTeste, QuebrasDePaginaELinhasEntreItens) {
     EXPECT_TRUE(servicos.registro.contains(QStringLiteral("Escrevendo item Título de teste")));
     EXPECT_EQ(servicos.registro.first(), QStringLiteral("inicia Gerando laudo... 4 1"));
 
-    OpcoesRelatorio().NovoItemNovaPagina = true;
+    estado.OpcoesRelatorio.NovoItemNovaPagina = true;
     EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_FALSE(itens[0]->QuebraPaginaAntes);
     EXPECT_TRUE(itens[1]->QuebraPaginaAntes);
@@ -133,7 +128,7 @@ TEST_F(GeraLaudoTeste, QuebrasDePaginaELinhasEntreItens) {
 }
 
 TEST_F(GeraLaudoTeste, FalhaDoPrimeiroItemNaoReiniciaANumeracao) {
-    OpcoesRelatorio().NovoItemNovaPagina = true;
+    estado.OpcoesRelatorio.NovoItemNovaPagina = true;
     itens[0]->falha = true;
     EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(servicos.perguntas(), QStringList{QStringLiteral("Título de teste")});
@@ -180,7 +175,7 @@ TEST_F(GeraLaudoTeste, InterrupcaoDeixaOsItensEscritosEOAviso) {
 
 TEST_F(GeraLaudoTeste, PreparacaoSoAbreEFechaSemItens) {
     for (auto& i : itens) i->IncluirI = false;
-    PreparaItensDoRelatorio(0);
+    PreparaItensDoRelatorio(estado.ConfiguracaoRelatorio, 0);
     EXPECT_EQ(servicos.registro,
               (QStringList{QStringLiteral("inicia Preparando itens de relatório... 4 0"), QStringLiteral("fecha")}));
 }
@@ -192,13 +187,12 @@ namespace {
 // A report of the opening items, read back from its RTF and rewritten item by item, keeps every bookmark,
 // every block and the text around each block.
 TEST_F(GeraLaudoTeste, LaudoLidoDoRtfEReescritoGuardaOsBlocos) {
-    ConfiguracaoRelatorio().Itens.clear();
-    QTextCursor(ConfiguracaoRelatorio().ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial."));
-    contexto.ResumoTecnico = [] { return &ConfiguracaoRelatorio().ResumoTecnico; };
+    estado.ConfiguracaoRelatorio.Itens.clear();
+    QTextCursor(estado.ConfiguracaoRelatorio.ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial."));
     contexto.Hoje = [] { return QDate(2026, 3, 2); };
     auto info = CriaItem(1, contexto);
     auto resumo = CriaItem(2, contexto);
-    ConfiguracaoRelatorio().Itens = {info.get(), itens[0].get(), resumo.get(), itens[1].get()};
+    estado.ConfiguracaoRelatorio.Itens = {info.get(), itens[0].get(), resumo.get(), itens[1].get()};
     ASSERT_TRUE(GeraLaudo(contexto, editor.get(), 0));
 
     DocumentoRico lido;
@@ -221,7 +215,7 @@ TEST_F(GeraLaudoTeste, LaudoLidoDoRtfEReescritoGuardaOsBlocos) {
                                    QStringLiteral("LCOR~")}));
 
     TEditorLaudo editorLido(&lido);
-    for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
+    for (tItemLaudo* item : estado.ConfiguracaoRelatorio.Itens) {
         SCOPED_TRACE(item->Codigo.toStdString());
         item->Editor = &editorLido;
         const std::string antes = estrutura(lido, item->Codigo);

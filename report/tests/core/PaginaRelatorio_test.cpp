@@ -1,4 +1,4 @@
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/PaginaRelatorio.h"
 
 #include <QTextCursor>

@@ -5,7 +5,8 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
@@ -43,11 +44,10 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         TipoDoModulo = 0;
-        RelatorioEditavel = true;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
+        estado.RelatorioEditavel = true;
         impressora.setOutputFormat(QPrinter::PdfFormat);
-        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, nullptr,
+                                                      [](int) { return std::unique_ptr<tItemLaudo>(); });
         janela.impressora = &impressora;
         f->DefineJanelaPrincipal(&janela);
         escreve(Camada::Cabecalho, QStringLiteral("Cabeçalho original"));
@@ -60,12 +60,10 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         TipoDoModulo = antes.modulo;
-        RelatorioEditavel = true;
+        estado.RelatorioEditavel = true;
         LiberaFArquivos();
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
     }
     void escreve(Camada c, const QString& texto) {
         QTextDocument* d = f->Cfg().CabecalhoERodape.camada(c);
@@ -101,6 +99,8 @@ protected:
     std::unique_ptr<TMemIniFile> principal, relatorio;
     QPrinter impressora;
     TJanelaPrincipalDeTeste janela;
+    // The report's state of a database program, the test's own.
+    tEstadoDoRelatorio estado;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 
@@ -147,7 +147,7 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
 }
 
 TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
-    RelatorioEditavel = false;
+    estado.RelatorioEditavel = false;
     f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
     EXPECT_FALSE(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->isEnabled());
     EXPECT_TRUE(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->isEnabled());

@@ -4,7 +4,8 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
@@ -75,10 +76,9 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         TipoDoModulo = 0;
-        RelatorioEditavel = true;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
-        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        estado.RelatorioEditavel = true;
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, nullptr,
+                                                      [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->Cfg().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
         f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
@@ -91,8 +91,6 @@ protected:
         TipoDoModulo = antes.modulo;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
     }
     QTextBlockFormat paragrafo() const { return f->PaginaPapel().Controles().WPRodape->textCursor().blockFormat(); }
 
@@ -103,6 +101,8 @@ protected:
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
     IRelatoriosDeRegistros* relatoriosAntes = nullptr;
+    // The report's state of a database program, the test's own.
+    tEstadoDoRelatorio estado;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 
@@ -134,7 +134,8 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
         SCOPED_TRACE(testing::Message() << "módulo " << int(modulo));
         f.reset();
         TipoDoModulo = modulo;
-        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, nullptr,
+                                                      [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->show();
         f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);

@@ -49,26 +49,25 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio};
-        criterios = CriteriosAtivos;
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
-        RelatorioEditavel = true;
-        RestauraOpcoesRelatorio();
+        estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
         itens.Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
+        // The report configuration the dialog's preview reads, on the test's own state.
+        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         if (d) d->DescartaItemCopia();
         d.reset();
+        ReiniciaConfiguraRelatorio();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        CriteriosAtivos = criterios;
-        RestauraOpcoesRelatorio();
     }
     tItemLaudo* abre(int tipo, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
         d->DescartaItemCopia();
@@ -88,12 +87,12 @@ protected:
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
     } antes{};
-    tRegCriterios criterios;
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     TGravadorJanelas gravador;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens{estado};
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };
@@ -229,25 +228,25 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     const auto& p = d->PaginasTestes().Controles();
     DefinePastaDoPrograma(pasta.path());
     DefinePastaDeConfiguracaoDoUsuario(pasta.path());
-    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
+    auto form = std::make_unique<TFormConfiguraRelatorio>(itens);
     JanelaQueRecusa janela;
     form->DefineJanelaPrincipal(&janela);
     d->TrocaFormDoRelatorio(form.get());
-    CriteriosAtivos.critSan = 0;
-    CriteriosAtivos.parmSanDPadrao = 2;
+    estado.CriteriosAtivos.critSan = 0;
+    estado.CriteriosAtivos.parmSanDPadrao = 2;
     for (const int resposta : {int(mrCancel), int(mrOk)}) {
         SCOPED_TRACE(resposta);
         janela.resposta = resposta;
         abre(27);
         gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
-            tRegCriterios novo = CriteriosAtivos;
+            tRegCriterios novo = estado.CriteriosAtivos;
             novo.parmSanDPadrao = 3;
             f.MostraCriterios(novo);
             f.done(mrYes);
         })};
         p.BtnConSigOutliers->click();
         EXPECT_EQ(janela.chamadas, resposta == mrCancel ? 1 : 2);
-        EXPECT_EQ(CriteriosAtivos.parmSanDPadrao, resposta == mrCancel ? 2 : 3);
+        EXPECT_EQ(estado.CriteriosAtivos.parmSanDPadrao, resposta == mrCancel ? 2 : 3);
     }
     // Confirmed without a change of rule: nothing is recomputed.
     abre(27);

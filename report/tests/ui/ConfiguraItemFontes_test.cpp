@@ -7,7 +7,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/ModalidadeDoOrvan.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemTabela.h"
@@ -61,12 +61,10 @@ protected:
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
-        RelatorioEditavel = true;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
+        estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
         itens.Modalidade = &modoDoPrograma;
-        form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
+        form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         d = FConfiguraItemRelatorio();
@@ -84,11 +82,9 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         TipoDoModulo = antes.modulo;
-        RelatorioEditavel = true;
+        estado.RelatorioEditavel = true;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
     }
 
     // Opens an item of its own (never one of the form's list) with the five text tabs in TabSet_1.
@@ -138,7 +134,8 @@ protected:
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens{estado};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* d = nullptr;
     std::unique_ptr<tItemLaudo> original;

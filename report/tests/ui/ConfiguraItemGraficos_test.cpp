@@ -8,6 +8,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioGraficos.h"
 #include "report/ui/QVSelecionaMultiGraficos.h"
 #include "report_items/core/ItemGrafico.h"
@@ -43,11 +44,14 @@ protected:
         sistema.CalculaAlavancagens();
         RestauraEstadoDosEixos();
         d = std::make_unique<TFConfiguraItemRelatorio>();
+        // The report configuration the dialog's preview reads, on the test's own state.
+        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         if (d) d->DescartaItemCopia();
         d.reset();
+        ReiniciaConfiguraRelatorio();
         AmostraAjustada::TearDown();
     }
     // The dialog prepared for a new chart of the kind, its format changed first by Ajusta.

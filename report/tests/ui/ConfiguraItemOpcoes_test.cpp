@@ -8,7 +8,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/ModalidadeDoOrvan.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "regression/core/QVSistema.h"
 #include "regression/tests/GradeMemoria.h"
@@ -90,21 +90,22 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
-        RelatorioEditavel = true;
-        RestauraOpcoesRelatorio();
+        estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
         itens.Avaliando = &avaliando;
         itens.Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
+        // The report configuration the dialog's preview reads, on the test's own state.
+        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         if (d) d->DescartaItemCopia();
         d.reset();
+        ReiniciaConfiguraRelatorio();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        RestauraOpcoesRelatorio();
     }
     // The dialog prepared for a new item of the kind, changed first by Ajusta.
     tItemLaudo* abre(int tipo, uint8_t modo = 0, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
@@ -154,7 +155,8 @@ protected:
     // The program's property under appraisal, which the value-formation page reads and edits.
     tAvaliando avaliando;
     TGravadorJanelas gravador;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens{estado};
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };
@@ -349,14 +351,14 @@ TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     equacao->Usada = equacao->Dependente = 1;
     planilha.AtribuiObjetoColuna(1, std::move(equacao));
     GradeMemoria grade;
-    TSistema sistema(&grade, &modalidade);
+    TSistema sistema(&grade, &modalidade, estado.CriteriosAtivos);
     sistema.ColunaDependente = 1;
     itens.Planilha = &planilha;
-    itens.Sistema = &sistema;
+    estado.UsaSistemaEPesquisa(&sistema);
     confereTabelaDaPagina<tPaginasTextos>(*this, &TFConfiguraItemRelatorio::PaginasTextos,
                                           [](tItemLaudo& i) { i.IncluirComentarios = true; });
     itens.Planilha = nullptr;
-    itens.Sistema = nullptr;
+    estado.UsaSistemaEPesquisa(nullptr);
     // The unused elements are offered with the table of every element.
     confereTabelaDaPagina<tPaginasModelosEFatores>(*this, &TFConfiguraItemRelatorio::PaginasModelosEFatores,
                                                    [](tItemLaudo& i) {
@@ -1009,9 +1011,8 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
 TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     DefinePastaDoPrograma(pasta.path());
     DefinePastaDeConfiguracaoDoUsuario(pasta.path());
-    RestauraConfiguracaoRelatorio();
     IJanelaPrincipalDoRelatorio janelaPrincipal;
-    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
+    auto form = std::make_unique<TFormConfiguraRelatorio>(itens);
     form->DefineJanelaPrincipal(&janelaPrincipal);
     form->LeOpcoes();
     d->TrocaFormDoRelatorio(form.get());
@@ -1030,7 +1031,6 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     }
     d->TrocaFormDoRelatorio(nullptr);
     form.reset();
-    RestauraConfiguracaoRelatorio();
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});
 }

@@ -8,7 +8,7 @@
 #include "base/ui/ZunoDialogs.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
@@ -91,20 +91,18 @@ protected:
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
-        RelatorioEditavel = true;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
+        estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
         itens.Avaliando = &avaliando;
         itens.Modalidade = &modoDoPrograma;
-        form = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
+        form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
         dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
-        itens.ArquivoDeDados = [] { return QString(); };
+        estado.NomeDoArquivoAtual = QString();
         dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     }
     void TearDown() override {
@@ -119,11 +117,9 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         TipoDoModulo = antes.modulo;
-        RelatorioEditavel = true;
+        estado.RelatorioEditavel = true;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
     }
 
     std::vector<tItemLaudo*> lista() const {
@@ -161,7 +157,8 @@ protected:
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens{estado};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
 };
@@ -675,7 +672,7 @@ void escolhe(QFileDialog& Dialogo, const QString& Nome) {
 }
 
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
-    itens.ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
+    estado.NomeDoArquivoAtual = QStringLiteral("/dados/Casas: Centro.Qv3");
     dialogo->DefineNomeDoLaudoAtual([] { return QStringLiteral("Laudo 1/2"); });
     const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
     QString proposto;
@@ -865,7 +862,7 @@ protected:
             i->IniciaEscrita(&editor, 0);
             i->CalculaLayout();
             i->EscreveConteudo(2);
-            i->FinalizaEscrita(OpcoesRelatorio().NumLinhasEntreItens);
+            i->FinalizaEscrita(estado.OpcoesRelatorio.NumLinhasEntreItens);
             i->Editor = nullptr;
         }
         laudo.corpo()->clearUndoRedoStacks();
@@ -910,7 +907,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
         const char* titulo;
     } casos[] = {{true, false, "  Alteração do laudo bloqueada"}, {false, true, "  Alteração do laudo bloqueada"}};
     for (const auto& c : casos) {
-        RelatorioEditavel = !c.planilhaBloqueada;
+        estado.RelatorioEditavel = !c.planilhaBloqueada;
         bloqueado = c.laudoBloqueado;
         TGravadorJanelas gravador;
         EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
@@ -918,7 +915,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
         ASSERT_EQ(gravador.Mensagens.size(), 1);
     }
     // Out of view the dialog opens even on a locked sheet, and the report is left as it is.
-    RelatorioEditavel = false;
+    estado.RelatorioEditavel = false;
     bloqueado = false;
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicaraoItem, true), 21);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);

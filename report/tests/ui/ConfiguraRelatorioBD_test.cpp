@@ -5,7 +5,8 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -59,9 +60,8 @@ protected:
         IniRelatorio = relatorio.get();
         ArquivoConfiguracaoBancos = bancos.get();
         TipoDoModulo = 1;
-        RelatorioEditavel = true;
+        estado.RelatorioEditavel = true;
         LayoutRelatorioBD() = TLayoutRelatorioBD();
-        RestauraConfiguracaoRelatorio();
         anterior = InstalaRelatoriosDeRegistros(&relatorios);
         novoFormulario();
     }
@@ -75,13 +75,12 @@ protected:
         ArquivoConfiguracaoBancos = antes.bancos;
         TipoDoModulo = antes.modulo;
         LayoutRelatorioBD() = TLayoutRelatorioBD();
-        RestauraConfiguracaoRelatorio();
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
     }
     void novoFormulario() {
         f.reset();
-        f = std::make_unique<TFormConfiguraRelatorio>();
+        f = std::make_unique<TFormConfiguraRelatorio>(estado);
         f->DefineJanelaPrincipal(&janela);
         f->PaginaBD().PreparaPaginaBD();
         f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(1);
@@ -99,6 +98,8 @@ protected:
     RelatoriosGravados relatorios;
     IRelatoriosDeRegistros* anterior = nullptr;
     TJanelaPrincipalDeTeste janela;
+    // The report's state of a database program, the test's own.
+    tEstadoDoRelatorio estado;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 

@@ -7,7 +7,7 @@
 #include "regression/core/Matrizes.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/tests/GradeMemoria.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -74,11 +74,6 @@ protected:
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
-        RelatorioEditavel = true;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
-        LigaContextoDosItensDeTeste(itens);
-        itens.Modalidade = &modoDoPrograma;
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setPageSize(QPageSize(QPageSize::A4));
         impressora.setPageOrientation(QPageLayout::Portrait);
@@ -89,18 +84,13 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         TipoDoModulo = antes.modulo;
-        RelatorioEditavel = true;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
     }
     // A form as the program makes it at start, over the files of the folder; the main window picks mode I.
     void novoFormulario() {
-        f.reset();
-        RestauraConfiguracaoRelatorio();
-        itens.Modalidade = &modoDoPrograma;
-        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, fabrica(itens), nullptr, &itens);
+        novoPrograma();
+        f = std::make_unique<TFormConfiguraRelatorio>(itens(), nullptr, fabrica(itens()));
         janela = {};
         janela.impressora = &impressora;
         f->DefineJanelaPrincipal(&janela);
@@ -149,8 +139,23 @@ protected:
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     QPrinter impressora;
     TJanelaPrincipalDeTeste janela;
-    tContextoDosItens itens;
+    // The program's working state and its items' context, made anew at each start of the program.
+    struct tPrograma {
+        tEstadoDoOrvan estado;
+        tContextoDosItens itens{estado};
+    };
+    std::unique_ptr<tPrograma> programa = std::make_unique<tPrograma>();
+    tEstadoDoOrvan& estado() { return programa->estado; }
+    tContextoDosItens& itens() { return programa->itens; }
     std::unique_ptr<TFormConfiguraRelatorio> f;
+    // A new start of the program: the form goes, then the state it edited; the new items' context is linked as the
+    // program links it.
+    void novoPrograma() {
+        f.reset();
+        programa = std::make_unique<tPrograma>();
+        LigaContextoDosItensDeTeste(itens());
+        itens().Modalidade = &modoDoPrograma;
+    }
 };
 
 } // namespace
@@ -225,7 +230,7 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
     // The items took the grid; the writer follows the new order.
     EXPECT_FALSE(f->LocalizaItem(2)->IncluidoNoRelatorio());
     EXPECT_EQ(f->LocalizaItem(44)->Titulo(), QStringLiteral("Item 44 de barras"));
-    EXPECT_EQ(ConfiguracaoRelatorio().Itens.front(), f->LocalizaItem(58));
+    EXPECT_EQ(estado().ConfiguracaoRelatorio.Itens.front(), f->LocalizaItem(58));
     EXPECT_EQ(principal->ReadInteger(QStringLiteral("Itens_I"), QStringLiteral("IIIP58"), 0), 1);
     EXPECT_FALSE(principal->SectionExists(QStringLiteral("Itens_D")));
     EXPECT_TRUE(arquivo(QStringLiteral("Resumo técnico Orvan Vivo.ztx")).contains(QStringLiteral("Im\\'f3vel urbano")));
@@ -601,13 +606,13 @@ TEST_F(FormularioDeConfiguracao, OpcoesGeraisSeguemAsTabelasDaPagina) {
     const auto& c = f->PaginaOpcoesGerais().Controles();
     // Stored with the option's other value in force, so that reading it back must change it.
     const auto leDeVolta = [&](auto Campo, auto Valor, auto Outro) {
-        RestauraOpcoesRelatorio();
-        OpcoesRelatorio().*Campo = Valor;
+        estado().OpcoesRelatorio = tOpcoesRelatorio{};
+        estado().OpcoesRelatorio.*Campo = Valor;
         f->GravaOpcoes();
-        OpcoesRelatorio().*Campo = Outro;
+        estado().OpcoesRelatorio.*Campo = Outro;
         f->Dados().Alteracoes = 0;
         f->LeOpcoes();
-        EXPECT_EQ(OpcoesRelatorio().*Campo, Valor);
+        EXPECT_EQ(estado().OpcoesRelatorio.*Campo, Valor);
         EXPECT_EQ(f->Dados().Alteracoes, 0);
     };
     for (const auto& l : tPaginaOpcoesGerais::Caixas())
@@ -618,7 +623,7 @@ TEST_F(FormularioDeConfiguracao, OpcoesGeraisSeguemAsTabelasDaPagina) {
             EXPECT_EQ(caixa->isChecked(), valor);
             // On the box itself: a box stretched across its group takes no click past its text.
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
-            EXPECT_EQ(OpcoesRelatorio().*l.Campo, !valor);
+            EXPECT_EQ(estado().OpcoesRelatorio.*l.Campo, !valor);
             EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
         }
     for (const auto& l : tPaginaOpcoesGerais::Numeros()) {
@@ -628,7 +633,7 @@ TEST_F(FormularioDeConfiguracao, OpcoesGeraisSeguemAsTabelasDaPagina) {
         leDeVolta(l.Campo, valor, valor + 1);
         EXPECT_EQ(numero->value(), valor);
         QTest::keyClick(numero, Qt::Key_Up);
-        EXPECT_EQ(OpcoesRelatorio().*l.Campo, valor + 1);
+        EXPECT_EQ(estado().OpcoesRelatorio.*l.Campo, valor + 1);
         EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     }
     // A box or a number the page shows outside its tables would neither show nor change its option.
@@ -673,7 +678,7 @@ TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     f->PaginaPapel().Controles().CBShowGridHeader->click();
     EXPECT_TRUE(f->PaginaPapel().Controles().WPCabecalho->linhasDeGrade());
     EXPECT_FALSE(f->PaginaPapel().Controles().WPRodape->linhasDeGrade()) << "each editor has its own switch";
-    EXPECT_TRUE(OpcoesRelatorio().GradeNoCabecalho);
+    EXPECT_TRUE(estado().OpcoesRelatorio.GradeNoCabecalho);
     EXPECT_FALSE(f->PaginaPapel().Controles().WPCabecalho->viewport()->grab().isNull());
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rtf(), antes);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
@@ -689,10 +694,8 @@ TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
 // The program's own items configured here are what the report writer writes: in the grid's order, with the
 // configured header, footer, summary and page.
 TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
-    f.reset();
-    RestauraConfiguracaoRelatorio();
-    itens.Modalidade = &modoDoPrograma;
-    f = std::make_unique<TFormConfiguraRelatorio>(nullptr, nullptr, nullptr, &itens);
+    novoPrograma();
+    f = std::make_unique<TFormConfiguraRelatorio>(itens());
     f->DefineJanelaPrincipal(&janela);
     f->LeOpcoes();
     f->MontaGridItens(0, false, false);
@@ -713,14 +716,14 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     ASSERT_NE(f->ConfiguraRelatorio(nullptr), 0);
 
     GradeMemoria grade;
-    TSistema sistema(&grade, &modalidade);
+    TSistema sistema(&grade, &modalidade, estado().CriteriosAtivos);
     CriaVetor(2, sistema.Modelo.Coeficientes);
     tAvaliando avaliando;
-    itens.Sistema = &sistema;
-    itens.Avaliando = &avaliando;
+    estado().UsaSistemaEPesquisa(&sistema);
+    itens().Avaliando = &avaliando;
     DocumentoRico laudo;
     TEditorLaudo editor(&laudo);
-    ASSERT_TRUE(GeraLaudo(itens, &editor, 0));
+    ASSERT_TRUE(GeraLaudo(itens(), &editor, 0));
     QStringList blocos;
     ListaMarcadoresDeItens(laudo, blocos);
     // The summary moved first, then the user's information; the other items follow in their order.
@@ -731,8 +734,8 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("Avaliações Silva"));
     EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
     EXPECT_TRUE(laudo.pagina.paisagem);
-    itens.Sistema = nullptr;
-    itens.Avaliando = nullptr;
+    estado().UsaSistemaEPesquisa(nullptr);
+    itens().Avaliando = nullptr;
 }
 
 // Dragging a side margin on an editor's ruler moves that margin in every editor and the margin edits, once,
@@ -863,14 +866,10 @@ TEST_F(FormularioDeConfiguracao, NumeroDeCadaItemIncluidoAparece) {
 // The row header that carries the rows for dragging shows every row's number whole, two digits as one.
 TEST_F(FormularioDeConfiguracao, NumerosDasLinhasCabemNoCabecalho) {
     // A list as long as the program's: an item of every kind.
-    f.reset();
-    RestauraConfiguracaoRelatorio();
-    f = std::make_unique<TFormConfiguraRelatorio>(
-        nullptr,
-        [this](int tipo) {
-            return NovoItem<tItemTexto>(itens, QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID);
-        },
-        nullptr, &itens);
+    novoPrograma();
+    f = std::make_unique<TFormConfiguraRelatorio>(itens(), nullptr, [this](int tipo) {
+        return NovoItem<tItemTexto>(itens(), QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID);
+    });
     f->DefineJanelaPrincipal(&janela);
     f->resize(1000, 640);
     f->LeOpcoes();

@@ -63,7 +63,7 @@ bool estimativaNoPonto(TSistema* s, int Estatistica, int Posicao, long double Va
 
 void avaliaVariavelDependente(tAvaliacaoDasExtrapolacoes& A, const tContextoDosItens& Contexto, int Estatistica,
                               const tRegCriterios& c) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     uint8_t erro = 0;
     A.EstimativaValida = !AvaliandoComValorInvalido(*s) && estimativaNoPonto(s, Estatistica, 0, 0, A.Ye, erro);
     const int colunaY = s->ColunaDaVariavel(1);
@@ -87,7 +87,7 @@ void avaliaVariavelDependente(tAvaliacaoDasExtrapolacoes& A, const tContextoDosI
 }
 
 void avaliaCaracteristicas(tAvaliacaoDasExtrapolacoes& A, const tContextoDosItens& Contexto, const tRegCriterios& c) {
-    TSistema* s = Contexto.Sistema;
+    TSistema* s = Contexto.Estado.Sistema();
     const TGridOrvanDados* p = Contexto.Planilha;
     const int k = s->NumeroDeVariaveis;
     A.Resultados.assign(size_t(std::max(k - 1, 0)), {});
@@ -199,6 +199,6 @@ tAvaliacaoDasExtrapolacoes AvaliaExtrapolacoes(const tContextoDosItens& Contexto
     A.LimiteInferiorCaracteristicas = R == 1 ? Criterios.nevainf : 0;
     avaliaVariavelDependente(A, Contexto, Estatistica, Criterios);
     avaliaCaracteristicas(A, Contexto, Criterios);
-    avaliaExtremos(A, Contexto.Sistema, Estatistica, Criterios);
+    avaliaExtremos(A, Contexto.Estado.Sistema(), Estatistica, Criterios);
     return A;
 }

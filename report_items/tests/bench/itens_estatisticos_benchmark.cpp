@@ -36,10 +36,10 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     tModalidadeDoOrvan modo;
     tObjModalidadeEstatistica& modalidade = modo.ModalidadeEstatistica;
     modalidade.Modalidade = 0;
-    CriteriosPadrao(CriteriosAtivos);
+    tEstadoDoOrvan programa;
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
-    TSistema sistema(&memoria, &modalidade);
+    TSistema sistema(&memoria, &modalidade, programa.CriteriosAtivos);
     sistema.LeDadosDaPlanilha();
     sistema.Modelo.Colunas[1] = 1;
     sistema.Modelo.Transformacoes[1] = 1;
@@ -52,9 +52,9 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaEstatisticas();
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
-    tContextoDosItens contexto;
+    tContextoDosItens contexto{programa};
     tAvaliando avaliando;
-    contexto.Sistema = &sistema;
+    programa.UsaSistemaEPesquisa(&sistema);
     contexto.Avaliando = &avaliando;
     contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
@@ -72,7 +72,7 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
             item->IniciaEscrita(&editor, 0);
             item->CalculaLayout();
             item->EscreveConteudo(2);
-            item->FinalizaEscrita(OpcoesRelatorio().NumLinhasEntreItens);
+            item->FinalizaEscrita(programa.OpcoesRelatorio.NumLinhasEntreItens);
         }
         benchmark::DoNotOptimize(doc.corpo()->characterCount());
     }

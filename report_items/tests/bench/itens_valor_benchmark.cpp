@@ -22,10 +22,10 @@ void BM_ItensDoValor(benchmark::State& estado) {
     tModalidadeDoOrvan modo;
     tObjModalidadeEstatistica& modalidade = modo.ModalidadeEstatistica;
     modalidade.Modalidade = 0;
-    CriteriosPadrao(CriteriosAtivos);
+    tEstadoDoOrvan programa;
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
-    TSistema sistema(&memoria, &modalidade);
+    TSistema sistema(&memoria, &modalidade, programa.CriteriosAtivos);
     sistema.LeDadosDaPlanilha();
     for (int j = 1; j <= 9; ++j) {
         sistema.Modelo.Colunas[j] = uint16_t(j);
@@ -40,8 +40,8 @@ void BM_ItensDoValor(benchmark::State& estado) {
     for (int c = 2; c <= 9; ++c)
         AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
-    tContextoDosItens contexto;
-    contexto.Sistema = &sistema;
+    tContextoDosItens contexto{programa};
+    programa.UsaSistemaEPesquisa(&sistema);
     contexto.Avaliando = &avaliando;
     contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;

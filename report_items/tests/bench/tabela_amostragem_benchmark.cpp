@@ -1,5 +1,6 @@
 // The sample data table written for a sheet of 500 rows and 20 variables (every tenth row marked not to be
 // used, every seventh sanitised, every fifth variable not used), one write cycle into a fresh report.
+#include "report_items/core/EstadoDoOrvan.h"
 #include "base/core/QvBase.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "regression/core/ModalidadeDoOrvan.h"
@@ -39,7 +40,8 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     planilha.AtualizaUltimaLinhaUsada();
     for (int r = 10; r <= linhas; r += 10) planilha.DesativaAmostragem(r);
     for (int r = 7; r <= linhas; r += 7) planilha.MarcaAmostragemSaneada(r);
-    tContextoDosItens contexto;
+    tEstadoDoOrvan programa;
+    tContextoDosItens contexto(programa);
     contexto.Planilha = &planilha;
     contexto.Modalidade = &modo;
     auto item = CriaItem(3, contexto);

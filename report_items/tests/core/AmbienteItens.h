@@ -1,6 +1,7 @@
 #pragma once
 // What an item test needs around it: a report settings file in a temporary folder, the statistical mode
-// object, the unit state of the items and the report options, all restored when the test ends.
+// object and the program's working state of its own (criteria, report options), all gone or restored when the
+// test ends.
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
@@ -29,9 +30,7 @@ protected:
         contexto.Modalidade = &modoDoPrograma;
         modalidade.Modalidade = 0;
         regionalAntes = FormatoRegional();
-        RestauraOpcoesRelatorio();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
-        NumeroDeErros = 0;
         LigaContextoDosItensDeTeste(contexto);
         editor = std::make_unique<TEditorLaudo>(&doc);
         contexto.Avaliando = &avaliando;
@@ -39,7 +38,6 @@ protected:
     void TearDown() override {
         IniRelatorio = iniAntes;
         FormatoRegional() = regionalAntes;
-        RestauraOpcoesRelatorio();
     }
 
     // The report's own bookmark, empty and active, as the report writer lays it before the items.
@@ -97,8 +95,10 @@ protected:
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     // The property under appraisal of the test's program.
     tAvaliando avaliando;
-    // What the test's items read of the program: the test's own, so nothing of it outlives the test.
-    tContextoDosItens contexto;
+    // The program's working state and what the test's items read of the program: the test's own, so nothing of
+    // them outlives the test.
+    tEstadoDoOrvan estado;
+    tContextoDosItens contexto{estado};
     DocumentoRico doc;
     std::unique_ptr<TEditorLaudo> editor;
 

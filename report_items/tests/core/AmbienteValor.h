@@ -131,7 +131,7 @@ protected:
         sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     }
     void TearDown() override {
-        CriteriosPadrao(CriteriosAtivos);
+        CriteriosPadrao(estado.CriteriosAtivos);
         LimpaErroMatematico();
         AmbienteItens::TearDown();
     }
@@ -165,7 +165,7 @@ protected:
     // The model of the given (column, code) pairs, the dependent first, fitted as choosing it does.
     bool Ajusta(const std::vector<std::pair<int, int>>& modelo) {
         planilha.VariavelDaColuna(modelo[0].first)->Dependente = 1;
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
         contexto.Planilha = &planilha;
         contexto.ColunaDependenteDaPesquisa = [d = modelo[0].first] { return d; };
         if (!sistema.LeDadosDaPlanilha()) return false;
@@ -242,5 +242,5 @@ protected:
 
     TGridOrvanDados planilha;
     GradeDaPlanilhaDeTeste grade{planilha};
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
 };

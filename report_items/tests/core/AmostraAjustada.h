@@ -41,13 +41,13 @@ class AmostraAjustada : public AmbienteItens {
 protected:
     void SetUp() override {
         AmbienteItens::SetUp();
-        criteriosAntes = CriteriosAtivos;
-        CriteriosPadrao(CriteriosAtivos);
-        contexto.Sistema = &sistema;
+        criteriosAntes = estado.CriteriosAtivos;
+        CriteriosPadrao(estado.CriteriosAtivos);
+        estado.UsaSistemaEPesquisa(&sistema);
         sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     }
     void TearDown() override {
-        CriteriosAtivos = criteriosAntes;
+        estado.CriteriosAtivos = criteriosAntes;
         AmbienteItens::TearDown();
     }
 
@@ -198,15 +198,15 @@ protected:
         return -std::log10(std::fabs(obtido - esperado) / std::fabs(esperado));
     }
     // Report numbers with enough digits to be compared to 9 significant digits.
-    static void NumerosLongos() {
-        OpcoesRelatorio().NumDigitos = 14;
-        OpcoesRelatorio().NumDecimais = 14;
-        OpcoesRelatorio().NaoLimitarDecimais = true;
-        OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    void NumerosLongos() {
+        estado.OpcoesRelatorio.NumDigitos = 14;
+        estado.OpcoesRelatorio.NumDecimais = 14;
+        estado.OpcoesRelatorio.NaoLimitarDecimais = true;
+        estado.OpcoesRelatorio.ColocarPontosDeMilhar = false;
     }
 
     GradeMemoria grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
 
 private:
     tRegCriterios criteriosAntes;

@@ -102,7 +102,7 @@ protected:
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         IniciaLaudo();
-        NumeroDeErros = 0;
+        estado.NumeroDeErros = 0;
         EscreveItem(item, 1, 0);
     }
 };

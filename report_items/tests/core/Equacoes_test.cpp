@@ -1,3 +1,4 @@
+#include "report_items/core/EstadoDoOrvan.h"
 #include "AmbienteItens.h"
 #include "base/core/Conversoes.h"
 #include "regression/tests/GradeMemoria.h"
@@ -46,9 +47,9 @@ protected:
         grade.defineColunas({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Y")},
                             {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {5, 3, 1, 2, 2}, {10, 11, 15, 14, 20}});
         grade.variaveis[3].dependente = true;
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
         contexto.ColunaDependenteDaPesquisa = [] { return 4; };
-        OpcoesRelatorio().NumDecimais = 4;
+        estado.OpcoesRelatorio.NumDecimais = 4;
         item.Inicializa();
         IniciaLaudo();
         item.IniciaEscrita(editor.get(), 0);
@@ -85,7 +86,7 @@ protected:
         return m;
     }
     GradeMemoria grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
     ItemDeTeste item{contexto};
 };
 
@@ -283,7 +284,8 @@ TEST_F(Equacoes, SondasDoModelo) {
 // The items read the property under appraisal of their own context: a context the program left without one is a
 // missing link, reported as such, and its items count no characteristic at all.
 TEST_F(Equacoes, AvaliandoDoContexto) {
-    tContextoDosItens outro;
+    tEstadoDoOrvan estadoDoOutro;
+    tContextoDosItens outro(estadoDoOutro);
     {
         EsperaMensagemCritica ausente(QStringLiteral("itens.Avaliando"));
         EXPECT_TRUE(AvaliandoDosItens(outro).CaracteristicasDoAvaliando.isEmpty());

@@ -51,7 +51,7 @@ TEST_F(ItemDerivadas, PontosEEstatisticasConferemComAjusteIndependente) {
             Confere(f[p + QStringLiteral("dydx")], b * y, "dy/dx");
             Confere(f[p + QStringLiteral("dyp")], b * x[size_t(i - 1)], "dy%");
         }
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
         const auto t = TabelasDoItem();
         ASSERT_EQ(t.size(), 1);
         ASSERT_EQ(t[0].size(), 4);
@@ -121,7 +121,7 @@ TEST_F(ItemDerivadas, PontoQueNaoSeAvalia) {
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0][1][2], TextoValorInvalido);
     EXPECT_EQ(t[0][1][3], TextoValorInvalido);
-    EXPECT_EQ(NumeroDeErros, 2);
+    EXPECT_EQ(estado.NumeroDeErros, 2);
 }
 
 TEST_F(ItemDerivadas, ModeloSemRegressores) {
@@ -133,7 +133,7 @@ TEST_F(ItemDerivadas, ModeloSemRegressores) {
     EXPECT_TRUE(TextoDe(QStringLiteral("LDER~CT"))
                     .contains(QStringLiteral("Não existem variáveis independentes. A análise da variação da função "
                                              "estimativa não pode ser feita.")));
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 }
 
 // Missing characteristics: the notice, and the table still follows.
@@ -144,7 +144,7 @@ TEST_F(ItemDerivadas, AvaliandoSemValores) {
     EscreveNoLaudo(*item);
     EXPECT_TRUE(TextoDe(QStringLiteral("LDER~CT")).contains(QStringLiteral("Não foram informadas")));
     EXPECT_EQ(TabelasDoItem().size(), 1);
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 }
 
 TEST_F(ItemDerivadas, OpcoesEEstatisticaDifundida) {

@@ -8,7 +8,7 @@ class ItemExtrapolacao : public AmostraMista {
 protected:
     void SetUp() override {
         AmostraMista::SetUp();
-        CriteriosPadrao(CriteriosAtivos);
+        CriteriosPadrao(estado.CriteriosAtivos);
         item = NovoItem<TIL_Extrapolacao>(contexto);
         item->IncluiExtremos = true;
     }
@@ -45,9 +45,9 @@ TEST_F(ItemExtrapolacao, FigurasConferemComAjusteIndependente) {
     const std::vector<std::pair<long double, long double>> extremos{{120, 200}, {1, 3}, {0, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        CriteriosAtivos.cena = int16_t(c.regra);
-        CriteriosAtivos.neav = int16_t(c.neav);
-        CriteriosAtivos.ctvpe = c.ctvpe;
+        estado.CriteriosAtivos.cena = int16_t(c.regra);
+        estado.CriteriosAtivos.neav = int16_t(c.neav);
+        estado.CriteriosAtivos.ctvpe = c.ctvpe;
         item->Estatistica = c.estatistica;
         EscreveNoLaudo(*item);
         auto f = Mapa(*item);
@@ -105,7 +105,7 @@ TEST_F(ItemExtrapolacao, FigurasConferemComAjusteIndependente) {
         EXPECT_EQ(tabelas[0][1][0], QStringLiteral("Area"));
         EXPECT_EQ(tabelas[0][1][4], QStringLiteral("30% acima do lim. superior "));
         EXPECT_EQ(tabelas[2].size(), 7);
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -129,9 +129,9 @@ TEST_F(ItemExtrapolacao, TextosDaAnalisePorRegra) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.regra * 10 + c.ctvpe);
-        CriteriosAtivos.cena = int16_t(c.regra);
-        CriteriosAtivos.neav = int16_t(c.neav);
-        CriteriosAtivos.ctvpe = c.ctvpe;
+        estado.CriteriosAtivos.cena = int16_t(c.regra);
+        estado.CriteriosAtivos.neav = int16_t(c.neav);
+        estado.CriteriosAtivos.ctvpe = c.ctvpe;
         EscreveNoLaudo(*item);
         const QString t = Texto();
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.caracteristicas))) << t.toStdString();
@@ -147,9 +147,9 @@ TEST_F(ItemExtrapolacao, DescricaoDosTestesComLimites) {
     MontaAmostra();
     AvaliandoPadrao();
     ASSERT_TRUE(AjustaModelo());
-    CriteriosAtivos.cena = 1;
-    CriteriosAtivos.nevainf = 0.2;
-    CriteriosAtivos.neva = 0.5;
+    estado.CriteriosAtivos.cena = 1;
+    estado.CriteriosAtivos.nevainf = 0.2;
+    estado.CriteriosAtivos.neva = 0.5;
     const struct {
         int neav;
         bool ctvpe;
@@ -166,8 +166,8 @@ TEST_F(ItemExtrapolacao, DescricaoDosTestesComLimites) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caracteristicas);
-        CriteriosAtivos.neav = int16_t(c.neav);
-        CriteriosAtivos.ctvpe = c.ctvpe;
+        estado.CriteriosAtivos.neav = int16_t(c.neav);
+        estado.CriteriosAtivos.ctvpe = c.ctvpe;
         EscreveNoLaudo(*item);
         const QString t = Texto();
         EXPECT_TRUE(t.contains(QStringLiteral("As extrapolações podem ser admitidas com algumas limitações: \r")));
@@ -190,7 +190,7 @@ TEST_F(ItemExtrapolacao, ValorEstimadoContraOLimitePermitido) {
     MontaAmostra();
     AvaliandoPadrao();
     ASSERT_TRUE(AjustaModelo());
-    CriteriosAtivos.cena = 1;
+    estado.CriteriosAtivos.cena = 1;
     const struct {
         double nelavs;
         const char* situacao;
@@ -202,7 +202,7 @@ TEST_F(ItemExtrapolacao, ValorEstimadoContraOLimitePermitido) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nelavs);
-        CriteriosAtivos.nelavs = c.nelavs;
+        estado.CriteriosAtivos.nelavs = c.nelavs;
         EscreveNoLaudo(*item);
         const long double q = Mapa(*item)["q"];
         ASSERT_GT(q, 0.2L);
@@ -234,9 +234,9 @@ TEST_F(ItemExtrapolacao, ExcessoDeExtrapolacoesEQualitativaProibida) {
     Avaliando(QStringLiteral("X1"), QStringLiteral("9"));
     Avaliando(QStringLiteral("X2"), QStringLiteral("10"));
     Avaliando(QStringLiteral("Q"), QStringLiteral("c"));
-    CriteriosAtivos.cena = 1;
-    CriteriosAtivos.neav = 1;
-    CriteriosAtivos.neva = 0.5;
+    estado.CriteriosAtivos.cena = 1;
+    estado.CriteriosAtivos.neav = 1;
+    estado.CriteriosAtivos.neva = 0.5;
     EscreveNoLaudo(*item);
     auto f = Mapa(*item);
     EXPECT_EQ(f["N"], 2);
@@ -264,7 +264,7 @@ TEST_F(ItemExtrapolacao, LimitesNegativosEZero) {
     Coluna(1, QStringLiteral("Y"), std::vector<long double>{-50, -30, -12, 10, 29, 52, 70, 88, 101, 120});
     Coluna(2, QStringLiteral("X"), std::vector<long double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     ASSERT_TRUE(Ajusta({{1, 1}, {2, 1}}));
-    CriteriosAtivos.cena = 0;
+    estado.CriteriosAtivos.cena = 0;
     const struct {
         const char* objeto;
         long double variacao;
@@ -307,14 +307,14 @@ TEST_F(ItemExtrapolacao, ModeloSemRegressoresEAvaliandoSemValores) {
     EXPECT_EQ(tabelas[0].size(), 1);
     EXPECT_EQ(tabelas[1].size(), 2);
     EXPECT_EQ(tabelas[2].size(), 1);
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 
     avaliando.CaracteristicasDoAvaliando.clear();
     ASSERT_TRUE(AjustaModelo());
     EscreveNoLaudo(*item);
     EXPECT_TRUE(TabelasDoItem().isEmpty());
     EXPECT_TRUE(Texto().contains(QStringLiteral("Não é possível calcular as extrapolações.")));
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 }
 
 // An estimate that cannot be evaluated (1/x at zero): its cells read «valor inválido» with one error each and
@@ -336,7 +336,7 @@ TEST_F(ItemExtrapolacao, EstimativaQueNaoSeAvalia) {
     EXPECT_EQ(t[2][2][2], TextoValorInvalido);
     // Three cells of table 2; the two estimates, their two variations and the status of table 3; the three values
     // of the bullets above table 3.
-    EXPECT_EQ(NumeroDeErros, 3 + 5 + 3);
+    EXPECT_EQ(estado.NumeroDeErros, 3 + 5 + 3);
 }
 
 TEST_F(ItemExtrapolacao, OpcoesGravadasLidasECopiadas) {
@@ -389,10 +389,10 @@ TEST_F(ItemExtrapolacao, AvaliacaoSemItemPelasRegrasDaTabela) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.regra) + " " + std::to_string(c.neav) + " " + std::to_string(c.ctvpe));
-        CriteriosAtivos.cena = int16_t(c.regra);
-        CriteriosAtivos.neav = int16_t(c.neav);
-        CriteriosAtivos.ctvpe = c.ctvpe;
-        const tAvaliacaoDasExtrapolacoes a = AvaliaExtrapolacoes(contexto, 1, CriteriosAtivos);
+        estado.CriteriosAtivos.cena = int16_t(c.regra);
+        estado.CriteriosAtivos.neav = int16_t(c.neav);
+        estado.CriteriosAtivos.ctvpe = c.ctvpe;
+        const tAvaliacaoDasExtrapolacoes a = AvaliaExtrapolacoes(contexto, 1, estado.CriteriosAtivos);
         ASSERT_TRUE(a.EstimativaValida);
         const long double Ye = std::exp(ref.Estimativa({260, 2, 1}) + Deslocamento(ref, 1));
         Confere(a.Ye, Ye, "Ye");
@@ -400,8 +400,8 @@ TEST_F(ItemExtrapolacao, AvaliacaoSemItemPelasRegrasDaTabela) {
         EXPECT_EQ(a.Numericas, 1);
         ASSERT_EQ(a.Resultados.size(), 3u);
         EXPECT_EQ(a.Resultados[0].AcimaDoMaximo, true);
-        EXPECT_EQ(ExcessoDeExtrapolacoes(a, CriteriosAtivos), c.excesso);
-        EXPECT_EQ(CaracteristicasReprovadas(a, CriteriosAtivos), c.reprovadas);
+        EXPECT_EQ(ExcessoDeExtrapolacoes(a, estado.CriteriosAtivos), c.excesso);
+        EXPECT_EQ(CaracteristicasReprovadas(a, estado.CriteriosAtivos), c.reprovadas);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(ItemFormacao, ValoresConferemComAjusteIndependente) {
                 EXPECT_LE(Rel(Numero(l[3]), std::max(a, b)), 1e-9L);
             }
         }
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(ItemFormacao, TextoDoItem) {
     avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 2.5L;
     avaliando.DescricaoDoAvaliando.NomeDoValorFinal = QStringLiteral("valor total");
     avaliando.DescricaoDoAvaliando.UnidadeDoValorFinal = QStringLiteral("R$");
-    CriteriosAtivos.cals = 0.999;
+    estado.CriteriosAtivos.cals = 0.999;
     Escreve();
     const QString t = Texto();
     const QStringList esperados{
@@ -277,9 +277,9 @@ TEST_F(ItemFormacao, ComentarioDaAmplitude) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        CriteriosAtivos.cals = c.limite;
-        CriteriosAtivos.nasl = c.nasl;
-        CriteriosAtivos.namp = c.namp;
+        estado.CriteriosAtivos.cals = c.limite;
+        estado.CriteriosAtivos.nasl = c.nasl;
+        estado.CriteriosAtivos.namp = c.namp;
         Escreve();
         EXPECT_TRUE(Texto().endsWith(QStringLiteral("[tabela]\r") + c.comentario)) << Texto().toStdString();
         EXPECT_EQ(item->SituacaoNaNorma(), c.namp ? 2 : 1);
@@ -377,7 +377,7 @@ TEST_F(ItemFormacao, ModoDescritivo) {
     avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
     avaliando.DescricaoDoAvaliando.UnidadeDoMultiplicador = QStringLiteral("m²");
     avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 2;
-    CriteriosAtivos.cals = 0.0001;
+    estado.CriteriosAtivos.cals = 0.0001;
     Escreve(1);
     const QString t = Texto();
     EXPECT_TRUE(t.contains(QStringLiteral("Estimativas: \rIntervalo de confiança de 80% para o valor estimado: \r \r"
@@ -445,7 +445,7 @@ TEST_F(ItemFormacao, ReescritaNoLaudo) {
     ItemDeTeste primeiro(contexto, 15, 0, QStringLiteral("antes\r"));
     primeiro.Inicializa();
     EscreveItem(primeiro, 1, 2);
-    EscreveItem(*item, 2, OpcoesRelatorio().NumLinhasEntreItens);
+    EscreveItem(*item, 2, estado.OpcoesRelatorio.NumLinhasEntreItens);
     const QString antes = TextoDe(QStringLiteral("LFMV~"));
     const auto tabelas = TabelasDoItem();
     item->Editor = editor.get();

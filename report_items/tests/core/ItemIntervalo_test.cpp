@@ -84,7 +84,7 @@ TEST_F(ItemIntervalo, IntervalosConferemComAjusteIndependente) {
             EXPECT_LE(Rel(Numero(tab[j][1]), std::min(p, q)), 1e-9L) << tab[j][1].toStdString();
             EXPECT_LE(Rel(Numero(tab[j][2]), std::max(p, q)), 1e-9L) << tab[j][2].toStdString();
         }
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -101,14 +101,14 @@ TEST_F(ItemIntervalo, ResultadoConfereComAjusteIndependenteELimite) {
     }
     const AjusteIndependente ref({x1, x2}, y);
     const std::vector<long double> x0{90, Transforma(8, 14)};
-    const long double t = ValorCriticoT(int(valor.size()) - 3, (1 - CriteriosAtivos.ctve) / 2);
+    const long double t = ValorCriticoT(int(valor.size()) - 3, (1 - estado.CriteriosAtivos.ctve) / 2);
     const long double s = std::sqrt(ref.s2), yhat = ref.Estimativa(x0);
     const long double meia = t * s * std::sqrt(ref.Influencia(x0));
     // By the mean: the estimate moves by half the residual variance before its interval is brought back.
     const long double a = std::exp(yhat + ref.s2 / 2 - meia), b = std::exp(yhat + ref.s2 / 2 + meia);
 
     ErroMatematico = 7;
-    const tIntervalosDeConfianca r = IntervalosDeConfianca(sistema, 1, CriteriosAtivos.ctve, false, 1e9L);
+    const tIntervalosDeConfianca r = IntervalosDeConfianca(sistema, 1, estado.CriteriosAtivos.ctve, false, 1e9L);
     EXPECT_EQ(ErroMatematico, 7);
     ErroMatematico = 0;
     ASSERT_TRUE(r.Estimativa.Valido);
@@ -138,11 +138,12 @@ TEST_F(ItemIntervalo, ResultadoConfereComAjusteIndependenteELimite) {
 
     // A limit between the two regressors: the wider exceeds; without a limit nothing does.
     const long double entre = (amplitudes[0] + amplitudes[1]) / 2;
-    const tIntervalosDeConfianca limitado = IntervalosDeConfianca(sistema, 1, CriteriosAtivos.ctve, false, entre);
+    const tIntervalosDeConfianca limitado =
+        IntervalosDeConfianca(sistema, 1, estado.CriteriosAtivos.ctve, false, entre);
     EXPECT_EQ(limitado.Excedentes, 1);
     for (size_t j = 0; j < 2; ++j) EXPECT_EQ(limitado.Regressores[j].Excede, amplitudes[j] > entre) << j;
     EXPECT_EQ(limitado.EstimativaExcede, r.Estimativa.Amplitude > entre);
-    const tIntervalosDeConfianca livre = IntervalosDeConfianca(sistema, 1, CriteriosAtivos.ctve, true, 0);
+    const tIntervalosDeConfianca livre = IntervalosDeConfianca(sistema, 1, estado.CriteriosAtivos.ctve, true, 0);
     EXPECT_EQ(livre.Excedentes, 0);
     EXPECT_FALSE(livre.EstimativaExcede || livre.Regressores[0].Excede || livre.Regressores[1].Excede);
 }
@@ -204,9 +205,9 @@ TEST_F(ItemIntervalo, TextosEVeredito) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        CriteriosAtivos.cals = c.limite;
-        CriteriosAtivos.nasl = c.nasl;
-        CriteriosAtivos.namp = c.namp;
+        estado.CriteriosAtivos.cals = c.limite;
+        estado.CriteriosAtivos.nasl = c.nasl;
+        estado.CriteriosAtivos.namp = c.namp;
         Escreve();
         EXPECT_EQ(Texto().toStdString(), c.texto.toStdString());
         EXPECT_EQ(Comentarios().toStdString(), c.comentario.toStdString());
@@ -215,8 +216,8 @@ TEST_F(ItemIntervalo, TextosEVeredito) {
         EXPECT_EQ(item->SituacaoNaNorma(), c.namp ? 2 : 1);
     }
     // The limit between the two regressors and below the estimate: one variable.
-    CriteriosAtivos.nasl = CriteriosAtivos.namp = false;
-    CriteriosAtivos.cals = entre;
+    estado.CriteriosAtivos.nasl = estado.CriteriosAtivos.namp = false;
+    estado.CriteriosAtivos.cals = entre;
     Escreve();
     tab = Tabela();
     const bool estimativaExcede = amp[2] > entre;
@@ -234,16 +235,16 @@ TEST_F(ItemIntervalo, TextosEVeredito) {
 // display decimals (none here), which would round 12,3% to 12%.
 TEST_F(ItemIntervalo, PrecisaoNaFormaDoRelatorio) {
     planilha.VariavelDaColuna(3)->CasasDecimais = 0;
-    OpcoesRelatorio().NumDigitos = 14;
-    OpcoesRelatorio().NumDecimais = 14;
-    OpcoesRelatorio().NaoLimitarDecimais = true;
-    OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    estado.OpcoesRelatorio.NumDigitos = 14;
+    estado.OpcoesRelatorio.NumDecimais = 14;
+    estado.OpcoesRelatorio.NaoLimitarDecimais = true;
+    estado.OpcoesRelatorio.ColocarPontosDeMilhar = false;
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 8}}));
     Escreve();
     const QList<QStringList> tab = Tabela();
     ASSERT_EQ(tab.size(), 4);
     PreparaSistemaParaEstimativas(sistema);
-    const tIntervalosDeConfianca r = IntervalosDeConfianca(sistema, 0, CriteriosAtivos.ctve, false, 1e9L);
+    const tIntervalosDeConfianca r = IntervalosDeConfianca(sistema, 0, estado.CriteriosAtivos.ctve, false, 1e9L);
     const long double esperadas[] = {r.Regressores[0].Amplitude, r.Regressores[1].Amplitude, r.Estimativa.Amplitude};
     for (int l = 1; l <= 3; ++l) {
         SCOPED_TRACE(l);

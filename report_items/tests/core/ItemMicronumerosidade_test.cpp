@@ -8,7 +8,7 @@ class ItemMicronumerosidade : public AmostraMista {
 protected:
     void SetUp() override {
         AmostraMista::SetUp();
-        CriteriosPadrao(CriteriosAtivos);
+        CriteriosPadrao(estado.CriteriosAtivos);
         item = NovoItem<TIL_Micronumerosidade>(contexto);
         MontaAmostra();
         AvaliandoPadrao();
@@ -35,9 +35,9 @@ TEST_F(ItemMicronumerosidade, ContagensELimites) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        CriteriosAtivos.Mcn_PMQ = int16_t(c.pmq);
-        CriteriosAtivos.Mcn_PSQ = int16_t(c.psq);
-        CriteriosAtivos.Mcn_PMD = int16_t(c.pmd);
+        estado.CriteriosAtivos.Mcn_PMQ = int16_t(c.pmq);
+        estado.CriteriosAtivos.Mcn_PSQ = int16_t(c.psq);
+        estado.CriteriosAtivos.Mcn_PMD = int16_t(c.pmd);
         EscreveNoLaudo(*item);
         auto f = Mapa(*item);
         EXPECT_EQ(f["nmin"], 8);
@@ -55,7 +55,7 @@ TEST_F(ItemMicronumerosidade, ContagensELimites) {
         EXPECT_EQ(f["freq.Esquina.Não"], 3);
         EXPECT_EQ(f["invalidas.Esquina"], 1);
         EXPECT_EQ(f["invalidas.Padrao"], 0);
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -104,8 +104,8 @@ TEST_F(ItemMicronumerosidade, RegraDoTamanhoDaAmostra) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.regra);
-        CriteriosAtivos.mna = int16_t(c.mna);
-        CriteriosAtivos.sna = int16_t(c.sna);
+        estado.CriteriosAtivos.mna = int16_t(c.mna);
+        estado.CriteriosAtivos.sna = int16_t(c.sna);
         EscreveNoLaudo(*item);
         EXPECT_EQ(Mapa(*item)["nmin"], c.nmin);
         const QString texto = Texto();
@@ -120,7 +120,7 @@ TEST_F(ItemMicronumerosidade, RegraDoTamanhoDaAmostra) {
 TEST_F(ItemMicronumerosidade, FrasesDeSituacao) {
     // One qualitative variable that fails and no dichotomic one.
     ASSERT_TRUE(Ajusta({{1, 2}, {2, 1}, {3, 1}}));
-    CriteriosAtivos.Mcn_NMQ = 4;
+    estado.CriteriosAtivos.Mcn_NMQ = 4;
     EscreveNoLaudo(*item);
     QString texto = Texto();
     EXPECT_TRUE(texto.contains(QStringLiteral("Há uma variável qualitativa em uso no modelo e ela não atende aos "
@@ -132,8 +132,8 @@ TEST_F(ItemMicronumerosidade, FrasesDeSituacao) {
                                               "ocorrências em número insuficiente na amostra. \r")));
     // The dichotomic alternative that fails, with both kinds in the model.
     ASSERT_TRUE(AjustaModelo());
-    CriteriosPadrao(CriteriosAtivos);
-    CriteriosAtivos.Mcn_NMD = 4;
+    CriteriosPadrao(estado.CriteriosAtivos);
+    estado.CriteriosAtivos.Mcn_NMD = 4;
     EscreveNoLaudo(*item);
     texto = Texto();
     EXPECT_TRUE(texto.contains(QStringLiteral("; a variável qualitativa atende aos limites, mas a variável dicotômica "
@@ -181,12 +181,12 @@ TEST_F(ItemMicronumerosidade, ContagemSemItem) {
         {25, 25, 4, 4, true, true},
         {75, 10, 10, 3, true, false},
     };
-    CriteriosAtivos.Mcn_PSQ = 20;
+    estado.CriteriosAtivos.Mcn_PSQ = 20;
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.pmq) + " " + std::to_string(c.pmd));
-        CriteriosAtivos.Mcn_PMQ = int16_t(c.pmq);
-        CriteriosAtivos.Mcn_PMD = int16_t(c.pmd);
-        const tMicronumerosidade m = ContaMicronumerosidade(sistema, planilha, CriteriosAtivos, false);
+        estado.CriteriosAtivos.Mcn_PMQ = int16_t(c.pmq);
+        estado.CriteriosAtivos.Mcn_PMD = int16_t(c.pmd);
+        const tMicronumerosidade m = ContaMicronumerosidade(sistema, planilha, estado.CriteriosAtivos, false);
         EXPECT_EQ(m.n, 14);
         EXPECT_EQ(m.mq, c.mq);
         EXPECT_EQ(m.md, c.md);
@@ -202,8 +202,8 @@ TEST_F(ItemMicronumerosidade, ContagemSemItem) {
     // An option that never occurs, first in the variable's own order.
     std::vector<tItemTabelado>& opcoes = planilha.VariavelDaColuna(3)->Opcoes;
     std::rotate(opcoes.begin(), opcoes.end() - 1, opcoes.end());
-    const tMicronumerosidade todas = ContaMicronumerosidade(sistema, planilha, CriteriosAtivos, true);
-    const tMicronumerosidade ocorridas = ContaMicronumerosidade(sistema, planilha, CriteriosAtivos, false);
+    const tMicronumerosidade todas = ContaMicronumerosidade(sistema, planilha, estado.CriteriosAtivos, true);
+    const tMicronumerosidade ocorridas = ContaMicronumerosidade(sistema, planilha, estado.CriteriosAtivos, false);
     EXPECT_EQ(textos(todas.Frequencias[2]), QStringLiteral("Luxo=0 Baixo=5 Médio=6 Alto=3"));
     EXPECT_EQ(textos(ocorridas.Frequencias[2]), QStringLiteral("Baixo=5 Médio=6 Alto=3 Luxo=0"));
 }

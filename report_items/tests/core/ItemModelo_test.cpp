@@ -344,7 +344,7 @@ TEST_F(ItemModelo, MaiorValorDaDependenteNuloOuCelulaNaoNumerica) {
         item = NovoItem<TIL_Modelo>(contexto);
         Escreve();
         EXPECT_EQ(Comentarios().toStdString(), c.esperado.toStdString());
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -365,7 +365,7 @@ TEST_F(ItemModelo, TantosElementosQuantoVariaveis) {
     ASSERT_EQ(b0.size(), 3);
     EXPECT_EQ(b0[0], b0[1]);
     EXPECT_EQ(b0[0], b0[2]);
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 }
 
 TEST_F(ItemModelo, ConfiguracoesEEstimativa) {

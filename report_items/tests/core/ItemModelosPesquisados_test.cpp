@@ -74,9 +74,8 @@ protected:
         DetalhaModelos(*t.pesquisa, *t.sistema, {}, false, false);
         ASSERT_NE(GradeDeDetalhesDe(*t.pesquisa), nullptr);
         ASSERT_TRUE(SelecionaModelo(*t.pesquisa, *t.sistema, 1, false, 0, 0, 0));
-        contexto.Sistema = t.sistema.get();
+        estado.UsaSistemaEPesquisa(t.sistema.get(), t.pesquisa.get());
         contexto.Avaliando = &t.avaliando;
-        contexto.PesquisaDeModelos = [p = t.pesquisa.get()] { return p; };
     }
     int Figura(const tItemLaudo& item, const char* nome) const {
         tFigurasDoItem f;

@@ -57,7 +57,7 @@ protected:
         }
         s.Modelo.Colunas[p + 1] = 0;
         s.LevantaStatusDasVariaveis();
-        contexto.Sistema = &s;
+        estado.UsaSistemaEPesquisa(&s);
         contexto.Planilha = &planilha;
     }
     void Escreve(uint8_t modo = 0) {
@@ -142,7 +142,7 @@ TEST_F(TabelaAmostragem, ModeloEscolhidoComTodasAsOpcoes) {
                              "O elemento da amostra  de índice 6 foi retirado dos cálculos pelo saneamento amostral. "
                              "\r\r"
                              "Não estão sendo usadas no modelo as seguintes variáveis: \r  • Bairro \r  • Andar \r\r"));
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
     EXPECT_FALSE(Texto().contains(QStringLiteral("Ocorreu")));
 
     // The names and the marks stand out; the mark of the columns left out carries their colour.
@@ -253,7 +253,7 @@ TEST_F(TabelaAmostragem, DescricaoSemColunaDeIndice) {
         << qPrintable(Descricao());
     // No sanitised row: the sample meets the criterion.
     planilha.ObjetoLinha(6)->Saneada = 0;
-    OpcoesRelatorio().UmUma = false;
+    estado.OpcoesRelatorio.UmUma = false;
     Escreve();
     EXPECT_TRUE(Descricao().contains(
         QStringLiteral("Todos os elementos da amostra em uso na planilha atendem ao critério de saneamento. Nenhum "
@@ -362,16 +362,16 @@ TEST_F(TabelaAmostragem, ListaDasVariaveisNaoUsadas) {
         SCOPED_TRACE(c.nome);
         planilha.VariavelDaColuna(3)->Usada = c.bairroUsado;
         modalidade.Modalidade = c.modo;
-        TSistema semModelo(&grade, &modalidade);
+        TSistema semModelo(&grade, &modalidade, estado.CriteriosAtivos);
         TSistema& s = c.modelo ? sistema : semModelo;
         s.Modelo.Colunas[1] = uint16_t(c.modo == 1 ? 6 : 5);
         s.Modelo.Transformacoes[1] = 1;
         if (!c.modelo) s.Modelo.Colunas[2] = 0;
         s.LevantaStatusDasVariaveis();
-        contexto.Sistema = &s;
+        estado.UsaSistemaEPesquisa(&s);
         Escreve(c.modo);
         EXPECT_TRUE(Comentarios().endsWith(c.lista)) << qPrintable(Comentarios());
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
     }
 }
 
@@ -415,11 +415,11 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
                         "Não serão usados nos cálculos os dados das seguintes colunas:\r  • Area \r  • Garagem \r"
                         "  • Bairro \r  • Andar \r\r")},
     };
-    CriteriosAtivos.critSan = 0;
-    CriteriosAtivos.parmSanDPadrao = 2;
+    estado.CriteriosAtivos.critSan = 0;
+    estado.CriteriosAtivos.parmSanDPadrao = 2;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        TSistema impressao(&grade, &modalidade);
+        TSistema impressao(&grade, &modalidade, estado.CriteriosAtivos);
         SistemaDaImpressao(impressao, c.modo);
         Escreve(c.modo);
         const auto tabelas = TabelasDoItem();
@@ -428,7 +428,7 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
         EXPECT_EQ(tabelas[0].size(), 9);
         EXPECT_EQ(Descricao(), c.descricao);
         EXPECT_EQ(Comentarios(), c.comentarios);
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
     }
 }
 
@@ -455,12 +455,12 @@ TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
     unitario->Equacao = QStringLiteral("[Valor]/[Area]");
     planilha.VariavelDaColuna(5)->Usada = 0;
     modalidade.Modalidade = 1;
-    TSistema s(&grade, &modalidade);
+    TSistema s(&grade, &modalidade, estado.CriteriosAtivos);
     s.Modelo.Colunas[1] = 6;
     s.Modelo.Transformacoes[1] = 1;
     s.Modelo.Colunas[2] = 0;
     s.LevantaStatusDasVariaveis();
-    contexto.Sistema = &s;
+    estado.UsaSistemaEPesquisa(&s);
     contexto.Planilha = &planilha;
     item->Modo = 1;
     EXPECT_TRUE(item->PodeMostrarEquacao());
@@ -820,9 +820,9 @@ TEST_F(TabelaAmostragem, CriterioDeSaneamento) {
     for (long double v : y) media += v;
     media /= n;
     const long double s = std::sqrt(ajuste.s2), vc = CoeficienteChauvenet(n), va = CoeficienteArley(n, 5);
-    CriteriosAtivos.parmSanDPadrao = 2.5;
-    CriteriosAtivos.parmSanMedia = 30;
-    CriteriosAtivos.parmSanArley = 5;
+    estado.CriteriosAtivos.parmSanDPadrao = 2.5;
+    estado.CriteriosAtivos.parmSanMedia = 30;
+    estado.CriteriosAtivos.parmSanArley = 5;
     struct Caso {
         const char* nome;
         uint8_t modo;
@@ -868,7 +868,7 @@ TEST_F(TabelaAmostragem, CriterioDeSaneamento) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        CriteriosAtivos.critSan = int16_t(c.metodo);
+        estado.CriteriosAtivos.critSan = int16_t(c.metodo);
         Escreve(c.modo);
         const QString d = Descricao();
         const qsizetype i = d.indexOf(QStringLiteral("O critério"));
@@ -881,10 +881,10 @@ TEST_F(TabelaAmostragem, CriterioDeSaneamento) {
             const long double v = Numero(m.captured(int(k) + 1));
             EXPECT_LT(Rel(v, c.numeros[k]), 1e-3) << k << " " << qPrintable(m.captured(int(k) + 1));
         }
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
     // The figures of Chauvenet stand out only with the first display flag.
-    CriteriosAtivos.critSan = 2;
+    estado.CriteriosAtivos.critSan = 2;
     Escreve(1);
     auto destacado = [&] {
         for (const Trecho& t : TrechosDe(QStringLiteral("LAMT~CT")))
@@ -956,7 +956,7 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     vazia.DefineUltimaColunaUsada(1);
     vazia.DefineUltimaLinhaUsada(0);
     contexto.Planilha = &vazia;
-    contexto.Sistema = nullptr;
+    estado.UsaSistemaEPesquisa(nullptr);
     Escreve();
     EXPECT_EQ(TabelasDoItem(), (QList<QList<QStringList>>{{{"N° Elem.", "X"}}}));
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
@@ -998,7 +998,7 @@ TEST_F(TabelaAmostragem, NoMaximoCinquentaEUmaColunasPorTabela) {
 TEST_F(TabelaAmostragem, SemVariavelDependenteNaoNomeiaNinguem) {
     for (uint8_t modo : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE(int(modo));
-        TSistema impressao(&grade, &modalidade);
+        TSistema impressao(&grade, &modalidade, estado.CriteriosAtivos);
         SistemaDaImpressao(impressao, modo);
         planilha.VariavelDaColuna(5)->Dependente = 0;
         impressao.Modelo.Colunas[1] = 0;
@@ -1008,7 +1008,7 @@ TEST_F(TabelaAmostragem, SemVariavelDependenteNaoNomeiaNinguem) {
         EXPECT_FALSE(Descricao().contains(QStringLiteral("A variável \""))) << Descricao().toStdString();
         EXPECT_FALSE(Descricao().contains(QStringLiteral("A variável  \""))) << Descricao().toStdString();
         EXPECT_FALSE(Descricao().contains(QStringLiteral("\"\""))) << Descricao().toStdString();
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
         planilha.VariavelDaColuna(5)->Dependente = 1;
     }
 }

@@ -58,7 +58,7 @@ TEST_F(ItensEstatisticaBasica, MediasDesviosEVariacaoConferemComCalculoIndepende
         ASSERT_GE(i, 0);
         const qsizetype tab = texto.indexOf(QLatin1Char('\t'), i) + 1;
         EXPECT_GE(Digitos(Numero(texto.mid(tab, texto.indexOf(QLatin1Char('\r'), tab) - tab)), ref.s), 9);
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
         // The counts stand above the table.
         EXPECT_LT(texto.indexOf(QStringLiteral("Nº de elementos da amostra")), texto.indexOf(QStringLiteral("Média")));
     }
@@ -132,9 +132,9 @@ TEST_F(ItensEstatisticaBasica, RegraDoNumeroMinimoDeElementos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.mna) + "/" + std::to_string(c.sna));
-        CriteriosAtivos.mna = int16_t(c.mna);
-        CriteriosAtivos.sna = int16_t(c.sna);
-        CriteriosAtivos.nnam = c.norma;
+        estado.CriteriosAtivos.mna = int16_t(c.mna);
+        estado.CriteriosAtivos.sna = int16_t(c.sna);
+        estado.CriteriosAtivos.nnam = c.norma;
         TIL_EstatisticasBasicas item{contexto};
         item.Inicializa();
         EXPECT_EQ(item.SituacaoNaNorma(), c.norma ? 2 : 1);
@@ -151,9 +151,9 @@ TEST_F(ItensEstatisticaBasica, RegraDoNumeroMinimoDeElementos) {
             EXPECT_TRUE(cc.contains(c.comentario)) << cc.toStdString();
         }
     }
-    OpcoesRelatorio().UmUma = false;
-    CriteriosAtivos.mna = 0;
-    CriteriosAtivos.sna = 1;
+    estado.OpcoesRelatorio.UmUma = false;
+    estado.CriteriosAtivos.mna = 0;
+    estado.CriteriosAtivos.sna = 1;
     TIL_EstatisticasBasicas item{contexto};
     item.Inicializa();
     Escreve(item);
@@ -211,7 +211,7 @@ TEST_F(ItensEstatisticaBasica, MediaNulaNaoTemCoeficienteDeVariacao) {
     auto brutas = CriaItem(9, contexto);
     Escreve(*brutas);
     EXPECT_EQ(Celula(Tabela(*brutas), 2, 6), QStringLiteral("indefinido"));
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 }
 
 // ---- raw values
@@ -261,7 +261,7 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosSaoOsQueOModeloUsou) {
     sistema.CalculaResiduos();
     grade.variaveis[0].casas = 2;
     grade.variaveis[1].tipo = 1; // a code of a qualitative variable: the report's own form
-    OpcoesRelatorio().NumDecimais = 3;
+    estado.OpcoesRelatorio.NumDecimais = 3;
     TIL_EstatNaoTransformadas item{contexto};
     item.Inicializa();
     const Descricao d = Descreve({10, 0, 14, 0, 12});
@@ -276,14 +276,14 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosSaoOsQueOModeloUsou) {
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Celula(t, 2, c), esperado[c]) << c;
     EXPECT_EQ(Celula(t, 1, 1), QStringLiteral("24,200"));
     EXPECT_EQ(sistema.NumeroDeAmostragens, 5) << "no element was left out";
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 }
 
 // The means of the raw values are statistics: an integer column's mean of 1,5 or 2,45 keeps its decimals, while
 // the extremes and the range keep the column's own (none).
 TEST_F(ItensEstatisticaBasica, MediaBrutaNaFormaDoRelatorio) {
     Ajusta({{1, 2, 1, 2, 1, 2}, {2, 3, 2, 3, 2, 2.7L}}, {100, 130, 104, 138, 99, 136});
-    OpcoesRelatorio().NumDecimais = 3;
+    estado.OpcoesRelatorio.NumDecimais = 3;
     for (GradeMemoria::Variavel& v : grade.variaveis) v.casas = 0;
     TIL_EstatNaoTransformadas item{contexto};
     item.Inicializa();
@@ -295,7 +295,7 @@ TEST_F(ItensEstatisticaBasica, MediaBrutaNaFormaDoRelatorio) {
     EXPECT_EQ(Celula(t, 2, 3), QStringLiteral("1"));
     EXPECT_EQ(Celula(t, 3, 4), QStringLiteral("3"));
     EXPECT_EQ(Celula(t, 3, 5), QStringLiteral("1"));
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 }
 
 // ---- central moments

@@ -21,12 +21,12 @@ protected:
     void SetUp() override {
         AmostraAjustada::SetUp();
         modalidade.Modalidade = ModalidadeDescritiva;
-        CriteriosAtivos.nfqqv = false;
-        CriteriosAtivos.ciai = 0.5;
-        CriteriosAtivos.cias = 2;
-        CriteriosAtivos.evaic = 0.5;
-        CriteriosAtivos.evasc = 2;
-        CriteriosAtivos.niaj = CriteriosAtivos.nvia = false;
+        estado.CriteriosAtivos.nfqqv = false;
+        estado.CriteriosAtivos.ciai = 0.5;
+        estado.CriteriosAtivos.cias = 2;
+        estado.CriteriosAtivos.evaic = 0.5;
+        estado.CriteriosAtivos.evasc = 2;
+        estado.CriteriosAtivos.niaj = estado.CriteriosAtivos.nvia = false;
     }
     void Amostra(bool fatores = true, bool algumUsado = true) {
         grade.defineColunas(
@@ -207,7 +207,7 @@ TEST_F(ItemExtrapolacaoFatores, SemFatorOuSemFatorUsado) {
 
 TEST_F(ItemExtrapolacaoFatores, QualquerValorAdmitido) {
     Amostra();
-    CriteriosAtivos.nfqqv = true;
+    estado.CriteriosAtivos.nfqqv = true;
     TIL_ExtrapolacaoFatores item{contexto};
     item.Inicializa();
     Escreve(item, ModalidadeDescritiva);

@@ -28,7 +28,7 @@ TEST_F(ItensInfluencia, DistanciaDeCookConfereComAjusteIndependente) {
             Escreve(*c);
             const AjusteIndependente r = Completo();
             const int n = int(Yt.size()), k = r.k;
-            const long double F = alglib::invfdistribution(k, n - k, CriteriosAtivos.sfo);
+            const long double F = alglib::invfdistribution(k, n - k, estado.CriteriosAtivos.sfo);
             EXPECT_GE(Digitos(Valor(*c, QStringLiteral("fcritico")), F), NoveDigitos);
             const long double Lc = ajusta ? F * k / (n - k) : F;
             EXPECT_GE(Digitos(Valor(*c, QStringLiteral("lc")), Lc), NoveDigitos);
@@ -138,7 +138,7 @@ TEST_F(ItensInfluencia, UmElementoInfluenteComOuSemPalavra) {
     y.back() = 140;
     Monta(x, y);
     for (const bool palavra : {true, false}) {
-        OpcoesRelatorio().UmUma = palavra;
+        estado.OpcoesRelatorio.UmUma = palavra;
         auto item = CriaItem(TipoTesteCook, contexto);
         auto* c = static_cast<TIL_TesteCook*>(item.get());
         c->IniciaEscrita(editor.get(), 0);
@@ -200,7 +200,7 @@ TEST_F(ItensInfluencia, SemGrauDeLiberdadeSemOElementoNadaLevanta) {
     // Three elements and one regressor: once an element is out, no degree of freedom is left.
     Monta({{1, 2, 4}}, {1.5L, 2.5L, 4.75L});
     auto item = CriaItem(TipoTabResiduosDeletados, contexto);
-    NumeroDeErros = 0;
+    estado.NumeroDeErros = 0;
     Escreve(*item);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(std::isnan(Valor(*item, Nome("variancia", i))));
@@ -209,7 +209,7 @@ TEST_F(ItensInfluencia, SemGrauDeLiberdadeSemOElementoNadaLevanta) {
     }
     const auto t = Tabelas(item->Codigo);
     EXPECT_EQ(t[0][1][2], TextoValorInvalido);
-    EXPECT_GT(NumeroDeErros, 0);
+    EXPECT_GT(estado.NumeroDeErros, 0);
 
     // And a Cook distance of a leverage of one reads «valor inválido» with no verdict.
     auto cook = CriaItem(TipoTesteCook, contexto);

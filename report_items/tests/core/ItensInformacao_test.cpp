@@ -26,7 +26,7 @@ TEST_F(ItensInformacao, DataDoLaudoNosTresFormatos) {
 TEST_F(ItensInformacao, ConteudoNoModoDescritivoSemArquivoGravado) {
     NomesPortugueses();
     contexto.Hoje = [] { return QDate(2026, 3, 2); };
-    contexto.ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
+    estado.NomeDoArquivoAtual = QStringLiteral("Planilha .Qv3");
     contexto.NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
     auto item = NovoItem<TIL_InfoUsuario>(contexto);
     item->NomeDoPrograma = false;
@@ -49,7 +49,7 @@ TEST_F(ItensInformacao, ArquivoGravadoComSuaData) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 7, 9), QTime(10, 0)), QFileDevice::FileModificationTime));
     f.close();
-    contexto.ArquivoDeDados = [arquivo] { return arquivo; };
+    estado.NomeDoArquivoAtual = arquivo;
     auto item = NovoItem<TIL_InfoUsuario>(contexto);
     item->NomeDoPrograma = item->NomeDoUsuarioAtivo = item->DataDoLaudo = item->IncluirComentarios = false;
     IniciaLaudo();
@@ -67,7 +67,7 @@ TEST_F(ItensInformacao, LinhasDoArquivoReescritasSozinhas) {
     contexto.Hoje = [] { return QDate(2026, 3, 2); };
     contexto.NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
     const QString arquivo = pasta.filePath(QStringLiteral("amostra.Qv3"));
-    contexto.ArquivoDeDados = [arquivo] { return arquivo; };
+    estado.NomeDoArquivoAtual = arquivo;
     for (const bool comentarios : {true, false}) {
         SCOPED_TRACE(comentarios);
         QFile::remove(arquivo);
@@ -139,12 +139,8 @@ TEST_F(ItensInformacao, LigacaoQueOProgramaNaoInstalouEReportada) {
         std::function<std::unique_ptr<tItemLaudo>(tContextoDosItens&)> cria;
     };
     const std::vector<tCaso> casos{
-        {"itens.ArquivoDeDados", [](tContextoDosItens& c) { c.ArquivoDeDados = {}; },
-         [](tContextoDosItens& c) { return CriaItem(1, c); }},
         {"itens.NormaSelecionada", [](tContextoDosItens& c) { c.NormaSelecionada = {}; },
          [](tContextoDosItens& c) { return CriaItem(1, c); }},
-        {"itens.ResumoTecnico", [](tContextoDosItens& c) { c.ResumoTecnico = {}; },
-         [](tContextoDosItens& c) { return CriaItem(2, c); }},
     };
     for (const tCaso& caso : casos) {
         SCOPED_TRACE(caso.ligacao);
@@ -160,8 +156,7 @@ TEST_F(ItensInformacao, LigacaoQueOProgramaNaoInstalouEReportada) {
 }
 
 TEST_F(ItensInformacao, ResumoTecnicoEmBrancoOuCopiado) {
-    DocumentoRico resumo;
-    contexto.ResumoTecnico = [&resumo] { return &resumo; };
+    DocumentoRico& resumo = estado.ConfiguracaoRelatorio.ResumoTecnico;
     auto item = NovoItem<TIL_ResumoTecnico>(contexto);
     IniciaLaudo();
     EscreveItem(*item, 1, 0);

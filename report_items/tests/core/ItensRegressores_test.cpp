@@ -42,7 +42,7 @@ TEST_F(ItensRegressores, CoeficientesDesviosELimitesConferemComAjusteIndependent
             EXPECT_GE(Digitos(Numero(Celula(t, i, 3)), ref.b[size_t(i)] - tt * ref.desvio[size_t(i)]), 9);
             EXPECT_GE(Digitos(Numero(Celula(t, i, 4)), ref.b[size_t(i)] + tt * ref.desvio[size_t(i)]), 9);
         }
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(ItensRegressores, LinhasDoIntervaloEDoTTabelado) {
     Ajusta(Amostras()[0].x, Amostras()[0].y);
     TIL_Regressores item{contexto};
     item.Inicializa();
-    OpcoesRelatorio().NumDecimais = 4;
+    estado.OpcoesRelatorio.NumDecimais = 4;
     Escreve(item);
     const QString t = TextoDe(QStringLiteral("LREG~CT"));
     // The lines stand above the table: the table's bookmark comes after them.
@@ -183,7 +183,7 @@ TEST_F(ItensRegressores, ConclusaoPeloNumeroDeNaoSignificativos) {
             Ajusta(dois, y2);
         else
             Ajusta(um.x, um.y);
-        CriteriosAtivos.strb = c.alfa;
+        estado.CriteriosAtivos.strb = c.alfa;
         TIL_SigRegrBicaudal item{contexto};
         item.Inicializa();
         item.ColunaConclusiva = c.colunaConclusiva;
@@ -200,7 +200,7 @@ TEST_F(ItensRegressores, RotulosAlinhadosENormaDoTeste) {
     Ajusta({{1, 2, 3, 4, 5, 6, 7, 8}, {5, 3, 6, 2, 7, 4, 3, 5}}, {2.2L, 3.8L, 6.3L, 7.9L, 9.9L, 12.4L, 13.7L, 16.1L});
     grade.nomes[0] = QStringLiteral("A");
     grade.nomes[1] = QStringLiteral("Área privativa do imóvel em metros quadrados");
-    CriteriosAtivos.ntrb = true;
+    estado.CriteriosAtivos.ntrb = true;
     TIL_SigRegrBicaudal item{contexto};
     item.Inicializa();
     EXPECT_EQ(item.SituacaoNaNorma(), 2);
@@ -214,7 +214,7 @@ TEST_F(ItensRegressores, RotulosAlinhadosENormaDoTeste) {
     EXPECT_EQ(a.size(), b.size());
     EXPECT_TRUE(Texto(item).contains(QStringLiteral(
         "Teste bicaudal - significância 5%. Nível de significância se enquadra em Configuração Padrão. \r")));
-    CriteriosAtivos.ntrb = false;
+    estado.CriteriosAtivos.ntrb = false;
     EXPECT_EQ(item.SituacaoNaNorma(), 1);
     EXPECT_EQ(TIL_Regressores(contexto).SituacaoNaNorma(), 0);
 }
@@ -229,7 +229,7 @@ TEST_F(ItensRegressores, AjustePerfeitoEMesmoNumeroDeElementosEVariaveis) {
     EXPECT_EQ(Celula(t, 1, 1).trimmed(), QStringLiteral("infinito"));
     EXPECT_EQ(Celula(t, 1, 2), QStringLiteral("0%"));
     EXPECT_EQ(Celula(t, 1, 3), QStringLiteral("Sim"));
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 
     // Two elements and two model variables: no residual degree of freedom. No item divides by zero; each
     // writes "«valor inválido»" where a figure cannot be had, and the test gives up in words.
@@ -335,7 +335,7 @@ TEST_F(ItensRegressores, ConclusaoDoTesteF) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Ajusta(x, c.y);
-        CriteriosAtivos.nfm = c.norma;
+        estado.CriteriosAtivos.nfm = c.norma;
         TIL_ANOVA item{contexto};
         item.Inicializa();
         EXPECT_EQ(item.SituacaoNaNorma(), c.norma ? 2 : 1);
@@ -359,7 +359,7 @@ TEST_F(ItensRegressores, ConclusaoDoTesteF) {
 TEST_F(ItensRegressores, ReescritaNoLugarDaOMesmoBloco) {
     const Amostra& a = Amostras()[1];
     Ajusta(a.x, a.y, a.codigos);
-    const int linhas = OpcoesRelatorio().NumLinhasEntreItens;
+    const int linhas = estado.OpcoesRelatorio.NumLinhasEntreItens;
     for (bool primeiro : {true, false}) {
         for (int tipo : {7, 9, 13, 14, 19, 24}) {
             SCOPED_TRACE(std::to_string(tipo) + (primeiro ? " primeiro no laudo" : " entre outros"));

@@ -41,8 +41,8 @@ TEST_F(ItensResiduos, CorrelacaoConfereComAjusteIndependente) {
         EXPECT_GE(Digitos(f["r2"], r2), 9);
         EXPECT_GE(Digitos(f["r2aj"], 1 - (1 - r2) * (n - 1) / (n - k)), 9);
         EXPECT_GE(Digitos(f["t"], std::sqrt(n - k) * r / std::sqrt(1 - r2)), 9);
-        EXPECT_GE(Digitos(f["tc"], alglib::invstudenttdistribution(n - k, 1 - CriteriosAtivos.stcc / 2)), 9);
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_GE(Digitos(f["tc"], alglib::invstudenttdistribution(n - k, 1 - estado.CriteriosAtivos.stcc / 2)), 9);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(ItensResiduos, EstatisticaDosResiduosConfereComAjusteIndependente) {
         EXPECT_EQ(f["classes"], std::trunc(std::sqrt(n) + 1));
         EXPECT_GE(Digitos(f["intervalo"], (*mx - *mn) / f["classes"]), 9);
         EXPECT_EQ(f.count("cv"), 0u);
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
         (void)k;
     }
 }
@@ -184,7 +184,7 @@ TEST_F(ItensResiduos, ModoDescritivoMedianaModaECoeficienteDeVariacao) {
         const QString t = Conteudo(*item);
         EXPECT_EQ(t.contains(QStringLiteral("Coef. de variação: …\t \tindefinido \r")), media == 0) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("a amostra é considerada ") + QString::fromUtf8(c.classe)));
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(ItensResiduos, SinaisESequencias) {
         const long double P = c.positivos, N = c.negativos, n = P + N;
         const long double mu = 2 * P * N / n + 1, sigma = std::sqrt((mu - 1) * (mu - 2) / (n - 1));
         // Two-tailed: alfa / 2 in each tail.
-        const long double zc = alglib::invnormaldistribution(1 - CriteriosAtivos.sseq / 2);
+        const long double zc = alglib::invnormaldistribution(1 - estado.CriteriosAtivos.sseq / 2);
         EXPECT_NEAR(double(f["zc"]), double(zc), 1e-3);
         EXPECT_GE(Digitos(f["z_inf"], (c.sequencias + 0.5L - mu) / sigma), 9);
         EXPECT_GE(Digitos(f["z_sup"], (c.sequencias - 0.5L - mu) / sigma), 9);
@@ -232,7 +232,7 @@ TEST_F(ItensResiduos, SequenciasSemDesvioESoSinais) {
     EXPECT_TRUE(t.contains(QStringLiteral("Não foi possível calcular o valor dos limites do teste de sequências. Isso "
                                           "pode ocorrer em amostras extremamente pequenas.\r")));
     EXPECT_FALSE(t.contains(QStringLiteral("Pelo teste de sequências")));
-    EXPECT_EQ(NumeroDeErros, 0);
+    EXPECT_EQ(estado.NumeroDeErros, 0);
 
     // The signs test alone keeps the counts of the layout and its own critical value.
     Valores({12, 11, 8, 9, 10});
@@ -261,7 +261,7 @@ TEST_F(ItensResiduos, DurbinWatsonConfereENormas) {
         S += ref.residuos[i] * ref.residuos[i];
         if (i) D += (ref.residuos[i] - ref.residuos[i - 1]) * (ref.residuos[i] - ref.residuos[i - 1]);
     }
-    CriteriosAtivos.ndw = true;
+    estado.CriteriosAtivos.ndw = true;
     auto item = CriaItem(31, contexto);
     Escreve(*item);
     auto f = Figuras(*item);

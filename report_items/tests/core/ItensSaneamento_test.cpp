@@ -48,7 +48,7 @@ TEST_F(ItensSaneamento, KolmogorovConfereLinhaALinhaEmOrdemDosResiduos) {
             maior = std::max({maior, std::fabs(F - (i - 1.0L) / n), std::fabs(F - 1.0L * i / n)});
         }
         EXPECT_NEAR(double(Valor(*item, QStringLiteral("maior"))), double(maior), 7.5e-8);
-        EXPECT_EQ(Valor(*item, QStringLiteral("nivel")), std::lround(CriteriosAtivos.sk * 100));
+        EXPECT_EQ(Valor(*item, QStringLiteral("nivel")), std::lround(estado.CriteriosAtivos.sk * 100));
         EXPECT_EQ(Valor(*item, QStringLiteral("normal")), maior < Valor(*item, QStringLiteral("critico")) ? 1 : 0);
         EXPECT_EQ(Tabelas(item->Codigo)[0][0][0], QStringLiteral("Nº Am."));
     }
@@ -57,7 +57,7 @@ TEST_F(ItensSaneamento, KolmogorovConfereLinhaALinhaEmOrdemDosResiduos) {
 TEST_F(ItensSaneamento, KolmogorovNivelArredondadoEIgualdadeRejeita) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
-    CriteriosAtivos.sk = 0.15;
+    estado.CriteriosAtivos.sk = 0.15;
     auto item = CriaItem(TipoTesteKolmogorov, contexto);
     auto* k = static_cast<TIL_TesteKolmogorov*>(item.get());
     Escreve(*k);
@@ -66,7 +66,7 @@ TEST_F(ItensSaneamento, KolmogorovNivelArredondadoEIgualdadeRejeita) {
     EXPECT_TRUE(Texto(*k).contains(QStringLiteral("(para o nível de significância de 15%)")));
 
     // The largest difference equal to the critical value rejects normality.
-    CriteriosAtivos.sk = 0.05;
+    estado.CriteriosAtivos.sk = 0.05;
     k->IniciaEscrita(editor.get(), 0);
     k->CalculaLayout();
     doc.limpa();
@@ -100,9 +100,9 @@ TEST_F(ItensSaneamento, KolmogorovDescritivoTomaOsDesviosDaMedia) {
 TEST_F(ItensSaneamento, OutliersPeloLimiteEstrito) {
     // Deviations of exactly 50 from a mean of exactly 100: 50 % of the mean is the limit itself.
     Descritiva({50, 150, 100, 100});
-    CriteriosAtivos.critSan = 1;
+    estado.CriteriosAtivos.critSan = 1;
     for (const double percentual : {50.0, 49.0}) {
-        CriteriosAtivos.parmSanMedia = percentual;
+        estado.CriteriosAtivos.parmSanMedia = percentual;
         auto item = CriaItem(TipoOutliers, contexto);
         item->Modo = 1;
         Escreve(*item, 1);
@@ -119,8 +119,8 @@ TEST_F(ItensSaneamento, OutliersNoModoInferencialPeloDesvioPadrao) {
     const AjusteIndependente r = Completo();
     const long double s = std::sqrt(r.s2);
     // The inferential mode uses a multiple of the deviation whatever method the table stores.
-    CriteriosAtivos.critSan = 2;
-    CriteriosAtivos.parmSanDPadrao = 1;
+    estado.CriteriosAtivos.critSan = 2;
+    estado.CriteriosAtivos.parmSanDPadrao = 1;
     auto item = CriaItem(TipoOutliers, contexto);
     Escreve(*item);
     EXPECT_GE(Digitos(Valor(*item, QStringLiteral("limite")), s), NoveDigitos);
@@ -156,10 +156,10 @@ TEST_F(ItensSaneamento, OutliersPorMetodoNoModoDescritivo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.metodo);
-        CriteriosAtivos.critSan = int16_t(c.metodo);
-        CriteriosAtivos.parmSanDPadrao = c.metodo == 0 ? c.parametro : 2;
-        CriteriosAtivos.parmSanMedia = c.metodo == 1 ? c.parametro : 10;
-        CriteriosAtivos.parmSanArley = c.metodo == 3 ? c.parametro : 5;
+        estado.CriteriosAtivos.critSan = int16_t(c.metodo);
+        estado.CriteriosAtivos.parmSanDPadrao = c.metodo == 0 ? c.parametro : 2;
+        estado.CriteriosAtivos.parmSanMedia = c.metodo == 1 ? c.parametro : 10;
+        estado.CriteriosAtivos.parmSanArley = c.metodo == 3 ? c.parametro : 5;
         auto item = CriaItem(TipoOutliers, contexto);
         item->Modo = 1;
         Escreve(*item, 1);
@@ -188,10 +188,10 @@ TEST_F(ItensSaneamento, OutliersMeiaAmplitudeNaFormaDoRelatorio) {
     const std::vector<long double> v{100.37L, 102.11L, 98.52L, 101.06L, 99.81L, 100.44L, 103.2L, 97.65L, 130.3L};
     Descritiva(v);
     planilha.VariavelDaColuna(1)->CasasDecimais = 0;
-    OpcoesRelatorio().NumDigitos = 14;
-    OpcoesRelatorio().NumDecimais = 14;
-    OpcoesRelatorio().NaoLimitarDecimais = true;
-    OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    estado.OpcoesRelatorio.NumDigitos = 14;
+    estado.OpcoesRelatorio.NumDecimais = 14;
+    estado.OpcoesRelatorio.NaoLimitarDecimais = true;
+    estado.OpcoesRelatorio.ColocarPontosDeMilhar = false;
     long double m = 0;
     for (long double x : v) m += x;
     m /= v.size();
@@ -208,9 +208,9 @@ TEST_F(ItensSaneamento, OutliersMeiaAmplitudeNaFormaDoRelatorio) {
                  {3, CoeficienteArley(n, 5) * s, "(desvio padrão) (= ±"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.metodo);
-        CriteriosAtivos.critSan = int16_t(c.metodo);
-        CriteriosAtivos.parmSanMedia = 10;
-        CriteriosAtivos.parmSanArley = 5;
+        estado.CriteriosAtivos.critSan = int16_t(c.metodo);
+        estado.CriteriosAtivos.parmSanMedia = 10;
+        estado.CriteriosAtivos.parmSanArley = 5;
         auto item = CriaItem(TipoOutliers, contexto);
         item->Modo = 1;
         Escreve(*item, 1);
@@ -234,8 +234,8 @@ TEST_F(ItensSaneamento, OutliersComMediaNegativaOuMetodoDesconhecido) {
     long double m = 0;
     for (long double x : v) m += x;
     m /= v.size();
-    CriteriosAtivos.parmSanMedia = 10;
-    CriteriosAtivos.critSan = 1;
+    estado.CriteriosAtivos.parmSanMedia = 10;
+    estado.CriteriosAtivos.critSan = 1;
     auto item = CriaItem(TipoOutliers, contexto);
     item->Modo = 1;
     Escreve(*item, 1);
@@ -245,7 +245,7 @@ TEST_F(ItensSaneamento, OutliersComMediaNegativaOuMetodoDesconhecido) {
 
     for (const int metodo : {4, 9}) {
         SCOPED_TRACE(metodo);
-        CriteriosAtivos.critSan = int16_t(metodo);
+        estado.CriteriosAtivos.critSan = int16_t(metodo);
         Escreve(*item, 1);
         EXPECT_EQ(Valor(*item, QStringLiteral("outliers")), 0);
         EXPECT_TRUE(Tabelas(item->Codigo).isEmpty());
@@ -261,8 +261,8 @@ TEST_F(ItensSaneamento, OutliersRemovidosPeloSaneamento) {
     Monta(a.x, a.y, a.codigos);
     planilha.MarcaAmostragemSaneada(3);
     modoDoPrograma.SaneamentoAutomaticoI = 1;
-    CriteriosAtivos.parmSanDPadrao = 50;
-    OpcoesRelatorio().UmUma = true;
+    estado.CriteriosAtivos.parmSanDPadrao = 50;
+    estado.OpcoesRelatorio.UmUma = true;
     auto item = CriaItem(TipoOutliers, contexto);
     Escreve(*item);
     EXPECT_TRUE(Texto(*item).contains(QStringLiteral("Foi encontrado e retirado um elemento discrepante. \r")))
@@ -276,7 +276,7 @@ TEST_F(ItensSaneamento, ElementosNaoUsadosPelasMarcasDaPlanilha) {
     planilha.DesativaAmostragem(4);
     planilha.MarcaAmostragemSaneada(11);
     modoDoPrograma.SaneamentoAutomaticoI = 1;
-    OpcoesRelatorio().UmUma = true;
+    estado.OpcoesRelatorio.UmUma = true;
     auto item = CriaItem(TipoEliminadas, contexto);
     Escreve(*item);
     EXPECT_EQ(Valor(*item, QStringLiteral("desconsiderados")), 2);
@@ -304,7 +304,7 @@ TEST_F(ItensSaneamento, ElementosNaoUsadosPelasMarcasDaPlanilha) {
     auto* e = static_cast<TIL_Eliminadas*>(item.get());
     e->MostraSaneamento = false;
     for (const bool palavra : {true, false}) {
-        OpcoesRelatorio().UmUma = palavra;
+        estado.OpcoesRelatorio.UmUma = palavra;
         Escreve(*e);
         EXPECT_TRUE(Texto(*e).contains((palavra ? QStringLiteral("Um") : QStringLiteral("1")) +
                                        QStringLiteral(" elemento da amostra foi saneado automaticamente. \r")));
@@ -320,8 +320,8 @@ TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
     const std::vector<long double> v{100, 102, 98, 101, 99, 100, 103, 97, 100, 101};
     Descritiva(v);
     modoDoPrograma.SaneamentoAutomaticoD = 1;
-    CriteriosAtivos.critSan = 3;
-    CriteriosAtivos.parmSanArley = 0.1;
+    estado.CriteriosAtivos.critSan = 3;
+    estado.CriteriosAtivos.parmSanArley = 0.1;
     auto item = CriaItem(TipoEliminadas, contexto);
     item->Modo = 1;
     Escreve(*item, 1);
@@ -359,8 +359,8 @@ TEST_F(ItensSaneamento, UltimaFraseTerminaOParagrafo) {
         SCOPED_TRACE(c.nome);
         Descritiva(v);
         modoDoPrograma.SaneamentoAutomaticoD = c.automatico ? 1 : 0;
-        CriteriosAtivos.critSan = 2;
-        CriteriosAtivos.nsan = c.norma;
+        estado.CriteriosAtivos.critSan = 2;
+        estado.CriteriosAtivos.nsan = c.norma;
         auto item = CriaItem(TipoEliminadas, contexto);
         auto* e = static_cast<TIL_Eliminadas*>(item.get());
         e->MostraSaneamento = c.mostraSaneamento;
@@ -400,9 +400,9 @@ TEST_F(ItensSaneamento, LimitesDeSaneamentoPorMetodo) {
         long double sq = 0;
         for (long double x : v) sq += (x - m) * (x - m);
         const long double s = std::sqrt(sq / (v.size() - 1));
-        CriteriosAtivos.parmSanDPadrao = 2;
-        CriteriosAtivos.parmSanMedia = 10;
-        CriteriosAtivos.parmSanArley = 5;
+        estado.CriteriosAtivos.parmSanDPadrao = 2;
+        estado.CriteriosAtivos.parmSanMedia = 10;
+        estado.CriteriosAtivos.parmSanArley = 5;
         const struct {
             int metodo;
             long double limite, afastamento, inferior, superior;
@@ -416,7 +416,7 @@ TEST_F(ItensSaneamento, LimitesDeSaneamentoPorMetodo) {
         };
         for (const auto& c : casos) {
             SCOPED_TRACE(std::to_string(c.metodo) + " " + std::to_string(double(sinal)));
-            CriteriosAtivos.critSan = int16_t(c.metodo);
+            estado.CriteriosAtivos.critSan = int16_t(c.metodo);
             const tLimitesDeSaneamento l = LimitesDeSaneamento(sistema, c.metodo);
             EXPECT_TRUE(l.Conhecido);
             EXPECT_GE(Digitos(l.DesvioPadrao, s), NoveDigitos);

@@ -57,7 +57,7 @@ TEST_F(ItensSignificancia, UnicaudalConfereComAjusteIndependente) {
         auto item = CriaItem(TipoSigRegrUnicaudal, contexto);
         Escreve(*item);
         const int n = int(Yt.size()), k = int(X.size()) + 1;
-        const long double tc = alglib::invstudenttdistribution(n - k, 1 - CriteriosAtivos.stru);
+        const long double tc = alglib::invstudenttdistribution(n - k, 1 - estado.CriteriosAtivos.stru);
         EXPECT_GE(Digitos(Valor(*item, QStringLiteral("tc")), tc), NoveDigitos);
         const std::vector<long double> t = TDosCoeficientes();
         for (int i = 1; i < k; ++i) {
@@ -186,7 +186,7 @@ TEST_F(ItensSignificancia, TAbaixoDoCriticoRejeitaAcimaAceita) {
     const long double t = TDosCoeficientes()[1];
     const long double p = 1 - alglib::studenttdistribution(n - k, double(std::fabs(t)));
     for (const long double f : {0.98L, 1.02L}) {
-        CriteriosAtivos.stru = double(p * f);
+        estado.CriteriosAtivos.stru = double(p * f);
         auto item = CriaItem(TipoSigRegrUnicaudal, contexto);
         Escreve(*item);
         EXPECT_EQ(f<1, Valor(*item, QStringLiteral("tc"))> std::fabs(t));
@@ -214,7 +214,7 @@ TEST_F(ItensSignificancia, CorrelacoesParciaisConferemEOTDaDependenteEODoCoefici
         const std::vector<long double> t = TDosCoeficientes();
         for (int v = 2; v <= k; ++v)
             EXPECT_GE(Digitos(Valor(*teste, QStringLiteral("t_1_%1").arg(v)), t[size_t(v - 1)]), NoveDigitos) << v;
-        const long double tc = alglib::invstudenttdistribution(n - k, 1 - CriteriosAtivos.stcc / 2);
+        const long double tc = alglib::invstudenttdistribution(n - k, 1 - estado.CriteriosAtivos.stcc / 2);
         EXPECT_GE(Digitos(Valor(*teste, QStringLiteral("tc")), tc), NoveDigitos);
     }
 }

@@ -85,7 +85,7 @@ TEST_F(ItensTabelasResiduos, TabelaDeResiduosConfereComAjusteIndependente) {
         ASSERT_EQ(tabelas.size(), 1);
         EXPECT_EQ(tabelas[0].size(), 11);
         EXPECT_EQ(tabelas[0][3][0], QStringLiteral("103"));
-        EXPECT_EQ(NumeroDeErros, 0);
+        EXPECT_EQ(estado.NumeroDeErros, 0);
     }
 }
 

@@ -109,8 +109,8 @@ TEST_F(TextosLaudo, FormataNumeroComAsOpcoesDoLaudo) {
     EXPECT_EQ(t, TextoErroDeCalculo);
     item.FormataNumero(t, 1234.5L);
     EXPECT_EQ(t, QStringLiteral("1.234,5000"));
-    OpcoesRelatorio().ColocarPontosDeMilhar = false;
-    OpcoesRelatorio().CompletarDecimais = false;
+    estado.OpcoesRelatorio.ColocarPontosDeMilhar = false;
+    estado.OpcoesRelatorio.CompletarDecimais = false;
     item.FormataNumero(t, 1234.5L);
     EXPECT_EQ(t, QStringLiteral("1234,5"));
     item.FormataNumeroComOpcoes(1e308L, 5, 2, true, true, false, false, t);
@@ -123,14 +123,14 @@ TEST_F(TextosLaudo, FormataNumeroComAsOpcoesDoLaudo) {
 
 TEST_F(TextosLaudo, UmOuAlgarismo) {
     QString t;
-    TextoUm(true, t);
+    TextoUm(estado.OpcoesRelatorio, true, t);
     EXPECT_EQ(t, QStringLiteral("Um"));
-    TextoUma(false, t);
+    TextoUma(estado.OpcoesRelatorio, false, t);
     EXPECT_EQ(t, QStringLiteral("uma"));
-    OpcoesRelatorio().UmUma = false;
-    TextoUm(true, t);
+    estado.OpcoesRelatorio.UmUma = false;
+    TextoUm(estado.OpcoesRelatorio, true, t);
     EXPECT_EQ(t, QStringLiteral("1"));
-    TextoUma(true, t);
+    TextoUma(estado.OpcoesRelatorio, true, t);
     EXPECT_EQ(t, QStringLiteral("1"));
 }
 
@@ -185,10 +185,10 @@ protected:
         void MarcaAmostragemSaneada(int) override {}
         void LimpaSaneamentoDaLinha(int) override {}
     } grade;
-    TSistema sistema{&grade, &modalidade};
+    TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
 
     QString Aviso(uint8_t modo) {
-        contexto.Sistema = &sistema;
+        estado.UsaSistemaEPesquisa(&sistema);
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         IniciaLaudo();
@@ -224,7 +224,7 @@ TEST_F(AvisoValores, VariaveisEFatoresUnidosPorE) {
     sistema.InvalidasFatores = 1;
     sistema.FatoresComInvalidas = 1;
     sistema.VaziasDependente = 2;
-    OpcoesRelatorio().UmUma = false;
+    estado.OpcoesRelatorio.UmUma = false;
     const QString t = Aviso(1);
     EXPECT_TRUE(t.contains(QStringLiteral(
         "Há nesta amostra 4 elementos com valores inválidos: 2 variáveis têm pelo menos um dado amostral com valor "

@@ -5,6 +5,7 @@
 #include "../core/AmostraDeAnalise.h"
 #include "base/core/AChart.h"
 #include "regression/core/Distribuicoes.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensGraficos.h"
 #include "report_items/core/ItensSaneamento.h"
@@ -550,11 +551,11 @@ TEST_F(Graficos, ClassesSomamNEOgivaTerminaEmCem) {
     for (int i = 1; i <= n; ++i) m2 += (sistema.Residuos[i] - media) * (sistema.Residuos[i] - media);
     m2 /= n;
     const long double C = sistema.NumeroDeClasses, w = sistema.MaiorResiduo - sistema.MenorResiduo;
-    EXPECT_TRUE(proximo(CurvaNormalDoHistograma.Media, (media - sistema.MenorResiduo) * C / w));
-    EXPECT_TRUE(proximo(CurvaNormalDoHistograma.Variancia, m2 * C * C / (w * w)));
+    EXPECT_TRUE(proximo(estado.CurvaNormalDoHistograma.Media, (media - sistema.MenorResiduo) * C / w));
+    EXPECT_TRUE(proximo(estado.CurvaNormalDoHistograma.Variancia, m2 * C * C / (w * w)));
     const long double maior =
         std::max_element(d.Classes.begin(), d.Classes.end(), [](auto& a, auto& b) { return a.Valor < b.Valor; })->Valor;
-    EXPECT_TRUE(proximo(d.YMaximo, std::max(maior, CurvaNormalDoHistograma.Fator) + 2));
+    EXPECT_TRUE(proximo(d.YMaximo, std::max(maior, estado.CurvaNormalDoHistograma.Fator) + 2));
     EXPECT_TRUE(Texto(*h).contains(QStringLiteral("Ocorrências")));
 
     auto o = Grafico(TipoOgiva);
@@ -582,22 +583,22 @@ TEST_F(Graficos, OutliersComparacaoEstritaELinhasDentroDaFaixa) {
     long double maior = 0;
     for (int i = 1; i <= sistema.NumeroDeAmostragens; ++i)
         maior = std::max(maior, std::fabs(sistema.ResiduoPadronizado(i)));
-    CriteriosAtivos.critSan = 0;
-    CriteriosAtivos.parmSanDPadrao = double(maior);
+    estado.CriteriosAtivos.critSan = 0;
+    estado.CriteriosAtivos.parmSanDPadrao = double(maior);
     auto g = Grafico(TipoGrafOutliers);
     auto* o = dynamic_cast<TIL_GrafOutliers*>(g.get());
     ASSERT_TRUE(o);
     // The element exactly at the limit is not beyond it (the limit is rounded to a double: compare by it).
     int esperado = 0;
     for (int i = 1; i <= sistema.NumeroDeAmostragens; ++i)
-        if (std::fabs(sistema.ResiduoPadronizado(i)) > (long double)CriteriosAtivos.parmSanDPadrao) ++esperado;
+        if (std::fabs(sistema.ResiduoPadronizado(i)) > (long double)estado.CriteriosAtivos.parmSanDPadrao) ++esperado;
     EXPECT_EQ(o->NumeroOutliers, esperado);
     EXPECT_LE(o->NumeroOutliers, 1);
     for (const auto& l : o->Desenho.Linhas) {
         EXPECT_GT(l.Y1, o->Desenho.YMinimo);
         EXPECT_LT(l.Y1, o->Desenho.YMaximo);
     }
-    CriteriosAtivos.parmSanDPadrao = 0.5;
+    estado.CriteriosAtivos.parmSanDPadrao = 0.5;
     auto h = Grafico(TipoGrafOutliers);
     o = dynamic_cast<TIL_GrafOutliers*>(h.get());
     int alem = 0;
@@ -612,15 +613,15 @@ TEST_F(Graficos, OutliersComparacaoEstritaELinhasDentroDaFaixa) {
 TEST_F(Graficos, OutliersNoModoInferencialPeloDesvioPadrao) {
     AjustaPadrao();
     const Reta r = RetaDosUsados();
-    CriteriosAtivos.parmSanDPadrao = 1;
-    CriteriosAtivos.parmSanMedia = 30;
-    CriteriosAtivos.parmSanArley = 5;
+    estado.CriteriosAtivos.parmSanDPadrao = 1;
+    estado.CriteriosAtivos.parmSanMedia = 30;
+    estado.CriteriosAtivos.parmSanArley = 5;
     int alem = 0;
     for (long double e : r.e) alem += std::fabs(e / r.s) > 1;
     ASSERT_GT(alem, 0);
     for (const int metodo : {1, 2, 3}) {
         SCOPED_TRACE(metodo);
-        CriteriosAtivos.critSan = int16_t(metodo);
+        estado.CriteriosAtivos.critSan = int16_t(metodo);
         auto g = Grafico(TipoGrafOutliers);
         auto* o = dynamic_cast<TIL_GrafOutliers*>(g.get());
         ASSERT_TRUE(o);
@@ -636,7 +637,7 @@ TEST_F(Graficos, OutliersNoModoInferencialPeloDesvioPadrao) {
         auto tabela = CriaItem(TipoOutliers, contexto);
         Escreve(*tabela);
         EXPECT_EQ(dynamic_cast<TIL_Outliers&>(*tabela).NumeroOutliers, o->NumeroOutliers);
-        EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(sistema.ModalidadeDoSistema()),
+        EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(sistema.Criterios(), sistema.ModalidadeDoSistema()),
                                                 ParametroDeSaneamento(sistema)),
                   alem);
     }
@@ -648,8 +649,8 @@ TEST_F(Graficos, OutliersPercentualComMediaNula) {
     modalidade.Modalidade = 1;
     AjustaAmostra({}, {-3, -2, -1, 0, 1, 2, 3}, {}, {});
     ASSERT_TRUE(proximo(sistema.MediaDosResiduos, 0)) << double(sistema.MediaDosResiduos);
-    CriteriosAtivos.critSan = 1;
-    CriteriosAtivos.parmSanMedia = 30;
+    estado.CriteriosAtivos.critSan = 1;
+    estado.CriteriosAtivos.parmSanMedia = 30;
     auto g = Grafico(TipoGrafOutliers, 1);
     const tDesenhoDoGrafico& d = g->Desenho;
     EXPECT_TRUE(std::isfinite(d.YMinimo) && std::isfinite(d.YMaximo));
@@ -664,8 +665,8 @@ TEST_F(Graficos, OutliersPercentualComMediaNula) {
 TEST_F(Graficos, OutliersContaSaneados) {
     AjustaPadrao();
     grade.estados[1] = {true, false, true};
-    CriteriosAtivos.critSan = 0;
-    CriteriosAtivos.parmSanDPadrao = 100;
+    estado.CriteriosAtivos.critSan = 0;
+    estado.CriteriosAtivos.parmSanDPadrao = 100;
     auto g = Grafico(TipoGrafOutliers);
     EXPECT_EQ(dynamic_cast<TIL_GrafOutliers*>(g.get())->NumeroSaneados, 1);
     EXPECT_TRUE(
@@ -767,11 +768,11 @@ protected:
         RestauraEstadoDosEixos();
         NumerosLongos();
     }
-    static void NumerosLongos() {
-        OpcoesRelatorio().NumDigitos = 14;
-        OpcoesRelatorio().NumDecimais = 14;
-        OpcoesRelatorio().NaoLimitarDecimais = true;
-        OpcoesRelatorio().ColocarPontosDeMilhar = false;
+    void NumerosLongos() {
+        estado.OpcoesRelatorio.NumDigitos = 14;
+        estado.OpcoesRelatorio.NumDecimais = 14;
+        estado.OpcoesRelatorio.NaoLimitarDecimais = true;
+        estado.OpcoesRelatorio.ColocarPontosDeMilhar = false;
     }
     QString Escrito(int tipo, uint8_t modo, const QString& antes, QChar depois) {
         auto item = CriaItem(tipo, contexto);
@@ -824,11 +825,11 @@ TEST_F(GraficosNaPlanilha, OutliersIntervaloNaFormaDoRelatorio) {
     Monta({}, y);
     for (const int metodo : {2, 3}) {
         SCOPED_TRACE(metodo);
-        CriteriosAtivos.critSan = int16_t(metodo);
-        CriteriosAtivos.parmSanArley = 5;
+        estado.CriteriosAtivos.critSan = int16_t(metodo);
+        estado.CriteriosAtivos.parmSanArley = 5;
         const int n = sistema.NumeroDeAmostragens;
         const long double coeficiente =
-            metodo == 2 ? CoeficienteChauvenet(n) : CoeficienteArley(n, CriteriosAtivos.parmSanArley);
+            metodo == 2 ? CoeficienteChauvenet(n) : CoeficienteArley(n, estado.CriteriosAtivos.parmSanArley);
         const long double esperado = std::sqrt(sistema.Variancia()) * coeficiente;
         const QString valor = Escrito(TipoGrafOutliers, 1, QStringLiteral("(desvio padrão) (= ±"), QLatin1Char(')'));
         EXPECT_GE(Digitos(NumeroDoTexto(valor), esperado), 12) << valor.toStdString();

@@ -2,6 +2,7 @@
 // logarithm of a price: each kind's list, ranges and points, the projection point, its constant and the curve or
 // surface values checked against a fit worked out here on the normal equations by elimination; the filters, a model
 // of one regressor, a property the model cannot take, and the copies of formats between items.
+#include "report_items/core/EstadoDoOrvan.h"
 #include "../core/AmostraAjustada.h"
 #include "base/core/AChart.h"
 #include "base/core/GravadorMensagens.h"
@@ -296,7 +297,8 @@ TEST_F(MultiGraficos, FiltroDicotomicoDeixaDeForaSeusGraficosEPares) {
 }
 
 TEST(FiltrosDosMultiGraficos, TextoNuncaPassa) {
-    tContextoDosItens contexto;
+    tEstadoDoOrvan estado;
+    tContextoDosItens contexto(estado);
     const TIl_Regressao2D item{contexto};
     const struct {
         int tipo;

@@ -29,7 +29,6 @@ protected:
         anterior = IniPrincipal;
         IniPrincipal = ini.get();
         LiberaFArquivos();
-        NotasDoArquivo.clear();
         FArquivos()->GravaArquivo = [this](const QString& n) {
             gravados << n;
             return gravacaoFunciona;
@@ -63,6 +62,8 @@ protected:
     TCustomIniFile* anterior = nullptr;
     QStringList gravados, atuais, exportados;
     bool gravacaoFunciona = true;
+    // The sheet's notes the save dialog edits.
+    QString notas;
 };
 
 // The save dialog takes Nome (typed in its name box) and is confirmed; Visto receives what it proposed.
@@ -135,7 +136,7 @@ TEST_F(DialogosDeArquivos, GravarComoGravaQv3OuExportaTexto) {
         TGravadorJanelas g;
         QString proposto;
         g.Roteiros << escolhe(caminho(QString::fromLatin1(c.digitado)), &proposto);
-        EXPECT_EQ(GravaPlanilhaComo(QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3")),
+        EXPECT_EQ(GravaPlanilhaComo(QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"), notas),
                   c.gravado != nullptr);
         EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha.Qv3")) << "no blank before the extension";
         EXPECT_EQ(gravados, c.gravado ? QStringList{caminho(QString::fromLatin1(c.gravado))} : QStringList());
@@ -167,36 +168,36 @@ TEST_F(DialogosDeArquivos, GravarComoSobreArquivoExistente) {
         // "Não, vou selecionar outro nome" opens the dialog again.
         TGravadorJanelas g({soOutroNome});
         g.Roteiros << escolhe(existente) << escolhe(outro);
-        EXPECT_TRUE(GravaPlanilhaComo(existente));
+        EXPECT_TRUE(GravaPlanilhaComo(existente, notas));
         EXPECT_EQ(g.JanelasModais, 2);
         EXPECT_EQ(gravados, QStringList{outro});
     }
     gravados.clear();
     {
         // " Cancelar " ends without saving; the notes typed go back to the sheet's.
-        NotasDoArquivo = QStringLiteral("antes");
+        notas = QStringLiteral("antes");
         TGravadorJanelas g({soCancelar});
         g.Roteiros << escolhe(existente, nullptr, QStringLiteral("digitadas"));
-        EXPECT_FALSE(GravaPlanilhaComo(existente));
+        EXPECT_FALSE(GravaPlanilhaComo(existente, notas));
         EXPECT_TRUE(gravados.isEmpty());
-        EXPECT_EQ(NotasDoArquivo, QStringLiteral("antes"));
+        EXPECT_EQ(notas, QStringLiteral("antes"));
     }
     {
         TGravadorJanelas g({soEscreverPorCima});
         g.Roteiros << escolhe(existente, nullptr, QStringLiteral("novas notas"));
-        EXPECT_TRUE(GravaPlanilhaComo(existente));
+        EXPECT_TRUE(GravaPlanilhaComo(existente, notas));
         EXPECT_EQ(gravados, QStringList{existente});
-        EXPECT_EQ(NotasDoArquivo, QStringLiteral("novas notas"));
+        EXPECT_EQ(notas, QStringLiteral("novas notas"));
     }
 }
 
 TEST_F(DialogosDeArquivos, GravarComoCanceladoOuQueFalha) {
-    NotasDoArquivo = QStringLiteral("notas da amostra");
+    notas = QStringLiteral("notas da amostra");
     {
         TGravadorJanelas g;
         g.Roteiros << cancela(QStringLiteral("outra coisa"));
-        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("a.Qv3"))));
-        EXPECT_EQ(NotasDoArquivo, QStringLiteral("notas da amostra"));
+        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("a.Qv3")), notas));
+        EXPECT_EQ(notas, QStringLiteral("notas da amostra"));
         EXPECT_TRUE(gravados.isEmpty());
         EXPECT_EQ(pasta(QStringLiteral("PathLer")), QStringLiteral("<nada>")) << "a cancel writes no folder";
     }
@@ -205,8 +206,8 @@ TEST_F(DialogosDeArquivos, GravarComoCanceladoOuQueFalha) {
         gravacaoFunciona = false;
         TGravadorJanelas g;
         g.Roteiros << escolhe(caminho(QStringLiteral("b.Qv3")), nullptr, QString(300, QLatin1Char('n')));
-        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("b.Qv3"))));
-        EXPECT_EQ(NotasDoArquivo.size(), TamanhoMaximoDasNotas);
+        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("b.Qv3")), notas));
+        EXPECT_EQ(notas.size(), TamanhoMaximoDasNotas);
         EXPECT_TRUE(atuais.isEmpty());
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].TextoSimples, QStringLiteral("   Não foi possível gravar o arquivo:\r\n[") +
@@ -221,7 +222,7 @@ TEST_F(DialogosDeArquivos, GravarComoCanceladoOuQueFalha) {
         FArquivos()->GravacaoCancelada = [] { return true; };
         TGravadorJanelas g;
         g.Roteiros << escolhe(caminho(QStringLiteral("c.Qv3")));
-        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("c.Qv3"))));
+        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("c.Qv3")), notas));
         EXPECT_TRUE(g.Mensagens.isEmpty());
     }
 }

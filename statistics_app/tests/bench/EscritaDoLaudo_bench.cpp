@@ -28,10 +28,11 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     IniRelatorio = &relatorio;
     tModalidadeDoOrvan programa;
     programa.ModalidadeEstatistica.Modalidade = 0;
-    CriteriosPadrao(CriteriosAtivos);
+    tEstadoDoOrvan estado;
+    CriteriosPadrao(estado.CriteriosAtivos);
     EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
 
-    tContextoDosItens itens;
+    tContextoDosItens itens(estado);
     LigaContextoDosItensDeTeste(itens);
     itens.Modalidade = &programa;
     TGridOrvanDados g;
@@ -69,7 +70,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     g.AtualizaUltimaLinhaUsada();
     CriaSistemaEPesquisa(itens, g, std::make_unique<TGradeSistemaDaPlanilha>(g), &programa.ModalidadeEstatistica, false,
                          avaliando);
-    TSistema& s = *Sistema;
+    TSistema& s = *itens.Estado.Sistema();
     s.LeDadosDaPlanilha();
     s.Modelo.Colunas[1] = kRegressores + 1;
     s.Modelo.Transformacoes[1] = 1;
@@ -87,7 +88,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     s.InverteMatriz();
     s.CalculaResiduos();
 
-    TFormConfiguraRelatorioDados dados;
+    TFormConfiguraRelatorioDados dados(itens.Estado);
     PreparaItensDoLaudo(itens, dados, &g, 0);
     itens.Avaliando = &avaliando;
     for (auto _ : state) {

@@ -5,7 +5,7 @@
 #include "regression/core/BlocoDaPesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -67,18 +67,12 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         modo.Modalidade = 0;
-        criteriosAntes = CriteriosAtivos;
-        CriteriosPadrao(CriteriosAtivos);
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
+        CriteriosPadrao(estado.CriteriosAtivos);
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
     }
     void TearDown() override {
         IniPrincipal = principalAntes;
         IniRelatorio = relatorioAntes;
-        CriteriosAtivos = criteriosAntes;
-        RestauraOpcoesRelatorio();
-        RestauraConfiguracaoRelatorio();
     }
     TLaudoDoArquivo* CriaLaudo(const QString&) override { return new TLaudoDeDocumento(); }
 
@@ -127,7 +121,8 @@ protected:
     std::unique_ptr<TMemIniFile> principal, relatorio;
     TCustomIniFile *principalAntes = nullptr, *relatorioAntes = nullptr;
     tObjModalidadeEstatistica modo;
-    tRegCriterios criteriosAntes;
+    // The working state the road runs in, the test's own.
+    tEstadoDoOrvan estado;
 };
 
 // Independent least squares by modified Gram-Schmidt on the transformed design matrix (never the normal
@@ -197,7 +192,7 @@ TEST_F(Estrada, OValorEOsCoeficientesConferemComUmAjusteIndependente) {
         for (int j = 0; j < c.k; ++j) avaliando[size_t(j)] = 5 + j;
         const QString entrada = gravaAmostra(QStringLiteral("amostra.Qv3"), xs, y, avaliando);
         const QString saida = pasta.filePath(QStringLiteral("saida.Qv3"));
-        const tResultadoDaElaboracao r = ElaboraLaudoDoArquivo(entrada, saida, 1);
+        const tResultadoDaElaboracao r = ElaboraLaudoDoArquivo(entrada, saida, 1, estado);
         ASSERT_TRUE(r.Erro.isEmpty()) << r.Erro.toStdString() << Textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(r.Modelo, 1);
         EXPECT_EQ(r.Laudo, QStringLiteral("Laudo 1"));
@@ -252,9 +247,9 @@ TEST_F(Estrada, OValorEOsCoeficientesConferemComUmAjusteIndependente) {
 // A file that cannot be read or whose sample gives no model reports why, and writes nothing.
 TEST_F(Estrada, FalhasNaoGravamNada) {
     const QString saida = pasta.filePath(QStringLiteral("saida.Qv3"));
-    EXPECT_EQ(ElaboraLaudoDoArquivo(pasta.filePath(QStringLiteral("nao-existe.Qv3")), saida, 1).Erro,
+    EXPECT_EQ(ElaboraLaudoDoArquivo(pasta.filePath(QStringLiteral("nao-existe.Qv3")), saida, 1, estado).Erro,
               QStringLiteral("arquivo"));
     const QString entrada = gravaAmostra(QStringLiteral("pequena.Qv3"), {{1, 2, 3, 4, 5}}, {2, 4, 6.5L, 8, 10}, {3});
-    EXPECT_EQ(ElaboraLaudoDoArquivo(entrada, saida, 51).Erro, QStringLiteral("modelo"));
+    EXPECT_EQ(ElaboraLaudoDoArquivo(entrada, saida, 51, estado).Erro, QStringLiteral("modelo"));
     EXPECT_FALSE(QFile::exists(saida));
 }

@@ -8,6 +8,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "report_items/core/ContextoDosItens.h"
 
@@ -80,23 +81,22 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     Amostra a;
     a.g.VariavelDaColuna(3)->Usada = 0;
     const tAvaliando avaliando;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens(estado);
     CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
-    ASSERT_NE(Sistema, nullptr);
-    ASSERT_NE(Pesquisa, nullptr);
-    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
-    ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
-    EXPECT_EQ(Sistema->NumeroDeAmostragens, 4);
-    // The report items read the live system: a model chosen before any report is written prepares them on it.
-    EXPECT_EQ(itens.Sistema, Sistema);
-    // A new spreadsheet gets a new pair; the old one is freed, and the items never keep it.
+    // The pair is made in the items' working state: the report items read the live system.
+    ASSERT_NE(estado.Sistema(), nullptr);
+    ASSERT_NE(estado.Pesquisa(), nullptr);
+    EXPECT_EQ(estado.Pesquisa()->NumeroDeModelos, 0);
+    ASSERT_TRUE(estado.Sistema()->LeDadosDaPlanilha());
+    EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 4);
+    // A new spreadsheet gets a new pair; the old one is freed, and the state never keeps it.
     CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
-    EXPECT_NE(Sistema, nullptr);
-    EXPECT_EQ(itens.Sistema, Sistema);
+    EXPECT_NE(estado.Sistema(), nullptr);
+    EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 0);
     LiberaSistemaEPesquisa(itens);
-    EXPECT_EQ(Sistema, nullptr);
-    EXPECT_EQ(Pesquisa, nullptr);
-    EXPECT_EQ(itens.Sistema, nullptr);
+    EXPECT_EQ(estado.Sistema(), nullptr);
+    EXPECT_EQ(estado.Pesquisa(), nullptr);
 }
 
 // The best-models window writes the estimate for the property and its limits as the sheet writes the dependent's
@@ -117,8 +117,9 @@ TEST(GradeSistemaDaPlanilha, DetalhesEscrevemOValorAvaliadoComoAPlanilha) {
         {"duas casas com pontos de milhar", tvNumerica, 2, 1, R"(^\d{1,3}(\.\d{3})+,\d{2}$)"},
         {"qualitativa", tvQualitativa, 0, 0, ""},
     };
-    tRegCriterios criterios = CriteriosAtivos;
-    CriteriosPadrao(CriteriosAtivos);
+    // The criteria the system and the search read, the test's own.
+    tEstadoDaRegressao estado;
+    CriteriosPadrao(estado.CriteriosAtivos);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TGridOrvanDados g;
@@ -157,11 +158,11 @@ TEST(GradeSistemaDaPlanilha, DetalhesEscrevemOValorAvaliadoComoAPlanilha) {
         tAvaliando avaliando;
         AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, QStringLiteral("Área"), QStringLiteral("70"));
         TGradeSistemaDaPlanilha gradeDoSistema(g);
-        TSistema sistema(&gradeDoSistema, &modo);
+        TSistema sistema(&gradeDoSistema, &modo, estado.CriteriosAtivos);
         sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
         TSistemaDaPesquisa adaptador(sistema);
         TGradeDaPesquisa gradeDaPesquisa(g);
-        TPesquisa pesquisa(&gradeDaPesquisa, &adaptador, &modo);
+        TPesquisa pesquisa(&gradeDaPesquisa, &adaptador, estado, &modo);
         pesquisa.Modalidade = [] { return 0; };
         pesquisa.ColunaDependente = 2;
         pesquisa.NumeroDeColunas = 2;
@@ -187,5 +188,4 @@ TEST(GradeSistemaDaPlanilha, DetalhesEscrevemOValorAvaliadoComoAPlanilha) {
             EXPECT_LE(std::fabs(g.ValorDoTexto(texto, 2) - valor), 0.5L * std::pow(10.0L, -c.casas) * (1 + 1e-12L));
         }
     }
-    CriteriosAtivos = criterios;
 }

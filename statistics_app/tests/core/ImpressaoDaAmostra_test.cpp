@@ -2,6 +2,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ImpressaoDaAmostra.h"
 #include "report_items/core/ContextoDosItens.h"
@@ -68,22 +69,23 @@ protected:
         CriaSistemaEPesquisa(itens, planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), nullptr, false,
                              avaliando);
         // The chosen model: price over log of area, the search masks as the user left them.
-        Sistema->Modelo.Colunas[1] = 2;
-        Sistema->Modelo.Transformacoes[1] = 1;
-        Sistema->Modelo.Colunas[2] = 1;
-        Sistema->Modelo.Transformacoes[2] = 3;
-        Sistema->Modelo.Colunas[3] = 0;
+        estado.Sistema()->Modelo.Colunas[1] = 2;
+        estado.Sistema()->Modelo.Transformacoes[1] = 1;
+        estado.Sistema()->Modelo.Colunas[2] = 1;
+        estado.Sistema()->Modelo.Transformacoes[2] = 3;
+        estado.Sistema()->Modelo.Colunas[3] = 0;
         // Left past the end by an earlier, longer model: not part of the model, and not to become part of it.
-        Sistema->Modelo.Colunas[5] = 3;
-        Sistema->Modelo.Colunas[6] = 4;
-        for (size_t c = 0; c < 4; ++c) Pesquisa->Mascaras[c] = MascaraPadrao + uint32_t(c);
-        Pesquisa->Mascaras[5] = 77; // beyond the sheet
-        Sistema->LevantaStatusDasVariaveis();
-        antes = retrato(*Sistema, *Pesquisa);
+        estado.Sistema()->Modelo.Colunas[5] = 3;
+        estado.Sistema()->Modelo.Colunas[6] = 4;
+        for (size_t c = 0; c < 4; ++c) estado.Pesquisa()->Mascaras[c] = MascaraPadrao + uint32_t(c);
+        estado.Pesquisa()->Mascaras[5] = 77; // beyond the sheet
+        estado.Sistema()->LevantaStatusDasVariaveis();
+        antes = retrato(*estado.Sistema(), *estado.Pesquisa());
     }
     void TearDown() override { LiberaSistemaEPesquisa(itens); }
     tAvaliando avaliando;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens{estado};
     std::unique_ptr<Planilha> planilha;
     Retrato antes;
 };
@@ -95,29 +97,29 @@ protected:
 TEST_P(ImpressaoDaAmostra, OSistemaDescreveAPlanilhaEVoltaComoEstava) {
     const int d = GetParam();
     bool impresso = false;
-    ImprimeAmostraComOSistema(*Sistema, Pesquisa, planilha->g.UltimaColunaUsada(), [&] {
+    ImprimeAmostraComOSistema(*estado.Sistema(), estado.Pesquisa(), planilha->g.UltimaColunaUsada(), [&] {
         impresso = true;
-        for (size_t c = 0; c < 4; ++c) EXPECT_EQ(Pesquisa->Mascaras[c], MascaraX) << c + 1;
-        EXPECT_EQ(Pesquisa->Mascaras[5], 77u) << "beyond the sheet nothing changes";
-        EXPECT_EQ(Sistema->ColunaDependente, d);
-        EXPECT_EQ(Sistema->Modelo.Colunas[1], d);
+        for (size_t c = 0; c < 4; ++c) EXPECT_EQ(estado.Pesquisa()->Mascaras[c], MascaraX) << c + 1;
+        EXPECT_EQ(estado.Pesquisa()->Mascaras[5], 77u) << "beyond the sheet nothing changes";
+        EXPECT_EQ(estado.Sistema()->ColunaDependente, d);
+        EXPECT_EQ(estado.Sistema()->Modelo.Colunas[1], d);
         if (d != 0) {
-            EXPECT_EQ(Sistema->Modelo.Colunas[5], 0) << "the sheet's four columns, then the end";
+            EXPECT_EQ(estado.Sistema()->Modelo.Colunas[5], 0) << "the sheet's four columns, then the end";
         }
         const std::vector<std::pair<QString, int>> noModelo =
             d == 0 ? std::vector<std::pair<QString, int>>{{"Área", 0}, {"Preço", 0}, {"Bairro", 0}, {"Quartos", 0}}
                    : std::vector<std::pair<QString, int>>{{"Área", 1}, {"Preço", 1}, {"Bairro", 0}, {"Quartos", 1}};
-        EXPECT_EQ(retrato(*Sistema, *Pesquisa).status, noModelo);
+        EXPECT_EQ(retrato(*estado.Sistema(), *estado.Pesquisa()).status, noModelo);
     });
     EXPECT_TRUE(impresso);
-    EXPECT_EQ(retrato(*Sistema, *Pesquisa), antes);
+    EXPECT_EQ(retrato(*estado.Sistema(), *estado.Pesquisa()), antes);
 }
 
 TEST_P(ImpressaoDaAmostra, UmaFalhaNaImpressaoTambemDevolveOSistema) {
-    EXPECT_THROW(ImprimeAmostraComOSistema(*Sistema, Pesquisa, planilha->g.UltimaColunaUsada(),
+    EXPECT_THROW(ImprimeAmostraComOSistema(*estado.Sistema(), estado.Pesquisa(), planilha->g.UltimaColunaUsada(),
                                            [] { throw std::runtime_error("impressora"); }),
                  std::runtime_error);
-    EXPECT_EQ(retrato(*Sistema, *Pesquisa), antes);
+    EXPECT_EQ(retrato(*estado.Sistema(), *estado.Pesquisa()), antes);
 }
 
 // Dependent in column 1, in another column, and none.

@@ -11,7 +11,7 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
@@ -92,7 +92,7 @@ protected:
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
         VersoesDisponiveis[0].clear();
-        NomeDoArquivoAtual = NomeDePlanilhaNova();
+        contexto.Estado.NomeDoArquivoAtual = NomeDePlanilhaNova();
     }
     TFOrvan& cria(const QStringList& Argumentos = {}) {
         janela.reset();
@@ -370,23 +370,26 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
         TGravadorJanelas g;
         TFOrvan& j = cria();
         digita(j);
-        ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->setPlainText(QStringLiteral("Avaliação da Rua A"));
-        ConfiguracaoRelatorio().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Página do Laudo A"));
+        contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.cabecalho()->setPlainText(
+            QStringLiteral("Avaliação da Rua A"));
+        contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.rodape()->setPlainText(
+            QStringLiteral("Página do Laudo A"));
         g.Roteiros << escolhe(f);
         j.ActionGravarExecute();
         ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         j.NovaPlanilha();
-        EXPECT_FALSE(
-            ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Rua A")));
-        EXPECT_FALSE(
-            ConfiguracaoRelatorio().CabecalhoERodape.rodape()->toPlainText().contains(QStringLiteral("Laudo A")));
+        EXPECT_FALSE(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.cabecalho()->toPlainText().contains(
+            QStringLiteral("Rua A")));
+        EXPECT_FALSE(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.rodape()->toPlainText().contains(
+            QStringLiteral("Laudo A")));
     }
     TGravadorJanelas g;
     TFOrvan& k = cria();
     ASSERT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
-    EXPECT_EQ(ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->toPlainText(),
+    EXPECT_EQ(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.cabecalho()->toPlainText(),
               QStringLiteral("Avaliação da Rua A"));
-    EXPECT_EQ(ConfiguracaoRelatorio().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Página do Laudo A"));
+    EXPECT_EQ(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.rodape()->toPlainText(),
+              QStringLiteral("Página do Laudo A"));
 }
 
 // Commands that run while their actions are disabled (a locked sheet): the error dialog's "Gravar dados atuais e
@@ -514,14 +517,14 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     EXPECT_NE(j.Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), antes);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
-    const QString nome = NomeDoArquivoAtual;
+    const QString nome = contexto.Estado.NomeDoArquivoAtual;
     g.Roteiros << escolhe(planilha(QStringLiteral("amostra.csv")));
     j.ActionGravarComoExecute();
     QFile csv(planilha(QStringLiteral("amostra.CSV")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readLine().startsWith(QByteArray("Pre\xE7o;\xC1rea"))) << "exported with semicolons";
     EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra.Qv3"))));
-    EXPECT_EQ(NomeDoArquivoAtual, nome);
+    EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, nome);
 }
 
 namespace {
@@ -572,7 +575,7 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
 
         g.Roteiros << escolhe(nome);
         j.ActionGravarExecute();
-        ASSERT_EQ(NomeDoArquivoAtual, nome);
+        ASSERT_EQ(contexto.Estado.NomeDoArquivoAtual, nome);
         const QString texto = livre->Documento().textoPlano();
         EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo gravado em: "))) << texto.toStdString();

@@ -126,12 +126,11 @@ TEST_F(PartidaDoOrvan, PreparacaoDosItensChegaAoRelatorio) {
 // dropped.
 TEST_F(PartidaDoOrvan, LaudoSemModeloAvisaOUsuario) {
     TGravadorJanelas gravador;
-    TSistema* antes = contexto.Itens.Sistema;
-    contexto.Itens.Sistema = nullptr;
+    tEstadoDoOrvan semSistema;
+    tContextoDosItens itens(semSistema);
     DocumentoRico documento;
     TEditorLaudo editor(&documento);
-    EXPECT_FALSE(GeraLaudo(contexto.Itens, &editor, 0));
-    contexto.Itens.Sistema = antes;
+    EXPECT_FALSE(GeraLaudo(itens, &editor, 0));
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Para que seja gerado um laudo")));
 }

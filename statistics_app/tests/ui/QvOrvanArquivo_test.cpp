@@ -163,7 +163,8 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         TGravadorJanelas g;
         j.ActionArquivosNovoExecute();
         EXPECT_TRUE(j.PlanilhaVisivel());
-        EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"));
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual,
+                  QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"));
         digita(j);
         EXPECT_NE(j.EstadoDeAlteracao().Estado(), 0);
         // A sheet never saved is saved through the save-as dialog, which offers the name without its mark.
@@ -174,7 +175,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         EXPECT_EQ(g.JanelasModais, 1);
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
     }
-    EXPECT_EQ(NomeDoArquivoAtual, f);
+    EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, f);
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_EQ(j.Recentes().value(0), f);
     EXPECT_TRUE(j.windowTitle().contains(QStringLiteral("[amostra]"))) << j.windowTitle().toStdString();
@@ -400,7 +401,7 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     EXPECT_TRUE(j.PlanilhaVisivel());
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
     EXPECT_EQ(j.Recentes(), recentes);
-    EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("dados") + QChar(0xA0) + QStringLiteral(".Qv3"));
+    EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, QStringLiteral("dados") + QChar(0xA0) + QStringLiteral(".Qv3"));
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), QString()),
               dir.filePath(QStringLiteral("Planilhas")));
 
@@ -457,7 +458,7 @@ TEST_F(ComandosDeArquivo, ImportacaoCanceladaDeixaAPlanilhaAberta) {
         j.ActionImportarExecute();
         EXPECT_EQ(g.JanelasModais, c.janelas);
         EXPECT_EQ(celulas(j), gravadas);
-        EXPECT_EQ(NomeDoArquivoAtual, aberta);
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, aberta);
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_TRUE(j.PlanilhaVisivel());
         EXPECT_TRUE(d.PodeDesfazer());
@@ -514,7 +515,7 @@ TEST_F(ComandosDeArquivo, AberturaRecusadaDeixaPlanilhaVaziaSemAlteracao) {
         EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas), TextoDeElementos(0));
         EXPECT_EQ(j.Controles().GridAmostra->Dados().UltimaColunaUsada(), 0);
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
-        EXPECT_EQ(NomeDoArquivoAtual, NomeDePlanilhaNova());
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, NomeDePlanilhaNova());
         EXPECT_TRUE(celulas(j).isEmpty() || celulas(j) == QStringList{QString()}) << celulas(j).join('|').toStdString();
         // Nothing to save: a new sheet asks no question.
         TGravadorJanelas nova;
@@ -639,11 +640,11 @@ TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
         j.DefineEstadoDeAlteracao(0);
         TGravadorMensagens g;
         g.Senhas = {QStringLiteral("segredo"), QString()};
-        Pesquisa->NumeroDeModelos = 3;
+        contexto.Estado.Pesquisa()->NumeroDeModelos = 3;
         (j.*c.comando)();
         EXPECT_EQ(*c.senha, QStringLiteral("segredo"));
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
-        EXPECT_EQ(Pesquisa->NumeroDeModelos, 3) << "the models found stay";
+        EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 3) << "the models found stay";
         (j.*c.comando)();
         EXPECT_TRUE(c.senha->isEmpty()) << "an empty password removes it";
         // A cancelled dialog changes nothing.
@@ -688,7 +689,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
         EXPECT_TRUE(g.Mensagens.isEmpty());
     }
     EXPECT_TRUE(j.PlanilhaVisivel());
-    EXPECT_EQ(NomeDoArquivoAtual, f);
+    EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, f);
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("120000"));
 
     // Closing asks about the change, empties and hides the sheet, then offers the recent sheets.
@@ -735,7 +736,7 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
                 // A search is kept in the file of an inferential sheet.
                 contexto.Modalidade.ModalidadeEstatistica.Modalidade = 0;
                 j.RegistraAlteracao(alDadosDaPlanilha);
-                Pesquisa->NumeroDeModelos = 1;
+                contexto.Estado.Pesquisa()->NumeroDeModelos = 1;
                 TGravadorJanelas g;
                 j.ActionGravarExecute();
             }
@@ -748,7 +749,7 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
         TGravadorJanelas g;
         EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
         EXPECT_EQ(QFile::exists(psq), !comModelos);
-        EXPECT_EQ(Pesquisa->NumeroDeModelos, comModelos ? 1 : 0);
+        EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, comModelos ? 1 : 0);
         fecha();
         QFile::remove(f);
         QFile::remove(planilha(QStringLiteral("amostra.Qvb")));
@@ -816,7 +817,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         }
         EXPECT_EQ(conteudo(cortado), antes);
         EXPECT_TRUE(QFile::exists(outro));
-        EXPECT_EQ(NomeDoArquivoAtual, outro);
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, outro);
         // Back on the cut file: written over only when the user says so, and then it is whole again.
         TFOrvan& m = cria();
         {

@@ -80,7 +80,7 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     EXPECT_NE(janela->EstadoDeAlteracao().Estado(), 0);
     QString semNorma;
     NomeTabelaSemNorma(contexto.Modalidade.ModalidadeEstatistica.Modalidade, semNorma);
-    EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, semNorma);
     ASSERT_NE(janela->Controles().ComboNormaSelecionada, nullptr);
     EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
 }
@@ -103,7 +103,7 @@ TEST_F(DialogosDaJanela, TabelaDeCriteriosSegueOBloqueioDaPlanilha) {
         janela->ActionListUpdate();
         ASSERT_TRUE(janela->Acao(tComandoOrvan::ActCriterios)->isEnabled());
         janela->Acao(tComandoOrvan::ActCriterios)->trigger();
-        AbreTabelaDeCriterios(2, 0, contexto.Itens.Modalidade, contexto.Itens.EstadoDaJanela);
+        AbreTabelaDeCriterios(contexto.Estado, 2, 0, contexto.Itens.Modalidade, contexto.Itens.EstadoDaJanela);
         EXPECT_EQ(confirmaveis, QList<bool>({!bloqueada, !bloqueada}));
         EXPECT_EQ(g.Mensagens.size(), bloqueada ? 2 : 0); // the lock notice, once per opening
     }

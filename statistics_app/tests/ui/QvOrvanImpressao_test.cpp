@@ -7,7 +7,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/ServicosDeRelatorio.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -374,20 +374,20 @@ struct Retrato {
     bool operator==(const Retrato&) const = default;
 };
 
-Retrato retrato() {
+Retrato retrato(const tEstadoDoOrvan& e) {
     Retrato r;
     for (int j = 1; j <= 8; ++j) {
-        r.colunas.push_back(Sistema->Modelo.Colunas[j]);
-        r.codigos.push_back(Sistema->Modelo.Transformacoes[j]);
+        r.colunas.push_back(e.Sistema()->Modelo.Colunas[j]);
+        r.codigos.push_back(e.Sistema()->Modelo.Transformacoes[j]);
     }
-    for (int i = 0; i < Sistema->Modelo.Coeficientes.Tamanho; ++i)
-        r.coeficientes.push_back(Sistema->Modelo.Coeficientes.Valores[i]);
-    r.R = Sistema->R;
-    r.F = Sistema->FCalculado;
-    for (const tStatusVar& v : Sistema->StatusDasVariaveis) r.status.emplace_back(v.Usada, v.NoModelo);
-    r.dependente = Sistema->ColunaDependente;
-    r.mascaras = Pesquisa->Mascaras;
-    r.selecionado = ModeloSelecionado;
+    for (int i = 0; i < e.Sistema()->Modelo.Coeficientes.Tamanho; ++i)
+        r.coeficientes.push_back(e.Sistema()->Modelo.Coeficientes.Valores[i]);
+    r.R = e.Sistema()->R;
+    r.F = e.Sistema()->FCalculado;
+    for (const tStatusVar& v : e.Sistema()->StatusDasVariaveis) r.status.emplace_back(v.Usada, v.NoModelo);
+    r.dependente = e.Sistema()->ColunaDependente;
+    r.mascaras = e.Pesquisa()->Mascaras;
+    r.selecionado = e.ModeloSelecionado;
     return r;
 }
 
@@ -410,7 +410,7 @@ protected:
         janela->DefinePrimeiraAtivacao(false);
         janela->show();
         ASSERT_EQ(janela->AbreArquivo(arquivo), rjFeito);
-        ASSERT_TRUE(Sistema && Pesquisa);
+        ASSERT_TRUE(contexto.Estado.Sistema() && contexto.Estado.Pesquisa());
     }
     void TearDown() override {
         janela.reset();
@@ -427,23 +427,24 @@ protected:
         TGridOrvanDados& d = janela->Controles().GridAmostra->Dados();
         const int dependente = d.ColunaDaVariavelDependente();
         ASSERT_GE(dependente, 1);
-        ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
+        ASSERT_TRUE(contexto.Estado.Sistema()->LeDadosDaPlanilha());
         int j = 1;
-        Sistema->Modelo.Colunas[j] = uint16_t(dependente);
-        Sistema->Modelo.Transformacoes[j++] = 1;
+        contexto.Estado.Sistema()->Modelo.Colunas[j] = uint16_t(dependente);
+        contexto.Estado.Sistema()->Modelo.Transformacoes[j++] = 1;
         for (int c = 1; c <= d.UltimaColunaUsada(); ++c) {
             if (c == dependente) continue;
-            Sistema->Modelo.Colunas[j] = uint16_t(c);
-            Sistema->Modelo.Transformacoes[j++] = 3;
+            contexto.Estado.Sistema()->Modelo.Colunas[j] = uint16_t(c);
+            contexto.Estado.Sistema()->Modelo.Transformacoes[j++] = 3;
         }
-        Sistema->Modelo.Colunas[j] = 0;
-        ASSERT_TRUE(Sistema->AtualizaTransformacoes());
-        ASSERT_TRUE(Sistema->MontaEquacoesNormais(true));
-        ASSERT_TRUE(Sistema->ResolveEquacoesNormais());
-        ASSERT_TRUE(Sistema->CalculaEstatisticas());
-        Sistema->LevantaStatusDasVariaveis();
-        for (size_t c = 0; c < MaximoDeColunas; ++c) Pesquisa->Mascaras[c] = MascaraPadrao + uint32_t(c % 5);
-        ModeloSelecionado = 7;
+        contexto.Estado.Sistema()->Modelo.Colunas[j] = 0;
+        ASSERT_TRUE(contexto.Estado.Sistema()->AtualizaTransformacoes());
+        ASSERT_TRUE(contexto.Estado.Sistema()->MontaEquacoesNormais(true));
+        ASSERT_TRUE(contexto.Estado.Sistema()->ResolveEquacoesNormais());
+        ASSERT_TRUE(contexto.Estado.Sistema()->CalculaEstatisticas());
+        contexto.Estado.Sistema()->LevantaStatusDasVariaveis();
+        for (size_t c = 0; c < MaximoDeColunas; ++c)
+            contexto.Estado.Pesquisa()->Mascaras[c] = MascaraPadrao + uint32_t(c % 5);
+        contexto.Estado.ModeloSelecionado = 7;
     }
     // The sheet's dependent mark on column Dependente alone (none for 0); the chosen model is not touched.
     void marcaDependente(int Dependente) {
@@ -470,7 +471,7 @@ TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
     const int colunas = janela->Controles().GridAmostra->Dados().UltimaColunaUsada();
     ASSERT_GE(colunas, 3);
     ajustaModelo();
-    const Retrato antes = retrato();
+    const Retrato antes = retrato(contexto.Estado);
     for (int dependente : {colunas, 1, 0}) {
         SCOPED_TRACE(dependente);
         marcaDependente(dependente);
@@ -479,21 +480,22 @@ TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
         int vistos = 0;
         entrada.AoChamar = [&](int) {
             ++vistos;
-            for (int c = 1; c <= colunas; ++c) EXPECT_EQ(Pesquisa->Mascaras[size_t(c - 1)], MascaraX) << c;
-            EXPECT_EQ(Pesquisa->Mascaras[size_t(colunas)], antes.mascaras[size_t(colunas)]);
-            EXPECT_EQ(Sistema->ColunaDependente, dependente);
-            EXPECT_EQ(Sistema->Modelo.Colunas[1], dependente);
-            ASSERT_EQ(Sistema->StatusDasVariaveis.size(), size_t(colunas));
             for (int c = 1; c <= colunas; ++c)
-                EXPECT_EQ(Sistema->StatusDasVariaveis[size_t(c - 1)].NoModelo, dependente != 0) << c;
+                EXPECT_EQ(contexto.Estado.Pesquisa()->Mascaras[size_t(c - 1)], MascaraX) << c;
+            EXPECT_EQ(contexto.Estado.Pesquisa()->Mascaras[size_t(colunas)], antes.mascaras[size_t(colunas)]);
+            EXPECT_EQ(contexto.Estado.Sistema()->ColunaDependente, dependente);
+            EXPECT_EQ(contexto.Estado.Sistema()->Modelo.Colunas[1], dependente);
+            ASSERT_EQ(contexto.Estado.Sistema()->StatusDasVariaveis.size(), size_t(colunas));
+            for (int c = 1; c <= colunas; ++c)
+                EXPECT_EQ(contexto.Estado.Sistema()->StatusDasVariaveis[size_t(c - 1)].NoModelo, dependente != 0) << c;
         };
         janela->Acao(tComandoOrvan::PopImprimirPlanilha)->trigger();
         EXPECT_EQ(vistos, 1);
-        EXPECT_TRUE(retrato() == antes);
+        EXPECT_TRUE(retrato(contexto.Estado) == antes);
 
         entrada.AoChamar = [](int) { throw std::runtime_error("impressora"); };
         EXPECT_THROW(janela->ActionImprimirAmostraExecute(), std::runtime_error);
-        EXPECT_TRUE(retrato() == antes);
+        EXPECT_TRUE(retrato(contexto.Estado) == antes);
     }
     EXPECT_EQ(entrada.Tipos.size(), 6u);
 }

@@ -228,10 +228,10 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     amostra();
     CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
                          &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
-    Pesquisa->NumeroDeModelos = 5;
+    contexto.Estado.Pesquisa()->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
-    Pesquisa->NumeroDeModelos = 5;
+    contexto.Estado.Pesquisa()->NumeroDeModelos = 5;
     gravador.Mensagens.clear();
 
     gravador.Respostas = {rjSim, rjGravarAntes};
@@ -242,10 +242,10 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
               QStringLiteral("Gravar dados atuais e mudar para estatística de fatores"));
     EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 1);
-    EXPECT_EQ(LetraDaModalidade, QStringLiteral("D"));
+    EXPECT_EQ(contexto.Estado.LetraDaModalidade, QStringLiteral("D"));
     EXPECT_EQ(arquivo->Gravacoes, 1);
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
-    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
     // The automatic homogenised value joins a sheet of more than one used column.
     EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
     EXPECT_EQ(dados().Celula(4, 0), QStringLiteral("Valor Homog."));
@@ -259,7 +259,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->isVisible());
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
 
-    Pesquisa->NumeroDeModelos = 3;
+    contexto.Estado.Pesquisa()->NumeroDeModelos = 3;
     laudos(1);
     gravador.Mensagens.clear();
     gravador.Respostas = {rjSim, rjGravarAntes};
@@ -270,15 +270,15 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
               QStringLiteral("Gravar dados atuais e mudar para estatística inferencial"));
     EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 0);
-    EXPECT_EQ(LetraDaModalidade, QStringLiteral("I"));
+    EXPECT_EQ(contexto.Estado.LetraDaModalidade, QStringLiteral("I"));
     EXPECT_EQ(arquivo->Gravacoes, 2);
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1);
-    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
     EXPECT_EQ(j.EstadoDeAlteracao().Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
     EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActionPesquisaModelos)->text()), QStringLiteral("Pesquisar modelos"));
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->isVisible());
-    EXPECT_EQ(CriteriosAtivos.critSan, 0);
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.critSan, 0);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("1"));
     EXPECT_FALSE(dados().PodeDesfazer());
 }
@@ -553,10 +553,10 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     dados().SenhaDeAlteracao = QStringLiteral("x");
     CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
                          &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
-    Pesquisa->Recontar = 0;
+    contexto.Estado.Pesquisa()->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
-    EXPECT_EQ(Pesquisa->Recontar, 1); // the search learns that the sheet changed since it ran
+    EXPECT_EQ(contexto.Estado.Pesquisa()->Recontar, 1); // the search learns that the sheet changed since it ran
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Casas]"));
     EXPECT_EQ(j.Controles().TabSetOrvan->tabText(0), QStringLiteral("Casas"));
     EXPECT_EQ(painel(tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("2 elementos"));
@@ -588,7 +588,7 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 3);
     EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 1);
     EXPECT_FALSE(contexto.EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente);
-    EXPECT_FALSE(PedirDadosDoAvaliando);
+    EXPECT_FALSE(contexto.Estado.PedirDadosDoAvaliando);
     for (tComandoOrvan n : {tComandoOrvan::ActCriarValorHomogAuto, tComandoOrvan::ActSaneamentoAutomatico,
                             tComandoOrvan::ActConfirmarVarDependente, tComandoOrvan::ActFazerBackup,
                             tComandoOrvan::ActionSelecionaItemRelatorio,
@@ -817,12 +817,12 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     // A default table whose description names a table of the folder takes that table's contents.
-    tRegCriterios novos = CriteriosAtivos;
+    tRegCriterios novos = contexto.Estado.CriteriosAtivos;
     novos.sk = 0.125;
     GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Revisada.NRM"),
                            QStringLiteral("Norma Revisada"), novos);
     const QString padrao = QStringLiteral("Significâncias, confianças e critérios (I).NRI");
-    tRegCriterios antigos = CriteriosAtivos;
+    tRegCriterios antigos = contexto.Estado.CriteriosAtivos;
     antigos.sk = 0.5;
     GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, padrao,
                            QStringLiteral("Norma Revisada"), antigos);
@@ -868,16 +868,16 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
 TEST_F(ModoDaJanela, SeletorDeNormas) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
-    tRegCriterios a = CriteriosAtivos;
+    tRegCriterios a = contexto.Estado.CriteriosAtivos;
     a.sk = 0.25;
     GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Tabela A.NRM"),
                            QStringLiteral("Tabela A"), a);
-    tRegCriterios b = CriteriosAtivos;
+    tRegCriterios b = contexto.Estado.CriteriosAtivos;
     b.sk = 0.75;
     GravaTabelaDeCriterios(contexto.Modalidade.ModalidadeEstatistica.Modalidade, QStringLiteral("Tabela B.NRM"),
                            QStringLiteral("Tabela B"), b);
-    LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
-    CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
+    LeTabelaDeCriterios(contexto.Estado.CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
+    contexto.Estado.CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
     QComboBox* combo = j.Controles().ComboNormaSelecionada;
     j.PreencheComboDeNormas();
     ASSERT_GE(combo->findText(QStringLiteral("Tabela B")), 0);
@@ -892,14 +892,14 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     gravador.Mensagens.clear();
     j.ProcessaEscolhaDaNorma();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
-    EXPECT_EQ(CriteriosAtivos.sk, 0.25);
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.sk, 0.25);
 
     // Another table without a report: its values come in at once.
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
     j.ProcessaEscolhaDaNorma();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
-    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
-    EXPECT_EQ(CriteriosAtivos.sk, 0.75);
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.sk, 0.75);
 
     // With a report the user is asked; Cancel keeps the new values and leaves the report alone.
     laudos(1);
@@ -913,22 +913,22 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
               (QStringList{QStringLiteral("Reescrever laudo"), QStringLiteral("Manter laudo atual e criar novo"),
                            QStringLiteral("Cancelar")}));
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Laudo 1")));
-    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
-    EXPECT_EQ(CriteriosAtivos.sk, 0.25);
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.sk, 0.25);
 
     // The choice confirmed on the list: the combo shows the record's table afterwards.
     gravador.Respostas = {rjCancelado};
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
     j.ComboNormaSelecionadaSelect();
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
-    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
 
     // Enter on the combo applies the entry in view.
     gravador.Respostas = {rjCancelado};
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(combo, &enter);
-    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
     j.ComboNormaSelecionadaSelect();
 
@@ -939,7 +939,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     j.ComboNormaSelecionadaSelect();
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].Texto.startsWith(QStringLiteral("Não foi possível obter os dados da tabela")));
-    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
 }
 

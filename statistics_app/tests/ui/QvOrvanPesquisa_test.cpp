@@ -126,8 +126,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
-    ASSERT_TRUE(Pesquisa && Sistema);
-    Pesquisa->NumeroDeModelos = 0;
+    ASSERT_TRUE(contexto.Estado.Pesquisa() && contexto.Estado.Sistema());
+    contexto.Estado.Pesquisa()->NumeroDeModelos = 0;
     j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
 
@@ -162,7 +162,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(opcoes, 1);
     EXPECT_EQ(avaliando, 1);
     EXPECT_EQ(melhores, 1);
-    EXPECT_GT(Pesquisa->NumeroDeModelos, 0);
+    EXPECT_GT(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
     EXPECT_GE(escolhida, 1);
 
     ASSERT_EQ(j.Controles().TabSetOrvan->count(), 2) << depura(g).toStdString();
@@ -192,8 +192,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_TRUE(texto.contains(QStringLiteral("segundo os critérios definidos em \"") +
                                j.Controles().ComboNormaSelecionada->currentText() + QLatin1Char('"')));
     EXPECT_FALSE(j.Controles().ComboNormaSelecionada->currentText().isEmpty());
-    const RegistroDeModelo modelo = Pesquisa->Modelos[size_t(escolhida - 1)];
-    const int modelos = Pesquisa->NumeroDeModelos;
+    const RegistroDeModelo modelo = contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)];
+    const int modelos = contexto.Estado.Pesquisa()->NumeroDeModelos;
 
     // Exported under a name typed with ".rtf": written as ".doc".
     g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {
@@ -284,9 +284,9 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     k.Controles().TabSetOrvan->setCurrentIndex(1);
     EXPECT_EQ(k.LaudoEmVista(), janelaLida);
     EXPECT_EQ(k.Controles().NBAreaDeTrabalho->currentIndex(), 1);
-    ASSERT_EQ(Pesquisa->NumeroDeModelos, modelos);
-    EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
-    EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].R, modelo.R);
+    ASSERT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, modelos);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)].R, modelo.R);
 }
 
 // Every command of the road refuses a locked sheet with its own notice and changes nothing.
@@ -434,10 +434,10 @@ TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
         ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
         int comX2 = 0;
-        for (int p = 1; p <= Pesquisa->NumeroDeModelos && comX2 == 0; ++p)
-            if (Pesquisa->Modelos[size_t(p - 1)].Codigos[1] != 0) comX2 = p;
+        for (int p = 1; p <= contexto.Estado.Pesquisa()->NumeroDeModelos && comX2 == 0; ++p)
+            if (contexto.Estado.Pesquisa()->Modelos[size_t(p - 1)].Codigos[1] != 0) comX2 = p;
         ASSERT_GT(comX2, 0);
-        ModeloSelecionado = uint16_t(comX2);
+        contexto.Estado.ModeloSelecionado = uint16_t(comX2);
         TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(c.coluna, r, QStringLiteral("3"));
         g.Mensagens.clear();
@@ -459,8 +459,8 @@ TEST_F(EstradaDaJanela, ModeloSemResiduosNaoGeraLaudo) {
     RegistroDeModelo m;
     m.Codigos[0] = 1; // X1 under x, X2 left out, Y under x
     m.Codigos[2] = 1;
-    Pesquisa->Modelos[0] = m;
-    ModeloSelecionado = 1;
+    contexto.Estado.Pesquisa()->Modelos[0] = m;
+    contexto.Estado.ModeloSelecionado = 1;
     TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
     for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(3, r, dados.Celula(1, r));
     g.Mensagens.clear();
@@ -478,7 +478,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         long double desvios; // the limit, in standard deviations
         int retirados;
     } casos[] = {{"nada retirado", 100, 0}, {"retirados", 0.8L, -1}};
-    const tRegCriterios criterios = CriteriosAtivos;
+    const tRegCriterios criterios = contexto.Estado.CriteriosAtivos;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TFOrvan& j = cria();
@@ -489,13 +489,14 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         j.Controles().GridAmostra->Dados().DesativaAmostragem(5);
         j.Contexto().Modalidade.SaneamentoAutomaticoI = 1;
         j.Contexto().Modalidade.InformaSaneamentoI = 1;
-        CriteriosAtivos.critSan = 0;
-        CriteriosAtivos.parmSanDPadrao = c.desvios;
-        ModeloSelecionado = 1;
+        contexto.Estado.CriteriosAtivos.critSan = 0;
+        contexto.Estado.CriteriosAtivos.parmSanDPadrao = c.desvios;
+        contexto.Estado.ModeloSelecionado = 1;
         g.Mensagens.clear();
         g.Respostas = {rjFeito, rjFeito, rjFeito};
         j.ElaboraLaudoDoModelo(true);
-        const int antes = Sistema->NumeroDeAmostragensAnterior, depois = Sistema->NumeroDeAmostragens;
+        const int antes = contexto.Estado.Sistema()->NumeroDeAmostragensAnterior,
+                  depois = contexto.Estado.Sistema()->NumeroDeAmostragens;
         EXPECT_EQ(antes, 11) << "12 rows, one left out";
         int avisos = 0;
         for (const tPedidoMensagem& m : g.Mensagens) {
@@ -514,7 +515,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
             EXPECT_EQ(avisos, 1) << depura(g).toStdString();
         }
     }
-    CriteriosAtivos = criterios;
+    contexto.Estado.CriteriosAtivos = criterios;
 }
 
 // The sanitation notice speaks of what the best-models window showed. The property is typed in its window after the
@@ -527,7 +528,6 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
         const char* nome;
         int teclasParaBaixo; // in the estimate's combo: median, mean, mode
     } casos[] = {{"mediana", 0}, {"média", 1}, {"moda", 2}};
-    const tRegCriterios criterios = CriteriosAtivos;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         TFOrvan& j = cria();
@@ -537,9 +537,9 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
         j.Contexto().Modalidade.SaneamentoAutomaticoI = 1;
         j.Contexto().Modalidade.InformaSaneamentoI = 1;
-        CriteriosAtivos.critSan = 0;
+        contexto.Estado.CriteriosAtivos.critSan = 0;
         // Elements whose residual passes 1.5 standard deviations are removed.
-        CriteriosAtivos.parmSanDPadrao = 1.5L;
+        contexto.Estado.CriteriosAtivos.parmSanDPadrao = 1.5L;
 
         int avaliando = 0;
         g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
@@ -613,10 +613,9 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
         // The window cuts the figure to four decimals, the notice rounds it (to four below 10 %).
         EXPECT_NEAR(double(TextoParaReal(passou.captured(1))), double(TextoParaReal(precisao.chopped(2))), 1e-3)
             << aviso->TextoSimples.toStdString() << " / " << precisao.toStdString();
-        EXPECT_EQ(RealParaTextoFixo(4, Sistema->RAnterior), correlacao);
-        EXPECT_EQ(QString::number(Sistema->RegressoresAprovadosAnterior),
+        EXPECT_EQ(RealParaTextoFixo(4, contexto.Estado.Sistema()->RAnterior), correlacao);
+        EXPECT_EQ(QString::number(contexto.Estado.Sistema()->RegressoresAprovadosAnterior),
                   regressores.section(QStringLiteral(" em "), 0, 0));
-        EXPECT_EQ(Sistema->EstatisticaAnterior, c.teclasParaBaixo);
+        EXPECT_EQ(contexto.Estado.Sistema()->EstatisticaAnterior, c.teclasParaBaixo);
     }
-    CriteriosAtivos = criterios;
 }

@@ -697,8 +697,8 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
     // A search done on the sheet as it stands (the first showing applies the mode, which drops any search).
-    ASSERT_TRUE(Pesquisa);
-    Pesquisa->NumeroDeModelos = 3;
+    ASSERT_TRUE(contexto.Estado.Pesquisa());
+    contexto.Estado.Pesquisa()->NumeroDeModelos = 3;
     j.Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(true);
     j.DefineEstadoDeAlteracao(0);
     TGridOrvan* grade = j.Controles().GridAmostra;
@@ -733,7 +733,7 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
         EXPECT_EQ(g.Celula(2, 3), QStringLiteral("30"));
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(g.ListaDesfazer().size(), desfazer);
-        EXPECT_EQ(Pesquisa->NumeroDeModelos, 3);
+        EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 3);
         EXPECT_TRUE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     }
     // A number typed over it is a change.
@@ -746,7 +746,7 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
     EXPECT_EQ(g.Celula(2, 3), QStringLiteral("45"));
     EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
     EXPECT_EQ(g.ListaDesfazer().size(), desfazer + 1);
-    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
     // A letter typed in a column without a variable makes a text variable there: erased again before Enter, the
     // edit leaves the cell empty but the sheet has a new variable, which counts.
     j.DefineEstadoDeAlteracao(0);

@@ -445,10 +445,10 @@ TEST_F(JanelaPrincipal, TrocaDeModalidadeAtivaATabelaDeCriteriosDoModo) {
     contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
     // No table yet: the tables without a norm are written and the mode's default one exists from now on.
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (D).NRI"))));
-    CriteriosAtivos.critSan = 3;
+    contexto.Estado.CriteriosAtivos.critSan = 3;
     contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(0);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (I).NRI"))));
-    EXPECT_EQ(CriteriosAtivos.critSan, 0);
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.critSan, 0);
 }
 
 namespace {

@@ -61,7 +61,7 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         DefinePastaPrivadaDoUsuario(dir.filePath(QStringLiteral("privada")));
         InicializaUnidadeBase();
-        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
+        contexto.Estado.NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
     }
     void TearDown() override {
         janela.reset();
@@ -69,7 +69,7 @@ protected:
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
-        NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
+        contexto.Estado.NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     TFOrvan& cria(const QStringList& argumentos = {}) {
         auto novo = std::make_unique<TArquivoDoTeste>();
@@ -148,8 +148,8 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         enviaRegistros();
         TFOrvan& j = cria();
         // The user's project was saved before under a name of its own.
-        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
-        const QString nomeAntes = NomeDoArquivoAtual;
+        contexto.Estado.NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
+        const QString nomeAntes = contexto.Estado.NomeDoArquivoAtual;
         TGravadorMensagens g(c.respostas, mrCancel);
         j.DefinePrimeiraAtivacao(false);
         if (c.alterado) projetoAlterado(j);
@@ -171,14 +171,14 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
             EXPECT_EQ(dados.Celula(1, 2), QStringLiteral("2300"));
             EXPECT_TRUE(j.PlanilhaVisivel());
             EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
-            EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha\u00A0.Qv3"));
+            EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, QStringLiteral("Planilha\u00A0.Qv3"));
             // A fresh sheet: nothing to undo, and what the user types next can be undone.
             EXPECT_FALSE(j.Controles().GridAmostra->Dados().PodeDesfazer());
             EXPECT_FALSE(dados.DesfazerSuspenso());
         } else {
             EXPECT_EQ(dados.Celula(1, 0), tituloAntes);
             EXPECT_EQ(j.EstadoDeAlteracao().Estado(), c.alterado ? 1 : 0);
-            EXPECT_EQ(NomeDoArquivoAtual, nomeAntes);
+            EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, nomeAntes);
         }
         if (c.salvarFunciona) {
             EXPECT_FALSE(arquivo->PopupsNaGravacao);
@@ -194,7 +194,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         janela.reset();
         RemoveArquivoDeBloqueio();
         QFile::remove(ArquivoDeTroca());
-        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
+        contexto.Estado.NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
     }
 }
 

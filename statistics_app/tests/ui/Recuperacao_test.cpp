@@ -72,7 +72,7 @@ protected:
         DefinePastaDoPrograma(programas);
         DefinePastaDeConfiguracaoDoUsuario(programas);
         InicializaUnidadeBase();
-        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Casa.Qv3"));
+        contexto.Estado.NomeDoArquivoAtual = dir.filePath(QStringLiteral("Casa.Qv3"));
     }
     void TearDown() override {
         janela.reset();
@@ -80,15 +80,15 @@ protected:
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
-        NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
+        contexto.Estado.NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     // The window starts on a new sheet; the project of each test is the file it names before.
     TFOrvan& cria(const QStringList& argumentos = {}) {
-        const QString projeto = NomeDoArquivoAtual;
+        const QString projeto = contexto.Estado.NomeDoArquivoAtual;
         auto novo = std::make_unique<TAberturaRegistrada>();
         janela = JanelaComArquivo(contexto, *novo, argumentos);
         arquivo = std::move(novo);
-        NomeDoArquivoAtual = projeto;
+        contexto.Estado.NomeDoArquivoAtual = projeto;
         return *janela;
     }
     // A restarter that writes its arguments, one a line, into a file beside it.
@@ -309,7 +309,8 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
                                               QFile::ReadOwner | QFile::WriteOwner));
         }
         TFOrvan& j = cria();
-        if (!c.gravacao) NomeDoArquivoAtual = dir.filePath(QString(250, QLatin1Char('c')) + QStringLiteral(".Qv3"));
+        if (!c.gravacao)
+            contexto.Estado.NomeDoArquivoAtual = dir.filePath(QString(250, QLatin1Char('c')) + QStringLiteral(".Qv3"));
         TGravadorJanelas g({}, mrYes);
         QStringList vistos;
         QString aviso;

@@ -43,16 +43,16 @@ protected:
 } // namespace
 
 TEST_F(Servicos, SistemaEPesquisaComSeusCaminhos) {
-    ASSERT_NE(Sistema, nullptr);
-    ASSERT_NE(Pesquisa, nullptr);
-    EXPECT_TRUE(Sistema->ComUsuario);
-    EXPECT_TRUE(Pesquisa->Mensagem && Pesquisa->CriaJanelaDeProgresso && Pesquisa->Modalidade &&
-                Pesquisa->DefineModalidade);
-    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    ASSERT_NE(contexto.Estado.Sistema(), nullptr);
+    ASSERT_NE(contexto.Estado.Pesquisa(), nullptr);
+    EXPECT_TRUE(contexto.Estado.Sistema()->ComUsuario);
+    EXPECT_TRUE(contexto.Estado.Pesquisa()->Mensagem && contexto.Estado.Pesquisa()->CriaJanelaDeProgresso &&
+                contexto.Estado.Pesquisa()->Modalidade && contexto.Estado.Pesquisa()->DefineModalidade);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
     // They go with the window.
     janela.reset();
-    EXPECT_EQ(Sistema, nullptr);
-    EXPECT_EQ(Pesquisa, nullptr);
+    EXPECT_EQ(contexto.Estado.Sistema(), nullptr);
+    EXPECT_EQ(contexto.Estado.Pesquisa(), nullptr);
 }
 
 TEST_F(Servicos, MensagensChegamAoUsuario) {
@@ -62,10 +62,10 @@ TEST_F(Servicos, MensagensChegamAoUsuario) {
     m.Texto = QStringLiteral("Foram testados [xx_CAMPO_xx] modelos");
     m.Campos = {QStringLiteral("12")};
     m.Botoes = {{QStringLiteral("OK"), 1}};
-    EXPECT_EQ(Pesquisa->Mensagem(m), mrOk);
+    EXPECT_EQ(contexto.Estado.Pesquisa()->Mensagem(m), mrOk);
     m.Tipo = 1;
     m.Texto = QStringLiteral("Ocorreu um erro matemático durante a pesquisa de modelos.");
-    Pesquisa->Mensagem(m);
+    contexto.Estado.Pesquisa()->Mensagem(m);
     janela->GridAmostraErroClipBoard(3);
     janela->GridAmostraErroClipBoard(9);
     ASSERT_EQ(gravador.Mensagens.size(), 3) << "one message per call, none for an unknown clipboard code";

@@ -1,5 +1,6 @@
 #pragma once
 // A model search run over a CSV sample as the probe's "pesquisa" does it; other sub-commands start from it.
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/SistemaDaPesquisa.h"
@@ -11,6 +12,8 @@
 namespace probe {
 
 struct PesquisaDoCsv {
+    // The criteria the system and the search read and where the search notes the chosen model: the run's own.
+    tEstadoDaRegressao estado;
     // The property under appraisal given with --avaliando, which the system estimates at.
     QStringList caracteristicasDoAvaliando;
     GradeMemoria memoria;

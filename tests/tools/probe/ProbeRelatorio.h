@@ -10,9 +10,12 @@ namespace probe {
 
 class LigacaoDosItensDoRelatorio {
 public:
-    LigacaoDosItensDoRelatorio() {
+    // Configuracao: the report configuration whose items are prepared; it outlives this object.
+    explicit LigacaoDosItensDoRelatorio(const TConfiguracaoRelatorio& Configuracao) {
         relatorio::tServicosDeRelatorio s = relatorio::ServicosDeRelatorio();
-        s.PreparaItensDoRelatorio = [](uint8_t Modalidade) { ::PreparaItensDoRelatorio(Modalidade); };
+        s.PreparaItensDoRelatorio = [&Configuracao](uint8_t Modalidade) {
+            ::PreparaItensDoRelatorio(Configuracao, Modalidade);
+        };
         anteriores_ = relatorio::DefineServicosDeRelatorio(std::move(s));
     }
     ~LigacaoDosItensDoRelatorio() { relatorio::DefineServicosDeRelatorio(std::move(anteriores_)); }

@@ -12,9 +12,10 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioGraficos.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVSelecionaMultiGraficos.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensMultiGraficos.h"
@@ -25,6 +26,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "tests/tools/LigacoesDosItens.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "report_items/core/EstadoDoOrvan.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -303,13 +305,14 @@ int dialogoItem(const QStringList& args) {
         }
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
-    const probe::LigacaoDosItensDoRelatorio ligacao;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens(estado);
+    const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(tipo, itens);
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 
     TGravadorJanelas gravador;
-    TArquivoDoLaudo arquivo;
+    TArquivoDoLaudo arquivo(estado);
     QString falha = arquivo.Abre(args[1]);
     if (!falha.isEmpty()) return erro(falha);
     const uint8_t modo = uint8_t(arquivo.Modalidade);
@@ -325,10 +328,10 @@ int dialogoItem(const QStringList& args) {
         falha = arquivo.Pesquisa();
         if (falha.isEmpty()) falha = arquivo.Escolhe(modelo == 0 ? 1 : modelo);
         if (falha.isEmpty()) {
-            Sistema->InverteMatriz();
-            Sistema->CalculaResiduos();
-            Sistema->OrdenaResiduos();
-            Sistema->CalculaAlavancagens();
+            estado.Sistema()->InverteMatriz();
+            estado.Sistema()->CalculaResiduos();
+            estado.Sistema()->OrdenaResiduos();
+            estado.Sistema()->CalculaAlavancagens();
         }
     }
     if (!falha.isEmpty()) return erro(falha);
@@ -339,7 +342,6 @@ int dialogoItem(const QStringList& args) {
     IniRelatorio = &ini;
     EscolheFontesPadrao();
     LigaContextoDosItensDeTeste(itens);
-    itens.Sistema = Sistema;
     itens.Planilha = &arquivo.Grade();
     itens.Avaliando = &arquivo.Avaliando;
     item->Modo = modo;
@@ -348,7 +350,10 @@ int dialogoItem(const QStringList& args) {
 
     int saida = 0;
     {
+        // The report configuration the dialog's preview reads: one without items, on the items' state.
+        TFormConfiguraRelatorio form(static_cast<tEstadoDoRelatorio&>(estado));
         TFConfiguraItemRelatorio d;
+        d.TrocaFormDoRelatorio(&form);
         if (!d.PreparaConfiguracaoDoItem(item.get(), modo)) {
             saida = erro(QStringLiteral("dialogo"));
         } else {

@@ -15,7 +15,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItemGrafico.h"
@@ -115,16 +115,16 @@ QString leArgumentos(const QStringList& args, Argumentos& a) {
 }
 
 // The active table's sanitation method and its parameter, as "M:P".
-bool defineMetodoDeSaneamento(const QString& texto) {
+bool defineMetodoDeSaneamento(tRegCriterios& Criterios, const QString& texto) {
     long double m = 0, p = 0;
     if (!probe::leNumero(texto.section(QLatin1Char(':'), 0, 0), m) ||
         !probe::leNumero(texto.section(QLatin1Char(':'), 1), p) || m != std::floor(m) || m < 0 || m > 255)
         return false;
-    CriteriosAtivos.critSan = uint8_t(m);
+    Criterios.critSan = uint8_t(m);
     switch (int(m)) {
-    case 0: CriteriosAtivos.parmSanDPadrao = double(p); break;
-    case 1: CriteriosAtivos.parmSanMedia = double(p); break;
-    case 3: CriteriosAtivos.parmSanArley = double(p); break;
+    case 0: Criterios.parmSanDPadrao = double(p); break;
+    case 1: Criterios.parmSanMedia = double(p); break;
+    case 3: Criterios.parmSanArley = double(p); break;
     default: break;
     }
     return true;
@@ -206,8 +206,9 @@ int item(const QStringList& args) {
     Argumentos a;
     const QString uso = leArgumentos(args, a);
     if (!uso.isEmpty()) return erro(uso);
-    const probe::LigacaoDosItensDoRelatorio ligacao;
-    tContextoDosItens itens;
+    tEstadoDoOrvan estado;
+    tContextoDosItens itens(estado);
+    const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, itens);
     if (!item) return erro(QStringLiteral("tipo não construído"));
     if (auto* grafico = dynamic_cast<tItemGrafico*>(item.get()))
@@ -220,12 +221,13 @@ int item(const QStringList& args) {
         return erro(QStringLiteral("--pontos: o tipo não desenha superfície"));
 
     TGravadorMensagens mensagens;
-    TArquivoDoLaudo arquivo;
+    TArquivoDoLaudo arquivo(estado);
     QString falha = arquivo.Abre(a.entrada, a.criterios);
     if (!falha.isEmpty()) return erro(falha);
     const uint8_t modo = uint8_t(arquivo.Modalidade);
     if (!((item->Modos >> modo) & 1)) return erro(QStringLiteral("tipo fora da modalidade"));
-    if (!a.metodo.isEmpty() && !defineMetodoDeSaneamento(a.metodo)) return erro(QStringLiteral("metodo-saneamento"));
+    if (!a.metodo.isEmpty() && !defineMetodoDeSaneamento(estado.CriteriosAtivos, a.metodo))
+        return erro(QStringLiteral("metodo-saneamento"));
     // The automatic sanitation is the file's or the probe's choice, never the one of the settings of this user. The
     // window's automatic-sanitation command stays as the model was taken with it until the item is written: the
     // items that speak of the sanitation read it.
@@ -240,10 +242,10 @@ int item(const QStringList& args) {
         falha = arquivo.Pesquisa();
         if (falha.isEmpty()) falha = arquivo.Escolhe(a.modelo == 0 ? 1 : a.modelo);
         if (falha.isEmpty()) {
-            Sistema->InverteMatriz();
-            Sistema->CalculaResiduos();
-            Sistema->OrdenaResiduos();
-            Sistema->CalculaAlavancagens();
+            estado.Sistema()->InverteMatriz();
+            estado.Sistema()->CalculaResiduos();
+            estado.Sistema()->OrdenaResiduos();
+            estado.Sistema()->CalculaAlavancagens();
         }
     }
     if (!falha.isEmpty()) return erro(falha);
@@ -267,17 +269,13 @@ int item(const QStringList& args) {
     // The items read the program's links as it answers them for a sheet never saved, with no criteria table picked
     // in the selector and no technical summary.
     LigaContextoDosItensDeTeste(itens);
-    itens.Sistema = Sistema;
     itens.Planilha = &arquivo.Grade();
     itens.Avaliando = &arquivo.Avaliando;
     itens.NomeDoObjetoAvaliado = [&arquivo] { return arquivo.Avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
     itens.GeneroDoObjetoAvaliado = [&arquivo] { return int(arquivo.Avaliando.DescricaoDoAvaliando.GeneroDoObjeto); };
-    // No window is open: the searched-models item takes the layout the best-models window keeps.
-    itens.PesquisaDeModelos = [] { return ::Pesquisa; };
     itens.TodosOsItens = {item.get()};
-    TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
-    cfg.Itens = {item.get()};
-    PreparaItensDoRelatorio(modo);
+    estado.ConfiguracaoRelatorio.Itens = {item.get()};
+    PreparaItensDoRelatorio(estado.ConfiguracaoRelatorio, modo);
     DefineEstimativaNosItens(itens, 0);
     // The broadcast stores the median in the item's section; a statistic given as an option ("TEXQA", "TEPQT")
     // is the one the command asks for, so the options are stored and read again after it.
@@ -288,16 +286,16 @@ int item(const QStringList& args) {
 
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
-    NumeroDeErros = 0;
+    estado.NumeroDeErros = 0;
     const bool escrito = GeraLaudo(itens, &editor, modo);
-    const int erros = NumeroDeErros;
+    const int erros = estado.NumeroDeErros;
     int saida = 0;
     if (!escrito) {
         saida = erro(QStringLiteral("laudo"));
     } else {
         probe::saida("tipo", QString::number(a.tipo));
-        probe::saida("n", QString::number(Sistema->NumeroDeAmostragens));
-        probe::saida("k", QString::number(Sistema->NumeroDeVariaveis));
+        probe::saida("n", QString::number(estado.Sistema()->NumeroDeAmostragens));
+        probe::saida("k", QString::number(estado.Sistema()->NumeroDeVariaveis));
         QStringList termos;
         for (const auto& [coluna, codigo] : arquivo.Termos()) {
             const TVariavel* v = arquivo.Grade().VariavelDaColuna(coluna);
@@ -317,7 +315,6 @@ int item(const QStringList& args) {
         }
         if (!a.rtf.isEmpty() && !doc.gravaArquivo(a.rtf)) saida = erro(QStringLiteral("rtf"));
     }
-    RestauraConfiguracaoRelatorio();
     IniRelatorio = iniAntes;
     return saida;
 }

@@ -10,6 +10,7 @@
 #include "database_processor/core/ArquivoOrvanBD.h"
 #include "database_processor/core/ExportacoesTexto.h"
 #include "database_processor/core/ZqRelatorios.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -99,7 +100,9 @@ int krqExporta(const QStringList& args) {
         }
     } else {
         leLayout(args[0]);
-        TRelatorioDeRegistros relatorio;
+        // The report configuration as the processor starts with it.
+        const TConfiguracaoRelatorio configuracao;
+        TRelatorioDeRegistros relatorio(configuracao);
         relatorio.Visao = &v;
         DocumentoRico documento;
         escreveRelatorio(relatorio, documento, formato == QLatin1String("doc-tabela"), false);
@@ -133,7 +136,8 @@ int krqRelatorio(const QStringList& args) {
     const TVisaoDosRegistros v = s.VisaoDosRegistros();
     s.mensagens->Mensagens.clear();
     leLayout(args[0]);
-    TRelatorioDeRegistros relatorio;
+    const TConfiguracaoRelatorio configuracao;
+    TRelatorioDeRegistros relatorio(configuracao);
     relatorio.Visao = &v;
     DocumentoRico documento;
     escreveRelatorio(relatorio, documento, tabela, amostra);

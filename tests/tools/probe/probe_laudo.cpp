@@ -18,7 +18,7 @@
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/QVSistema.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EquacoesLaudo.h"
 #include "report_items/core/ItensInformacao.h"
@@ -102,7 +102,9 @@ int equacoes(const QStringList& args) {
                                 a.mid(igual + 1).trimmed());
     }
 
-    TSistema sistema(&memoria, nullptr);
+    // The working state of this run: the criteria the system reads, the options the equations are written with.
+    tEstadoDoOrvan estado;
+    TSistema sistema(&memoria, nullptr, estado.CriteriosAtivos);
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     if (!sistema.LeDadosDaPlanilha()) return erro("amostra");
     const int colunas = int(memoria.nomes.size());
@@ -130,8 +132,8 @@ int equacoes(const QStringList& args) {
     const long double s2 = sistema.Variancia();
     const long double constante = estimativa == 1 ? s2 / 2 : estimativa == 2 ? -s2 : 0;
 
-    tContextoDosItens itens;
-    itens.Sistema = &sistema;
+    tContextoDosItens itens(estado);
+    estado.UsaSistemaEPesquisa(&sistema);
     itens.Avaliando = &avaliando;
     itens.ColunaDependenteDaPesquisa = [dependente] { return dependente; };
     DocumentoRico doc;
@@ -156,7 +158,7 @@ int equacoes(const QStringList& args) {
     tRegistroModelo porGrade;
     for (int c = 1; c <= colunas; ++c) porGrade.Codigos.push_back(uint8_t(porColuna[size_t(c)]));
     porGrade.Coeficientes = modelo.Coeficientes;
-    const tOpcoesRelatorio& o = OpcoesRelatorio();
+    const tOpcoesRelatorio& o = estado.OpcoesRelatorio;
     const char* nomesF[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7"};
     for (int i = 0; i < 7; ++i) {
         tOpcoesEquacao f;
@@ -194,7 +196,9 @@ int relatorioVazio(const QStringList& args) {
     GradeMemoria memoria;
     memoria.defineColunas({QStringLiteral("Area"), QStringLiteral("Valor")}, {{1, 2, 3, 4}, {12, 14, 17, 18}});
     memoria.variaveis[1].dependente = true;
-    TSistema sistema(&memoria, nullptr);
+    // The working state of this run, with its report configuration.
+    tEstadoDoOrvan estado;
+    TSistema sistema(&memoria, nullptr, estado.CriteriosAtivos);
     if (!sistema.LeDadosDaPlanilha()) return erro("amostra");
     sistema.Modelo.Colunas[1] = 2;
     sistema.Modelo.Colunas[2] = 1;
@@ -208,18 +212,17 @@ int relatorioVazio(const QStringList& args) {
     tModalidadeDoOrvan programa;
     programa.ModalidadeEstatistica.Modalidade = 0;
     EscolheFontesPadrao();
-    tContextoDosItens itens;
+    tContextoDosItens itens(estado);
     itens.Modalidade = &programa;
-    itens.Sistema = &sistema;
-    itens.ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
+    estado.UsaSistemaEPesquisa(&sistema);
+    estado.NomeDoArquivoAtual = QStringLiteral("Planilha .Qv3");
     itens.NormaSelecionada = [] { return QStringLiteral("Configuração Padrão"); };
-    TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
+    TConfiguracaoRelatorio& cfg = estado.ConfiguracaoRelatorio;
     QTextCursor(cfg.CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Laudo de avaliação"));
     QTextCursor rodape(cfg.CabecalhoERodape.rodape());
     rodape.insertText(QStringLiteral("Página "));
     DocumentoRico::insereCampo(rodape, TipoCampo::Pagina);
     QTextCursor(cfg.ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial urbano."));
-    itens.ResumoTecnico = [&cfg] { return &cfg.ResumoTecnico; };
     auto info = CriaItem(1, itens);
     auto resumo = CriaItem(2, itens);
     cfg.Itens = {info.get(), resumo.get()};
@@ -233,7 +236,6 @@ int relatorioVazio(const QStringList& args) {
     probe::saida("itens", blocos.join(QLatin1Char(',')));
     const bool gravado = ok && doc.gravaArquivo(args[0]);
     probe::saida("gravado", std::string(gravado ? "1" : "0"));
-    RestauraConfiguracaoRelatorio();
     return gravado ? 0 : 1;
 }
 

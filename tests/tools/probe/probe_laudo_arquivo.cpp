@@ -7,6 +7,7 @@
 #include "ProbeRelatorio.h"
 
 #include "base/core/GravadorMensagens.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 
 #include <memory>
@@ -32,8 +33,9 @@ int laudo(const QStringList& args) {
         return 2;
     }
     ServicosDoLaudo servicos;
-    const probe::LigacaoDosItensDoRelatorio ligacao;
-    const tResultadoDaElaboracao r = ElaboraLaudoDoArquivo(args[0], args[1], modelo);
+    tEstadoDoOrvan estado;
+    const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
+    const tResultadoDaElaboracao r = ElaboraLaudoDoArquivo(args[0], args[1], modelo, estado);
     if (!r.Erro.isEmpty()) {
         QString t = servicos.Textos().join(QStringLiteral(" | "));
         probe::saida("erro",

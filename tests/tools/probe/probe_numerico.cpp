@@ -192,8 +192,10 @@ bool carregaCsv(const QString& caminho, GradeMemoria& g) {
     return true;
 }
 
-// The data and the model of the options; on failure prints the error and returns false.
-bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s, QStringList& avaliando) {
+// The data and the model of the options, and the confidence of Criterios (the table s reads); on failure prints the
+// error and returns false.
+bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s, tRegCriterios& Criterios,
+                    QStringList& avaliando) {
     if (!carregaCsv(o.arquivo, g)) {
         probe::saida("erro", std::string("arquivo"));
         return false;
@@ -211,7 +213,7 @@ bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s, QString
     static tObjModalidadeEstatistica modo;
     modo.Modalidade = uint8_t(o.modo);
     s.ModalidadeEstatistica = &modo;
-    if (o.confianca > 0) CriteriosAtivos.ctve = static_cast<double>(o.confianca);
+    if (o.confianca > 0) Criterios.ctve = static_cast<double>(o.confianca);
     avaliando.clear();
     for (auto it = o.avaliando.begin(); it != o.avaliando.end(); ++it)
         avaliando.append(it.key() + SeparadorNomeValor + it.value());
@@ -272,9 +274,9 @@ int imprimeAjuste(TSistema& s, const OpcoesAjuste& o) {
     probe::saida("s2", s.Variancia());
     probe::saida("dw", s.EstatisticaDurbinWatson());
     probe::saida("ks_d", s.KolmogorovD());
-    probe::saida("ks", std::string(s.TesteKolmogorov(CriteriosAtivos.sk) ? "pass" : "fail"));
+    probe::saida("ks", std::string(s.TesteKolmogorov(s.Criterios().sk) ? "pass" : "fail"));
     if (!o.avaliando.isEmpty()) {
-        const long double conf = CriteriosAtivos.ctve;
+        const long double conf = s.Criterios().ctve;
         probe::saida("mediana", s.ValorEstimadoMediana(PosicaoDoAvaliando));
         probe::saida("media", s.ValorEstimadoMedia(PosicaoDoAvaliando));
         probe::saida("moda", s.ValorEstimadoModa(PosicaoDoAvaliando));
@@ -289,9 +291,10 @@ int ajuste(const QStringList& args) {
     OpcoesAjuste o;
     if (!leOpcoes(args, o, false)) return usoErrado();
     GradeMemoria g;
-    TSistema s(&g, nullptr);
+    tRegCriterios criterios = CriteriosIniciais();
+    TSistema s(&g, nullptr, criterios);
     QStringList avaliando;
-    if (!preparaSistema(o, g, s, avaliando)) return 1;
+    if (!preparaSistema(o, g, s, criterios, avaliando)) return 1;
     if (!s.LeDadosDaPlanilha()) {
         probe::saida("erro", std::string("leitura"));
         return 1;
@@ -307,9 +310,10 @@ int saneia(const QStringList& args) {
     OpcoesAjuste o;
     if (!leOpcoes(args, o, true)) return usoErrado();
     GradeMemoria g;
-    TSistema s(&g, nullptr);
+    tRegCriterios criterios = CriteriosIniciais();
+    TSistema s(&g, nullptr, criterios);
     QStringList avaliando;
-    if (!preparaSistema(o, g, s, avaliando)) return 1;
+    if (!preparaSistema(o, g, s, criterios, avaliando)) return 1;
     s.SaneiaAmostra(o.metodo, o.parametro);
     for (int r = 1; r <= g.UltimaLinhaUsada(); ++r)
         if (g.TemEstadoDaLinha(r) && g.LinhaSaneada(r)) probe::saida("removida", std::to_string(r));

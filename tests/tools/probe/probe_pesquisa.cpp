@@ -1,6 +1,7 @@
 // probe contagem --tipo padrao|completa --regressores M [--dicotomicos D]: candidates of a search.
 #include "Probe.h"
 
+#include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/Qv_Pesquisa.h"
 
 #include <vector>
@@ -46,7 +47,8 @@ int contagem(const QStringList& args) {
         return 2;
     }
     GradeDeContagem grade{int(regressores), int(dicotomicos)};
-    TPesquisa pesquisa(&grade, nullptr);
+    tEstadoDaRegressao estado;
+    TPesquisa pesquisa(&grade, nullptr, estado);
     pesquisa.Modalidade = [] { return 0; };
     pesquisa.TipoDePesquisa = tipo == QLatin1String("padrao") ? 1 : 2;
     pesquisa.DefineMascarasPeloTipo(&grade);

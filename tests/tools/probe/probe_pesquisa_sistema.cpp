@@ -70,11 +70,11 @@ int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
     static tObjModalidadeEstatistica inferencial;
     inferencial.Modalidade = 0;
 
-    b.sistema = std::make_unique<TSistema>(&memoria, &inferencial);
+    b.sistema = std::make_unique<TSistema>(&memoria, &inferencial, b.estado.CriteriosAtivos);
     b.sistema->CaracteristicasDoAvaliando = &b.caracteristicasDoAvaliando;
     b.adaptador = std::make_unique<TSistemaDaPesquisa>(*b.sistema, true);
     b.grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-    b.pesquisa = std::make_unique<TPesquisa>(b.grade.get(), b.adaptador.get(), &inferencial);
+    b.pesquisa = std::make_unique<TPesquisa>(b.grade.get(), b.adaptador.get(), b.estado, &inferencial);
     TPesquisa& p = *b.pesquisa;
     GradeMemoriaDaPesquisa& grade = *b.grade;
     p.Modalidade = [] { return 0; };

@@ -16,7 +16,8 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/ui/EditorRico.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/EstadoDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
@@ -95,7 +96,7 @@ int relatorioCabecalho(const QStringList& args) {
     TCustomIniFile* iniAntes = IniPrincipal;
     IniPrincipal = &principal;
     TipoDoModulo = 0;
-    RelatorioEditavel = true;
+    tEstadoDoRelatorio estado;
     TServicosDaSonda servicos;
     TServicos* servicosAntes = InstalaServicos(&servicos);
     TJanelaDaSonda janela;
@@ -104,7 +105,7 @@ int relatorioCabecalho(const QStringList& args) {
     janela.impressora = &impressora;
     int r = 0;
     {
-        TFormConfiguraRelatorio f(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        TFormConfiguraRelatorio f(estado, nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         f.DefineJanelaPrincipal(&janela);
         // The texts as the dialog opens with them: what the restore commands give back.
         f.GuardaTextos();
@@ -178,7 +179,6 @@ int relatorioCabecalho(const QStringList& args) {
     }
     InstalaServicos(servicosAntes);
     IniPrincipal = iniAntes;
-    RestauraConfiguracaoRelatorio();
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});
     return r;

@@ -10,10 +10,11 @@
 
 #include "base/core/QvBase.h"
 #include "platform/ini/TIniFile.h"
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "report_items/core/EstadoDoOrvan.h"
 
 #include <QDir>
 
@@ -26,7 +27,8 @@ int modelos(const QStringList& args) {
     }
     const uint8_t moduloAntes = TipoDoModulo;
     TipoDoModulo = 0;
-    TFormConfiguraRelatorioDados dados;
+    tEstadoDoRelatorio estado;
+    TFormConfiguraRelatorioDados dados(estado);
     dados.PastaDosModelos = QDir(args[0]).absolutePath() + QLatin1Char('/');
     TConfiguracaoRelatorio cfg;
     QStringList origens;
@@ -49,8 +51,9 @@ int ordem(const QStringList& args) {
     TCustomIniFile* iniAntes = IniPrincipal;
     IniPrincipal = &ini;
     {
-        tContextoDosItens itens;
-        TFormConfiguraRelatorioDados dados;
+        tEstadoDoOrvan estado;
+        tContextoDosItens itens(estado);
+        TFormConfiguraRelatorioDados dados(estado);
         dados.CriaItens([&itens](int tipo) { return CriaItem(tipo, itens); });
         dados.MontaGridItens(args[1] == QLatin1String("D") ? 1 : 0, false, false);
         for (const tLinhaGradeItens& L : dados.Linhas)

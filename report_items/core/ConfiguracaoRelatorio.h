@@ -34,8 +34,3 @@ public:
     void LeCabecalhoERodapeDoDocumento(const DocumentoRico* Documento);
     void AplicaPaginaAoDocumento(DocumentoRico& Documento) const;
 };
-
-// The configuration of the program (one).
-TConfiguracaoRelatorio& ConfiguracaoRelatorio();
-// Back to a fresh configuration (tests reset what they read).
-void RestauraConfiguracaoRelatorio();

@@ -1,6 +1,7 @@
-#include "report/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
 
 #include "platform/richtext/Rtf.h"
+#include "report_items/core/EstadoDoOrvan.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,11 +26,6 @@ void copiaCamada(const QTextDocument* origem, QTextDocument* destino) {
         }
     QTextCursor c(destino);
     c.insertFragment(QTextDocumentFragment(origem));
-}
-
-std::unique_ptr<TConfiguracaoRelatorio>& instancia() {
-    static std::unique_ptr<TConfiguracaoRelatorio> c;
-    return c;
 }
 
 } // namespace
@@ -75,11 +71,3 @@ void TConfiguracaoRelatorio::LeCabecalhoERodapeDoDocumento(const DocumentoRico* 
 }
 
 void TConfiguracaoRelatorio::AplicaPaginaAoDocumento(DocumentoRico& Documento) const { Documento.pagina = Pagina; }
-
-TConfiguracaoRelatorio& ConfiguracaoRelatorio() {
-    auto& c = instancia();
-    if (!c) c = std::make_unique<TConfiguracaoRelatorio>();
-    return *c;
-}
-
-void RestauraConfiguracaoRelatorio() { instancia().reset(); }

@@ -1,8 +1,0 @@
-#include "base/core/OpcoesRelatorio.h"
-
-tOpcoesRelatorio& OpcoesRelatorio() {
-    static tOpcoesRelatorio opcoes;
-    return opcoes;
-}
-
-void RestauraOpcoesRelatorio() { OpcoesRelatorio() = tOpcoesRelatorio{}; }
