@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -86,6 +87,8 @@ protected:
         InicializaUnidadeBase();
         arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
         ASSERT_TRUE(QFile::copy(Amostra, arquivo));
+        // The reports carry the day they were written; a run that crosses midnight compares texts of two days.
+        contexto.Itens.Hoje = [] { return QDate(2026, 3, 2); };
     }
     void TearDown() override {
         janela.reset();
@@ -188,6 +191,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_TRUE(j.Controles().LabelSemItens->isHidden());
     const QString texto = laudo->Documento().textoPlano();
     // The user information names the file the sample came from and the criteria table chosen in the window.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Laudo elaborado segunda-feira, 2/3/2026")))
+        << texto.left(600).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + arquivo)) << texto.left(600).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("segundo os critérios definidos em \"") +
                                j.Controles().ComboNormaSelecionada->currentText() + QLatin1Char('"')));
