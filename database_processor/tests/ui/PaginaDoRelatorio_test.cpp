@@ -62,7 +62,6 @@ struct Janela {
     std::unique_ptr<TFormKRQ> j;
 
     explicit Janela(int registros = 3, const std::function<void(Pasta&)>& prepara = {}) : inst(registros) {
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
         if (prepara) prepara(inst.pasta);
         j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j->FormActivate();
@@ -73,7 +72,6 @@ struct Janela {
         EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
         ocioso();
     }
-    ~Janela() { LayoutRelatorioBD() = TLayoutRelatorioBD(); }
     TAbaDeRelatorio& aba() { return *j->Controles().AbaRelatorio; }
     EditorRico& editor() { return *aba().Controles().WPReport; }
     QTextDocument& corpo() { return *aba().Documento().corpo(); }
