@@ -4,6 +4,7 @@
 #include "database_model/core/ContextoDosBancos.h"
 #include "database_processor/core/Vz_ord.h"
 #include "report_items/core/EstadoDoRelatorio.h"
+#include "report/core/LayoutRelatorioBD.h"
 
 struct TContextoDoKRQ {
     // What the processor shares with the generator through the database layer.
@@ -13,4 +14,7 @@ struct TContextoDoKRQ {
     // The report configuration (page, header and footer) the record reports take and the configuration form
     // edits, with its options.
     tEstadoDoRelatorio Relatorio;
+    // The layout of the record reports (table and cards): the configuration form's database page loads it from the
+    // settings file and edits it, and the writer and the print dialogs read it.
+    TLayoutRelatorioBD LayoutDosRelatorios;
 };

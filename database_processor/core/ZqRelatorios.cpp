@@ -196,7 +196,7 @@ int TRelatorioDeRegistros::larguraDaColunaComEspaco(int Coluna, int LarguraDoNum
 // Cell attributes
 
 tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosCelulaTabela(int c, int r) const {
-    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const TLayoutRelatorioBD& L = layout_;
     const tLayoutTabelaBD& T = L.Tabela;
     tAtributosDaCelulaBD a;
     const TColunaDaVisao* col =
@@ -230,7 +230,7 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosCelulaTabela(int c, int r) 
 }
 
 tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosCelulaFicha(int c, bool Titulo) const {
-    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const TLayoutRelatorioBD& L = layout_;
     const tLayoutFichasBD& F = L.Fichas;
     tAtributosDaCelulaBD a;
     const TColunaDaVisao* col =
@@ -253,7 +253,7 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosCelulaFicha(int c, bool Tit
 }
 
 tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosDaCelulaDaGrade(int c, int r) const {
-    const tLayoutTabelaBD& T = LayoutRelatorioBD().Tabela;
+    const tLayoutTabelaBD& T = layout_.Tabela;
     tAtributosDaCelulaBD a;
     const TColunaDaVisao* col =
         Visao && c >= 1 && c <= Visao->CamposVisiveis() ? &Visao->Colunas[size_t(c - 1)] : nullptr;
@@ -267,7 +267,7 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosDaCelulaDaGrade(int c, int 
     } else if (Visao) {
         a.Fonte = Visao->FonteIndices;
         a.Fonte.CorDeFundo = !T.CoresFundoPlanilha    ? CorBranca
-                             : Visao->FormatoEspecial ? LayoutRelatorioBD().Fichas.FonteNumeracao.CorDeFundo
+                             : Visao->FormatoEspecial ? layout_.Fichas.FonteNumeracao.CorDeFundo
                                                       : Visao->CorFixa;
         a.Alinhamento = 2;
     }
@@ -333,7 +333,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
                                                      const tSubTabela& Entrada) {
     const std::vector<int> colunas = ColunasDaSubTabela(Entrada);
     if (colunas.empty() || !Visao) return;
-    const tLayoutTabelaBD& T = LayoutRelatorioBD().Tabela;
+    const tLayoutTabelaBD& T = layout_.Tabela;
     const int k = int(colunas.size());
     const bool numerada = colunas.front() == 0;
     const int larguraDoNumero =
@@ -363,7 +363,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
 void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alinhamento, bool EmBranco, int F,
                                                    int Numero, int Registro) {
     if (!Visao) return;
-    const tLayoutFichasBD& L = LayoutRelatorioBD().Fichas;
+    const tLayoutFichasBD& L = layout_.Fichas;
     F = std::clamp(F, 0, Visao->CamposVisiveis());
     auto titulo = [&](int i) {
         QString t = Visao->Colunas[size_t(i - 1)].Titulo;
@@ -418,12 +418,12 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
 void TRelatorioDeRegistros::EscreveFichaAtual(const DocumentoRico& Documento, QTextCursor& Cursor, bool EmBranco) {
     if (!Visao || !Visao->Tabela || Visao->NumeroDeRegistros() == 0) return;
     UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
-    EscreveFichaDoRegistro(Cursor, LayoutRelatorioBD().Fichas.Alinhamento, EmBranco, Visao->CamposVisiveis(), 0,
+    EscreveFichaDoRegistro(Cursor, layout_.Fichas.Alinhamento, EmBranco, Visao->CamposVisiveis(), 0,
                            std::clamp(RegistroAtual, 1, Visao->NumeroDeRegistros()));
 }
 
 void TRelatorioDeRegistros::EscreveCabecalhoDoRelatorio(QTextCursor& Cursor, bool Tabela) {
-    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const TLayoutRelatorioBD& L = layout_;
     const bool nome = Tabela ? L.Tabela.NomeBD : L.Fichas.NomeBD;
     const bool numero = Tabela ? L.Tabela.NumeroRegistros : L.Fichas.NumeroRegistros;
     const bool data = Tabela ? L.Tabela.DataHora : L.Fichas.DataHora;
@@ -530,7 +530,7 @@ void TRelatorioDeRegistros::escreveBlocoDeCabecalho(QTextCursor& Cursor, bool Ta
 bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Amostra, bool JaEscrito,
                                                       bool Cabecalho, bool CabecalhoDaPagina, bool RodapeDaPagina) {
     if (JaEscrito) return true;
-    const tLayoutTabelaBD& T = LayoutRelatorioBD().Tabela;
+    const tLayoutTabelaBD& T = layout_.Tabela;
     TServicos& s = Servicos();
     const int R = Visao && Visao->Tabela ? Visao->NumeroDeRegistros() : 0;
     const int V = Visao ? Visao->CamposVisiveis() : 0;
@@ -585,7 +585,7 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
 bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool Amostra, bool JaEscrito,
                                                   bool Cabecalho, bool CabecalhoDaPagina, bool RodapeDaPagina) {
     if (JaEscrito) return true;
-    const tLayoutFichasBD& F = LayoutRelatorioBD().Fichas;
+    const tLayoutFichasBD& F = layout_.Fichas;
     TServicos& s = Servicos();
     const int R = Visao && Visao->Tabela ? Visao->NumeroDeRegistros() : 0;
     const int V = Visao ? Visao->CamposVisiveis() : 0;
@@ -653,7 +653,7 @@ void TPaginaDoRelatorio::InvalidaRelatorio() {
 
 void TPaginaDoRelatorio::AtualizaRelatorio() {
     if (!PaginaAtiva || !Relatorio || !Documento) return;
-    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const TLayoutRelatorioBD& L = Relatorio->Layout();
     if (Relatorio->ModoDaPagina == VistaTabela)
         RelatorioAtualizado = Relatorio->GeraRelatorioTipoPlanilha(
             *Documento, false, RelatorioAtualizado, L.Tabela.IncluirCabecalho, L.IncluirCabecalho, L.IncluirRodape);

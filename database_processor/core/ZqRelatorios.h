@@ -54,13 +54,16 @@ enum : int {
 };
 
 class TConfiguracaoRelatorio;
+class TLayoutRelatorioBD;
 
 class TRelatorioDeRegistros {
 public:
-    // Configuracao: the report configuration whose page, header and footer the reports take (the program's, which
-    // outlives this).
-    explicit TRelatorioDeRegistros(const TConfiguracaoRelatorio& Configuracao) : configuracao_(Configuracao) {}
+    // Configuracao: the report configuration whose page, header and footer the reports take; Layout: the tables'
+    // and cards' layout. Both are the program's and outlive this.
+    TRelatorioDeRegistros(const TConfiguracaoRelatorio& Configuracao, const TLayoutRelatorioBD& Layout)
+        : configuracao_(Configuracao), layout_(Layout) {}
     const TConfiguracaoRelatorio& Configuracao() const { return configuracao_; }
+    const TLayoutRelatorioBD& Layout() const { return layout_; }
 
     // The records and columns to report; null: no table open.
     const TVisaoDosRegistros* Visao = nullptr;
@@ -119,6 +122,7 @@ private:
     int larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const;
     qint64 progresso_ = 0;
     const TConfiguracaoRelatorio& configuracao_;
+    const TLayoutRelatorioBD& layout_;
 };
 
 // The record reports take the configured page whole, its paper as well as its orientation and margins: the page

@@ -46,8 +46,8 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 
 } // namespace
 
-void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado) {
-    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(Estado);
+void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout) {
+    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(Estado, Layout);
     ConfiguracaoPagina& pagina = Estado.ConfiguracaoRelatorio.Pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
     pagina.alturaPapel = AlturaDaPaginaCarta;

@@ -18,12 +18,14 @@ class QPrinter;
 class QTabBar;
 class QToolBar;
 class TRegua;
+class TLayoutRelatorioBD;
 struct tEstadoDoRelatorio;
 
 // Makes the report configuration at start-up, as the processor's other forms: its options, header, footer and
 // the paper of the printer the user set up are in force from the first report. The report's page is the letter
-// page until that paper is read. Estado: the processor's report state (its context's), which outlives the form.
-void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado);
+// page until that paper is read. Estado and Layout: the processor's report state and record-report layout (its
+// context's), which outlive the form.
+void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout);
 // Whether the report configuration has the processor's answers as its main window.
 bool ConfiguracaoDoRelatorioKRQCriada();
 // The configuration form goes with the window it was made for: its file dialog reads folders on a thread of its

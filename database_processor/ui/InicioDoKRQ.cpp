@@ -59,7 +59,7 @@ TLigacoesDaJanelaKRQ::TLigacoesDaJanelaKRQ(TFormKRQ& janela)
     : relatorios_(janela), anteriores_(InstalaRelatoriosDeRegistros(&relatorios_)),
       estruturaAnterior_(estruturaDaJanela) {
     estruturaDaJanela = &janela.Estrutura();
-    CriaConfiguracaoDoRelatorioKRQ(janela.EstadoDoRelatorio());
+    CriaConfiguracaoDoRelatorioKRQ(janela.EstadoDoRelatorio(), janela.LayoutDosRelatorios());
 }
 
 TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() {

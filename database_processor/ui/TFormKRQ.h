@@ -224,6 +224,8 @@ public:
     TRelatorioDeRegistros& RelatorioDeRegistros();
     // The report configuration and options of the processor's context, which its configuration form edits.
     tEstadoDoRelatorio& EstadoDoRelatorio() { return contexto_.Relatorio; }
+    // The record reports' layout of the processor's context, which the configuration form's database page edits.
+    TLayoutRelatorioBD& LayoutDosRelatorios() { return contexto_.LayoutDosRelatorios; }
     void ActExportaOrvanExecute();
     void ActExportaPlanilhaTXTExecute();
     void ActExportaFichaTXTExecute();

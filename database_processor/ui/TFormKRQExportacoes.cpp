@@ -101,7 +101,8 @@ TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
 TRelatorioDeRegistros& TFormKRQ::RelatorioDeRegistros() {
     if (!visaoDoRelatorio_) visaoDoRelatorio_ = std::make_unique<TVisaoDosRegistros>();
     if (!relatorioDeRegistros_)
-        relatorioDeRegistros_ = std::make_unique<TRelatorioDeRegistros>(contexto_.Relatorio.ConfiguracaoRelatorio);
+        relatorioDeRegistros_ = std::make_unique<TRelatorioDeRegistros>(contexto_.Relatorio.ConfiguracaoRelatorio,
+                                                                        contexto_.LayoutDosRelatorios);
     *visaoDoRelatorio_ = VisaoDosRegistros();
     relatorioDeRegistros_->Visao = visaoDoRelatorio_.get();
     relatorioDeRegistros_->Marcas = contexto_.Bancos.Marcas;

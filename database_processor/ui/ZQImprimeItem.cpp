@@ -134,7 +134,7 @@ TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, b
     // than that row, so no option is cut or laid over its neighbour.
     setMinimumWidth(std::max(minimumWidth(), principal->minimumSize().width()));
 
-    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const TLayoutRelatorioBD& L = relatorio_.Layout();
     CBIncluirTitulo->setChecked(L.BlocoDeCabecalhoDaVista(modo_ == ModoPlanilha ? VistaTabela : VistaFichas));
     CBIncluirCabecalho->setChecked(L.IncluirCabecalho);
     CBIncluirRodape->setChecked(L.IncluirRodape);

@@ -167,8 +167,3 @@ tFonteComFundo* TLayoutRelatorioBD::FonteDaAba(int Vista, int Aba) {
                            &Tabela.FonteTitulos};
     return Aba >= 0 && Aba < 4 ? t[Aba] : nullptr;
 }
-
-TLayoutRelatorioBD& LayoutRelatorioBD() {
-    static TLayoutRelatorioBD layout;
-    return layout;
-}

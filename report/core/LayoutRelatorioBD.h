@@ -110,6 +110,3 @@ public:
 
 // The section of the settings file that holds the layout.
 inline const QString SecaoLayoutBD = QStringLiteral("Layout");
-
-// The layout the processor's reports and the configuration's database page share.
-TLayoutRelatorioBD& LayoutRelatorioBD();

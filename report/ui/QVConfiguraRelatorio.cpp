@@ -86,17 +86,22 @@ protected:
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(tContextoDosItens& Itens, QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                                                  const std::function<void()>& PassoDeCriacao)
-    : TFormConfiguraRelatorio(Itens.Estado, &Itens, pai, Fabrica, PassoDeCriacao) {}
+    : TFormConfiguraRelatorio(Itens.Estado, &Itens, nullptr, pai, Fabrica, PassoDeCriacao) {}
 
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica)
-    : TFormConfiguraRelatorio(Estado, nullptr, pai, Fabrica, {}) {}
+    : TFormConfiguraRelatorio(Estado, nullptr, nullptr, pai, Fabrica, {}) {}
 
-TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, QWidget* pai,
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout, QWidget* pai)
+    : TFormConfiguraRelatorio(Estado, nullptr, &Layout, pai, {}, {}) {}
+
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens,
+                                                 TLayoutRelatorioBD* Layout, QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                                                  const std::function<void()>& PassoDeCriacao)
     : QDialog(pai), itens_(Itens), estado_(Estado), dados_(Estado), cfg_(Estado.ConfiguracaoRelatorio),
-      layoutBD_(LayoutRelatorioBD()) {
+      layoutProprio_(Layout ? nullptr : std::make_unique<TLayoutRelatorioBD>()),
+      layoutBD_(Layout ? *Layout : *layoutProprio_) {
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
     setWindowTitle(QStringLiteral(" Configurar relatório"));
     legendaGuardada_ = windowTitle();
@@ -221,6 +226,11 @@ TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
 
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado) {
     if (!formUnico) formUnico = new TFormConfiguraRelatorio(Estado);
+    return formUnico;
+}
+
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout) {
+    if (!formUnico) formUnico = new TFormConfiguraRelatorio(Estado, Layout);
     return formUnico;
 }
 

@@ -179,10 +179,13 @@ public:
     explicit TFormConfiguraRelatorio(tContextoDosItens& Itens, QWidget* pai = nullptr,
                                      const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
                                      const std::function<void()>& PassoDeCriacao = {});
-    // The database programs have no items (a test may make its own in Fabrica): the form edits Estado, their
-    // report's state, which outlives it.
+    // A form without items (a test may make its own in Fabrica) on Estado, a report's state that outlives it.
+    // The database page, which only the database programs show, stands on a layout of the form's own.
     explicit TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, QWidget* pai = nullptr,
                                      const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {});
+    // The database programs' form, which has no items: it edits Estado, their report's state, and on its database
+    // page Layout, their record reports' layout; both outlive it.
+    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout, QWidget* pai = nullptr);
     ~TFormConfiguraRelatorio() override;
 
     template <class Chave = TChaveDosTestes> const TControlesDoConfiguraRelatorio& Controles() const {
@@ -376,8 +379,9 @@ protected:
     void reject() override;
 
 private:
-    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, QWidget* pai,
-                            const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
+    // Layout: the database page's layout; none, one of the form's own.
+    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, TLayoutRelatorioBD* Layout,
+                            QWidget* pai, const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                             const std::function<void()>& PassoDeCriacao);
     // What the pages ask of the form.
     QWidget& Janela() override { return *this; }
@@ -442,6 +446,8 @@ private:
     QString PastaDasFiguras;
     // Each editor's list styles (saved with its text in the component this mirrors).
     QHash<EditorRico*, QList<tEstiloNumeracao>> EstilosDosEditores;
+    // The layout of a form that was given none.
+    std::unique_ptr<TLayoutRelatorioBD> layoutProprio_;
     TLayoutRelatorioBD& layoutBD_;
     bool CarregandoOpcoes = false;
     bool AtualizandoPagina = false;
@@ -453,8 +459,10 @@ private:
 // PassoDeCriacao; it lives until the program ends.
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
                                                     const std::function<void()>& PassoDeCriacao = {});
-// The one form of the database programs, which have no items, on their report's state.
+// The one form without items on a report's state, its database page on a layout of its own.
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado);
+// The one form of the database programs, which have no items, on their report's state and record-report layout.
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout);
 // The one form as the program made it; a use before it is made is reported as a missing link.
 TFormConfiguraRelatorio* FormConfiguraRelatorio();
 // The one form when it was made; none otherwise.

@@ -77,7 +77,6 @@ void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) {
     Instalacao inst;
     TGravadorJanelas servicos;
     TContextoDoKRQ contexto;
-    LayoutRelatorioBD() = TLayoutRelatorioBD();
     auto j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j->FormActivate();
     if (!j->TabelaAberta()) {

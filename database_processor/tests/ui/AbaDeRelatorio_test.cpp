@@ -38,13 +38,11 @@ class AbaDeRelatorio : public ::testing::Test {
 protected:
     TGravadorMensagens gravador;
     TBancoDeTeste banco;
-    // The processor's report configuration, the test's own.
+    // The processor's report configuration and record-report layout, the test's own.
     TConfiguracaoRelatorio configuracao;
-    TRelatorioDeRegistros relatorio{configuracao};
-    void SetUp() override {
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
-        relatorio.Visao = &banco.visao;
-    }
+    TLayoutRelatorioBD layout;
+    TRelatorioDeRegistros relatorio{configuracao, layout};
+    void SetUp() override { relatorio.Visao = &banco.visao; }
 };
 
 TEST_F(AbaDeRelatorio, EscritoAoMostrarEAcadaTrocaDeModo) {

@@ -9,6 +9,7 @@
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 
@@ -59,35 +60,8 @@ void registraOutroBanco(Pasta& p) {
     ASSERT_TRUE(RegistraNoRegistro(*p.registro, "Outro", "OUTRO.DB"));
 }
 
-struct Janela {
-    InstalacaoDoKRQ inst{3};
-    TGravadorJanelas g;
-    TContextoDoKRQ contexto;
-    std::unique_ptr<TFormKRQ> j;
-
-    Janela() {
-        registraOutroBanco(inst.pasta);
-        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
-        j->FormActivate();
-        EXPECT_TRUE(j->TabelaAberta());
-        j->resize(1200, 800);
-        j->show();
-        j->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
-        ocioso();
-    }
-    const TControlesDoKRQ& c() const { return j->Controles(); }
-    // The window's idle cycle, as it runs between the user's commands.
-    void ocioso() {
-        QApplication::processEvents();
-        j->ActionListMainBDUpdate();
-    }
-    void pagina(int p) {
-        QTabBar* abas = c().PageControlPrincipal->tabBar();
-        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
-        ASSERT_EQ(c().PageControlPrincipal->currentIndex(), p);
-        ocioso();
-    }
+struct Janela : JanelaNaFicha {
+    Janela() : JanelaNaFicha(3, [](Pasta& p) { registraOutroBanco(p); }) {}
     void clicaNaCelula(int linha, const char* campo) {
         TDBPlanilha& grade = *c().GridDados;
         const int coluna = grade.Dados().IndiceDoCampo(QLatin1String(campo));
@@ -115,18 +89,6 @@ struct Janela {
         j->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(j.get()));
         ocioso();
-    }
-    // Ctrl+A and the database chosen in the selection dialog.
-    void abre(const QString& nome) {
-        g.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([nome](TDlgSelecionarBancoDeDados& d) {
-            QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
-            for (int i = 0; i < lista->count(); ++i)
-                if (lista->item(i)->text() == nome) lista->setCurrentRow(i);
-            d.done(mrOk);
-        });
-        QTest::keyClick(j.get(), Qt::Key_A, Qt::ControlModifier);
-        ocioso();
-        ASSERT_EQ(j->NomeDoBancoAberto(), nome);
     }
     // Every text the window shows now: its title, its shown labels, buttons and edits, and the status bar's
     // panels that have a width.

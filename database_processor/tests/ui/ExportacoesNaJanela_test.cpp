@@ -31,7 +31,6 @@ namespace {
 
 struct Instalacao : krqteste::InstalacaoDoKRQ {
     QTemporaryDir saida;
-    Instalacao() { LayoutRelatorioBD() = TLayoutRelatorioBD(); }
     QString arquivo(const QString& nome) const { return saida.filePath(nome); }
 };
 

@@ -30,11 +30,11 @@ class ImpressaoDeFichas : public ::testing::Test {
 protected:
     TGravadorMensagens gravador;
     TBancoDeTeste banco;
-    // The processor's report configuration, the test's own.
+    // The processor's report configuration and record-report layout, the test's own.
     TConfiguracaoRelatorio configuracao;
-    TRelatorioDeRegistros relatorio{configuracao};
+    TLayoutRelatorioBD layout;
+    TRelatorioDeRegistros relatorio{configuracao, layout};
     void SetUp() override {
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
         relatorio.Visao = &banco.visao;
         relatorio.RegistroAtual = 2;
     }

@@ -44,9 +44,7 @@ struct Janela {
     TContextoDoKRQ contexto;
     std::unique_ptr<TFormKRQ> j;
 
-    explicit Janela(int registros = 3, const QString& estrutura = fichaDeTodosOsTipos()) : inst(registros, estrutura) {
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
-    }
+    explicit Janela(int registros = 3, const QString& estrutura = fichaDeTodosOsTipos()) : inst(registros, estrutura) {}
     ~Janela() {
         if (j) PopMsgDialog().Menu()->hide();
     }

@@ -16,6 +16,9 @@
 #include "database_processor/core/ZqRelatorios.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "platform/arquivos/Arquivos.h"
+#include "base/core/ConfiguracaoDaInstalacao.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/ConfiguracaoBancos.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 
@@ -233,6 +236,32 @@ TEST(JanelaDoKRQ, RelatorioLeAConfiguracaoDoProprioContexto) {
         EXPECT_EQ(p.larguraPapel, LarguraDaPaginaCarta);
         EXPECT_EQ(p.alturaPapel, AlturaDaPaginaCarta);
         EXPECT_EQ(&j.RelatorioDeRegistros().Configuracao(), &contexto.Relatorio.ConfiguracaoRelatorio);
+    }
+    ReiniciaLigacoes();
+}
+
+// The record reports' layout is the window's context's: the form made for the window loads it there from the
+// database settings file, and the window's record reports are written with it.
+TEST(JanelaDoKRQ, LayoutDosRelatoriosNoProprioContexto) {
+    Instalacao inst;
+    {
+        TIniFile bancos(ArquivoDeConfiguracaoComAInstalacao(QStringLiteral("Vododo di Zuvav Erez.cnf")));
+        bancos.WriteInteger(SecaoLayoutBD, QStringLiteral("TDATB"), AlinhamentoParaIni(AlinhaDireita));
+        bancos.WriteInteger(SecaoLayoutBD, QStringLiteral("TDCB"), 255);
+        bancos.WriteBool(SecaoLayoutBD, QStringLiteral("FDNR"), false);
+    }
+    {
+        TInicioDoKRQ inicio;
+        TGravadorJanelas g;
+        TContextoDoKRQ contexto;
+        TFormKRQ j(contexto, {});
+        TLigacoesDaJanelaKRQ ligacoes(j);
+        const TLayoutRelatorioBD& layout = contexto.LayoutDosRelatorios;
+        EXPECT_EQ(layout.Tabela.Alinhamento, AlinhaDireita);
+        EXPECT_EQ(layout.Tabela.CorLinhas, TCor(255));
+        EXPECT_FALSE(layout.Fichas.NumerarFichas);
+        EXPECT_EQ(&j.RelatorioDeRegistros().Layout(), &layout);
+        EXPECT_EQ(j.RelatorioDeRegistros().AtributosCelulaTabela(1, 1).CorDaBorda, TCor(255));
     }
     ReiniciaLigacoes();
 }

@@ -12,6 +12,7 @@
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
+#include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/Vz_ord.h"
@@ -55,51 +56,11 @@ void registraOutroBanco(Pasta& p, const QString& nome, int n) {
     ASSERT_TRUE(RegistraNoRegistro(*p.registro, nome, "OUTRO.DB"));
 }
 
-struct Janela {
-    InstalacaoDoKRQ inst;
-    TGravadorJanelas g;
-    TContextoDoKRQ contexto;
-    std::unique_ptr<TFormKRQ> j;
-
-    explicit Janela(int registros = 3, const std::function<void(Pasta&)>& prepara = {}) : inst(registros) {
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
-        if (prepara) prepara(inst.pasta);
-        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
-        j->FormActivate();
-        EXPECT_TRUE(j->TabelaAberta());
-        j->resize(1200, 800);
-        j->show();
-        j->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
-        ocioso();
-    }
-    ~Janela() { LayoutRelatorioBD() = TLayoutRelatorioBD(); }
+struct Janela : JanelaNaFicha {
+    using JanelaNaFicha::JanelaNaFicha;
     TAbaDeRelatorio& aba() { return *j->Controles().AbaRelatorio; }
     EditorRico& editor() { return *aba().Controles().WPReport; }
     QTextDocument& corpo() { return *aba().Documento().corpo(); }
-    // The window's idle cycle, as it runs between the user's commands.
-    void ocioso() {
-        QApplication::processEvents();
-        j->ActionListMainBDUpdate();
-    }
-    void pagina(int p) {
-        QTabBar* abas = j->Controles().PageControlPrincipal->tabBar();
-        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
-        ASSERT_EQ(j->Controles().PageControlPrincipal->currentIndex(), p);
-        ocioso();
-    }
-    // Ctrl+A and the database chosen in the selection dialog.
-    void abre(const QString& nome) {
-        g.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([nome](TDlgSelecionarBancoDeDados& d) {
-            QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
-            for (int i = 0; i < lista->count(); ++i)
-                if (lista->item(i)->text() == nome) lista->setCurrentRow(i);
-            d.done(mrOk);
-        });
-        QTest::keyClick(j.get(), Qt::Key_A, Qt::ControlModifier);
-        ocioso();
-        ASSERT_EQ(j->NomeDoBancoAberto(), nome);
-    }
     QString textoDoRelatorio() { return corpo().toPlainText(); }
     // The records of the report's first table, titles left out, as the first text column shows them.
     QString enderecos() {

@@ -25,7 +25,6 @@ namespace {
 
 const bool reinicio = ajuda_de_teste::RegistraReinicio([] {
     ReiniciaConversoes();
-    LayoutRelatorioBD() = TLayoutRelatorioBD();
     // The configuration form refers to the configuration: both go, the form first.
     ReiniciaConfiguraRelatorio();
 });
@@ -44,9 +43,10 @@ class RelatoriosDoBancoDoc : public ::testing::Test {
 protected:
     TGravadorMensagens gravador;
     TBancoDeTeste banco;
-    // The processor's report configuration, the test's own.
+    // The processor's report configuration and record-report layout, the test's own.
     TConfiguracaoRelatorio configuracao;
-    TRelatorioDeRegistros relatorio{configuracao};
+    TLayoutRelatorioBD layout;
+    TRelatorioDeRegistros relatorio{configuracao, layout};
     DocumentoRico documento;
     void SetUp() override {
         relatorio.Visao = &banco.visao;
@@ -80,7 +80,7 @@ TEST_F(RelatoriosDoBancoDoc, TabelaDivididaComNumeracaoEBordas) {
     EXPECT_EQ(Linhas(t[0], 3, 2), "1111");
     // The number column is as wide as "_" and the digits of 4 in the number font, plus the spacing.
     const auto w = t[0]->format().columnWidthConstraints();
-    const int numero = relatorio.LarguraDoTextoEmTwips("_0", LayoutRelatorioBD().Tabela.FonteNumeracao) + 100;
+    const int numero = relatorio.LarguraDoTextoEmTwips("_0", layout.Tabela.FonteNumeracao) + 100;
     EXPECT_NEAR(w[0].rawValue(), TwipsParaPixels(numero), 0.01);
     EXPECT_NEAR(w[1].rawValue(), TwipsParaPixels(4500 + 100), 0.01);
     EXPECT_EQ(gravador.ProgressosIniciados, QStringList{"Gerando relatório tipo planilha  ..."});
@@ -96,7 +96,7 @@ TEST_F(RelatoriosDoBancoDoc, ReservaDaNumeracaoPelosDigitosDosRegistros) {
     banco.visao.Registros.assign(120, banco.visao.Registros.front());
     ASSERT_TRUE(relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false));
     EXPECT_EQ(relatorio.UltimaReserva, relatorio.LarguraDoTextoEmTwips("_000_", banco.visao.FonteIndices) + 100);
-    LayoutRelatorioBD().Tabela.NumerarRegistros = false;
+    layout.Tabela.NumerarRegistros = false;
     ASSERT_TRUE(relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false));
     EXPECT_EQ(relatorio.UltimaReserva, 0);
     EXPECT_NE(ColunasDaSubTabela(relatorio.UltimasSubTabelas[0]).front(), 0);
@@ -115,7 +115,7 @@ TEST_F(RelatoriosDoBancoDoc, ZebradoNasLinhasImparesSoComContraste) {
         EXPECT_EQ(Formato(t, 2, 1).background().color(), CorParaQColor(0x00C0FFC0));
         EXPECT_EQ(Formato(t, 3, 1).background().color(), CorParaQColor(impar));
     }
-    LayoutRelatorioBD().Tabela.CoresFundoPlanilha = false;
+    layout.Tabela.CoresFundoPlanilha = false;
     relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false);
     EXPECT_EQ(Formato(TabelasDe(documento).front(), 1, 1).background().color(), QColor(Qt::white));
 }
@@ -216,7 +216,7 @@ TEST_F(RelatoriosDoBancoDoc, JaEscritoNaoTocaODocumento) {
 }
 
 TEST_F(RelatoriosDoBancoDoc, FichasComLargurasMinimasENumeroADireita) {
-    LayoutRelatorioBD().Fichas.NumeroADireita = true;
+    layout.Fichas.NumeroADireita = true;
     relatorio.GeraRelatorioDeFichas(documento, false, false, false, false, false);
     const QList<QTextTable*> t = TabelasDe(documento);
     ASSERT_EQ(t.size(), 3);
@@ -269,9 +269,9 @@ TEST_F(RelatoriosDoBancoDoc, ExemploDaConfiguracaoPeloGancho) {
     IRelatoriosDeRegistros* antes = InstalaRelatoriosDeRegistros(&gancho);
     relatorio.ModoDaPagina = VistaFichas;
     EXPECT_EQ(RelatoriosDeRegistros()->VistaAtual(), VistaFichas);
-    EXPECT_TRUE(MontaExemploBD(LayoutRelatorioBD(), VistaFichas, documento));
+    EXPECT_TRUE(MontaExemploBD(layout, VistaFichas, documento));
     EXPECT_EQ(TabelasDe(documento).size(), 2);
-    EXPECT_TRUE(MontaExemploBD(LayoutRelatorioBD(), VistaTabela, documento));
+    EXPECT_TRUE(MontaExemploBD(layout, VistaTabela, documento));
     EXPECT_FALSE(TabelasDe(documento).isEmpty());
     EXPECT_TRUE(gravador.ProgressosIniciados.isEmpty());
     InstalaRelatoriosDeRegistros(antes);

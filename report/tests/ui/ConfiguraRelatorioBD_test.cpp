@@ -61,7 +61,6 @@ protected:
         ArquivoConfiguracaoBancos = bancos.get();
         TipoDoModulo = 1;
         estado.RelatorioEditavel = true;
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
         anterior = InstalaRelatoriosDeRegistros(&relatorios);
         novoFormulario();
     }
@@ -74,13 +73,12 @@ protected:
         IniRelatorio = antes.relatorio;
         ArquivoConfiguracaoBancos = antes.bancos;
         TipoDoModulo = antes.modulo;
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
     }
     void novoFormulario() {
         f.reset();
-        f = std::make_unique<TFormConfiguraRelatorio>(estado);
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, layout);
         f->DefineJanelaPrincipal(&janela);
         f->PaginaBD().PreparaPaginaBD();
         f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(1);
@@ -98,8 +96,9 @@ protected:
     RelatoriosGravados relatorios;
     IRelatoriosDeRegistros* anterior = nullptr;
     TJanelaPrincipalDeTeste janela;
-    // The report's state of a database program, the test's own.
+    // The report's state and record-report layout of a database program, the test's own.
     tEstadoDoRelatorio estado;
+    TLayoutRelatorioBD layout;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 
@@ -117,6 +116,20 @@ TEST_F(ConfiguraRelatorioBD, SemSecaoLayoutAsCaixasMostramOsPadroes) {
     EXPECT_EQ(f->PaginaBD().Controles().NotebookBD->currentIndex(), 0);
     EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao(), &f->LayoutBD().Tabela.FonteCabecalho);
     EXPECT_EQ(f->PaginaBD().Controles().ComboFontSizeDB->currentText(), QStringLiteral("11"));
+}
+
+// The page edits the layout the form was given, the database program's own, and no other.
+TEST_F(ConfiguraRelatorioBD, PaginaEditaOLayoutRecebido) {
+    ASSERT_EQ(&f->LayoutBD(), &layout);
+    f->show();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabConfPBD);
+    QCheckBox* caixa = f->PaginaBD().Controles().CBIncluirRodapeRelatorio;
+    ASSERT_TRUE(layout.IncluirRodape);
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
+    EXPECT_FALSE(layout.IncluirRodape);
+    // A form given no layout edits one of its own.
+    TFormConfiguraRelatorio semLayout(estado);
+    EXPECT_NE(&semLayout.LayoutBD(), &layout);
 }
 
 // Every switch of the layout is shown by the box of its row of the page's table and changed by a click on that
@@ -233,7 +246,8 @@ TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
     EXPECT_EQ(f->LayoutBD().Fichas.Alinhamento, AlinhaCentro);
     f->GravaOpcoes();
     EXPECT_EQ(bancos->ReadInteger(QStringLiteral("Layout"), QStringLiteral("TDATB"), 0), 2);
-    LayoutRelatorioBD() = TLayoutRelatorioBD();
+    // The new start's layout is read from the file alone.
+    layout = TLayoutRelatorioBD();
     novoFormulario();
     EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaDireita);
     EXPECT_TRUE(f->PaginaBD().Controles().BtnTabelaADireita->isChecked());

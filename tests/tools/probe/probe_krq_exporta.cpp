@@ -28,17 +28,18 @@ void imprimeMensagens(const TGravadorMensagens& m) {
 }
 
 // The report layout of the processor's settings file in the program folder; the defaults when there is none.
-void leLayout(const QString& pasta) {
-    LayoutRelatorioBD() = TLayoutRelatorioBD();
+TLayoutRelatorioBD leLayout(const QString& pasta) {
+    TLayoutRelatorioBD layout;
     const QString arquivo = LocalizaArquivo(QDir(pasta).absolutePath() + QStringLiteral("/Vododo di Zuvav Erez.cnf"));
-    if (!QFileInfo(arquivo).isFile()) return;
+    if (!QFileInfo(arquivo).isFile()) return layout;
     TMemIniFile ini(arquivo);
-    LayoutRelatorioBD().Le(ini);
+    layout.Le(ini);
+    return layout;
 }
 
 // The report page's document: the style's heading option, the page header and footer as the layout says.
 bool escreveRelatorio(TRelatorioDeRegistros& r, DocumentoRico& d, bool tabela, bool amostra) {
-    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const TLayoutRelatorioBD& L = r.Layout();
     r.ModoDaPagina = tabela ? VistaTabela : VistaFichas;
     return tabela ? r.GeraRelatorioTipoPlanilha(d, amostra, false, L.Tabela.IncluirCabecalho, L.IncluirCabecalho,
                                                 L.IncluirRodape)
@@ -99,10 +100,10 @@ int krqExporta(const QStringList& args) {
             ConcluiEnvio(PerguntaAtivacaoDoOrvan(), QString());
         }
     } else {
-        leLayout(args[0]);
+        const TLayoutRelatorioBD layout = leLayout(args[0]);
         // The report configuration as the processor starts with it.
         const TConfiguracaoRelatorio configuracao;
-        TRelatorioDeRegistros relatorio(configuracao);
+        TRelatorioDeRegistros relatorio(configuracao, layout);
         relatorio.Visao = &v;
         DocumentoRico documento;
         escreveRelatorio(relatorio, documento, formato == QLatin1String("doc-tabela"), false);
@@ -135,9 +136,9 @@ int krqRelatorio(const QStringList& args) {
     s.Passos(args, inicio);
     const TVisaoDosRegistros v = s.VisaoDosRegistros();
     s.mensagens->Mensagens.clear();
-    leLayout(args[0]);
+    const TLayoutRelatorioBD layout = leLayout(args[0]);
     const TConfiguracaoRelatorio configuracao;
-    TRelatorioDeRegistros relatorio(configuracao);
+    TRelatorioDeRegistros relatorio(configuracao, layout);
     relatorio.Visao = &v;
     DocumentoRico documento;
     escreveRelatorio(relatorio, documento, tabela, amostra);

@@ -1,0 +1,65 @@
+#pragma once
+// The processor's main window started on the database "Ficha" of a folder of its own, shown and active, with the
+// moves the window tests share: the idle cycle, a page chosen by its tab and another database opened by Ctrl+A.
+#include "../core/BancoDeTeste.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/ui/TFormKRQ.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace krqteste {
+
+struct JanelaNaFicha {
+    InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TContextoDoKRQ contexto;
+    std::unique_ptr<TFormKRQ> j;
+
+    // Ficha with n records; prepara changes the folder before the window starts.
+    explicit JanelaNaFicha(int registros = 3, const std::function<void(Pasta&)>& prepara = {}) : inst(registros) {
+        if (prepara) prepara(inst.pasta);
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j->FormActivate();
+        EXPECT_TRUE(j->TabelaAberta());
+        j->resize(1200, 800);
+        j->show();
+        j->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
+        ocioso();
+    }
+    const TControlesDoKRQ& c() const { return j->Controles(); }
+    // The window's idle cycle, as it runs between the user's commands.
+    void ocioso() {
+        QApplication::processEvents();
+        j->ActionListMainBDUpdate();
+    }
+    void pagina(int p) {
+        QTabBar* abas = c().PageControlPrincipal->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
+        ASSERT_EQ(c().PageControlPrincipal->currentIndex(), p);
+        ocioso();
+    }
+    // Ctrl+A and the database chosen in the selection dialog.
+    void abre(const QString& nome) {
+        g.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([nome](TDlgSelecionarBancoDeDados& d) {
+            QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
+            for (int i = 0; i < lista->count(); ++i)
+                if (lista->item(i)->text() == nome) lista->setCurrentRow(i);
+            d.done(mrOk);
+        });
+        QTest::keyClick(j.get(), Qt::Key_A, Qt::ControlModifier);
+        ocioso();
+        ASSERT_EQ(j->NomeDoBancoAberto(), nome);
+    }
+};
+
+} // namespace krqteste
