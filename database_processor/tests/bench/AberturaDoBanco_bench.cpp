@@ -7,6 +7,7 @@
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/AberturaDoBanco.h"
 #include "database_processor/core/ConjuntoDeDados.h"
+#include "database_processor/tests/bench/FichaDoBenchmark.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -31,33 +32,10 @@ namespace {
 constexpr int Registros = 100000;
 
 // The program folder and the database "Ficha" (a structure of every panel kind), made once for the run.
-struct Banco {
-    QTemporaryDir raiz;
-    QString programa, dados;
+struct Banco : FichaDoBenchmark {
     Banco() {
-        programa = raiz.path() + "/Programas/";
-        dados = raiz.path() + "/Bancos de dados/";
-        QDir().mkpath(programa);
-        QDir().mkpath(dados);
-        TIniFile registro(programa + "BDADOS.INI");
-        RegistraNoRegistro(registro, "Ficha", "FICHA.DB");
-        const QString ficha = QStringLiteral(ORVAN_DADOS_TESTE "/../../../database_model/tests/data/FICHA.TAB");
-        QFile::copy(ficha, dados + "FICHA.TAB");
-        QFile loja(programa + "Tabela_Variaveis.QvT");
-        loja.open(QIODevice::WriteOnly);
-        loja.write("\xb1Padr\xe3o\xb2Q\r\nBaixo\xb2"
-                   "1\r\nAlto\xb2"
-                   "2,5\r\n\r\n\xb1Garagem\xb2"
-                   "D\r\nSim\r\nN\xe3o\r\n\r\n");
-        loja.close();
-        TMemIniFile semRegistro(raiz.path() + "/nada.ini");
-        TEstrutBancoDeDados e(semRegistro, dados);
-        e.ArquivoEstrutura = dados + "FICHA.TAB";
-        e.LeEstrutura();
-        T_DBF t;
-        t.CriaTabela(dados + "FICHA.DB", ColunasDosCampos(CamposDosBlocos(e.Blocos)), nullptr);
         TTabelaParadox tab;
-        tab.Abre(dados + "FICHA.DB", TModoDeAbertura::Exclusivo, nullptr, &IndiceDaSelecao);
+        tab.Abre(tabela(), TModoDeAbertura::Exclusivo, nullptr, &IndiceDaSelecao);
         for (const char* n : {"ALFA0000", "INTG0001", "REAL0002", "DATA0004", "MEMO0005", "TAB_0006", "BOOL0017"})
             if (tab.IndiceDoCampo(QLatin1String(n)) < 0) qFatal("a ficha não tem o campo %s", n);
         std::mt19937 g(11);

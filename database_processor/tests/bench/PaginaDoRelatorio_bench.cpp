@@ -6,6 +6,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/tests/bench/FichaDoBenchmark.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
@@ -26,33 +27,11 @@ namespace {
 constexpr int Registros = 2000;
 
 // The program folder, a user folder and the database "Ficha" (a structure of every panel kind) of 2,000 records.
-struct Instalacao {
-    QTemporaryDir raiz, usuario;
-    QString programa, dados;
+struct Instalacao : FichaDoBenchmark {
+    QTemporaryDir usuario;
     Instalacao() {
-        programa = raiz.path() + "/Programas/";
-        dados = raiz.path() + "/Bancos de dados/";
-        QDir().mkpath(programa);
-        QDir().mkpath(dados);
-        TIniFile registro(programa + "BDADOS.INI");
-        RegistraNoRegistro(registro, "Ficha", "FICHA.DB");
-        QFile::copy(QStringLiteral(ORVAN_DADOS_TESTE "/../../../database_model/tests/data/FICHA.TAB"),
-                    dados + "FICHA.TAB");
-        QFile loja(programa + "Tabela_Variaveis.QvT");
-        loja.open(QIODevice::WriteOnly);
-        loja.write("\xb1Padr\xe3o\xb2Q\r\nBaixo\xb2"
-                   "1\r\nAlto\xb2"
-                   "2,5\r\n\r\n\xb1Garagem\xb2"
-                   "D\r\nSim\r\nN\xe3o\r\n\r\n");
-        loja.close();
-        TMemIniFile semRegistro(raiz.path() + "/nada.ini");
-        TEstrutBancoDeDados e(semRegistro, dados);
-        e.ArquivoEstrutura = dados + "FICHA.TAB";
-        e.LeEstrutura();
-        T_DBF t;
-        t.CriaTabela(dados + "FICHA.DB", ColunasDosCampos(CamposDosBlocos(e.Blocos)), nullptr);
         TTabelaParadox tab;
-        tab.Abre(dados + "FICHA.DB", TModoDeAbertura::Exclusivo, nullptr, &IndiceDaSelecao);
+        tab.Abre(tabela(), TModoDeAbertura::Exclusivo, nullptr, &IndiceDaSelecao);
         std::mt19937 g(11);
         const auto indice = [&](const char* n) { return size_t(tab.IndiceDoCampo(QLatin1String(n))); };
         for (int i = 0; i < Registros; ++i) {
