@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace krqteste {
@@ -90,6 +91,18 @@ public:
     }
 
     std::unique_ptr<TEstrutBancoDeDados> estrutura() { return std::make_unique<TEstrutBancoDeDados>(*registro, dados); }
+
+    // The records as the data file holds them (the table not held by a window): REG_NUM -> the column's text.
+    std::map<int, QString> gravados(const char* coluna) const {
+        TTabelaParadox t;
+        QString erro;
+        EXPECT_TRUE(t.Abre(dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+        std::map<int, QString> r;
+        const int i = t.IndiceDoCampo(QLatin1String(coluna));
+        for (int k = 0; k < t.NumeroDeRegistros(); ++k)
+            r[t.Registro(k)[0].toInt()] = ValorComoTexto(t.Registro(k)[size_t(i)]);
+        return r;
+    }
 };
 
 // A program folder with the database "Ficha" of n records (all selected) and a user folder of its own, both

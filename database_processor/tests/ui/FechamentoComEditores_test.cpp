@@ -79,14 +79,7 @@ struct Janela {
     // The records as the files hold them, the window gone: REG_NUM -> the column's text.
     std::map<int, QString> gravados(const char* coluna) {
         j.reset();
-        TTabelaParadox t;
-        QString erro;
-        EXPECT_TRUE(t.Abre(inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
-        std::map<int, QString> r;
-        const int i = t.IndiceDoCampo(QLatin1String(coluna));
-        for (int k = 0; k < t.NumeroDeRegistros(); ++k)
-            r[t.Registro(k)[0].toInt()] = ValorComoTexto(t.Registro(k)[size_t(i)]);
-        return r;
+        return inst.pasta.gravados(coluna);
     }
 };
 

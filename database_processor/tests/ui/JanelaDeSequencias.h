@@ -178,14 +178,7 @@ struct Janela {
     // The records as the files hold them: REG_NUM -> the column's text. The database is closed first.
     std::map<int, QString> gravados(const char* coluna = "ALFA0000") {
         if (j && j->TabelaAberta()) j->ActFecharBandoDeDadosExecute();
-        TTabelaParadox t;
-        QString erro;
-        EXPECT_TRUE(t.Abre(inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
-        std::map<int, QString> r;
-        const int i = t.IndiceDoCampo(QLatin1String(coluna));
-        for (int k = 0; k < t.NumeroDeRegistros(); ++k)
-            r[t.Registro(k)[0].toInt()] = ValorComoTexto(t.Registro(k)[size_t(i)]);
-        return r;
+        return inst.pasta.gravados(coluna);
     }
     // The rows the grid shows, by the text column.
     QStringList linhasDaGrade() {
