@@ -68,6 +68,21 @@ protected:
         return d->CopiaComo<tItemGrafico>();
     }
     tRegistroGrafico& original() { return dynamic_cast<tItemGrafico&>(*item).FormatoGrafico; }
+    // The item written into a report of its own, as a rewrite of the report writes it.
+    void escreveItem(DocumentoRico& Documento) {
+        TEditorLaudo editor(&Documento);
+        item->IniciaEscrita(&editor, 0);
+        item->CalculaLayout();
+        item->EscreveConteudo(2);
+        item->FinalizaEscrita(0);
+    }
+    // A value typed into a number edit clicked with the mouse, its text replaced, and Enter.
+    static void digitaComOMouse(tEdit_Real* e, const QString& texto) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
     tRegistroGrafico& copia() { return *d->CopiaComo<tItemGrafico>()->FormatoAtual; }
     static QString abas(const QTabBar* t) {
         if (t->isHidden()) return {};
@@ -278,11 +293,7 @@ TEST_F(PaginaDeGraficos, TamanhoResolucaoEDivisoesChegamAFiguraEAoArquivo) {
     EXPECT_EQ(ini->ReadInteger(s, QStringLiteral("GGXFG"), 0), 7);
     // The item's next picture has the configured size.
     DocumentoRico outro;
-    TEditorLaudo editorOutro(&outro);
-    item->IniciaEscrita(&editorOutro, 0);
-    item->CalculaLayout();
-    item->EscreveConteudo(2);
-    item->FinalizaEscrita(0);
+    escreveItem(outro);
     ASSERT_FALSE(outro.imagens().empty());
     EXPECT_EQ(outro.imagens().back().imagem.size(), QSize(630, 472));
 }
@@ -303,11 +314,7 @@ TEST_F(PaginaDeGraficos, ResolucaoBaixaDesenhadaEMostradaAoReabrir) {
     d->hide();
     EXPECT_EQ(ini->ReadInteger(item->Codigo + QLatin1Char('I'), QStringLiteral("GGTG"), 0), 90);
     DocumentoRico outro;
-    TEditorLaudo editorOutro(&outro);
-    item->IniciaEscrita(&editorOutro, 0);
-    item->CalculaLayout();
-    item->EscreveConteudo(2);
-    item->FinalizaEscrita(0);
+    escreveItem(outro);
     ASSERT_FALSE(outro.imagens().empty());
     EXPECT_EQ(outro.imagens().back().imagem.width(), 425);
 
@@ -856,14 +863,8 @@ TEST_F(PaginaMultiGraficos, LimitesDigitadosNumGraficoChegamAoItem) {
     QTest::mouseClick(d->ControlesDosGraficos().CBEscalaXAuto, Qt::LeftButton, {},
                       QPoint(8, d->ControlesDosGraficos().CBEscalaXAuto->height() / 2));
     ASSERT_FALSE(d->ControlesDosGraficos().CBEscalaXAuto->isChecked());
-    auto digita = [&](tEdit_Real* e, const QString& texto) {
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClicks(e, texto);
-        QTest::keyClick(e, Qt::Key_Return);
-    };
-    digita(d->ControlesDosGraficos().EditMinX, QStringLiteral("1"));
-    digita(d->ControlesDosGraficos().EditMaxX, QStringLiteral("9"));
+    digitaComOMouse(d->ControlesDosGraficos().EditMinX, QStringLiteral("1"));
+    digitaComOMouse(d->ControlesDosGraficos().EditMaxX, QStringLiteral("9"));
     EXPECT_EQ(m->Graficos[1].EixoX.Minimo, 1);
     EXPECT_EQ(m->Graficos[1].EixoX.Maximo, 9);
     QTest::mouseClick(d->Controles().BtnAplicarAEsteGraficoDoItem, Qt::LeftButton);
@@ -875,11 +876,7 @@ TEST_F(PaginaMultiGraficos, LimitesDigitadosNumGraficoChegamAoItem) {
     EXPECT_EQ(orig().Graficos[2].EixoX.Modo, 0);
     // The report's picture of that chart runs from 1 to 9.
     DocumentoRico outro;
-    TEditorLaudo editorOutro(&outro);
-    item->IniciaEscrita(&editorOutro, 0);
-    item->CalculaLayout();
-    item->EscreveConteudo(2);
-    item->FinalizaEscrita(0);
+    escreveItem(outro);
     EXPECT_EQ(orig().Graficos[1].EixoX.Minimo, 1);
     const auto& rotulos = orig().Desenho.RotulosDasImagens;
     ASSERT_EQ(rotulos.size(), 4u);
@@ -901,14 +898,8 @@ TEST_F(PaginaMultiGraficos, LimitesFixosFicamComSuasDivisoesAoAplicarDeOutraAba)
     QCheckBox* auto_ = d->ControlesDosGraficos().CBEscalaXAuto;
     QTest::mouseClick(auto_, Qt::LeftButton, {}, QPoint(8, auto_->height() / 2));
     ASSERT_FALSE(auto_->isChecked());
-    auto digita = [&](tEdit_Real* e, const QString& texto) {
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClicks(e, texto);
-        QTest::keyClick(e, Qt::Key_Return);
-    };
-    digita(d->ControlesDosGraficos().EditMinX, QStringLiteral("0"));
-    digita(d->ControlesDosGraficos().EditMaxX, QStringLiteral("1,5"));
+    digitaComOMouse(d->ControlesDosGraficos().EditMinX, QStringLiteral("0"));
+    digitaComOMouse(d->ControlesDosGraficos().EditMaxX, QStringLiteral("1,5"));
     auto* divisoes = d->ControlesDosGraficos().GrFreqGradeX;
     divisoes->setFocus(Qt::OtherFocusReason);
     while (divisoes->Posicao() > 5) QTest::keyClick(divisoes, Qt::Key_Left);
@@ -938,11 +929,7 @@ TEST_F(PaginaMultiGraficos, LimitesFixosFicamComSuasDivisoesAoAplicarDeOutraAba)
 
     // Written again, the chart keeps the scale it was given.
     DocumentoRico outro;
-    TEditorLaudo editorOutro(&outro);
-    item->IniciaEscrita(&editorOutro, 0);
-    item->CalculaLayout();
-    item->EscreveConteudo(2);
-    item->FinalizaEscrita(0);
+    escreveItem(outro);
     EXPECT_EQ(orig().Desenho.Imagens, 4);
     EXPECT_EQ(orig().Graficos[1].EixoX.Divisoes, 5);
     EXPECT_EQ(orig().Graficos[1].EixoX.Maximo, 1.5L);
