@@ -1,7 +1,7 @@
 // The record-sheet and equation steps of krq-registros over a database the generator's probe designs: typed
 // values stored as the sheets store them (a text held to its column), the chain of equations after each
 // stored value, an empty result for a division by zero, and every record recomputed.
-#include "RodaProbe.h"
+#include "BancosDoProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,38 +10,18 @@
 
 namespace {
 
-struct Banco {
-    QTemporaryDir raiz;
-    QString programa, dados;
+struct Banco : BancosDoProbe {
     Banco() {
-        programa = raiz.filePath("Programas");
-        dados = raiz.filePath("Bancos de dados");
-        QDir().mkpath(programa);
-        QDir().mkpath(dados);
-        QFile f(raiz.filePath("campos.txt"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("TEXTO\tEndereço\t\ttamanho=8\nINTEIRO\tQuartos\nREAL\tÁrea\nEQUACAO\tTotal\t\t"
-                               "equacao=[Área]*[Quartos]\nEQUACAO\tRazão\t\tequacao=[Total]/([Quartos]-2)\n")
-                    .toUtf8());
-        f.close();
-        int codigo = -1;
-        RodaProbe({"gerador-cria", programa, "Casas", f.fileName()}, &codigo);
-        EXPECT_EQ(codigo, 0);
+        cria("Casas", QStringLiteral("TEXTO\tEndereço\t\ttamanho=8\nINTEIRO\tQuartos\nREAL\tÁrea\nEQUACAO\tTotal\t\t"
+                                     "equacao=[Área]*[Quartos]\nEQUACAO\tRazão\t\tequacao=[Total]/([Quartos]-2)\n"));
         // The generator puts the database in the data folder beside the program folder, where the processor
         // looks for it.
         EXPECT_EQ(QDir(programa).entryList({"Casas.*"}), QStringList());
         EXPECT_TRUE(QFile::exists(dados + "/Casas.TAB"));
-        for (const QStringList& r : {QStringList{"INTG0001=3", "REAL0002=10"}, QStringList{"INTG0001=2"}}) {
-            RodaProbe(QStringList{"tabela-insere", dados + "/Casas.DB", "SELECIONADO=TRUE"} + r, &codigo);
-            EXPECT_EQ(codigo, 0);
-        }
+        for (const QStringList& r : {QStringList{"INTG0001=3", "REAL0002=10"}, QStringList{"INTG0001=2"}})
+            insere("Casas", r);
     }
-    QStringList registros() {
-        QStringList r;
-        for (const QString& l : LinhasDoProbe({"tabela-le", dados + "/Casas.DB"}))
-            if (l.startsWith("registro=")) r << l.mid(9);
-        return r;
-    }
+    QStringList registros() const { return BancosDoProbe::registros("Casas"); }
 };
 
 } // namespace

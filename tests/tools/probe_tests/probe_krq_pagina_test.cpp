@@ -1,6 +1,6 @@
 // The report page of the processor's window from the shell: a database shown, sorted, then another one opened and
 // shown; the page holds the second one's records, and its pages are the printed ones at every zoom.
-#include "RodaProbe.h"
+#include "BancosDoProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,23 +11,10 @@ namespace {
 
 // Two databases the generator's probe designs, "Casas" with 3 records and "Lotes" with 60; the report heading
 // counts the records.
-struct Bancos {
-    QTemporaryDir raiz;
-    QString programa, dados;
+struct Bancos : BancosDoProbe {
     Bancos() {
-        programa = raiz.filePath("Programas");
-        dados = raiz.filePath("Bancos de dados");
-        QDir().mkpath(programa);
-        QDir().mkpath(dados);
-        QFile f(raiz.filePath("campos.txt"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("TEXTO\tEndereço\t\ttamanho=40\nINTEIRO\tQuartos\nREAL\tÁrea\n").toUtf8());
-        f.close();
-        for (const char* nome : {"Casas", "Lotes"}) {
-            int codigo = -1;
-            const QStringList criado = LinhasDoProbe({"gerador-cria", programa, nome, f.fileName()}, &codigo);
-            EXPECT_EQ(codigo, 0) << criado.join('\n').toStdString();
-        }
+        for (const char* nome : {"Casas", "Lotes"})
+            cria(nome, QStringLiteral("TEXTO\tEndereço\t\ttamanho=40\nINTEIRO\tQuartos\nREAL\tÁrea\n"));
         for (int i = 0; i < 3; ++i) insere("Casas", QStringLiteral("Rua %1").arg(i), i);
         for (int i = 0; i < 60; ++i) insere("Lotes", QStringLiteral("Lote %1 da quadra de número %1").arg(i), i);
         QFile cnf(programa + "/Vododo di Zuvav Erez.cnf");
@@ -35,11 +22,7 @@ struct Bancos {
         cnf.write("[Layout]\r\nTDTR=1\r\n");
     }
     void insere(const char* banco, const QString& endereco, int quartos) {
-        int codigo = -1;
-        RodaProbe({"tabela-insere", dados + "/" + banco + ".DB", "SELECIONADO=TRUE", "ALFA0000=" + endereco,
-                   "INTG0001=" + QString::number(quartos)},
-                  &codigo);
-        EXPECT_EQ(codigo, 0);
+        BancosDoProbe::insere(banco, {"ALFA0000=" + endereco, "INTG0001=" + QString::number(quartos)});
     }
 };
 

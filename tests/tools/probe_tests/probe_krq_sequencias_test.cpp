@@ -2,7 +2,7 @@
 // the reports take the record steps of krq-registros among the view steps, in the order given, and write the
 // records in view (a record added after a sort included, a deleted one not); the conditions name group items
 // by the titles the window offers; an equation over a date counts its days.
-#include "RodaProbe.h"
+#include "BancosDoProbe.h"
 
 #include <QDate>
 #include <QDir>
@@ -14,38 +14,17 @@ namespace {
 
 const QString s = QString(QChar(0x2026)); // the item separator of group titles
 
-struct Banco {
-    QTemporaryDir raiz;
-    QString programa, dados;
+struct Banco : BancosDoProbe {
     Banco() {
-        programa = raiz.filePath("Programas");
-        dados = raiz.filePath("Bancos de dados");
-        QDir().mkpath(programa);
-        QDir().mkpath(dados);
-        QFile f(raiz.filePath("campos.txt"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            QStringLiteral("TEXTO\tEndereço\t\ttamanho=20\nGINTEIRO\tVagas\t\titens=Coberta,Descoberta\n"
-                           "DATA\tData da pesquisa\t\tdata=0\nEQUACAO\tDias\t\tequacao=[Data da pesquisa] - 43831\n")
-                .toUtf8());
-        f.close();
-        int codigo = -1;
-        const QStringList criado = LinhasDoProbe({"gerador-cria", programa, "Casas", f.fileName()}, &codigo);
-        EXPECT_EQ(codigo, 0) << criado.join('\n').toStdString();
+        cria("Casas",
+             QStringLiteral("TEXTO\tEndereço\t\ttamanho=20\nGINTEIRO\tVagas\t\titens=Coberta,Descoberta\n"
+                            "DATA\tData da pesquisa\t\tdata=0\nEQUACAO\tDias\t\tequacao=[Data da pesquisa] - 43831\n"));
         const QStringList registros[] = {{"ALFA0000=Rua B", "INTG0001=1", "DATA0003=09/03/2024"},
                                          {"ALFA0000=Rua C", "INTG0001=2"},
                                          {"ALFA0000=Rua A", "INTG0001=3", "DATA0003=01/01/2020"}};
-        for (const QStringList& r : registros) {
-            RodaProbe(QStringList{"tabela-insere", dados + "/Casas.DB", "SELECIONADO=TRUE"} + r, &codigo);
-            EXPECT_EQ(codigo, 0);
-        }
+        for (const QStringList& r : registros) insere("Casas", r);
     }
-    QStringList registros() {
-        QStringList r;
-        for (const QString& l : LinhasDoProbe({"tabela-le", dados + "/Casas.DB"}))
-            if (l.startsWith("registro=")) r << l.mid(9);
-        return r;
-    }
+    QStringList registros() const { return BancosDoProbe::registros("Casas"); }
 };
 
 QStringList linhasDoArquivo(const QString& arquivo) {
