@@ -125,12 +125,27 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         {"barra invertida", {"--sem-janela", "--pasta", casa + "/Orvan\\Vivo"}},
         {"fora de Windows-1252", {"--sem-janela", "--pasta", casa + "/Orvan \u4e2d"}},
         {"um arquivo", {"--sem-janela", "--pasta", casa + "/.config/arquivo"}},
+        // Without "--sem-janela" an option is a mistyped unattended run: no wizard opens.
+        {"opcao sem --sem-janela", {"--pasta", pasta}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QString saida;
         EXPECT_EQ(Executa(c.argumentos, &saida), 2) << saida.toStdString();
         EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
+        EXPECT_TRUE(Retrato(raiz) == antes);
+    }
+    // An unknown option is named, and the usage follows it.
+    QString saida;
+    EXPECT_EQ(Executa({"--sem-janela", "--pasta", pasta, "--depressa"}, &saida), 2);
+    EXPECT_TRUE(saida.startsWith("erro=opção desconhecida ou incompleta: --depressa\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Instalador --sem-janela --pasta PASTA")) << saida.toStdString();
+    // "--help" prints the usage and writes nothing, with or without "--sem-janela".
+    for (const QStringList& ajuda : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--sem-janela", "--help"}}) {
+        SCOPED_TRACE(ajuda.join(' ').toStdString());
+        EXPECT_EQ(Executa(ajuda, &saida), 0) << saida.toStdString();
+        EXPECT_TRUE(saida.startsWith("Uso: Instalador")) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("--componentes orvan,planilhas,qlm,krq,bancos")) << saida.toStdString();
         EXPECT_TRUE(Retrato(raiz) == antes);
     }
 }
