@@ -59,3 +59,9 @@ QString Sha256DoArquivo(const QString& caminho); // "" when unreadable
 // holds those contents and keeps it, saying so, once the user changed it. Anywhere else nothing is written.
 // Called right after the file was written, and only with the built-in contents.
 void AnotaArquivoDoPrograma(const QString& caminho);
+
+// A file that an update put into an installation's program folder (PastaDosProgramas, or a folder below it): when
+// that folder is an installation's "Programas" with a manifest, the file is listed again with its new digest,
+// under the class it had, so that the removal takes it as the installation's and does not keep it as one the user
+// changed. A file new to the installation is listed as a program when it runs, as a template otherwise.
+void AnotaArquivoAtualizado(const QString& PastaDosProgramas, const QString& Arquivo, bool Executavel);
