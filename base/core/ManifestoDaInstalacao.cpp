@@ -13,11 +13,11 @@
 namespace {
 
 const char* const kNomesDasClasses[] = {"programa", "entrada-mimeapps", "configuracao", "modelo",
-                                        "exemplo",  "entrada",          "pasta"};
+                                        "exemplo",  "entrada",          "pasta",        "instalacao-anterior"};
 const ClasseDoManifesto kClassesDosNomes[] = {ClasseDoManifesto::Programa,     ClasseDoManifesto::EntradaMimeapps,
                                               ClasseDoManifesto::Configuracao, ClasseDoManifesto::Modelo,
                                               ClasseDoManifesto::Exemplo,      ClasseDoManifesto::Entrada,
-                                              ClasseDoManifesto::Pasta};
+                                              ClasseDoManifesto::Pasta,        ClasseDoManifesto::InstalacaoAnterior};
 
 bool ClasseDoNome(const QString& nome, ClasseDoManifesto& classe) {
     for (size_t i = 0; i < std::size(kNomesDasClasses); ++i) {

@@ -114,6 +114,10 @@ private:
     void removePastas();
     // A line for each entry left because it now serves another installation (or the user changed it).
     void mantemEntradasAlheias(const std::vector<QString>& Caminhos);
+    // Rewrites each entry (path, installation folder) to start that installation's program, with a line each.
+    // QueAsServem: the entries kept beside them (icons, the MIME package), which that installation takes too.
+    void entregaEntradas(const std::vector<std::pair<QString, QString>>& Entregas,
+                         const std::vector<QString>& QueAsServem);
 
     TObservadorDaRemocao* observador_ = nullptr;
     int feito_ = 0;
