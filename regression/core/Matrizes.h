@@ -101,10 +101,10 @@ private:
 };
 
 // The deviations of n values from their mean, the sum of the values in order times 1/n as the normal equations
-// hold it: desvios[i] = valores[i] - mean, the mean given in media when asked. Gives the sum of the squares of the
-// deviations, centred once more on their own mean so that the rounding of the mean does not count; constante when
-// every value equals the first (the sum is then exactly 0). Sums of squares formed so keep the digits of the
-// variation however large the mean.
+// hold it: desvios[i] = valores[i] - mean (desvios may be valores), the mean given in media when asked. Gives the sum
+// of the squares of the deviations, centred once more on their own mean so that the rounding of the mean does not
+// count; constante when every value equals the first (the sum is then exactly 0). Sums of squares formed so keep the
+// digits of the variation however large the mean.
 long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante,
                            long double* media = nullptr);
 // The sum of the products of two columns' deviations (as DesviosDaMedia gives them), less what the rounding of the

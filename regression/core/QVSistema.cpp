@@ -524,20 +524,13 @@ long double TSistema::residualDosDesvios(tDesviosDoModelo& fonte) const {
     long double* r = residuos.data();
     const long double* dy = desvios[0];
     const long double* b = Modelo.Coeficientes.Valores;
-    long double soma = 0;
     for (int i = 0; i < n; ++i) {
         long double e = dy[i];
         for (int j = 2; j <= k; ++j) e -= b[j - 1] * desvios[j - 1][i];
         r[i] = e;
-        soma += e;
     }
-    const long double media = soma / n;
-    long double residual = 0;
-    for (int i = 0; i < n; ++i) {
-        const long double e = r[i] - media;
-        residual += e * e;
-    }
-    return residual;
+    bool iguais = false;
+    return DesviosDaMedia(n, r, r, iguais);
 }
 
 bool TSistema::CalculaEstatisticas(tDesviosDoModelo* desvios) {

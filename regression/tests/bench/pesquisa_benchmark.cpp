@@ -75,6 +75,7 @@ public:
         if (s.XtX.Linhas != k) {
             CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
             regressores.clear();
+            eliminada = false;
         }
         if (s.XtY.Tamanho != k) CriaVetor(uint16_t(k), s.XtY);
         if (s.Modelo.Coeficientes.Tamanho != k) CriaVetor(uint16_t(k), s.Modelo.Coeficientes);
