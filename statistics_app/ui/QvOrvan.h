@@ -622,6 +622,9 @@ private:
     // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
     bool ColagemPreparada = false;
     bool InterfaceBloqueada = false;
+    // The commands given while the interface was locked, run in turn once it is released.
+    std::vector<tComandoOrvan> comandosAdiados_;
+    void executaComandosAdiados();
 
     TContextoDoOrvan& contexto_;
     std::array<QAction*, NumeroDeComandosOrvan> acoes_{};
