@@ -9,6 +9,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/tests/RelatorioDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -19,7 +20,9 @@
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -27,6 +30,8 @@
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -266,4 +271,58 @@ TEST_F(ProjetosDaJanela, AberturaDuranteAReescritaEsperaPorEla) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return contexto.Estado.NomeDoArquivoAtual == b; }, 10000));
     EXPECT_EQ(resumo(), QStringLiteral("Resumo do projeto B."));
     EXPECT_FALSE(j().InterfaceEmBloqueio());
+}
+
+// "Alterar variável" on a variable of the chosen model, after a report: a new name keeps the property's value under
+// the new name, the search, the chosen model and the report; a variable no longer used voids the search.
+TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
+    struct Caso {
+        const char* nome;
+        bool desmarcaUso;
+        bool mantemModelo;
+    } casos[] = {{"renomeada", false, true}, {"renomeada e fora do uso", true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorDaEstrada g;
+        abreCopia(QStringLiteral("A.Qv3"));
+        TFormLaudo* laudo = laudoEscrito(g);
+        ASSERT_NE(laudo, nullptr);
+        ASSERT_TRUE(laudo->Gerado());
+        const int modelos = contexto.Estado.Pesquisa()->NumeroDeModelos;
+        const int selecionado = contexto.Estado.ModeloSelecionado;
+        ASSERT_GT(modelos, 0);
+        // The first regressor of the chosen model.
+        TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
+        const int coluna = contexto.Estado.Sistema()->Modelo.Colunas[2];
+        ASSERT_GT(coluna, 0);
+        const QString nome = d.Celula(coluna, 0);
+        QString valor;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
+        ASSERT_FALSE(valor.isEmpty());
+        j().Controles().TabSetOrvan->setCurrentIndex(0);
+        QTest::mouseClick(j().Controles().GridAmostra->viewport(), Qt::LeftButton, {},
+                          j().Controles().GridAmostra->CellRect(coluna, 1).center());
+        ASSERT_EQ(j().Controles().GridAmostra->Col(), coluna);
+        g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([&](TFConfiguraVariaveis& v) {
+            QLineEdit* e = v.Controles().EditNomeVar;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("Area total"));
+            if (c.desmarcaUso) QTest::mouseClick(v.Controles().CB_UsarComo_Variavel, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(v.Controles().BtnConfirmar, Qt::LeftButton);
+        });
+        j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        ASSERT_EQ(d.Celula(coluna, 0), QStringLiteral("Area total"));
+        QString depois;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("Area total"), depois);
+        EXPECT_EQ(depois, valor);
+        EXPECT_TRUE(j().EstadoDeAlteracao().Estado() & alDadosDaPlanilha);
+        EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, c.mantemModelo ? modelos : 0);
+        EXPECT_EQ(laudo->Gerado() != 0, c.mantemModelo);
+        if (c.mantemModelo) {
+            EXPECT_EQ(contexto.Estado.ModeloSelecionado, selecionado);
+            EXPECT_TRUE(j().Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
+        }
+    }
 }
