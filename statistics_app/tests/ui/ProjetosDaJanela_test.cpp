@@ -11,6 +11,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "regression/ui/QVObjetoAvaliando.h"
 #include "regression/tests/RelatorioDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
@@ -324,5 +325,55 @@ TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
             EXPECT_EQ(contexto.Estado.ModeloSelecionado, selecionado);
             EXPECT_TRUE(j().Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
         }
+    }
+}
+
+// Values typed into the property window's cells, in columns of 0 and 2 decimals: a value is kept whole and never
+// stored as a broken text; the list takes it as typed once the window is confirmed with the mouse.
+TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
+    TGravadorDaEstrada g;
+    abreCopia(QStringLiteral("A.Qv3"));
+    TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
+    const int coluna = d.ColunaDaVariavelDependente() == 1 ? 2 : 1;
+    const QString nome = d.Celula(coluna, 0);
+    struct Caso {
+        int casas;
+        bool milhar;
+        const char* teclas;
+        const char* guardado;
+    } casos[] = {
+        {0, false, "85,456", "85,456"},
+        {2, true, "1291,668", "1.291,668"},
+        {0, false, "85,", "85"},
+        {2, false, "0,125", "0,125"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        TVariavel* v = d.VariavelDaColuna(coluna);
+        ASSERT_NE(v, nullptr);
+        v->CasasDecimais = quint8(c.casas);
+        v->PontosDeMilhar = c.milhar;
+        d.ConfiguraEditorDaColuna(coluna, *v);
+        g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
+            TGridOrvan* grade = f.Controles().GridAvaliando;
+            int destino = 0;
+            for (int k = 1; k <= grade->Dados().UltimaColunaUsada(); ++k)
+                if (grade->Dados().Celula(k, 0) == nome) destino = k;
+            ASSERT_GT(destino, 0);
+            grade->setFocus();
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->CellRect(destino, 1).center());
+            QTest::keyClick(grade, Qt::Key_Delete);
+            // The first key opens the cell's editor, which takes the others.
+            const QString teclas = QString::fromUtf8(c.teclas);
+            QTest::keyClicks(grade, teclas.left(1));
+            ASSERT_NE(grade->EditorAtivo(), nullptr);
+            QTest::keyClicks(grade->EditorAtivo(), teclas.mid(1));
+            QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
+        });
+        j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        QString valor;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
+        EXPECT_EQ(valor, QString::fromUtf8(c.guardado));
     }
 }
