@@ -27,6 +27,7 @@
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/EstradaDeTeste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -552,15 +553,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
 namespace {
 
 // The services that keep the reports a file brings as report windows, as the program's own do.
-class TGravadorComLaudos : public TGravadorJanelas {
-public:
-    using TGravadorJanelas::TGravadorJanelas;
-    TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
-        auto* l = new TLaudoDaJanela();
-        l->DefineNome(Nome);
-        return l;
-    }
-};
+using TGravadorComLaudos = TGravadorDaEstrada;
 
 // A report tab holding the user information alone, as the report writer puts it.
 TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {

@@ -3,7 +3,12 @@
 // report: the sample file, the services that make report windows of the reports a file brings, and the model
 // choice through the search options, the property window and the best-models window.
 #include "base/ui/EdtGrid.h"
+#include "base/core/GravadorMensagens.h"
 #include "base/ui/ServicosJanelas.h"
+#include "regression/core/ModalidadeDoOrvan.h"
+#include "spreadsheet/core/DocumentosEmMemoria.h"
+#include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 #include "regression/ui/QVConfiguraPesquisa.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
@@ -74,3 +79,18 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
     vigia.stop();
     return e;
 }
+
+// A project file as its reader leaves it, without a window: what a test reads back of a saved project.
+struct TProjetoLido : TGravadorMensagens {
+    TGridOrvanDados grade;
+    TEditorEmMemoria resumo, rodape, cabecalho;
+    QByteArray bloco = QByteArray(TamanhoDoBlocoDaPesquisa, '\0');
+    QString notas;
+    int ativo = 0;
+    tAvaliando avaliando;
+    tObjModalidadeEstatistica modalidade;
+    bool le(const QString& Arquivo) {
+        return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), Arquivo, ativo, nullptr, &resumo,
+                                &rodape, &cabecalho, notas, avaliando, &modalidade);
+    }
+};

@@ -55,30 +55,13 @@ std::function<void(QDialog&)> escolhe(const QString& Nome) {
     });
 }
 
-// A project file as the reader leaves it, without a window.
-struct TProjetoLido : TGravadorMensagens {
-    TGridOrvanDados grade;
-    TEditorEmMemoria resumo, rodape, cabecalho;
-    QByteArray bloco = QByteArray(TamanhoDoBlocoDaPesquisa, '\0');
-    QString notas;
-    int ativo = 0;
-    tAvaliando avaliando;
-    tObjModalidadeEstatistica modalidade;
-    bool le(const QString& Arquivo) {
-        return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), Arquivo, ativo, nullptr, &resumo,
-                                &rodape, &cabecalho, notas, avaliando, &modalidade);
-    }
-    QString textoDoResumo() const {
-        DocumentoRico d;
-        d.defineRtf(resumo.documento);
-        return d.textoPlano();
-    }
-};
-
 // The summary a file keeps, read back by the file's own reader, as plain text.
 QString resumoDoArquivo(const QString& Arquivo) {
     TProjetoLido p;
-    return p.le(Arquivo) ? p.textoDoResumo() : QStringLiteral("(não lido)");
+    if (!p.le(Arquivo)) return QStringLiteral("(não lido)");
+    DocumentoRico d;
+    d.defineRtf(p.resumo.documento);
+    return d.textoPlano();
 }
 
 // The road's sample written as Arquivo in the statistical mode Modo, with a summary of its own.

@@ -169,23 +169,8 @@ private:
     TModelo m_;
 };
 
-// A project file as its reader leaves it.
-struct TArquivoLido : TGravadorMensagens {
-    TGridOrvanDados grade;
-    TEditorEmMemoria resumo, rodape, cabecalho;
-    QByteArray bloco = QByteArray(TamanhoDoBlocoDaPesquisa, '\0');
-    QString notas;
-    int ativo = 0;
-    tAvaliando avaliando;
-    tObjModalidadeEstatistica modalidade;
-    bool le(const QString& Arquivo) {
-        return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), Arquivo, ativo, nullptr, &resumo,
-                                &rodape, &cabecalho, notas, avaliando, &modalidade);
-    }
-};
-
 void Partida::lidoDoArquivo(const QString& Arquivo) {
-    TArquivoLido l;
+    TProjetoLido l;
     ASSERT_TRUE(l.le(Arquivo));
     m_.linhas.clear();
     for (int r = 1; r <= l.grade.UltimaLinhaUsada(); ++r) {
@@ -475,7 +460,7 @@ void Partida::confere() {
 }
 
 void Partida::confereArquivo(const QString& Arquivo) {
-    TArquivoLido l;
+    TProjetoLido l;
     ASSERT_TRUE(l.le(Arquivo)) << Arquivo.toStdString();
     for (int c = 1; c <= Colunas; ++c)
         EXPECT_EQ(l.grade.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "no arquivo, coluna " << c;
