@@ -447,7 +447,7 @@ void TEditGrid::GravaEditor() {
     else if (auto* d = qobject_cast<TEditData*>(ativo_.data()))
         texto = d->AsString();
     else if (auto* r = qobject_cast<tEdit_Real*>(ativo_.data()))
-        texto = r->text();
+        texto = TextoDoNumeroDigitado(r->text());
     else if (auto* le = qobject_cast<QLineEdit*>(ativo_.data()))
         texto = le->text(); // a control of a derived grid
     else

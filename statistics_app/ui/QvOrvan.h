@@ -622,6 +622,12 @@ private:
     // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
     bool ColagemPreparada = false;
     bool InterfaceBloqueada = false;
+    // Set while a command holds back the changes reported to it until it knows what they did: the bits are
+    // gathered there instead of taking effect.
+    uint8_t* AlteracoesRetidas = nullptr;
+    // The commands given while the interface was locked, run in turn once it is released.
+    std::vector<tComandoOrvan> comandosAdiados_;
+    void executaComandosAdiados();
 
     TContextoDoOrvan& contexto_;
     std::array<QAction*, NumeroDeComandosOrvan> acoes_{};

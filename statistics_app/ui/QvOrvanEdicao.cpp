@@ -30,10 +30,11 @@ const QColor CorDeExclusao(255, 0, 0);
 const QColor CorDeColagem(0, 128, 0);
 const QString Copiado = QStringLiteral("     Copiado!     \r\n");
 
-// The deletion question of rows and columns: the article and the object fill its two fields.
-int perguntaExclusao(const QString& Artigo, const QString& Objeto) {
+// The deletion question of rows and columns: the title names what goes, the article and the object fill its two
+// fields.
+int perguntaExclusao(const QString& Titulo, const QString& Artigo, const QString& Objeto) {
     return MensagemFormatadaComCampos(
-        QStringLiteral(" Exclusão de elementos da amostra"),
+        Titulo,
         QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs22 "
                        "{\\b\\cf1 Aten\\'e7\\'e3o!}\\par\\par Tem certeza de que deseja apagar [xx_CAMPO_xx] "
                        "{\\b [xx_CAMPO_xx]} destacado(s) na planilha ?\\par}"),
@@ -158,7 +159,7 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     GridAmostra->SetCorSelecao(CorDeExclusao);
     QString artigo, objeto;
     TextosDaExclusaoDeLinhas(s.Bottom - s.Top + 1, artigo, objeto);
-    const int r = perguntaExclusao(artigo, objeto);
+    const int r = perguntaExclusao(QStringLiteral(" Exclusão de elementos da amostra"), artigo, objeto);
     if (GridAmostra->Row() > d.UltimaLinhaUsada() && d.UltimaLinhaUsada() >= 1)
         GridAmostra->MoveCelula(1, d.UltimaLinhaUsada());
     else
@@ -185,7 +186,9 @@ void TFOrvan::ActionExcluirVariavelAtualExecute() {
     for (int c = s.Left; c <= s.Right; ++c) ++(d.ColunaTemVariavel(c) ? v : e);
     QString artigo, objeto;
     TextosDaExclusaoDeColunas(v, e, artigo, objeto);
-    const int r = perguntaExclusao(artigo, objeto);
+    // Columns are variables of the sample, not its elements.
+    const int r = perguntaExclusao(
+        v > 0 ? QStringLiteral(" Exclusão de variáveis") : QStringLiteral(" Exclusão de colunas"), artigo, objeto);
     GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
     if (r == mrYes) {
         ExcluiColunas(d, s);

@@ -581,6 +581,9 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         // The current report stays current: the view command of the report returns to it.
         AtualizaComandosDoLaudo(nullptr);
         Painel(tPainelOrvan::PanelNormaSelecionada)->hide();
+        // Back on the sheet the keys go to the sheet, as a report's tab gives them to the report: undo, copy and
+        // the other commands of the grid follow where the keys go.
+        if (PlanilhaVisivel() && isVisible() && !Abrindo) GridAmostra->setFocus();
         return;
     }
     if (AbaPressionada) return;

@@ -197,7 +197,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         j.Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         const tPedidoMensagem& m = gravador.Mensagens.first();
-        EXPECT_EQ(m.Titulo, QStringLiteral(" Exclusão de elementos da amostra"));
+        EXPECT_EQ(m.Titulo, QStringLiteral(" Exclusão de variáveis"));
         EXPECT_EQ(m.Largura, 650);
         EXPECT_EQ(m.Legendas, (QStringList{QStringLiteral(" Sim, pode apagar "), QStringLiteral(" Não apague "),
                                            QStringLiteral("  Cancelar ")}));
@@ -217,6 +217,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.contains(QStringLiteral("os 2 elementos da amostra")));
+        EXPECT_EQ(gravador.Mensagens.first().Titulo, QStringLiteral(" Exclusão de elementos da amostra"));
         EXPECT_EQ(g.Celula(1, 2), QStringLiteral("972"));
         EXPECT_EQ(g.ListaDesfazer().size(), 1u);
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
