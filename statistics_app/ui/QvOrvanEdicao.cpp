@@ -147,13 +147,16 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     GuardaSelecao();
     const TGridRect s = d.LimitaAreaDeDados(GridAmostra->Selection());
     if (s.Top > s.Bottom) return;
-    if (AreaVazia(d, s)) {
+    const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
+    // What goes is the whole rows, not the selected cells: empty cells on a row with data would take the data with
+    // them unasked and with no way back.
+    if (AreaVazia(d, linhas)) {
         ExcluiLinhas(d, s, false);
         GridAmostraGridModificado();
+        AtualizaDicasDesfazer();
         GridAmostra->RedesenhaLinha(0);
         return;
     }
-    const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
     d.SetSelection(linhas);
     GridAmostra->SetCorSelecao(CorDeExclusao);
     QString artigo, objeto;
