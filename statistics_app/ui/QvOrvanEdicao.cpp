@@ -170,9 +170,12 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     if (r == mrYes) {
         ExcluiLinhas(d, s, true);
         GridAmostraGridModificado();
-    } else {
-        RestauraSelecao();
+        // The cursor goes back to its own column, on the row that took the deleted rows' place: left in the far
+        // corner of the widened selection, the next keys typed there went to a column off screen.
+        SelecaoGuardada.Linha = s.Top;
+        SelecaoGuardada.Retangulo = RetanguloGrade(SelecaoGuardada.Coluna, s.Top, SelecaoGuardada.Coluna, s.Top);
     }
+    RestauraSelecao();
     GridAmostra->RedesenhaLinha(0);
 }
 

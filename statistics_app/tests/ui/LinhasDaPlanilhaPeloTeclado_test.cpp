@@ -186,3 +186,47 @@ TEST_F(LinhasPeloTeclado, LinhaVaziaSaiSemPerguntaELimpaODesfazer) {
     EXPECT_EQ(coluna(1, 4), QStringList({"10", "20", "40", ""}));
     EXPECT_EQ(coluna(2, 3), QStringList({"7", "8", ""}));
 }
+
+// After "Sim, pode apagar" over a selection widened to whole rows, the cursor is in its own column on the row that
+// took the deleted rows' place, and the view stays: Down and a number typed land under it, not in a far column.
+TEST_F(LinhasPeloTeclado, CursorVoltaParaOndeOUsuarioEstava) {
+    const struct {
+        const char* nome;
+        int coluna, primeira, ultima; // the selection: one column, rows primeira .. ultima
+        QStringList depois;           // column 2 after the deletion
+    } casos[] = {
+        {"uma linha", 2, 3, 3, {"21", "22", "24", "25", "26", "", ""}},
+        {"duas linhas", 2, 3, 4, {"21", "22", "25", "26", "", "", ""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvan& j = novaPlanilha();
+        for (int col = 1; col <= 3; ++col) {
+            QStringList l;
+            for (int r = 1; r <= 6; ++r) l << QString::number(col * 10 + r);
+            digitaColuna(col, 1, l);
+        }
+        const int usadas = dados().UltimaColunaUsada();
+        ASSERT_EQ(usadas, 3);
+        clica(c.coluna, c.primeira);
+        if (c.ultima != c.primeira) clica(c.coluna, c.ultima, Qt::LeftButton, Qt::ShiftModifier);
+        const int topo = grade().TopRow(), esquerda = grade().LeftCol();
+
+        TGravadorJanelas g({}, mrYes);
+        tecla(Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(grade().Col(), c.coluna);
+        EXPECT_EQ(grade().Row(), c.primeira);
+        EXPECT_EQ(grade().TopRow(), topo);
+        EXPECT_EQ(grade().LeftCol(), esquerda);
+
+        tecla(Qt::Key_Down);
+        digita(QStringLiteral("777"));
+        tecla(Qt::Key_Return);
+        QStringList esperado = c.depois;
+        esperado[c.primeira] = QStringLiteral("777");
+        EXPECT_EQ(coluna(2, 7), esperado);
+        EXPECT_EQ(dados().UltimaColunaUsada(), usadas) << "no variable made far off";
+        j.ActionListUpdate();
+    }
+}
