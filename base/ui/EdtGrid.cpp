@@ -418,12 +418,22 @@ void TEditGrid::PosicionaLista(QListWidget* lista) {
     lista->installEventFilter(this);
     if (p.y() + altura > destino->height()) p.setY(viewport()->mapTo(destino, r.bottomLeft()).y() + 1 - altura);
     lista->setGeometry(p.x(), p.y(), largura, altura);
-    if (!tecla_.isNull())
-        for (int i = 0; i < n; ++i)
-            if (lista->item(i)->text().left(1).compare(QString(tecla_), Qt::CaseInsensitive) == 0) {
-                lista->setCurrentRow(i);
-                break;
-            }
+    procuraNaLista_.clear();
+    if (!tecla_.isNull()) ProcuraNaLista(*lista, QString(tecla_));
+}
+
+void TEditGrid::ProcuraNaLista(QListWidget& lista, const QString& Teclas) {
+    // The letters typed in a row are one search, as in a list box: each one read alone picked the item of its own
+    // first letter, so "Baixo" typed whole ended on "Alto" for its "a".
+    if (!ultimaTeclaNaLista_.isValid() || ultimaTeclaNaLista_.elapsed() > QApplication::keyboardInputInterval())
+        procuraNaLista_.clear();
+    ultimaTeclaNaLista_.start();
+    procuraNaLista_ += Teclas;
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.item(i)->text().startsWith(procuraNaLista_, Qt::CaseInsensitive)) {
+            lista.setCurrentRow(i);
+            return;
+        }
 }
 
 void TEditGrid::GravaEditor() {
@@ -513,6 +523,11 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
             const bool adiante = key == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
             FinalizaEdicao();
             if (!MoveComTab(adiante)) QAbstractScrollArea::focusNextPrevChild(adiante);
+            return true;
+        }
+        if (lista && !k->text().isEmpty() && k->text().at(0).isPrint() &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ProcuraNaLista(*lista, k->text());
             return true;
         }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -5,6 +5,7 @@
 #include "base/core/TEditGridDados.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -249,6 +250,8 @@ private:
     bool TeclaDoEditor(const QKeyEvent& k, bool Lista) const;
     void PosicionaEditor();
     void PosicionaLista(QListWidget* lista);
+    // The letters typed into an open choice list, added to those typed just before: the first item they begin.
+    void ProcuraNaLista(QListWidget& lista, const QString& Teclas);
     void GravaEditor();
     void FinalizaEdicao();
     // Scrolls the least that shows the cell whole; a negative row or column leaves that direction as it is.
@@ -272,6 +275,8 @@ private:
     QPointer<QWidget> ativo_;
     int colEditada_ = -1, rowEditada_ = -1;
     QChar tecla_;
+    QString procuraNaLista_;
+    QElapsedTimer ultimaTeclaNaLista_;
     QString textoAoAbrir_;
     bool mudouAoAbrir_ = false;
     bool edicaoSemMudanca_ = false;

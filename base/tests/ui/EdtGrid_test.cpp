@@ -257,6 +257,38 @@ TEST_F(JanelaDeTeste, ListaDeEscolha) {
     EXPECT_EQ(S(grade->Cells(5, 1)), "Baixo");
 }
 
+// The letters typed into a choice list, the one that opened it first, pick the first item that begins with them all,
+// as a list box does; letters that begin no item leave the item found so far.
+TEST_F(JanelaDeTeste, ListaDeEscolhaProcuraPeloQueFoiDigitado) {
+    const struct {
+        const char* teclas;
+        const char* fica;
+    } casos[] = {{"Baixo", "Baixo"}, {"ba", "Baixo"},  {"alto", "Alto"},
+                 {"m", "Médio"},     {"bxz", "Baixo"}, {"ALT", "Alto"}};
+    // The letters of one case are one search however slowly a loaded machine delivers them.
+    struct tIntervalo {
+        int antes = QApplication::keyboardInputInterval();
+        tIntervalo() { QApplication::setKeyboardInputInterval(60000); }
+        ~tIntervalo() { QApplication::setKeyboardInputInterval(antes); }
+    } intervalo;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        grade->SetCells(5, 4, QString());
+        Vai(5, 4);
+        grade->setFocus();
+        for (const char* k = c.teclas; *k; ++k) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClicks(foco, QString(QLatin1Char(*k)));
+        }
+        auto* lista = qobject_cast<QListWidget*>(grade->EditorAtivo());
+        ASSERT_NE(lista, nullptr);
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(grade->EditorAtivo(), nullptr);
+        EXPECT_EQ(S(grade->Cells(5, 4)), c.fica);
+    }
+}
+
 // F2 on a cell opens the list on the cell's item, or on the first one when the cell is empty; Enter takes the
 // highlighted item, as an item moved to with the arrows. Leaving the list without a key stores nothing.
 TEST_F(JanelaDeTeste, ListaDeEscolhaEnterLevaOItemDestacado) {
