@@ -11,6 +11,8 @@
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLabel>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -229,4 +231,21 @@ TEST_F(LinhasPeloTeclado, CursorVoltaParaOndeOUsuarioEstava) {
         EXPECT_EQ(dados().UltimaColunaUsada(), usadas) << "no variable made far off";
         j.ActionListUpdate();
     }
+}
+
+// A block pasted into columns right of the typed ones, below the typed rows: the rows it fills are elements of the
+// sample as soon as it is in, in the count the window shows and in the sheet's used rows.
+TEST_F(LinhasPeloTeclado, ColagemQueAcrescentaLinhasContaOsElementos) {
+    TFOrvan& j = novaPlanilha();
+    digitaColuna(1, 1, {"10", "20", "30"});
+    auto* painel = qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PainelNLinhas));
+    ASSERT_NE(painel, nullptr);
+    EXPECT_EQ(painel->text(), QStringLiteral("3 elementos"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n5\t6\r\n"));
+    clica(3, 5);
+    j.ActionListUpdate();
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dados().Celula(4, 7), QStringLiteral("6"));
+    EXPECT_EQ(dados().UltimaLinhaUsada(), 7);
+    EXPECT_EQ(painel->text(), QStringLiteral("7 elementos"));
 }
