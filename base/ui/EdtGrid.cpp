@@ -883,7 +883,12 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
         else if (al == 2)
             x = Rect.left() + (right - Rect.left() - largura) / 2;
         const int y = Rect.top() + (bottom - Rect.top() - fm.height()) / 2;
+        // A text wider than its cell stays in it: right-aligned or centred, it ran over the cells on its left and the
+        // row numbers, painted before it, where nothing covered it again.
+        p.save();
+        p.setClipRect(Rect, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         p.drawText(x, y + fm.ascent(), texto);
+        p.restore();
     };
 
     const QString celula = dados_->Cells(ACol, ARow);

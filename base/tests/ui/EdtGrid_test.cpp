@@ -422,6 +422,27 @@ TEST_F(JanelaDeTeste, TituloLargoDemaisFicaNaSuaColuna) {
     EXPECT_LE(primeiraColuna, r.left() + 4);
 }
 
+// A text wider than its cell stays inside it, whatever its alignment: right-aligned or centred it was drawn over the
+// cells on its left and over the row numbers, which are painted before it.
+TEST_F(JanelaDeTeste, TextoLargoDemaisFicaNaSuaCelula) {
+    grade->SetSelection(RetanguloGrade(-1, -1, -1, -1));
+    const QString longo = QStringLiteral("Rua das Palmeiras Imperiais, esquina com a Avenida Central, loja 12");
+    for (int r = 1; r <= 3; ++r) dados->SetCells(0, r, QString::number(r));
+    dados->SetCells(2, 2, QStringLiteral("7"));
+    dados->SetColWidths(1, 60);
+    for (int alinhamento : {0, 1, 2}) {
+        SCOPED_TRACE(alinhamento);
+        grade->AtribuiAlinhamentoColuna(1, uint8_t(alinhamento));
+        dados->SetCells(1, 2, QString());
+        const QImage semTexto = Pinta();
+        dados->SetCells(1, 2, longo);
+        const QImage img = Pinta();
+        for (int c : {0, 2})
+            EXPECT_EQ(img.copy(grade->CellRect(c, 2)), semTexto.copy(grade->CellRect(c, 2))) << "column " << c;
+        EXPECT_NE(img.copy(grade->CellRect(1, 2)), semTexto.copy(grade->CellRect(1, 2)));
+    }
+}
+
 // A number or date too wide for its column spilled over its neighbours and was cut by the next cell's fill:
 // within its own cell, 1350000 right-aligned looked like 350000 and 09/03/2024 left-aligned like 09/03/20.
 TEST_F(JanelaDeTeste, ValorLargoDemaisNaoSeLeComoOutro) {
