@@ -917,6 +917,9 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
                 dados.Desfaz();
             else
                 dados.Refaz();
+            // A column brought back or taken away changes what the equations read: they are computed again at once.
+            dados.AjustaUltimaColunaComVariavel();
+            dados.RecalculaEquacoes();
             // A row typed and undone (or redone) changes how many elements the sheet holds.
             dados.AtualizaUltimaLinhaUsada();
             GridAmostraGridModificado();

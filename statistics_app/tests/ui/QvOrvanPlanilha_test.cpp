@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -759,4 +760,58 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
     QApplication::processEvents();
     EXPECT_TRUE(g.Celula(4, 1).isEmpty());
     EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+}
+
+// The column an equation reads deleted from its title's menu: the equation has nothing to read ("???"); Ctrl+Z
+// brings the column back, and the equation reads it again at once, not only after F12. Ctrl+Y deletes it again.
+TEST_F(ComandosDaJanela, EquacaoVoltaACalcularAoDesfazerAExclusaoDaColuna) {
+    TGravadorMensagens gravador({}, mrYes);
+    TFOrvan& j = cria();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = QStringLiteral("Dobro");
+    v->Tipo = tvEquacao;
+    v->Equacao = QStringLiteral("[Área]*2");
+    g.DefineCelula(4, 0, v->Nome);
+    g.ConfiguraColuna(*v, 4);
+    g.AtribuiObjetoColuna(4, std::move(v));
+    g.AjustaUltimaColunaComVariavel();
+    g.RecalculaEquacoes();
+    g.ReativaDesfazer();
+    auto coluna = [&g](int c) {
+        QStringList l;
+        for (int r = 1; r <= 8; ++r) l << g.Celula(c, r);
+        return l;
+    };
+    const QStringList dobro = coluna(4);
+    ASSERT_EQ(g.ValorCelula(4, 3), 60);
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+
+    TGridOrvan* grade = j.Controles().GridAmostra;
+    const auto clicaNaJanela = [](QWidget* w, QPoint p, Qt::MouseButton botao) {
+        QWindow* janela = w->window()->windowHandle();
+        QTest::mouseClick(janela, botao, {}, janela->mapFromGlobal(w->mapToGlobal(p)));
+        QApplication::processEvents();
+    };
+    clicaNaJanela(grade->viewport(), grade->CellRect(2, 0).center(), Qt::RightButton);
+    QMenu* menu = j.Controles().PopupMenuCelula;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    QAction* excluir = j.Acao(tComandoOrvan::Pop_ExcluirColuna);
+    ASSERT_TRUE(menu->actions().contains(excluir));
+    clicaNaJanela(menu, menu->actionGeometry(excluir).center(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+    ASSERT_EQ(g.VariavelDaColuna(3)->Nome, QStringLiteral("Dobro"));
+    EXPECT_EQ(coluna(3), QStringList(8, QStringLiteral("???")));
+
+    const auto tecla = [&](Qt::Key k) {
+        j.ActionListUpdate();
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier);
+    };
+    tecla(Qt::Key_Z);
+    ASSERT_EQ(g.VariavelDaColuna(4)->Nome, QStringLiteral("Dobro"));
+    EXPECT_EQ(coluna(4), dobro);
+    tecla(Qt::Key_Y);
+    EXPECT_EQ(coluna(3), QStringList(8, QStringLiteral("???")));
 }
