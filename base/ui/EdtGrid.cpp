@@ -833,6 +833,19 @@ void TEditGrid::DesenhaTituloColuna(QPainter& p, int ACol, int ARow, const QRect
     p.restore();
 }
 
+QString TEditGrid::TextoDesenhado(int ACol, int ARow) const {
+    const QString celula = dados_->Cells(ACol, ARow);
+    if (dados_->ValoresNumericos())
+        return celula.isEmpty() ? QString() : grade::TextoGeral(dados_->ValorCelula(ACol, ARow));
+    const TDataFormat* f = dados_->FormatoExistente(ACol);
+    const int tipo = f ? (f->TipoDado & 0x7F) : 0;
+    if (tipo != 6 && tipo != 7) return celula;
+    const tEdit_Real* e = EditorReal(ACol);
+    // an empty cell stays empty rather than showing a zero
+    if (!e || celula.trimmed().isEmpty()) return celula;
+    return RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula));
+}
+
 QRect TEditGrid::RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula) {
     const TDataFormat* f = dados_->FormatoExistente(ACol);
     const QFont fonte = (f ? f->FonteDados : dados_->Font).ParaQFont();
@@ -893,7 +906,7 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
 
     const QString celula = dados_->Cells(ACol, ARow);
     if (dados_->ValoresNumericos()) {
-        if (!celula.isEmpty()) escreve(grade::TextoGeral(dados_->ValorCelula(ACol, ARow)), true);
+        if (!celula.isEmpty()) escreve(TextoDesenhado(ACol, ARow), true);
         return;
     }
     switch (tipo) {
@@ -927,15 +940,7 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
         break;
     }
     case 6:
-    case 7: {
-        const tEdit_Real* e = EditorReal(ACol);
-        // an empty cell stays empty rather than showing a zero
-        if (e && !celula.trimmed().isEmpty())
-            escreve(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula)), true);
-        else
-            escreve(celula, true);
-        break;
-    }
+    case 7: escreve(TextoDesenhado(ACol, ARow), true); break;
     case 15: {
         p.setFont(fonte);
         p.setPen(corTexto);

@@ -193,6 +193,9 @@ public:
     void AlternaLogico(int ACol, int ARow) { dados_->AlternaLogico(ACol, ARow); }
     // The check box square of a TRUE/FALSE cell, as drawn.
     QRect RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula);
+    // The text a cell is drawn with: a number of a real column written again with the column's decimals and
+    // thousands points, every value as a plain number while numeric values are shown, any other text as it is held.
+    QString TextoDesenhado(int ACol, int ARow) const;
 
     // Tops of the lines of a title of n lines in a title cell.
     static std::vector<int> LinhasDoTitulo(int Topo, int Altura, int n);

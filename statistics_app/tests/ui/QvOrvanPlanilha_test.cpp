@@ -2,6 +2,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/ColorPickers.h"
 #include "base/ui/ServicosJanelas.h"
+#include "base/ui/ValorNaCelula.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
@@ -814,4 +815,55 @@ TEST_F(ComandosDaJanela, EquacaoVoltaACalcularAoDesfazerAExclusaoDaColuna) {
     EXPECT_EQ(coluna(4), dobro);
     tecla(Qt::Key_Y);
     EXPECT_EQ(coluna(3), QStringList(8, QStringLiteral("???")));
+}
+
+// Fitting the widths measures what the cells show: a number is shown with its column's decimals and thousands points,
+// wider than the digits it is kept as, and a column fitted to the digits still showed "#" marks. The fitting is one
+// step of the undo list: Ctrl+Z puts the widths back, and leaves the edit made before it alone.
+TEST_F(ComandosDaJanela, LarguraAjustadaMostraOsNumerosEDesfazSoEla) {
+    const struct {
+        const char* nome;
+        bool peloTitulo; // the title's menu; otherwise "Sempre ajustar as larguras das colunas automaticamente"
+    } casos[] = {{"menu do título", true}, {"sempre ajustar", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorMensagens gravador;
+        TFOrvan& j = cria();
+        TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
+        TGridOrvan* grade = j.Controles().GridAmostra;
+        TVariavel* area = g.VariavelDaColuna(2);
+        area->CasasDecimais = 2;
+        area->PontosDeMilhar = 1;
+        g.ConfiguraColuna(*area, 2);
+        for (int r = 1; r <= 8; ++r) g.DefineCelula(2, r, QString::number(1234567 + r));
+        g.SetColWidths(2, 60);
+        g.GravaCelulaEditada(3, 1, QStringLiteral("editado"));
+        j.show();
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        if (c.peloTitulo) {
+            const auto clicaNaJanela = [](QWidget* w, QPoint p, Qt::MouseButton botao) {
+                QWindow* janela = w->window()->windowHandle();
+                QTest::mouseClick(janela, botao, {}, janela->mapFromGlobal(w->mapToGlobal(p)));
+                QApplication::processEvents();
+            };
+            clicaNaJanela(grade->viewport(), grade->CellRect(2, 0).center(), Qt::RightButton);
+            QMenu* menu = j.Controles().PopupMenuCelula;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+            QAction* ajustar = j.Acao(tComandoOrvan::Pop_AutoLarguraDasColunas);
+            ASSERT_TRUE(menu->actions().contains(ajustar));
+            clicaNaJanela(menu, menu->actionGeometry(ajustar).center(), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+        } else {
+            j.Acao(tComandoOrvan::ActAjustarLargurasAuto)->trigger();
+        }
+        const QFontMetrics fm(g.FonteDados(2).ParaQFont(), grade->viewport());
+        const QString mostrado = QStringLiteral("1.234.575,00");
+        EXPECT_EQ(TextoDoValorNaLargura(mostrado, fm, g.ColWidths(2) - 1), mostrado) << g.ColWidths(2);
+
+        j.ActionListUpdate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(g.ColWidths(2), 60);
+        EXPECT_EQ(g.Celula(3, 1), QStringLiteral("editado"));
+    }
 }
