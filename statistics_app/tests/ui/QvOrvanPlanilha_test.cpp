@@ -1,6 +1,7 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ColorPickers.h"
+#include "base/ui/Qv_PedeValor.h"
 #include "base/ui/ServicosJanelas.h"
 #include "base/ui/ValorNaCelula.h"
 #include "platform/arquivos/Arquivos.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -866,4 +868,35 @@ TEST_F(ComandosDaJanela, LarguraAjustadaMostraOsNumerosEDesfazSoEla) {
         EXPECT_EQ(g.ColWidths(2), 60);
         EXPECT_EQ(g.Celula(3, 1), QStringLiteral("editado"));
     }
+}
+
+// The width prompt opens at the corner of the column clicked; after a column grew past the screen's edge that corner
+// lies off the screen, and the prompt is moved back onto it, whole.
+TEST_F(ComandosDaJanela, PerguntaDaLarguraFicaNaTela) {
+    TGravadorJanelas gravador;
+    TFOrvan& j = cria();
+    TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
+    TGridOrvan* grade = j.Controles().GridAmostra;
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    const QRect tela = grade->screen()->availableGeometry();
+    g.SetColWidths(2, tela.width() * 2);
+    QRect pergunta;
+    gravador.Roteiros << RoteiroDe<TFPedeValor>([&pergunta](TFPedeValor& f) {
+        pergunta = f.geometry();
+        f.reject();
+    });
+    const QPoint titulo(grade->CellRect(2, 0).left() + 20, grade->CellRect(2, 0).center().y());
+    QWindow* janela = grade->window()->windowHandle();
+    QTest::mouseClick(janela, Qt::RightButton, {}, janela->mapFromGlobal(grade->viewport()->mapToGlobal(titulo)));
+    QMenu* menu = j.Controles().PopupMenuCelula;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    QAction* largura = j.Acao(tComandoOrvan::Pop_AlteraLarguraDasColunas);
+    ASSERT_TRUE(menu->actions().contains(largura));
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(largura).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+    ASSERT_TRUE(pergunta.isValid()) << "the prompt was not opened";
+    EXPECT_TRUE(tela.contains(pergunta)) << pergunta.x() << "," << pergunta.y() << " " << pergunta.width() << "x"
+                                         << pergunta.height() << " on " << tela.width() << "x" << tela.height();
 }
