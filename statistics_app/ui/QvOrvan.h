@@ -164,6 +164,10 @@ public:
     void ActBackupNaoExecute();
     void ActionSobreZunoExecute();
     void AjustaLarguraDaColuna(int Coluna, int Largura);
+    // The width that shows the column's title and every cell as drawn; -1 for a column without a variable.
+    int LarguraAjustada(int Coluna);
+    // The user's fitting of columns Primeira .. Ultima: one undo record when a width changes.
+    void AjustaLargurasComDesfazer(int Primeira, int Ultima);
     void GridAmostraErroClipBoard(int Codigo);
 
     // ---- commands that open the dialogs of the lower layers (QvOrvanDialogos.cpp)

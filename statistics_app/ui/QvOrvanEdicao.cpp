@@ -148,13 +148,16 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     GuardaSelecao();
     const TGridRect s = d.LimitaAreaDeDados(GridAmostra->Selection());
     if (s.Top > s.Bottom) return;
-    if (AreaVazia(d, s)) {
+    const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
+    // What goes is the whole rows, not the selected cells: empty cells on a row with data would take the data with
+    // them unasked and with no way back.
+    if (AreaVazia(d, linhas)) {
         ExcluiLinhas(d, s, false);
         GridAmostraGridModificado();
+        AtualizaDicasDesfazer();
         GridAmostra->RedesenhaLinha(0);
         return;
     }
-    const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
     d.SetSelection(linhas);
     GridAmostra->SetCorSelecao(CorDeExclusao);
     QString artigo, objeto;
@@ -168,9 +171,12 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     if (r == mrYes) {
         ExcluiLinhas(d, s, true);
         GridAmostraGridModificado();
-    } else {
-        RestauraSelecao();
+        // The cursor goes back to its own column, on the row that took the deleted rows' place: left in the far
+        // corner of the widened selection, the next keys typed there went to a column off screen.
+        SelecaoGuardada.Linha = s.Top;
+        SelecaoGuardada.Retangulo = RetanguloGrade(SelecaoGuardada.Coluna, s.Top, SelecaoGuardada.Coluna, s.Top);
     }
+    RestauraSelecao();
     GridAmostra->RedesenhaLinha(0);
 }
 

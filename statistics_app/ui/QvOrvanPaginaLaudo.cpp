@@ -918,8 +918,8 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
                 dados.Desfaz();
             else
                 dados.Refaz();
-            // The step put back cells, variables and use marks that the equation columns (the homogenised value
-            // among them) were computed from: they are computed again before anything reads them.
+            // The step put back cells, columns, variables and use marks that the equation columns (the homogenised
+            // value among them) were computed from: they are computed again before anything reads them.
             dados.AjustaUltimaColunaComVariavel();
             dados.RecalculaEquacoes();
             // A row typed and undone (or redone) changes how many elements the sheet holds.

@@ -444,7 +444,7 @@ void TFOrvan::ActAjustarLargurasAutoExecute() {
     Imagem(tImagemOrvan::ImageNaoAutoCol)->hide();
     GridAmostra->viewport()->update();
     gravaBool(SecaoLayOut, QStringLiteral("VDACW"), true);
-    AjustaLarguraDasColunas();
+    AjustaLargurasComDesfazer(1, GridAmostra->Dados().UltimaColunaUsada());
 }
 
 void TFOrvan::ActNaoAjustarLargAutoExecute() {
@@ -456,8 +456,7 @@ void TFOrvan::ActNaoAjustarLargAutoExecute() {
 
 void TFOrvan::ActAjustarLarguraDasColunasSelecionadasExecute() {
     const TGridRect s = GridAmostra->Selection();
-    for (int c = s.Left; c <= s.Right; ++c)
-        if (c >= 1) AjustaLarguraDaColuna(c, -1);
+    AjustaLargurasComDesfazer(s.Left, s.Right);
 }
 
 // ---------------------------------------------------------------- margins
