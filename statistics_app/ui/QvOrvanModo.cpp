@@ -233,8 +233,13 @@ static bool aplicaModo(TFOrvan& j, TGridOrvan* Amostra, bool descritiva) {
     QString nome;
     NomeTabelaPadraoDeCriterios(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade, nome);
     tRegCriterios& ativos = j.Contexto().Estado.CriteriosAtivos;
-    if (!LeTabelaDeCriterios(ativos, criterios::CaminhoNaPasta(nome)))
-        GravaTabelasSemNorma(ativos, j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
+    if (!LeTabelaDeCriterios(ativos, criterios::CaminhoNaPasta(nome))) {
+        const int modo = j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
+        GravaTabelasSemNorma(ativos, modo);
+        // The tables just written carry the no-norm name: the table in force is that one, and the selectors find
+        // it by that name (otherwise they show a blank on the first start).
+        NomeTabelaSemNorma(modo, ativos.Dcr);
+    }
     j.PreencheComboDeNormas();
 
     TGridOrvanDados& dados = Amostra->Dados();

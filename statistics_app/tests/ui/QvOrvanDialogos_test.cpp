@@ -85,6 +85,28 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
 }
 
+// A first start finds no criteria table and writes the tables without a norm: the table in force is that one, so
+// the dialog's name box and the window's selector show its name instead of a blank, in either mode.
+TEST_F(DialogosDaJanela, PrimeiroInicioMostraATabelaSemNormaPeloNome) {
+    for (const int modo : {1, 0}) {
+        SCOPED_TRACE(modo == 0 ? "inferencial" : "descritiva");
+        contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(uint8_t(modo));
+        QString semNorma;
+        NomeTabelaSemNorma(modo, semNorma);
+        EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, semNorma);
+        EXPECT_EQ(janela->Controles().ComboNormaSelecionada->currentText(), semNorma);
+        TGravadorJanelas g({}, mrCancel);
+        QString nome;
+        g.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+            nome = f.Controles().ComboCriterios->currentText();
+            f.Controles().ActCancelar->trigger();
+        });
+        janela->ActionListUpdate();
+        janela->Acao(tComandoOrvan::ActionSignificancias)->trigger();
+        EXPECT_EQ(nome, semNorma);
+    }
+}
+
 // The criteria table follows the sheet's lock, whether the window opens it or a report item's configuration does
 // (through the items' context): a locked sheet locks the table, and unlocking frees it again.
 TEST_F(DialogosDaJanela, TabelaDeCriteriosSegueOBloqueioDaPlanilha) {
