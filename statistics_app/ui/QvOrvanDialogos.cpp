@@ -45,24 +45,39 @@ void TFOrvan::AbreCriterios(int Pagina) {
 
 namespace {
 
-// What a column holds as far as the model and the property are concerned: its variable without the words that
-// name and describe it, and its cells.
+// What a used column gives the search and the model: its variable without what only names, describes or shows it
+// (the equation's text, whose references follow a rename, stands for its values), and the values of its cells.
 struct tColunaDoModelo {
-    std::optional<TRecVariavel> Variavel;
-    QStringList Celulas;
+    int Coluna = 0;
+    TRecVariavel Variavel;
+    std::vector<std::optional<long double>> Valores;
     bool operator==(const tColunaDoModelo&) const = default;
 };
 
-tColunaDoModelo colunaDoModelo(TGridOrvanDados& Dados, int Coluna) {
-    tColunaDoModelo c;
-    if (const TVariavel* v = Dados.VariavelDaColuna(Coluna)) {
+// What the search and the chosen model read of the sheet: the used columns (the dependent among them) as they are.
+// A column out of use, a name, a description or a column's decimals shown are none of it.
+std::vector<tColunaDoModelo> leituraDaPesquisa(TGridOrvanDados& Dados) {
+    std::vector<tColunaDoModelo> colunas;
+    for (int k = 1; k <= Dados.UltimaColunaUsada(); ++k) {
+        const TVariavel* v = Dados.VariavelDaColuna(k);
+        if (!v || (!v->Usada && !v->Dependente)) continue;
+        tColunaDoModelo c;
+        c.Coluna = k;
         c.Variavel = v->Registro();
-        c.Variavel->Nome.clear();
-        c.Variavel->Descricao.clear();
-        c.Variavel->Alinhamento = 0;
+        c.Variavel.Nome.clear();
+        c.Variavel.Descricao.clear();
+        c.Variavel.Alinhamento = 0;
+        c.Variavel.CasasDecimais = 0;
+        c.Variavel.PontosDeMilhar = 0;
+        c.Variavel.Equacao.clear();
+        c.Variavel.EquacaoAuxiliar.clear();
+        for (int r = 1; r <= Dados.UltimaLinhaUsada(); ++r)
+            c.Valores.push_back(Dados.Celula(k, r).trimmed().isEmpty()
+                                    ? std::nullopt
+                                    : std::optional<long double>(Dados.ValorDaCelula(k, r)));
+        colunas.push_back(std::move(c));
     }
-    for (int r = 1; r <= Dados.UltimaLinhaUsada(); ++r) c.Celulas << Dados.Celula(Coluna, r);
-    return c;
+    return colunas;
 }
 
 } // namespace
@@ -73,7 +88,7 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
     const int coluna = GridAmostra->Col();
     TGridOrvanDados& dados = GridAmostra->Dados();
     const QString nomeAntes = dados.Celula(coluna, 0);
-    const tColunaDoModelo antes = colunaDoModelo(dados, coluna);
+    const std::vector<tColunaDoModelo> antes = leituraDaPesquisa(dados);
     // The changes the definition reports are held until it is known what it changed.
     uint8_t alteracoes = 0;
     bool definida = false;
@@ -82,6 +97,8 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
         const auto solta = qScopeGuard([this] { AlteracoesRetidas = nullptr; });
         definida = DefineVariavel(*GridAmostra, coluna, *ControleTabelas, &Contexto().Modalidade.ModalidadeEstatistica,
                                   &Contexto().EstadoDaJanela);
+        // The equations read the column defined: their values are part of what the search may now read.
+        if (definida && !AvisaReferenciaCircular()) dados.RecalculaEquacoes();
     }
     if (definida) alteracoes |= alDadosDaPlanilha;
     const QString nomeDepois = dados.Celula(coluna, 0);
@@ -93,9 +110,10 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
         if (!valor.isEmpty()) AtribuiValorNaLista(&Contexto().Avaliando.CaracteristicasDoAvaliando, nomeDepois, valor);
     }
     if (alteracoes) {
-        // A variable given another name (or description) holds the same values: the search, the chosen model and
-        // the reports still stand for the sheet, which only has to be saved again.
-        if (antes.Variavel && colunaDoModelo(dados, coluna) == antes)
+        // A definition that leaves what the search reads as it was (a new name or description, a column out of use
+        // given another kind) keeps the search, the chosen model and the reports: the sheet only has to be saved
+        // again.
+        if (leituraDaPesquisa(dados) == antes)
             DefineEstadoDeAlteracao(
                 uint8_t(Alteracoes.Estado() |
                         AlteracoesDaModalidade(alteracoes, Contexto().Modalidade.ModalidadeEstatistica.Modalidade)));
@@ -103,7 +121,6 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
             RegistraAlteracao(alteracoes);
     }
     if (definida) {
-        if (!AvisaReferenciaCircular()) dados.RecalculaEquacoes();
         if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) AjustaLarguraDaColuna(coluna, -1);
         GridAmostra->viewport()->update();
     }

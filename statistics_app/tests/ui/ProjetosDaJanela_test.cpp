@@ -311,6 +311,90 @@ TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
     }
 }
 
+// "Alterar variável" after a report on a sheet that also holds a column out of use ("Idade"): what the search does not
+// read (that column's kind, decimals or description; a regressor's description or decimals shown) keeps the search,
+// the chosen model and the report; a column brought into use or made the dependent, or a regressor given another
+// kind, voids them. The sheet is changed either way.
+TEST_F(ProjetosDaJanela, DefinicaoForaDoQueAPesquisaLeMantemOModelo) {
+    using tRoteiro = std::function<void(TFConfiguraVariaveis&)>;
+    const auto pagina = [](int Indice) {
+        return tRoteiro([Indice](TFConfiguraVariaveis& v) {
+            QTabBar* abas = v.Controles().PageControlVariaveis->tabBar();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(Indice).center());
+            ASSERT_EQ(v.Controles().PageControlVariaveis->currentIndex(), Indice);
+        });
+    };
+    const auto marca = [](QCheckBox* (*Caixa)(TFConfiguraVariaveis&)) {
+        return tRoteiro([Caixa](TFConfiguraVariaveis& v) {
+            QCheckBox* c = Caixa(v);
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+        });
+    };
+    const auto descricao = [](TFConfiguraVariaveis& v) {
+        v.Controles().MemoDescricao->setFocus();
+        QTest::keyClicks(v.Controles().MemoDescricao, QStringLiteral("em anos"));
+    };
+    const auto casas = [](TFConfiguraVariaveis& v) {
+        v.Controles().EditNdec->setFocus();
+        v.Controles().EditNdec->selectAll();
+        QTest::keyClicks(v.Controles().EditNdec, QStringLiteral("3"));
+    };
+    struct Caso {
+        const char* nome;
+        bool naColunaForaDeUso;
+        tRoteiro roteiro;
+        bool mantemModelo;
+    } casos[] = {
+        {"fora de uso, feita texto", true, pagina(5), true},
+        {"fora de uso, outras casas decimais", true, casas, true},
+        {"fora de uso, outra descrição", true, descricao, true},
+        {"regressor, outra descrição", false, descricao, true},
+        {"fora de uso, posta em uso", true,
+         marca([](TFConfiguraVariaveis& v) { return v.Controles().CB_UsarComo_Variavel; }), false},
+        {"fora de uso, feita dependente", true,
+         marca([](TFConfiguraVariaveis& v) { return v.Controles().CB_E_VariavelDependente; }), false},
+        {"regressor, outras casas decimais", false, casas, true},
+        {"regressor feito texto", false, pagina(5), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorDaEstrada g;
+        abreCopia(QStringLiteral("A.Qv3"));
+        TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
+        const int fora = d.UltimaColunaUsada() + 1;
+        d.CriaVariavelNumerica(fora);
+        d.DefineCelula(fora, 0, QStringLiteral("Idade"));
+        d.VariavelDaColuna(fora)->Nome = QStringLiteral("Idade");
+        for (int r = 1; r <= d.UltimaLinhaUsada(); ++r) d.DefineCelula(fora, r, QString::number(r + 4));
+        d.DesusaVariavel(fora);
+        ASSERT_FALSE(d.VariavelUsada(fora));
+        TFormLaudo* laudo = laudoEscrito(g);
+        ASSERT_NE(laudo, nullptr);
+        ASSERT_TRUE(laudo->Gerado());
+        const int modelos = contexto.Estado.Pesquisa()->NumeroDeModelos;
+        const int selecionado = contexto.Estado.ModeloSelecionado;
+        ASSERT_GT(modelos, 0);
+        const int coluna = c.naColunaForaDeUso ? fora : contexto.Estado.Sistema()->Modelo.Colunas[2];
+        j().Controles().TabSetOrvan->setCurrentIndex(0);
+        QTest::mouseClick(j().Controles().GridAmostra->viewport(), Qt::LeftButton, {},
+                          j().Controles().GridAmostra->CellRect(coluna, 1).center());
+        ASSERT_EQ(j().Controles().GridAmostra->Col(), coluna);
+        const auto roteiro = c.roteiro;
+        g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([roteiro](TFConfiguraVariaveis& v) {
+            roteiro(v);
+            QTest::mouseClick(v.Controles().BtnConfirmar, Qt::LeftButton);
+        });
+        j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        EXPECT_TRUE(j().EstadoDeAlteracao().Estado() & alDadosDaPlanilha);
+        EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, c.mantemModelo ? modelos : 0);
+        EXPECT_EQ(laudo->Gerado() != 0, c.mantemModelo);
+        if (c.mantemModelo) {
+            EXPECT_EQ(contexto.Estado.ModeloSelecionado, selecionado);
+        }
+    }
+}
+
 // Values typed into the property window's cells, in columns of 0 and 2 decimals: a value is kept whole and never
 // stored as a broken text; the list takes it as typed once the window is confirmed with the mouse.
 TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
