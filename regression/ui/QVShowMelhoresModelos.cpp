@@ -695,6 +695,20 @@ void TFMostraMelhoresModelos::CopiaDetalhesParaJanela() {
     linhaMostrada_ = -1;
 }
 
+void TFMostraMelhoresModelos::EsqueceAPesquisa() {
+    Pesquisa = nullptr;
+    Sistema = nullptr;
+    AtualizaJanelaDeModelos = {};
+    SGMelhoresModelos->SetRowCount(2);
+    for (int c = 0; c < SGMelhoresModelos->ColCount(); ++c) SGMelhoresModelos->SetCells(c, 1, QString());
+    WPModelo->document()->clear();
+    PanelTituloModelo->clear();
+    cabecalhoMarcado_.clear();
+    marca_ = 0;
+    linhaMostrada_ = -1;
+    validos_ = invalidos_ = 0;
+}
+
 void TFMostraMelhoresModelos::DetalhaDeNovo() {
     if (!Pesquisa || !Sistema) return;
     const int linha = SGMelhoresModelos->Row();
@@ -1101,6 +1115,10 @@ TFMostraMelhoresModelos* FMostraMelhoresModelos() {
     static TFMostraMelhoresModelos* janela = new TFMostraMelhoresModelos;
     janelaFeita = janela;
     return janela;
+}
+
+void EsqueceMelhoresModelos() {
+    if (janelaFeita) janelaFeita->EsqueceAPesquisa();
 }
 
 const tRegCriterios* TFMostraMelhoresModelos::CriteriosDosModelos() const {

@@ -90,6 +90,9 @@ public:
         AtualizaJanelaDeModelos = std::move(atualiza);
     }
     const TPesquisa* PesquisaMostrada() const { return Pesquisa; }
+    // The project the window showed is gone (another one was opened): its search, system, models and equation go
+    // with it, so the window holds nothing of it until the next search is shown.
+    void EsqueceAPesquisa();
     // The program's statistical mode and sanitation choices the window shows the models under (none: no
     // sanitation, inferential).
     void DefineModalidade(const tModalidadeDoOrvan* Modalidade) { modalidade_ = Modalidade; }
@@ -189,6 +192,8 @@ private:
 
 // The one window; made on first use.
 TFMostraMelhoresModelos* FMostraMelhoresModelos();
+// The window, when it was made, forgets the search it showed (TFMostraMelhoresModelos::EsqueceAPesquisa).
+void EsqueceMelhoresModelos();
 
 // After a search: details and shows the models in the one window and loads the chosen one.
 // The sanitation asked for is the mode's (tModalidadeDoOrvan::SaneamentoAutomaticoAtivo); the equations are written

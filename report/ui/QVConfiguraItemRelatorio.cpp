@@ -1044,6 +1044,13 @@ void TFConfiguraItemRelatorio::DescartaItemCopia() {
     ListaDoExemplo = nullptr;
 }
 
+void TFConfiguraItemRelatorio::EsqueceOProjeto() {
+    DescartaItemCopia();
+    ItemOriginal = nullptr;
+    ListaItens.clear();
+    WPExemplo->documento()->limpa();
+}
+
 bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return false;
     CarregandoItem = true;
@@ -1137,6 +1144,10 @@ TFConfiguraItemRelatorio* FConfiguraItemRelatorio() {
 }
 
 bool ExisteFConfiguraItemRelatorio() { return unico != nullptr; }
+
+void EsqueceProjetoNoDialogoDoItem() {
+    if (unico) unico->EsqueceOProjeto();
+}
 
 int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
                                    bool RelatorioNaoVisivel) {

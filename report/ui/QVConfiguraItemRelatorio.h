@@ -260,6 +260,9 @@ public:
     // Each family's loader makes it first.
     void CriaItemCopia(tItemLaudo* Item, uint8_t Modo);
     void DescartaItemCopia();
+    // The project the dialog last showed an item of is gone: its item, the list and the preview written with its
+    // data go too, so the next showing starts from the project then open.
+    void EsqueceOProjeto();
     // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
     int PaginaDoTipo(int Tipo, QWidget** Painel) const;
     void MostraPaginaDoTipo(int Tipo);
@@ -717,6 +720,8 @@ private:
 TFConfiguraItemRelatorio* FConfiguraItemRelatorio();
 // Whether the one dialog exists (it is never made just to be asked).
 bool ExisteFConfiguraItemRelatorio();
+// The dialog, when it was made, forgets the project it showed (TFConfiguraItemRelatorio::EsqueceOProjeto).
+void EsqueceProjetoNoDialogoDoItem();
 
 // The entry routines: the modal result (2, or an apply result); nothing happens without an item.
 // RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.

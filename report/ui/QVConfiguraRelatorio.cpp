@@ -218,22 +218,27 @@ IJanelaPrincipalDoRelatorio& TFormConfiguraRelatorio::JanelaPrincipal() {
 
 namespace {
 TFormConfiguraRelatorio* formUnico = nullptr;
+
+// The form edits the state it was made for. Asked for another state, it is made anew for that one: the form of the
+// state before (its kept texts, its item list, its editors) never reaches the new one.
+template <class Cria> TFormConfiguraRelatorio* formDoEstado(const tEstadoDoRelatorio& Estado, Cria cria) {
+    if (formUnico && &formUnico->EstadoDoRelatorio() != &Estado) ReiniciaConfiguraRelatorio();
+    if (!formUnico) formUnico = cria();
+    return formUnico;
+}
 } // namespace
 
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
                                                     const std::function<void()>& PassoDeCriacao) {
-    if (!formUnico) formUnico = new TFormConfiguraRelatorio(Itens, nullptr, {}, PassoDeCriacao);
-    return formUnico;
+    return formDoEstado(Itens.Estado, [&] { return new TFormConfiguraRelatorio(Itens, nullptr, {}, PassoDeCriacao); });
 }
 
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado) {
-    if (!formUnico) formUnico = new TFormConfiguraRelatorio(Estado);
-    return formUnico;
+    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado); });
 }
 
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout) {
-    if (!formUnico) formUnico = new TFormConfiguraRelatorio(Estado, Layout);
-    return formUnico;
+    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado, Layout); });
 }
 
 TFormConfiguraRelatorio* FormConfiguraRelatorio() {

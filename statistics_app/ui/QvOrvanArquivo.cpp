@@ -7,6 +7,7 @@
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "regression/ui/QVShowMelhoresModelos.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/EditorDaCamada.h"
 #include "report/ui/Qv_Laudo.h"
@@ -20,6 +21,7 @@
 #include "statistics_app/core/GravacaoDaPlanilha.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/GravacaoComBackup.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
@@ -237,6 +239,12 @@ void TFOrvan::NovaPlanilha() {
             // A new project starts from the user's templates of header, footer and summary.
             TFormConfiguraRelatorio* f = FormularioDoRelatorio();
             f->Dados().CarregaModelosDeTexto(f->Cfg());
+            // The windows that live as long as the program keep nothing of the project before: the texts the
+            // form kept for a cancel, the item and the preview of the item dialog, the search and the models of the
+            // best-models window (whose search and system are made anew below).
+            f->Dados().DescartaTextosGuardados();
+            EsqueceProjetoNoDialogoDoItem();
+            EsqueceMelhoresModelos();
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
             if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;

@@ -1009,3 +1009,28 @@ TEST_F(FormularioDeConfiguracao, CancelarResumoTecnicoDeixaOsTextosDoProjeto) {
         }
     }
 }
+
+// The program's one form edits the state it is asked for: asked for another state (another program's context),
+// it is made for that one, and what is typed into its summary reaches that state alone; asked again for the same
+// state, it is the same form.
+TEST_F(FormularioDeConfiguracao, FormularioDoProgramaEditaOEstadoPedido) {
+    tPrograma outro;
+    LigaContextoDosItensDeTeste(outro.itens);
+    outro.itens.Modalidade = &modoDoPrograma;
+    TFormConfiguraRelatorio* primeiro = CriaFormConfiguraRelatorio(itens());
+    ASSERT_EQ(&primeiro->EstadoDoRelatorio(), static_cast<tEstadoDoRelatorio*>(&estado()));
+    primeiro->DefineJanelaPrincipal(&janela);
+    TFormConfiguraRelatorio* segundo = CriaFormConfiguraRelatorio(outro.itens);
+    EXPECT_EQ(&segundo->EstadoDoRelatorio(), static_cast<tEstadoDoRelatorio*>(&outro.estado));
+    EXPECT_EQ(CriaFormConfiguraRelatorio(outro.itens), segundo);
+    EXPECT_EQ(FormConfiguraRelatorio(), segundo);
+    segundo->DefineJanelaPrincipal(&janela);
+    estado().ConfiguracaoRelatorio.ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo do primeiro"));
+    outro.estado.ConfiguracaoRelatorio.ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo do segundo"));
+    EditorRico* e = segundo->PaginaResumoTecnico().Controles().WPResumoTecnico;
+    EXPECT_EQ(e->document()->toPlainText(), QStringLiteral("Resumo do segundo"));
+    escreve(e, QStringLiteral("Novo "));
+    EXPECT_EQ(outro.estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano(), QStringLiteral("Novo Resumo do segundo"));
+    EXPECT_EQ(estado().ConfiguracaoRelatorio.ResumoTecnico.textoPlano(), QStringLiteral("Resumo do primeiro"));
+    ReiniciaConfiguraRelatorio();
+}

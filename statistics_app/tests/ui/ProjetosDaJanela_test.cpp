@@ -12,8 +12,11 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/ui/QVObjetoAvaliando.h"
+#include "regression/ui/QVShowMelhoresModelos.h"
 #include "regression/tests/RelatorioDeTeste.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
@@ -32,6 +35,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDate>
@@ -221,6 +225,90 @@ TEST_F(ProjetosDaJanela, ResumoDeUmProjetoNaoPassaAoSeguinte) {
         // A kept what it was saved with.
         EXPECT_TRUE(
             resumoDoArquivo(dir.filePath(QStringLiteral("A.Qv3"))).startsWith(QStringLiteral("Resumo do projeto A.")));
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+    }
+}
+
+// What A's windows showed never reaches B, in either of B's modes, and coming back to A shows A's own: A's header
+// and footer typed in "Alterar cabeçalho e rodapé", its summary, its property, its search in the best-models window,
+// an item shown in the item dialog and its report tab. Once B is open the windows that live as long as the program
+// hold nothing of A, and what they show in B is B's.
+TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
+    for (const uint8_t modoDeB : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE("modo de B " + std::to_string(modoDeB));
+        TGravadorDaEstrada g;
+        const QString b = dir.filePath(QStringLiteral("B%1.Qv3").arg(modoDeB));
+        gravaAmostraComResumo(b, QStringLiteral("Resumo do projeto B."), modoDeB);
+        const QString a = abreCopia(QStringLiteral("A.Qv3"));
+        ASSERT_NE(laudoEscrito(g), nullptr);
+        ASSERT_NE(FMostraMelhoresModelos()->PesquisaMostrada(), nullptr);
+        // A's header and footer, typed at their start.
+        QString cabecalho, rodape;
+        const auto textosDaPagina = [&](const QString& Cabecalho, const QString& Rodape, bool Confirma) {
+            g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>(
+                [&, Cabecalho, Rodape, Confirma](TFormConfiguraRelatorio& d) {
+                    EditorRico* ec = d.PaginaPapel().Controles().WPCabecalho;
+                    EditorRico* er = d.PaginaPapel().Controles().WPRodape;
+                    for (auto [e, t] : {std::pair{ec, Cabecalho}, std::pair{er, Rodape}}) {
+                        e->setFocus();
+                        QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+                        QTest::keyClicks(e, t);
+                    }
+                    cabecalho = ec->document()->toPlainText();
+                    rodape = er->document()->toPlainText();
+                    QTest::mouseClick(Confirma ? d.Controles().SBConfirma : d.Controles().SBCancela, Qt::LeftButton);
+                });
+            j().Acao(tComandoOrvan::ActAlterarCabecalhoRodape)->trigger();
+        };
+        textosDaPagina(QStringLiteral("Cabecalho de A "), QStringLiteral("Rodape de A "), true);
+        alteraResumo(g, QStringLiteral("Resumo de A "));
+        // An item of A's report shown in the item dialog, then cancelled.
+        g.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>(
+            [](TFConfiguraItemRelatorio& d) { QTest::mouseClick(d.Controles().BtnCancelar, Qt::LeftButton); });
+        ConfiguraCaracteristicasDoItem(FormConfiguraRelatorio()->LocalizaItem(TipoResumoTecnico), 0, {}, false);
+        ASSERT_NE(FConfiguraItemRelatorio()->Original(), nullptr);
+        QString avaliandoDeA;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"), avaliandoDeA);
+        AtribuiValorNaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"),
+                            QStringLiteral("999"));
+        ASSERT_EQ(j().Controles().TabSetOrvan->count(), 2);
+
+        g.Respostas << rjGravarAntes;
+        g.Roteiros << escolhe(b);
+        j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
+        ASSERT_EQ(contexto.Estado.NomeDoArquivoAtual, b);
+        EXPECT_EQ(FMostraMelhoresModelos()->PesquisaMostrada(), nullptr) << "A's search stays in the window";
+        EXPECT_EQ(FMostraMelhoresModelos()->Controles().SGMelhoresModelos->Cells(1, 1), QString());
+        EXPECT_EQ(FConfiguraItemRelatorio()->Original(), nullptr) << "A's item stays in the item dialog";
+        EXPECT_TRUE(FConfiguraItemRelatorio()->Controles().WPExemplo->document()->isEmpty());
+        EXPECT_TRUE(FormConfiguraRelatorio()->Dados().CabecalhoGuardado.isEmpty());
+        EXPECT_EQ(j().Controles().TabSetOrvan->count(), 1) << "A's report tab in B";
+        textosDaPagina(QString(), QString(), false);
+        EXPECT_FALSE(cabecalho.contains(QStringLiteral("de A"))) << cabecalho.toStdString();
+        EXPECT_FALSE(rodape.contains(QStringLiteral("de A"))) << rodape.toStdString();
+        EXPECT_EQ(resumo(), QStringLiteral("Resumo do projeto B."));
+        QString x1;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"), x1);
+        EXPECT_EQ(x1, avaliandoDeA);
+        if (modoDeB == 0) {
+            TFormLaudo* l = laudoEscrito(g);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(FMostraMelhoresModelos()->PesquisaMostrada(), contexto.Estado.Pesquisa());
+            EXPECT_FALSE(l->Documento().textoPlano().contains(QStringLiteral("de A")));
+        }
+
+        // Back to A, B left unsaved: A's own texts and property.
+        g.Respostas << rjSim;
+        g.Roteiros << escolhe(a);
+        j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
+        ASSERT_EQ(contexto.Estado.NomeDoArquivoAtual, a);
+        EXPECT_TRUE(resumo().startsWith(QStringLiteral("Resumo de A "))) << resumo().toStdString();
+        textosDaPagina(QString(), QString(), false);
+        EXPECT_TRUE(cabecalho.startsWith(QStringLiteral("Cabecalho de A "))) << cabecalho.toStdString();
+        EXPECT_TRUE(rodape.startsWith(QStringLiteral("Rodape de A "))) << rodape.toStdString();
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"), x1);
+        EXPECT_EQ(x1, QStringLiteral("999"));
+        EXPECT_EQ(j().Controles().TabSetOrvan->count(), 2) << "A's report";
         EXPECT_TRUE(g.Roteiros.isEmpty());
     }
 }
