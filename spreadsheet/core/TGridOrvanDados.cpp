@@ -727,6 +727,11 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
     }
     case tvTexto: DefineCelula(col, row, texto); break;
     default:
+        // A blank (an empty cell of a pasted block) is no value: it never becomes a zero.
+        if (texto.trimmed().isEmpty()) {
+            DefineCelula(col, row, QString());
+            break;
+        }
         DefineCelula(col, row,
                      planilha::RealParaTexto(v->PontosDeMilhar, v->CasasDecimais, planilha::TextoParaReal(texto)));
         break;

@@ -332,6 +332,33 @@ TEST_F(AmostraGravada, NumericaFeitaTextoEDeVoltaGuardaOsValores) {
     EXPECT_EQ(double(lido.grade.ValorCelula(2, 2)), 1250000.0);
 }
 
+// A block copied with the mouse and Ctrl+C, pasted with Ctrl+V over cells with data and the question answered Sim:
+// a blank cell of the block blanks its target instead of writing a zero into it, and Ctrl+Z brings the values back.
+TEST_F(AmostraGravada, CelulaVaziaColadaFicaVazia) {
+    planilhaGravadaEAberta(QStringLiteral("colar.Qv3"), {{"Área", tvNumerica, {"62", "", "58", "90"}},
+                                                         {"Bairro", tvTexto, {"", "Sul", "Norte", "Leste"}},
+                                                         {"Valor", tvNumerica, {"10", "20", "30", "40"}}});
+    TGravadorJanelas g;
+    clica(1, 1);
+    clica(2, 2, Qt::ShiftModifier);
+    // The commands are enabled for the selection as the program's idle time does.
+    janela->ActionListUpdate();
+    QTest::keyClick(&grade(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("62\t\r\n\tSul\r\n"));
+    clica(1, 3);
+    janela->ActionListUpdate();
+    // "Os valores em destaque ... serão substituídos": Sim.
+    g.Respostas << mrYes;
+    QTest::keyClick(&grade(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(coluna(1, 4), QStringList({"62", "", "62", ""}));
+    // A line's empty last field is no field: its cell keeps what it held.
+    EXPECT_EQ(coluna(2, 4), QStringList({"", "Sul", "Norte", "Sul"}));
+    janela->ActionListUpdate();
+    QTest::keyClick(&grade(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(coluna(1, 4), QStringList({"62", "", "58", "90"}));
+    EXPECT_EQ(coluna(2, 4), QStringList({"", "Sul", "Norte", "Leste"}));
+}
+
 // Three rows selected with the mouse, Ctrl+Del, the question answered with a click: the sheet did not scroll for
 // the question, and the keys reach the grid again, so Ctrl+Z brings the rows back.
 TEST_F(AmostraGravada, TecladoVoltaAPlanilhaDepoisDaPerguntaDeExclusao) {
