@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -328,6 +329,56 @@ const TAcao Acoes[] = {
          p.m().desfazer.push_back({p.m().linhas});
          p.m().linhas = p.m().refazer.back().linhas;
          p.m().refazer.pop_back();
+         p.m().cursor.reset();
+     }},
+    {"copia ou recorta um bloco e cola", 3, podeClicar,
+     [](Partida& p) {
+         // A block of the model's columns selected with a click and a Shift+click, copied (Ctrl+C) or cut (Ctrl+X),
+         // then pasted (Ctrl+V) where a click puts the cursor, the block kept inside the three columns and its first
+         // row at most one past the data.
+         const int linhas = int(p.m().linhas.size());
+         if (linhas == 0) return;
+         const int c1 = int(p.sorteia(1, Colunas)), c2 = int(p.sorteia(c1, Colunas));
+         const int r1 = int(p.sorteia(1, linhas)), r2 = int(p.sorteia(r1, std::min(linhas, r1 + 3)));
+         const int largura = c2 - c1 + 1, altura = r2 - r1 + 1;
+         const int cd = int(p.sorteia(1, Colunas - largura + 1)), rd = int(p.sorteia(1, linhas + 1));
+         const bool recorta = p.sorteia(0, 2) == 0;
+         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5, clica em %6,%7, Ctrl+V")
+                     .arg(c1)
+                     .arg(r1)
+                     .arg(c2)
+                     .arg(r2)
+                     .arg(recorta ? QStringLiteral("Ctrl+X") : QStringLiteral("Ctrl+C"))
+                     .arg(cd)
+                     .arg(rd));
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c1, r1).center());
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                           p.grade()->CellRect(c2, r2).center());
+         std::vector<std::vector<std::optional<double>>> bloco;
+         for (int r = r1; r <= r2; ++r) {
+             bloco.emplace_back();
+             for (int c = c1; c <= c2; ++c) bloco.back().push_back(p.m().linhas[size_t(r - 1)][size_t(c - 1)]);
+         }
+         tecla(p, recorta ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+         if (recorta) {
+             p.m().registra();
+             for (int r = r1; r <= r2; ++r)
+                 for (int c = c1; c <= c2; ++c) p.m().linhas[size_t(r - 1)][size_t(c - 1)].reset();
+         }
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(cd, rd).center());
+         tecla(p, Qt::Key_V, Qt::ControlModifier);
+         p.m().registra();
+         while (int(p.m().linhas.size()) < rd + altura - 1) p.m().linhas.push_back({});
+         // A line's fields go into the cells from the left; an empty last field is no field (the text of the line
+         // ends with its separator), so its cell keeps what it held.
+         for (int r = 0; r < altura; ++r)
+             for (int c = 0; c < largura; ++c)
+                 if (c < largura - 1 || bloco[size_t(r)][size_t(c)])
+                     p.m().linhas[size_t(rd - 1 + r)][size_t(cd - 1 + c)] = bloco[size_t(r)][size_t(c)];
+         // Empty rows left at the end are no rows of the sheet.
+         while (!p.m().linhas.empty() &&
+                std::all_of(p.m().linhas.back().begin(), p.m().linhas.back().end(), [](const auto& v) { return !v; }))
+             p.m().linhas.pop_back();
          p.m().cursor.reset();
      }},
     {"renomeia a variável", 1, podeDigitar,
