@@ -313,6 +313,38 @@ const TAcao Acoes[] = {
          // Where the cursor goes after the question is the window's: the next step clicks first.
          p.m().cursor.reset();
      }},
+    {"exclui as linhas de um bloco", 2, podeClicar,
+     [](Partida& p) {
+         // A cell or a block of the model's columns selected with a click and a Shift+click, Ctrl+Del: its rows
+         // go. Rows that hold data anywhere (also where the block's own cells are empty) are deleted only after the
+         // question, answered Sim; rows empty in every column go unasked.
+         const int linhas = int(p.m().linhas.size());
+         if (linhas == 0) return;
+         const int c1 = int(p.sorteia(1, Colunas)), c2 = int(p.sorteia(c1, Colunas));
+         const int r1 = int(p.sorteia(1, linhas)), r2 = int(p.sorteia(r1, std::min(linhas, r1 + 2)));
+         bool comDados = false;
+         for (int r = r1; r <= r2; ++r)
+             for (const auto& v : p.m().linhas[size_t(r - 1)]) comDados = comDados || v.has_value();
+         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, Ctrl+Del%5")
+                     .arg(c1)
+                     .arg(r1)
+                     .arg(c2)
+                     .arg(r2)
+                     .arg(comDados ? QStringLiteral(", Sim") : QString()));
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c1, r1).center());
+         if (c2 != c1 || r2 != r1)
+             QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                               p.grade()->CellRect(c2, r2).center());
+         p.j().ActionListUpdate();
+         const qsizetype antes = p.g().Mensagens.size();
+         p.g().Respostas << mrYes;
+         tecla(p, Qt::Key_Delete, Qt::ControlModifier);
+         EXPECT_EQ(p.g().Mensagens.size() - antes, comDados ? 1 : 0)
+             << (comDados ? "rows with data deleted unasked" : "asked about empty rows");
+         p.m().registra();
+         p.m().linhas.erase(p.m().linhas.begin() + (r1 - 1), p.m().linhas.begin() + r2);
+         p.m().cursor.reset();
+     }},
     {"Ctrl+Z", 3, [](Partida& p) { return podeDigitar(p) && !p.m().desfazer.empty(); },
      [](Partida& p) {
          p.anota(QStringLiteral("Ctrl+Z"));
