@@ -428,6 +428,65 @@ TEST_F(ComandosDaJanela, CursorVoltaParaOndeOUsuarioEstava) {
     }
 }
 
+// Undo and redo of a step that put whole rows or a whole column back (or took them again) leave the cursor where the
+// user was, in its column on the row now in its place, with the view where it was: in the far corner of the block
+// put back (column U of a new sheet, or its last row), Down and a number typed made a variable off screen.
+TEST_F(ComandosDaJanela, CursorFicaOndeOUsuarioEstavaAoDesfazerERefazer) {
+    const struct {
+        const char* nome;
+        std::function<void()> muda; // with the cursor on B3
+    } casos[] = {
+        {"linha excluída", [this] { tecla(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"duas linhas excluídas",
+         [this] {
+             clica(2, 4, Qt::LeftButton, Qt::ShiftModifier);
+             tecla(Qt::Key_Delete, Qt::ControlModifier);
+         }},
+        {"linha incluída pelo menu", [this] { escolheNoMenu(2, 3, tComandoOrvan::Pop_IncluirNovaAmostragem); }},
+        {"coluna excluída pelo menu", [this] { escolheNoMenu(2, 3, tComandoOrvan::Pop_ExcluirColuna); }},
+    };
+    for (const auto& c : casos) {
+        for (Qt::Key passo : {Qt::Key_Z, Qt::Key_Y}) {
+            SCOPED_TRACE(std::string(c.nome) + (passo == Qt::Key_Z ? ", Ctrl+Z" : ", Ctrl+Z e Ctrl+Y"));
+            novaPlanilha();
+            for (int col = 1; col <= 3; ++col) {
+                QStringList l;
+                for (int r = 1; r <= 6; ++r) l << QString::number(col * 10 + r);
+                digitaColuna(col, 1, l);
+            }
+            clica(2, 3);
+            const int topo = grade().TopRow(), esquerda = grade().LeftCol();
+            TGravadorJanelas g({}, mrYes);
+            c.muda();
+            tecla(Qt::Key_Z, Qt::ControlModifier);
+            if (passo == Qt::Key_Y) tecla(Qt::Key_Y, Qt::ControlModifier);
+            EXPECT_EQ(grade().Col(), 2);
+            EXPECT_EQ(grade().Row(), 3);
+            EXPECT_EQ(grade().TopRow(), topo);
+            EXPECT_EQ(grade().LeftCol(), esquerda);
+
+            const int usadas = dados().UltimaColunaUsada();
+            const QString abaixo = dados().Celula(2, 5);
+            tecla(Qt::Key_Down);
+            digita(QStringLiteral("777"));
+            tecla(Qt::Key_Return);
+            EXPECT_EQ(dados().Celula(2, 4), QStringLiteral("777"));
+            EXPECT_EQ(dados().Celula(2, 5), abaixo);
+            EXPECT_EQ(dados().UltimaColunaUsada(), usadas) << "no variable made far off";
+        }
+    }
+    // A typed value undone still shows its cell, with the cursor on it.
+    SCOPED_TRACE("célula digitada");
+    novaPlanilha();
+    digitaColuna(1, 1, {"11", "12", "13", "14"});
+    digitaColuna(1, 2, {"99"});
+    clica(1, 4);
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grade().Col(), 1);
+    EXPECT_EQ(grade().Row(), 2);
+    EXPECT_EQ(dados().Celula(1, 2), QStringLiteral("12"));
+}
+
 // A block pasted into columns right of the typed ones, below the typed rows: the rows it fills are elements of the
 // sample as soon as it is in, in the count the window shows and in the sheet's used rows.
 TEST_F(ComandosDaJanela, ColagemQueAcrescentaLinhasContaOsElementos) {
