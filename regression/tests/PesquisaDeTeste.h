@@ -10,6 +10,7 @@
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 #include "regression/tests/RelatorioDeTeste.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "tests/tools/probe/AmostraCsv.h"
 
 #include <memory>
 
@@ -21,21 +22,21 @@ struct PesquisaDeTeste {
     tEstadoDaRegressao estado;
 
     explicit PesquisaDeTeste(unsigned semente = 7, int linhas = 30, int regressores = 3, bool comAvaliando = true) {
-        modo.Modalidade = 0;
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
         if (comAvaliando) DefineAvaliandoNasMedias();
-        sistema = std::make_unique<TSistema>(&memoria, &modo, estado.CriteriosAtivos);
-        sistema->CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
-        adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
-        grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
-        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), estado, &modo);
-        pesquisa->Modalidade = [] { return 0; };
-        pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
-        pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
-            mensagens.push_back(m);
-            return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;
-        };
+        monta();
     }
+    // The sample of a CSV file (names on the first line, ";" between fields), the column named Dependente the
+    // dependent, with no property under appraisal: the search the probe's "pesquisa" makes of the file.
+    PesquisaDeTeste(const QString& Csv, const QString& Dependente) {
+        const qsizetype d = probe::leCsvAmostra(Csv, memoria) ? memoria.nomes.indexOf(Dependente) : -1;
+        if (d >= 0) memoria.variaveis[size_t(d)].dependente = true;
+        Lida = d >= 0;
+        monta();
+    }
+    // The CSV was read and has the dependent column.
+    bool Lida = true;
+
     // The property's characteristics: the sample's mean of every regressor.
     void DefineAvaliandoNasMedias() {
         const int linhas = memoria.UltimaLinhaUsada();
@@ -60,4 +61,20 @@ struct PesquisaDeTeste {
     std::unique_ptr<GradeMemoriaDaPesquisa> grade;
     std::unique_ptr<TPesquisa> pesquisa;
     std::vector<MensagemDaPesquisa> mensagens;
+
+private:
+    void monta() {
+        modo.Modalidade = 0;
+        sistema = std::make_unique<TSistema>(&memoria, &modo, estado.CriteriosAtivos);
+        sistema->CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
+        adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
+        grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get(), estado, &modo);
+        pesquisa->Modalidade = [] { return 0; };
+        pesquisa->CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
+        pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
+            mensagens.push_back(m);
+            return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;
+        };
+    }
 };

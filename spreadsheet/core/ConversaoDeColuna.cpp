@@ -1,8 +1,10 @@
 // Rewriting a column's cells when its variable changes kind, so that they keep their meaning.
 #include "spreadsheet/core/ConversoesPlanilha.h"
+#include "spreadsheet/core/DefinicaoDeVariavel.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,8 +47,9 @@ bool inteiroComPontosDeMilhar(const QString& t) {
 
 // A number typed in either convention: "1.234,5", "1234,5" or "1234.5". A text in the program's own format is
 // read as the program wrote it, so that a numeric column turned into text and back keeps its numbers: "298.000"
-// is two hundred and ninety-eight thousand. Any other text with points only reads them as a decimal point.
-bool textoParaNumero(const QString& celula, long double& valor) {
+// is two hundred and ninety-eight thousand. Any other text with points only reads them as a decimal point. The
+// text is given back with "." as its only decimal mark and no thousands points.
+QString numeroComPonto(const QString& celula) {
     QString t = celula.trimmed();
     const bool ponto = t.contains(QLatin1Char('.'));
     const qsizetype virgula = t.indexOf(QLatin1Char(','));
@@ -58,7 +61,29 @@ bool textoParaNumero(const QString& celula, long double& valor) {
     } else if (virgula >= 0) {
         t[virgula] = QLatin1Char('.');
     }
-    return planilha::LeRealComPonto(t, valor);
+    return t;
+}
+
+bool textoParaNumero(const QString& celula, long double& valor) {
+    return planilha::LeRealComPonto(numeroComPonto(celula), valor);
+}
+
+// The decimals written in a number as textoParaNumero reads it: the digits after its decimal mark, less the
+// exponent ("1,5E-7" carries 8); -1 when the text is no number.
+int casasDoTexto(const QString& celula) {
+    long double valor = 0;
+    const QString t = numeroComPonto(celula);
+    if (!planilha::LeRealComPonto(t, valor)) return -1;
+    qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e < 0) e = t.size();
+    const qsizetype marca = t.left(e).indexOf(QLatin1Char('.'));
+    int casas = marca < 0 ? 0 : int(e - marca - 1);
+    if (e < t.size()) {
+        bool ok = false;
+        const int expoente = t.mid(e + 1).trimmed().toInt(&ok);
+        if (ok) casas -= expoente;
+    }
+    return std::max(casas, 0);
 }
 
 // A change of kind, prepared once for the two variables, applied to one non-empty cell at a time.
@@ -260,4 +285,11 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
         const QString novo = conversao.Converte(celula, ValorCelulaSob(antiga, celula));
         if (novo != celula) DefineCelula(col, r, novo);
     }
+}
+
+int CasasDecimaisDosTextos(const TGridOrvanDados& g, int col) {
+    int casas = 0;
+    for (int r = 1; r < g.RowCount() && casas < MaximoDeCasasDecimais; ++r)
+        casas = std::max(casas, casasDoTexto(g.Celula(col, r)));
+    return std::min(casas, MaximoDeCasasDecimais);
 }

@@ -109,6 +109,13 @@ bool RenomeiaVariavelNasFormulas(TGridOrvanDados& g, const QString& antigo, cons
     return mudou;
 }
 
+int CasasDecimaisPropostas(const TGridOrvanDados& g, int col) {
+    constexpr int casasUsuais = 2;
+    const TVariavel* v = g.VariavelDaColuna(col);
+    if (!v || v->Tipo != tvTexto) return casasUsuais;
+    return std::max(casasUsuais, CasasDecimaisDosTextos(g, col));
+}
+
 bool AplicaDefinicaoDeVariavel(TGridOrvanDados& g, int col, const TRecVariavel& definida,
                                const tOpcoesDaDefinicao& op) {
     if (col < 1 || col >= g.ColCount()) return false;

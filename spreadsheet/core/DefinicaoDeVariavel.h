@@ -46,6 +46,18 @@ struct tOpcoesDaDefinicao {
 // DefineVariavel).
 bool AplicaDefinicaoDeVariavel(TGridOrvanDados& g, int col, const TRecVariavel& nova, const tOpcoesDaDefinicao& op);
 
+// A numeric or equation column shows and keeps at most this many decimals.
+inline constexpr int MaximoDeCasasDecimais = 10;
+
+// The decimals that keep every number the column's cells hold as texts, each read as the conversion of a text
+// column into a numeric one reads it; at most MaximoDeCasasDecimais, 0 when none.
+int CasasDecimaisDosTextos(const TGridOrvanDados& g, int col);
+
+// The decimals the numeric page proposes for a column whose variable is of another kind. The column's cells are
+// rewritten at the decimals confirmed, so a text column (an imported one) is proposed the decimals its numbers
+// carry, never fewer than the usual 2: confirmed as proposed, no digit is lost.
+int CasasDecimaisPropostas(const TGridOrvanDados& g, int col);
+
 // ---- What the dialog shows and checks --------------------------------------------------------------------
 
 // The heading naming the kind: page 0..5 (the kind), the statistical mode, and in the descriptive and

@@ -258,7 +258,7 @@ void TFConfiguraVariaveis::montaPaginas() {
     auto* ln = new QHBoxLayout(numerica);
     ln->addWidget(new QLabel(QStringLiteral("Casas decimais :")));
     EditNdec = nomeado(new QSpinBox(numerica), "EditNdec");
-    EditNdec->setRange(0, 10);
+    EditNdec->setRange(0, MaximoDeCasasDecimais);
     ln->addWidget(EditNdec);
     CBColocarPontos = nomeado(new QCheckBox(QStringLiteral("Colocar pontos de milhar")), "CBColocarPontos");
     CBColocarPontos->setChecked(true);
@@ -311,7 +311,7 @@ void TFConfiguraVariaveis::montaPaginas() {
     auto* decimaisEq = new QHBoxLayout;
     decimaisEq->addWidget(new QLabel(QStringLiteral("Casas decimais :")));
     EditNDecEq = nomeado(new QSpinBox(equacao), "EditNDecEq");
-    EditNDecEq->setRange(0, 10);
+    EditNDecEq->setRange(0, MaximoDeCasasDecimais);
     decimaisEq->addWidget(EditNDecEq);
     CBColocarPontosEQ = nomeado(new QCheckBox(QStringLiteral("Colocar pontos de milhar")), "CBColocarPontosEQ");
     CBColocarPontosEQ->setChecked(true);
@@ -417,6 +417,8 @@ void TFConfiguraVariaveis::PreencheDialogoDaVariavel(const TVariavel& v) {
     } else if (v.Tipo == tvEquacao) {
         EditNDecEq->setValue(v.CasasDecimais);
         CBColocarPontosEQ->setChecked(v.PontosDeMilhar != 0);
+    } else {
+        EditNdec->setValue(CasasDecimaisPropostas(*Grid, Coluna));
     }
     if (v.Tipo == tvQualitativa) PaginaQualitativa->SelecionaTabela(v.NomeDaTabela);
     if (v.Tipo == tvDicotomica) PaginaDicotomica->SelecionaTabela(v.NomeDaTabela);

@@ -12,6 +12,7 @@
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/DesfazerPlanilha.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
@@ -914,6 +915,15 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
     } else if (foco == GridAmostra) {
         TGridOrvanDados& dados = GridAmostra->Dados();
         if (Desfazer ? dados.PodeDesfazer() : dados.PodeRefazer()) {
+            // A step on cells selects the cells it changed, with the cursor on them, so the user sees what came
+            // back. Any other selects whole rows or columns, with the cursor in their far corner (column U of a
+            // new sheet, or the last row), or leaves it where a deletion put it: the next keys typed landed far
+            // from where the user was. The cursor goes back to the user's cell (in a deletion redone, the row
+            // now in its place) and the view stays.
+            const tObjectUndo& passo = *(Desfazer ? dados.ListaDesfazer() : dados.ListaRefazer()).back();
+            const bool deCelulas =
+                passo.Tipo == tdCelula || passo.Tipo == tdCelulas || passo.Tipo == tdCelulasComCreate;
+            GuardaSelecao();
             if (Desfazer)
                 dados.Desfaz();
             else
@@ -925,6 +935,11 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
             // A row typed and undone (or redone) changes how many elements the sheet holds.
             dados.AtualizaUltimaLinhaUsada();
             GridAmostraGridModificado();
+            if (!deCelulas) {
+                SelecaoGuardada.Retangulo = RetanguloGrade(SelecaoGuardada.Coluna, SelecaoGuardada.Linha,
+                                                           SelecaoGuardada.Coluna, SelecaoGuardada.Linha);
+                RestauraSelecao();
+            }
         }
     }
     AtualizaDicasDesfazer();

@@ -5,7 +5,9 @@
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/ImportacaoTexto.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
@@ -20,8 +23,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -729,4 +734,70 @@ TEST(TFConfiguraVariaveis, FecharGuardaOLugarDaJanela) {
     });
     EXPECT_EQ(p.ini.ReadInteger("LayOut", "JDefV_W", 0), 720);
     EXPECT_EQ(p.ini.ReadInteger("LayOut", "JDefV_H", 0), 700);
+}
+
+// An imported column of numbers (texts, as every imported column is) made numeric in the dialog by a click on the
+// "Numérica" page and Confirmar: the decimals proposed are the ones its numbers carry, never fewer than 2, and every
+// value reads back as the file wrote it. A word is no number and goes; a blank stays blank. Beyond the 10 decimals a
+// numeric column keeps, the value is rounded at the tenth.
+TEST(TFConfiguraVariaveis, NumerosImportadosViramNumericosSemPerderCasas) {
+    Modo modo(0);
+    const struct {
+        const char* nome;
+        QStringList campos;  // the column in the file, one value a line
+        int casas;           // proposed
+        QStringList valores; // what each cell reads as a number afterwards, "." decimal; empty: an empty cell
+    } casos[] = {
+        {"inteiros", {"3", "1500", "-12"}, 2, {"3", "1500", "-12"}},
+        {"uma casa", {"1,5", "2"}, 2, {"1.5", "2"}},
+        {"três casas", {"0,125", "7,5"}, 3, {"0.125", "7.5"}},
+        {"quatro casas", {"882,8551", "1588,5364"}, 4, {"882.8551", "1588.5364"}},
+        {"cinco casas", {"12,34567"}, 5, {"12.34567"}},
+        {"seis casas", {"0,123456", "-0,000001"}, 6, {"0.123456", "-0.000001"}},
+        {"pontos de milhar", {"1.234.567,8912", "298.000", "1.500"}, 4, {"1234567.8912", "298000", "1500"}},
+        {"ponto decimal", {"1234.5678", "0.5"}, 4, {"1234.5678", "0.5"}},
+        {"negativos", {"-3,25", "-0,0001", "-1.234,5"}, 4, {"-3.25", "-0.0001", "-1234.5"}},
+        {"brancos", {"5,125", "", "7"}, 3, {"5.125", "", "7"}},
+        {"textos", {"abc", "2,75", "n/d"}, 2, {"", "2.75", ""}},
+        {"expoente", {"1,5E-7", "2"}, 8, {"0.00000015", "2"}},
+        {"além de dez casas", {"0,123456789012", "1"}, 10, {"0.1234567890", "1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Planilha p;
+        TGridOrvanDados& g = p.g();
+        const QString csv = p.dir.filePath(QStringLiteral("importado.csv"));
+        {
+            QFile f(csv);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("numero;nome\n");
+            for (const QString& campo : c.campos) f.write((campo + QStringLiteral(";x\n")).toUtf8());
+        }
+        tOpcoesImportacao opcoes;
+        opcoes.Separador = QLatin1Char(';');
+        ASSERT_TRUE(g.Reinicia()); // the import fills a new sheet
+        ASSERT_EQ(ImportaTexto(csv, opcoes, g).Resultado, riConcluida);
+        ASSERT_EQ(g.VariavelDaColuna(1)->Tipo, tvTexto);
+
+        int proposta = -1;
+        p.define(1, [&](TFConfiguraVariaveis& d) {
+            QTabBar* abas = d.Controles().PageControlVariaveis->tabBar();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(tvNumerica).center());
+            proposta = d.Controles().EditNdec->value();
+            QTest::mouseClick(d.Controles().BtnConfirmar, Qt::LeftButton);
+        });
+        ASSERT_EQ(g.VariavelDaColuna(1)->Tipo, tvNumerica);
+        EXPECT_EQ(proposta, c.casas);
+        EXPECT_EQ(g.VariavelDaColuna(1)->CasasDecimais, c.casas);
+        for (int i = 0; i < c.valores.size(); ++i) {
+            SCOPED_TRACE(c.campos[i].toStdString());
+            if (c.valores[i].isEmpty()) {
+                EXPECT_EQ(g.Celula(1, i + 1), QString());
+                continue;
+            }
+            long double esperado = 0;
+            ASSERT_TRUE(planilha::LeRealComPonto(c.valores[i], esperado));
+            EXPECT_EQ(g.ValorDaCelula(1, i + 1), esperado) << g.Celula(1, i + 1).toStdString();
+        }
+    }
 }

@@ -20,24 +20,24 @@ QString dados(const char* nome) {
                            QString::fromLatin1(nome));
 }
 
-// The dialog proposes the decimals of the imported (text) column, 2, and the conversion writes every value with
-// the decimals confirmed: with 2, area_pes loses its third and fourth decimals and stands apart from area by
-// its rounding, about 1e-6 of its length, which lm does not find aliased. The sheet then holds another sample,
-// and it is fitted as lm fits that one ("2casas"); with the file's 4 decimals kept, the window refuses every model
-// lm refuses on the file ("4casas").
+// Made numeric at the decimals the dialog proposes, the columns keep the file's digits (area_pes its 4 decimals) and
+// the window refuses every model lm refuses on the file ("4casas"). A user who lowers area_pes to 2 decimals has
+// the conversion write every value at 2: area_pes then stands apart from area by its rounding, about 1e-6 of its
+// length, which lm does not find aliased; the sheet holds another sample and is fitted as lm fits that one ("2casas").
 TEST(QuaseDependentesNaPlanilha, ComoOLmDoRComAsCasasDaPlanilha) {
-    for (int casas : {2, 4}) {
-        SCOPED_TRACE(casas);
+    for (bool propostas : {false, true}) {
+        SCOPED_TRACE(propostas ? "propostas" : "2 casas");
         TGridOrvanDados g;
         tOpcoesImportacao csv;
         csv.Separador = QLatin1Char(';');
         ASSERT_EQ(ImportaTexto(dados("QuaseDependentes.csv"), csv, g).Resultado, riConcluida);
+        EXPECT_EQ(CasasDecimaisPropostas(g, 6), 4);
         for (int c = 1; c <= 6; ++c) {
             TRecVariavel v = *g.VariavelDaColuna(c);
             v.Tipo = tvNumerica;
             v.Usada = 1;
             v.Dependente = c == 1;
-            v.CasasDecimais = uint8_t(casas);
+            v.CasasDecimais = uint8_t(propostas ? CasasDecimaisPropostas(g, c) : 2);
             AplicaDefinicaoDeVariavel(g, c, v, tOpcoesDaDefinicao{});
         }
         ASSERT_EQ(g.VariavelDaColuna(6)->Nome, QStringLiteral("area_pes"));
@@ -46,9 +46,9 @@ TEST(QuaseDependentesNaPlanilha, ComoOLmDoRComAsCasasDaPlanilha) {
         TSistema s(&grade, nullptr, criterios);
         ASSERT_TRUE(s.LeDadosDaPlanilha());
         ASSERT_EQ(s.NumeroDeAmostragens, 45);
-        ajustesDoLm::Confere(
-            s, ajustesDoLm::Referencias(dados("QuaseDependentes-lm.csv"),
-                                        casas == 2 ? QStringLiteral("2casas") : QStringLiteral("4casas")));
+        ajustesDoLm::Confere(s,
+                             ajustesDoLm::Referencias(dados("QuaseDependentes-lm.csv"),
+                                                      propostas ? QStringLiteral("4casas") : QStringLiteral("2casas")));
     }
 }
 

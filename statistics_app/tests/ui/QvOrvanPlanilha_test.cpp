@@ -7,10 +7,13 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "regression/tests/PesquisaDeTeste.h"
 #include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
 #include "spreadsheet/ui/QvCopiaColaEspecial.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+#include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
@@ -21,14 +24,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -425,6 +434,140 @@ TEST_F(ComandosDaJanela, CursorVoltaParaOndeOUsuarioEstava) {
         EXPECT_EQ(coluna(2, 7), esperado);
         EXPECT_EQ(dados().UltimaColunaUsada(), usadas) << "no variable made far off";
         j.ActionListUpdate();
+    }
+}
+
+// Undo and redo of a step that put whole rows or a whole column back (or took them again) leave the cursor where the
+// user was, in its column on the row now in its place, with the view where it was: in the far corner of the block
+// put back (column U of a new sheet, or its last row), Down and a number typed made a variable off screen.
+TEST_F(ComandosDaJanela, CursorFicaOndeOUsuarioEstavaAoDesfazerERefazer) {
+    const struct {
+        const char* nome;
+        std::function<void()> muda; // with the cursor on B3
+    } casos[] = {
+        {"linha excluída", [this] { tecla(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"duas linhas excluídas",
+         [this] {
+             clica(2, 4, Qt::LeftButton, Qt::ShiftModifier);
+             tecla(Qt::Key_Delete, Qt::ControlModifier);
+         }},
+        {"linha incluída pelo menu", [this] { escolheNoMenu(2, 3, tComandoOrvan::Pop_IncluirNovaAmostragem); }},
+        {"coluna excluída pelo menu", [this] { escolheNoMenu(2, 3, tComandoOrvan::Pop_ExcluirColuna); }},
+    };
+    for (const auto& c : casos) {
+        for (Qt::Key passo : {Qt::Key_Z, Qt::Key_Y}) {
+            SCOPED_TRACE(std::string(c.nome) + (passo == Qt::Key_Z ? ", Ctrl+Z" : ", Ctrl+Z e Ctrl+Y"));
+            novaPlanilha();
+            for (int col = 1; col <= 3; ++col) {
+                QStringList l;
+                for (int r = 1; r <= 6; ++r) l << QString::number(col * 10 + r);
+                digitaColuna(col, 1, l);
+            }
+            clica(2, 3);
+            const int topo = grade().TopRow(), esquerda = grade().LeftCol();
+            TGravadorJanelas g({}, mrYes);
+            c.muda();
+            tecla(Qt::Key_Z, Qt::ControlModifier);
+            if (passo == Qt::Key_Y) tecla(Qt::Key_Y, Qt::ControlModifier);
+            EXPECT_EQ(grade().Col(), 2);
+            EXPECT_EQ(grade().Row(), 3);
+            EXPECT_EQ(grade().TopRow(), topo);
+            EXPECT_EQ(grade().LeftCol(), esquerda);
+
+            const int usadas = dados().UltimaColunaUsada();
+            const QString abaixo = dados().Celula(2, 5);
+            tecla(Qt::Key_Down);
+            digita(QStringLiteral("777"));
+            tecla(Qt::Key_Return);
+            EXPECT_EQ(dados().Celula(2, 4), QStringLiteral("777"));
+            EXPECT_EQ(dados().Celula(2, 5), abaixo);
+            EXPECT_EQ(dados().UltimaColunaUsada(), usadas) << "no variable made far off";
+        }
+    }
+    // A typed value undone still shows its cell, with the cursor on it.
+    SCOPED_TRACE("célula digitada");
+    novaPlanilha();
+    digitaColuna(1, 1, {"11", "12", "13", "14"});
+    digitaColuna(1, 2, {"99"});
+    clica(1, 4);
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grade().Col(), 1);
+    EXPECT_EQ(grade().Row(), 2);
+    EXPECT_EQ(dados().Celula(1, 2), QStringLiteral("12"));
+}
+
+// The sample whose area_pes is area in other units to about 1e-8, imported through "Importar dados para a planilha"
+// and made numeric column by column as the user does it (a right-click on the title, the "Numérica" page, the use or
+// dependent box, Confirmar): the sheet keeps the file's four decimals with no decimals typed, and F9 finds the fifty
+// models the probe's search finds on the file, none with area and area_pes under one code. With the two decimals the
+// dialog once proposed, area_pes rounded stood apart from area and the pair made the best model.
+TEST_F(ComandosDaJanela, AmostraImportadaPesquisadaComoOArquivo) {
+    // A copy in the user's folder, where opening it may leave its lock.
+    const QString csv = dir.filePath(QStringLiteral("QuaseDependentes.csv"));
+    ASSERT_TRUE(QFile::copy(
+        QDir::cleanPath(QStringLiteral(ORVAN_DADOS_TESTE "/../../../regression/tests/data/QuaseDependentes.csv")),
+        csv));
+    PesquisaDeTeste doArquivo(csv, QStringLiteral("preco"));
+    ASSERT_TRUE(doArquivo.Lida);
+    ASSERT_TRUE(doArquivo.Executa());
+
+    TFOrvan& j = novaPlanilha();
+    {
+        // The fixture's project file only records what "Importar dados para a planilha" chose: the window opens it
+        // as that command's project file does, through the import wizard.
+        TGravadorJanelas g;
+        g.Roteiros << RoteiroDe<TF_ImportaArquivoTexto>(
+            [](TF_ImportaArquivoTexto& f) { f.Controles().Actimportar->trigger(); });
+        j.AbreArquivo(csv);
+        ASSERT_EQ(g.JanelasModais, 1);
+    }
+    ASSERT_EQ(dados().UltimaColunaUsada(), 6);
+    ASSERT_EQ(dados().Celula(6, 0), QStringLiteral("area_pes"));
+    const auto clicaNaCaixa = [](QCheckBox* caixa) {
+        QStyleOptionButton o;
+        o.initFrom(caixa);
+        QTest::mouseClick(caixa, Qt::LeftButton, {},
+                          caixa->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, caixa).center());
+    };
+    for (int c = 1; c <= 6; ++c) {
+        SCOPED_TRACE(c);
+        TGravadorJanelas g;
+        g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([c, &clicaNaCaixa](TFConfiguraVariaveis& d) {
+            QTabBar* abas = d.Controles().PageControlVariaveis->tabBar();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(tvNumerica).center());
+            clicaNaCaixa(c == 1 ? d.Controles().CB_E_VariavelDependente : d.Controles().CB_UsarComo_Variavel);
+            QTest::mouseClick(d.Controles().BtnConfirmar, Qt::LeftButton);
+        });
+        escolheNoMenu(c, 0, tComandoOrvan::Pop_DefineVariavel);
+        ASSERT_EQ(g.JanelasModais, 1);
+        const TVariavel* v = dados().VariavelDaColuna(c);
+        ASSERT_EQ(v->Tipo, tvNumerica);
+        EXPECT_EQ(v->Usada, 1);
+        EXPECT_EQ(v->Dependente, c == 1 ? 1 : 0);
+    }
+    EXPECT_EQ(dados().Celula(6, 1), QStringLiteral("637,1152"));
+
+    // The property asked for and not given: the search runs and nothing is chosen.
+    j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
+    j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
+    TGravadorJanelas g;
+    mostra(j); // back from the dialogs
+    clica(1, 1);
+    tecla(Qt::Key_F9);
+    const TPesquisa* p = j.Estado().Pesquisa();
+    ASSERT_NE(p, nullptr);
+    const TPesquisa& q = *doArquivo.pesquisa;
+    ASSERT_EQ(q.NumeroDeModelos, 50);
+    ASSERT_EQ(p->NumeroDeModelos, q.NumeroDeModelos);
+    EXPECT_EQ(p->ModelosViaveis, q.ModelosViaveis);
+    for (int m = 0; m < q.NumeroDeModelos; ++m) {
+        SCOPED_TRACE(m + 1);
+        const RegistroDeModelo &janela = p->Modelos[size_t(m)], &probe = q.Modelos[size_t(m)];
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(janela.Codigos[size_t(c)], probe.Codigos[size_t(c)]) << "coluna " << c + 1;
+        EXPECT_NEAR(double(janela.R), double(probe.R), 1e-12);
+        EXPECT_NEAR(double(janela.F / probe.F), 1.0, 1e-10);
+        EXPECT_FALSE(janela.Codigos[1] != 0 && janela.Codigos[1] == janela.Codigos[5]) << "area com area_pes";
     }
 }
 
