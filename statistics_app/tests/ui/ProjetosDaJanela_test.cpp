@@ -116,6 +116,13 @@ protected:
         EXPECT_EQ(j().AbreArquivo(f), rjFeito);
         return f;
     }
+    // Two projects: B saved in ModoDeB with a summary of its own, and A open with a report written.
+    void doisProjetos(TGravadorJanelas& g, uint8_t ModoDeB, QString& A, QString& B) {
+        B = dir.filePath(QStringLiteral("B%1.Qv3").arg(ModoDeB));
+        gravaAmostraComResumo(B, QStringLiteral("Resumo do projeto B."), ModoDeB);
+        A = abreCopia(QStringLiteral("A.Qv3"));
+        ASSERT_NE(laudoEscrito(g), nullptr);
+    }
     // A report of the first model, as the user has it written.
     TFormLaudo* laudoEscrito(TGravadorJanelas& g) {
         EscolheOPrimeiroModelo(j(), g);
@@ -196,10 +203,8 @@ TEST_F(ProjetosDaJanela, ResumoDeUmProjetoNaoPassaAoSeguinte) {
     for (const uint8_t modoDeB : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE("modo de B " + std::to_string(modoDeB));
         TGravadorDaEstrada g;
-        const QString b = dir.filePath(QStringLiteral("B%1.Qv3").arg(modoDeB));
-        gravaAmostraComResumo(b, QStringLiteral("Resumo do projeto B."), modoDeB);
-        abreCopia(QStringLiteral("A.Qv3"));
-        ASSERT_NE(laudoEscrito(g), nullptr);
+        QString a, b;
+        ASSERT_NO_FATAL_FAILURE(doisProjetos(g, modoDeB, a, b));
         alteraResumo(g, QStringLiteral("Resumo do projeto A. "));
         ASSERT_TRUE(resumo().startsWith(QStringLiteral("Resumo do projeto A.")));
 
@@ -237,10 +242,8 @@ TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
     for (const uint8_t modoDeB : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE("modo de B " + std::to_string(modoDeB));
         TGravadorDaEstrada g;
-        const QString b = dir.filePath(QStringLiteral("B%1.Qv3").arg(modoDeB));
-        gravaAmostraComResumo(b, QStringLiteral("Resumo do projeto B."), modoDeB);
-        const QString a = abreCopia(QStringLiteral("A.Qv3"));
-        ASSERT_NE(laudoEscrito(g), nullptr);
+        QString a, b;
+        ASSERT_NO_FATAL_FAILURE(doisProjetos(g, modoDeB, a, b));
         ASSERT_NE(FMostraMelhoresModelos()->PesquisaMostrada(), nullptr);
         // A's header and footer, typed at their start.
         QString cabecalho, rodape;

@@ -232,6 +232,22 @@ void move(Partida& p, int dc, int dr) {
     p.m().cursor = {c, r};
 }
 
+// A block of the model's columns within the data, at most Altura rows high: left, top, right, bottom.
+std::array<int, 4> sorteiaBloco(Partida& p, int Altura) {
+    const int linhas = int(p.m().linhas.size());
+    const int c1 = int(p.sorteia(1, Colunas)), c2 = int(p.sorteia(c1, Colunas));
+    const int r1 = int(p.sorteia(1, linhas)), r2 = int(p.sorteia(r1, std::min(linhas, r1 + Altura - 1)));
+    return {c1, r1, c2, r2};
+}
+
+// A click on the first cell and a Shift+click on the last (none for a single cell).
+void selecionaBloco(Partida& p, int C1, int R1, int C2, int R2) {
+    QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(C1, R1).center());
+    if (C2 != C1 || R2 != R1)
+        QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          p.grade()->CellRect(C2, R2).center());
+}
+
 const TAcao Acoes[] = {
     {"clica numa célula", 6, podeClicar,
      [](Partida& p) {
@@ -318,10 +334,8 @@ const TAcao Acoes[] = {
          // A cell or a block of the model's columns selected with a click and a Shift+click, Ctrl+Del: its rows
          // go. Rows that hold data anywhere (also where the block's own cells are empty) are deleted only after the
          // question, answered Sim; rows empty in every column go unasked.
-         const int linhas = int(p.m().linhas.size());
-         if (linhas == 0) return;
-         const int c1 = int(p.sorteia(1, Colunas)), c2 = int(p.sorteia(c1, Colunas));
-         const int r1 = int(p.sorteia(1, linhas)), r2 = int(p.sorteia(r1, std::min(linhas, r1 + 2)));
+         if (p.m().linhas.empty()) return;
+         const auto [c1, r1, c2, r2] = sorteiaBloco(p, 3);
          bool comDados = false;
          for (int r = r1; r <= r2; ++r)
              for (const auto& v : p.m().linhas[size_t(r - 1)]) comDados = comDados || v.has_value();
@@ -331,10 +345,7 @@ const TAcao Acoes[] = {
                      .arg(c2)
                      .arg(r2)
                      .arg(comDados ? QStringLiteral(", Sim") : QString()));
-         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c1, r1).center());
-         if (c2 != c1 || r2 != r1)
-             QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                               p.grade()->CellRect(c2, r2).center());
+         selecionaBloco(p, c1, r1, c2, r2);
          p.j().ActionListUpdate();
          const qsizetype antes = p.g().Mensagens.size();
          p.g().Respostas << mrYes;
@@ -370,8 +381,7 @@ const TAcao Acoes[] = {
          // row at most one past the data.
          const int linhas = int(p.m().linhas.size());
          if (linhas == 0) return;
-         const int c1 = int(p.sorteia(1, Colunas)), c2 = int(p.sorteia(c1, Colunas));
-         const int r1 = int(p.sorteia(1, linhas)), r2 = int(p.sorteia(r1, std::min(linhas, r1 + 3)));
+         const auto [c1, r1, c2, r2] = sorteiaBloco(p, 4);
          const int largura = c2 - c1 + 1, altura = r2 - r1 + 1;
          const int cd = int(p.sorteia(1, Colunas - largura + 1)), rd = int(p.sorteia(1, linhas + 1));
          const bool recorta = p.sorteia(0, 2) == 0;
@@ -383,9 +393,7 @@ const TAcao Acoes[] = {
                      .arg(recorta ? QStringLiteral("Ctrl+X") : QStringLiteral("Ctrl+C"))
                      .arg(cd)
                      .arg(rd));
-         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c1, r1).center());
-         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                           p.grade()->CellRect(c2, r2).center());
+         selecionaBloco(p, c1, r1, c2, r2);
          std::vector<std::vector<std::optional<double>>> bloco;
          for (int r = r1; r <= r2; ++r) {
              bloco.emplace_back();
