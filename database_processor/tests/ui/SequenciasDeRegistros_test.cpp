@@ -582,3 +582,41 @@ TEST(SequenciasDeRegistros, FichaMostraOpcaoForaDaLista) {
     w.clica(tComandoKRQ::AcGravarDados);
     EXPECT_EQ(w.gravados("TAB_0006").at(1).toStdString(), "Médio");
 }
+
+// A record inserted and typed into without Enter, then "Ordenar registros › crescente" from the menu: the record is
+// stored, and the cursor stays on it in its new place, with the column it was in.
+TEST(SequenciasDeRegistros, OrdenarVoltaAoRegistroNovoEmDigitacao) {
+    Janela w(5);
+    TFormKRQ& j = w.abre();
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    w.clicaNaCelula(5, "ALFA0000");
+    digita("Avenida");
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+    w.escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Ordenar registros (fichas)")},
+                             tComandoKRQ::ActOrdenaSimplesCrescente);
+    w.assenta();
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Avenida", "Rua 0", "Rua 1", "Rua 2", "Rua 3", "Rua 4"}));
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 6);
+    EXPECT_EQ(j.Dados().RegistroAtual(), 0);
+    EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()), "ALFA0000");
+    w.confereCursor();
+    EXPECT_EQ(w.gravados().at(6), "Avenida");
+}
+
+// Text put on the clipboard by another program (the window is not told of it) pastes into the grid's cell with the
+// first Ctrl+V.
+TEST(SequenciasDeRegistros, PrimeiroCtrlVColaOTextoDeOutroPrograma) {
+    QGuiApplication::clipboard()->clear();
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(0, "INTG0001");
+    w.assenta();
+    {
+        const QSignalBlocker semAviso(QGuiApplication::clipboard());
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    }
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(j.Dados().Valor(0, "INTG0001").toInt(), 42);
+    w.clica(tComandoKRQ::AcGravarDados);
+    EXPECT_EQ(w.gravados("INTG0001").at(1), "42");
+}
