@@ -432,6 +432,29 @@ TEST(ValoresDigitados, FichaMostraZeroDepoisDeCampoVazio) {
     EXPECT_EQ(editDaFicha(w, "REAL0002")->text(), "0,00");
 }
 
+// A number typed on the record sheet with leading zeros is shown, once the field is left, as the value it stored
+// (and in the field's form), not as it was typed.
+TEST(ValoresDigitados, FichaMostraONumeroGravadoAoSairDoCampo) {
+    Janela w(1);
+    w.abre();
+    w.pagina(pgFichas);
+    const struct {
+        const char* campo;
+        const char* teclas;
+        const char* mostrado;
+        int valor;
+    } casos[] = {{"INTG0001", "03", "3", 3}, {"INTG0008", "09552", "9.552", 9552}, {"INTG0008", "-0012", "-12", -12}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " \"" + c.teclas + "\"");
+        w.digitaNaFicha(QLatin1String(c.campo), QString());
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        digita(QLatin1String(c.teclas));
+        w.digitaNaFicha(QStringLiteral("ALFA0000"), QString());
+        EXPECT_EQ(editDaFicha(w, c.campo)->text(), c.mostrado);
+        EXPECT_EQ(w.j->Dados().Valor(0, QLatin1String(c.campo)).toInt(), c.valor);
+    }
+}
+
 namespace {
 
 // An edit of one kind as the record sheets and the grid's editors set it up, the keys typed into it one by one (so
