@@ -1,4 +1,5 @@
 #include "base/core/Conversoes.h"
+#include "base/core/LeituraDeNumeros.h"
 
 #include "platform/texto/Regional.h"
 #include "platform/texto/TextoNumerico.h"
@@ -601,6 +602,11 @@ QString RealParaTextoGeral(long double Valor) { return TextoGeralDoReal(Valor, S
 // ---- text to numbers
 
 long double TextoParaReal(const QString& Texto) {
+    long double v = 0;
+    return LeTextoParaReal(Texto, v) ? v : 0;
+}
+
+bool LeTextoParaReal(const QString& Texto, long double& Valor) {
     QString t = Texto;
     t.remove(SeparadorMilhar());
     t.remove(u'%');
@@ -611,17 +617,19 @@ long double TextoParaReal(const QString& Texto) {
     t.replace(TextoExpoente() + u'+', QStringLiteral("e+"), Qt::CaseInsensitive);
     t.replace(TextoExpoente(), QStringLiteral("e+"), Qt::CaseInsensitive);
     t = t.trimmed();
-    if (t.isEmpty() || t == u"-" || t == u"+") return 0;
-    long double v = 0;
-    return LeTextoReal(t, SeparadorDecimal(), v) ? v : 0;
+    if (t.isEmpty() || t == u"-" || t == u"+") return false;
+    return LeTextoReal(t, SeparadorDecimal(), Valor);
 }
 
 int TextoParaInteiro(const QString& Texto) {
+    qint64 v = 0;
+    return LeTextoParaInteiro(Texto, v) ? static_cast<int>(v) : 0;
+}
+
+bool LeTextoParaInteiro(const QString& Texto, qint64& Valor) {
     QString t = Texto;
     t.remove(SeparadorMilhar());
-    qint64 v = 0;
-    if (t.trimmed().isEmpty() || !leInteiro(t, 0x7FFFFFFF, v)) return 0;
-    return static_cast<int>(v);
+    return !t.trimmed().isEmpty() && leInteiro(t, 0x7FFFFFFF, Valor);
 }
 
 // ---- dates and times

@@ -1,5 +1,7 @@
 #include "base/ui/Edits.h"
 
+#include "base/core/LeituraDeNumeros.h"
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -156,6 +158,18 @@ void TEditInteiro::DefineValor(int v) {
     // An empty edit reads as 0 but shows no value: a 0 written into it is shown like any other value. An equal
     // value leaves the text alone, so that writing back what is being typed does not disturb the typing.
     if (v != Valor() || text().trimmed().isEmpty()) setText(InteiroParaTexto(v, pontosDeMilhar_));
+}
+
+// Left, the edit shows the number it holds as it writes numbers ("03" becomes "3"), as the real edit does; what is
+// no number is left as typed, for its reader to refuse.
+void TEditInteiro::Saiu() {
+    qint64 v = 0;
+    if (!LeTextoParaInteiro(text(), v)) return;
+    const QString forma = InteiroParaTexto(int(v), pontosDeMilhar_);
+    if (forma == text()) return;
+    ReformatandoEdit = true;
+    setText(forma);
+    ReformatandoEdit = false;
 }
 
 void TEditInteiro::DefinePontosDeMilhar(bool p) {

@@ -85,6 +85,7 @@ public:
 protected:
     bool KeyPress(QChar& c) override;
     void Mudou() override { FormataMilhar(); }
+    void Saiu() override;
 
 private:
     bool pressionouEnter_ = false;

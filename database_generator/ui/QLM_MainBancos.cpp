@@ -42,6 +42,39 @@
 namespace {
 void erro(const QString& texto) { Servicos().MensagemDlg(texto, mtError, mbOK); }
 void informacao(const QString& texto) { Servicos().MensagemDlg(texto, mtInformation, mbOK); }
+void aviso(const QString& texto) { Servicos().MensagemDlg(texto, mtWarning, mbOK); }
+
+// What the last record copy lost to a damaged table and where the damaged files were kept, for the user; empty
+// when it lost nothing. The memos are named by their record's number and their panel's title.
+QString perdasDaCopia(const T_DBF& tabela, const std::vector<TCampoDoPainel>& campos) {
+    if (tabela.RegistrosPerdidos == 0 && tabela.MemosPerdidos.empty()) return {};
+    QString t;
+    if (tabela.RegistrosPerdidos > 0)
+        t += QStringLiteral("%1 registros foram recuperados; %2 registros danificados não puderam ser lidos e não "
+                            "estão mais no banco de dados.\r\n\r\n")
+                 .arg(tabela.RegistrosCopiados)
+                 .arg(tabela.RegistrosPerdidos);
+    if (!tabela.MemosPerdidos.empty()) {
+        t += QStringLiteral("%1 memorandos não puderam ser lidos e ficaram vazios (os outros campos desses registros "
+                            "foram mantidos):\r\n")
+                 .arg(tabela.MemosPerdidos.size());
+        constexpr size_t Mostrados = 20;
+        for (size_t i = 0; i < tabela.MemosPerdidos.size() && i < Mostrados; ++i) {
+            const T_DBF::TMemoNaoLido& m = tabela.MemosPerdidos[i];
+            QString titulo = m.Coluna;
+            for (const TCampoDoPainel& c : campos)
+                if (c.Nome.compare(m.Coluna, Qt::CaseInsensitive) == 0) titulo = c.Titulo;
+            t += QStringLiteral("   registro %1: %2\r\n").arg(m.Registro).arg(titulo);
+        }
+        if (tabela.MemosPerdidos.size() > Mostrados)
+            t += QStringLiteral("   e mais %1.\r\n").arg(tabela.MemosPerdidos.size() - Mostrados);
+        t += QStringLiteral("\r\n");
+    }
+    t += QStringLiteral("Os arquivos danificados, como estavam, foram guardados em:\r\n") +
+         QDir::toNativeSeparators(tabela.CopiaDosDanificados) +
+         QStringLiteral("\r\nEsta cópia pode ser enviada para análise ou usada para restaurar o banco de dados.");
+    return t;
+}
 } // namespace
 
 QString TextoRicoQLM(const QStringList& paragrafos, bool cabecalhoNegrito) {
@@ -315,6 +348,11 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
             if (estrutura_->GravaEstrutura(BlocosDaArea(Area()), 1)) {
                 tela_.Modificado = false;
                 bancoNovo_ = false;
+                if (const QString perdas = perdasDaCopia(tabela_, CamposDaArea(Area())); !perdas.isEmpty())
+                    aviso(QStringLiteral("O banco de dados [") + estrutura_->Cabecalho.NomeBanco +
+                          QStringLiteral("] foi gravado com a nova estrutura, mas parte dos seus dados estava "
+                                         "danificada e não pôde ser lida.\r\n\r\n") +
+                          perdas);
                 if (porComando)
                     Aviso(QStringLiteral("Gravação do banco de dados"),
                           QStringLiteral("  Banco de dados [") + estrutura_->Cabecalho.NomeBanco + QStringLiteral("]") +
@@ -377,15 +415,18 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
                 QFile::remove(LocalizaArquivo(estrutura_->DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
             tela_.Modificado = false;
-            informacao(QStringLiteral("Restauração do banco de dados [") + nome +
-                       QStringLiteral("] realizada com sucesso.\r\n\r\n") +
-                       QStringLiteral("O banco de dados está pronto para ser usado.") +
-                       (tabela_.RegistrosPerdidos > 0
-                            ? QStringLiteral("\r\n\r\n%1 registros foram recuperados; %2 registros danificados não "
-                                             "puderam ser lidos.")
-                                  .arg(recuperados)
-                                  .arg(tabela_.RegistrosPerdidos)
-                            : QString()));
+            // A repair that had to leave data behind is no success: the user is told what was lost and where the
+            // files it came from were kept.
+            const QString perdas = perdasDaCopia(tabela_, CamposDaArea(Area()));
+            if (perdas.isEmpty())
+                informacao(QStringLiteral("Restauração do banco de dados [") + nome +
+                           QStringLiteral("] realizada com sucesso.\r\n\r\n") +
+                           QStringLiteral("O banco de dados está pronto para ser usado."));
+            else
+                aviso(QStringLiteral("O banco de dados [") + nome +
+                      QStringLiteral("] foi restaurado, mas parte dos dados estava danificada e não pôde ser "
+                                     "recuperada.\r\n\r\n") +
+                      perdas);
             return recuperados;
         }
         if (!estrutura_->GravacaoRecusada())

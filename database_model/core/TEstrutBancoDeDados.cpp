@@ -215,7 +215,8 @@ bool TEstrutBancoDeDados::CarregaBancoDeDados(const QString& nome) {
 bool TEstrutBancoDeDados::LeEstrutura() {
     TServicos& s = Servicos();
     QStringList linhas;
-    bool ok = leLinhas(ArquivoEstrutura, linhas);
+    const bool lido = leLinhas(ArquivoEstrutura, linhas);
+    bool ok = lido;
     Cabecalho.Comentarios.clear();
     Blocos.clear();
     Regua.reset();
@@ -227,13 +228,20 @@ bool TEstrutBancoDeDados::LeEstrutura() {
         lidos += l.size() + 2;
         s.AtualizaProgresso(lidos);
     };
+    // Every writer ends the file with its end line: a file without one was cut (a full disk, a copy stopped
+    // half-way) and describes only part of the database. Read as it stands it would show, and let the generator
+    // restructure the table to, a structure that drops the fields it no longer names.
+    bool fimDoBanco = false;
     try {
         qsizetype i = 0;
         while (ok && i < linhas.size()) {
             const QString linha = linhas[i++];
             avanca(linha);
             const QString chave = PalavraChaveDaLinha(linha);
-            if (chave == FimDoBanco) break;
+            if (chave == FimDoBanco) {
+                fimDoBanco = true;
+                break;
+            }
             if (chave == QLatin1String("REGUA")) {
                 const auto n = LeNumerosDaLinha(linha);
                 Regua = TSecoesDaRegua{{n[0], n[1], n[2]}};
@@ -265,6 +273,24 @@ bool TEstrutBancoDeDados::LeEstrutura() {
         ok = false;
     }
     s.FinalizaProgresso();
+    const bool temFim = std::any_of(linhas.begin(), linhas.end(),
+                                    [](const QString& l) { return PalavraChaveDaLinha(l) == FimDoBanco; });
+    if (lido && !temFim) {
+        const bool vazio =
+            std::all_of(linhas.begin(), linhas.end(), [](const QString& l) { return l.trimmed().isEmpty(); });
+        MensagemDoBanco(
+            QStringLiteral("O arquivo de estrutura [") + QFileInfo(ArquivoEstrutura).fileName() +
+                (vazio ? QStringLiteral("] deste banco de dados está vazio.")
+                       : QStringLiteral("] deste banco de dados está incompleto: ele termina antes do fim "
+                                        "da estrutura.")) +
+                QStringLiteral("\r\nSem ele não se sabe quais são os campos do banco de dados; os registros "
+                               "não foram abertos e continuam como estavam.\r\nRestaure uma cópia de "
+                               "segurança recente deste banco de dados."),
+            mtWarning);
+        return false;
+    }
+    // A block that never ends took the end line with it: the file is damaged in its middle.
+    if (!fimDoBanco) ok = false;
     if (!ok)
         MensagemDoBanco(QStringLiteral("Não foi possível ler a estrutura de dados adequadamente. Use a ambulância do "
                                        "Q.L.M. antes de usar este banco de dados."),

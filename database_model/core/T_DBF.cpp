@@ -5,8 +5,10 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/tabelas/TabelaParadox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -38,6 +40,19 @@ const TipoDoCodigo* tipoDoCodigo(int codigo) {
 
 const QStringList ExtensoesDaTabela = {QStringLiteral(".DB"), QStringLiteral(".MB"), QStringLiteral(".PX"),
                                        QStringLiteral(".XG0"), QStringLiteral(".YG0")};
+
+// Every file a table may have beside its records, the second secondary index included.
+const QStringList ExtensoesDaFamilia = {QStringLiteral(".DB"),  QStringLiteral(".MB"),  QStringLiteral(".PX"),
+                                        QStringLiteral(".XG0"), QStringLiteral(".YG0"), QStringLiteral(".XG1"),
+                                        QStringLiteral(".YG1")};
+
+bool mesmoConteudo(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    const bool ea = fa.exists(), eb = fb.exists();
+    if (!ea || !eb) return ea == eb;
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    return fa.readAll() == fb.readAll();
+}
 
 bool renomeia(const QString& origem, const QString& destino) {
     std::error_code ec;
@@ -283,6 +298,8 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     QString erro;
     dbf.RegistrosCopiados = 0;
     dbf.RegistrosPerdidos = 0;
+    dbf.MemosPerdidos.clear();
+    dbf.CopiaDosDanificados.clear();
     if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         // A table another program holds is not damaged: offering to erase it would lose good data.
         if (origem.EmUso()) {
@@ -309,6 +326,20 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             return false;
         }
     }
+    // What damage cost the source is kept as it was before the new table replaces it.
+    const int regNumDeOrigem = origem.IndiceDoCampo(ColunaRegNum);
+    for (const TMemoPerdido& m : origem.MemosPerdidos()) {
+        const QVariant numero =
+            regNumDeOrigem >= 0 ? origem.Registro(m.Registro)[size_t(regNumDeOrigem)] : QVariant(m.Registro + 1);
+        dbf.MemosPerdidos.push_back({numero.toInt(), origem.Campos()[size_t(m.Campo)].Nome});
+    }
+    if (!dbf.MemosPerdidos.empty() || dbf.RegistrosPerdidos > 0) {
+        dbf.CopiaDosDanificados = GuardaArquivosDanificados(dbf.CaminhoDaTabela(), &erro);
+        if (dbf.CopiaDosDanificados.isEmpty()) {
+            MensagemDoBanco(erro, mtError);
+            return false;
+        }
+    }
     if (!destino.Abre(dbf.CaminhoDaTabelaNova(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         MensagemDoBanco(erro, mtError);
         return false;
@@ -330,10 +361,12 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     // Target column -> source column of the same name.
     const auto& camposDestino = destino.Campos();
     std::vector<int> mapa(camposDestino.size(), -1);
+    // A repair keeps each record's number: the user knows the records by it, and the lost memos are named by it.
     for (size_t c = 0; c < camposDestino.size(); ++c)
-        if (camposDestino[c].Tipo != TTipoCampoParadox::AutoIncremento)
+        if (camposDestino[c].Tipo != TTipoCampoParadox::AutoIncremento || dbf.RecuperaRegistros)
             mapa[c] = origem.IndiceDoCampo(camposDestino[c].Nome);
     const int selecionado = destino.IndiceDoCampo(ColunaSelecionado);
+    const int regNum = destino.IndiceDoCampo(ColunaRegNum);
 
     int r = 0;
     bool falhou = false;
@@ -351,7 +384,15 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             }
         }
         if (selecionado >= 0) para[static_cast<size_t>(selecionado)] = true;
-        if (!destino.Insere(std::move(para), &erro)) {
+        // A number the damage repeated or emptied is given anew rather than losing its record.
+        const bool numeroProprio = dbf.RecuperaRegistros && regNum >= 0 && para[size_t(regNum)].isValid();
+        TRegistroParadox semNumero;
+        if (numeroProprio) {
+            semNumero = para;
+            semNumero[size_t(regNum)] = QVariant();
+        }
+        if (!destino.Insere(std::move(para), &erro) &&
+            (!numeroProprio || !destino.Insere(std::move(semNumero), &erro))) {
             falhou = true;
             break;
         }
@@ -384,6 +425,35 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!falhou) PausaDoBanco(97);
     fimDoProgresso();
     return resultado;
+}
+
+QString GuardaArquivosDanificados(const QString& arquivoDado, QString* erro) {
+    const QString arquivoDB = LocalizaArquivo(arquivoDado);
+    const QString base = TrocaExtensao(arquivoDB, QString());
+    for (int n = 1;; ++n) {
+        const QString copia = base + QStringLiteral("_danificado") + (n > 1 ? QString::number(n) : QString());
+        const QString copiaDB = LocalizaArquivo(copia + QStringLiteral(".DB"));
+        if (QFileInfo::exists(copiaDB)) {
+            // The same damage seen again (a table opened twice before anything was written) is kept once.
+            if (std::all_of(ExtensoesDaFamilia.begin(), ExtensoesDaFamilia.end(), [&](const QString& ext) {
+                    return mesmoConteudo(LocalizaArquivo(base + ext), LocalizaArquivo(copia + ext));
+                }))
+                return copiaDB;
+            continue;
+        }
+        for (const QString& ext : ExtensoesDaFamilia) {
+            const QString origem = LocalizaArquivo(base + ext);
+            if (!QFileInfo::exists(origem)) continue;
+            if (!CopiaArquivo(origem, copia + ext, true)) {
+                for (const QString& e : ExtensoesDaFamilia) QFile::remove(copia + e);
+                if (erro)
+                    *erro = QStringLiteral("Não foi possível guardar uma cópia do arquivo %1.")
+                                .arg(QDir::toNativeSeparators(origem));
+                return {};
+            }
+        }
+        return copiaDB;
+    }
 }
 
 TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros) {

@@ -134,10 +134,20 @@ public:
     bool ReestruturaTabela(const QString& diretorio, const std::vector<TColunaDaTabela>& lista, int modo);
 
     // A repair: a table the reader refuses is read block by block for every intact record instead of being
-    // offered for erasure. The last copy's counts: records copied and records left out as damaged.
+    // offered for erasure, and every record keeps its number. The last copy's counts: records copied and records
+    // left out as damaged.
     bool RecuperaRegistros = false;
     int RegistrosCopiados = 0;
     int RegistrosPerdidos = 0;
+    // The memos the last copy could not read (their records were copied with those fields empty), by the
+    // record's number and the column.
+    struct TMemoNaoLido {
+        int Registro = 0;
+        QString Coluna;
+    };
+    std::vector<TMemoNaoLido> MemosPerdidos;
+    // Where the last copy kept the damaged table's files as they were before it; empty when it lost nothing.
+    QString CopiaDosDanificados;
     // What the record copy shows while it runs: the generator's conversion window; without one, the progress
     // window.
     IConversaoDeRegistros* Conversao = nullptr;
@@ -178,10 +188,17 @@ protected:
 };
 
 // Copies the data table's records into the table being built, column by column of the same name: texts cut to
-// the new width, REG_NUM numbered anew in the old key order, every record selected. An unreadable source may
-// be recreated empty after two questions; an error half-way asks whether to keep the records copied so far.
-// True when the new table is to replace the old one.
+// the new width, REG_NUM numbered anew in the old key order (a repair keeps each record's number), every record
+// selected. An unreadable source may be recreated empty after two questions; an error half-way asks whether to
+// keep the records copied so far. A source that lost memos or records to damage has its files kept first
+// (GuardaArquivosDanificados). True when the new table is to replace the old one.
 bool CopiaRegistrosDaTabela(T_DBF& tabela);
+
+// Keeps a copy of a damaged table's files as they are, beside it, before anything writes over them: the records
+// file as "NOME_danificado.DB" and each other file of its family under the same name ("NOME_danificado2.DB" and
+// so on when that name is taken). A copy identical to the table is not made twice. The copy's records file, or
+// empty with the message when it could not be made.
+QString GuardaArquivosDanificados(const QString& arquivoDB, QString* erro);
 
 // Column counts by kind. Resultado is 6 when counted, 7 when the table cannot be read.
 struct TContagemDeCampos {

@@ -450,6 +450,18 @@ void TListDown::DefineItens(const TListaDeTextos& itens) {
     setCurrentIndex(findText(escolhido, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+void MostraTextoNaLista(QComboBox& lista, const QString& texto) {
+    const int k = texto.isEmpty() ? -1 : lista.findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    lista.setCurrentIndex(k);
+    // The text outside the list is shown as the list shows a value, not greyed as a hint.
+    lista.setPlaceholderText(k < 0 ? texto : QString());
+    QPalette p = lista.palette();
+    if (p.color(QPalette::PlaceholderText) != p.color(QPalette::Text)) {
+        p.setColor(QPalette::PlaceholderText, p.color(QPalette::Text));
+        lista.setPalette(p);
+    }
+}
+
 tTabelaDeOpcoes LeParesDeOpcoes(TLeitorDoBloco& b) {
     tTabelaDeOpcoes t;
     int k = 0;

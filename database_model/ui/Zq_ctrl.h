@@ -264,6 +264,11 @@ private:
     TListaDeTextos itens_;
 };
 
+// Shows a stored option text in a list: its item chosen, or, for a text the list does not offer (an option the
+// table no longer has, a value pasted in), the text itself as it is stored, with no item chosen. Nothing is chosen
+// for the user: a list left as it was shown stores nothing.
+void MostraTextoNaLista(QComboBox& lista, const QString& texto);
+
 // The option pairs ("OPÇÃO" k, "VALOROPÇÃO" k) at the head of the block: a pair counts only with the next
 // expected number; reading stops at the block's end.
 tTabelaDeOpcoes LeParesDeOpcoes(TLeitorDoBloco& bloco);

@@ -10,6 +10,8 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
+#include <QDir>
+
 namespace {
 
 tTabelaDeOpcoes opcoesDaLoja(TControleTabelas& tabelas, const QString& nome, int tipo) {
@@ -146,7 +148,42 @@ bool SelecionaTodosOsRegistros(TTabelaParadox& tabela) {
     return false;
 }
 
-bool AbreTabelaDeDados(TTabelaParadox& tabela, const QString& arquivo) {
+namespace {
+
+// The memos the opening could not read: their files are kept as they are before any write, and the user told.
+void avisaMemosPerdidos(const TTabelaParadox& tabela, const QString& arquivo,
+                        const std::vector<TCampoDoPainel>& campos) {
+    const std::vector<TMemoPerdido>& perdidos = tabela.MemosPerdidos();
+    if (perdidos.empty()) return;
+    QString erro;
+    const QString copia = GuardaArquivosDanificados(arquivo, &erro);
+    const int regNum = tabela.IndiceDoCampo(ColunaRegNum);
+    QString texto = QStringLiteral("Os arquivos deste banco de dados estão danificados: %1 memorandos não puderam ser "
+                                   "lidos e aparecem vazios. Os outros campos desses registros estão como foram "
+                                   "gravados.\r\n")
+                        .arg(perdidos.size());
+    constexpr size_t Mostrados = 20;
+    for (size_t i = 0; i < perdidos.size() && i < Mostrados; ++i) {
+        const TMemoPerdido& m = perdidos[i];
+        const QString coluna = tabela.Campos()[size_t(m.Campo)].Nome;
+        QString titulo = coluna;
+        for (const TCampoDoPainel& c : campos)
+            if (c.Nome.left(8).compare(coluna, Qt::CaseInsensitive) == 0) titulo = c.Titulo;
+        const int numero = regNum >= 0 ? tabela.Registro(m.Registro)[size_t(regNum)].toInt() : m.Registro + 1;
+        texto += QStringLiteral("   registro %1: %2\r\n").arg(numero).arg(titulo);
+    }
+    if (perdidos.size() > Mostrados) texto += QStringLiteral("   e mais %1.\r\n").arg(perdidos.size() - Mostrados);
+    texto += copia.isEmpty()
+                 ? QStringLiteral("\r\n") + erro
+                 : QStringLiteral("\r\nOs arquivos danificados, como estavam, foram guardados em:\r\n") +
+                       QDir::toNativeSeparators(copia) +
+                       QStringLiteral("\r\nOs memorandos perdidos podem estar numa cópia de segurança recente.");
+    MensagemDoBanco(texto, mtWarning);
+}
+
+} // namespace
+
+bool AbreTabelaDeDados(TTabelaParadox& tabela, const QString& arquivo, const std::vector<TCampoDoPainel>& campos) {
     QString erro;
     if (!tabela.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao)) {
         if (tabela.EmUso())
@@ -163,6 +200,8 @@ bool AbreTabelaDeDados(TTabelaParadox& tabela, const QString& arquivo) {
                             mtInformation);
         return false;
     }
+    // Before the selection marks may write the table, which would write the lost memos empty.
+    avisaMemosPerdidos(tabela, arquivo, campos);
     SelecionaTodosOsRegistros(tabela);
     return true;
 }
@@ -213,7 +252,7 @@ bool AbreBancoSemFichas(TEstrutBancoDeDados& estrutura, T_DBF& dbf, TControleTab
     banco.Conferencia = ConfereTabelasDasListas(tabelas, banco.Banco, banco.Campos, editor);
     if (banco.Conferencia == ctLeituraCancelada) return false;
     banco.Arquivo = LocalizaArquivo(estrutura.DiretorioDeDados + estrutura.Cabecalho.ArquivoDados);
-    if (!AbreTabelaDeDados(tabela, banco.Arquivo)) return false;
+    if (!AbreTabelaDeDados(tabela, banco.Arquivo, banco.Campos)) return false;
     banco.Visao = RegistrosSelecionados(tabela);
     banco.Colunas = ColunasDaGrade(tabela, banco.Campos);
     AvisaEstruturaAntiga(tabela);

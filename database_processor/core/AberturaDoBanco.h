@@ -63,8 +63,10 @@ std::vector<TColunaDaGradeKRQ> ColunasDaGrade(const TTabelaParadox& tabela, cons
 // Every record selected again, written only when one was not; false (with the message) when it cannot be written.
 bool SelecionaTodosOsRegistros(TTabelaParadox& tabela);
 // Opens the table exclusively, selects every record and tells the user why it does not open: another program
-// holds it, or its files are damaged. `arquivo` is the table's path.
-bool AbreTabelaDeDados(TTabelaParadox& tabela, const QString& arquivo);
+// holds it, or its files are damaged. `arquivo` is the table's path. Memos its memo file can no longer give do
+// not stop it: the damaged files are kept aside first, and the user is told which memos (named by the record's
+// number and the field's title in `campos`) open empty.
+bool AbreTabelaDeDados(TTabelaParadox& tabela, const QString& arquivo, const std::vector<TCampoDoPainel>& campos = {});
 // The records in view: those selected, in record-number order.
 std::vector<int> RegistrosSelecionados(const TTabelaParadox& tabela);
 // A table whose REG_NUM is not numbered by the table itself.

@@ -112,6 +112,10 @@ tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e) {
 
     g.habilita({ActNovoRegistro, ActExcluiRegistro, ActOcultaRegistro}, aberta && !relatorio);
 
+    // The record sheets' movement buttons belong to their page, and to an open database: closing it from that page
+    // leaves the page control on it, hidden.
+    g.mostra({ToolBarMovimentaFormulario}, aberta && fichas);
+
     // The record sheets have no rows to tell apart: the zebra buttons are put away there.
     g.mostra({PanelContraste}, !fichas);
 

@@ -73,22 +73,30 @@ QTextTableFormat FormatoDaTabela(const QList<int>& larguras, int alinhamento, in
     return tf;
 }
 
-// A table is composed in a document of its own, which has no layout, and put into the report at once: in a
-// document laid out on screen every change of a cell lays the whole table out again.
+// A table written into a report's composition goes straight where it belongs: the composition is never laid out
+// while it grows, and copying each table in would make Qt look through the whole composition for its tables once per
+// table. Into any other document a table is composed in a document of its own, which has no layout, and put there at
+// once: in a document laid out on screen every change of a cell lays the whole table out again.
 class TRascunhoDeTabela {
 public:
-    explicit TRascunhoDeTabela(const QTextCursor& destino) {
-        rascunho_.setDefaultFont(destino.document()->defaultFont());
+    TRascunhoDeTabela(QTextCursor& destino, bool direto) : destino_(destino), direto_(direto) {
+        if (!direto_) rascunho_.setDefaultFont(destino.document()->defaultFont());
     }
     QTextTable* Cria(int linhas, int colunas, const QTextTableFormat& formato) {
+        if (direto_) return tabela_ = destino_.insertTable(linhas, colunas, formato);
         QTextCursor c(&rascunho_);
-        return c.insertTable(linhas, colunas, formato);
+        return tabela_ = c.insertTable(linhas, colunas, formato);
     }
-    // Puts the table at the cursor and, after it, white, no space around, and one blank paragraph.
+    // Puts the table at the cursor (or leaves the cursor after it) and, after it, white, no space around, and one
+    // blank paragraph.
     void Insere(QTextCursor& cursor) {
-        QTextCursor todo(&rascunho_);
-        todo.select(QTextCursor::Document);
-        cursor.insertFragment(QTextDocumentFragment(todo));
+        if (direto_) {
+            cursor.setPosition(tabela_->lastPosition() + 1);
+        } else {
+            QTextCursor todo(&rascunho_);
+            todo.select(QTextCursor::Document);
+            cursor.insertFragment(QTextDocumentFragment(todo));
+        }
         QTextBlockFormat b = cursor.blockFormat();
         b.setBackground(Qt::white);
         b.setTopMargin(0);
@@ -99,6 +107,9 @@ public:
     }
 
 private:
+    QTextCursor& destino_;
+    bool direto_;
+    QTextTable* tabela_ = nullptr;
     QTextDocument rascunho_;
 };
 
@@ -107,14 +118,30 @@ private:
 // The report is composed in a document of its own, never laid out while it grows, and reaches the page's document
 // in one piece: a document shown on screen is laid out again after every change, and a report changes it once per
 // row or card.
+//
+// The whole composition is one edit: Qt looks through a document for its tables when an edit ends, all of it each
+// time, and a report adds a table per card or sub-table part. The writer's tables go straight into it (compondo_).
 struct TRelatorioDeRegistros::TComposicao {
-    explicit TComposicao(const DocumentoRico& Destino) {
+    TComposicao(const DocumentoRico& Destino, bool& Compondo) : compondo_(Compondo) {
         Documento.setUndoRedoEnabled(false);
         Documento.setDocumentMargin(0);
         Documento.setDefaultFont(Destino.corpo()->defaultFont());
         Documento.setUseDesignMetrics(true);
+        edicao_.beginEditBlock();
+        compondo_ = true;
+    }
+    ~TComposicao() { Conclui(); }
+    // The edit ended: the composition is complete and may be measured and broken into pages.
+    void Conclui() {
+        if (!compondo_) return;
+        compondo_ = false;
+        edicao_.endEditBlock();
     }
     QTextDocument Documento;
+
+private:
+    bool& compondo_;
+    QTextCursor edicao_{&Documento};
 };
 
 namespace {
@@ -176,11 +203,17 @@ int TRelatorioDeRegistros::LarguraDaColunaEmTwips(int Coluna) const {
 }
 
 int TRelatorioDeRegistros::LarguraDoTextoEmTwips(const QString& Texto, const tFonteComFundo& Fonte) const {
-    QFont f(Fonte.Nome.isEmpty() ? QStringLiteral("Arial") : Fonte.Nome);
-    f.setPointSize(Fonte.Tamanho > 0 ? Fonte.Tamanho : 10);
-    f.setBold(Fonte.Estilo & fsBold);
-    f.setItalic(Fonte.Estilo & fsItalic);
-    return pixelsParaTwips(QFontMetrics(f).horizontalAdvance(Texto));
+    // A report measures every value of every card: the metrics of each font are made once.
+    const auto chave = std::make_tuple(Fonte.Nome, Fonte.Tamanho, Fonte.Estilo & (fsBold | fsItalic));
+    auto m = metricas_.find(chave);
+    if (m == metricas_.end()) {
+        QFont f(Fonte.Nome.isEmpty() ? QStringLiteral("Arial") : Fonte.Nome);
+        f.setPointSize(Fonte.Tamanho > 0 ? Fonte.Tamanho : 10);
+        f.setBold(Fonte.Estilo & fsBold);
+        f.setItalic(Fonte.Estilo & fsItalic);
+        m = metricas_.emplace(chave, QFontMetrics(f)).first;
+    }
+    return pixelsParaTwips(m->second.horizontalAdvance(Texto));
 }
 
 int TRelatorioDeRegistros::LarguraUtilDaPagina(const DocumentoRico& Documento) {
@@ -340,7 +373,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
         numerada ? LarguraDoTextoEmTwips(ReservaDeNumeros(n + 1), T.FonteNumeracao) + 2 * EspacoHorizontalDaCelula : 0;
     QList<int> larguras;
     for (int c : colunas) larguras.append(larguraDaColunaComEspaco(c, larguraDoNumero));
-    TRascunhoDeTabela rascunho(Cursor);
+    TRascunhoDeTabela rascunho(Cursor, compondo_);
     QTextTable* tabela = rascunho.Cria(n + 1, k, FormatoDaTabela(larguras, Alinhamento, UltimaLarguraUtil));
     TServicos& s = Servicos();
     for (int r = 0; r <= n; ++r) {
@@ -380,7 +413,7 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
     const int primeira = L.NumerarFichas ? 1 : 0;
     const int linhas = primeira + F;
     if (linhas == 0) return;
-    TRascunhoDeTabela rascunho(Cursor);
+    TRascunhoDeTabela rascunho(Cursor, compondo_);
     QTextTable* tabela =
         rascunho.Cria(linhas, 2, FormatoDaTabela({larguraTitulo, larguraValor}, Alinhamento, UltimaLarguraUtil));
     const int ultima = linhas - 1;
@@ -483,9 +516,14 @@ void TRelatorioDeRegistros::preparaDocumento(DocumentoRico& Documento, bool Cabe
     Documento.definePaginasProprias(true);
 }
 
+void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, TComposicao& Composicao) {
+    Composicao.Conclui();
+    concluiDocumento(Documento, Composicao.Documento);
+}
+
 void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocument& Composicao) {
     FixaAlturasDasLinhas(Composicao);
-    QuebraEmPaginas(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo());
+    QuebraEmPaginasSemCopia(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo());
     QTextCursor(Documento.corpo()).insertFragment(QTextDocumentFragment(&Composicao));
 }
 
@@ -547,7 +585,7 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
     const int subTabelas = int(UltimasSubTabelas.size()) - 1;
 
     preparaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
-    TComposicao composicao(Documento);
+    TComposicao composicao(Documento, compondo_);
     QTextCursor cursor(&composicao.Documento);
     progresso_ = 0;
     if (!Amostra) {
@@ -575,7 +613,7 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
             if (!ultima && T.NovaPagina) DocumentoRico::insereQuebraDePagina(cursor);
         }
     }
-    concluiDocumento(Documento, composicao.Documento);
+    concluiDocumento(Documento, composicao);
     Documento.corpo()->clearUndoRedoStacks();
     if (!Amostra) s.FinalizaProgresso();
     if (!Amostra && R == 0) mensagemSemRegistros();
@@ -597,7 +635,7 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
     }
     preparaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
     UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
-    TComposicao composicao(Documento);
+    TComposicao composicao(Documento, compondo_);
     QTextCursor cursor(&composicao.Documento);
     if (Cabecalho) escreveBlocoDeCabecalho(cursor, false);
     const int fichas = Amostra ? 2 : R;
@@ -637,7 +675,7 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
                 break;
         }
     }
-    concluiDocumento(Documento, composicao.Documento);
+    concluiDocumento(Documento, composicao);
     Documento.corpo()->clearUndoRedoStacks();
     if (!Amostra) s.FinalizaProgresso();
     if (!Amostra && R == 0) mensagemSemRegistros();

@@ -7,10 +7,13 @@
 #include "database_model/core/ZqFontesPadrao.h"
 #include "report/core/RelatoriosDeRegistros.h"
 
+#include <QFontMetrics>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 class DocumentoRico;
@@ -117,10 +120,14 @@ private:
     struct TComposicao;
     void preparaDocumento(DocumentoRico& Documento, bool CabecalhoDaPagina, bool RodapeDaPagina);
     // The composed report broken into the document's pages, rows kept whole, and put into the document.
+    void concluiDocumento(DocumentoRico& Documento, TComposicao& Composicao);
     void concluiDocumento(DocumentoRico& Documento, class QTextDocument& Composicao);
     void escreveCelula(class QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A);
     int larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const;
     qint64 progresso_ = 0;
+    // Set while a report is composed: its tables are written straight into the composition.
+    bool compondo_ = false;
+    mutable std::map<std::tuple<QString, int, int>, QFontMetrics> metricas_;
     const TConfiguracaoRelatorio& configuracao_;
     const TLayoutRelatorioBD& layout_;
 };

@@ -4,6 +4,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ValorNaCelula.h"
 #include "database_model/core/T_DBF.h"
+#include "database_model/ui/Zq_ctrl.h"
 #include "platform/processos/AreaDeTransferencia.h"
 
 #include <QAbstractTableModel>
@@ -258,21 +259,30 @@ QWidget* TDelegadoDaPlanilha::createEditor(QWidget* pai, const QStyleOptionViewI
     }
 }
 
+// The option the list showed when it opened: only a choice of the user's is stored.
+const char* const EscolhaInicial = "escolhaInicial";
+
 void TDelegadoDaPlanilha::setEditorData(QWidget* editor, const QModelIndex& i) const {
     const QString texto = i.data(Qt::EditRole).toString();
     if (auto* lista = qobject_cast<QComboBox*>(editor)) {
-        const int k = lista->findText(texto);
-        if (k >= 0) lista->setCurrentIndex(k);
+        // A list fills itself with its first option chosen: the field's own text is shown instead, also when the
+        // list does not offer it.
+        if (!lista->property(EscolhaInicial).isValid()) {
+            MostraTextoNaLista(*lista, texto);
+            lista->setProperty(EscolhaInicial, lista->currentIndex());
+        }
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         if (!edit->isModified()) edit->setText(texto);
     }
 }
 
 void TDelegadoDaPlanilha::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const {
-    if (auto* lista = qobject_cast<QComboBox*>(editor))
-        modelo->setData(i, lista->currentText(), Qt::EditRole);
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+        if (lista->currentIndex() >= 0 && lista->currentIndex() != lista->property(EscolhaInicial).toInt())
+            modelo->setData(i, lista->currentText(), Qt::EditRole);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         modelo->setData(i, edit->text(), Qt::EditRole);
+    }
 }
 
 bool TDelegadoDaPlanilha::eventFilter(QObject* o, QEvent* e) {
@@ -643,15 +653,17 @@ void TDBPlanilha::abreListaDeOpcoes(QChar inicial) {
     edit(i);
     auto* lista = qobject_cast<QComboBox*>(editor_.data());
     if (!lista) return;
+    lista->showPopup();
+    // The typed letter only points at its first option in the open list: the option is chosen by Enter or a
+    // click, and Esc leaves the field as it was.
     if (inicial.isLetterOrNumber()) {
         const QString alvo = inicial.toUpper();
         for (int k = 0; k < lista->count(); ++k)
             if (lista->itemText(k).startsWith(alvo, Qt::CaseInsensitive)) {
-                lista->setCurrentIndex(k);
+                lista->view()->setCurrentIndex(lista->model()->index(k, lista->modelColumn()));
                 break;
             }
     }
-    lista->showPopup();
 }
 
 void TDBPlanilha::keyPressEvent(QKeyEvent* e) {

@@ -436,7 +436,13 @@ void TFormKRQ::criaAcoes() {
         if (d.Imagem != semImagem) a->setIcon(style()->standardIcon(d.Imagem));
         a->setCheckable(d.Marcavel);
         a->setEnabled(d.Executa != nullptr);
-        if (d.Executa) connect(a, &QAction::triggered, this, [this, executa = d.Executa] { executa(*this); });
+        // The commands' states follow at once, as the idle moment after a command gives them: a key pressed right
+        // after this command finds the command it enabled (Ctrl+F3 after F3) enabled.
+        if (d.Executa)
+            connect(a, &QAction::triggered, this, [this, executa = d.Executa] {
+                executa(*this);
+                if (!fechando_) aplicaRegras();
+            });
         acoes_[size_t(d.Id)] = a;
     }
     Acao(tComandoKRQ::ActImprimir)->setIcon(iconeDeImpressora());
@@ -765,6 +771,9 @@ void TFormKRQ::criaPaginas(QWidget* meio) {
     connect(GridDados, &TDBPlanilha::ColunaEntrou, this, [this](int coluna) {
         PainelMensagens->setText(GridDados->Dados().ComentarioDoCampo(GridDados->Dados().CampoDaColuna(coluna)));
     });
+    // The grid's own Ctrl+V reaches it only while the paste command is disabled, as it is when another program
+    // filled the clipboard and the window was not told: the window looks at the clipboard again and pastes.
+    connect(GridDados, &TDBPlanilha::AposColar, this, [this] { ActColarExecute(); });
     vp->addWidget(PanelGrid);
     TabFichas = painel(PageControlPrincipal, "TabFichas");
     auto* vf = disposicao<QVBoxLayout>(TabFichas);
@@ -965,8 +974,7 @@ void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
     }
 }
 
-void TFormKRQ::ActionListMainBDUpdate() {
-    if (fechando_) return;
+void TFormKRQ::aplicaRegras() {
     aplicaEstado(AplicaRegrasDoKRQ(EstadoDoKRQ()));
     // A command not yet there stays disabled whatever the rules would allow.
     for (int i = 0; i < NumeroDeComandosKRQ; ++i)
@@ -979,6 +987,11 @@ void TFormKRQ::ActionListMainBDUpdate() {
     // The other programs as they were found at start-up.
     Acao(C::ActAtivaOrvan)->setEnabled(orvanExiste_);
     Acao(C::ActAtivaQLM)->setEnabled(qlmExiste_);
+}
+
+void TFormKRQ::ActionListMainBDUpdate() {
+    if (fechando_) return;
+    aplicaRegras();
     AtualizaPaginaDoRelatorio();
     // Off the report page the number box shows the current record again (it showed the report's page there).
     if (TabelaAberta() && PageControlPrincipal->currentIndex() != pgRelatorio) MostraNumeroDoRegistro();

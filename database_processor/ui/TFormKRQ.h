@@ -484,6 +484,8 @@ private:
     void criaPaginas(QWidget* meio);
     void criaBarraDeEstado(QWidget* central);
     void aplicaEstado(const tEstadoDosItens& itens);
+    // The command rules applied to the window's state: the first part of the idle cycle.
+    void aplicaRegras();
     // The widgets and menu entries of a part, as the window built them (none for a part it does not build).
     void registraParte(tParteKRQ parte, QObject* objeto);
     // What an item of the rules or the page tables stands for: the command's action, or the part's objects.

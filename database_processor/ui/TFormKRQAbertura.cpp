@@ -237,7 +237,7 @@ bool TFormKRQ::AbreTabelaDeDados() {
     const QString arquivo = LocalizaArquivo(estrutura_->DiretorioDeDados + estrutura_->Cabecalho.ArquivoDados);
     bool aberta = false;
     try {
-        aberta = ::AbreTabelaDeDados(tabelaDados_, arquivo);
+        aberta = ::AbreTabelaDeDados(tabelaDados_, arquivo, campos_);
         if (aberta) {
             s.InformaProgresso(QStringLiteral("Preparando a planilha para acessar banco de dados"));
             colunas_ = ColunasDaGrade(tabelaDados_, campos_);

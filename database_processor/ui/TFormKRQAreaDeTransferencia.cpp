@@ -36,9 +36,13 @@ QPoint cantoDaCelula(TDBPlanilha& grade) {
 } // namespace
 
 void TFormKRQ::criaComandosDaAreaDeTransferencia() {
-    // The clipboard is looked at when it changes, not at every idle moment.
+    // The clipboard is looked at when it changes, not at every idle moment; the paste commands follow it at once, so
+    // that the keys pressed right after a copy find them enabled.
     if (QClipboard* c = QGuiApplication::clipboard())
-        connect(c, &QClipboard::dataChanged, this, &TFormKRQ::VerificaAreaDeTransferencia);
+        connect(c, &QClipboard::dataChanged, this, [this] {
+            VerificaAreaDeTransferencia();
+            if (!fechando_) aplicaRegras();
+        });
     VerificaAreaDeTransferencia();
 }
 

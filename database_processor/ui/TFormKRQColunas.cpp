@@ -850,7 +850,8 @@ const QString ErroDeOrdenacao = QStringLiteral(
 } // namespace
 
 void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    // A record being inserted takes its number as it is posted: posted first, it is the record returned to.
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     GuardaLargurasDasColunas();
     const int numero = NumeroDoRegistroAtual(DataSource);
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());

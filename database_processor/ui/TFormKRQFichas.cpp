@@ -337,7 +337,7 @@ void TFormKRQ::MostraRegistroNasFichas() {
         case tpLista: {
             auto* l = static_cast<TPainelListDown*>(p);
             const QString texto = temRegistro ? DataSource.Valor(linha, l->NomeNoDBF()).toString() : QString();
-            l->Lista()->setCurrentIndex(temRegistro ? l->Lista()->findText(texto) : -1);
+            MostraTextoNaLista(*l->Lista(), texto);
             break;
         }
         case tpBotaoExclusivo: {

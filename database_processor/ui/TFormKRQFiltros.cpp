@@ -123,7 +123,8 @@ void TFormKRQ::ActSelecionaRegistrosExecute() {
 }
 
 void TFormKRQ::ActOrdenaDadosExecute() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    // A record being inserted takes its number as it is posted: posted first, it is the record returned to.
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     GuardaLargurasDasColunas();
     const int numero = NumeroDoRegistroAtual(DataSource);
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());

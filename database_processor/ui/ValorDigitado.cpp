@@ -1,6 +1,7 @@
 #include "database_processor/ui/ValorDigitado.h"
 
 #include "base/core/Conversoes.h"
+#include "base/core/LeituraDeNumeros.h"
 #include "base/ui/Edits.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 #include "database_processor/core/FichasDoKRQ.h"
@@ -11,20 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Whether the text is a number as the real edit writes it: thousands points, a decimal comma and its power of
-// ten as the marker. TextoParaReal reads anything, a lone sign as 0: this tells a number from what is not one.
-bool numeroDoEditReal(QString t) {
-    t.remove(SeparadorMilhar()).replace(SeparadorDecimal(), QLatin1Char('.'));
-    t.replace(tEdit_Real::Marcador, QStringLiteral("e"));
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok && std::isfinite(d);
-}
-
-} // namespace
-
 bool ValorDigitado(const QLineEdit& edit, const TCampoParadox& coluna, QVariant& valor, int& formaDaData) {
     using T = TTipoCampoParadox;
     valor = QVariant();
@@ -32,22 +19,23 @@ bool ValorDigitado(const QLineEdit& edit, const TCampoParadox& coluna, QVariant&
     switch (coluna.Tipo) {
     case T::Curto:
     case T::Longo:
-        if (const auto* e = qobject_cast<const TEditInteiro*>(&edit)) {
+        // The edit's own reading of its text, which its value is: only a number it can give is stored, and a short
+        // integer's column refuses what it cannot hold.
+        if (qobject_cast<const TEditInteiro*>(&edit)) {
             if (texto.isEmpty()) return true;
-            // The column's own rules refuse what it cannot hold (a short integer beyond its range).
-            QVariant lido;
-            if (!ValorDeTextoParaCampo(coluna, texto, lido)) return false;
-            valor = e->Valor();
+            qint64 v = 0;
+            if (!LeTextoParaInteiro(texto, v) || (coluna.Tipo == T::Curto && std::abs(v) > 32767)) return false;
+            valor = int(v);
             return true;
         }
         break;
     case T::Numero:
     case T::Moeda:
-        if (const auto* e = qobject_cast<const tEdit_Real*>(&edit)) {
+        if (qobject_cast<const tEdit_Real*>(&edit)) {
             if (texto.isEmpty()) return true;
-            const double v = double(e->Valor());
-            if (!numeroDoEditReal(texto) || !std::isfinite(v)) return false;
-            valor = v;
+            long double v = 0;
+            if (!LeTextoParaReal(texto, v) || !std::isfinite(double(v))) return false;
+            valor = double(v);
             return true;
         }
         break;

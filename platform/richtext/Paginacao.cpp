@@ -196,6 +196,8 @@ void FixaAlturasDasLinhas(QTextDocument& Documento) {
         if (it == alturas.constEnd()) it = alturas.insert(chave, QFontMetricsF(fonte).lineSpacing());
         return *it;
     };
+    QTextCursor edicao(&Documento);
+    edicao.beginEditBlock();
     for (QTextBlock b = Documento.begin(); b.isValid(); b = b.next()) {
         QTextBlockFormat f = b.blockFormat();
         if (f.lineHeightType() == QTextBlockFormat::FixedHeight) continue;
@@ -206,29 +208,60 @@ void FixaAlturasDasLinhas(QTextDocument& Documento) {
         f.setLineHeight(h, QTextBlockFormat::FixedHeight);
         QTextCursor(b).setBlockFormat(f);
     }
+    edicao.endEditBlock();
 }
 
-int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
-    std::unique_ptr<QTextDocument> medida(Documento.clone());
+namespace {
+
+// Where each laid-out paragraph's lines were wrapped (the text positions of its later lines), by paragraph number;
+// a paragraph that keeps its lines already is left out.
+struct QuebrasDeLinha {
+    int bloco;
+    std::vector<int> inicios;
+};
+
+std::vector<QuebrasDeLinha> quebrasDeLinha(const QTextDocument& medida) {
+    std::vector<QuebrasDeLinha> r;
+    for (QTextBlock b = medida.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* linhas = b.layout();
+        if (!linhas || linhas->lineCount() < 1 || b.blockFormat().nonBreakableLines()) continue;
+        const QString texto = b.text();
+        QuebrasDeLinha q{b.blockNumber(), {}};
+        for (int k = 1; k < linhas->lineCount(); ++k) {
+            const int inicio = linhas->lineAt(k).textStart();
+            if (inicio <= 0 || inicio > texto.size() || texto.at(inicio - 1) == QChar::LineSeparator) continue;
+            q.inicios.push_back(inicio);
+        }
+        r.push_back(std::move(q));
+    }
+    return r;
+}
+
+// The breaks put into Documento as the measure `medida` (Documento itself, or a copy of it) found them.
+int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo) {
     std::vector<Peca> pecas;
     std::vector<size_t> quebras;
-    const int paginas = mede(*medida, LarguraDoCorpo, AlturaDoCorpo, pecas, &quebras);
+    const int paginas = mede(medida, LarguraDoCorpo, AlturaDoCorpo, pecas, &quebras);
+    const std::vector<QuebrasDeLinha> linhas = quebrasDeLinha(medida);
+    // Measured where it is, the document lets its layout go: every change below would lay it out again.
+    if (&medida == &Documento) Documento.setDocumentLayout(nullptr);
     const QList<QTextTable*> tabelas = tabelasDaRaiz(Documento);
     const bool desfazer = Documento.isUndoRedoEnabled();
     Documento.setUndoRedoEnabled(false);
+    // One edit for all the changes: Qt looks through the whole document for its tables when an edit ends, and a
+    // report of many pages parts its tables many times. The tables are listed above, before any change; a table
+    // parted is reached through its own cells, which do not need that look.
+    QTextCursor edicao(&Documento);
+    edicao.beginEditBlock();
     // Every paragraph keeps the lines it has here on every device: a column narrower by a rounded pixel would
     // otherwise wrap a text once more there, and its row would grow. The places where a line was wrapped become
     // line breaks of the paragraph, which is no longer wrapped.
-    for (QTextBlock medido = medida->begin(), b = Documento.begin(); medido.isValid() && b.isValid();
-         medido = medido.next(), b = b.next()) {
-        const QTextLayout* linhas = medido.layout();
-        if (linhas->lineCount() < 1 || b.blockFormat().nonBreakableLines()) continue;
-        const QString texto = medido.text();
-        for (int k = linhas->lineCount() - 1; k >= 1; --k) {
-            const int inicio = linhas->lineAt(k).textStart();
-            if (inicio <= 0 || inicio > texto.size() || texto.at(inicio - 1) == QChar::LineSeparator) continue;
+    for (const QuebrasDeLinha& q : linhas) {
+        const QTextBlock b = Documento.findBlockByNumber(q.bloco);
+        if (!b.isValid()) continue;
+        for (auto k = q.inicios.rbegin(); k != q.inicios.rend(); ++k) {
             QTextCursor c(b);
-            c.setPosition(b.position() + inicio);
+            c.setPosition(b.position() + *k);
             c.insertText(QString(QChar::LineSeparator));
         }
         QTextBlockFormat f = b.blockFormat();
@@ -257,8 +290,20 @@ int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double Altu
         }
     }
     for (auto i = partes.rbegin(); i != partes.rend(); ++i) divideTabela(tabelas[i->first], i->second);
+    edicao.endEditBlock();
     Documento.setUndoRedoEnabled(desfazer);
     return paginas;
+}
+
+} // namespace
+
+int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
+    std::unique_ptr<QTextDocument> medida(Documento.clone());
+    return quebra(Documento, *medida, LarguraDoCorpo, AlturaDoCorpo);
+}
+
+int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
+    return quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo);
 }
 
 int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {

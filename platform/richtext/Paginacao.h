@@ -18,5 +18,9 @@ void FixaAlturasDasLinhas(QTextDocument& Documento);
 // Returns the number of pages.
 int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
 
+// The same measured on Documento itself, for a document composed by a writer that has not been laid out: no copy
+// of a large document is made. Documento's margins become 0, and the layout made for the measure is let go.
+int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
+
 // The pages QuebraEmPaginas would give, the document left as it is.
 int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);

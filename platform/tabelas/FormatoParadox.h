@@ -177,6 +177,9 @@ struct Leitura {
     // With the memos left in their file: where each record starts in the records file when a memo or blob of it is
     // still to be read, -1 when the record is whole.
     std::vector<qsizetype> pendentes;
+    // Memos and blobs the memo file could not give, by the record's place in `registros`: the record keeps its
+    // other fields and has that one empty.
+    std::vector<TMemoPerdido> memosPerdidos;
     QString nomeDaTabela;
 };
 

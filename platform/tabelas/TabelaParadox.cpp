@@ -339,6 +339,28 @@ bool localizaBlob(const TCampoParadox& c, const char* p, const QByteArray* memo,
     return true;
 }
 
+// A memo or blob whose place in the memo file is damaged (the file cut, missing, a block or an entry overwritten)
+// costs that field alone: the record is read without it, and the loss is noted.
+QVariant decodificaBlobOuPerde(const TCampoParadox& c, const char* p, const QByteArray* memo, int registro, int campo,
+                               std::vector<TMemoPerdido>& perdidos) {
+    try {
+        return decodificaCampo(c, p, memo);
+    } catch (const Falha& f) {
+        perdidos.push_back({registro, campo, f.motivo});
+        return {};
+    }
+}
+
+// The lost memos' record positions after the records were put in `ordem` (the old positions in their new order),
+// and the list in record order.
+void posicoesDepoisDaOrdem(const std::vector<int>& ordem, std::vector<TMemoPerdido>& perdidos) {
+    std::vector<int> novaPosicao(ordem.size());
+    for (size_t k = 0; k < ordem.size(); ++k) novaPosicao[size_t(ordem[k])] = int(k);
+    for (TMemoPerdido& m : perdidos) m.Registro = novaPosicao[size_t(m.Registro)];
+    std::stable_sort(perdidos.begin(), perdidos.end(),
+                     [](const TMemoPerdido& a, const TMemoPerdido& b) { return a.Registro < b.Registro; });
+}
+
 Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, bool adiaBlobs) {
     return leTabela(b, memo, secundario, nullptr, adiaBlobs);
 }
@@ -410,9 +432,14 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
                 const char* p = b.constData() + base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
                 TRegistroParadox reg;
                 reg.reserve(l.campos.size());
+                std::vector<TMemoPerdido> perdidos;
                 try {
                     for (const auto& campo : l.campos) {
-                        reg.push_back(decodificaCampo(campo, p, memo));
+                        if (CampoEhBlob(campo.Tipo))
+                            reg.push_back(decodificaBlobOuPerde(campo, p, memo, int(l.registros.size()),
+                                                                int(reg.size()), perdidos));
+                        else
+                            reg.push_back(decodificaCampo(campo, p, memo));
                         p += TamanhoNoRegistro(campo);
                     }
                 } catch (const Falha&) {
@@ -421,6 +448,7 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
                 }
                 l.registros.push_back(std::move(reg));
                 l.blocos.push_back(atual);
+                l.memosPerdidos.insert(l.memosPerdidos.end(), perdidos.begin(), perdidos.end());
             }
         }
         return l;
@@ -456,11 +484,19 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
             bool pendente = false;
             for (const auto& campo : l.campos) {
                 if (adiaBlobs && CampoEhBlob(campo.Tipo)) {
-                    // Checked now, so that a damaged memo file stops the opening; read when the record is asked for.
+                    // Checked now, so that the opening knows which memos are lost; read when the record is asked
+                    // for.
                     const char* dados = nullptr;
                     uint32_t tamanho = 0;
-                    if (localizaBlob(campo, p, memo, dados, tamanho)) pendente = true;
+                    try {
+                        if (localizaBlob(campo, p, memo, dados, tamanho)) pendente = true;
+                    } catch (const Falha& f) {
+                        l.memosPerdidos.push_back({int(l.registros.size()), int(reg.size()), f.motivo});
+                    }
                     reg.emplace_back();
+                } else if (CampoEhBlob(campo.Tipo)) {
+                    reg.push_back(decodificaBlobOuPerde(campo, p, memo, int(l.registros.size()), int(reg.size()),
+                                                        l.memosPerdidos));
                 } else {
                     reg.push_back(decodificaCampo(campo, p, memo));
                 }
@@ -1153,9 +1189,11 @@ bool TTabelaParadox::Abre(const QString& arquivoDado, TModoDeAbertura modo, QStr
         };
         std::vector<int> ordem(l.registros.size());
         std::iota(ordem.begin(), ordem.end(), 0);
+        memosPerdidos_ = std::move(l.memosPerdidos);
         // Our files keep their records in key order: the order is checked in one pass and sorted only when not.
         if (camposDaChave_ > 0 && !std::is_sorted(ordem.begin(), ordem.end(), menor)) {
             std::stable_sort(ordem.begin(), ordem.end(), menor);
+            posicoesDepoisDaOrdem(ordem, memosPerdidos_);
             registros_.clear();
             registros_.reserve(ordem.size());
             std::vector<int> blocos;
@@ -1187,6 +1225,7 @@ bool TTabelaParadox::Abre(const QString& arquivoDado, TModoDeAbertura modo, QStr
         campos_.clear();
         registros_.clear();
         pendentes_.clear();
+        memosPerdidos_.clear();
         soltaArquivos();
         defineErro(erro, mensagemDeDano(arquivoDB, f.motivo));
         return false;
@@ -1210,7 +1249,7 @@ void TTabelaParadox::leBlobs(int i) const {
             try {
                 registros_[r][c] = decodificaCampo(campo, p, memo);
             } catch (const Falha&) {
-                // Checked at the opening, and the files read then are the ones read now.
+                // A memo the opening found lost (the files read then are the ones read now): the field stays empty.
             }
         }
         p += TamanhoNoRegistro(campo);
@@ -1235,6 +1274,7 @@ int TTabelaParadox::abreArquivos(const QString& arquivoDB, bool exclusivo, QStri
     Fecha();
     secundario_.reset();
     avisoDoIndice_.clear();
+    memosPerdidos_.clear();
     ordemEmDia_ = false;
     const int trava = travaArquivo(arquivoDB, exclusivo);
     emUso_ = trava == -2;
@@ -1280,10 +1320,17 @@ bool TTabelaParadox::AbreRecuperando(const QString& arquivoDado, QString* erro, 
         campos_ = std::move(l.campos);
         camposDaChave_ = l.chave;
         autoIncremento_ = l.autoIncremento;
-        registros_ = std::move(l.registros);
+        std::vector<int> ordem(l.registros.size());
+        std::iota(ordem.begin(), ordem.end(), 0);
         if (camposDaChave_ > 0)
-            std::stable_sort(registros_.begin(), registros_.end(),
-                             [&](const auto& a, const auto& b) { return menorPelaChave(a, b, camposDaChave_); });
+            std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+                return menorPelaChave(l.registros[size_t(a)], l.registros[size_t(b)], camposDaChave_);
+            });
+        memosPerdidos_ = std::move(l.memosPerdidos);
+        posicoesDepoisDaOrdem(ordem, memosPerdidos_);
+        registros_.clear();
+        registros_.reserve(ordem.size());
+        for (int i : ordem) registros_.push_back(std::move(l.registros[size_t(i)]));
         pendentes_.assign(registros_.size(), -1);
         soltaArquivos();
     } catch (const Falha& f) {
@@ -1291,6 +1338,7 @@ bool TTabelaParadox::AbreRecuperando(const QString& arquivoDado, QString* erro, 
         campos_.clear();
         registros_.clear();
         pendentes_.clear();
+        memosPerdidos_.clear();
         soltaArquivos();
         defineErro(erro, mensagemDeDano(arquivoDB, f.motivo));
         return false;

@@ -4,7 +4,8 @@
 // through a temporary file and a rename, so a failed write leaves the previous file as it was. Memos and blobs are
 // checked at the opening but read from the memo file only when their record is first asked for: a table of many
 // records opens without decoding every memo. Nothing read from a file is trusted: every length, count and offset
-// is checked and a damaged file gives a message, never a crash.
+// is checked and a damaged file gives a message, never a crash. A damaged memo file costs only the memos it can no
+// longer give, never their records (MemosPerdidos).
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -52,6 +53,15 @@ struct TIndiceSecundarioParadox {
     QString Nome;
     QString Campo;
     bool SemCaixa = true;
+};
+
+// A memo or blob that the memo file could not give when the table was opened (the file cut or missing, a block or
+// an entry of it overwritten). It costs that field alone: the record is read with the field empty. `Registro` is
+// the record's position as the opening left it, `Campo` the field's.
+struct TMemoPerdido {
+    int Registro = -1;
+    int Campo = -1;
+    QString Motivo;
 };
 
 enum class TModoDeAbertura {
@@ -178,6 +188,9 @@ public:
     const std::optional<TIndiceSecundarioParadox>& IndiceSecundario() const { return secundario_; }
     // Empty unless the last opening had to rebuild the secondary index.
     QString AvisoDoIndice() const { return avisoDoIndice_; }
+    // The memos and blobs the last opening could not read, in record order: their records came with those fields
+    // empty, and the table writes them empty from then on.
+    const std::vector<TMemoPerdido>& MemosPerdidos() const { return memosPerdidos_; }
     // Last autoincrement value given.
     int32_t UltimoAutoIncremento() const { return autoIncremento_; }
 
@@ -227,6 +240,7 @@ private:
     QString chaveDaTravaMantida_;
     std::optional<TIndiceSecundarioParadox> secundario_;
     QString avisoDoIndice_;
+    std::vector<TMemoPerdido> memosPerdidos_;
     // Record positions in the secondary index's order, rebuilt after a change when a view needs it.
     mutable std::vector<int> ordemDoIndice_;
     mutable bool ordemEmDia_ = false;

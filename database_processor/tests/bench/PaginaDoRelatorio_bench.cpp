@@ -1,16 +1,22 @@
-// The table report of 2,000 records on the report page of the processor's window: written, put on the page and laid
-// out in its pages, as the user waits for it after "Visualizar relatório de tabela de dados".
+// The record reports of some 2,000 records, in both views: on the report page of the processor's window (written,
+// put on the page and laid out in its pages, as the user waits for it after "Visualizar relatório de tabela de
+// dados" or "... de fichas de dados"), and written without the page into a file, as the headless reports write
+// them. Two databases: "Ficha" (a structure of every panel kind, many columns) and a copy of the example "Casas"
+// grown to 2,017 records (seven fields: a table of one sub-table, a card per record).
 #include "base/core/MarcasDeReinicio.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/CamposDosPaineis.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/core/ZqRelatorios.h"
+#include "database_processor/tests/core/CasasDeTeste.h"
 #include "database_processor/tests/bench/FichaDoBenchmark.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 
@@ -24,17 +30,18 @@
 
 namespace {
 
-constexpr int Registros = 2000;
+constexpr int RegistrosDaFicha = 2000;
+constexpr int RegistrosDeCasas = 2017;
 
-// The program folder, a user folder and the database "Ficha" (a structure of every panel kind) of 2,000 records.
-struct Instalacao : FichaDoBenchmark {
+// The program folder, a user folder and the database "Ficha" of 2,000 records.
+struct InstalacaoDaFicha : FichaDoBenchmark {
     QTemporaryDir usuario;
-    Instalacao() {
+    InstalacaoDaFicha() {
         TTabelaParadox tab;
         tab.Abre(tabela(), TModoDeAbertura::Exclusivo, nullptr, &IndiceDaSelecao);
         std::mt19937 g(11);
         const auto indice = [&](const char* n) { return size_t(tab.IndiceDoCampo(QLatin1String(n))); };
-        for (int i = 0; i < Registros; ++i) {
+        for (int i = 0; i < RegistrosDaFicha; ++i) {
             TRegistroParadox r(tab.Campos().size());
             r[1] = true;
             r[indice("ALFA0000")] = QStringLiteral("Rua %1, %2").arg(g() % 900).arg(g() % 2000);
@@ -49,34 +56,105 @@ struct Instalacao : FichaDoBenchmark {
         DefinePastaDoPrograma(programa);
         DefinePastaDeConfiguracaoDoUsuario(usuario.path());
     }
+    ~InstalacaoDaFicha() {
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
+    static QString Banco() { return QStringLiteral("Ficha"); }
 };
 
-// The benchmarks' main makes the application the window needs.
-void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) {
+// The same folders with the example "Casas" of the installation medium, its 18 records repeated to 2,017.
+struct InstalacaoDeCasas : FichaDoBenchmark {
+    QTemporaryDir usuario;
+    InstalacaoDeCasas() {
+        TIniFile registro(programa + "BDADOS.INI");
+        GravaCasasRepetidas(registro, dados, RegistrosDeCasas);
+        DefinePastaDoPrograma(programa);
+        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    }
+    ~InstalacaoDeCasas() {
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
+    static QString Banco() { return QStringLiteral("Casas"); }
+};
+
+// The report page of the window, in the view of the benchmark's argument (0 table, 1 cards), written again at each
+// iteration; the pages the page holds.
+template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
     Instalacao inst;
     TGravadorJanelas servicos;
     TContextoDoKRQ contexto;
-    auto j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    auto j = std::make_unique<TFormKRQ>(contexto, QStringList{Instalacao::Banco(), MarcaDeReinicioProcessador});
     j->FormActivate();
     if (!j->TabelaAberta()) {
         s.SkipWithError("o banco de dados não abriu");
         return;
     }
+    const int vista = int(s.range(0));
     bool primeira = true;
     for (auto _ : s) {
         if (primeira)
-            j->MostraRelatorio(VistaTabela);
+            j->MostraRelatorio(vista);
         else
             j->InvalidaRelatorio();
         primeira = false;
-        const int paginas = j->Controles().AbaRelatorio->Controles().WPReport->numeroDePaginas();
-        s.counters["paginas"] = paginas;
+        s.counters["paginas"] = j->Controles().AbaRelatorio->Controles().WPReport->numeroDePaginas();
     }
-    s.counters["registros"] = Registros;
+    s.counters["registros"] = j->Dados().NumeroDeRegistros();
     j.reset();
-    DefinePastaDoPrograma(QString());
-    DefinePastaDeConfiguracaoDoUsuario(QString());
 }
-BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The report written without the page, into a document of its own saved as a file, as the headless reports do.
+template <class Instalacao> void BM_RelatorioSemPagina(benchmark::State& s) {
+    Instalacao inst;
+    TGravadorJanelas servicos;
+    TContextoDoKRQ contexto;
+    auto j = std::make_unique<TFormKRQ>(contexto, QStringList{Instalacao::Banco(), MarcaDeReinicioProcessador});
+    j->FormActivate();
+    if (!j->TabelaAberta()) {
+        s.SkipWithError("o banco de dados não abriu");
+        return;
+    }
+    TRelatorioDeRegistros& relatorio = j->RelatorioDeRegistros();
+    const TLayoutRelatorioBD& L = relatorio.Layout();
+    const bool tabela = s.range(0) == VistaTabela;
+    QTemporaryDir saida;
+    for (auto _ : s) {
+        DocumentoRico d;
+        if (tabela)
+            relatorio.GeraRelatorioTipoPlanilha(d, false, false, L.Tabela.IncluirCabecalho, L.IncluirCabecalho,
+                                                L.IncluirRodape);
+        else
+            relatorio.GeraRelatorioDeFichas(d, false, false, L.Fichas.IncluirCabecalho, L.IncluirCabecalho,
+                                            L.IncluirRodape);
+        d.gravaArquivo(saida.filePath(QStringLiteral("relatorio.rtf")));
+    }
+    s.counters["registros"] = j->Dados().NumeroDeRegistros();
+    j.reset();
+}
+
+// The benchmarks' main makes the application the window needs.
+void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDaFicha>(s); }
+BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)
+    ->ArgName("vista")
+    ->Arg(VistaTabela)
+    ->Arg(VistaFichas)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+void BM_RelatorioDeCasasNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDeCasas>(s); }
+BENCHMARK(BM_RelatorioDeCasasNaPagina)
+    ->ArgName("vista")
+    ->Arg(VistaTabela)
+    ->Arg(VistaFichas)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+void BM_RelatorioDeCasasSemPagina(benchmark::State& s) { BM_RelatorioSemPagina<InstalacaoDeCasas>(s); }
+BENCHMARK(BM_RelatorioDeCasasSemPagina)
+    ->ArgName("vista")
+    ->Arg(VistaTabela)
+    ->Arg(VistaFichas)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

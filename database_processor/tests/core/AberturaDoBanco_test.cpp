@@ -4,6 +4,8 @@
 #include "database_processor/core/AberturaDoBanco.h"
 
 #include <QFile>
+#include <algorithm>
+#include <functional>
 
 using namespace krqteste;
 
@@ -285,4 +287,130 @@ TEST(AberturaDoBanco, CancelarNaPerguntaNaoAbreATabela) {
     // An unregistered name says so and opens nothing.
     EXPECT_FALSE(a.abre("Nenhum"));
     EXPECT_EQ(a.mensagens.Mensagens.size(), 2);
+}
+
+namespace {
+
+// Six records of "Ficha" with a memo each: two kept in the record itself, two sharing a block of the memo file,
+// two in blocks of their own; the first record hidden, so that opening writes the table (every record selected).
+std::vector<QString> gravaMemos(Pasta& p) {
+    const std::vector<QString> memos = {QString(100, 'a'),  QString(300, 'b'),  QString(400, 'c'),
+                                        QString(2500, 'd'), QString(3000, 'e'), QString(150, 'f')};
+    TTabelaParadox tab;
+    QString erro;
+    EXPECT_TRUE(tab.Abre(p.dados + "FICHA.DB", TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao));
+    for (size_t i = 0; i < memos.size(); ++i) {
+        TRegistroParadox r(tab.Campos().size());
+        r[1] = i != 0;
+        r[size_t(tab.IndiceDoCampo("ALFA0000"))] = QStringLiteral("Rua %1").arg(i);
+        r[size_t(tab.IndiceDoCampo("REAL0002"))] = 1000.25 * double(i + 1);
+        r[size_t(tab.IndiceDoCampo("MEMO0005"))] = memos[i];
+        EXPECT_TRUE(tab.Insere(r, &erro)) << erro.toStdString();
+    }
+    EXPECT_TRUE(tab.Grava(&erro)) << erro.toStdString();
+    return memos;
+}
+
+QByteArray conteudoDe(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravaConteudo(const QString& arquivo, const QByteArray& bytes) {
+    QFile::remove(arquivo);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// A memo file cut or overwritten in places costs the memos it can no longer give, never their records: the
+// database opens with every record whole but those memos, the user is told which memos are lost (by the record's
+// number and the field's title), and the damaged files are kept beside the table before opening writes it.
+TEST(AberturaDoBanco, MemosDanificadosNaoCustamOsRegistros) {
+    struct Caso {
+        const char* nome;
+        std::function<void(QByteArray&)> estraga;
+        std::vector<int> perdidos; // REG_NUM of the records whose memo is lost
+    };
+    const Caso casos[] = {
+        {"arquivo de memorandos cortado à metade", [](QByteArray& mb) { mb.truncate(mb.size() / 2); }, {4, 5}},
+        {"uma entrada do bloco compartilhado com 0xFF",
+         [](QByteArray& mb) { mb.replace(4096 + 12 + 5, 5, QByteArray(5, '\xFF')); },
+         {3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pasta p;
+        p.gravaLojaCompleta();
+        const std::vector<QString> memos = gravaMemos(p);
+        const QString arquivoMB = p.dados + "FICHA.MB";
+        QByteArray mb = conteudoDe(arquivoMB);
+        ASSERT_EQ(mb.size(), 4 * 4096);
+        c.estraga(mb);
+        gravaConteudo(arquivoMB, mb);
+        const QByteArray db = conteudoDe(p.dados + "FICHA.DB");
+
+        Abertura a(p);
+        ASSERT_TRUE(a.abre());
+        ASSERT_EQ(a.tabela.NumeroDeRegistros(), 6);
+        EXPECT_EQ(a.banco.Visao.size(), size_t(6));
+        const int memo = a.tabela.IndiceDoCampo("MEMO0005");
+        for (int i = 0; i < 6; ++i) {
+            const TRegistroParadox& r = a.tabela.Registro(i);
+            const bool perdido = std::count(c.perdidos.begin(), c.perdidos.end(), r[0].toInt()) > 0;
+            EXPECT_EQ(r[size_t(a.tabela.IndiceDoCampo("ALFA0000"))].toString(), QStringLiteral("Rua %1").arg(i));
+            EXPECT_EQ(r[size_t(a.tabela.IndiceDoCampo("REAL0002"))].toDouble(), 1000.25 * double(i + 1));
+            EXPECT_EQ(r[size_t(memo)].toString(), perdido ? QString() : memos[size_t(i)]) << i;
+        }
+        ASSERT_EQ(a.mensagens.Mensagens.size(), 1);
+        const tPedidoMensagem& m = a.mensagens.Mensagens[0];
+        EXPECT_EQ(m.TipoIcone, int(mtWarning));
+        EXPECT_TRUE(
+            m.TextoSimples.contains(QStringLiteral("%1 memorandos não puderam ser lidos").arg(c.perdidos.size())))
+            << m.TextoSimples.toStdString();
+        for (int n : c.perdidos)
+            EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("registro %1: Notas").arg(n)))
+                << m.TextoSimples.toStdString();
+        // The files as they were before the opening selected every record and wrote the table.
+        EXPECT_TRUE(m.TextoSimples.contains("FICHA_danificado.DB")) << m.TextoSimples.toStdString();
+        EXPECT_EQ(conteudoDe(p.dados + "FICHA_danificado.DB"), db);
+        EXPECT_EQ(conteudoDe(p.dados + "FICHA_danificado.MB"), mb);
+        EXPECT_NE(conteudoDe(p.dados + "FICHA.DB"), db);
+    }
+}
+
+// A structure file that is empty or cut before its end describes no database, or part of one: nothing is opened
+// and the user is told so, instead of a table shown under a structure made up from what is left.
+TEST(AberturaDoBanco, EstruturaVaziaOuCortadaNaoAbre) {
+    struct Caso {
+        const char* nome;
+        std::function<QByteArray(const QByteArray&)> estrutura;
+        const char* dito;
+    };
+    const Caso casos[] = {
+        {"vazia", [](const QByteArray&) { return QByteArray(); }, "está vazio"},
+        {"só linhas em branco", [](const QByteArray&) { return QByteArray("\r\n\r\n"); }, "está vazio"},
+        {"cortada depois de dois campos",
+         [](const QByteArray& t) { return t.left(t.indexOf("FIM_CAMPO  INTEIRO") + 20); }, "está incompleto"},
+        {"cortada no meio de um campo", [](const QByteArray& t) { return t.left(t.size() / 2); }, "está incompleto"},
+        {"sem a linha final", [](const QByteArray& t) { return t.left(t.indexOf("FIM_B._DADOS")); }, "está incompleto"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pasta p;
+        p.gravaLojaCompleta();
+        p.gravaRegistros(2);
+        const QByteArray db = conteudoDe(p.dados + "FICHA.DB");
+        gravaConteudo(p.dados + "FICHA.TAB", c.estrutura(conteudoDe(p.dados + "FICHA.TAB")));
+        Abertura a(p);
+        EXPECT_FALSE(a.abre());
+        EXPECT_FALSE(a.tabela.Aberta());
+        ASSERT_FALSE(a.mensagens.Mensagens.isEmpty());
+        EXPECT_TRUE(a.mensagens.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.dito)))
+            << a.mensagens.Mensagens[0].TextoSimples.toStdString();
+        EXPECT_TRUE(a.mensagens.Mensagens[0].TextoSimples.contains("FICHA.TAB"));
+        EXPECT_EQ(conteudoDe(p.dados + "FICHA.DB"), db);
+    }
 }

@@ -78,6 +78,9 @@ TEST(RegrasDoKRQ, TabelaDeEstados) {
     areaRel.TextoNaAreaDeTransferencia = true;
     tEstadoDoKRQ fechadoComRegistro = fechado;
     fechadoComRegistro.RegistroNaAreaDeTransferencia = true;
+    // Closed from the record-sheet page: the page control keeps that page while it is hidden.
+    tEstadoDoKRQ fechadoNasFichas = fechado;
+    fechadoNasFichas.Pagina = pgFichas;
 
     const Caso casos[] = {
         {"sem banco de dados: só o que não depende da tabela",
@@ -102,7 +105,11 @@ TEST(RegrasDoKRQ, TabelaDeEstados) {
           {P::PanelContraste, -1, 1, -1},
           {C::ActImprimir, 0, -1, -1},
           {P::PanelAutoLargGrid, -1, 0, -1},
+          {P::ToolBarMovimentaFormulario, -1, 0, -1},
           {C::ActLocalizaRegistroAdiante, 0, -1, -1}}},
+        {"sem banco de dados, fechado na página das fichas",
+         fechadoNasFichas,
+         {{P::ToolBarMovimentaFormulario, -1, 0, -1}}},
         {"aberto na planilha",
          aberto(),
          {{P::PageControlPrincipal, 1, -1, -1},
@@ -131,6 +138,7 @@ TEST(RegrasDoKRQ, TabelaDeEstados) {
           {P::BtnClearContrast, -1, 0, -1},
           {P::LabelContraste, 1, -1, -1},
           {P::PanelContraste, -1, 1, -1},
+          {P::ToolBarMovimentaFormulario, -1, 0, -1},
           {C::ActImprimir, 1, -1, -1}}},
         {"editando: gravar e cancelar", edicao, {{C::AcGravarDados, 1, -1, -1}, {C::ActCancelaAlteracoes, 1, 1, -1}}},
         {"inserindo: gravar, não cancelar",
@@ -190,7 +198,8 @@ TEST(RegrasDoKRQ, TabelaDeEstados) {
           {C::ActAlignEsquerda, -1, -1, 0}}},
         {"fichas com registro copiado e critérios de localização",
          area,
-         {{C::ActColarRegistroSelecionado, 1, -1, -1},
+         {{P::ToolBarMovimentaFormulario, -1, 1, -1},
+          {C::ActColarRegistroSelecionado, 1, -1, -1},
           {C::ActColarNovoRegistro, 1, -1, -1},
           {C::ActColar, 0, -1, -1},
           {C::ActSelecionaCamposVisiveis, 1, 0, -1},

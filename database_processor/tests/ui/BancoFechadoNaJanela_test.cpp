@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace krqteste;
@@ -190,4 +191,23 @@ TEST(BancoFechadoNaJanela, OutroBancoAbertoMostraAsSuasDescricoes) {
     EXPECT_EQ(w.mostradosCom({DicaDaFicha, QStringLiteral("Rua ")}).join('\n').toStdString(), "");
     w.clicaNaCelula(0, "ALFA0000");
     EXPECT_EQ(w.c().PainelMensagens->text().trimmed(), DicaDoOutro);
+}
+
+// Ctrl+F4 on the record-sheet page: the sheets' four movement buttons go with the database, and come back on that
+// page of the next one opened.
+TEST(BancoFechadoNaJanela, BotoesDasFichasSaemComOBancoFechadoPorCtrlF4) {
+    JanelaNaFicha w;
+    auto* barra = w.j->findChild<QToolBar*>(QStringLiteral("ToolBarMovimentaFormulario"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_FALSE(barra->isVisible());
+    w.pagina(pgFichas);
+    ASSERT_TRUE(barra->isVisible());
+    QTest::keyClick(w.j.get(), Qt::Key_F4, Qt::ControlModifier);
+    w.ocioso();
+    ASSERT_FALSE(w.j->TabelaAberta());
+    EXPECT_FALSE(barra->isVisible());
+    w.abre(QStringLiteral("Ficha"));
+    EXPECT_FALSE(barra->isVisible());
+    w.pagina(pgFichas);
+    EXPECT_TRUE(barra->isVisible());
 }

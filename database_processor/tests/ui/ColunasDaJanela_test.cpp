@@ -196,9 +196,9 @@ TEST(ColunasDaPlanilha, OrdenacaoVoltaAoRegistroEAColuna) {
     EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
 }
 
-// A record being inserted has no number yet: a sort posts it, shows it in the new order and, with no number to
-// return to, ends on the last row, the chosen column kept.
-TEST(ColunasDaPlanilha, SemNumeroAOrdenacaoVaiAUltimaLinha) {
+// A record being inserted has no number yet: a sort posts it first, so that it takes its number, shows it in the
+// new order and returns to it, the chosen column kept.
+TEST(ColunasDaPlanilha, RegistroEmInsercaoAOrdenacaoVoltaAEle) {
     Instalacao inst(5);
     Janela w;
     w.vaiPara(Texto);
@@ -210,7 +210,8 @@ TEST(ColunasDaPlanilha, SemNumeroAOrdenacaoVaiAUltimaLinha) {
     EXPECT_EQ(w.j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     ASSERT_EQ(w.j.Dados().NumeroDeRegistros(), 6);
     EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 7"));
-    EXPECT_EQ(w.j.Dados().RegistroAtual(), 5);
+    EXPECT_EQ(w.j.Dados().RegistroAtual(), 0);
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), 6);
     EXPECT_EQ(w.j.Dados().Valor(5, Texto).toString(), QStringLiteral("Rua 0"));
     EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
     EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();

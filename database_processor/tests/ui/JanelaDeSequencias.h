@@ -207,14 +207,16 @@ inline QString texto(const QString& arquivo) {
 // Keys typed one by one into whatever has the focus, as a user types: the first character on the grid opens the
 // cell's editor, and the next ones go to that editor. An accented letter comes with its own key, as a Portuguese
 // keyboard gives it.
-inline void digita(const QString& texto) {
+inline void digitaEm(QWidget* alvo, const QString& texto) {
     for (QChar c : texto) {
         if (c.unicode() < 128)
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::keyClicks(alvo, QString(c));
         else
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
+}
+inline void digita(const QString& texto) {
+    for (QChar c : texto) digitaEm(QApplication::focusWidget(), QString(c));
 }
 
 inline void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); }

@@ -3,6 +3,7 @@
 // the report asked in one style is written once, in one piece; its table rows stay whole on a page and its pages
 // are the printed ones at every zoom; the page box goes to the page typed and follows the page shown.
 #include "../core/BancoDeTeste.h"
+#include "../core/CasasDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
@@ -32,7 +33,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QElapsedTimer>
 #include <functional>
+#include <iostream>
 
 using namespace krqteste;
 
@@ -285,4 +288,28 @@ TEST(PaginaDoRelatorio, CaixaDaPaginaVaiParaAPaginaESegueAPaginaMostrada) {
     w.ocioso();
     EXPECT_EQ(caixa->text(), QStringLiteral("2"));
     EXPECT_EQ(w.j->Controles().StatusBar->TextoDoPainel(1), QStringLiteral("Página 2 de %1").arg(paginas));
+}
+
+// A report of many records is written and broken into its pages in seconds in both views: composing it, breaking
+// it into pages and putting it on the page each grow with the records, not with the records times the pages. The
+// bound leaves room for a slow machine; a cost that grows with the square of the pages passes it many times over.
+TEST(PaginaDoRelatorio, RelatorioDeMuitosRegistrosEmSegundosNasDuasVistas) {
+    Janela w(0, [](Pasta& p) { GravaCasasRepetidas(*p.registro, p.dados, 2017); });
+    w.abre(QStringLiteral("Casas"));
+    // The cards first, then the table in place of that long report, as the user switches the view.
+    QElapsedTimer relogio;
+    relogio.start();
+    w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    w.ocioso();
+    const qint64 fichas = relogio.restart();
+    EXPECT_GT(w.editor().numeroDePaginas(), 400);
+    QTabBar* modos = w.aba().Controles().TabControlModoRelatorio;
+    QTest::mouseClick(modos, Qt::LeftButton, {}, modos->tabRect(VistaTabela).center());
+    w.ocioso();
+    const qint64 tabela = relogio.elapsed();
+    EXPECT_GT(w.editor().numeroDePaginas(), 80);
+    EXPECT_LT(w.editor().numeroDePaginas(), 120);
+    std::cerr << "fichas " << fichas << " ms, tabela " << tabela << " ms\n";
+    EXPECT_LT(fichas, 30000);
+    EXPECT_LT(tabela, 30000);
 }

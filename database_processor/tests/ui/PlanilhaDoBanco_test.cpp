@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -121,8 +122,11 @@ TEST_F(PlanilhaDoBanco, LetraNumaListaEscolheAOpcao) {
     QTest::keyClick(&grade, Qt::Key_R);
     auto* lista = grade.viewport()->findChild<QComboBox*>();
     ASSERT_NE(lista, nullptr);
+    // The letter points at its option in the open list; Enter there chooses it, Enter on the editor stores it.
+    ASSERT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(lista->view()->currentIndex().data().toString(), QStringLiteral("Regular"));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
     EXPECT_EQ(lista->currentText(), QStringLiteral("Regular"));
-    lista->hidePopup();
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_EQ(t.ValorGravado(2, 2).toString(), QStringLiteral("Regular"));
 }

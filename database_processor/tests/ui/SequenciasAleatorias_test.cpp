@@ -7,6 +7,7 @@
 // KRQ_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); KRQ_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with KRQ_SEQUENCIAS.
 #include "JanelaDeSequencias.h"
+#include "LeituraDosBytes.h"
 #include "base/core/ArquivoDeTroca.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
@@ -63,6 +64,47 @@ QString canonico(const QVariant& v) {
 
 using TValores = std::map<QString, QString>;
 
+QString comPontosDeMilhar(qint64 v) {
+    QString d = QString::number(v < 0 ? -v : v);
+    for (qsizetype i = d.size() - 3; i > 0; i -= 3) d.insert(i, QLatin1Char('.'));
+    return v < 0 ? QLatin1Char('-') + d : d;
+}
+
+// A value of the model as its record-sheet field writes it: the real with thousands points and two decimals after
+// a comma, the group's integer with thousands points, the date as day, the month's short name and year.
+QString textoNaFicha(const QString& campo, const QString& valor) {
+    if (valor.isEmpty()) return valor;
+    if (campo == QLatin1String("REAL0002")) {
+        const qint64 centesimos = std::llround(valor.toDouble() * 100);
+        const qint64 absoluto = centesimos < 0 ? -centesimos : centesimos;
+        return (centesimos < 0 ? QStringLiteral("-") : QString()) + comPontosDeMilhar(absoluto / 100) +
+               QLatin1Char(',') + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+    }
+    if (campo == QLatin1String("INTG0008")) return comPontosDeMilhar(valor.toLongLong());
+    if (campo == QLatin1String("DATA0015")) {
+        static const char* const meses[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                            "jul", "ago", "set", "out", "nov", "dez"};
+        const QDate d = QDate::fromString(valor, Qt::ISODate);
+        return QStringLiteral("%1/%2/%3")
+            .arg(d.day(), 2, 10, QLatin1Char('0'))
+            .arg(QLatin1String(meses[d.month() - 1]))
+            .arg(d.year());
+    }
+    return valor;
+}
+
+// The order of two values of a field in a sort: none first, numbers by their value, dates by their day, texts by
+// their capitals.
+bool antesNaOrdem(const QString& a, const QString& b, TTipoDoValor tipo) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && !b.isEmpty();
+    switch (tipo) {
+    case TTipoDoValor::Numero: return a.toDouble() < b.toDouble();
+    case TTipoDoValor::Data: return a < b;
+    case TTipoDoValor::Texto: break;
+    }
+    return a.toUpper() < b.toUpper();
+}
+
 struct TRegistroDoModelo {
     TValores v;
     bool marcado = true;
@@ -84,6 +126,16 @@ struct TModelo {
     };
     std::optional<TDigitado> digitado;
     std::optional<TValores> copia; // the record the clipboard holds
+    // The grid's rows: their REG_NUMs in order (0 for the record being inserted), and the field they were last
+    // sorted by. A posted record stays where it was typed until the rows are put in order again.
+    std::vector<int> linhas;
+    QString campoDaOrdem;
+    TTipoDoValor tipoDaOrdem = TTipoDoValor::Texto;
+    bool decrescente = false;
+    // The current record (REG_NUM, 0 the record being inserted, -1 none); unset after a command whose landing the
+    // model does not follow (a locate, a filter, Enter and Tab on the grid), until the next check takes the
+    // window's.
+    std::optional<int> atual;
 
     bool temPendencia() const { return novo.has_value() || !pendente.empty(); }
     // The record as the window must show it: the table's, with the pending changes over it.
@@ -96,6 +148,8 @@ struct TModelo {
     }
     void efetiva() {
         if (novo) {
+            std::replace(linhas.begin(), linhas.end(), 0, proximoNumero);
+            if (atual == 0) atual = proximoNumero;
             gravados[proximoNumero++] = {*novo, true};
             novo.reset();
         }
@@ -103,8 +157,40 @@ struct TModelo {
         pendente.clear();
     }
     void cancela() {
+        if (novo) tiraDaVista(0);
         novo.reset();
         pendente.clear();
+    }
+    // A record inserted: a row at the end, current.
+    void comecaNovo(const TValores& valores) {
+        novo = valores;
+        linhas.push_back(0);
+        atual = 0;
+    }
+    // A row leaves the grid (deleted, hidden, an insertion given up): the cursor stays on its place, the next row,
+    // or the last one.
+    void tiraDaVista(int registro) {
+        const auto i = std::find(linhas.begin(), linhas.end(), registro);
+        if (i == linhas.end()) return;
+        const size_t k = size_t(i - linhas.begin());
+        linhas.erase(i);
+        if (atual == registro) atual = linhas.empty() ? -1 : linhas[std::min(k, linhas.size() - 1)];
+    }
+    // The rows put in order again: the records in view, sorted by the field of the last sort, ties in creation
+    // order.
+    void refazVista() {
+        linhas.clear();
+        for (const auto& [n, r] : gravados)
+            if (r.marcado) linhas.push_back(n);
+        if (campoDaOrdem.isEmpty()) return;
+        const auto valor = [this](int n) {
+            const TValores& v = gravados.at(n).v;
+            return v.count(campoDaOrdem) ? v.at(campoDaOrdem) : QString();
+        };
+        std::stable_sort(linhas.begin(), linhas.end(), [&](int a, int b) {
+            return decrescente ? antesNaOrdem(valor(b), valor(a), tipoDaOrdem)
+                               : antesNaOrdem(valor(a), valor(b), tipoDaOrdem);
+        });
     }
     // The typed value goes into the record: a cell's value into the record's pending changes, a record sheet's
     // straight into the table (when it differs from what the record holds).
@@ -116,7 +202,7 @@ struct TModelo {
             if (mostrado(d.registro)[d.campo] == d.valor) return;
             // Typed with no record in view, the value makes a record of its own.
             const int registro = d.registro <= 0 ? proximoNumero : d.registro;
-            if (d.registro < 0) novo = TValores{};
+            if (d.registro < 0) comecaNovo(TValores{});
             efetiva();
             gravados[registro].v[d.campo] = d.valor;
         } else if (d.registro == 0) {
@@ -157,6 +243,8 @@ public:
             m_.gravados[i + 1] = r;
         }
         m_.proximoNumero = n + 1;
+        m_.refazVista();
+        m_.atual = m_.linhas.empty() ? -1 : m_.linhas.front();
     }
     ~Partida() { DefinePastaPrivadaDoUsuario(QString()); }
 
@@ -184,17 +272,37 @@ public:
         if (d.Estado() == TConjuntoDeDados::Insercao) return 0;
         return d.Valor(d.RegistroAtual(), QStringLiteral("REG_NUM")).toInt();
     }
+    // The current record as the model has it.
+    int atual() const { return m_.atual.value_or(-1); }
     QString campoAtual() {
         const TDBPlanilhaDados& d = j().Controles().GridDados->Dados();
         return d.CampoDaColuna(d.ColunaAtual());
     }
-    TValorDigitado valor(TTipoDoValor tipo, bool ficha) {
+    // Keys typed for a field of the model, and the value they make. A number may take a sign; the real its
+    // decimals after a comma (the edit writes the thousands points itself).
+    TValorDigitado valor(const QString& campo, TTipoDoValor tipo, bool ficha) {
         switch (tipo) {
         case TTipoDoValor::Numero: {
-            QString s;
-            const int digitos = int(sorteia(1, 7));
-            for (int i = 0; i < digitos; ++i) s += QChar(u'0' + int(sorteia(0, 9)));
-            return {s, QString::number(s.toLongLong())};
+            const bool negativo = sorteia(0, 5) == 0;
+            QString s = negativo ? QStringLiteral("-") : QString();
+            qint64 inteiro = 0;
+            const int digitos = int(sorteia(1, campo == QLatin1String("REAL0002") ? 6 : 7));
+            for (int i = 0; i < digitos; ++i) {
+                const int d = int(sorteia(0, 9));
+                s += QChar(u'0' + d);
+                inteiro = inteiro * 10 + d;
+            }
+            if (campo != QLatin1String("REAL0002") || sorteia(0, 1) == 0)
+                return {s, QString::number(negativo ? -inteiro : inteiro)};
+            const int casas = int(sorteia(1, 2));
+            qint64 centesimos = inteiro * 100;
+            s += QLatin1Char(',');
+            for (int i = 0; i < casas; ++i) {
+                const int d = int(sorteia(0, 9));
+                s += QChar(u'0' + d);
+                centesimos += d * (i == 0 ? 10 : 1);
+            }
+            return {s, canonico(double(negativo ? -centesimos : centesimos) / 100.0)};
         }
         case TTipoDoValor::Data: {
             const QDate d(int(sorteia(1990, 2030)), int(sorteia(1, 12)), int(sorteia(1, 28)));
@@ -261,9 +369,9 @@ bool podeDigitarNaGrade(Partida& p, TTipoDoValor tipo) {
 }
 
 void digitaNaGrade(Partida& p, TTipoDoValor tipo) {
-    const TValorDigitado v = p.valor(tipo, false);
+    const TValorDigitado v = p.valor(p.campoAtual(), tipo, false);
     p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(v.teclas, p.campoAtual()));
-    p.m().digitado = TModelo::TDigitado{p.campoAtual(), v.canonico, p.registroAtual(), false};
+    p.m().digitado = TModelo::TDigitado{p.campoAtual(), v.canonico, p.atual(), false};
     digita(v.teclas);
 }
 
@@ -311,17 +419,42 @@ void dialogoDeFiltro(Partida& p, tComandoKRQ comando, qint64 limite, bool invert
         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados")}, comando);
 }
 
+// A field of the model typed on the record sheet over what it holds (Ctrl+A selects it), or emptied with Delete.
+void digitaNaFicha(Partida& p, bool esvazia) {
+    const TCampoDoModelo& c = CamposDoModelo[p.sorteia(0, 4)];
+    const TValorDigitado v = esvazia ? TValorDigitado{} : p.valor(QLatin1String(c.nome), c.tipo, true);
+    p.anota(esvazia ? QStringLiteral("esvazia o campo %1 da ficha (Ctrl+A, Delete)").arg(QLatin1String(c.nome))
+                    : QStringLiteral("digita \"%1\" na ficha, campo %2").arg(v.teclas, QLatin1String(c.nome)));
+    QWidget* controle = p.j().ControldoField(QLatin1String(c.nome));
+    ASSERT_NE(controle, nullptr);
+    if (QApplication::focusWidget() != controle) {
+        // The control left stores what was typed in it; entering another posts a record being inserted.
+        p.m().guardaDigitado();
+        p.w().digitaNaFicha(QLatin1String(c.nome), QString());
+        if (p.m().novo) p.m().efetiva();
+    }
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    if (esvazia)
+        tecla(Qt::Key_Delete);
+    else
+        digita(v.teclas);
+    p.m().digitado = TModelo::TDigitado{QLatin1String(c.nome), v.canonico, p.atual(), true};
+}
+
 const TAcao Acoes[] = {
-    {"clica numa célula", 8,
-     [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && p.j().Dados().NumeroDeRegistros() > 0; },
+    {"clica numa célula", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && !p.m().linhas.empty(); },
      [](Partida& p) {
-         const int linha = int(p.sorteia(0, p.j().Dados().NumeroDeRegistros() - 1));
+         const int linha = int(p.sorteia(0, qint64(p.m().linhas.size()) - 1));
          const char* campo = CamposDoModelo[p.sorteia(0, 4)].nome;
          p.anota(QStringLiteral("clica na linha %1, campo %2").arg(linha).arg(QLatin1String(campo)));
-         const int antes = p.registroAtual();
+         TModelo& m = p.m();
+         ASSERT_LT(size_t(linha), m.linhas.size());
+         const int depois = m.linhas[size_t(linha)];
          p.w().clicaNaCelula(linha, QLatin1String(campo));
-         p.m().guardaDigitado();
-         p.seMudouPosta(antes);
+         m.guardaDigitado();
+         // Leaving a record posts it.
+         if (depois != p.atual()) m.efetiva();
+         m.atual = depois;
      }},
     {"digita um número", 6, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero); },
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Numero); }},
@@ -339,22 +472,9 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Escape);
      }},
     {"digita numa ficha", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
-     [](Partida& p) {
-         const TCampoDoModelo& c = CamposDoModelo[p.sorteia(0, 4)];
-         const TValorDigitado v = p.valor(c.tipo, true);
-         p.anota(QStringLiteral("digita \"%1\" na ficha, campo %2").arg(v.teclas, QLatin1String(c.nome)));
-         QWidget* controle = p.j().ControldoField(QLatin1String(c.nome));
-         ASSERT_NE(controle, nullptr);
-         if (QApplication::focusWidget() != controle) {
-             // The control left stores what was typed in it; entering another posts a record being inserted.
-             p.m().guardaDigitado();
-             p.w().digitaNaFicha(QLatin1String(c.nome), QString());
-             if (p.m().novo) p.m().efetiva();
-         }
-         tecla(Qt::Key_A, Qt::ControlModifier);
-         digita(v.teclas);
-         p.m().digitado = TModelo::TDigitado{QLatin1String(c.nome), v.canonico, p.registroAtual(), true};
-     }},
+     [](Partida& p) { digitaNaFicha(p, false); }},
+    {"esvazia um campo da ficha", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
+     [](Partida& p) { digitaNaFicha(p, true); }},
     {"Enter", 5, teclaDeEdicao,
      [](Partida& p) {
          p.anota(QStringLiteral("Enter"));
@@ -362,7 +482,10 @@ const TAcao Acoes[] = {
          QWidget* antes = QApplication::focusWidget();
          tecla(Qt::Key_Return);
          p.m().guardaDigitado();
-         if (grade) p.m().efetiva();
+         if (grade) {
+             p.m().efetiva();
+             p.m().atual.reset();
+         }
          p.entrouNoutroCampo(antes);
      }},
     {"Tab", 4, teclaDeEdicao,
@@ -374,6 +497,7 @@ const TAcao Acoes[] = {
          p.m().guardaDigitado();
          p.seMudouPosta(antes);
          p.entrouNoutroCampo(foco);
+         if (p.pagina() == pgPlanilha) p.m().atual.reset();
      }},
     {"Esc", 2, teclaDeEdicao,
      [](Partida& p) {
@@ -421,12 +545,12 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("novo registro"));
          p.w().clica(tComandoKRQ::ActNovoRegistro);
          p.postaTudo();
-         p.m().novo = TValores{};
+         p.m().comecaNovo(TValores{});
      }},
     {"exclui o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("exclui o registro, Sim"));
-         const int atual = p.registroAtual();
+         const int atual = p.atual();
          p.g().Respostas << mrYes;
          p.w().clica(tComandoKRQ::ActExcluiRegistro);
          p.m().digitado.reset();
@@ -436,15 +560,17 @@ const TAcao Acoes[] = {
              p.m().pendente.clear();
              p.m().gravados.erase(atual);
          }
+         p.m().tiraDaVista(atual);
      }},
     {"oculta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("oculta o registro"));
-         int atual = p.registroAtual();
+         int atual = p.atual();
          if (atual == 0) atual = p.m().proximoNumero;
          p.w().clica(tComandoKRQ::ActOcultaRegistro);
          p.postaTudo();
          p.m().gravados[atual].marcado = false;
+         p.m().tiraDaVista(atual);
      }},
     {"mostra todos os registros", 1, [](Partida& p) { return p.aberta(); },
      [](Partida& p) {
@@ -453,14 +579,22 @@ const TAcao Acoes[] = {
                                       tComandoKRQ::ActMostraTodosRegistros);
          p.postaTudo();
          for (auto& [n, r] : p.m().gravados) r.marcado = true;
+         p.m().refazVista();
+         p.m().atual.reset();
      }},
     {"ordena", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && campoDoModelo(p.campoAtual()); },
      [](Partida& p) {
          const bool decrescente = p.sorteia(0, 1) == 1;
          p.anota(
              QStringLiteral("ordena pelo campo %1, %2").arg(p.campoAtual(), decrescente ? "decrescente" : "crescente"));
+         TModelo& m = p.m();
+         m.campoDaOrdem = p.campoAtual();
+         m.tipoDaOrdem = campoDoModelo(m.campoDaOrdem)->tipo;
+         m.decrescente = decrescente;
          p.w().clica(decrescente ? tComandoKRQ::ActOrdenaSimplesDecrescente : tComandoKRQ::ActOrdenaSimplesCrescente);
+         // The sort posts what is being typed, and the cursor comes back to the record it was on.
          p.postaTudo();
+         m.refazVista();
      }},
     {"filtra", 1, naPlanilhaOuFichas,
      [](Partida& p) {
@@ -480,13 +614,18 @@ const TAcao Acoes[] = {
              const QString q = r.v[QStringLiteral("INTG0001")];
              r.marcado = r.marcado && !q.isEmpty() && q.toLongLong() > limite;
          }
+         p.m().refazVista();
+         p.m().atual.reset();
      }},
     {"localiza", 1, naPlanilhaOuFichas,
      [](Partida& p) {
          const qint64 limite = p.sorteia(0, 9999999);
          p.anota(QStringLiteral("localiza [Quartos] > %1").arg(limite));
          dialogoDeFiltro(p, tComandoKRQ::ActLocalizaRegistro, limite, false);
+         // A locate reads the rows again in their order, the records typed since the sort among them.
          p.postaTudo();
+         p.m().refazVista();
+         p.m().atual.reset();
      }},
     {"localiza o próximo", 2,
      [](Partida& p) {
@@ -497,6 +636,8 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("localiza o próximo"));
          p.w().escolheNoMenuPrincipal({QStringLiteral("Dados")}, tComandoKRQ::ActLocalizaRegistroAdiante);
          p.postaTudo();
+         p.m().refazVista();
+         p.m().atual.reset();
      }},
     {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
@@ -505,7 +646,7 @@ const TAcao Acoes[] = {
                          Qt::AltModifier);
          p.m().guardaDigitado();
          // Every field goes with the record, the empty ones too.
-         TValores copia = p.m().mostrado(p.registroAtual());
+         TValores copia = p.m().mostrado(p.atual());
          for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
          p.m().copia = copia;
      }},
@@ -516,7 +657,7 @@ const TAcao Acoes[] = {
          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
                          Qt::ShiftModifier | Qt::AltModifier);
          p.postaTudo();
-         p.m().novo = *p.m().copia;
+         p.m().comecaNovo(*p.m().copia);
      }},
     {"cola sobre o registro", 1,
      [](Partida& p) { return naPlanilhaOuFichas(p) && p.m().copia.has_value() && p.j().Dados().RegistroAtual() >= 0; },
@@ -527,7 +668,7 @@ const TAcao Acoes[] = {
          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
                          Qt::AltModifier);
          p.m().guardaDigitado();
-         const int atual = p.registroAtual();
+         const int atual = p.atual();
          if (atual == 0) {
              *p.m().novo = *p.m().copia;
          } else {
@@ -578,8 +719,12 @@ const TAcao Acoes[] = {
          recentes->popup(p.j().mapToGlobal(QPoint(20, 20)));
          QTest::mouseClick(recentes, Qt::LeftButton, {}, recentes->actionGeometry(ficha).center());
          ASSERT_TRUE(p.aberta());
-         // Opening a database shows every record again.
-         for (auto& [n, r] : p.m().gravados) r.marcado = true;
+         // Opening a database shows every record again, in creation order, the first one current.
+         TModelo& m = p.m();
+         for (auto& [n, r] : m.gravados) r.marcado = true;
+         m.campoDaOrdem.clear();
+         m.refazVista();
+         m.atual = m.linhas.empty() ? -1 : m.linhas.front();
      }},
 };
 
@@ -593,6 +738,16 @@ void Partida::confere() {
     int marcados = 0;
     for (const auto& [n, r] : m_.gravados) marcados += r.marcado;
     ASSERT_EQ(d.NumeroDeRegistros(), marcados + (m_.novo ? 1 : 0)) << "linhas em vista";
+    QStringList mostradas, previstas;
+    for (int linha = 0; linha < d.NumeroDeRegistros(); ++linha)
+        mostradas << QString::number(d.Valor(linha, QStringLiteral("REG_NUM")).toInt());
+    for (int n : m_.linhas) previstas << QString::number(n);
+    EXPECT_EQ(mostradas.join(',').toStdString(), previstas.join(',').toStdString()) << "a ordem das linhas";
+    if (m_.atual) {
+        EXPECT_EQ(registroAtual(), *m_.atual) << "o registro atual";
+    } else {
+        m_.atual = registroAtual();
+    }
     for (int linha = 0; linha < d.NumeroDeRegistros(); ++linha) {
         const QVariant n = d.Valor(linha, QStringLiteral("REG_NUM"));
         const int registro = n.isNull() ? 0 : n.toInt();
@@ -610,27 +765,20 @@ void Partida::confere() {
                 << "registro " << registro << ", campo " << c.nome;
         }
     }
-    // The record sheets show the current record, but for the field being typed.
+    // The record sheets show the current record in their fields' own forms, but for the field being typed and the
+    // one holding the focus, which keeps the text as the user typed it until it is left.
     if (pagina() != pgFichas || d.RegistroAtual() < 0) return;
-    const TValores esperado = m_.mostrado(registroAtual());
+    const TValores esperado = m_.mostrado(atual());
     for (const TCampoDoModelo& c : CamposDoModelo) {
         const QString nome = QLatin1String(c.nome);
-        if (m_.digitado && m_.digitado->ficha && m_.digitado->campo == nome) continue;
+        if ((m_.digitado && m_.digitado->ficha && m_.digitado->campo == nome) ||
+            QApplication::focusWidget() == j().ControldoField(nome))
+            continue;
         auto* e = qobject_cast<QLineEdit*>(j().ControldoField(nome));
         ASSERT_NE(e, nullptr);
-        QString mostrado;
-        if (!e->text().trimmed().isEmpty()) {
-            if (auto* i = qobject_cast<TEditInteiro*>(e))
-                mostrado = QString::number(i->Valor());
-            else if (auto* r = qobject_cast<tEdit_Real*>(e))
-                mostrado = canonico(double(r->Valor()));
-            else if (auto* dt = qobject_cast<TEditData*>(e))
-                mostrado = DataParaQDate(dt->Data()).toString(Qt::ISODate);
-            else
-                mostrado = e->text();
-        }
-        EXPECT_EQ(mostrado.toStdString(), esperado.count(nome) ? esperado.at(nome).toStdString() : "")
-            << "a ficha mostra outro valor no campo " << c.nome;
+        EXPECT_EQ(e->text().trimmed().toStdString(),
+                  textoNaFicha(nome, esperado.count(nome) ? esperado.at(nome) : QString()).toStdString())
+            << "a ficha mostra outro texto no campo " << c.nome;
     }
 }
 
@@ -658,6 +806,25 @@ void Partida::confereArquivo() {
             const QString nome = QLatin1String(c.nome);
             EXPECT_EQ(lidos[n].v[nome].toStdString(), r.v.count(nome) ? r.v.at(nome).toStdString() : "")
                 << "registro " << n << ", campo " << c.nome << " no arquivo";
+        }
+    }
+    // The same fields decoded from the file's bytes by a reading of their own, in the file's record order (the
+    // creation order).
+    const TLeituraDosBytes bytes = LeBytesDaTabela(w_.inst.pasta.dados + "FICHA.DB");
+    ASSERT_TRUE(bytes.Erro.isEmpty()) << bytes.Erro.toStdString();
+    QStringList numerosDosBytes;
+    for (const auto& r : bytes.Registros) numerosDosBytes << r.at(QStringLiteral("REG_NUM"));
+    ASSERT_EQ(numerosDosBytes.join(',').toStdString(), numerosEsperados.join(',').toStdString())
+        << "registros nos bytes do arquivo";
+    for (const auto& r : bytes.Registros) {
+        const int n = r.at(QStringLiteral("REG_NUM")).toInt();
+        const TRegistroDoModelo& esperado = m_.gravados.at(n);
+        EXPECT_EQ(r.at(QStringLiteral("SELECIONADO")).toStdString(), esperado.marcado ? "1" : "0")
+            << "marca do registro " << n << " nos bytes do arquivo";
+        for (const TCampoDoModelo& c : CamposDoModelo) {
+            const QString nome = QLatin1String(c.nome);
+            EXPECT_EQ(r.at(nome).toStdString(), esperado.v.count(nome) ? esperado.v.at(nome).toStdString() : "")
+                << "registro " << n << ", campo " << c.nome << " nos bytes do arquivo";
         }
     }
 }

@@ -5,6 +5,11 @@
 // ends by reading the table's files (or the exported files) back.
 #include "JanelaDeSequencias.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <functional>
+
 using namespace krqteste;
 
 // Sorted from the tool bar, a record added at the bottom and filled cell by cell, the first row clicked, the
@@ -474,4 +479,144 @@ TEST(SequenciasDeRegistros, TeclasRapidasAposInserirChegamTodasACelula) {
     LeConfiguracaoDaVisao(w.inst.pasta.dados + "FICHA.INI", colunas);
     EXPECT_EQ(colunas[0].Alinhamento, texto);
     EXPECT_EQ(colunas[1].Alinhamento, numero);
+}
+
+namespace {
+
+// The option list of the grid's current cell, open as a drop-down: the editor, once its list shows.
+QComboBox* listaAberta() {
+    QComboBox* lista = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QWidget* foco = QApplication::focusWidget();
+        if (!lista && foco) lista = qobject_cast<QComboBox*>(foco->parentWidget());
+        if (!lista && QApplication::activePopupWidget())
+            lista = qobject_cast<QComboBox*>(QApplication::activePopupWidget()->parentWidget());
+        return lista && lista->view()->isVisible();
+    }));
+    return lista;
+}
+
+// One record of the file given a value before the window opens.
+void gravaNoArquivo(Pasta& p, int registro, const char* campo, const QVariant& valor) {
+    TTabelaParadox t;
+    QString erro;
+    ASSERT_TRUE(t.Abre(p.dados + "FICHA.DB", TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao));
+    for (int i = 0; i < t.NumeroDeRegistros(); ++i) {
+        if (t.Registro(i)[0].toInt() == registro) {
+            ASSERT_TRUE(t.AlteraCampo(i, t.IndiceDoCampo(campo), valor, &erro));
+        }
+    }
+    ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+}
+
+} // namespace
+
+// Esc on an option list's open drop-down leaves the field as it was: on a new record after a letter that matches
+// no option (the list must not choose its first one), on a stored value the list does not offer after F2. The
+// other field typed next and "Gravar dados" store nothing in the list's field.
+TEST(SequenciasDeRegistros, EscNaListaDeOpcoesNaoEscolheNada) {
+    struct Caso {
+        const char* nome;
+        bool novo;                  // a new record, else record 1 holding "Médio"
+        std::function<void()> abre; // opens the list on the current cell
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"registro novo, letra que não é de opção", true, [] { digita("x"); }, ""},
+        {"valor fora da lista, F2", false, [] { tecla(Qt::Key_F2); }, "Médio"},
+        {"valor fora da lista, letra de uma opção", false, [] { digita("b"); }, "Médio"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Janela w(3);
+        gravaNoArquivo(w.inst.pasta, 1, "TAB_0006", QStringLiteral("Médio"));
+        TFormKRQ& j = w.abre();
+        int linha = 0, numero = 1;
+        if (c.novo) {
+            w.clica(tComandoKRQ::ActNovoRegistro);
+            linha = 3;
+            numero = 4;
+        }
+        w.clicaNaCelula(linha, "TAB_0006");
+        c.abre();
+        QComboBox* lista = listaAberta();
+        ASSERT_NE(lista, nullptr);
+        tecla(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return !lista->view()->isVisible(); }));
+        EXPECT_EQ(lista->currentIndex(), -1) << lista->currentText().toStdString();
+        // The list shows the field as it is stored.
+        EXPECT_EQ(lista->currentText() + lista->placeholderText(), QString::fromUtf8(c.esperado));
+        w.clicaNaCelula(linha, "ALFA0000");
+        digita("Rua Nova");
+        w.clica(tComandoKRQ::AcGravarDados);
+        EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
+        EXPECT_EQ(w.gravados("TAB_0006").at(numero).toStdString(), c.esperado);
+        EXPECT_EQ(w.gravados("ALFA0000").at(numero).toStdString(), "Rua Nova");
+    }
+}
+
+// The record sheet shows a stored option its list does not offer as it is stored, not as an empty list; leaving
+// the list without choosing keeps it.
+TEST(SequenciasDeRegistros, FichaMostraOpcaoForaDaLista) {
+    Janela w(2);
+    gravaNoArquivo(w.inst.pasta, 1, "TAB_0006", QStringLiteral("Médio"));
+    gravaNoArquivo(w.inst.pasta, 2, "TAB_0006", QStringLiteral("Alto"));
+    TFormKRQ& j = w.abre();
+    w.pagina(pgFichas);
+    auto* lista = qobject_cast<QComboBox*>(j.ControldoField("TAB_0006"));
+    ASSERT_NE(lista, nullptr);
+    // A stored option of the list is chosen in it; one the list does not offer is shown as it is stored.
+    w.clica(tComandoKRQ::ActDown);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("Alto"));
+    EXPECT_TRUE(lista->placeholderText().isEmpty());
+    w.clica(tComandoKRQ::ActUp);
+    EXPECT_EQ(lista->currentIndex(), -1);
+    EXPECT_EQ(lista->placeholderText(), QStringLiteral("Médio"));
+    // Opened with the mouse and closed with Esc, then another field typed and the record stored.
+    QTest::mouseClick(lista, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->view()->isVisible(); }));
+    QTest::keyClick(lista->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return !lista->view()->isVisible(); }));
+    w.digitaNaFicha("ALFA0000", "X");
+    w.clica(tComandoKRQ::AcGravarDados);
+    EXPECT_EQ(w.gravados("TAB_0006").at(1).toStdString(), "Médio");
+}
+
+// A record inserted and typed into without Enter, then "Ordenar registros › crescente" from the menu: the record is
+// stored, and the cursor stays on it in its new place, with the column it was in.
+TEST(SequenciasDeRegistros, OrdenarVoltaAoRegistroNovoEmDigitacao) {
+    Janela w(5);
+    TFormKRQ& j = w.abre();
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    w.clicaNaCelula(5, "ALFA0000");
+    digita("Avenida");
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+    w.escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Ordenar registros (fichas)")},
+                             tComandoKRQ::ActOrdenaSimplesCrescente);
+    w.assenta();
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Avenida", "Rua 0", "Rua 1", "Rua 2", "Rua 3", "Rua 4"}));
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 6);
+    EXPECT_EQ(j.Dados().RegistroAtual(), 0);
+    EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()), "ALFA0000");
+    w.confereCursor();
+    EXPECT_EQ(w.gravados().at(6), "Avenida");
+}
+
+// Text put on the clipboard by another program (the window is not told of it) pastes into the grid's cell with the
+// first Ctrl+V.
+TEST(SequenciasDeRegistros, PrimeiroCtrlVColaOTextoDeOutroPrograma) {
+    QGuiApplication::clipboard()->clear();
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(0, "INTG0001");
+    w.assenta();
+    {
+        const QSignalBlocker semAviso(QGuiApplication::clipboard());
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    }
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(j.Dados().Valor(0, "INTG0001").toInt(), 42);
+    w.clica(tComandoKRQ::AcGravarDados);
+    EXPECT_EQ(w.gravados("INTG0001").at(1), "42");
 }

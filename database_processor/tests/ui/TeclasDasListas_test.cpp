@@ -74,11 +74,14 @@ TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaPlanilha) {
     auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_TRUE(lista);
     ASSERT_FALSE(lista->view()->isVisible());
-    const int antes = lista->currentIndex();
+    // The field is empty: the list chooses nothing of its own; Down takes the first option, then the next.
+    ASSERT_EQ(lista->currentIndex(), -1);
     QTest::keyClick(lista, Qt::Key_Down);
-    EXPECT_EQ(lista->currentIndex(), antes + 1);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentIndex(), 1);
     QTest::keyClick(lista, Qt::Key_Up);
-    EXPECT_EQ(lista->currentIndex(), antes);
+    EXPECT_EQ(lista->currentIndex(), 0);
     // The editor is closed before the window goes.
     QTest::keyClick(lista, Qt::Key_Escape);
     QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "base/core/ArquivoDeTroca.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
 #include "database_processor/ui/ZQImprimeItem.h"
+#include "database_processor/ui/ValorDigitado.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "platform/arquivos/Arquivos.h"
 
@@ -429,4 +430,137 @@ TEST(ValoresDigitados, FichaMostraZeroDepoisDeCampoVazio) {
     ASSERT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
     EXPECT_EQ(editDaFicha(w, "INTG0001")->text(), "0");
     EXPECT_EQ(editDaFicha(w, "REAL0002")->text(), "0,00");
+}
+
+// A number typed on the record sheet with leading zeros is shown, once the field is left, as the value it stored
+// (and in the field's form), not as it was typed.
+TEST(ValoresDigitados, FichaMostraONumeroGravadoAoSairDoCampo) {
+    Janela w(1);
+    w.abre();
+    w.pagina(pgFichas);
+    const struct {
+        const char* campo;
+        const char* teclas;
+        const char* mostrado;
+        int valor;
+    } casos[] = {{"INTG0001", "03", "3", 3}, {"INTG0008", "09552", "9.552", 9552}, {"INTG0008", "-0012", "-12", -12}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " \"" + c.teclas + "\"");
+        w.digitaNaFicha(QLatin1String(c.campo), QString());
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        digita(QLatin1String(c.teclas));
+        w.digitaNaFicha(QStringLiteral("ALFA0000"), QString());
+        EXPECT_EQ(editDaFicha(w, c.campo)->text(), c.mostrado);
+        EXPECT_EQ(w.j->Dados().Valor(0, QLatin1String(c.campo)).toInt(), c.valor);
+    }
+}
+
+namespace {
+
+// An edit of one kind as the record sheets and the grid's editors set it up, the keys typed into it one by one (so
+// that it formats its text as it goes), or a text put in it whole, as a paste does.
+struct TDigitacao {
+    enum Tipo {
+        Inteiro,
+        Real,
+        Data,
+        Texto
+    } tipo;
+    bool milhar = false; // thousands points
+    int casas = 2;       // the real edit's decimals
+    TTipoCampoParadox coluna;
+    const char* teclas;
+    bool colado = false;
+    // The value the column gets: "recusado", "" for an empty value, else the value as ValorComoTexto gives it.
+    const char* esperado;
+};
+
+std::unique_ptr<QLineEdit> editDo(const TDigitacao& d) {
+    switch (d.tipo) {
+    case TDigitacao::Inteiro: {
+        auto e = std::make_unique<TEditInteiro>();
+        e->DefinePontosDeMilhar(d.milhar);
+        return e;
+    }
+    case TDigitacao::Real: {
+        auto e = std::make_unique<tEdit_Real>();
+        e->DefineMantemVazio(true);
+        e->DefinePontosDeMilhar(d.milhar);
+        e->DefineCasasDecimais(d.casas);
+        return e;
+    }
+    case TDigitacao::Data: return std::make_unique<TEditData>();
+    case TDigitacao::Texto: break;
+    }
+    return std::make_unique<TEditTexto>();
+}
+
+} // namespace
+
+// A value typed into each kind of edit, read by ValorDigitado for its column: the value the column gets, or the
+// refusal. The number edits' own value and ValorDigitado read their text by one routine, so what the edit shows is
+// what is stored: thousands points, the decimal comma, signs, emptied edits; what is no number is refused.
+TEST(ValoresDigitados, ValorDigitadoPorEditorETexto) {
+    using T = TTipoCampoParadox;
+    using D = TDigitacao;
+    const TDigitacao casos[] = {
+        {D::Inteiro, true, 0, T::Longo, "1234567", false, "1234567"},
+        {D::Inteiro, false, 0, T::Longo, "1234567", false, "1234567"},
+        {D::Inteiro, true, 0, T::Longo, "-45", false, "-45"},
+        {D::Inteiro, true, 0, T::Longo, "+45", false, "45"},
+        {D::Inteiro, true, 0, T::Longo, "", false, ""},
+        {D::Inteiro, true, 0, T::Longo, "-", false, "recusado"},
+        {D::Inteiro, true, 0, T::Longo, "1.234", true, "1234"},
+        {D::Inteiro, true, 0, T::Longo, "12,5", true, "recusado"},
+        {D::Inteiro, true, 0, T::Longo, "doze", true, "recusado"},
+        {D::Inteiro, true, 0, T::Longo, "99999999999", true, "recusado"},
+        {D::Inteiro, true, 0, T::Curto, "32767", false, "32767"},
+        {D::Inteiro, true, 0, T::Curto, "-32767", false, "-32767"},
+        {D::Inteiro, true, 0, T::Curto, "32768", false, "recusado"},
+        {D::Real, true, 2, T::Numero, "1234,5", false, "1234.5"},
+        {D::Real, true, 2, T::Numero, "-0,25", false, "-0.25"},
+        {D::Real, true, 2, T::Numero, "1234567,891", false, "1234567.89"},
+        // The point typed is the decimal comma; a second one is not taken.
+        {D::Real, true, 2, T::Numero, "12.5", false, "12.5"},
+        {D::Real, true, 2, T::Numero, "1.2.3", false, "1.23"},
+        // Without decimals the comma is shown but what follows it is not taken.
+        {D::Real, false, 0, T::Numero, "75,9", false, "75"},
+        {D::Real, true, 2, T::Moeda, "300", false, "300"},
+        {D::Real, true, 2, T::Numero, "", false, ""},
+        {D::Real, true, 2, T::Numero, "-", false, "recusado"},
+        {D::Real, true, 2, T::Numero, ",", false, "recusado"},
+        {D::Real, true, 2, T::Numero, "1.234,5", true, "1234.5"},
+        {D::Real, true, 2, T::Numero, "1,2,3", true, "recusado"},
+        {D::Real, true, 2, T::Numero, "12 mil", true, "recusado"},
+        {D::Real, true, 2, T::Numero, "2###3", true, "2000"},
+        {D::Real, true, 2, T::Numero, "2###", true, "recusado"},
+        {D::Data, false, 0, T::Data, "29/02/2024", false, "29/02/2024"},
+        {D::Data, false, 0, T::Data, "31/02/2024", false, "recusado"},
+        {D::Data, false, 0, T::Data, "", false, ""},
+        {D::Texto, false, 0, T::Alfa, "Rua São João", false, "Rua São João"},
+        {D::Texto, false, 0, T::Alfa, "", false, ""},
+    };
+    for (const TDigitacao& c : casos) {
+        SCOPED_TRACE(std::string(c.colado ? "colado \"" : "digitado \"") + c.teclas + "\"");
+        QWidget janela;
+        std::unique_ptr<QLineEdit> edit = editDo(c);
+        edit->setParent(&janela);
+        janela.show();
+        edit->setFocus();
+        edit->clear();
+        if (c.colado)
+            edit->setText(QString::fromUtf8(c.teclas));
+        else
+            digitaEm(edit.get(), QString::fromUtf8(c.teclas));
+        const TCampoParadox coluna{"X", c.coluna, c.coluna == T::Alfa ? 30 : 0};
+        QVariant valor;
+        int forma = -1;
+        const bool aceito = ValorDigitado(*edit, coluna, valor, forma);
+        const std::string esperado = c.esperado;
+        EXPECT_EQ(aceito ? ValorComoTexto(valor).toStdString() : "recusado", esperado)
+            << "o edit mostra \"" << edit->text().toStdString() << "\"";
+        if (c.tipo == D::Data) {
+            EXPECT_EQ(forma, 0);
+        }
+    }
 }

@@ -170,15 +170,116 @@ TEST_F(TabelaParadoxTest, ReadsMemosFromASharedBlock) {
     ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
     EXPECT_EQ(t.Registro(0)[0].toString(), QString::fromLatin1(texto));
     t.Fecha();
-    // Cut anywhere, or with an entry that points past its block, the memo file gives a message.
+    // Cut anywhere, or with an entry that points past its block, the memo file loses that memo and no more.
     for (qsizetype n : {4096, 4096 + 12, 4096 + 20, 4096 + inicio * 16 + 10}) {
         grava(pasta.filePath("DADOS.MB"), mb.left(n));
-        EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << n;
-        EXPECT_TRUE(erro.contains(QStringLiteral("danificada"))) << erro.toStdString();
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << n << erro.toStdString();
+        ASSERT_EQ(t.NumeroDeRegistros(), 1) << n;
+        EXPECT_FALSE(t.Registro(0)[0].isValid()) << n;
+        ASSERT_EQ(t.MemosPerdidos().size(), size_t(1)) << n;
+        EXPECT_EQ(t.MemosPerdidos()[0].Campo, 0);
     }
     mb[4096 + entrada] = static_cast<char>(255);
     grava(pasta.filePath("DADOS.MB"), mb);
-    EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    EXPECT_FALSE(t.Registro(0)[0].isValid());
+    EXPECT_EQ(t.MemosPerdidos().size(), size_t(1));
+}
+
+// A memo file cut, missing or overwritten in places costs the memos it can no longer give: every record is read,
+// with its other fields as they were and those memos empty, and the opening names them. The recovering reading
+// keeps them as well.
+TEST_F(TabelaParadoxTest, ADamagedMemoFileCostsItsMemosNeverTheirRecords) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(
+        arquivo(), {{"N", T::AutoIncremento, 0}, {"NOME", T::Alfa, 20}, {"VALOR", T::Numero, 0}, {"M", T::Memo, 11}}, 1,
+        &erro));
+    // Memos of every size: in the record, sharing a block (records 1 to 4), each in a block of its own (5 and 6).
+    const std::vector<QString> memos = {QStringLiteral("curto"),
+                                        QStringLiteral("um memorando de um bloco compartilhado 1"),
+                                        QStringLiteral("um memorando de um bloco compartilhado 2"),
+                                        QStringLiteral("um memorando de um bloco compartilhado 3"),
+                                        QStringLiteral("um memorando de um bloco compartilhado 4"),
+                                        QString(3000, 'x'),
+                                        QString(5000, 'y')};
+    const int n = int(memos.size());
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(t.Insere({QVariant(), QStringLiteral("Casa %1").arg(i), 1000.5 * i, memos[size_t(i)]}, &erro));
+        ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    }
+    const QString arquivoMB = pasta.filePath("DADOS.MB");
+    const QByteArray mb0 = conteudo(arquivoMB);
+    ASSERT_EQ(mb0.size(), 4096 * 5); // header, the shared block, 3000 bytes in one block, 5000 in two
+    const qsizetype entradas = 4096 + 12;
+    struct Caso {
+        const char* nome;
+        std::function<void(QByteArray&)> estraga; // null: the memo file is removed
+        std::vector<int> perdidos;
+    };
+    const std::vector<Caso> casos = {
+        {"cortado à metade", [](QByteArray& mb) { mb.truncate(mb.size() / 2); }, {5, 6}},
+        {"cortado depois do cabeçalho", [](QByteArray& mb) { mb.truncate(4096); }, {1, 2, 3, 4, 5, 6}},
+        {"entrada do segundo memorando compartilhado com 0xFF",
+         [](QByteArray& mb) { mb.replace(entradas + 5, 5, QByteArray(5, '\xFF')); },
+         {2}},
+        {"todas as entradas com 0xFF",
+         [](QByteArray& mb) { mb.replace(entradas, 4 * 5, QByteArray(20, '\xFF')); },
+         {1, 2, 3, 4}},
+        {"cabeçalho de um bloco próprio", [](QByteArray& mb) { mb[2 * 4096] = 7; }, {5}},
+        {"tamanho de um bloco próprio", [](QByteArray& mb) { mb[3 * 4096 + 3] = 1; }, {6}},
+        {"arquivo de memorandos ausente", nullptr, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivoMB);
+        if (c.estraga) {
+            QByteArray mb = mb0;
+            c.estraga(mb);
+            grava(arquivoMB, mb);
+        }
+        auto confere = [&](const TTabelaParadox& t) {
+            ASSERT_EQ(t.NumeroDeRegistros(), n);
+            std::vector<int> perdidos;
+            for (const TMemoPerdido& m : t.MemosPerdidos()) {
+                perdidos.push_back(m.Registro);
+                EXPECT_EQ(m.Campo, 3);
+                EXPECT_FALSE(m.Motivo.isEmpty());
+            }
+            EXPECT_EQ(perdidos, c.perdidos);
+            for (int i = 0; i < n; ++i) {
+                const TRegistroParadox& r = t.Registro(i);
+                EXPECT_EQ(r[0].toInt(), i + 1);
+                EXPECT_EQ(r[1].toString(), QStringLiteral("Casa %1").arg(i));
+                EXPECT_EQ(r[2].toDouble(), 1000.5 * i);
+                const bool perdido = std::find(c.perdidos.begin(), c.perdidos.end(), i) != c.perdidos.end();
+                EXPECT_EQ(r[3].toString(), perdido ? QString() : memos[size_t(i)]) << i;
+            }
+        };
+        {
+            TTabelaParadox t;
+            ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+            confere(t);
+        }
+        {
+            TTabelaParadox t;
+            int registrosPerdidos = -1;
+            ASSERT_TRUE(t.AbreRecuperando(arquivo(), &erro, registrosPerdidos)) << erro.toStdString();
+            EXPECT_EQ(registrosPerdidos, 0);
+            confere(t);
+        }
+    }
+    // Written again, the lost memos are empty fields and the table opens whole.
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    ASSERT_TRUE(t.AlteraCampo(0, 1, QStringLiteral("Casa nova"), &erro));
+    ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+    EXPECT_TRUE(t.MemosPerdidos().empty());
+    EXPECT_EQ(t.Registro(0)[3].toString(), memos[0]);
+    EXPECT_FALSE(t.Registro(1)[3].isValid());
 }
 
 // Small memos share blocks: up to 64 to a block, each from the next free 16-byte unit after the entry table; one

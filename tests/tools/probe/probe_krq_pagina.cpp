@@ -1,7 +1,8 @@
 // The processor's report page from the shell, in its main window: a database opened as the user opens it (the
 // selection dialog), sorted and filtered through the window's own dialogs, the report page shown in the table
-// style, then, when asked, a second database opened and the page shown again. Printed: what the page holds, its
-// page count at each zoom asked and on paper, and the seconds the last showing took.
+// style (or as record sheets, --vista fichas), then, when asked, a second database opened and the page shown again.
+// Printed: what the page holds, its page count at each zoom asked and on paper, and the seconds the last showing
+// took.
 #include "Probe.h"
 
 #include "base/core/QvBase.h"
@@ -133,11 +134,11 @@ bool filtra(TFormKRQ& j, TServicosDaPagina& s, const QString& modo, const QStrin
     return aceito;
 }
 
-// The table report on the page; the seconds until it stands laid out in its pages.
-double mostraRelatorio(TFormKRQ& j) {
+// The report on the page in the view asked for; the seconds until it stands laid out in its pages.
+double mostraRelatorio(TFormKRQ& j, int vista) {
     QElapsedTimer relogio;
     relogio.start();
-    j.MostraRelatorio(VistaTabela);
+    j.MostraRelatorio(vista);
     ociosa(j);
     j.Controles().AbaRelatorio->Controles().WPReport->numeroDePaginas();
     return relogio.elapsed() / 1000.0;
@@ -150,18 +151,26 @@ QString valorDoCabecalho(const QTextDocument& d, const QString& rotulo) {
     return QString();
 }
 
-void imprimePagina(TFormKRQ& j, const QList<int>& zooms) {
+void imprimePagina(TFormKRQ& j, const QList<int>& zooms, int vista) {
     TAbaDeRelatorio& aba = *j.Controles().AbaRelatorio;
     const QTextDocument& d = *aba.Documento().corpo();
     probe::saida("banco", valorDoCabecalho(d, QStringLiteral("Banco de dados: ")));
     probe::saida("registros", valorDoCabecalho(d, QStringLiteral("Número de registros selecionados: ")));
     // The records' rows: every row of the tables but the titles' row that heads each sub-table (a sub-table
-    // running over several pages is several tables, the later ones without titles).
-    int linhas = 0;
+    // running over several pages is several tables, the later ones without titles). As record sheets: the tables
+    // the sheets make, a sheet broken over two pages making two.
+    int linhas = 0, tabelas = 0;
     for (QTextFrame* f : d.rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f)) linhas += t->rows();
-    const int subTabelas = int(j.RelatorioDeRegistros().UltimasSubTabelas.size()) - 1;
-    probe::saida("linhas", std::to_string(std::max(0, linhas - std::max(0, subTabelas))));
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            linhas += t->rows();
+            ++tabelas;
+        }
+    if (vista == VistaFichas) {
+        probe::saida("tabelas", std::to_string(tabelas));
+    } else {
+        const int subTabelas = int(j.RelatorioDeRegistros().UltimasSubTabelas.size()) - 1;
+        probe::saida("linhas", std::to_string(std::max(0, linhas - std::max(0, subTabelas))));
+    }
     for (int z : zooms) {
         aba.DefineZoom(z);
         ociosa(j);
@@ -178,7 +187,7 @@ void imprimePagina(TFormKRQ& j, const QList<int>& zooms) {
 
 int krqPagina(const QStringList& args) {
     const char* uso = "uso: krq-pagina PASTA BANCO [BANCO2] [--ordena CAMPO[:d],...] [--filtra MODO CONDICAO] "
-                      "[--zoom Z]...";
+                      "[--zoom Z]... [--vista fichas|tabela]";
     if (args.size() < 2) {
         probe::saida("erro", std::string(uso));
         return 2;
@@ -190,13 +199,23 @@ int krqPagina(const QStringList& args) {
     };
     QList<Passo> passos;
     QList<int> zooms;
+    int vista = VistaTabela;
     while (i < args.size()) {
         const QString opcao = args[i++];
         if ((opcao != QLatin1String("--ordena") && opcao != QLatin1String("--filtra") &&
-             opcao != QLatin1String("--zoom")) ||
+             opcao != QLatin1String("--zoom") && opcao != QLatin1String("--vista")) ||
             i >= args.size()) {
             probe::saida("erro", std::string(uso));
             return 2;
+        }
+        if (opcao == QLatin1String("--vista")) {
+            const QString v = args[i++];
+            if (v != QLatin1String("fichas") && v != QLatin1String("tabela")) {
+                probe::saida("erro", QStringLiteral("vista inválida: ") + v);
+                return 2;
+            }
+            vista = v == QLatin1String("fichas") ? VistaFichas : VistaTabela;
+            continue;
         }
         if (opcao == QLatin1String("--zoom")) {
             bool ok = false;
@@ -245,15 +264,15 @@ int krqPagina(const QStringList& args) {
                 else
                     probe::saida((nome + ".erro").c_str(), erro);
             }
-            double segundos = mostraRelatorio(j);
+            double segundos = mostraRelatorio(j, vista);
             if (!segundo.isEmpty()) {
                 if (!abre(j, servicos, segundo)) {
                     probe::saida("erro", QStringLiteral("o banco de dados não foi aberto: ") + segundo);
                     resultado = 1;
                 }
-                segundos = mostraRelatorio(j);
+                segundos = mostraRelatorio(j, vista);
             }
-            imprimePagina(j, zooms);
+            imprimePagina(j, zooms, vista);
             probe::saida("segundos", QString::number(segundos, 'f', 2));
             for (const tPedidoMensagem& m : servicos.Mensagens)
                 probe::saida("mensagem", QString(m.TextoSimples).simplified());
@@ -267,6 +286,7 @@ int krqPagina(const QStringList& args) {
 
 } // namespace
 
-PROBE_COMANDO_JANELAS("krq-pagina",
-                      "PASTA BANCO [BANCO2] [--ordena CAMPO[:d],...] [--filtra MODO CONDICAO] [--zoom Z]...",
-                      krqPagina);
+PROBE_COMANDO_JANELAS(
+    "krq-pagina",
+    "PASTA BANCO [BANCO2] [--ordena CAMPO[:d],...] [--filtra MODO CONDICAO] [--zoom Z]... [--vista fichas|tabela]",
+    krqPagina);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +165,82 @@ TEST(GeradorBancos, ReparaIndicesEBlocosDanificados) {
     const QStringList depois = b.registros();
     ASSERT_EQ(depois.size(), 1);
     EXPECT_TRUE(depois[0].endsWith(QStringLiteral(";Rui;2;300;80"))) << depois[0].toStdString();
+}
+
+// A memo file cut or overwritten in places costs the memos it can no longer give, never their records: the repair
+// keeps every record with its number and its other fields, names the memos it lost, keeps the damaged files
+// beside the table and does not call that a success.
+TEST(GeradorBancos, ReparoDeMemorandosDanificadosGuardaOsRegistros) {
+    struct Caso {
+        const char* nome;
+        std::function<void(QByteArray&)> estraga;
+        QStringList perdidos; // REG_NUM of the records whose memo is lost
+    };
+    const Caso casos[] = {
+        {"cortado à metade", [](QByteArray& mb) { mb.truncate(mb.size() / 2); }, {"4", "5"}},
+        {"uma entrada do bloco compartilhado com 0xFF",
+         [](QByteArray& mb) { mb.replace(4096 + 12 + 5, 5, QByteArray(5, '\xFF')); },
+         {"3"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaDoPrograma pasta;
+        const QString lista =
+            grava(pasta, QStringLiteral("campos.txt"), QStringLiteral("TEXTO\tNome\nREAL\tValor\nMEMO\tObservações\n"));
+        int codigo = -1;
+        const QStringList criado =
+            LinhasDoProbe({QStringLiteral("gerador-cria"), pasta.path(), QStringLiteral("Casas"), lista}, &codigo);
+        ASSERT_EQ(codigo, 0) << criado.join('\n').toStdString();
+        const QString dados = pasta.filePath(valorDe(criado, QStringLiteral("arquivo")));
+        // Two memos kept in the record itself, two sharing a block of the memo file, two in blocks of their own.
+        const QList<int> tamanhos = {100, 300, 400, 2500, 3000, 150};
+        for (int i = 0; i < tamanhos.size(); ++i) {
+            const QString s =
+                RodaProbe({QStringLiteral("tabela-insere"), dados, QStringLiteral("ALFA0000=Casa %1").arg(i),
+                           QStringLiteral("REAL0001=%1.5").arg(i),
+                           QStringLiteral("MEMO0002=") + QString(tamanhos[i], QChar('a' + i))},
+                          &codigo);
+            ASSERT_EQ(codigo, 0) << s.toStdString();
+        }
+        const QString arquivoMB = dados.left(dados.size() - 3) + QStringLiteral(".MB");
+        QByteArray mb = le(arquivoMB);
+        ASSERT_EQ(mb.size(), 4 * 4096);
+        c.estraga(mb);
+        {
+            QFile f(arquivoMB);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(mb);
+        }
+        const QByteArray db = le(dados);
+        const QStringList saida =
+            LinhasDoProbe({QStringLiteral("gerador-repara"), pasta.path(), QStringLiteral("Casas")}, &codigo);
+        ASSERT_EQ(codigo, 0) << saida.join('\n').toStdString();
+        EXPECT_EQ(valorDe(saida, QStringLiteral("recuperados")), QStringLiteral("6"));
+        const QString mensagens = valores(saida, QStringLiteral("mensagem")).join('\n');
+        EXPECT_FALSE(mensagens.contains(QStringLiteral("sucesso"))) << mensagens.toStdString();
+        EXPECT_TRUE(mensagens.contains(QStringLiteral("%1 memorandos não puderam ser lidos").arg(c.perdidos.size())))
+            << mensagens.toStdString();
+        for (const QString& n : c.perdidos)
+            EXPECT_TRUE(mensagens.contains(QStringLiteral("registro %1: Observações").arg(n)))
+                << mensagens.toStdString();
+        // The damaged files as they were, beside the table.
+        const QString copia = dados.left(dados.size() - 3) + QStringLiteral("_danificado");
+        EXPECT_EQ(le(copia + QStringLiteral(".DB")), db);
+        EXPECT_EQ(le(copia + QStringLiteral(".MB")), mb);
+        const QStringList registros = valores(
+            LinhasDoProbe({QStringLiteral("tabela-le"), dados, QStringLiteral("--ordem"), QStringLiteral("REG_NUM")}),
+            QStringLiteral("registro"));
+        ASSERT_EQ(registros.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const QStringList campos = registros[i].split(QLatin1Char(';'));
+            ASSERT_EQ(campos.size(), 5) << registros[i].toStdString();
+            EXPECT_EQ(campos[0], QString::number(i + 1));
+            EXPECT_EQ(campos[2], QStringLiteral("Casa %1").arg(i));
+            EXPECT_EQ(campos[3], QStringLiteral("%1.5").arg(i));
+            const bool perdido = c.perdidos.contains(QString::number(i + 1));
+            EXPECT_EQ(campos[4], perdido ? QString() : QString(tamanhos[i], QChar('a' + i))) << i;
+        }
+    }
 }
 
 TEST(GeradorBancos, ReparoQueNaoTerminaNadaMuda) {

@@ -59,6 +59,23 @@ TEST(ProbeKrqPagina, UmBancoOrdenadoEFiltrado) {
     EXPECT_EQ(valorDe(linhas, "linhas"), "10");
 }
 
+// As record sheets: a sheet per record of the second database (a sheet broken over two pages is two tables), the
+// page counts at every zoom the printed ones.
+TEST(ProbeKrqPagina, FichasDoSegundoBanco) {
+    Bancos b;
+    int codigo = -1;
+    const QStringList linhas = LinhasDoProbe(
+        {"krq-pagina", b.programa, "Casas", "Lotes", "--vista", "fichas", "--zoom", "50", "--zoom", "100"}, &codigo);
+    EXPECT_EQ(codigo, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(valorDe(linhas, "banco"), "Lotes");
+    EXPECT_GE(valorDe(linhas, "tabelas").toInt(), 60);
+    EXPECT_LT(valorDe(linhas, "tabelas").toInt(), 90);
+    EXPECT_EQ(valorDe(linhas, "linhas"), "<ausente>");
+    const QString impressas = valorDe(linhas, "paginas.impressas");
+    EXPECT_GE(impressas.toInt(), 2);
+    for (const char* z : {"50", "100"}) EXPECT_EQ(valorDe(linhas, QStringLiteral("paginas.") + z), impressas) << z;
+}
+
 TEST(ProbeKrqPagina, Erros) {
     Bancos b;
     struct Caso {
@@ -70,6 +87,8 @@ TEST(ProbeKrqPagina, Erros) {
         {{"krq-pagina", b.programa}, 2, "erro"},
         {{"krq-pagina", b.programa, "Casas", "--zoom", "x"}, 2, "erro"},
         {{"krq-pagina", b.programa, "Casas", "--inventado", "1"}, 2, "erro"},
+        {{"krq-pagina", b.programa, "Casas", "--vista", "cartoes"}, 2, "erro"},
+        {{"krq-pagina", b.programa, "Casas", "--vista"}, 2, "erro"},
         {{"krq-pagina", b.programa, "Nenhum"}, 1, "erro"},
         {{"krq-pagina", b.programa, "Casas", "--ordena", "Cor"}, 0, "passo.1.erro"},
         {{"krq-pagina", b.programa, "Casas", "--filtra", "todo", "[Quartos] <"}, 0, "passo.1.erro"},
