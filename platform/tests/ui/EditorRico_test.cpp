@@ -450,3 +450,23 @@ TEST(EditorRico, PdfSemTextoEscondidoNasQuebrasDePagina) {
     EXPECT_EQ(vistas.size(), n);
     for (auto it = vistas.cbegin(); it != vistas.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
+
+// A document that goes before the editor showing it leaves the editor on its own empty document: it paints, takes
+// typing and ends without reaching the freed one.
+TEST(EditorRico, DocumentoQueSaiAntesDeixaOEditorNoSeuProprio) {
+    EditorRico ed;
+    ed.resize(300, 200);
+    DocumentoRico* proprio = ed.documento();
+    {
+        DocumentoRico d;
+        ed.defineDocumento(&d);
+        d.corpo()->setPlainText(QStringLiteral("Texto"));
+        EXPECT_EQ(ed.documento(), &d);
+    }
+    EXPECT_EQ(ed.documento(), proprio);
+    EXPECT_EQ(ed.document(), proprio->corpo());
+    ed.show();
+    QTest::keyClicks(&ed, QStringLiteral("abc"));
+    ed.repaint();
+    EXPECT_EQ(ed.toPlainText(), QStringLiteral("abc"));
+}
