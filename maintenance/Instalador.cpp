@@ -1,4 +1,5 @@
-// The installer launcher. With --sem-janela it installs by itself (InstalacaoSemJanela.h). Otherwise it unpacks
+// The installer launcher. With --sem-janela it installs by itself (InstalacaoSemJanela.h), with --help it prints
+// its usage and with any other argument it refuses, printing the usage. Without arguments it unpacks
 // the installation wizard, which the medium carries as the gzip member "PIOP", into this run's private
 // temporary folder, starts it with the medium's folder and waits for that process alone; the unpacked file
 // goes with the folder when the launcher ends.
@@ -37,11 +38,19 @@ void Pausa(int ms) {
 int main(int argc, char* argv[]) {
     QStringList argumentos;
     for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (PedeUsoDoInstalador(argumentos)) {
+        QTextStream(stdout) << UsoDoInstalador();
+        return InstalacaoSemErros;
+    }
     if (PedeInstalacaoSemJanela(argumentos)) {
         QCoreApplication app(argc, argv);
         TInicioSemJanela inicio;
         QTextStream saida(stdout);
         return InstalaSemJanela(argumentos, saida);
+    }
+    if (!argumentos.isEmpty()) {
+        QTextStream saida(stdout);
+        return RecusaLinhaDeComando(argumentos, saida);
     }
 
     QApplication app(argc, argv);

@@ -161,7 +161,7 @@ void RemoveArquivoDeBloqueio() {
 
 bool DetemArquivoDeBloqueio() { return ArquivoDeBloqueio >= 0; }
 
-QString MensagemModulosEmExecucao(const QStringList& Programas) {
+QString MensagemModulosEmExecucao(const QStringList& Programas, bool ComBotaoOk) {
     const qsizetype n = Programas.size();
     const QString s = n > 1 ? QStringLiteral("s") : QString();
     QString texto = QStringLiteral("   Há ") + (n == 1 ? QStringLiteral("um") : QString()) +
@@ -170,24 +170,29 @@ QString MensagemModulosEmExecucao(const QStringList& Programas) {
                                    "estiver ativo.  \r\n");
     for (const QString& p : Programas) texto += QStringLiteral("\r\n  \u2022 ") + p;
     texto += QStringLiteral("\r\n\r\nFeche o") + s + QStringLiteral(" programa") + s +
-             QStringLiteral(" acima e pressione [OK] para prosseguir");
+             (ComBotaoOk ? QStringLiteral(" acima e pressione [OK] para prosseguir")
+                         : QStringLiteral(" acima e execute o comando novamente"));
     return texto;
 }
 
-bool VerificaModulosEmExecucao(const std::function<QStringList()>& Listar) {
+QStringList ModulosDaSuite(const QStringList& Programas) {
     const QString proprio = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUpper();
+    QStringList achados;
+    for (const QString& nome : Programas) {
+        const QString maiusculo = nome.toUpper();
+        if (maiusculo == proprio) continue;
+        if (!maiusculo.contains(QStringLiteral("Q.L.M.")) && !maiusculo.contains(QStringLiteral("K.R.Q.")) &&
+            !maiusculo.contains(QStringLiteral("ORVAN")))
+            continue;
+        if (!achados.contains(nome, Qt::CaseInsensitive)) achados.append(nome);
+    }
+    return achados;
+}
+
+bool VerificaModulosEmExecucao(const std::function<QStringList()>& Listar) {
     try {
         for (;;) {
-            const QStringList programas = Listar ? Listar() : ProgramasComJanelaVisivel();
-            QStringList achados;
-            for (const QString& nome : programas) {
-                const QString maiusculo = nome.toUpper();
-                if (maiusculo == proprio) continue;
-                if (!maiusculo.contains(QStringLiteral("Q.L.M.")) && !maiusculo.contains(QStringLiteral("K.R.Q.")) &&
-                    !maiusculo.contains(QStringLiteral("ORVAN")))
-                    continue;
-                if (!achados.contains(nome, Qt::CaseInsensitive)) achados.append(nome);
-            }
+            const QStringList achados = ModulosDaSuite(Listar ? Listar() : ProgramasComJanelaVisivel());
             if (achados.isEmpty()) return true;
             if (Servicos().MensagemDlg(MensagemModulosEmExecucao(achados), mtError, mbOK | mbCancel) != mrOk)
                 return false;

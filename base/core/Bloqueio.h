@@ -29,5 +29,8 @@ bool DetemArquivoDeBloqueio();
 // user cancelled. The user is asked, in an error message with OK and Cancel, to close the programs found. Listar gives
 // the running programs (by default ProgramasComJanelaVisivel).
 bool VerificaModulosEmExecucao(const std::function<QStringList()>& Listar = {});
-// The message shown for the programs found (each one once).
-QString MensagemModulosEmExecucao(const QStringList& Programas);
+// The message shown for the programs found (each one once). Without a window (ComBotaoOk false) there is no
+// [OK] to press: the message asks to close them and run the command again.
+QString MensagemModulosEmExecucao(const QStringList& Programas, bool ComBotaoOk = true);
+// The programs of the list that are main programs of the suite other than the running one, each once.
+QStringList ModulosDaSuite(const QStringList& Programas);

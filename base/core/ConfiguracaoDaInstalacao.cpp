@@ -308,6 +308,20 @@ bool TrazInstalacaoParaACopia(const QString& Nome, const QString& Instalado, con
     return mudou && copia.UpdateFile();
 }
 
+bool EsqueceInstalacaoRemovida(const QString& Copia, const QString& Instalacao) {
+    if (!QFileInfo(Copia).isFile()) return false;
+    TMemIniFile copia(Copia);
+    bool mudou = false;
+    for (const QString& secao : {SecaoDasPastasDeDados, SecaoDasPastasDeBackup}) {
+        if (!copia.ValueExists(secao, Instalacao)) continue;
+        if (QFileInfo(copia.ReadString(secao, Instalacao, QString())).isDir()) continue;
+        copia.DeleteKey(secao, Instalacao);
+        if (copia.ReadSection(secao).isEmpty()) copia.EraseSection(secao);
+        mudou = true;
+    }
+    return mudou && copia.UpdateFile();
+}
+
 QString ArquivoDeConfiguracaoComAInstalacao(const QString& Nome) {
     const QString copia = ArquivoDeConfiguracaoDoUsuario(Nome);
     const QString instalado = LocalizaArquivo(PastaDoPrograma() + Nome);

@@ -46,3 +46,7 @@ bool TrazInstalacaoParaACopia(const QString& Nome, const QString& Instalado, con
                               const QString& Instalacao);
 // A short text naming the program folder, the same for every path that leads to it.
 QString IdentidadeDaInstalacao(const QString& PastaDosProgramas);
+// After the removal of the installation Instalacao (its identity): the copy of the registry forgets the data and
+// backup folders that installation gave its programs, where the removal took them away. One still there (it holds
+// the user's databases or backups) stays known as that installation's. True when the copy was changed.
+bool EsqueceInstalacaoRemovida(const QString& Copia, const QString& Instalacao);

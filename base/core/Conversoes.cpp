@@ -931,3 +931,10 @@ namespace {
 // The programs speak Portuguese on a machine in any language but Spanish, which has its own set of captions.
 const bool idiomaAjustado = (AjustaIdioma(IdiomaPrimarioDoUsuario() == 10 ? 10 : 22), true);
 } // namespace
+
+QString TextoDoNumeroDigitado(const QString& Texto) {
+    QString t = Texto.trimmed();
+    if (t.endsWith(SeparadorDecimal())) t.chop(1);
+    if (t == QLatin1String("-") || t == QLatin1String("+")) t.clear();
+    return t;
+}

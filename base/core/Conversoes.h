@@ -84,6 +84,10 @@ inline const QString& TextoInfinito() {
     return t;
 }
 
+// A number as the user left it in a number edit, stored as a cell's text: a decimal separator with no digit after
+// it ("85,") and a sign with no number ("-") are not part of the number and would be stored as broken texts.
+QString TextoDoNumeroDigitado(const QString& Texto);
+
 // Current separators (the platform's regional settings).
 QChar SeparadorDecimal();
 QChar SeparadorMilhar();

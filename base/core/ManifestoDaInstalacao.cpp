@@ -13,11 +13,11 @@
 namespace {
 
 const char* const kNomesDasClasses[] = {"programa", "entrada-mimeapps", "configuracao", "modelo",
-                                        "exemplo",  "entrada",          "pasta"};
+                                        "exemplo",  "entrada",          "pasta",        "instalacao-anterior"};
 const ClasseDoManifesto kClassesDosNomes[] = {ClasseDoManifesto::Programa,     ClasseDoManifesto::EntradaMimeapps,
                                               ClasseDoManifesto::Configuracao, ClasseDoManifesto::Modelo,
                                               ClasseDoManifesto::Exemplo,      ClasseDoManifesto::Entrada,
-                                              ClasseDoManifesto::Pasta};
+                                              ClasseDoManifesto::Pasta,        ClasseDoManifesto::InstalacaoAnterior};
 
 bool ClasseDoNome(const QString& nome, ClasseDoManifesto& classe) {
     for (size_t i = 0; i < std::size(kNomesDasClasses); ++i) {
@@ -145,4 +145,25 @@ void AnotaArquivoDoPrograma(const QString& caminho) {
     if (!sha.isEmpty())
         AcrescentaAoManifesto(
             instalacao, {ClasseDoManifesto::Modelo, sha, QStringLiteral("Programas/") + arquivo.fileName()}, erro);
+}
+
+void AnotaArquivoAtualizado(const QString& PastaDosProgramas, const QString& Arquivo, bool Executavel) {
+    const QString programas = QFileInfo(PastaDosProgramas).canonicalFilePath();
+    const QString arquivo = QFileInfo(Arquivo).canonicalFilePath();
+    if (programas.isEmpty() || arquivo.isEmpty() || !arquivo.startsWith(programas + QLatin1Char('/'))) return;
+    const QString instalacao = QFileInfo(programas).path();
+    ManifestoDaInstalacao m;
+    QString erro;
+    if (QFileInfo(programas).fileName() != QLatin1String("Programas") || !LeManifesto(instalacao, m, erro)) return;
+    const QString relativo = QDir(instalacao).relativeFilePath(arquivo);
+    ClasseDoManifesto classe = Executavel ? ClasseDoManifesto::Programa : ClasseDoManifesto::Modelo;
+    QString caminho = relativo;
+    // Listed under the spelling the installation used: the programs find files without regard to case.
+    for (const ItemDoManifesto& item : m.itens)
+        if (item.classe != ClasseDoManifesto::Pasta && item.caminho.compare(relativo, Qt::CaseInsensitive) == 0) {
+            classe = item.classe;
+            caminho = item.caminho;
+        }
+    const QString sha = Sha256DoArquivo(arquivo);
+    if (!sha.isEmpty()) AcrescentaAoManifesto(instalacao, {classe, sha, caminho}, erro);
 }

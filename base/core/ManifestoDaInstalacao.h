@@ -13,6 +13,9 @@
 // For `entrada-mimeapps` CAMINHO is the "mimeapps.list" that was edited and the middle field is the line the
 // installation added under "[Default Applications]", as "KEY=VALUE": the removal takes that line out again
 // while it still reads so, and never deletes the file.
+// `instalacao-anterior` names (CAMINHO, absolute; SHA256 "-") another installation of the suite whose menu
+// entries, desktop copies or ".Qv3" association this one wrote over, the most recent first: when this one is
+// removed while that one is still there, what it took over goes back to that one.
 #include <QString>
 #include <vector>
 
@@ -23,7 +26,8 @@ enum class ClasseDoManifesto {
     Exemplo,
     Entrada,
     EntradaMimeapps,
-    Pasta
+    Pasta,
+    InstalacaoAnterior
 };
 
 struct ItemDoManifesto {
@@ -39,7 +43,7 @@ struct ManifestoDaInstalacao {
 
 // The manifest's path for an installation folder.
 QString CaminhoDoManifesto(const QString& pastaDaInstalacao);
-// "programa", "configuracao", "modelo", "exemplo", "entrada", "entrada-mimeapps", "pasta".
+// "programa", "configuracao", "modelo", "exemplo", "entrada", "entrada-mimeapps", "pasta", "instalacao-anterior".
 QString NomeDaClasse(ClasseDoManifesto classe);
 
 // Reads the manifest. False with the reason in erro when it is missing, unreadable, lacks its version line or
@@ -59,3 +63,9 @@ QString Sha256DoArquivo(const QString& caminho); // "" when unreadable
 // holds those contents and keeps it, saying so, once the user changed it. Anywhere else nothing is written.
 // Called right after the file was written, and only with the built-in contents.
 void AnotaArquivoDoPrograma(const QString& caminho);
+
+// A file that an update put into an installation's program folder (PastaDosProgramas, or a folder below it): when
+// that folder is an installation's "Programas" with a manifest, the file is listed again with its new digest,
+// under the class it had, so that the removal takes it as the installation's and does not keep it as one the user
+// changed. A file new to the installation is listed as a program when it runs, as a template otherwise.
+void AnotaArquivoAtualizado(const QString& PastaDosProgramas, const QString& Arquivo, bool Executavel);

@@ -418,12 +418,22 @@ void TEditGrid::PosicionaLista(QListWidget* lista) {
     lista->installEventFilter(this);
     if (p.y() + altura > destino->height()) p.setY(viewport()->mapTo(destino, r.bottomLeft()).y() + 1 - altura);
     lista->setGeometry(p.x(), p.y(), largura, altura);
-    if (!tecla_.isNull())
-        for (int i = 0; i < n; ++i)
-            if (lista->item(i)->text().left(1).compare(QString(tecla_), Qt::CaseInsensitive) == 0) {
-                lista->setCurrentRow(i);
-                break;
-            }
+    procuraNaLista_.clear();
+    if (!tecla_.isNull()) ProcuraNaLista(*lista, QString(tecla_));
+}
+
+void TEditGrid::ProcuraNaLista(QListWidget& lista, const QString& Teclas) {
+    // The letters typed in a row are one search, as in a list box: each one read alone picked the item of its own
+    // first letter, so "Baixo" typed whole ended on "Alto" for its "a".
+    if (!ultimaTeclaNaLista_.isValid() || ultimaTeclaNaLista_.elapsed() > QApplication::keyboardInputInterval())
+        procuraNaLista_.clear();
+    ultimaTeclaNaLista_.start();
+    procuraNaLista_ += Teclas;
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.item(i)->text().startsWith(procuraNaLista_, Qt::CaseInsensitive)) {
+            lista.setCurrentRow(i);
+            return;
+        }
 }
 
 void TEditGrid::GravaEditor() {
@@ -447,7 +457,7 @@ void TEditGrid::GravaEditor() {
     else if (auto* d = qobject_cast<TEditData*>(ativo_.data()))
         texto = d->AsString();
     else if (auto* r = qobject_cast<tEdit_Real*>(ativo_.data()))
-        texto = r->text();
+        texto = TextoDoNumeroDigitado(r->text());
     else if (auto* le = qobject_cast<QLineEdit*>(ativo_.data()))
         texto = le->text(); // a control of a derived grid
     else
@@ -513,6 +523,11 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
             const bool adiante = key == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
             FinalizaEdicao();
             if (!MoveComTab(adiante)) QAbstractScrollArea::focusNextPrevChild(adiante);
+            return true;
+        }
+        if (lista && !k->text().isEmpty() && k->text().at(0).isPrint() &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ProcuraNaLista(*lista, k->text());
             return true;
         }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -818,6 +833,19 @@ void TEditGrid::DesenhaTituloColuna(QPainter& p, int ACol, int ARow, const QRect
     p.restore();
 }
 
+QString TEditGrid::TextoDesenhado(int ACol, int ARow) const {
+    const QString celula = dados_->Cells(ACol, ARow);
+    if (dados_->ValoresNumericos())
+        return celula.isEmpty() ? QString() : grade::TextoGeral(dados_->ValorCelula(ACol, ARow));
+    const TDataFormat* f = dados_->FormatoExistente(ACol);
+    const int tipo = f ? (f->TipoDado & 0x7F) : 0;
+    if (tipo != 6 && tipo != 7) return celula;
+    const tEdit_Real* e = EditorReal(ACol);
+    // an empty cell stays empty rather than showing a zero
+    if (!e || celula.trimmed().isEmpty()) return celula;
+    return RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula));
+}
+
 QRect TEditGrid::RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula) {
     const TDataFormat* f = dados_->FormatoExistente(ACol);
     const QFont fonte = (f ? f->FonteDados : dados_->Font).ParaQFont();
@@ -868,12 +896,17 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
         else if (al == 2)
             x = Rect.left() + (right - Rect.left() - largura) / 2;
         const int y = Rect.top() + (bottom - Rect.top() - fm.height()) / 2;
+        // A text wider than its cell stays in it: right-aligned or centred, it ran over the cells on its left and the
+        // row numbers, painted before it, where nothing covered it again.
+        p.save();
+        p.setClipRect(Rect, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         p.drawText(x, y + fm.ascent(), texto);
+        p.restore();
     };
 
     const QString celula = dados_->Cells(ACol, ARow);
     if (dados_->ValoresNumericos()) {
-        if (!celula.isEmpty()) escreve(grade::TextoGeral(dados_->ValorCelula(ACol, ARow)), true);
+        if (!celula.isEmpty()) escreve(TextoDesenhado(ACol, ARow), true);
         return;
     }
     switch (tipo) {
@@ -907,15 +940,7 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
         break;
     }
     case 6:
-    case 7: {
-        const tEdit_Real* e = EditorReal(ACol);
-        // an empty cell stays empty rather than showing a zero
-        if (e && !celula.trimmed().isEmpty())
-            escreve(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula)), true);
-        else
-            escreve(celula, true);
-        break;
-    }
+    case 7: escreve(TextoDesenhado(ACol, ARow), true); break;
     case 15: {
         p.setFont(fonte);
         p.setPen(corTexto);

@@ -5,6 +5,7 @@
 #include "base/core/TEditGridDados.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -192,6 +193,9 @@ public:
     void AlternaLogico(int ACol, int ARow) { dados_->AlternaLogico(ACol, ARow); }
     // The check box square of a TRUE/FALSE cell, as drawn.
     QRect RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula);
+    // The text a cell is drawn with: a number of a real column written again with the column's decimals and
+    // thousands points, every value as a plain number while numeric values are shown, any other text as it is held.
+    QString TextoDesenhado(int ACol, int ARow) const;
 
     // Tops of the lines of a title of n lines in a title cell.
     static std::vector<int> LinhasDoTitulo(int Topo, int Altura, int n);
@@ -249,6 +253,8 @@ private:
     bool TeclaDoEditor(const QKeyEvent& k, bool Lista) const;
     void PosicionaEditor();
     void PosicionaLista(QListWidget* lista);
+    // The letters typed into an open choice list, added to those typed just before: the first item they begin.
+    void ProcuraNaLista(QListWidget& lista, const QString& Teclas);
     void GravaEditor();
     void FinalizaEdicao();
     // Scrolls the least that shows the cell whole; a negative row or column leaves that direction as it is.
@@ -272,6 +278,8 @@ private:
     QPointer<QWidget> ativo_;
     int colEditada_ = -1, rowEditada_ = -1;
     QChar tecla_;
+    QString procuraNaLista_;
+    QElapsedTimer ultimaTeclaNaLista_;
     QString textoAoAbrir_;
     bool mudouAoAbrir_ = false;
     bool edicaoSemMudanca_ = false;

@@ -102,18 +102,39 @@ QStringList ReferenciasDaEquacao(const QString& equacao) {
     return r;
 }
 
-QString MarcaReferenciasNaoIdentificadas(const QString& equacao, const QStringList& variaveis,
-                                         QStringList& naoIdentificadas) {
-    naoIdentificadas.clear();
+namespace {
+
+// The equation with each reference the test picks closed by the marker ("[Preço]" becomes "[Preço???]"; one
+// closed so already stays); marcadas lists the references picked, as typed.
+QString MarcaReferencias(const QString& equacao, const std::function<bool(const QString&)>& marcar,
+                         QStringList& marcadas) {
+    marcadas.clear();
     const QString marca = MarcaDeVariavelNaoIdentificada.chopped(1); // "???"
     QString e = equacao;
     for (const QString& ref : ReferenciasDaEquacao(equacao)) {
-        if (variaveis.contains(ref)) continue;
-        naoIdentificadas << ref;
+        if (!marcar(ref)) continue;
+        marcadas << ref;
         if (ref.endsWith(marca)) continue;
         e.replace(QLatin1Char('[') + ref + QLatin1Char(']'), QLatin1Char('[') + ref + MarcaDeVariavelNaoIdentificada);
     }
     return e.left(TamanhoMaximoDaEquacao);
+}
+
+} // namespace
+
+QString MarcaReferenciasNaoIdentificadas(const QString& equacao, const QStringList& variaveis,
+                                         QStringList& naoIdentificadas) {
+    return MarcaReferencias(
+        equacao, [&](const QString& ref) { return !variaveis.contains(ref); }, naoIdentificadas);
+}
+
+QString MarcaReferenciasAoCampo(const QString& equacao, const QString& titulo, bool& usava) {
+    QStringList marcadas;
+    const QString e = MarcaReferencias(
+        equacao, [&](const QString& ref) { return ref == titulo || ref.startsWith(titulo + SeparadorDeItem); },
+        marcadas);
+    usava = !marcadas.isEmpty();
+    return e;
 }
 
 QStringList CicloDaEquacao(const QString& titulo, const std::map<QString, QString>& equacoes) {

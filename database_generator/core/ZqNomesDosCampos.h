@@ -47,6 +47,9 @@ QStringList ReferenciasDaEquacao(const QString& equacao);
 // Variables are compared as the programs find them: exactly.
 QString MarcaReferenciasNaoIdentificadas(const QString& equacao, const QStringList& variaveis,
                                          QStringList& naoIdentificadas);
+// The equation with every reference to the field of that title, and to any item of it as a group, closed by the
+// unidentified-variable marker (the field is being deleted); usava tells whether there was one.
+QString MarcaReferenciasAoCampo(const QString& equacao, const QString& titulo, bool& usava);
 // The path by which an equation field's value would depend on itself: the field's title, the equation fields it
 // reaches through their references, and the title again ("A", "B", "A"); empty when there is none. equacoes:
 // every equation field by title, the one being defined with its new title and equation.

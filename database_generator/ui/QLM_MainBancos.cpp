@@ -531,12 +531,16 @@ void TFormQLM::ActRenomearBDadosExecute() {
     QString nome = atual, arquivo = estrutura_->Cabecalho.ArquivoDados;
     QStringList comentarios = estrutura_->Cabecalho.Comentarios;
     bool ok = false;
+    QString motivo;
     if (DialogoNovoNomeBancoDeDados(*estrutura_, nome, arquivo, comentarios)) {
         TPedidoDeRenomeacao p{atual, nome, estrutura_->Cabecalho.ArquivoDados, arquivo, comentarios};
-        ok = RenomeiaBancoDeDados(*estrutura_, p);
+        ok = RenomeiaBancoDeDados(*estrutura_, p, &motivo);
     }
     if (!ok) {
-        erro(QStringLiteral("        Não foi possível renomear o banco de dados       "));
+        // The reason, when there is one (another program holds the table), says what to do about it.
+        if (!motivo.isEmpty() && !motivo.endsWith(QLatin1Char('.'))) motivo += QLatin1Char('.');
+        erro(QStringLiteral("        Não foi possível renomear o banco de dados       ") +
+             (motivo.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + motivo));
         return;
     }
     MostraNomeDoBanco(nome);

@@ -106,6 +106,7 @@ void TFormQLM::ExcluiCampoAtual() {
         SHandle->LiberaControles();
         superficie_->ExcluiPainel(p);
         ajustaArea();
+        superficie_->MarcaReferenciasAoCampoExcluido(titulo);
     } else {
         p->setStyleSheet(antes);
     }

@@ -57,13 +57,17 @@ TFormCriarNovobancoDeDados::TFormCriarNovobancoDeDados(TCabecalho& cabecalho, co
                        "informações.\r\n\r\n  Se não desejar colocar informações sobre o banco de dados, este espaço  "
                        "\r\n  pode ser deixado em branco.  "));
     g->addWidget(MemoComentarios, 2, 1, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("Se desejar, escreva algumas informações para facilitar a\n"
-                                           "identificação deste banco de dados.")),
-                 3, 0);
+    // The note and the warning wrap within the dialog's fixed width rather than lose their ends.
+    auto* nota = new QLabel(QStringLiteral("Se desejar, escreva algumas informações para facilitar a "
+                                           "identificação deste banco de dados."));
+    nota->setWordWrap(true);
+    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    g->addWidget(nota, 3, 0);
     LabelAviso = new QLabel(QStringLiteral("O nome do banco de dados deve ter pelo menos 4 letras"));
     LabelAviso->setStyleSheet(QStringLiteral("color: red"));
+    LabelAviso->setWordWrap(true);
     LabelAviso->hide();
-    g->addWidget(LabelAviso, 4, 0, 1, 2);
+    g->addWidget(LabelAviso, 4, 0, 1, 3);
     BtnCriar = new QPushButton(QStringLiteral("Criar novo banco de dados"));
     BtnCriar->setToolTip(QStringLiteral("Cria novo banco de dados com o nome informado"));
     BtnCriar->setDefault(true);

@@ -145,6 +145,22 @@ int TSuperficieBD::AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const
     return r;
 }
 
+void TSuperficieBD::MarcaReferenciasAoCampoExcluido(const QString& titulo) {
+    QStringList queUsavam;
+    for (TPainelEquacao* e : paineisDeEquacao(tela_.Area)) {
+        bool usava = false;
+        e->SetEquacao(::MarcaReferenciasAoCampo(e->Equacao(), titulo, usava));
+        if (usava && !queUsavam.contains(e->Titulo()->text())) queUsavam << e->Titulo()->text();
+    }
+    if (queUsavam.isEmpty()) return;
+    RecalculaEquacoes(nullptr);
+    // The field is gone whatever the answer: the marks stay, so that no equation computes without it unnoticed.
+    if (queUsavam.size() == 1)
+        avisaUmPainel(queUsavam.first(), titulo);
+    else
+        avisaVariosPaineis(queUsavam, titulo);
+}
+
 double TSuperficieBD::CalculaEquacao(const QString& equacao, bool& ok) {
     QString expandida;
     tela_.ExpandeReferencias(equacao, expandida);

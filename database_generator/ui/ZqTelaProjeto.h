@@ -83,6 +83,9 @@ public:
     // 1 when none was needed.
     int AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const QString& tituloNovo, const TItensDoGrupo& antigos,
                                    const TItensDoGrupo& novos);
+    // After the field of that title was deleted: every equation that names it (or an item of it) has those
+    // references marked, and the user is told which equations to correct, as when a group item goes.
+    void MarcaReferenciasAoCampoExcluido(const QString& titulo);
     // Tells the user which references of the panel's equation name no field: they are marked and must be
     // corrected for the field to be computed.
     void AvisaVariaveisNaoIdentificadas(const QString& painel, const QStringList& referencias) const;

@@ -6,6 +6,7 @@
 #include "database_model/core/ZqServicos.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/tabelas/TabelaParadox.h"
 #include "platform/texto/Regional.h"
 
 #include <QDir>
@@ -131,6 +132,23 @@ bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, std::array<QByteArr
     return true;
 }
 
+namespace {
+
+QString mensagemDeBancoEmUso(const QString& nome) {
+    return QStringLiteral("Ocorreu um erro durante a restauração da cópia de segurança de [") + nome +
+           QStringLiteral("].\r\nVerifique se há algum computador usando este banco de dados.\r\nPara restaurar os "
+                          "dados da cópia de segurança, é necessário que o banco de dados não esteja sendo usado.");
+}
+
+// The table read as the programs read it when they open the database: one they cannot open is no database,
+// whatever the backup's header promised.
+bool tabelaLegivel(const QString& arquivoDB, QString& motivo) {
+    TTabelaParadox tabela;
+    return tabela.Abre(arquivoDB, TModoDeAbertura::Exclusivo, &motivo);
+}
+
+} // namespace
+
 ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObjectCabecalho& e,
                                                                      const QDateTime& momento) {
     NomeRestaurado.clear();
@@ -151,11 +169,6 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
                                               "arquivo de dados não é válido."));
     if (!QDir().mkpath(diretorio_))
         return falhaSemSeparar(QStringLiteral("Não foi possível criar a pasta de dados ") + diretorio_);
-
-    // Everything is read, checked and expanded before the data folder is touched.
-    std::array<QByteArray, NumeroDeArquivosDoBackup> arquivos;
-    status(QStringLiteral("Restaurando dados..."));
-    if (!extrai(e, arquivos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
 
     TEstrutBancoDeDados estrutura(registro_, diretorio_);
     const QStringList registrados = estrutura.ListaBancosDeDados();
@@ -188,6 +201,11 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
         const QString doRegistro = estrutura.ArquivoDeDadosDoBanco(registrado);
         if (NomeDeArquivoDeDadosValido(TrocaExtensao(doRegistro, QStringLiteral(".DB")))) arquivoDeDados = doRegistro;
     }
+
+    // Everything is read, checked and expanded before the data folder is touched.
+    std::array<QByteArray, NumeroDeArquivosDoBackup> arquivos;
+    status(QStringLiteral("Restaurando dados..."));
+    if (!extrai(e, arquivos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
     if (LiberaBanco && !LiberaBanco(nome, arquivoDeDados)) return ResultadoRestauracao::Recusado;
 
     // A registered database is written over where its files lie (the folder its registration names, when it was
@@ -197,6 +215,15 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     const QString sufixo = SufixoDaCopiaAnterior(momento);
     for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
         alvos[i] = LocalizaArquivo(pasta + TrocaExtensao(arquivoDeDados, ExtensoesDoBackup[i]));
+
+    // Files are renamed even while another program has them open, and that program would go on and write its
+    // own records over the restored ones: the table is held for the whole restore, and one that any program
+    // has open is left alone.
+    TTravaDeTabela trava;
+    if (!trava.Trava(alvos[0], nullptr)) {
+        MensagemDoBanco(mensagemDeBancoEmUso(nome), mtError);
+        return ResultadoRestauracao::NaoSeparado;
+    }
 
     // Every existing target goes aside first, the table before the others; a target that cannot be moved
     // means the database is in use, and whatever was moved goes back.
@@ -219,11 +246,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
             pasta + TrocaExtensao(QFileInfo(alvos[i]).fileName(), QString()) + sufixo + ExtensoesDoBackup[i];
         if (!QFile::rename(alvos[i], s)) {
             devolveSeparados();
-            MensagemDoBanco(QStringLiteral("Ocorreu um erro durante a restauração da cópia de segurança de [") + nome +
-                                QStringLiteral("].\r\nVerifique se há algum computador usando este banco de "
-                                               "dados.\r\nPara restaurar os dados da cópia de segurança, é necessário "
-                                               "que o banco de dados não esteja sendo usado."),
-                            mtError);
+            MensagemDoBanco(mensagemDeBancoEmUso(nome), mtError);
             return ResultadoRestauracao::NaoSeparado;
         }
         separados[i] = s;
@@ -241,6 +264,11 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
         progresso((i + 1) * 100 / 8);
         PausaDoBanco(PausaEntreEtapas);
     }
+    // A backup can hold a table that no longer reads (a disk that damaged it, a copy cut short): it is read
+    // back before the restore is called done, never found out later by the user.
+    QString dano;
+    const bool danificado = ok && !tabelaLegivel(alvos[0], dano);
+    ok = ok && !danificado;
     if (ok)
         ok = RegistraNoRegistro(registro_, nome, TrocaExtensao(arquivoDeDados, QStringLiteral(".DB")),
                                 pasta == diretorio_ ? QString() : pasta);
@@ -256,13 +284,24 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     }
 
     // Undo only what this restore did: its own files go, the previous ones come back.
-    Falha = QStringLiteral("Falha na restauração do backup.");
+    Falha = danificado ? QStringLiteral("A cópia de segurança está danificada: ") + dano
+                       : QStringLiteral("Falha na restauração do backup.");
     for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
         if (gravados[i] && separados[i].isEmpty()) QFile::remove(alvos[i]);
     if (!algumSeparado) return falhaSemSeparar(Falha);
     status(QStringLiteral("Restaurando dados originais ..."));
     const bool devolvidos = devolveSeparados();
     progresso(100);
+    if (devolvidos && danificado) {
+        MensagemDoBanco(QStringLiteral("A cópia de segurança do banco de dados [") + nome +
+                            QStringLiteral("] está danificada e não foi restaurada: os dados que ela guarda não podem "
+                                           "ser lidos.\r\n") +
+                            dano +
+                            QStringLiteral("\r\n\r\nOs dados existentes antes da tentativa de restaurar a cópia de "
+                                           "segurança não foram alterados."),
+                        mtError);
+        return ResultadoRestauracao::Desfeito;
+    }
     if (devolvidos) {
         MensagemDoBanco(
             QStringLiteral("Não foi possível fazer a restauração dos dados da cópia de segurança do banco de dados [") +

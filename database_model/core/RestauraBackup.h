@@ -2,8 +2,9 @@
 // Restoring a database from a backup file: the backups of a folder, and the restore itself. Nothing in a
 // backup is trusted: the data-file name must be a bare name of a data file, every stored file must lie after
 // the header and inside the file, and compressed files must expand completely, all before the data folder is
-// touched. Every existing target is set aside under a dated name first, and a failure puts back exactly what
-// was there.
+// touched. The table is held against every other program for the whole restore, every existing target is set
+// aside under a dated name first, the restored table is read back before the restore counts as done, and a
+// failure puts back exactly what was there.
 #include "database_model/core/ArquivoDeBackup.h"
 
 #include <QList>

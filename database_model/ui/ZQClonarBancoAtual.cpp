@@ -254,7 +254,14 @@ void TFClonaBancoAtual::atualizaInformacoes() {
         problema = ConfereNomesDoClone(*estrutura_, p);
     }
     LAlertaNome->setText(QString(problema).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    LAlertaNome->setVisible(!problema.isEmpty());
+    if (LAlertaNome->isVisibleTo(this) != !problema.isEmpty()) {
+        LAlertaNome->setVisible(!problema.isEmpty());
+        // The dialog takes the height its contents need, also back once the warning goes: the room it gave the
+        // warning would otherwise stay, shared out between the fields. The layouts are measured again at once,
+        // not at their next turn, so the height taken is the one without the warning.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        adjustSize();
+    }
     ActCriaClone->setEnabled(completo && problema.isEmpty());
     BtnCriaClone->setEnabled(completo && problema.isEmpty());
     LInfoRegistros->setText(DescricaoDosRegistros(modo_, arquivo_, daGrade_));

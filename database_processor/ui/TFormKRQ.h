@@ -500,6 +500,8 @@ private:
     void criaComandosDaAreaDeTransferencia();
     // After the current record changed under a command: the record sheets, the number box and the counters.
     void aposMudarDeRegistro();
+    // Closes the open database before a backup or a restore; false when it stays open.
+    bool fechaParaCopiaDeSeguranca();
     void copiaRegistro(bool soVisiveis);
     void colaRegistro(bool soVisiveis);
     void colaSobreORegistro(bool soVisiveis);

@@ -388,47 +388,30 @@ void TFormKRQ::ActMostraTodosRegistrosExecute() {
     aposMudarDeRegistro();
 }
 
+bool TFormKRQ::fechaParaCopiaDeSeguranca() {
+    // The database is closed before either dialog, its pending record and its grid's look stored first: the
+    // backup then copies files that nothing changes meanwhile, and a restore never leaves this window working on
+    // files that are no longer its own. A value being typed that its field refuses keeps it open, to be mended.
+    if (TabelaAberta()) ActFecharBandoDeDadosExecute();
+    return !TabelaAberta();
+}
+
 void TFormKRQ::GravaCopiaDeSeguranca() {
-    if (!GravaEdicaoEmCurso()) return;
-    // A backup only reads the database's files: the open database stays open, its pending record and its grid's
-    // look stored first so that the copy holds them.
-    const bool aberto = TabelaAberta();
-    if (aberto) {
-        if (DataSource.Alterando()) DataSource.Grava();
-        GravaConfiguracaoDaVisao();
-    }
+    if (!fechaParaCopiaDeSeguranca()) return;
     const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
     const QString pasta = DialogoGravaBackup(*estrutura_, inicio, [](TDlgGravaBackupDados& d) { d.ExecutaBackup(); });
     if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
-    // Without a database the user picks the one to work with next.
-    if (!aberto) ActAbrirBDExecute();
+    // The user picks the database to work with next.
+    ActAbrirBDExecute();
     QDir::setCurrent(PastaDosDados);
 }
 
 void TFormKRQ::RestauraCopiaDeSeguranca() {
-    if (!GravaEdicaoEmCurso()) return;
-    // The open database is closed only when the chosen backup is about to write over its files, and opened
-    // again afterwards, restored or as it was.
-    const QString aberto = TabelaAberta() ? NomeDoBancoAberto() : QString();
-    const QString arquivoAberto = TabelaAberta() ? estrutura_->Cabecalho.ArquivoDados : QString();
-    bool fechado = false;
+    if (!fechaParaCopiaDeSeguranca()) return;
     const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
-    const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio, [&](TDLGRestauraBackup& d) {
-        d.DefineLiberaBanco([&](const QString& nome, const QString& arquivo) {
-            if (!fechado && RestauracaoAtingeOBanco(nome, arquivo, aberto, arquivoAberto)) {
-                ActFecharBandoDeDadosExecute();
-                fechado = true;
-            }
-            return true;
-        });
-        d.RestauraBackupSelecionado();
-    });
+    const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio,
+                                                [](TDLGRestauraBackup& d) { d.RestauraBackupSelecionado(); });
     if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
-    if (fechado) {
-        AbreBancoDeDados(aberto);
-        AjustaMargensDaPlanilha();
-    } else if (aberto.isEmpty()) {
-        ActAbrirBDExecute();
-    }
+    ActAbrirBDExecute();
     QDir::setCurrent(PastaDosDados);
 }

@@ -58,6 +58,18 @@ const TProgramaDoDesktop ProgramaKRQ{
 
 const QString TipoMimeQv3 = QStringLiteral("application/x-orvan-qv3");
 const QString IdRemocao = QStringLiteral("remover-orvan-vivo");
+const TProgramaDoDesktop ProgramaRemocao{ArquivoRemoverOrvanVivo,
+                                         IdRemocao,
+                                         QStringLiteral("Remover Orvan Vivo"),
+                                         QStringLiteral("Atalho para Remover Orvan Vivo"),
+                                         QString(),
+                                         QString()};
+
+const TProgramaDoDesktop* ProgramaDoId(const QString& id) {
+    for (const TProgramaDoDesktop* p : {&ProgramaOrvan, &ProgramaQLM, &ProgramaKRQ, &ProgramaRemocao})
+        if (p->Id == id) return p;
+    return nullptr;
+}
 
 QString comBarra(QString p) {
     if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
@@ -97,6 +109,38 @@ QByteArray IconeDoPrograma(const QColor& cor, int tamanho) {
 }
 
 } // namespace
+
+QByteArray TextoDaEntradaDoPrograma(const QString& id, const QString& pastaDosProgramas) {
+    const TProgramaDoDesktop* p = ProgramaDoId(id);
+    if (!p) return {};
+    TEntradaDeAplicativo e;
+    e.Nome = p->Nome;
+    e.Comentario = p->Descricao;
+    e.Programa = comBarra(pastaDosProgramas) + p->Arquivo;
+    e.Categorias = QStringLiteral("Office;");
+    e.Icone = p->Id;
+    if (p == &ProgramaOrvan) {
+        e.CodigoDeCampo = QStringLiteral("%f");
+        e.TipoMime = TipoMimeQv3;
+    }
+    return TextoDaEntrada(e);
+}
+
+QString ProgramaDaEntrada(const QString& id) {
+    const TProgramaDoDesktop* p = ProgramaDoId(id);
+    return p ? p->Arquivo : QString();
+}
+
+QString InstalacaoDaEntrada(const QString& arquivoDaEntrada) {
+    QFile f(arquivoDaEntrada);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString programa = ValorDaChaveDaEntrada(f.read(64 * 1024), QStringLiteral("TryExec"));
+    if (!QDir::isAbsolutePath(programa)) return {};
+    const QString pastaDosProgramas = QFileInfo(QDir::cleanPath(programa)).path();
+    if (QFileInfo(pastaDosProgramas).fileName() != QLatin1String("Programas")) return {};
+    const QString instalacao = QFileInfo(pastaDosProgramas).path();
+    return QFileInfo(CaminhoDoManifesto(instalacao)).isFile() ? instalacao : QString();
+}
 
 QString SubpastaDoTipo(int tipo) {
     switch (tipo) {
@@ -494,11 +538,29 @@ bool MantemArquivoExistente(const TComponente& c, const QString& alvo, QHash<QSt
     return bancosDoUsuario.value(chave);
 }
 
+// Whether a template or an example the earlier installation wrote was changed since: the manifest, carried over
+// from that installation, lists it with the digest it had when written. The removal keeps such a file as the
+// user's, and so does a reinstallation.
+bool AlteradoDepoisDaInstalacao(const TComponente& c, const QString& alvo, const QString& pasta,
+                                const ManifestoDaInstalacao& anterior) {
+    if (c.Classe != ClasseDoManifesto::Modelo && c.Classe != ClasseDoManifesto::Exemplo) return false;
+    const QFileInfo f(alvo);
+    if (!f.isFile()) return false;
+    const QString relativo = QDir(pasta).relativeFilePath(f.absoluteFilePath());
+    for (const ItemDoManifesto& item : anterior.itens)
+        if (item.classe == c.Classe && item.caminho.compare(relativo, Qt::CaseInsensitive) == 0)
+            return Sha256DoArquivo(alvo).compare(item.sha256, Qt::CaseInsensitive) != 0;
+    return false;
+}
+
 } // namespace
 
 void TInstalacao::InstalaComponentes(int tipoDePasta) {
     if (interrompida_) return;
     QHash<QString, bool> bancosDoUsuario;
+    ManifestoDaInstalacao anterior;
+    QString semUso;
+    LeManifesto(pasta_, anterior, semUso);
     for (const auto& [n, c] : tabela_.Entradas()) {
         if (c.TipoDePasta != tipoDePasta) continue;
         AvancaProgresso(1);
@@ -508,6 +570,7 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
         if (!CarregaRecursoDaMidia(c.NomeDoRecurso, compactado)) {
             AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
             MarcaLinhaComErro();
+            codigosComFalha_.insert(c.CodigoDoComponente);
             AvancaProgresso(2);
         } else if (ComponenteEscolhido(c.CodigoDoComponente, escolhas_)) {
             AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
@@ -517,14 +580,21 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
             if (MantemArquivoExistente(c, alvo, bancosDoUsuario)) {
                 TrocaUltimaLinha(QStringLiteral("Arquivo já existe. Mantendo arquivo existente:"), c.NomeDoArquivo);
                 MarcaLinhaConcluida();
+            } else if (AlteradoDepoisDaInstalacao(c, alvo, pasta_, anterior)) {
+                TrocaUltimaLinha(QStringLiteral("Arquivo alterado depois da instalação anterior. Mantendo arquivo "
+                                                "alterado: "),
+                                 c.NomeDoArquivo);
+                MarcaLinhaConcluida();
             } else {
                 TrocaUltimaLinha(QStringLiteral("Descompactando arquivo "), c.NomeDoArquivo);
                 AvancaProgresso(1);
                 QByteArray conteudo;
                 if (!DescompactaGZip(compactado, conteudo)) {
                     MarcaLinhaComErro();
+                    codigosComFalha_.insert(c.CodigoDoComponente);
                     AvancaProgresso(1);
                 } else {
+                    conteudo = ConteudoAjustado(c.NomeDoArquivo, conteudo);
                     TrocaUltimaLinha(QStringLiteral("Instalando arquivo "), c.NomeDoArquivo);
                     AvancaProgresso(1);
                     acomp_.Mensagem(LocalDaMensagem::Complementar,
@@ -549,6 +619,7 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
                         }
                     } else {
                         MarcaLinhaComErro();
+                        codigosComFalha_.insert(c.CodigoDoComponente);
                     }
                 }
             }
@@ -598,34 +669,52 @@ void TInstalacao::EtapaExemplosEConfiguracao() {
     PreencheProgresso();
 }
 
-bool TInstalacao::AjustaOrvanVizi() {
-    const QString arquivo = arquivoSemCaixa(PastaDosProgramas(), QStringLiteral("OrvanVizi.cnf"));
-    TMemIniFile ini(arquivo);
-    for (int i = 1; i <= 9; ++i) ini.WriteString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn%1").arg(i), {});
-    const QString secao = QStringLiteral("OrvanVIZI");
-    ini.WriteString(secao, QStringLiteral("PathCabec"), PastaDosProgramas());
-    ini.WriteString(secao, QStringLiteral("PathRodape"), PastaDosProgramas());
-    ini.WriteString(secao, QStringLiteral("PathLer"), pasta_ + QStringLiteral("Planilhas/"));
-    ini.WriteString(secao, QStringLiteral("PathGravar"), pasta_ + QStringLiteral("Planilhas/"));
-    ini.WriteString(secao, QStringLiteral("PathLaudos"), pasta_ + QStringLiteral("Laudos/"));
-    GravaMarcaDaInstalacao(ini, marca_);
-    return ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo);
+namespace {
+
+const QString ArquivoOrvanVizi = QStringLiteral("OrvanVizi.cnf");
+const QString ArquivoVododo = QStringLiteral("Vododo di Zuvav Erez.cnf");
+
+} // namespace
+
+QByteArray TInstalacao::ConteudoAjustado(const QString& nome, const QByteArray& atual) const {
+    ConteudoIni ini;
+    ini.Carrega(atual);
+    if (nome.compare(ArquivoOrvanVizi, Qt::CaseInsensitive) == 0 && escolhas_.InstalarOrvan) {
+        for (int i = 1; i <= 9; ++i) ini.Escreve(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn%1").arg(i), {});
+        const QString secao = QStringLiteral("OrvanVIZI");
+        ini.Escreve(secao, QStringLiteral("PathCabec"), PastaDosProgramas());
+        ini.Escreve(secao, QStringLiteral("PathRodape"), PastaDosProgramas());
+        ini.Escreve(secao, QStringLiteral("PathLer"), pasta_ + QStringLiteral("Planilhas/"));
+        ini.Escreve(secao, QStringLiteral("PathGravar"), pasta_ + QStringLiteral("Planilhas/"));
+        ini.Escreve(secao, QStringLiteral("PathLaudos"), pasta_ + QStringLiteral("Laudos/"));
+    } else if (nome.compare(ArquivoVododo, Qt::CaseInsensitive) == 0 &&
+               (escolhas_.InstalarQLM || escolhas_.InstalarKRQ)) {
+        const QString d = QStringLiteral("Diretorios");
+        ini.Escreve(d, QStringLiteral("Txt"), pasta_ + QStringLiteral("Planilhas/"));
+        ini.Escreve(d, QStringLiteral("Qv3"), pasta_ + QStringLiteral("Planilhas/"));
+        ini.Escreve(d, QStringLiteral("Rtf"), pasta_ + QStringLiteral("Laudos/"));
+        ini.Escreve(d, QStringLiteral("BackUp"), pasta_ + QStringLiteral("Backup/"));
+        for (const char* secao : {"QLM_recentes", "KRQ_recentes"})
+            for (int i = 1; i <= 10; ++i) ini.Escreve(QLatin1String(secao), QStringLiteral("BD%1").arg(i), {});
+    } else {
+        return atual;
+    }
+    ini.Escreve(SecaoDaMarcaDaInstalacao, ChaveDaMarcaDaInstalacao, marca_);
+    return ini.Bytes();
 }
 
-bool TInstalacao::AjustaVododo() {
-    const QString arquivo = arquivoSemCaixa(PastaDosProgramas(), QStringLiteral("Vododo di Zuvav Erez.cnf"));
-    TMemIniFile ini(arquivo);
-    const QString d = QStringLiteral("Diretorios");
-    ini.WriteString(d, QStringLiteral("Txt"), pasta_ + QStringLiteral("Planilhas/"));
-    ini.WriteString(d, QStringLiteral("Qv3"), pasta_ + QStringLiteral("Planilhas/"));
-    ini.WriteString(d, QStringLiteral("Rtf"), pasta_ + QStringLiteral("Laudos/"));
-    ini.WriteString(d, QStringLiteral("BackUp"), pasta_ + QStringLiteral("Backup/"));
-    for (const char* secao : {"QLM_recentes", "KRQ_recentes"}) {
-        for (int i = 1; i <= 10; ++i) ini.WriteString(QLatin1String(secao), QStringLiteral("BD%1").arg(i), {});
-        acomp_.Espera(200);
-    }
-    GravaMarcaDaInstalacao(ini, marca_);
-    return ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo);
+bool TInstalacao::AjustaArquivoDeConfiguracao(const QString& nome) {
+    // The file as this run wrote it, or as an earlier installation left it (kept, or not written now).
+    const QString arquivo = arquivoSemCaixa(PastaDosProgramas(), nome);
+    QByteArray atual;
+    if (QFile f(arquivo); f.open(QIODevice::ReadOnly)) atual = f.readAll();
+    const QByteArray ajustado = ConteudoAjustado(nome, atual);
+    const bool ok = (ajustado == atual && QFileInfo::exists(arquivo)) ||
+                    (GravaArquivoInteiro(arquivo, ajustado) && Anota(ClasseDoManifesto::Configuracao, arquivo));
+    if (!ok)
+        codigosComFalha_.insert(nome.compare(ArquivoOrvanVizi, Qt::CaseInsensitive) == 0 ? ComponenteOrvan
+                                                                                         : ComponenteBancosDeDados);
+    return ok;
 }
 
 namespace {
@@ -699,6 +788,7 @@ void TInstalacao::RegistraBancosDeDados() {
     if (ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo)) return;
     AdicionaLinha(QStringLiteral("Gravando o registro dos bancos de dados "), QFileInfo(arquivo).fileName());
     MarcaLinhaComErro();
+    codigosComFalha_.insert(ComponenteBancosDeDados);
 }
 
 void TInstalacao::AjustaConfiguracoes() {
@@ -707,7 +797,7 @@ void TInstalacao::AjustaConfiguracoes() {
         acomp_.Mensagem(LocalDaMensagem::Aguarde,
                         QStringLiteral("Por favor, aguarde um momento. \r\n\r\nAjustando configurações do Orvan Vivo"));
         acomp_.Espera(500);
-        if (AjustaOrvanVizi())
+        if (AjustaArquivoDeConfiguracao(ArquivoOrvanVizi))
             MarcaLinhaConcluida();
         else
             MarcaLinhaComErro();
@@ -718,7 +808,8 @@ void TInstalacao::AjustaConfiguracoes() {
         acomp_.Mensagem(LocalDaMensagem::Aguarde, QStringLiteral("Por favor, aguarde um momento. \r\n\r\nAjustando "
                                                                  "configurações do K.R.Q. e Q.L.M."));
         AdicionaLinha(QStringLiteral("Ajustando configurações do K.R.Q. e Q.L.M."));
-        if (AjustaVododo())
+        acomp_.Espera(400);
+        if (AjustaArquivoDeConfiguracao(ArquivoVododo))
             MarcaLinhaConcluida();
         else
             MarcaLinhaComErro();
@@ -733,9 +824,42 @@ void TInstalacao::AjustaConfiguracoes() {
 
 // Step 7 -----------------------------------------------------------------------------------------------------
 
+bool TInstalacao::ProgramaInteiro(const QString& id) const {
+    QList<int> codigos;
+    if (id == ProgramaOrvan.Id)
+        codigos = {ComponenteOrvan};
+    else if (id == ProgramaQLM.Id)
+        codigos = {ComponenteQLM, ComponenteBancosDeDados};
+    else if (id == ProgramaKRQ.Id)
+        codigos = {ComponenteKRQ, ComponenteBancosDeDados};
+    for (int c : codigos)
+        if (codigosComFalha_.contains(c)) return false;
+    const TProgramaDoDesktop* p = ProgramaDoId(id);
+    return p && QFileInfo(PastaDosProgramas() + p->Arquivo).isFile();
+}
+
+void TInstalacao::AnotaInstalacaoAnterior(const QString& entrada) {
+    const QString outra = InstalacaoDaEntrada(entrada);
+    if (outra.isEmpty() || QDir::cleanPath(outra) == QDir::cleanPath(pasta_)) return;
+    // That installation's own predecessors come after it: should it be gone by the time this one is removed,
+    // the one before it takes the entries back.
+    QStringList anteriores{QDir::cleanPath(outra)};
+    ManifestoDaInstalacao m;
+    QString erro;
+    if (LeManifesto(outra, m, erro))
+        for (const ItemDoManifesto& item : m.itens)
+            if (item.classe == ClasseDoManifesto::InstalacaoAnterior) anteriores << QDir::cleanPath(item.caminho);
+    for (const QString& a : anteriores) {
+        if (a == QDir::cleanPath(pasta_) || anterioresAnotadas_.contains(a)) continue;
+        anterioresAnotadas_.insert(a);
+        AcrescentaAoManifesto(pasta_, {ClasseDoManifesto::InstalacaoAnterior, QStringLiteral("-"), a}, erro);
+    }
+}
+
 bool TInstalacao::GravaEntrada(const QString& pasta, const QString& arquivo, const QByteArray& texto, bool executavel) {
     if (!CriaPasta(pasta)) return false;
     const QString caminho = comBarra(pasta) + arquivo;
+    if (arquivo.endsWith(QLatin1String(".desktop"))) AnotaInstalacaoAnterior(caminho);
     if (!GravaArquivoInteiro(caminho, texto)) return false;
     QFile::Permissions perm = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     // A desktop copy is started only when it is executable (it says the user trusts it).
@@ -798,21 +922,15 @@ void TInstalacao::RegistraNoDesktop() {
         const QString menuDoSistema = xdg_.DadosDoSistema + QStringLiteral("/applications");
         const QString menu = prog.todos ? menuDoSistema : menuDoUsuario;
         const QString copiaNaAreaDeTrabalho = xdg_.AreaDeTrabalho + QLatin1Char('/') + arquivoDaEntrada;
-        if (prog.instalar) {
+        if (prog.instalar && !ProgramaInteiro(prog.p.Id)) {
+            // Its entries would start a program this run could not write whole: those already there (another
+            // installation's, or this folder's earlier ones) stay as they are.
+            AdicionaAviso(QStringLiteral("Atalhos do %1 não foram criados: o programa não foi instalado por completo")
+                              .arg(prog.p.Nome));
+        } else if (prog.instalar) {
             algumParaTodos = algumParaTodos || prog.todos;
-            const bool ehOrvan = &prog.p == &ProgramaOrvan;
-            TEntradaDeAplicativo e;
-            e.Nome = prog.p.Nome;
-            e.Comentario = prog.p.Descricao;
-            e.Programa = PastaDosProgramas() + prog.p.Arquivo;
-            e.Categorias = QStringLiteral("Office;");
-            e.Icone = prog.p.Id;
             GravaIcones(prog.todos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario, prog.p.Id);
-            if (ehOrvan) {
-                e.CodigoDeCampo = QStringLiteral("%f");
-                e.TipoMime = TipoMimeQv3;
-            }
-            const QByteArray texto = TextoDaEntrada(e);
+            const QByteArray texto = TextoDaEntradaDoPrograma(prog.p.Id, PastaDosProgramas());
             // The copy goes on the desktop of the user who installs, also in an installation for every user: no
             // desktop is shared by all users, and the others find the program in their menu.
             if (prog.atalho) {
@@ -837,10 +955,14 @@ void TInstalacao::RegistraNoDesktop() {
         acomp_.Espera(250);
     }
 
-    // The ".Qv3" type and its default program.
-    AdicionaLinha(QStringLiteral("Associando arquivos QV3 ao Orvan Vivo"));
-    AvancaProgresso(1);
-    {
+    // The ".Qv3" type and its default program, which the statistics program's entry serves.
+    if (escolhas_.InstalarOrvan && !ProgramaInteiro(ProgramaOrvan.Id)) {
+        AdicionaAviso(QStringLiteral(
+            "Arquivos QV3 não foram associados ao Orvan Vivo: o programa não foi instalado por completo"));
+        AvancaProgresso(1);
+    } else {
+        AdicionaLinha(QStringLiteral("Associando arquivos QV3 ao Orvan Vivo"));
+        AvancaProgresso(1);
         const bool todos = escolhas_.InstalarOrvan && escolhas_.TodosOrvan;
         const QString dados = todos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario;
         const QString config = todos ? xdg_.ConfigDoSistema : xdg_.ConfigDoUsuario;
@@ -890,16 +1012,13 @@ void TInstalacao::RegistraNoDesktop() {
     }
     AdicionaLinha(QStringLiteral("Criando entrada do Programa de remoção do Orvan Vivo no menu iniciar"));
     {
-        TEntradaDeAplicativo e;
-        e.Nome = QStringLiteral("Remover Orvan Vivo");
-        e.Comentario = QStringLiteral("Atalho para Remover Orvan Vivo");
-        e.Programa = remover;
-        e.Categorias = QStringLiteral("Office;");
-        e.Icone = IdRemocao;
+        // Also after a failed run: the removal program is what takes away what the run did write.
         GravaIcones(algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario, IdRemocao);
         const QString menu =
             (algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario) + QStringLiteral("/applications");
-        if (GravaEntrada(menu, IdRemocao + QStringLiteral(".desktop"), TextoDaEntrada(e), false)) MarcaLinhaConcluida();
+        if (GravaEntrada(menu, IdRemocao + QStringLiteral(".desktop"),
+                         TextoDaEntradaDoPrograma(IdRemocao, PastaDosProgramas()), false))
+            MarcaLinhaConcluida();
     }
     acomp_.Espera(500);
     AvancaProgresso(1);

@@ -25,6 +25,7 @@
 #include "platform/xdg/EntradasXdg.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -97,6 +98,15 @@ inline const QString ArquivoKRQ = QStringLiteral("K.R.Q. Vivo");
 inline const QString ArquivoRemovedor = QStringLiteral("Removedor");
 inline const QString ArquivoRemoverOrvanVivo = QStringLiteral("Remover Orvan Vivo");
 inline const QString ArquivoInformacoesDeInstalacao = QStringLiteral("Instalação.ini");
+
+// The desktop entry (menu entry and desktop copy alike) that starts the program of an XDG id of the suite
+// ("orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo") from a program folder; empty for another id.
+QByteArray TextoDaEntradaDoPrograma(const QString& id, const QString& pastaDosProgramas);
+// The file name, in the program folder, of the program of an XDG id of the suite; empty for another id.
+QString ProgramaDaEntrada(const QString& id);
+// The installation folder of the program a desktop entry starts (its TryExec in an installation's "Programas"),
+// when that folder holds an installation's manifest; empty otherwise.
+QString InstalacaoDaEntrada(const QString& arquivoDaEntrada);
 
 // The choices of the components page (or of the unattended command line).
 struct TEscolhasDaInstalacao {
@@ -204,6 +214,10 @@ public:
     void IniciaProgresso(int total);
     void AvancaProgresso(int unidades);
 
+    // Whether every file the program needs (those of its components and its settings) was written or kept by
+    // this run: only such a program gets menu entries, a desktop copy and the ".Qv3" association.
+    bool ProgramaInteiro(const QString& id) const;
+
     bool MarcaDeDataLigada() const { return marcaDeData_; }
     QDateTime DataDaMarca() const { return dataDaMarca_; }
 
@@ -220,8 +234,14 @@ private:
     bool Anota(ClasseDoManifesto classe, const QString& caminhoAbsoluto);
     bool CriaPasta(const QString& caminho);
     bool GravaArquivo(const QString& caminho, const QByteArray& bytes, ClasseDoManifesto classe, bool executavel);
-    bool AjustaOrvanVizi();
-    bool AjustaVododo();
+    // The settings file of that name (OrvanVizi.cnf or the database programs' file) with what the installation
+    // sets in it; the bytes unchanged for any other name. The file is written once with them, so a failure leaves
+    // the earlier file as it was, never the bare one of the medium.
+    QByteArray ConteudoAjustado(const QString& nome, const QByteArray& atual) const;
+    bool AjustaArquivoDeConfiguracao(const QString& nome);
+    // Notes, before this run writes an entry over it, the installation whose program the entry started (and the
+    // ones before that one), so that this installation's removal can give the entry back.
+    void AnotaInstalacaoAnterior(const QString& entrada);
     void RegistraBancosDeDados();
     bool GravaEntrada(const QString& pasta, const QString& arquivo, const QByteArray& texto, bool executavel);
     void ApagaEntrada(const QString& caminho);
@@ -244,4 +264,8 @@ private:
     QString arquivoDeInformacoes_;
     // This run's mark in the settings files it adjusts, by which each user's copy takes their changes once.
     QString marca_;
+    // The component codes with a file that this run could not write (or the medium lacks), and the settings
+    // adjustments that failed, by the code of their file.
+    QSet<int> codigosComFalha_;
+    QSet<QString> anterioresAnotadas_;
 };

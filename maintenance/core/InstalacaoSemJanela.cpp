@@ -70,6 +70,29 @@ int Recusa(QTextStream& saida, const QString& motivo) {
 
 bool PedeInstalacaoSemJanela(const QStringList& argumentos) { return argumentos.contains(OpcaoSemJanela); }
 
+bool PedeUsoDoInstalador(const QStringList& argumentos) {
+    return argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"));
+}
+
+QString UsoDoInstalador() {
+    return QStringLiteral(
+        "Uso: Instalador                      abre o assistente de instalação do Orvan Vivo\n"
+        "     Instalador --sem-janela --pasta PASTA [--componentes orvan,planilhas,qlm,krq,bancos]\n"
+        "                [--todos-os-usuarios]\n"
+        "                                     instala sem janela na PASTA (caminho completo), escrevendo o\n"
+        "                                     registro da instalação e, ao final, \"erros=N\"\n"
+        "     Instalador --help               mostra este texto\n"
+        "Sem --componentes, instala todos os componentes da mídia. --todos-os-usuarios põe as entradas no menu\n"
+        "de todos os usuários (pede o administrador).\n");
+}
+
+int RecusaLinhaDeComando(const QStringList& argumentos, QTextStream& saida) {
+    saida << QStringLiteral("erro=opção desconhecida ou sem --sem-janela: %1\n").arg(argumentos.value(0));
+    saida << UsoDoInstalador();
+    saida.flush();
+    return InstalacaoRecusada;
+}
+
 int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida, QStringList (*Listar)(const QString& Pasta)) {
     QString pasta;
     QStringList componentes;
@@ -88,7 +111,10 @@ int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida, QStringL
                 componentes = argumentos[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
             }
         } else {
-            return Recusa(saida, QStringLiteral("opção desconhecida ou incompleta: %1").arg(a));
+            Recusa(saida, QStringLiteral("opção desconhecida ou incompleta: %1").arg(a));
+            saida << UsoDoInstalador();
+            saida.flush();
+            return InstalacaoRecusada;
         }
     }
     if (pasta.isEmpty()) return Recusa(saida, QStringLiteral("falta --pasta PASTA"));

@@ -20,6 +20,13 @@ enum CodigoDeSaidaDaInstalacao : int {
 
 // Whether the command line asks for the run without a window.
 bool PedeInstalacaoSemJanela(const QStringList& argumentos);
+// Whether it asks for the usage ("--help" or "-h", with or without "--sem-janela").
+bool PedeUsoDoInstalador(const QStringList& argumentos);
+// The launcher's usage: its options, one a line.
+QString UsoDoInstalador();
+// The launcher's answer to a command line that is neither the wizard's (none) nor the two above: the reason, then
+// the usage; it returns InstalacaoRecusada. A mistyped unattended run never opens the wizard.
+int RecusaLinhaDeComando(const QStringList& argumentos, QTextStream& saida);
 
 // The whole run; argumentos excludes the program itself. Refusals (an unknown option or component, a component
 // the medium does not carry, a folder RecusaDaPasta refuses, every user without root, a program of the suite

@@ -1,8 +1,10 @@
 #include "maintenance/core/RemocaoDaInstalacao.h"
 
 #include "base/core/Bloqueio.h"
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/Servicos.h"
+#include "maintenance/core/Instalacao.h"
 #include "maintenance/core/ServicosSemJanela.h"
 #include "platform/arquivos/Arquivos.h"
 
@@ -323,8 +325,42 @@ struct PlanoDaRemocao {
     // Entries that another installation now owns, by program id; and whether the ".Qv3" association is one of them.
     std::map<QString, std::vector<QString>> entradasAlheias;
     bool associacaoAlheia = false;
+    // Entries this installation wrote over an earlier installation's that is still there: rewritten to start that
+    // one's program instead of being deleted, by program id, each with that installation's folder.
+    std::map<QString, std::vector<std::pair<QString, QString>>> entregues;
     int arquivosListados = 0;
 };
+
+// The installations this one noted as having had its entries before it, the most recent first.
+QStringList instalacoesAnteriores(const std::vector<ItemDoManifesto>& itens) {
+    QStringList r;
+    for (const ItemDoManifesto& item : itens)
+        if (item.classe == ClasseDoManifesto::InstalacaoAnterior && QDir::isAbsolutePath(item.caminho))
+            r.prepend(QDir::cleanPath(item.caminho));
+    return r;
+}
+
+// The installation that takes back a menu entry or desktop copy: the first earlier one that is still installed,
+// lists that entry as one it wrote and still has the program it starts.
+QString herdeiraDaEntrada(const QString& caminho, const QStringList& anteriores,
+                          std::map<QString, ManifestoDaInstalacao>& lidos) {
+    const QString programa = ProgramaDaEntrada(QFileInfo(caminho).completeBaseName());
+    if (programa.isEmpty() || QFileInfo(caminho).suffix() != QLatin1String("desktop")) return {};
+    for (const QString& anterior : anteriores) {
+        auto it = lidos.find(anterior);
+        if (it == lidos.end()) {
+            ManifestoDaInstalacao m;
+            QString erro;
+            if (!LeManifesto(anterior, m, erro)) m = {};
+            it = lidos.emplace(anterior, m).first;
+        }
+        const bool listada = std::any_of(it->second.itens.begin(), it->second.itens.end(), [&](const auto& item) {
+            return item.classe == ClasseDoManifesto::Entrada && QDir::cleanPath(item.caminho) == caminho;
+        });
+        if (listada && QFileInfo(anterior + QStringLiteral("/Programas/") + programa).isFile()) return anterior;
+    }
+    return {};
+}
 
 // The folder "applications" of the data folder a file outside the installation folder lies in, and the menu entry
 // it serves: an icon ".../icons/hicolor/48x48/apps/ID.png" and the MIME package ".../mime/packages/ID.xml" belong
@@ -397,6 +433,8 @@ void mantemOQueServeOutraInstalacao(PlanoDaRemocao& plano) {
 
 PlanoDaRemocao planeja(const QString& pastaDaInstalacao, const std::vector<ItemDoManifesto>& itens) {
     const QSet<QString> exemplos = exemplosMantidos(pastaDaInstalacao, itens);
+    const QStringList anteriores = instalacoesAnteriores(itens);
+    std::map<QString, ManifestoDaInstalacao> lidos;
     PlanoDaRemocao plano;
     for (const ItemDoManifesto& item : itens) {
         const DestinoDoItem destino = DestinoDe(pastaDaInstalacao, item);
@@ -409,7 +447,10 @@ PlanoDaRemocao planeja(const QString& pastaDaInstalacao, const std::vector<ItemD
             if (item.classe == ClasseDoManifesto::Entrada) {
                 QString id;
                 const GrupoDeEntrada g = grupoDe(caminho, id);
-                plano.entradas[g][id].push_back(caminho);
+                if (const QString herdeira = herdeiraDaEntrada(caminho, anteriores, lidos); !herdeira.isEmpty())
+                    plano.entregues[id].push_back({caminho, herdeira});
+                else
+                    plano.entradas[g][id].push_back(caminho);
             } else if (item.classe == ClasseDoManifesto::Exemplo && exemplos.contains(UnidadeDoExemplo(caminho))) {
                 plano.arquivos.push_back({caminho, AcaoNoArquivo::MantemComSeuExemplo});
             } else {
@@ -438,8 +479,8 @@ PlanoDaRemocao planeja(const QString& pastaDaInstalacao, const std::vector<ItemD
 
 // The desktop's caches of MIME types and menu entries learn of the removal as they learnt of the
 // installation; where the tools are missing the caches catch up at the next login.
-void atualizaCachesDoDesktop(std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>>& entradas,
-                             bool mudouMime, bool mudouMenu) {
+void atualizaCachesDoDesktop(PlanoDaRemocao& plano, bool mudouMime, bool mudouMenu) {
+    auto& entradas = plano.entradas;
     const auto atualiza = [](const QString& programa, const QString& pasta) {
         const QString exe = QStandardPaths::findExecutable(programa);
         if (exe.isEmpty() || !QFileInfo(pasta).isDir()) return;
@@ -456,6 +497,10 @@ void atualizaCachesDoDesktop(std::map<GrupoDeEntrada, std::map<QString, std::vec
             for (const QString& c : caminhos)
                 if (c.endsWith(QLatin1String(".desktop")))
                     atualiza(QStringLiteral("update-desktop-database"), QFileInfo(c).absolutePath());
+    for (const auto& [id, entregas] : plano.entregues)
+        for (const auto& [c, herdeira] : entregas)
+            if (QFileInfo(c).dir().dirName() == QLatin1String("applications"))
+                atualiza(QStringLiteral("update-desktop-database"), QFileInfo(c).absolutePath());
 }
 
 } // namespace
@@ -470,6 +515,8 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     Porcentagem = 0;
     Observador.RemocaoMudou();
 
+    // Taken while the program folder is still there: its identity follows the real path to it.
+    const QString identidade = IdentidadeDaInstalacao(PastaDoPrograma);
     const std::vector<ItemDoManifesto> itens = itensValidos(Manifesto);
     PlanoDaRemocao plano = planeja(PastaDaInstalacao, itens);
     std::vector<ArquivoDaPasta>& arquivos = plano.arquivos;
@@ -564,6 +611,7 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         algum = false;
         if (removeEntradas(entradas[GrupoDeEntrada::Menu][g.id], algum) && algum) MarcaUltimaLinhaOk();
         mudouMenu = mudouMenu || algum;
+        entregaEntradas(plano.entregues[g.id], plano.entradasAlheias[g.id]);
         mantemEntradasAlheias(plano.entradasAlheias[g.id]);
         avanca();
         MarcaUltimaLinhaOk();
@@ -585,16 +633,49 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         bool algum = false;
         if (removeEntradas(entradas[GrupoDeEntrada::Menu][IdDaEntradaRemocao], algum) && algum) MarcaUltimaLinhaOk();
         mudouMenu = mudouMenu || algum;
+        entregaEntradas(plano.entregues[IdDaEntradaRemocao], plano.entradasAlheias[IdDaEntradaRemocao]);
         mantemEntradasAlheias(plano.entradasAlheias[IdDaEntradaRemocao]);
     }
     avanca();
 
-    atualizaCachesDoDesktop(entradas, mudouMime, mudouMenu);
+    atualizaCachesDoDesktop(plano, mudouMime, mudouMenu);
 
     removePastas();
+    // The user's copy of the registry no longer names folders of this installation that are gone.
+    EsqueceInstalacaoRemovida(CopiaExistenteDoUsuario(QStringLiteral("BDADOS.INI")), identidade);
     Relatorio.append(QStringLiteral("**  Remoção do Orvan Vivo concluída **"));
     Observador.RemocaoMudou();
     observador_ = nullptr;
+}
+
+void TRemocaoDaInstalacao::entregaEntradas(const std::vector<std::pair<QString, QString>>& Entregas,
+                                           const std::vector<QString>& QueAsServem) {
+    for (const auto& [caminho, herdeira] : Entregas) {
+        AdicionaLinhaAoRelatorio(QStringLiteral("Devolvendo [") + caminho +
+                                 QStringLiteral("] à instalação do Orvan Vivo em [") +
+                                 QDir::toNativeSeparators(herdeira) + QStringLiteral("] ..."));
+        const QFileInfo f(caminho);
+        const bool copiaNaAreaDeTrabalho = f.dir().dirName() != QLatin1String("applications");
+        QFile::Permissions perm = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        // A desktop copy is started only when it is executable, as the installation writes it.
+        if (copiaNaAreaDeTrabalho) perm |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const QByteArray texto =
+            TextoDaEntradaDoPrograma(f.completeBaseName(), herdeira + QStringLiteral("/Programas/"));
+        QString erro;
+        // That installation's manifest learns the entry as now written, and the icons and the MIME package that
+        // serve it as they stand, so that its own removal takes them.
+        bool ok =
+            !texto.isEmpty() && GravaArquivoInteiro(caminho, texto) && QFile::setPermissions(caminho, perm) &&
+            AcrescentaAoManifesto(herdeira, {ClasseDoManifesto::Entrada, Sha256DoArquivo(caminho), caminho}, erro);
+        for (const QString& servidora : QueAsServem)
+            if (ok && entradaServida(servidora) == caminho)
+                ok = AcrescentaAoManifesto(herdeira,
+                                           {ClasseDoManifesto::Entrada, Sha256DoArquivo(servidora), servidora}, erro);
+        if (ok)
+            MarcaUltimaLinhaOk();
+        else
+            MarcaUltimaLinhaComErro();
+    }
 }
 
 void TRemocaoDaInstalacao::mantemEntradasAlheias(const std::vector<QString>& Caminhos) {

@@ -8,8 +8,10 @@
 // database missing any of its files can no longer be opened. Every file kept has its line in the log. Entries
 // outside the folder (menu, desktop, MIME) go while they are still as this installation wrote them: another
 // installation of the suite writes its entries under the same names, and an entry rewritten by it, with the icons,
-// the MIME package and the default program of ".Qv3" that serve it, stays. A mimeapps.list is edited back, and
-// the folders the installation made go when they are empty, deepest first.
+// the MIME package and the default program of ".Qv3" that serve it, stays. An entry this installation wrote over an
+// earlier installation's (its manifest names those installations) goes back to the first of them that is still
+// there, rewritten to start that one's programs, and that one's manifest lists it. A mimeapps.list is edited back,
+// and the folders the installation made go when they are empty, deepest first.
 //
 // The window and the unattended run show the same log: a working line is "• " and its text; marking it done
 // puts "[ok] " in place of the first "• " and drops the first "..." of the line; an error does the same with
@@ -114,6 +116,10 @@ private:
     void removePastas();
     // A line for each entry left because it now serves another installation (or the user changed it).
     void mantemEntradasAlheias(const std::vector<QString>& Caminhos);
+    // Rewrites each entry (path, installation folder) to start that installation's program, with a line each.
+    // QueAsServem: the entries kept beside them (icons, the MIME package), which that installation takes too.
+    void entregaEntradas(const std::vector<std::pair<QString, QString>>& Entregas,
+                         const std::vector<QString>& QueAsServem);
 
     TObservadorDaRemocao* observador_ = nullptr;
     int feito_ = 0;

@@ -20,10 +20,13 @@ TInicioSemJanela::~TInicioSemJanela() {
 }
 
 QString RecusaPorProgramasEmExecucao(const QString& Pasta, QStringList (*Listar)(const QString& Pasta)) {
-    // The check asks through the services: its question, answered Cancel here, is the reason of the refusal.
-    TServicosSemJanela servicos;
-    TServicos* anteriores = InstalaServicos(&servicos);
-    const bool livre = VerificaModulosEmExecucao([&] { return Listar(Pasta); });
-    InstalaServicos(anteriores);
-    return livre ? QString() : QString(servicos.Texto).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Nobody can close them and press [OK] here: the message says to run the command again instead.
+    QStringList programas;
+    try {
+        programas = ModulosDaSuite(Listar(Pasta));
+    } catch (...) {
+        // As the check with a window: programs that cannot be listed hold nothing up.
+    }
+    if (programas.isEmpty()) return {};
+    return MensagemModulosEmExecucao(programas, false).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }

@@ -82,17 +82,28 @@ void DefinePastaDeConfiguracaoDoUsuario(const QString& pasta) {
         pasta.isEmpty() ? QString() : comBarra(QDir::cleanPath(QDir(barras(pasta)).absolutePath()));
 }
 
+namespace {
+QString pastaDeConfiguracaoSemCriar() {
+    const QString pasta = pastaDeConfiguracaoDefinida();
+    if (!pasta.isEmpty()) return pasta;
+    // The statistics program's own configuration folder, named here rather than taken from the running program,
+    // because the database programs read and write some of the same files.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base.isEmpty() ? QString() : comBarra(base) + QStringLiteral("Orvan Vivo/");
+}
+} // namespace
+
 QString PastaDeConfiguracaoDoUsuario() {
-    QString pasta = pastaDeConfiguracaoDefinida();
-    if (pasta.isEmpty()) {
-        // The statistics program's own configuration folder, named here rather than taken from the running
-        // program, because the database programs read and write some of the same files.
-        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        if (base.isEmpty()) return {};
-        pasta = comBarra(base) + QStringLiteral("Orvan Vivo/");
-    }
-    QDir().mkpath(pasta);
+    const QString pasta = pastaDeConfiguracaoSemCriar();
+    if (!pasta.isEmpty()) QDir().mkpath(pasta);
     return pasta;
+}
+
+QString CopiaExistenteDoUsuario(const QString& nome) {
+    const QString pasta = pastaDeConfiguracaoSemCriar();
+    if (pasta.isEmpty()) return {};
+    const QString copia = LocalizaArquivo(pasta + nome);
+    return QFileInfo(copia).isFile() ? copia : QString();
 }
 
 QString ArquivoDeConfiguracaoDoUsuario(const QString& nome) {

@@ -14,6 +14,9 @@ void DefinePastaDoPrograma(const QString& pasta);
 // first use; ends with "/". Tests point it elsewhere; an empty text goes back to the user's own.
 QString PastaDeConfiguracaoDoUsuario();
 void DefinePastaDeConfiguracaoDoUsuario(const QString& pasta);
+// The user's copy of a settings file where it already exists, without making anything (for a program that only
+// tidies the copies up); empty when there is none.
+QString CopiaExistenteDoUsuario(const QString& nome);
 // The user's copy of a settings file that the installation may ship, by its name in the program folder. The
 // first time it is asked for, the shipped file (found without regard to case) is copied there; without one the
 // program creates the file when it first writes. The installation itself is never written, so it may be

@@ -106,6 +106,7 @@ double alturaDaCamada(const QTextDocument* camada, double largura) {
     QTextFrameFormat f = c->rootFrame()->frameFormat();
     f.setMargin(0);
     c->rootFrame()->setFrameFormat(f);
+    DocumentoRico::estreitaTabelasALargura(c.get(), largura);
     c->setTextWidth(largura);
     return c->size().height();
 }
@@ -116,6 +117,31 @@ double margemDoCorpo(double margem, double distancia, double altura, double outr
 }
 
 } // namespace
+
+void DocumentoRico::estreitaTabelasALargura(QTextDocument* camada, double largura) {
+    if (!camada || largura <= 0) return;
+    for (QTextFrame* quadro : camada->rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(quadro);
+        if (!t) continue;
+        QTextTableFormat tf = t->format();
+        QList<QTextLength> colunas = tf.columnWidthConstraints();
+        double medida = 0;
+        for (const QTextLength& l : colunas) {
+            if (l.type() != QTextLength::FixedLength) {
+                medida = 0; // shares of the width already follow it
+                break;
+            }
+            medida += l.rawValue();
+        }
+        // Around the columns lie the table's indent, its outer borders and the spacing between its cells.
+        const double cabe = largura - tf.leftMargin() - tf.rightMargin() - 2 * tf.border() -
+                            tf.cellSpacing() * static_cast<double>(colunas.size() + 1);
+        if (medida <= 0 || cabe <= 0 || medida <= cabe) continue;
+        for (QTextLength& l : colunas) l = QTextLength(QTextLength::FixedLength, l.rawValue() * cabe / medida);
+        tf.setColumnWidthConstraints(colunas);
+        t->setFormat(tf);
+    }
+}
 
 void DocumentoRico::margensDoCorpo(double& topo, double& base) const {
     const double largura = larguraDoCorpo();

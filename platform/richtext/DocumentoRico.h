@@ -108,6 +108,10 @@ public:
     // taller than its margin, the body then starting below the header and ending above the footer. A header and
     // footer that would leave less than half the sheet to the body keep the page's margins.
     void margensDoCorpo(double& topo, double& base) const;
+    // A header or footer table wider than the text (measured for narrower margins) is narrowed to the text's
+    // width, its columns in proportion, so that the layer keeps inside the page's margins whatever margins its
+    // text was written for. Width in pixels at 96 per inch; applied to the copies a page is laid out with.
+    static void estreitaTabelasALargura(QTextDocument* camada, double largura);
     // The body's width and height on a page, pixels at 96 per inch.
     double larguraDoCorpo() const;
     double alturaDoCorpo() const;

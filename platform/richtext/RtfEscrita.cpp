@@ -286,6 +286,9 @@ private:
                     }
                 }
                 if (cf.background().style() != Qt::NoBrush) r += "\\clcbpat" + num(cor(cf.background().color()));
+                // A share of the text's width stays a share: the same text on a page of other margins spans it.
+                if (j < restricoes.size() && restricoes[j].type() == QTextLength::PercentageLength)
+                    r += "\\clftsWidth2\\clwWidth" + num(static_cast<int>(std::lround(restricoes[j].rawValue() * 50)));
                 x += larguras[j];
                 r += "\\cellx" + num(x);
             }

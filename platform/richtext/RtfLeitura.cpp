@@ -95,6 +95,8 @@ struct Campo {
 
 struct DefCelula {
     int cellx = 0;
+    // \clftsWidth and \clwWidth: a type 2 is a share of the text's width in fiftieths of a percent.
+    int tipoDaLargura = 0, largura = 0;
     QTextTableCellFormat formato;
     bool mrgH = false, mgfH = false, mrgV = false, mgfV = false;
     bool temFormato = false;
@@ -476,11 +478,24 @@ private:
             tf.setLeftMargin(TwipsParaPixels(trleft_));
             QList<QTextLength> larguras;
             int x = trleft_;
+            // Columns that are shares of the text's width follow the page's margins, whatever page the text
+            // was written on; the others keep their measure.
+            double percentual = 0;
+            bool todasPercentuais = true;
             for (const auto& dc : linhaDef_) {
-                larguras.append(QTextLength(QTextLength::FixedLength, TwipsParaPixels(dc.cellx - x)));
+                const int cinquentesimos = dc.tipoDaLargura == 2 && dc.largura > 0 ? dc.largura : -1;
+                if (cinquentesimos > 0) {
+                    larguras.append(QTextLength(QTextLength::PercentageLength, cinquentesimos / 50.0));
+                    percentual += cinquentesimos / 50.0;
+                } else {
+                    larguras.append(QTextLength(QTextLength::FixedLength, TwipsParaPixels(dc.cellx - x)));
+                    todasPercentuais = false;
+                }
                 x = dc.cellx;
             }
             tf.setColumnWidthConstraints(larguras);
+            if (todasPercentuais && !linhaDef_.isEmpty())
+                tf.setWidth(QTextLength(QTextLength::PercentageLength, std::min(100.0, percentual)));
             // Qt keeps the paragraph it inserts a table in before the table: the fresh paragraph that the
             // last mark opened gives way, so the table follows the paragraph written before it.
             if (a.ultimoFoiPar && a.c.block().length() == 1 && a.c.block().previous().isValid() &&
@@ -1350,6 +1365,8 @@ const LeitorRtf::Grupo& LeitorRtf::texto() {
              l.celulaPendente_.formato.setVerticalAlignment(QTextCharFormat::AlignBottom);
              l.celulaPendente_.temFormato = true;
          }},
+        {"clftsWidth", [](L& l, E&, bool, int n) { l.celulaPendente_.tipoDaLargura = n; }},
+        {"clwWidth", [](L& l, E&, bool, int n) { l.celulaPendente_.largura = std::clamp(n, 0, 5000); }},
         {"clmgf", [](L& l, E&, bool, int) { l.celulaPendente_.mgfH = true; }},
         {"clmrg", [](L& l, E&, bool, int) { l.celulaPendente_.mrgH = true; }},
         {"clvmgf", [](L& l, E&, bool, int) { l.celulaPendente_.mgfV = true; }},

@@ -81,6 +81,41 @@ QString EscapaValorDeEntrada(const QString& texto) {
     return r;
 }
 
+QString ValorDaChaveDaEntrada(const QByteArray& texto, const QString& chave) {
+    bool noGrupo = false;
+    for (const QByteArray& bruta : texto.split('\n')) {
+        QString linha = QString::fromUtf8(bruta);
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        if (linha.trimmed().startsWith(QLatin1Char('['))) {
+            noGrupo = linha.trimmed() == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        if (!noGrupo || igual <= 0 || linha.left(igual).trimmed() != chave) continue;
+        // Blanks around "=" are not part of the value; a blank the value begins with is written "\s".
+        qsizetype inicio = igual + 1;
+        while (inicio < linha.size() && (linha[inicio] == QLatin1Char(' ') || linha[inicio] == QLatin1Char('\t')))
+            ++inicio;
+        const QString escrito = linha.mid(inicio);
+        QString valor;
+        for (qsizetype i = 0; i < escrito.size(); ++i) {
+            if (escrito[i] != QLatin1Char('\\') || i + 1 == escrito.size()) {
+                valor += escrito[i];
+                continue;
+            }
+            switch (escrito[++i].unicode()) {
+            case 's': valor += QLatin1Char(' '); break;
+            case 'n': valor += QLatin1Char('\n'); break;
+            case 't': valor += QLatin1Char('\t'); break;
+            case 'r': valor += QLatin1Char('\r'); break;
+            default: valor += escrito[i]; break;
+            }
+        }
+        return valor;
+    }
+    return {};
+}
+
 QString ArgumentoDeExec(const QString& argumento) {
     QString a;
     bool aspas = argumento.isEmpty();

@@ -22,6 +22,9 @@ QString PastaDaAreaDeTrabalhoDeUserDirs(const QString& arquivoUserDirs, const QS
 // A value of a desktop entry's string keys (TryExec, Icon, Name...): backslash, line end, tab and a leading
 // blank escaped, so the reader gets back exactly the text.
 QString EscapaValorDeEntrada(const QString& texto);
+// The value of a string key of the entry's "[Desktop Entry]" group, its escapes undone (the reverse of
+// EscapaValorDeEntrada); empty when the key is missing.
+QString ValorDaChaveDaEntrada(const QByteArray& texto, const QString& chave);
 // One argument of an Exec key: quoted when it holds a reserved character (blank, quote, "$", backquote,
 // backslash...), with the characters that keep their meaning inside the quotes escaped, "%" doubled; then
 // escaped as a string value. Field codes (%f) are appended by the caller after it, unquoted.

@@ -113,16 +113,16 @@ bool substituicaoRegressiva(const long double (*C)[MaximoDoBloco], const long do
     return finito;
 }
 
-bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
+bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x, const long double* referencia) {
     const int m = A.Linhas;
     long double C[MaximoDoBloco][MaximoDoBloco]; // C[c][r] holds A(r + 1, c + 1)
     long double B[MaximoDoBloco];
-    long double D[MaximoDoBloco]; // the diagonal before elimination
+    long double D[MaximoDoBloco]; // the sums of squares the pivots are measured by
     for (int r = 0; r < m; ++r) {
         const long double* linha = A.Linha[r];
         for (int c = 0; c < m; ++c) C[c][r] = linha[c];
         B[r] = b.Valores[r];
-        D[r] = linha[r];
+        D[r] = referencia ? referencia[r] : linha[r];
     }
     auto devolve = [&] {
         for (int r = 0; r < m; ++r) {
@@ -152,12 +152,12 @@ bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
 
 } // namespace
 
-bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
+bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x, const long double* referencia) {
     const int m = A.Linhas;
     if (m == 0) return false;
-    if (m <= MaximoDoBloco && A.Colunas == m && b.Tamanho >= m) return resolveNoBloco(A, b, x);
+    if (m <= MaximoDoBloco && A.Colunas == m && b.Tamanho >= m) return resolveNoBloco(A, b, x, referencia);
     std::vector<long double> diagonal(size_t(m) + 1);
-    for (int j = 1; j <= m; ++j) diagonal[size_t(j)] = A(j, j);
+    for (int j = 1; j <= m; ++j) diagonal[size_t(j)] = referencia ? referencia[j - 1] : A(j, j);
     for (int j = 1; j <= m - 1; ++j) {
         const long double p = A(j, j);
         if (!PivoAceito(p, diagonal[size_t(j)])) return false;
@@ -180,16 +180,16 @@ bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     return true;
 }
 
-bool tEliminacaoGauss::Elimina(const tMatrizExt& A) {
+bool tEliminacaoGauss::Elimina(const tMatrizExt& A, const long double* referencia) {
     m = 0;
     passoNulo = -1;
     if (A.Linhas < 1 || A.Linhas > Maximo || A.Colunas != A.Linhas) return false;
     m = A.Linhas;
-    long double D[Maximo]; // the diagonal before elimination
+    long double D[Maximo]; // the sums of squares the pivots are measured by
     for (int r = 0; r < m; ++r) {
         const long double* linha = A.Linha[r];
         for (int c = 0; c < m; ++c) C[c][r] = linha[c];
-        D[r] = linha[r];
+        D[r] = referencia ? referencia[r] : linha[r];
     }
     // Entries below the diagonal are never read after their step, so they are not updated.
     for (int j = 0; j < m - 1; ++j) {
@@ -210,7 +210,7 @@ bool tEliminacaoGauss::Elimina(const tMatrizExt& A) {
     return true;
 }
 
-bool tEliminacaoGauss::Resolve(const long double* b, tVetorExt& x) const {
+bool tEliminacaoGauss::Resolve(const long double* b, tVetorExt& x, long double* reduzido) const {
     if (m == 0) return false;
     long double B[Maximo];
     for (int r = 0; r < m; ++r) B[r] = b[r];
@@ -221,6 +221,8 @@ bool tEliminacaoGauss::Resolve(const long double* b, tVetorExt& x) const {
         for (int a = j + 1; a < m; ++a) B[a] += mj[a] * bj;
     }
     if (passoNulo == m - 1) return false;
+    if (reduzido)
+        for (int r = 0; r < m; ++r) reduzido[r] = B[r];
     return substituicaoRegressiva(C, B, m, x);
 }
 
@@ -260,8 +262,10 @@ void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa) {
     }
 }
 
-long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante) {
+long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante,
+                           long double* mediaDada) {
     constante = true;
+    if (mediaDada) *mediaDada = 0;
     if (n <= 0) return 0;
     long double soma = 0;
     for (int i = 0; i < n; ++i) {
@@ -269,6 +273,7 @@ long double DesviosDaMedia(int n, const long double* valores, long double* desvi
         constante = constante && valores[i] == valores[0];
     }
     const long double media = soma * (1.0L / n);
+    if (mediaDada) *mediaDada = media;
     long double somaD = 0;
     for (int i = 0; i < n; ++i) {
         desvios[i] = valores[i] - media;
@@ -282,6 +287,17 @@ long double DesviosDaMedia(int n, const long double* valores, long double* desvi
         total += d * d;
     }
     return total;
+}
+
+long double ProdutoDosDesvios(int n, const long double* a, const long double* b) {
+    if (n <= 0) return 0;
+    long double produtos = 0, somaA = 0, somaB = 0;
+    for (int i = 0; i < n; ++i) {
+        produtos += a[i] * b[i];
+        somaA += a[i];
+        somaB += b[i];
+    }
+    return produtos - somaA * somaB / n;
 }
 
 bool ConfundeValores(int n, const long double* originais, const long double* transformados) {

@@ -58,19 +58,21 @@ void CopiaVetorDeInteiros(const tVetorInteiros& origem, tVetorInteiros& destino)
 void RemoveDoVetorDeInteiros(int posicao, tVetorInteiros& vetor);
 
 // A pivot of the normal equations is the part of its column's sum of squares that the columns before it do not
-// explain: a pivot at or below this fraction of the column's own diagonal entry leaves the column less than 1e-7 of
+// explain: a pivot at or below this fraction of the column's own sum of squares leaves the column less than 1e-7 of
 // its length apart from the others, the bound least-squares libraries put on a column's norm, so the column is a
 // combination of the others to working precision and its coefficient would be rounding noise.
 inline constexpr long double ToleranciaDoPivo = 1e-14L;
-// The pivot passes against its column's diagonal entry before elimination; a zero or NaN pivot never does.
+// The pivot passes against its column's sum of squares; a zero or NaN pivot never does.
 inline bool PivoAceito(long double pivo, long double diagonal) {
     return std::fabs(pivo) > ToleranciaDoPivo * std::fabs(diagonal);
 }
 
 // Elimination without any exchange of rows or columns; a pivot that does not exceed ToleranciaDoPivo times its
-// column's diagonal entry before elimination (a zero one included) fails, and so does an overflow.
-// A and b are overwritten. Solves the layout of the symmetric normal equations.
-bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x);
+// column's sum of squares (a zero one included) fails, and so does an overflow. The sums of squares are
+// referencia[0..m-1]; without them, the diagonal of A before elimination. A and b are overwritten: the pivots are
+// left on A's diagonal and the eliminated right-hand side in b. Solves the layout of the symmetric normal
+// equations.
+bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x, const long double* referencia = nullptr);
 // The inverse column by column through ResolveSistemaGauss; A is left as it was.
 void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa);
 
@@ -81,11 +83,15 @@ class tEliminacaoGauss {
 public:
     static constexpr int Maximo = 16;
 
-    // False when A is not square or is larger than Maximo; then nothing can be solved.
-    bool Elimina(const tMatrizExt& A);
-    // b holds the right-hand side (Ordem() values, from 0); x is written where ResolveSistemaGauss writes it.
-    bool Resolve(const long double* b, tVetorExt& x) const;
+    // False when A is not square or is larger than Maximo; then nothing can be solved. referencia as for
+    // ResolveSistemaGauss.
+    bool Elimina(const tMatrizExt& A, const long double* referencia = nullptr);
+    // b holds the right-hand side (Ordem() values, from 0); x is written where ResolveSistemaGauss writes it, and
+    // reduzido, when given, receives what ResolveSistemaGauss leaves in b.
+    bool Resolve(const long double* b, tVetorExt& x, long double* reduzido = nullptr) const;
     int Ordem() const { return m; }
+    // The pivot of step j (from 0), as ResolveSistemaGauss leaves it on A's diagonal.
+    long double Pivo(int j) const { return C[j][j]; }
 
 private:
     int m = 0;
@@ -95,10 +101,15 @@ private:
 };
 
 // The deviations of n values from their mean, the sum of the values in order times 1/n as the normal equations
-// hold it: desvios[i] = valores[i] - mean. Gives the sum of the squares of the deviations, centred once more on
-// their own mean so that the rounding of the mean does not count; constante when every value equals the first
-// (the sum is then exactly 0). Sums of squares formed so keep the digits of the variation however large the mean.
-long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante);
+// hold it: desvios[i] = valores[i] - mean (desvios may be valores), the mean given in media when asked. Gives the sum
+// of the squares of the deviations, centred once more on their own mean so that the rounding of the mean does not
+// count; constante when every value equals the first (the sum is then exactly 0). Sums of squares formed so keep the
+// digits of the variation however large the mean.
+long double DesviosDaMedia(int n, const long double* valores, long double* desvios, bool& constante,
+                           long double* media = nullptr);
+// The sum of the products of two columns' deviations (as DesviosDaMedia gives them), less what the rounding of the
+// means left in them: the centred sum of products, with the digits of the variation.
+long double ProdutoDosDesvios(int n, const long double* a, const long double* b);
 
 // Whether a transformation of n values makes two of them equal to working precision that were not equal before:
 // two values the originals tell apart (their difference above the precision of the largest original) whose

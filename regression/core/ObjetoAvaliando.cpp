@@ -47,6 +47,9 @@ QString FraseDoAvaliando(const tDescricaoDoAvaliando& d, const QString& D, int D
 }
 
 namespace {
+// As many decimals as a number edit takes.
+constexpr int CasasDecimaisDoAvaliando = 10;
+
 bool texto(QString& campo, const QString& novo) {
     QString v = novo.left(255);
     bool mudou = campo != novo;
@@ -136,7 +139,10 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, const QStringL
             g.LiberaEditor(d);
         if (tEditorCelula* fonte = a.EditorColuna(origem); fonte && g.EditorColuna(d)) {
             g.EditorColuna(d)->PontosDeMilhar = fonte->PontosDeMilhar;
-            g.EditorColuna(d)->CasasDecimais = fonte->CasasDecimais;
+            // The property's value is taken whole: the sample column's decimals say how the sample is shown, and
+            // an editor that refused the digits beyond them would store a cut value (85,456 as "85,") and change
+            // the estimate.
+            g.EditorColuna(d)->CasasDecimais = v->Tipo == tvNumerica ? CasasDecimaisDoAvaliando : fonte->CasasDecimais;
             if (v->Tipo == tvQualitativa) g.EditorColuna(d)->Itens = fonte->Itens;
             g.EditorColuna(d)->TipoData = fonte->TipoData;
             g.EditorColuna(d)->AplicaAoControle();

@@ -78,6 +78,14 @@ void TSistema::CopiaDe(const TSistema& o) {
     Modelo = o.Modelo;
     std::memcpy(TransformacaoAplicada, o.TransformacaoAplicada, sizeof TransformacaoAplicada);
     CopiaMatriz(o.XtX, XtX);
+    CopiaMatriz(o.Centradas.S, Centradas.S);
+    CopiaVetor(o.Centradas.Sxy, Centradas.Sxy);
+    Centradas.Syy = o.Centradas.Syy;
+    Centradas.DependenteConstante = o.Centradas.DependenteConstante;
+    Centradas.Medias = o.Centradas.Medias;
+    Centradas.Quadrados = o.Centradas.Quadrados;
+    explicadaDaSolucao = o.explicadaDaSolucao;
+    condicaoDaSolucao = o.condicaoDaSolucao;
     CopiaMatriz(o.InversaXtX, InversaXtX);
     CopiaVetor(o.Alavancagens, Alavancagens);
     CopiaVetor(o.XtY, XtY);
@@ -153,6 +161,10 @@ bool TSistema::LeDadosDaPlanilha() {
     LiberaMatriz(Dados);
     LiberaMatriz(DadosTransformados);
     LiberaMatriz(XtX);
+    LiberaMatriz(Centradas.S);
+    LiberaVetor(Centradas.Sxy);
+    Centradas.Medias.clear();
+    Centradas.Quadrados.clear();
     LiberaVetor(Modelo.Coeficientes);
     LiberaVetorDeInteiros(LinhasUsadas);
     NumeroDeAmostragens = 0;
@@ -257,6 +269,9 @@ bool TSistema::AtualizaTransformacoes() {
 
 bool TSistema::MontaEquacoesNormais(bool comExtremos) {
     LimpaErroMatematico();
+    // Nothing of an earlier model may be read as this one's should the build stop half-way.
+    Centradas.Medias.clear();
+    explicadaDaSolucao = std::numeric_limits<long double>::quiet_NaN();
     int k = 0;
     while (k < MaximoDeColunas && Modelo.Colunas[k + 1] != 0) ++k;
     NumeroDeVariaveis = static_cast<std::uint16_t>(k);
@@ -333,19 +348,94 @@ bool TSistema::MontaEquacoesNormais(bool comExtremos) {
             finito = finito && std::isfinite(s);
         }
     }
+    finito = montaCentradas() && finito;
     if (!finito) ErroMatematico = 2;
     const bool ok = ErroMatematico == 0;
     LimpaErroMatematico();
     return ok;
 }
 
-bool TSistema::ResolveEquacoesNormais() {
+bool TSistema::montaCentradas() {
+    const int n = NumeroDeAmostragens;
     const int k = NumeroDeVariaveis;
-    if (k == 0 || XtX.Linhas != k) return false;
-    CopiaMatriz(XtX, MatrizDeTrabalho);
-    CopiaVetor(XtY, VetorDeTrabalho);
+    // Storage of the calling thread: the model search fits on several threads.
+    thread_local std::vector<long double> valores, desvios;
+    valores.resize(size_t(n));
+    desvios.resize(size_t(n) * size_t(k));
+    tEquacoesCentradas& c = Centradas;
+    c.Medias.assign(size_t(k), 0);
+    c.Quadrados.assign(size_t(k - 1), 0);
+    const auto d = [&](int j) { return desvios.data() + size_t(j - 1) * size_t(n); };
+    for (int j = 1; j <= k; ++j) {
+        const long double* coluna = DadosTransformados.Linha[Modelo.Colunas[j] - 1];
+        for (int i = 1; i <= n; ++i) valores[size_t(i - 1)] = coluna[LinhasUsadas[i] - 1];
+        bool constante = false;
+        DesviosDaMedia(n, valores.data(), d(j), constante, &c.Medias[size_t(j - 1)]);
+        if (j == 1)
+            c.DependenteConstante = constante;
+        else
+            c.Quadrados[size_t(j - 2)] = XtX(j, j);
+    }
+    CriaMatriz(uint16_t(k - 1), uint16_t(k - 1), c.S);
+    CriaVetor(uint16_t(k - 1), c.Sxy);
+    c.Syy = ProdutoDosDesvios(n, d(1), d(1));
+    bool finito = std::isfinite(c.Syy);
+    for (int a = 2; a <= k; ++a) {
+        c.Sxy[a - 1] = ProdutoDosDesvios(n, d(a), d(1));
+        finito = finito && std::isfinite(c.Sxy[a - 1]);
+        for (int b = a; b <= k; ++b) {
+            c.S(a - 1, b - 1) = c.S(b - 1, a - 1) = ProdutoDosDesvios(n, d(a), d(b));
+            finito = finito && std::isfinite(c.S(a - 1, b - 1));
+        }
+    }
+    return finito;
+}
+
+bool TSistema::ResolveEquacoesNormais(const tEliminacaoGauss* eliminacao) {
+    const int k = NumeroDeVariaveis;
+    const int m = k - 1;
+    explicadaDaSolucao = std::numeric_limits<long double>::quiet_NaN();
+    condicaoDaSolucao = 1;
+    const tEquacoesCentradas& c = Centradas;
+    if (k == 0 || int(c.Medias.size()) != k || int(c.Quadrados.size()) != m || c.S.Linhas != m || c.Sxy.Tamanho != m)
+        return false;
     if (Modelo.Coeficientes.Tamanho != k) CriaVetor(static_cast<std::uint16_t>(k), Modelo.Coeficientes);
-    return ResolveSistemaGauss(MatrizDeTrabalho, VetorDeTrabalho, Modelo.Coeficientes);
+    long double explicada = 0;
+    if (m > 0) {
+        thread_local tVetorExt inclinacoes;
+        thread_local std::vector<long double> reduzido;
+        if (inclinacoes.Tamanho != m) CriaVetor(static_cast<std::uint16_t>(m), inclinacoes);
+        reduzido.resize(size_t(m));
+        const long double* pivos;
+        thread_local std::vector<long double> pivosDaEliminacao;
+        if (eliminacao && eliminacao->Ordem() == m) {
+            if (!eliminacao->Resolve(c.Sxy.Valores, inclinacoes, reduzido.data())) return false;
+            pivosDaEliminacao.resize(size_t(m));
+            for (int j = 0; j < m; ++j) pivosDaEliminacao[size_t(j)] = eliminacao->Pivo(j);
+        } else {
+            CopiaMatriz(c.S, MatrizDeTrabalho);
+            CopiaVetor(c.Sxy, VetorDeTrabalho);
+            if (!ResolveSistemaGauss(MatrizDeTrabalho, VetorDeTrabalho, inclinacoes, c.Quadrados.data())) return false;
+            pivosDaEliminacao.resize(size_t(m));
+            for (int j = 0; j < m; ++j) {
+                reduzido[size_t(j)] = VetorDeTrabalho.Valores[j];
+                pivosDaEliminacao[size_t(j)] = MatrizDeTrabalho.Linha[j][j];
+            }
+        }
+        pivos = pivosDaEliminacao.data();
+        long double condicao = 1;
+        for (int j = 0; j < m; ++j) {
+            explicada += reduzido[size_t(j)] * reduzido[size_t(j)] / pivos[j];
+            condicao = std::max(condicao, c.S.Linha[j][j] / pivos[j]);
+        }
+        condicaoDaSolucao = condicao;
+        for (int j = 1; j <= m; ++j) Modelo.Coeficientes[j + 1] = inclinacoes[j];
+    }
+    long double constante = c.Medias[0];
+    for (int j = 2; j <= k; ++j) constante -= Modelo.Coeficientes[j] * c.Medias[size_t(j - 1)];
+    Modelo.Coeficientes[1] = constante;
+    explicadaDaSolucao = explicada;
+    return std::isfinite(constante) && std::isfinite(explicada);
 }
 
 namespace {
@@ -391,77 +481,85 @@ struct TSistema::tSomasCentradas {
     bool Constante = true;
 };
 
-bool TSistema::CalculaEstatisticas() {
+namespace {
+// The deviations of the model's columns as the system holds them, formed when first asked for.
+class tDesviosDasLinhas : public tDesviosDoModelo {
+public:
+    explicit tDesviosDasLinhas(const TSistema& s) : s(s) {}
+    const long double* Desvios(int j) override {
+        const int n = s.NumeroDeAmostragens;
+        // Storage of the calling thread: the model search fits on several threads.
+        thread_local std::vector<long double> valores, desvios;
+        valores.resize(size_t(n));
+        desvios.resize(size_t(n) * size_t(s.NumeroDeVariaveis));
+        const long double* coluna = s.DadosTransformados.Linha[s.Modelo.Colunas[j] - 1];
+        for (int i = 1; i <= n; ++i) valores[size_t(i - 1)] = coluna[s.LinhasUsadas[i] - 1];
+        long double* d = desvios.data() + size_t(j - 1) * size_t(n);
+        bool igual = false;
+        DesviosDaMedia(n, valores.data(), d, igual);
+        return d;
+    }
+
+private:
+    const TSistema& s;
+};
+
+// The residual sum taken as Syy less the explained part carries the explained part's rounding, which grows with the
+// number of elements and the condition of the regressors. Where that could exceed this share of the residual sum
+// (F, the residual variance and the test for a fit without residuals read its digits), it comes from the residuals.
+constexpr long double ErroAdmitidoDoResidual = 1e-11L;
+} // namespace
+
+long double TSistema::residualDosDesvios(tDesviosDoModelo& fonte) const {
+    // The residuals from the deviations, where the constant term has no part: the dependent's deviation less the
+    // regressors' share of theirs. A mean off by rounding shifts every residual by the same amount, which their own
+    // centring takes away.
+    const int n = NumeroDeAmostragens;
+    const int k = NumeroDeVariaveis;
+    const long double* desvios[MaximoDeColunas];
+    for (int j = 1; j <= k; ++j)
+        if (!(desvios[j - 1] = fonte.Desvios(j))) return std::numeric_limits<long double>::quiet_NaN();
+    thread_local std::vector<long double> residuos;
+    if (residuos.size() < size_t(n)) residuos.resize(size_t(n));
+    long double* r = residuos.data();
+    const long double* dy = desvios[0];
+    const long double* b = Modelo.Coeficientes.Valores;
+    for (int i = 0; i < n; ++i) {
+        long double e = dy[i];
+        for (int j = 2; j <= k; ++j) e -= b[j - 1] * desvios[j - 1][i];
+        r[i] = e;
+    }
+    bool iguais = false;
+    return DesviosDaMedia(n, r, r, iguais);
+}
+
+bool TSistema::CalculaEstatisticas(tDesviosDoModelo* desvios) {
     const int n = NumeroDeAmostragens;
     const int k = NumeroDeVariaveis;
     // A build that failed before it checked the model's columns (the sanitation computes after any build) leaves
     // nothing to read.
-    bool colunasLidas = k >= 1 && k <= MaximoDeColunas && n >= 0 && LinhasUsadas.Tamanho >= n;
+    bool colunasLidas = k >= 1 && k <= MaximoDeColunas && n >= 0 && LinhasUsadas.Tamanho >= n &&
+                        int(Centradas.Medias.size()) == k && Modelo.Coeficientes.Tamanho == k;
     for (int j = 1; j <= k && colunasLidas; ++j)
         colunasLidas = Modelo.Colunas[j] >= 1 && Modelo.Colunas[j] <= DadosTransformados.Linhas;
     if (!colunasLidas) {
         R = FCalculado = FCritico = 0;
         return false;
     }
-    // Storage of the calling thread: the model search fits on several threads.
-    thread_local std::vector<long double> valores, desvios;
-    valores.resize(size_t(n));
-    desvios.resize(size_t(n) * size_t(k));
-    const long double* colunas[MaximoDeColunas];
-    long double total = 0;
-    bool constante = true;
-    for (int j = 1; j <= k; ++j) {
-        const long double* coluna = DadosTransformados.Linha[Modelo.Colunas[j] - 1];
-        for (int i = 1; i <= n; ++i) valores[size_t(i - 1)] = coluna[LinhasUsadas[i] - 1];
-        long double* d = desvios.data() + size_t(j - 1) * size_t(n);
-        bool igual = false;
-        const long double t = DesviosDaMedia(n, valores.data(), d, igual);
-        if (j == 1) {
-            total = t;
-            constante = igual;
-        }
-        colunas[j - 1] = d;
-    }
-    return CalculaEstatisticasDosDesvios(colunas, total, constante);
-}
-
-bool TSistema::CalculaEstatisticasDosDesvios(const long double* const* desvios, long double totalDoDependente,
-                                             bool dependenteConstante) {
-    const int n = NumeroDeAmostragens;
-    const int k = NumeroDeVariaveis;
-    if (k < 1 || Modelo.Coeficientes.Tamanho != k) {
-        R = FCalculado = FCritico = 0;
-        return false;
-    }
     tSomasCentradas somas;
-    somas.Total = totalDoDependente;
-    somas.Constante = dependenteConstante;
+    somas.Total = Centradas.Syy;
+    somas.Constante = Centradas.DependenteConstante;
     if (k == 1) {
         // Without regressors nothing is explained: the residuals are the dependent's own deviations.
         somas.Residual = somas.Total;
     } else if (!somas.Constante && n > 0) {
-        // The residuals from the deviations, where the constant term has no part: the dependent's deviation less
-        // the regressors' share of theirs. A mean off by rounding shifts every residual by the same amount, which
-        // their own centring takes away.
-        thread_local std::vector<long double> residuos;
-        if (residuos.size() < size_t(n)) residuos.resize(size_t(n));
-        long double* r = residuos.data();
-        const long double* dy = desvios[0];
-        const long double* b = Modelo.Coeficientes.Valores;
-        long double soma = 0;
-        for (int i = 0; i < n; ++i) {
-            long double e = dy[i];
-            for (int j = 2; j <= k; ++j) e -= b[j - 1] * desvios[j - 1][i];
-            r[i] = e;
-            soma += e;
+        somas.Residual = somas.Total - explicadaDaSolucao;
+        const long double arredondamento =
+            n * std::numeric_limits<long double>::epsilon() * condicaoDaSolucao * explicadaDaSolucao;
+        if (!(somas.Residual > 0 && arredondamento <= ErroAdmitidoDoResidual * somas.Residual)) {
+            tDesviosDasLinhas dasLinhas(*this);
+            somas.Residual = residualDosDesvios(desvios ? *desvios : dasLinhas);
         }
-        const long double media = soma / n;
-        long double residual = 0;
-        for (int i = 0; i < n; ++i) {
-            const long double e = r[i] - media;
-            residual += e * e;
-        }
-        somas.Residual = residual;
     }
     return estatisticasDasSomas(somas);
 }

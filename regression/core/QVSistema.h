@@ -1,7 +1,7 @@
 #pragma once
 // The regression engine: reads the sample from the grid's data object, keeps raw and transformed columns, builds
-// and solves the uncentred normal equations in extended precision, and gives the model statistics, residuals,
-// tests, sanitation, variable status and estimates. One instance serves the whole program.
+// the normal equations (plain and centred) and solves the centred ones in extended precision, and gives the model
+// statistics, residuals, tests, sanitation, variable status and estimates. One instance serves the whole program.
 #include "base/core/QvBase.h"
 #include "spreadsheet/core/Qv_Variaveis.h" // ValorInvalido, the invalid mark of a sample cell
 #include "regression/core/GradeSistema.h"
@@ -65,6 +65,33 @@ struct tStatusVar {
 };
 using tArrayOfStatusVar = std::vector<tStatusVar>;
 
+// The normal equations of a model in deviations from the means: the regressors' (model variables 2..k) centred
+// sums of products S, (k - 1) x (k - 1), with their centred sums of products with the dependent Sxy and the
+// dependent's own Syy. Least squares solves S b = Sxy for the slopes and takes the constant term from the means: S
+// carries the condition of the regressors among themselves, not that of their means against the constant term,
+// and the sums of squares of the fit come from Syy without cancelling against n times a squared mean.
+struct tEquacoesCentradas {
+    tMatrizExt S;
+    tVetorExt Sxy;
+    long double Syy = 0;
+    // Every position holds the same value of the dependent: Syy is exactly 0.
+    bool DependenteConstante = true;
+    // The means of the transformed variables, the dependent first.
+    std::vector<long double> Medias;
+    // The regressors' plain sums of squares: a regressor is dependent on the constant term and the regressors before
+    // it when what they leave of it is at most 1e-7 of its length (ToleranciaDoPivo).
+    std::vector<long double> Quadrados;
+};
+
+// Where the statistics read the deviations of the model's transformed columns from their means, as DesviosDaMedia
+// gives them (model variable j at Desvios(j)[i - 1] for position i), when the residual sum must come from the
+// residuals themselves.
+class tDesviosDoModelo {
+public:
+    virtual ~tDesviosDoModelo() = default;
+    virtual const long double* Desvios(int j) = 0;
+};
+
 struct tRecVar {
     QString Nome;
     std::uint8_t Usada = 0;
@@ -92,15 +119,17 @@ public:
     bool LeDadosDaPlanilha();
     bool TransformaColuna(int coluna, int codigo);
     bool AtualizaTransformacoes();
+    // Builds the plain sums (XtX, XtY, SomaDosQuadradosY) and the centred equations (Centradas) of the model.
     bool MontaEquacoesNormais(bool comExtremos);
-    bool ResolveEquacoesNormais();
-    bool CalculaEstatisticas();
-    // CalculaEstatisticas from the deviations of the model's transformed columns from their means as
-    // DesviosDaMedia gives them (variable j at desvios[j - 1], position i at desvios[j - 1][i - 1]) with the
-    // dependent's sum of squared deviations and constancy: the model search keeps them per column. The same
-    // results bit for bit.
-    bool CalculaEstatisticasDosDesvios(const long double* const* desvios, long double totalDoDependente,
-                                       bool dependenteConstante);
+    // Solves the centred equations; a regressor dependent on the others to ToleranciaDoPivo fails. With an
+    // elimination of the same S already made (the model search keeps one while the regressors stay), only the
+    // right-hand side is solved: the same results bit for bit.
+    bool ResolveEquacoesNormais(const tEliminacaoGauss* eliminacao = nullptr);
+    // The statistics of the model solved last, from its centred equations. The residual sum is Syy less the part the
+    // solve explains; where the rounding of that part could reach the residual sum's twelfth digit (a residual sum
+    // small beside the explained one, or regressors nearly dependent), the residual sum comes from the residuals,
+    // formed from the deviations (the system's own columns, or those given).
+    bool CalculaEstatisticas(tDesviosDoModelo* desvios = nullptr);
     int TransformacaoDaColuna(int coluna) const;
     // The grid column holds one value in every position in use (raw values as read): as a dependent it leaves
     // nothing to explain, so no model of it exists.
@@ -221,6 +250,7 @@ public:
     tModeloSistema Modelo;
     std::uint8_t TransformacaoAplicada[MaximoDeColunas + 1] = {};
     tMatrizExt XtX;
+    tEquacoesCentradas Centradas;
     tMatrizExt InversaXtX;
     tVetorExt Alavancagens;
     tVetorExt XtY;
@@ -301,6 +331,13 @@ private:
     const tRegCriterios* criterios_;
     struct tSomasCentradas;
     bool estatisticasDasSomas(const tSomasCentradas& somas);
+    bool montaCentradas();
+    long double residualDosDesvios(tDesviosDoModelo& desvios) const;
+    // The sum of squares the last solve explains: the squares of the eliminated right-hand side over the pivots,
+    // a sum of terms of one sign that nothing cancels; and the largest ratio of a regressor's centred sum of squares
+    // to its pivot, by which the rounding of the sums grows in that explained part.
+    long double explicadaDaSolucao = 0;
+    long double condicaoDaSolucao = 0;
     bool linhaEmUso(int linha) const;
     void reconstroiLinhasUsadas();
     long double limiteDeSaneamento(int metodo, long double parametro) const;

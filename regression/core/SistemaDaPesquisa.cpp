@@ -138,7 +138,7 @@ void TSistemaDaPesquisa::LimpaSaneamento() {
 }
 
 void TSistemaDaPesquisa::esqueceMatriz() {
-    xtxGuardada = false;
+    sGuardada = false;
     eliminacaoValida = false;
 }
 
@@ -179,19 +179,24 @@ void TSistemaDaPesquisa::DefineModelo(const std::vector<uint16_t>& colunas, cons
     sincronizado = !Rapido;
 }
 
-// The build of the normal equations with its checks, the sums taken from the search's table.
+// The build of the normal equations with its checks, the sums taken from the search's table. Only the centred
+// equations are made: they are what the solve and the statistics read; the plain ones wait for a step that reads
+// them (sincroniza).
 bool TSistemaDaPesquisa::montaRapido() {
     TSistema& s = sistema;
     ::LimpaErroMatematico();
     int k = 0;
     while (k < MaximoDeColunas && s.Modelo.Colunas[k + 1] != 0) ++k;
     s.NumeroDeVariaveis = uint16_t(k);
+    tEquacoesCentradas& c = s.Centradas;
+    c.Medias.clear();
+    const int m = std::max(k - 1, 0);
     // The storage of the last candidate is kept when the size matches: its values are all written below.
-    if (s.XtX.Linhas != k || s.XtX.Colunas != k || (k > 0 && !s.XtX.Linha)) {
-        CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
+    if (c.S.Linhas != m || c.S.Colunas != m || (m > 0 && !c.S.Linha)) {
+        CriaMatriz(uint16_t(m), uint16_t(m), c.S);
         esqueceMatriz();
     }
-    if (s.XtY.Tamanho != k || (k > 0 && !s.XtY.Valores)) CriaVetor(uint16_t(k), s.XtY);
+    if (c.Sxy.Tamanho != m || (m > 0 && !c.Sxy.Valores)) CriaVetor(uint16_t(m), c.Sxy);
     if (s.Modelo.Coeficientes.Tamanho != k || (k > 0 && !s.Modelo.Coeficientes.Valores))
         CriaVetor(uint16_t(k), s.Modelo.Coeficientes);
     for (int j = 1; j <= k; ++j) s.Modelo.Coeficientes[j] = 0;
@@ -200,10 +205,10 @@ bool TSistemaDaPesquisa::montaRapido() {
         if (s.Modelo.Colunas[j] > s.Dados.Linhas) return false;
     const uint16_t* colunas = &s.Modelo.Colunas[1];
     const uint8_t* codigos = &s.Modelo.Transformacoes[1];
-    // Against the model whose XtX the system holds: which regressors changed. None changed: XtX stays and only
-    // the dependent's sums are made; some changed: only their rows and columns are written.
-    const bool mesmoTamanho = xtxGuardada && k == kGuardado && s.XtX.Linha == linhasGuardadas;
-    bool alteradas[201] = {};
+    // Against the model whose S the system holds: which regressors changed. None changed: S and its elimination
+    // stay and only the dependent's sums are made; some changed: only their rows and columns are written.
+    const bool mesmoTamanho = sGuardada && k == kGuardado && c.S.Linha == linhasGuardadas;
+    bool alteradas[MaximoDeColunas + 1] = {};
     int quantasAlteradas = k - 1;
     if (mesmoTamanho) {
         quantasAlteradas = 0;
@@ -213,39 +218,28 @@ bool TSistemaDaPesquisa::montaRapido() {
             quantasAlteradas += alteradas[p];
         }
     }
-    const bool mesmaMatriz = mesmoTamanho && quantasAlteradas == 0;
     long double sq = 0;
-    const uint8_t erro =
-        mesmaMatriz ? somas.MontaDependente(colunas, codigos, k, xty, sq)
-                    : somas.Monta(colunas, codigos, k, s.XtX.Linha, mesmoTamanho ? alteradas : nullptr, xty, sq);
+    bool finito = true;
+    const uint8_t erro = somas.MontaCentradas(colunas, codigos, k, mesmoTamanho ? alteradas : nullptr, c, sq, finito);
     if (erro) {
+        // Met before anything was written: S still holds the model it held.
         ::ErroMatematico = erro;
+        c.Medias.clear();
         return false;
     }
-    if (!mesmaMatriz) {
-        // A finite matrix stays finite where it was not written.
-        bool finita = true;
-        const bool tudo = !mesmoTamanho || !xtxFinita;
-        for (int a = 0; a < k && finita; ++a)
-            for (int b = 0; b < k && finita; ++b)
-                if (tudo || alteradas[a] || alteradas[b]) finita = std::isfinite(s.XtX.Linha[a][b]);
-        xtxGuardada = true;
-        xtxFinita = finita;
+    if (!mesmoTamanho || quantasAlteradas > 0) {
+        sGuardada = true;
         kGuardado = k;
-        linhasGuardadas = s.XtX.Linha;
+        linhasGuardadas = c.S.Linha;
         colunasGuardadas.assign(colunas + 1, colunas + k);
         codigosGuardados.assign(codigos + 1, codigos + k);
         eliminacaoValida = false;
     }
     s.SomaDosQuadradosY = sq;
     if (sq == 0) {
+        c.Medias.clear();
         ::LimpaErroMatematico();
         return false;
-    }
-    bool finito = xtxFinita && std::isfinite(sq);
-    for (int a = 1; a <= k; ++a) {
-        s.XtY[a] = xty[size_t(a - 1)];
-        finito = finito && std::isfinite(s.XtY[a]);
     }
     if (!finito) ::ErroMatematico = 2;
     const bool ok = ::ErroMatematico == 0;
@@ -257,40 +251,53 @@ bool TSistemaDaPesquisa::MontaEquacoesNormais() { return Rapido ? montaRapido() 
 
 void TSistemaDaPesquisa::sincroniza() {
     if (sincronizado) return;
-    sistema.AtualizaTransformacoes();
+    TSistema& s = sistema;
+    s.AtualizaTransformacoes();
+    // The plain sums the estimates, the inverse and the report read.
+    const int k = s.NumeroDeVariaveis;
+    if (k >= 1 && k <= MaximoDeColunas) {
+        if (s.XtX.Linhas != k || s.XtX.Colunas != k) CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
+        if (s.XtY.Tamanho != k) CriaVetor(uint16_t(k), s.XtY);
+        long double sq = 0;
+        if (somas.Monta(&s.Modelo.Colunas[1], &s.Modelo.Transformacoes[1], k, s.XtX.Linha, xty, sq) == 0) {
+            for (int a = 1; a <= k; ++a) s.XtY[a] = xty[size_t(a - 1)];
+            s.SomaDosQuadradosY = sq;
+        }
+    }
     sincronizado = true;
 }
 
 bool TSistemaDaPesquisa::ResolveEquacoesNormais() {
     TSistema& s = sistema;
-    const int m = s.NumeroDeVariaveis;
-    if (!Rapido || !xtxGuardada || m < 1 || m > tEliminacaoGauss::Maximo || m != kGuardado || s.XtX.Linhas != m ||
-        s.XtX.Colunas != m || s.XtY.Tamanho < m || s.Modelo.Coeficientes.Tamanho != m)
+    const int k = s.NumeroDeVariaveis;
+    const int m = k - 1;
+    if (!Rapido || !sGuardada || m < 1 || m > tEliminacaoGauss::Maximo || k != kGuardado || s.Centradas.S.Linhas != m ||
+        s.Centradas.S.Linha != linhasGuardadas || int(s.Centradas.Quadrados.size()) != m)
         return s.ResolveEquacoesNormais();
-    if (!eliminacaoValida && !(eliminacaoValida = eliminacao.Elimina(s.XtX))) return s.ResolveEquacoesNormais();
-    return eliminacao.Resolve(s.XtY.Valores, s.Modelo.Coeficientes);
+    if (!eliminacaoValida && !(eliminacaoValida = eliminacao.Elimina(s.Centradas.S, s.Centradas.Quadrados.data())))
+        return s.ResolveEquacoesNormais();
+    return s.ResolveEquacoesNormais(&eliminacao);
 }
 
-bool TSistemaDaPesquisa::CalculaEstatisticas() {
-    TSistema& s = sistema;
-    const int k = s.NumeroDeVariaveis;
-    if (Rapido && !sincronizado && k >= 1 && k <= MaximoDeColunas) {
-        // The statistics read the deviations of the model's transformed columns from their means: those the sums
-        // keep per column, already at hand, rather than the system's columns transformed again for this candidate.
-        const long double* desvios[MaximoDeColunas];
-        long double total = 0, somaDoRegressor = 0;
-        bool constante = false, constanteDoRegressor = false;
-        bool todas = true;
-        for (int j = 1; j <= k && todas; ++j) {
-            desvios[j - 1] = j == 1 ? somas.Desvios(s.Modelo.Colunas[j], s.Modelo.Transformacoes[j], total, constante)
-                                    : somas.Desvios(s.Modelo.Colunas[j], s.Modelo.Transformacoes[j], somaDoRegressor,
-                                                    constanteDoRegressor);
-            todas = desvios[j - 1] != nullptr;
-        }
-        if (todas) return s.CalculaEstatisticasDosDesvios(desvios, total, constante);
+namespace {
+// The deviations of the model's columns as the search's sums keep them.
+class tDesviosDasSomas : public tDesviosDoModelo {
+public:
+    tDesviosDasSomas(TSomasDaPesquisa& somas, const TSistema& s) : somas(somas), s(s) {}
+    const long double* Desvios(int j) override {
+        return somas.Desvios(s.Modelo.Colunas[j], s.Modelo.Transformacoes[j]);
     }
-    sincroniza();
-    return s.CalculaEstatisticas();
+
+private:
+    TSomasDaPesquisa& somas;
+    const TSistema& s;
+};
+} // namespace
+
+bool TSistemaDaPesquisa::CalculaEstatisticas() {
+    if (!Rapido) return sistema.CalculaEstatisticas();
+    tDesviosDasSomas desvios(somas, sistema);
+    return sistema.CalculaEstatisticas(&desvios);
 }
 
 bool TSistemaDaPesquisa::AjusteDegenerado() {

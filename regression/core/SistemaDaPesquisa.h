@@ -1,8 +1,8 @@
 #pragma once
-// The regression system seen by the model search. In the quick form the normal equations of each candidate are
-// assembled from sums computed once per search (TSomasDaPesquisa) instead of being rebuilt from the rows; the
-// system's transformed columns are brought up to date only when a step needs them (residuals, tests,
-// estimates), so candidates dropped by the cheap checks never touch the rows.
+// The regression system seen by the model search. In the quick form the centred normal equations of each
+// candidate are assembled from sums computed once per search (TSomasDaPesquisa) instead of being rebuilt from the
+// rows; the system's transformed columns and plain sums are brought up to date only when a step needs them
+// (residuals, tests, estimates), so candidates dropped by the cheap checks never touch the rows.
 #include "regression/core/InterfacesDaPesquisa.h"
 #include "regression/core/Matrizes.h"
 #include "regression/core/SomasDaPesquisa.h"
@@ -71,17 +71,16 @@ private:
     std::vector<long double> xty;
     bool sincronizado = true;
 
-    // The regressors (columns and codes after the dependent) whose XtX the system holds. Consecutive candidates
-    // that differ in the dependent alone share XtX, so only XtY is assembled and the elimination of XtX is
-    // taken from the last solve.
-    bool xtxGuardada = false;
-    bool xtxFinita = false;
+    // The regressors (columns and codes after the dependent) whose centred S the system holds. Consecutive
+    // candidates that differ in the dependent alone share S, so only the dependent's sums are assembled and the
+    // elimination of S is taken from the last solve.
+    bool sGuardada = false;
     int kGuardado = 0;
     const long double* const* linhasGuardadas = nullptr;
     std::vector<uint16_t> colunasGuardadas;
     std::vector<uint8_t> codigosGuardados;
 
-    // The elimination of that XtX, kept for the next candidates that share it.
+    // The elimination of that S, kept for the next candidates that share it.
     tEliminacaoGauss eliminacao;
     bool eliminacaoValida = false;
 

@@ -1557,6 +1557,8 @@ void TFSignificancias::showEvent(QShowEvent* e) {
 void TFSignificancias::done(int r) {
     TimerBlink->stop();
     RestauraCopiasPendentes();
+    if (r != mrYes && ativaExcluida_) estado_.CriteriosAtivos = *ativaExcluida_;
+    ativaExcluida_.reset();
     QDialog::done(r);
 }
 
@@ -1809,12 +1811,25 @@ void TFSignificancias::ExcluiTabela(int indice) {
                                    nome + QStringLiteral("\" ?\r\n"),
                                mtWarning, mbYes | mbNo | mbCancel) != mrYes)
         return;
+    const bool eraAtiva = nome == estado_.CriteriosAtivos.Dcr;
     criterios::GuardaCopiaDoArquivo(ArquivoDaTabela(indice));
     Entradas.erase(Entradas.begin() + indice);
     ComboCriterios->blockSignals(true);
     ComboCriterios->removeItem(indice);
     ComboCriterios->blockSignals(false);
-    selecionaItem(Entradas.empty() ? -1 : std::max(0, indice - 1));
+    const int seguinte = Entradas.empty() ? -1 : std::max(0, indice - 1);
+    if (!eraAtiva) {
+        // Another table went: the one in force stays selected, with the fields as the user left them.
+        selecionaItem(IndiceDoTexto(estado_.CriteriosAtivos.Dcr));
+    } else if (seguinte >= 0) {
+        // The fields held the deleted table: the table now selected is read from its own file, as choosing it in
+        // the list does, so that confirming writes that table's values and not the deleted one's into its file.
+        if (!ativaExcluida_) ativaExcluida_ = estado_.CriteriosAtivos;
+        selecionaItem(-1);
+        ComboCriteriosSelecionado(seguinte);
+    } else {
+        selecionaItem(-1);
+    }
     mostraAviso(avOculto);
     AtualizaSituacaoDaNorma();
 }

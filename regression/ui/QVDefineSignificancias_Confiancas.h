@@ -9,6 +9,7 @@
 #include "regression/core/Qv_Significancias.h"
 
 #include <QDialog>
+#include <optional>
 #include <QLabel>
 #include <functional>
 #include <vector>
@@ -250,6 +251,9 @@ private:
     bool AvisoDesatualizado = false;
 
     bool mostrado_ = false;
+    // The table in force when it was deleted: a close without confirming brings the table's file back, and with
+    // it the table in force.
+    std::optional<tRegCriterios> ativaExcluida_;
     bool copiando_ = false;
     bool piscaAceso_ = false;
     tAviso aviso_ = avOculto;

@@ -589,7 +589,11 @@ QString TFormConfiguraRelatorioDados::SecaoDasOpcoes() const {
 }
 
 void TFormConfiguraRelatorioDados::LeOpcoes(TConfiguracaoRelatorio& Cfg, const std::optional<QSize>& PaginaFisica) {
-    CarregaModelosDeTexto(Cfg);
+    // The database programs' header and footer are their templates. The statistics program's summary, header and
+    // footer are the open project's, read from its file: the options are read again at every model choice and
+    // mode switch, and loading the templates there would put the texts of whatever project last confirmed them
+    // into this one. A project takes the templates when it starts.
+    if (programaDeBancos()) CarregaModelosDeTexto(Cfg);
     if (!IniPrincipal) return;
     const TCustomIniFile& ini = *IniPrincipal;
     const QString s = SecaoDasOpcoes();

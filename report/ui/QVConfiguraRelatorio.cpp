@@ -180,6 +180,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tCo
     }
     CarregandoOpcoes = true;
     try {
+        // The project the program starts with is a new one: it takes the user's templates.
+        if (TipoDoModulo != 1 && TipoDoModulo != 2) dados_.CarregaModelosDeTexto(cfg_);
         LeOpcoes();
     } catch (...) {
     }

@@ -545,8 +545,11 @@ void TIL_FormacaoValores::EscreveTabelaTotal() {
     EscreveValor(DestacaDados, d.NomeDoMultiplicador);
     Editor->Escreve(QStringLiteral(" de "));
     EscreveValor(DestacaValores, mascara(Estado().OpcoesRelatorio.NumDecimais, d.ValorDoMultiplicador));
-    Editor->Escreve(QStringLiteral(" "));
-    EscreveValor(DestacaDados, d.UnidadeDoMultiplicador);
+    // A characteristic without a unit ends at its number: the comma follows it.
+    if (!d.UnidadeDoMultiplicador.trimmed().isEmpty()) {
+        Editor->Escreve(QStringLiteral(" "));
+        EscreveValor(DestacaDados, d.UnidadeDoMultiplicador);
+    }
     Editor->Escreve(QStringLiteral(", obtém-se: \r"));
     EscreveTabelaNoCursor(Codigo + QLatin1Char('x'), LinhasTotal - 1, 4);
     Editor->DefineEspacoDepois(0);
@@ -582,11 +585,11 @@ void TIL_FormacaoValores::EscreveConteudoModoD() {
                         QLatin1Char(' '));
         EscreveValor(DestacaDados, d.NomeDoMultiplicador);
         Editor->Escreve(QStringLiteral(" de "));
-        EscreveValor(
-            DestacaValores,
-            d.PosicaoDaUnidadeMultiplicador == 0
-                ? d.UnidadeDoMultiplicador + QLatin1Char(' ') + mascara(Estado().OpcoesRelatorio.NumDecimais, m)
-                : mascara(Estado().OpcoesRelatorio.NumDecimais, m) + QLatin1Char(' ') + d.UnidadeDoMultiplicador);
+        const QString numero = mascara(Estado().OpcoesRelatorio.NumDecimais, m);
+        const QString& unidade = d.UnidadeDoMultiplicador;
+        EscreveValor(DestacaValores, unidade.trimmed().isEmpty()            ? numero
+                                     : d.PosicaoDaUnidadeMultiplicador == 0 ? unidade + QLatin1Char(' ') + numero
+                                                                            : numero + QLatin1Char(' ') + unidade);
         Editor->Escreve(QStringLiteral(", obtém-se: \r"));
         TabelaAtualUnitaria = false;
         Editor->Escreve(QStringLiteral(" \r"));

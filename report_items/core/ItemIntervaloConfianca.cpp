@@ -89,7 +89,6 @@ void TIl_IntervalosdeConfianca::CalculaLayout() {
 }
 
 QString TIl_IntervalosdeConfianca::textoDaAmplitude(long double Amplitude) {
-    if (Amplitude == ValorGrande) return TextoInfinito();
     // A relative amplitude is a statistic of no unit: the report's form, not the dependent's display decimals.
     QString t;
     FormataNumero(t, Amplitude * 100);

@@ -147,9 +147,15 @@ private:
     QString textoDaNova(int i) const { return i >= 0 ? nova_.Opcoes[size_t(i)].Texto : QString(); }
 
     QString paraNumerica(const QString& celula, long double valor) const {
-        if (de_ == tvQualitativa || de_ == tvDicotomica || de_ == tvData)
+        // A cell that stands for no option was kept as it was written when the column became qualitative (or
+        // dichotomous): it carries no option's value, it is read as the text it is, so a number comes back as itself
+        // and never as the 0 an unknown option reads as.
+        const bool semOpcao =
+            (de_ == tvQualitativa && valor == ValorInvalido) ||
+            (de_ == tvDicotomica && celula != QLatin1String("TRUE") && celula != QLatin1String("FALSE"));
+        if (!semOpcao && (de_ == tvQualitativa || de_ == tvDicotomica || de_ == tvData))
             return planilha::RealParaTexto(nova_.PontosDeMilhar, nova_.CasasDecimais, valor);
-        if (de_ == tvTexto) {
+        if (semOpcao || de_ == tvTexto) {
             long double numero = 0;
             return textoParaNumero(celula, numero)
                        ? planilha::RealParaTexto(nova_.PontosDeMilhar, nova_.CasasDecimais, numero)

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
 const QString TextoLeituraInterrompida =
     QStringLiteral("<----------- leitura interrompida (o arquivo contém mais linhas) ----------->");
@@ -30,6 +31,15 @@ bool ehBranco(const QString& t) {
 bool pareceBinario(const QByteArray& amostra) { return amostra.contains('\0'); }
 
 } // namespace
+
+QString MensagemColunasDeixadas(int Deixadas) {
+    const QString quantas = Deixadas == 1 ? QStringLiteral("1 coluna do arquivo além delas não foi importada.")
+                                          : QString::number(Deixadas) +
+                                                QStringLiteral(" colunas do arquivo além delas não foram importadas.");
+    return QStringLiteral("\r\n       Importação incompleta: a planilha comporta no máximo ") +
+           QString::number(kMaximoDeColunas) + QStringLiteral(" colunas.            \r\n\r\n       ") + quantas +
+           QStringLiteral("            ");
+}
 
 QString MensagemArquivoNaoAbriu(const QString& Arquivo) {
     return QStringLiteral("\r\n   Não foi possível abrir o arquivo [") + Arquivo + QStringLiteral("]  \r\n");
@@ -297,6 +307,18 @@ struct tImportador {
     TGridOrvanDados& grade;
     int colunas = 0;
     QList<int> usadas; // per column: a row put a value into it
+    // Per column beyond the limit (from the first one past it): a name or a value was met there.
+    std::vector<bool> deixadas;
+
+    void notaAlemDoLimite(const QStringList& campos, const tOpcoesImportacao& opcoes) {
+        for (qsizetype i = kMaximoDeColunas; i < campos.size(); ++i) {
+            if (AparaCampo(campos[i], opcoes).isEmpty()) continue;
+            const size_t k = size_t(i - kMaximoDeColunas);
+            if (deixadas.size() <= k) deixadas.resize(k + 1, false);
+            deixadas[k] = true;
+        }
+    }
+    int quantasDeixadas() const { return int(std::count(deixadas.begin(), deixadas.end(), true)); }
 
     void criaColuna(int c, const QString& nome) {
         if (grade.ColCount() < c + 2) grade.DefineColCount(c + 2);
@@ -339,11 +361,12 @@ tRelatorioImportacao ImportaTexto(const QString& Arquivo, const tOpcoesImportaca
     }
 
     const tLayoutImportacao fixo = LayoutFixo(Opcoes.InicioDasColunas);
-    tImportador imp{Grade, 0, {}};
+    tImportador imp{Grade, 0, {}, {}};
     Grade.DefineColCount(2);
     if (Opcoes.Cabecalho && leitor.LeLinha(linha)) {
         const QStringList nomes = CamposDaLinha(linha, Opcoes, fixo);
         imp.garanteColunas(Opcoes.Delimitada ? int(nomes.size()) : int(fixo.size()), nomes);
+        imp.notaAlemDoLimite(nomes, Opcoes);
     } else if (!Opcoes.Delimitada)
         imp.garanteColunas(int(fixo.size()));
 
@@ -354,6 +377,7 @@ tRelatorioImportacao ImportaTexto(const QString& Arquivo, const tOpcoesImportaca
         const QStringList campos = CamposDaLinha(linha, Opcoes, fixo);
         // A line with more fields than the columns so far widens the layout, so that no field is lost.
         if (Opcoes.Delimitada) imp.garanteColunas(int(campos.size()));
+        imp.notaAlemDoLimite(campos, Opcoes);
         ++registros;
         if (Grade.RowCount() - registros < 2) Grade.DefineRowCount(Grade.RowCount() + 5);
         Grade.DefineCelula(0, registros, QString::number(registros));
@@ -386,7 +410,11 @@ tRelatorioImportacao ImportaTexto(const QString& Arquivo, const tOpcoesImportaca
     Grade.LimpaDesfazerRefazer();
     rel.Registros = registros;
     rel.Colunas = imp.colunas;
-    rel.Resultado = interrompida ? riInterrompida : riConcluida;
+    rel.ColunasDeixadas = imp.quantasDeixadas();
+    rel.Interrompida = interrompida;
+    // Columns left out are data not imported, as rows left by an interruption are: never a success.
+    rel.Resultado = interrompida || rel.ColunasDeixadas > 0 ? riInterrompida : riConcluida;
+    if (rel.ColunasDeixadas > 0) rel.Mensagem = MensagemColunasDeixadas(rel.ColunasDeixadas);
     if (leitor.Erro()) rel.Resultado = riFalhou;
     return rel;
 }

@@ -131,7 +131,11 @@ struct tRelatorioImportacao {
     int Resultado = riFalhou;
     int Registros = 0;
     int Colunas = 0;
-    QString Mensagem; // the failure to show, when the file was not read
+    // Columns of the file beyond the sheet's limit that held a name or a value: not imported. The import then ends
+    // as an interrupted one does, with part of the data left out.
+    int ColunasDeixadas = 0;
+    bool Interrompida = false; // by the user
+    QString Mensagem;          // the failure to show, when the file was not read; what was left out, when something was
 };
 
 // Fills the grid from the file. Delimited: the layout is the widest of the lines read, grown while importing
@@ -139,6 +143,8 @@ struct tRelatorioImportacao {
 tRelatorioImportacao ImportaTexto(const QString& Arquivo, const tOpcoesImportacao& Opcoes, TGridOrvanDados& Grade,
                                   const tProgressoImportacao& Progresso = {});
 
+// The notice of the columns left out: the sheet's limit and how many of the file's columns beyond it were not read.
+QString MensagemColunasDeixadas(int Deixadas);
 QString MensagemArquivoNaoAbriu(const QString& Arquivo);
 QString MensagemArquivoVazio(const QString& Arquivo);
 QString MensagemArquivoNaoTexto(const QString& Arquivo);

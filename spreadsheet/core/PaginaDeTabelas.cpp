@@ -91,7 +91,7 @@ void TPaginaDeTabelas::AvisaCelulaEmBranco() const {
           mtError);
 }
 
-bool TPaginaDeTabelas::Salva() {
+bool TPaginaDeTabelas::PodeSalvar() const {
     if (selecionada_.isEmpty()) return false;
     if (Qualitativa() && TemCelulaEmBranco(true)) {
         AvisaCelulaEmBranco();
@@ -102,6 +102,11 @@ bool TPaginaDeTabelas::Salva() {
             avisa(MensagemTextoLongo(QStringLiteral("Opções")), mtError);
             return false;
         }
+    return true;
+}
+
+bool TPaginaDeTabelas::Salva() {
+    if (!PodeSalvar()) return false;
     Servicos().CursorOcupado(true);
     // One rewrite of the store replaces the table's block where it stands.
     const bool ok = store_.GravaTabela(selecionada_, selecionada_, tipo_, grid_);

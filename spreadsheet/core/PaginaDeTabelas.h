@@ -31,6 +31,8 @@ public:
     bool PodeSair();
     // Blank cells refused (qualitative, or both kinds in the editor's Confirmar); true when saved.
     bool Salva();
+    // The checks of Salva alone, each refusal in its box: true when the table may be written.
+    bool PodeSalvar() const;
     bool TemCelulaEmBranco(bool incluiValores) const;
     void AvisaCelulaEmBranco() const;
     void Restaura();

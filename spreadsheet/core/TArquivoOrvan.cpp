@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,7 @@ bool DescompactaGzip(const QByteArray& membro, QByteArray& dados) {
 TArquivoOrvan::TArquivoOrvan() = default;
 
 void TArquivoOrvan::ReportaErro(int codigo, int operacao) {
+    if (FLendoPlanilhaInteira && codigo == erroLeitura) codigo = erroEstrutura;
     const bool primeiro = FErroES == 0;
     FErroES = codigo;
     if (operacao == 2)
@@ -403,10 +405,21 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         ~TEncerraLeitura() { arquivo.EncerraLeitura(); }
     } encerra{*this};
 
-    if (!LeAbertura(p) || !LeSenhas(p) || !ConfereSenhaDeLeitura(p, confereSenha) || !LeAmostragens(p) ||
-        !LeVariaveis(p) || !LeAvaliando(p) || !LeResumoCurtoEModo(p)) {
-        // What a protected sheet without its passwords let through before the damage is not given out either.
+    if (!LeAbertura(p) || !LeSenhas(p) || !ConfereSenhaDeLeitura(p, confereSenha)) {
         if (FProtegidoSemSenhas) p = TPlanilhaDoArquivo();
+        return false;
+    }
+    FLendoPlanilhaInteira = p.formatoAtual;
+    const bool planilhaLida = LeAmostragens(p) && LeVariaveis(p) && LeAvaliando(p) && LeResumoCurtoEModo(p);
+    const bool inteira = std::exchange(FLendoPlanilhaInteira, false);
+    if (!planilhaLida) {
+        // What a protected sheet without its passwords let through before the damage is not given out either, nor
+        // what a whole file's damaged records were read as.
+        if (FProtegidoSemSenhas || inteira) {
+            const int formato = p.formato;
+            p = TPlanilhaDoArquivo();
+            if (inteira) p.formato = formato;
+        }
         return false;
     }
     // Older forms end here: they have no trailer, no reports and no search results.
@@ -600,6 +613,7 @@ bool TArquivoOrvan::LeAvaliando(TPlanilhaDoArquivo& p) {
 }
 
 bool TArquivoOrvan::LeResumoCurtoEModo(TPlanilhaDoArquivo& p) {
+    const qint64 inicio = Posicao();
     if (!LeString(p.resumoCurto)) return false;
     p.resumoCurtoLido = true;
     p.modo = 0;
@@ -608,7 +622,23 @@ bool TArquivoOrvan::LeResumoCurtoEModo(TPlanilhaDoArquivo& p) {
         if (!LeByte(p.modo)) return false;
         p.modoLido = true;
     }
-    return true;
+    return ConfereInicioDoResumoCurto(p, inicio);
+}
+
+// The excerpt is followed by its own offset. Where the reading met it follows from every count before it (columns,
+// rows, the property list): a count that does not fit what follows reads other records' bytes as the sheet, and
+// ends somewhere else. Such a file is damaged, and nothing of what was read from it is given out.
+bool TArquivoOrvan::ConfereInicioDoResumoCurto(TPlanilhaDoArquivo& p, qint64 inicio) {
+    if (!p.modoLido || Restante() < 4) return true;
+    const qint64 depoisDoModo = Posicao();
+    int32_t gravado = 0;
+    if (!LeInteiro(gravado) || !Posiciona(depoisDoModo)) return false;
+    if (gravado == inicio) return true;
+    const int formato = p.formato;
+    p = TPlanilhaDoArquivo();
+    p.formato = formato;
+    ReportaErro(erroEstrutura, 1);
+    return false;
 }
 
 // An older form ends with record 10: right after the excerpt (the earliest form), after the mode byte, or after the

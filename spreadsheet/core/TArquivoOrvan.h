@@ -170,6 +170,7 @@ protected:
     bool LeVariaveis(TPlanilhaDoArquivo& p);
     bool LeAvaliando(TPlanilhaDoArquivo& p);
     bool LeResumoCurtoEModo(TPlanilhaDoArquivo& p);
+    bool ConfereInicioDoResumoCurto(TPlanilhaDoArquivo& p, qint64 inicio);
     void ConfereFimDaFormaAnterior(TPlanilhaDoArquivo& p);
     bool RecusaProtegidoSemSenhas(TPlanilhaDoArquivo& p);
     bool LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos);
@@ -193,6 +194,9 @@ protected:
     bool FCabecalhoSemSenhas = false; // the header as written for a sheet without passwords (not masked)
     bool FProtegidoSemSenhas = false; // a masked header and no trailer to read the passwords from
     bool FProtegidoRecusado = false;
+    // Reading the sheet's records of a file that has its trailer: it is whole, so a record that runs past the end was
+    // read under a count that does not fit what follows, and the file is damaged, not cut.
+    bool FLendoPlanilhaInteira = false;
     QStringList FListaDoAvaliandoComoGravada; // the property list before the older forms' "=" became "¨"
     bool FArquivoCriado = false;
     qint64 FDepoisDasNotas = 0; // where the sheet's records begin

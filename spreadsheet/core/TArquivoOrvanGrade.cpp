@@ -439,8 +439,9 @@ void avisaArquivoIncompleto(const QString& Nome) {
         QStringLiteral("O arquivo ") + Nome +
             QStringLiteral(" está incompleto: os laudos e a pesquisa não puderam ser lidos.\r\n\r\n"
                            "Sem o fim do arquivo não foi possível ler o resumo técnico, o cabeçalho, o rodapé, os "
-                           "laudos e a última pesquisa de modelos que ele guardava. Os dados da planilha foram "
-                           "lidos.\r\n\r\n"
+                           "laudos e a última pesquisa de modelos que ele guardava, e com a pesquisa perdeu-se o "
+                           "modelo escolhido para o objeto sob avaliação. Os dados da planilha e os valores do "
+                           "objeto sob avaliação foram lidos.\r\n\r\n"
                            "Grave o projeto com outro nome para não perder de vez o que o arquivo ainda contém."),
         mtWarning, mbOK));
 }

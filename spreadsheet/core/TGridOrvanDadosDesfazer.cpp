@@ -182,8 +182,9 @@ bool TGridOrvanDados::ColaTextoNaArea(const TGridRect& Area, QStringList& Linhas
         }
     }
     RetomaDesfazer();
-    AtualizaUltimaLinhaUsada();
+    // The used rows are counted over the used columns: a block pasted right of them counts only once they reach it.
     AjustaUltimaColunaComVariavel();
+    AtualizaUltimaLinhaUsada();
     RedesenhaColuna(0);
     return true;
 }

@@ -244,8 +244,11 @@ void TQuadroDeTabelas::montaAcoes() {
     connect(ActionExclui, &QAction::triggered, this, [this] { exclui(); });
     connect(ActionGrava, &QAction::triggered, this, [this] {
         Grade->EncerraEdicao();
-        if (MostraStatus) MostraStatus(1, QStringLiteral("gravando..."));
-        pagina_->Salva();
+        // "gravando..." only once the table is to be written: a refused one is not, and its box says so.
+        if (pagina_->PodeSalvar()) {
+            if (MostraStatus) MostraStatus(1, QStringLiteral("gravando..."));
+            pagina_->Salva();
+        }
         mudou();
     });
     connect(ActionRestaura, &QAction::triggered, this, [this] {

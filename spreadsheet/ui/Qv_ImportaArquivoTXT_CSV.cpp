@@ -433,10 +433,13 @@ int ExecutaImportacao(const QString& Arquivo, const tOpcoesImportacao& o, TGridO
     QApplication::restoreOverrideCursor();
     switch (r.Resultado) {
     case riInterrompida:
-        MensagemDlg(
-            QStringLiteral("\r\n       Importação interrompida pelo usuário.            \r\n\r\n       Parte dos "
-                           "dados não foram importados.            "),
-            mtInformation, mbOK, 0);
+        if (r.Interrompida)
+            MensagemDlg(
+                QStringLiteral("\r\n       Importação interrompida pelo usuário.            \r\n\r\n       Parte dos "
+                               "dados não foram importados.            "),
+                mtInformation, mbOK, 0);
+        // Columns past the sheet's limit: what was left out is said, never a success.
+        if (r.ColunasDeixadas > 0) MensagemDlg(r.Mensagem, mtWarning, mbOK, 0);
         break;
     case riConcluida:
         MensagemDlg(QStringLiteral("\r\n            Importação dos dados concluída com sucesso.            \r\n"),

@@ -213,15 +213,19 @@ void MoveMascaras(tMascarasDaPesquisa& Mascaras, int De, int Para) {
 
 void CompactaColunas(TGridOrvanDados& Grade, tMascarasDaPesquisa* Mascaras) {
     int destino = 1;
+    bool moveu = false;
     for (int c = 1; c < Grade.ColCount(); ++c) {
         if (!Grade.ColunaTemVariavel(c)) continue;
         if (c != destino) {
             Grade.MoveColuna(c, destino);
             if (Mascaras) MoveMascaras(*Mascaras, c, destino);
+            moveu = true;
         }
         ++destino;
     }
     Grade.AjustaUltimaColunaComVariavel();
+    // The moves are not recorded: a record made before them would be replayed on the column now in its place.
+    if (moveu) Grade.LimpaDesfazerRefazer();
 }
 
 bool AreaVazia(TGridOrvanDados& Grade, const TGridRect& Area) {
@@ -391,6 +395,9 @@ bool ExcluiLinhas(TGridOrvanDados& Grade, const TGridRect& Selecao, bool Registr
         Grade.ExcluiAmostragem(primeira);
     else
         Grade.ExcluiAmostragens(primeira, n);
+    // The rows below moved up with nothing to put them back: a record made before would be replayed on the row
+    // that now stands where its own was.
+    if (!Registra) Grade.LimpaDesfazerRefazer();
     return true;
 }
 

@@ -52,7 +52,8 @@ int AlinhaColunas(TGridOrvanDados& Grade, const TGridRect& Selecao, uint8_t Alin
 QList<int> VerificaNomesDasVariaveis(TGridOrvanDados& Grade);
 
 // Moves every column with a variable to the left over the columns without one, keeping their order; widths
-// and search masks travel with their columns. The last used column becomes the last with a variable.
+// and search masks travel with their columns. The last used column becomes the last with a variable. A column that
+// moved empties the undo and redo lists: their records name columns by place.
 void CompactaColunas(TGridOrvanDados& Grade, tMascarasDaPesquisa* Mascaras);
 
 // The masks follow a column moved from De to Para: the columns in between shift by one place.
@@ -89,7 +90,8 @@ bool InsereLinhas(TGridOrvanDados& Grade, const TGridRect& Selecao);
 // One blank column with a generated name before the selection's first column per selected column, as many as
 // the column limit leaves room for; the number inserted.
 int InsereColunas(TGridOrvanDados& Grade, const TGridRect& Selecao);
-// Deletes the selected rows; Registra false deletes them without a record (a selection of empty cells).
+// Deletes the selected rows; Registra false deletes them without a record (rows that hold nothing), and then the
+// undo and redo lists are emptied, since the rows below moved.
 bool ExcluiLinhas(TGridOrvanDados& Grade, const TGridRect& Selecao, bool Registra);
 // Deletes the selected columns with their variables; the equations are recomputed.
 bool ExcluiColunas(TGridOrvanDados& Grade, const TGridRect& Selecao);

@@ -164,6 +164,10 @@ public:
     void ActBackupNaoExecute();
     void ActionSobreZunoExecute();
     void AjustaLarguraDaColuna(int Coluna, int Largura);
+    // The width that shows the column's title and every cell as drawn; -1 for a column without a variable.
+    int LarguraAjustada(int Coluna);
+    // The user's fitting of columns Primeira .. Ultima: one undo record when a width changes.
+    void AjustaLargurasComDesfazer(int Primeira, int Ultima);
     void GridAmostraErroClipBoard(int Codigo);
 
     // ---- commands that open the dialogs of the lower layers (QvOrvanDialogos.cpp)
@@ -622,6 +626,12 @@ private:
     // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
     bool ColagemPreparada = false;
     bool InterfaceBloqueada = false;
+    // Set while a command holds back the changes reported to it until it knows what they did: the bits are
+    // gathered there instead of taking effect.
+    uint8_t* AlteracoesRetidas = nullptr;
+    // The commands given while the interface was locked, run in turn once it is released.
+    std::vector<tComandoOrvan> comandosAdiados_;
+    void executaComandosAdiados();
 
     TContextoDoOrvan& contexto_;
     std::array<QAction*, NumeroDeComandosOrvan> acoes_{};

@@ -8,6 +8,7 @@
 #include "statistics_app/ui/DefinicoesDosComandos.h"
 #include "statistics_app/ui/QvOrvan.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -83,7 +84,17 @@ void TFOrvan::criaComandos() {
         if (d.Opcoes & ocMarcavel) a->setCheckable(true);
         if (d.Opcoes & ocNaJanela) addAction(a);
         if (d.Executa) {
-            connect(a, &QAction::triggered, this, [this, executa = d.Executa] { executa(*this); });
+            connect(a, &QAction::triggered, this, [this, id = d.Id, executa = d.Executa] {
+                // A long operation (a report being written, a search) lets the user's clicks and keys through
+                // while it shows its progress: a command given meanwhile waits for it to end, since it may open,
+                // close or change what the operation works on.
+                if (InterfaceBloqueada) {
+                    if (std::find(comandosAdiados_.begin(), comandosAdiados_.end(), id) == comandosAdiados_.end())
+                        comandosAdiados_.push_back(id);
+                    return;
+                }
+                executa(*this);
+            });
             construidos_.set(i);
         } else if (d.Opcoes & ocSemRotina) {
             construidos_.set(i);

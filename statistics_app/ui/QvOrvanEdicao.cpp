@@ -30,10 +30,11 @@ const QColor CorDeExclusao(255, 0, 0);
 const QColor CorDeColagem(0, 128, 0);
 const QString Copiado = QStringLiteral("     Copiado!     \r\n");
 
-// The deletion question of rows and columns: the article and the object fill its two fields.
-int perguntaExclusao(const QString& Artigo, const QString& Objeto) {
+// The deletion question of rows and columns: the title names what goes, the article and the object fill its two
+// fields.
+int perguntaExclusao(const QString& Titulo, const QString& Artigo, const QString& Objeto) {
     return MensagemFormatadaComCampos(
-        QStringLiteral(" Exclusão de elementos da amostra"),
+        Titulo,
         QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs22 "
                        "{\\b\\cf1 Aten\\'e7\\'e3o!}\\par\\par Tem certeza de que deseja apagar [xx_CAMPO_xx] "
                        "{\\b [xx_CAMPO_xx]} destacado(s) na planilha ?\\par}"),
@@ -147,18 +148,21 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     GuardaSelecao();
     const TGridRect s = d.LimitaAreaDeDados(GridAmostra->Selection());
     if (s.Top > s.Bottom) return;
-    if (AreaVazia(d, s)) {
+    const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
+    // What goes is the whole rows, not the selected cells: empty cells on a row with data would take the data with
+    // them unasked and with no way back.
+    if (AreaVazia(d, linhas)) {
         ExcluiLinhas(d, s, false);
         GridAmostraGridModificado();
+        AtualizaDicasDesfazer();
         GridAmostra->RedesenhaLinha(0);
         return;
     }
-    const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
     d.SetSelection(linhas);
     GridAmostra->SetCorSelecao(CorDeExclusao);
     QString artigo, objeto;
     TextosDaExclusaoDeLinhas(s.Bottom - s.Top + 1, artigo, objeto);
-    const int r = perguntaExclusao(artigo, objeto);
+    const int r = perguntaExclusao(QStringLiteral(" Exclusão de elementos da amostra"), artigo, objeto);
     if (GridAmostra->Row() > d.UltimaLinhaUsada() && d.UltimaLinhaUsada() >= 1)
         GridAmostra->MoveCelula(1, d.UltimaLinhaUsada());
     else
@@ -167,9 +171,12 @@ void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
     if (r == mrYes) {
         ExcluiLinhas(d, s, true);
         GridAmostraGridModificado();
-    } else {
-        RestauraSelecao();
+        // The cursor goes back to its own column, on the row that took the deleted rows' place: left in the far
+        // corner of the widened selection, the next keys typed there went to a column off screen.
+        SelecaoGuardada.Linha = s.Top;
+        SelecaoGuardada.Retangulo = RetanguloGrade(SelecaoGuardada.Coluna, s.Top, SelecaoGuardada.Coluna, s.Top);
     }
+    RestauraSelecao();
     GridAmostra->RedesenhaLinha(0);
 }
 
@@ -185,7 +192,9 @@ void TFOrvan::ActionExcluirVariavelAtualExecute() {
     for (int c = s.Left; c <= s.Right; ++c) ++(d.ColunaTemVariavel(c) ? v : e);
     QString artigo, objeto;
     TextosDaExclusaoDeColunas(v, e, artigo, objeto);
-    const int r = perguntaExclusao(artigo, objeto);
+    // Columns are variables of the sample, not its elements.
+    const int r = perguntaExclusao(
+        v > 0 ? QStringLiteral(" Exclusão de variáveis") : QStringLiteral(" Exclusão de colunas"), artigo, objeto);
     GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
     if (r == mrYes) {
         ExcluiColunas(d, s);

@@ -145,6 +145,10 @@ void TFOrvan::DefineEstadoDeAlteracao(uint8_t Bits) {
 }
 
 void TFOrvan::RegistraAlteracao(uint8_t Bits) {
+    if (AlteracoesRetidas) {
+        *AlteracoesRetidas |= Bits;
+        return;
+    }
     Alteracoes.Lendo = Lendo;
     const tEfeitosDaAlteracao efeitos =
         Alteracoes.Registra(Bits, Contexto().Modalidade.ModalidadeEstatistica.Modalidade);

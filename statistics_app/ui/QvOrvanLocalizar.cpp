@@ -197,7 +197,31 @@ int TFOrvan::LarguraDoConteudo(int Coluna, int Linha) const {
                                                                  : v->Opcoes[0].Texto;
         return grade.LarguraTexto(fonte, opcao) + grade.LarguraTexto(fonte, QStringLiteral("MM")) + 4;
     }
-    return std::max(grade.LarguraTexto(fonte, texto) + 2, grade.LarguraTexto(titulo, grade.TituloColuna(Coluna)) + 12);
+    return std::max(grade.LarguraTexto(fonte, grade.TextoDesenhado(Coluna, Linha)) + 2,
+                    grade.LarguraTexto(titulo, grade.TituloColuna(Coluna)) + 12);
+}
+
+int TFOrvan::LarguraAjustada(int Coluna) {
+    auto& dados = GridAmostra->Dados();
+    const TVariavel* v = dados.ObjetoColuna(Coluna);
+    if (!v) return -1;
+    const QFont fonte = GridAmostra->font();
+    int d = GridAmostra->LarguraTexto(GridAmostra->FonteTitulo(Coluna).ParaQFont(), GridAmostra->TituloColuna(Coluna));
+    d += 12;
+    if (v->Tipo == tvQualitativa) {
+        for (const tItemTabelado& o : v->Opcoes) d = std::max(d, GridAmostra->LarguraTexto(fonte, o.Texto) + 2);
+    } else if (v->Tipo == tvDicotomica) {
+        const int mm = GridAmostra->LarguraTexto(fonte, QStringLiteral("MM"));
+        for (size_t i = 0; i < std::min<size_t>(2, v->Opcoes.size()); ++i)
+            d = std::max(d, GridAmostra->LarguraTexto(fonte, v->Opcoes[i].Texto) + mm + 4);
+    } else {
+        // What the cell shows, not what it keeps: a number is drawn with its decimals and thousands points, wider
+        // than its digits, and a column fitted to the digits showed "#" marks.
+        for (int l = 1; l <= dados.UltimaLinhaUsada(); ++l)
+            d = std::max(d, GridAmostra->LarguraTexto(fonte, GridAmostra->TextoDesenhado(Coluna, l)) + 2);
+    }
+    const QScreen* tela = screen();
+    return LimitaLarguraDaColuna(d, tela ? tela->availableGeometry().width() : 1024);
 }
 
 void TFOrvan::AjustaLarguraDaColuna(int Coluna, int Largura) {
@@ -207,29 +231,33 @@ void TFOrvan::AjustaLarguraDaColuna(int Coluna, int Largura) {
         if (atual < Largura) dados.SetColWidths(Coluna, Largura);
         return;
     }
-    const QFont fonte = GridAmostra->font();
-    int d = GridAmostra->LarguraTexto(GridAmostra->FonteTitulo(Coluna).ParaQFont(), GridAmostra->TituloColuna(Coluna));
-    const TVariavel* v = dados.ObjetoColuna(Coluna);
-    if (!v) return;
-    d += 12;
-    if (v->Tipo == tvQualitativa) {
-        for (const tItemTabelado& o : v->Opcoes) d = std::max(d, GridAmostra->LarguraTexto(fonte, o.Texto) + 2);
-    } else if (v->Tipo == tvDicotomica) {
-        const int mm = GridAmostra->LarguraTexto(fonte, QStringLiteral("MM"));
-        for (size_t i = 0; i < std::min<size_t>(2, v->Opcoes.size()); ++i)
-            d = std::max(d, GridAmostra->LarguraTexto(fonte, v->Opcoes[i].Texto) + mm + 4);
-    } else {
-        for (int l = 1; l <= dados.UltimaLinhaUsada(); ++l)
-            d = std::max(d, GridAmostra->LarguraTexto(fonte, GridAmostra->Cells(Coluna, l)) + 2);
-    }
-    const QScreen* tela = screen();
-    d = LimitaLarguraDaColuna(d, tela ? tela->availableGeometry().width() : 1024);
-    if (d != atual) {
+    const int d = LarguraAjustada(Coluna);
+    if (d >= 0 && d != atual) {
         dados.SetColWidths(Coluna, d);
         // A width fitted to the contents is a change of the sheet's look only: it is saved with the sheet, but
         // it neither voids the search nor puts the reports out of date.
         if (!Lendo) DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | alDadosDaPlanilha));
     }
+}
+
+void TFOrvan::AjustaLargurasComDesfazer(int Primeira, int Ultima) {
+    auto& dados = GridAmostra->Dados();
+    Primeira = std::max(Primeira, 1);
+    bool muda = false;
+    for (int c = Primeira; c <= Ultima && !muda; ++c) {
+        const int d = LarguraAjustada(c);
+        muda = d >= 0 && d != dados.ColWidths(c);
+    }
+    if (!muda) return;
+    // The user's fitting is a step of its own: without a record, Ctrl+Z took back the edit made before it instead.
+    dados.LimpaRefazer();
+    dados.RegistraUndoLarguraColunas(Primeira, Ultima);
+    dados.SuspendeDesfazer();
+    GridAmostra->SuspendePintura(true);
+    for (int c = Primeira; c <= Ultima; ++c) AjustaLarguraDaColuna(c, -1);
+    GridAmostra->SuspendePintura(false);
+    dados.RetomaDesfazer();
+    AtualizaDicasDesfazer();
 }
 
 void TFOrvan::AjustaLarguraDasColunas() {

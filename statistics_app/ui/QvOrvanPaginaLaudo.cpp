@@ -9,6 +9,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
+#include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
@@ -917,6 +918,10 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
                 dados.Desfaz();
             else
                 dados.Refaz();
+            // The step put back cells, columns, variables and use marks that the equation columns (the homogenised
+            // value among them) were computed from: they are computed again before anything reads them.
+            dados.AjustaUltimaColunaComVariavel();
+            dados.RecalculaEquacoes();
             // A row typed and undone (or redone) changes how many elements the sheet holds.
             dados.AtualizaUltimaLinhaUsada();
             GridAmostraGridModificado();
@@ -1005,26 +1010,34 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
     auto* l = comoLaudo(abas_.Atual());
     if (!l) return;
     tItemLaudo* item = itemDoTipo(Contexto().Itens, TipoResumoTecnico);
-    if (!item) return;
+    // The summary is rewritten inside its own block: a report that holds none has no place for it, and writing it
+    // at the cursor would put a second summary into the report.
+    if (!item || !l->Documento().existeMarcador(item->Codigo)) return;
     for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
-        if (GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt() != 2) continue;
-        TEditorLaudo editor(&l->Documento());
-        const bool mostrava = editor.MostraMarcadores;
-        editor.MostraMarcadores = true;
-        try {
-            item->IniciaEscrita(&editor, Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
-            item->CalculaLayout();
-            item->EscreveConteudo(2);
-            item->FinalizaEscrita(0);
-            // Items that quote the summary's title by name follow it.
-            FormularioDoRelatorio()->ReescreveTitulosCitados(item);
-        } catch (...) {
-            editor.SaiDoMarcador(item->Codigo);
+        if (GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt() != TipoResumoTecnico) continue;
+        {
+            // The titles that quote the summary are rewritten with the progress in the status line, which lets
+            // the user's commands through: nothing may replace the report while it is written.
+            BloqueiaInterface();
+            const auto libera = qScopeGuard([this] { LiberaInterface(); });
+            TEditorLaudo editor(&l->Documento());
+            AtivaMarcadores(&editor);
+            item->Editor = &editor;
+            item->Modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
+            try {
+                item->Escreve();
+                // Items that quote the summary's title by name follow it.
+                FormularioDoRelatorio()->ReescreveTitulosCitados(item);
+            } catch (...) {
+            }
+            DesativaMarcadores(&editor);
+            // The editor lives only for this rewrite.
+            for (const auto& i : FormularioDoRelatorio()->Dados().ListaDeItens())
+                if (i->Editor == &editor) i->Editor = nullptr;
+            item->Editor = nullptr;
         }
-        editor.MostraMarcadores = mostrava;
-        // The editor lives only for this rewrite.
-        for (const auto& i : FormularioDoRelatorio()->Dados().ListaDeItens())
-            if (i->Editor == &editor) i->Editor = nullptr;
+        // An undo must not bring back a mixture of the old and the new summary.
+        l->Documento().corpo()->clearUndoRedoStacks();
         GridItensLaudo->setCurrentCell(r, 2);
         break;
     }

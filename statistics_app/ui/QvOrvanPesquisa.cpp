@@ -27,10 +27,12 @@
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/EscolhaDoModelo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/DefinicoesDosComandos.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -222,6 +224,17 @@ void TFOrvan::LiberaInterface() {
     MenuOrvan->setEnabled(true);
     // Every handler comes back, the report view's too: leaving it detached left that command dead.
     for (tComandoOrvan c : AcoesDoBloqueio) Acao(c)->blockSignals(false);
+    // After the operation has returned to whoever called it, not inside it.
+    if (!comandosAdiados_.empty()) QTimer::singleShot(0, this, [this] { executaComandosAdiados(); });
+}
+
+void TFOrvan::executaComandosAdiados() {
+    // Locked again meanwhile: the next release runs them.
+    while (!InterfaceBloqueada && !comandosAdiados_.empty()) {
+        const tComandoOrvan c = comandosAdiados_.front();
+        comandosAdiados_.erase(comandosAdiados_.begin());
+        if (const auto executa = DefinicaoDoComando(c).Executa) executa(*this);
+    }
 }
 
 // ---------------------------------------------------------------- the search

@@ -444,7 +444,7 @@ void TFOrvan::ActAjustarLargurasAutoExecute() {
     Imagem(tImagemOrvan::ImageNaoAutoCol)->hide();
     GridAmostra->viewport()->update();
     gravaBool(SecaoLayOut, QStringLiteral("VDACW"), true);
-    AjustaLarguraDasColunas();
+    AjustaLargurasComDesfazer(1, GridAmostra->Dados().UltimaColunaUsada());
 }
 
 void TFOrvan::ActNaoAjustarLargAutoExecute() {
@@ -456,8 +456,7 @@ void TFOrvan::ActNaoAjustarLargAutoExecute() {
 
 void TFOrvan::ActAjustarLarguraDasColunasSelecionadasExecute() {
     const TGridRect s = GridAmostra->Selection();
-    for (int c = s.Left; c <= s.Right; ++c)
-        if (c >= 1) AjustaLarguraDaColuna(c, -1);
+    AjustaLargurasComDesfazer(s.Left, s.Right);
 }
 
 // ---------------------------------------------------------------- margins
@@ -581,6 +580,9 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         // The current report stays current: the view command of the report returns to it.
         AtualizaComandosDoLaudo(nullptr);
         Painel(tPainelOrvan::PanelNormaSelecionada)->hide();
+        // Back on the sheet the keys go to the sheet, as a report's tab gives them to the report: undo, copy and
+        // the other commands of the grid follow where the keys go.
+        if (PlanilhaVisivel() && isVisible() && !Abrindo) GridAmostra->setFocus();
         return;
     }
     if (AbaPressionada) return;

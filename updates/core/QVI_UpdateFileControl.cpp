@@ -1,6 +1,7 @@
 #include "updates/core/QVI_UpdateFileControl.h"
 
 #include "base/core/Embaralhador.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/texto/Windows1252.h"
 
@@ -385,6 +386,9 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
     }
     f.close();
     for (const Etapa& e : etapas) apagaSemErro(e.copia);
+    // An installation's record learns what the update wrote, or its removal would keep each replaced template
+    // as one the user changed.
+    for (int i = 0; i < etapas.size(); ++i) AnotaArquivoAtualizado(pastaPedida, etapas[i].alvo, EntradaExecutavel(i));
     resultadoES_ = 0;
     return 0;
 }

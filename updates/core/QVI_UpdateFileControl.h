@@ -102,7 +102,8 @@ public:
 
     void Reinicia();
     int32_t LeIndiceDoPacote(const QString& Arquivo);
-    // Destino is a folder; it is created when missing.
+    // Destino is a folder; it is created when missing. When it is an installation's program folder, the
+    // installation's manifest lists each file written with its new digest.
     int32_t ExtraiPacote(const QString& Arquivo, const QString& Destino);
     void RestauraArquivosSalvos();
     void ApagaArquivosSalvos();

@@ -272,3 +272,37 @@ TEST(ConfiguracaoDaInstalacao, IdentidadeDaPasta) {
 }
 
 } // namespace
+
+namespace {
+
+// After a removal the copy forgets the folders of that installation that the removal took away; a folder still
+// there (the user's databases or backups in it) stays known as that installation's, and the other installations'
+// folders stay.
+TEST(ConfiguracaoDaInstalacao, RemocaoEsqueceAsPastasQueSumiram) {
+    QTemporaryDir tmp;
+    const QString copia = tmp.filePath("usuario/BDADOS.INI");
+    const QString dadosDeA = tmp.filePath("A/Bancos de dados/"), backupDeA = tmp.filePath("A/Backup/");
+    const QString dadosDeB = tmp.filePath("B/Bancos de dados/"), backupDeB = tmp.filePath("B/Backup/");
+    for (const QString& p : {dadosDeA, dadosDeB, backupDeB}) QDir().mkpath(p);
+    {
+        QDir().mkpath(tmp.filePath("usuario"));
+        TMemIniFile ini(copia);
+        ini.WriteString("Diretorios", "Dados", dadosDeB);
+        ini.WriteString("Pastas de dados das instalações", "A", dadosDeA);
+        ini.WriteString("Pastas de dados das instalações", "B", dadosDeB);
+        ini.WriteString("Pastas de backup das instalações", "A", backupDeA);
+        ini.WriteString("Pastas de backup das instalações", "B", backupDeB);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    EXPECT_TRUE(EsqueceInstalacaoRemovida(copia, "A"));
+    const TMemIniFile ini(copia);
+    EXPECT_EQ(ini.ReadSection("Pastas de dados das instalações"), QStringList({"A", "B"}));
+    EXPECT_EQ(ini.ReadSection("Pastas de backup das instalações"), QStringList{"B"});
+    EXPECT_EQ(ini.ReadString("Diretorios", "Dados", ""), dadosDeB);
+    // Nothing more to forget; and a user without a copy gets none.
+    EXPECT_FALSE(EsqueceInstalacaoRemovida(copia, "A"));
+    EXPECT_FALSE(EsqueceInstalacaoRemovida(tmp.filePath("outro/BDADOS.INI"), "A"));
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("outro")));
+}
+
+} // namespace

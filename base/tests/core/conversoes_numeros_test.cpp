@@ -436,3 +436,17 @@ TEST(NumeroComMilhar, PontosIgnoradosVirgulaDecimalEPadrao) {
         EXPECT_EQ(NumeroComMilhar(QString::fromUtf8(c.texto), -9), c.numero ? c.valor : -9.0L);
     }
 }
+
+TEST(NumeroDigitado, SeparadorESinalSemAlgarismosNaoFicam) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"85,", "85"},    {"1.291,", "1.291"},
+        {"-", ""},        {"+", ""},
+        {",", ""},        {"", ""},
+        {" 7 ", "7"},     {"85,456", "85,456"},
+        {"-0,5", "-0,5"}, {"1.291,668", "1.291,668"},
+    };
+    for (const auto& [digitado, guardado] : casos) {
+        SCOPED_TRACE(digitado);
+        EXPECT_EQ(TextoDoNumeroDigitado(QString::fromUtf8(digitado)), QString::fromUtf8(guardado));
+    }
+}

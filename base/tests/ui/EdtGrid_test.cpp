@@ -257,6 +257,38 @@ TEST_F(JanelaDeTeste, ListaDeEscolha) {
     EXPECT_EQ(S(grade->Cells(5, 1)), "Baixo");
 }
 
+// The letters typed into a choice list, the one that opened it first, pick the first item that begins with them all,
+// as a list box does; letters that begin no item leave the item found so far.
+TEST_F(JanelaDeTeste, ListaDeEscolhaProcuraPeloQueFoiDigitado) {
+    const struct {
+        const char* teclas;
+        const char* fica;
+    } casos[] = {{"Baixo", "Baixo"}, {"ba", "Baixo"},  {"alto", "Alto"},
+                 {"m", "Médio"},     {"bxz", "Baixo"}, {"ALT", "Alto"}};
+    // The letters of one case are one search however slowly a loaded machine delivers them.
+    struct tIntervalo {
+        int antes = QApplication::keyboardInputInterval();
+        tIntervalo() { QApplication::setKeyboardInputInterval(60000); }
+        ~tIntervalo() { QApplication::setKeyboardInputInterval(antes); }
+    } intervalo;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        grade->SetCells(5, 4, QString());
+        Vai(5, 4);
+        grade->setFocus();
+        for (const char* k = c.teclas; *k; ++k) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClicks(foco, QString(QLatin1Char(*k)));
+        }
+        auto* lista = qobject_cast<QListWidget*>(grade->EditorAtivo());
+        ASSERT_NE(lista, nullptr);
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(grade->EditorAtivo(), nullptr);
+        EXPECT_EQ(S(grade->Cells(5, 4)), c.fica);
+    }
+}
+
 // F2 on a cell opens the list on the cell's item, or on the first one when the cell is empty; Enter takes the
 // highlighted item, as an item moved to with the arrows. Leaving the list without a key stores nothing.
 TEST_F(JanelaDeTeste, ListaDeEscolhaEnterLevaOItemDestacado) {
@@ -388,6 +420,27 @@ TEST_F(JanelaDeTeste, TituloLargoDemaisFicaNaSuaColuna) {
             }
     EXPECT_GE(primeiraColuna, r.left());
     EXPECT_LE(primeiraColuna, r.left() + 4);
+}
+
+// A text wider than its cell stays inside it, whatever its alignment: right-aligned or centred it was drawn over the
+// cells on its left and over the row numbers, which are painted before it.
+TEST_F(JanelaDeTeste, TextoLargoDemaisFicaNaSuaCelula) {
+    grade->SetSelection(RetanguloGrade(-1, -1, -1, -1));
+    const QString longo = QStringLiteral("Rua das Palmeiras Imperiais, esquina com a Avenida Central, loja 12");
+    for (int r = 1; r <= 3; ++r) dados->SetCells(0, r, QString::number(r));
+    dados->SetCells(2, 2, QStringLiteral("7"));
+    dados->SetColWidths(1, 60);
+    for (int alinhamento : {0, 1, 2}) {
+        SCOPED_TRACE(alinhamento);
+        grade->AtribuiAlinhamentoColuna(1, uint8_t(alinhamento));
+        dados->SetCells(1, 2, QString());
+        const QImage semTexto = Pinta();
+        dados->SetCells(1, 2, longo);
+        const QImage img = Pinta();
+        for (int c : {0, 2})
+            EXPECT_EQ(img.copy(grade->CellRect(c, 2)), semTexto.copy(grade->CellRect(c, 2))) << "column " << c;
+        EXPECT_NE(img.copy(grade->CellRect(1, 2)), semTexto.copy(grade->CellRect(1, 2)));
+    }
 }
 
 // A number or date too wide for its column spilled over its neighbours and was cut by the next cell's fill:

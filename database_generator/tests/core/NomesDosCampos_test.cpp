@@ -115,6 +115,31 @@ TEST(NomesDosCampos, ReferenciasNaoIdentificadasSaoMarcadas) {
 }
 
 // The path by which an equation would read its own value; none when its references end elsewhere.
+// A deleted field's references are marked, the field's own and those to its items as a group; a field whose title
+// only begins the same, another letter case, and a reference already marked are left alone.
+TEST(NomesDosCampos, ReferenciasAoCampoExcluidoSaoMarcadas) {
+    const QString sep = SeparadorDeItem;
+    const struct {
+        QString equacao, esperada;
+        bool usava;
+    } casos[] = {
+        {"[Área]*2+[Área]", "[Área???]*2+[Área???]", true},
+        {"[Área" + sep + "Sala]+[Área" + sep + "Quarto]", "[Área" + sep + "Sala???]+[Área" + sep + "Quarto???]", true},
+        {"[Área total]+[área]+[Áreas" + sep + "x]", "[Área total]+[área]+[Áreas" + sep + "x]", false},
+        {"[Área???]+1", "[Área???]+1", false},
+        {"", "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.equacao.toStdString());
+        bool usava = !c.usava;
+        EXPECT_EQ(MarcaReferenciasAoCampo(c.equacao, "Área", usava), c.esperada);
+        EXPECT_EQ(usava, c.usava);
+    }
+    // The mark never makes an equation longer than a panel keeps.
+    bool usava = false;
+    EXPECT_EQ(MarcaReferenciasAoCampo("[Área]+" + QString(250, '1'), "Área", usava).size(), TamanhoMaximoDaEquacao);
+}
+
 TEST(NomesDosCampos, CicloDaEquacao) {
     const std::map<QString, QString> equacoes{
         {"A", "[B]+[Área]"}, {"B", "[C]*2"}, {"C", "[A]-1"}, {"D", "[D]"}, {"E", "[Área]+[B]"}};

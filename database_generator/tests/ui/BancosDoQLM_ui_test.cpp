@@ -19,6 +19,8 @@
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_model/ui/ZQ_NovoNomeBD.h"
+#include "database_model/ui/Zq_ctrl.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/tabelas/TabelaParadox.h"
@@ -65,6 +67,20 @@ void Digita(QWidget* w, const QString& texto) {
         QApplication::sendEvent(w, &aperta);
         QApplication::sendEvent(w, &solta);
     }
+}
+
+// The labels of a window that do not show their whole text in the room the window gives them (cut at the right,
+// or wrapped into more lines than they are tall).
+QStringList rotulosCortados(QWidget& janela) {
+    QApplication::processEvents();
+    QStringList r;
+    for (QLabel* l : janela.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&janela) || l->text().isEmpty()) continue;
+        const bool cortado =
+            l->wordWrap() ? l->heightForWidth(l->width()) > l->height() : l->sizeHint().width() > l->width();
+        if (cortado || l->mapTo(&janela, QPoint(l->width(), 0)).x() > janela.width()) r << l->text();
+    }
+    return r;
 }
 
 struct BancosDoQLM : ::testing::Test {
@@ -195,6 +211,97 @@ TEST_F(BancosDoQLM, BancoInstaladoComOutraCaixaMudaReparaEApagaComTodosOsRegistr
     QStringList restantes = QDir(dados()).entryList(QDir::Files);
     restantes.removeAll(QStringLiteral("BDADOS.INI"));
     EXPECT_EQ(restantes, QStringList());
+}
+
+// Deleting a field that equations use marks its references in them and says which equations to correct, as a
+// group item that goes does: an equation never goes on naming a field that is no longer there.
+TEST_F(BancosDoQLM, ExcluirCampoUsadoEmEquacoesMarcaAsEquacoesEAvisa) {
+    gravador.Roteiros << criaComNome(QStringLiteral("Lotes"));
+    ASSERT_TRUE(janela->NovoBancoDeDados());
+    const QString sep = SeparadorDeItem;
+    for (const QString& l : {QStringLiteral("REAL\tÁrea"), QStringLiteral("GINTEIRO\tCômodos\t\titens=Sala,Quarto"),
+                             QStringLiteral("REAL\tPreço"), QStringLiteral("EQUACAO\tTotal\t\tequacao=[Área]*[Preço]"),
+                             "EQUACAO\tMédia\t\tequacao=[Área]/2+[Cômodos" + sep + "Sala]",
+                             QStringLiteral("EQUACAO\tTaxa\t\tequacao=[Preço]/100")})
+        ASSERT_TRUE(insere(l)) << l.toStdString();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const auto painel = [&](const QString& titulo) -> TPainel* {
+        for (int i = 0; TPainel* p = janela->Superficie().PainelNaOrdem(i); ++i)
+            if (p->Titulo()->text() == titulo) return p;
+        return nullptr;
+    };
+    const auto equacao = [&](const QString& titulo) {
+        auto* e = qobject_cast<TPainelEquacao*>(painel(titulo));
+        return e ? e->Equacao() : QStringLiteral("<sem painel>");
+    };
+    const struct {
+        const char* campo;
+        const char* aviso; // the message's title; empty: none
+        QString total, media, taxa;
+    } casos[] = {
+        {"Área", " Há equações com variáveis não identificadas", "[Área???]*[Preço]",
+         "[Área???]/2+[Cômodos" + sep + "Sala]", "[Preço]/100"},
+        // A group: the references to its items.
+        {"Cômodos", " Há uma equação com variáveis não identificadas", "[Área???]*[Preço]",
+         "[Área???]/2+[Cômodos" + sep + "Sala???]", "[Preço]/100"},
+        // An equation field that no equation uses.
+        {"Taxa", "", "[Área???]*[Preço]", "[Área???]/2+[Cômodos" + sep + "Sala???]", "<sem painel>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        TPainel* p = painel(QString::fromUtf8(c.campo));
+        ASSERT_TRUE(p);
+        clique::Clica(p->Titulo(), QPoint(3, 3));
+        ASSERT_EQ(janela->Superficie().PainelSelecionado(), p);
+        gravador.Mensagens.clear();
+        gravador.Respostas = {mrYes}; // "Sim, elimine o campo"
+        clicaNoBotao(tComandoQLM::ActExcluiCampoAtual);
+        EXPECT_FALSE(painel(QString::fromUtf8(c.campo)));
+        ASSERT_EQ(gravador.Mensagens.size(), *c.aviso ? 2 : 1) << textos().join('|').toStdString();
+        if (*c.aviso) {
+            EXPECT_EQ(gravador.Mensagens[1].Titulo, QString::fromUtf8(c.aviso));
+            EXPECT_TRUE(gravador.Mensagens[1].TextoSimples.contains(QString::fromUtf8(c.campo)))
+                << gravador.Mensagens[1].TextoSimples.toStdString();
+        }
+        EXPECT_EQ(equacao(QStringLiteral("Total")), c.total);
+        EXPECT_EQ(equacao(QStringLiteral("Média")), c.media);
+        EXPECT_EQ(equacao(QStringLiteral("Taxa")), c.taxa);
+    }
+    // The marks reach the structure file with the save.
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(janela->Tela().Modificado) << textos().join('|').toStdString();
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Lotes")));
+    EXPECT_EQ(equacao(QStringLiteral("Total")), QStringLiteral("[Área???]*[Preço]"));
+}
+
+// A rename that must move the data file while the processor has the table open is refused, and the message says
+// that another program has it open.
+TEST_F(BancosDoQLM, RenomearComATabelaAbertaEmOutroProgramaDizPorque) {
+    const QString arquivo = criaBanco(QStringLiteral("Casas"));
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    const QByteArray trava = QFile::encodeName(QFileInfo(arquivo).path() + u'/' +
+                                               QFileInfo(arquivo).completeBaseName() + QStringLiteral(".LCK"));
+    const int fd = ::open(trava.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
+    gravador.Roteiros << RoteiroDe<TFormNovoNomeBD>([&](TFormNovoNomeBD& f) {
+        f.Controles().EditNovoNome->setText(QStringLiteral("Lotes"));
+        ASSERT_TRUE(f.Controles().ActRenomeia->isEnabled());
+        f.Controles().BtnRenomeia->click();
+    });
+    gravador.Mensagens.clear();
+    janela->ActRenomearBDadosExecute();
+    ::close(fd);
+    ASSERT_EQ(textos().size(), 1) << textos().join('|').toStdString();
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("        Não foi possível renomear o banco de dados       ")));
+    EXPECT_TRUE(textos()[0].contains(QStringLiteral("O banco de dados [Casas] está em uso por outro programa.")))
+        << textos()[0].toStdString();
+    EXPECT_EQ(registro->ReadSection(SecaoNomesDosBancos), QStringList{QStringLiteral("Casas")});
+    EXPECT_EQ(janela->Estrutura().Cabecalho.NomeBanco, QStringLiteral("Casas"));
+    confereRegistros(arquivo);
 }
 
 // While another program holds the table (the processor has it open), saving a changed design and repairing are
@@ -382,6 +489,8 @@ TEST_F(BancosDoQLM, NomesRecusadosDizemPorque) {
         Digita(d.Controles().EditNome, QString::fromUtf8(c.nome));
         EXPECT_EQ(d.Controles().BtnCriar->isEnabled(), !*c.aviso);
         EXPECT_EQ(d.Controles().LabelAviso->isVisibleTo(&d), bool(*c.aviso));
+        // The warning and the note beside the comments show whole.
+        EXPECT_EQ(rotulosCortados(d), QStringList());
         if (*c.aviso) {
             EXPECT_EQ(d.Controles().LabelAviso->text(), QString::fromUtf8(c.aviso));
         } else {

@@ -1,10 +1,11 @@
-// Compressed backup and restore of a database whose table is about the size of 10,000 records of 30 fields,
-// and the coder alone on the same bytes.
+// Compressed backup and restore of a database whose table holds 10,000 records of 30 fields, and the coder alone
+// on bytes of about that size.
 #include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/RestauraBackup.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/tabelas/TabelaParadox.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,31 @@ QByteArray tabela() {
         b += registro;
     }
     return b;
+}
+
+// A real table of 10,000 records of 30 fields, with a memo per record: a restore reads the table back.
+void criaTabela(const QString& arquivoDB) {
+    std::mt19937 g(3);
+    const char* palavras[] = {"Rua ", "Avenida ", "Centro ", "Casa ", "Apartamento ", "Lote ", "  ", "Sim ", "Não "};
+    std::vector<TCampoParadox> campos;
+    for (int campo = 0; campo < 30; ++campo)
+        campos.push_back({QStringLiteral("C%1").arg(campo),
+                          campo % 3 == 0 ? TTipoCampoParadox::Alfa : TTipoCampoParadox::Numero,
+                          campo % 3 == 0 ? 30 : 0});
+    campos.push_back({QStringLiteral("NOTAS"), TTipoCampoParadox::Memo, 10});
+    QString erro;
+    TTabelaParadox::Cria(arquivoDB, campos, 0, &erro);
+    TTabelaParadox t;
+    t.Abre(arquivoDB, TModoDeAbertura::Exclusivo, &erro);
+    for (int i = 0; i < 10000; ++i) {
+        TRegistroParadox r;
+        for (int campo = 0; campo < 30; ++campo)
+            r.push_back(campo % 3 == 0 ? QVariant(QString::fromUtf8(palavras[g() % 9]) + QString::number(g() % 1000))
+                                       : QVariant(double(g() % 100000)));
+        r.push_back(QStringLiteral("observações do registro %1").arg(i).repeated(1 + i % 3));
+        t.Insere(std::move(r), &erro);
+    }
+    t.Grava(&erro);
 }
 
 void grava(const QString& caminho, const QByteArray& b) {
@@ -60,8 +86,7 @@ void BM_BackupERestauracaoCompactados(benchmark::State& s) {
     QDir().mkpath(copias);
     TIniFile registro(raiz.path() + "/BDADOS.INI");
     RegistraNoRegistro(registro, "Bench", "BENCH.DB");
-    grava(dados + "BENCH.DB", tabela());
-    grava(dados + "BENCH.MB", tabela().left(500000));
+    criaTabela(dados + "BENCH.DB");
     grava(dados + "BENCH.TAB", "BANCO_DE_DADOS \xab"
                                "B\xbb\r\nCOMENTARIO_DBF\r\nFIM_COMENTARIO_DBF\r\nFIM_B._DADOS\r\n\r\n");
     TEstrutBancoDeDados e(registro, dados);

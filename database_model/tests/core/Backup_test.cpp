@@ -9,6 +9,7 @@
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/tabelas/TabelaParadox.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -37,6 +38,33 @@ QByteArray aleatorio(int n, unsigned semente) {
     for (auto& c : b) c = static_cast<char>(g() % 7); // compressible
     return b;
 }
+// The files of a real table of n records (records, primary and secondary index, memos when asked for) by
+// extension: a restore reads the table back, so a backup must hold one that opens.
+std::map<QString, QByteArray> familiaDeTabela(int n, bool comMemo) {
+    QTemporaryDir d;
+    const QString db = d.path() + "/T.DB";
+    std::vector<TCampoParadox> campos = {{ColunaRegNum, TTipoCampoParadox::AutoIncremento, 0},
+                                         {ColunaSelecionado, TTipoCampoParadox::Logico, 0},
+                                         {"ENDERECO", TTipoCampoParadox::Alfa, 40},
+                                         {"VALOR", TTipoCampoParadox::Numero, 0}};
+    if (comMemo) campos.push_back({"NOTAS", TTipoCampoParadox::Memo, 10});
+    QString erro;
+    EXPECT_TRUE(TTabelaParadox::Cria(db, campos, 1, &erro, &IndiceDaSelecao)) << erro.toStdString();
+    TTabelaParadox t;
+    EXPECT_TRUE(t.Abre(db, TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao)) << erro.toStdString();
+    for (int i = 0; i < n; ++i) {
+        TRegistroParadox r = {QVariant(), i % 3 != 0, QStringLiteral("Rua %1, %2").arg(i % 97).arg(i), i * 1.25};
+        if (comMemo) r.push_back(QStringLiteral("notas do imóvel %1 ").repeated(1 + i % 4).arg(i));
+        EXPECT_TRUE(t.Insere(r, &erro)) << erro.toStdString();
+    }
+    EXPECT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    t.Fecha();
+    std::map<QString, QByteArray> m;
+    for (const QString& ext : ExtensoesDoBackup)
+        if (QFile::exists(d.path() + "/T" + ext)) m[ext] = le(d.path() + "/T" + ext);
+    return m;
+}
+
 // Every file of a folder with its bytes.
 std::map<QString, QByteArray> conteudo(const QString& pasta) {
     std::map<QString, QByteArray> m;
@@ -47,10 +75,21 @@ std::map<QString, QByteArray> conteudo(const QString& pasta) {
 struct Respostas : TGravadorMensagens {
     QStringList textos;
     int resposta = mrYes;
+    // What the restore's status line and progress bar showed while each message was on screen.
+    QString status;
+    int progresso = -1;
+    QStringList statusNasMensagens;
+    QList<int> progressoNasMensagens;
     int Mensagem(const tPedidoMensagem& p) override {
         TGravadorMensagens::Mensagem(p);
         textos << p.TextoSimples;
+        statusNasMensagens << status;
+        progressoNasMensagens << progresso;
         return resposta;
+    }
+    void acompanha(TRestauradorDeBackup& r) {
+        r.Status = [this](const QString& t) { status = t; };
+        r.Progresso = [this](int p) { progresso = p; };
     }
 };
 
@@ -72,11 +111,8 @@ protected:
         registro = std::make_unique<TIniFile>(raiz.path() + "/BDADOS.INI");
         estrutura = std::make_unique<TEstrutBancoDeDados>(*registro, dados);
         RegistraNoRegistro(*registro, "Imóveis", "IMOVEIS.DB");
-        arquivos = {{"IMOVEIS.DB", aleatorio(150000, 1)},
-                    {"IMOVEIS.PX", aleatorio(4096, 2)},
-                    {"IMOVEIS.YG0", aleatorio(2048, 3)},
-                    {"IMOVEIS.XG0", aleatorio(2048, 4)},
-                    {"IMOVEIS.TAB", le(QStringLiteral(ORVAN_DADOS_TESTE "/IMOVEIS.TAB"))}};
+        arquivos = {{"IMOVEIS.TAB", le(QStringLiteral(ORVAN_DADOS_TESTE "/IMOVEIS.TAB"))}};
+        for (const auto& [ext, b] : familiaDeTabela(2500, false)) arquivos["IMOVEIS" + ext] = b;
         for (const auto& [n, b] : arquivos) grava(dados + n, b);
     }
 
@@ -198,11 +234,11 @@ TEST_F(BackupEmPasta, NomesLongosDaSuiteVoltamComOsSeteArquivos) {
             TIniFile reg(pasta + "BDADOS.INI");
             const QString base = QString::fromUtf8(c.base);
             RegistraNoRegistro(reg, QString::fromUtf8(c.banco), base + (c.minusculas ? ".db" : ".DB"));
-            std::map<QString, QByteArray> sete;
+            std::map<QString, QByteArray> sete = familiaDeTabela(300, true);
+            sete[".TAB"] = arquivos["IMOVEIS.TAB"];
+            sete[".INI"] = aleatorio(3000, 16);
             for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
                 const QString ext = c.minusculas ? ExtensoesDoBackup[i].toLower() : ExtensoesDoBackup[i];
-                sete[ExtensoesDoBackup[i]] =
-                    ExtensoesDoBackup[i] == ".TAB" ? arquivos["IMOVEIS.TAB"] : aleatorio(3000 + 100 * i, 10 + i);
                 grava(pasta + base + ext, sete[ExtensoesDoBackup[i]]);
             }
             TEstrutBancoDeDados e(reg, pasta);
@@ -311,9 +347,13 @@ TEST_F(BackupEmPasta, RestauracaoSobreBancoRegistradoSeparaOsAnteriores) {
 
     respostas.resposta = mrNo;
     TRestauradorDeBackup r(*registro, dados);
+    respostas.acompanha(r);
     EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::Recusado);
     EXPECT_EQ(conteudo(dados), antes);
     EXPECT_TRUE(respostas.textos.last().contains("Já existe um banco de dados de nome Imóveis registrado no KRQ."));
+    // Asked before anything is restored: the dialog is still checking.
+    EXPECT_EQ(respostas.statusNasMensagens.last(), QStringLiteral("Verificando..."));
+    EXPECT_EQ(respostas.progressoNasMensagens.last(), 0);
 
     respostas.resposta = mrYes;
     ASSERT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::Restaurado);
@@ -354,6 +394,78 @@ TEST_F(BackupEmPasta, TabelaEmUsoNaoEhSubstituida) {
     EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::NaoSeparado);
     EXPECT_EQ(conteudo(dados), antes);
     EXPECT_TRUE(respostas.textos.last().startsWith("Ocorreu um erro durante a restauração"));
+}
+
+// A table another program has open (as the processor holds the database it shows) is never written over, even
+// though its files could be renamed under that program: the restore is refused before anything is set aside, and
+// the records that program writes stay the table's. Let go, the same backup goes through.
+TEST_F(BackupEmPasta, BancoAbertoEmOutroProgramaNaoEhRestaurado) {
+    const QString arq = fazBackup(false);
+    TTabelaParadox aberta;
+    QString erro;
+    ASSERT_TRUE(aberta.Abre(dados + "IMOVEIS.DB", TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao))
+        << erro.toStdString();
+    ASSERT_TRUE(aberta.Insere({QVariant(), true, QStringLiteral("Rua do outro programa"), 7.5}, &erro));
+    ASSERT_TRUE(aberta.Grava(&erro)) << erro.toStdString();
+    const auto antes = conteudo(dados);
+
+    respostas.resposta = mrYes;
+    TRestauradorDeBackup r(*registro, dados);
+    EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::NaoSeparado);
+    EXPECT_EQ(conteudo(dados), antes);
+    EXPECT_TRUE(
+        respostas.textos.last().startsWith("Ocorreu um erro durante a restauração da cópia de segurança de [Imóveis]"))
+        << respostas.textos.last().toStdString();
+    EXPECT_TRUE(r.NomeRestaurado.isEmpty());
+    ASSERT_TRUE(aberta.Altera(0, {aberta.Registro(0)[0], false, QStringLiteral("Rua alterada"), 1.0}, &erro));
+    ASSERT_TRUE(aberta.Grava(&erro)) << erro.toStdString();
+    EXPECT_EQ(aberta.NumeroDeRegistros(), 2501);
+
+    aberta.Fecha();
+    EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Restaurado);
+    EXPECT_EQ(le(dados + "IMOVEIS.DB"), arquivos["IMOVEIS.DB"]);
+}
+
+// A backup whose table no longer reads (damaged on the disk it was copied from) is refused once its files were
+// written and read back, plain or compressed: over a registered database the previous files come back and the
+// user is told that the backup is damaged; as a new database nothing is left and nothing is registered.
+TEST_F(BackupEmPasta, TabelaIlegivelNaoEhRestaurada) {
+    QByteArray danificada = arquivos["IMOVEIS.DB"];
+    for (int i = 4; i < 12; ++i) danificada[i] = static_cast<char>(danificada[i] ^ 0x5A);
+    for (bool compactar : {false, true}) {
+        SCOPED_TRACE(compactar ? "compactado" : "simples");
+        grava(dados + "IMOVEIS.DB", danificada);
+        const QString arq = fazBackup(compactar);
+        grava(dados + "IMOVEIS.DB", arquivos["IMOVEIS.DB"]);
+        {
+            SCOPED_TRACE("sobre o banco registrado");
+            const auto antes = conteudo(dados);
+            respostas.resposta = mrYes;
+            TRestauradorDeBackup r(*registro, dados);
+            EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Desfeito);
+            EXPECT_EQ(conteudo(dados), antes);
+            EXPECT_TRUE(r.NomeRestaurado.isEmpty());
+            const QString aviso = respostas.textos.last();
+            EXPECT_TRUE(aviso.startsWith("A cópia de segurança do banco de dados [Imóveis] está danificada"))
+                << aviso.toStdString();
+            EXPECT_TRUE(aviso.endsWith("não foram alterados.")) << aviso.toStdString();
+            EXPECT_FALSE(aviso.contains("sucesso"));
+        }
+        {
+            SCOPED_TRACE("como banco novo");
+            const QString destino = outros + (compactar ? "c/" : "s/");
+            TIniFile outroRegistro(destino + "BDADOS.INI");
+            TRestauradorDeBackup r(outroRegistro, destino);
+            const int mensagens = respostas.textos.size();
+            EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::FalhouSemSeparar);
+            EXPECT_TRUE(r.Falha.startsWith("A cópia de segurança está danificada")) << r.Falha.toStdString();
+            EXPECT_EQ(respostas.textos.size(), mensagens) << "no success is announced";
+            EXPECT_EQ(QDir(destino).entryList(QDir::Files), QStringList{});
+            EXPECT_EQ(TEstrutBancoDeDados(outroRegistro, destino).ListaBancosDeDados(), QStringList{});
+        }
+        QDir(copias).removeRecursively();
+        QDir().mkpath(copias);
+    }
 }
 
 TEST_F(BackupEmPasta, BackupDanificadoEhRecusadoSemTocarNosDados) {

@@ -7,6 +7,7 @@
 #include "database_model/ui/ZqSeletorDePasta.h"
 #include "database_model/ui/Zq_info.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/tabelas/TabelaParadox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,7 +57,10 @@ protected:
         RegistraNoRegistro(*registro, "Zeta", "ZETA.DB");
         RegistraNoRegistro(*registro, "Alfa", "ALFA.DB");
         for (const char* n : {"ZETA", "ALFA"}) {
-            grava(dados + n + ".DB", QByteArray(5000, 'd'));
+            // A real table: a restore reads it back before it counts as done.
+            QString erro;
+            ASSERT_TRUE(TTabelaParadox::Cria(dados + n + ".DB", {{"NOME", TTipoCampoParadox::Alfa, 20}}, 0, &erro))
+                << erro.toStdString();
             grava(dados + n + ".TAB", "BANCO_DE_DADOS \xab"
                                       "x\xbb\r\nCOMENTARIO_DBF\r\nFIM_COMENTARIO_DBF\r\nFIM_B._DADOS\r\n\r\n");
         }

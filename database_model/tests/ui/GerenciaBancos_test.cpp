@@ -275,6 +275,43 @@ TEST_F(GerenciaBancosJanelas, TelaDeReinicioSoInforma) {
     TipoDoModulo = antes;
 }
 
+// The red warning about a name in use takes room while it shows and gives it back when the name is free: the
+// fields and the confirm button are where they were before it first showed.
+TEST_F(GerenciaBancosJanelas, AvisoDoCloneNaoDeixaOsCamposDeslocados) {
+    Aberto a(p);
+    TFClonaBancoAtual form(cnf, true);
+    QString novo;
+    gravador.Roteiros << RoteiroDe<TFClonaBancoAtual>([&](TFClonaBancoAtual& f) {
+        const auto posicoes = [&] {
+            QApplication::processEvents();
+            QList<QRect> r{QRect(QPoint(), f.size())};
+            for (QWidget* w : std::initializer_list<QWidget*>{f.Controles().EditNovoNome, f.Controles().EditNomeArquivo,
+                                                              f.Controles().MemoDescricao, f.Controles().BtnCriaClone})
+                r << QRect(w->mapTo(&f, QPoint()), w->size());
+            return r;
+        };
+        const QList<QRect> antes = posicoes();
+        for (const char* nome : {"Casas", "Casas novas", "CASAS", "Casas (lotes)"}) {
+            SCOPED_TRACE(nome);
+            f.Controles().EditNovoNome->setText(QString::fromUtf8(nome));
+            const bool aviso = f.Controles().LAlertaNome->isVisibleTo(&f);
+            EXPECT_EQ(aviso, QString::fromUtf8(nome).compare("casas", Qt::CaseInsensitive) == 0);
+            const QList<QRect> agora = posicoes();
+            if (aviso) {
+                // The warning lies between the names and the description, inside the dialog.
+                EXPECT_EQ(agora[1], antes[1]);
+                EXPECT_GE(
+                    agora[3].top(),
+                    QRect(f.Controles().LAlertaNome->mapTo(&f, QPoint()), f.Controles().LAlertaNome->size()).bottom());
+            } else {
+                EXPECT_EQ(agora, antes);
+            }
+        }
+        f.Controles().ActCancela->trigger();
+    });
+    EXPECT_EQ(ClonaBancoDeDados(form, *a.e, nullptr, novo), mrCancel);
+}
+
 TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
     Aberto a(p);
     a.grade.Posicoes = {2, 0};

@@ -1,16 +1,19 @@
-// The processor's main window around its dialogs: a backup leaves the open database open, a restore closes it only
-// to write over its files and opens it again; on the report page the clipboard commands reach the report from the
-// keys and the menu, and a header typed in the report configuration reaches the report; the window's caption, the
-// read-only switch, the sort's wait window and a hint too long for the status bar.
+// The processor's main window around its dialogs: a backup and a restore close the open database first and offer
+// the selection afterwards, and a restore never writes over a database another window has open; on the report
+// page the clipboard commands reach the report from the keys and the menu, and a header typed in the report
+// configuration reaches the report; the window's caption, the read-only switch, the sort's wait window and a hint
+// too long for the status bar.
 #include "../core/BancoDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/core/QvBase.h"
+#include "base/core/ReinicioDoPrograma.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvEstiloDoMenu.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/ui/ZQRestauraBackup.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/ZqBakup.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,47 +80,84 @@ QMenu* menuDaBarra(TFormKRQ& j, const QString& titulo) {
     return nullptr;
 }
 
+
+// A dialog the tests' services show as the program shows it, modal: the main window, left without a database
+// meanwhile, does not take its activation as a return from another program while the dialog works.
+void comoModal(QDialog& d) {
+    d.hide();
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+}
+
+// The selection dialog that follows a backup or a restore: the database clicked in its list is opened, or none
+// when no name is given.
+std::function<void(QDialog&)> selecao(const QString& banco, bool& mostrada) {
+    return RoteiroDe<TDlgSelecionarBancoDeDados>([banco, &mostrada](TDlgSelecionarBancoDeDados& s) {
+        mostrada = true;
+        if (banco.isEmpty()) {
+            s.Controles().ActCancela->trigger();
+            return;
+        }
+        clicaNaLinha(*s.Controles().ListaNomesBancosDeDados, banco);
+        s.Controles().ActAbreBD->trigger();
+    });
+}
+
+// A backup of "Ficha" (three records) in a folder of its own.
+QString copiaDaFicha(InstalacaoDoKRQ& inst) {
+    const QString copias = inst.pasta.raiz.path() + "/copias/";
+    QDir().mkpath(copias);
+    TGravadorMensagens silencio;
+    std::unique_ptr<TEstrutBancoDeDados> e = inst.pasta.estrutura();
+    TGravadorDeBackup backup(*e);
+    EXPECT_EQ(backup.ExecutaBackup(QStringLiteral("Ficha"), copias, true), rbConcluido);
+    return copias;
+}
+
+// The files of the data folder set aside by a restore.
+QStringList copiasAnteriores(const Pasta& pasta) {
+    return QDir(pasta.dados).entryList({QStringLiteral("*Cópia(*")}, QDir::Files);
+}
+
 } // namespace
 
-// A backup reads the database's files: the database open in the window stays open, chosen, backed up or
-// cancelled, and no selection dialog follows.
-TEST(CopiasNaJanela, BackupNaoFechaOBancoAberto) {
+// A backup closes the open database first, its record being typed stored so that the copy holds it, and offers
+// the selection afterwards, chosen, backed up or cancelled.
+TEST(CopiasNaJanela, BackupFechaOBancoEOfereceASelecao) {
     for (bool grava : {true, false}) {
         SCOPED_TRACE(grava ? "gravada" : "cancelada");
         JanelaNaFicha w;
         const QString copias = w.inst.pasta.raiz.path() + "/copias/";
         QDir().mkpath(copias);
         IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, copias);
-        bool abertoNoDialogo = false;
+        bool abertoNoDialogo = true, selecaoMostrada = false;
         w.g.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
+            comoModal(d);
             abertoNoDialogo = w.j->TabelaAberta();
+            EXPECT_EQ(w.j->Controles().LNomebancoDeDados->text(), NenhumBancoDeDados);
             clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Ficha"));
             QTest::mouseClick(grava ? d.Controles().BtnGravar : d.Controles().BtnCancelar, Qt::LeftButton);
         });
+        w.g.Roteiros << selecao(grava ? QStringLiteral("Ficha") : QString(), selecaoMostrada);
         w.j->Acao(tComandoKRQ::ActGravarBackup)->trigger();
-        EXPECT_TRUE(abertoNoDialogo);
-        EXPECT_EQ(w.g.JanelasModais, 1); // no selection dialog afterwards
-        EXPECT_TRUE(w.j->TabelaAberta());
-        EXPECT_EQ(w.j->Controles().LNomebancoDeDados->text(), QStringLiteral("Ficha"));
-        EXPECT_EQ(w.registros(), 3);
+        EXPECT_FALSE(abertoNoDialogo);
+        EXPECT_TRUE(selecaoMostrada);
+        EXPECT_EQ(w.j->TabelaAberta(), grava);
+        EXPECT_EQ(w.j->Controles().LNomebancoDeDados->text(), grava ? QStringLiteral("Ficha") : NenhumBancoDeDados);
+        if (grava) {
+            EXPECT_EQ(w.registros(), 3);
+        }
         EXPECT_EQ(QDir(copias).entryList(QDir::Files).size(), grava ? 1 : 0);
     }
 }
 
-// A restore of the open database closes it only once the user agreed to write over it, and opens it again with
-// the restored records; refused, the database stays open as it was.
-TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
+// A restore closes the open database before its dialog, whatever the user then does, and offers the selection
+// afterwards: restored over, the database chosen shows the backup's records; refused, its own.
+TEST(CopiasNaJanela, RestauracaoFechaOBancoEOfereceASelecao) {
     for (int resposta : {mrYes, mrNo}) {
         SCOPED_TRACE(resposta == mrYes ? "sobre o banco" : "recusada");
         InstalacaoDoKRQ antes(3);
-        const QString copias = antes.pasta.raiz.path() + "/copias/";
-        QDir().mkpath(copias);
-        {
-            TGravadorMensagens silencio;
-            std::unique_ptr<TEstrutBancoDeDados> e = antes.pasta.estrutura();
-            TGravadorDeBackup backup(*e);
-            ASSERT_EQ(backup.ExecutaBackup(QStringLiteral("Ficha"), copias, true), rbConcluido);
-        }
+        const QString copias = copiaDaFicha(antes);
         antes.pasta.gravaRegistros(2); // five records now; the backup holds three
         TGravadorJanelas g{{}, resposta};
         TContextoDoKRQ contexto;
@@ -125,20 +166,85 @@ TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
         ASSERT_TRUE(j.TabelaAberta());
         ASSERT_EQ(j.Controles().GridDados->model()->rowCount(), 5);
         IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, copias);
-        bool abertoAoEscolher = false;
+        bool abertoAoEscolher = true, selecaoMostrada = false;
         g.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
+            comoModal(d);
             abertoAoEscolher = j.TabelaAberta();
             clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Ficha"));
             QTest::mouseClick(d.Controles().BtnRestaurar, Qt::LeftButton);
             if (d.isVisible()) QTest::mouseClick(d.Controles().BtnCancelar, Qt::LeftButton);
         });
+        g.Roteiros << selecao(QStringLiteral("Ficha"), selecaoMostrada);
         j.Acao(tComandoKRQ::ActRestauraBackup)->trigger();
-        EXPECT_TRUE(abertoAoEscolher);
-        EXPECT_EQ(g.JanelasModais, 1);
+        EXPECT_FALSE(abertoAoEscolher);
+        EXPECT_TRUE(selecaoMostrada);
         ASSERT_TRUE(j.TabelaAberta());
         EXPECT_EQ(j.Controles().LNomebancoDeDados->text(), QStringLiteral("Ficha"));
-        EXPECT_EQ(j.Controles().GridDados->model()->rowCount(), resposta == mrYes ? 3 : 5);
+        EXPECT_EQ(j.Controles().GridDados->model()->rowCount(), resposta == mrYes ? 3 : 5)
+            << g.Textos().join(QStringLiteral(" | ")).toStdString();
     }
+}
+
+// Two windows: one shows "Ficha", whose opening the other is refused; the other's restore of a backup of Ficha,
+// answered yes, is refused as well and writes nothing, so the first window's next edit keeps every record it shows
+// and no restored record is lost without a word.
+TEST(CopiasNaJanela, RestauracaoRecusadaEnquantoOutraJanelaUsaOBanco) {
+    InstalacaoDoKRQ inst(3);
+    const QString copias = copiaDaFicha(inst);
+    inst.pasta.gravaRegistros(2); // five records now; the backup holds three
+    TGravadorJanelas g{{}, mrYes};
+    TContextoDoKRQ contextoA, contextoB;
+    TFormKRQ a(contextoA, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    a.resize(1000, 700);
+    a.show();
+    a.FormActivate();
+    ASSERT_TRUE(a.TabelaAberta());
+    TFormKRQ b(contextoB, {});
+    b.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_FALSE(b.TabelaAberta());
+    IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, copias);
+    ASSERT_TRUE(
+        g.Textos().last().contains(QStringLiteral("outro programa ou usuário está usando este banco de dados")));
+
+    bool selecaoMostrada = false;
+    int resultado = -1;
+    g.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
+        comoModal(d);
+        clicaNaLinha(*d.Controles().LBancosdeDados, QStringLiteral("Ficha"));
+        QTest::mouseClick(d.Controles().BtnRestaurar, Qt::LeftButton);
+        resultado = d.result();
+    });
+    g.Roteiros << selecao(QString(), selecaoMostrada);
+    const int mensagens = g.Textos().size();
+    b.Acao(tComandoKRQ::ActRestauraBackup)->trigger();
+    const QStringList ditas = g.Textos().mid(mensagens);
+    ASSERT_FALSE(ditas.isEmpty());
+    EXPECT_TRUE(ditas.last().startsWith(
+        QStringLiteral("Ocorreu um erro durante a restauração da cópia de segurança de [Ficha]")))
+        << ditas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(ditas.join(QLatin1Char('|')).contains(QStringLiteral("restaurada com sucesso")));
+    EXPECT_EQ(resultado, 3); // abort
+    EXPECT_TRUE(selecaoMostrada);
+    EXPECT_EQ(copiasAnteriores(inst.pasta), QStringList{});
+
+    // The first window's edit of its first record, typed into the cell and entered, goes to the table that still
+    // holds its five records.
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    TDBPlanilha& grade = *a.Controles().GridDados;
+    const QModelIndex celula = grade.model()->index(0, grade.Dados().IndiceDoCampo(QStringLiteral("ALFA0000")));
+    const QPoint centro = grade.visualRect(celula).center();
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(grade.viewport(), Qt::LeftButton, {}, centro);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Rua editada"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    a.ActFecharBandoDeDadosExecute();
+    const auto gravados = inst.pasta.gravados("ALFA0000");
+    EXPECT_EQ(gravados.size(), 5u);
+    EXPECT_EQ(gravados.begin()->second, QStringLiteral("Rua editada"));
 }
 
 // The caption the platform shows is the window's own: no application name is set for it to append.

@@ -67,6 +67,7 @@ TEST(InformacoesDoBancoAberto, DaJanelaEDoBackup) {
         g.Roteiros << confereInformacoes(vistas);
         j.GravaCopiaDeSeguranca();
         EXPECT_EQ(vistas, 2);
-        EXPECT_TRUE(j.TabelaAberta());
+        // The backup closed the database first; the selection offered afterwards was cancelled.
+        EXPECT_FALSE(j.TabelaAberta());
     }
 }

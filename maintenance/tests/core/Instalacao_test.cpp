@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -327,7 +329,8 @@ TEST_F(Instalacao, ReinstalacaoMantemOuSubstitui) {
     } casos[] = {
         {"Programas/Orvan Vivo", false},
         {"Programas/Atualizacao.cnf", true},
-        {"Programas/Indexadores.txt", false},
+        // A template the user changed after it was installed is his now, as the removal judges it.
+        {"Programas/Indexadores.txt", true},
         {"Planilhas/exemplos/Terrenos - regressão.Qv3", true},
     };
     for (const auto& c : casos) Grava(pasta + "/" + c.arquivo, "do usuario");
@@ -519,6 +522,86 @@ TEST_F(Instalacao, CopiaDoUsuarioRecebeAReinstalacao) {
     TipoDoModulo = 4;
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});
+}
+
+// A disk that takes small files only: every file written by this process, for as long as the guard lives, is
+// refused beyond that size (a write past it fails as on a full disk, and the signal it raises is ignored).
+class LimiteDoTamanhoDosArquivos {
+public:
+    explicit LimiteDoTamanhoDosArquivos(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &antes_);
+        sinal_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = antes_;
+        r.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+    }
+    ~LimiteDoTamanhoDosArquivos() {
+        ::setrlimit(RLIMIT_FSIZE, &antes_);
+        ::signal(SIGXFSZ, sinal_);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit antes_{};
+    void (*sinal_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+// The reinstallation of B, while another installation A has the entries, on a disk that refuses the programs and
+// the settings once they have grown: the run goes on past each failed file, but no entry, desktop copy or ".Qv3"
+// association starts a program it could not write, A's stay as they were, and B's settings file is the one it had,
+// never the bare one of the medium without the installation's folders.
+TEST_F(Instalacao, FalhaAoGravarNaoTomaAsEntradasNemEsvaziaAsConfiguracoes) {
+    for (const char* programa : {"I001.PL", "I002.PL", "I003.PL"})
+        Grava(midia + programa, gzip(QByteArray(256 * 1024, 'p')));
+    QByteArray orvanVizi = "[Outra]\r\n";
+    for (int i = 0; orvanVizi.size() < 32 * 1024; ++i) orvanVizi += "Chave" + QByteArray::number(i) + "=mantida\r\n";
+    Grava(midia + "I056.PL", gzip(orvanVizi));
+    ASSERT_EQ(Instala(Escolhas())->NumeroDeErros(), 0);
+    const QByteArray configuracoesDeB = Le(pasta + "/Programas/OrvanVizi.cnf");
+    ASSERT_TRUE(TMemIniFile(pasta + "/Programas/OrvanVizi.cnf").ValueExists("OrvanVIZI", "PathLer"));
+    auto emA = Escolhas();
+    emA.Pasta = tmp.path() + "/Orvan A";
+    ASSERT_EQ(Instala(emA)->NumeroDeErros(), 0);
+    const auto entradasDeA = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QString& raiz : {xdg.DadosDoUsuario, xdg.AreaDeTrabalho, xdg.ConfigDoUsuario}) {
+            QDirIterator it(raiz, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString f = it.next();
+                // The removal program was written whole, and its entry is B's now.
+                if (f.contains("remover-orvan-vivo")) continue;
+                if (!f.contains("/mime/") || f.endsWith(".xml")) r.insert(f, Le(f));
+            }
+        }
+        return r;
+    }();
+    ASSERT_TRUE(entradasDeA.value(xdg.DadosDoUsuario + "/applications/orvan-vivo.desktop").contains("Orvan A"));
+
+    std::unique_ptr<TInstalacao> inst;
+    {
+        // The medium's settings file fits, the same file with the installation's folders does not.
+        LimiteDoTamanhoDosArquivos limite(orvanVizi.size() + 64);
+        ASSERT_TRUE(limite.Ok());
+        inst = Instala(Escolhas());
+    }
+    const QString log = inst->TextoDoRegistro();
+    for (const char* programa : {"Orvan Vivo", "Q.L.M. Vivo", "K.R.Q. Vivo"})
+        EXPECT_TRUE(log.contains(QString("** ERRO ** Instalando arquivo ") + programa + "\n")) << log.toStdString();
+    EXPECT_GE(inst->NumeroDeErros(), 3);
+    // The run went on past the failures: the small files are there.
+    EXPECT_TRUE(log.contains("[ok] Apagando arquivo anterior Indexadores.txt")) << log.toStdString();
+    EXPECT_FALSE(log.contains("[ok] Criando atalho")) << log.toStdString();
+    EXPECT_FALSE(log.contains("[ok] Criando entrada do módulo")) << log.toStdString();
+    EXPECT_FALSE(log.contains("[ok] Criando entrada do Q.L.M.")) << log.toStdString();
+    EXPECT_FALSE(log.contains("[ok] Associando arquivos QV3")) << log.toStdString();
+    EXPECT_TRUE(log.contains("! Atalhos do Orvan Vivo não foram criados: o programa não foi instalado por completo"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("! Arquivos QV3 não foram associados ao Orvan Vivo")) << log.toStdString();
+    QMap<QString, QByteArray> entradasDepois;
+    for (auto it = entradasDeA.begin(); it != entradasDeA.end(); ++it) entradasDepois.insert(it.key(), Le(it.key()));
+    EXPECT_TRUE(entradasDeA == entradasDepois);
+    EXPECT_EQ(Le(pasta + "/Programas/OrvanVizi.cnf"), configuracoesDeB);
 }
 
 TEST_F(Instalacao, EntradasDoDesktop) {

@@ -1,8 +1,10 @@
 // The installer as a user starts it, in a private home with its own XDG folders.
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "base/core/ManifestoDaInstalacao.h"
 #include "platform/ini/TIniFile.h"
 #include "tests/tools/ExecDeEntrada.h"
 #include "tests/tools/ImprimeQt.h"
+#include "updates/tests/PacoteDeTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -125,12 +127,27 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         {"barra invertida", {"--sem-janela", "--pasta", casa + "/Orvan\\Vivo"}},
         {"fora de Windows-1252", {"--sem-janela", "--pasta", casa + "/Orvan \u4e2d"}},
         {"um arquivo", {"--sem-janela", "--pasta", casa + "/.config/arquivo"}},
+        // Without "--sem-janela" an option is a mistyped unattended run: no wizard opens.
+        {"opcao sem --sem-janela", {"--pasta", pasta}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QString saida;
         EXPECT_EQ(Executa(c.argumentos, &saida), 2) << saida.toStdString();
         EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
+        EXPECT_TRUE(Retrato(raiz) == antes);
+    }
+    // An unknown option is named, and the usage follows it.
+    QString saida;
+    EXPECT_EQ(Executa({"--sem-janela", "--pasta", pasta, "--depressa"}, &saida), 2);
+    EXPECT_TRUE(saida.startsWith("erro=opção desconhecida ou incompleta: --depressa\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Instalador --sem-janela --pasta PASTA")) << saida.toStdString();
+    // "--help" prints the usage and writes nothing, with or without "--sem-janela".
+    for (const QStringList& ajuda : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--sem-janela", "--help"}}) {
+        SCOPED_TRACE(ajuda.join(' ').toStdString());
+        EXPECT_EQ(Executa(ajuda, &saida), 0) << saida.toStdString();
+        EXPECT_TRUE(saida.startsWith("Uso: Instalador")) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("--componentes orvan,planilhas,qlm,krq,bancos")) << saida.toStdString();
         EXPECT_TRUE(Retrato(raiz) == antes);
     }
 }
@@ -200,8 +217,11 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     Grava(pasta + "/Bancos de dados/Clientes.db", "tabela");
     Grava(pasta + "/Laudos/laudo.rtf", "laudo");
     Grava(pasta + "/Programas/Atualizacao.cnf", "[Atualizacao]\r\nEndereco=https://meu.servidor/\r\n");
+    // A line of the user's in the generator's list of indexers, which the installation ships as a template.
+    const QByteArray indexadores = Le(pasta + "/Programas/Indexadores.txt") + "Meu indexador\r\n";
+    Grava(pasta + "/Programas/Indexadores.txt", indexadores);
     const auto antesDaSegunda = Retrato(raiz);
-    ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta, "--componentes", "orvan,krq"}, &saida), comRemocao ? 0 : 1)
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta, "--componentes", "orvan,qlm"}, &saida), comRemocao ? 0 : 1)
         << saida.toStdString();
     SoEscreveuOndeDevia(antesDaSegunda);
     EXPECT_EQ(Le(pasta + "/Planilhas/Minha avaliação.Qv3"), "planilha");
@@ -209,7 +229,14 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     EXPECT_EQ(Le(pasta + "/Laudos/laudo.rtf"), "laudo");
     EXPECT_TRUE(QFile::exists(pasta + "/Planilhas/exemplos/Terrenos - regressão.Qv3"));
     EXPECT_EQ(Le(pasta + "/Programas/Atualizacao.cnf"), "[Atualizacao]\r\nEndereco=https://meu.servidor/\r\n");
-    EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/qlm-vivo.desktop"));
+    // The changed template stays, as the removal would keep it, and the log says so.
+    EXPECT_EQ(Le(pasta + "/Programas/Indexadores.txt"), indexadores);
+    EXPECT_TRUE(saida.contains("[ok] Arquivo alterado depois da instalação anterior. Mantendo arquivo alterado: "
+                               "Indexadores.txt\n"))
+        << saida.toStdString();
+    EXPECT_FALSE(saida.contains("Apagando arquivo anterior Indexadores.txt")) << saida.toStdString();
+    EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/krq-vivo.desktop"));
+    EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/qlm-vivo.desktop"));
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/editor.desktop"));
 }
 
@@ -280,10 +307,12 @@ TEST_F(InstaladorSemJanela, ParaTodosOsUsuariosComCopiasNaAreaDeTrabalho) {
 
 namespace {
 
-// Two installations of one user, A and then B in another folder; A is removed by its own removal program without a
-// window. B rewrote the menu entries, the desktop copies and the ".Qv3" default program under the same names, so A's
-// removal leaves every one of them, with the icons and the MIME type that serve them, as B wrote it; B's removal
-// then takes them away. Neither installer nor removal touches B while a program of B runs.
+// Installations of one user in three folders, each made after the one before. Each later one rewrites the menu
+// entries, the desktop copies and the ".Qv3" default program under the same names. Removing an earlier one leaves
+// every one of them, with the icons and the MIME type that serve them, as the later one wrote them; removing the
+// later one while the earlier one is still there gives them back to the earlier one, rewritten to start its
+// programs; the last removal takes them away. Neither installer nor removal touches an installation while one of
+// its programs runs.
 class DuasInstalacoes : public InstaladorSemJanela {
 protected:
     int Remove(const QString& instalacao, QString* saida, QString* erros) {
@@ -304,10 +333,10 @@ protected:
     }
 };
 
-TEST_F(DuasInstalacoes, RemoverADeixaAsEntradasDeB) {
+TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     if (!QFile::exists(QFileInfo(ORVAN_INSTALADOR).path() + "/I004.PL"))
         GTEST_SKIP() << "a mídia desta árvore não leva o programa de remoção";
-    const QString a = casa + "/Orvan A", b = casa + "/Orvan B";
+    const QString a = casa + "/Orvan A", b = casa + "/Orvan B", c = casa + "/Orvan C";
     QString saida, erros;
     ASSERT_EQ(Executa({"--sem-janela", "--pasta", a}, &saida), 0) << saida.toStdString();
     ASSERT_EQ(Executa({"--sem-janela", "--pasta", b}, &saida), 0) << saida.toStdString();
@@ -315,7 +344,8 @@ TEST_F(DuasInstalacoes, RemoverADeixaAsEntradasDeB) {
     const QString menu = casa + "/.local/share/applications/";
     EXPECT_TRUE(Le(menu + "orvan-vivo.desktop").contains("Orvan B/Programas/Orvan Vivo"));
 
-    // While a program of B runs, neither the installer nor B's removal touches B.
+    // While a program of B runs, neither the installer nor B's removal touches B, and neither asks for an [OK]
+    // that nobody can press.
     const QString aberto = b + "/Programas/K.R.Q. Vivo (aberto)";
     ASSERT_TRUE(QFile::copy("/bin/sleep", aberto));
     QFile::setPermissions(aberto, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -326,11 +356,36 @@ TEST_F(DuasInstalacoes, RemoverADeixaAsEntradasDeB) {
     EXPECT_EQ(Executa({"--sem-janela", "--pasta", b}, &saida), 2) << saida.toStdString();
     EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
     EXPECT_TRUE(saida.contains("K.R.Q. Vivo (aberto)")) << saida.toStdString();
+    EXPECT_FALSE(saida.contains("[OK]")) << saida.toStdString();
     EXPECT_EQ(Remove(b, &saida, &erros), 2) << saida.toStdString() << erros.toStdString();
+    EXPECT_TRUE(erros.contains("K.R.Q. Vivo (aberto)")) << erros.toStdString();
+    EXPECT_FALSE(erros.contains("[OK]")) << erros.toStdString();
     EXPECT_TRUE(Retrato(raiz) == antes);
     programa.kill();
     programa.waitForFinished();
     QFile::remove(aberto);
+
+    // The user ran the database programs of both: the user's copy of the registry knows their data and backup
+    // folders.
+    const QString registro = casa + "/.config/Orvan Vivo/BDADOS.INI";
+    QDir().mkpath(QFileInfo(registro).path());
+    for (const QString& i : {a, b})
+        ASSERT_TRUE(TrazInstalacaoParaACopia("BDADOS.INI", i + "/Programas/BDADOS.INI", registro,
+                                             IdentidadeDaInstalacao(i + "/Programas/")));
+    const QString secaoDoBackup = "Pastas de backup das instalações";
+    ASSERT_EQ(TMemIniFile(registro).ReadSection(secaoDoBackup).size(), 2);
+
+    // An update replaced a template of A: A's record knows it as the update wrote it, so the removal takes it.
+    {
+        tUpdateFileSystem pacote;
+        pacote.NomeDoModulo = "Q.L.M. Vivo";
+        const QString arquivo = raiz + "/tmp/pacote.OPA";
+        ASSERT_TRUE(pacote_teste::grava(
+            arquivo,
+            pacote_teste::monta({{"Indexadores.txt", "Indexador novo\r\n", true}}, "Q.L.M. Vivo", 1, 1, 12).bytes));
+        ASSERT_EQ(pacote.ExtraiPacote(arquivo, a + "/Programas"), 0);
+        QFile::remove(arquivo);
+    }
 
     ASSERT_EQ(Remove(a, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
     // The log begins with the removal program's version, as the window's does (the manifest holds the installer's).
@@ -339,18 +394,50 @@ TEST_F(DuasInstalacoes, RemoverADeixaAsEntradasDeB) {
     EXPECT_FALSE(erros.contains("Interface usada sem estar instalada")) << erros.toStdString();
     EXPECT_TRUE(saida.contains("[ok] Mantendo o vínculo dos arquivos [.QV3] com a outra instalação"))
         << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Apagando arquivo [Programas/Indexadores.txt]")) << saida.toStdString();
+    EXPECT_FALSE(saida.contains("Mantendo arquivo alterado")) << saida.toStdString();
     EXPECT_FALSE(QFile::exists(a + "/Programas/Orvan Vivo"));
     EXPECT_TRUE(Entradas() == deB);
     EXPECT_EQ(Le(casa + "/.config/mimeapps.list"),
               "[Default Applications]\napplication/x-orvan-qv3=orvan-vivo.desktop\n");
+    // The user's copy forgets A's backup folder, which the removal took away; B's stays.
+    ASSERT_FALSE(QFileInfo::exists(a + "/Backup"));
+    const TMemIniFile copia(registro);
+    EXPECT_EQ(copia.ReadSection(secaoDoBackup), QStringList{IdentidadeDaInstalacao(b + "/Programas/")});
+
+    // C takes B's entries over; C's removal gives them back to B, which is still there.
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", c}, &saida), 0) << saida.toStdString();
+    EXPECT_TRUE(Le(menu + "orvan-vivo.desktop").contains("Orvan C/Programas/Orvan Vivo"));
+    ASSERT_EQ(Remove(c, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
+    EXPECT_TRUE(
+        saida.contains("[ok] Devolvendo [" + menu + "orvan-vivo.desktop] à instalação do Orvan Vivo em [" + b + "]"))
+        << saida.toStdString();
+    EXPECT_FALSE(QFile::exists(c + "/Programas/Orvan Vivo"));
+    // Every menu entry and desktop copy, with the icons, the MIME type and the default program of ".Qv3", is again
+    // as B's own installation wrote it, and starts B's programs.
+    EXPECT_TRUE(Entradas() == deB);
+    const QString programaDeB = b + "/Programas/Orvan Vivo";
+    EXPECT_EQ(IniciaPelaEntrada(casa + "/Desktop/orvan-vivo.desktop", programaDeB, "/x/uma planilha.Qv3"),
+              QStringList({programaDeB, "/x/uma planilha.Qv3"}));
+    if (const QString validador = QStandardPaths::findExecutable("desktop-file-validate"); !validador.isEmpty()) {
+        for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
+            QProcess v;
+            v.setProcessChannelMode(QProcess::MergedChannels);
+            v.start(validador, {menu + id + ".desktop"});
+            v.waitForFinished();
+            EXPECT_EQ(v.exitCode(), 0) << id << ": " << v.readAll().toStdString();
+        }
+    }
 
     // B's removal, the last one, leaves no entry and no default program behind.
     ASSERT_EQ(Remove(b, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
+    EXPECT_FALSE(saida.contains("Devolvendo")) << saida.toStdString();
     for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
         EXPECT_FALSE(QFile::exists(menu + id + ".desktop")) << id;
         EXPECT_FALSE(QFile::exists(casa + "/Desktop/" + id + ".desktop")) << id;
     }
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/mime/packages/orvan-vivo.xml"));
+    EXPECT_FALSE(QDirIterator(casa + "/.local/share/icons", QDir::Files, QDirIterator::Subdirectories).hasNext());
     EXPECT_FALSE(Le(casa + "/.config/mimeapps.list").contains("orvan"));
 }
 

@@ -469,7 +469,9 @@ TEST(RemocaoDaInstalacao, SemJanela) {
     };
     const Caso casos[] = {
         {"remove", true, nenhumPrograma, 0, true, ""},
-        {"programa da suíte aberto", true, processadorAberto, 2, false, "K.R.Q. Vivo"},
+        // Nobody is there to press an [OK]: the refusal asks to close the program and run the removal again.
+        {"programa da suíte aberto", true, processadorAberto, 2, false,
+         "  • K.R.Q. Vivo\n\nFeche o programa acima e execute o comando novamente"},
         {"sem a marca", false, nenhumPrograma, 2, false, "marca"},
     };
     for (const Caso& c : casos) {
@@ -484,6 +486,7 @@ TEST(RemocaoDaInstalacao, SemJanela) {
         EXPECT_EQ(RemocaoSemJanela(args, s, e, c.listar), c.codigo);
         EXPECT_EQ(i.existe(QStringLiteral("Programas/Orvan Vivo")), !c.removido);
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.aviso))) << erro.toStdString();
+        EXPECT_FALSE(erro.contains(QStringLiteral("[OK]"))) << erro.toStdString();
         if (c.removido) {
             EXPECT_TRUE(saida.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Orvan Vivo]")));
             EXPECT_TRUE(saida.endsWith(QStringLiteral("concluída **\nerros=0\n"))) << saida.toStdString();

@@ -14,8 +14,12 @@
 #include <cmath>
 
 namespace {
+// A header or footer copied to be laid out alone on a page whose text is LarguraNaTela wide (pixels at 96 per
+// inch), its tables kept inside that width.
+std::unique_ptr<QTextDocument> copiaDaCamada(const QTextDocument* Camada, double LarguraNaTela);
 // Height of a header or footer laid out at the text's width (on the device, or on screen without one).
-double alturaDaCamada(const QTextDocument* Camada, double LarguraDoTexto, QPaintDevice* Dispositivo);
+double alturaDaCamada(const QTextDocument* Camada, double LarguraDoTexto, double LarguraNaTela,
+                      QPaintDevice* Dispositivo);
 // The body's margin on one side: the page's, or the header's (footer's) distance and height when larger. A
 // header and footer that would leave less than half the page to the body keep the page's margins.
 double margemDoCorpo(double Margem, double Distancia, double Altura, double OutraMargem, double AlturaDaFolha);
@@ -447,9 +451,16 @@ std::unique_ptr<QTextDocument> copia(const QTextDocument* d) {
     return c;
 }
 
-double alturaDaCamada(const QTextDocument* Camada, double LarguraDoTexto, QPaintDevice* Dispositivo) {
-    if (!Camada || Camada->isEmpty() || LarguraDoTexto <= 0) return 0;
+std::unique_ptr<QTextDocument> copiaDaCamada(const QTextDocument* Camada, double LarguraNaTela) {
     auto c = copia(Camada);
+    DocumentoRico::estreitaTabelasALargura(c.get(), LarguraNaTela);
+    return c;
+}
+
+double alturaDaCamada(const QTextDocument* Camada, double LarguraDoTexto, double LarguraNaTela,
+                      QPaintDevice* Dispositivo) {
+    if (!Camada || Camada->isEmpty() || LarguraDoTexto <= 0) return 0;
+    auto c = copiaDaCamada(Camada, LarguraNaTela);
     if (Dispositivo) c->documentLayout()->setPaintDevice(Dispositivo);
     c->setTextWidth(LarguraDoTexto);
     return c->size().height();
@@ -511,7 +522,7 @@ void EditorRico::desenhaPaginas(QPainter& p) {
         for (const bool cabecalho : {true, false}) {
             const QTextDocument* origem = cabecalho ? doc_->cabecalho() : doc_->rodape();
             if (origem->isEmpty() || larguraTexto <= 0) continue;
-            auto c = copia(origem);
+            auto c = copiaDaCamada(origem, larguraTexto);
             preencheCampos(c.get(), k + 1, paginas);
             c->setTextWidth(larguraTexto);
             const double h = c->size().height();
@@ -580,13 +591,14 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     auto dev = [dpi](int twips) { return twips / 1440.0 * dpi; };
     const QRectF folha = impressora.paperRect(QPrinter::DevicePixel);
     const double largura = folha.width() - dev(pg.margemEsquerda) - dev(pg.margemDireita);
+    const double larguraNaTela = TwipsParaPixels(pg.larguraEfetiva() - pg.margemEsquerda - pg.margemDireita);
     // A header or footer taller than its margin pushes the body away instead of printing over it.
-    const double topo =
-        margemDoCorpo(dev(pg.margemSuperior), dev(pg.distanciaCabecalho),
-                      alturaDaCamada(doc.cabecalho(), largura, &impressora), dev(pg.margemInferior), folha.height());
-    const double base =
-        margemDoCorpo(dev(pg.margemInferior), dev(pg.distanciaRodape),
-                      alturaDaCamada(doc.rodape(), largura, &impressora), dev(pg.margemSuperior), folha.height());
+    const double topo = margemDoCorpo(dev(pg.margemSuperior), dev(pg.distanciaCabecalho),
+                                      alturaDaCamada(doc.cabecalho(), largura, larguraNaTela, &impressora),
+                                      dev(pg.margemInferior), folha.height());
+    const double base = margemDoCorpo(dev(pg.margemInferior), dev(pg.distanciaRodape),
+                                      alturaDaCamada(doc.rodape(), largura, larguraNaTela, &impressora),
+                                      dev(pg.margemSuperior), folha.height());
     // The writer's own pages (DocumentoRico::paginasProprias) may run into the bottom margin by what this
     // device's rounding adds, rather than end before the writer's break.
     const double alturaCorpo = folha.height() - topo - (doc.paginasProprias() ? 0 : base);
@@ -616,7 +628,7 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
         for (const bool cabecalho : {true, false}) {
             const QTextDocument* origem = cabecalho ? doc.cabecalho() : doc.rodape();
             if (origem->isEmpty()) continue;
-            auto c = copia(origem);
+            auto c = copiaDaCamada(origem, larguraNaTela);
             preencheCampos(c.get(), pagina, paginas);
             c->documentLayout()->setPaintDevice(&impressora);
             c->setTextWidth(largura);

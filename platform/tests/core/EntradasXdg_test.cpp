@@ -66,8 +66,15 @@ TEST(EntradasXdg, ValoresDeTexto) {
         {"/opt/Orvan Vivo/p", "/opt/Orvan Vivo/p"},          {" inicio", "\\sinicio"},     {"a\\b", "a\\\\b"},
         {"linha\nnova\ttab\rcr", "linha\\nnova\\ttab\\rcr"}, {"100% \"$`'", "100% \"$`'"},
     };
-    for (const auto& c : casos)
+    for (const auto& c : casos) {
         EXPECT_EQ(EscapaValorDeEntrada(QString::fromUtf8(c.texto)), QString::fromUtf8(c.escrito));
+        // Read back from an entry, the text comes back whole; the same key of another group does not count.
+        const QByteArray entrada =
+            "[Outro]\nName=nao\n[Desktop Entry]\nType=Application\nName = " + QByteArray(c.escrito) +
+            "\r\nIcon=x\n[Desktop Action a]\nName=nao\n";
+        EXPECT_EQ(ValorDaChaveDaEntrada(entrada, "Name"), QString::fromUtf8(c.texto)) << c.escrito;
+    }
+    EXPECT_EQ(ValorDaChaveDaEntrada("[Desktop Entry]\nName=x\n", "TryExec"), QString());
 }
 
 TEST(EntradasXdg, EntradaValidaPeloValidador) {

@@ -470,3 +470,49 @@ TEST(EditorRico, DocumentoQueSaiAntesDeixaOEditorNoSeuProprio) {
     ed.repaint();
     EXPECT_EQ(ed.toPlainText(), QStringLiteral("abc"));
 }
+
+// A header and a footer whose tables span the text of a page of 2 cm margins, measured in twips (as older
+// templates keep them) or as halves of the text's width: on a page whose left margin is 4 cm their right-aligned
+// words still end at the right margin, printed, instead of running on towards the paper's edge.
+TEST(EditorRico, CabecalhoERodapeFicamDentroDaMargemDireita) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext ausente";
+    const struct {
+        const char* caso;
+        const char* celula;
+    } casos[] = {{"medidas fixas", ""}, {"frações da largura", "\\clftsWidth2\\clwWidth2500"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QByteArray linha = QByteArray("\\trowd\\trgaph30\\trleft0") + c.celula + "\\cellx4819" + c.celula +
+                                 "\\cellx9638\\pard\\intbl ESQUERDA\\cell\\pard\\intbl\\qr ";
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134"
+                               "\\margr1134{\\header " +
+                               linha + "CABDIREITA\\cell\\row\\pard\\par}{\\footer " + linha +
+                               "RODDIREITA\\cell\\row\\pard\\par}\\pard Corpo\\par}";
+        DocumentoRico d;
+        ASSERT_TRUE(d.defineRtf(rtf)) << d.erroDeLeitura().toStdString();
+        d.pagina.margemEsquerda = 2268;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("margens.pdf");
+        ASSERT_EQ(GravaPdf(d, pdf), 1);
+        QProcess p;
+        p.start(pdftotext, {"-bbox", pdf, "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const double margemDireita = (d.pagina.larguraPapel - d.pagina.margemDireita) / 20.0; // points
+        QMap<QString, std::pair<double, double>> palavras;
+        const QRegularExpression palavra(
+            QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]+)<"));
+        for (auto it = palavra.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            palavras[m.captured(3)] = {m.captured(1).toDouble(), m.captured(2).toDouble()};
+        }
+        for (const char* w : {"CABDIREITA", "RODDIREITA"}) {
+            ASSERT_TRUE(palavras.contains(QLatin1String(w))) << w << html.toStdString();
+            const double fim = palavras[QLatin1String(w)].second;
+            EXPECT_LE(fim, margemDireita + 0.5) << w;
+            EXPECT_GE(fim, margemDireita - 12) << w << ": still right-aligned at the text's end";
+        }
+        EXPECT_GE(palavras[QStringLiteral("ESQUERDA")].first, d.pagina.margemEsquerda / 20.0 - 0.5);
+    }
+}

@@ -65,7 +65,7 @@ TEST(SomasDaPesquisa, EquacoesMontadasIguaisBitABitAsDasLinhas) {
         std::vector<long double*> ponteiros(static_cast<size_t>(k));
         for (int r = 0; r < k; ++r) ponteiros[size_t(r)] = &xtx[size_t(r) * size_t(k)];
         long double sq = 0;
-        const uint8_t e = somas.Monta(cols.data(), cods.data(), k, ponteiros.data(), nullptr, xty, sq);
+        const uint8_t e = somas.Monta(cols.data(), cods.data(), k, ponteiros.data(), xty, sq);
         EXPECT_EQ(e != 0, erro);
         if (erro) {
             ++comErro;

@@ -14,11 +14,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,6 +190,7 @@ TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaPerguntaDuasVezesECancelarATrazDeVo
     EXPECT_EQ(janelas.Mensagens.size(), 2);
     EXPECT_TRUE(arquivos().contains("Urbana.NRM"));
     EXPECT_FALSE(arquivos().contains("Urbana.NR-"));
+    EXPECT_EQ(estado.CriteriosAtivos.Dcr, "Urbana") << "the table brought back is the one in force again";
 
     janelas.Respostas << mrYes;
     EXPECT_EQ(abre([&](TFSignificancias& f) {
@@ -197,6 +201,60 @@ TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaPerguntaDuasVezesECancelarATrazDeVo
     EXPECT_EQ(janelas.Mensagens.size(), 3);
     EXPECT_FALSE(arquivos().contains("Rural.NRM"));
     EXPECT_FALSE(arquivos().contains("Rural.NR-"));
+}
+
+// The table in force deleted through the button's menu with the mouse: the list shows the table before it and
+// the fields show that table as its file holds it, so that "Usar valores selecionados" keeps that file's values and
+// the default table takes them too. Deleting another table leaves the one in force selected with what was typed.
+TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaMostraAQueFicaSelecionada) {
+    tabela("Padrão", "Padrao.NRM", false, [](tRegCriterios& r) { r.sfm = 0.05; });
+    tabela("Minha tabela", "Minha tabela.NRM", false, [](tRegCriterios& r) { r.sfm = 0.01; });
+    tabela("Rural", "Rural.NRM", false, [](tRegCriterios& r) { r.sfm = 0.1; });
+    const auto excluiPeloMenu = [](TFSignificancias& f, const QString& Nome) {
+        QTest::mouseClick(f.Controles().SBExcluir, Qt::LeftButton);
+        QMenu* menu = f.Controles().PopUpListaExcluir;
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == Nome) item = a;
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    };
+    struct Caso {
+        const char* nome;
+        const char* ativa;
+        const char* excluida;
+        int respostas;
+        const char* selecionada;
+        const char* campoF;
+        double gravada; // Teste F of the selected table's file after confirming
+    } casos[] = {
+        {"a ativa", "Minha tabela", "Minha tabela", 2, "Padrão", "5,00", 0.05},
+        {"outra", "Minha tabela", "Rural", 1, "Minha tabela", "2,00", 0.02},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tabela("Minha tabela", "Minha tabela.NRM", false, [](tRegCriterios& r) { r.sfm = 0.01; });
+        tabela("Rural", "Rural.NRM", false, [](tRegCriterios& r) { r.sfm = 0.1; });
+        ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, QString::fromUtf8(c.ativa) + ".NRM"));
+        for (int i = 0; i < c.respostas; ++i) janelas.Respostas << mrYes;
+        EXPECT_EQ(abre([&](TFSignificancias& f) {
+                      f.Controles().EditFModelo->setText("2,00");
+                      excluiPeloMenu(f, QString::fromUtf8(c.excluida));
+                      EXPECT_EQ(f.Controles().ComboCriterios->currentText(), QString::fromUtf8(c.selecionada));
+                      EXPECT_EQ(f.Controles().EditFModelo->text(), QString::fromUtf8(c.campoF));
+                      EXPECT_EQ(estado.CriteriosAtivos.Dcr, QString::fromUtf8(c.selecionada));
+                      QTest::mouseClick(f.Controles().SBSelecionar, Qt::LeftButton);
+                  }),
+                  mrYes);
+        tRegCriterios lido;
+        ASSERT_TRUE(LeTabelaDeCriterios(lido, QString::fromUtf8(c.selecionada) == QStringLiteral("Padrão")
+                                                  ? QStringLiteral("Padrao.NRM")
+                                                  : QString::fromUtf8(c.selecionada) + ".NRM"));
+        EXPECT_DOUBLE_EQ(lido.sfm, c.gravada);
+        EXPECT_DOUBLE_EQ(estado.CriteriosAtivos.sfm, c.gravada);
+        EXPECT_FALSE(arquivos().contains(QString::fromUtf8(c.excluida) + ".NRM"));
+    }
 }
 
 TEST_F(JanelaDeCriterios, CriarERenomearTabela) {

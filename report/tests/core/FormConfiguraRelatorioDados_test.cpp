@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -452,6 +453,44 @@ TEST_F(DadosDaConfiguracao, ModelosDaPrimeiraPartidaNoManifesto) {
         dados->CarregaModelosDeTexto(outra);
         EXPECT_EQ(QDir(solta.path()).entryList(QDir::Files).size(), c.arquivos.size()); // no manifest among them
         DefinePastaDoPrograma(QString());
+    }
+}
+
+// The column widths of a layer's first table, in percent of the text's width; -1 for a column of fixed measure.
+QList<double> percentuaisDaTabela(const QTextDocument* camada) {
+    for (QTextFrame* f : camada->rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            QList<double> r;
+            for (const QTextLength& l : t->format().columnWidthConstraints())
+                r << (l.type() == QTextLength::PercentageLength ? l.rawValue() : -1);
+            return r;
+        }
+    return {};
+}
+
+// The program's header and footer are two halves of the text's width, whichever way they come (the shipped
+// text, the built-in one, the program's file the first start writes): on a page of wider margins they still
+// span the text, never running into the right margin.
+TEST_F(DadosDaConfiguracao, CabecalhoERodapePadraoSaoFracoesDaLargura) {
+    TConfiguracaoRelatorio doRecurso, doArquivo;
+    dados->CarregaModelosDeTexto(doRecurso);
+    dados->CarregaModelosDeTexto(doArquivo);
+    DocumentoRico embutido, relido;
+    EscreveCabecalhoPadrao(embutido.cabecalho());
+    EscreveRodapePadrao(embutido.rodape());
+    ASSERT_TRUE(relido.defineRtf(embutido.rtf()));
+    const struct {
+        const char* caso;
+        const DocumentoRico& documento;
+    } casos[] = {{"recurso", doRecurso.CabecalhoERodape},
+                 {"arquivo do programa", doArquivo.CabecalhoERodape},
+                 {"embutido", embutido},
+                 {"embutido relido", relido}};
+    for (const auto& c : casos) {
+        for (Camada camada : {Camada::Cabecalho, Camada::Rodape}) {
+            SCOPED_TRACE(std::string(c.caso) + (camada == Camada::Cabecalho ? " cabeçalho" : " rodapé"));
+            EXPECT_EQ(percentuaisDaTabela(c.documento.camada(camada)), (QList<double>{50, 50}));
+        }
     }
 }
 

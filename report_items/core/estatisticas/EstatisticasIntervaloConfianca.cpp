@@ -23,7 +23,9 @@ tIntervalosDeConfianca IntervalosDeConfianca(const TSistema& Sistema, int Estati
     const uint8_t antes = ErroMatematico;
     const auto excede = [&](long double Amplitude) { return !SemLimite && std::fabs(Amplitude) > Limite; };
     const auto mede = [&](tPrecisaoDoIntervalo& p, bool Regressor) {
-        p.Amplitude = ValorGrande;
+        // An interval of no width (a property at a regressor's sample mean, which that coefficient then does not
+        // move) is a perfect precision, within any limit.
+        p.Amplitude = 0;
         if (p.Valido && p.Inferior != p.Superior) {
             const long double L = p.Inferior, U = p.Superior;
             p.Amplitude = (Regressor ? std::fabs(U - L) : U - L) / ((L + U) / 2);

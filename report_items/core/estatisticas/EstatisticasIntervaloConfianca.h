@@ -12,7 +12,7 @@ struct tPrecisaoDoIntervalo {
     QString Nome; // the regressor's; empty for the estimate
     // Ordered so that Inferior <= Superior.
     long double Inferior = 0, Superior = 0;
-    // (upper - lower) / centre; 1e308 for an interval of no width.
+    // (upper - lower) / centre; 0 for an interval of no width.
     long double Amplitude = 0;
     // An interval that raised a math error, came out non-finite, stands on a characteristic that does not convert
     // or has ends of opposite signs around zero (no centre to measure by) is not valid: its cells read

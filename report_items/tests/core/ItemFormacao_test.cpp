@@ -397,6 +397,37 @@ TEST_F(ItemFormacao, ModoDescritivo) {
                   .toStdString());
 }
 
+// The multiplying characteristic's sentence in both modes: a unit on its side, and none at all, which leaves no
+// blank before the comma.
+TEST_F(ItemFormacao, FraseDoMultiplicadorComESemUnidade) {
+    struct Caso {
+        uint8_t modo;
+        const char* unidade;
+        int16_t lado;
+        const char* frase;
+    } casos[] = {
+        {0, "m²", 0, "Para uma área de 400 m², obtém-se: \r"}, {0, "", 0, "Para uma área de 400, obtém-se: \r"},
+        {0, "  ", 1, "Para uma área de 400, obtém-se: \r"},    {1, "m²", 0, "Para uma área de m² 400, obtém-se: \r"},
+        {1, "m²", 1, "Para uma área de 400 m², obtém-se: \r"}, {1, "", 1, "Para uma área de 400, obtém-se: \r"},
+    };
+    avaliando.DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
+    avaliando.DescricaoDoAvaliando.GeneroDoMultiplicador = 1;
+    avaliando.DescricaoDoAvaliando.ValorDoMultiplicador = 400;
+    estado.OpcoesRelatorio.NumDecimais = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.frase) + " / modo " + std::to_string(c.modo));
+        modalidade.Modalidade = c.modo;
+        ASSERT_TRUE(Ajusta(c.modo == 1 ? std::vector<std::pair<int, int>>{{6, 1}}
+                                       : std::vector<std::pair<int, int>>{{6, 2}, {1, 1}, {2, 1}}));
+        avaliando.DescricaoDoAvaliando.UnidadeDoMultiplicador = QString::fromUtf8(c.unidade);
+        avaliando.DescricaoDoAvaliando.PosicaoDaUnidadeMultiplicador = c.lado;
+        Escreve(c.modo);
+        const QString t = Texto();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.frase))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral(" , obtém-se"))) << t.toStdString();
+    }
+}
+
 TEST_F(ItemFormacao, ConfiguracoesELigacaoComOModelo) {
     item->TabelaTotal = false;
     item->NumeroDeDecimais = 6;

@@ -231,6 +231,50 @@ TEST_F(ItemIntervalo, TextosEVeredito) {
         EXPECT_EQ(tab[r][5], amp[r - 1] > entre ? QStringLiteral("Não ") : QStringLiteral("Sim "));
 }
 
+// A property at a regressor's sample mean: moving that coefficient over its interval does not move the estimate,
+// so the regressor's interval has no width. That is a perfect precision, 0 %, within any limit; it is no
+// infinite amplitude that fails the criteria.
+TEST_F(ItemIntervalo, IntervaloSemLarguraEPrecisaoPerfeita) {
+    // Eight elements, so that the mean of Idade (15) is exact and the property stands at it.
+    planilha.Reinicia();
+    const auto oito = [](const std::vector<long double>& v) {
+        return std::vector<long double>(v.begin(), v.begin() + 8);
+    };
+    Coluna(1, QStringLiteral("Area"), oito(area));
+    Coluna(2, QStringLiteral("Idade"), oito(idade));
+    Coluna(3, QStringLiteral("Valor"), oito(valor));
+    avaliando.CaracteristicasDoAvaliando.clear();
+    Avaliando(QStringLiteral("Area"), QStringLiteral("90"));
+    Avaliando(QStringLiteral("Idade"), QStringLiteral("15"));
+    ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
+    PreparaSistemaParaEstimativas(sistema);
+    const tIntervalosDeConfianca r = IntervalosDeConfianca(sistema, 0, estado.CriteriosAtivos.ctve, false, 1e-9L);
+    ASSERT_EQ(r.Regressores.size(), 2u);
+    const tPrecisaoDoIntervalo& idadeNaMedia = r.Regressores[1];
+    ASSERT_EQ(idadeNaMedia.Inferior, idadeNaMedia.Superior);
+    EXPECT_TRUE(idadeNaMedia.Valido);
+    EXPECT_EQ(idadeNaMedia.Amplitude, 0);
+    EXPECT_FALSE(idadeNaMedia.Excede);
+    // Area, away from its mean, exceeds a limit this small; Idade does not.
+    EXPECT_EQ(r.Excedentes, 1);
+
+    // The report: 0 % and "Sim" on Idade's row, and with a limit the other rows meet, the criteria are met.
+    estado.CriteriosAtivos.cals = 1e9L;
+    Escreve();
+    const QList<QStringList> tab = Tabela();
+    ASSERT_EQ(tab.size(), 4);
+    EXPECT_EQ(tab[2][0], QStringLiteral("Idade "));
+    EXPECT_TRUE(tab[2][4].endsWith(QStringLiteral("%   "))) << tab[2][4].toStdString();
+    EXPECT_EQ(Numero(QString(tab[2][4]).remove(QLatin1Char('%'))), 0) << tab[2][4].toStdString();
+    EXPECT_EQ(tab[2][5], QStringLiteral("Sim "));
+    EXPECT_EQ(item->Excedentes, 0);
+    EXPECT_TRUE(
+        Texto().contains(QStringLiteral("O valor estimado e todas as variáveis têm precisão percentual inferior "
+                                        "ao limite permitido, de forma que os requisitos para a amplitude do "
+                                        "intervalo de confiança foram atendidos.")))
+        << Texto().toStdString();
+}
+
 // The precision is a relative amplitude, a statistic of no unit: the report's digits whatever the dependent's
 // display decimals (none here), which would round 12,3% to 12%.
 TEST_F(ItemIntervalo, PrecisaoNaFormaDoRelatorio) {

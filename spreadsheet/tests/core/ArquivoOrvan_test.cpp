@@ -498,6 +498,48 @@ TEST_F(ArquivoOrvan, ArquivoCortadoDepoisDaPlanilhaEhIncompleto) {
     }
 }
 
+// A count of the sheet's records damaged so that the reading goes on through other records' bytes (fewer columns or
+// rows than the file holds). A whole file (with its trailer) is damaged, said so once, and nothing read from it is
+// given out: its excerpt is not where its own offset says, or a record runs past the end. An older form, which has no
+// trailer, is damaged when the reading meets an excerpt that is not where its offset says; one whose reading runs
+// past its end cannot be told from a cut one, and fails as one.
+TEST_F(ArquivoOrvan, ContagemQueNaoCabeNoQueSegueEhArquivoDanificado) {
+    const QByteArray f = escreve(planilhaCompleta(false));
+    const qsizetype colunas = 31 + uint8_t(f[30]);
+    const int32_t posResumoCurto = le32(f, f.size() - 4);
+    const QByteArray anterior = f.left(posResumoCurto + 1 + uint8_t(f[posResumoCurto]) + 1 + 4);
+    const struct {
+        const char* nome;
+        qsizetype pos;
+        int valor;
+        bool anteriorDanificado; // the older form meets its excerpt
+    } casos[] = {{"nenhuma coluna", colunas, 0, true},
+                 {"uma coluna a menos", colunas, 5, false},
+                 {"uma linha a menos", colunas + 2, 1, false}};
+    for (const bool atual : {true, false}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (atual ? " (atual)" : " (anterior)"));
+            QByteArray g = atual ? f : anterior;
+            g[c.pos] = char(c.valor);
+            g[c.pos + 1] = 0;
+            grava(nome("danificado.Qv3"), g);
+            mensagens.limpa();
+            TPlanilhaDoArquivo p;
+            EXPECT_FALSE(le(nome("danificado.Qv3"), p));
+            ASSERT_EQ(mensagens.erros.size(), 1);
+            if (!atual && !c.anteriorDanificado) continue;
+            EXPECT_TRUE(mensagens.erros[0].endsWith(QStringLiteral("Estrutura de leitura inválida.")))
+                << mensagens.erros[0].toStdString();
+            EXPECT_EQ(p.linhasDeclaradas, -1);
+            EXPECT_TRUE(p.variaveis.empty());
+        }
+        TPlanilhaDoArquivo p;
+        grava(nome("inteiro.Qv3"), atual ? f : anterior);
+        EXPECT_TRUE(le(nome("inteiro.Qv3"), p));
+        EXPECT_EQ(p.variaveis.size(), 6u);
+    }
+}
+
 // Flipped bytes anywhere: no crash, no hang, and every failure says so once.
 TEST_F(ArquivoOrvan, BytesTrocadosEmCadaPosicao) {
     QByteArray f = escreve(planilhaCompleta(false));

@@ -275,3 +275,45 @@ TEST_F(Importacao, PreviaDelimitadaAlinhada) {
     EXPECT_EQ(LinhaAlinhada("a;cde", o, p.Layout), QStringLiteral("a\u00A0\u00A0cde"));
     EXPECT_EQ(LinhaAlinhada("ab;c", o, p.Layout), QStringLiteral("ab\u00A0c"));
 }
+
+// The sheet holds 200 columns: a file with more is imported up to them and the import says how many columns with a
+// name or a value were left out, as an interrupted one says rows were; fields beyond them that hold nothing leave
+// nothing out.
+TEST_F(Importacao, ColunasAlemDoLimiteSaoDitas) {
+    const auto campos = [](int n, const QByteArray& prefixo, int vazios = 0) {
+        QByteArrayList l;
+        for (int i = 1; i <= n; ++i) l << (i > n - vazios ? QByteArray() : prefixo + QByteArray::number(i));
+        return l.join(';') + "\n";
+    };
+    tOpcoesImportacao semCabecalho = csv();
+    semCabecalho.Cabecalho = false;
+    tOpcoesImportacao fixa;
+    fixa.Delimitada = false;
+    fixa.Cabecalho = false;
+    for (int i = 2; i <= 206; ++i) fixa.InicioDasColunas << i;
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        tOpcoesImportacao opcoes;
+        int resultado, deixadas;
+    } casos[] = {
+        {"10.000 colunas", campos(10000, "v") + campos(10000, "") + campos(10000, ""), semCabecalho, riInterrompida,
+         9800},
+        {"nomes além do limite", campos(203, "n") + campos(3, ""), csv(), riInterrompida, 3},
+        {"uma linha mais larga", campos(4, "n") + campos(4, "") + campos(207, "", 2), csv(), riInterrompida, 5},
+        {"campos vazios além do limite", campos(203, "n", 3) + campos(205, "", 5), csv(), riConcluida, 0},
+        {"largura fixa", QByteArray(210, 'x') + "\n", fixa, riInterrompida, 6},
+        {"200 colunas", campos(200, "n") + campos(200, ""), csv(), riConcluida, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGridOrvanDados g;
+        const tRelatorioImportacao r = ImportaTexto(arquivo(c.conteudo), c.opcoes, g);
+        EXPECT_EQ(r.Resultado, c.resultado);
+        EXPECT_EQ(r.ColunasDeixadas, c.deixadas);
+        EXPECT_EQ(r.Colunas, std::min(200, r.Colunas + r.ColunasDeixadas));
+        EXPECT_EQ(g.UltimaColunaUsada(), r.Colunas);
+        EXPECT_GE(r.Registros, 1);
+        EXPECT_EQ(r.Mensagem.isEmpty(), c.deixadas == 0) << r.Mensagem.toStdString();
+    }
+}

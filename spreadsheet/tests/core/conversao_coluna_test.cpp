@@ -93,6 +93,21 @@ TEST(ConverteValoresDaColuna, ParaQualitativa) {
               QStringList({"", ""}));
 }
 
+// A number no option stands for stays in the qualitative column as it was written; made numeric again the column
+// holds that number, never a 0. A word that no option stands for is no number: it goes, as a word of a text column.
+TEST(ConverteValoresDaColuna, NumericaParaQualitativaEDeVoltaGuardaOsNumeros) {
+    const tTabelaDeOpcoes niveis = {{"Baixo", 1}, {"Médio", 2}, {"Alto", 3}};
+    const TVariavel numerica = var(tvNumerica, {}, 2);
+    const QStringList numeros = {"1,00", "2,00", "3,00", "4,00", "1.500,00", "-3,25", "0,00", ""};
+    const QStringList qualitativa = converte(numerica, var(tvQualitativa, niveis), numeros);
+    EXPECT_EQ(qualitativa, QStringList({"Baixo", "Médio", "Alto", "4,00", "1.500,00", "-3,25", "0,00", ""}));
+    EXPECT_EQ(converte(var(tvQualitativa, niveis), numerica, qualitativa), numeros);
+    EXPECT_EQ(converte(var(tvQualitativa, niveis), var(tvNumerica, {}, 0), {"Médio", "4", "quatro"}),
+              QStringList({"2", "4", ""}));
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvNumerica, {}, 0), {"TRUE", "FALSE", "7", "lixo"}),
+              QStringList({"1", "0", "7", ""}));
+}
+
 TEST(ConverteValoresDaColuna, QualitativaParaQualitativa) {
     const tTabelaDeOpcoes antigas = {{"Baixo", 1}, {"Médio", 2}, {"Alto", 3}, {"Sem par", 9}};
     const tTabelaDeOpcoes novas = {{"MEDIO", 20}, {"Inferior", 1}, {"Alto", 30}};

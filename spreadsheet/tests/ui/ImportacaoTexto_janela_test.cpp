@@ -196,3 +196,24 @@ TEST(AssistenteDeImportacao, ArquivoVazioOuAusenteFalha) {
         EXPECT_EQ(g.VariavelDaColuna(1), nullptr);
     }
 }
+
+// A file wider than the sheet is imported up to its 200 columns, and the notice says so instead of a success.
+TEST(AssistenteDeImportacao, ColunasDeixadasDeForaSaoDitas) {
+    QTemporaryDir dir;
+    QByteArrayList nomes, valores;
+    for (int i = 1; i <= 230; ++i) {
+        nomes << "v" + QByteArray::number(i);
+        valores << QByteArray::number(i);
+    }
+    const QString a = escreve(dir, "largo.csv", nomes.join(';') + "\n" + valores.join(';') + "\n");
+    TGravadorJanelas gravador({mrOk});
+    gravador.Roteiros = {escolheNoAssistente(&TControlesDaImportacao::Actimportar)};
+    TGridOrvanDados g;
+    EXPECT_EQ(ImportaArquivoCSV(a, g), riInterrompida);
+    EXPECT_EQ(g.Celula(200, 1), QStringLiteral("200"));
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    const QString texto = gravador.Mensagens.last().Texto;
+    EXPECT_FALSE(texto.contains(QStringLiteral("sucesso"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("30 colunas"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("200"))) << texto.toStdString();
+}

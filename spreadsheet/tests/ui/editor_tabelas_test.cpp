@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -459,12 +460,13 @@ namespace {
 struct GravadorComStatus : TGravadorJanelas {
     using TGravadorJanelas::TGravadorJanelas;
     TStatusBar* barra = nullptr;
+    int painel = 0;
     QStringList naPergunta, aoProcessar;
     int Mensagem(const tPedidoMensagem& Pedido) override {
-        naPergunta << barra->TextoDoPainel(0);
+        naPergunta << barra->TextoDoPainel(painel);
         return TGravadorJanelas::Mensagem(Pedido);
     }
-    void ProcessaMensagens() override { aoProcessar << barra->TextoDoPainel(0); }
+    void ProcessaMensagens() override { aoProcessar << barra->TextoDoPainel(painel); }
 };
 } // namespace
 
@@ -513,4 +515,34 @@ TEST(TFTabelasParaVariaveis, ExclusaoPerguntaEmTextoRicoEAvisaSoDepoisDoSim) {
     EXPECT_EQ(p.Legendas, (QStringList{"Sim, apagar a tabela", "Não apagar", "Cancelar"}));
     EXPECT_EQ(p.GlifosDoPrograma, gpGlifos);
     EXPECT_EQ(p.Imagens, (QList<int>{139, 138, 195}));
+}
+
+// Saving a qualitative table with a blank cell is refused with the blank-cell box; while the box is open the status
+// bar does not say that the table is being saved, and afterwards it still says the table is modified.
+TEST(TFTabelasParaVariaveis, GravacaoRecusadaNaoDizGravando) {
+    QTemporaryDir dir;
+    TControleTabelas tabelas(dir.filePath("Tabela_Variaveis.QvT"));
+    TIniFile ini(dir.filePath("Vododo di Zuvav Erez.cnf"));
+    tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Alto", 2}}, 1);
+    GravadorComStatus msg({mrOk});
+    TFTabelasParaVariaveis j(tabelas, &ini);
+    msg.barra = j.Controles().StatusBarVariaveis;
+    msg.painel = 1;
+    j.show();
+    TQuadroDeTabelas* q = j.Controles().TabQualitativa;
+    ASSERT_EQ(q->Selecionada(), "Padrão");
+    digitaCelula(q->Controles().Grade, 1, 2, "");
+    ASSERT_TRUE(j.QualitativaModificada());
+    auto* botao = qobject_cast<QToolButton*>(q->Controles().Barra->widgetForAction(q->Controles().ActionGrava));
+    ASSERT_NE(botao, nullptr);
+    ASSERT_TRUE(botao->isEnabled());
+    QTest::mouseClick(botao, Qt::LeftButton);
+    ASSERT_EQ(msg.Mensagens.size(), 1);
+    EXPECT_TRUE(msg.Mensagens[0].Texto.startsWith("Há célula(s) em branco na tabela [Padrão]"))
+        << msg.Mensagens[0].Texto.toStdString();
+    EXPECT_EQ(msg.naPergunta, QStringList{"Modificada"});
+    EXPECT_EQ(j.Controles().StatusBarVariaveis->TextoDoPainel(1), "Modificada");
+    EXPECT_TRUE(j.QualitativaModificada());
+    EXPECT_EQ(TControleTabelas(dir.filePath("Tabela_Variaveis.QvT")).LeTabelaQualitativa("Padrão"),
+              (tTabelaDeOpcoes{{"Baixo", 1}, {"Alto", 2}}));
 }

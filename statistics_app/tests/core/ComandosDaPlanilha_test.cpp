@@ -265,8 +265,15 @@ TEST(ComandosDaPlanilha, ExclusaoDeLinhasVaziasSemRegistro) {
     const TGridRect vazias = RetanguloGrade(1, 9, 3, 10);
     ASSERT_TRUE(AreaVazia(p.g, vazias));
     EXPECT_FALSE(AreaVazia(p.g, RetanguloGrade(1, 8, 3, 9)));
+    // A record of a row below: after the deletion it would land on the row that moved into that place.
+    p.g.GravaCelulaEditada(2, 11, QStringLiteral("5"));
+    p.g.GravaCelulaEditada(2, 11, QString());
+    p.g.Desfaz();
+    ASSERT_FALSE(p.g.ListaDesfazer().empty());
+    ASSERT_FALSE(p.g.ListaRefazer().empty());
     EXPECT_TRUE(ExcluiLinhas(p.g, vazias, false));
     EXPECT_TRUE(p.g.ListaDesfazer().empty()) << "nothing to undo";
+    EXPECT_TRUE(p.g.ListaRefazer().empty()) << "nothing to redo";
     EXPECT_FALSE(p.g.DesfazerSuspenso());
     EXPECT_EQ(p.g.Celula(1, 8), QStringLiteral("944"));
 }
@@ -378,6 +385,25 @@ TEST(ComandosDaPlanilha, CompactaColunasLevaLargurasEMascaras) {
     EXPECT_EQ(m[2], 600u);
     EXPECT_EQ(p.g.UltimaColunaUsada(), 3);
     for (int c = 4; c < 8; ++c) EXPECT_FALSE(p.g.ColunaTemVariavel(c));
+}
+
+// The compaction moves columns without a record: what was recorded before names columns that moved, and would be
+// put back into the wrong ones. Nothing moved, the lists stay.
+TEST(ComandosDaPlanilha, CompactacaoQueMoveColunasLimpaODesfazer) {
+    for (const bool comLacuna : {true, false}) {
+        SCOPED_TRACE(comLacuna ? "gap" : "no gap");
+        Planilha p(8);
+        if (comLacuna) p.g.MoveColuna(3, 5);
+        const int coluna = comLacuna ? 5 : 3;
+        p.g.GravaCelulaEditada(coluna, 2, QStringLiteral("novo"));
+        ASSERT_EQ(p.g.ListaDesfazer().size(), 1u);
+        CompactaColunas(p.g, nullptr);
+        EXPECT_EQ(p.g.Celula(3, 2), QStringLiteral("novo"));
+        EXPECT_EQ(p.g.ListaDesfazer().empty(), comLacuna);
+        p.g.Desfaz();
+        EXPECT_EQ(p.g.Celula(3, 2), comLacuna ? QStringLiteral("novo") : QStringLiteral("JARDIM américa"));
+        EXPECT_TRUE(p.g.Celula(5, 2).isEmpty());
+    }
 }
 
 TEST(ComandosDaPlanilha, MascarasSeguemColunaMovida) {

@@ -27,6 +27,7 @@
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/EstradaDeTeste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -345,6 +346,28 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
 }
 
 // The word of the sheet-state panel has a place of its own: the save and lock pictures stand after it.
+// Back from a report's tab by a click on the sheet's tab, the keys go to the sheet: undo, copy and Ctrl+Z work
+// without a click on a cell first.
+TEST_F(AlteracoesDaJanela, VoltarDoLaudoDevolveOTecladoAPlanilha) {
+    TFOrvan& j = gravadaEReaberta(planilha(QStringLiteral("volta.Qv3")));
+    focaGrade(j);
+    TGravadorJanelas g({}, mrYes);
+    digitaNaCelula(j, 2, 4, QStringLiteral("77"));
+    ASSERT_EQ(j.Controles().GridAmostra->Dados().Celula(2, 4), QStringLiteral("77"));
+    TFormLaudo* l = laudoEscrito(j);
+    QTabBar* abas = j.Controles().TabSetOrvan;
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(j.IndiceDaAbaDoLaudo(l)).center());
+    ASSERT_EQ(abas->currentIndex(), 1);
+    j.ActionListUpdate();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(0).center());
+    ASSERT_EQ(abas->currentIndex(), 0);
+    j.ActionListUpdate();
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActUndo)->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionCopy)->isEnabled());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(j.Controles().GridAmostra->Dados().Celula(2, 4).isEmpty()) << "Ctrl+Z undoes the typing";
+}
+
 TEST_F(AlteracoesDaJanela, PalavraModificadoNaoCobreAsFiguras) {
     TGravadorJanelas g;
     TFOrvan& j = cria();
@@ -530,15 +553,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
 namespace {
 
 // The services that keep the reports a file brings as report windows, as the program's own do.
-class TGravadorComLaudos : public TGravadorJanelas {
-public:
-    using TGravadorJanelas::TGravadorJanelas;
-    TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
-        auto* l = new TLaudoDaJanela();
-        l->DefineNome(Nome);
-        return l;
-    }
-};
+using TGravadorComLaudos = TGravadorDaEstrada;
 
 // A report tab holding the user information alone, as the report writer puts it.
 TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {

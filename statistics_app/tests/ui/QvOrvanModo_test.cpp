@@ -5,6 +5,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "report/ui/Qv_Laudo.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -78,12 +81,24 @@ protected:
         return j;
     }
     TGridOrvanDados& dados() { return janela->Controles().GridAmostra->Dados(); }
-    void variavel(int c, const QString& Nome, quint8 Tipo, bool Usada, const QString& Equacao = {}) {
+    // A cell clicked with the mouse: it becomes current and the sheet takes the keys.
+    void clica(int c, int r) {
+        TGridOrvan& g = *janela->Controles().GridAmostra;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(c, r).center());
+    }
+    // The homogenised value of rows 1 to 3 as the sheet shows it.
+    QStringList homogeneizados() {
+        QStringList l;
+        for (int r = 1; r <= 3; ++r) l << dados().Celula(4, r);
+        return l;
+    }
+    void variavel(int c, const QString& Nome, quint8 Tipo, bool Usada, const QString& Equacao = {}, quint8 Casas = 0) {
         auto v = std::make_unique<TVariavel>();
         v->Nome = Nome;
         v->Tipo = Tipo;
         v->Usada = Usada;
         v->Equacao = Equacao;
+        v->CasasDecimais = Casas;
         dados().ConfiguraColuna(*v, c);
         dados().AtribuiObjetoColuna(c, std::move(v));
         dados().DefineCelula(c, 0, Nome);
@@ -954,4 +969,75 @@ TEST_F(ModoDaJanela, NormasParaAtualizar) {
     EXPECT_TRUE(a->statusTip().startsWith(QStringLiteral(" Foi verificado que há 3 normas do Orvan Vivo")));
     j.MostraNormasParaAtualizar(0);
     EXPECT_FALSE(a->isVisible());
+}
+
+// A typed factor and a factor's use mark, undone and redone with the keys, take the homogenised value with them:
+// the column is computed again right after each step, so what the sheet shows (and a report then prints) is the
+// product of the factors as they stand.
+TEST_F(ModoDaJanela, ValorHomogeneizadoSegueDesfazerERefazer) {
+    const QStringList original = {QStringLiteral("540,00"), QStringLiteral("555,66"), QStringLiteral("504,90")};
+    const struct {
+        const char* caso;
+        std::function<void(TGravadorJanelas&)> altera;
+        QStringList alterado;
+    } casos[] = {
+        {"fator digitado",
+         [this](TGravadorJanelas&) {
+             clica(3, 1);
+             for (const QChar c : QStringLiteral("1,10")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         {QStringLiteral("594,00"), QStringLiteral("555,66"), QStringLiteral("504,90")}},
+        {"uso do fator desmarcado",
+         [this](TGravadorJanelas& g) {
+             clica(3, 1);
+             g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([](TFConfiguraVariaveis& d) {
+                 QCheckBox* usar = d.Controles().CB_UsarComo_Variavel;
+                 ASSERT_TRUE(usar->isChecked());
+                 QTest::mouseClick(usar, Qt::LeftButton, {}, QPoint(5, usar->height() / 2));
+                 ASSERT_FALSE(usar->isChecked());
+                 d.Controles().ActConfirmar->trigger();
+             });
+             janela->ActionListUpdate();
+             janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+             ASSERT_FALSE(dados().VariavelDaColuna(3)->Usada);
+             janela->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+             clica(3, 1);
+         },
+         {QStringLiteral("540,00"), QStringLiteral("567,00"), QStringLiteral("495,00")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGravadorJanelas g({}, mrYes);
+        TFOrvan& j = cria(0);
+        const QStringList nomes = {QStringLiteral("Valor unitário"), QStringLiteral("Fator oferta"),
+                                   QStringLiteral("Fator área")};
+        const QStringList valores[] = {{"600", "630", "550"}, {"0,90", "0,90", "0,90"}, {"1,00", "0,98", "1,02"}};
+        for (int col = 1; col <= 3; ++col) {
+            variavel(col, nomes[col - 1], tvNumerica, true, {}, col == 1 ? 0 : 2);
+            for (int r = 1; r <= 3; ++r) dados().DefineCelula(col, r, valores[col - 1][r - 1]);
+        }
+        dados().DefineUltimaLinhaUsada(3);
+        contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
+        ASSERT_EQ(dados().Celula(4, 0), QStringLiteral("Valor Homog."));
+        ASSERT_EQ(homogeneizados(), original);
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+
+        c.altera(g);
+        EXPECT_EQ(homogeneizados(), c.alterado);
+        for (const auto& [tecla, esperado] :
+             {std::pair{Qt::Key_Z, original}, std::pair{Qt::Key_Y, c.alterado}, std::pair{Qt::Key_Z, original}}) {
+            // Each key once its command is enabled, as the user sees it in the menu.
+            const tComandoOrvan comando = tecla == Qt::Key_Z ? tComandoOrvan::ActUndo : tComandoOrvan::ActRedo;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return j.Acao(comando)->isEnabled(); }, 2000))
+                << (tecla == Qt::Key_Z ? "undo" : "redo") << " stays disabled";
+            ASSERT_EQ(QApplication::focusWidget(), j.Controles().GridAmostra);
+            QTest::keyClick(QApplication::focusWidget(), tecla, Qt::ControlModifier);
+            EXPECT_EQ(homogeneizados(), esperado) << (tecla == Qt::Key_Z ? "undone" : "redone");
+        }
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
 }

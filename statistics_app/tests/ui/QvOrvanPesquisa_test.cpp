@@ -19,6 +19,7 @@
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -49,17 +50,6 @@
 
 namespace {
 
-// The services of the road: the reports a file brings become report windows, as the program makes them.
-class TGravadorDaEstrada : public TGravadorJanelas {
-public:
-    using TGravadorJanelas::TGravadorJanelas;
-    TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
-        auto* l = new TLaudoDaJanela();
-        l->DefineNome(Nome);
-        return l;
-    }
-};
-
 // The text of a PDF file as pdftotext reads it, ligatures undone ("ﬁ") and blanks and line ends made single
 // blanks; empty without the tool.
 QString textoDoPdf(const QString& Pdf) {
@@ -71,11 +61,6 @@ QString textoDoPdf(const QString& Pdf) {
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
 }
 
-// 12 rows: price explained by area and rooms, the property (130 m², 3 rooms) filled in.
-// Resolved as text: this subsystem may have no data folder of its own for "/.." to pass through.
-const QString Amostra =
-    QDir::cleanPath(QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3"));
-
 class EstradaDaJanela : public ::testing::Test {
 protected:
     RelatorioDeTeste ganchosDoRelatorio;
@@ -86,7 +71,7 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
         arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
-        ASSERT_TRUE(QFile::copy(Amostra, arquivo));
+        ASSERT_TRUE(QFile::copy(AmostraDaEstrada(), arquivo));
         // The reports carry the day they were written; a run that crosses midnight compares texts of two days.
         contexto.Itens.Hoje = [] { return QDate(2026, 3, 2); };
     }
@@ -131,40 +116,12 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
     ASSERT_TRUE(contexto.Estado.Pesquisa() && contexto.Estado.Sistema());
     contexto.Estado.Pesquisa()->NumeroDeModelos = 0;
-    j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
-    j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
-
-    int opcoes = 0, avaliando = 0, melhores = 0;
-    g.Roteiros << RoteiroDe<TFSelecionaPesquisa>([&](TFSelecionaPesquisa& d) {
-        ++opcoes;
-        d.Controles().btnExecutaPesquisa->click();
-    });
-    g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& d) {
-        ++avaliando;
-        d.Controles().SBConfirma->click();
-    });
-    // The best-models window runs its own loop: sorted by precision, its first row is taken.
-    int escolhida = 0;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        TFMostraMelhoresModelos* m = FMostraMelhoresModelos();
-        if (!m->isVisible() || melhores > 0) return;
-        ++melhores;
-        int coluna = -1;
-        for (int c = 0; c < m->Controles().SGMelhoresModelos->ColCount(); ++c)
-            if (m->Controles().SGMelhoresModelos->Cells(c, 0) == QStringLiteral("Precisão")) coluna = c;
-        if (coluna >= 0) m->OrdenaColuna(coluna, 1);
-        m->SelecionaLinha(1);
-        escolhida = m->PosicaoEscolhida();
-        m->Controles().SBSelecionar->click();
-    });
-    vigia.start(20);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionSelecionaModelo)->isEnabled());
-    j.ActionSelecionaModeloExecute();
-    vigia.stop();
-    EXPECT_EQ(opcoes, 1);
-    EXPECT_EQ(avaliando, 1);
-    EXPECT_EQ(melhores, 1);
+    const TEscolhaNaEstrada escolha = EscolheOPrimeiroModelo(j, g);
+    const int escolhida = escolha.Escolhida;
+    EXPECT_EQ(escolha.Opcoes, 1);
+    EXPECT_EQ(escolha.Avaliando, 1);
+    EXPECT_EQ(escolha.Melhores, 1);
     EXPECT_GT(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
     EXPECT_GE(escolhida, 1);
 

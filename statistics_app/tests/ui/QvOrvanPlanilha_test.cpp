@@ -1,7 +1,9 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ColorPickers.h"
+#include "base/ui/Qv_PedeValor.h"
 #include "base/ui/ServicosJanelas.h"
+#include "base/ui/ValorNaCelula.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
@@ -24,10 +26,12 @@
 #include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,6 +92,77 @@ protected:
         g.MoveCelula(s.Left, s.Top);
         g.MoveCelula(s.Right, s.Bottom, true);
     }
+
+    // ---- the user's mouse and keys on a window that is shown and active
+    // A new sheet, as the user finds it after "Novo".
+    TFOrvan& novaPlanilha() {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        janela = JanelaComArquivo(contexto, arquivo);
+        janela->ActionArquivosNovoExecute();
+        mostra(*janela);
+        return *janela;
+    }
+    void mostra(TFOrvan& j) {
+        j.show();
+        j.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+    }
+    TGridOrvan& grade() { return *janela->Controles().GridAmostra; }
+    TGridOrvanDados& dados() { return grade().Dados(); }
+    // A click as the window system delivers it, to the widget's window: a right button there also opens the
+    // context menu, as a user's click does.
+    static void clicaNaJanela(QWidget* w, QPoint p, Qt::MouseButton botao = Qt::LeftButton,
+                              Qt::KeyboardModifiers m = {}) {
+        QWindow* j = w->window()->windowHandle();
+        QTest::mouseClick(j, botao, m, j->mapFromGlobal(w->mapToGlobal(p)));
+        QApplication::processEvents();
+    }
+    void clica(int c, int r, Qt::MouseButton botao = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+        clicaNaJanela(grade().viewport(), grade().CellRect(c, r).center(), botao, m);
+    }
+    // A right-click on the cell (a title in row 0), or on a point of the grid, then a click on the command in the
+    // menu it opens.
+    void escolheNoMenu(int c, int r, tComandoOrvan Comando) { escolheNoMenu(grade().CellRect(c, r).center(), Comando); }
+    void escolheNoMenu(QPoint p, tComandoOrvan Comando) {
+        clicaNaJanela(grade().viewport(), p, Qt::RightButton);
+        QMenu* menu = janela->Controles().PopupMenuCelula;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        QAction* a = janela->Acao(Comando);
+        ASSERT_TRUE(menu->actions().contains(a)) << NomeDoComando(Comando);
+        ASSERT_TRUE(a->isEnabled()) << NomeDoComando(Comando);
+        clicaNaJanela(menu, menu->actionGeometry(a).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+    }
+    // A key as the user types it: to whatever has the keyboard focus, the window's commands brought up to date
+    // first, as its idle time does.
+    void tecla(Qt::Key t, Qt::KeyboardModifiers m = {}) {
+        janela->ActionListUpdate();
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr) << "no control takes the keys";
+        QTest::keyClick(foco, t, m);
+    }
+    void digita(const QString& texto) {
+        for (QChar ch : texto) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClicks(foco, QString(ch));
+        }
+    }
+    // The values typed down a column from a row, Enter after each.
+    void digitaColuna(int c, int r, const QStringList& valores) {
+        clica(c, r);
+        for (const QString& v : valores) {
+            digita(v);
+            tecla(Qt::Key_Return);
+        }
+    }
+    QStringList coluna(int c, int ate) {
+        QStringList l;
+        for (int r = 1; r <= ate; ++r) l << dados().Celula(c, r);
+        return l;
+    }
+
     QTemporaryDir dir;
     TContextoDoOrvanDeTeste contexto;
     TAberturaRegistrada arquivo;
@@ -197,7 +272,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         j.Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         const tPedidoMensagem& m = gravador.Mensagens.first();
-        EXPECT_EQ(m.Titulo, QStringLiteral(" Exclusão de elementos da amostra"));
+        EXPECT_EQ(m.Titulo, QStringLiteral(" Exclusão de variáveis"));
         EXPECT_EQ(m.Largura, 650);
         EXPECT_EQ(m.Legendas, (QStringList{QStringLiteral(" Sim, pode apagar "), QStringLiteral(" Não apague "),
                                            QStringLiteral("  Cancelar ")}));
@@ -217,6 +292,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.contains(QStringLiteral("os 2 elementos da amostra")));
+        EXPECT_EQ(gravador.Mensagens.first().Titulo, QStringLiteral(" Exclusão de elementos da amostra"));
         EXPECT_EQ(g.Celula(1, 2), QStringLiteral("972"));
         EXPECT_EQ(g.ListaDesfazer().size(), 1u);
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
@@ -231,6 +307,141 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         EXPECT_TRUE(gravador.Mensagens.isEmpty());
         EXPECT_TRUE(g.ListaDesfazer().empty());
     }
+}
+
+// Rows typed down column A, then a row deleted from cells that hold nothing: the question comes, the rows go only on
+// Yes, and every undo afterwards brings back what it recorded, where it was: the deleted row first, then the typing
+// from the last value to the first.
+TEST_F(ComandosDaJanela, LinhaComDadosSoSaiComPerguntaEVoltaComODesfazer) {
+    const QStringList valores = {"10", "20", "30", "40", "50"};
+    const struct {
+        const char* nome;
+        std::function<void()> exclui;
+        const char* objeto; // the question's object
+        QStringList depois;
+    } casos[] = {
+        {"Ctrl+Del numa célula vazia",
+         [this] {
+             clica(3, 2);
+             tecla(Qt::Key_Delete, Qt::ControlModifier);
+         },
+         "o elemento da amostra",
+         {"10", "30", "40", "50", ""}},
+        {"Ctrl+Del em células vazias de duas linhas",
+         [this] {
+             clica(3, 2);
+             clica(4, 3, Qt::LeftButton, Qt::ShiftModifier);
+             tecla(Qt::Key_Delete, Qt::ControlModifier);
+         },
+         "os 2 elementos da amostra",
+         {"10", "40", "50", "", ""}},
+        {"menu de uma célula vazia",
+         [this] { escolheNoMenu(3, 2, tComandoOrvan::Pop_ExcluirAmostragem); },
+         "o elemento da amostra",
+         {"10", "30", "40", "50", ""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novaPlanilha();
+        digitaColuna(1, 1, valores);
+        ASSERT_EQ(coluna(1, 5), valores);
+
+        TGravadorJanelas g({}, mrYes);
+        c.exclui();
+        ASSERT_EQ(g.Mensagens.size(), 1) << "rows with data are deleted only after the question";
+        EXPECT_TRUE(g.Mensagens.first().TextoSimples.contains(QString::fromUtf8(c.objeto)))
+            << g.Mensagens.first().TextoSimples.toStdString();
+        EXPECT_EQ(coluna(1, 5), c.depois);
+
+        tecla(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(coluna(1, 5), valores) << "the deletion undone";
+        for (int n = 4; n >= 0; --n) {
+            tecla(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(coluna(1, 5), valores.mid(0, n) + QStringList(5 - n, QString())) << "typing undone to " << n;
+        }
+    }
+}
+
+// An empty row between rows with data goes without a question and cannot be undone; what was recorded before it
+// belongs to rows that moved, so nothing is undone any more: an undo would have emptied the wrong row.
+TEST_F(ComandosDaJanela, LinhaVaziaSaiSemPerguntaELimpaODesfazer) {
+    TFOrvan& j = novaPlanilha();
+    digitaColuna(1, 1, {"10", "20"});
+    digitaColuna(1, 4, {"40"});
+    digitaColuna(2, 1, {"7", "8"});
+    ASSERT_EQ(coluna(1, 4), QStringList({"10", "20", "", "40"}));
+
+    TGravadorJanelas g({}, mrYes);
+    clica(3, 3);
+    tecla(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << "an empty row is deleted without a question";
+    EXPECT_EQ(coluna(1, 4), QStringList({"10", "20", "40", ""}));
+    j.ActionListUpdate();
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActUndo)->isEnabled());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActRedo)->isEnabled());
+    for (int i = 0; i < 3; ++i) tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(coluna(1, 4), QStringList({"10", "20", "40", ""}));
+    EXPECT_EQ(coluna(2, 3), QStringList({"7", "8", ""}));
+}
+
+// After "Sim, pode apagar" over a selection widened to whole rows, the cursor is in its own column on the row that
+// took the deleted rows' place, and the view stays: Down and a number typed land under it, not in a far column.
+TEST_F(ComandosDaJanela, CursorVoltaParaOndeOUsuarioEstava) {
+    const struct {
+        const char* nome;
+        int coluna, primeira, ultima; // the selection: one column, rows primeira .. ultima
+        QStringList depois;           // column 2 after the deletion
+    } casos[] = {
+        {"uma linha", 2, 3, 3, {"21", "22", "24", "25", "26", "", ""}},
+        {"duas linhas", 2, 3, 4, {"21", "22", "25", "26", "", "", ""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvan& j = novaPlanilha();
+        for (int col = 1; col <= 3; ++col) {
+            QStringList l;
+            for (int r = 1; r <= 6; ++r) l << QString::number(col * 10 + r);
+            digitaColuna(col, 1, l);
+        }
+        const int usadas = dados().UltimaColunaUsada();
+        ASSERT_EQ(usadas, 3);
+        clica(c.coluna, c.primeira);
+        if (c.ultima != c.primeira) clica(c.coluna, c.ultima, Qt::LeftButton, Qt::ShiftModifier);
+        const int topo = grade().TopRow(), esquerda = grade().LeftCol();
+
+        TGravadorJanelas g({}, mrYes);
+        tecla(Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(grade().Col(), c.coluna);
+        EXPECT_EQ(grade().Row(), c.primeira);
+        EXPECT_EQ(grade().TopRow(), topo);
+        EXPECT_EQ(grade().LeftCol(), esquerda);
+
+        tecla(Qt::Key_Down);
+        digita(QStringLiteral("777"));
+        tecla(Qt::Key_Return);
+        QStringList esperado = c.depois;
+        esperado[c.primeira] = QStringLiteral("777");
+        EXPECT_EQ(coluna(2, 7), esperado);
+        EXPECT_EQ(dados().UltimaColunaUsada(), usadas) << "no variable made far off";
+        j.ActionListUpdate();
+    }
+}
+
+// A block pasted into columns right of the typed ones, below the typed rows: the rows it fills are elements of the
+// sample as soon as it is in, in the count the window shows and in the sheet's used rows.
+TEST_F(ComandosDaJanela, ColagemQueAcrescentaLinhasContaOsElementos) {
+    TFOrvan& j = novaPlanilha();
+    digitaColuna(1, 1, {"10", "20", "30"});
+    auto* painel = qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PainelNLinhas));
+    ASSERT_NE(painel, nullptr);
+    EXPECT_EQ(painel->text(), QStringLiteral("3 elementos"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n5\t6\r\n"));
+    clica(3, 5);
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dados().Celula(4, 7), QStringLiteral("6"));
+    EXPECT_EQ(dados().UltimaLinhaUsada(), 7);
+    EXPECT_EQ(painel->text(), QStringLiteral("7 elementos"));
 }
 
 TEST_F(ComandosDaJanela, SenhaDeLiberacao) {
@@ -759,4 +970,88 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
     QApplication::processEvents();
     EXPECT_TRUE(g.Celula(4, 1).isEmpty());
     EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+}
+
+// The column an equation reads deleted from its title's menu: the equation has nothing to read ("???"); Ctrl+Z
+// brings the column back, and the equation reads it again at once, not only after F12. Ctrl+Y deletes it again.
+TEST_F(ComandosDaJanela, EquacaoVoltaACalcularAoDesfazerAExclusaoDaColuna) {
+    TGravadorMensagens gravador({}, mrYes);
+    TFOrvan& j = cria();
+    TGridOrvanDados& g = dados();
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = QStringLiteral("Dobro");
+    v->Tipo = tvEquacao;
+    v->Equacao = QStringLiteral("[Área]*2");
+    g.DefineCelula(4, 0, v->Nome);
+    g.ConfiguraColuna(*v, 4);
+    g.AtribuiObjetoColuna(4, std::move(v));
+    g.AjustaUltimaColunaComVariavel();
+    g.RecalculaEquacoes();
+    g.ReativaDesfazer();
+    const QStringList dobro = coluna(4, 8);
+    ASSERT_EQ(g.ValorCelula(4, 3), 60);
+    mostra(j);
+
+    escolheNoMenu(2, 0, tComandoOrvan::Pop_ExcluirColuna);
+    ASSERT_EQ(g.VariavelDaColuna(3)->Nome, QStringLiteral("Dobro"));
+    EXPECT_EQ(coluna(3, 8), QStringList(8, QStringLiteral("???")));
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(g.VariavelDaColuna(4)->Nome, QStringLiteral("Dobro"));
+    EXPECT_EQ(coluna(4, 8), dobro);
+    tecla(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(coluna(3, 8), QStringList(8, QStringLiteral("???")));
+}
+
+// Fitting the widths measures what the cells show: a number is shown with its column's decimals and thousands points,
+// wider than the digits it is kept as, and a column fitted to the digits still showed "#" marks. The fitting is one
+// step of the undo list: Ctrl+Z puts the widths back, and leaves the edit made before it alone.
+TEST_F(ComandosDaJanela, LarguraAjustadaMostraOsNumerosEDesfazSoEla) {
+    const struct {
+        const char* nome;
+        bool peloTitulo; // the title's menu; otherwise "Sempre ajustar as larguras das colunas automaticamente"
+    } casos[] = {{"menu do título", true}, {"sempre ajustar", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorMensagens gravador;
+        TFOrvan& j = cria();
+        TGridOrvanDados& g = dados();
+        TVariavel* area = g.VariavelDaColuna(2);
+        area->CasasDecimais = 2;
+        area->PontosDeMilhar = 1;
+        g.ConfiguraColuna(*area, 2);
+        for (int r = 1; r <= 8; ++r) g.DefineCelula(2, r, QString::number(1234567 + r));
+        g.SetColWidths(2, 60);
+        g.GravaCelulaEditada(3, 1, QStringLiteral("editado"));
+        mostra(j);
+        if (c.peloTitulo)
+            escolheNoMenu(2, 0, tComandoOrvan::Pop_AutoLarguraDasColunas);
+        else
+            j.Acao(tComandoOrvan::ActAjustarLargurasAuto)->trigger();
+        const QFontMetrics fm(g.FonteDados(2).ParaQFont(), grade().viewport());
+        const QString mostrado = QStringLiteral("1.234.575,00");
+        EXPECT_EQ(TextoDoValorNaLargura(mostrado, fm, g.ColWidths(2) - 1), mostrado) << g.ColWidths(2);
+
+        tecla(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(g.ColWidths(2), 60);
+        EXPECT_EQ(g.Celula(3, 1), QStringLiteral("editado"));
+    }
+}
+
+// The width prompt opens at the corner of the column clicked; after a column grew past the screen's edge that corner
+// lies off the screen, and the prompt is moved back onto it, whole.
+TEST_F(ComandosDaJanela, PerguntaDaLarguraFicaNaTela) {
+    TGravadorJanelas gravador;
+    mostra(cria());
+    const QRect tela = grade().screen()->availableGeometry();
+    dados().SetColWidths(2, tela.width() * 2);
+    QRect pergunta;
+    gravador.Roteiros << RoteiroDe<TFPedeValor>([&pergunta](TFPedeValor& f) {
+        pergunta = f.geometry();
+        f.reject();
+    });
+    const QRect titulo = grade().CellRect(2, 0);
+    escolheNoMenu(QPoint(titulo.left() + 20, titulo.center().y()), tComandoOrvan::Pop_AlteraLarguraDasColunas);
+    ASSERT_TRUE(pergunta.isValid()) << "the prompt was not opened";
+    EXPECT_TRUE(tela.contains(pergunta)) << pergunta.x() << "," << pergunta.y() << " " << pergunta.width() << "x"
+                                         << pergunta.height() << " on " << tela.width() << "x" << tela.height();
 }

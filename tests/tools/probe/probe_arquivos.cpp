@@ -95,6 +95,10 @@ int planilhaLe(const QStringList& args) {
         return 1;
     }
     imprime(s, formato);
+    // What the window says on opening the file (a file cut short, equations it could not take), one line each, so
+    // that a script tells a cut file from one of an older form.
+    for (QString t : s.Textos())
+        probe::saida("aviso", t.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     return 0;
 }
 

@@ -81,6 +81,7 @@ int importa(const QStringList& args) {
     }
     probe::saida("formato", QString::number(csv ? 8 : 5));
     probe::ImprimeGrade(grade);
+    if (r.ColunasDeixadas > 0) probe::saida("colunas.deixadas", QString::number(r.ColunasDeixadas));
     probe::saida("resultado", QString::number(r.Resultado));
     return 0;
 }

@@ -55,7 +55,10 @@ TEST(ProbeBancos, LzhufEBackup) {
     const QString origem = d.filePath("dados"), destino = d.filePath("restaurados-");
     QDir().mkpath(origem);
     grava(origem + "/BDADOS.INI", "[Nomes dos bancos de dados]\r\nCasas=1\r\n[Casas]\r\nARQUIVO_DE_DADOS=CASAS.DB\r\n");
-    grava(origem + "/CASAS.DB", QByteArray(70000, 'r'));
+    // A real table: the restore reads it back.
+    ASSERT_EQ(roda({"tabela-cria", origem, "CASAS", "REG_NUM:autoinc", "NOME:alfa:20"}),
+              "arquivo=" + origem + "/CASAS.DB\ncampos=2\n");
+    for (int i = 0; i < 3; ++i) roda({"tabela-insere", origem + "/CASAS.DB", QStringLiteral("NOME=casa %1").arg(i)});
     grava(origem + "/CASAS.TAB", Estrutura);
     for (bool compactado : {false, true}) {
         QStringList args{"backup", origem, "Casas", d.filePath("c.bak")};

@@ -22,3 +22,23 @@ TEST(ProbeImporta, CsvImportadoMostraVariaveisECelulas) {
         EXPECT_TRUE(linhas.contains(QString::fromUtf8(esperada))) << esperada << "\n"
                                                                   << linhas.join('\n').toStdString();
 }
+
+// Columns beyond the sheet's 200 are left out, and the probe says how many, with the result of a partial import.
+TEST(ProbeImporta, ColunasAlemDoLimiteSaoDitas) {
+    QTemporaryDir dir;
+    const QString s = dir.filePath(QStringLiteral("largo.csv"));
+    {
+        QFile f(s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArrayList campos;
+        for (int i = 1; i <= 10000; ++i) campos << QByteArray::number(i);
+        f.write(campos.join(';') + "\n" + campos.join(';') + "\n");
+    }
+    int codigo = -1;
+    const QStringList linhas = RodaProbe({QStringLiteral("importa"), s, QStringLiteral("--csv")}, &codigo)
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(codigo, 0);
+    for (const char* esperada : {"colunas=200", "linhas=1", "colunas.deixadas=9800", "resultado=3"})
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(esperada))) << esperada << "\n"
+                                                                  << linhas.mid(0, 4).join('\n').toStdString();
+}

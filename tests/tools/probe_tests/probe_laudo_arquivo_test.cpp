@@ -87,3 +87,26 @@ TEST(ProbeLaudoDoArquivo, ErrosDeUso) {
     }
     EXPECT_FALSE(QFile::exists(saida));
 }
+
+// A file cut short reads as its sheet with the window's warning, which says what went with the end of the file and
+// that the property under appraisal was read; the whole file has no warning. A cut file's format code is an older
+// form's, so the warning is what tells them apart.
+TEST(ProbeLaudoDoArquivo, ArquivoCortadoTemAviso) {
+    QTemporaryDir dir;
+    QFile inteiro(Amostra);
+    ASSERT_TRUE(inteiro.open(QIODevice::ReadOnly));
+    const QByteArray bytes = inteiro.readAll();
+    const QString cortado = dir.filePath(QStringLiteral("cortado.Qv3"));
+    QFile c(cortado);
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write(bytes.left(bytes.size() / 2));
+    c.close();
+    const QStringList lido = LinhasDoProbe({QStringLiteral("planilha-le"), cortado});
+    EXPECT_EQ(valorDe(lido, QStringLiteral("linhas")), QStringLiteral("12"));
+    const QString aviso = valorDe(lido, QStringLiteral("aviso"));
+    EXPECT_TRUE(aviso.contains(QStringLiteral("está incompleto"))) << lido.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("objeto sob avaliação"))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QLatin1Char('\n')));
+    EXPECT_EQ(valorDe(LinhasDoProbe({QStringLiteral("planilha-le"), Amostra}), QStringLiteral("aviso")),
+              QStringLiteral("<ausente>"));
+}

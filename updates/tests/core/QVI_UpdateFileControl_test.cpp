@@ -1,3 +1,4 @@
+#include "base/core/ManifestoDaInstalacao.h"
 #include "updates/core/QVI_UpdateFileControl.h"
 #include "updates/tests/PacoteDeTeste.h"
 
@@ -106,6 +107,38 @@ TEST_F(Pacotes, IndiceDeUmPacoteValido) {
     EXPECT_EQ(leitor.Menor, 1);
     EXPECT_EQ(leitor.Compilacao, 12);
     EXPECT_TRUE(erros.isEmpty());
+}
+
+// The program folder of an installation: its record learns each file the update wrote with its new digest, under
+// the class it had (a template replaced stays a template, which the removal takes while it is as written); a file
+// new to it is listed as a program or a template by whether it runs. A failed update changes nothing.
+TEST_F(Pacotes, ManifestoDaInstalacaoLevaOQueFoiGravado) {
+    instalaAntigos();
+    QString erro;
+    ASSERT_TRUE(IniciaManifesto(raiz.path(), "1.1.11.0", erro));
+    const QString antigo = ResumoSHA256DoArquivo(destino + "Orvan Vivo");
+    ASSERT_TRUE(
+        AcrescentaAoManifesto(raiz.path(), {ClasseDoManifesto::Programa, antigo, "Programas/Orvan Vivo"}, erro));
+    ASSERT_TRUE(AcrescentaAoManifesto(raiz.path(),
+                                      {ClasseDoManifesto::Modelo, ResumoSHA256DoArquivo(destino + "Normas/Padrao.NRI"),
+                                       "Programas/Normas/padrao.nri"},
+                                      erro));
+    const QByteArray manifestoAntes = le(CaminhoDoManifesto(raiz.path()));
+    Pacote danificado = monta(tresEntradas(), kModulo, 1, 1, 12);
+    danificado.bytes.chop(5);
+    EXPECT_NE(extrai(danificado.bytes), 0);
+    EXPECT_EQ(le(CaminhoDoManifesto(raiz.path())), manifestoAntes);
+
+    ASSERT_EQ(extrai(monta(tresEntradas(), kModulo, 1, 1, 12).bytes), 0);
+    ManifestoDaInstalacao m;
+    ASSERT_TRUE(LeManifesto(raiz.path(), m, erro)) << erro.toStdString();
+    QStringList itens;
+    for (const ItemDoManifesto& i : m.itens) itens << NomeDaClasse(i.classe) + " " + i.caminho + " " + i.sha256;
+    EXPECT_EQ(itens,
+              QStringList({"programa Programas/Orvan Vivo " + ResumoSHA256DoArquivo(destino + "Orvan Vivo"),
+                           "modelo Programas/Normas/padrao.nri " + ResumoSHA256DoArquivo(destino + "Normas/Padrao.NRI"),
+                           "modelo Programas/LEIAME.txt " + ResumoSHA256DoArquivo(destino + "LEIAME.txt")}));
+    EXPECT_NE(ResumoSHA256DoArquivo(destino + "Orvan Vivo"), antigo);
 }
 
 TEST_F(Pacotes, ArquivoInexistenteDaUmSemAvisar) {

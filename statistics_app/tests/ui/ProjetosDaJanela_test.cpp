@@ -1,0 +1,362 @@
+// What each project keeps as its own in the main window: its technical summary rewritten where it stands in the
+// report, its summary, header and footer read from its own file and never taken from the project before it, a
+// report's rewrite that an open waits for, and its property under appraisal through a rename of a variable.
+#include "base/core/Bloqueio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/ServicosJanelas.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/ui/QVObjetoAvaliando.h"
+#include "regression/tests/RelatorioDeTeste.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
+#include "report/ui/Qv_Laudo.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/core/DocumentosEmMemoria.h"
+#include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/core/RespostasDoOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/EstradaDeTeste.h"
+#include "statistics_app/tests/ui/ImpressaoDeTeste.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::function<void(QDialog&)> escolhe(const QString& Nome) {
+    return RoteiroDe<TDialogAbrirArquivo>([=](TDialogAbrirArquivo& d) {
+        d.selectFile(Nome);
+        static_cast<QDialog&>(d).accept();
+    });
+}
+
+// The summary a file keeps, read back by the file's own reader, as plain text.
+QString resumoDoArquivo(const QString& Arquivo) {
+    TProjetoLido p;
+    if (!p.le(Arquivo)) return QStringLiteral("(não lido)");
+    DocumentoRico d;
+    d.defineRtf(p.resumo.documento);
+    return d.textoPlano();
+}
+
+// The road's sample written as Arquivo in the statistical mode Modo, with a summary of its own.
+void gravaAmostraComResumo(const QString& Arquivo, const QString& Resumo, uint8_t Modo) {
+    TProjetoLido p;
+    ASSERT_TRUE(p.le(AmostraDaEstrada()));
+    DocumentoRico d;
+    d.corpo()->setPlainText(Resumo);
+    p.resumo.documento = d.rtf();
+    p.modalidade.Modalidade = Modo;
+    TArquivoOrvan a;
+    a.DefineObjetoDaModalidade(&p.modalidade);
+    // The search goes with it in the inferential mode, where a file keeps one.
+    const auto* pesquisa = Modo == 0 ? reinterpret_cast<const uint8_t*>(p.bloco.constData()) : nullptr;
+    ASSERT_TRUE(a.GravaArquivo(Arquivo, &p.grade, 0, nullptr, p.notas, &p.resumo, &p.rodape, &p.cabecalho, pesquisa,
+                               p.avaliando));
+}
+
+class ProjetosDaJanela : public ::testing::Test {
+protected:
+    RelatorioDeTeste ganchosDoRelatorio;
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
+        DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
+        InicializaUnidadeBase();
+        contexto.Itens.Hoje = [] { return QDate(2026, 3, 2); };
+        impressao.Instala(contexto, false);
+        janela = std::make_unique<TFOrvan>(contexto, QStringList{});
+        janela->DefinePrimeiraAtivacao(false);
+        janela->show();
+    }
+    void TearDown() override {
+        janela.reset();
+        LiberaSistemaEPesquisa(contexto.Itens);
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
+    TFOrvan& j() { return *janela; }
+    // The road's sample under Nome with a summary of its own, opened.
+    QString abreCopia(const QString& Nome) {
+        const QString f = dir.filePath(Nome);
+        gravaAmostraComResumo(f, QStringLiteral("Resumo de ") + Nome, 0);
+        j().NovaPlanilha();
+        EXPECT_EQ(j().AbreArquivo(f), rjFeito);
+        return f;
+    }
+    // A report of the first model, as the user has it written.
+    TFormLaudo* laudoEscrito(TGravadorJanelas& g) {
+        EscolheOPrimeiroModelo(j(), g);
+        return qobject_cast<TFormLaudo*>(j().LaudoEmVista());
+    }
+    // "Alterar resumo técnico": Texto typed at the start of the summary, then Confirmar (or Cancelar) clicked. What
+    // the editor showed on opening is kept in Mostrado. Depois: the scripts of the windows that follow.
+    void alteraResumo(TGravadorJanelas& g, const QString& Texto, bool Confirma = true,
+                      const QList<std::function<void(QDialog&)>>& Depois = {}) {
+        g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([this, Texto, Confirma](TFormConfiguraRelatorio& d) {
+            EditorRico* e = d.PaginaResumoTecnico().Controles().WPResumoTecnico;
+            Mostrado = e->document()->toPlainText();
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClicks(e, Texto);
+            QTest::mouseClick(Confirma ? d.Controles().SBConfirma : d.Controles().SBCancela, Qt::LeftButton);
+        });
+        g.Roteiros << Depois;
+        j().Acao(tComandoOrvan::ActAlterarResumoTecnico)->trigger();
+    }
+    QString resumo() const { return contexto.Estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano(); }
+    // The rows of the report's item list of the kind.
+    int linhasDoTipo(int Tipo) {
+        int n = 0;
+        QTableWidget* l = j().Controles().GridItensLaudo;
+        for (int r = 0; r < l->rowCount(); ++r) n += l->item(r, 0)->data(Qt::UserRole).toInt() == Tipo;
+        return n;
+    }
+
+    QTemporaryDir dir;
+    TContextoDoOrvanDeTeste contexto;
+    TImpressaoDeTeste impressao;
+    std::unique_ptr<TFOrvan> janela;
+    QString Mostrado;
+};
+
+int ocorrencias(const QString& Texto, const QString& Trecho) { return int(Texto.count(Trecho)); }
+
+} // namespace
+
+// Confirming the summary rewrites its item inside its own block, each time: the report holds one summary, in its
+// place after the user information, with the typed word once, and the item list keeps its row.
+TEST_F(ProjetosDaJanela, ResumoConfirmadoEReescritoNoSeuLugar) {
+    TGravadorDaEstrada g;
+    abreCopia(QStringLiteral("A.Qv3"));
+    TFormLaudo* laudo = laudoEscrito(g);
+    ASSERT_NE(laudo, nullptr);
+    tItemLaudo* item = FormConfiguraRelatorio()->LocalizaItem(TipoResumoTecnico);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(laudo->Documento().existeMarcador(item->Codigo)) << "the report holds the summary";
+    ASSERT_EQ(linhasDoTipo(TipoResumoTecnico), 1);
+    const QString antes = laudo->Documento().textoPlano();
+    const int titulos = ocorrencias(antes, QStringLiteral("Resumo técnico"));
+    const int posicaoDoUsuario = int(antes.indexOf(QStringLiteral("Informações do usuário")));
+
+    for (const QString& palavra : {QStringLiteral("Primeira "), QStringLiteral("Segunda ")}) {
+        SCOPED_TRACE(palavra.toStdString());
+        alteraResumo(g, palavra);
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        const QString texto = laudo->Documento().textoPlano();
+        EXPECT_EQ(ocorrencias(texto, QStringLiteral("Resumo técnico")), titulos) << texto.left(800).toStdString();
+        EXPECT_EQ(ocorrencias(texto, palavra.trimmed()), 1);
+        int marcadores = 0;
+        for (const Marcador& m : laudo->Documento().marcadores()) marcadores += m.nome == item->Codigo;
+        EXPECT_EQ(marcadores, 1);
+        EXPECT_EQ(int(texto.indexOf(QStringLiteral("Informações do usuário"))), posicaoDoUsuario);
+        EXPECT_GT(texto.indexOf(palavra.trimmed()), posicaoDoUsuario);
+        EXPECT_EQ(linhasDoTipo(TipoResumoTecnico), 1) << "the summary's row stays in the item list";
+        EXPECT_FALSE(j().InterfaceEmBloqueio());
+    }
+    EXPECT_TRUE(resumo().startsWith(QStringLiteral("Segunda Primeira ")));
+}
+
+// A project's summary comes from its own file. A's summary confirmed (it becomes the template of new projects), then
+// "Ler planilha", "Gravar dados atuais e ler o arquivo", B, which keeps a summary of its own, in A's mode or in the
+// other: B's summary is the one shown, written into B's report after a model choice, and saved from B.
+TEST_F(ProjetosDaJanela, ResumoDeUmProjetoNaoPassaAoSeguinte) {
+    for (const uint8_t modoDeB : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE("modo de B " + std::to_string(modoDeB));
+        TGravadorDaEstrada g;
+        const QString b = dir.filePath(QStringLiteral("B%1.Qv3").arg(modoDeB));
+        gravaAmostraComResumo(b, QStringLiteral("Resumo do projeto B."), modoDeB);
+        abreCopia(QStringLiteral("A.Qv3"));
+        ASSERT_NE(laudoEscrito(g), nullptr);
+        alteraResumo(g, QStringLiteral("Resumo do projeto A. "));
+        ASSERT_TRUE(resumo().startsWith(QStringLiteral("Resumo do projeto A.")));
+
+        g.Respostas << rjGravarAntes << rjSim;
+        g.Roteiros << escolhe(b);
+        j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
+        ASSERT_EQ(contexto.Estado.NomeDoArquivoAtual, b);
+        EXPECT_EQ(resumo(), QStringLiteral("Resumo do projeto B."));
+        alteraResumo(g, QStringLiteral("x"), false);
+        EXPECT_EQ(Mostrado, QStringLiteral("Resumo do projeto B."));
+        if (modoDeB == 0) {
+            TFormLaudo* l = laudoEscrito(g);
+            ASSERT_NE(l, nullptr);
+            EXPECT_TRUE(l->Documento().textoPlano().contains(QStringLiteral("Resumo do projeto B.")));
+            EXPECT_FALSE(l->Documento().textoPlano().contains(QStringLiteral("projeto A")));
+        }
+        EXPECT_EQ(resumo(), QStringLiteral("Resumo do projeto B."));
+        const QString copia = dir.filePath(QStringLiteral("B%1 copia.Qv3").arg(modoDeB));
+        g.Respostas << rjSim;
+        g.Roteiros << escolhe(copia);
+        j().ActionGravarComoExecute();
+        EXPECT_EQ(resumoDoArquivo(copia), QStringLiteral("Resumo do projeto B."));
+        // A kept what it was saved with.
+        EXPECT_TRUE(
+            resumoDoArquivo(dir.filePath(QStringLiteral("A.Qv3"))).startsWith(QStringLiteral("Resumo do projeto A.")));
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+    }
+}
+
+// An open asked for while the confirmed summary is being written into the report (the titles that quote it go with
+// the progress in the status line, and the user's clicks get through) waits until the writing ends; then the file
+// opens with its own summary.
+TEST_F(ProjetosDaJanela, AberturaDuranteAReescritaEsperaPorEla) {
+    TGravadorDaEstrada g;
+    const QString b = dir.filePath(QStringLiteral("B.Qv3"));
+    gravaAmostraComResumo(b, QStringLiteral("Resumo do projeto B."), 0);
+    abreCopia(QStringLiteral("A.Qv3"));
+    ASSERT_NE(laudoEscrito(g), nullptr);
+    QAction* ler = j().Acao(tComandoOrvan::ActionLerArquivo);
+    QWidget* botao = j().Controles().ToolBarPrincipal->widgetForAction(ler);
+    ASSERT_NE(botao, nullptr);
+    bool clicou = false, escrevendo = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (clicou || j().Controles().StatusBar->LarguraDoPainel(1) == 0) return;
+        clicou = true;
+        escrevendo = j().InterfaceEmBloqueio();
+        QTest::mouseClick(botao, Qt::LeftButton);
+    });
+    vigia.start(0);
+    // Not saving A; then B in the open dialog.
+    g.Respostas << rjSim;
+    alteraResumo(g, QStringLiteral("Palavra "), true, {escolhe(b)});
+    vigia.stop();
+    ASSERT_TRUE(clicou) << "the rewrite showed no progress";
+    EXPECT_TRUE(escrevendo) << "the interface was not locked while the report was written";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contexto.Estado.NomeDoArquivoAtual == b; }, 10000));
+    EXPECT_EQ(resumo(), QStringLiteral("Resumo do projeto B."));
+    EXPECT_FALSE(j().InterfaceEmBloqueio());
+}
+
+// "Alterar variável" on a variable of the chosen model, after a report: a new name keeps the property's value under
+// the new name, the search, the chosen model and the report; a variable no longer used voids the search.
+TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
+    struct Caso {
+        const char* nome;
+        bool desmarcaUso;
+        bool mantemModelo;
+    } casos[] = {{"renomeada", false, true}, {"renomeada e fora do uso", true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorDaEstrada g;
+        abreCopia(QStringLiteral("A.Qv3"));
+        TFormLaudo* laudo = laudoEscrito(g);
+        ASSERT_NE(laudo, nullptr);
+        ASSERT_TRUE(laudo->Gerado());
+        const int modelos = contexto.Estado.Pesquisa()->NumeroDeModelos;
+        const int selecionado = contexto.Estado.ModeloSelecionado;
+        ASSERT_GT(modelos, 0);
+        // The first regressor of the chosen model.
+        TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
+        const int coluna = contexto.Estado.Sistema()->Modelo.Colunas[2];
+        ASSERT_GT(coluna, 0);
+        const QString nome = d.Celula(coluna, 0);
+        QString valor;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
+        ASSERT_FALSE(valor.isEmpty());
+        j().Controles().TabSetOrvan->setCurrentIndex(0);
+        QTest::mouseClick(j().Controles().GridAmostra->viewport(), Qt::LeftButton, {},
+                          j().Controles().GridAmostra->CellRect(coluna, 1).center());
+        ASSERT_EQ(j().Controles().GridAmostra->Col(), coluna);
+        g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([&](TFConfiguraVariaveis& v) {
+            QLineEdit* e = v.Controles().EditNomeVar;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("Area total"));
+            if (c.desmarcaUso) QTest::mouseClick(v.Controles().CB_UsarComo_Variavel, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(v.Controles().BtnConfirmar, Qt::LeftButton);
+        });
+        j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        ASSERT_EQ(d.Celula(coluna, 0), QStringLiteral("Area total"));
+        QString depois;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("Area total"), depois);
+        EXPECT_EQ(depois, valor);
+        EXPECT_TRUE(j().EstadoDeAlteracao().Estado() & alDadosDaPlanilha);
+        EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, c.mantemModelo ? modelos : 0);
+        EXPECT_EQ(laudo->Gerado() != 0, c.mantemModelo);
+        if (c.mantemModelo) {
+            EXPECT_EQ(contexto.Estado.ModeloSelecionado, selecionado);
+            EXPECT_TRUE(j().Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
+        }
+    }
+}
+
+// Values typed into the property window's cells, in columns of 0 and 2 decimals: a value is kept whole and never
+// stored as a broken text; the list takes it as typed once the window is confirmed with the mouse.
+TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
+    TGravadorDaEstrada g;
+    abreCopia(QStringLiteral("A.Qv3"));
+    TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
+    const int coluna = d.ColunaDaVariavelDependente() == 1 ? 2 : 1;
+    const QString nome = d.Celula(coluna, 0);
+    struct Caso {
+        int casas;
+        bool milhar;
+        const char* teclas;
+        const char* guardado;
+    } casos[] = {
+        {0, false, "85,456", "85,456"},
+        {2, true, "1291,668", "1.291,668"},
+        {0, false, "85,", "85"},
+        {2, false, "0,125", "0,125"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        TVariavel* v = d.VariavelDaColuna(coluna);
+        ASSERT_NE(v, nullptr);
+        v->CasasDecimais = quint8(c.casas);
+        v->PontosDeMilhar = c.milhar;
+        d.ConfiguraEditorDaColuna(coluna, *v);
+        g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
+            TGridOrvan* grade = f.Controles().GridAvaliando;
+            int destino = 0;
+            for (int k = 1; k <= grade->Dados().UltimaColunaUsada(); ++k)
+                if (grade->Dados().Celula(k, 0) == nome) destino = k;
+            ASSERT_GT(destino, 0);
+            grade->setFocus();
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->CellRect(destino, 1).center());
+            QTest::keyClick(grade, Qt::Key_Delete);
+            // The first key opens the cell's editor, which takes the others.
+            const QString teclas = QString::fromUtf8(c.teclas);
+            QTest::keyClicks(grade, teclas.left(1));
+            ASSERT_NE(grade->EditorAtivo(), nullptr);
+            QTest::keyClicks(grade->EditorAtivo(), teclas.mid(1));
+            QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
+        });
+        j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        QString valor;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
+        EXPECT_EQ(valor, QString::fromUtf8(c.guardado));
+    }
+}

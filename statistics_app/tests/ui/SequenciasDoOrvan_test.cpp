@@ -1,0 +1,547 @@
+// Random sequences of what a user does in the statistics program's main window, drawn from one table of actions and
+// played with the mouse and the keys on a project of three numeric variables and twelve rows, against a plain model
+// of what the sheet, the property under appraisal and the project's summary must hold. The model predicts on its
+// own: the cell the cursor is on after a click, Enter or Tab, what the typed keys mean as a number, the rows after an
+// insert or a delete, what an undo brings back, the names after a rename. After every step the window is compared
+// with the model; at every save, the file read back. A failing seed prints its steps, to become a fixed test.
+//
+// ORVAN_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); ORVAN_SEMENTE=s plays the seed s alone, or the n
+// seeds from s with ORVAN_SEQUENCIAS.
+#include "base/core/Bloqueio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "regression/tests/RelatorioDeTeste.h"
+#include "regression/ui/QVObjetoAvaliando.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVConfiguraRelatorioResumo.h"
+#include "report_items/core/ConfiguracaoRelatorio.h"
+#include "spreadsheet/core/DocumentosEmMemoria.h"
+#include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/core/RespostasDoOrvan.h"
+#include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/EstradaDeTeste.h"
+#include "statistics_app/tests/ui/ImpressaoDeTeste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+
+namespace {
+
+constexpr int Colunas = 3;
+
+// A cell's text as a number, read by the model's own rule: thousands points dropped, the comma as the decimal
+// mark; an empty text is none.
+std::optional<double> numero(QString t) {
+    t = t.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional(v) : std::nullopt;
+}
+
+// What the sheet, the property and the project's texts must hold.
+struct TModelo {
+    QStringList nomes;                                              // the variables' names, columns 1..3
+    std::vector<std::array<std::optional<double>, Colunas>> linhas; // row 1 first
+    std::map<QString, QString> avaliando;                           // name -> value, as the property window took it
+    QString resumo;
+    // The cell the cursor is on, when the model knows it.
+    std::optional<std::pair<int, int>> cursor;
+    // A number typed into the open editor, not yet stored.
+    std::optional<std::optional<double>> digitado;
+    // The sheet before each undoable change, and the ones undone.
+    struct TFoto {
+        std::vector<std::array<std::optional<double>, Colunas>> linhas;
+    };
+    std::vector<TFoto> desfazer, refazer;
+
+    void registra() {
+        desfazer.push_back({linhas});
+        refazer.clear();
+    }
+    void guardaDigitado() {
+        if (!digitado || !cursor) return;
+        const auto [c, r] = *cursor;
+        const std::optional<double> v = *digitado;
+        digitado.reset();
+        while (int(linhas.size()) < r) linhas.push_back({});
+        if (linhas[size_t(r - 1)][size_t(c - 1)] == v) return;
+        registra();
+        linhas[size_t(r - 1)][size_t(c - 1)] = v;
+    }
+};
+
+class Partida;
+
+// One line of the table of actions: its name, how often it is drawn, when it can be done and what it does.
+struct TAcao {
+    const char* nome;
+    int peso;
+    bool (*pode)(Partida&);
+    void (*faz)(Partida&);
+};
+
+class Partida {
+public:
+    Partida(unsigned Semente, const QString& Pasta) : aleatorio_(Semente), pasta_(Pasta) {
+        impressao_.Instala(contexto_, false);
+        a_ = pasta_ + QStringLiteral("/A.Qv3");
+        b_ = pasta_ + QStringLiteral("/B.Qv3");
+        QFile::remove(a_);
+        QFile::remove(b_);
+        QFile::copy(AmostraDaEstrada(), a_);
+        QFile::copy(AmostraDaEstrada(), b_);
+        QFile(a_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile(b_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        j_ = std::make_unique<TFOrvan>(contexto_, QStringList{});
+        j_->DefinePrimeiraAtivacao(false);
+        j_->show();
+        ativa();
+        abre(a_);
+        // Enter goes down, as the model expects.
+        j_->Acao(tComandoOrvan::ActionAvancoAbaixo)->trigger();
+        m_.nomes = {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("Y")};
+        lidoDoArquivo(a_);
+        m_.avaliando = {{QStringLiteral("X1"), QStringLiteral("130")}, {QStringLiteral("X2"), QStringLiteral("3")}};
+    }
+    ~Partida() {
+        j_.reset();
+        LiberaSistemaEPesquisa(contexto_.Itens);
+    }
+
+    void joga(int passos);
+    QStringList Passos;
+
+    TFOrvan& j() { return *j_; }
+    TModelo& m() { return m_; }
+    TGravadorDaEstrada& g() { return g_; }
+    TContextoDoOrvanDeTeste& contexto() { return contexto_; }
+    qint64 sorteia(qint64 de, qint64 ate) { return std::uniform_int_distribution<qint64>(de, ate)(aleatorio_); }
+    void anota(const QString& passo) { Passos << passo; }
+    TGridOrvan* grade() { return j_->Controles().GridAmostra; }
+    bool naPlanilha() { return j_->Controles().TabSetOrvan->currentIndex() == 0 && j_->PlanilhaVisivel(); }
+    bool editorAberto() { return grade()->EditorAtivo() != nullptr; }
+    // The window active, as the user's keys find it: its shortcuts (Ctrl+Z, Ctrl+Del) work only then.
+    void ativa() {
+        j_->activateWindow();
+        (void)QTest::qWaitForWindowActive(j_.get(), 2000);
+    }
+    QString arquivoA() const { return a_; }
+    QString arquivoB() const { return b_; }
+    void abre(const QString& Nome) {
+        j_->NovaPlanilha();
+        ASSERT_EQ(j_->AbreArquivo(Nome), rjFeito);
+        grade()->setFocus();
+    }
+    // The sheet and the summary the file holds become the model's (the file is where a project comes from).
+    void lidoDoArquivo(const QString& Arquivo);
+    // The window compared with the model.
+    void confere();
+    // The file compared with the model.
+    void confereArquivo(const QString& Arquivo);
+
+private:
+    std::mt19937 aleatorio_;
+    QString pasta_, a_, b_;
+    RelatorioDeTeste ganchos_;
+    TContextoDoOrvanDeTeste contexto_;
+    TImpressaoDeTeste impressao_;
+    TGravadorDaEstrada g_{{}, mrYes};
+    std::unique_ptr<TFOrvan> j_;
+    TModelo m_;
+};
+
+void Partida::lidoDoArquivo(const QString& Arquivo) {
+    TProjetoLido l;
+    ASSERT_TRUE(l.le(Arquivo));
+    m_.linhas.clear();
+    for (int r = 1; r <= l.grade.UltimaLinhaUsada(); ++r) {
+        std::array<std::optional<double>, Colunas> linha;
+        for (int c = 1; c <= Colunas; ++c) linha[size_t(c - 1)] = numero(l.grade.Celula(c, r));
+        m_.linhas.push_back(linha);
+    }
+    DocumentoRico d;
+    d.defineRtf(l.resumo.documento);
+    m_.resumo = d.textoPlano();
+    m_.cursor.reset();
+    m_.digitado.reset();
+    m_.desfazer.clear();
+    m_.refazer.clear();
+}
+
+// ---------------------------------------------------------------- the actions
+
+// A number as a user types it: an integer or one with one or two decimals, sometimes negative; and its value.
+std::pair<QString, double> numeroDigitado(Partida& p) {
+    const qint64 inteiro = p.sorteia(0, 99999);
+    const int casas = int(p.sorteia(0, 2));
+    const qint64 decimais = casas == 0 ? 0 : p.sorteia(0, casas == 1 ? 9 : 99);
+    const bool negativo = p.sorteia(0, 5) == 0;
+    QString t = QString::number(inteiro);
+    double v = double(inteiro);
+    if (casas > 0) {
+        t += QLatin1Char(',') + QStringLiteral("%1").arg(decimais, casas, 10, QLatin1Char('0'));
+        v += double(decimais) / (casas == 1 ? 10.0 : 100.0);
+    }
+    if (negativo) {
+        t.prepend(QLatin1Char('-'));
+        v = -v;
+    }
+    return {t, v};
+}
+
+bool podeClicar(Partida& p) { return p.naPlanilha() && !p.editorAberto(); }
+// Typing and the cursor's commands work where the model follows the sheet: its three columns, and down to one row
+// past the last.
+bool podeDigitar(Partida& p) {
+    return p.naPlanilha() && !p.editorAberto() && p.m().cursor.has_value() && p.m().cursor->first <= Colunas &&
+           p.m().cursor->second <= int(p.m().linhas.size()) + 1;
+}
+bool comEditor(Partida& p) { return p.naPlanilha() && p.editorAberto(); }
+
+void tecla(Partida& p, Qt::Key Tecla, Qt::KeyboardModifiers Mod = Qt::NoModifier) {
+    QWidget* alvo = p.editorAberto() ? p.grade()->EditorAtivo() : static_cast<QWidget*>(p.grade());
+    QTest::keyClick(alvo, Tecla, Mod);
+}
+
+// The cursor after a move by (dc, dr), kept on the sheet's data area as the grid keeps it.
+void move(Partida& p, int dc, int dr) {
+    if (!p.m().cursor) return;
+    auto [c, r] = *p.m().cursor;
+    c = std::clamp(c + dc, 1, p.grade()->Dados().ColCount() - 1);
+    r = std::clamp(r + dr, 1, p.grade()->Dados().RowCount() - 1);
+    p.m().cursor = {c, r};
+}
+
+const TAcao Acoes[] = {
+    {"clica numa célula", 6, podeClicar,
+     [](Partida& p) {
+         const int c = int(p.sorteia(1, Colunas));
+         const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
+         p.anota(QStringLiteral("clica na célula %1,%2").arg(c).arg(r));
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, r).center());
+         p.m().cursor = {c, r};
+     }},
+    {"digita um número", 8, podeDigitar,
+     [](Partida& p) {
+         const auto [teclas, valor] = numeroDigitado(p);
+         p.anota(QStringLiteral("digita \"%1\"").arg(teclas));
+         QTest::keyClicks(p.grade(), teclas.left(1));
+         ASSERT_TRUE(p.editorAberto()) << "the first key opens the cell's editor";
+         QTest::keyClicks(p.grade()->EditorAtivo(), teclas.mid(1));
+         p.m().digitado = std::optional<double>(valor);
+     }},
+    {"Enter", 5, comEditor,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Enter"));
+         tecla(p, Qt::Key_Return);
+         p.m().guardaDigitado();
+         move(p, 0, 1);
+     }},
+    {"Tab", 3, comEditor,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Tab"));
+         tecla(p, Qt::Key_Tab);
+         p.m().guardaDigitado();
+         // The sheet does not tab between its cells: Tab stores the value and takes the keys to the next control.
+         p.m().cursor.reset();
+     }},
+    {"Esc", 2, comEditor,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Esc"));
+         tecla(p, Qt::Key_Escape);
+         p.m().digitado.reset();
+     }},
+    {"seta", 3, podeDigitar,
+     [](Partida& p) {
+         const Qt::Key teclas[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+         const char* nomes[] = {"↑", "↓", "←", "→"};
+         const int dc[] = {0, 0, -1, 1}, dr[] = {-1, 1, 0, 0};
+         // Within the model's three columns and one row past the last.
+         std::vector<int> validas;
+         for (int k = 0; k < 4; ++k) {
+             const int c = p.m().cursor->first + dc[k], r = p.m().cursor->second + dr[k];
+             if (c >= 1 && c <= Colunas && r >= 1 && r <= int(p.m().linhas.size()) + 1) validas.push_back(k);
+         }
+         if (validas.empty()) return;
+         const int k = validas[size_t(p.sorteia(0, qint64(validas.size()) - 1))];
+         p.anota(QStringLiteral("seta %1").arg(QString::fromUtf8(nomes[k])));
+         tecla(p, teclas[k]);
+         move(p, dc[k], dr[k]);
+     }},
+    {"inclui uma linha pelo menu", 2,
+     [](Partida& p) { return podeDigitar(p) && p.m().cursor->second <= int(p.m().linhas.size()); },
+     [](Partida& p) {
+         const int r = p.m().cursor->second;
+         p.anota(QStringLiteral("inclui uma linha antes da linha %1").arg(r));
+         p.j().Acao(tComandoOrvan::ActionIncluirnovaAmostragem)->trigger();
+         p.m().registra();
+         p.m().linhas.insert(p.m().linhas.begin() + (r - 1), std::array<std::optional<double>, Colunas>{});
+     }},
+    {"exclui a linha com dados", 2,
+     [](Partida& p) {
+         if (!podeDigitar(p)) return false;
+         const auto [c, r] = *p.m().cursor;
+         return r <= int(p.m().linhas.size()) && p.m().linhas[size_t(r - 1)][size_t(c - 1)].has_value();
+     },
+     [](Partida& p) {
+         const int r = p.m().cursor->second;
+         p.anota(QStringLiteral("Ctrl+Del na linha %1, Sim").arg(r));
+         p.g().Respostas << mrYes;
+         tecla(p, Qt::Key_Delete, Qt::ControlModifier);
+         p.m().registra();
+         p.m().linhas.erase(p.m().linhas.begin() + (r - 1));
+         // Where the cursor goes after the question is the window's: the next step clicks first.
+         p.m().cursor.reset();
+     }},
+    {"Ctrl+Z", 3, [](Partida& p) { return podeDigitar(p) && !p.m().desfazer.empty(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Ctrl+Z"));
+         tecla(p, Qt::Key_Z, Qt::ControlModifier);
+         p.m().refazer.push_back({p.m().linhas});
+         p.m().linhas = p.m().desfazer.back().linhas;
+         p.m().desfazer.pop_back();
+         p.m().cursor.reset();
+     }},
+    {"Ctrl+Y", 2, [](Partida& p) { return podeDigitar(p) && !p.m().refazer.empty(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Ctrl+Y"));
+         tecla(p, Qt::Key_Y, Qt::ControlModifier);
+         p.m().desfazer.push_back({p.m().linhas});
+         p.m().linhas = p.m().refazer.back().linhas;
+         p.m().refazer.pop_back();
+         p.m().cursor.reset();
+     }},
+    {"renomeia a variável", 1, podeDigitar,
+     [](Partida& p) {
+         const int c = p.m().cursor->first;
+         static const char* const nomes[] = {"Area", "Frente", "Quartos", "Preco", "Idade", "Vagas"};
+         QString novo = QString::fromUtf8(nomes[p.sorteia(0, 5)]);
+         if (p.m().nomes.contains(novo, Qt::CaseInsensitive)) return;
+         p.anota(QStringLiteral("renomeia a variável %1 para %2").arg(p.m().nomes[c - 1], novo));
+         p.g().Roteiros << RoteiroDe<TFConfiguraVariaveis>([novo](TFConfiguraVariaveis& v) {
+             QLineEdit* e = v.Controles().EditNomeVar;
+             e->setFocus();
+             e->selectAll();
+             QTest::keyClicks(e, novo);
+             QTest::mouseClick(v.Controles().BtnConfirmar, Qt::LeftButton);
+         });
+         p.j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+         const QString antigo = p.m().nomes[c - 1];
+         p.m().nomes[c - 1] = novo;
+         if (p.m().avaliando.count(antigo)) p.m().avaliando[novo] = p.m().avaliando[antigo];
+         // The rename is an undoable change of the sheet, which the model does not follow further; the next step
+         // clicks where it types.
+         p.m().desfazer.clear();
+         p.m().refazer.clear();
+         p.m().cursor.reset();
+     }},
+    {"preenche o objeto sob avaliação", 1, podeClicar,
+     [](Partida& p) {
+         const int c = int(p.sorteia(1, 2));
+         const auto [teclas, valor] = numeroDigitado(p);
+         (void)valor;
+         const QString nome = p.m().nomes[c - 1];
+         p.anota(QStringLiteral("objeto sob avaliação: %1 = \"%2\"").arg(nome, teclas));
+         p.g().Roteiros << RoteiroDe<TFBemAvaliando>([nome, teclas](TFBemAvaliando& f) {
+             TGridOrvan* g = f.Controles().GridAvaliando;
+             for (int k = 1; k <= g->Dados().UltimaColunaUsada(); ++k) {
+                 if (g->Dados().Celula(k, 0) != nome) continue;
+                 g->setFocus();
+                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(k, 1).center());
+                 // The first key opens the cell's editor on that key alone, in place of the value.
+                 QTest::keyClicks(g, teclas.left(1));
+                 if (g->EditorAtivo()) QTest::keyClicks(g->EditorAtivo(), teclas.mid(1));
+             }
+             QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
+         });
+         p.j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
+         p.m().avaliando[nome] = teclas;
+         // The window rebuilds the list from the variables it shows.
+         std::map<QString, QString> lista;
+         for (const QString& n : p.m().nomes)
+             if (p.m().avaliando.count(n)) lista[n] = p.m().avaliando[n];
+         p.m().avaliando = lista;
+     }},
+    {"altera o resumo técnico", 1, podeClicar,
+     [](Partida& p) {
+         const bool confirma = p.sorteia(0, 2) != 0;
+         static const char* const palavras[] = {"Terreno ", "Avaliacao ", "Lote nobre ", "Centro "};
+         const QString palavra = QString::fromUtf8(palavras[p.sorteia(0, 3)]);
+         p.anota(QStringLiteral("resumo técnico: \"%1\" no início, %2")
+                     .arg(palavra, confirma ? QStringLiteral("Confirmar") : QStringLiteral("Cancelar")));
+         p.g().Roteiros << RoteiroDe<TFormConfiguraRelatorio>([palavra, confirma](TFormConfiguraRelatorio& d) {
+             EditorRico* e = d.PaginaResumoTecnico().Controles().WPResumoTecnico;
+             e->setFocus();
+             QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+             QTest::keyClicks(e, palavra);
+             QTest::mouseClick(confirma ? d.Controles().SBConfirma : d.Controles().SBCancela, Qt::LeftButton);
+         });
+         p.j().Acao(tComandoOrvan::ActAlterarResumoTecnico)->trigger();
+         if (confirma) p.m().resumo = palavra + p.m().resumo;
+         p.m().cursor.reset();
+     }},
+    {"grava", 1, podeClicar,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Gravar"));
+         p.j().Acao(tComandoOrvan::ActionGravar)->trigger();
+         p.confereArquivo(p.contexto().Estado.NomeDoArquivoAtual);
+         p.m().cursor.reset();
+     }},
+    {"abre outro projeto e volta", 1, podeClicar,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Ler planilha B (gravando antes), depois Ler planilha A"));
+         const QString atual = p.contexto().Estado.NomeDoArquivoAtual;
+         p.g().Respostas << rjGravarAntes;
+         p.g().Roteiros << RoteiroDe<TDialogAbrirArquivo>([&p](TDialogAbrirArquivo& d) {
+             d.selectFile(p.arquivoB());
+             static_cast<QDialog&>(d).accept();
+         });
+         p.j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
+         ASSERT_EQ(p.contexto().Estado.NomeDoArquivoAtual, p.arquivoB());
+         p.confereArquivo(atual);
+         p.g().Roteiros << RoteiroDe<TDialogAbrirArquivo>([atual](TDialogAbrirArquivo& d) {
+             d.selectFile(atual);
+             static_cast<QDialog&>(d).accept();
+         });
+         p.j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
+         ASSERT_EQ(p.contexto().Estado.NomeDoArquivoAtual, atual);
+         // A project opened starts without undo and without a cursor the model knows.
+         p.m().cursor.reset();
+         p.m().desfazer.clear();
+         p.m().refazer.clear();
+         p.j().Controles().GridAmostra->setFocus();
+     }},
+};
+
+// ---------------------------------------------------------------- the checks
+
+void Partida::confere() {
+    TGridOrvanDados& d = grade()->Dados();
+    for (int c = 1; c <= Colunas; ++c)
+        EXPECT_EQ(d.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "nome da coluna " << c;
+    const int linhas = std::max<int>(int(m_.linhas.size()), d.UltimaLinhaUsada());
+    for (int r = 1; r <= linhas; ++r)
+        for (int c = 1; c <= Colunas; ++c) {
+            const std::optional<double> esperado =
+                r <= int(m_.linhas.size()) ? m_.linhas[size_t(r - 1)][size_t(c - 1)] : std::nullopt;
+            const std::optional<double> mostrado = numero(d.Celula(c, r));
+            EXPECT_EQ(mostrado.has_value(), esperado.has_value())
+                << "célula " << c << "," << r << ": \"" << d.Celula(c, r).toStdString() << "\"";
+            if (mostrado && esperado) {
+                EXPECT_NEAR(*mostrado, *esperado, 1e-9) << "célula " << c << "," << r;
+            }
+        }
+    for (const auto& [nome, valor] : m_.avaliando) {
+        QString lido;
+        ValorDaLista(&contexto_.Avaliando.CaracteristicasDoAvaliando, nome, lido);
+        EXPECT_EQ(numero(lido), numero(valor)) << "objeto sob avaliação, " << nome.toStdString();
+    }
+    EXPECT_EQ(contexto_.Estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano().toStdString(), m_.resumo.toStdString())
+        << "resumo técnico";
+}
+
+void Partida::confereArquivo(const QString& Arquivo) {
+    TProjetoLido l;
+    ASSERT_TRUE(l.le(Arquivo)) << Arquivo.toStdString();
+    for (int c = 1; c <= Colunas; ++c)
+        EXPECT_EQ(l.grade.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "no arquivo, coluna " << c;
+    // Empty rows at the end are no rows of the file.
+    const int linhas = std::max<int>(int(m_.linhas.size()), l.grade.UltimaLinhaUsada());
+    for (int r = 1; r <= linhas; ++r)
+        for (int c = 1; c <= Colunas; ++c) {
+            const std::optional<double> v = numero(l.grade.Celula(c, r));
+            const std::optional<double> e =
+                r <= int(m_.linhas.size()) ? m_.linhas[size_t(r - 1)][size_t(c - 1)] : std::nullopt;
+            EXPECT_EQ(v.has_value(), e.has_value()) << "no arquivo, célula " << c << "," << r;
+            if (v && e) {
+                EXPECT_NEAR(*v, *e, 1e-9) << "no arquivo, célula " << c << "," << r;
+            }
+        }
+    for (const auto& [nome, valor] : m_.avaliando) {
+        QString lido;
+        ValorDaLista(&l.avaliando.CaracteristicasDoAvaliando, nome, lido);
+        EXPECT_EQ(numero(lido), numero(valor)) << "no arquivo, objeto sob avaliação, " << nome.toStdString();
+    }
+    DocumentoRico resumo;
+    resumo.defineRtf(l.resumo.documento);
+    EXPECT_EQ(resumo.textoPlano().toStdString(), m_.resumo.toStdString()) << "no arquivo, resumo técnico";
+}
+
+void Partida::joga(int passos) {
+    for (int passo = 0; passo < passos && !::testing::Test::HasFailure(); ++passo) {
+        ativa();
+        j_->ActionListUpdate();
+        std::vector<const TAcao*> possiveis;
+        int peso = 0;
+        for (const TAcao& a : Acoes)
+            if (a.pode(*this)) {
+                possiveis.push_back(&a);
+                peso += a.peso;
+            }
+        if (possiveis.empty()) break;
+        qint64 escolha = sorteia(0, peso - 1);
+        const TAcao* acao = possiveis.front();
+        for (const TAcao* a : possiveis) {
+            if (escolha < a->peso) {
+                acao = a;
+                break;
+            }
+            escolha -= a->peso;
+        }
+        acao->faz(*this);
+        if (::testing::Test::HasFatalFailure()) break;
+        EXPECT_TRUE(g_.Roteiros.isEmpty()) << "uma janela esperada não se abriu";
+        g_.Roteiros.clear();
+        g_.Respostas.clear();
+        confere();
+    }
+}
+
+} // namespace
+
+// A few seeds in every run; a failure names the seed and prints its steps.
+TEST(SequenciasDoOrvan, OQueSeDigitaChegaAoProjeto) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
+    DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+    DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
+    InicializaUnidadeBase();
+    const unsigned primeira = qEnvironmentVariableIsSet("ORVAN_SEMENTE") ? qgetenv("ORVAN_SEMENTE").toUInt() : 1;
+    const unsigned quantas = qEnvironmentVariableIsSet("ORVAN_SEQUENCIAS")
+                                 ? qgetenv("ORVAN_SEQUENCIAS").toUInt()
+                                 : (qEnvironmentVariableIsSet("ORVAN_SEMENTE") ? 1 : 3);
+    for (unsigned semente = primeira; semente < primeira + quantas && !::testing::Test::HasFailure(); ++semente) {
+        SCOPED_TRACE("semente " + std::to_string(semente));
+        Partida p(semente, dir.path());
+        if (!::testing::Test::HasFatalFailure()) p.joga(25);
+        if (::testing::Test::HasFailure()) {
+            std::cerr << "ORVAN_SEMENTE=" << semente << ", passos:\n";
+            for (int i = 0; i < p.Passos.size(); ++i)
+                std::cerr << "  " << i + 1 << ". " << p.Passos[i].toStdString() << "\n";
+        }
+        RemoveArquivoDeBloqueio();
+    }
+    FinalizaUnidadeBase();
+    DefinePastaDoPrograma(QString());
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+}
