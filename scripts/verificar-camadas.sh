@@ -23,11 +23,54 @@ declare -A abaixo=(
     [maintenance]="updates base platform"
 )
 
+# Sets RESOLVIDO to the path $2 reaches from the folder $1, "." and ".." taken away; fails when it climbs out
+# of the repository.
+resolve_relativo() {
+    RESOLVIDO=""
+    local -a segmentos=() pilha=()
+    local s
+    IFS=/ read -ra segmentos <<<"$1/$2"
+    for s in "${segmentos[@]}"; do
+        case "$s" in
+        "" | .) ;;
+        ..)
+            ((${#pilha[@]})) || return 1
+            unset 'pilha[-1]'
+            ;;
+        *) pilha+=("$s") ;;
+        esac
+    done
+    local IFS=/
+    RESOLVIDO="${pilha[*]}"
+}
+
 # Sets MOTIVO to why $2, included by the file $1, breaks a layer; empty when it may be included. (A variable,
 # not output: a subshell per include line would make the check take minutes.)
 motivo() {
     MOTIVO=""
     local arquivo="$1" incluido="$2"
+    # The compiler finds "../x.h" beside the includer, so it is checked as the file it reaches. Within its own
+    # subsystem it is a short way to a neighbour; into another one it hides which layer it uses, so it is
+    # refused there even when the layer is allowed: such an include is written from the root.
+    if [[ "/$incluido/" == */./* || "/$incluido/" == */../* ]]; then
+        # Past a folder name, the file reached depends on which folders exist beside the includer and at the
+        # root: no check can tell it.
+        if [[ "$incluido" =~ ^(\.\.?/)*[^/]*[^/.][^/]*/(.*/)?\.\.?/ ]]; then
+            MOTIVO="\".\" or \"..\" after a folder name in an include"
+            return 0
+        fi
+        local pasta=""
+        [[ "$arquivo" == */* ]] && pasta="${arquivo%/*}"
+        if ! resolve_relativo "$pasta" "$incluido"; then
+            MOTIVO="a relative include leaves the repository"
+            return 0
+        fi
+        if [[ "${RESOLVIDO%%/*}" != "${arquivo%%/*}" ]]; then
+            MOTIVO="a relative include reaches ${RESOLVIDO%%/*}: include it from the repository root"
+            return 0
+        fi
+        incluido="$RESOLVIDO"
+    fi
     # A file beside the includer: the same folder, so the same layer.
     [[ "$incluido" == */* ]] || return 0
     local de="${arquivo%%/*}" para="${incluido%%/*}"
@@ -96,6 +139,20 @@ autoteste() {
         "updates/tests/core/a_test.cpp|spreadsheet/tests/core/Ajuda.h|falha"
         "tests/tools/probe/probe_atualizacao.cpp|statistics_app/core/X.h|ok"
         "regression/core/X.cpp|Transformacoes.h|ok"
+        "database_processor/tests/ui/a_test.cpp|../core/BancoDeTeste.h|ok"
+        "database_processor/tests/core/a_test.cpp|../TabelaDeTeste.h|ok"
+        "spreadsheet/ui/X.cpp|../core/Y.h|ok"
+        "spreadsheet/core/X.cpp|./Y.h|ok"
+        "spreadsheet/core/X.cpp|../ui/Selection_Controls.h|falha"
+        "spreadsheet/core/X.cpp|../core/../ui/Y.h|falha"
+        "database_model/core/T_DBF.cpp|../../report/core/X.h|falha"
+        "database_processor/core/X.cpp|../../database_model/core/Y.h|falha"
+        "spreadsheet/tests/core/a_test.cpp|../../../tests/tools/ImprimeQt.h|falha"
+        "spreadsheet/core/X.cpp|../../../x.h|falha"
+        "spreadsheet/core/X.cpp|../../spreadsheet/core/Y.h|ok"
+        "spreadsheet/core/X.cpp|core/../../report/core/X.h|falha"
+        "spreadsheet/core/X.cpp|spreadsheet/../report/core/X.h|falha"
+        "spreadsheet/core/X.cpp|../core/./Y.h|falha"
     )
     local c arquivo incluido esperado obtido erros=0
     for c in "${casos[@]}"; do
