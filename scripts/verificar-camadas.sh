@@ -4,7 +4,8 @@
 # never includes a widget file (a ui/ folder); only test files include test files. The table below is the
 # dependency line of the design, made transitive; a new subsystem needs its row here.
 # A product header declares no non-const `extern` variable beyond the allow-list scripts/externos-permitidos.txt
-# (each entry with its reason): a program's working state lives in its context.
+# (each entry with its reason): a program's working state lives in its context. Likewise a function-local static
+# that is not const (state behind an accessor) is listed in scripts/estaticos-permitidos.txt with its reason.
 # Run with --autoteste to check the rules themselves against a table of good and bad includes and declarations.
 set -euo pipefail
 
@@ -116,6 +117,26 @@ externo_mutavel() {
     NOME="${BASH_REMATCH[1]}"
 }
 
+# Sets NOME to the variable that the line $1 declares as a non-const static inside a function body (an indented
+# `static` that is no member function, static_assert or static_cast); $2 is 1 for a header, where an indented
+# `static name(` is a member function declaration.
+estatico_mutavel() {
+    NOME=""
+    [[ "$1" =~ ^[[:space:]]+(thread_local[[:space:]]+)?static[[:space:]]+(thread_local[[:space:]]+)?(.*)$ ]] || return 0
+    local resto="${BASH_REMATCH[3]}"
+    [[ "$resto" =~ ^(const|constexpr|inline)[[:space:]] ]] && return 0
+    resto="${resto%%//*}"
+    while [[ "$resto" =~ ^(.*)\<[^\<\>]*\>(.*)$ ]]; do resto="${BASH_REMATCH[1]}${BASH_REMATCH[2]}"; done
+    [[ "$resto" =~ \*[[:space:]]*const[[:space:]] ]] && return 0
+    [[ "$resto" =~ ^[A-Za-z_:][A-Za-z0-9_:]*[[:space:]*\&]+([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*([=\;\{\[\(]) ]] || return 0
+    local nome="${BASH_REMATCH[1]}" depois="${BASH_REMATCH[2]}"
+    if [[ "$depois" == "(" ]]; then
+        [[ "$2" == 1 ]] && return 0
+        [[ "$resto" =~ \)[[:space:]]*(const)?[[:space:]]*(override)?[[:space:]]*[\;\{][[:space:]]*$ ]] && return 0
+    fi
+    NOME="$nome"
+}
+
 autoteste() {
     # file | include | expected: "ok" or "falha"
     local casos=(
@@ -187,6 +208,33 @@ autoteste() {
             erros=1
         fi
     done
+    # line | 1 in a header | expected name ("" for none)
+    local estaticos=(
+        "    static QDate d;|0|d"
+        "    static TFSelecionaCor* janela = new TFSelecionaCor; // lives on|0|janela"
+        "    static std::map<QString, TravaMantida> travas;|0|travas"
+        "    static std::mt19937_64 gerador(std::random_device{}() ^|0|gerador"
+        "    static TPausaDasDicas* p = [] {|0|p"
+        "    static thread_local int n = 0;|0|n"
+        "    static tTextosPlataforma t{|0|t"
+        "    static const QString Nome = \"x\";|0|"
+        "    static constexpr int Limite = 3;|0|"
+        "    static const char* const Nomes[] = {\"a\"};|0|"
+        "    static int Conta(int a);|0|"
+        "    static QString Texto(const QString& a) const {|0|"
+        "    static void insereImagem(QTextCursor& c, const QImage& imagem,|1|"
+        "    static_assert(sizeof(int) == 4);|0|"
+        "    const int x = static_cast<int>(y);|0|"
+        "static int Modulo;|0|"
+    )
+    for c in "${estaticos[@]}"; do
+        IFS='|' read -r linha cabecalho esperado <<<"$c"
+        estatico_mutavel "$linha" "$cabecalho"
+        if [[ "$NOME" != "$esperado" ]]; then
+            echo "verificar-camadas: autoteste: $linha: esperado '$esperado', obtido '$NOME'" >&2
+            erros=1
+        fi
+    done
     return $erros
 }
 
@@ -234,6 +282,39 @@ done < <(git ls-files -z '*.h' | xargs -0 -r grep -HE '^[[:space:]]*(inline[[:sp
 for chave in "${!permitidos[@]}"; do
     if [[ ! -v "vistos[$chave]" ]]; then
         echo "scripts/externos-permitidos.txt: $chave: no such declaration any more" >&2
+        erros=1
+    fi
+done
+
+declare -A estaticos=() estaticos_vistos=()
+while IFS='|' read -r arquivo funcao nome razao; do
+    [[ -z "$arquivo" || "$arquivo" == \#* ]] && continue
+    if [[ -z "$razao" ]]; then
+        echo "scripts/estaticos-permitidos.txt: $arquivo|$funcao|$nome: no reason given" >&2
+        erros=1
+    fi
+    estaticos["$arquivo|$funcao|$nome"]=1
+done <scripts/estaticos-permitidos.txt
+# Each indented static with the function it lies in: the last line at the margin that opens a function body.
+while IFS='|' read -r arquivo funcao linha; do
+    [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
+    cabecalho=0
+    [[ "$arquivo" == *.h ]] && cabecalho=1
+    estatico_mutavel "$linha" "$cabecalho"
+    [[ -n "$NOME" ]] || continue
+    estaticos_vistos["$arquivo|$funcao|$NOME"]=1
+    if [[ ! -v "estaticos[$arquivo|$funcao|$NOME]" ]]; then
+        echo "$arquivo: $funcao: static $NOME: a non-const function-local static (state behind an accessor) missing" \
+            "from scripts/estaticos-permitidos.txt" >&2
+        erros=1
+    fi
+done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r awk '
+    FNR == 1 { f = "" }
+    /^[A-Za-z_].*\(.*\)[^;]*\{[ \t]*$/ { l = $0; sub(/\(.*/, "", l); n = split(l, p, /[ \t*&:]+/); f = p[n] }
+    /^[ \t]+(thread_local[ \t]+)?static[ \t]/ { print FILENAME "|" f "|" $0 }')
+for chave in "${!estaticos[@]}"; do
+    if [[ ! -v "estaticos_vistos[$chave]" ]]; then
+        echo "scripts/estaticos-permitidos.txt: $chave: no such static any more" >&2
         erros=1
     fi
 done

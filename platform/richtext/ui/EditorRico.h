@@ -91,7 +91,6 @@ protected:
 private:
     std::unique_ptr<DocumentoRico> proprio_;
     DocumentoRico* doc_ = nullptr;
-    QMetaObject::Connection vigiaDoDocumento_;
     Camada camada_ = Camada::Corpo;
     int zoom_ = 100;
     // The scale the layout's device gives the page: the zoom rounded to the device's whole dots per inch.
