@@ -137,6 +137,38 @@ estatico_mutavel() {
     NOME="$nome"
 }
 
+# Reads the allow-list $1, one entry a line: $3 key fields, then the reason, split by "|". Fills the associative
+# array named $2 with the keys; an entry without a reason fails the check.
+le_permitidos() {
+    local lista="$1" n="$3" linha chave i
+    local -n tabela="$2"
+    local -a campos
+    while IFS= read -r linha; do
+        [[ -z "$linha" || "$linha" == \#* ]] && continue
+        IFS='|' read -ra campos <<<"$linha"
+        chave="${campos[0]}"
+        for ((i = 1; i < n; ++i)); do chave+="|${campos[i]:-}"; done
+        if [[ -z "${campos[n]:-}" ]]; then
+            echo "$lista: $chave: no reason given" >&2
+            erros=1
+        fi
+        tabela["$chave"]=1
+    done <"$lista"
+}
+
+# Fails the check for every entry of the allow-list $1 (its keys in the array named $2) that is not among those
+# seen in the tree (the array named $3).
+confere_permitidos() {
+    local -n tabela="$2" achados="$3"
+    local chave
+    for chave in "${!tabela[@]}"; do
+        if [[ ! -v "achados[$chave]" ]]; then
+            echo "$1: $chave: no such declaration any more" >&2
+            erros=1
+        fi
+    done
+}
+
 autoteste() {
     # file | include | expected: "ok" or "falha"
     local casos=(
@@ -260,14 +292,7 @@ while IFS= read -r linha; do
 done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
 
 declare -A permitidos=() vistos=()
-while IFS='|' read -r arquivo nome razao; do
-    [[ -z "$arquivo" || "$arquivo" == \#* ]] && continue
-    if [[ -z "$razao" ]]; then
-        echo "scripts/externos-permitidos.txt: $arquivo|$nome: no reason given" >&2
-        erros=1
-    fi
-    permitidos["$arquivo|$nome"]=1
-done <scripts/externos-permitidos.txt
+le_permitidos scripts/externos-permitidos.txt permitidos 2
 while IFS= read -r linha; do
     arquivo="${linha%%:*}"
     [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
@@ -279,22 +304,10 @@ while IFS= read -r linha; do
         erros=1
     fi
 done < <(git ls-files -z '*.h' | xargs -0 -r grep -HE '^[[:space:]]*(inline[[:space:]]+)?extern[[:space:]]' || true)
-for chave in "${!permitidos[@]}"; do
-    if [[ ! -v "vistos[$chave]" ]]; then
-        echo "scripts/externos-permitidos.txt: $chave: no such declaration any more" >&2
-        erros=1
-    fi
-done
+confere_permitidos scripts/externos-permitidos.txt permitidos vistos
 
 declare -A estaticos=() estaticos_vistos=()
-while IFS='|' read -r arquivo funcao nome razao; do
-    [[ -z "$arquivo" || "$arquivo" == \#* ]] && continue
-    if [[ -z "$razao" ]]; then
-        echo "scripts/estaticos-permitidos.txt: $arquivo|$funcao|$nome: no reason given" >&2
-        erros=1
-    fi
-    estaticos["$arquivo|$funcao|$nome"]=1
-done <scripts/estaticos-permitidos.txt
+le_permitidos scripts/estaticos-permitidos.txt estaticos 3
 # Each indented static with the function it lies in: the last line at the margin that opens a function body.
 while IFS='|' read -r arquivo funcao linha; do
     [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
@@ -312,10 +325,5 @@ done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r awk '
     FNR == 1 { f = "" }
     /^[A-Za-z_].*\(.*\)[^;]*\{[ \t]*$/ { l = $0; sub(/\(.*/, "", l); n = split(l, p, /[ \t*&:]+/); f = p[n] }
     /^[ \t]+(thread_local[ \t]+)?static[ \t]/ { print FILENAME "|" f "|" $0 }')
-for chave in "${!estaticos[@]}"; do
-    if [[ ! -v "estaticos_vistos[$chave]" ]]; then
-        echo "scripts/estaticos-permitidos.txt: $chave: no such static any more" >&2
-        erros=1
-    fi
-done
+confere_permitidos scripts/estaticos-permitidos.txt estaticos estaticos_vistos
 exit $erros
