@@ -39,8 +39,10 @@ roda database_processor/database_processor_core_tests 'CondicoesDeFiltro.*'
 
 semente="${ORVAN_SEMENTE:-$((RANDOM % 100000 + 1))}"
 echo "Testes de interface inteiros, em ordem embaralhada: semente $semente (ORVAN_SEMENTE=$semente repete)"
+# Leaks are looked for in the reader runs above: a whole UI run ends with allocations of the C++ library and of Qt
+# still held at exit, which no test can free.
 for s in "${binarios_ui[@]}"; do
-    if ! "$destino/$s/${s}_ui_tests" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1; then
+    if ! ASAN_OPTIONS=detect_leaks=0 "$destino/$s/${s}_ui_tests" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1; then
         echo "${s}_ui_tests falhou com a semente $semente: ORVAN_SEMENTE=$semente bash $0" >&2
         exit 1
     fi
