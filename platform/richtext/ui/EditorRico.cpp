@@ -33,15 +33,16 @@ EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique
 
 EditorRico::~EditorRico() {
     // A document given to the editor outlives the editor's view of it; one that went first has nothing to reset.
-    disconnect(vigiaDoDocumento_);
     QTextDocument* d = document();
+    if (d) disconnect(d, &QObject::destroyed, this, nullptr);
     if (d && d->documentLayout()) d->documentLayout()->setPaintDevice(nullptr);
 }
 
 void EditorRico::defineDocumento(DocumentoRico* doc) {
-    disconnect(vigiaDoDocumento_);
-    if (QTextDocument* velho = document(); velho && velho->documentLayout())
-        velho->documentLayout()->setPaintDevice(nullptr);
+    if (QTextDocument* velho = document()) {
+        disconnect(velho, &QObject::destroyed, this, nullptr);
+        if (velho->documentLayout()) velho->documentLayout()->setPaintDevice(nullptr);
+    }
     doc_ = doc ? doc : proprio_.get();
     QTextDocument* camada = doc_->camada(camada_);
     setDocument(camada);
@@ -49,7 +50,7 @@ void EditorRico::defineDocumento(DocumentoRico* doc) {
     // A document destroyed while the editor still shows it would leave the editor reading freed memory at its
     // next paint or at its own end: the editor goes back to its own empty document instead.
     if (doc_ != proprio_.get())
-        vigiaDoDocumento_ = connect(camada, &QObject::destroyed, this, [this] {
+        connect(camada, &QObject::destroyed, this, [this] {
             doc_ = proprio_.get();
             setDocument(doc_->camada(camada_));
             aplicaDispositivo();
