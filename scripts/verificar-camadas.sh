@@ -4,7 +4,8 @@
 # never includes a widget file (a ui/ folder); only test files include test files. The table below is the
 # dependency line of the design, made transitive; a new subsystem needs its row here.
 # A product header declares no non-const `extern` variable beyond the allow-list scripts/externos-permitidos.txt
-# (each entry with its reason): a program's working state lives in its context.
+# (each entry with its reason): a program's working state lives in its context. Likewise a function-local static
+# that is not const (state behind an accessor) is listed in scripts/estaticos-permitidos.txt with its reason.
 # Run with --autoteste to check the rules themselves against a table of good and bad includes and declarations.
 set -euo pipefail
 
@@ -23,11 +24,54 @@ declare -A abaixo=(
     [maintenance]="updates base platform"
 )
 
+# Sets RESOLVIDO to the path $2 reaches from the folder $1, "." and ".." taken away; fails when it climbs out
+# of the repository.
+resolve_relativo() {
+    RESOLVIDO=""
+    local -a segmentos=() pilha=()
+    local s
+    IFS=/ read -ra segmentos <<<"$1/$2"
+    for s in "${segmentos[@]}"; do
+        case "$s" in
+        "" | .) ;;
+        ..)
+            ((${#pilha[@]})) || return 1
+            unset 'pilha[-1]'
+            ;;
+        *) pilha+=("$s") ;;
+        esac
+    done
+    local IFS=/
+    RESOLVIDO="${pilha[*]}"
+}
+
 # Sets MOTIVO to why $2, included by the file $1, breaks a layer; empty when it may be included. (A variable,
 # not output: a subshell per include line would make the check take minutes.)
 motivo() {
     MOTIVO=""
     local arquivo="$1" incluido="$2"
+    # The compiler finds "../x.h" beside the includer, so it is checked as the file it reaches. Within its own
+    # subsystem it is a short way to a neighbour; into another one it hides which layer it uses, so it is
+    # refused there even when the layer is allowed: such an include is written from the root.
+    if [[ "/$incluido/" == */./* || "/$incluido/" == */../* ]]; then
+        # Past a folder name, the file reached depends on which folders exist beside the includer and at the
+        # root: no check can tell it.
+        if [[ "$incluido" =~ ^(\.\.?/)*[^/]*[^/.][^/]*/(.*/)?\.\.?/ ]]; then
+            MOTIVO="\".\" or \"..\" after a folder name in an include"
+            return 0
+        fi
+        local pasta=""
+        [[ "$arquivo" == */* ]] && pasta="${arquivo%/*}"
+        if ! resolve_relativo "$pasta" "$incluido"; then
+            MOTIVO="a relative include leaves the repository"
+            return 0
+        fi
+        if [[ "${RESOLVIDO%%/*}" != "${arquivo%%/*}" ]]; then
+            MOTIVO="a relative include reaches ${RESOLVIDO%%/*}: include it from the repository root"
+            return 0
+        fi
+        incluido="$RESOLVIDO"
+    fi
     # A file beside the includer: the same folder, so the same layer.
     [[ "$incluido" == */* ]] || return 0
     local de="${arquivo%%/*}" para="${incluido%%/*}"
@@ -73,6 +117,58 @@ externo_mutavel() {
     NOME="${BASH_REMATCH[1]}"
 }
 
+# Sets NOME to the variable that the line $1 declares as a non-const static inside a function body (an indented
+# `static` that is no member function, static_assert or static_cast); $2 is 1 for a header, where an indented
+# `static name(` is a member function declaration.
+estatico_mutavel() {
+    NOME=""
+    [[ "$1" =~ ^[[:space:]]+(thread_local[[:space:]]+)?static[[:space:]]+(thread_local[[:space:]]+)?(.*)$ ]] || return 0
+    local resto="${BASH_REMATCH[3]}"
+    [[ "$resto" =~ ^(const|constexpr|inline)[[:space:]] ]] && return 0
+    resto="${resto%%//*}"
+    while [[ "$resto" =~ ^(.*)\<[^\<\>]*\>(.*)$ ]]; do resto="${BASH_REMATCH[1]}${BASH_REMATCH[2]}"; done
+    [[ "$resto" =~ \*[[:space:]]*const[[:space:]] ]] && return 0
+    [[ "$resto" =~ ^[A-Za-z_:][A-Za-z0-9_:]*[[:space:]*\&]+([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*([=\;\{\[\(]) ]] || return 0
+    local nome="${BASH_REMATCH[1]}" depois="${BASH_REMATCH[2]}"
+    if [[ "$depois" == "(" ]]; then
+        [[ "$2" == 1 ]] && return 0
+        [[ "$resto" =~ \)[[:space:]]*(const)?[[:space:]]*(override)?[[:space:]]*[\;\{][[:space:]]*$ ]] && return 0
+    fi
+    NOME="$nome"
+}
+
+# Reads the allow-list $1, one entry a line: $3 key fields, then the reason, split by "|". Fills the associative
+# array named $2 with the keys; an entry without a reason fails the check.
+le_permitidos() {
+    local lista="$1" n="$3" linha chave i
+    local -n tabela="$2"
+    local -a campos
+    while IFS= read -r linha; do
+        [[ -z "$linha" || "$linha" == \#* ]] && continue
+        IFS='|' read -ra campos <<<"$linha"
+        chave="${campos[0]}"
+        for ((i = 1; i < n; ++i)); do chave+="|${campos[i]:-}"; done
+        if [[ -z "${campos[n]:-}" ]]; then
+            echo "$lista: $chave: no reason given" >&2
+            erros=1
+        fi
+        tabela["$chave"]=1
+    done <"$lista"
+}
+
+# Fails the check for every entry of the allow-list $1 (its keys in the array named $2) that is not among those
+# seen in the tree (the array named $3).
+confere_permitidos() {
+    local -n tabela="$2" achados="$3"
+    local chave
+    for chave in "${!tabela[@]}"; do
+        if [[ ! -v "achados[$chave]" ]]; then
+            echo "$1: $chave: no such declaration any more" >&2
+            erros=1
+        fi
+    done
+}
+
 autoteste() {
     # file | include | expected: "ok" or "falha"
     local casos=(
@@ -96,6 +192,20 @@ autoteste() {
         "updates/tests/core/a_test.cpp|spreadsheet/tests/core/Ajuda.h|falha"
         "tests/tools/probe/probe_atualizacao.cpp|statistics_app/core/X.h|ok"
         "regression/core/X.cpp|Transformacoes.h|ok"
+        "database_processor/tests/ui/a_test.cpp|../core/BancoDeTeste.h|ok"
+        "database_processor/tests/core/a_test.cpp|../TabelaDeTeste.h|ok"
+        "spreadsheet/ui/X.cpp|../core/Y.h|ok"
+        "spreadsheet/core/X.cpp|./Y.h|ok"
+        "spreadsheet/core/X.cpp|../ui/Selection_Controls.h|falha"
+        "spreadsheet/core/X.cpp|../core/../ui/Y.h|falha"
+        "database_model/core/T_DBF.cpp|../../report/core/X.h|falha"
+        "database_processor/core/X.cpp|../../database_model/core/Y.h|falha"
+        "spreadsheet/tests/core/a_test.cpp|../../../tests/tools/ImprimeQt.h|falha"
+        "spreadsheet/core/X.cpp|../../../x.h|falha"
+        "spreadsheet/core/X.cpp|../../spreadsheet/core/Y.h|ok"
+        "spreadsheet/core/X.cpp|core/../../report/core/X.h|falha"
+        "spreadsheet/core/X.cpp|spreadsheet/../report/core/X.h|falha"
+        "spreadsheet/core/X.cpp|../core/./Y.h|falha"
     )
     local c arquivo incluido esperado obtido erros=0
     for c in "${casos[@]}"; do
@@ -130,6 +240,33 @@ autoteste() {
             erros=1
         fi
     done
+    # line | 1 in a header | expected name ("" for none)
+    local estaticos=(
+        "    static QDate d;|0|d"
+        "    static TFSelecionaCor* janela = new TFSelecionaCor; // lives on|0|janela"
+        "    static std::map<QString, TravaMantida> travas;|0|travas"
+        "    static std::mt19937_64 gerador(std::random_device{}() ^|0|gerador"
+        "    static TPausaDasDicas* p = [] {|0|p"
+        "    static thread_local int n = 0;|0|n"
+        "    static tTextosPlataforma t{|0|t"
+        "    static const QString Nome = \"x\";|0|"
+        "    static constexpr int Limite = 3;|0|"
+        "    static const char* const Nomes[] = {\"a\"};|0|"
+        "    static int Conta(int a);|0|"
+        "    static QString Texto(const QString& a) const {|0|"
+        "    static void insereImagem(QTextCursor& c, const QImage& imagem,|1|"
+        "    static_assert(sizeof(int) == 4);|0|"
+        "    const int x = static_cast<int>(y);|0|"
+        "static int Modulo;|0|"
+    )
+    for c in "${estaticos[@]}"; do
+        IFS='|' read -r linha cabecalho esperado <<<"$c"
+        estatico_mutavel "$linha" "$cabecalho"
+        if [[ "$NOME" != "$esperado" ]]; then
+            echo "verificar-camadas: autoteste: $linha: esperado '$esperado', obtido '$NOME'" >&2
+            erros=1
+        fi
+    done
     return $erros
 }
 
@@ -155,14 +292,7 @@ while IFS= read -r linha; do
 done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
 
 declare -A permitidos=() vistos=()
-while IFS='|' read -r arquivo nome razao; do
-    [[ -z "$arquivo" || "$arquivo" == \#* ]] && continue
-    if [[ -z "$razao" ]]; then
-        echo "scripts/externos-permitidos.txt: $arquivo|$nome: no reason given" >&2
-        erros=1
-    fi
-    permitidos["$arquivo|$nome"]=1
-done <scripts/externos-permitidos.txt
+le_permitidos scripts/externos-permitidos.txt permitidos 2
 while IFS= read -r linha; do
     arquivo="${linha%%:*}"
     [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
@@ -174,10 +304,26 @@ while IFS= read -r linha; do
         erros=1
     fi
 done < <(git ls-files -z '*.h' | xargs -0 -r grep -HE '^[[:space:]]*(inline[[:space:]]+)?extern[[:space:]]' || true)
-for chave in "${!permitidos[@]}"; do
-    if [[ ! -v "vistos[$chave]" ]]; then
-        echo "scripts/externos-permitidos.txt: $chave: no such declaration any more" >&2
+confere_permitidos scripts/externos-permitidos.txt permitidos vistos
+
+declare -A estaticos=() estaticos_vistos=()
+le_permitidos scripts/estaticos-permitidos.txt estaticos 3
+# Each indented static with the function it lies in: the last line at the margin that opens a function body.
+while IFS='|' read -r arquivo funcao linha; do
+    [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
+    cabecalho=0
+    [[ "$arquivo" == *.h ]] && cabecalho=1
+    estatico_mutavel "$linha" "$cabecalho"
+    [[ -n "$NOME" ]] || continue
+    estaticos_vistos["$arquivo|$funcao|$NOME"]=1
+    if [[ ! -v "estaticos[$arquivo|$funcao|$NOME]" ]]; then
+        echo "$arquivo: $funcao: static $NOME: a non-const function-local static (state behind an accessor) missing" \
+            "from scripts/estaticos-permitidos.txt" >&2
         erros=1
     fi
-done
+done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r awk '
+    FNR == 1 { f = "" }
+    /^[A-Za-z_].*\(.*\)[^;]*\{[ \t]*$/ { l = $0; sub(/\(.*/, "", l); n = split(l, p, /[ \t*&:]+/); f = p[n] }
+    /^[ \t]+(thread_local[ \t]+)?static[ \t]/ { print FILENAME "|" f "|" $0 }')
+confere_permitidos scripts/estaticos-permitidos.txt estaticos estaticos_vistos
 exit $erros

@@ -72,7 +72,7 @@ QString SufixoDaCopiaAnterior(const QDateTime& momento) {
         .arg(t.msec());
 }
 
-bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, std::array<QByteArray, NumeroDeArquivosDoBackup>& arq) {
+bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, TArquivosDoBackup& arq) {
     const TCabecalhoBackup& c = e.Cabecalho;
     QFile f(e.Arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
@@ -149,154 +149,135 @@ bool tabelaLegivel(const QString& arquivoDB, QString& motivo) {
 
 } // namespace
 
-ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObjectCabecalho& e,
-                                                                     const QDateTime& momento) {
-    NomeRestaurado.clear();
-    ArquivoRestaurado.clear();
-    Falha.clear();
-    progresso(0);
-    status(QStringLiteral("Verificando..."));
-    QString nome = e.Cabecalho.NomeBanco;
-    QString arquivoDeDados = e.Cabecalho.ArquivoDados;
-    auto falhaSemSeparar = [&](const QString& motivo) {
-        if (Falha.isEmpty()) Falha = motivo;
-        status(Falha);
-        PausaDoBanco(PausaEntreEtapas);
-        return ResultadoRestauracao::FalhouSemSeparar;
-    };
-    if (!NomeDeArquivoDeDadosValido(arquivoDeDados) || !nomeDeBancoValido(nome))
-        return falhaSemSeparar(QStringLiteral("A cópia de segurança está danificada: o nome do banco de dados ou do "
-                                              "arquivo de dados não é válido."));
-    if (!QDir().mkpath(diretorio_))
-        return falhaSemSeparar(QStringLiteral("Não foi possível criar a pasta de dados ") + diretorio_);
+struct TRestauradorDeBackup::TDestino {
+    QString Nome;
+    QString ArquivoDeDados;
+    QString Registrado; // the name as the registry spells it; empty for a new database
+    QString Pasta;
+    std::array<QString, NumeroDeArquivosDoBackup> Alvos, Separados;
+    bool AlgumSeparado = false;
+    std::array<bool, NumeroDeArquivosDoBackup> Gravados{};
+    bool Danificado = false; // written whole, but the table does not read
+    QString Dano;
 
-    TEstrutBancoDeDados estrutura(registro_, diretorio_);
+    // Puts every set-aside file back in its place, over whatever the restore wrote there.
+    bool DevolveSeparados() {
+        bool ok = true;
+        for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+            if (Separados[i].isEmpty()) continue;
+            if (QFile::exists(Alvos[i]) && !QFile::remove(Alvos[i])) ok = false;
+            if (!QFile::rename(Separados[i], Alvos[i]))
+                ok = false;
+            else
+                Separados[i].clear();
+        }
+        return ok;
+    }
+};
+
+ResultadoRestauracao TRestauradorDeBackup::falhaSemSeparar(const QString& motivo) {
+    if (Falha.isEmpty()) Falha = motivo;
+    status(Falha);
+    PausaDoBanco(PausaEntreEtapas);
+    return ResultadoRestauracao::FalhouSemSeparar;
+}
+
+std::optional<ResultadoRestauracao> TRestauradorDeBackup::escolheDestino(TEstrutBancoDeDados& estrutura, TDestino& d) {
     const QStringList registrados = estrutura.ListaBancosDeDados();
-    QString registrado; // the name as the registry spells it
     for (const QString& n : registrados)
-        if (n.compare(nome, Qt::CaseInsensitive) == 0) registrado = n;
-    if (registrado.isEmpty()) {
+        if (n.compare(d.Nome, Qt::CaseInsensitive) == 0) d.Registrado = n;
+    if (d.Registrado.isEmpty()) {
         // The files of another registered database are never written over by a backup of another name.
         for (const QString& n : registrados)
             if (TrocaExtensao(estrutura.ArquivoDeDadosDoBanco(n), QStringLiteral(".DB"))
-                    .compare(TrocaExtensao(arquivoDeDados, QStringLiteral(".DB")), Qt::CaseInsensitive) == 0) {
-                Falha = QStringLiteral("Já existe outro banco de dados usando o arquivo [") + arquivoDeDados +
+                    .compare(TrocaExtensao(d.ArquivoDeDados, QStringLiteral(".DB")), Qt::CaseInsensitive) == 0) {
+                Falha = QStringLiteral("Já existe outro banco de dados usando o arquivo [") + d.ArquivoDeDados +
                         QStringLiteral("]: [") + n + QStringLiteral("]");
                 MensagemDoBanco(Falha, mtError);
                 return falhaSemSeparar(Falha);
             }
+        return std::nullopt;
     }
-    if (!registrado.isEmpty()) {
-        const int r = MensagemDoBanco(
-            QStringLiteral(
-                "               ATENÇÃO\r\n          ¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯   \r\nJá existe um banco de dados de nome ") +
-                nome +
-                QStringLiteral(" registrado no KRQ.\r\n\r\nDeseja gravar os dados da cópia de segurança SOBRE OS DADOS "
-                               "deste banco de dados ?"),
-            mtConfirmation, mbYes | mbNo | mbCancel);
-        if (r != mrYes) return ResultadoRestauracao::Recusado;
-        // Written over the data of the registered database means over its own files: its entry keeps naming
-        // them, and no file it names is left without an entry.
-        nome = registrado;
-        const QString doRegistro = estrutura.ArquivoDeDadosDoBanco(registrado);
-        if (NomeDeArquivoDeDadosValido(TrocaExtensao(doRegistro, QStringLiteral(".DB")))) arquivoDeDados = doRegistro;
-    }
+    const int r = MensagemDoBanco(
+        QStringLiteral(
+            "               ATENÇÃO\r\n          ¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯   \r\nJá existe um banco de dados de nome ") +
+            d.Nome +
+            QStringLiteral(" registrado no KRQ.\r\n\r\nDeseja gravar os dados da cópia de segurança SOBRE OS DADOS "
+                           "deste banco de dados ?"),
+        mtConfirmation, mbYes | mbNo | mbCancel);
+    if (r != mrYes) return ResultadoRestauracao::Recusado;
+    // Written over the data of the registered database means over its own files: its entry keeps naming
+    // them, and no file it names is left without an entry.
+    d.Nome = d.Registrado;
+    const QString doRegistro = estrutura.ArquivoDeDadosDoBanco(d.Registrado);
+    if (NomeDeArquivoDeDadosValido(TrocaExtensao(doRegistro, QStringLiteral(".DB")))) d.ArquivoDeDados = doRegistro;
+    return std::nullopt;
+}
 
-    // Everything is read, checked and expanded before the data folder is touched.
-    std::array<QByteArray, NumeroDeArquivosDoBackup> arquivos;
-    status(QStringLiteral("Restaurando dados..."));
-    if (!extrai(e, arquivos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
-    if (LiberaBanco && !LiberaBanco(nome, arquivoDeDados)) return ResultadoRestauracao::Recusado;
-
-    // A registered database is written over where its files lie (the folder its registration names, when it was
-    // made in another data folder); a new one goes to the data folder.
-    const QString pasta = registrado.isEmpty() ? diretorio_ : estrutura.PastaDoBanco(registrado);
-    std::array<QString, NumeroDeArquivosDoBackup> alvos, separados;
+// Every existing target goes aside first, the table before the others; a target that cannot be moved means the
+// database is in use, and whatever was moved goes back.
+bool TRestauradorDeBackup::separaAnteriores(TDestino& d, const QDateTime& momento) {
     const QString sufixo = SufixoDaCopiaAnterior(momento);
-    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
-        alvos[i] = LocalizaArquivo(pasta + TrocaExtensao(arquivoDeDados, ExtensoesDoBackup[i]));
-
-    // Files are renamed even while another program has them open, and that program would go on and write its
-    // own records over the restored ones: the table is held for the whole restore, and one that any program
-    // has open is left alone.
-    TTravaDeTabela trava;
-    if (!trava.Trava(alvos[0], nullptr)) {
-        MensagemDoBanco(mensagemDeBancoEmUso(nome), mtError);
-        return ResultadoRestauracao::NaoSeparado;
-    }
-
-    // Every existing target goes aside first, the table before the others; a target that cannot be moved
-    // means the database is in use, and whatever was moved goes back.
-    auto devolveSeparados = [&]() {
-        bool ok = true;
-        for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
-            if (separados[i].isEmpty()) continue;
-            if (QFile::exists(alvos[i]) && !QFile::remove(alvos[i])) ok = false;
-            if (!QFile::rename(separados[i], alvos[i]))
-                ok = false;
-            else
-                separados[i].clear();
-        }
-        return ok;
-    };
-    bool algumSeparado = false;
     for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
-        if (!QFileInfo::exists(alvos[i])) continue;
+        if (!QFileInfo::exists(d.Alvos[i])) continue;
         const QString s =
-            pasta + TrocaExtensao(QFileInfo(alvos[i]).fileName(), QString()) + sufixo + ExtensoesDoBackup[i];
-        if (!QFile::rename(alvos[i], s)) {
-            devolveSeparados();
-            MensagemDoBanco(mensagemDeBancoEmUso(nome), mtError);
-            return ResultadoRestauracao::NaoSeparado;
+            d.Pasta + TrocaExtensao(QFileInfo(d.Alvos[i]).fileName(), QString()) + sufixo + ExtensoesDoBackup[i];
+        if (!QFile::rename(d.Alvos[i], s)) {
+            d.DevolveSeparados();
+            MensagemDoBanco(mensagemDeBancoEmUso(d.Nome), mtError);
+            return false;
         }
-        separados[i] = s;
-        algumSeparado = true;
+        d.Separados[i] = s;
+        d.AlgumSeparado = true;
     }
+    return true;
+}
 
+// Writes the backup's files and registers the database; false when anything of it failed.
+bool TRestauradorDeBackup::gravaRestaurados(TDestino& d, const TArquivosDoBackup& arquivos) {
     status(QStringLiteral("Restaurando dados..."));
-    std::array<bool, NumeroDeArquivosDoBackup> gravados{};
     bool ok = true;
     for (int i = 0; i < NumeroDeArquivosDoBackup && ok; ++i) {
         if (!arquivos[i].isEmpty()) {
-            ok = GravaArquivo ? GravaArquivo(alvos[i], arquivos[i]) : GravaArquivoInteiro(alvos[i], arquivos[i]);
-            gravados[i] = ok;
+            ok = GravaArquivo ? GravaArquivo(d.Alvos[i], arquivos[i]) : GravaArquivoInteiro(d.Alvos[i], arquivos[i]);
+            d.Gravados[i] = ok;
         }
         progresso((i + 1) * 100 / 8);
         PausaDoBanco(PausaEntreEtapas);
     }
     // A backup can hold a table that no longer reads (a disk that damaged it, a copy cut short): it is read
     // back before the restore is called done, never found out later by the user.
-    QString dano;
-    const bool danificado = ok && !tabelaLegivel(alvos[0], dano);
-    ok = ok && !danificado;
-    if (ok)
-        ok = RegistraNoRegistro(registro_, nome, TrocaExtensao(arquivoDeDados, QStringLiteral(".DB")),
-                                pasta == diretorio_ ? QString() : pasta);
-    if (ok) {
-        NomeRestaurado = nome;
-        ArquivoRestaurado = arquivoDeDados;
-        progresso(100);
-        MensagemDoBanco(
-            QStringLiteral("Cópia de segurança do banco de dados [") + nome +
-                QStringLiteral("] restaurada com sucesso.\r\n\r\nO banco de dados está disponível para uso"),
-            mtInformation);
-        return ResultadoRestauracao::Restaurado;
-    }
+    d.Danificado = ok && !tabelaLegivel(d.Alvos[0], d.Dano);
+    ok = ok && !d.Danificado;
+    return ok && RegistraNoRegistro(registro_, d.Nome, TrocaExtensao(d.ArquivoDeDados, QStringLiteral(".DB")),
+                                    d.Pasta == diretorio_ ? QString() : d.Pasta);
+}
 
-    // Undo only what this restore did: its own files go, the previous ones come back.
-    Falha = danificado ? QStringLiteral("A cópia de segurança está danificada: ") + dano
-                       : QStringLiteral("Falha na restauração do backup.");
-    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
-        if (gravados[i] && separados[i].isEmpty()) QFile::remove(alvos[i]);
-    if (!algumSeparado) return falhaSemSeparar(Falha);
-    status(QStringLiteral("Restaurando dados originais ..."));
-    const bool devolvidos = devolveSeparados();
+ResultadoRestauracao TRestauradorDeBackup::conclui(const TDestino& d) {
+    NomeRestaurado = d.Nome;
+    ArquivoRestaurado = d.ArquivoDeDados;
     progresso(100);
-    if (devolvidos && danificado) {
-        MensagemDoBanco(QStringLiteral("A cópia de segurança do banco de dados [") + nome +
+    MensagemDoBanco(QStringLiteral("Cópia de segurança do banco de dados [") + d.Nome +
+                        QStringLiteral("] restaurada com sucesso.\r\n\r\nO banco de dados está disponível para uso"),
+                    mtInformation);
+    return ResultadoRestauracao::Restaurado;
+}
+
+// Undoes only what this restore did: its own files go, the previous ones come back.
+ResultadoRestauracao TRestauradorDeBackup::desfaz(TDestino& d) {
+    Falha = d.Danificado ? QStringLiteral("A cópia de segurança está danificada: ") + d.Dano
+                         : QStringLiteral("Falha na restauração do backup.");
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
+        if (d.Gravados[i] && d.Separados[i].isEmpty()) QFile::remove(d.Alvos[i]);
+    if (!d.AlgumSeparado) return falhaSemSeparar(Falha);
+    status(QStringLiteral("Restaurando dados originais ..."));
+    const bool devolvidos = d.DevolveSeparados();
+    progresso(100);
+    if (devolvidos && d.Danificado) {
+        MensagemDoBanco(QStringLiteral("A cópia de segurança do banco de dados [") + d.Nome +
                             QStringLiteral("] está danificada e não foi restaurada: os dados que ela guarda não podem "
                                            "ser lidos.\r\n") +
-                            dano +
+                            d.Dano +
                             QStringLiteral("\r\n\r\nOs dados existentes antes da tentativa de restaurar a cópia de "
                                            "segurança não foram alterados."),
                         mtError);
@@ -305,7 +286,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     if (devolvidos) {
         MensagemDoBanco(
             QStringLiteral("Não foi possível fazer a restauração dos dados da cópia de segurança do banco de dados [") +
-                nome +
+                d.Nome +
                 QStringLiteral("].\r\nVerifique se não há alguém usando este banco de dados e tente novamente.\r\nO "
                                "banco de dados não deve estar em uso durante a restauração de cópia de "
                                "segurança\r\n\r\nOs dados existentes antes da tentativa de restaurar a cópia de "
@@ -315,11 +296,53 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     }
     MensagemDoBanco(
         QStringLiteral("Não foi possível fazer a restauração dos dados da cópia de segurança do banco de dados [") +
-            nome +
+            d.Nome +
             QStringLiteral(
                 "].\r\nVerifique se há alguém usando este banco de dados e tente novamente.\r\nOs dados deste "
                 "banco de dados podem estar comprometidos ou inválidos.\r\nÉ importante fazer uma nova "
                 "tentativa de restauração da cópia de segurança."),
         mtInformation);
     return ResultadoRestauracao::DesfazerFalhou;
+}
+
+ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObjectCabecalho& e,
+                                                                     const QDateTime& momento) {
+    NomeRestaurado.clear();
+    ArquivoRestaurado.clear();
+    Falha.clear();
+    progresso(0);
+    status(QStringLiteral("Verificando..."));
+    TDestino d;
+    d.Nome = e.Cabecalho.NomeBanco;
+    d.ArquivoDeDados = e.Cabecalho.ArquivoDados;
+    if (!NomeDeArquivoDeDadosValido(d.ArquivoDeDados) || !nomeDeBancoValido(d.Nome))
+        return falhaSemSeparar(QStringLiteral("A cópia de segurança está danificada: o nome do banco de dados ou do "
+                                              "arquivo de dados não é válido."));
+    if (!QDir().mkpath(diretorio_))
+        return falhaSemSeparar(QStringLiteral("Não foi possível criar a pasta de dados ") + diretorio_);
+    TEstrutBancoDeDados estrutura(registro_, diretorio_);
+    if (const auto fim = escolheDestino(estrutura, d)) return *fim;
+
+    // Everything is read, checked and expanded before the data folder is touched.
+    TArquivosDoBackup arquivos;
+    status(QStringLiteral("Restaurando dados..."));
+    if (!extrai(e, arquivos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
+    if (LiberaBanco && !LiberaBanco(d.Nome, d.ArquivoDeDados)) return ResultadoRestauracao::Recusado;
+
+    // A registered database is written over where its files lie (the folder its registration names, when it was
+    // made in another data folder); a new one goes to the data folder.
+    d.Pasta = d.Registrado.isEmpty() ? diretorio_ : estrutura.PastaDoBanco(d.Registrado);
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
+        d.Alvos[i] = LocalizaArquivo(d.Pasta + TrocaExtensao(d.ArquivoDeDados, ExtensoesDoBackup[i]));
+
+    // Files are renamed even while another program has them open, and that program would go on and write its
+    // own records over the restored ones: the table is held for the whole restore, and one that any program
+    // has open is left alone.
+    TTravaDeTabela trava;
+    if (!trava.Trava(d.Alvos[0], nullptr)) {
+        MensagemDoBanco(mensagemDeBancoEmUso(d.Nome), mtError);
+        return ResultadoRestauracao::NaoSeparado;
+    }
+    if (!separaAnteriores(d, momento)) return ResultadoRestauracao::NaoSeparado;
+    return gravaRestaurados(d, arquivos) ? conclui(d) : desfaz(d);
 }

@@ -10,8 +10,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TCustomIniFile;
+class TEstrutBancoDeDados;
 
 // One backup of a folder (an entry of the restore dialog's list).
 struct TObjectCabecalho {
@@ -69,7 +71,17 @@ public:
     QString Falha;
 
 private:
-    bool extrai(const TObjectCabecalho& e, std::array<QByteArray, NumeroDeArquivosDoBackup>& arquivos);
+    using TArquivosDoBackup = std::array<QByteArray, NumeroDeArquivosDoBackup>;
+    struct TDestino; // the database a restore writes, its files, what it set aside and what it wrote
+
+    // The steps of a restore, in their order; each one that ends it says how.
+    std::optional<ResultadoRestauracao> escolheDestino(TEstrutBancoDeDados& estrutura, TDestino& d);
+    bool extrai(const TObjectCabecalho& e, TArquivosDoBackup& arquivos);
+    bool separaAnteriores(TDestino& d, const QDateTime& momento);
+    bool gravaRestaurados(TDestino& d, const TArquivosDoBackup& arquivos);
+    ResultadoRestauracao conclui(const TDestino& d);
+    ResultadoRestauracao desfaz(TDestino& d);
+    ResultadoRestauracao falhaSemSeparar(const QString& motivo);
     void status(const QString& t) {
         if (Status) Status(t);
     }

@@ -1,7 +1,6 @@
 #include "base/core/AChart.h"
 #include "base/ui/ImagemGrafica.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
 #include <cmath>
@@ -214,7 +213,9 @@ TEST(AChart, DivisoesLimitadasEEscalasOcultas) {
     EXPECT_FALSE(d.EscalaX.MostraMarcas || d.EscalaX.MostraRotulos || d.EscalaX.MostraGrade);
 }
 
-TEST(AChart, PassosQueNaoAvancamTerminamLogo) {
+// A manual step that cannot walk the range within the chart's bound of ticks is no step: the scale draws no mark,
+// label or grid line instead of stepping through the range (or never leaving its start).
+TEST(AChart, PassosQueNaoAvancamNaoMarcamAEscala) {
     struct Caso {
         long double passo, min, max;
     };
@@ -226,10 +227,10 @@ TEST(AChart, PassosQueNaoAvancamTerminamLogo) {
         c.DefineEscalas(0, k.min, 10, k.max);
         c.EscalaY.Automatica = false;
         c.EscalaY.Passo = k.passo;
-        QElapsedTimer t;
-        t.start();
         c.Desenha();
-        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_EQ(c.EscalaY.Passo, 0);
+        EXPECT_FALSE(c.EscalaY.MostraMarcas || c.EscalaY.MostraRotulos || c.EscalaY.MostraGrade);
+        EXPECT_TRUE(c.RotulosDasEscalas.empty());
     }
 }
 

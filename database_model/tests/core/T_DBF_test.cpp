@@ -70,7 +70,9 @@ TEST(NomesDeCampo, RenomearETamanho) {
     EXPECT_EQ(t.Campos()[0].Dados.Tamanho, 120);
     EXPECT_EQ(t.Campos()[1].Dados.Tamanho, 0);
 
-    t.AssociaTabela("X.DB", "/tmp/");
+    // A table that is not there leaves no field.
+    QTemporaryDir vazia;
+    t.AssociaTabela("X.DB", vazia.path() + "/");
     EXPECT_TRUE(t.Campos().empty());
 }
 

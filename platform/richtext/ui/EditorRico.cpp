@@ -32,17 +32,29 @@ EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique
 }
 
 EditorRico::~EditorRico() {
-    // the document outlives the editor's view of it
+    // A document given to the editor outlives the editor's view of it; one that went first has nothing to reset.
     QTextDocument* d = document();
+    if (d) disconnect(d, &QObject::destroyed, this, nullptr);
     if (d && d->documentLayout()) d->documentLayout()->setPaintDevice(nullptr);
 }
 
 void EditorRico::defineDocumento(DocumentoRico* doc) {
-    if (QTextDocument* velho = document(); velho && velho->documentLayout())
-        velho->documentLayout()->setPaintDevice(nullptr);
+    if (QTextDocument* velho = document()) {
+        disconnect(velho, &QObject::destroyed, this, nullptr);
+        if (velho->documentLayout()) velho->documentLayout()->setPaintDevice(nullptr);
+    }
     doc_ = doc ? doc : proprio_.get();
-    setDocument(doc_->camada(camada_));
+    QTextDocument* camada = doc_->camada(camada_);
+    setDocument(camada);
     aplicaDispositivo();
+    // A document destroyed while the editor still shows it would leave the editor reading freed memory at its
+    // next paint or at its own end: the editor goes back to its own empty document instead.
+    if (doc_ != proprio_.get())
+        connect(camada, &QObject::destroyed, this, [this] {
+            doc_ = proprio_.get();
+            setDocument(doc_->camada(camada_));
+            aplicaDispositivo();
+        });
 }
 
 void EditorRico::defineCamada(Camada c) {

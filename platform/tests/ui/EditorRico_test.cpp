@@ -451,6 +451,26 @@ TEST(EditorRico, PdfSemTextoEscondidoNasQuebrasDePagina) {
     for (auto it = vistas.cbegin(); it != vistas.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
 
+// A document that goes before the editor showing it leaves the editor on its own empty document: it paints, takes
+// typing and ends without reaching the freed one.
+TEST(EditorRico, DocumentoQueSaiAntesDeixaOEditorNoSeuProprio) {
+    EditorRico ed;
+    ed.resize(300, 200);
+    DocumentoRico* proprio = ed.documento();
+    {
+        DocumentoRico d;
+        ed.defineDocumento(&d);
+        d.corpo()->setPlainText(QStringLiteral("Texto"));
+        EXPECT_EQ(ed.documento(), &d);
+    }
+    EXPECT_EQ(ed.documento(), proprio);
+    EXPECT_EQ(ed.document(), proprio->corpo());
+    ed.show();
+    QTest::keyClicks(&ed, QStringLiteral("abc"));
+    ed.repaint();
+    EXPECT_EQ(ed.toPlainText(), QStringLiteral("abc"));
+}
+
 // A header and a footer whose tables span the text of a page of 2 cm margins, measured in twips (as older
 // templates keep them) or as halves of the text's width: on a page whose left margin is 4 cm their right-aligned
 // words still end at the right margin, printed, instead of running on towards the paper's edge.

@@ -39,6 +39,12 @@ QString executa(const QString& programa, const QStringList& args) {
 TEST(ProcessadorDeTexto, AbreNossoRtfENosLemoOSeu) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice ausente";
+    // What the other program made is read through these two: without them half the checks could not run, and a
+    // test that passes with half its checks would say more than it tested.
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (unzip.isEmpty()) GTEST_SKIP() << "unzip ausente";
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext ausente";
     QTemporaryDir dir;
     const QString perfil = dir.filePath("perfil");
     QDir().mkpath(dir.filePath("volta"));
@@ -51,8 +57,7 @@ TEST(ProcessadorDeTexto, AbreNossoRtfENosLemoOSeu) {
     // what it made of ours
     const QString odt = converte(soffice, perfil, rtf, "odt", dir.path());
     ASSERT_FALSE(odt.isEmpty());
-    const QString unzip = QStandardPaths::findExecutable("unzip");
-    if (!unzip.isEmpty()) {
+    {
         const QString xml = executa(unzip, {"-p", odt, "content.xml"});
         EXPECT_TRUE(xml.contains(QStringLiteral("Avaliação do imóvel")));
         EXPECT_TRUE(xml.contains(QStringLiteral("ênfase")));
@@ -66,8 +71,7 @@ TEST(ProcessadorDeTexto, AbreNossoRtfENosLemoOSeu) {
     }
     const QString pdf = converte(soffice, perfil, rtf, "pdf", dir.path());
     ASSERT_FALSE(pdf.isEmpty());
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (!pdftotext.isEmpty()) {
+    {
         const QString texto = executa(pdftotext, {"-layout", pdf, "-"});
         EXPECT_TRUE(texto.contains(QStringLiteral("Avaliação do imóvel"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("c11")));
