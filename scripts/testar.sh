@@ -2,10 +2,10 @@
 # Builds everything and runs every test.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/configuracao.sh"
 bash "$raiz/scripts/instalar-dependencias.sh"
 bash "$raiz/scripts/verificar-formato.sh"
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_WERROR=ON >/dev/null
-cmake --build "$raiz/build" -j"${ORVAN_JOBS:-$(nproc)}"
+constroi
 cd "$raiz/build"
 # The installed tree must stay as the build made it: tests work on copies in temporary folders.
 marca="$(mktemp)"
