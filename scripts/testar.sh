@@ -27,9 +27,16 @@ embaralha() {
     echo "** falhou: build/$binario --gtest_shuffle --gtest_random_seed=$semente" >&2
     return 1
 }
+# The longest runs start first, so that none is left running alone at the end: the window tests, the biggest binary
+# first, then the probe's, then the headless ones.
+mapfile -t binarios < <(
+    ls -S -d */*_ui_tests 2>/dev/null
+    echo tests/tools/probe_tests
+    ls -S -d */*_core_tests 2>/dev/null
+)
 falhas=0
 rodando=0
-for binario in */*_core_tests */*_ui_tests tests/tools/probe_tests; do
+for binario in "${binarios[@]}"; do
     [ -x "$binario" ] || continue
     semente="${ORVAN_SEMENTE:-$((RANDOM % 99999 + 1))}"
     echo "embaralhado: build/$binario --gtest_shuffle --gtest_random_seed=$semente"
