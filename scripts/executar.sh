@@ -2,7 +2,7 @@
 # Builds the suite and starts the statistics program from the installed tree.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/configuracao.sh"
 bash "$raiz/scripts/instalar-dependencias.sh"
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_WERROR=OFF >/dev/null
-cmake --build "$raiz/build"
+constroi
 exec "$raiz/build/Orvan Vivo/Programas/Orvan Vivo" "$@"

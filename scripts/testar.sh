@@ -2,20 +2,60 @@
 # Builds everything and runs every test.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/configuracao.sh"
 bash "$raiz/scripts/instalar-dependencias.sh"
 bash "$raiz/scripts/verificar-formato.sh"
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_WERROR=ON >/dev/null
-cmake --build "$raiz/build" -j"${ORVAN_JOBS:-$(nproc)}"
+constroi
 cd "$raiz/build"
+tarefas="${ORVAN_JOBS:-$(nproc)}"
 # The installed tree must stay as the build made it: tests work on copies in temporary folders.
 marca="$(mktemp)"
-trap 'rm -f "$marca"' EXIT
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${ORVAN_JOBS:-$(nproc)}"
-# Once more in a random order: a test that depends on what another one left behind fails here.
-for binario in */*_core_tests */*_ui_tests tests/tools/probe_tests; do
+registros="$(mktemp -d)"
+trap 'rm -rf "$marca" "$registros"' EXIT
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$tarefas"
+
+# Once more, each binary whole in one process and in a random order, the binaries side by side: a test that depends
+# on what another one left behind fails here. Each run names its seed before it starts and again when it fails;
+# ORVAN_SEMENTE=N runs every binary with the seed N.
+embaralha() {
+    local binario="$1" semente="$2" registro="$registros/${1//\//_}.txt"
+    if QT_QPA_PLATFORM=offscreen "./$binario" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1 \
+        >"$registro" 2>&1; then
+        return 0
+    fi
+    cat "$registro"
+    echo "** falhou: build/$binario --gtest_shuffle --gtest_random_seed=$semente" >&2
+    return 1
+}
+# The longest runs start first, so that none is left running alone at the end: the window tests, the biggest binary
+# first, then the probe's, then the headless ones.
+mapfile -t binarios < <(
+    ls -S -d */*_ui_tests 2>/dev/null
+    echo tests/tools/probe_tests
+    ls -S -d */*_core_tests 2>/dev/null
+)
+falhas=0
+rodando=0
+for binario in "${binarios[@]}"; do
     [ -x "$binario" ] || continue
-    QT_QPA_PLATFORM=offscreen "./$binario" --gtest_shuffle --gtest_brief=1
+    semente="${ORVAN_SEMENTE:-$((RANDOM % 99999 + 1))}"
+    echo "embaralhado: build/$binario --gtest_shuffle --gtest_random_seed=$semente"
+    if [ "$rodando" -ge "$tarefas" ]; then
+        wait -n || falhas=$((falhas + 1))
+        rodando=$((rodando - 1))
+    fi
+    embaralha "$binario" "$semente" &
+    rodando=$((rodando + 1))
 done
+while [ "$rodando" -gt 0 ]; do
+    wait -n || falhas=$((falhas + 1))
+    rodando=$((rodando - 1))
+done
+if [ "$falhas" -gt 0 ]; then
+    echo "$falhas binário(s) falharam na ordem embaralhada" >&2
+    exit 1
+fi
+
 deixados="$(find "$raiz/build/Orvan Vivo" -newer "$marca" -print)"
 if [ -n "$deixados" ]; then
     echo "Os testes escreveram na árvore instalada (build/Orvan Vivo):" >&2

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 struct BancosDoProbe {
@@ -32,6 +33,17 @@ struct BancosDoProbe {
         int codigo = -1;
         RodaProbe(QStringList{"tabela-insere", tabela(Banco), "SELECIONADO=TRUE"} + Valores, &codigo);
         EXPECT_EQ(codigo, 0);
+    }
+    // The program and data folders of a prepared folder, copied over these: databases a test only reads need no
+    // probe run for each field and record.
+    void copiaDe(const QString& Preparada) {
+        for (const QString& destino : {programa, dados}) {
+            const QDir origem(Preparada + "/" + QFileInfo(destino).fileName());
+            const QStringList arquivos = origem.entryList(QDir::Files);
+            EXPECT_FALSE(arquivos.isEmpty()) << origem.path().toStdString();
+            for (const QString& f : arquivos)
+                EXPECT_TRUE(QFile::copy(origem.filePath(f), destino + "/" + f)) << f.toStdString();
+        }
     }
     // Banco's records as the table probe reads them.
     QStringList registros(const QString& Banco) const {

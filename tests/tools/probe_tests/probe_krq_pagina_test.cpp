@@ -9,20 +9,17 @@
 
 namespace {
 
-// Two databases the generator's probe designs, "Casas" with 3 records and "Lotes" with 60; the report heading
-// counts the records.
+// Two databases the generator's probe designed, "Casas" with 3 records and "Lotes" with 60 (the report heading counts
+// the records), copied from data/krq_pagina: a copy instead of some sixty probe runs for each test. The fields were
+// given to "gerador-cria" one a line ("TEXTO\tEndereço\t\ttamanho=40", "INTEIRO\tQuartos", "REAL\tÁrea"), and each
+// record put in by "tabela-insere" as SELECIONADO=TRUE, ALFA0000 "Rua N" ("Lote N da quadra de número N" in
+// "Lotes") and INTG0001 N, N from 0.
 struct Bancos : BancosDoProbe {
     Bancos() {
-        for (const char* nome : {"Casas", "Lotes"})
-            cria(nome, QStringLiteral("TEXTO\tEndereço\t\ttamanho=40\nINTEIRO\tQuartos\nREAL\tÁrea\n"));
-        for (int i = 0; i < 3; ++i) insere("Casas", QStringLiteral("Rua %1").arg(i), i);
-        for (int i = 0; i < 60; ++i) insere("Lotes", QStringLiteral("Lote %1 da quadra de número %1").arg(i), i);
+        copiaDe(QStringLiteral(ORVAN_DADOS_PROBE "/krq_pagina"));
         QFile cnf(programa + "/Vododo di Zuvav Erez.cnf");
         EXPECT_TRUE(cnf.open(QIODevice::WriteOnly));
         cnf.write("[Layout]\r\nTDTR=1\r\n");
-    }
-    void insere(const char* banco, const QString& endereco, int quartos) {
-        BancosDoProbe::insere(banco, {"ALFA0000=" + endereco, "INTG0001=" + QString::number(quartos)});
     }
 };
 
