@@ -1,6 +1,7 @@
 #include "base/core/AChart.h"
 
 #include "base/core/Expoentes.h"
+#include "base/core/Troca.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -211,7 +212,7 @@ void TAChart::DesenhaTitulos() {
     Canvas.ModoDeFundo = ModoFundoTransparente;
     const int topo = TextHeight(QStringLiteral("Ag")) + 20;
     EscreveComExpoente(QRect(QPoint(3, topo), QPoint(W, H)), Subtitulo.Fonte, Subtitulo.Texto, Subtitulo.Alinhamento);
-    ModoFundoTextoRotacionado = ModoFundoTransparente;
+    const auto titulosTransparentes = Troca(ModoFundoTextoRotacionado, int(ModoFundoTransparente));
     int topoX = YParaPixel(YMinimo()) + 10;
     if (EscalaX.MostraRotulos) topoX += AlturaTexto(QStringLiteral("Ap"), EscalaX.Fonte) + 5;
     EscreveComExpoente(QRect(QPoint(MargemEsquerda(), topoX), QPoint(W - MargemDireita(), H)), TituloX.Fonte,
@@ -219,7 +220,6 @@ void TAChart::DesenhaTitulos() {
     EscreveTextoVertical(MargemExtraEsquerda + 5, H / 2, TituloY.Texto, TituloY.Fonte, true);
     EscreveTextoVertical(W - AlturaTexto(QStringLiteral("Ap"), TituloDireita.Fonte) - 10, H / 2, TituloDireita.Texto,
                          TituloDireita.Fonte, true);
-    ModoFundoTextoRotacionado = ModoFundoOpaco;
 }
 
 void TAChart::DesenhaEscalas() {

@@ -3,6 +3,7 @@
 #include "base/core/Conversoes.h"
 #include "base/core/Cores.h"
 #include "base/core/TextoNumericoGrade.h"
+#include "base/core/Troca.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ValorNaCelula.h"
 
@@ -19,10 +20,6 @@
 #include <cmath>
 
 namespace {
-
-// One paint at a time for all grids of the program, and the cell whose titles were last raised.
-bool gPintando = false;
-int gColAnterior = -1, gRowAnterior = -1;
 
 // ---- in-cell editors ----
 
@@ -258,10 +255,6 @@ void TEditGrid::GeometriaAlterada() {
 }
 
 void TEditGrid::SelecaoAlterada(tOrigemDaSelecao Origem) {
-    if (dados_->Col() != gColAnterior || dados_->Row() != gRowAnterior) {
-        gColAnterior = dados_->Col();
-        gRowAnterior = dados_->Row();
-    }
     if (Origem == tOrigemDaSelecao::Cursor)
         MostraCelula(dados_->Col(), dados_->Row());
     else
@@ -724,9 +717,10 @@ void TEditGrid::paintEvent(QPaintEvent*) {
 }
 
 void TEditGrid::Paint(QPainter& p) {
-    if (dados_->OperacaoLinha() || gPintando || dados_->PinturaSuspensa()) return;
-    gPintando = true;
-    canvas_ = &p;
+    if (dados_->OperacaoLinha() || pintando_ || dados_->PinturaSuspensa()) return;
+    // A paint that raises leaves the grid able to paint again.
+    const auto pintando = Troca(pintando_, true);
+    const auto canvas = Troca(canvas_, &p);
     const int gl = dados_->GridLineWidth();
     const int vw = viewport()->width(), vh = viewport()->height();
     std::vector<std::pair<int, int>> colunas, linhas; // index, position
@@ -767,8 +761,6 @@ void TEditGrid::Paint(QPainter& p) {
         p.fillRect(QRect(6, base, std::max(0, std::min(direita, vw) + 6 - 6), 6), dados_->CorSombra());
     }
     DesenhaRealce(p);
-    canvas_ = nullptr;
-    gPintando = false;
 }
 
 void TEditGrid::DesenhaRealce(QPainter& p) {

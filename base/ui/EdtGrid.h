@@ -275,6 +275,8 @@ private:
     int topRow_ = 1;
     int leftCol_ = 1;
     QPainter* canvas_ = nullptr;
+    // One paint at a time: a cell drawn may ask the grid to paint again.
+    bool pintando_ = false;
     QPointer<QWidget> ativo_;
     int colEditada_ = -1, rowEditada_ = -1;
     QChar tecla_;

@@ -4,6 +4,7 @@
 #include "database_generator/ui/QLM_Main.h"
 
 #include "base/core/Servicos.h"
+#include "base/core/Troca.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/QLM_Mensagens.h"
@@ -654,14 +655,8 @@ void TFormQLM::ActAtualizarExecute() {
                              QStringLiteral("Cancelar")},
                             0, {mrYes, mrNo, mrCancel}, {});
         if (r == mrOk || r == mrYes) {
-            PopupsAtivos = false;
-            try {
-                FechaBancoDeDados();
-            } catch (...) {
-                PopupsAtivos = true;
-                throw;
-            }
-            PopupsAtivos = true;
+            const auto semAvisos = Troca(PopupsAtivos, false);
+            FechaBancoDeDados();
         }
         if (r == mrOk || r == mrCancel || r == mrNo || !bancoAberto_) break;
     }

@@ -32,13 +32,13 @@ void PreparaItensDoRelatorio(uint8_t Modalidade) {
 }
 
 void ImprimeOuExportaItem(int Tipo) {
-    if (servicos().ImprimeOuExportaItem)
-        servicos().ImprimeOuExportaItem(Tipo);
+    if (servicosDeItens().ImprimeOuExportaItem)
+        servicosDeItens().ImprimeOuExportaItem(Tipo);
     else
         LigacaoAusente("relatorio.ImprimeOuExportaItem");
 }
 
-bool ImprimeOuExportaItemDisponivel() { return bool(servicos().ImprimeOuExportaItem); }
+bool ImprimeOuExportaItemDisponivel() { return bool(servicosDeItens().ImprimeOuExportaItem); }
 void ImprimeOuExportaItem(int Tipo, uint8_t Modo) {
     if (servicosDeItens().ImprimeOuExportaItemNoModo)
         servicosDeItens().ImprimeOuExportaItemNoModo(Tipo, Modo);
@@ -55,12 +55,12 @@ bool ExisteItem(int Tipo) {
 const tServicosDeRelatorio& ServicosDeRelatorio() { return servicos(); }
 const tServicosDeItensDoRelatorio& ServicosDeItensDoRelatorio() { return servicosDeItens(); }
 
-tServicosDeItensDoRelatorio DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos) {
-    return std::exchange(servicosDeItens(), std::move(Servicos));
+TTroca<tServicosDeItensDoRelatorio> DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos) {
+    return Troca(servicosDeItens(), std::move(Servicos));
 }
 
-tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos) {
-    return std::exchange(servicos(), std::move(Servicos));
+TTroca<tServicosDeRelatorio> DefineServicosDeRelatorio(tServicosDeRelatorio Servicos) {
+    return Troca(servicos(), std::move(Servicos));
 }
 
 } // namespace relatorio

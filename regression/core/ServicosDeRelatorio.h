@@ -2,6 +2,8 @@
 // What the regression layer asks of the report items and the report configuration, which sit above it: hooks
 // that the program's start-up registers. An unset hook does nothing in tests and tools, where the regression
 // layer runs alone; under a running program it is an error of the start-up (base/core/Ligacoes.h).
+#include "base/core/Troca.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -27,22 +29,25 @@ void ImprimeOuExportaItem(int Tipo, uint8_t Modo);
 // Whether the report configuration has an item of that kind (false without a report layer).
 bool ExisteItem(int Tipo);
 
+// The hooks that reach the report items through the program's working state (its start-up installs them).
 struct tServicosDeRelatorio {
     std::function<void(uint8_t)> DefineEstimativaNosItens;
     std::function<void(uint8_t)> PreparaItensDoRelatorio;
-    std::function<void(int)> ImprimeOuExportaItem;
 };
-// Replaces the hooks (the report layer at start-up; tests record the calls). Returns the previous ones.
-tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos);
+// Replaces the hooks (the report layer at start-up; tests record the calls) until the returned guard goes, which
+// puts the previous ones back.
+TTroca<tServicosDeRelatorio> DefineServicosDeRelatorio(tServicosDeRelatorio Servicos);
 const tServicosDeRelatorio& ServicosDeRelatorio();
 
-// The item hooks that take an explicit mode and answer whether a kind has an item; kept apart from the hooks
-// above so that their callers' initialisers stay as they are.
+// The hooks that reach the item dialog (the main window installs them): the dialog's print-or-export entry in the
+// current mode or in the one given, and whether a kind has an item. Kept apart from the hooks above, which have
+// another owner.
 struct tServicosDeItensDoRelatorio {
     std::function<void(int Tipo, uint8_t Modo)> ImprimeOuExportaItemNoModo;
     std::function<bool(int Tipo)> ExisteItem;
+    std::function<void(int Tipo)> ImprimeOuExportaItem;
 };
-tServicosDeItensDoRelatorio DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos);
+TTroca<tServicosDeItensDoRelatorio> DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos);
 const tServicosDeItensDoRelatorio& ServicosDeItensDoRelatorio();
 
 } // namespace relatorio

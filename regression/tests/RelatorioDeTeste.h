@@ -11,20 +11,16 @@ struct RelatorioDeTeste {
         relatorio::tServicosDeRelatorio s = relatorio::ServicosDeRelatorio();
         if (!s.DefineEstimativaNosItens) s.DefineEstimativaNosItens = [this](uint8_t e) { estimativas.push_back(e); };
         if (!s.PreparaItensDoRelatorio) s.PreparaItensDoRelatorio = [this](uint8_t m) { preparacoes.push_back(m); };
-        antes = relatorio::DefineServicosDeRelatorio(s);
+        ligacao = relatorio::DefineServicosDeRelatorio(s);
         relatorio::tServicosDeItensDoRelatorio i = relatorio::ServicosDeItensDoRelatorio();
         if (!i.ExisteItem) i.ExisteItem = [](int) { return false; };
-        antesDosItens = relatorio::DefineServicosDeItensDoRelatorio(i);
-    }
-    ~RelatorioDeTeste() {
-        relatorio::DefineServicosDeItensDoRelatorio(antesDosItens);
-        relatorio::DefineServicosDeRelatorio(antes);
+        ligacaoDosItens = relatorio::DefineServicosDeItensDoRelatorio(i);
     }
     RelatorioDeTeste(const RelatorioDeTeste&) = delete;
     RelatorioDeTeste& operator=(const RelatorioDeTeste&) = delete;
 
     std::vector<int> estimativas;
     std::vector<int> preparacoes;
-    relatorio::tServicosDeRelatorio antes;
-    relatorio::tServicosDeItensDoRelatorio antesDosItens;
+    TTroca<relatorio::tServicosDeRelatorio> ligacao;
+    TTroca<relatorio::tServicosDeItensDoRelatorio> ligacaoDosItens;
 };

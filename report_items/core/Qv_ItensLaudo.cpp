@@ -10,6 +10,7 @@
 #include "regression/core/Transformacoes.h"
 #include "spreadsheet/core/Avaliando.h"
 
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cmath>
@@ -274,6 +275,12 @@ void tItemLaudo::ReescreveTitulo() {
 }
 
 void tItemLaudo::FinalizaEscrita(int32_t LinhasEmBranco) {
+    // The item is done writing however its end goes: the report goes on with the next item, whose numbers must
+    // not come out with this item's exponent marks.
+    const auto fim = qScopeGuard([this] {
+        Escrevendo = false;
+        RestauraMarcaDeExpoente();
+    });
     if (Editor) {
         if (Contexto.Estado.NumeroDeErros > 0) EscreveAvisoErros();
         LiberaQuebraParagrafo();
@@ -285,8 +292,6 @@ void tItemLaudo::FinalizaEscrita(int32_t LinhasEmBranco) {
         for (int i = 0; i < LinhasEmBranco; ++i) Editor->Escreve(QStringLiteral("\r"));
         Editor->SaiDoMarcador(Codigo);
     }
-    Escrevendo = false;
-    RestauraMarcaDeExpoente();
 }
 
 void tItemLaudo::CopiaFormatoTitulo(const tItemLaudo& Outro) {

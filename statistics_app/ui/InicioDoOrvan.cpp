@@ -38,7 +38,7 @@ void registraLigacoes(tContextoDosItens& Itens) {
     RegistraLigacao(QStringLiteral("relatorio.PreparaItensDoRelatorio"),
                     [] { return bool(relatorio::ServicosDeRelatorio().PreparaItensDoRelatorio); });
     RegistraLigacao(QStringLiteral("relatorio.ImprimeOuExportaItem"),
-                    [] { return bool(relatorio::ServicosDeRelatorio().ImprimeOuExportaItem); });
+                    [] { return bool(relatorio::ServicosDeItensDoRelatorio().ImprimeOuExportaItem); });
     RegistraLigacao(QStringLiteral("relatorio.ImprimeOuExportaItemNoModo"),
                     [] { return bool(relatorio::ServicosDeItensDoRelatorio().ImprimeOuExportaItemNoModo); });
     RegistraLigacao(QStringLiteral("relatorio.ExisteItem"),
@@ -116,12 +116,11 @@ void TInicioDoOrvan::LigaJanela(TFOrvan& Janela) {
     janelaLigada = &Janela;
     // The regression layer reaches the report items through these: the statistic the user chose in the
     // best-models window, and the items' preparation after a search or a model choice.
-    relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});
-    s.DefineEstimativaNosItens = [&Itens = Janela.Contexto().Itens](uint8_t Estatistica) {
-        ::DefineEstimativaNosItens(Itens, Estatistica);
-    };
-    s.PreparaItensDoRelatorio = [&Estado = Janela.Contexto().Estado](uint8_t Modalidade) {
-        ::PreparaItensDoRelatorio(Estado.ConfiguracaoRelatorio, Modalidade);
-    };
-    relatorio::DefineServicosDeRelatorio(std::move(s));
+    // A second link puts back what the first found before it installs its own.
+    relatorio_.Restaura();
+    relatorio_ = relatorio::DefineServicosDeRelatorio(
+        {[&Itens = Janela.Contexto().Itens](uint8_t Estatistica) { ::DefineEstimativaNosItens(Itens, Estatistica); },
+         [&Estado = Janela.Contexto().Estado](uint8_t Modalidade) {
+             ::PreparaItensDoRelatorio(Estado.ConfiguracaoRelatorio, Modalidade);
+         }});
 }

@@ -2,6 +2,8 @@
 // The statistics program's start-up: the one place where the program installs what its layers leave to it (the
 // services to the user, the report layer's hooks in the regression layer) and registers, by name, every
 // interface and hook the program needs, so that the wiring test and the probe read the list from here.
+#include "base/core/Troca.h"
+#include "regression/core/ServicosDeRelatorio.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 
 #include <functional>
@@ -27,10 +29,12 @@ public:
     TInicioDoOrvan(const TInicioDoOrvan&) = delete;
     TInicioDoOrvan& operator=(const TInicioDoOrvan&) = delete;
 
-    // Once the main window and the report forms exist: connects the report layer to the layers below it.
+    // Once the main window and the report forms exist: connects the report layer to the layers below it, until
+    // this object goes.
     void LigaJanela(TFOrvan& Janela);
 
 private:
     TServicosOrvan servicos_;
     TServicos* anteriores_ = nullptr;
+    TTroca<relatorio::tServicosDeRelatorio> relatorio_;
 };

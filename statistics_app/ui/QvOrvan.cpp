@@ -93,7 +93,7 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     LigaComandosDaPesquisa();
     LigaComandosDeImpressao();
     LigaComandosDoItemDoLaudo();
-    ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
+    ligacoes_.Troca(ManipuladorDeLinks, [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); });
 
     InicializaJanela();
     ConectaGradeDaAmostra();
@@ -120,11 +120,8 @@ TFOrvan::~TFOrvan() {
     // The grid loses its focus while its children are destroyed: the application's focus signal must not reach
     // a window that is half gone.
     if (qApp) disconnect(qApp, nullptr, this, nullptr);
-    ExecutaSaneamentoAutomatico = nullptr;
     // The grid outlives this body for a moment: its change event must not reach a window that is half gone.
     GridAmostra->OnChangePlanilha() = nullptr;
-    // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
-    ManipuladorDeLinks = nullptr;
     DevolveComandosAtributos();
     DesligaComandosDoItemDoLaudo();
     FArquivos()->GravaArquivo = nullptr;
@@ -133,14 +130,16 @@ TFOrvan::~TFOrvan() {
     FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
     RemoveServicosDaJanela(*this);
-    Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
+    // FormDestroy: the report tabs go with the tab set; no hook this window installed outlives it.
+    ligacoes_.RestauraTodas();
     if (janela_ == this) janela_ = nullptr;
 }
 
 void TFOrvan::InicializaJanela() {
     AvisoDeModoPendente = false;
-    Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade = [this](uint8_t Modo) { AoMudarModalidade(Modo); };
+    ligacoes_.Troca(Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade,
+                    [this](uint8_t Modo) { AoMudarModalidade(Modo); });
     MostraPlanilha(false);
 
     for (int i = 0; i < ItensRecentesNoMenu; ++i) {

@@ -12,6 +12,7 @@
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
+#include "base/core/Troca.h"
 
 #include <QColor>
 #include <QFont>
@@ -664,6 +665,11 @@ private:
     std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
     // What the report configuration asks of this window.
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
+    // The hooks and globals this window installed, each put back as it found it when the window goes.
+    TTrocas ligacoes_;
+    // Set while the question about a report name in use is open: it takes the focus from the name box, which
+    // would confirm a second time.
+    bool confirmandoNomeDoLaudo_ = false;
 };
 
 // The one main window while it exists.

@@ -1,6 +1,7 @@
 // The file commands of the main window: a new sheet, opening any supported file, import, save and save-as with
 // the backups, export, closing the sheet, the question about unsaved data, the recent files and the passwords.
 #include "base/core/QvBase.h"
+#include "base/core/Troca.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/arquivos/Arquivos.h"
@@ -200,11 +201,10 @@ bool TFOrvan::PodeSeguirSemPerder(const QString& Proposito, bool SemPopups) {
     const int r = PerguntaSeGravaAntes(Proposito);
     if (r == rjCancelado) return false;
     if (r == rjGravarAntes) {
-        if (SemPopups) PopupsAtivos = false;
-        comFechamento([this] { ActionGravarExecute(); },
-                      [SemPopups] {
-                          if (SemPopups) PopupsAtivos = true;
-                      });
+        {
+            const auto semAvisos = Troca(PopupsAtivos, PopupsAtivos && !SemPopups);
+            ActionGravarExecute();
+        }
         // Only a save that left nothing unsaved lets the command go on.
         return Alteracoes.Estado() == 0;
     }

@@ -79,13 +79,11 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
     });
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.
-    relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});
     tContextoDosItens& itens = contexto_.Itens;
-    s.ImprimeOuExportaItem = [this, &itens](int Tipo) { imprimeOuExportaDoTipo(itens, Tipo, modoAtual(Contexto())); };
-    relatorio::DefineServicosDeRelatorio(std::move(s));
-    relatorio::DefineServicosDeItensDoRelatorio(
+    ligacoes_.Guarda(relatorio::DefineServicosDeItensDoRelatorio(
         {[&itens](int Tipo, uint8_t Modo) { imprimeOuExportaDoTipo(itens, Tipo, Modo); },
-         [&itens](int Tipo) { return CriaFormConfiguraRelatorio(itens)->LocalizaItem(Tipo) != nullptr; }});
+         [&itens](int Tipo) { return CriaFormConfiguraRelatorio(itens)->LocalizaItem(Tipo) != nullptr; },
+         [this, &itens](int Tipo) { imprimeOuExportaDoTipo(itens, Tipo, modoAtual(Contexto())); }}));
 }
 
 TFormConfiguraRelatorio* TFOrvan::FormularioDoRelatorio() const { return CriaFormConfiguraRelatorio(contexto_.Itens); }

@@ -2,6 +2,7 @@
 // what each mode shows, the checks after a file is opened, the circular-reference notice, the variable and
 // dependent commands, the evaluation options and the property under appraisal.
 #include "base/core/QvBase.h"
+#include "base/core/Troca.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -92,9 +93,10 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
                                                       : QStringLiteral("mudar para estatística inferencial"));
         if (g == rjCancelado) return;
         if (g == rjGravarAntes) {
-            PopupsAtivos = false;
-            GravaProjetoAtual();
-            PopupsAtivos = true;
+            {
+                const auto semAvisos = Troca(PopupsAtivos, false);
+                GravaProjetoAtual();
+            }
             // A save that left something unsaved stops the conversion: the reports would go with nothing kept.
             if (Alteracoes.Estado() != 0) return;
         }

@@ -2,6 +2,7 @@
 // locking, deleting), the list of the shown report's items kept in line with the editor's cursor, and the
 // commands that act on the shown report (remove an item, zoom, print, header, footer and summary).
 #include "base/core/QvBase.h"
+#include "base/core/Troca.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -182,8 +183,6 @@ protected:
 private:
     TFOrvan& j_;
 };
-
-bool confirmandoNome = false;
 
 } // namespace
 
@@ -637,7 +636,7 @@ void TFOrvan::CancelaNomeDoLaudo() {
 
 void TFOrvan::ConfirmaNomeDoLaudo() {
     // The question below takes the focus from the box, which would confirm a second time.
-    if (confirmandoNome) return;
+    if (confirmandoNomeDoLaudo_) return;
     const int aba = EditNomeDoLaudo->property("Aba").toInt();
     auto* l = comoLaudo(abas_.Laudo(aba));
     if (!l) {
@@ -648,7 +647,7 @@ void TFOrvan::ConfirmaNomeDoLaudo() {
     for (QChar& c : nome)
         if (c.unicode() < 27) c = QLatin1Char(' ');
     if (abas_.NomeEmUso(aba, nome)) {
-        confirmandoNome = true;
+        auto confirmando = Troca(confirmandoNomeDoLaudo_, true);
         const int r = MensagemFormatadaComCampos(
             QStringLiteral(" Nome de laudo já está em uso "),
             QStringLiteral("{\\rtf1\\ansi Já existe outro laudo com nome {\\b [xx_CAMPO_xx]}.\\par "
@@ -656,7 +655,7 @@ void TFOrvan::ConfirmaNomeDoLaudo() {
                            "Deseja colocar outro nome?\\par}"),
             480, tiPergunta, {QStringLiteral("Sim, vou informar outro nome"), QStringLiteral(" Cancelar ")}, 0,
             {rjSim, rjCancelado}, nullptr, {}, false, {nome});
-        confirmandoNome = false;
+        confirmando.Restaura();
         if (r == rjSim) {
             EditNomeDoLaudo->setFocus();
             EditNomeDoLaudo->selectAll();

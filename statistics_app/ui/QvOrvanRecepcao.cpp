@@ -1,6 +1,7 @@
 // Reception of the records that the database processor hands over in the exchange file: looked for at every
 // activation, offered to the user, loaded into a fresh sheet.
 #include "base/core/ArquivoDeTroca.h"
+#include "base/core/Troca.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -62,8 +63,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
              QStringLiteral("Não salvar planilha atual e carregar dados"), QStringLiteral("Não carregar dados")},
             0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps(), {8, 189, 195}, true, {lista.trimmed()});
         if (r == rjSim) {
-            PopupsAtivos = false;
-            tAoSair popups{[] { PopupsAtivos = true; }};
+            const auto semAvisos = Troca(PopupsAtivos, false);
             ActionGravarExecute();
         } else if (r == rjNao) {
             DefineEstadoDeAlteracao(0);

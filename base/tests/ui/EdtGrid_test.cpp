@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -531,6 +533,46 @@ TEST_F(JanelaDeTeste, PinturaSuspensaEGradeGrande) {
     grade->SuspendePintura(false);
     img = Pinta();
     EXPECT_NE(img.pixelColor(5, 5), QColor(Qt::magenta));
+}
+
+// A paint guards against painting itself again, and that guard is the grid's own: a cell drawn may paint another
+// grid, and a paint that raises leaves the grid able to paint afterwards.
+TEST_F(JanelaDeTeste, PinturaQueFalhaOuPintaOutraGradeNaoBloqueiaAsSeguintes) {
+    auto d = std::make_unique<GradeDeTeste>();
+    auto* outra = new TEditGrid(janela.get(), std::move(d));
+    outra->setGeometry(0, 0, 200, 100);
+    outra->SetColCount(2);
+    outra->SetRowCount(2);
+    int celulasDaOutra = 0;
+    outra->OnDrawCell() = [&](QObject*, int, int, const QRect&, TGridDrawState) { ++celulasDaOutra; };
+
+    enum class tNaCelula {
+        Nada,
+        PintaAOutra,
+        Falha
+    } naCelula = tNaCelula::PintaAOutra;
+    int celulas = 0;
+    grade->OnDrawCell() = [&](QObject*, int, int, const QRect&, TGridDrawState) {
+        ++celulas;
+        if (naCelula == tNaCelula::PintaAOutra) {
+            naCelula = tNaCelula::Nada;
+            QImage img(outra->viewport()->size(), QImage::Format_RGB32);
+            QPainter p(&img);
+            outra->Paint(p);
+        } else if (naCelula == tNaCelula::Falha) {
+            naCelula = tNaCelula::Nada;
+            throw std::runtime_error("célula");
+        }
+    };
+    Pinta();
+    EXPECT_GT(celulasDaOutra, 0) << "the other grid painted from inside a cell";
+
+    naCelula = tNaCelula::Falha;
+    EXPECT_THROW(Pinta(), std::runtime_error);
+    EXPECT_EQ(grade->Canvas(), nullptr);
+    celulas = 0;
+    Pinta();
+    EXPECT_GT(celulas, 1) << "the grid paints again after a paint that raised";
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST(AjusteDegenerado, ModeloEscolhidoOuDigitadoERecusado) {
     int preparados = 0;
     relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
     servicos.PreparaItensDoRelatorio = [&](uint8_t) { ++preparados; };
-    const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
+    const auto ligacao = relatorio::DefineServicosDeRelatorio(servicos);
     struct Caso {
         Amostra amostra;
         std::array<uint8_t, 3> codigos;
@@ -198,7 +198,6 @@ TEST(AjusteDegenerado, ModeloEscolhidoOuDigitadoERecusado) {
         }
     }
     EXPECT_EQ(preparados, aceitos);
-    relatorio::DefineServicosDeRelatorio(antigos);
 }
 
 // The installed example of land values, searched in full as a user would: e^Y and e^-Y of values from 560 to 1020

@@ -301,7 +301,7 @@ TEST(SelecaoDeModelo, CarregaOModeloEPreparaOsItens) {
     std::vector<int> preparados;
     relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
     servicos.PreparaItensDoRelatorio = [&](uint8_t m) { preparados.push_back(m); };
-    const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
+    const auto ligacao = relatorio::DefineServicosDeRelatorio(servicos);
     for (int p : {1, 17, 50}) {
         SCOPED_TRACE(p);
         ASSERT_TRUE(SelecionaModelo(*t.pesquisa, *t.sistema, p, false, 0, 0, 0));
@@ -316,7 +316,6 @@ TEST(SelecaoDeModelo, CarregaOModeloEPreparaOsItens) {
     EXPECT_EQ(t.sistema->RAnterior, t.pesquisa->Modelos[1].R);
     EXPECT_EQ(t.sistema->PrecisaoAnterior, t.pesquisa->Modelos[1].PrecisaoMedia);
     EXPECT_FALSE(SelecionaModelo(*t.pesquisa, *t.sistema, 51, false, 0, 0, 0));
-    relatorio::DefineServicosDeRelatorio(antigos);
 }
 
 // After a sanitation that removed elements but changed none of the model's figures, the precision is compared for

@@ -129,7 +129,7 @@ TEST(RegressoresDependentes, ModeloEscolhidoOuDigitadoERecusado) {
     int preparados = 0;
     relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
     servicos.PreparaItensDoRelatorio = [&](uint8_t) { ++preparados; };
-    const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
+    const auto ligacao = relatorio::DefineServicosDeRelatorio(servicos);
     struct Caso {
         const char* nome;
         std::array<uint8_t, 5> codigos;
@@ -158,7 +158,6 @@ TEST(RegressoresDependentes, ModeloEscolhidoOuDigitadoERecusado) {
                                                         "dependentes."));
     }
     EXPECT_EQ(preparados, 0);
-    relatorio::DefineServicosDeRelatorio(antigos);
 }
 
 // A dependent with one value in every element in use has nothing to explain: the search finds no model and says

@@ -136,7 +136,7 @@ TEST(JanelaMelhoresModelos, SelecionarFechaComUmEPassaAEstatistica) {
     std::vector<int> estatisticas;
     relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
     servicos.DefineEstimativaNosItens = [&](uint8_t e) { estatisticas.push_back(e); };
-    const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
+    const auto ligacao = relatorio::DefineServicosDeRelatorio(servicos);
     j.janela->OrdenaColuna(j.coluna(QStringLiteral("Precisão")), 1);
     j.janela->SelecionaLinha(4);
     const int p = j.janela->PosicaoEscolhida();
@@ -146,7 +146,6 @@ TEST(JanelaMelhoresModelos, SelecionarFechaComUmEPassaAEstatistica) {
     EXPECT_EQ(estatisticas, std::vector<int>{0});
     // The layout is kept on the way out.
     EXPECT_EQ(j.ini.ReadInteger(QStringLiteral("MMods"), QStringLiteral("CCPC"), -1), j.coluna("Precisão"));
-    relatorio::DefineServicosDeRelatorio(antigos);
 }
 
 TEST(JanelaMelhoresModelos, OutraEstatisticaDetalhaDeNovoNaOrdemDosRegistros) {
@@ -263,15 +262,15 @@ TEST(JanelaMelhoresModelos, MostrarResultadosAbreAJanelaESelecionaOEscolhido) {
 TEST(JanelaMelhoresModelos, ImprimeOsItensQueExistemNoModoI) {
     // Only the model item exists: the searched-models print is off; the model prints in mode I.
     std::vector<std::pair<int, int>> pedidos;
-    const auto antigos =
+    const auto ligacao =
         relatorio::DefineServicosDeItensDoRelatorio({[&](int Tipo, uint8_t Modo) { pedidos.emplace_back(Tipo, Modo); },
-                                                     [](int Tipo) { return Tipo == relatorio::ItemModelo; }});
+                                                     [](int Tipo) { return Tipo == relatorio::ItemModelo; },
+                                                     {}});
     Janela j;
     EXPECT_FALSE(j.janela->Controles().ActimprimeMelhoresModelos->isEnabled());
     ASSERT_TRUE(j.janela->Controles().AcrImprimeModelo->isEnabled());
     j.janela->Controles().AcrImprimeModelo->trigger();
     EXPECT_EQ(pedidos, (std::vector<std::pair<int, int>>{{relatorio::ItemModelo, 0}}));
-    relatorio::DefineServicosDeItensDoRelatorio(antigos);
 }
 
 // The window as the search opens it: the title's sentences whole and the table showing a good part of the fifty
@@ -313,7 +312,7 @@ TEST(JanelaMelhoresModelos, EnterNaListaAbertaDaEstatisticaSoEscolheAEntrada) {
         std::vector<int> estatisticas;
         relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
         servicos.DefineEstimativaNosItens = [&](uint8_t e) { estatisticas.push_back(e); };
-        const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
+        const auto ligacao = relatorio::DefineServicosDeRelatorio(servicos);
         j.janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get()));
         QComboBox* combo = j.janela->Controles().ComboModoValoresEstimados;
@@ -334,7 +333,6 @@ TEST(JanelaMelhoresModelos, EnterNaListaAbertaDaEstatisticaSoEscolheAEntrada) {
         QTest::keyClick(combo, Qt::Key_Return);
         EXPECT_EQ(j.janela->result(), 1);
         EXPECT_EQ(estatisticas, (std::vector<int>{1, 1}));
-        relatorio::DefineServicosDeRelatorio(antigos);
     }
 }
 

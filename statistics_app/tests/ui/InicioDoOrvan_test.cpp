@@ -3,6 +3,8 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
+#include "base/core/Troca.h"
+#include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -16,6 +18,7 @@
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "statistics_app/ui/InicioDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -32,7 +35,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
-        relatorioAntes = relatorio::ServicosDeRelatorio();
         inicio = std::make_unique<TInicioDoOrvan>(contexto);
         InicializaUnidadeBase();
         {
@@ -50,14 +52,12 @@ protected:
         }
         inicio.reset();
         ReiniciaLigacoes();
-        relatorio::DefineServicosDeRelatorio(relatorioAntes);
         LiberaSistemaEPesquisa(contexto.Itens);
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
     }
     QTemporaryDir dir;
-    relatorio::tServicosDeRelatorio relatorioAntes;
     std::unique_ptr<TInicioDoOrvan> inicio;
     TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TFOrvan> janela;
@@ -145,7 +145,7 @@ TEST_F(PartidaDoOrvan, HookAusenteComOProgramaEmExecucaoFicaNoRegistro) {
         qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& m) {
             if (tipo == QtCriticalMsg) registradas << m;
         });
-    relatorio::DefineServicosDeRelatorio({});
+    const auto semGanchos = relatorio::DefineServicosDeRelatorio({});
     relatorio::PreparaItensDoRelatorio(0);
     {
         TServicos* servicos = InstalaServicos(nullptr);
@@ -159,5 +159,80 @@ TEST_F(PartidaDoOrvan, HookAusenteComOProgramaEmExecucaoFicaNoRegistro) {
     EXPECT_TRUE(LigacoesAusentes().contains(QStringLiteral("relatorio.PreparaItensDoRelatorio")));
 }
 #endif
+
+// A hook captures whoever installed it: once the main window and then the start-up are gone, each hook they
+// installed is the one that was there before them again, not a call into a destroyed window.
+TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+    DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
+    TContextoDoOrvanDeTeste contexto;
+    QStringList chamados;
+    auto anota = [&chamados](const char* Nome) { return [&chamados, Nome](auto&&...) { chamados << Nome; }; };
+    TTrocas anteriores;
+    anteriores.Guarda(relatorio::DefineServicosDeRelatorio({anota("estimativa"), anota("preparacao")}));
+    anteriores.Guarda(relatorio::DefineServicosDeItensDoRelatorio({anota("item no modo"),
+                                                                   [&chamados](int) {
+                                                                       chamados << "existe item";
+                                                                       return false;
+                                                                   },
+                                                                   anota("item")}));
+    anteriores.Troca(ExecutaSaneamentoAutomatico, anota("saneamento"));
+    anteriores.Troca(ManipuladorDeLinks, anota("link"));
+    anteriores.Troca(contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade, anota("modalidade"));
+
+    struct tCaso {
+        const char* Nome;
+        std::function<void()> Chama;
+    };
+    const std::vector<tCaso> daJanela = {
+        {"item no modo", [] { relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0); }},
+        {"existe item", [] { relatorio::ExisteItem(relatorio::ItemModelo); }},
+        {"item", [] { relatorio::ImprimeOuExportaItem(relatorio::ItemModelo); }},
+        {"saneamento", [] { ExecutaSaneamentoAutomatico(); }},
+        {"link", [] { ManipuladorDeLinks(nullptr, QStringLiteral("x")); }},
+        {"modalidade", [&contexto] { contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade(0); }},
+    };
+    const std::vector<tCaso> daPartida = {
+        {"estimativa", [] { relatorio::DefineEstimativaNosItens(1); }},
+        {"preparacao", [] { relatorio::PreparaItensDoRelatorio(0); }},
+    };
+    auto confere = [&chamados](const std::vector<tCaso>& Casos) {
+        for (const tCaso& c : Casos) {
+            SCOPED_TRACE(c.Nome);
+            chamados.clear();
+            c.Chama();
+            EXPECT_EQ(chamados, QStringList{QString::fromLatin1(c.Nome)});
+        }
+    };
+    {
+        auto inicio = std::make_unique<TInicioDoOrvan>(contexto);
+        InicializaUnidadeBase();
+        std::unique_ptr<TFOrvan> janela;
+        {
+            TGravadorJanelas semJanelas;
+            janela = std::make_unique<TFOrvan>(contexto, QStringList{});
+            CriaFormulariosDaPartida(contexto);
+        }
+        inicio->LigaJanela(*janela);
+        chamados.clear();
+        relatorio::PreparaItensDoRelatorio(0);
+        EXPECT_EQ(chamados, QStringList{}) << "the start-up's own hook is in place";
+        {
+            TGravadorJanelas semJanelas;
+            janela.reset();
+        }
+        confere(daJanela);
+        inicio.reset();
+        confere(daPartida);
+        ReiniciaLigacoes();
+        LiberaSistemaEPesquisa(contexto.Itens);
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+    }
+    DefinePastaDoPrograma(QString());
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+}
 
 } // namespace

@@ -52,20 +52,18 @@ namespace {
 class TEntradaGravada {
 public:
     TEntradaGravada() {
-        antigos_ = relatorio::DefineServicosDeRelatorio({});
-        relatorio::tServicosDeRelatorio s = antigos_;
+        relatorio::tServicosDeItensDoRelatorio s = relatorio::ServicosDeItensDoRelatorio();
         s.ImprimeOuExportaItem = [this](int Tipo) {
             Tipos.push_back(Tipo);
             if (AoChamar) AoChamar(Tipo);
         };
-        relatorio::DefineServicosDeRelatorio(s);
+        ligacao_ = relatorio::DefineServicosDeItensDoRelatorio(s);
     }
-    ~TEntradaGravada() { relatorio::DefineServicosDeRelatorio(antigos_); }
     std::vector<int> Tipos;
     std::function<void(int)> AoChamar;
 
 private:
-    relatorio::tServicosDeRelatorio antigos_;
+    TTroca<relatorio::tServicosDeItensDoRelatorio> ligacao_;
 };
 
 class ImpressaoNaJanela : public ::testing::Test {
@@ -184,12 +182,10 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     };
     {
         // The window registers the dialog's entry; without it nothing leads to the dialog.
-        const relatorio::tServicosDeRelatorio registrados = relatorio::DefineServicosDeRelatorio({});
-        relatorio::tServicosDeRelatorio semEntrada = registrados;
+        relatorio::tServicosDeItensDoRelatorio semEntrada = relatorio::ServicosDeItensDoRelatorio();
         semEntrada.ImprimeOuExportaItem = nullptr;
-        relatorio::DefineServicosDeRelatorio(semEntrada);
+        const auto ligacao = relatorio::DefineServicosDeItensDoRelatorio(semEntrada);
         EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "no entry";
-        relatorio::DefineServicosDeRelatorio(registrados);
     }
     TEntradaGravada entrada;
     EXPECT_EQ(estados(), (QList<bool>{true, true, true, true}));

@@ -10,6 +10,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
+#include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/QvOrvan.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -42,10 +44,12 @@ class TGravacaoRegistrada : public TArquivoDoProjetoDeTeste {
 public:
     void Grava() override {
         ++Gravacoes;
+        if (GravacaoLevantaExcecao) throw std::runtime_error("disco");
         if (GravacaoBemSucedida) Janela->DefineEstadoDeAlteracao(0);
     }
     int Gravacoes = 0;
     bool GravacaoBemSucedida = true;
+    bool GravacaoLevantaExcecao = false;
 };
 
 class ModoDaJanela : public ::testing::Test {
@@ -296,6 +300,22 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(contexto.Estado.CriteriosAtivos.critSan, 0);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("1"));
     EXPECT_FALSE(dados().PodeDesfazer());
+}
+
+// The save before a conversion runs with the notices off; a save that raises leaves them on again, so the
+// program's later notices are still shown.
+TEST_F(ModoDaJanela, GravacaoQueFalhaAntesDaConversaoDevolveOsAvisos) {
+    TGravadorMensagens gravador;
+    TFOrvan& j = cria(0);
+    amostra();
+    j.RegistraAlteracao(alDadosDaPlanilha);
+    arquivo->GravacaoLevantaExcecao = true;
+    gravador.Respostas = {rjSim, rjGravarAntes};
+    ASSERT_TRUE(PopupsAtivos);
+    EXPECT_THROW(j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger(), std::runtime_error);
+    EXPECT_EQ(arquivo->Gravacoes, 1);
+    EXPECT_TRUE(PopupsAtivos);
+    EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 0);
 }
 
 TEST_F(ModoDaJanela, ValorHomogeneizadoSoComDuasColunas) {

@@ -16,14 +16,13 @@ public:
         s.PreparaItensDoRelatorio = [&Configuracao](uint8_t Modalidade) {
             ::PreparaItensDoRelatorio(Configuracao, Modalidade);
         };
-        anteriores_ = relatorio::DefineServicosDeRelatorio(std::move(s));
+        ligacao_ = relatorio::DefineServicosDeRelatorio(std::move(s));
     }
-    ~LigacaoDosItensDoRelatorio() { relatorio::DefineServicosDeRelatorio(std::move(anteriores_)); }
     LigacaoDosItensDoRelatorio(const LigacaoDosItensDoRelatorio&) = delete;
     LigacaoDosItensDoRelatorio& operator=(const LigacaoDosItensDoRelatorio&) = delete;
 
 private:
-    relatorio::tServicosDeRelatorio anteriores_;
+    TTroca<relatorio::tServicosDeRelatorio> ligacao_;
 };
 
 } // namespace probe

@@ -1,0 +1,70 @@
+#pragma once
+// A value replaced for as long as its guard lives. Whoever installs a hook or turns a switch around an operation
+// keeps the guard; when the guard goes (its scope left, an exception included, or its owner destroyed) the value
+// it found comes back, so no hook outlives the object it captures and no switch stays turned. Guards nest: the
+// one made last goes first.
+#include <memory>
+#include <utility>
+#include <vector>
+
+template <class T> class [[nodiscard]] TTroca {
+public:
+    // Guards nothing (a member not yet installed).
+    TTroca() = default;
+    TTroca(T& Alvo, T Novo) : alvo_(&Alvo), anterior_(std::exchange(Alvo, std::move(Novo))) {}
+    TTroca(TTroca&& Outra) noexcept
+        : alvo_(std::exchange(Outra.alvo_, nullptr)), anterior_(std::move(Outra.anterior_)) {}
+    TTroca& operator=(TTroca&& Outra) noexcept {
+        if (this != &Outra) {
+            Restaura();
+            alvo_ = std::exchange(Outra.alvo_, nullptr);
+            anterior_ = std::move(Outra.anterior_);
+        }
+        return *this;
+    }
+    TTroca(const TTroca&) = delete;
+    TTroca& operator=(const TTroca&) = delete;
+    ~TTroca() { Restaura(); }
+
+    // Puts the value found back now; the guard then guards nothing.
+    void Restaura() {
+        if (alvo_) *std::exchange(alvo_, nullptr) = std::move(anterior_);
+    }
+    // The value that comes back.
+    const T& Anterior() const { return anterior_; }
+
+private:
+    T* alvo_ = nullptr;
+    T anterior_{};
+};
+
+// Replaces Alvo by Novo until the returned guard goes.
+template <class T, class U> TTroca<T> Troca(T& Alvo, U&& Novo) { return TTroca<T>(Alvo, T(std::forward<U>(Novo))); }
+
+// The guards one owner keeps for all it installed (a window's hooks): they go in the reverse order of their
+// making, at RestauraTodas or with the owner.
+class TTrocas {
+public:
+    TTrocas() = default;
+    TTrocas(const TTrocas&) = delete;
+    TTrocas& operator=(const TTrocas&) = delete;
+    ~TTrocas() { RestauraTodas(); }
+
+    template <class T> void Guarda(TTroca<T> Guarda) {
+        guardas_.push_back(std::make_unique<tModelo<T>>(std::move(Guarda)));
+    }
+    template <class T, class U> void Troca(T& Alvo, U&& Novo) { Guarda(::Troca(Alvo, std::forward<U>(Novo))); }
+    void RestauraTodas() {
+        while (!guardas_.empty()) guardas_.pop_back();
+    }
+
+private:
+    struct tGuarda {
+        virtual ~tGuarda() = default;
+    };
+    template <class T> struct tModelo final : tGuarda {
+        explicit tModelo(TTroca<T> G) : g(std::move(G)) {}
+        TTroca<T> g;
+    };
+    std::vector<std::unique_ptr<tGuarda>> guardas_;
+};
