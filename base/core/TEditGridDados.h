@@ -75,6 +75,7 @@ public:
     const tTipoEditor Tipo;
     bool PontosDeMilhar = false; // integer and real editors
     int CasasDecimais = 10;      // real editor
+    int CasasMostradas = -1;     // real editor: decimals always shown, the rest only when the value has them
     uint8_t TipoData = 0;        // date editor: 0 day-month-year, 1 day-month, 2 month-year
     QStringList Itens;           // choice list
     QString Legenda;             // check box: true text, "|", false text

@@ -237,7 +237,20 @@ long double tEdit_Real::Valor() const { return TextoParaReal(text()); }
 
 void tEdit_Real::DefineValor(long double v) {
     // As the integer edit: a value written into an empty edit is shown, 0 included.
-    if (v != Valor() || text().trimmed().isEmpty()) setText(RealParaTexto(pontosDeMilhar_, casasDecimais_, v));
+    if (v != Valor() || text().trimmed().isEmpty()) setText(TextoDoValor(v));
+}
+
+QString tEdit_Real::TextoDoValor(long double v) const {
+    QString t = RealParaTexto(pontosDeMilhar_, casasDecimais_, v);
+    const qsizetype separador = t.indexOf(SeparadorDecimal());
+    if (separador < 0) return t;
+    for (qsizetype i = separador + 1; i < t.size(); ++i)
+        if (!t[i].isDigit()) return t; // a general or exponent form keeps its digits
+    const qsizetype minimo = separador + 1 + CasasMostradas();
+    qsizetype fim = t.size();
+    while (fim > minimo && t[fim - 1] == u'0') --fim;
+    if (fim == separador + 1) fim = separador;
+    return t.left(fim);
 }
 
 void tEdit_Real::DefinePontosDeMilhar(bool p) {
@@ -415,8 +428,7 @@ void tEdit_Real::FormataReal() {
 
 void tEdit_Real::Saiu() {
     if (mantemVazio_ && text().trimmed().isEmpty()) return;
-    const long double v = Valor();
-    setText(RealParaTexto(pontosDeMilhar_, casasDecimais_, v));
+    setText(TextoDoValor(Valor()));
 }
 
 void tEdit_Real::paintEvent(QPaintEvent* e) {

@@ -5,6 +5,8 @@
 #include "base/core/Conversoes.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 #include <functional>
 
 class QKeyEvent;
@@ -102,6 +104,14 @@ public:
     void DefinePontosDeMilhar(bool p);
     int CasasDecimais() const { return casasDecimais_; }
     void DefineCasasDecimais(int c);
+    // The decimals always shown; those beyond them, up to CasasDecimais, only when the value has them (-1: all of
+    // CasasDecimais, zeros included). An edit that takes many decimals but shows a column's few uses it.
+    int CasasMostradas() const {
+        return casasMostradas_ < 0 ? casasDecimais_ : std::min(casasMostradas_, casasDecimais_);
+    }
+    void DefineCasasMostradas(int c) { casasMostradas_ = c; }
+    // A value as this edit shows it once left.
+    QString TextoDoValor(long double v) const;
     bool NotacaoCientifica() const { return notacaoCientifica_; }
     void DefineNotacaoCientifica(bool n) { notacaoCientifica_ = n; }
     // An edit of a field that may be empty: an empty text stays empty when the edit is left, instead of
@@ -125,6 +135,7 @@ private:
     void ajustaLimite() { DefineLimiteDeCaracteres(pontosDeMilhar_ ? 26 : 21); }
     bool pontosDeMilhar_ = false;
     int casasDecimais_ = 10;
+    int casasMostradas_ = -1;
     bool notacaoCientifica_ = false;
     bool mantemVazio_ = false;
 };

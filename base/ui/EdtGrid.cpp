@@ -34,6 +34,7 @@ public:
         if (auto* r = qobject_cast<tEdit_Real*>(Controle.data())) {
             PontosDeMilhar = r->PontosDeMilhar();
             CasasDecimais = r->CasasDecimais();
+            CasasMostradas = r->CasasMostradas() < CasasDecimais ? r->CasasMostradas() : -1;
         }
         if (auto* d = qobject_cast<TEditData*>(Controle.data())) TipoData = static_cast<uint8_t>(d->TipoData());
     }
@@ -42,6 +43,7 @@ public:
         if (auto* r = qobject_cast<tEdit_Real*>(Controle.data())) {
             r->DefinePontosDeMilhar(PontosDeMilhar);
             r->DefineCasasDecimais(CasasDecimais);
+            r->DefineCasasMostradas(CasasMostradas);
         }
         if (auto* d = qobject_cast<TEditData*>(Controle.data())) d->DefineTipoData(static_cast<tTipoData>(TipoData));
         if (auto* c = qobject_cast<QCheckBox*>(Controle.data())) c->setText(Legenda);
@@ -835,7 +837,7 @@ QString TEditGrid::TextoDesenhado(int ACol, int ARow) const {
     const tEdit_Real* e = EditorReal(ACol);
     // an empty cell stays empty rather than showing a zero
     if (!e || celula.trimmed().isEmpty()) return celula;
-    return RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula));
+    return e->TextoDoValor(TextoParaReal(celula));
 }
 
 QRect TEditGrid::RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula) {

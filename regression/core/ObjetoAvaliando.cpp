@@ -143,6 +143,7 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, const QStringL
             // an editor that refused the digits beyond them would store a cut value (85,456 as "85,") and change
             // the estimate.
             g.EditorColuna(d)->CasasDecimais = v->Tipo == tvNumerica ? CasasDecimaisDoAvaliando : fonte->CasasDecimais;
+            g.EditorColuna(d)->CasasMostradas = v->Tipo == tvNumerica ? fonte->CasasDecimais : -1;
             if (v->Tipo == tvQualitativa) g.EditorColuna(d)->Itens = fonte->Itens;
             g.EditorColuna(d)->TipoData = fonte->TipoData;
             g.EditorColuna(d)->AplicaAoControle();

@@ -535,3 +535,53 @@ TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
         EXPECT_EQ(valor, QString::fromUtf8(c.guardado));
     }
 }
+
+// A value typed into the property window and left with Tab is drawn with the decimals its sample column shows and
+// the further ones it has, never with the ten zeros the editor could take; the list keeps the value as typed.
+TEST_F(ProjetosDaJanela, ValorDoAvaliandoDeixadoComTabMostraSuasCasas) {
+    TGravadorDaEstrada g;
+    abreCopia(QStringLiteral("A.Qv3"));
+    TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
+    const int coluna = d.ColunaDaVariavelDependente() == 1 ? 2 : 1;
+    const QString nome = d.Celula(coluna, 0);
+    const struct {
+        int casas;
+        const char* teclas;
+        const char* mostrado;
+    } casos[] = {
+        {0, "400", "400"},     {2, "400", "400,00"}, {0, "85,456", "85,456"},
+        {2, "0,125", "0,125"}, {2, "12,5", "12,50"}, {1, "3,1400", "3,14"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        TVariavel* v = d.VariavelDaColuna(coluna);
+        ASSERT_NE(v, nullptr);
+        v->CasasDecimais = quint8(c.casas);
+        v->PontosDeMilhar = false;
+        d.ConfiguraEditorDaColuna(coluna, *v);
+        QString naCelula;
+        g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
+            TGridOrvan* grade = f.Controles().GridAvaliando;
+            int destino = 0;
+            for (int k = 1; k <= grade->Dados().UltimaColunaUsada(); ++k)
+                if (grade->Dados().Celula(k, 0) == nome) destino = k;
+            ASSERT_GT(destino, 0);
+            grade->setFocus();
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->CellRect(destino, 1).center());
+            QTest::keyClick(grade, Qt::Key_Delete);
+            const QString teclas = QString::fromUtf8(c.teclas);
+            QTest::keyClicks(grade, teclas.left(1));
+            ASSERT_NE(grade->EditorAtivo(), nullptr);
+            QTest::keyClicks(grade->EditorAtivo(), teclas.mid(1));
+            QTest::keyClick(grade->EditorAtivo(), Qt::Key_Tab);
+            naCelula = grade->TextoDesenhado(destino, 1);
+            QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
+        });
+        j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
+        EXPECT_TRUE(g.Roteiros.isEmpty());
+        EXPECT_EQ(naCelula, QString::fromUtf8(c.mostrado));
+        QString valor;
+        ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
+        EXPECT_EQ(valor, QString::fromUtf8(c.teclas));
+    }
+}
