@@ -134,27 +134,17 @@ template <class Instalacao> void BM_RelatorioSemPagina(benchmark::State& s) {
     j.reset();
 }
 
+// Each report in the table view and as record sheets, three times.
+void NasDuasVistas(benchmark::internal::Benchmark* b) {
+    b->ArgName("vista")->Arg(VistaTabela)->Arg(VistaFichas)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 // The benchmarks' main makes the application the window needs.
 void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDaFicha>(s); }
-BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)
-    ->ArgName("vista")
-    ->Arg(VistaTabela)
-    ->Arg(VistaFichas)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDeCasas>(s); }
-BENCHMARK(BM_RelatorioDeCasasNaPagina)
-    ->ArgName("vista")
-    ->Arg(VistaTabela)
-    ->Arg(VistaFichas)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_RelatorioDeCasasNaPagina)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasSemPagina(benchmark::State& s) { BM_RelatorioSemPagina<InstalacaoDeCasas>(s); }
-BENCHMARK(BM_RelatorioDeCasasSemPagina)
-    ->ArgName("vista")
-    ->Arg(VistaTabela)
-    ->Arg(VistaFichas)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_RelatorioDeCasasSemPagina)->Apply(NasDuasVistas);
 
 } // namespace
