@@ -79,18 +79,26 @@ struct InstalacaoDeCasas : FichaDoBenchmark {
     static QString Banco() { return QStringLiteral("Casas"); }
 };
 
-// The report page of the window, in the view of the benchmark's argument (0 table, 1 cards), written again at each
-// iteration; the pages the page holds.
-template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
+// The processor's window on the installation's database, as the user opens it.
+template <class Instalacao> struct JanelaDoBenchmark {
     Instalacao inst;
     TGravadorJanelas servicos;
     TContextoDoKRQ contexto;
-    auto j = std::make_unique<TFormKRQ>(contexto, QStringList{Instalacao::Banco(), MarcaDeReinicioProcessador});
-    j->FormActivate();
-    if (!j->TabelaAberta()) {
-        s.SkipWithError("o banco de dados não abriu");
-        return;
+    std::unique_ptr<TFormKRQ> j;
+    bool Abre(benchmark::State& s) {
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{Instalacao::Banco(), MarcaDeReinicioProcessador});
+        j->FormActivate();
+        if (!j->TabelaAberta()) s.SkipWithError("o banco de dados não abriu");
+        return j->TabelaAberta();
     }
+};
+
+// The report page of the window, in the view of the benchmark's argument (0 table, 1 cards), written again at each
+// iteration; the pages the page holds.
+template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
+    JanelaDoBenchmark<Instalacao> w;
+    if (!w.Abre(s)) return;
+    std::unique_ptr<TFormKRQ>& j = w.j;
     const int vista = int(s.range(0));
     bool primeira = true;
     for (auto _ : s) {
@@ -107,15 +115,9 @@ template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
 
 // The report written without the page, into a document of its own saved as a file, as the headless reports do.
 template <class Instalacao> void BM_RelatorioSemPagina(benchmark::State& s) {
-    Instalacao inst;
-    TGravadorJanelas servicos;
-    TContextoDoKRQ contexto;
-    auto j = std::make_unique<TFormKRQ>(contexto, QStringList{Instalacao::Banco(), MarcaDeReinicioProcessador});
-    j->FormActivate();
-    if (!j->TabelaAberta()) {
-        s.SkipWithError("o banco de dados não abriu");
-        return;
-    }
+    JanelaDoBenchmark<Instalacao> w;
+    if (!w.Abre(s)) return;
+    std::unique_ptr<TFormKRQ>& j = w.j;
     TRelatorioDeRegistros& relatorio = j->RelatorioDeRegistros();
     const TLayoutRelatorioBD& L = relatorio.Layout();
     const bool tabela = s.range(0) == VistaTabela;
@@ -134,27 +136,17 @@ template <class Instalacao> void BM_RelatorioSemPagina(benchmark::State& s) {
     j.reset();
 }
 
+// Each report in the table view and as record sheets, three times.
+void NasDuasVistas(benchmark::internal::Benchmark* b) {
+    b->ArgName("vista")->Arg(VistaTabela)->Arg(VistaFichas)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 // The benchmarks' main makes the application the window needs.
 void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDaFicha>(s); }
-BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)
-    ->ArgName("vista")
-    ->Arg(VistaTabela)
-    ->Arg(VistaFichas)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDeCasas>(s); }
-BENCHMARK(BM_RelatorioDeCasasNaPagina)
-    ->ArgName("vista")
-    ->Arg(VistaTabela)
-    ->Arg(VistaFichas)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_RelatorioDeCasasNaPagina)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasSemPagina(benchmark::State& s) { BM_RelatorioSemPagina<InstalacaoDeCasas>(s); }
-BENCHMARK(BM_RelatorioDeCasasSemPagina)
-    ->ArgName("vista")
-    ->Arg(VistaTabela)
-    ->Arg(VistaFichas)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_RelatorioDeCasasSemPagina)->Apply(NasDuasVistas);
 
 } // namespace

@@ -434,10 +434,10 @@ void digitaNaFicha(Partida& p, bool esvazia) {
         if (p.m().novo) p.m().efetiva();
     }
     tecla(Qt::Key_A, Qt::ControlModifier);
-    if (esvazia)
-        tecla(Qt::Key_Delete);
-    else
-        digita(v.teclas);
+    // A sign key gives the number the field holds that sign, leaving the selection: a negative number is typed
+    // into an emptied field.
+    if (esvazia || v.teclas.startsWith(QLatin1Char('-'))) tecla(Qt::Key_Delete);
+    if (!esvazia) digita(v.teclas);
     p.m().digitado = TModelo::TDigitado{QLatin1String(c.nome), v.canonico, p.atual(), true};
 }
 
