@@ -39,11 +39,11 @@ rodando=0
 for binario in "${binarios[@]}"; do
     [ -x "$binario" ] || continue
     semente="${ORVAN_SEMENTE:-$((RANDOM % 99999 + 1))}"
-    echo "embaralhado: build/$binario --gtest_shuffle --gtest_random_seed=$semente"
     if [ "$rodando" -ge "$tarefas" ]; then
         wait -n || falhas=$((falhas + 1))
         rodando=$((rodando - 1))
     fi
+    echo "embaralhado: build/$binario --gtest_shuffle --gtest_random_seed=$semente"
     embaralha "$binario" "$semente" &
     rodando=$((rodando + 1))
 done
