@@ -132,10 +132,15 @@ TFOrvan::~TFOrvan() {
     FArquivos()->GravacaoCancelada = nullptr;
     FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
-    RemoveServicosDaJanela(*this);
+    Estado().LiberaSistemaEPesquisa();
     Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
     if (janela_ == this) janela_ = nullptr;
+}
+
+void TFOrvan::recriaSistemaEPesquisa() {
+    if (!gradeDoSistema_) gradeDoSistema_ = std::make_unique<TGradeSistemaDaJanela>(*GridAmostra);
+    RecriaSistemaEPesquisa(Contexto(), *gradeDoSistema_, this);
 }
 
 void TFOrvan::InicializaJanela() {
@@ -159,7 +164,7 @@ void TFOrvan::InicializaJanela() {
     // The value tables are the user's to edit: his copy, first taken from the tables the installation ships.
     ControleTabelas =
         std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
-    InstalaServicosDaJanela(*this);
+    recriaSistemaEPesquisa();
     GridAmostra->OnErroClipBoard() = [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); };
 
     FontePadraoDados = GridAmostra->font();

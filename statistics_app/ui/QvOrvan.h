@@ -43,6 +43,7 @@ class TFormLaudo;
 class TFormConfiguraRelatorio;
 class QTimer;
 class TControleTabelas;
+class TGradeSistemaDaJanela;
 class TGridOrvan;
 class TStatusBar;
 class QToolButton;
@@ -64,7 +65,8 @@ public:
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
     // The working state in the context: the regression system and search, the criteria, the open file.
-    tEstadoDoOrvan& Estado() const { return contexto_.Estado; }
+    tEstadoDoOrvan& Estado() { return contexto_.Estado; }
+    const tEstadoDoOrvan& Estado() const { return contexto_.Estado; }
     template <class Chave = TChaveDosTestes> const TControlesDoOrvan& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
@@ -351,7 +353,6 @@ public:
     // The window side of the search and the model choice, and the window's services that make the regression system
     // on its sample grid.
     friend class TEscolhaDaJanela;
-    friend void RecriaSistemaEPesquisa(TFOrvan& Janela);
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
     bool ConfirmaVariavelDependente();
@@ -603,6 +604,10 @@ private:
     QString VersaoDisponivel;
     // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
     std::unique_ptr<TControleTabelas> ControleTabelas;
+    // The sample grid as the regression system sees it, made once with the grid: the system and the search are
+    // made on it again with each spreadsheet and freed before it goes.
+    std::unique_ptr<TGradeSistemaDaJanela> gradeDoSistema_;
+    void recriaSistemaEPesquisa();
 
     // The view (QvOrvanVista.cpp).
     // The report tabs, which the tab set shows.

@@ -240,7 +240,7 @@ void TFOrvan::NovaPlanilha() {
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
             if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;
-            RecriaSistemaEPesquisa(*this);
+            recriaSistemaEPesquisa();
         });
 }
 

@@ -51,7 +51,7 @@ protected:
         inicio.reset();
         ReiniciaLigacoes();
         relatorio::DefineServicosDeRelatorio(relatorioAntes);
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

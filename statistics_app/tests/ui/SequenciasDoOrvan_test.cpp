@@ -124,7 +124,7 @@ public:
     }
     ~Partida() {
         j_.reset();
-        LiberaSistemaEPesquisa(contexto_.Itens);
+        contexto_.Estado.LiberaSistemaEPesquisa();
     }
 
     void joga(int passos);
