@@ -109,9 +109,15 @@ public:
 
     // ---- controls
     // The pictures with their hints and clicks (ImageBackupAuto, ImageCadeadoFechado1, ...) and the panels that the
-    // command rules show and enable; none for one not made (yet).
-    QLabel* Imagem(tImagemOrvan Id) const;
-    QWidget* Painel(tPainelOrvan Id) const;
+    // command rules show and enable, for the window's tests; none for one not made (yet).
+    template <class Chave = TChaveDosTestes> QLabel* Imagem(tImagemOrvan Id) const {
+        SoParaTestes<Chave>(*this);
+        return imagem(Id);
+    }
+    template <class Chave = TChaveDosTestes> QWidget* Painel(tPainelOrvan Id) const {
+        SoParaTestes<Chave>(*this);
+        return painel(Id);
+    }
     // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
     QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
 
@@ -453,6 +459,8 @@ private:
     void AoMudarModalidade(uint8_t Modo);
     bool AplicaModoInferencial();
     bool AplicaModoDescritivo();
+    // Both modes take the same steps with their own texts, criteria table and homogenised-value column.
+    bool aplicaModo(bool Descritiva);
     void AjustaComandosDeSaneamento();
     // The save before a mode conversion: the file commands' save of the project.
     void GravaProjetoAtual();
@@ -579,6 +587,8 @@ private:
     // The item of a submenu, registered as its command.
     void registraSubmenu(tComandoOrvan Id, QMenu* Menu);
     QLabel* novaImagem(tImagemOrvan Id, QWidget* Pai, const QPixmap& Figura);
+    QLabel* imagem(tImagemOrvan Id) const;
+    QWidget* painel(tPainelOrvan Id) const;
     void registraPainel(tPainelOrvan Id, QWidget* Painel);
     // The picture that o is; none for any other object.
     std::optional<tImagemOrvan> imagemDe(const QObject* o) const;
