@@ -209,8 +209,8 @@ TFormQLM::~TFormQLM() {
     tela_.Eventos = nullptr;
     // The panels go with the window; the screen keeps no reference to them.
     tela_.Modificado = false;
-    if (tela_.Area == Area()) {
-        tela_.LimpaTela(Area());
+    if (tela_.Area == area()) {
+        tela_.LimpaTela(area());
         tela_.Area = nullptr;
         tela_.MolduraSelecao = nullptr;
         tela_.TimerPisca = nullptr;
@@ -221,7 +221,7 @@ QAction* TFormQLM::Acao(tComandoQLM c) const { return acoes_[size_t(c)]; }
 
 QString TFormQLM::NomeDoComando(tComandoQLM c) { return QString::fromUtf8(definicoes[size_t(c)].Nome); }
 
-QWidget* TFormQLM::Area() const { return CanvasAreaDeDados; }
+QWidget* TFormQLM::area() const { return CanvasAreaDeDados; }
 
 void TFormQLM::inicializa() {
     TipoDoModulo = 2;
@@ -243,13 +243,13 @@ void TFormQLM::inicializa() {
     MontaMenuDeRecentes();
     LabelNomeBanco->setToolTip(QStringLiteral("\r\n Pasta dos bancos de dados: \r\n") + ambiente_.DiretorioDeDados +
                                QStringLiteral(" \r\n"));
-    LigaPaineisAEstrutura(*estrutura_, this, Area());
+    LigaPaineisAEstrutura(*estrutura_, this, area());
     tela_.Gravacao = this;
     tela_.Eventos = this;
     tabela_.Conversao = this;
     superficie_ = std::make_unique<TSuperficieBD>(tela_, contexto_.Bancos);
     superficie_->Dono = this;
-    superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
+    superficie_->PreparaSuperficie(area(), QuadroPainelAtivo, SHandle, TimerCursor);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) superficie_->LarguraDaTela = tela->geometry().width();
     regua_ = {superficie_->EsquerdaDosPaineis, superficie_->LarguraDosPaineis};
     ajustandoRegua_ = true;
@@ -644,7 +644,7 @@ void TFormQLM::AtualizaComandos() {
 
 void TFormQLM::ajustaArea() {
     int fundo = 0, direita = 0;
-    for (TPainel* p : PaineisDaArea(Area())) {
+    for (TPainel* p : PaineisDaArea(area())) {
         fundo = std::max(fundo, p->y() + p->height());
         direita = std::max(direita, p->x() + p->width());
     }
@@ -686,7 +686,7 @@ void TFormQLM::RetiraDoMenuDeRecentes(const QString& nome) {
 
 bool TFormQLM::LimpaAreaDeTrabalho() {
     SHandle->LiberaControles();
-    if (!tela_.LimpaTela(Area())) return false;
+    if (!tela_.LimpaTela(area())) return false;
     abandonaBancoNovo();
     return true;
 }
@@ -710,7 +710,7 @@ void TFormQLM::abandonaBancoNovo() {
 void TFormQLM::LeFontesPadrao() { LeFontesPadraoQLM(*ambiente_.Configuracao, contexto_.Bancos.FontesDaTela); }
 void TFormQLM::GravaFontesPadrao() { GravaFontesPadraoQLM(*ambiente_.Configuracao, contexto_.Bancos.FontesDaTela); }
 
-int TFormQLM::NumeroDePaineis() const { return static_cast<int>(PaineisDaArea(Area()).size()); }
+int TFormQLM::NumeroDePaineis() const { return static_cast<int>(PaineisDaArea(area()).size()); }
 
 void TFormQLM::Inicia(int registros, int camposOrigem, int camposDestino) {
     IniciaConversao(registros, camposOrigem, camposDestino);
@@ -862,7 +862,7 @@ void TFormQLM::reguaMudou() {
     superficie_->EsquerdaDosPaineis = r.Esquerda;
     superficie_->LarguraDosPaineis = r.Largura;
     const int rolagemHorizontal = SBAreaDeTrabalho->horizontalScrollBar()->value();
-    for (TPainel* p : PaineisDaArea(Area()))
+    for (TPainel* p : PaineisDaArea(area()))
         p->setGeometry(r.Esquerda - rolagemHorizontal, p->y(), r.Largura, p->height());
     superficie_->ReposicionaPaineis(nullptr);
     if (TPainel* p = painelSelecionado()) tela_.SelecionaPainel(p);

@@ -116,7 +116,11 @@ public:
 
     // ---- the database
     TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
-    QWidget* Area() const;
+    // The surface the panels are laid on, for the window's tests and the probe.
+    template <class Chave = TChaveDosTestes> QWidget* Area() const {
+        SoParaTestes<Chave>(*this);
+        return area();
+    }
     TSuperficieBD& Superficie() { return *superficie_; }
     TTelaBD& Tela() { return tela_; }
     QString NomeDoBancoAtual() const;
@@ -183,7 +187,6 @@ public:
     void ExcluiCampoAtual();
     // Surface position of the insertion line for a vertical surface position.
     int PainelMaisProximo(int y) const;
-    QWidget* ControlByTab(int ordem) const;
     // The element font (index into FontesDaTela) that a control's font tools change, or -1.
     static int FonteDoElemento(const QWidget* controle, bool paraEstilo);
     // A drop on the line: the question, then the move.
@@ -221,6 +224,8 @@ protected:
     virtual void Aviso(const QString& titulo, const QString& texto, int duracao);
 
 private:
+    QWidget* area() const;
+    QWidget* ControlByTab(int ordem) const;
     // Esc and the click on the empty surface: the sizing handle let go and no panel selected.
     void cancelaSelecaoDaSuperficie();
 

@@ -227,7 +227,7 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         superficie_->EsquerdaDosPaineis = regua_.Esquerda;
         superficie_->LarguraDosPaineis = regua_.Largura;
     }
-    for (TPainel* p : PaineisDaArea(Area())) {
+    for (TPainel* p : PaineisDaArea(area())) {
         // Made after the window was shown, a panel would stay hidden until shown itself.
         p->show();
         p->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -259,7 +259,7 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
 int TFormQLM::ConfereTabelasDosCampos() {
     int resultado = 1;
     bool ajustado = false;
-    for (TPainel* p : PaineisDaArea(Area())) {
+    for (TPainel* p : PaineisDaArea(area())) {
         if (!p->TabelaMantida()) ajustado = true;
         if (p->Tipo() != tpLista && p->Tipo() != tpBotaoExclusivo) continue;
         resultado = ConfereTabelaDoCampo(static_cast<TPainelSelecaoTabela*>(p));
@@ -325,7 +325,7 @@ int TFormQLM::ConfereTabelaDoCampo(TPainelSelecaoTabela* painel) {
 
 void TFormQLM::ListaCamposDosPaineis() {
     std::vector<TCampoDoPainel> campos;
-    for (TPainel* p : PaineisDaArea(Area())) p->ListaCampos(campos);
+    for (TPainel* p : PaineisDaArea(area())) p->ListaCampos(campos);
 }
 
 void TFormQLM::GravaBancoDeDados(bool porComando) {
@@ -346,7 +346,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
             regua.Secoes[1] = HRegua->sectionSize(1);
             regua.Secoes[2] = HRegua->sectionSize(2);
             estrutura_->Regua = regua;
-            if (estrutura_->GravaEstrutura(BlocosDaArea(Area()), 1)) {
+            if (estrutura_->GravaEstrutura(BlocosDaArea(area()), 1)) {
                 tela_.Modificado = false;
                 bancoNovo_ = false;
                 if (const QString perdas = perdasDaCopia(tabela_, CamposDaArea(Area())); !perdas.isEmpty())
@@ -407,7 +407,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
         // second secondary index, which the new table does not have, goes only after the swap.
         ListaCamposDosPaineis();
         tabela_.RecuperaRegistros = true;
-        const bool ok = estrutura_->GravaEstrutura(BlocosDaArea(Area()), 0);
+        const bool ok = estrutura_->GravaEstrutura(BlocosDaArea(area()), 0);
         tabela_.RecuperaRegistros = false;
         const int recuperados = tabela_.RegistrosCopiados;
         if (ok) {

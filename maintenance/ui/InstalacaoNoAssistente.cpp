@@ -3,31 +3,10 @@
 #include "base/core/Servicos.h"
 #include "maintenance/ui/QVI_main.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QRadioButton>
-
-TEscolhasDaInstalacao TInstalacaoNoAssistente::EscolhasDaJanela(const TFormInstalacao& j) {
-    TEscolhasDaInstalacao e;
-    e.Pasta = j.PastaDaInstalacao();
-    e.InstalarOrvan = j.CBInstalarOrvan->isChecked();
-    e.PlanilhasExemplo = j.ExemplosDePlanilhas();
-    e.InstalarQLM = j.CBInstalarQLM->isChecked();
-    e.InstalarKRQ = j.CBInstalarKRQ->isChecked();
-    e.BancosExemplo = j.ExemplosDeBancos();
-    e.AtalhoOrvan = j.CBCriaAtalhoOrvan->isChecked();
-    e.AtalhoQLM = j.CBCriaAtalhoQLM->isChecked();
-    e.AtalhoKRQ = j.CBCriaAtalhoKRQ->isChecked();
-    e.TodosOrvan = j.RBOrvanTodos->isEnabled() && j.RBOrvanTodos->isChecked();
-    e.TodosQLM = j.RBQLMTodos->isEnabled() && j.RBQLMTodos->isChecked();
-    e.TodosKRQ = j.RBKRQTodos->isEnabled() && j.RBKRQTodos->isChecked();
-    return e;
-}
-
 TInstalacao& TInstalacaoNoAssistente::instalacao(TFormInstalacao& Janela) {
     janela_ = &Janela;
     if (!instalacao_)
-        instalacao_ = std::make_unique<TInstalacao>(EscolhasDaJanela(Janela), PastasXdgDoAmbiente(),
+        instalacao_ = std::make_unique<TInstalacao>(Janela.EscolhasDaInstalacao(), PastasXdgDoAmbiente(),
                                                     static_cast<IAcompanhamentoDaInstalacao&>(*this));
     return *instalacao_;
 }
@@ -76,7 +55,7 @@ void TInstalacaoNoAssistente::Mensagem(LocalDaMensagem Local, const QString& Tex
     case LocalDaMensagem::Aguarde: janela_->MostraAguarde(Texto); break;
     case LocalDaMensagem::Complementar: janela_->MostraComplemento(Texto); break;
     case LocalDaMensagem::Faixa: janela_->MostraMensagem(Texto); break;
-    case LocalDaMensagem::Mensagem: janela_->LMensagem->setText(Texto); break;
+    case LocalDaMensagem::Mensagem: janela_->MostraNaLinhaDeMensagem(Texto); break;
     }
 }
 

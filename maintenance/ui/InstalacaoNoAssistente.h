@@ -14,9 +14,6 @@ public:
     void ExemplosEConfiguracao(TFormInstalacao& Janela) override;
     void RegistraNoSistema(TFormInstalacao& Janela) override;
 
-    // The choices of the window's components page as the installation takes them.
-    static TEscolhasDaInstalacao EscolhasDaJanela(const TFormInstalacao& Janela);
-
 private:
     void LinhaDoRegistro(int Linha, const TLinhaDoRegistro& Conteudo) override;
     void Progresso(double Fracao) override;

@@ -7,6 +7,7 @@
 #include "base/ui/Construtores.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ServicosJanelas.h"
+#include "maintenance/core/Instalacao.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RecursosDoInstalador.h"
 #include "maintenance/ui/AberturaDoAssistente.h"
@@ -514,6 +515,23 @@ bool TFormInstalacao::ExemplosDeBancos() const {
 }
 QString TFormInstalacao::ProgramaOrvan() const { return PastaDaInstalacao() + QStringLiteral("/Programas/Orvan Vivo"); }
 
+TEscolhasDaInstalacao TFormInstalacao::EscolhasDaInstalacao() const {
+    TEscolhasDaInstalacao e;
+    e.Pasta = PastaDaInstalacao();
+    e.InstalarOrvan = CBInstalarOrvan->isChecked();
+    e.PlanilhasExemplo = ExemplosDePlanilhas();
+    e.InstalarQLM = CBInstalarQLM->isChecked();
+    e.InstalarKRQ = CBInstalarKRQ->isChecked();
+    e.BancosExemplo = ExemplosDeBancos();
+    e.AtalhoOrvan = CBCriaAtalhoOrvan->isChecked();
+    e.AtalhoQLM = CBCriaAtalhoQLM->isChecked();
+    e.AtalhoKRQ = CBCriaAtalhoKRQ->isChecked();
+    e.TodosOrvan = RBOrvanTodos->isEnabled() && RBOrvanTodos->isChecked();
+    e.TodosQLM = RBQLMTodos->isEnabled() && RBQLMTodos->isChecked();
+    e.TodosKRQ = RBKRQTodos->isEnabled() && RBKRQTodos->isChecked();
+    return e;
+}
+
 // --- opening
 
 void TFormInstalacao::showEvent(QShowEvent* e) {
@@ -698,6 +716,7 @@ void TFormInstalacao::MostraComplemento(const QString& Texto) {
 }
 void TFormInstalacao::MostraAguarde(const QString& Texto) { LAguarde->setText(Texto); }
 void TFormInstalacao::MostraMensagem(const QString& Texto) { LMsg->setText(Texto); }
+void TFormInstalacao::MostraNaLinhaDeMensagem(const QString& Texto) { LMensagem->setText(Texto); }
 
 void TFormInstalacao::ExecutaAcao(TAcao Acao) {
     switch (Acao) {

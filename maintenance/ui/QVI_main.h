@@ -9,6 +9,8 @@
 #include <array>
 #include "base/ui/SoParaTestes.h"
 
+struct TEscolhasDaInstalacao;
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -85,9 +87,6 @@ public:
     template <class Chave = TChaveDosTestes> const TControlesDaInstalacao& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
-    // The installation's steps behind the wizard are the window's own part: they read its choices and write its
-    // message line as its code does.
-    friend class TInstalacaoNoAssistente;
 
     enum TAcao {
         acNenhuma,
@@ -169,6 +168,8 @@ public:
     void MostraAguarde(const QString& Texto);
     void MostraMensagem(const QString& Texto);
     void MostraComplemento(const QString& Texto);
+    // The message line under the log.
+    void MostraNaLinhaDeMensagem(const QString& Texto);
 
     // --- the end page's commands
     void BtnMostraInstRelatClick();
@@ -184,6 +185,9 @@ public:
     bool ExemplosDePlanilhas() const; // enabled and checked
     bool ExemplosDeBancos() const;
     QString ProgramaOrvan() const; // the statistics program in the chosen folder
+    // The choices of the components page as the installation takes them (an "all users" option that is disabled
+    // is not chosen).
+    TEscolhasDaInstalacao EscolhasDaInstalacao() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

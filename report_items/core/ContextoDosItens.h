@@ -23,6 +23,11 @@ struct tModalidadeDoOrvan;
 
 struct tContextoDosItens {
     explicit tContextoDosItens(tEstadoDoOrvan& Estado) : Estado(Estado) {}
+    // The statistics program's: the property, the mode and the window's state are members of its context made
+    // before this one, so they are there for as long as the items are (EstadoDaJanela none where no window runs).
+    tContextoDosItens(tEstadoDoOrvan& Estado, tAvaliando& Avaliando, tModalidadeDoOrvan& Modalidade,
+                      const tEstadoDaJanelaDoOrvan* EstadoDaJanela)
+        : Estado(Estado), Avaliando(&Avaliando), Modalidade(&Modalidade), EstadoDaJanela(EstadoDaJanela) {}
     tContextoDosItens(const tContextoDosItens&) = delete;
     tContextoDosItens& operator=(const tContextoDosItens&) = delete;
 
@@ -66,8 +71,6 @@ struct tContextoDosItens {
     std::function<int()> ColunaDependenteDaPesquisa;
     // Name of the criteria table in use (unset: the active table's description).
     std::function<QString()> NomeDaNorma;
-    // Today, for the date of the report.
-    std::function<QDate()> Hoje;
 
     // The current mode; SemModo when there is none.
     uint8_t ModoAtual(uint8_t SemModo) const;

@@ -10,19 +10,17 @@
 QString NomeDePlanilhaNova() { return QStringLiteral("Planilha") + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3"); }
 
 struct tEstadoDoOrvan::tPar {
-    std::unique_ptr<TGradeSistema> grade;
     std::unique_ptr<TSistema> sistema;
     std::unique_ptr<TGradeDaPesquisa> gradeDaPesquisa;
     std::unique_ptr<TSistemaDaPesquisa> sistemaDaPesquisa;
     std::unique_ptr<TPesquisa> pesquisa;
 
     ~tPar() {
-        // The search reads the system, the system reads the grid: freed in that order.
+        // The search reads the system, the system reads its maker's grid: freed in that order, before the grid.
         pesquisa.reset();
         sistemaDaPesquisa.reset();
         gradeDaPesquisa.reset();
         sistema.reset();
-        grade.reset();
     }
 };
 
@@ -42,13 +40,12 @@ void tEstadoDoOrvan::UsaSistemaEPesquisa(TSistema* Sistema, TPesquisa* Pesquisa)
     pesquisa_ = Pesquisa;
 }
 
-void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
+void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, TGradeSistema& Grade,
                                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario,
                                           const tAvaliando& Avaliando) {
     LiberaSistemaEPesquisa();
     auto p = std::make_unique<tPar>();
-    p->grade = std::move(Grade);
-    p->sistema = std::make_unique<TSistema>(p->grade.get(), Modalidade, this->CriteriosAtivos, ComUsuario);
+    p->sistema = std::make_unique<TSistema>(&Grade, Modalidade, this->CriteriosAtivos, ComUsuario);
     p->sistema->CaracteristicasDoAvaliando = &Avaliando.CaracteristicasDoAvaliando;
     p->gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p->sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p->sistema);

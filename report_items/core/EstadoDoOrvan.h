@@ -1,9 +1,9 @@
 #pragma once
 // The statistics program's working state: the regression system and the model search of the open spreadsheet
-// (owned, made by CriaSistemaEPesquisa), the criteria table in force and the model chosen last, the report's
-// configuration, options, editable flag and error count, the histogram's normal curve, the open file's name and
-// notes, the mode letter and whether the property's data are asked for. The program's context owns the one
-// instance and hands it down; a test makes its own.
+// (owned, made by CriaSistemaEPesquisa on the caller's view of the grid), the criteria table in force and the model
+// chosen last, the report's configuration, options, editable flag and error count, the histogram's normal curve,
+// the open file's name and notes, the mode letter and whether the property's data are asked for. The program's
+// context owns the one instance and hands it down; a test makes its own.
 // It is defined here, in report_items/core, because this is the lowest layer that reads all of it (the report
 // items read the system, the search, the criteria, the options and the configuration's summary while they write)
 // and the layers only look down: the regression layer sees its own part (tEstadoDaRegressao) and the database
@@ -62,12 +62,13 @@ struct tEstadoDoOrvan : tEstadoDaRegressao, tEstadoDoRelatorio {
     // None until they are made.
     TSistema* Sistema() const { return sistema_; }
     TPesquisa* Pesquisa() const { return pesquisa_; }
-    // Frees the previous pair and makes a new one on the grid; Grade is owned by the pair from now on. The new
-    // search starts empty. Modalidade: the program's mode object, which both read and the search switches.
+    // Frees the previous pair and makes a new one on the grid. Grade, the grid as the system sees it, stays its
+    // maker's (the main window's shows the cell a question is about) and must outlive the pair, as must Dados. The
+    // new search starts empty. Modalidade: the program's mode object, which both read and the search switches.
     // ComUsuario: the system asks its questions through the program's services. The system reads the
     // characteristics of Avaliando, which must outlive the pair.
-    void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
-                              tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando);
+    void CriaSistemaEPesquisa(TGridOrvanDados& Dados, TGradeSistema& Grade, tObjModalidadeEstatistica* Modalidade,
+                              bool ComUsuario, const tAvaliando& Avaliando);
     void LiberaSistemaEPesquisa();
     // A system, and a search on it, made elsewhere over a sample of their own (a test's, a tool's), not owned: they
     // are read as the pair made here would be. Frees that pair.

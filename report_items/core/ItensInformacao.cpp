@@ -95,9 +95,7 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
         valor(QStringLiteral("Computador: "), c);
     }
     if (DataDoLaudo) {
-        const auto& hoje = Contexto.Hoje;
-        valor(QStringLiteral("Laudo elaborado "),
-              TextoDataDoLaudo(hoje ? hoje() : QDate::currentDate(), FormatoDaData, DiaDaSemana));
+        valor(QStringLiteral("Laudo elaborado "), TextoDataDoLaudo(DataDeHoje(), FormatoDaData, DiaDaSemana));
     }
     if (NomeDoArquivo) {
         // The data file lines keep a bookmark of their own: a report written before its project was saved, or

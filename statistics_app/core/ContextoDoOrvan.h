@@ -41,9 +41,9 @@ struct TContextoDoOrvan {
 
     // ---- what the report items read of the running program
 
-    // Filled by the start-up and the main window; the report configuration makes its items on it and the windows
-    // and dialogs hand it to what they write.
-    tContextoDosItens Itens{Estado};
+    // Made on the members above; the start-up and the main window fill the rest. The report configuration makes
+    // its items on it and the windows and dialogs hand it to what they write.
+    tContextoDosItens Itens{Estado, Avaliando, Modalidade, &EstadoDaJanela};
 
     // ---- what the main window's workflow reaches through others
 

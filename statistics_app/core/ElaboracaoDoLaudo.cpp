@@ -90,15 +90,13 @@ QList<int> TiposDosItensEscritos(const DocumentoRico& Documento) {
 
 TArquivoDoLaudo::TArquivoDoLaudo(tEstadoDoOrvan& Estado)
     : estado_(Estado), grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
-    itens_.Avaliando = &Avaliando;
-    itens_.Modalidade = &modo_;
     // This road has no window: its report reads as the program's does with no criteria table picked in the
     // selector and the best models laid out as the settings keep them.
     itens_.NormaSelecionada = [] { return QString(); };
     itens_.LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos&) { return false; };
 }
 
-TArquivoDoLaudo::~TArquivoDoLaudo() { LiberaSistemaEPesquisa(itens_); }
+TArquivoDoLaudo::~TArquivoDoLaudo() { estado_.LiberaSistemaEPesquisa(); }
 
 QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) {
     Entrada = Arquivo;
@@ -124,8 +122,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
         if (tabela.isEmpty() || !LeTabelaDeCriterios(estado_.CriteriosAtivos, tabela))
             CriteriosPadrao(estado_.CriteriosAtivos);
     }
-    CriaSistemaEPesquisa(itens_, *grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_),
-                         &modo_.ModalidadeEstatistica, false, Avaliando);
+    estado_.CriaSistemaEPesquisa(*grade_, gradeDoSistema_, &modo_.ModalidadeEstatistica, false, Avaliando);
     TPesquisa& p = *estado_.Pesquisa();
     const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };

@@ -10,6 +10,7 @@
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "report_items/core/ContextoDosItens.h"
 #include "report_items/core/EstadoDoOrvan.h"
 
@@ -126,11 +127,14 @@ public:
 private:
     tEstadoDoOrvan& estado_;
     std::unique_ptr<TGridOrvanDados> grade_;
+    // The grid as the regression system reads it.
+    TGradeSistemaDaPlanilha gradeDoSistema_{*grade_};
     QByteArray bloco_;
     std::vector<std::unique_ptr<TLaudoDoArquivo>> donos_;
     tModalidadeDoOrvan modo_;
-    // What the road's report items read: its own, so that it leaves nothing of it to whoever runs next.
-    tContextoDosItens itens_{estado_};
+    // What the road's report items read: its own, so that it leaves nothing of it to whoever runs next. It has no
+    // window.
+    tContextoDosItens itens_{estado_, Avaliando, modo_, nullptr};
 };
 
 // Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's

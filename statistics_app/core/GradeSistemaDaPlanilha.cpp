@@ -117,10 +117,3 @@ void TGradeSistemaDaPlanilha::LimpaSaneamentoDaLinha(int linha) {
     // A state left without marks is the same as none: the row goes back to having no state object.
     if (!a->NaoUsada) grade_.AtribuiObjetoLinha(linha, nullptr);
 }
-
-void LiberaSistemaEPesquisa(tContextoDosItens& Itens) { Itens.Estado.LiberaSistemaEPesquisa(); }
-
-void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
-                          tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando) {
-    Itens.Estado.CriaSistemaEPesquisa(Dados, std::move(Grade), Modalidade, ComUsuario, Avaliando);
-}

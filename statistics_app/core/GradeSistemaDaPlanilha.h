@@ -1,23 +1,16 @@
 #pragma once
-// The regression system and the model search of the open spreadsheet, bound to the sample grid's data
-// object. The main window makes them when it starts and whenever a spreadsheet is created or opened; every
-// other part reads them through the two references below.
+// The sample grid's data object as the regression system sees it: the working state makes the system and the
+// search on it (tEstadoDoOrvan::CriaSistemaEPesquisa) when the main window starts and whenever a spreadsheet is
+// created or opened.
 #include "regression/core/GradeSistema.h"
 
-#include <memory>
-
-struct tAvaliando;
-struct tContextoDosItens;
-
 class TGridOrvanDados;
-class TPesquisa;
-class TSistema;
-class tObjModalidadeEstatistica;
 
 // The sample grid seen by the regression system.
 class TGradeSistemaDaPlanilha : public TGradeSistema {
 public:
     explicit TGradeSistemaDaPlanilha(TGridOrvanDados& Grade) : grade_(Grade) {}
+    TGridOrvanDados& Dados() const { return grade_; }
     int UltimaLinhaUsada() const override;
     int UltimaColunaUsada() const override;
     QString TextoDaCelula(int coluna, int linha) const override;
@@ -47,12 +40,3 @@ public:
 protected:
     TGridOrvanDados& grade_;
 };
-
-// Frees the previous pair and makes a new one on the grid; Grade is owned by the pair from now on. The new
-// search starts empty. Modalidade: the program's mode object, which both read and the search switches.
-// ComUsuario: the system asks its questions through the program's services. The system reads the characteristics
-// of Avaliando, which must outlive the pair. The pair is made in the working state of Itens (the report items'
-// context).
-void CriaSistemaEPesquisa(tContextoDosItens& Itens, TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade,
-                          tObjModalidadeEstatistica* Modalidade, bool ComUsuario, const tAvaliando& Avaliando);
-void LiberaSistemaEPesquisa(tContextoDosItens& Itens);

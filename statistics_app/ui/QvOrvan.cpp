@@ -129,11 +129,16 @@ TFOrvan::~TFOrvan() {
     FArquivos()->GravacaoCancelada = nullptr;
     FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
-    RemoveServicosDaJanela(*this);
+    Estado().LiberaSistemaEPesquisa();
     qApp->removeEventFilter(this);
     // FormDestroy: the report tabs go with the tab set; no hook this window installed outlives it.
     ligacoes_.RestauraTodas();
     if (janela_ == this) janela_ = nullptr;
+}
+
+void TFOrvan::recriaSistemaEPesquisa() {
+    if (!gradeDoSistema_) gradeDoSistema_ = std::make_unique<TGradeSistemaDaJanela>(*GridAmostra);
+    RecriaSistemaEPesquisa(Contexto(), *gradeDoSistema_, this);
 }
 
 void TFOrvan::InicializaJanela() {
@@ -158,7 +163,7 @@ void TFOrvan::InicializaJanela() {
     // The value tables are the user's to edit: his copy, first taken from the tables the installation ships.
     ControleTabelas =
         std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
-    InstalaServicosDaJanela(*this);
+    recriaSistemaEPesquisa();
     GridAmostra->OnErroClipBoard() = [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); };
 
     FontePadraoDados = GridAmostra->font();

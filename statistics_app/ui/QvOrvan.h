@@ -44,6 +44,7 @@ class TFormLaudo;
 class TFormConfiguraRelatorio;
 class QTimer;
 class TControleTabelas;
+class TGradeSistemaDaJanela;
 class TGridOrvan;
 class TStatusBar;
 class QToolButton;
@@ -65,7 +66,8 @@ public:
 
     TContextoDoOrvan& Contexto() const { return contexto_; }
     // The working state in the context: the regression system and search, the criteria, the open file.
-    tEstadoDoOrvan& Estado() const { return contexto_.Estado; }
+    tEstadoDoOrvan& Estado() { return contexto_.Estado; }
+    const tEstadoDoOrvan& Estado() const { return contexto_.Estado; }
     template <class Chave = TChaveDosTestes> const TControlesDoOrvan& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
@@ -108,9 +110,15 @@ public:
 
     // ---- controls
     // The pictures with their hints and clicks (ImageBackupAuto, ImageCadeadoFechado1, ...) and the panels that the
-    // command rules show and enable; none for one not made (yet).
-    QLabel* Imagem(tImagemOrvan Id) const;
-    QWidget* Painel(tPainelOrvan Id) const;
+    // command rules show and enable, for the window's tests; none for one not made (yet).
+    template <class Chave = TChaveDosTestes> QLabel* Imagem(tImagemOrvan Id) const {
+        SoParaTestes<Chave>(*this);
+        return imagem(Id);
+    }
+    template <class Chave = TChaveDosTestes> QWidget* Painel(tPainelOrvan Id) const {
+        SoParaTestes<Chave>(*this);
+        return painel(Id);
+    }
     // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
     QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
 
@@ -352,7 +360,6 @@ public:
     // The window side of the search and the model choice, and the window's services that make the regression system
     // on its sample grid.
     friend class TEscolhaDaJanela;
-    friend void RecriaSistemaEPesquisa(TFOrvan& Janela);
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
     bool ConfirmaVariavelDependente();
@@ -453,6 +460,8 @@ private:
     void AoMudarModalidade(uint8_t Modo);
     bool AplicaModoInferencial();
     bool AplicaModoDescritivo();
+    // Both modes take the same steps with their own texts, criteria table and homogenised-value column.
+    bool aplicaModo(bool Descritiva);
     void AjustaComandosDeSaneamento();
     // The save before a mode conversion: the file commands' save of the project.
     void GravaProjetoAtual();
@@ -579,6 +588,8 @@ private:
     // The item of a submenu, registered as its command.
     void registraSubmenu(tComandoOrvan Id, QMenu* Menu);
     QLabel* novaImagem(tImagemOrvan Id, QWidget* Pai, const QPixmap& Figura);
+    QLabel* imagem(tImagemOrvan Id) const;
+    QWidget* painel(tPainelOrvan Id) const;
     void registraPainel(tPainelOrvan Id, QWidget* Painel);
     // The picture that o is; none for any other object.
     std::optional<tImagemOrvan> imagemDe(const QObject* o) const;
@@ -604,6 +615,10 @@ private:
     QString VersaoDisponivel;
     // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
     std::unique_ptr<TControleTabelas> ControleTabelas;
+    // The sample grid as the regression system sees it, made once with the grid: the system and the search are
+    // made on it again with each spreadsheet and freed before it goes.
+    std::unique_ptr<TGradeSistemaDaJanela> gradeDoSistema_;
+    void recriaSistemaEPesquisa();
 
     // The view (QvOrvanVista.cpp).
     // The report tabs, which the tab set shows.

@@ -230,7 +230,7 @@ void TFOrvan::NovaPlanilha() {
             EditorDoResumoTecnico()->Limpa();
         },
         [&] {
-            if (QLabel* l = Imagem(tImagemOrvan::ImageRefCirc)) l->hide();
+            if (QLabel* l = imagem(tImagemOrvan::ImageRefCirc)) l->hide();
             GridAmostra->setUpdatesEnabled(true);
             dados.DefineCelulaAtual(1, 1);
             if (Estado().Pesquisa()) Estado().Pesquisa()->Limpa();
@@ -248,7 +248,7 @@ void TFOrvan::NovaPlanilha() {
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
             if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;
-            RecriaSistemaEPesquisa(*this);
+            recriaSistemaEPesquisa();
         });
 }
 

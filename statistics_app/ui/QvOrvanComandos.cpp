@@ -146,9 +146,9 @@ void TFOrvan::registraPainel(tPainelOrvan Id, QWidget* Painel) {
     paineis_[Indice(Id)] = Painel;
 }
 
-QLabel* TFOrvan::Imagem(tImagemOrvan Id) const { return imagens_[Indice(Id)]; }
+QLabel* TFOrvan::imagem(tImagemOrvan Id) const { return imagens_[Indice(Id)]; }
 
-QWidget* TFOrvan::Painel(tPainelOrvan Id) const { return paineis_[Indice(Id)]; }
+QWidget* TFOrvan::painel(tPainelOrvan Id) const { return paineis_[Indice(Id)]; }
 
 std::optional<tImagemOrvan> TFOrvan::imagemDe(const QObject* o) const {
     for (std::size_t i = 0; i < NumeroDeImagensOrvan; ++i)
@@ -312,7 +312,7 @@ void TFOrvan::criaAreaDeTrabalho() {
     marcas->addWidget(novaImagem(ImgAutoRow, estado, FImagens()->ImageIconeAlturaLinha()));
     cabecalho->addWidget(estado);
     cabecalho->addWidget(novaImagem(ImageVizi, PainelCabecalho, FImagens()->ImgMiniLogotipo()));
-    for (tImagemOrvan i : {imgSenhaArquivo, ImgSenhaPlanilha, ImageRefCirc, ImgAutoRow}) Imagem(i)->hide();
+    for (tImagemOrvan i : {imgSenhaArquivo, ImgSenhaPlanilha, ImageRefCirc, ImgAutoRow}) imagem(i)->hide();
     vertical->addWidget(PainelCabecalho);
 
     NBAreaDeTrabalho = new QStackedWidget(central);
@@ -392,5 +392,5 @@ void TFOrvan::defineDicasFixas() {
         {ImageRefCirc, " Este símbolo indica que existe pelo menos uma \r\n equação na planilha com referência "
                        "circular\r\nDê um clique aqui para saber onde."},
     };
-    for (const auto& [imagem, dica] : dicas) Imagem(imagem)->setToolTip(QString::fromUtf8(dica));
+    for (const auto& [figura, dica] : dicas) imagem(figura)->setToolTip(QString::fromUtf8(dica));
 }

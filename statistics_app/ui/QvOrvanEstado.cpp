@@ -113,8 +113,8 @@ void TFOrvan::AplicaEstadoDosComandos(const tEstadoDosComandos& Estados) {
             }
             continue;
         }
-        const auto* imagem = std::get_if<tImagemOrvan>(&i.key());
-        QWidget* w = imagem ? Imagem(*imagem) : Painel(std::get<tPainelOrvan>(i.key()));
+        const auto* figura = std::get_if<tImagemOrvan>(&i.key());
+        QWidget* w = figura ? imagem(*figura) : painel(std::get<tPainelOrvan>(i.key()));
         if (!w) {
             // A rule for a picture or panel that this window has not made (or has lost) would leave it in
             // whatever state it had, so it is reported instead of skipped.
@@ -135,7 +135,7 @@ void TFOrvan::ActionListUpdate() {
     AplicaEstadoDosComandos(AplicaRegrasDosComandos(EstadoDaJanela()));
     if (DadosRecuperados) MostraAvisoDeDadosRecuperados();
     AplicaEstiloDoPainelDeEstado();
-    Acao(tComandoOrvan::MenuMostralocalRefCircular)->setVisible(!Imagem(tImagemOrvan::ImageRefCirc)->isHidden());
+    Acao(tComandoOrvan::MenuMostralocalRefCircular)->setVisible(!imagem(tImagemOrvan::ImageRefCirc)->isHidden());
     AtualizaBarraDeStatus();
 }
 
@@ -174,7 +174,7 @@ QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido) {
 }
 
 void TFOrvan::AplicaEstiloDoPainelDeEstado() {
-    QWidget* estado = Painel(tPainelOrvan::PanelEstadoPlanilha);
+    QWidget* estado = painel(tPainelOrvan::PanelEstadoPlanilha);
     if (!estado) return;
     // The unsaved-data colour and the protection colour share the one style of the panel: each keeps the other.
     const QString estilo =

@@ -39,7 +39,7 @@ void TFOrvan::LigaComandosDeImpressao() {
     ButtonImprimir->setPopupMode(QToolButton::InstantPopup);
     ButtonImprimir->setToolButtonStyle(Qt::ToolButtonTextOnly);
     if (auto* cabecalho = qobject_cast<QBoxLayout*>(PainelCabecalho->layout())) {
-        QWidget* estado = Painel(tPainelOrvan::PanelEstadoPlanilha);
+        QWidget* estado = painel(tPainelOrvan::PanelEstadoPlanilha);
         const int antes = estado ? cabecalho->indexOf(estado) : -1;
         cabecalho->insertWidget(antes >= 0 ? antes : cabecalho->count(), ButtonImprimir);
     }

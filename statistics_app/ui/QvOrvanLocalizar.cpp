@@ -147,7 +147,7 @@ void TFOrvan::ActAjustarAlturaAutoExecute() {
         IniPrincipal->WriteBool(QStringLiteral("LayOut"), QStringLiteral("VDARH"), a->isChecked());
         IniPrincipal->UpdateFile();
     }
-    Imagem(tImagemOrvan::ImgAutoRow)->setVisible(a->isChecked());
+    imagem(tImagemOrvan::ImgAutoRow)->setVisible(a->isChecked());
 }
 
 namespace {

@@ -208,46 +208,45 @@ tTextosDoModo textosDoModo(bool descritiva) {
 
 } // namespace
 
-// Both modes take the same steps with their own texts, criteria table and homogenised-value column.
-static bool aplicaModo(TFOrvan& j, TGridOrvan* Amostra, bool descritiva) {
-    if (!j.isVisible()) return false;
+bool TFOrvan::aplicaModo(bool descritiva) {
+    if (!isVisible()) return false;
     const tTextosDoModo t = textosDoModo(descritiva);
-    const bool aguarde = j.AguardeNaMudancaDeModo();
+    const bool aguarde = AguardeNaMudancaDeModo();
     if (aguarde)
         MostraAguardeComMensagem(
             QStringLiteral("{\\rtf1\\ansi {\\b Por favor, aguarde um momento.}\\par\\par O programa est\\u225? sendo "
                            "preparado para processar os dados por {\\b [xx_CAMPO_xx]}.\\par}"),
             {t.Campo}, 100, 800, FImagens()->ImgProcEstatistico());
 
-    if (auto* painel = qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PanelEstatisticaSelecionada))) {
-        painel->setText(t.Painel);
-        painel->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(t.Cor.name()));
+    if (auto* selecionada = qobject_cast<QLabel*>(painel(tPainelOrvan::PanelEstatisticaSelecionada))) {
+        selecionada->setText(t.Painel);
+        selecionada->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(t.Cor.name()));
     }
-    j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->setVisible(descritiva);
-    defineTexto(j.Acao(tComandoOrvan::ActionPesquisaModelos), t.Pesquisar, t.DicaPesquisar);
-    defineTexto(j.Acao(tComandoOrvan::ActionVarDependente), t.VarDependente);
-    defineTexto(j.Acao(tComandoOrvan::ActionLiberaColuna), t.Libera, t.DicaLibera);
-    defineTexto(j.Acao(tComandoOrvan::ActionDefinirVariavelAtual), t.Definir, t.DicaDefinir);
-    defineTexto(j.Acao(tComandoOrvan::ActConfirmarVarDependente), t.Confirmar, t.DicaConfirmar);
+    Acao(tComandoOrvan::ActCriarValorHomogAuto)->setVisible(descritiva);
+    defineTexto(Acao(tComandoOrvan::ActionPesquisaModelos), t.Pesquisar, t.DicaPesquisar);
+    defineTexto(Acao(tComandoOrvan::ActionVarDependente), t.VarDependente);
+    defineTexto(Acao(tComandoOrvan::ActionLiberaColuna), t.Libera, t.DicaLibera);
+    defineTexto(Acao(tComandoOrvan::ActionDefinirVariavelAtual), t.Definir, t.DicaDefinir);
+    defineTexto(Acao(tComandoOrvan::ActConfirmarVarDependente), t.Confirmar, t.DicaConfirmar);
 
-    j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa | alLaudos);
+    RegistraAlteracao(alDadosDaPlanilha | alPesquisa | alLaudos);
 
     QString nome;
-    NomeTabelaPadraoDeCriterios(j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade, nome);
-    tRegCriterios& ativos = j.Contexto().Estado.CriteriosAtivos;
+    NomeTabelaPadraoDeCriterios(Contexto().Modalidade.ModalidadeEstatistica.Modalidade, nome);
+    tRegCriterios& ativos = Contexto().Estado.CriteriosAtivos;
     if (!LeTabelaDeCriterios(ativos, criterios::CaminhoNaPasta(nome))) {
-        const int modo = j.Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
+        const int modo = Contexto().Modalidade.ModalidadeEstatistica.Modalidade;
         GravaTabelasSemNorma(ativos, modo);
         // The tables just written carry the no-norm name: the table in force is that one, and the selectors find
         // it by that name (otherwise they show a blank on the first start).
         NomeTabelaSemNorma(modo, ativos.Dcr);
     }
-    j.PreencheComboDeNormas();
+    PreencheComboDeNormas();
 
-    TGridOrvanDados& dados = Amostra->Dados();
+    TGridOrvanDados& dados = GridAmostra->Dados();
     if (descritiva) {
         dados.DesativaVariaveisDataTexto();
-        if (j.Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente) {
+        if (Contexto().EstadoDaJanela.CriarValorHomogeneizadoAutomaticamente) {
             if (dados.UltimaColunaUsada() < 2)
                 dados.ExcluiColunaValorHomogeneizado();
             else if (!dados.ExisteColunaValorHomogeneizado())
@@ -258,21 +257,21 @@ static bool aplicaModo(TFOrvan& j, TGridOrvan* Amostra, bool descritiva) {
     } else if (dados.ExisteColunaValorHomogeneizado()) {
         dados.ExcluiColunaValorHomogeneizado();
     }
-    Amostra->viewport()->update();
+    GridAmostra->viewport()->update();
 
-    j.Imagem(tImagemOrvan::ImageModoDescritiva)->setVisible(descritiva);
-    j.Imagem(tImagemOrvan::ImageModoInferencial)->setVisible(!descritiva);
-    defineTexto(j.Acao(tComandoOrvan::ActCriterios), t.Criterios);
+    imagem(tImagemOrvan::ImageModoDescritiva)->setVisible(descritiva);
+    imagem(tImagemOrvan::ImageModoInferencial)->setVisible(!descritiva);
+    defineTexto(Acao(tComandoOrvan::ActCriterios), t.Criterios);
     // The inferential mode sanitises by its own rule, never by the descriptive one's criterion.
-    if (!descritiva) j.Estado().CriteriosAtivos.critSan = 0;
+    if (!descritiva) Estado().CriteriosAtivos.critSan = 0;
 
     if (aguarde) FechaAguarde();
     return true;
 }
 
-bool TFOrvan::AplicaModoInferencial() { return aplicaModo(*this, GridAmostra, false); }
+bool TFOrvan::AplicaModoInferencial() { return aplicaModo(false); }
 
-bool TFOrvan::AplicaModoDescritivo() { return aplicaModo(*this, GridAmostra, true); }
+bool TFOrvan::AplicaModoDescritivo() { return aplicaModo(true); }
 
 void TFOrvan::AjustaComandosDeSaneamento() {
     const bool inferencial = modoAtual(Contexto()) == ModalidadeInferencial;
@@ -377,7 +376,7 @@ bool TFOrvan::AvisaReferenciaCircular() {
         TSistema sistema(&grade, &Contexto().Modalidade.ModalidadeEstatistica, Contexto().Estado.CriteriosAtivos);
         achou = sistema.VerificaReferenciaCircular(v1, v2);
     }
-    Imagem(tImagemOrvan::ImageRefCirc)->setVisible(achou);
+    imagem(tImagemOrvan::ImageRefCirc)->setVisible(achou);
     if (!achou) return false;
 
     const int c1 = IndiceDaVariavelPeloNome(dados, v1);

@@ -76,8 +76,6 @@ QString contagem(int n, const QString& um, const QString& varios) {
 void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.Planilha = &GridAmostra->Dados();
     Contexto().Itens.FonteSymbolDisponivel = FonteSymbolInstalada();
-    Contexto().Itens.Modalidade = &Contexto().Modalidade;
-    Contexto().Itens.EstadoDaJanela = &Contexto().EstadoDaJanela;
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     Contexto().Itens.FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
         return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};
@@ -87,7 +85,6 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Contexto().Itens.NormaSelecionada = [janela = QPointer<TFOrvan>(this)] {
         return janela && janela->ComboNormaSelecionada ? janela->ComboNormaSelecionada->currentText() : QString();
     };
-    Contexto().Itens.Avaliando = &Contexto().Avaliando;
     Contexto().Itens.NomeDoObjetoAvaliado = [janela = QPointer<TFOrvan>(this)] {
         return janela ? janela->Contexto().Avaliando.DescricaoDoAvaliando.NomeDoObjeto : QString();
     };

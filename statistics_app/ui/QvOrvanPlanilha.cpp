@@ -233,8 +233,8 @@ void TFOrvan::GridAmostraColumnMoved(int De, int Para) {
 }
 
 void TFOrvan::MostraPosicao(int ACol, int ARow) {
-    if (auto* painel = qobject_cast<QLabel*>(Painel(tPainelOrvan::PanelLinhaColuna)))
-        painel->setText(TextoDaPosicao(GridAmostra->Dados(), ACol, ARow));
+    if (auto* posicao = qobject_cast<QLabel*>(painel(tPainelOrvan::PanelLinhaColuna)))
+        posicao->setText(TextoDaPosicao(GridAmostra->Dados(), ACol, ARow));
 }
 
 void TFOrvan::GridAmostraContextPopup(const QPoint& Ponto) {

@@ -79,10 +79,14 @@ QPixmap riscada(const QPixmap& p) {
 
 // Clicks, double clicks and drags on the pictures and panels of the view; they reach the window before its
 // own filter, which only knows the pictures of the status panel. The window gives its controls, which it makes
-// after the filter.
+// after the filter, and the pictures and panels it watches as it makes them.
 class TFiltroDaVista : public QObject {
 public:
     TFiltroDaVista(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
+    // A click on W chooses the statistical mode.
+    void ObservaModo(QWidget* W) { observa(modo_, W); }
+    // A click on W offers the automatic column widths.
+    void ObservaLarguras(QWidget* W) { observa(larguras_, W); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -111,14 +115,11 @@ protected:
                 arrastando_ = false;
                 return true;
             }
-            if (w == j_.Imagem(tImagemOrvan::ImageModoInferencial) ||
-                w == j_.Imagem(tImagemOrvan::ImageModoDescritiva) ||
-                w == j_.Painel(tPainelOrvan::PanelIconeEstatistico) ||
-                w == j_.Painel(tPainelOrvan::PanelEstatisticaSelecionada)) {
+            if (modo_.contains(w)) {
                 j_.SelecionaModoEstatisticoClick(m->globalPosition().toPoint());
                 return true;
             }
-            if (w == j_.Imagem(tImagemOrvan::ImgAutoCol) || w == j_.Imagem(tImagemOrvan::ImageNaoAutoCol)) {
+            if (larguras_.contains(w)) {
                 c_.PopMenuAutoCol->popup(m->globalPosition().toPoint());
                 return true;
             }
@@ -139,8 +140,13 @@ protected:
     }
 
 private:
+    void observa(QSet<const QObject*>& Grupo, QWidget* W) {
+        Grupo.insert(W);
+        W->installEventFilter(this);
+    }
     TFOrvan& j_;
     const TControlesDoOrvan& c_;
+    QSet<const QObject*> modo_, larguras_;
     QPoint arrasto_;
     int inicial_ = 0;
     bool arrastando_ = false;
@@ -152,21 +158,21 @@ void TFOrvan::CriaVista() {
     auto* filtro = new TFiltroDaVista(*this, *this);
 
     // The mode pictures sit in the statistics icon panel; the column-width pictures with the sheet's marks.
-    QWidget* icone = Painel(tPainelOrvan::PanelIconeEstatistico);
+    QWidget* icone = painel(tPainelOrvan::PanelIconeEstatistico);
     auto* modo = new QHBoxLayout(icone);
     modo->setContentsMargins(1, 1, 1, 1);
     using enum tImagemOrvan;
     modo->addWidget(novaImagem(ImageModoInferencial, icone, reduzida(FImagens()->ImgConvPInferencia())));
     modo->addWidget(novaImagem(ImageModoDescritiva, icone, reduzida(FImagens()->ImgConvPaFatores())));
-    Imagem(ImageModoDescritiva)->hide();
-    QWidget* estado = Painel(tPainelOrvan::PanelEstadoPlanilha);
+    imagem(ImageModoDescritiva)->hide();
+    QWidget* estado = painel(tPainelOrvan::PanelEstadoPlanilha);
     auto* marcas = static_cast<QBoxLayout*>(estado->layout());
     marcas->addWidget(novaImagem(ImgAutoCol, estado, reduzida(FImagens()->ImageIconeLarguraColuna())));
     marcas->addWidget(novaImagem(ImageNaoAutoCol, estado, riscada(FImagens()->ImageIconeLarguraColuna())));
-    for (tImagemOrvan i : {ImageModoInferencial, ImageModoDescritiva, ImgAutoCol, ImageNaoAutoCol})
-        Imagem(i)->installEventFilter(filtro);
+    for (tImagemOrvan i : {ImageModoInferencial, ImageModoDescritiva}) filtro->ObservaModo(imagem(i));
+    for (tImagemOrvan i : {ImgAutoCol, ImageNaoAutoCol}) filtro->ObservaLarguras(imagem(i));
     for (tPainelOrvan p : {tPainelOrvan::PanelIconeEstatistico, tPainelOrvan::PanelEstatisticaSelecionada})
-        Painel(p)->installEventFilter(filtro);
+        filtro->ObservaModo(painel(p));
     auto* cabecalho = static_cast<QBoxLayout*>(PainelCabecalho->layout());
     for (tPainelOrvan p : {tPainelOrvan::PainelNColunas, tPainelOrvan::PainelNLinhas}) {
         auto* l = new QLabel(TextoDeElementos(0), PainelCabecalho);
@@ -329,14 +335,14 @@ void TFOrvan::AtualizaTitulo() {
 
     const bool grade = PlanilhaVisivel();
     TGridOrvanDados& dados = GridAmostra->Dados();
-    Imagem(tImagemOrvan::imgSenhaArquivo)->setVisible(grade && !dados.SenhaDeLeitura.isEmpty());
-    Imagem(tImagemOrvan::ImgSenhaPlanilha)->setVisible(grade && !dados.SenhaDeAlteracao.isEmpty());
+    imagem(tImagemOrvan::imgSenhaArquivo)->setVisible(grade && !dados.SenhaDeLeitura.isEmpty());
+    imagem(tImagemOrvan::ImgSenhaPlanilha)->setVisible(grade && !dados.SenhaDeAlteracao.isEmpty());
     const bool autoCol = Acao(tComandoOrvan::ActAutoColWidth)->isChecked();
-    Imagem(tImagemOrvan::ImgAutoCol)->setVisible(autoCol);
-    Imagem(tImagemOrvan::ImageNaoAutoCol)->setVisible(!autoCol);
-    Imagem(tImagemOrvan::ImgAutoRow)->setVisible(Acao(tComandoOrvan::ActAjustarAlturaAuto)->isChecked());
+    imagem(tImagemOrvan::ImgAutoCol)->setVisible(autoCol);
+    imagem(tImagemOrvan::ImageNaoAutoCol)->setVisible(!autoCol);
+    imagem(tImagemOrvan::ImgAutoRow)->setVisible(Acao(tComandoOrvan::ActAjustarAlturaAuto)->isChecked());
 
-    if (auto* estado = qobject_cast<QLabel*>(Painel(tPainelOrvan::PanelEstadoPlanilha))) {
+    if (auto* estado = qobject_cast<QLabel*>(painel(tPainelOrvan::PanelEstadoPlanilha))) {
         QFont f = estado->font();
         if (Alteracoes.Estado() != 0 && grade) {
             int n = 0;
@@ -368,9 +374,9 @@ void TFOrvan::AtualizaTitulo() {
     }
     const int linhas = grade ? dados.UltimaLinhaUsada() : 0;
     const int colunas = grade ? dados.UltimaColunaUsada() : 0;
-    if (auto* p = qobject_cast<QLabel*>(Painel(tPainelOrvan::PainelNLinhas))) p->setText(TextoDeElementos(linhas));
-    if (auto* p = qobject_cast<QLabel*>(Painel(tPainelOrvan::PainelNColunas))) p->setText(TextoDeVariaveis(colunas));
-    if (auto* p = qobject_cast<QLabel*>(Painel(tPainelOrvan::PanelLinhaColuna)))
+    if (auto* p = qobject_cast<QLabel*>(painel(tPainelOrvan::PainelNLinhas))) p->setText(TextoDeElementos(linhas));
+    if (auto* p = qobject_cast<QLabel*>(painel(tPainelOrvan::PainelNColunas))) p->setText(TextoDeVariaveis(colunas));
+    if (auto* p = qobject_cast<QLabel*>(painel(tPainelOrvan::PanelLinhaColuna)))
         p->setText(QStringLiteral("%1 : %2").arg(GridAmostra->Row()).arg(GridAmostra->Col()));
     TabSetOrvan->setTabText(0, nome);
 }
@@ -412,8 +418,8 @@ void TFOrvan::LeConfiguracoes() {
 
     const bool autoCol = leBool(SecaoLayOut, QStringLiteral("VDACW"), false);
     Acao(tComandoOrvan::ActAutoColWidth)->setChecked(autoCol);
-    Imagem(tImagemOrvan::ImgAutoCol)->setVisible(autoCol);
-    Imagem(tImagemOrvan::ImageNaoAutoCol)->setVisible(!autoCol);
+    imagem(tImagemOrvan::ImgAutoCol)->setVisible(autoCol);
+    imagem(tImagemOrvan::ImageNaoAutoCol)->setVisible(!autoCol);
     Acao(tComandoOrvan::ActAjustarAlturaAuto)->setChecked(false);
 
     QAction* lista = Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
@@ -440,8 +446,8 @@ void TFOrvan::ActAutoColWidthExecute() {
 
 void TFOrvan::ActAjustarLargurasAutoExecute() {
     Acao(tComandoOrvan::ActAutoColWidth)->setChecked(true);
-    Imagem(tImagemOrvan::ImgAutoCol)->show();
-    Imagem(tImagemOrvan::ImageNaoAutoCol)->hide();
+    imagem(tImagemOrvan::ImgAutoCol)->show();
+    imagem(tImagemOrvan::ImageNaoAutoCol)->hide();
     GridAmostra->viewport()->update();
     gravaBool(SecaoLayOut, QStringLiteral("VDACW"), true);
     AjustaLargurasComDesfazer(1, GridAmostra->Dados().UltimaColunaUsada());
@@ -449,8 +455,8 @@ void TFOrvan::ActAjustarLargurasAutoExecute() {
 
 void TFOrvan::ActNaoAjustarLargAutoExecute() {
     Acao(tComandoOrvan::ActAutoColWidth)->setChecked(false);
-    Imagem(tImagemOrvan::ImgAutoCol)->hide();
-    Imagem(tImagemOrvan::ImageNaoAutoCol)->show();
+    imagem(tImagemOrvan::ImgAutoCol)->hide();
+    imagem(tImagemOrvan::ImageNaoAutoCol)->show();
     gravaBool(SecaoLayOut, QStringLiteral("VDACW"), false);
 }
 
@@ -579,7 +585,7 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         NBAreaDeTrabalho->setCurrentIndex(0);
         // The current report stays current: the view command of the report returns to it.
         AtualizaComandosDoLaudo(nullptr);
-        Painel(tPainelOrvan::PanelNormaSelecionada)->hide();
+        painel(tPainelOrvan::PanelNormaSelecionada)->hide();
         // Back on the sheet the keys go to the sheet, as a report's tab gives them to the report: undo, copy and
         // the other commands of the grid follow where the keys go.
         if (PlanilhaVisivel() && isVisible() && !Abrindo) GridAmostra->setFocus();
@@ -589,7 +595,7 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
     if (QObject* laudo = abas_.Laudo(Nova)) {
         abas_.DefineAtual(laudo);
         NBAreaDeTrabalho->setCurrentIndex(1);
-        Painel(tPainelOrvan::PanelNormaSelecionada)->show();
+        painel(tPainelOrvan::PanelNormaSelecionada)->show();
         // The report configuration holds the page of the report in view: its dialogs show that report's margins
         // and a rewrite of the report keeps them.
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && !CriandoLaudo)

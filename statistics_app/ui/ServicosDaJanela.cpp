@@ -58,19 +58,15 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 
 } // namespace
 
-void RecriaSistemaEPesquisa(TFOrvan& Janela) {
+void RecriaSistemaEPesquisa(TContextoDoOrvan& Contexto, TGradeSistemaDaJanela& Grade, QWidget* Janela) {
     // The search reads and switches the window's mode.
-    CriaSistemaEPesquisa(Janela.Contexto().Itens, Janela.GridAmostra->Dados(),
-                         std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
-                         &Janela.Contexto().Modalidade.ModalidadeEstatistica, true, Janela.Contexto().Avaliando);
-    Janela.Estado().Pesquisa()->Mensagem = mensagemDaPesquisa;
-    Janela.Estado().Pesquisa()->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
-    Janela.Estado().Pesquisa()->NumeroDeModelos = 0;
+    tEstadoDoOrvan& estado = Contexto.Estado;
+    estado.CriaSistemaEPesquisa(Grade.Dados(), Grade, &Contexto.Modalidade.ModalidadeEstatistica, true,
+                                Contexto.Avaliando);
+    estado.Pesquisa()->Mensagem = mensagemDaPesquisa;
+    estado.Pesquisa()->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(Janela);
+    estado.Pesquisa()->NumeroDeModelos = 0;
 }
-
-void InstalaServicosDaJanela(TFOrvan& Janela) { RecriaSistemaEPesquisa(Janela); }
-
-void RemoveServicosDaJanela(TFOrvan& Janela) { LiberaSistemaEPesquisa(Janela.Contexto().Itens); }
 
 void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) {
     TFOrvan* janela = FOrvan();

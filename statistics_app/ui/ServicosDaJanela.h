@@ -8,8 +8,9 @@
 
 #include <QColor>
 
-class TFOrvan;
+class QWidget;
 class TGridOrvan;
+struct TContextoDoOrvan;
 
 // The sample grid seen by the regression system, with the cell a question is about shown in the grid.
 class TGradeSistemaDaJanela : public TGradeSistemaDaPlanilha {
@@ -33,9 +34,8 @@ public:
     TLaudoDoArquivo* CriaLaudo(const QString& Nome) override;
 };
 
-// Makes the regression system and the model search on the main window's grid with their roads to the user.
-void InstalaServicosDaJanela(TFOrvan& Janela);
-// Makes the regression system and the model search again on the grid (a spreadsheet created or opened).
-void RecriaSistemaEPesquisa(TFOrvan& Janela);
-// Removes what InstalaServicosDaJanela installed, when the main window goes.
-void RemoveServicosDaJanela(TFOrvan& Janela);
+// Makes the regression system and the model search of Contexto on the main window's grid as Grade shows it, with
+// their roads to the user: questions in message windows, the search's progress in a window over Janela. The main
+// window makes them when it starts and again whenever a spreadsheet is created or opened, and frees them when it
+// goes, before Grade.
+void RecriaSistemaEPesquisa(TContextoDoOrvan& Contexto, TGradeSistemaDaJanela& Grade, QWidget* Janela);

@@ -6,6 +6,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "report/core/ServicosRelatorio.h"
 #include "report_items/tests/core/AmbienteItens.h"
+#include "tests/tools/DataDeHojeFixa.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ namespace {
 TEST_F(GeraLaudoTeste, LaudoLidoDoRtfEReescritoGuardaOsBlocos) {
     estado.ConfiguracaoRelatorio.Itens.clear();
     QTextCursor(estado.ConfiguracaoRelatorio.ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial."));
-    contexto.Hoje = [] { return QDate(2026, 3, 2); };
+    const TDataDeHojeFixa hoje(QDate(2026, 3, 2));
     auto info = CriaItem(1, contexto);
     auto resumo = CriaItem(2, contexto);
     estado.ConfiguracaoRelatorio.Itens = {info.get(), itens[0].get(), resumo.get(), itens[1].get()};

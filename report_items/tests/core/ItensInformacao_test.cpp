@@ -1,5 +1,6 @@
 #include "AmbienteItens.h"
 #include "report_items/core/ItensInformacao.h"
+#include "tests/tools/DataDeHojeFixa.h"
 #include "tests/tools/MensagensCriticas.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ TEST_F(ItensInformacao, DataDoLaudoNosTresFormatos) {
 
 TEST_F(ItensInformacao, ConteudoNoModoDescritivoSemArquivoGravado) {
     NomesPortugueses();
-    contexto.Hoje = [] { return QDate(2026, 3, 2); };
+    const TDataDeHojeFixa hoje(QDate(2026, 3, 2));
     estado.NomeDoArquivoAtual = QStringLiteral("Planilha .Qv3");
     contexto.NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
     auto item = NovoItem<TIL_InfoUsuario>(contexto);
@@ -64,7 +65,7 @@ TEST_F(ItensInformacao, ArquivoGravadoComSuaData) {
 // already name the file and its date are left alone.
 TEST_F(ItensInformacao, LinhasDoArquivoReescritasSozinhas) {
     NomesPortugueses();
-    contexto.Hoje = [] { return QDate(2026, 3, 2); };
+    const TDataDeHojeFixa hoje(QDate(2026, 3, 2));
     contexto.NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
     const QString arquivo = pasta.filePath(QStringLiteral("amostra.Qv3"));
     estado.NomeDoArquivoAtual = arquivo;

@@ -68,8 +68,8 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     }
     g.AjustaUltimaColunaComVariavel();
     g.AtualizaUltimaLinhaUsada();
-    CriaSistemaEPesquisa(itens, g, std::make_unique<TGradeSistemaDaPlanilha>(g), &programa.ModalidadeEstatistica, false,
-                         avaliando);
+    TGradeSistemaDaPlanilha gradeDoSistema(g);
+    itens.Estado.CriaSistemaEPesquisa(g, gradeDoSistema, &programa.ModalidadeEstatistica, false, avaliando);
     TSistema& s = *itens.Estado.Sistema();
     s.LeDadosDaPlanilha();
     s.Modelo.Colunas[1] = kRegressores + 1;
@@ -95,7 +95,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
         TLaudoDeDocumento laudo;
         if (!EscreveLaudo(itens, laudo, 0)) state.SkipWithError("laudo");
     }
-    LiberaSistemaEPesquisa(itens);
+    itens.Estado.LiberaSistemaEPesquisa();
     IniPrincipal = nullptr;
     IniRelatorio = nullptr;
 }

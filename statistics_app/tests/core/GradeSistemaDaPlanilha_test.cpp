@@ -82,19 +82,19 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     a.g.VariavelDaColuna(3)->Usada = 0;
     const tAvaliando avaliando;
     tEstadoDoOrvan estado;
-    tContextoDosItens itens(estado);
-    CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
-    // The pair is made in the items' working state: the report items read the live system.
+    TGradeSistemaDaPlanilha grade(a.g);
+    estado.CriaSistemaEPesquisa(a.g, grade, nullptr, false, avaliando);
+    // The pair is made in the working state: the report items read the live system.
     ASSERT_NE(estado.Sistema(), nullptr);
     ASSERT_NE(estado.Pesquisa(), nullptr);
     EXPECT_EQ(estado.Pesquisa()->NumeroDeModelos, 0);
     ASSERT_TRUE(estado.Sistema()->LeDadosDaPlanilha());
     EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 4);
     // A new spreadsheet gets a new pair; the old one is freed, and the state never keeps it.
-    CriaSistemaEPesquisa(itens, a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr, false, avaliando);
+    estado.CriaSistemaEPesquisa(a.g, grade, nullptr, false, avaliando);
     EXPECT_NE(estado.Sistema(), nullptr);
     EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 0);
-    LiberaSistemaEPesquisa(itens);
+    estado.LiberaSistemaEPesquisa();
     EXPECT_EQ(estado.Sistema(), nullptr);
     EXPECT_EQ(estado.Pesquisa(), nullptr);
 }

@@ -66,8 +66,8 @@ class ImpressaoDaAmostra : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         planilha = std::make_unique<Planilha>(GetParam());
-        CriaSistemaEPesquisa(itens, planilha->g, std::make_unique<TGradeSistemaDaPlanilha>(planilha->g), nullptr, false,
-                             avaliando);
+        gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(planilha->g);
+        estado.CriaSistemaEPesquisa(planilha->g, *gradeDoSistema, nullptr, false, avaliando);
         // The chosen model: price over log of area, the search masks as the user left them.
         estado.Sistema()->Modelo.Colunas[1] = 2;
         estado.Sistema()->Modelo.Transformacoes[1] = 1;
@@ -82,11 +82,12 @@ protected:
         estado.Sistema()->LevantaStatusDasVariaveis();
         antes = retrato(*estado.Sistema(), *estado.Pesquisa());
     }
-    void TearDown() override { LiberaSistemaEPesquisa(itens); }
+    void TearDown() override { estado.LiberaSistemaEPesquisa(); }
     tAvaliando avaliando;
     tEstadoDoOrvan estado;
     tContextoDosItens itens{estado};
     std::unique_ptr<Planilha> planilha;
+    std::unique_ptr<TGradeSistemaDaPlanilha> gradeDoSistema;
     Retrato antes;
 };
 

@@ -447,12 +447,21 @@ TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
         QTest::mouseClick(figura, Qt::LeftButton);
     };
     for (auto [figura, menu] : {std::pair{tImagemOrvan::ImageModoInferencial, j.Controles().PopupMenuEstatistica},
+                                std::pair{tImagemOrvan::ImageModoDescritiva, j.Controles().PopupMenuEstatistica},
                                 std::pair{tImagemOrvan::ImgAutoCol, j.Controles().PopMenuAutoCol},
                                 std::pair{tImagemOrvan::ImageNaoAutoCol, j.Controles().PopMenuAutoCol}}) {
         SCOPED_TRACE(NomeDaImagem(figura));
         clica(figura);
         EXPECT_TRUE(menu->isVisible());
         menu->hide();
+    }
+    // The mode's panels open the statistics menu as its pictures do (clicked on their own edge, beside the
+    // pictures they hold).
+    for (tPainelOrvan painel : {tPainelOrvan::PanelIconeEstatistico, tPainelOrvan::PanelEstatisticaSelecionada}) {
+        SCOPED_TRACE(NomeDoPainel(painel));
+        QTest::mouseClick(j.Painel(painel), Qt::LeftButton, {}, QPoint(0, 0));
+        EXPECT_TRUE(j.Controles().PopupMenuEstatistica->isVisible());
+        j.Controles().PopupMenuEstatistica->hide();
     }
     // An equation that refers to itself.
     TGridOrvanDados& d = j.Controles().GridAmostra->Dados();

@@ -52,7 +52,7 @@ protected:
         }
         inicio.reset();
         ReiniciaLigacoes();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

@@ -32,6 +32,7 @@
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
+#include "tests/tools/DataDeHojeFixa.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,13 +88,14 @@ void gravaAmostraComResumo(const QString& Arquivo, const QString& Resumo, uint8_
 class ProjetosDaJanela : public ::testing::Test {
 protected:
     RelatorioDeTeste ganchosDoRelatorio;
+    // The reports carry the day they were written.
+    const TDataDeHojeFixa hoje{QDate(2026, 3, 2)};
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
         DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
-        contexto.Itens.Hoje = [] { return QDate(2026, 3, 2); };
         impressao.Instala(contexto, false);
         janela = std::make_unique<TFOrvan>(contexto, QStringList{});
         janela->DefinePrimeiraAtivacao(false);
@@ -101,7 +103,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

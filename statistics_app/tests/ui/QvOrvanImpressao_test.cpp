@@ -90,7 +90,7 @@ protected:
         janela.reset();
         RetiraItensDeTeste(contexto.Itens, itens);
         itens.clear();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -411,7 +411,7 @@ protected:
     void TearDown() override {
         janela.reset();
         tabela.reset();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

@@ -52,7 +52,7 @@ protected:
         janela.reset();
         RetiraItensDeTeste(contexto.Itens, itens);
         itens.clear();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

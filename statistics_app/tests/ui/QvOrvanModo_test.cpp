@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
@@ -128,6 +128,8 @@ protected:
     TContextoDoOrvanDeTeste contexto;
     std::unique_ptr<TGravacaoRegistrada> arquivo;
     std::unique_ptr<TFOrvan> janela;
+    // The sample grid as a test's own system reads it; the window frees that system when it goes.
+    std::unique_ptr<TGradeSistemaDaPlanilha> gradeDoSistema;
 };
 
 QStringList titulos(const TGravadorMensagens& g) {
@@ -245,8 +247,9 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
     amostra();
-    CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
-                         &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
+    gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(dados());
+    contexto.Estado.CriaSistemaEPesquisa(dados(), *gradeDoSistema, &contexto.Modalidade.ModalidadeEstatistica, false,
+                                         j.Contexto().Avaliando);
     contexto.Estado.Pesquisa()->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -586,8 +589,9 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
-    CriaSistemaEPesquisa(contexto.Itens, dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()),
-                         &contexto.Modalidade.ModalidadeEstatistica, false, j.Contexto().Avaliando);
+    gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(dados());
+    contexto.Estado.CriaSistemaEPesquisa(dados(), *gradeDoSistema, &contexto.Modalidade.ModalidadeEstatistica, false,
+                                         j.Contexto().Avaliando);
     contexto.Estado.Pesquisa()->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();

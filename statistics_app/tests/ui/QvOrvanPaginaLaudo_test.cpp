@@ -72,7 +72,7 @@ protected:
         janela.reset();
         RetiraItensDeTeste(contexto.Itens, itens);
         itens.clear();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

@@ -26,6 +26,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "regression/tests/RelatorioDeTeste.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "tests/tools/DataDeHojeFixa.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,8 @@ QString textoDoPdf(const QString& Pdf) {
 class EstradaDaJanela : public ::testing::Test {
 protected:
     RelatorioDeTeste ganchosDoRelatorio;
+    // The reports carry the day they were written.
+    const TDataDeHojeFixa hoje{QDate(2026, 3, 2)};
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
@@ -72,12 +75,10 @@ protected:
         InicializaUnidadeBase();
         arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
         ASSERT_TRUE(QFile::copy(AmostraDaEstrada(), arquivo));
-        // The reports carry the day they were written; a run that crosses midnight compares texts of two days.
-        contexto.Itens.Hoje = [] { return QDate(2026, 3, 2); };
     }
     void TearDown() override {
         janela.reset();
-        LiberaSistemaEPesquisa(contexto.Itens);
+        contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());

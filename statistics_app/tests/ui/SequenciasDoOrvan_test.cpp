@@ -125,7 +125,7 @@ public:
     }
     ~Partida() {
         j_.reset();
-        LiberaSistemaEPesquisa(contexto_.Itens);
+        contexto_.Estado.LiberaSistemaEPesquisa();
     }
 
     void joga(int passos);
