@@ -349,7 +349,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
             if (estrutura_->GravaEstrutura(BlocosDaArea(area()), 1)) {
                 tela_.Modificado = false;
                 bancoNovo_ = false;
-                if (const QString perdas = perdasDaCopia(tabela_, CamposDaArea(Area())); !perdas.isEmpty())
+                if (const QString perdas = perdasDaCopia(tabela_, CamposDaArea(area())); !perdas.isEmpty())
                     aviso(QStringLiteral("O banco de dados [") + estrutura_->Cabecalho.NomeBanco +
                           QStringLiteral("] foi gravado com a nova estrutura, mas parte dos seus dados estava "
                                          "danificada e não pôde ser lida.\r\n\r\n") +
@@ -418,7 +418,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
             tela_.Modificado = false;
             // A repair that had to leave data behind is no success: the user is told what was lost and where the
             // files it came from were kept.
-            const QString perdas = perdasDaCopia(tabela_, CamposDaArea(Area()));
+            const QString perdas = perdasDaCopia(tabela_, CamposDaArea(area()));
             if (perdas.isEmpty())
                 informacao(QStringLiteral("Restauração do banco de dados [") + nome +
                            QStringLiteral("] realizada com sucesso.\r\n\r\n") +
