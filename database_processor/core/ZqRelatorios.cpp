@@ -514,6 +514,7 @@ void TRelatorioDeRegistros::preparaDocumento(DocumentoRico& Documento, bool Cabe
     // from the start, so that an editor showing the document lays it out once it is written.
     Documento.corpo()->setUseDesignMetrics(true);
     Documento.definePaginasProprias(true);
+    if (DocumentoPreparado) DocumentoPreparado(Documento);
 }
 
 void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, TComposicao& Composicao) {

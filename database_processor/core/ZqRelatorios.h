@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -106,6 +107,11 @@ public:
     int LarguraDaColunaEmTwips(int Coluna) const; // visible field from 1
     int LarguraDoTextoEmTwips(const QString& Texto, const tFonteComFundo& Fonte) const;
     static int LarguraUtilDaPagina(const DocumentoRico& Documento);
+
+    // Called when a report's document has been emptied and given its page, before the report comes into it: an
+    // editor showing that document takes the page then, and lays the report out once instead of again when the
+    // page's margins reach it after the report.
+    std::function<void(DocumentoRico&)> DocumentoPreparado;
 
     // What the last table report computed, for checks: usable width, number reserve, sub-tables.
     int UltimaLarguraUtil = 0;

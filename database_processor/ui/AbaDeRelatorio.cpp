@@ -81,6 +81,9 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     relatorio_.ModoDaPagina = VistaFichas;
     pagina_.Relatorio = &relatorio_;
     pagina_.Documento = documento_;
+    relatorio_.DocumentoPreparado = [this](DocumentoRico& Documento) {
+        if (&Documento == documento_ && pagina_.PaginaAtiva) WPReport->aplicaPagina();
+    };
     criaComandos();
     criaBarra(barra);
     ligaComandos();
@@ -316,6 +319,7 @@ void TAbaDeRelatorio::leConfiguracao() {
 }
 
 TAbaDeRelatorio::~TAbaDeRelatorio() {
+    relatorio_.DocumentoPreparado = nullptr;
     WPReport->defineDocumento(nullptr);
     delete documento_;
 }
