@@ -14,6 +14,7 @@
 #include "platform/arquivos/Arquivos.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -28,19 +29,23 @@ namespace {
 enum class TTipoDoValor {
     Texto,
     Numero,
-    Data
+    Data,
+    Logico, // "1" ticked, "0" cleared, empty never set
+    Opcao   // an item of the field's list
 };
 
 // The fields the model follows: a text, an integer, a real with thousands points and two decimals, a group's
-// date item (day, month and year) and a group's integer item with thousands points.
+// date item (day, month and year), a group's integer item with thousands points, a check box of a group and an
+// option list (its items "Baixo" and "Alto").
 const struct TCampoDoModelo {
     const char* nome;
     TTipoDoValor tipo;
-} CamposDoModelo[] = {{"ALFA0000", TTipoDoValor::Texto},
-                      {"INTG0001", TTipoDoValor::Numero},
-                      {"REAL0002", TTipoDoValor::Numero},
-                      {"DATA0015", TTipoDoValor::Data},
-                      {"INTG0008", TTipoDoValor::Numero}};
+} CamposDoModelo[] = {{"ALFA0000", TTipoDoValor::Texto},  {"INTG0001", TTipoDoValor::Numero},
+                      {"REAL0002", TTipoDoValor::Numero}, {"DATA0015", TTipoDoValor::Data},
+                      {"INTG0008", TTipoDoValor::Numero}, {"BOOL0017", TTipoDoValor::Logico},
+                      {"TAB_0006", TTipoDoValor::Opcao}};
+constexpr int NumeroDeCampos = int(std::size(CamposDoModelo));
+const QStringList OpcoesDaLista = {QStringLiteral("Baixo"), QStringLiteral("Alto")};
 
 const TCampoDoModelo* campoDoModelo(const QString& nome) {
     for (const TCampoDoModelo& c : CamposDoModelo)
@@ -53,6 +58,7 @@ QString canonico(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
     case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::Double: {
         const double d = v.toDouble();
         if (d == std::floor(d) && std::abs(d) < 1e15) return QString::number(qlonglong(d));
@@ -99,8 +105,10 @@ bool antesNaOrdem(const QString& a, const QString& b, TTipoDoValor tipo) {
     if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && !b.isEmpty();
     switch (tipo) {
     case TTipoDoValor::Numero: return a.toDouble() < b.toDouble();
-    case TTipoDoValor::Data: return a < b;
-    case TTipoDoValor::Texto: break;
+    case TTipoDoValor::Data:
+    case TTipoDoValor::Logico: return a < b;
+    case TTipoDoValor::Texto:
+    case TTipoDoValor::Opcao: break;
     }
     return a.toUpper() < b.toUpper();
 }
@@ -117,6 +125,7 @@ struct TModelo {
     std::optional<TValores> novo;              // a record being inserted, not yet posted
     TValores pendente;                         // changes of the current record, not yet posted
     int pendenteDe = -1;
+    bool editando = false; // the current record put in edit by a key or a click on a list, maybe with no change
     // A value typed into a cell's editor or a record-sheet field, not yet in the record (registro 0: the new
     // record).
     struct TDigitado {
@@ -137,7 +146,7 @@ struct TModelo {
     // window's.
     std::optional<int> atual;
 
-    bool temPendencia() const { return novo.has_value() || !pendente.empty(); }
+    bool temPendencia() const { return novo.has_value() || !pendente.empty() || editando; }
     // The record as the window must show it: the table's, with the pending changes over it.
     TValores mostrado(int registro) const {
         if (registro == 0) return novo.value_or(TValores{});
@@ -155,11 +164,23 @@ struct TModelo {
         }
         for (const auto& [c, v] : pendente) gravados[pendenteDe].v[c] = v;
         pendente.clear();
+        editando = false;
     }
     void cancela() {
         if (novo) tiraDaVista(0);
         novo.reset();
         pendente.clear();
+        editando = false;
+    }
+    // A cell's value set straight in the current record (a check box's key), which is put in edit.
+    void defineNaLinha(int registro, const QString& campo, const QString& valor) {
+        if (registro == 0) {
+            if (novo) (*novo)[campo] = valor;
+            return;
+        }
+        editando = true;
+        pendente[campo] = valor;
+        pendenteDe = registro;
     }
     // A record inserted: a row at the end, current.
     void comecaNovo(const TValores& valores) {
@@ -199,7 +220,10 @@ struct TModelo {
         const TDigitado d = *digitado;
         digitado.reset();
         if (d.ficha) {
-            if (mostrado(d.registro)[d.campo] == d.valor) return;
+            const QString antes = mostrado(d.registro)[d.campo];
+            if (antes == d.valor) return;
+            // A check box shows a value never set as cleared: clearing it again is no change.
+            if (campoDoModelo(d.campo)->tipo == TTipoDoValor::Logico && antes.isEmpty() && d.valor == u"0") return;
             // Typed with no record in view, the value makes a record of its own.
             const int registro = d.registro <= 0 ? proximoNumero : d.registro;
             if (d.registro < 0) comecaNovo(TValores{});
@@ -309,7 +333,9 @@ public:
             return {d.toString(ficha ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("ddMMyyyy")),
                     d.toString(Qt::ISODate)};
         }
-        case TTipoDoValor::Texto: break;
+        case TTipoDoValor::Texto:
+        case TTipoDoValor::Logico:
+        case TTipoDoValor::Opcao: break;
         }
         static const char* const palavras[] = {"Rua",    "Avenida", "Praça", "São João", "Ipê", "Açaí",
                                                "Centro", "Vila",    "Nova",  "12",       "B",   "Ação"};
@@ -375,7 +401,47 @@ void digitaNaGrade(Partida& p, TTipoDoValor tipo) {
     digita(v.teclas);
 }
 
+// A check box's cell takes one key: a space toggles, "x" and "+" tick, "-" and "." clear.
+void digitaNaCaixa(Partida& p) {
+    static const char teclas[] = " xX+-.";
+    const QChar c = QLatin1Char(teclas[p.sorteia(0, 5)]);
+    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(c).arg(p.campoAtual()));
+    TModelo& m = p.m();
+    const bool marcada = m.mostrado(p.atual())[p.campoAtual()] == u"1";
+    const bool marca = c == u' ' ? !marcada : (c == u'x' || c == u'X' || c == u'+');
+    digita(QString(c));
+    m.defineNaLinha(p.atual(), p.campoAtual(), marca ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// A letter typed on an option list's cell opens the list with the first item it starts pointed at: Enter chooses
+// it; Esc, after any letter, leaves the field as it was. The closed list keeps the focus over the cell.
+void digitaNaLista(Partida& p) {
+    static const char letras[] = "BaAbNx";
+    const QChar c = QLatin1Char(letras[p.sorteia(0, 5)]);
+    qsizetype item = -1;
+    for (qsizetype k = 0; k < OpcoesDaLista.size() && item < 0; ++k)
+        if (OpcoesDaLista[k].startsWith(c, Qt::CaseInsensitive)) item = k;
+    const bool escolhe = item >= 0 && p.sorteia(0, 2) > 0;
+    p.anota(QStringLiteral("digita \"%1\" na célula %2, %3").arg(c).arg(p.campoAtual(), escolhe ? "Enter" : "Esc"));
+    TModelo& m = p.m();
+    const int atual = p.atual();
+    digita(QString(c));
+    QWidget* lista = QApplication::activePopupWidget();
+    ASSERT_NE(lista, nullptr) << "a lista de opções não se abriu";
+    QTest::keyClick(lista->focusWidget() ? lista->focusWidget() : lista, escolhe ? Qt::Key_Return : Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a lista de opções não se fechou";
+    // The key puts the record in edit; the option chosen goes into it at once.
+    if (escolhe) {
+        m.defineNaLinha(atual, p.campoAtual(), OpcoesDaLista[item]);
+    } else if (atual != 0) {
+        m.editando = true;
+        m.pendenteDe = atual;
+    }
+}
+
 bool naPlanilhaOuFichas(Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; }
+
+bool caixaDaFicha(QWidget* w) { return qobject_cast<QCheckBox*>(w) != nullptr; }
 
 // Enter, Tab and Esc go to the grid, its cell's editor, or a record-sheet field the model follows (in a memo
 // Enter would type a line the model does not follow).
@@ -419,18 +485,39 @@ void dialogoDeFiltro(Partida& p, tComandoKRQ comando, qint64 limite, bool invert
         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados")}, comando);
 }
 
-// A field of the model typed on the record sheet over what it holds (Ctrl+A selects it), or emptied with Delete.
+// A field of the model typed on the record sheet over what it holds (Ctrl+A selects it), or emptied with Delete;
+// a check box clicked.
 void digitaNaFicha(Partida& p, bool esvazia) {
-    const TCampoDoModelo& c = CamposDoModelo[p.sorteia(0, 4)];
-    const TValorDigitado v = esvazia ? TValorDigitado{} : p.valor(QLatin1String(c.nome), c.tipo, true);
-    p.anota(esvazia ? QStringLiteral("esvazia o campo %1 da ficha (Ctrl+A, Delete)").arg(QLatin1String(c.nome))
-                    : QStringLiteral("digita \"%1\" na ficha, campo %2").arg(v.teclas, QLatin1String(c.nome)));
-    QWidget* controle = p.j().ControldoField(QLatin1String(c.nome));
+    const TCampoDoModelo* c = nullptr;
+    while (!c || c->tipo == TTipoDoValor::Opcao || (esvazia && c->tipo == TTipoDoValor::Logico))
+        c = &CamposDoModelo[p.sorteia(0, NumeroDeCampos - 1)];
+    const QString nome = QLatin1String(c->nome);
+    if (c->tipo == TTipoDoValor::Logico) {
+        p.anota(QStringLiteral("clica na caixa %1 da ficha").arg(nome));
+        QWidget* caixa = p.j().ControldoField(nome);
+        ASSERT_NE(caixa, nullptr);
+        TModelo& m = p.m();
+        if (QApplication::focusWidget() != caixa) {
+            m.guardaDigitado();
+            p.w().digitaNaFicha(nome, QString());
+            if (m.novo) m.efetiva();
+        } else {
+            QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        const QString antes = m.digitado && m.digitado->campo == nome ? m.digitado->valor : m.mostrado(p.atual())[nome];
+        m.digitado =
+            TModelo::TDigitado{nome, antes == u"1" ? QStringLiteral("0") : QStringLiteral("1"), p.atual(), true};
+        return;
+    }
+    const TValorDigitado v = esvazia ? TValorDigitado{} : p.valor(nome, c->tipo, true);
+    p.anota(esvazia ? QStringLiteral("esvazia o campo %1 da ficha (Ctrl+A, Delete)").arg(QLatin1String(c->nome))
+                    : QStringLiteral("digita \"%1\" na ficha, campo %2").arg(v.teclas, QLatin1String(c->nome)));
+    QWidget* controle = p.j().ControldoField(QLatin1String(c->nome));
     ASSERT_NE(controle, nullptr);
     if (QApplication::focusWidget() != controle) {
         // The control left stores what was typed in it; entering another posts a record being inserted.
         p.m().guardaDigitado();
-        p.w().digitaNaFicha(QLatin1String(c.nome), QString());
+        p.w().digitaNaFicha(QLatin1String(c->nome), QString());
         if (p.m().novo) p.m().efetiva();
     }
     tecla(Qt::Key_A, Qt::ControlModifier);
@@ -438,23 +525,36 @@ void digitaNaFicha(Partida& p, bool esvazia) {
     // into an emptied field.
     if (esvazia || v.teclas.startsWith(QLatin1Char('-'))) tecla(Qt::Key_Delete);
     if (!esvazia) digita(v.teclas);
-    p.m().digitado = TModelo::TDigitado{QLatin1String(c.nome), v.canonico, p.atual(), true};
+    p.m().digitado = TModelo::TDigitado{QLatin1String(c->nome), v.canonico, p.atual(), true};
 }
 
 const TAcao Acoes[] = {
     {"clica numa célula", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && !p.m().linhas.empty(); },
      [](Partida& p) {
          const int linha = int(p.sorteia(0, qint64(p.m().linhas.size()) - 1));
-         const char* campo = CamposDoModelo[p.sorteia(0, 4)].nome;
-         p.anota(QStringLiteral("clica na linha %1, campo %2").arg(linha).arg(QLatin1String(campo)));
+         const TCampoDoModelo& campo = CamposDoModelo[p.sorteia(0, NumeroDeCampos - 1)];
+         p.anota(QStringLiteral("clica na linha %1, campo %2").arg(linha).arg(QLatin1String(campo.nome)));
          TModelo& m = p.m();
          ASSERT_LT(size_t(linha), m.linhas.size());
          const int depois = m.linhas[size_t(linha)];
-         p.w().clicaNaCelula(linha, QLatin1String(campo));
+         if (campo.tipo == TTipoDoValor::Logico) {
+             // A check box's cell clicked beside its box, which only a click on the box toggles.
+             TDBPlanilha& g = p.w().grade();
+             p.w().centroDaCelula(linha, QLatin1String(campo.nome));
+             const QRect r = g.visualRect(g.model()->index(linha, g.Dados().IndiceDoCampo(QLatin1String(campo.nome))));
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(r.left() + 2, r.center().y()));
+         } else {
+             p.w().clicaNaCelula(linha, QLatin1String(campo.nome));
+         }
          m.guardaDigitado();
          // Leaving a record posts it.
          if (depois != p.atual()) m.efetiva();
          m.atual = depois;
+         // A click on an option list's cell puts its record in edit.
+         if (campo.tipo == TTipoDoValor::Opcao && depois != 0) {
+             m.editando = true;
+             m.pendenteDe = depois;
+         }
      }},
     {"digita um número", 6, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero); },
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Numero); }},
@@ -462,6 +562,8 @@ const TAcao Acoes[] = {
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Texto); }},
     {"digita uma data", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Data); },
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Data); }},
+    {"digita numa caixa", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Logico); }, digitaNaCaixa},
+    {"digita numa lista", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Opcao); }, digitaNaLista},
     {"digita uma data que não existe", 1, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Data); },
      [](Partida& p) {
          p.anota(QStringLiteral("digita \"31022024\" na célula DATA0015, Enter (recusado), Esc"));
@@ -481,6 +583,8 @@ const TAcao Acoes[] = {
          const bool grade = p.pagina() == pgPlanilha;
          QWidget* antes = QApplication::focusWidget();
          tecla(Qt::Key_Return);
+         // A record sheet's check box takes no Enter: its tick waits until the box is left.
+         if (caixaDaFicha(antes)) return;
          p.m().guardaDigitado();
          if (grade) {
              p.m().efetiva();
@@ -503,7 +607,10 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("Esc"));
          const bool editor = p.j().EditorDaCelulaAberto() != nullptr;
+         const bool caixa = caixaDaFicha(QApplication::focusWidget());
          tecla(Qt::Key_Escape);
+         // Nor Esc: the box keeps its tick.
+         if (caixa) return;
          // In an editor or a record-sheet field Esc drops what was typed; on the grid, the record's changes.
          if (p.m().digitado)
              p.m().digitado.reset();
@@ -520,7 +627,10 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Z, Qt::ControlModifier);
          // The cancel command: what is typed goes, and the record's changes unless it is being inserted.
          p.m().digitado.reset();
-         if (!inserindo) p.m().pendente.clear();
+         if (!inserindo) {
+             p.m().pendente.clear();
+             p.m().editando = false;
+         }
      }},
     {"mostra as fichas", 3, [](Partida& p) { return p.aberta() && p.pagina() != pgFichas; },
      [](Partida& p) {
@@ -558,6 +668,7 @@ const TAcao Acoes[] = {
              p.m().novo.reset();
          } else {
              p.m().pendente.clear();
+             p.m().editando = false;
              p.m().gravados.erase(atual);
          }
          p.m().tiraDaVista(atual);
@@ -774,6 +885,16 @@ void Partida::confere() {
         if ((m_.digitado && m_.digitado->ficha && m_.digitado->campo == nome) ||
             QApplication::focusWidget() == j().ControldoField(nome))
             continue;
+        const QString valor = esperado.count(nome) ? esperado.at(nome) : QString();
+        if (auto* caixa = qobject_cast<QCheckBox*>(j().ControldoField(nome))) {
+            EXPECT_EQ(caixa->isChecked(), valor == u"1") << "a ficha mostra outra marca no campo " << c.nome;
+            continue;
+        }
+        if (auto* lista = qobject_cast<QComboBox*>(j().ControldoField(nome))) {
+            EXPECT_EQ(lista->currentText().toStdString(), valor.toStdString())
+                << "a ficha mostra outra opção no campo " << c.nome;
+            continue;
+        }
         auto* e = qobject_cast<QLineEdit*>(j().ControldoField(nome));
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->text().trimmed().toStdString(),
