@@ -488,6 +488,35 @@ TEST_F(ProjetosDaJanela, DefinicaoForaDoQueAPesquisaLeMantemOModelo) {
     }
 }
 
+namespace {
+
+// Gives the sample column the decimals and thousands points of a case, as its variable dialog would.
+void DefineFormaDaColuna(TGridOrvanDados& d, int Coluna, int Casas, bool Milhar) {
+    TVariavel* v = d.VariavelDaColuna(Coluna);
+    ASSERT_NE(v, nullptr);
+    v->CasasDecimais = quint8(Casas);
+    v->PontosDeMilhar = Milhar;
+    d.ConfiguraEditorDaColuna(Coluna, *v);
+}
+
+// Types Teclas into the property window's cell of the variable Nome, clicked with the mouse and emptied first: the
+// first key opens the cell's editor, which takes the others. Gives the cell's column, 0 when it could not type.
+int DigitaNoAvaliando(TGridOrvan& grade, const QString& Nome, const QString& Teclas) {
+    int destino = 0;
+    for (int k = 1; k <= grade.Dados().UltimaColunaUsada(); ++k)
+        if (grade.Dados().Celula(k, 0) == Nome) destino = k;
+    if (destino == 0) return 0;
+    grade.setFocus();
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.CellRect(destino, 1).center());
+    QTest::keyClick(&grade, Qt::Key_Delete);
+    QTest::keyClicks(&grade, Teclas.left(1));
+    if (!grade.EditorAtivo()) return 0;
+    QTest::keyClicks(grade.EditorAtivo(), Teclas.mid(1));
+    return destino;
+}
+
+} // namespace
+
 // Values typed into the property window's cells, in columns of 0 and 2 decimals: a value is kept whole and never
 // stored as a broken text; the list takes it as typed once the window is confirmed with the mouse.
 TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
@@ -509,25 +538,9 @@ TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.teclas);
-        TVariavel* v = d.VariavelDaColuna(coluna);
-        ASSERT_NE(v, nullptr);
-        v->CasasDecimais = quint8(c.casas);
-        v->PontosDeMilhar = c.milhar;
-        d.ConfiguraEditorDaColuna(coluna, *v);
+        DefineFormaDaColuna(d, coluna, c.casas, c.milhar);
         g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
-            TGridOrvan* grade = f.Controles().GridAvaliando;
-            int destino = 0;
-            for (int k = 1; k <= grade->Dados().UltimaColunaUsada(); ++k)
-                if (grade->Dados().Celula(k, 0) == nome) destino = k;
-            ASSERT_GT(destino, 0);
-            grade->setFocus();
-            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->CellRect(destino, 1).center());
-            QTest::keyClick(grade, Qt::Key_Delete);
-            // The first key opens the cell's editor, which takes the others.
-            const QString teclas = QString::fromUtf8(c.teclas);
-            QTest::keyClicks(grade, teclas.left(1));
-            ASSERT_NE(grade->EditorAtivo(), nullptr);
-            QTest::keyClicks(grade->EditorAtivo(), teclas.mid(1));
+            ASSERT_GT(DigitaNoAvaliando(*f.Controles().GridAvaliando, nome, QString::fromUtf8(c.teclas)), 0);
             QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
         });
         j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
@@ -556,25 +569,12 @@ TEST_F(ProjetosDaJanela, ValorDoAvaliandoDeixadoComTabMostraSuasCasas) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.teclas);
-        TVariavel* v = d.VariavelDaColuna(coluna);
-        ASSERT_NE(v, nullptr);
-        v->CasasDecimais = quint8(c.casas);
-        v->PontosDeMilhar = false;
-        d.ConfiguraEditorDaColuna(coluna, *v);
+        DefineFormaDaColuna(d, coluna, c.casas, false);
         QString naCelula;
         g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
             TGridOrvan* grade = f.Controles().GridAvaliando;
-            int destino = 0;
-            for (int k = 1; k <= grade->Dados().UltimaColunaUsada(); ++k)
-                if (grade->Dados().Celula(k, 0) == nome) destino = k;
+            const int destino = DigitaNoAvaliando(*grade, nome, QString::fromUtf8(c.teclas));
             ASSERT_GT(destino, 0);
-            grade->setFocus();
-            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->CellRect(destino, 1).center());
-            QTest::keyClick(grade, Qt::Key_Delete);
-            const QString teclas = QString::fromUtf8(c.teclas);
-            QTest::keyClicks(grade, teclas.left(1));
-            ASSERT_NE(grade->EditorAtivo(), nullptr);
-            QTest::keyClicks(grade->EditorAtivo(), teclas.mid(1));
             QTest::keyClick(grade->EditorAtivo(), Qt::Key_Tab);
             naCelula = grade->TextoDesenhado(destino, 1);
             QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
