@@ -2,8 +2,9 @@
 // played with the mouse and the keys on a project of three numeric variables and twelve rows, against a plain model
 // of what the sheet, the property under appraisal and the project's summary must hold. The model predicts on its
 // own: the cell the cursor is on after a click, Enter or Tab, what the typed keys mean as a number, the rows after an
-// insert or a delete, what an undo brings back, the names after a rename. After every step the window is compared
-// with the model; at every save, the file read back. A failing seed prints its steps, to become a fixed test.
+// insert or a delete, the columns after a delete, what an undo brings back, the names after a rename. After every step
+// the window is compared with the model; at every save, the file read back. A failing seed prints its steps, to become
+// a fixed test.
 //
 // ORVAN_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); ORVAN_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with ORVAN_SEQUENCIAS.
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,6 +48,8 @@
 
 namespace {
 
+// The columns of the sample the project starts with; a deleted column leaves the ones after it a place to the left
+// and an empty one at the end.
 constexpr int Colunas = 3;
 
 // A cell's text as a number, read by the model's own rule: thousands points dropped, the comma as the decimal
@@ -60,8 +64,9 @@ std::optional<double> numero(QString t) {
 
 // What the sheet, the property and the project's texts must hold.
 struct TModelo {
-    QStringList nomes;                                              // the variables' names, columns 1..3
+    QStringList nomes;                                              // the variables' names, from column 1
     std::vector<std::array<std::optional<double>, Colunas>> linhas; // row 1 first
+    int dependente = Colunas;                                       // the dependent variable's column, 0 once deleted
     std::map<QString, QString> avaliando;                           // name -> value, as the property window took it
     QString resumo;
     // The cell the cursor is on, when the model knows it.
@@ -71,11 +76,21 @@ struct TModelo {
     // The sheet before each undoable change, and the ones undone.
     struct TFoto {
         std::vector<std::array<std::optional<double>, Colunas>> linhas;
+        QStringList nomes;
+        int dependente;
     };
     std::vector<TFoto> desfazer, refazer;
 
+    TFoto foto() const { return {linhas, nomes, dependente}; }
+    void volta(std::vector<TFoto>& De, std::vector<TFoto>& Para) {
+        Para.push_back(foto());
+        linhas = De.back().linhas;
+        nomes = De.back().nomes;
+        dependente = De.back().dependente;
+        De.pop_back();
+    }
     void registra() {
-        desfazer.push_back({linhas});
+        desfazer.push_back(foto());
         refazer.clear();
     }
     void guardaDigitado() {
@@ -210,11 +225,11 @@ std::pair<QString, double> numeroDigitado(Partida& p) {
 }
 
 bool podeClicar(Partida& p) { return p.naPlanilha() && !p.editorAberto(); }
-// Typing and the cursor's commands work where the model follows the sheet: its three columns, and down to one row
-// past the last.
+// Typing and the cursor's commands work where the model follows the sheet: its variables' columns, and down to one
+// row past the last.
 bool podeDigitar(Partida& p) {
-    return p.naPlanilha() && !p.editorAberto() && p.m().cursor.has_value() && p.m().cursor->first <= Colunas &&
-           p.m().cursor->second <= int(p.m().linhas.size()) + 1;
+    return p.naPlanilha() && !p.editorAberto() && p.m().cursor.has_value() &&
+           p.m().cursor->first <= int(p.m().nomes.size()) && p.m().cursor->second <= int(p.m().linhas.size()) + 1;
 }
 bool comEditor(Partida& p) { return p.naPlanilha() && p.editorAberto(); }
 
@@ -235,7 +250,8 @@ void move(Partida& p, int dc, int dr) {
 // A block of the model's columns within the data, at most Altura rows high: left, top, right, bottom.
 std::array<int, 4> sorteiaBloco(Partida& p, int Altura) {
     const int linhas = int(p.m().linhas.size());
-    const int c1 = int(p.sorteia(1, Colunas)), c2 = int(p.sorteia(c1, Colunas));
+    const int colunas = int(p.m().nomes.size());
+    const int c1 = int(p.sorteia(1, colunas)), c2 = int(p.sorteia(c1, colunas));
     const int r1 = int(p.sorteia(1, linhas)), r2 = int(p.sorteia(r1, std::min(linhas, r1 + Altura - 1)));
     return {c1, r1, c2, r2};
 }
@@ -248,10 +264,25 @@ void selecionaBloco(Partida& p, int C1, int R1, int C2, int R2) {
                           p.grade()->CellRect(C2, R2).center());
 }
 
+// A right-click at a point of the sheet, then a click on the command in the menu it opens.
+void clicaComMenu(Partida& p, QPoint Ponto, tComandoOrvan Comando) {
+    QWindow* janela = p.j().windowHandle();
+    const QPoint ponto = janela->mapFromGlobal(p.grade()->viewport()->mapToGlobal(Ponto));
+    QTest::mouseMove(janela, ponto);
+    QTest::mouseClick(janela, Qt::RightButton, {}, ponto);
+    QMenu* menu = p.j().Controles().PopupMenuCelula;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "the right-click menu opens";
+    QAction* a = p.j().Acao(Comando);
+    ASSERT_TRUE(menu->actions().contains(a) && a->isEnabled()) << a->text().toStdString();
+    QWindow* jm = menu->windowHandle();
+    QTest::mouseClick(jm, Qt::LeftButton, {}, jm->mapFromGlobal(menu->mapToGlobal(menu->actionGeometry(a).center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+}
+
 const TAcao Acoes[] = {
     {"clica numa célula", 6, podeClicar,
      [](Partida& p) {
-         const int c = int(p.sorteia(1, Colunas));
+         const int c = int(p.sorteia(1, int(p.m().nomes.size())));
          const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
          p.anota(QStringLiteral("clica na célula %1,%2").arg(c).arg(r));
          QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, r).center());
@@ -296,7 +327,8 @@ const TAcao Acoes[] = {
          std::vector<int> validas;
          for (int k = 0; k < 4; ++k) {
              const int c = p.m().cursor->first + dc[k], r = p.m().cursor->second + dr[k];
-             if (c >= 1 && c <= Colunas && r >= 1 && r <= int(p.m().linhas.size()) + 1) validas.push_back(k);
+             if (c >= 1 && c <= int(p.m().nomes.size()) && r >= 1 && r <= int(p.m().linhas.size()) + 1)
+                 validas.push_back(k);
          }
          if (validas.empty()) return;
          const int k = validas[size_t(p.sorteia(0, qint64(validas.size()) - 1))];
@@ -356,22 +388,55 @@ const TAcao Acoes[] = {
          p.m().linhas.erase(p.m().linhas.begin() + (r1 - 1), p.m().linhas.begin() + r2);
          p.m().cursor.reset();
      }},
+    {"exclui uma coluna", 1, [](Partida& p) { return podeClicar(p) && p.m().nomes.size() > 1; },
+     [](Partida& p) {
+         // The column of a clicked cell deleted from the sheet's menu, or from the menu a right-click then opens on
+         // that cell or on the column's title; a column of a variable is deleted only after the question, answered
+         // Sim. The click first: a right-click inside a block selected before keeps the block, and its columns go.
+         const int c = int(p.sorteia(1, int(p.m().nomes.size())));
+         const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
+         const int como = int(p.sorteia(0, 2));
+         const QString onde[] = {QStringLiteral("Planilha › Excluir Coluna(s)"),
+                                 QStringLiteral("botão direito nela, Excluir coluna"),
+                                 QStringLiteral("botão direito no título da coluna, Excluir coluna")};
+         p.anota(QStringLiteral("clica na célula %1,%2, %3, Sim").arg(c).arg(r).arg(onde[como]));
+         const qsizetype antes = p.g().Mensagens.size();
+         p.g().Respostas << mrYes;
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, r).center());
+         if (como == 0) {
+             p.j().ActionListUpdate();
+             p.j().Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
+         } else {
+             clicaComMenu(p, p.grade()->CellRect(c, como == 2 ? 0 : r).center(), tComandoOrvan::Pop_ExcluirColuna);
+             if (::testing::Test::HasFatalFailure()) return;
+         }
+         EXPECT_EQ(p.g().Mensagens.size() - antes, 1) << "a variable's column deleted unasked";
+         p.m().registra();
+         TModelo& m = p.m();
+         for (auto& linha : m.linhas) {
+             std::move(linha.begin() + c, linha.end(), linha.begin() + (c - 1));
+             linha.back().reset();
+         }
+         m.avaliando.erase(m.nomes[c - 1]);
+         m.nomes.removeAt(c - 1);
+         m.dependente = m.dependente == c ? 0 : (m.dependente > c ? m.dependente - 1 : m.dependente);
+         while (!m.linhas.empty() &&
+                std::all_of(m.linhas.back().begin(), m.linhas.back().end(), [](const auto& v) { return !v; }))
+             m.linhas.pop_back();
+         m.cursor.reset();
+     }},
     {"Ctrl+Z", 3, [](Partida& p) { return podeDigitar(p) && !p.m().desfazer.empty(); },
      [](Partida& p) {
          p.anota(QStringLiteral("Ctrl+Z"));
          tecla(p, Qt::Key_Z, Qt::ControlModifier);
-         p.m().refazer.push_back({p.m().linhas});
-         p.m().linhas = p.m().desfazer.back().linhas;
-         p.m().desfazer.pop_back();
+         p.m().volta(p.m().desfazer, p.m().refazer);
          p.m().cursor.reset();
      }},
     {"Ctrl+Y", 2, [](Partida& p) { return podeDigitar(p) && !p.m().refazer.empty(); },
      [](Partida& p) {
          p.anota(QStringLiteral("Ctrl+Y"));
          tecla(p, Qt::Key_Y, Qt::ControlModifier);
-         p.m().desfazer.push_back({p.m().linhas});
-         p.m().linhas = p.m().refazer.back().linhas;
-         p.m().refazer.pop_back();
+         p.m().volta(p.m().refazer, p.m().desfazer);
          p.m().cursor.reset();
      }},
     {"copia ou recorta um bloco e cola", 3, podeClicar,
@@ -383,7 +448,7 @@ const TAcao Acoes[] = {
          if (linhas == 0) return;
          const auto [c1, r1, c2, r2] = sorteiaBloco(p, 4);
          const int largura = c2 - c1 + 1, altura = r2 - r1 + 1;
-         const int cd = int(p.sorteia(1, Colunas - largura + 1)), rd = int(p.sorteia(1, linhas + 1));
+         const int cd = int(p.sorteia(1, int(p.m().nomes.size()) - largura + 1)), rd = int(p.sorteia(1, linhas + 1));
          const bool recorta = p.sorteia(0, 2) == 0;
          p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5, clica em %6,%7, Ctrl+V")
                      .arg(c1)
@@ -445,9 +510,16 @@ const TAcao Acoes[] = {
          p.m().refazer.clear();
          p.m().cursor.reset();
      }},
-    {"preenche o objeto sob avaliação", 1, podeClicar,
+    // The property is filled while the sample has its dependent variable (the model does not follow what the window
+    // does with it once that column is deleted).
+    {"preenche o objeto sob avaliação", 1, [](Partida& p) { return podeClicar(p) && p.m().dependente != 0; },
      [](Partida& p) {
-         const int c = int(p.sorteia(1, 2));
+         // The property has the independent variables.
+         std::vector<int> independentes;
+         for (int k = 1; k <= int(p.m().nomes.size()); ++k)
+             if (k != p.m().dependente) independentes.push_back(k);
+         if (independentes.empty()) return;
+         const int c = independentes[size_t(p.sorteia(0, qint64(independentes.size()) - 1))];
          const auto [teclas, valor] = numeroDigitado(p);
          (void)valor;
          const QString nome = p.m().nomes[c - 1];
@@ -527,8 +599,12 @@ const TAcao Acoes[] = {
 
 void Partida::confere() {
     TGridOrvanDados& d = grade()->Dados();
+    // A column with no variable is titled with a letter, which the model does not follow; no variable's name.
     for (int c = 1; c <= Colunas; ++c)
-        EXPECT_EQ(d.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "nome da coluna " << c;
+        if (c <= int(m_.nomes.size()))
+            EXPECT_EQ(d.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "nome da coluna " << c;
+        else
+            EXPECT_FALSE(m_.nomes.contains(d.Celula(c, 0))) << "coluna " << c << ": " << d.Celula(c, 0).toStdString();
     const int linhas = std::max<int>(int(m_.linhas.size()), d.UltimaLinhaUsada());
     for (int r = 1; r <= linhas; ++r)
         for (int c = 1; c <= Colunas; ++c) {
@@ -553,7 +629,7 @@ void Partida::confere() {
 void Partida::confereArquivo(const QString& Arquivo) {
     TProjetoLido l;
     ASSERT_TRUE(l.le(Arquivo)) << Arquivo.toStdString();
-    for (int c = 1; c <= Colunas; ++c)
+    for (int c = 1; c <= int(m_.nomes.size()); ++c)
         EXPECT_EQ(l.grade.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "no arquivo, coluna " << c;
     // Empty rows at the end are no rows of the file.
     const int linhas = std::max<int>(int(m_.linhas.size()), l.grade.UltimaLinhaUsada());
