@@ -164,6 +164,21 @@ void ListaDoAvaliando(TGridOrvanDados& g, QStringList& Lista) {
     }
 }
 
+// The grid leaves out the dependent variable, and the one taken as dependent when none is marked changes as columns
+// are deleted: a value the user typed for a variable the window did not show is still the user's, and comes back
+// when that variable is shown again.
+void MantemValoresNaoMostrados(TGridOrvanDados& Amostra, TGridOrvanDados& Avaliando, const QStringList& Antes,
+                               QStringList& Lista) {
+    for (int c = 1; c <= Amostra.UltimaColunaUsada(); ++c) {
+        if (!Amostra.VariavelDaColuna(c)) continue;
+        const QString nome = Amostra.Celula(c, 0);
+        if (IndiceDaVariavelPeloNome(Avaliando, nome) >= 1) continue;
+        QString valor;
+        ValorDaLista(&Antes, nome, valor);
+        if (!valor.isEmpty()) AtribuiValorNaLista(&Lista, nome, valor);
+    }
+}
+
 bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QStringList& caracteristicas, const QString& Nome,
                               double& Valor) {
     if (g.ObtemValorDaVariavelDaEquacao(Nome, Valor)) return true;

@@ -29,6 +29,9 @@ int MontaGradeDoAvaliando(TGridOrvanDados& Amostra, TGridOrvanDados& Avaliando,
 void LimpaColunasDoAvaliando(TGridOrvanDados& Avaliando);
 // One line per data column: title, "¨", row-1 text.
 void ListaDoAvaliando(TGridOrvanDados& Avaliando, QStringList& Lista);
+// Adds to Lista, from Antes, the value of each variable of the sample that the appraisal grid does not show.
+void MantemValoresNaoMostrados(TGridOrvanDados& Amostra, TGridOrvanDados& Avaliando, const QStringList& Antes,
+                               QStringList& Lista);
 // An equation reference of the appraisal grid: the grid's own columns first, then the characteristics list
 // (its text read with the locale's separator); false when neither resolves it.
 bool ValorDaVariavelDaEquacao(TGridOrvanDados& Avaliando, const QStringList& CaracteristicasDoAvaliando,

@@ -641,7 +641,10 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, tAvaliando& Avaliando, int& 
     if (r == mrOk || r == mrNo) {
         Resultado = 1;
         mudou = g.Modificada != 0;
-        if (!descritivo) ListaDoAvaliando(g, Avaliando.CaracteristicasDoAvaliando);
+        if (!descritivo) {
+            ListaDoAvaliando(g, Avaliando.CaracteristicasDoAvaliando);
+            MantemValoresNaoMostrados(Grade, g, copia, Avaliando.CaracteristicasDoAvaliando);
+        }
         tDescricaoDoAvaliando editada;
         f.LeControles(editada);
         if (ArmazenaDescricao(Avaliando.DescricaoDoAvaliando, editada)) mudou = true;

@@ -1,6 +1,7 @@
 // What each project keeps as its own in the main window: its technical summary rewritten where it stands in the
 // report, its summary, header and footer read from its own file and never taken from the project before it, a
-// report's rewrite that an open waits for, and its property under appraisal through a rename of a variable.
+// report's rewrite that an open waits for, and its property under appraisal through a rename of a variable or a
+// deleted column.
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
 #include "base/ui/BarraDeStatus.h"
@@ -49,6 +50,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -585,5 +587,60 @@ TEST_F(ProjetosDaJanela, ValorDoAvaliandoDeixadoComTabMostraSuasCasas) {
         QString valor;
         ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
         EXPECT_EQ(valor, QString::fromUtf8(c.teclas));
+    }
+}
+
+// Columns of the sample deleted (a cell clicked, Planilha › Excluir Coluna(s), Sim), then "Definir objeto sob
+// avaliação": the window shows the variables it can take and a value is typed into the first, Confirmar clicked.
+// Every value the user typed before stays with its variable, also for the one the window now takes as the dependent
+// and does not show. With no variable left to fill, a message says so.
+TEST_F(ProjetosDaJanela, ColunasExcluidasNaoApagamValoresDoAvaliando) {
+    const struct {
+        const char* nome;
+        QStringList excluidas;
+        QStringList mostradas;
+        const char* aviso; // the title of the message shown before the window, or instead of it
+        std::map<QString, QString> valores;
+    } casos[] = {
+        {"a dependente", {"Y"}, {"X2"}, " Variável dependente não foi especificada ", {{"X1", "130"}, {"X2", "55"}}},
+        {"a dependente e X2", {"Y", "X2"}, {}, " Não há variáveis independentes definidas ", {{"X1", "130"}}},
+        {"X2", {"X2"}, {"X1"}, nullptr, {{"X1", "55"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorDaEstrada g;
+        abreCopia(QStringLiteral("A.Qv3"));
+        TGridOrvan* grade = j().Controles().GridAmostra;
+        for (const QString& nome : c.excluidas) {
+            const int coluna = IndiceDaVariavelPeloNome(grade->Dados(), nome);
+            ASSERT_GE(coluna, 1) << nome.toStdString();
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->CellRect(coluna, 1).center());
+            g.Respostas << mrYes;
+            j().ActionListUpdate();
+            j().Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
+            ASSERT_EQ(IndiceDaVariavelPeloNome(grade->Dados(), nome), -1) << nome.toStdString();
+        }
+        g.Mensagens.clear();
+        QStringList mostradas;
+        g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
+            TGridOrvanDados& av = f.Controles().GridAvaliando->Dados();
+            for (int k = 1; k <= av.UltimaColunaUsada(); ++k) mostradas << av.Celula(k, 0);
+            if (!mostradas.isEmpty()) {
+                EXPECT_GT(DigitaNoAvaliando(*f.Controles().GridAvaliando, mostradas.first(), QStringLiteral("55")), 0);
+            }
+            QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
+        });
+        j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
+        EXPECT_EQ(g.Roteiros.isEmpty(), !c.mostradas.isEmpty()) << "the window opened, or did not";
+        g.Roteiros.clear();
+        EXPECT_EQ(mostradas, c.mostradas);
+        QStringList titulos;
+        for (const tPedidoMensagem& m : g.Mensagens) titulos << m.Titulo;
+        EXPECT_EQ(titulos, c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{});
+        for (const auto& [nome, esperado] : c.valores) {
+            QString valor;
+            ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
+            EXPECT_EQ(valor, esperado) << nome.toStdString();
+        }
     }
 }
