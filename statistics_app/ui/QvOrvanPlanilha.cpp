@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -323,7 +324,11 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
         return;
     }
     if (ARow == 0) {
-        if (ACol < s.Left || ACol > s.Right) {
+        // Only a choice of whole columns (every row with data, as a right-click on a title or "select all" makes it)
+        // stands for the columns a title's commands act on: a block of cells selected before merely crosses the
+        // clicked column, and deleting every column it crosses would take variables the user never pointed at.
+        const bool colunasInteiras = s.Top <= 1 && s.Bottom >= std::max(d.UltimaLinhaUsada(), 1);
+        if (ACol < s.Left || ACol > s.Right || !colunasInteiras) {
             d.SetSelection(RetanguloGrade(ACol, 1, ACol, d.RowCount() - 1));
             s = d.Selection();
         }

@@ -1145,6 +1145,42 @@ TEST_F(ComandosDaJanela, EquacaoVoltaACalcularAoDesfazerAExclusaoDaColuna) {
     EXPECT_EQ(coluna(3, 8), QStringList(8, QStringLiteral("???")));
 }
 
+// A right-click on a column's title, "Excluir a coluna selecionada", Sim, after a selection made with a click and a
+// Shift+click: a block of cells that crosses the clicked column leaves the other columns it crosses alone; a choice of
+// whole columns (every row with data) that holds the clicked one is deleted whole. The question names what goes.
+TEST_F(ComandosDaJanela, TituloClicadoComODireitoDentroDeUmBlocoExcluiSoASuaColuna) {
+    const struct {
+        const char* nome;
+        int c1, r1, c2, r2; // the selection
+        int titulo;         // the title right-clicked
+        const char* objeto; // the question's object
+        QStringList depois; // the variables left
+    } casos[] = {
+        {"bloco de células", 1, 2, 3, 4, 2, "a variável", {"Preço", "Bairro"}},
+        {"título à esquerda do bloco", 2, 2, 3, 4, 1, "a variável", {"Área", "Bairro"}},
+        {"colunas inteiras", 1, 1, 2, 8, 2, "as 2 variáveis", {"Bairro"}},
+        {"título fora do bloco", 1, 2, 2, 4, 3, "a variável", {"Preço", "Área"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorMensagens gravador({}, mrYes);
+        TFOrvan& j = cria();
+        mostra(j);
+        clica(c.c1, c.r1);
+        clica(c.c2, c.r2, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(dados().Selection(), RetanguloGrade(c.c1, c.r1, c.c2, c.r2));
+        escolheNoMenu(c.titulo, 0, tComandoOrvan::Pop_ExcluirColuna);
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.contains(QStringLiteral("apagar ") +
+                                                                     QString::fromUtf8(c.objeto) + " destacad"))
+            << gravador.Mensagens.first().TextoSimples.toStdString();
+        QStringList variaveis;
+        for (int k = 1; k < dados().ColCount(); ++k)
+            if (const TVariavel* v = dados().VariavelDaColuna(k)) variaveis << v->Nome;
+        EXPECT_EQ(variaveis, c.depois);
+    }
+}
+
 // Fitting the widths measures what the cells show: a number is shown with its column's decimals and thousands points,
 // wider than the digits it is kept as, and a column fitted to the digits still showed "#" marks. The fitting is one
 // step of the undo list: Ctrl+Z puts the widths back, and leaves the edit made before it alone.
