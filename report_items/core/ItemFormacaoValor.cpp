@@ -510,8 +510,9 @@ void TIL_FormacaoValores::EscreveDescricaoAvaliando() {
                 Editor->Escreve(QStringLiteral(","));
             }
             Editor->Escreve(QStringLiteral(" para se obter "));
+            // The property's name follows with its own blank.
             if (d.NomeDoValorFinal.isEmpty())
-                Editor->Escreve(QStringLiteral("o valor estimado "));
+                Editor->Escreve(QStringLiteral("o valor estimado"));
             else
                 resultado();
             doObjeto();

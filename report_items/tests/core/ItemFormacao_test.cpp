@@ -227,7 +227,7 @@ TEST_F(ItemFormacao, ObjetoNoCabecalhoEDescricao) {
          "estimado da Casa.\r\r"},
         {"sem nome", "", 0, "", 2, "Valor ",
          "A formação de valores fornecerá Valor do bem. \rValor será multiplicado por 2 para se obter o valor "
-         "estimado  do objeto sob avaliação.\r\r"},
+         "estimado do objeto sob avaliação.\r\r"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
