@@ -687,9 +687,6 @@ private:
     bool confirmandoNomeDoLaudo_ = false;
 };
 
-// The one main window while it exists.
-TFOrvan* FOrvan();
-
 // The current file name of Estado without folder and extension.
 QString NomeDoArquivoSemExtensao(const tEstadoDoOrvan& Estado);
 

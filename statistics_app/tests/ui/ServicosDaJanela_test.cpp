@@ -104,6 +104,7 @@ TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
 
 TEST_F(Servicos, TabelaQueVemNoArquivoVaiParaOArmazem) {
     TServicosOrvan servicos;
+    servicos.LigaJanela(janela.get());
     QString nome = QStringLiteral("Padrão");
     servicos.GravaTabelaComNomeUnico(nome, {{QStringLiteral("Alto"), 3}, {QStringLiteral("Baixo"), 1}}, 1);
     EXPECT_FALSE(nome.isEmpty());
