@@ -9,6 +9,7 @@
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/ui/ControlesDoOrvan.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
@@ -685,6 +686,8 @@ private:
     // Set while the question about a report name in use is open: it takes the focus from the name box, which
     // would confirm a second time.
     bool confirmandoNomeDoLaudo_ = false;
+    // The sort dialog's last choice, shown again at its next showing.
+    tEscolhaDeOrdenacao ordenacao_;
 };
 
 // The current file name of Estado without folder and extension.
