@@ -44,12 +44,6 @@
 #include <QTimer>
 #include <QUrl>
 
-QFont FontePadraoDados;
-QFont FontePadraoTitulos;
-QFont FontePadraoIndices;
-
-void ReiniciaUnidadeOrvan() { FontePadraoDados = FontePadraoTitulos = FontePadraoIndices = QFont(); }
-
 namespace {
 
 constexpr int NumeroDeRecentes = 30;
