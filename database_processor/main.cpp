@@ -25,8 +25,7 @@ int main(int argc, char* argv[]) {
     InicializaUnidadeBase();
     InicializaInterfaceBase();
     // Without a usable default printer the program ends before any window (the PDF printer counts).
-    SondaImpressora();
-    if (AbortarPrograma) return 1;
+    if (!SondaImpressora()) return 1;
     NomeiaAplicacaoKRQ();
 
     // The restart screen names the program by its module kind, and it is shown before the main window exists.

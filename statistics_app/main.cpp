@@ -22,8 +22,7 @@ int main(int argc, char* argv[]) {
     InicializaUnidadeBase();
     InicializaInterfaceBase();
     // Without a usable default printer the program ends before any window (the PDF printer counts).
-    SondaImpressora();
-    if (AbortarPrograma) return 1;
+    if (!SondaImpressora()) return 1;
     app.setApplicationName(QStringLiteral("Orvan Vivo"));
 
     const QStringList argumentos = app.arguments().mid(1);

@@ -14,27 +14,22 @@
 
 #include <QMessageBox>
 
-namespace {
-// The main window while it stands: the screen's save and surface handlers and the conversion window of its table
-// are the window's to install, and a link is told by a plain function, which can hold no reference of its own.
-TFormQLM* janelaDoInicio = nullptr;
-} // namespace
-
 TInicioDoQLM::TInicioDoQLM() {
     anteriores_ = InstalaServicos(&servicos_);
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
-    RegistraLigacao(QStringLiteral("tela.Gravacao"),
-                    [] { return janelaDoInicio && janelaDoInicio->Tela().Gravacao != nullptr; });
-    RegistraLigacao(QStringLiteral("tela.Eventos"),
-                    [] { return janelaDoInicio && janelaDoInicio->Tela().Eventos != nullptr; });
+    // The screen's save and surface handlers and the conversion window of its table are the main window's to
+    // install, once it stands.
+    RegistraLigacao(QStringLiteral("tela.Gravacao"), [this] { return janela_ && janela_->Tela().Gravacao != nullptr; });
+    RegistraLigacao(QStringLiteral("tela.Eventos"), [this] { return janela_ && janela_->Tela().Eventos != nullptr; });
     RegistraLigacao(QStringLiteral("tabela.ConversaoDeRegistros"),
-                    [] { return janelaDoInicio && janelaDoInicio->TabelaDosPaineis().Conversao != nullptr; });
+                    [this] { return janela_ && janela_->TabelaDosPaineis().Conversao != nullptr; });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
     MarcaProgramaEmExecucao(true);
 }
 
 TInicioDoQLM::~TInicioDoQLM() {
-    janelaDoInicio = nullptr;
+    // The registered links read this object.
+    ReiniciaLigacoes();
     janela_.reset();
     DefineTratadorDeExcecao({});
     MarcaProgramaEmExecucao(false);
@@ -54,7 +49,6 @@ TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& 
     a.Argumentos = argumentos;
     janela_ = std::make_unique<TFormQLM>(a, contexto);
     TFormQLM* janela = janela_.get();
-    janelaDoInicio = janela;
     DefineTratadorDeExcecao([janela](std::exception_ptr e) {
         int r = rfProsseguir;
         try {

@@ -1,7 +1,5 @@
 #include "report/ui/Qv_Laudo.h"
 
-#include "report_items/core/ItemGrafico.h"
-
 #include "base/ui/ImagemGrafica.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/QvImagens.h"
@@ -561,13 +559,9 @@ TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {
     chartOrvan_.Resolucao = 96;
     ImagemChart = new TImagemGrafica(chartOrvan_, this);
     ImagemChart->Atualiza();
-    // The chart items draw on this control while the host lives.
-    EmprestaChartDosGraficos(&chartOrvan_);
 }
 
-TFormChart::~TFormChart() {
-    if (&ChartDosGraficos() == &chartOrvan_) EmprestaChartDosGraficos(nullptr);
-}
+TFormChart::~TFormChart() = default;
 
 TFormChart* FormChart() {
     static TFormChart* unico = nullptr;

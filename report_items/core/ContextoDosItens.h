@@ -11,8 +11,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class TAChart;
 class TGridOrvanDados;
 class tItemLaudo;
 struct tAvaliando;
@@ -20,6 +22,16 @@ struct tEstadoDaJanelaDoOrvan;
 struct tEstadoDoOrvan;
 struct tLayoutDosMelhoresModelos;
 struct tModalidadeDoOrvan;
+
+// Formats of the axis labels and point descriptions that the chart kinds set before they draw.
+struct tEstadoDosEixos {
+    int DigitosX = 7, DecimaisX = 2, DigitosY = 7, DecimaisY = 2;
+    bool SemNotacaoX = false, SemNotacaoY = false;
+    // Model variables shown on the X and Y axes.
+    int VariavelX = 0, VariavelY = 0;
+    // First and last model variable of a scale of variable positions.
+    int PrimeiraVariavel = 1, UltimaVariavel = 0;
+};
 
 struct tContextoDosItens {
     explicit tContextoDosItens(tEstadoDoOrvan& Estado) : Estado(Estado) {}
@@ -72,10 +84,24 @@ struct tContextoDosItens {
     // Name of the criteria table in use (unset: the active table's description).
     std::function<QString()> NomeDaNorma;
 
+    // ---- the chart items' drawing
+
+    // The axis formats the chart kind drawing now has set; the items of one report share them, as they share the
+    // chart control, and a context of its own starts from the defaults.
+    tEstadoDosEixos EstadoDosEixos;
+    // The chart control the chart items draw on: the one the chart host lends (ChartEmprestado, none without a
+    // host), else the items' own, made at its first use.
+    TAChart* ChartEmprestado = nullptr;
+    TAChart& Chart();
+
     // The current mode; SemModo when there is none.
     uint8_t ModoAtual(uint8_t SemModo) const;
     // Whether the current mode sanitises the sample by itself (never without a mode).
     bool SaneamentoAutomaticoAtivo() const;
+
+private:
+    // Shared, not unique: the control is a type this header does not complete.
+    std::shared_ptr<TAChart> chartProprio_;
 };
 
 // The property under appraisal of Contexto. One the program did not give is reported as a missing link and reads

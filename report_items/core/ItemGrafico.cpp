@@ -21,8 +21,6 @@ namespace {
 constexpr TCor Vermelho = 255, Cinza = 8421504, Azul = 16711680;
 constexpr long double Grande = 1e308L;
 
-TAChart* chartEmprestado = nullptr;
-
 QString chave(const char* prefixo, char letra, const char* sufixo) {
     return QLatin1String(prefixo) + QLatin1Char(letra) + QLatin1String(sufixo);
 }
@@ -55,21 +53,6 @@ int expoente(long double v) {
 }
 
 } // namespace
-
-// ---- unit state
-
-tEstadoDosEixos& EstadoDosEixos() {
-    static tEstadoDosEixos e;
-    return e;
-}
-void RestauraEstadoDosEixos() { EstadoDosEixos() = tEstadoDosEixos{}; }
-
-TAChart& ChartDosGraficos() {
-    if (chartEmprestado) return *chartEmprestado;
-    static TAChart proprio;
-    return proprio;
-}
-void EmprestaChartDosGraficos(TAChart* Chart) { chartEmprestado = Chart; }
 
 // ---- construction
 
@@ -405,7 +388,7 @@ void tItemGrafico::GravaConfiguracoes() {
 
 void tItemGrafico::CalculaLayout() {
     tItemLaudo::CalculaLayout();
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     const tRegistroGrafico& f = *FormatoAtual;
     // The dialog stores what the user typed and keeps it while the dialog is open: the picture is drawn through
     // the limits of size and resolution (PixelsDoTamanho, ResolucaoValida), so no format can ask for a bitmap of
@@ -611,7 +594,7 @@ void tItemGrafico::NomeDaVariavelNoEixo(QString& Texto, long double Valor) const
     const TSistema* s = Contexto.Estado.Sistema();
     if (!s || !std::isfinite(Valor) || std::fabs(Valor) > 1e9L) return;
     const int a = int(std::trunc(Valor));
-    const tEstadoDosEixos& e = EstadoDosEixos();
+    const tEstadoDosEixos& e = Contexto.EstadoDosEixos;
     if (a >= 1 && a <= s->NumeroDeVariaveis && a >= e.PrimeiraVariavel && a <= e.UltimaVariavel)
         Texto = s->NomeDaVariavel(a);
 }
@@ -661,11 +644,11 @@ void tItemGrafico::formataValorEixo(QString& Texto, long double Valor, int Digit
 }
 
 void tItemGrafico::FormataValorEixoX(QString& Texto, long double Valor) const {
-    const tEstadoDosEixos& e = EstadoDosEixos();
+    const tEstadoDosEixos& e = Contexto.EstadoDosEixos;
     formataValorEixo(Texto, Valor, e.DigitosX, e.DecimaisX, e.SemNotacaoX);
 }
 void tItemGrafico::FormataValorEixoY(QString& Texto, long double Valor) const {
-    const tEstadoDosEixos& e = EstadoDosEixos();
+    const tEstadoDosEixos& e = Contexto.EstadoDosEixos;
     formataValorEixo(Texto, Valor, e.DigitosY, e.DecimaisY, e.SemNotacaoY);
 }
 
@@ -687,16 +670,16 @@ void tItemGrafico::formataValorVariavel(QString& Texto, long double Valor, int V
 }
 
 void tItemGrafico::FormataValorVariavelX(QString& Texto, long double Valor) const {
-    formataValorVariavel(Texto, Valor, EstadoDosEixos().VariavelX, true);
+    formataValorVariavel(Texto, Valor, Contexto.EstadoDosEixos.VariavelX, true);
 }
 void tItemGrafico::FormataValorVariavelY(QString& Texto, long double Valor) const {
-    formataValorVariavel(Texto, Valor, EstadoDosEixos().VariavelY, false);
+    formataValorVariavel(Texto, Valor, Contexto.EstadoDosEixos.VariavelY, false);
 }
 
 void tItemGrafico::FormataValorTransformadoX(QString& Texto, long double Valor) const {
     const TSistema* s = Contexto.Estado.Sistema();
     const TGridOrvanDados* g = Contexto.Planilha;
-    const int v = EstadoDosEixos().VariavelX;
+    const int v = Contexto.EstadoDosEixos.VariavelX;
     if (!s || v < 1 || v > s->NumeroDeVariaveis) {
         FormataValorEixoX(Texto, Valor);
         return;
@@ -743,7 +726,7 @@ void tItemGraficoXYAmostragem::CalculaLayout() {
     if (AvisaDadosNaoProcessados(false)) return;
     SistemaPronto();
     tRegistroGrafico& f = *FormatoAtual;
-    tEstadoDosEixos& estado = EstadoDosEixos();
+    tEstadoDosEixos& estado = Contexto.EstadoDosEixos;
     const tOpcoesRelatorio& o = Estado().OpcoesRelatorio;
     estado.DigitosX = estado.DigitosY = o.NumDigitos;
     estado.DecimaisX = estado.DecimaisY = o.NumDecimais;
@@ -779,7 +762,7 @@ void tItemGraficoXYAmostragem::CalculaLayout() {
             f.FaixaYPendente = false;
         }
     }
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     if (chart.EscalaX.Divisoes == 0) chart.EscalaX.Divisoes = 1;
     if (chart.EscalaY.Divisoes == 0) chart.EscalaY.Divisoes = 1;
     chart.DefineEscalas(x1, y1, x2, y2);

@@ -128,23 +128,6 @@ struct tDesenhoDoGrafico {
     std::vector<std::vector<tLayoutRotulo>> RotulosDasImagens;
 };
 
-// Formats of the axis labels and point descriptions that the chart kinds set before they draw.
-struct tEstadoDosEixos {
-    int DigitosX = 7, DecimaisX = 2, DigitosY = 7, DecimaisY = 2;
-    bool SemNotacaoX = false, SemNotacaoY = false;
-    // Model variables shown on the X and Y axes.
-    int VariavelX = 0, VariavelY = 0;
-    // First and last model variable of a scale of variable positions.
-    int PrimeiraVariavel = 1, UltimaVariavel = 0;
-};
-tEstadoDosEixos& EstadoDosEixos();
-void RestauraEstadoDosEixos();
-
-// The chart control the chart items draw on: the one the chart host lends, else the items' own.
-TAChart& ChartDosGraficos();
-// The chart host lends its control while it lives (nullptr takes it back).
-void EmprestaChartDosGraficos(TAChart* Chart);
-
 class tItemGrafico : public tItemLaudo {
 public:
     tItemGrafico(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo,

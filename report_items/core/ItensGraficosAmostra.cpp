@@ -40,7 +40,7 @@ template <class Base> bool tGraficoDeAmostra<Base>::IniciaComentario() {
 template <class Base> void tGraficoDeAmostra<Base>::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
     if (EscritaCancelada() || this->AvisaDadosNaoProcessados(true) || !tItemGrafico::PodeDesenhar()) return;
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = this->Contexto.Chart();
     QString tx, ty;
     this->TituloEixoX(tx);
     this->TituloEixoY(ty);

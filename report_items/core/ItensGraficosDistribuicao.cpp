@@ -91,9 +91,9 @@ void TIL_GraficoDistrVariaveis::CalculaLayout() {
         for (int v = 1; v <= k; ++v) MaximoEscala = std::max(MaximoEscala, CoeficienteDaVariavel(v));
         MaximoEscala = MaximoEscala <= MaiorBarra ? (std::trunc(MaximoEscala / 10) + 1) * 10 : MaiorBarra;
     }
-    EstadoDosEixos().PrimeiraVariavel = 1;
-    EstadoDosEixos().UltimaVariavel = k;
-    TAChart& chart = ChartDosGraficos();
+    Contexto.EstadoDosEixos.PrimeiraVariavel = 1;
+    Contexto.EstadoDosEixos.UltimaVariavel = k;
+    TAChart& chart = Contexto.Chart();
     chart.DefineEscalas(MinimoEscala, 0, MaximoEscala, k + 1);
     if (x.Divisoes == 0) x.Divisoes = 1;
     chart.EscalaX.FormataRotulo = RotuloSemCasas;
@@ -113,7 +113,7 @@ void TIL_GraficoDistrVariaveis::CalculaLayout() {
 
 void TIL_GraficoDistrVariaveis::DesenhaBarras(TAChart& Chart) {
     const tRegistroGrafico& f = *FormatoAtual;
-    const tEstadoDosEixos& e = EstadoDosEixos();
+    const tEstadoDosEixos& e = Contexto.EstadoDosEixos;
     for (int v = e.PrimeiraVariavel; v <= e.UltimaVariavel; ++v) {
         CoeficienteVariacao = std::min(CoeficienteDaVariavel(v), MaiorBarra);
         Chart.PincelBarras = TPincel{f.CorBarras, bsSolid};
@@ -138,7 +138,7 @@ void TIL_GraficoDistrVariaveis::DesenhaBarras(TAChart& Chart) {
 void TIL_GraficoDistrVariaveis::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
     if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     chart.Desenha();
     RegistraEscalas(chart);
     DesenhaBarras(chart);
@@ -167,7 +167,7 @@ long double TIL_GrafDistrVariaveisNaoT::DesvioPadraoNaoTransformado(int Variavel
 void TIL_GrafDistrVariaveisNaoT::CalculaLayout() {
     TIL_GraficoDistrVariaveis::CalculaLayout();
     if (AvisaDadosNaoProcessados(false) || !PodeDesenhar()) return;
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     chart.Desenha();
     RegistraEscalas(chart);
 }
@@ -175,7 +175,7 @@ void TIL_GrafDistrVariaveisNaoT::CalculaLayout() {
 void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
     if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     DesenhaBarras(chart);
     InsereGrafico(chart);
     LiberaQuebraParagrafo();
@@ -249,7 +249,7 @@ void TIL_Histograma::EscreveConteudo(int Argumento) {
     const TSistema* s = sistema();
     const int C = s->NumeroDeClasses;
     const tRegistroGrafico& f = *FormatoAtual;
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     chart.DefineEscalas(0, MinimoEscala, C + 0.8L, MaximoEscala);
     chart.EscalaX.Automatica = false;
     chart.EscalaX.FormataRotulo = RotuloSemCasas;
@@ -354,7 +354,7 @@ void TIL_Ogiva::EscreveConteudo(int Argumento) {
         MinimoEscala = 0;
         MaximoEscala = 100;
     }
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     chart.DefineEscalas(0, MinimoEscala, C + 1, MaximoEscala);
     chart.EscalaX.Automatica = false;
     chart.EscalaX.FormataRotulo = RotuloSemCasas;
@@ -673,7 +673,7 @@ void TIL_GrafOutliers::EscreveComentarios() {
 }
 
 void TIL_GrafOutliers::DesenhaGrafico() {
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     const tEixoGrafico& y = FormatoAtual->EixoY;
     chart.Titulo.Texto =
         Modo == ModalidadeDescritiva ? QStringLiteral("Elementos discrepantes") : QStringLiteral("\"Outliers\"");

@@ -90,7 +90,7 @@ tItemMultiGraficos::tItemMultiGraficos(tContextoDosItens& Contexto, const QStrin
                                        uint8_t Categoria, uint8_t Subtipo, uint8_t Modos)
     : tItemGraficoXYAmostragem(Contexto, Titulo, Tipo, Categoria, Subtipo, Modos) {
     FormatoGrafico.FormatoMultiGrafico = 1;
-    tEstadoDosEixos& e = EstadoDosEixos();
+    tEstadoDosEixos& e = Contexto.EstadoDosEixos;
     const tOpcoesRelatorio& o = Estado().OpcoesRelatorio;
     e.DigitosX = e.DigitosY = o.NumDigitos;
     e.DecimaisX = e.DecimaisY = o.NumDecimais;
@@ -355,7 +355,7 @@ long double tItemMultiGraficos::PassoDoEixo(const tEixoGrafico& Eixo) {
 }
 
 void tItemMultiGraficos::DefineEscalaResolucao(const tRegistroGrafico& F) {
-    const TAChart& chart = ChartDosGraficos();
+    const TAChart& chart = Contexto.Chart();
     EscalaResolucao = (long double)ResolucaoValida(F.Resolucao) / (chart.Resolucao > 0 ? chart.Resolucao : 96);
 }
 
@@ -367,7 +367,7 @@ TFonte tItemMultiGraficos::FonteEscalada(const tRegistroFonte& Registro) const {
 }
 
 void tItemMultiGraficos::ConfiguraGraficoDaLista(const tRegistroGrafico& F) {
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     const int telaPpp = chart.Resolucao > 0 ? chart.Resolucao : 96;
     const int dpi = ResolucaoValida(F.Resolucao);
     DefineEscalaResolucao(F);

@@ -261,11 +261,11 @@ void TIl_Regressao2D::DesenhaGrafico(tRegistroGrafico& F) {
     tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     const QString nomeY = nomeDaVariavel(sistema(), 1), nomeX = nomeDaVariavel(sistema(), F.VariavelX);
     chart.Titulo.Texto = nomeY + QStringLiteral(" \u00D7 ") + nomeX;
     VariavelEmDesenho = F.VariavelX;
-    tEstadoDosEixos& estado = EstadoDosEixos();
+    tEstadoDosEixos& estado = Contexto.EstadoDosEixos;
     estado.VariavelX = VariavelEmDesenho;
     estado.VariavelY = 1;
     FormataX = [this](QString& t, long double v) { FormataValorVariavelX(t, v); };
@@ -812,7 +812,7 @@ void TIl_Regressao3D::DesenhaGrafico(tRegistroGrafico& F) {
     tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     // The surface draws its own axes.
     for (TEscalaChart* e : {&chart.EscalaX, &chart.EscalaY}) {
         e->Automatica = true;
@@ -861,7 +861,7 @@ void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
     tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     for (TEscalaChart* e : {&chart.EscalaX, &chart.EscalaY}) {
         e->Automatica = true;
         e->MostraMarcas = e->MostraGrade = false;
@@ -884,7 +884,7 @@ void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
                             AlturaTexto(QStringLiteral("1"), valores.ParaQFont()) + int(std::lround(dpi / 25.4 * 6)) +
                             int(std::lround(dpi / 25.4 * 2));
     chart.DefineEscalas(x1, y1, x2, y2);
-    tEstadoDosEixos& estado = EstadoDosEixos();
+    tEstadoDosEixos& estado = Contexto.EstadoDosEixos;
     estado.VariavelX = F.VariavelX;
     estado.VariavelY = F.VariavelY;
     if (F.EixoX.EscalaSimbolica)

@@ -35,11 +35,10 @@ struct Extremos {
 };
 
 // The steps of a chart of the list and the label formats of its axes.
-void passos(TAChart& Chart, const tRegistroGrafico& F, long double PassoX, long double PassoY) {
+void passos(TAChart& Chart, tEstadoDosEixos& e, const tRegistroGrafico& F, long double PassoX, long double PassoY) {
     Chart.EscalaX.Passo = PassoX;
     Chart.EscalaY.Passo = PassoY;
     Chart.EscalaX.MostraGrade = Chart.EscalaY.MostraGrade = true;
-    tEstadoDosEixos& e = EstadoDosEixos();
     e.DecimaisX = F.EixoX.Decimais;
     e.DecimaisY = F.EixoY.Decimais;
     e.SemNotacaoX = F.EixoX.SemNotacaoCientifica;
@@ -114,18 +113,18 @@ void TIL_Multicolinearidade::DesenhaGrafico(tRegistroGrafico& F) {
     tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = Contexto.Chart();
     VariavelEmDesenho = F.VariavelX;
     QString nome;
     NomeVariavelX(VariavelEmDesenho, nome);
     chart.Titulo.Texto = QStringLiteral("Resíduos x ") + nome;
-    EstadoDosEixos().VariavelX = VariavelEmDesenho;
+    Contexto.EstadoDosEixos.VariavelX = VariavelEmDesenho;
     if (F.EixoX.EscalaSimbolica)
         chart.EscalaX.FormataRotulo = [this](QString& t, long double v) { FormataEixoXSimbolico(t, v); };
     else
         chart.EscalaX.FormataRotulo = [this](QString& t, long double v) { FormataValorEixoX(t, v); };
     chart.EscalaY.FormataRotulo = [this](QString& t, long double v) { FormataValorEixoY(t, v); };
-    passos(chart, F, PassoDoEixo(F.EixoX), PassoDoEixo(F.EixoY));
+    passos(chart, Contexto.EstadoDosEixos, F, PassoDoEixo(F.EixoX), PassoDoEixo(F.EixoY));
     chart.EscalaX.Automatica = chart.EscalaY.Automatica = false;
     chart.TituloX.Texto = nome;
     chart.TituloY.Texto = QStringLiteral("Resíduo");
@@ -260,20 +259,20 @@ void TIL_ResxNUsadas_DesvxVar::DesenhaGrafico(tRegistroGrafico& F) {
     tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
-    TAChart& chart = ChartDosGraficos();
-    EstadoDosEixos().VariavelX = F.ColunaX;
+    TAChart& chart = Contexto.Chart();
+    Contexto.EstadoDosEixos.VariavelX = F.ColunaX;
     if (F.EixoX.EscalaSimbolica)
         chart.EscalaX.FormataRotulo = [this](QString& t, long double v) {
             const TGridOrvanDados* g = Contexto.Planilha;
             if (g)
-                t = g->TextoDoValor(EstadoDosEixos().VariavelX, v);
+                t = g->TextoDoValor(Contexto.EstadoDosEixos.VariavelX, v);
             else
                 FormataValorEixoX(t, v);
         };
     else
         chart.EscalaX.FormataRotulo = [this](QString& t, long double v) { FormataValorEixoX(t, v); };
     chart.EscalaY.FormataRotulo = [this](QString& t, long double v) { FormataValorEixoY(t, v); };
-    passos(chart, F, PassoDoEixo(F.EixoX), PassoDoEixo(F.EixoY));
+    passos(chart, Contexto.EstadoDosEixos, F, PassoDoEixo(F.EixoX), PassoDoEixo(F.EixoY));
     const QString nome = nomeDaColuna(sistema(), F.ColunaX);
     chart.TituloX.Texto = nome;
     if (Modo == 1) {

@@ -1,5 +1,6 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 
+#include "base/core/AChart.h"
 #include "base/core/Conversoes.h"
 #include "base/core/Ligacoes.h"
 #include "base/core/OpcoesRelatorio.h"
@@ -598,6 +599,12 @@ const tAvaliando& AvaliandoDosItens(const tContextoDosItens& Contexto) {
     LigacaoAusente("itens.Avaliando");
     static const tAvaliando semDados;
     return semDados;
+}
+
+TAChart& tContextoDosItens::Chart() {
+    if (ChartEmprestado) return *ChartEmprestado;
+    if (!chartProprio_) chartProprio_ = std::make_shared<TAChart>();
+    return *chartProprio_;
 }
 
 uint8_t tContextoDosItens::ModoAtual(uint8_t SemModo) const {

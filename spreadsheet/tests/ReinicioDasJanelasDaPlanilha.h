@@ -3,13 +3,11 @@
 #include "spreadsheet/tests/ReinicioDaPlanilha.h"
 #include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
-#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 
 // Only the windows' own globals, for the binaries of the layers above that reset the core units themselves.
 inline void ReiniciaJanelasDaPlanilha() {
     ReiniciaCnfLayOutPlanilha();
     ReiniciaDialogArquivos();
-    ReiniciaOrdenacaoPlanilha();
 }
 
 inline void ReiniciaEstadoDasJanelasDaPlanilha() {

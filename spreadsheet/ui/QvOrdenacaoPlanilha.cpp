@@ -8,15 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-bool OrdemCrescente = true;
-int ColunaParaOrdenar = -1;
-
-void ReiniciaOrdenacaoPlanilha() {
-    OrdemCrescente = true;
-    ColunaParaOrdenar = -1;
-}
-
-TFOrdenarPlanilha::TFOrdenarPlanilha(QWidget* pai) : QDialog(pai) {
+TFOrdenarPlanilha::TFOrdenarPlanilha(tEscolhaDeOrdenacao& Escolha, QWidget* pai) : QDialog(pai), escolha_(Escolha) {
     setWindowTitle(QStringLiteral(" Ordenar a planilha"));
     LBColunasDisponiveis = new QListWidget(this);
     LBColunasDisponiveis->setGeometry(8, 8, 240, 209);
@@ -40,8 +32,8 @@ TFOrdenarPlanilha::TFOrdenarPlanilha(QWidget* pai) : QDialog(pai) {
     BtnCancelar->setGeometry(260, 186, 122, 28);
     connect(BtnOrdenar, &QPushButton::clicked, ActOrdenar, &QAction::trigger);
     connect(BtnCancelar, &QPushButton::clicked, ActCancelar, &QAction::trigger);
-    connect(RBSentidoCrescente, &QRadioButton::clicked, this, [] { OrdemCrescente = true; });
-    connect(RBSentidoDecrescente, &QRadioButton::clicked, this, [] { OrdemCrescente = false; });
+    connect(RBSentidoCrescente, &QRadioButton::clicked, this, [this] { escolha_.OrdemCrescente = true; });
+    connect(RBSentidoDecrescente, &QRadioButton::clicked, this, [this] { escolha_.OrdemCrescente = false; });
     connect(LBColunasDisponiveis, &QListWidget::currentRowChanged, this, [this] { habilita(); });
     FixaTamanhoCliente(this, 390, 225);
     habilita();
@@ -57,11 +49,11 @@ void TFOrdenarPlanilha::PreencheColunas(const QStringList& Nomes, int Quantidade
     LBColunasDisponiveis->clear();
     LBColunasDisponiveis->addItem(QStringLiteral("Número das linhas"));
     for (int c = 1; c <= Quantidade; ++c) LBColunasDisponiveis->addItem(c < Nomes.size() ? Nomes[c] : QString());
-    (OrdemCrescente ? RBSentidoCrescente : RBSentidoDecrescente)->setChecked(true);
+    (escolha_.OrdemCrescente ? RBSentidoCrescente : RBSentidoDecrescente)->setChecked(true);
     habilita();
 }
 
 void TFOrdenarPlanilha::done(int r) {
-    ColunaParaOrdenar = LBColunasDisponiveis->currentRow();
+    escolha_.ColunaParaOrdenar = LBColunasDisponiveis->currentRow();
     QDialog::done(r);
 }

@@ -8,12 +8,12 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-// The direction chosen last (program-wide; ascending when the program starts) and the entry chosen at the
-// last closing (0 row numbers, k column k, -1 none).
-extern bool OrdemCrescente;
-extern int ColunaParaOrdenar;
-// Both back to their values at start.
-void ReiniciaOrdenacaoPlanilha();
+// What the dialog was last left with, kept by the window that sorts so that the next showing starts from it: the
+// direction (ascending at first) and the entry chosen at the last closing (0 row numbers, k column k, -1 none).
+struct tEscolhaDeOrdenacao {
+    bool OrdemCrescente = true;
+    int ColunaParaOrdenar = -1;
+};
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
 // base); its tests reach them through Controles().
@@ -30,7 +30,8 @@ struct TControlesDaOrdenacao {
 class TFOrdenarPlanilha : public QDialog, private TControlesDaOrdenacao {
     Q_OBJECT
 public:
-    explicit TFOrdenarPlanilha(QWidget* pai = nullptr);
+    // The dialog shows Escolha and leaves its choice there.
+    explicit TFOrdenarPlanilha(tEscolhaDeOrdenacao& Escolha, QWidget* pai = nullptr);
     template <class Chave = TChaveDosTestes> const TControlesDaOrdenacao& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
@@ -41,4 +42,6 @@ public:
 
 private:
     void habilita();
+
+    tEscolhaDeOrdenacao& escolha_;
 };

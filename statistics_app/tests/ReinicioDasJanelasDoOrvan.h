@@ -12,5 +12,4 @@ inline void ReiniciaEstadoDasJanelasDoOrvan() {
     ReiniciaConfiguraRelatorio();
     ReiniciaEstadoDoOrvan();
     ReiniciaJanelasDaRegressao();
-    ReiniciaUnidadeOrvan();
 }

@@ -25,13 +25,10 @@ namespace {
 
 bool dialogoDoItem() { return ExisteFConfiguraItemRelatorio(); }
 
-// The window the start-up was linked to: its context holds the statistical mode (the link table takes plain
-// functions).
-QPointer<TFOrvan> janelaLigada;
-
 // Every interface and hook that the statistics program must have installed once it runs; the main window and
-// the report forms fill theirs when they are made, the rest is installed below.
-void registraLigacoes(tContextoDosItens& Itens) {
+// the report forms fill theirs when they are made, the rest is installed below. Janela is the window the
+// start-up was linked to, whose context holds the statistical mode.
+void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela) {
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     RegistraLigacao(QStringLiteral("relatorio.DefineEstimativaNosItens"),
                     [] { return bool(relatorio::ServicosDeRelatorio().DefineEstimativaNosItens); });
@@ -83,8 +80,8 @@ void registraLigacoes(tContextoDosItens& Itens) {
     RegistraLigacao(QStringLiteral("arquivos.GravacaoCancelada"), [] { return bool(FArquivos()->GravacaoCancelada); });
     RegistraLigacao(QStringLiteral("arquivos.ExportaAmostra"), [] { return bool(FArquivos()->ExportaAmostra); });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
-    RegistraLigacao(QStringLiteral("modalidade.AoMudarModalidade"), [] {
-        return janelaLigada && bool(janelaLigada->Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade);
+    RegistraLigacao(QStringLiteral("modalidade.AoMudarModalidade"), [&Janela] {
+        return Janela && bool(Janela->Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade);
     });
     RegistraLigacao(QStringLiteral("criterios.ExecutaSaneamentoAutomatico"),
                     [] { return bool(ExecutaSaneamentoAutomatico); });
@@ -102,7 +99,7 @@ void LiberaFormulariosDaPartida() { ReiniciaConfiguraRelatorio(); }
 
 TInicioDoOrvan::TInicioDoOrvan(TContextoDoOrvan& Contexto) {
     anteriores_ = InstalaServicos(&servicos_);
-    registraLigacoes(Contexto.Itens);
+    registraLigacoes(Contexto.Itens, janela_);
     MarcaProgramaEmExecucao(true);
 }
 
@@ -113,7 +110,8 @@ TInicioDoOrvan::~TInicioDoOrvan() {
 }
 
 void TInicioDoOrvan::LigaJanela(TFOrvan& Janela) {
-    janelaLigada = &Janela;
+    janela_ = &Janela;
+    servicos_.LigaJanela(&Janela);
     // The regression layer reaches the report items through these: the statistic the user chose in the
     // best-models window, and the items' preparation after a search or a model choice.
     // A second link puts back what the first found before it installs its own.

@@ -6,6 +6,7 @@
 #include "regression/core/ServicosDeRelatorio.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 
+#include <QPointer>
 #include <functional>
 
 class TFOrvan;
@@ -36,5 +37,6 @@ public:
 private:
     TServicosOrvan servicos_;
     TServicos* anteriores_ = nullptr;
+    QPointer<TFOrvan> janela_;
     TTroca<relatorio::tServicosDeRelatorio> relatorio_;
 };

@@ -44,15 +44,7 @@
 #include <QTimer>
 #include <QUrl>
 
-QFont FontePadraoDados;
-QFont FontePadraoTitulos;
-QFont FontePadraoIndices;
-
-void ReiniciaUnidadeOrvan() { FontePadraoDados = FontePadraoTitulos = FontePadraoIndices = QFont(); }
-
 namespace {
-
-TFOrvan* janela_ = nullptr;
 
 constexpr int NumeroDeRecentes = 30;
 constexpr int ItensRecentesNoMenu = 9;
@@ -60,11 +52,8 @@ const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
 
 } // namespace
 
-TFOrvan* FOrvan() { return janela_; }
-
 TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* pai)
     : QMainWindow(pai), Argumentos(Args), contexto_(Contexto) {
-    janela_ = this;
     setObjectName(QStringLiteral("FOrvan"));
     setWindowTitle(QStringLiteral("Orvan Vivo"));
     TipoDoModulo = 0;
@@ -133,7 +122,6 @@ TFOrvan::~TFOrvan() {
     qApp->removeEventFilter(this);
     // FormDestroy: the report tabs go with the tab set; no hook this window installed outlives it.
     ligacoes_.RestauraTodas();
-    if (janela_ == this) janela_ = nullptr;
 }
 
 void TFOrvan::recriaSistemaEPesquisa() {

@@ -9,6 +9,7 @@
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/ui/ControlesDoOrvan.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
@@ -685,10 +686,14 @@ private:
     // Set while the question about a report name in use is open: it takes the focus from the name box, which
     // would confirm a second time.
     bool confirmandoNomeDoLaudo_ = false;
+    // The default look of the sheet, copies of the sample grid's design font (titles in bold); the command that
+    // restores the default look and the look dialog read them.
+    QFont FontePadraoDados;
+    QFont FontePadraoTitulos;
+    QFont FontePadraoIndices;
+    // The sort dialog's last choice, shown again at its next showing.
+    tEscolhaDeOrdenacao ordenacao_;
 };
-
-// The one main window while it exists.
-TFOrvan* FOrvan();
 
 // The current file name of Estado without folder and extension.
 QString NomeDoArquivoSemExtensao(const tEstadoDoOrvan& Estado);
@@ -701,12 +706,3 @@ QString TextoDasAlteracoesNaoGravadas(uint8_t Bits);
 
 // The change handler of the statistical mode: the mode's default criteria table becomes the active one.
 void AoMudarModalidade(uint8_t Modo);
-
-// The default look of the sheet, copies of the sample grid's design font (titles in bold); the command that
-// restores the default look and the look dialog read them.
-extern QFont FontePadraoDados;
-extern QFont FontePadraoTitulos;
-extern QFont FontePadraoIndices;
-
-// The globals above back to their values at program start (no file, no default look).
-void ReiniciaUnidadeOrvan();

@@ -212,12 +212,12 @@ void TFOrvan::ActionRenumerarLinhasExecute() {
 void TFOrvan::ActionOrdenarLinhasExecute() {
     if (!GridAmostra->Editavel()) return;
     TGridOrvanDados& d = GridAmostra->Dados();
-    TFOrdenarPlanilha dlg(this);
+    TFOrdenarPlanilha dlg(ordenacao_, this);
     QStringList nomes;
     for (int c = 0; c < d.ColCount(); ++c) nomes << d.Celula(c, 0);
     dlg.PreencheColunas(nomes, d.UltimaColunaUsada());
-    if (Servicos().ExecutaModal(dlg) != mrOk || ColunaParaOrdenar < 0) return;
-    OrdenaLinhas(d, ColunaParaOrdenar, OrdemCrescente);
+    if (Servicos().ExecutaModal(dlg) != mrOk || ordenacao_.ColunaParaOrdenar < 0) return;
+    OrdenaLinhas(d, ordenacao_.ColunaParaOrdenar, ordenacao_.OrdemCrescente);
     GridAmostraGridModificado();
     GridAmostra->viewport()->update();
 }

@@ -326,8 +326,11 @@ void TFOrvan::CriaPaginaDoLaudo() {
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
     TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this, *this));
     GridItensLaudo->installEventFilter(new TFiltroDaLista(*this));
-    // The chart items draw on the one chart host, made with the window.
-    FormChart();
+    // The chart items draw on the one chart host, made with the window; the host may go at the application's end
+    // before the window does.
+    TFormChart* hospedeiro = FormChart();
+    ligacoes_.Troca(Contexto().Itens.ChartEmprestado, &hospedeiro->ChartOrvan());
+    connect(hospedeiro, &QObject::destroyed, this, [this] { Contexto().Itens.ChartEmprestado = nullptr; });
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
     CriaComandosDeVistaDoLaudo();
     CriaEstiloDasAbas();

@@ -22,7 +22,7 @@ void TFOrvan::TrataExcecao(std::exception_ptr Excecao) {
         // The dialog comes back until the user stays or the window really closed: a failed copy or a refused
         // close leaves every choice open again.
         for (;;) {
-            const int r = MostraErroInesperado(Excecao);
+            const int r = MostraErroInesperado(this, Excecao);
             if (r == erReiniciar) {
                 if (GravaCopiaDeRecuperacao() && FechaEReinicia(CopiaDeRecuperacao)) return;
             } else if (r == erSair) {
@@ -33,7 +33,7 @@ void TFOrvan::TrataExcecao(std::exception_ptr Excecao) {
         }
     }
     ProximaExcecaoPrincipal = true;
-    const int r = MostraErroDeRecuperacao(Excecao);
+    const int r = MostraErroDeRecuperacao(this, Excecao);
     if (r == erReiniciar) {
         FechaEReinicia(ArquivoNenhum);
     } else if (r == erSair) {
@@ -58,7 +58,7 @@ bool TFOrvan::GravaCopiaDeRecuperacao() {
     if (!gravou) return false;
     // A restarter that cannot run is found out before the window closes: the copy stays where it is and the
     // dialog offers the other choices again.
-    if (MostraReiniciadorIndisponivel()) return false;
+    if (MostraReiniciadorIndisponivel(this)) return false;
     CopiaDeRecuperacao = nome;
     return true;
 }
@@ -69,7 +69,7 @@ bool TFOrvan::FechaEReinicia(const QString& Arquivo) {
     const bool sairAoFechar = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     const bool fechou = close();
-    if (fechou) ReiniciaComArquivo(Arquivo);
+    if (fechou) ReiniciaComArquivo(this, Arquivo);
     QGuiApplication::setQuitOnLastWindowClosed(sairAoFechar);
     // The program ends here, even when the restart window had to say why the restarter did not start.
     if (fechou && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

@@ -100,15 +100,15 @@ void TFReset::reject() {
     if (Erro) done(mrOk);
 }
 
-bool ReiniciaComArquivo(const QString& Arquivo) {
-    TFReset janela(FOrvan());
+bool ReiniciaComArquivo(QWidget* Janela, const QString& Arquivo) {
+    TFReset janela(Janela);
     janela.DefineReinicio(Arquivo);
     ExecutaModal(janela);
     return janela.ReiniciadorIniciado();
 }
 
-bool MostraReiniciadorIndisponivel() {
-    TFReset janela(FOrvan());
+bool MostraReiniciadorIndisponivel(QWidget* Janela) {
+    TFReset janela(Janela);
     const QString impedimento = janela.ImpedimentoDoReiniciador();
     if (impedimento.isEmpty()) return false;
     janela.MostraErro(impedimento);

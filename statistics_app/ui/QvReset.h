@@ -50,7 +50,7 @@ private:
 };
 
 // Shows the restart window for Arquivo; true when the restarter started.
-bool ReiniciaComArquivo(const QString& Arquivo);
+bool ReiniciaComArquivo(QWidget* Janela, const QString& Arquivo);
 // When the restarter cannot be started, the restart window says why until a key is pressed, and the answer is
 // true; false when the restarter is ready.
-bool MostraReiniciadorIndisponivel();
+bool MostraReiniciadorIndisponivel(QWidget* Janela);

@@ -39,7 +39,7 @@ QLabel* RotuloDoErro(QWidget* pai, const char* nome, const QString& texto) {
     return l;
 }
 
-TFExitProc::TFExitProc(QWidget* pai) : QDialog(pai) {
+TFExitProc::TFExitProc(TFOrvan* Janela) : QDialog(Janela), janela_(Janela) {
     setObjectName(QStringLiteral("FExitProc"));
     setWindowTitle(QStringLiteral("  Erro inesperado durante processamento dos dados"));
     setModal(true);
@@ -121,7 +121,7 @@ TFExitProc::TFExitProc(QWidget* pai) : QDialog(pai) {
                                    "daquele que\r\n   estava em uso para preservar os dados anteriores no caso dos "
                                    "dados atuais estarem corrompidos    "),
                     mtInformation, mbOK, 0);
-        if (TFOrvan* j = FOrvan()) j->ActionGravarComoExecute();
+        if (janela_) janela_->ActionGravarComoExecute();
         if (MensagemDlg(QStringLiteral("    Sair do Orvan Vivo?   "), mtInformation, mbYes | mbNo | mbCancel, 0) ==
             mrYes)
             done(erSair);
@@ -140,8 +140,8 @@ void TFExitProc::reject() {}
 
 void TFExitProc::closeEvent(QCloseEvent* e) { e->ignore(); }
 
-int MostraErroInesperado(std::exception_ptr Excecao) {
-    TFExitProc dialogo(FOrvan());
+int MostraErroInesperado(TFOrvan* Janela, std::exception_ptr Excecao) {
+    TFExitProc dialogo(Janela);
     QString texto;
     MensagemDaExcecao(Excecao, texto);
     dialogo.DefineTextoDoErro(texto);

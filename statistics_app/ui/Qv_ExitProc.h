@@ -2,15 +2,19 @@
 // The main error dialog: shown for an unexpected error in a command; it offers to stay, to restart with the
 // current data, to save and quit, or to quit. Its answers are those of statistics_app/core/Recuperacao.h.
 #include <QDialog>
+#include <QPointer>
 #include <exception>
 
 class QLabel;
 class QPushButton;
+class TFOrvan;
 
 class TFExitProc : public QDialog {
     Q_OBJECT
 public:
-    explicit TFExitProc(QWidget* pai = nullptr);
+    // Janela: the main window, which saves the data under another name before the program ends (none: nothing to
+    // save).
+    explicit TFExitProc(TFOrvan* Janela = nullptr);
 
     // The error's own text, beside the title.
     void DefineTextoDoErro(const QString& Texto);
@@ -34,10 +38,11 @@ private:
     QPushButton* BtnSairSemGravar = nullptr;
     // Raises a forced error; kept hidden.
     QPushButton* BtnTeste = nullptr;
+    QPointer<TFOrvan> janela_;
 };
 
-// Shows the dialog modally for Excecao; 100 restart, 200 stay, 300 leave.
-int MostraErroInesperado(std::exception_ptr Excecao);
+// Shows the dialog over Janela modally for Excecao; 100 restart, 200 stay, 300 leave.
+int MostraErroInesperado(TFOrvan* Janela, std::exception_ptr Excecao);
 
 // Pieces shared by both error dialogs. Their captions and hints are written with "\r\n" line breaks, which a
 // widget wants as "\n".

@@ -81,8 +81,8 @@ void TFExitProcAlternativa::DefineTextoDoErro(const QString& Texto) {
 
 void TFExitProcAlternativa::reject() { done(mrCancel); }
 
-int MostraErroDeRecuperacao(std::exception_ptr Excecao) {
-    TFExitProcAlternativa dialogo(FOrvan());
+int MostraErroDeRecuperacao(QWidget* Janela, std::exception_ptr Excecao) {
+    TFExitProcAlternativa dialogo(Janela);
     QString texto;
     MensagemDaExcecao(Excecao, texto);
     dialogo.DefineTextoDoErro(texto);

@@ -30,4 +30,4 @@ private:
 };
 
 // Shows the dialog modally for Excecao; 100 restart empty, 200 or 2 (its close box) stay, 300 leave.
-int MostraErroDeRecuperacao(std::exception_ptr Excecao);
+int MostraErroDeRecuperacao(QWidget* Janela, std::exception_ptr Excecao);

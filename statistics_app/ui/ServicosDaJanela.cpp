@@ -68,8 +68,10 @@ void RecriaSistemaEPesquisa(TContextoDoOrvan& Contexto, TGradeSistemaDaJanela& G
     estado.Pesquisa()->NumeroDeModelos = 0;
 }
 
+void TServicosOrvan::LigaJanela(TFOrvan* Janela) { janela_ = Janela; }
+
 void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) {
-    TFOrvan* janela = FOrvan();
+    TFOrvan* janela = janela_;
     if (!janela || !janela->TabelasDeVariaveis()) return;
     tTabelaDeOpcoes tabela;
     for (const TOpcaoDoArquivo& o : Opcoes) tabela.push_back({o.texto, o.valor});

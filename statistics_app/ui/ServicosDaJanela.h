@@ -7,8 +7,10 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 
 #include <QColor>
+#include <QPointer>
 
 class QWidget;
+class TFOrvan;
 class TGridOrvan;
 struct TContextoDoOrvan;
 
@@ -29,9 +31,14 @@ private:
 // The services the program installs in its main: the value tables a file brings go to the main window's store.
 class TServicosOrvan : public TServicosJanelas {
 public:
+    // The window whose store takes the tables (none: they are not kept).
+    void LigaJanela(TFOrvan* Janela);
     void GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) override;
     // The reports a file brings are kept for the main window's tabs, to be written back when the sheet is saved.
     TLaudoDoArquivo* CriaLaudo(const QString& Nome) override;
+
+private:
+    QPointer<TFOrvan> janela_;
 };
 
 // Makes the regression system and the model search of Contexto on the main window's grid as Grade shows it, with

@@ -5,7 +5,6 @@
 #include <QPrinterInfo>
 
 tImpressora* Impressora = nullptr;
-bool AbortarPrograma = false;
 
 tImpressora::tImpressora() = default;
 tImpressora::~tImpressora() = default;
@@ -57,6 +56,5 @@ bool SondaImpressora(const std::function<void(const QString&)>& Avisa) {
         Avisa(MensagemSemImpressora());
     else
         QMessageBox::critical(nullptr, QString(), MensagemSemImpressora(), QMessageBox::Ok);
-    AbortarPrograma = true;
     return false;
 }

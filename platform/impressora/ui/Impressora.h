@@ -28,12 +28,11 @@ private:
 
 // The one instance, made by SondaImpressora.
 extern tImpressora* Impressora;
-// Set by the probe when the program must end before showing any window.
-extern bool AbortarPrograma;
 
 // Text shown when no printer can be used.
 QString MensagemSemImpressora();
 
 // Probes the default printer; on failure shows MensagemSemImpressora through Avisa (by default a message box
-// with one OK button) and sets AbortarPrograma. True when a printer (possibly the PDF one) can be used.
+// with one OK button). True when a printer (possibly the PDF one) can be used; false: the program must end
+// before showing any window.
 bool SondaImpressora(const std::function<void(const QString&)>& Avisa = {});

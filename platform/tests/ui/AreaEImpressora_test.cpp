@@ -32,9 +32,7 @@ TEST(AreaDeTransferencia, ParesEmOrdemEParadaNoVazio) {
 
 TEST(Impressora, PdfContaComoPadraoSemImpressoras) {
     QString avisado;
-    AbortarPrograma = false;
     EXPECT_TRUE(SondaImpressora([&](const QString& m) { avisado = m; }));
-    EXPECT_FALSE(AbortarPrograma);
     EXPECT_TRUE(avisado.isEmpty());
     ASSERT_NE(Impressora, nullptr);
     ASSERT_NE(Impressora->Impressora(), nullptr);

@@ -42,7 +42,6 @@ protected:
         sistema.CalculaResiduos();
         sistema.OrdenaResiduos();
         sistema.CalculaAlavancagens();
-        RestauraEstadoDosEixos();
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
         CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));

@@ -55,11 +55,6 @@ protected:
     const std::vector<int> numeros{21, 22, 23, 24, 25, 26, 27, 28};
     const int naoUsada = 5;
 
-    void SetUp() override {
-        AmostraAjustada::SetUp();
-        RestauraEstadoDosEixos();
-    }
-
     void AjustaAmostra(const std::vector<std::vector<long double>>& xs, const std::vector<long double>& y,
                        const std::vector<int>& naoUsadas, const std::vector<int>& nums) {
         QStringList nomes;
@@ -765,7 +760,6 @@ class GraficosNaPlanilha : public AmostraDeAnalise {
 protected:
     void SetUp() override {
         AmostraDeAnalise::SetUp();
-        RestauraEstadoDosEixos();
         NumerosLongos();
     }
     void NumerosLongos() {

@@ -55,10 +55,6 @@ std::vector<long double> ajusteIndependente() {
 
 class MultiGraficos : public AmostraAjustada {
 protected:
-    void SetUp() override {
-        AmostraAjustada::SetUp();
-        RestauraEstadoDosEixos();
-    }
     void AjustaQuatro() {
         Ajusta({X1, X2, X3, X4}, Y, {2, 1, 1, 2, 8});
         grade.variaveis[1].tipo = tvDicotomica;
@@ -426,7 +422,7 @@ TEST_F(MultiGraficos, PassoFixoEAssinaturaDeCadaGrafico) {
     auto p = NovoItem<TIl_Regressao2D>(contexto);
     TIl_Regressao2D& item = *p;
     item.MontaListaGraficos();
-    TAChart& chart = ChartDosGraficos();
+    TAChart& chart = contexto.Chart();
     tRegistroGrafico antes = item.Graficos[0];
     antes.EixoY.Modo = 1;
     antes.EixoY.Divisoes = 7;

@@ -84,9 +84,9 @@ TEST(LocalizaTexto, DialogoAlvoBotoesEResultados) {
 }
 
 TEST(OrdenarPlanilha, ColunasSentidoEEscolha) {
-    OrdemCrescente = true;
+    tEscolhaDeOrdenacao escolha;
     {
-        TFOrdenarPlanilha f;
+        TFOrdenarPlanilha f(escolha);
         f.PreencheColunas({"", "Área", "Preço"}, 2);
         ASSERT_EQ(f.Controles().LBColunasDisponiveis->count(), 3);
         EXPECT_EQ(f.Controles().LBColunasDisponiveis->item(0)->text(), "Número das linhas");
@@ -97,11 +97,15 @@ TEST(OrdenarPlanilha, ColunasSentidoEEscolha) {
         f.Controles().ActOrdenar->trigger();
         EXPECT_EQ(f.result(), mrOk);
     }
-    EXPECT_EQ(ColunaParaOrdenar, 2);
-    TFOrdenarPlanilha f2;
+    EXPECT_EQ(escolha.ColunaParaOrdenar, 2);
+    TFOrdenarPlanilha f2(escolha);
     f2.PreencheColunas({"", "A"}, 1);
     EXPECT_TRUE(f2.Controles().RBSentidoDecrescente->isChecked());
-    OrdemCrescente = true;
+    // Another window's choice starts from the defaults.
+    tEscolhaDeOrdenacao outra;
+    TFOrdenarPlanilha f3(outra);
+    f3.PreencheColunas({"", "A"}, 1);
+    EXPECT_TRUE(f3.Controles().RBSentidoCrescente->isChecked());
 }
 
 TEST(AvisosBloqueio, TitulosBotaoEImagem) {

@@ -430,7 +430,7 @@ TEST_F(AlteracoesDaJanela, GravarEFecharDoDialogoDeErro) {
         dialogoDeGravar = true;
         static_cast<QDialog&>(d).reject();
     });
-    MostraErroInesperado(std::make_exception_ptr(std::runtime_error("falha")));
+    MostraErroInesperado(&j, std::make_exception_ptr(std::runtime_error("falha")));
     EXPECT_TRUE(dialogoDeGravar);
 }
 

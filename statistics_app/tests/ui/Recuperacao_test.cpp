@@ -137,9 +137,8 @@ TEST_F(Recuperacao, DialogosSeAlternamAVistaDaEscolha) {
     QString texto;
     MensagemDaExcecao(std::make_exception_ptr(EZeroDivide()), texto);
     EXPECT_EQ(erros.value(0), QStringLiteral("(") + texto + QStringLiteral(")"));
-    // The alternative's close box means staying: the window is still there and the next error is the main one's.
+    // The alternative's close box means staying: the next error is the main one's.
     EXPECT_TRUE(j.ExcecaoNoDialogoPrincipal());
-    EXPECT_EQ(FOrvan(), &j);
 }
 
 TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
@@ -159,7 +158,7 @@ TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
         SCOPED_TRACE(std::string(c.botao) + " " + std::to_string(c.respostas.last()));
         TGravadorJanelas g(c.respostas, mrCancel);
         g.Roteiros = {[&](QDialog& d) { clica(d, c.botao); }};
-        EXPECT_EQ(MostraErroInesperado(std::make_exception_ptr(EOverflow())), c.resultado);
+        EXPECT_EQ(MostraErroInesperado(janela.get(), std::make_exception_ptr(EOverflow())), c.resultado);
         EXPECT_EQ(g.Mensagens.size(), c.respostas.size());
     }
     // Its close box and Escape leave it open.
@@ -170,7 +169,7 @@ TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
         d.reject();
         aberto = d.isVisible();
     }};
-    EXPECT_EQ(MostraErroInesperado(std::make_exception_ptr(EOverflow())), mrNone);
+    EXPECT_EQ(MostraErroInesperado(janela.get(), std::make_exception_ptr(EOverflow())), mrNone);
     EXPECT_TRUE(aberto);
 }
 
@@ -271,7 +270,6 @@ TEST_F(Recuperacao, FechamentoRecusadoNaoIniciaOReiniciador) {
     EXPECT_TRUE(perguntou);
     EXPECT_TRUE(QFile::exists(pastaRecuperadas() + QStringLiteral("Casa (recuperado).Qv3")));
     EXPECT_FALSE(QFile::exists(programas + QStringLiteral("args.txt")));
-    EXPECT_EQ(FOrvan(), &j);
 }
 
 TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
@@ -308,7 +306,7 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
             ASSERT_TRUE(QFile::setPermissions(programas + QStringLiteral("ReiniciarOrvanVizi"),
                                               QFile::ReadOwner | QFile::WriteOwner));
         }
-        TFOrvan& j = cria();
+        cria();
         if (!c.gravacao)
             contexto.Estado.NomeDoArquivoAtual = dir.filePath(QString(250, QLatin1Char('c')) + QStringLiteral(".Qv3"));
         TGravadorJanelas g({}, mrYes);
@@ -335,7 +333,6 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
         lancaExcecaoNumEvento();
         EXPECT_EQ(vistos, c.vistos);
         EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.aviso))) << aviso.toStdString();
-        EXPECT_EQ(FOrvan(), &j);
         EXPECT_FALSE(QFile::exists(programas + QStringLiteral("args.txt")));
         // The failed copy says nothing of its own: the dialog coming back is the answer.
         EXPECT_EQ(g.Mensagens.size(), 2) << g.Textos().join(QLatin1Char('|')).toStdString();
@@ -369,7 +366,7 @@ TEST_F(Recuperacao, CaixaDeFecharDoAlternativoEFicar) {
     cria();
     TGravadorJanelas g;
     g.Roteiros = {[](QDialog& d) { d.close(); }};
-    EXPECT_EQ(MostraErroDeRecuperacao(std::make_exception_ptr(EOverflow())), mrCancel);
+    EXPECT_EQ(MostraErroDeRecuperacao(janela.get(), std::make_exception_ptr(EOverflow())), mrCancel);
 }
 
 TEST_F(Recuperacao, AlternativoSemReiniciadorAvisaEFica) {
@@ -380,7 +377,7 @@ TEST_F(Recuperacao, AlternativoSemReiniciadorAvisaEFica) {
         clica(d, "BtnRestart");
         aberto = d.isVisible();
     }};
-    EXPECT_EQ(MostraErroDeRecuperacao(std::make_exception_ptr(EOverflow())), mrNone);
+    EXPECT_EQ(MostraErroDeRecuperacao(janela.get(), std::make_exception_ptr(EOverflow())), mrNone);
     EXPECT_TRUE(aberto);
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("\"ReiniciarOrvanVizi.exe\"")));

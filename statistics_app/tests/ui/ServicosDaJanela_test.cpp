@@ -4,6 +4,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -55,6 +56,15 @@ TEST_F(Servicos, SistemaEPesquisaComSeusCaminhos) {
     EXPECT_EQ(contexto.Estado.Pesquisa(), nullptr);
 }
 
+TEST_F(Servicos, GraficosDoLaudoDesenhamNoHospedeiroEnquantoAJanelaVive) {
+    TAChart& hospedeiro = FormChart()->ChartOrvan();
+    EXPECT_EQ(&contexto.Itens.Chart(), &hospedeiro);
+    // Once the window is gone its items draw on a control of their own, never through what it lent.
+    janela.reset();
+    EXPECT_EQ(contexto.Itens.ChartEmprestado, nullptr);
+    EXPECT_NE(&contexto.Itens.Chart(), &hospedeiro);
+}
+
 TEST_F(Servicos, MensagensChegamAoUsuario) {
     MensagemDaPesquisa m;
     m.Tipo = 2;
@@ -104,6 +114,7 @@ TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
 
 TEST_F(Servicos, TabelaQueVemNoArquivoVaiParaOArmazem) {
     TServicosOrvan servicos;
+    servicos.LigaJanela(janela.get());
     QString nome = QStringLiteral("Padrão");
     servicos.GravaTabelaComNomeUnico(nome, {{QStringLiteral("Alto"), 3}, {QStringLiteral("Baixo"), 1}}, 1);
     EXPECT_FALSE(nome.isEmpty());
