@@ -667,7 +667,7 @@ void TFConfiguraItemRelatorio::ligaComandos() {
 
 namespace {
 QString secaoDoDialogo(const tContextoDosItens* Itens) {
-    const uint8_t m = Itens ? Itens->ModoAtual(0) : 0;
+    const uint8_t m = Itens ? Itens->ModoAtual() : 0;
     return QStringLiteral("OpcoesRelatorio") + (m == 1 ? QLatin1Char('D') : QLatin1Char('I'));
 }
 } // namespace

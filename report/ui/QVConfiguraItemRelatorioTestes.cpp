@@ -397,7 +397,7 @@ void tPaginasTestes::BtnConSigOutliersClick() {
     const tContextoDosItens* itens = d_.ContextoDosItens();
     if (!itens) return;
     const RegraDeSaneamento antes = RegraDeSaneamento::Atual(*itens);
-    const int r = AbreTabelaDeCriterios(itens->Estado, 2, 12, itens->Modalidade, itens->EstadoDaJanela);
+    const int r = AbreTabelaDeCriterios(itens->Estado, 2, 12, &itens->Modalidade, &itens->EstadoDaJanela);
     const RegraDeSaneamento depois = RegraDeSaneamento::Atual(*itens);
     const bool mudou =
         r == mrYes &&
