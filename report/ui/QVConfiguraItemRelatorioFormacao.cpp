@@ -79,7 +79,7 @@ std::span<const tPaginaFormacao::tLinha> tPaginaFormacao::Caixas() {
 }
 
 void tPaginaFormacao::Monta() {
-    QWidget* pagina = d_.PaginaDeOpcoes(TipoFormacaoValores);
+    QWidget* pagina = d_.PaginaDeOpcoes(TipoFormacaoValores, {});
     auto* painel = new QFrame(pagina);
     painel->setObjectName(QStringLiteral("PainelTIL_FormacaoValores"));
     painel->move(0, 0);

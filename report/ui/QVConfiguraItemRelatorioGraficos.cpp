@@ -393,7 +393,7 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, tC
 } // namespace
 
 void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
-    QWidget* pagina = PaginaDeGraficos();
+    QWidget* pagina = paginaDeGraficos();
     PNL_Graficos = new QWidget(pagina);
     PNL_Graficos->setObjectName(QStringLiteral("PNL_Graficos"));
     PNL_Graficos->setGeometry(0, 0, 620, 40);

@@ -168,7 +168,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
     connect(TabSetMultiGraficos, &QTabBar::currentChanged, this, [this](int i) { TabSetMultiGraficosChange(i); });
 
     // The comment boxes of the regression charts (they live in the comments group while such an item is open).
-    QWidget* casa = PaginaDeGraficos();
+    QWidget* casa = paginaDeGraficos();
     auto caixa = [&](const char* Nome, const char* Texto, const char* Dica) {
         auto* c = new QCheckBox(QString::fromUtf8(Texto), casa);
         c->setObjectName(QLatin1String(Nome));
