@@ -154,8 +154,26 @@ public:
     const TInstantaneoDasColunas& Instantaneo() const { return InstantaneoDasColunas; }
     // The records the last recalculation of every record went through.
     int RegistrosRecalculados() const { return RegistrosProcessados; }
-    // What the record sheets' panel information item refers to (none: hidden).
-    QWidget* AlvoDoPainelDeInformacao() const { return AlvoDaInformacao; }
+    // Whether a cell editor of the grid is open over its cell.
+    bool HaEditorDaCelulaAberto() const { return editorDaCelulaAberto() != nullptr; }
+    // For the window's tests: what the record sheets' panel information item refers to (none: hidden), the grid's
+    // open cell editor, the record-sheet control bound to a column and the control under the mouse cursor.
+    template <class Chave = TChaveDosTestes> QWidget* AlvoDoPainelDeInformacao() const {
+        SoParaTestes<Chave>(*this);
+        return AlvoDaInformacao;
+    }
+    template <class Chave = TChaveDosTestes> QWidget* EditorDaCelulaAberto() const {
+        SoParaTestes<Chave>(*this);
+        return editorDaCelulaAberto();
+    }
+    template <class Chave = TChaveDosTestes> QWidget* ControldoField(const QString& campo) const {
+        SoParaTestes<Chave>(*this);
+        return controldoField(campo);
+    }
+    template <class Chave = TChaveDosTestes> QWidget* ControleSobOCursor() const {
+        SoParaTestes<Chave>(*this);
+        return controleSobOCursor();
+    }
 
     TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
     TControleTabelas& Tabelas() { return *tabelas_; }
@@ -294,8 +312,6 @@ public:
     // Leaving a cell editor stores its value; false when the field refuses it (said, and the editor keeps it).
     bool SaiDoEditorDaCelula(QWidget* editor);
     bool EhEditorDaCelula(const QObject* o) const;
-    // The grid's cell editor open over its cell, bound to its field; none when no editor is.
-    QWidget* EditorDaCelulaAberto() const;
     // Enter (para 0) or Tab (1) and Shift+Tab (-1) in a cell editor: the value stored, then the cursor moves as
     // the grid's Enter or Tab moves it.
     void AvancaDoEditorDaCelula(QWidget* editor, int para);
@@ -324,15 +340,12 @@ public:
     bool RegistroVazio() const;
     // --- record sheets, page switch, counters, column hint and equation fields (TFormKRQFichas.cpp,
     // TFormKRQEquacoes.cpp)
-    // The record-sheet control bound to the column, or none; the column of a control (left as it was when the
-    // control is bound to none).
-    QWidget* ControldoField(const QString& campo) const;
+    // The column of a record-sheet control (left as it was when the control is bound to none).
     void FieldDoControl(const QWidget* controle, QString& campo) const;
     // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
     // panel when none is; none on an empty sheet.
     TPainel* PainelPeloTitulo(const QString& titulo) const;
     TPainel* PainelSobOCursor() const;
-    QWidget* ControleSobOCursor() const;
     void MostraRegistroNasFichas();
     void PreparaFichas();
     void GravaRegistroNovo();
@@ -476,6 +489,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The grid's cell editor open over its cell, bound to its field; none when no editor is.
+    QWidget* editorDaCelulaAberto() const;
+    // The record-sheet control bound to the column, or none.
+    QWidget* controldoField(const QString& campo) const;
+    QWidget* controleSobOCursor() const;
     void criaAcoes();
     void criaMenus();
     void criaLayout();

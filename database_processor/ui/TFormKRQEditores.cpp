@@ -294,7 +294,7 @@ bool TFormKRQ::SaiDoEditorDaCelula(QWidget* editor) {
     return true;
 }
 
-QWidget* TFormKRQ::EditorDaCelulaAberto() const {
+QWidget* TFormKRQ::editorDaCelulaAberto() const {
     for (QWidget* e : std::initializer_list<QWidget*>{EditData, EditReal, EditInteiro, EditTexto})
         if (e->isVisible() && !e->property(PropriedadeDoCampo).toString().isEmpty()) return e;
     return nullptr;

@@ -230,7 +230,7 @@ void TFormKRQ::ligaFichasEEquacoes() {
 
 // ---------------------------------------------------------------- lookups
 
-QWidget* TFormKRQ::ControldoField(const QString& campo) const {
+QWidget* TFormKRQ::controldoField(const QString& campo) const {
     for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
         for (const auto& [edit, nome] : editsDoPainel(p))
             if (nome == campo) return edit;
@@ -304,7 +304,7 @@ TPainel* TFormKRQ::PainelSobOCursor() const {
     return p && TagDe(p) == tgPainel ? p : nullptr;
 }
 
-QWidget* TFormKRQ::ControleSobOCursor() const {
+QWidget* TFormKRQ::controleSobOCursor() const {
     QWidget* w = QApplication::widgetAt(QCursor::pos());
     return w && qobject_cast<TPainel*>(w->parentWidget()) ? w : nullptr;
 }
@@ -620,7 +620,7 @@ bool TFormKRQ::ConcluiRegistroEmEdicao() {
 bool TFormKRQ::GravaEdicaoEmCurso() {
     if (!TabelaAberta()) return true;
     // The grid's own editors over a cell, and its in-place editor.
-    if (QWidget* e = EditorDaCelulaAberto(); e && !SaiDoEditorDaCelula(e)) return false;
+    if (QWidget* e = editorDaCelulaAberto(); e && !SaiDoEditorDaCelula(e)) return false;
     if (PanelMemo->isVisible()) SBMemoConfirmarClick();
     if (!GridDados->ConfirmaEditorInterno()) return false;
     // The record-sheet control being edited, whatever its kind; a hidden page's control is never being edited.
@@ -633,7 +633,7 @@ bool TFormKRQ::GravaEdicaoEmCurso() {
 
 bool TFormKRQ::EdicaoEmCurso() const {
     if (!TabelaAberta()) return false;
-    if (EditorDaCelulaAberto() || PanelMemo->isVisible() || GridDados->EditorInternoVisivel()) return true;
+    if (editorDaCelulaAberto() || PanelMemo->isVisible() || GridDados->EditorInternoVisivel()) return true;
     QWidget* foco = QApplication::focusWidget();
     return foco && AreaDasFichas && AreaDasFichas->isAncestorOf(foco) &&
            PageControlPrincipal->currentIndex() == pgFichas && alteradoPeloUsuario(foco);
@@ -642,7 +642,7 @@ bool TFormKRQ::EdicaoEmCurso() const {
 bool TFormKRQ::DescartaEdicaoEmCurso() {
     if (!TabelaAberta()) return false;
     bool havia = false;
-    if (QWidget* e = EditorDaCelulaAberto()) {
+    if (QWidget* e = editorDaCelulaAberto()) {
         DescartaEditorDaCelula(e);
         havia = true;
     }

@@ -48,7 +48,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // A cell editor still open after leaving it holds a value its field refused (just said): the click on
         // another cell would take the editor's record away from under it.
-        if (e->type() == QEvent::MouseButtonPress && o == c_.GridDados->viewport() && j_.EditorDaCelulaAberto())
+        if (e->type() == QEvent::MouseButtonPress && o == c_.GridDados->viewport() && j_.HaEditorDaCelulaAberto())
             return true;
         if (e->type() == QEvent::Wheel) {
             const int passo = static_cast<QWheelEvent*>(e)->angleDelta().y();

@@ -646,6 +646,8 @@ struct TPesquisa::Paralelo {
     double tempoMedido = 0;
     int64_t candidatosMedidos = 0;
     int tamanhoAteEncher = kMenorFatia;
+    // Written only once the workers were told to stop, so it shares no line they write while fitting.
+    std::atomic<int64_t> avaliadosAposParar{0};
 
 private:
     // What a worker knows of the list: the fiftieth best of the list and of the candidates of the slice offered
@@ -744,6 +746,7 @@ bool TPesquisa::Paralelo::avaliaFatia(Fatia& f, const TPesquisa* copia, ISistema
         if (parar) return false;
         AvaliacaoDoCandidato& a = f.avaliacoes[size_t(i)];
         copia->avalia(s, codigos, true, colunas, cods, a);
+        if (parar) ++avaliadosAposParar;
         const ValorNaOrdem v{a.chave, a.aprovados, a.r};
         if (a.oferecido && precisaDeRegistro(v, t)) {
             try {
@@ -939,6 +942,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     }
     par.para();
     for (std::thread& t : trabalhadores) t.join();
+    CandidatosAposAParada = par.avaliadosAposParar;
     // Should the hand-out ever lose its place, the rest of the search runs here, from the next combination.
     if (incompleta && !Interrompida) cicloEmSequencia(true);
     return true;
@@ -948,6 +952,7 @@ void TPesquisa::ExecutaCiclo() {
     CandidatosComErro = 0;
     CandidatosSingulares = 0;
     CandidatosDaExecucao = 0;
+    CandidatosAposAParada = 0;
     const bool inferencial = !modoDescritivo();
     const int fimGeral = inferencial ? NumeroDeColunas : 1;
     // A block saved at the end of its enumeration has nothing left to test. The descriptive search is the one model

@@ -95,6 +95,9 @@ public:
     // all the run tested (a manual search of one such model), the message at the end says so.
     int64_t CandidatosSingulares = 0;
     int64_t CandidatosDaExecucao = 0;
+    // Candidates that the threads of the last run fitted once they had been told to stop: at most the one each
+    // held, since an interruption does not wait for the slices handed out.
+    int64_t CandidatosAposAParada = 0;
 
     // Threads that fit the candidates of an inferential search; 0 or less: one per core. The list, the counts
     // and the block come out the same whatever the number.

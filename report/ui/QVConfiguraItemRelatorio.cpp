@@ -361,7 +361,7 @@ void TFConfiguraItemRelatorio::criaPaginasDosTipos(QWidget* p) {
     oculto->setObjectName(QStringLiteral("PanelEstatNaoTransformadas"));
     oculto->setFixedHeight(0);
     oculto->setToolTip(QStringLiteral("Este painel não será mostrado mas deve existir"));
-    DefinePainelDaPagina(PaginaDeOpcoes(TipoEstatNaoTransformadas), oculto);
+    DefinePainelDaPagina(paginaDeOpcoes(TipoEstatNaoTransformadas), oculto);
 }
 
 // Comments group.
@@ -667,7 +667,7 @@ void TFConfiguraItemRelatorio::ligaComandos() {
 
 namespace {
 QString secaoDoDialogo(const tContextoDosItens* Itens) {
-    const uint8_t m = Itens ? Itens->ModoAtual(0) : 0;
+    const uint8_t m = Itens ? Itens->ModoAtual() : 0;
     return QStringLiteral("OpcoesRelatorio") + (m == 1 ? QLatin1Char('D') : QLatin1Char('I'));
 }
 } // namespace
@@ -710,9 +710,9 @@ void TFConfiguraItemRelatorio::GravaConfiguracoes() {
 
 // ---------------------------------------------------------------- layout machinery of the property panels
 
-QWidget* TFConfiguraItemRelatorio::PaginaDeOpcoes(int Tipo) const { return NBItens->widget(indiceDaPagina(Tipo)); }
+QWidget* TFConfiguraItemRelatorio::paginaDeOpcoes(int Tipo) const { return NBItens->widget(indiceDaPagina(Tipo)); }
 
-QWidget* TFConfiguraItemRelatorio::PaginaDeGraficos() const { return NBItens->widget(PaginasDosTipos); }
+QWidget* TFConfiguraItemRelatorio::paginaDeGraficos() const { return NBItens->widget(PaginasDosTipos); }
 
 void TFConfiguraItemRelatorio::DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel) {
     if (!Pagina || NBItens->indexOf(Pagina) < 0) return;

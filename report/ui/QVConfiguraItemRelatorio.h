@@ -63,6 +63,18 @@ class tProgressaoStatusBar;
 struct tRegistroFonte;
 struct tRegistroGrafico;
 
+// Opens the dialog's option pages to the page classes that build on them, and to no other code.
+class tChaveDasPaginasDoItem {
+    friend class tPaginaAmostra;
+    friend class tPaginaFormacao;
+    friend class tPaginasModelosEFatores;
+    friend class tPaginasTabelas;
+    friend class tPaginasTestes;
+    friend class tPaginasTextos;
+    friend class tPaginasVerificacoes;
+    tChaveDasPaginasDoItem() = default;
+};
+
 // Results of the dialog besides Cancel (2): applied to this item (also each chart of a multi-chart item with its
 // own settings), to the items of its family, to every item. The report configuration takes each of the first two
 // as a range, up to the Ultimo value.
@@ -266,9 +278,10 @@ public:
     // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
     int PaginaDoTipo(int Tipo, QWidget** Painel) const;
     void MostraPaginaDoTipo(int Tipo);
-    // The option page of a kind in NBItens (kinds outside 1 to 38: the charts' page), and the charts' page.
-    QWidget* PaginaDeOpcoes(int Tipo) const;
-    QWidget* PaginaDeGraficos() const;
+    // The option page of a kind in NBItens (kinds outside 1 to 38: the charts' page), and the charts' page: the
+    // page classes build their controls on them.
+    QWidget* PaginaDeOpcoes(int Tipo, tChaveDasPaginasDoItem) const { return paginaDeOpcoes(Tipo); }
+    QWidget* PaginaDeGraficos(tChaveDasPaginasDoItem) const { return paginaDeGraficos(); }
     // The panel a page of NBItens holds from now on.
     void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
@@ -620,6 +633,8 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    QWidget* paginaDeOpcoes(int Tipo) const;
+    QWidget* paginaDeGraficos() const;
     // The named shared parts.
     QWidget* painelNomeado(tPainelDoItem Painel) const;
     QTabBar* abasNomeadas(tAbasDoItem Linha) const;

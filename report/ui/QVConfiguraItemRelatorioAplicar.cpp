@@ -42,8 +42,7 @@ Familia familiaDe(const tItemLaudo* Item) {
 bool disponivelNoModo(const tItemLaudo* Item, uint8_t Modo) { return Item && Modo < 8 && ((Item->Modos >> Modo) & 1); }
 
 uint8_t modoAtual(const tContextoDosItens* Contexto) {
-    return Contexto && Contexto->ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? ModalidadeDescritiva
-                                                                                         : ModalidadeInferencial;
+    return Contexto && Contexto->ModoAtual() == ModalidadeDescritiva ? ModalidadeDescritiva : ModalidadeInferencial;
 }
 
 QString secaoDoItem(const tItemLaudo* Item) {
@@ -383,9 +382,7 @@ void TFConfiguraItemRelatorio::ActCancelarExecute() {
     // that edit puts it back, since nothing of a cancelled configuration may stay.
     if (auto* formacao = dynamic_cast<TIL_FormacaoValores*>(ItemCopia.get());
         formacao && formacao->IdentificacaoSalva) {
-        // The copy is taken only where the context gave the property to edit.
-        if (tAvaliando* avaliando = formacao->Contexto.Avaliando)
-            avaliando->DescricaoDoAvaliando = *formacao->IdentificacaoSalva;
+        formacao->Contexto.Avaliando.DescricaoDoAvaliando = *formacao->IdentificacaoSalva;
         formacao->IdentificacaoSalva.reset();
     }
     fecha(mrCancel);

@@ -6,7 +6,6 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 
-#include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "base/core/Servicos.h"
@@ -80,7 +79,7 @@ std::span<const tPaginaFormacao::tLinha> tPaginaFormacao::Caixas() {
 }
 
 void tPaginaFormacao::Monta() {
-    QWidget* pagina = d_.PaginaDeOpcoes(TipoFormacaoValores);
+    QWidget* pagina = d_.PaginaDeOpcoes(TipoFormacaoValores, {});
     auto* painel = new QFrame(pagina);
     painel->setObjectName(QStringLiteral("PainelTIL_FormacaoValores"));
     painel->move(0, 0);
@@ -340,7 +339,7 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
     }
 
     // 6. What the property's data allow.
-    const tDescricaoDoAvaliando& descricao = AvaliandoDosItens(f->Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& descricao = f->Contexto.Avaliando.DescricaoDoAvaliando;
     const QString unidadeDependente = descricao.UnidadeDaDependente.trimmed();
     const QString unidadeFinal = descricao.UnidadeDoValorFinal.trimmed();
     const bool multiplicador =
@@ -411,11 +410,7 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     auto* f = d_.CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
     TGridOrvanDados* planilha = f->Contexto.Planilha;
-    tAvaliando* avaliando = f->Contexto.Avaliando;
-    if (!avaliando) {
-        LigacaoAusente("itens.Avaliando");
-        return;
-    }
+    tAvaliando& avaliando = f->Contexto.Avaliando;
     if (!planilha || planilha->ColunaDaVariavelDependente() == 0) {
         Servicos().MostraErro(QStringLiteral("Para preencher os dados do objeto sob avaliação é necessário que a "
                                              "variável dependente seja definida"));
@@ -424,12 +419,10 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     // The copy taken before the first edit of this opening is the one cancelling must put back: a later edit
     // keeps it, so that cancelling undoes every edit made from the dialog, not only the last one.
     const bool copiaNova = !f->IdentificacaoSalva;
-    if (copiaNova) f->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando->DescricaoDoAvaliando);
+    if (copiaNova) f->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando.DescricaoDoAvaliando);
     int resultado = 0;
-    const tModalidadeDoOrvan* modalidade = f->Contexto.Modalidade;
-    EditaObjetoAvaliandoEm(*planilha, *avaliando, resultado, Destacar,
-                           modalidade ? &modalidade->ModalidadeEstatistica : nullptr, f->Contexto.EstadoDaJanela,
-                           f->Contexto.Estado.OpcoesRelatorio);
+    EditaObjetoAvaliandoEm(*planilha, avaliando, resultado, Destacar, &f->Contexto.Modalidade.ModalidadeEstatistica,
+                           &f->Contexto.EstadoDaJanela, f->Contexto.Estado.OpcoesRelatorio);
     if (resultado == mrOk)
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)

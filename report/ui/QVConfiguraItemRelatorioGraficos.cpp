@@ -393,7 +393,7 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, tC
 } // namespace
 
 void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
-    QWidget* pagina = PaginaDeGraficos();
+    QWidget* pagina = paginaDeGraficos();
     PNL_Graficos = new QWidget(pagina);
     PNL_Graficos->setObjectName(QStringLiteral("PNL_Graficos"));
     PNL_Graficos->setGeometry(0, 0, 620, 40);
@@ -865,8 +865,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     MarcaRadioSemEvento(RBCalcObjetoAvaliando, f->PlanoDeCorte == 1);
     MarcaRadioSemEvento(RBCalculadaPtoMedioAmostra, f->PlanoDeCorte == 2);
     MarcaRadioSemEvento(RBCalculadaMedioExtremosAmostra, f->PlanoDeCorte == 3);
-    RBCalcObjetoAvaliando->setEnabled(ItemCopia &&
-                                      !AvaliandoDosItens(ItemCopia->Contexto).CaracteristicasDoAvaliando.isEmpty());
+    RBCalcObjetoAvaliando->setEnabled(ItemCopia && !ItemCopia->Contexto.Avaliando.CaracteristicasDoAvaliando.isEmpty());
     BtnGraficoAEsquerda->setChecked(f->Alinhamento == 0);
     BtnGraficoADireita->setChecked(f->Alinhamento == 2);
     BtnGraficoCentro->setChecked(f->Alinhamento != 0 && f->Alinhamento != 2);

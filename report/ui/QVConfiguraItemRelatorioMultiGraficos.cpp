@@ -168,7 +168,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
     connect(TabSetMultiGraficos, &QTabBar::currentChanged, this, [this](int i) { TabSetMultiGraficosChange(i); });
 
     // The comment boxes of the regression charts (they live in the comments group while such an item is open).
-    QWidget* casa = PaginaDeGraficos();
+    QWidget* casa = paginaDeGraficos();
     auto caixa = [&](const char* Nome, const char* Texto, const char* Dica) {
         auto* c = new QCheckBox(QString::fromUtf8(Texto), casa);
         c->setObjectName(QLatin1String(Nome));
@@ -372,8 +372,8 @@ QString TFConfiguraItemRelatorio::LegendaDaAbaGrafico(int Grafico) const {
     }
     case TipoResxNUsadas_DesvxVar:
         m->NomeVariavelX(g.ColunaX, nome);
-        return (m->Contexto.ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? QStringLiteral("Desvio × ")
-                                                                                    : QStringLiteral("Resíduo × ")) +
+        return (m->Contexto.ModoAtual() == ModalidadeDescritiva ? QStringLiteral("Desvio × ")
+                                                                : QStringLiteral("Resíduo × ")) +
                nome;
     case TipoRegressao2D:
         m->NomeVariavelX(g.VariavelX, nome);
@@ -527,7 +527,7 @@ void TFConfiguraItemRelatorio::CarregaGraficoVariavelOmitida() {
         m->SelecionaGrafico(-1);
         return;
     }
-    const uint8_t modo = m->Contexto.ModoAtual(m->Modo);
+    const uint8_t modo = m->Contexto.ModoAtual();
     CarregaGraficoAtual(modo == ModalidadeDescritiva, false, modo == ModalidadeInferencial, false, false);
 }
 
@@ -635,7 +635,7 @@ void TFConfiguraItemRelatorio::MarcaFiltrosDeVariaveis() {
     tItemMultiGraficos* m = CopiaMulti();
     bool temMostrado[5] = {}, temOculto[5] = {};
     if (m) {
-        const bool descritivo = m->Contexto.ModoAtual(m->Modo) == ModalidadeDescritiva;
+        const bool descritivo = m->Contexto.ModoAtual() == ModalidadeDescritiva;
         for (const tRegistroGrafico& g : m->Graficos) {
             QList<int> colunas;
             if (descritivo)

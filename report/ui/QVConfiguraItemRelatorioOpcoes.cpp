@@ -250,7 +250,8 @@ void TFConfiguraItemRelatorio::MostraImagemNorma() {
 void TFConfiguraItemRelatorio::AbreCriteriosDoItem(int Pagina, int Grupo) {
     // The criteria are those of the program the items were made on.
     const tContextoDosItens* itens = ContextoDosItens();
-    if (itens && AbreTabelaDeCriterios(itens->Estado, Pagina, Grupo, itens->Modalidade, itens->EstadoDaJanela) == mrYes)
+    if (itens &&
+        AbreTabelaDeCriterios(itens->Estado, Pagina, Grupo, &itens->Modalidade, &itens->EstadoDaJanela) == mrYes)
         ReescreveExemplo();
     if (ItemCopia) HabilitaCaixa(CBDestacarNormaAssociada, ItemCopia->SituacaoNaNorma() == 2);
     MostraImagemNorma();

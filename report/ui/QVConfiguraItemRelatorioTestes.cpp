@@ -116,7 +116,7 @@ void tPaginasTestes::fecha(tMontadorPagina& m) {
 
 // Kind 16: its highlight of values is the correlation page's box, which here writes that option alone.
 void tPaginasTestes::montaCorrelacoesParciais() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais, {}));
     c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura());
     fecha(m);
     d_.PaginasTextos().AoClicarNoDestaqueDosValores([this](QCheckBox* Caixa) {
@@ -126,7 +126,7 @@ void tPaginasTestes::montaCorrelacoesParciais() {
 
 // Kind 17.
 void tPaginasTestes::montaTesteCorrelacoesParciais() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCorrelacoesParciais));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCorrelacoesParciais, {}));
     c_.CBColunasDemesmaLarturaTesteT = m.Caixa(QStringLiteral("CBColunasDemesmaLarturaTesteT"), mesmaLargura());
     c_.CBDestacarValoresCalculadosTesteT =
         m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresCalculadosTesteT"),
@@ -139,7 +139,7 @@ void tPaginasTestes::montaTesteCorrelacoesParciais() {
 
 // Kind 20.
 void tPaginasTestes::montaUnicaudal() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrUnicaudal));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrUnicaudal, {}));
     c_.CBDestacarValCacRegUni =
         m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegUni"),
                           QStringLiteral("Destacar nível de significância e valores calculados"));
@@ -160,7 +160,7 @@ void tPaginasTestes::montaUnicaudal() {
 
 // Kind 22.
 void tPaginasTestes::montaResiduosDeletados() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduosDeletados));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduosDeletados, {}));
     c_.CBDestavaValCalcuResiduosD = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduosD"),
                                                       QStringLiteral("Destacar nome da variável dependente"));
     c_.CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura());
@@ -173,7 +173,7 @@ void tPaginasTestes::montaResiduosDeletados() {
 
 // Kind 26.
 void tPaginasTestes::montaEliminadas() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEliminadas));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEliminadas, {}));
     c_.CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
         QStringLiteral("CBfDestacarResultadosSaneamento"),
         QStringLiteral("Destacar número de elementos não usados e valores de referência para saneamento"));
@@ -191,7 +191,7 @@ void tPaginasTestes::montaEliminadas() {
 
 // Kind 27.
 void tPaginasTestes::montaOutliers() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoOutliers));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoOutliers, {}));
     c_.CBDestacarValCalcOutliers =
         m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcOutliers"),
                           QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
@@ -203,7 +203,7 @@ void tPaginasTestes::montaOutliers() {
 
 // Kind 29.
 void tPaginasTestes::montaKolmogorov() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteKolmogorov));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteKolmogorov, {}));
     c_.CBDestacarValoresKS = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
                                                QStringLiteral("Destacar nível de significância e valores calculados "));
     c_.SBAjustaSigKolmogorov = m.Botao(QStringLiteral("SBAjustaSigKolmogorov"),
@@ -214,7 +214,7 @@ void tPaginasTestes::montaKolmogorov() {
 
 // Kind 32.
 void tPaginasTestes::montaCook() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCook));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCook, {}));
     c_.CBDestavarRsultadosCook =
         m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
                           QStringLiteral("Destacar nível de significância e valores calculados "));
@@ -397,7 +397,7 @@ void tPaginasTestes::BtnConSigOutliersClick() {
     const tContextoDosItens* itens = d_.ContextoDosItens();
     if (!itens) return;
     const RegraDeSaneamento antes = RegraDeSaneamento::Atual(*itens);
-    const int r = AbreTabelaDeCriterios(itens->Estado, 2, 12, itens->Modalidade, itens->EstadoDaJanela);
+    const int r = AbreTabelaDeCriterios(itens->Estado, 2, 12, &itens->Modalidade, &itens->EstadoDaJanela);
     const RegraDeSaneamento depois = RegraDeSaneamento::Atual(*itens);
     const bool mudou =
         r == mrYes &&

@@ -67,7 +67,7 @@ void tPaginasVerificacoes::Monta() {
 
     // Kind 8: the criteria button stands at the top of the page.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoMicronumerosidade));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoMicronumerosidade, {}));
         c_.BtnSetNumerosidade = m.Botao(QStringLiteral("BtnSetNumerosidade"),
                                         QStringLiteral("Configurar critérios de micronumerosidade"), 300);
         c_.CBVerificarNumeroAmostragens = m.Caixa(QStringLiteral("CBVerificarNumeroAmostragens"),
@@ -101,7 +101,7 @@ void tPaginasVerificacoes::Monta() {
 
     // Kind 34.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacao));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacao, {}));
         c_.RGModoAvaliacaoParaTesteExtr =
             m.Grupo(QStringLiteral("RGModoAvaliacaoParaTesteExtr"), QStringLiteral(" Avaliação pela "),
                     {QStringLiteral("Mediana"), QStringLiteral("Média"), QStringLiteral("Moda")});
@@ -144,7 +144,7 @@ void tPaginasVerificacoes::Monta() {
 
     // Kind 37: the page offers the property's point and the sample's mean point.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDerivadas));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDerivadas, {}));
         c_.RGTipoCalcDerivadas = m.Grupo(QStringLiteral("RGTipoCalcDerivadas"), QStringLiteral(" Avaliação pela "),
                                          {QStringLiteral("Mediana"), QStringLiteral("Média"), QStringLiteral("Moda")});
         c_.RBPontoDeCalculoEstimativa = m.Radio(QStringLiteral("RBPontoDeCalculoEstimativa"),

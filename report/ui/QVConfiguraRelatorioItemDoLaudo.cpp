@@ -21,8 +21,7 @@
 namespace {
 
 uint8_t modoAtual(const tContextoDosItens* Itens) {
-    return Itens && Itens->ModoAtual(ModalidadeIndefinida) == ModalidadeDescritiva ? ModalidadeDescritiva
-                                                                                   : ModalidadeInferencial;
+    return Itens && Itens->ModoAtual() == ModalidadeDescritiva ? ModalidadeDescritiva : ModalidadeInferencial;
 }
 
 bool incluidoNoModo(const tItemLaudo* Item, uint8_t Modo) {

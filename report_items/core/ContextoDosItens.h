@@ -34,12 +34,11 @@ struct tEstadoDosEixos {
 };
 
 struct tContextoDosItens {
-    explicit tContextoDosItens(tEstadoDoOrvan& Estado) : Estado(Estado) {}
-    // The statistics program's: the property, the mode and the window's state are members of its context made
-    // before this one, so they are there for as long as the items are (EstadoDaJanela none where no window runs).
+    // The property, the mode and the window's state are the program's, made before this context, so they are there
+    // for as long as the items are (a program without a main window hands the window's state at start).
     tContextoDosItens(tEstadoDoOrvan& Estado, tAvaliando& Avaliando, tModalidadeDoOrvan& Modalidade,
-                      const tEstadoDaJanelaDoOrvan* EstadoDaJanela)
-        : Estado(Estado), Avaliando(&Avaliando), Modalidade(&Modalidade), EstadoDaJanela(EstadoDaJanela) {}
+                      const tEstadoDaJanelaDoOrvan& EstadoDaJanela)
+        : Estado(Estado), Avaliando(Avaliando), Modalidade(Modalidade), EstadoDaJanela(EstadoDaJanela) {}
     tContextoDosItens(const tContextoDosItens&) = delete;
     tContextoDosItens& operator=(const tContextoDosItens&) = delete;
 
@@ -51,16 +50,15 @@ struct tContextoDosItens {
 
     // The property under appraisal of the open spreadsheet: the items state it and estimate at it, the value
     // formation's dialog edits it.
-    tAvaliando* Avaliando = nullptr;
+    tAvaliando& Avaliando;
     // The sample grid of the open spreadsheet: the variables' kinds, options and number forms.
     TGridOrvanDados* Planilha = nullptr;
     // Every item of the report configuration, one per kind.
     std::vector<tItemLaudo*> TodosOsItens;
-    // The program's statistical mode and its automatic sanitation (none: no mode, as in the database programs).
-    tModalidadeDoOrvan* Modalidade = nullptr;
-    // The statistics window, whose locked sheet the dialogs opened from an item's configuration keep locked (none:
-    // no window, as in the database programs).
-    const tEstadoDaJanelaDoOrvan* EstadoDaJanela = nullptr;
+    // The program's statistical mode and its automatic sanitation.
+    tModalidadeDoOrvan& Modalidade;
+    // The statistics window's state, whose locked sheet the dialogs opened from an item's configuration keep locked.
+    const tEstadoDaJanelaDoOrvan& EstadoDaJanela;
     // Whether the "Symbol" font is there to draw the mathematical signs (false: they are written in words).
     bool FonteSymbolDisponivel = false;
 
@@ -94,16 +92,12 @@ struct tContextoDosItens {
     TAChart* ChartEmprestado = nullptr;
     TAChart& Chart();
 
-    // The current mode; SemModo when there is none.
-    uint8_t ModoAtual(uint8_t SemModo) const;
-    // Whether the current mode sanitises the sample by itself (never without a mode).
+    // The current mode.
+    uint8_t ModoAtual() const;
+    // Whether the current mode sanitises the sample by itself.
     bool SaneamentoAutomaticoAtivo() const;
 
 private:
     // Shared, not unique: the control is a type this header does not complete.
     std::shared_ptr<TAChart> chartProprio_;
 };
-
-// The property under appraisal of Contexto. One the program did not give is reported as a missing link and reads
-// as a property without data.
-const tAvaliando& AvaliandoDosItens(const tContextoDosItens& Contexto);

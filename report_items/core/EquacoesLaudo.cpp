@@ -526,7 +526,7 @@ int ContaCaracteristicasNaoInformadas(const tContextoDosItens& Contexto) {
     TSistema* s = Contexto.Estado.Sistema();
     if (!s || !s->Grade) return 0;
     int n = 0;
-    for (const QString& linha : AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando) {
+    for (const QString& linha : Contexto.Avaliando.CaracteristicasDoAvaliando) {
         const qsizetype sep = linha.indexOf(SeparadorNomeValor);
         if (sep < 0 || !linha.endsWith(SeparadorNomeValor)) continue;
         const QString nome = linha.left(sep);

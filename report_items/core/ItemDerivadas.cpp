@@ -223,8 +223,7 @@ void TIl_Derivadas::EscreveConteudo(int Argumento) {
         return;
     }
     // The table still follows, at the point the values given allow.
-    if (AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
-        ContaCaracteristicasNaoInformadas(Contexto) != 0)
+    if (Contexto.Avaliando.CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0)
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("os valores de variação da função estimativa"));
     const QString estatistica = Estatistica == 1   ? QStringLiteral("média")
                                 : Estatistica == 2 ? QStringLiteral("moda")

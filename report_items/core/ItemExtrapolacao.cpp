@@ -332,8 +332,8 @@ void TIL_Extrapolacao::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     escreve(QStringLiteral("\r"));
-    if (AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
-        ContaCaracteristicasNaoInformadas(Contexto) != 0 || !calculado_) {
+    if (Contexto.Avaliando.CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0 ||
+        !calculado_) {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("as extrapolações"));
     } else {
         if (IncluiDescricao && !EscritaCancelada()) EscreveDescricaoDosTestes();

@@ -102,7 +102,7 @@ void TIL_FormacaoValores::CalculaLayout() {
     if (modoI) {
         LarguraUsadas = LarguraNaoUsadas = 0;
         Encontradas = EncontradasUsadas = EncontradasNaoUsadas = Faltantes = 0;
-        for (const QString& linha : AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando) {
+        for (const QString& linha : Contexto.Avaliando.CaracteristicasDoAvaliando) {
             QString nome, valor;
             bool falta;
             parteDaLinha(linha, nome, valor, falta);
@@ -156,7 +156,7 @@ void TIL_FormacaoValores::CalculaLayout() {
 // ---- cells
 
 QString TIL_FormacaoValores::parteDoObjeto() const {
-    const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     if (d.NomeDoObjeto.isEmpty()) return {};
     return artigo(d.GeneroDoObjeto, " do ", " da ") + d.NomeDoObjeto;
 }
@@ -173,15 +173,14 @@ int TIL_FormacaoValores::linhaDaEstatistica(int Linha) const {
 QString TIL_FormacaoValores::textoDeValor(const tEstimativaAvaliando& e, long double tEstimativaAvaliando::*campo,
                                           bool valida) {
     QString t;
-    const long double m =
-        TabelaAtualUnitaria ? 1 : AvaliandoDosItens(Contexto).DescricaoDoAvaliando.ValorDoMultiplicador;
+    const long double m = TabelaAtualUnitaria ? 1 : Contexto.Avaliando.DescricaoDoAvaliando.ValorDoMultiplicador;
     const long double v = e.*campo * m;
     if (!valida || !std::isfinite(v)) {
         RegistraErro(e.Erro ? e.Erro : ErroMatematico, t);
         return t;
     }
     t = TextoNaFormaDaDependente(*this, v);
-    const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     const bool comUnidade = TabelaAtualUnitaria ? UnidadeNaTabelaUnitaria : UnidadeNaTabelaTotal;
     const QString& unidade = TabelaAtualUnitaria ? d.UnidadeDaDependente : d.UnidadeDoValorFinal;
     const int16_t lado = TabelaAtualUnitaria ? d.PosicaoDaUnidadeDependente : d.PosicaoDaUnidadeValorFinal;
@@ -194,7 +193,7 @@ void TIL_FormacaoValores::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
     const TSistema* s = sistema();
     if (!s) return;
-    const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     const bool modoI = Modo == ModalidadeInferencial;
     const QString valorFinal = d.NomeDoValorFinal.isEmpty()
                                    ? (modoI ? QStringLiteral(" Valor inferido") : QStringLiteral(" Valor estimado"))
@@ -266,7 +265,7 @@ void TIL_FormacaoValores::EscreveConteudo(int Argumento) {
 
 void TIL_FormacaoValores::EscreveConteudoModoI() {
     TSistema* s = sistema();
-    const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     const bool U = TabelaUnitaria && (UnitariaMediana || UnitariaMedia || UnitariaModa);
     const bool T = !d.NomeDoMultiplicador.isEmpty() && d.ValorDoMultiplicador != 0 && TabelaTotal &&
                    (TotalMediana || TotalMedia || TotalModa);
@@ -344,7 +343,7 @@ void TIL_FormacaoValores::EscreveListaVariaveis(bool Usadas) {
     Editor->DefineEspacoDepois(28);
     const int W = Usadas ? LarguraUsadas : LarguraNaoUsadas;
     DefineTabulacoes(Editor, {W + LarguraIgual + LarguraPonto});
-    for (const QString& linha : AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando) {
+    for (const QString& linha : Contexto.Avaliando.CaracteristicasDoAvaliando) {
         QString nome, valor;
         bool falta;
         parteDaLinha(linha, nome, valor, falta);
@@ -451,7 +450,7 @@ void TIL_FormacaoValores::EscreveFuncaoEstimativa(int Estatistica) {
 }
 
 void TIL_FormacaoValores::EscreveDescricaoAvaliando() {
-    const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     const TSistema* s = sistema();
     const TGridOrvanDados* p = Contexto.Planilha;
     const int colDep = p ? p->ColunaDaVariavelDependente() : s->Grade->ColunaDaVariavelDependente();
@@ -537,7 +536,7 @@ void TIL_FormacaoValores::EscreveTabelaUnitaria() {
 }
 
 void TIL_FormacaoValores::EscreveTabelaTotal() {
-    const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     AplicaFonteCorpo(true);
     TabelaAtualUnitaria = false;
     Editor->DefineEspacoDepois(113);
@@ -557,7 +556,7 @@ void TIL_FormacaoValores::EscreveTabelaTotal() {
 }
 
 void TIL_FormacaoValores::EscreveConteudoModoD() {
-    const tDescricaoDoAvaliando& d = AvaliandoDosItens(Contexto).DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     const tRegCriterios& cr = Estado().CriteriosAtivos;
     AplicaFonteCorpo(true);
     if (DescreveObjeto) {

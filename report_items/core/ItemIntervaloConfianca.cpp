@@ -160,8 +160,7 @@ void TIl_IntervalosdeConfianca::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
-    if (AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
-        ContaCaracteristicasNaoInformadas(Contexto) != 0) {
+    if (Contexto.Avaliando.CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0) {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("todas as amplitudes do intervalo de confiança"));
     } else {
         Editor->DefineEspacoDepois(85);

@@ -426,7 +426,7 @@ void TIL_ModelosPesquisados::EscreveConteudo(int Argumento) {
         Editor->DefineEspacoAntes(68);
         Editor->DefineEspacoDepois(68);
         TGridOrvanDados* planilha = Contexto.Planilha;
-        if (planilha && FaltamDadosDoAvaliando(*planilha, AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando)) {
+        if (planilha && FaltamDadosDoAvaliando(*planilha, Contexto.Avaliando.CaracteristicasDoAvaliando)) {
             AplicaFonteCorpo(true);
             const QChar aspas = QLatin1Char('"');
             // The three sentences stand one after the other, a blank between them.

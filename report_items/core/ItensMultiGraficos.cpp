@@ -308,13 +308,13 @@ bool tItemMultiGraficos::AlgumGraficoEscrito() const {
 
 bool tItemMultiGraficos::AvaliandoTemValores() const {
     const TSistema* s = sistema();
-    if (!s || AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando.isEmpty() ||
+    if (!s || Contexto.Avaliando.CaracteristicasDoAvaliando.isEmpty() ||
         ContaCaracteristicasNaoInformadas(Contexto) != 0)
         return false;
     // A list of names alone, or one that lacks a model variable, gives no point to project on.
     for (int j = 2; j <= s->NumeroDeVariaveis; ++j) {
         QString texto;
-        ValorDaLista(&AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
+        ValorDaLista(&Contexto.Avaliando.CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
         if (texto.trimmed().isEmpty()) return false;
     }
     return true;

@@ -679,7 +679,7 @@ TIL_Avaliando_x_Amostra::Limites TIL_Avaliando_x_Amostra::limites(int Linha) con
         l.maximo = e.MaximoOriginal;
     }
     QString texto;
-    ValorDaLista(&AvaliandoDosItens(Contexto).CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
+    ValorDaLista(&Contexto.Avaliando.CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
     l.valor = s->Grade ? s->Grade->ValorDoTexto(texto, l.coluna) : 0;
     l.acima = !(l.valor <= l.maximo);
     l.abaixo = l.valor < l.minimo;

@@ -2,7 +2,6 @@
 
 #include "base/core/AChart.h"
 #include "base/core/Conversoes.h"
-#include "base/core/Ligacoes.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "regression/core/ModalidadeDoOrvan.h"
@@ -484,14 +483,13 @@ void tItemLaudo::EscreveAvisoErros() {
 // ---- settings
 
 QString tItemLaudo::Secao() const {
-    if (!Contexto.Modalidade) return {};
-    const uint8_t m = Contexto.Modalidade->ModalidadeEstatistica.Modalidade;
+    const uint8_t m = Contexto.ModoAtual();
     if (m == 0) return Codigo + QLatin1Char('I');
     if (m == 1) return Codigo + QLatin1Char('D');
     return {};
 }
 
-int tItemLaudo::ModalidadeAtual() const { return Contexto.ModoAtual(0); }
+int tItemLaudo::ModalidadeAtual() const { return Contexto.ModoAtual(); }
 
 void tItemLaudo::LeFormato(const QString& S, tRegistroFonte& F, const QString& Nome, const QString& Cor,
                            const QString& Fundo, const QString& Estilo, const QString& Tamanho,
@@ -594,12 +592,7 @@ void tItemLaudo::GravaConfiguracoes() {
 
 // ---- the statistics program's context for its items
 
-const tAvaliando& AvaliandoDosItens(const tContextoDosItens& Contexto) {
-    if (Contexto.Avaliando) return *Contexto.Avaliando;
-    LigacaoAusente("itens.Avaliando");
-    static const tAvaliando semDados;
-    return semDados;
-}
+uint8_t tContextoDosItens::ModoAtual() const { return Modalidade.ModalidadeEstatistica.Modalidade; }
 
 TAChart& tContextoDosItens::Chart() {
     if (ChartEmprestado) return *ChartEmprestado;
@@ -607,10 +600,4 @@ TAChart& tContextoDosItens::Chart() {
     return *chartProprio_;
 }
 
-uint8_t tContextoDosItens::ModoAtual(uint8_t SemModo) const {
-    return Modalidade ? Modalidade->ModalidadeEstatistica.Modalidade : SemModo;
-}
-
-bool tContextoDosItens::SaneamentoAutomaticoAtivo() const {
-    return Modalidade && Modalidade->SaneamentoAutomaticoAtivo() != 0;
-}
+bool tContextoDosItens::SaneamentoAutomaticoAtivo() const { return Modalidade.SaneamentoAutomaticoAtivo() != 0; }

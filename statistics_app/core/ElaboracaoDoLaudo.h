@@ -10,6 +10,7 @@
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "report_items/core/ContextoDosItens.h"
 #include "report_items/core/EstadoDoOrvan.h"
@@ -132,9 +133,10 @@ private:
     QByteArray bloco_;
     std::vector<std::unique_ptr<TLaudoDoArquivo>> donos_;
     tModalidadeDoOrvan modo_;
-    // What the road's report items read: its own, so that it leaves nothing of it to whoever runs next. It has no
-    // window.
-    tContextoDosItens itens_{estado_, Avaliando, modo_, nullptr};
+    // It has no window: the dialogs read the window's state at start.
+    tEstadoDaJanelaDoOrvan janela_;
+    // What the road's report items read: its own, so that it leaves nothing of it to whoever runs next.
+    tContextoDosItens itens_{estado_, Avaliando, modo_, janela_};
 };
 
 // Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's

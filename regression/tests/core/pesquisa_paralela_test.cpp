@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -45,7 +43,7 @@ struct Busca {
     QStringList mensagens;
 };
 
-// Sets Interrompida once the search has tested a number of candidates, and notes when it did.
+// Sets Interrompida once the search has tested a number of candidates.
 class Parar : public IJanelaDeProgressoDaPesquisa {
 public:
     Parar(tBlocoDaPesquisa* b, int64_t apos) : b(b), apos(apos) {}
@@ -53,16 +51,11 @@ public:
     void Atualiza() override {
         if (b->Interrompida || b->ModelosTestados < apos) return;
         b->Interrompida = 1;
-        quando = std::chrono::steady_clock::now();
-        if (Registro && !*Registro) *Registro = quando;
     }
-    // Shared by every window of one search, so that the moment of the interruption outlives the window.
-    std::shared_ptr<std::optional<std::chrono::steady_clock::time_point>> Registro;
     void DefineCriterio(const QString&, const QString&) override {}
     void DefineMetodo(const QString&) override {}
     void Mostra() override {}
     void Fecha() override {}
-    std::chrono::steady_clock::time_point quando;
 
 private:
     tBlocoDaPesquisa* b;
@@ -163,24 +156,24 @@ TEST(PesquisaParalela, InterrompidaERetomadaIgualAUmaSo) {
     }
 }
 
+// Once told to stop, each thread fits at most the candidate it holds: the slices handed out ahead, hundreds of
+// candidates each once the pace is known, are left unfitted. Whether a thread holds a slice at the moment of the
+// interruption depends on the machine, so the search is stopped at three points.
 TEST(PesquisaParalela, InterrupcaoParaOsNucleosDeImediato) {
-    // Ten million candidates over a thousand rows: far more than a second of work.
-    Busca b(1000, 5, 9);
-    TPesquisa& p = *b.pesquisa;
-    p.NucleosDeCalculo = 8;
-    p.TipoDePesquisa = 2;
-    p.DefineMascarasPeloTipo(b.grade.get());
-    auto quando = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
-    p.CriaJanelaDeProgresso = [quando](tBlocoDaPesquisa* bloco) {
-        auto j = std::make_unique<Parar>(bloco, 2000);
-        j->Registro = quando;
-        return j;
-    };
-    p.Executa();
-    const auto fim = std::chrono::steady_clock::now();
-    ASSERT_TRUE(quando->has_value());
-    EXPECT_EQ(p.ModelosTestados, 2000);
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(fim - **quando).count(), 500);
+    for (int64_t apos : {20000, 30000, 40000}) {
+        SCOPED_TRACE(apos);
+        // Ten million candidates over a thousand rows: far more than the slices handed out before the interruption.
+        Busca b(1000, 5, 9);
+        TPesquisa& p = *b.pesquisa;
+        p.NucleosDeCalculo = 8;
+        p.TipoDePesquisa = 2;
+        p.DefineMascarasPeloTipo(b.grade.get());
+        p.CriaJanelaDeProgresso = [apos](tBlocoDaPesquisa* bloco) { return std::make_unique<Parar>(bloco, apos); };
+        p.Executa();
+        EXPECT_EQ(p.Interrompida, 1);
+        EXPECT_EQ(p.ModelosTestados, apos);
+        EXPECT_LE(p.CandidatosAposAParada, p.NucleosDeCalculo);
+    }
 }
 
 // The three precisions of a kept model computed together give what each gives alone, bit for bit, also when the

@@ -8,6 +8,8 @@
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/ImprimeQt.h"
+#include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +65,6 @@ protected:
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
         TipoDoModulo = 0;
-        itens.Modalidade = &modoDoPrograma;
         dados = std::make_unique<TFormConfiguraRelatorioDados>(estado);
         dados->PastaDosModelos = pasta.path() + QLatin1Char('/');
         dados->CriaItens(fabrica(itens));
@@ -99,7 +100,10 @@ protected:
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     tEstadoDoOrvan estado;
-    tContextoDosItens itens{estado};
+    tAvaliando avaliando;
+    // The window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
     std::unique_ptr<TFormConfiguraRelatorioDados> dados;
 };
 

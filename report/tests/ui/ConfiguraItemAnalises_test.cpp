@@ -19,6 +19,8 @@
 #include "report_items/core/ItensSaneamento.h"
 #include "report_items/core/ItensTabelasResiduos.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +58,6 @@ protected:
         modalidade.Modalidade = 0;
         estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
-        itens.Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
         CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));
@@ -92,7 +93,10 @@ protected:
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     TGravadorJanelas gravador;
     tEstadoDoOrvan estado;
-    tContextoDosItens itens{estado};
+    tAvaliando avaliando;
+    // The window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };

@@ -13,6 +13,8 @@
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +65,6 @@ protected:
         TipoDoModulo = 0;
         estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
-        itens.Modalidade = &modoDoPrograma;
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
@@ -135,7 +136,10 @@ protected:
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     tEstadoDoOrvan estado;
-    tContextoDosItens itens{estado};
+    tAvaliando avaliando;
+    // The window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* d = nullptr;
     std::unique_ptr<tItemLaudo> original;

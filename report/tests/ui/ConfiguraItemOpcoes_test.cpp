@@ -41,6 +41,7 @@
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -92,8 +93,6 @@ protected:
         modalidade.Modalidade = 0;
         estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
-        itens.Avaliando = &avaliando;
-        itens.Modalidade = &modoDoPrograma;
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
         CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));
@@ -156,7 +155,9 @@ protected:
     tAvaliando avaliando;
     TGravadorJanelas gravador;
     tEstadoDoOrvan estado;
-    tContextoDosItens itens{estado};
+    // The window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };

@@ -21,6 +21,7 @@
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/EditorLaudo.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -93,8 +94,6 @@ protected:
         TipoDoModulo = 0;
         estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
-        itens.Avaliando = &avaliando;
-        itens.Modalidade = &modoDoPrograma;
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
@@ -158,7 +157,9 @@ protected:
     tModalidadeDoOrvan modoDoPrograma;
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     tEstadoDoOrvan estado;
-    tContextoDosItens itens{estado};
+    // The window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
 };

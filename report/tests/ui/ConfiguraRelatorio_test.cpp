@@ -21,6 +21,7 @@
 #include "spreadsheet/core/Avaliando.h"
 #include "tests/tools/TextosCortados.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,12 +140,16 @@ protected:
     tObjModalidadeEstatistica& modalidade = modoDoPrograma.ModalidadeEstatistica;
     QPrinter impressora;
     TJanelaPrincipalDeTeste janela;
-    // The program's working state and its items' context, made anew at each start of the program.
+    // The program's working state and its items' context, made anew at each start of the program (the mode is the
+    // test's, and no main window runs).
     struct tPrograma {
+        explicit tPrograma(tModalidadeDoOrvan& Modo) : itens{estado, avaliando, Modo, estadoDaJanela} {}
         tEstadoDoOrvan estado;
-        tContextoDosItens itens{estado};
+        tAvaliando avaliando;
+        tEstadoDaJanelaDoOrvan estadoDaJanela;
+        tContextoDosItens itens;
     };
-    std::unique_ptr<tPrograma> programa = std::make_unique<tPrograma>();
+    std::unique_ptr<tPrograma> programa = std::make_unique<tPrograma>(modoDoPrograma);
     tEstadoDoOrvan& estado() { return programa->estado; }
     tContextoDosItens& itens() { return programa->itens; }
     std::unique_ptr<TFormConfiguraRelatorio> f;
@@ -152,9 +157,8 @@ protected:
     // program links it.
     void novoPrograma() {
         f.reset();
-        programa = std::make_unique<tPrograma>();
+        programa = std::make_unique<tPrograma>(modoDoPrograma);
         LigaContextoDosItensDeTeste(itens());
-        itens().Modalidade = &modoDoPrograma;
     }
 };
 
@@ -718,9 +722,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     GradeMemoria grade;
     TSistema sistema(&grade, &modalidade, estado().CriteriosAtivos);
     CriaVetor(2, sistema.Modelo.Coeficientes);
-    tAvaliando avaliando;
     estado().UsaSistemaEPesquisa(&sistema);
-    itens().Avaliando = &avaliando;
     DocumentoRico laudo;
     TEditorLaudo editor(&laudo);
     ASSERT_TRUE(GeraLaudo(itens(), &editor, 0));
@@ -735,7 +737,6 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
     EXPECT_TRUE(laudo.pagina.paisagem);
     estado().UsaSistemaEPesquisa(nullptr);
-    itens().Avaliando = nullptr;
 }
 
 // Dragging a side margin on an editor's ruler moves that margin in every editor and the margin edits, once,
@@ -1014,9 +1015,8 @@ TEST_F(FormularioDeConfiguracao, CancelarResumoTecnicoDeixaOsTextosDoProjeto) {
 // it is made for that one, and what is typed into its summary reaches that state alone; asked again for the same
 // state, it is the same form.
 TEST_F(FormularioDeConfiguracao, FormularioDoProgramaEditaOEstadoPedido) {
-    tPrograma outro;
+    tPrograma outro{modoDoPrograma};
     LigaContextoDosItensDeTeste(outro.itens);
-    outro.itens.Modalidade = &modoDoPrograma;
     TFormConfiguraRelatorio* primeiro = CriaFormConfiguraRelatorio(itens());
     ASSERT_EQ(&primeiro->EstadoDoRelatorio(), static_cast<tEstadoDoRelatorio*>(&estado()));
     primeiro->DefineJanelaPrincipal(&janela);

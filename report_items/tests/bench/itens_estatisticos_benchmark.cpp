@@ -9,6 +9,7 @@
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <benchmark/benchmark.h>
@@ -52,11 +53,10 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaEstatisticas();
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
-    tContextoDosItens contexto{programa};
     tAvaliando avaliando;
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens contexto{programa, avaliando, modo, estadoDaJanela};
     programa.UsaSistemaEPesquisa(&sistema);
-    contexto.Avaliando = &avaliando;
-    contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     if (estado.range(0) == 0)
         for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, contexto));

@@ -9,6 +9,7 @@
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -40,10 +41,9 @@ void BM_ItensDoValor(benchmark::State& estado) {
     for (int c = 2; c <= 9; ++c)
         AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
-    tContextoDosItens contexto{programa};
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens contexto{programa, avaliando, modo, estadoDaJanela};
     programa.UsaSistemaEPesquisa(&sistema);
-    contexto.Avaliando = &avaliando;
-    contexto.Modalidade = &modo;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo, contexto));
     for (auto _ : estado) {

@@ -7,6 +7,8 @@
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
+#include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -41,9 +43,10 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     for (int r = 10; r <= linhas; r += 10) planilha.DesativaAmostragem(r);
     for (int r = 7; r <= linhas; r += 7) planilha.MarcaAmostragemSaneada(r);
     tEstadoDoOrvan programa;
-    tContextoDosItens contexto(programa);
+    tAvaliando avaliando;
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens contexto(programa, avaliando, modo, estadoDaJanela);
     contexto.Planilha = &planilha;
-    contexto.Modalidade = &modo;
     auto item = CriaItem(3, contexto);
     for (auto _ : estado) {
         DocumentoRico doc;

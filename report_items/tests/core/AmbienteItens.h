@@ -11,6 +11,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -27,13 +28,11 @@ protected:
         ini = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         iniAntes = IniRelatorio;
         IniRelatorio = ini.get();
-        contexto.Modalidade = &modoDoPrograma;
         modalidade.Modalidade = 0;
         regionalAntes = FormatoRegional();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
         LigaContextoDosItensDeTeste(contexto);
         editor = std::make_unique<TEditorLaudo>(&doc);
-        contexto.Avaliando = &avaliando;
     }
     void TearDown() override {
         IniRelatorio = iniAntes;
@@ -98,7 +97,9 @@ protected:
     // The program's working state and what the test's items read of the program: the test's own, so nothing of
     // them outlives the test.
     tEstadoDoOrvan estado;
-    tContextoDosItens contexto{estado};
+    // The window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens contexto{estado, avaliando, modoDoPrograma, estadoDaJanela};
     DocumentoRico doc;
     std::unique_ptr<TEditorLaudo> editor;
 

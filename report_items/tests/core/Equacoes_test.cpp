@@ -3,7 +3,7 @@
 #include "base/core/Conversoes.h"
 #include "regression/tests/GradeMemoria.h"
 #include "report_items/core/EquacoesLaudo.h"
-#include "tests/tools/MensagensCriticas.h"
+#include "tests/tools/ContextoDosItensDeTeste.h"
 
 namespace {
 
@@ -281,20 +281,15 @@ TEST_F(Equacoes, SondasDoModelo) {
     avaliando.CaracteristicasDoAvaliando.clear();
 }
 
-// The items read the property under appraisal of their own context: a context the program left without one is a
-// missing link, reported as such, and its items count no characteristic at all.
+// The items read the property under appraisal of their own context: another program's property, without
+// characteristics, is not this one's.
 TEST_F(Equacoes, AvaliandoDoContexto) {
     tEstadoDoOrvan estadoDoOutro;
-    tContextoDosItens outro(estadoDoOutro);
-    {
-        EsperaMensagemCritica ausente(QStringLiteral("itens.Avaliando"));
-        EXPECT_TRUE(AvaliandoDosItens(outro).CaracteristicasDoAvaliando.isEmpty());
-    }
+    tContextoDosItensDeTeste outro(estadoDoOutro);
     avaliando.CaracteristicasDoAvaliando = {QStringLiteral("A") + SeparadorNomeValor + QStringLiteral("1")};
-    EXPECT_EQ(&AvaliandoDosItens(contexto), &avaliando);
-    tAvaliando deOutro;
-    outro.Avaliando = &deOutro;
-    EXPECT_TRUE(AvaliandoDosItens(outro).CaracteristicasDoAvaliando.isEmpty());
+    EXPECT_EQ(&contexto.Avaliando, &avaliando);
+    EXPECT_EQ(&outro.Itens.Avaliando, &outro.Avaliando);
+    EXPECT_TRUE(outro.Itens.Avaliando.CaracteristicasDoAvaliando.isEmpty());
 }
 
 } // namespace

@@ -75,7 +75,7 @@ protected:
         ASSERT_NE(GradeDeDetalhesDe(*t.pesquisa), nullptr);
         ASSERT_TRUE(SelecionaModelo(*t.pesquisa, *t.sistema, 1, false, 0, 0, 0));
         estado.UsaSistemaEPesquisa(t.sistema.get(), t.pesquisa.get());
-        contexto.Avaliando = &t.avaliando;
+        contexto.Avaliando = t.avaliando;
     }
     int Figura(const tItemLaudo& item, const char* nome) const {
         tFigurasDoItem f;

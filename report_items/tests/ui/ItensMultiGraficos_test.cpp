@@ -8,6 +8,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "report_items/core/ItensMultiGraficos.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
+#include "tests/tools/ContextoDosItensDeTeste.h"
 
 #include <cmath>
 #include <numeric>
@@ -294,8 +295,8 @@ TEST_F(MultiGraficos, FiltroDicotomicoDeixaDeForaSeusGraficosEPares) {
 
 TEST(FiltrosDosMultiGraficos, TextoNuncaPassa) {
     tEstadoDoOrvan estado;
-    tContextoDosItens contexto(estado);
-    const TIl_Regressao2D item{contexto};
+    tContextoDosItensDeTeste programa(estado);
+    const TIl_Regressao2D item{programa.Itens};
     const struct {
         int tipo;
         bool esperado;

@@ -10,6 +10,7 @@
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -32,12 +33,12 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     CriteriosPadrao(estado.CriteriosAtivos);
     EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
 
-    tContextoDosItens itens(estado);
+    tAvaliando avaliando;
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens(estado, avaliando, programa, estadoDaJanela);
     LigaContextoDosItensDeTeste(itens);
-    itens.Modalidade = &programa;
     TGridOrvanDados g;
     g.DefineDesfazerSuspenso(true);
-    tAvaliando avaliando;
     uint32_t semente = 7;
     auto aleatorio = [&] {
         semente = semente * 1103515245u + 12345u;
@@ -90,7 +91,6 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
 
     TFormConfiguraRelatorioDados dados(itens.Estado);
     PreparaItensDoLaudo(itens, dados, &g, 0);
-    itens.Avaliando = &avaliando;
     for (auto _ : state) {
         TLaudoDeDocumento laudo;
         if (!EscreveLaudo(itens, laudo, 0)) state.SkipWithError("laudo");

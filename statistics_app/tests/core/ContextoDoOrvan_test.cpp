@@ -10,8 +10,8 @@
 TEST(ContextoDoOrvan, ItensLeemOAvaliandoOModoEOEstadoDaJanelaDoContexto) {
     TContextoDoOrvan contexto;
     contexto.Avaliando.CaracteristicasDoAvaliando = QStringList{QStringLiteral("Area total=120")};
-    EXPECT_EQ(AvaliandoDosItens(contexto.Itens).CaracteristicasDoAvaliando,
-              contexto.Avaliando.CaracteristicasDoAvaliando);
+    EXPECT_EQ(&contexto.Itens.Avaliando, &contexto.Avaliando);
+    EXPECT_EQ(contexto.Itens.Avaliando.CaracteristicasDoAvaliando, contexto.Avaliando.CaracteristicasDoAvaliando);
 
     const struct {
         uint8_t modo, saneamentoI, saneamentoD;
@@ -23,10 +23,10 @@ TEST(ContextoDoOrvan, ItensLeemOAvaliandoOModoEOEstadoDaJanelaDoContexto) {
         contexto.Modalidade.ModalidadeEstatistica.Modalidade = c.modo;
         contexto.Modalidade.SaneamentoAutomaticoI = c.saneamentoI;
         contexto.Modalidade.SaneamentoAutomaticoD = c.saneamentoD;
-        EXPECT_EQ(contexto.Itens.ModoAtual(9), c.modo);
+        EXPECT_EQ(contexto.Itens.ModoAtual(), c.modo);
         EXPECT_EQ(contexto.Itens.SaneamentoAutomaticoAtivo(), c.saneia);
     }
 
     contexto.EstadoDaJanela.PlanilhaEditavel = 0;
-    EXPECT_EQ(EstadoOuInicial(contexto.Itens.EstadoDaJanela).PlanilhaEditavel, 0);
+    EXPECT_EQ(contexto.Itens.EstadoDaJanela.PlanilhaEditavel, 0);
 }

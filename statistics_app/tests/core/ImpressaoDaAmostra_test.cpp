@@ -6,6 +6,8 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ImpressaoDaAmostra.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "regression/core/ModalidadeDoOrvan.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -85,7 +87,9 @@ protected:
     void TearDown() override { estado.LiberaSistemaEPesquisa(); }
     tAvaliando avaliando;
     tEstadoDoOrvan estado;
-    tContextoDosItens itens{estado};
+    tModalidadeDoOrvan semModo;
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens{estado, avaliando, semModo, estadoDaJanela};
     std::unique_ptr<Planilha> planilha;
     std::unique_ptr<TGradeSistemaDaPlanilha> gradeDoSistema;
     Retrato antes;

@@ -22,6 +22,7 @@
 #include "statistics_app/ui/InicioDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "tests/tools/ContextoDosItensDeTeste.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -127,7 +128,8 @@ TEST_F(PartidaDoOrvan, PreparacaoDosItensChegaAoRelatorio) {
 TEST_F(PartidaDoOrvan, LaudoSemModeloAvisaOUsuario) {
     TGravadorJanelas gravador;
     tEstadoDoOrvan semSistema;
-    tContextoDosItens itens(semSistema);
+    tContextoDosItensDeTeste programa(semSistema);
+    tContextoDosItens& itens = programa.Itens;
     DocumentoRico documento;
     TEditorLaudo editor(&documento);
     EXPECT_FALSE(GeraLaudo(itens, &editor, 0));

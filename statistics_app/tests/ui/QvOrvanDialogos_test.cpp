@@ -125,7 +125,7 @@ TEST_F(DialogosDaJanela, TabelaDeCriteriosSegueOBloqueioDaPlanilha) {
         janela->ActionListUpdate();
         ASSERT_TRUE(janela->Acao(tComandoOrvan::ActCriterios)->isEnabled());
         janela->Acao(tComandoOrvan::ActCriterios)->trigger();
-        AbreTabelaDeCriterios(contexto.Estado, 2, 0, contexto.Itens.Modalidade, contexto.Itens.EstadoDaJanela);
+        AbreTabelaDeCriterios(contexto.Estado, 2, 0, &contexto.Itens.Modalidade, &contexto.Itens.EstadoDaJanela);
         EXPECT_EQ(confirmaveis, QList<bool>({!bloqueada, !bloqueada}));
         EXPECT_EQ(g.Mensagens.size(), bloqueada ? 2 : 0); // the lock notice, once per opening
     }

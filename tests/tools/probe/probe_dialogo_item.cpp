@@ -306,20 +306,21 @@ int dialogoItem(const QStringList& args) {
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
     tEstadoDoOrvan estado;
-    tContextoDosItens itens(estado);
+    TArquivoDoLaudo arquivo(estado);
+    // The items read the file's property and mode, and the window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens(estado, arquivo.Avaliando, arquivo.ModoDoPrograma(), estadoDaJanela);
     const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(tipo, itens);
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 
     TGravadorJanelas gravador;
-    TArquivoDoLaudo arquivo(estado);
     QString falha = arquivo.Abre(args[1]);
     if (!falha.isEmpty()) return erro(falha);
     const uint8_t modo = uint8_t(arquivo.Modalidade);
     if (!((item->Modos >> modo) & 1)) return erro(QStringLiteral("tipo fora da modalidade"));
     // The model is taken without the automatic sanitation (the file's state starts without it).
     tModalidadeDoOrvan& programa = arquivo.ModoDoPrograma();
-    itens.Modalidade = &programa;
     programa.SaneamentoAutomaticoI = programa.SaneamentoAutomaticoD = 0;
     if (!codigos.isEmpty()) {
         std::array<uint8_t, MaximoDeColunas> c{};
@@ -343,7 +344,6 @@ int dialogoItem(const QStringList& args) {
     EscolheFontesPadrao();
     LigaContextoDosItensDeTeste(itens);
     itens.Planilha = &arquivo.Grade();
-    itens.Avaliando = &arquivo.Avaliando;
     item->Modo = modo;
     item->LeConfiguracoes();
     if (auto* m = dynamic_cast<tItemMultiGraficos*>(item.get())) m->MontaListaGraficos();

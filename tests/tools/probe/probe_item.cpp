@@ -207,7 +207,10 @@ int item(const QStringList& args) {
     const QString uso = leArgumentos(args, a);
     if (!uso.isEmpty()) return erro(uso);
     tEstadoDoOrvan estado;
-    tContextoDosItens itens(estado);
+    TArquivoDoLaudo arquivo(estado);
+    // The items read the file's property and mode, and the window's state at start: no main window runs.
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens(estado, arquivo.Avaliando, arquivo.ModoDoPrograma(), estadoDaJanela);
     const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, itens);
     if (!item) return erro(QStringLiteral("tipo não construído"));
@@ -221,7 +224,6 @@ int item(const QStringList& args) {
         return erro(QStringLiteral("--pontos: o tipo não desenha superfície"));
 
     TGravadorMensagens mensagens;
-    TArquivoDoLaudo arquivo(estado);
     QString falha = arquivo.Abre(a.entrada, a.criterios);
     if (!falha.isEmpty()) return erro(falha);
     const uint8_t modo = uint8_t(arquivo.Modalidade);
@@ -232,7 +234,6 @@ int item(const QStringList& args) {
     // window's automatic-sanitation command stays as the model was taken with it until the item is written: the
     // items that speak of the sanitation read it.
     tModalidadeDoOrvan& programa = arquivo.ModoDoPrograma();
-    itens.Modalidade = &programa;
     programa.SaneamentoAutomaticoI = programa.SaneamentoAutomaticoD = a.saneamento ? 1 : 0;
     if (!a.codigos.isEmpty()) {
         std::array<uint8_t, MaximoDeColunas> codigos{};
@@ -270,7 +271,6 @@ int item(const QStringList& args) {
     // in the selector and no technical summary.
     LigaContextoDosItensDeTeste(itens);
     itens.Planilha = &arquivo.Grade();
-    itens.Avaliando = &arquivo.Avaliando;
     itens.NomeDoObjetoAvaliado = [&arquivo] { return arquivo.Avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
     itens.GeneroDoObjetoAvaliado = [&arquivo] { return int(arquivo.Avaliando.DescricaoDoAvaliando.GeneroDoObjeto); };
     itens.TodosOsItens = {item.get()};

@@ -23,6 +23,7 @@
 #include "report_items/core/EquacoesLaudo.h"
 #include "report_items/core/ItensInformacao.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "report_items/core/ContextoDosItens.h"
 
 #include <QMap>
@@ -132,9 +133,11 @@ int equacoes(const QStringList& args) {
     const long double s2 = sistema.Variancia();
     const long double constante = estimativa == 1 ? s2 / 2 : estimativa == 2 ? -s2 : 0;
 
-    tContextoDosItens itens(estado);
+    // No mode is chosen and no main window runs.
+    tModalidadeDoOrvan semModo;
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens(estado, avaliando, semModo, estadoDaJanela);
     estado.UsaSistemaEPesquisa(&sistema);
-    itens.Avaliando = &avaliando;
     itens.ColunaDependenteDaPesquisa = [dependente] { return dependente; };
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
@@ -212,8 +215,10 @@ int relatorioVazio(const QStringList& args) {
     tModalidadeDoOrvan programa;
     programa.ModalidadeEstatistica.Modalidade = 0;
     EscolheFontesPadrao();
-    tContextoDosItens itens(estado);
-    itens.Modalidade = &programa;
+    // No property under appraisal is given and no main window runs.
+    tAvaliando avaliando;
+    tEstadoDaJanelaDoOrvan estadoDaJanela;
+    tContextoDosItens itens(estado, avaliando, programa, estadoDaJanela);
     estado.UsaSistemaEPesquisa(&sistema);
     estado.NomeDoArquivoAtual = QStringLiteral("Planilha .Qv3");
     itens.NormaSelecionada = [] { return QStringLiteral("Configuração Padrão"); };

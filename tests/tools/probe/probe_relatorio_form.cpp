@@ -15,6 +15,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "report_items/core/ContextoDosItens.h"
 #include "report_items/core/EstadoDoOrvan.h"
+#include "tests/tools/ContextoDosItensDeTeste.h"
 
 #include <QDir>
 
@@ -52,7 +53,8 @@ int ordem(const QStringList& args) {
     IniPrincipal = &ini;
     {
         tEstadoDoOrvan estado;
-        tContextoDosItens itens(estado);
+        tContextoDosItensDeTeste programa(estado);
+        tContextoDosItens& itens = programa.Itens;
         TFormConfiguraRelatorioDados dados(estado);
         dados.CriaItens([&itens](int tipo) { return CriaItem(tipo, itens); });
         dados.MontaGridItens(args[1] == QLatin1String("D") ? 1 : 0, false, false);
