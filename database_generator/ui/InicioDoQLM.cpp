@@ -36,7 +36,7 @@ TInicioDoQLM::TInicioDoQLM() {
 TInicioDoQLM::~TInicioDoQLM() {
     janelaDoInicio = nullptr;
     janela_.reset();
-    DefineTratadorDeExcecao({});
+    tratadorDeExcecao_.Restaura();
     MarcaProgramaEmExecucao(false);
     InstalaServicos(anteriores_);
 }
@@ -55,7 +55,9 @@ TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& 
     janela_ = std::make_unique<TFormQLM>(a, contexto);
     TFormQLM* janela = janela_.get();
     janelaDoInicio = janela;
-    DefineTratadorDeExcecao([janela](std::exception_ptr e) {
+    // A second window puts back what the first found before it binds its own.
+    tratadorDeExcecao_.Restaura();
+    tratadorDeExcecao_ = DefineTratadorDeExcecao([janela](std::exception_ptr e) {
         int r = rfProsseguir;
         try {
             std::rethrow_exception(e);

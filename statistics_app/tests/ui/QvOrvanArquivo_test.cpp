@@ -2,6 +2,8 @@
 // again with its backup, a save that fails, closing with unsaved data, the recent files, import and export.
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
+#include "base/core/Troca.h"
+#include "base/core/TrocaNoObjeto.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "base/ui/ZunoDialogs.h"
@@ -155,6 +157,50 @@ protected:
 };
 
 } // namespace
+
+// The holder of the file dialogs is the process's and may be freed before the window that hooked into it, or
+// after it: once the window is gone, a holder that lived on has the hooks it had before the window, and one freed
+// first is left alone by the window's going (a sanitizer run shows any write into it).
+TEST_F(ComandosDeArquivo, GanchosDosArquivosVoltamAoQueEramEmQualquerOrdem) {
+    for (const bool arquivosAntes : {false, true}) {
+        SCOPED_TRACE(arquivosAntes ? "holder freed before the window" : "window gone before the holder");
+        LiberaFArquivos();
+        QStringList chamados;
+        TFArquivos* arquivos = FArquivos();
+        TTrocas anteriores;
+        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->GravaArquivo, [&chamados](const QString&) {
+            chamados << "grava";
+            return true;
+        }));
+        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->DefineArquivoAtual,
+                                        [&chamados](const QString&) { chamados << "arquivo atual"; }));
+        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->GravacaoCancelada, [&chamados] {
+            chamados << "cancelada";
+            return false;
+        }));
+        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->ExportaAmostra, [&chamados](const QString&) {
+            chamados << "exporta";
+            return true;
+        }));
+        cria();
+        arquivos->GravacaoCancelada();
+        EXPECT_EQ(chamados, QStringList{}) << "the window's hooks are in place";
+        if (arquivosAntes) {
+            LiberaFArquivos();
+            fecha();
+            EXPECT_FALSE(FArquivos()->GravaArquivo) << "a holder made anew knows no window that is gone";
+            continue;
+        }
+        fecha();
+        ASSERT_TRUE(arquivos->GravaArquivo && arquivos->DefineArquivoAtual && arquivos->GravacaoCancelada &&
+                    arquivos->ExportaAmostra);
+        arquivos->GravaArquivo(QString());
+        arquivos->DefineArquivoAtual(QString());
+        arquivos->GravacaoCancelada();
+        arquivos->ExportaAmostra(QString());
+        EXPECT_EQ(chamados, (QStringList{"grava", "arquivo atual", "cancelada", "exporta"}));
+    }
+}
 
 TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     TFOrvan& j = cria();
