@@ -26,6 +26,7 @@
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "statistics_app/ui/InicioDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ui/GanchosDosArquivosDeTeste.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
 #include <QTemporaryDir>
@@ -190,19 +191,7 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
     anteriores.Troca(contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade, anota("modalidade"));
     anteriores.Guarda(DefineTratadorDeExcecao(anota("excecao")));
     TFArquivos* arquivos = FArquivos();
-    anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->GravaArquivo, [&chamados](const QString&) {
-        chamados << "grava";
-        return true;
-    }));
-    anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->DefineArquivoAtual, anota("arquivo atual")));
-    anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->GravacaoCancelada, [&chamados] {
-        chamados << "cancelada";
-        return false;
-    }));
-    anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->ExportaAmostra, [&chamados](const QString&) {
-        chamados << "exporta";
-        return true;
-    }));
+    AnotaGanchosDosArquivos(anteriores, *arquivos, chamados);
     // The report configuration and the item dialog the window finds, made before it and kept after it.
     TFormConfiguraRelatorio* configuracao = nullptr;
     {

@@ -2,8 +2,6 @@
 // again with its backup, a save that fails, closing with unsaved data, the recent files, import and export.
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
-#include "base/core/Troca.h"
-#include "base/core/TrocaNoObjeto.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "base/ui/ZunoDialogs.h"
@@ -17,6 +15,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
+#include "statistics_app/tests/ui/GanchosDosArquivosDeTeste.h"
 #include "statistics_app/ui/LaudoGuardado.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -168,20 +167,7 @@ TEST_F(ComandosDeArquivo, GanchosDosArquivosVoltamAoQueEramEmQualquerOrdem) {
         QStringList chamados;
         TFArquivos* arquivos = FArquivos();
         TTrocas anteriores;
-        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->GravaArquivo, [&chamados](const QString&) {
-            chamados << "grava";
-            return true;
-        }));
-        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->DefineArquivoAtual,
-                                        [&chamados](const QString&) { chamados << "arquivo atual"; }));
-        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->GravacaoCancelada, [&chamados] {
-            chamados << "cancelada";
-            return false;
-        }));
-        anteriores.Guarda(TrocaNoObjeto(*arquivos, arquivos->ExportaAmostra, [&chamados](const QString&) {
-            chamados << "exporta";
-            return true;
-        }));
+        AnotaGanchosDosArquivos(anteriores, *arquivos, chamados);
         cria();
         arquivos->GravacaoCancelada();
         EXPECT_EQ(chamados, QStringList{}) << "the window's hooks are in place";
