@@ -30,6 +30,8 @@ public:
     void Restaura() {
         if (alvo_) *std::exchange(alvo_, nullptr) = std::move(anterior_);
     }
+    // Lets the value found go without putting it back: its place is gone.
+    void Esquece() { alvo_ = nullptr; }
     // The value that comes back.
     const T& Anterior() const { return anterior_; }
 
@@ -50,9 +52,8 @@ public:
     TTrocas& operator=(const TTrocas&) = delete;
     ~TTrocas() { RestauraTodas(); }
 
-    template <class T> void Guarda(TTroca<T> Guarda) {
-        guardas_.push_back(std::make_unique<tModelo<T>>(std::move(Guarda)));
-    }
+    // Any guard that puts its value back when it goes (a TTroca, a TTrocaNoObjeto).
+    template <class G> void Guarda(G Guarda) { guardas_.push_back(std::make_unique<tModelo<G>>(std::move(Guarda))); }
     template <class T, class U> void Troca(T& Alvo, U&& Novo) { Guarda(::Troca(Alvo, std::forward<U>(Novo))); }
     void RestauraTodas() {
         while (!guardas_.empty()) guardas_.pop_back();
@@ -62,9 +63,9 @@ private:
     struct tGuarda {
         virtual ~tGuarda() = default;
     };
-    template <class T> struct tModelo final : tGuarda {
-        explicit tModelo(TTroca<T> G) : g(std::move(G)) {}
-        TTroca<T> g;
+    template <class G> struct tModelo final : tGuarda {
+        explicit tModelo(G Guarda) : g(std::move(Guarda)) {}
+        G g;
     };
     std::vector<std::unique_ptr<tGuarda>> guardas_;
 };

@@ -15,7 +15,9 @@ TTratadorDeExcecao& tratador() {
 
 } // namespace
 
-void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador) { tratador() = std::move(Tratador); }
+TTroca<TTratadorDeExcecao> DefineTratadorDeExcecao(TTratadorDeExcecao Tratador) {
+    return Troca(tratador(), std::move(Tratador));
+}
 bool TratadorDeExcecaoDefinido() { return bool(tratador()); }
 
 void EntregaExcecao(std::exception_ptr Excecao) {

@@ -3,15 +3,18 @@
 // unwinds through the event loop and ends the program. Every event is delivered here inside a guard, so such an
 // exception reaches the handler that the main window binds (the application's exception event) and the loop
 // goes on.
+#include "base/core/Troca.h"
+
 #include <QApplication>
 #include <exception>
 #include <functional>
 
 using TTratadorDeExcecao = std::function<void(std::exception_ptr Excecao)>;
 
-// Binds the application's exception event; an empty handler unbinds it. Unbound, the exception's text is shown
-// as an error message.
-void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador);
+// Binds the application's exception event until the returned guard goes, which binds again the handler it found
+// (a window that goes leaves no handler calling into it); an empty handler unbinds it. Unbound, the exception's
+// text is shown as an error message.
+TTroca<TTratadorDeExcecao> DefineTratadorDeExcecao(TTratadorDeExcecao Tratador);
 bool TratadorDeExcecaoDefinido();
 
 // Hands an exception that left an event handler to the bound handler.

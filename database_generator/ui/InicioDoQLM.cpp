@@ -31,7 +31,7 @@ TInicioDoQLM::~TInicioDoQLM() {
     // The registered links read this object.
     ReiniciaLigacoes();
     janela_.reset();
-    DefineTratadorDeExcecao({});
+    tratadorDeExcecao_.Restaura();
     MarcaProgramaEmExecucao(false);
     InstalaServicos(anteriores_);
 }
@@ -49,7 +49,9 @@ TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& 
     a.Argumentos = argumentos;
     janela_ = std::make_unique<TFormQLM>(a, contexto);
     TFormQLM* janela = janela_.get();
-    DefineTratadorDeExcecao([janela](std::exception_ptr e) {
+    // A second window puts back what the first found before it binds its own.
+    tratadorDeExcecao_.Restaura();
+    tratadorDeExcecao_ = DefineTratadorDeExcecao([janela](std::exception_ptr e) {
         int r = rfProsseguir;
         try {
             std::rethrow_exception(e);

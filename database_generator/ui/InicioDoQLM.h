@@ -2,6 +2,7 @@
 // The generator's start-up: the one place where the program installs what its layers leave to it (the services
 // to the user, the screen's save and design-surface handlers, the handler of unexpected errors) and registers,
 // by name, every interface it needs, so that the wiring test and the probe read the list from here.
+#include "base/ui/Aplicacao.h"
 #include "base/ui/ServicosJanelas.h"
 
 #include <QString>
@@ -28,4 +29,6 @@ private:
     TServicosJanelas servicos_;
     TServicos* anteriores_ = nullptr;
     std::unique_ptr<TFormQLM> janela_;
+    // The application's exception handler bound for the window, and the one found, bound again at the end.
+    TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
 };

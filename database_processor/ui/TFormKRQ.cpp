@@ -839,7 +839,7 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     : QMainWindow(pai), contexto_(contexto), argumentos_(argumentos) {
     setObjectName(QStringLiteral("FormKRQ"));
     TipoDoModulo = ModuloDoProcessador;
-    DefineTratadorDeExcecao([this](std::exception_ptr e) { TrataExcecao(e); });
+    tratadorDeExcecao_ = DefineTratadorDeExcecao([this](std::exception_ptr e) { TrataExcecao(e); });
     AbreArquivosConfiguracao();
     // The version held in the program must be the executable's own; a difference is reported and start-up goes
     // on. An executable without a version (a test) has nothing to compare.
@@ -899,7 +899,7 @@ TFormKRQ::~TFormKRQ() {
     new TFocoDaJanelaDestruida(*this);
     qApp->removeEventFilter(this);
     LiberaAbaDeRelatorio();
-    DefineTratadorDeExcecao({});
+    tratadorDeExcecao_.Restaura();
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();
     AreaDasFichas = nullptr;

@@ -17,6 +17,7 @@
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/Zqshwcp.h"
 #include "platform/tabelas/TabelaParadox.h"
+#include "base/ui/Aplicacao.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -573,6 +574,8 @@ private:
 
     TContextoDoKRQ& contexto_;
     QStringList argumentos_;
+    // The application's exception handler this window bound, and the one it found, bound again when it goes.
+    TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
     std::unique_ptr<TControleTabelas> tabelas_;
     T_DBF dbf_;

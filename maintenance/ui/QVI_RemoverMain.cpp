@@ -162,7 +162,7 @@ TFormRemoverMain::TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFe
 
 QString TFormRemoverMain::VersaoGuardada() { return VersaoDaRemocao(); }
 
-TFormRemoverMain::~TFormRemoverMain() { DefineTratadorDeExcecao({}); }
+TFormRemoverMain::~TFormRemoverMain() = default;
 
 void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& VersaoDoExecutavel) {
     setWindowTitle(QStringLiteral("Programa de remoção do Orvan Vivo"));
@@ -176,7 +176,7 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
 
     PastaDoPrograma = Argumentos.value(0);
     // An error nobody handled ends the program: what is removed stays removed, the rest is for a new run.
-    DefineTratadorDeExcecao([this](std::exception_ptr) {
+    tratadorDeExcecao_ = DefineTratadorDeExcecao([this](std::exception_ptr) {
         Servicos().MensagemDlg(QStringLiteral("\r\n   Um erro inesperado ocorreu.  Se este problema persistir, entre "
                                               "em contato com a ") +
                                    NomeCurtoDoFabricante +

@@ -3,6 +3,7 @@
 // percentage, and the end page. The work itself is TRemocaoDaInstalacao's.
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
+#include "base/ui/Aplicacao.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -111,6 +112,8 @@ private:
     TRemocaoDaInstalacao Remocao;
     QStringList (*ListaProgramas)(const QString& Pasta) = ProgramasEmExecucaoNaPasta;
     bool apagaAoFechar_ = false;
+    // The application's exception handler this window bound, and the one it found, bound again when it goes.
+    TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
     bool mostrandoLog_ = false;
     QString erroDePreparo_;
     QLabel* lblEstEng_ = nullptr;

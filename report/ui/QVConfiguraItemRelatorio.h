@@ -8,6 +8,7 @@
 // QVConfiguraItemRelatorioFontes.cpp.
 #include "report/ui/ControlesDosGraficos.h"
 #include "report/ui/PartesDoDialogoDoItem.h"
+#include "base/core/TrocaNoObjeto.h"
 
 #include <QDialog>
 #include <QList>
@@ -213,8 +214,11 @@ public:
     friend void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo);
 
     // --- what the main window gives the dialog
-    // The name of the main window's current report (its tab), empty without one: the export proposes it.
-    void DefineNomeDoLaudoAtual(std::function<QString()> Nome) { NomeDoLaudoAtual = std::move(Nome); }
+    // The name of the main window's current report (its tab), empty without one: the export proposes it. Each
+    // of the main window's entries stays until the returned guard goes; the dialog may go first.
+    TTrocaNoObjeto<std::function<QString()>> DefineNomeDoLaudoAtual(std::function<QString()> Nome) {
+        return TrocaNoObjeto(*this, NomeDoLaudoAtual, std::move(Nome));
+    }
     bool TemNomeDoLaudoAtual() const { return bool(NomeDoLaudoAtual); }
     // The report configuration whose page, header, footer and title options the dialog follows (none: the
     // program's one); gives back the one it replaces, for the caller to put back after its opening.
@@ -227,7 +231,9 @@ public:
     const tContextoDosItens* ContextoDosItens() const;
     // The main window's command that prints the sample table (asked for instead of the dialog when the sample
     // table is configured while the report is not in view).
-    void DefineImprimeAmostra(std::function<void()> Imprime) { ImprimeAmostra = std::move(Imprime); }
+    TTrocaNoObjeto<std::function<void()>> DefineImprimeAmostra(std::function<void()> Imprime) {
+        return TrocaNoObjeto(*this, ImprimeAmostra, std::move(Imprime));
+    }
     bool TemImprimeAmostra() const { return bool(ImprimeAmostra); }
     // The installed font families (none: the machine's list).
     void DefineFontesInstaladas(std::function<QStringList()> Fontes) { FontesInstaladas = std::move(Fontes); }

@@ -12,6 +12,7 @@
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "base/core/TrocaNoObjeto.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -234,6 +235,11 @@ public:
     bool SincronizandoAsMargens() const { return SincronizandoMargens; }
     // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
     void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
+    // The main window installed until the returned guard goes, which puts back the one it found: the form the
+    // process makes on first use may go before that window or after it.
+    TTrocaNoObjeto<IJanelaPrincipalDoRelatorio*> InstalaJanelaPrincipal(IJanelaPrincipalDoRelatorio& Janela) {
+        return TrocaNoObjeto(*this, janelaPrincipal_, &Janela);
+    }
     bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
     QPrinter* ImpressoraDaJanela() override;
     IJanelaPrincipalDoRelatorio& JanelaPrincipal();

@@ -30,6 +30,18 @@
 namespace {
 constexpr int LarguraMinimaMargem = 2;
 int arredonda(double v) { return static_cast<int>(std::lround(v)); }
+
+// The report's editor tells its form when it starts to go. The main window may destroy the area it docked
+// before the form: the editor then loses the focus and its viewport goes while the editor's bases are destroyed,
+// and the form's filter must not take those events for the user's nor read the editor any more.
+class TEditorDoFormLaudo final : public EditorRico {
+public:
+    TEditorDoFormLaudo(QWidget* Pai, std::function<void()> AoSair) : EditorRico(Pai), aoSair_(std::move(AoSair)) {}
+    ~TEditorDoFormLaudo() override { aoSair_(); }
+
+private:
+    std::function<void()> aoSair_;
+};
 } // namespace
 
 TReguaPagina::TReguaPagina(Qt::Orientation orientacao, QWidget* pai) : QWidget(pai), orientacao_(orientacao) {
@@ -174,8 +186,10 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
     grade->setSpacing(0);
     WPHRuler = new TReguaPagina(Qt::Horizontal, PanelWPT);
     WPVRuler = new TReguaPagina(Qt::Vertical, PanelWPT);
-    WPLaudo = new EditorRico(PanelWPT);
+    // The form always outlives its editor: its destructor deletes the editor if nothing did so before.
+    WPLaudo = new TEditorDoFormLaudo(PanelWPT, [this] { editor_.clear(); });
     editor_ = WPLaudo;
+    vistaDoEditor_ = WPLaudo->viewport();
     painel_ = fPanelLaudo;
     CheckBoxMostraBookmarks = new QCheckBox(QStringLiteral("Mostra Bookmarks"), PanelWPT);
     CheckBoxMostraBookmarks->setVisible(false);
@@ -276,7 +290,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
     // The report's panel may live in the main window and go before this form: once the editor is gone, the events
     // of the panel's other parts as they are destroyed are not this form's business.
     if (destruindo_ || !editor_) return false;
-    if (objeto == WPLaudo || objeto == WPLaudo->viewport()) {
+    if (objeto == WPLaudo || objeto == vistaDoEditor_) {
         switch (evento->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -295,7 +309,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
         }
         case QEvent::MouseButtonDblClick:
             // The event passed on to the editor comes back through this filter: it goes through the second time.
-            if (objeto == WPLaudo->viewport() && !repassandoDuploClique_) {
+            if (objeto == vistaDoEditor_ && !repassandoDuploClique_) {
                 // The click places the cursor first, so the item under the mouse is the one selected.
                 repassandoDuploClique_ = true;
                 QApplication::sendEvent(objeto, evento);
@@ -326,15 +340,15 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     if (objeto == Splitter) {
-        auto* m = static_cast<QMouseEvent*>(evento);
+        // The strip gets every other kind of event too: only a mouse event is read as one.
+        const auto x = [evento] { return arredonda(static_cast<QMouseEvent*>(evento)->globalPosition().x()); };
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
-            arrasteInicio_ = arredonda(m->globalPosition().x());
+            arrasteInicio_ = x();
             larguraInicio_ = PanelMrg->width();
             return true;
         case QEvent::MouseMove:
-            if (arrasteInicio_ >= 0)
-                DefineLarguraDaMargem(larguraInicio_ + arredonda(m->globalPosition().x()) - arrasteInicio_);
+            if (arrasteInicio_ >= 0) DefineLarguraDaMargem(larguraInicio_ + x() - arrasteInicio_);
             return true;
         case QEvent::MouseButtonRelease: arrasteInicio_ = -1; return true;
         default: break;

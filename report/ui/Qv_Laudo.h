@@ -226,7 +226,9 @@ private:
     std::function<void()> AtualizaComandosAtributos;
     std::function<QStringList()> FontesInstaladas;
 
+    // The editor, cleared as soon as it starts to go, and its viewport, compared and never read.
     QPointer<QWidget> editor_, painel_;
+    const QWidget* vistaDoEditor_ = nullptr;
     bool destruindo_ = false;
     bool redimensionando_ = false;
     bool repassandoDuploClique_ = false;

@@ -62,7 +62,7 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     // window at its minimal size.
     if (const QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
     MaximizaFormulario(this);
-    DefineTratadorDeExcecao([this](std::exception_ptr Excecao) { TrataExcecao(Excecao); });
+    tratadorDeExcecao_ = DefineTratadorDeExcecao([this](std::exception_ptr Excecao) { TrataExcecao(Excecao); });
     ProximaExcecaoPrincipal = true;
     AbreArquivosConfiguracao();
     PrimeiraAtivacao = true;
@@ -112,12 +112,7 @@ TFOrvan::~TFOrvan() {
     // The grid outlives this body for a moment: its change event must not reach a window that is half gone.
     GridAmostra->OnChangePlanilha() = nullptr;
     DevolveComandosAtributos();
-    DesligaComandosDoItemDoLaudo();
-    FArquivos()->GravaArquivo = nullptr;
-    FArquivos()->DefineArquivoAtual = nullptr;
-    FArquivos()->GravacaoCancelada = nullptr;
-    FArquivos()->ExportaAmostra = nullptr;
-    DefineTratadorDeExcecao(nullptr);
+    tratadorDeExcecao_.Restaura();
     Estado().LiberaSistemaEPesquisa();
     qApp->removeEventFilter(this);
     // FormDestroy: the report tabs go with the tab set; no hook this window installed outlives it.

@@ -14,6 +14,7 @@
 #include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
 #include "base/core/Troca.h"
+#include "base/ui/Aplicacao.h"
 
 #include <QColor>
 #include <QFont>
@@ -577,7 +578,6 @@ private:
     // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
     void LigaComandosDoItemDoLaudo();
     // The hooks given to the report forms, which outlive this window, are taken back.
-    void DesligaComandosDoItemDoLaudo();
 
     // ---- building the window
     void criaComandos();
@@ -683,6 +683,8 @@ private:
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
     // The hooks and globals this window installed, each put back as it found it when the window goes.
     TTrocas ligacoes_;
+    // The application's exception handler this window bound, and the one it found, bound again when it goes.
+    TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
     // Set while the question about a report name in use is open: it takes the focus from the name box, which
     // would confirm a second time.
     bool confirmandoNomeDoLaudo_ = false;

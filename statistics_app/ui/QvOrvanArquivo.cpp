@@ -2,6 +2,7 @@
 // the backups, export, closing the sheet, the question about unsaved data, the recent files and the passwords.
 #include "base/core/QvBase.h"
 #include "base/core/Troca.h"
+#include "base/core/TrocaNoObjeto.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/arquivos/Arquivos.h"
@@ -88,11 +89,17 @@ IArquivoDoProjeto& TFOrvan::arquivoDoProjeto() {
 
 void TFOrvan::ligaComandosDeArquivo() {
     arquivoProprio_ = std::make_unique<TArquivoDaJanela>(*this);
+    // The holder of the file dialogs is the process's and may be freed before this window (the program's end,
+    // a test starting over): the hooks go back to what they were while it lives, and go with it otherwise.
     TFArquivos* arquivos = FArquivos();
-    arquivos->GravaArquivo = [this](const QString& Nome) { return GravaArquivo(Nome); };
-    arquivos->DefineArquivoAtual = [this](const QString& Nome) { DefineArquivoAtual(Nome); };
-    arquivos->GravacaoCancelada = [this] { return projeto_.GravacaoCancelada(); };
-    arquivos->ExportaAmostra = [this](const QString& Nome) { return ExportaAmostraComAviso(Nome); };
+    ligacoes_.Guarda(
+        TrocaNoObjeto(*arquivos, arquivos->GravaArquivo, [this](const QString& Nome) { return GravaArquivo(Nome); }));
+    ligacoes_.Guarda(TrocaNoObjeto(*arquivos, arquivos->DefineArquivoAtual,
+                                   [this](const QString& Nome) { DefineArquivoAtual(Nome); }));
+    ligacoes_.Guarda(
+        TrocaNoObjeto(*arquivos, arquivos->GravacaoCancelada, [this] { return projeto_.GravacaoCancelada(); }));
+    ligacoes_.Guarda(TrocaNoObjeto(*arquivos, arquivos->ExportaAmostra,
+                                   [this](const QString& Nome) { return ExportaAmostraComAviso(Nome); }));
     Estado().NomeDoArquivoAtual = NomeDePlanilhaNova();
     Estado().NotasDoArquivo.clear();
 }

@@ -67,16 +67,17 @@ private:
 
 void TFOrvan::LigaComandosDoItemDoLaudo() {
     janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this, static_cast<const TControlesDoOrvan&>(*this));
-    FormularioDoRelatorio()->DefineJanelaPrincipal(janelaDoRelatorio_.get());
-
+    // The report configuration and the item dialog are the process's, made on first use: either may go before
+    // this window or after it, and neither keeps an entry into it once it is gone.
+    ligacoes_.Guarda(FormularioDoRelatorio()->InstalaJanelaPrincipal(*janelaDoRelatorio_));
     TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();
-    d->DefineNomeDoLaudoAtual([this] {
+    ligacoes_.Guarda(d->DefineNomeDoLaudoAtual([this] {
         auto* l = qobject_cast<TFormLaudo*>(abas_.Atual());
         return l ? l->Nome() : QString();
-    });
-    d->DefineImprimeAmostra([this] {
+    }));
+    ligacoes_.Guarda(d->DefineImprimeAmostra([this] {
         if (Acao(tComandoOrvan::ActionImprimirAmostra)->isEnabled()) ActionImprimirAmostraExecute();
-    });
+    }));
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.
     tContextoDosItens& itens = contexto_.Itens;
@@ -87,17 +88,6 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
 }
 
 TFormConfiguraRelatorio* TFOrvan::FormularioDoRelatorio() const { return CriaFormConfiguraRelatorio(contexto_.Itens); }
-
-void TFOrvan::DesligaComandosDoItemDoLaudo() {
-    // Tests make several windows in turn: only the window that is installed takes itself out.
-    TFormConfiguraRelatorio* f = FormularioDoRelatorio();
-    if (f->JanelaPrincipalInstalada() && &f->JanelaPrincipal() == janelaDoRelatorio_.get())
-        f->DefineJanelaPrincipal(nullptr);
-    if (ExisteFConfiguraItemRelatorio()) {
-        FConfiguraItemRelatorio()->DefineNomeDoLaudoAtual([] { return QString(); });
-        FConfiguraItemRelatorio()->DefineImprimeAmostra(nullptr);
-    }
-}
 
 void TFOrvan::ActionConfiguraItemRelatorioExecute() {
     QPointer<QWidget> foco = QApplication::focusWidget();

@@ -102,7 +102,7 @@ protected:
         dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
         estado.NomeDoArquivoAtual = QString();
-        dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
+        semLaudo = dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
@@ -112,6 +112,7 @@ protected:
         // The dialog outlives the test: it keeps no copy of an item made on the test's context.
         dialogo->DescartaItemCopia();
         dialogo->TrocaFormDoRelatorio(nullptr);
+        semLaudo.Restaura();
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
@@ -162,6 +163,7 @@ protected:
     tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
+    TTrocaNoObjeto<std::function<QString()>> semLaudo;
 };
 
 TEST_F(DialogoDoItem, PaginaDeOpcoesDeCadaTipo) {
@@ -674,7 +676,7 @@ void escolhe(QFileDialog& Dialogo, const QString& Nome) {
 
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
     estado.NomeDoArquivoAtual = QStringLiteral("/dados/Casas: Centro.Qv3");
-    dialogo->DefineNomeDoLaudoAtual([] { return QStringLiteral("Laudo 1/2"); });
+    auto laudo = dialogo->DefineNomeDoLaudoAtual([] { return QStringLiteral("Laudo 1/2"); });
     const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
     QString proposto;
     TGravadorJanelas gravador;
@@ -687,7 +689,7 @@ TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
         d.Controles().BtnExportarItem->click();
     });
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false), mrCancel);
-    dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
+    laudo.Restaura();
     EXPECT_EQ(proposto, QStringLiteral("Casas  Centro - Laudo 1_2 - Informações do usuário.doc"));
     QFile doc(pasta.filePath(QStringLiteral("item.doc")));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
@@ -780,7 +782,7 @@ TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     auto amostra =
         NovoItem<tItemTabela>(itens, QStringLiteral("Tabela de dados amostrais"), 3, CategoriaTabela, ModosID);
     int impressoes = 0;
-    dialogo->DefineImprimeAmostra([&] { ++impressoes; });
+    const auto imprime = dialogo->DefineImprimeAmostra([&] { ++impressoes; });
     TGravadorJanelas gravador;
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), true), mrCancel);
     EXPECT_EQ(impressoes, 1);
@@ -790,7 +792,6 @@ TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     EXPECT_EQ(impressoes, 1);
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(nullptr, 0, lista(), false), mrCancel);
-    dialogo->DefineImprimeAmostra(nullptr);
 }
 
 TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {

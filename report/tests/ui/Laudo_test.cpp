@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTextCursor>
 #include <cmath>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <QWheelEvent>
+#include <memory>
 #include <QTextFrame>
 #include <gtest/gtest.h>
 
@@ -164,6 +167,30 @@ TEST(JanelaDoLaudo, DuploCliqueDoMouseAbreAConfiguracaoUmaVez) {
     QTest::mouseDClick(f.Controles().WPLaudo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(configuracoes, 1);
     f.hide();
+}
+
+// The main window may destroy the report area it docked before the report form. The editor that held the focus
+// loses it as the area goes, and the form hears of it while the editor is whole; once the editor has started to
+// go (its bases are destroyed after it), nothing of it reaches the form, which would read a half-destroyed
+// editor (the sanitizer run shows any such read).
+TEST(JanelaDoLaudo, EditorQueSaiComAAreaDaJanelaPrincipalNaoChegaAoFormularioPelaMetade) {
+    TFormLaudo f;
+    QPointer<QWidget> editor = f.Controles().WPLaudo;
+    int inteiro = 0, pelaMetade = 0;
+    f.DefineAtualizaComandosAtributos([&] { ++(qobject_cast<EditorRico*>(editor.data()) ? inteiro : pelaMetade); });
+    auto principal = std::make_unique<QWidget>();
+    auto* area = new QWidget(principal.get());
+    new QVBoxLayout(area);
+    f.DocaEm(area);
+    principal->show();
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    f.Foca();
+    ASSERT_TRUE(f.Controles().WPLaudo->hasFocus());
+    principal.reset();
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(pelaMetade, 0);
+    EXPECT_LE(inteiro, 1);
 }
 
 TEST(JanelaDoLaudo, PaginaInicialEHospedeDosGraficos) {

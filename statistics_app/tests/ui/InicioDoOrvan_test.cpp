@@ -1,9 +1,12 @@
 // The statistics program's real start-up, run without showing a window: everything it registers is installed,
 // and what the layers below ask through their hooks reaches the report items.
 #include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/core/Troca.h"
+#include "base/core/TrocaNoObjeto.h"
+#include "base/ui/Aplicacao.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
@@ -11,22 +14,27 @@
 #include "regression/core/ServicosDeRelatorio.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "report/core/QVGeraLaudo.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItemDerivadas.h"
 #include "report_items/core/ItemExtrapolacao.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemModeloRegressao.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "statistics_app/ui/InicioDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ui/GanchosDosArquivosDeTeste.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 #include "tests/tools/ContextoDosItensDeTeste.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -183,6 +191,19 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
     anteriores.Troca(ExecutaSaneamentoAutomatico, anota("saneamento"));
     anteriores.Troca(ManipuladorDeLinks, anota("link"));
     anteriores.Troca(contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade, anota("modalidade"));
+    anteriores.Guarda(DefineTratadorDeExcecao(anota("excecao")));
+    TFArquivos* arquivos = FArquivos();
+    AnotaGanchosDosArquivos(anteriores, *arquivos, chamados);
+    // The report configuration and the item dialog the window finds, made before it and kept after it.
+    TFormConfiguraRelatorio* configuracao = nullptr;
+    {
+        TGravadorJanelas semJanelas;
+        configuracao = CriaFormConfiguraRelatorio(contexto.Itens);
+    }
+    IJanelaPrincipalDoRelatorio janelaAnterior;
+    anteriores.Guarda(configuracao->InstalaJanelaPrincipal(janelaAnterior));
+    TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
+    anteriores.Guarda(dialogo->DefineImprimeAmostra(anota("imprime amostra")));
 
     struct tCaso {
         const char* Nome;
@@ -195,16 +216,27 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
         {"saneamento", [] { ExecutaSaneamentoAutomatico(); }},
         {"link", [] { ManipuladorDeLinks(nullptr, QStringLiteral("x")); }},
         {"modalidade", [&contexto] { contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade(0); }},
+        {"excecao", [] { EntregaExcecao(std::make_exception_ptr(std::runtime_error("x"))); }},
+        {"grava", [arquivos] { arquivos->GravaArquivo(QString()); }},
+        {"arquivo atual", [arquivos] { arquivos->DefineArquivoAtual(QString()); }},
+        {"cancelada", [arquivos] { arquivos->GravacaoCancelada(); }},
+        {"exporta", [arquivos] { arquivos->ExportaAmostra(QString()); }},
     };
     const std::vector<tCaso> daPartida = {
         {"estimativa", [] { relatorio::DefineEstimativaNosItens(1); }},
         {"preparacao", [] { relatorio::PreparaItensDoRelatorio(0); }},
     };
     auto confere = [&chamados](const std::vector<tCaso>& Casos) {
+        // What a hook left unset would show goes to the recorder, not to a window.
+        TGravadorMensagens semJanelas;
         for (const tCaso& c : Casos) {
             SCOPED_TRACE(c.Nome);
             chamados.clear();
-            c.Chama();
+            try {
+                c.Chama();
+            } catch (const std::bad_function_call&) {
+                chamados << "<nenhum>";
+            }
             EXPECT_EQ(chamados, QStringList{QString::fromLatin1(c.Nome)});
         }
     };
@@ -226,6 +258,9 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
             janela.reset();
         }
         confere(daJanela);
+        ASSERT_TRUE(configuracao->JanelaPrincipalInstalada());
+        EXPECT_EQ(&configuracao->JanelaPrincipal(), &janelaAnterior);
+        EXPECT_TRUE(dialogo->TemImprimeAmostra());
         inicio.reset();
         confere(daPartida);
         ReiniciaLigacoes();

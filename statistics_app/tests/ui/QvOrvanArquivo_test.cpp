@@ -15,6 +15,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
+#include "statistics_app/tests/ui/GanchosDosArquivosDeTeste.h"
 #include "statistics_app/ui/LaudoGuardado.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -155,6 +156,37 @@ protected:
 };
 
 } // namespace
+
+// The holder of the file dialogs is the process's and may be freed before the window that hooked into it, or
+// after it: once the window is gone, a holder that lived on has the hooks it had before the window, and one freed
+// first is left alone by the window's going (a sanitizer run shows any write into it).
+TEST_F(ComandosDeArquivo, GanchosDosArquivosVoltamAoQueEramEmQualquerOrdem) {
+    for (const bool arquivosAntes : {false, true}) {
+        SCOPED_TRACE(arquivosAntes ? "holder freed before the window" : "window gone before the holder");
+        LiberaFArquivos();
+        QStringList chamados;
+        TFArquivos* arquivos = FArquivos();
+        TTrocas anteriores;
+        AnotaGanchosDosArquivos(anteriores, *arquivos, chamados);
+        cria();
+        arquivos->GravacaoCancelada();
+        EXPECT_EQ(chamados, QStringList{}) << "the window's hooks are in place";
+        if (arquivosAntes) {
+            LiberaFArquivos();
+            fecha();
+            EXPECT_FALSE(FArquivos()->GravaArquivo) << "a holder made anew knows no window that is gone";
+            continue;
+        }
+        fecha();
+        ASSERT_TRUE(arquivos->GravaArquivo && arquivos->DefineArquivoAtual && arquivos->GravacaoCancelada &&
+                    arquivos->ExportaAmostra);
+        arquivos->GravaArquivo(QString());
+        arquivos->DefineArquivoAtual(QString());
+        arquivos->GravacaoCancelada();
+        arquivos->ExportaAmostra(QString());
+        EXPECT_EQ(chamados, (QStringList{"grava", "arquivo atual", "cancelada", "exporta"}));
+    }
+}
 
 TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     TFOrvan& j = cria();

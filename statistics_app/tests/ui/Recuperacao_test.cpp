@@ -409,7 +409,7 @@ TEST_F(Recuperacao, AvisoDepoisDoReinicioUmaVez) {
 }
 
 TEST(Aplicacao, ExcecaoSemTratadorMostraSeuTexto) {
-    DefineTratadorDeExcecao(nullptr);
+    const auto semTratador = DefineTratadorDeExcecao(nullptr);
     TGravadorMensagens g;
     lancaExcecaoNumEvento();
     QString texto;
@@ -417,8 +417,10 @@ TEST(Aplicacao, ExcecaoSemTratadorMostraSeuTexto) {
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(g.Mensagens[0].TextoSimples.trimmed(), texto.trimmed());
     // A handler that raises in turn does not end the program either.
-    DefineTratadorDeExcecao([](std::exception_ptr) { throw EOverflow(); });
-    lancaExcecaoNumEvento();
-    EXPECT_EQ(g.Mensagens.size(), 2);
-    DefineTratadorDeExcecao(nullptr);
+    {
+        const auto queLanca = DefineTratadorDeExcecao([](std::exception_ptr) { throw EOverflow(); });
+        lancaExcecaoNumEvento();
+        EXPECT_EQ(g.Mensagens.size(), 2);
+    }
+    EXPECT_FALSE(TratadorDeExcecaoDefinido());
 }
