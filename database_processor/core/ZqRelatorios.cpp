@@ -525,7 +525,14 @@ void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, TComposic
 void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocument& Composicao) {
     FixaAlturasDasLinhas(Composicao);
     QuebraEmPaginasSemCopia(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo());
-    QTextCursor(Documento.corpo()).insertFragment(QTextDocumentFragment(&Composicao));
+    // The body takes the report with its layout off and then lays it out from the top as it is asked for (the page
+    // shown, the pages counted): a report written to a file is never laid out, and the page's layout is one pass
+    // over the whole report instead of one for the insertion and one for the page.
+    QTextDocument& corpo = *Documento.corpo();
+    const bool disposto = corpo.isLayoutEnabled();
+    corpo.setLayoutEnabled(false);
+    QTextCursor(&corpo).insertFragment(QTextDocumentFragment(&Composicao));
+    corpo.setLayoutEnabled(disposto);
 }
 
 bool TRelatorioDeRegistros::interrompe(const QString& Texto, QTextCursor& Cursor) {
