@@ -388,7 +388,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
             }
             escreveCelula(tabela, r, p, TextoDaCelulaDaTabela(*Visao, c, r), a);
         }
-        s.AtualizaProgresso(++progresso_);
+        s.AtualizaProgresso(++progresso_ / 3);
     }
     rascunho.Insere(Cursor);
 }
@@ -524,8 +524,19 @@ void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, TComposic
 
 void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocument& Composicao) {
     FixaAlturasDasLinhas(Composicao);
-    QuebraEmPaginasSemCopia(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo());
-    QTextCursor(Documento.corpo()).insertFragment(QTextDocumentFragment(&Composicao));
+    const int paginas = QuebraEmPaginasSemCopia(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo());
+    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(2 * passosDaEscrita_ / 3);
+    // The body takes the report with its layout off and then lays it out from the top as it is asked for (the page
+    // shown, the pages counted): a report written to a file is never laid out, and the page's layout is one pass
+    // over the whole report instead of one for the insertion and one for the page.
+    QTextDocument& corpo = *Documento.corpo();
+    const bool disposto = corpo.isLayoutEnabled();
+    corpo.setLayoutEnabled(false);
+    QTextCursor(&corpo).insertFragment(QTextDocumentFragment(&Composicao));
+    corpo.setLayoutEnabled(disposto);
+    Documento.definePaginasDoEscritor(paginas);
+    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(passosDaEscrita_);
+    passosDaEscrita_ = 0;
 }
 
 bool TRelatorioDeRegistros::interrompe(const QString& Texto, QTextCursor& Cursor) {
@@ -589,8 +600,9 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
     TComposicao composicao(Documento, compondo_);
     QTextCursor cursor(&composicao.Documento);
     progresso_ = 0;
+    passosDaEscrita_ = Amostra ? 0 : qint64(R) * subTabelas;
     if (!Amostra) {
-        s.IniciaProgresso(QStringLiteral("Gerando relatório tipo planilha  ..."), qint64(R) * subTabelas, true);
+        s.IniciaProgresso(QStringLiteral("Gerando relatório tipo planilha  ..."), passosDaEscrita_, true);
         s.InformaProgresso(QStringLiteral("Imprimir ") + QString::number(R) + QStringLiteral(" registros"));
         s.Pausa(600);
     }
@@ -628,8 +640,10 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
     TServicos& s = Servicos();
     const int R = Visao && Visao->Tabela ? Visao->NumeroDeRegistros() : 0;
     const int V = Visao ? Visao->CamposVisiveis() : 0;
+    passosDaEscrita_ = Amostra ? 0 : R;
     if (!Amostra) {
-        s.IniciaProgresso(QStringLiteral("Gerando relatório de fichas com os dados selecionados ..."), R, true);
+        s.IniciaProgresso(QStringLiteral("Gerando relatório de fichas com os dados selecionados ..."), passosDaEscrita_,
+                          true);
         s.InformaProgresso(QStringLiteral("Imprimir ") + QString::number(R) + QStringLiteral(" fichas"));
         s.ProcessaMensagens();
         s.Pausa(600);
@@ -664,7 +678,7 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
                 cursor.insertBlock();
             }
             if (Amostra) continue;
-            s.AtualizaProgresso(c);
+            s.AtualizaProgresso(c / 3);
             if (s.ProgressoInterrompido() &&
                 interrompe(QStringLiteral("\r\n\tGeração do relatório de fichas interrompida pelo usuário.\r\n\r\n\t"
                                           "Foram incluídas no relatório ") +

@@ -131,6 +131,10 @@ private:
     void escreveCelula(class QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A);
     int larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const;
     qint64 progresso_ = 0;
+    // The steps of writing a report with its progress shown (0 without one), the bar's maximum: the writing takes
+    // its first third, breaking the report into pages and putting it into the document the rest, so that the bar
+    // is full only when the report is.
+    qint64 passosDaEscrita_ = 0;
     // Set while a report is composed: its tables are written straight into the composition.
     bool compondo_ = false;
     mutable std::map<std::tuple<QString, int, int>, QFontMetrics> metricas_;

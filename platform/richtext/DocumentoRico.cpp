@@ -60,8 +60,11 @@ DocumentoRico::DocumentoRico() : corpo_(novaCamada()), cabecalho_(novaCamada()),
         corpo_->documentLayout();
     else
         corpo_->setDocumentLayout(new LayoutNulo(corpo_.get()));
-    QObject::connect(corpo_.get(), &QTextDocument::contentsChange, corpo_.get(),
-                     [this](int pos, int rem, int ins) { ajustaMarcadores(pos, rem, ins); });
+    QObject::connect(corpo_.get(), &QTextDocument::contentsChange, corpo_.get(), [this](int pos, int rem, int ins) {
+        // Any change, of the text or of its formats (a page break, a zoom), may move the pages.
+        paginasDoEscritor_ = 0;
+        ajustaMarcadores(pos, rem, ins);
+    });
 }
 
 DocumentoRico::~DocumentoRico() {
@@ -78,6 +81,7 @@ QTextDocument* DocumentoRico::camada(Camada c) const {
 
 void DocumentoRico::limpa() {
     paginasProprias_ = false;
+    paginasDoEscritor_ = 0;
     marcadores_.clear();
     ativo_.clear();
     // The body's root frame holds the margins of an editor's page view; emptied, the body would lose them and the

@@ -120,6 +120,10 @@ public:
     // the writer's break.
     bool paginasProprias() const { return paginasProprias_; }
     void definePaginasProprias(bool sim) { paginasProprias_ = sim; }
+    // How many pages the writer broke the body into, while the body stays as the writer left it (0 once it
+    // changes, or when no writer counted them): an editor shows that count without laying the whole body out.
+    int paginasDoEscritor() const { return paginasDoEscritor_; }
+    void definePaginasDoEscritor(int paginas) { paginasDoEscritor_ = paginas; }
     // The default character format of new text (Arial 10 unless changed).
     QTextCharFormat formatoPadrao() const;
     void defineFontePadrao(const QString& familia, double pontos);
@@ -202,6 +206,7 @@ private:
     long long ordem_ = 0;
     bool ajustando_ = false;
     bool paginasProprias_ = false;
+    int paginasDoEscritor_ = 0;
     QString erroDeLeitura_;
     QStringList ancestrais(const QString& nome) const;
     bool insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai, bool confereProfundidade);

@@ -36,11 +36,12 @@ struct Peca {
     bool divisivel = true;      // a break may be put before it
 };
 
-// Where a cell's row begins: Qt places a cell's text below its top border and padding.
+// Where a cell's row begins: Qt places a cell's text below its top border and padding. The cell's paragraph is
+// found by its position: a cursor made in the cell would measure its place in the line, shaping the text again.
 double topoDaLinhaDaCelula(const QTextTable* t, const QTextTableCell& c, QAbstractTextDocumentLayout* layout) {
     const QTextTableCellFormat f = c.format().toTableCellFormat();
     const double margem = f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : t->format().cellPadding();
-    return layout->blockBoundingRect(c.firstCursorPosition().block()).top() - margem - f.topBorder();
+    return layout->blockBoundingRect(t->document()->findBlock(c.firstPosition())).top() - margem - f.topBorder();
 }
 
 std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {

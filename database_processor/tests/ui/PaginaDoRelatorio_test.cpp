@@ -290,6 +290,35 @@ TEST(PaginaDoRelatorio, CaixaDaPaginaVaiParaAPaginaESegueAPaginaMostrada) {
     EXPECT_EQ(w.j->Controles().StatusBar->TextoDoPainel(1), QStringLiteral("Página 2 de %1").arg(paginas));
 }
 
+// The progress of writing the report is full only once the report stands in the page: breaking it into pages and
+// putting it into the page's document take as long as writing it, and a bar left full meanwhile looks hung.
+TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
+    Janela w(40);
+    struct GravadorDoProgresso : TGravadorJanelas {
+        std::function<bool()> relatorioNaPagina;
+        qint64 cheioAntes = 0, finalizadosCheios = 0;
+        void AtualizaProgresso(qint64 Posicao) override {
+            TGravadorJanelas::AtualizaProgresso(Posicao);
+            if (Posicao >= MaximoDoProgresso && !relatorioNaPagina()) ++cheioAntes;
+        }
+        void FinalizaProgresso() override {
+            if (PosicaoDoProgresso >= MaximoDoProgresso) ++finalizadosCheios;
+            TGravadorJanelas::FinalizaProgresso();
+        }
+    } g;
+    g.relatorioNaPagina = [&] { return w.textoDoRelatorio().contains(QStringLiteral("Rua")); };
+    for (const tComandoKRQ comando : {tComandoKRQ::ItemVisualizarRelFichas, tComandoKRQ::ItemVisualizarRelTabelas}) {
+        SCOPED_TRACE(int(comando));
+        g.cheioAntes = g.finalizadosCheios = 0;
+        const int finalizados = g.ProgressosFinalizados;
+        w.j->Acao(comando)->trigger();
+        w.ocioso();
+        ASSERT_EQ(g.ProgressosFinalizados, finalizados + 1);
+        EXPECT_EQ(g.cheioAntes, 0);
+        EXPECT_EQ(g.finalizadosCheios, 1);
+    }
+}
+
 // A report of many records is written and broken into its pages in seconds in both views: composing it, breaking
 // it into pages and putting it on the page each grow with the records, not with the records times the pages. The
 // bound leaves room for a slow machine; a cost that grows with the square of the pages passes it many times over.

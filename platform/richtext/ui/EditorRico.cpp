@@ -128,6 +128,9 @@ double EditorRico::alturaDaPaginaNaTela() const {
 
 int EditorRico::numeroDePaginas() const {
     if (!vistaDePagina_ || camada_ != Camada::Corpo || alturaDaPaginaNaTela() <= 0) return 1;
+    // Counted by Qt, the whole body would be laid out first; a body still as its writer broke it into pages has
+    // that many, whatever the zoom.
+    if (doc_->paginasProprias() && doc_->paginasDoEscritor() > 0) return doc_->paginasDoEscritor();
     return std::max(1, document()->pageCount());
 }
 
@@ -501,8 +504,11 @@ void EditorRico::desenhaPaginas(QPainter& p) {
     const double largura = TwipsParaPixels(pg.larguraEfetiva()) * z;
     if (altura <= 0 || largura <= 0) return;
     const int rolagemX = horizontalScrollBar()->value(), rolagemY = verticalScrollBar()->value();
-    const int paginas =
-        std::max(1, static_cast<int>(std::ceil(document()->documentLayout()->documentSize().height() / altura - 1e-6)));
+    // The sheets drawn: the writer's pages while it is known, so that painting the first ones lays out only them.
+    const int paginas = doc_->paginasProprias() && doc_->paginasDoEscritor() > 0
+                            ? doc_->paginasDoEscritor()
+                            : std::max(1, static_cast<int>(std::ceil(
+                                              document()->documentLayout()->documentSize().height() / altura - 1e-6)));
     p.translate(-rolagemX, -rolagemY);
     // beside and below the paper, the desk
     const QColor mesa(128, 128, 128);
