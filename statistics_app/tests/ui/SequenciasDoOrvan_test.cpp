@@ -3,8 +3,8 @@
 // of what the sheet, the property under appraisal and the project's summary must hold. The model predicts on its
 // own: the cell the cursor is on after a click, Enter or Tab, what the typed keys mean as a number, the rows after an
 // insert or a delete, the columns after a delete, what an undo brings back, the names after a rename. After every step
-// the window is compared with the model; at every save, the file read back. A failing seed prints its steps, to become
-// a fixed test.
+// the window is compared with the model; at every save, the file read back, by the program's reader and byte by byte
+// by the tests' own. A failing seed prints its steps, to become a fixed test.
 //
 // ORVAN_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); ORVAN_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with ORVAN_SEQUENCIAS.
@@ -28,6 +28,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/BytesDoProjeto.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 
@@ -597,6 +598,51 @@ const TAcao Acoes[] = {
 
 // ---------------------------------------------------------------- the checks
 
+// The saved file read byte by byte by the tests' own reading, against the model: the variables' names, kinds and
+// dependent mark, every cell, the property's values and the summary, whole and as the short excerpt the open dialog
+// shows. A fault the project's reader shares with its writer is seen here and not by the program's reading.
+void confereBytesDoArquivo(const TModelo& m, const QString& Arquivo) {
+    QFile f(Arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivo.toStdString();
+    const orvanteste::TProjetoDosBytes p = orvanteste::LeBytesDoProjeto(f.readAll());
+    ASSERT_TRUE(p.Erro.isEmpty()) << "nos bytes do arquivo: " << p.Erro.toStdString();
+    ASSERT_GE(p.Variaveis.size(), size_t(m.nomes.size())) << "nos bytes do arquivo, colunas";
+    const int linhas = std::max<int>(int(m.linhas.size()), int(p.NumerosDasLinhas.size()));
+    for (size_t k = 0; k < p.Variaveis.size(); ++k) {
+        const orvanteste::TVariavelDosBytes& v = p.Variaveis[k];
+        const int c = int(k) + 1;
+        if (c > int(m.nomes.size())) {
+            // A column past the model's variables is an empty one.
+            for (const auto& valor : v.Valores) EXPECT_FALSE(valor.has_value()) << "nos bytes, coluna " << c;
+            continue;
+        }
+        EXPECT_EQ(v.Nome.toStdString(), m.nomes[c - 1].toStdString()) << "nos bytes, nome da coluna " << c;
+        EXPECT_EQ(v.Tipo, 0) << "nos bytes, tipo da coluna " << c;
+        EXPECT_EQ(v.Dependente != 0, c == m.dependente) << "nos bytes, dependente na coluna " << c;
+        for (int r = 1; r <= linhas && c <= Colunas; ++r) {
+            const std::optional<double> lido = size_t(r) <= v.Valores.size() ? v.Valores[size_t(r - 1)] : std::nullopt;
+            const std::optional<double> e =
+                r <= int(m.linhas.size()) ? m.linhas[size_t(r - 1)][size_t(c - 1)] : std::nullopt;
+            EXPECT_EQ(lido.has_value(), e.has_value()) << "nos bytes, célula " << c << "," << r;
+            // The 6-byte real keeps 40 bits.
+            if (lido && e) {
+                EXPECT_NEAR(*lido, *e, std::abs(*e) * 0x1p-39) << "nos bytes, célula " << c << "," << r;
+            }
+        }
+    }
+    for (const auto& [nome, valor] : m.avaliando) {
+        const std::optional<QString> lido = p.ValorDoAvaliando(nome);
+        ASSERT_TRUE(lido.has_value()) << "nos bytes, objeto sob avaliação sem " << nome.toStdString() << ": "
+                                      << p.ListaDoAvaliando.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(numero(*lido), numero(valor)) << "nos bytes, objeto sob avaliação, " << nome.toStdString();
+    }
+    DocumentoRico resumo;
+    resumo.defineRtf(p.Resumo.Documento);
+    EXPECT_EQ(resumo.textoPlano().toStdString(), m.resumo.toStdString()) << "nos bytes, resumo técnico";
+    EXPECT_EQ(p.ResumoCurto.toStdString(), m.resumo.left(250).toStdString()) << "nos bytes, início do resumo";
+}
+
+
 void Partida::confere() {
     TGridOrvanDados& d = grade()->Dados();
     // A column with no variable is titled with a letter, which the model does not follow; no variable's name.
@@ -651,6 +697,7 @@ void Partida::confereArquivo(const QString& Arquivo) {
     DocumentoRico resumo;
     resumo.defineRtf(l.resumo.documento);
     EXPECT_EQ(resumo.textoPlano().toStdString(), m_.resumo.toStdString()) << "no arquivo, resumo técnico";
+    confereBytesDoArquivo(m_, Arquivo);
 }
 
 void Partida::joga(int passos) {
