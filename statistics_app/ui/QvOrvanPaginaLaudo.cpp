@@ -1025,7 +1025,8 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("resumo técnico"));
     if (FormularioDoRelatorio()->EditaResumoTecnico() != 1) return;
     auto* l = comoLaudo(abas_.Atual());
-    if (!l) return;
+    // A locked report stays as it was made: the project keeps the new summary, the report its own.
+    if (!l || l->Bloqueado()) return;
     tItemLaudo* item = itemDoTipo(Contexto().Itens, TipoResumoTecnico);
     // The summary is rewritten inside its own block: a report that holds none has no place for it, and writing it
     // at the cursor would put a second summary into the report.

@@ -43,15 +43,17 @@ struct TEscolhaNaEstrada {
     int Escolhida = 0;
 };
 
-// "Selecionar modelo e gerar laudo", the property asked for every time and the dependent not: with no search yet, the
-// options run it; the property is confirmed as it is; the best-models window, sorted by Coluna when it has it, gives
-// its first row. A written report shown asks whether to rewrite it: the answer is the caller's (in g.Respostas).
+// "Selecionar modelo e gerar laudo" (or "Pesquisar modelos" from its command, with PesquisaDeNovo), the property asked
+// for every time and the dependent not: with no search yet, the options run it; the property is confirmed as it is; the
+// best-models window, sorted by Coluna when it has it, gives its first row. A written report shown asks whether to
+// rewrite it: the answer is the caller's (in g.Respostas).
 inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
-                                                const QString& Coluna = QStringLiteral("Precisão")) {
+                                                const QString& Coluna = QStringLiteral("Precisão"),
+                                                bool PesquisaDeNovo = false) {
     TEscolhaNaEstrada e;
     j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
-    if (!j.Estado().Pesquisa() || j.Estado().Pesquisa()->NumeroDeModelos == 0)
+    if (!PesquisaDeNovo && (!j.Estado().Pesquisa() || j.Estado().Pesquisa()->NumeroDeModelos == 0))
         g.Roteiros << RoteiroDe<TFSelecionaPesquisa>([&e](TFSelecionaPesquisa& d) {
             ++e.Opcoes;
             d.Controles().btnExecutaPesquisa->click();
@@ -75,7 +77,10 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
         m->Controles().SBSelecionar->click();
     });
     vigia.start(20);
-    j.ActionSelecionaModeloExecute();
+    if (PesquisaDeNovo)
+        j.Acao(tComandoOrvan::ActionPesquisaModelos)->trigger();
+    else
+        j.ActionSelecionaModeloExecute();
     vigia.stop();
     return e;
 }

@@ -200,6 +200,27 @@ TEST_F(ProjetosDaJanela, ResumoConfirmadoEReescritoNoSeuLugar) {
     EXPECT_TRUE(resumo().startsWith(QStringLiteral("Segunda Primeira ")));
 }
 
+// A report read from its file comes locked, and a locked report stays as it was made: the summary confirmed with it
+// current changes the project's summary, not the report.
+TEST_F(ProjetosDaJanela, ResumoConfirmadoNaoMudaOLaudoBloqueado) {
+    TGravadorDaEstrada g;
+    const QString arquivo = abreCopia(QStringLiteral("A.Qv3"));
+    ASSERT_NE(laudoEscrito(g), nullptr);
+    j().Acao(tComandoOrvan::ActionGravar)->trigger();
+    j().NovaPlanilha();
+    ASSERT_EQ(j().AbreArquivo(arquivo), rjFeito);
+    auto* laudo = qobject_cast<TFormLaudo*>(j().LaudoEmVista());
+    ASSERT_NE(laudo, nullptr) << "the file's active report is the current one";
+    ASSERT_TRUE(laudo->Bloqueado());
+    const QString antes = laudo->Documento().textoPlano();
+    alteraResumo(g, QStringLiteral("Palavra nova "));
+    EXPECT_TRUE(g.Roteiros.isEmpty());
+    const QString depois = laudo->Documento().textoPlano();
+    EXPECT_EQ(ocorrencias(depois, QStringLiteral("Palavra nova")), 0);
+    EXPECT_TRUE(depois == antes) << "the locked report changed";
+    EXPECT_TRUE(resumo().startsWith(QStringLiteral("Palavra nova ")));
+}
+
 // A project's summary comes from its own file. A's summary confirmed (it becomes the template of new projects), then
 // "Ler planilha", "Gravar dados atuais e ler o arquivo", B, which keeps a summary of its own, in A's mode or in the
 // other: B's summary is the one shown, written into B's report after a model choice, and saved from B.

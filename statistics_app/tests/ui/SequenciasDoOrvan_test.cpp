@@ -2,9 +2,10 @@
 // played with the mouse and the keys on a project of three numeric variables and twelve rows, against a plain model
 // of what the sheet, the property under appraisal and the project's summary must hold. The model predicts on its
 // own: the cell the cursor is on after a click, Enter or Tab, what the typed keys mean as a number, the rows after an
-// insert or a delete, the columns after a delete, what an undo brings back, the names after a rename. After every step
-// the window is compared with the model; at every save, the file read back. A failing seed prints its steps, to become
-// a fixed test.
+// insert or a delete, the columns after a delete, what an undo brings back, the names after a rename, whether a search
+// stands and which reports stand for the data and hold which summary after a model choice. After every step
+// the window is compared with the model; at every save, the file read back, by the program's reader and byte by byte
+// by the tests' own. A failing seed prints its steps, to become a fixed test.
 //
 // ORVAN_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); ORVAN_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with ORVAN_SEQUENCIAS.
@@ -19,7 +20,9 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
+#include "report/ui/Qv_Laudo.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -28,6 +31,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/BytesDoProjeto.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 
@@ -37,6 +41,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,6 +67,48 @@ std::optional<double> numero(QString t) {
     return ok ? std::optional(v) : std::nullopt;
 }
 
+// The search and the reports, as the user's commands leave them: a change of the sheet drops the search and leaves
+// every report written from other data; a change of the property leaves the reports; a rename, the summary or a save
+// keep the search. A report keeps the summary it was written with until the summary is confirmed with it in view.
+struct TLaudosDoModelo {
+    // Models found and kept; none where the model cannot tell (the search a file brings).
+    std::optional<bool> pesquisa;
+    struct TLaudo {
+        bool atualizado = true;
+        std::optional<QString> resumo; // none where the model cannot tell whether the window rewrote it
+        // Read from the file: a locked report is never written again.
+        bool bloqueado = false;
+    };
+    std::vector<TLaudo> laudos;
+    // The current report (an index of laudos): the last one written or shown, which stays current while the sheet is
+    // shown. In a project just opened the model does not tell which report is current until one is shown.
+    std::optional<size_t> atual;
+    bool atualConhecido = true;
+    void planilhaAlterada() {
+        pesquisa = false;
+        desatualiza();
+    }
+    void desatualiza() {
+        for (TLaudo& l : laudos) l.atualizado = false;
+    }
+    // A summary confirmed is rewritten into the current report alone, unless it is locked.
+    void resumoConfirmado(const QString& Resumo) {
+        for (size_t k = 0; k < laudos.size(); ++k) {
+            if (laudos[k].bloqueado) continue;
+            if (!atualConhecido)
+                laudos[k].resumo.reset();
+            else if (atual == k)
+                laudos[k].resumo = Resumo;
+        }
+    }
+    // The reports of a project opened come locked.
+    void aberto() {
+        atual.reset();
+        atualConhecido = laudos.empty();
+        for (TLaudo& l : laudos) l.bloqueado = true;
+    }
+};
+
 // What the sheet, the property and the project's texts must hold.
 struct TModelo {
     QStringList nomes;                                              // the variables' names, from column 1
@@ -80,6 +127,7 @@ struct TModelo {
         int dependente;
     };
     std::vector<TFoto> desfazer, refazer;
+    TLaudosDoModelo projeto;
 
     TFoto foto() const { return {linhas, nomes, dependente}; }
     void volta(std::vector<TFoto>& De, std::vector<TFoto>& Para) {
@@ -88,10 +136,12 @@ struct TModelo {
         nomes = De.back().nomes;
         dependente = De.back().dependente;
         De.pop_back();
+        projeto.planilhaAlterada();
     }
     void registra() {
         desfazer.push_back(foto());
         refazer.clear();
+        projeto.planilhaAlterada();
     }
     void guardaDigitado() {
         if (!digitado || !cursor) return;
@@ -106,6 +156,15 @@ struct TModelo {
 };
 
 class Partida;
+
+// The reports of the sequences hold the user's information and the technical summary alone, as the user's settings
+// of the report's items leave them in the inferential mode: a report of every item takes seconds, which hundreds of
+// seeds cannot spend.
+void soItensDoResumo(TContextoDoOrvan& Contexto) {
+    for (const tItemLaudo* i : Contexto.Estado.ConfiguracaoRelatorio.Itens)
+        if (i && i->Tipo != TipoInfoUsuario && i->Tipo != TipoResumoTecnico)
+            IniRelatorio->WriteBool(i->Codigo + QLatin1Char('I'), QStringLiteral("XISI"), false);
+}
 
 // One line of the table of actions: its name, how often it is drawn, when it can be done and what it does.
 struct TAcao {
@@ -128,12 +187,16 @@ public:
         QFile(a_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile(b_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         j_ = std::make_unique<TFOrvan>(contexto_, QStringList{});
+        soItensDoResumo(contexto_);
         j_->DefinePrimeiraAtivacao(false);
         j_->show();
         ativa();
         abre(a_);
         // Enter goes down, as the model expects.
         j_->Acao(tComandoOrvan::ActionAvancoAbaixo)->trigger();
+        // The notice of the automatic sanitation is off: whether a chosen model's sample is sanitised depends on its
+        // statistics, which the model does not follow; the sanitation itself stays as the user has it.
+        if (QAction* a = j_->Acao(tComandoOrvan::ActInfoSaneamentoAutomatico); a->isChecked()) a->trigger();
         m_.nomes = {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("Y")};
         lidoDoArquivo(a_);
         m_.avaliando = {{QStringLiteral("X1"), QStringLiteral("130")}, {QStringLiteral("X2"), QStringLiteral("3")}};
@@ -277,6 +340,76 @@ void clicaComMenu(Partida& p, QPoint Ponto, tComandoOrvan Comando) {
     QWindow* jm = menu->windowHandle();
     QTest::mouseClick(jm, Qt::LeftButton, {}, jm->mapFromGlobal(menu->mapToGlobal(menu->actionGeometry(a).center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+}
+
+// ---------------------------------------------------------------- the search, the model and the reports
+
+bool laudoNaTela(Partida& p) { return !p.naPlanilha() && qobject_cast<TFormLaudo*>(p.j().LaudoEmVista()) != nullptr; }
+
+// A search is drawn on the project's three variables with every cell filled and the property given, on a sample
+// small enough that it ends within a second or two.
+bool amostraPesquisavel(Partida& p) {
+    const TModelo& m = p.m();
+    if (m.nomes.size() != Colunas || m.dependente != Colunas || m.linhas.size() < 5 || m.linhas.size() > 16)
+        return false;
+    for (const auto& linha : m.linhas)
+        if (!std::all_of(linha.begin(), linha.end(), [](const auto& v) { return v.has_value(); })) return false;
+    for (int c = 1; c < m.dependente; ++c)
+        if (!m.avaliando.count(m.nomes[c - 1])) return false;
+    return true;
+}
+
+// "Selecionar modelo e gerar laudo", or "Pesquisar modelos" once a search stands: the property window confirmed as
+// it is, the first model of the best list chosen, and a report written and shown as the current one: a new one, or,
+// where the current report stands for the data and is not locked, the one the user's answer chooses (it rewritten, or
+// a new one).
+void escolheModeloEEscreveLaudo(Partida& p, bool PesquisaDeNovo) {
+    TModelo& m = p.m();
+    const bool pergunta = m.projeto.atual && m.projeto.laudos[*m.projeto.atual].atualizado &&
+                          !m.projeto.laudos[*m.projeto.atual].bloqueado;
+    const bool reescreve = pergunta && p.sorteia(0, 1) == 0;
+    p.anota((PesquisaDeNovo ? QStringLiteral("Pesquisar modelos") : QStringLiteral("Selecionar modelo e gerar laudo")) +
+            QStringLiteral(", Confirmar, o primeiro modelo, Selecionar") +
+            (!pergunta   ? QString()
+             : reescreve ? QStringLiteral(", Reescrever laudo")
+                         : QStringLiteral(", Manter laudo atual e criar novo")));
+    const int abas = p.j().Abas().NumeroDeAbas();
+    const qsizetype mensagens = p.g().Mensagens.size();
+    p.g().Respostas << (reescreve ? rjSim : rjNovoLaudo);
+    const TEscolhaNaEstrada e = EscolheOPrimeiroModelo(p.j(), p.g(), QStringLiteral("Precisão"), PesquisaDeNovo);
+    EXPECT_EQ(p.g().Mensagens.size() - mensagens, pergunta ? 1 : 0)
+        << "the question of a rewrite: "
+        << (p.g().Mensagens.size() > mensagens ? p.g().Mensagens.back().TextoSimples.toStdString() : std::string());
+    // The options run a search only where none stands.
+    if (!PesquisaDeNovo && m.projeto.pesquisa) {
+        EXPECT_EQ(e.Opcoes, *m.projeto.pesquisa ? 0 : 1) << "the search options";
+    }
+    EXPECT_EQ(e.Avaliando, 1) << "the property window";
+    ASSERT_EQ(e.Melhores, 1) << "the best models' window";
+    ASSERT_EQ(p.j().Abas().NumeroDeAbas(), reescreve ? abas : abas + 1) << "a new report";
+    ASSERT_TRUE(laudoNaTela(p)) << "the report shown";
+    m.projeto.pesquisa = true;
+    // The property window confirmed keeps the values of the variables it shows alone.
+    std::map<QString, QString> lista;
+    for (const QString& n : m.nomes)
+        if (m.avaliando.count(n)) lista[n] = m.avaliando[n];
+    m.avaliando = lista;
+    if (!reescreve) {
+        m.projeto.laudos.emplace_back();
+        m.projeto.atual = m.projeto.laudos.size() - 1;
+    }
+    m.projeto.laudos[*m.projeto.atual] = {true, m.resumo, false};
+    // What an undo does after a model choice is the window's, which the model does not follow (seen: a paste made
+    // before a choice that ran the search was not undone by the next Ctrl+Z); the next steps start a new undo list.
+    m.desfazer.clear();
+    m.refazer.clear();
+    m.cursor.reset();
+}
+
+// Occurrences of a summary in a report's text: its first line, which the words typed before it make its own.
+int vezesDoResumo(const QString& Texto, const QString& Resumo) {
+    const QString linha = Resumo.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return linha.isEmpty() ? 1 : int(Texto.count(linha));
 }
 
 const TAcao Acoes[] = {
@@ -543,8 +676,9 @@ const TAcao Acoes[] = {
          for (const QString& n : p.m().nomes)
              if (p.m().avaliando.count(n)) lista[n] = p.m().avaliando[n];
          p.m().avaliando = lista;
+         p.m().projeto.desatualiza();
      }},
-    {"altera o resumo técnico", 1, podeClicar,
+    {"altera o resumo técnico", 1, [](Partida& p) { return podeClicar(p) || laudoNaTela(p); },
      [](Partida& p) {
          const bool confirma = p.sorteia(0, 2) != 0;
          static const char* const palavras[] = {"Terreno ", "Avaliacao ", "Lote nobre ", "Centro "};
@@ -560,6 +694,35 @@ const TAcao Acoes[] = {
          });
          p.j().Acao(tComandoOrvan::ActAlterarResumoTecnico)->trigger();
          if (confirma) p.m().resumo = palavra + p.m().resumo;
+         if (confirma) p.m().projeto.resumoConfirmado(p.m().resumo);
+         p.m().cursor.reset();
+     }},
+    {"seleciona modelo e gera laudo", 2,
+     [](Partida& p) { return podeClicar(p) && amostraPesquisavel(p) && p.m().projeto.atualConhecido; },
+     [](Partida& p) { escolheModeloEEscreveLaudo(p, false); }},
+    {"pesquisa modelos", 1,
+     [](Partida& p) {
+         return podeClicar(p) && amostraPesquisavel(p) && p.m().projeto.atualConhecido &&
+                p.m().projeto.pesquisa == true;
+     },
+     [](Partida& p) { escolheModeloEEscreveLaudo(p, true); }},
+    {"mostra um laudo", 1, [](Partida& p) { return podeClicar(p) && !p.m().projeto.laudos.empty(); },
+     [](Partida& p) {
+         const int k = int(p.sorteia(0, qint64(p.m().projeto.laudos.size()) - 1));
+         p.anota(QStringLiteral("clica na aba do laudo %1").arg(k + 1));
+         QTabBar* abas = p.j().Controles().TabSetOrvan;
+         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(k + 1).center());
+         ASSERT_TRUE(laudoNaTela(p));
+         p.m().projeto.atual = size_t(k);
+         p.m().projeto.atualConhecido = true;
+         p.m().cursor.reset();
+     }},
+    {"volta à planilha", 3, laudoNaTela,
+     [](Partida& p) {
+         p.anota(QStringLiteral("clica na aba da planilha"));
+         QTabBar* abas = p.j().Controles().TabSetOrvan;
+         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(0).center());
+         ASSERT_TRUE(p.naPlanilha());
          p.m().cursor.reset();
      }},
     {"grava", 1, podeClicar,
@@ -587,7 +750,8 @@ const TAcao Acoes[] = {
          });
          p.j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
          ASSERT_EQ(p.contexto().Estado.NomeDoArquivoAtual, atual);
-         // A project opened starts without undo and without a cursor the model knows.
+         // A project opened starts without undo, without a current report and without a cursor the model knows.
+         p.m().projeto.aberto();
          p.m().cursor.reset();
          p.m().desfazer.clear();
          p.m().refazer.clear();
@@ -597,7 +761,82 @@ const TAcao Acoes[] = {
 
 // ---------------------------------------------------------------- the checks
 
+// The saved file read byte by byte by the tests' own reading, against the model: the variables' names, kinds and
+// dependent mark, every cell, the property's values and the summary, whole and as the short excerpt the open dialog
+// shows. A fault the project's reader shares with its writer is seen here and not by the program's reading.
+void confereBytesDoArquivo(const TModelo& m, const QString& Arquivo) {
+    QFile f(Arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivo.toStdString();
+    const orvanteste::TProjetoDosBytes p = orvanteste::LeBytesDoProjeto(f.readAll());
+    ASSERT_TRUE(p.Erro.isEmpty()) << "nos bytes do arquivo: " << p.Erro.toStdString();
+    ASSERT_GE(p.Variaveis.size(), size_t(m.nomes.size())) << "nos bytes do arquivo, colunas";
+    const int linhas = std::max<int>(int(m.linhas.size()), int(p.NumerosDasLinhas.size()));
+    for (size_t k = 0; k < p.Variaveis.size(); ++k) {
+        const orvanteste::TVariavelDosBytes& v = p.Variaveis[k];
+        const int c = int(k) + 1;
+        if (c > int(m.nomes.size())) {
+            // A column past the model's variables is an empty one.
+            for (const auto& valor : v.Valores) EXPECT_FALSE(valor.has_value()) << "nos bytes, coluna " << c;
+            continue;
+        }
+        EXPECT_EQ(v.Nome.toStdString(), m.nomes[c - 1].toStdString()) << "nos bytes, nome da coluna " << c;
+        EXPECT_EQ(v.Tipo, 0) << "nos bytes, tipo da coluna " << c;
+        EXPECT_EQ(v.Dependente != 0, c == m.dependente) << "nos bytes, dependente na coluna " << c;
+        for (int r = 1; r <= linhas && c <= Colunas; ++r) {
+            const std::optional<double> lido = size_t(r) <= v.Valores.size() ? v.Valores[size_t(r - 1)] : std::nullopt;
+            const std::optional<double> e =
+                r <= int(m.linhas.size()) ? m.linhas[size_t(r - 1)][size_t(c - 1)] : std::nullopt;
+            EXPECT_EQ(lido.has_value(), e.has_value()) << "nos bytes, célula " << c << "," << r;
+            // The 6-byte real keeps 40 bits.
+            if (lido && e) {
+                EXPECT_NEAR(*lido, *e, std::abs(*e) * 0x1p-39) << "nos bytes, célula " << c << "," << r;
+            }
+        }
+    }
+    for (const auto& [nome, valor] : m.avaliando) {
+        const std::optional<QString> lido = p.ValorDoAvaliando(nome);
+        ASSERT_TRUE(lido.has_value()) << "nos bytes, objeto sob avaliação sem " << nome.toStdString() << ": "
+                                      << p.ListaDoAvaliando.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(numero(*lido), numero(valor)) << "nos bytes, objeto sob avaliação, " << nome.toStdString();
+    }
+    DocumentoRico resumo;
+    resumo.defineRtf(p.Resumo.Documento);
+    EXPECT_EQ(resumo.textoPlano().toStdString(), m.resumo.toStdString()) << "nos bytes, resumo técnico";
+    EXPECT_EQ(p.ResumoCurto.toStdString(), m.resumo.left(250).toStdString()) << "nos bytes, início do resumo";
+    ASSERT_EQ(p.Laudos.size(), m.projeto.laudos.size()) << "nos bytes, laudos";
+    for (size_t k = 0; k < p.Laudos.size(); ++k) {
+        EXPECT_EQ(p.Laudos[k].Atualizado != 0, m.projeto.laudos[k].atualizado) << "nos bytes, laudo " << k + 1;
+        if (!m.projeto.laudos[k].resumo) continue;
+        DocumentoRico laudo;
+        laudo.defineRtf(p.Laudos[k].Documento);
+        EXPECT_EQ(vezesDoResumo(laudo.textoPlano(), *m.projeto.laudos[k].resumo), 1)
+            << "nos bytes, resumo técnico do laudo " << k + 1;
+    }
+}
+
+// The search and the report tabs against the model: the search found and kept or dropped, every report written from
+// the data it stands for or not, and the summary each one holds written into it once.
+void confereLaudos(Partida& p) {
+    const TLaudosDoModelo& m = p.m().projeto;
+    if (m.pesquisa) {
+        const auto* pesquisa = p.contexto().Estado.Pesquisa();
+        EXPECT_EQ(pesquisa && pesquisa->NumeroDeModelos > 0, *m.pesquisa) << "modelos da pesquisa";
+    }
+    ASSERT_EQ(p.j().Abas().NumeroDeAbas(), int(m.laudos.size()) + 1) << "laudos";
+    for (size_t k = 0; k < m.laudos.size(); ++k) {
+        auto* l = qobject_cast<TFormLaudo*>(p.j().Abas().Laudo(int(k) + 1));
+        ASSERT_NE(l, nullptr) << "laudo " << k + 1;
+        EXPECT_EQ(l->Gerado() != 0, m.laudos[k].atualizado) << "laudo " << k + 1 << " atualizado";
+        EXPECT_EQ(l->Bloqueado() != 0, m.laudos[k].bloqueado) << "laudo " << k + 1 << " bloqueado";
+        if (m.laudos[k].resumo) {
+            EXPECT_EQ(vezesDoResumo(l->Documento().textoPlano(), *m.laudos[k].resumo), 1)
+                << "laudo " << k + 1 << ", resumo técnico \"" << m.laudos[k].resumo->toStdString() << "\"";
+        }
+    }
+}
+
 void Partida::confere() {
+    confereLaudos(*this);
     TGridOrvanDados& d = grade()->Dados();
     // A column with no variable is titled with a letter, which the model does not follow; no variable's name.
     for (int c = 1; c <= Colunas; ++c)
@@ -651,6 +890,7 @@ void Partida::confereArquivo(const QString& Arquivo) {
     DocumentoRico resumo;
     resumo.defineRtf(l.resumo.documento);
     EXPECT_EQ(resumo.textoPlano().toStdString(), m_.resumo.toStdString()) << "no arquivo, resumo técnico";
+    confereBytesDoArquivo(m_, Arquivo);
 }
 
 void Partida::joga(int passos) {
