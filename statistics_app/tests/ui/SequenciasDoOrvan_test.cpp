@@ -22,9 +22,12 @@
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -33,24 +36,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace {
 
-// The columns of the sample the project starts with; a deleted column leaves the ones after it a place to the left
-// and an empty one at the end.
-constexpr int Colunas = 3;
+// The columns the model follows: the sample's three and two for columns inserted; a deleted column leaves the ones
+// after it a place to the left and an empty one at the end.
+constexpr int Colunas = 5;
 
 // A cell's text as a number, read by the model's own rule: thousands points dropped, the comma as the decimal
 // mark; an empty text is none.
@@ -66,7 +76,7 @@ std::optional<double> numero(QString t) {
 struct TModelo {
     QStringList nomes;                                              // the variables' names, from column 1
     std::vector<std::array<std::optional<double>, Colunas>> linhas; // row 1 first
-    int dependente = Colunas;                                       // the dependent variable's column, 0 once deleted
+    int dependente = 3;                                             // Y's column, 0 once deleted
     std::map<QString, QString> avaliando;                           // name -> value, as the property window took it
     QString resumo;
     // The cell the cursor is on, when the model knows it.
@@ -279,6 +289,89 @@ void clicaComMenu(Partida& p, QPoint Ponto, tComandoOrvan Comando) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
 }
 
+// ---------------------------------------------------------------- the sheet's own commands: sort, columns inserted
+
+// A row with no value in any column.
+bool linhaVazia(const std::array<std::optional<double>, Colunas>& Linha) {
+    return std::all_of(Linha.begin(), Linha.end(), [](const auto& v) { return !v; });
+}
+
+// The rows down to the last one that holds a value, in the order a sort by a column gives them: empty cells first,
+// then the numbers by value; rows of equal keys keep the order of their row numbers written as text (row 10 before
+// row 9); a descending sort is the ascending order turned round.
+void ordenaNoModelo(TModelo& m, int Coluna, bool Crescente) {
+    int n = int(m.linhas.size());
+    while (n > 0 && linhaVazia(m.linhas[size_t(n - 1)])) --n;
+    std::vector<int> ordem(size_t(n), 0);
+    for (int r = 1; r <= n; ++r) ordem[size_t(r - 1)] = r;
+    const auto chave = [&m, Coluna](int r) {
+        const std::optional<double>& v = m.linhas[size_t(r - 1)][size_t(Coluna - 1)];
+        return std::tuple(v.has_value(), v.value_or(0.0), QString::number(r));
+    };
+    std::sort(ordem.begin(), ordem.end(), [&chave](int a, int b) { return chave(a) < chave(b); });
+    if (!Crescente) std::reverse(ordem.begin(), ordem.end());
+    const auto antes = m.linhas;
+    for (int k = 0; k < n; ++k) m.linhas[size_t(k)] = antes[size_t(ordem[size_t(k)] - 1)];
+}
+
+// The name a column inserted takes: the first of A, B, ..., Z, AA, ... that no column's title holds, whatever its
+// letter case; the columns with no variable are titled with the letters of their places.
+QString nomeDeColunaNova(const TModelo& m, int ColunasDaGrade) {
+    const auto letras = [](int n) {
+        QString nome;
+        for (; n > 0; n = (n - 1) / 26) nome.prepend(QChar(u'A' + (n - 1) % 26));
+        return nome;
+    };
+    QStringList titulos = m.nomes;
+    for (int c = int(m.nomes.size()) + 1; c < ColunasDaGrade; ++c) titulos << letras(c);
+    for (int n = 1;; ++n)
+        if (!titulos.contains(letras(n), Qt::CaseInsensitive)) return letras(n);
+}
+
+// The ways the selected rows are deleted: the keys the sheet's menu shows for it, the menu, and the menu a
+// right-click on a cell of the block opens (the block is kept).
+const struct {
+    const char* nome;
+    void (*faz)(Partida& p, int C, int R);
+} ExclusaoDeLinhas[] = {
+    {"Ctrl+Del", [](Partida& p, int, int) { tecla(p, Qt::Key_Delete, Qt::ControlModifier); }},
+    {"Planilha › Excluir linhas selecionadas",
+     [](Partida& p, int, int) { p.j().Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger(); }},
+    {"botão direito no bloco, Excluir elemento(s) da amostra",
+     [](Partida& p, int C, int R) {
+         clicaComMenu(p, p.grade()->CellRect(C, R).center(), tComandoOrvan::Pop_ExcluirAmostragem);
+     }},
+};
+
+// The variable dialog on the column of a clicked cell: a click on the kind's tab, on the table in its list when the
+// kind takes one, on "usar" for a numeric one left out of use, and on Confirmar.
+void defineTipo(Partida& p, int C, int R, int Tipo, const QString& Tabela) {
+    QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(C, R).center());
+    p.g().Roteiros << RoteiroDe<TFConfiguraVariaveis>([Tipo, Tabela](TFConfiguraVariaveis& d) {
+        QTabBar* abas = d.Controles().PageControlVariaveis->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(Tipo).center());
+        if (!Tabela.isEmpty()) {
+            QTreeWidget* l = (Tipo == tvQualitativa ? d.Controles().PaginaQualitativa : d.Controles().PaginaDicotomica)
+                                 ->Controles()
+                                 .Lista;
+            const QList<QTreeWidgetItem*> achados = l->findItems(Tabela, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(achados.size(), 1) << Tabela.toStdString();
+            l->scrollToItem(achados.front());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.front()).center());
+        }
+        // A column back to numeric is put back into use: a text one was taken out of it.
+        if (QCheckBox* uso = d.Controles().CB_UsarComo_Variavel; Tipo == tvNumerica && !uso->isChecked()) {
+            QTest::mouseClick(uso, Qt::LeftButton);
+            ASSERT_TRUE(uso->isChecked());
+        }
+        QTest::mouseClick(d.Controles().BtnConfirmar, Qt::LeftButton);
+    });
+    // The commands as the window's idle time leaves them after the click (and after a dialog before).
+    p.j().ActionListUpdate();
+    p.j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+    ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "the variable dialog opens";
+}
+
 const TAcao Acoes[] = {
     {"clica numa célula", 6, podeClicar,
      [](Partida& p) {
@@ -371,17 +464,20 @@ const TAcao Acoes[] = {
          bool comDados = false;
          for (int r = r1; r <= r2; ++r)
              for (const auto& v : p.m().linhas[size_t(r - 1)]) comDados = comDados || v.has_value();
-         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, Ctrl+Del%5")
+         const int como = int(p.sorteia(0, 2));
+         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5%6")
                      .arg(c1)
                      .arg(r1)
                      .arg(c2)
                      .arg(r2)
+                     .arg(QString::fromUtf8(ExclusaoDeLinhas[como].nome))
                      .arg(comDados ? QStringLiteral(", Sim") : QString()));
          selecionaBloco(p, c1, r1, c2, r2);
          p.j().ActionListUpdate();
          const qsizetype antes = p.g().Mensagens.size();
          p.g().Respostas << mrYes;
-         tecla(p, Qt::Key_Delete, Qt::ControlModifier);
+         ExclusaoDeLinhas[como].faz(p, c2, r2);
+         if (::testing::Test::HasFatalFailure()) return;
          EXPECT_EQ(p.g().Mensagens.size() - antes, comDados ? 1 : 0)
              << (comDados ? "rows with data deleted unasked" : "asked about empty rows");
          p.m().registra();
@@ -423,6 +519,64 @@ const TAcao Acoes[] = {
          while (!m.linhas.empty() &&
                 std::all_of(m.linhas.back().begin(), m.linhas.back().end(), [](const auto& v) { return !v; }))
              m.linhas.pop_back();
+         m.cursor.reset();
+     }},
+    {"ordena as linhas", 1, [](Partida& p) { return podeClicar(p) && !p.m().linhas.empty(); },
+     [](Partida& p) {
+         // Planilha › Ordenar linhas: a column clicked in the dialog's list (its first entry is the row numbers),
+         // a direction, "Ordena planilha".
+         const int c = int(p.sorteia(1, int(p.m().nomes.size())));
+         const bool crescente = p.sorteia(0, 1) == 0;
+         p.anota(QStringLiteral("Ordenar linhas por %1, %2")
+                     .arg(p.m().nomes[c - 1], crescente ? QStringLiteral("crescente") : QStringLiteral("decrescente")));
+         p.g().Roteiros << RoteiroDe<TFOrdenarPlanilha>([c, crescente](TFOrdenarPlanilha& d) {
+             QListWidget* l = d.Controles().LBColunasDisponiveis;
+             ASSERT_GT(l->count(), c);
+             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(c)).center());
+             QTest::mouseClick(crescente ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
+                               Qt::LeftButton);
+             QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
+         });
+         p.j().Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+         p.m().registra();
+         ordenaNoModelo(p.m(), c, crescente);
+         p.m().cursor.reset();
+     }},
+    {"inclui uma coluna", 1, [](Partida& p) { return podeClicar(p) && p.m().nomes.size() < Colunas; },
+     [](Partida& p) {
+         // A blank column before the one of a clicked cell, from the sheet's menu or from the menu a right-click
+         // then opens on that cell or on the column's title; it takes a name no title holds.
+         const int c = int(p.sorteia(1, int(p.m().nomes.size())));
+         const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
+         const int como = int(p.sorteia(0, 2));
+         const QString onde[] = {QStringLiteral("Planilha › Incluir nova variável"),
+                                 QStringLiteral("botão direito nela, Incluir nova coluna em branco"),
+                                 QStringLiteral("botão direito no título da coluna, Incluir nova coluna em branco")};
+         p.anota(QStringLiteral("clica na célula %1,%2, %3").arg(c).arg(r).arg(onde[como]));
+         const QString nome = nomeDeColunaNova(p.m(), p.grade()->Dados().ColCount());
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, r).center());
+         if (como == 0) {
+             p.j().ActionListUpdate();
+             p.j().Acao(tComandoOrvan::ActionIncluirNovaVariavel)->trigger();
+         } else {
+             clicaComMenu(p, p.grade()->CellRect(c, como == 2 ? 0 : r).center(), tComandoOrvan::Pop_IncluiColuna);
+             if (::testing::Test::HasFatalFailure()) return;
+         }
+         TModelo& m = p.m();
+         m.registra();
+         for (auto& linha : m.linhas) {
+             std::move_backward(linha.begin() + (c - 1), linha.end() - 1, linha.end());
+             linha[size_t(c - 1)].reset();
+         }
+         m.nomes.insert(c - 1, nome);
+         if (m.dependente >= c) ++m.dependente;
+         // A column with no variable takes the kind of what is first typed or pasted into it, and a save leaves it
+         // out while it is empty: the user makes it a numeric variable of that name, as the model follows it.
+         p.confere();
+         p.anota(QStringLiteral("clica na célula %1,%2, Criar nova variável: numérica, Confirmar").arg(c).arg(r));
+         defineTipo(p, c, r, tvNumerica, QString());
+         m.desfazer.clear();
+         m.refazer.clear();
          m.cursor.reset();
      }},
     {"Ctrl+Z", 3, [](Partida& p) { return podeDigitar(p) && !p.m().desfazer.empty(); },
@@ -536,6 +690,9 @@ const TAcao Acoes[] = {
              }
              QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
          });
+         // A variable left blank (a column inserted has no value yet) is asked about at Confirmar: Não leaves it so.
+         for (int k : independentes)
+             if (k != c && !p.m().avaliando.count(p.m().nomes[k - 1])) p.g().Respostas << mrNo;
          p.j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
          p.m().avaliando[nome] = teclas;
          // The window rebuilds the list from the variables it shows.
