@@ -50,6 +50,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -343,6 +344,41 @@ const struct {
      }},
 };
 
+// ---------------------------------------------------------------- a column's kind changed and back
+
+// The options of the qualitative table the kind changes use, in the table's order.
+const char* const OpcoesQualitativas[] = {"Baixo", "Médio", "Alto", "Muito alto"};
+
+// The first option within 0.01 of a value, as a numeric cell finds its option when its column becomes qualitative.
+std::optional<size_t> opcaoDoValor(const tTabelaDeOpcoes& Tabela, double Valor) {
+    for (size_t i = 0; i < Tabela.size(); ++i)
+        if (std::fabs(double(Tabela[i].Valor) - Valor) <= 0.01) return i;
+    return std::nullopt;
+}
+
+// The option a list editor ends on after the keys: each key adds to the search, which moves to the first option
+// that starts with it (letter case aside) and stays where it was when none does; it starts on the cell's option.
+std::optional<size_t> opcaoDasTeclas(const tTabelaDeOpcoes& Tabela, std::optional<size_t> Inicial,
+                                     const QString& Teclas) {
+    std::optional<size_t> atual = Inicial;
+    for (qsizetype k = 1; k <= Teclas.size(); ++k)
+        for (size_t i = 0; i < Tabela.size(); ++i)
+            if (Tabela[i].Texto.startsWith(Teclas.left(k), Qt::CaseInsensitive)) {
+                atual = i;
+                break;
+            }
+    return atual;
+}
+
+// Keys typed as a user types them, letters with accents too (QTest's own typing knows only ASCII).
+void digita(QWidget* Alvo, const QString& Teclas) {
+    for (const QChar ch : Teclas)
+        if (ch.unicode() < 128)
+            QTest::keyClick(Alvo, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, Alvo, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
 // The variable dialog on the column of a clicked cell: a click on the kind's tab, on the table in its list when the
 // kind takes one, on "usar" for a numeric one left out of use, and on Confirmar.
 void defineTipo(Partida& p, int C, int R, int Tipo, const QString& Tabela) {
@@ -575,6 +611,109 @@ const TAcao Acoes[] = {
          p.confere();
          p.anota(QStringLiteral("clica na célula %1,%2, Criar nova variável: numérica, Confirmar").arg(c).arg(r));
          defineTipo(p, c, r, tvNumerica, QString());
+         m.desfazer.clear();
+         m.refazer.clear();
+         m.cursor.reset();
+     }},
+    {"muda o tipo da coluna e volta", 1,
+     [](Partida& p) { return podeClicar(p) && p.m().nomes.size() > (p.m().dependente != 0 ? 1u : 0u); },
+     [](Partida& p) {
+         // An independent variable becomes qualitative (a table made of values its column holds), text or
+         // dichotomous, is looked at in that kind, and becomes numeric again. In the qualitative kind an option's
+         // name, whole or its first letters, is typed into a cell or two.
+         TModelo& m = p.m();
+         std::vector<int> colunas;
+         for (int k = 1; k <= int(m.nomes.size()); ++k)
+             if (k != m.dependente) colunas.push_back(k);
+         const int c = colunas[size_t(p.sorteia(0, qint64(colunas.size()) - 1))];
+         const int r = int(p.sorteia(1, int(m.linhas.size()) + 1));
+         const int tipo = std::array{tvQualitativa, tvTexto, tvDicotomica}[size_t(p.sorteia(0, 2))];
+         TControleTabelas& tabelas = *p.j().TabelasDeVariaveis();
+         tTabelaDeOpcoes tabela;
+         QString nomeDaTabela;
+         if (tipo == tvQualitativa) {
+             // Options that stand for values of the column where it has them, for codes of its own where not.
+             std::vector<double> valores;
+             for (const auto& linha : m.linhas)
+                 if (const auto& v = linha[size_t(c - 1)];
+                     v && !opcaoDoValor(tabela, *v) && tabela.size() < 3 && p.sorteia(0, 1) == 0)
+                     tabela.push_back({QString::fromUtf8(OpcoesQualitativas[tabela.size()]), *v});
+             for (double codigo = 1; tabela.size() < std::size(OpcoesQualitativas); ++codigo)
+                 if (!opcaoDoValor(tabela, codigo))
+                     tabela.push_back({QString::fromUtf8(OpcoesQualitativas[tabela.size()]), codigo});
+             nomeDaTabela = QStringLiteral("Sequência");
+             tabelas.ExcluiTabela(nomeDaTabela, QLatin1Char('Q'));
+             ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvQualitativa));
+         } else if (tipo == tvDicotomica) {
+             tabela = {{QStringLiteral("Sim"), 1}, {QStringLiteral("Não"), 0}};
+             nomeDaTabela = QStringLiteral("Sim ou não");
+             if (!tabelas.ExisteTabela(nomeDaTabela, tvDicotomica)) {
+                 ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvDicotomica));
+             }
+         }
+         QStringList opcoes;
+         for (const auto& o : tabela) opcoes << QStringLiteral("%1=%2").arg(o.Texto).arg(double(o.Valor));
+         const QString tipos[] = {
+             QStringLiteral("numérica"), QStringLiteral("qualitativa"), QStringLiteral("dicotômica"), {}, {},
+             QStringLiteral("texto")};
+         p.anota(QStringLiteral("clica na célula %1,%2, Alterar variável: %3 %4, Confirmar")
+                     .arg(c)
+                     .arg(r)
+                     .arg(tipos[tipo], opcoes.join(QLatin1Char(' '))));
+         defineTipo(p, c, r, tipo, nomeDaTabela);
+         if (::testing::Test::HasFatalFailure()) return;
+         // What the column shows in its new kind: the option a number stands for, the number where none does; the
+         // number as it was written in a text; the mark of 1 or 0 in a dichotomous one, which holds no other value.
+         const TGridOrvanDados& d = p.grade()->Dados();
+         for (int l = 1; l <= int(m.linhas.size()); ++l) {
+             const std::optional<double> v = m.linhas[size_t(l - 1)][size_t(c - 1)];
+             const QString celula = d.Celula(c, l);
+             if (tipo == tvDicotomica) {
+                 EXPECT_EQ(celula.toStdString(), !v        ? ""
+                                                 : *v == 1 ? "TRUE"
+                                                 : *v == 0 ? "FALSE"
+                                                           : "")
+                     << "célula " << c << "," << l;
+             } else if (const auto o = v ? opcaoDoValor(tabela, *v) : std::nullopt; tipo == tvQualitativa && o) {
+                 EXPECT_EQ(celula.toStdString(), tabela[*o].Texto.toStdString()) << "célula " << c << "," << l;
+             } else {
+                 EXPECT_EQ(numero(celula).has_value(), v.has_value()) << "célula " << c << "," << l;
+                 if (v && numero(celula)) {
+                     EXPECT_NEAR(*numero(celula), *v, 1e-9) << "célula " << c << "," << l;
+                 }
+             }
+         }
+         // The values the column keeps in its kind, as numbers again.
+         for (auto& linha : m.linhas) {
+             std::optional<double>& v = linha[size_t(c - 1)];
+             if (!v) continue;
+             if (tipo == tvDicotomica && *v != 0 && *v != 1) v.reset();
+             if (const auto o = opcaoDoValor(tabela, *v); tipo == tvQualitativa && o) v = double(tabela[*o].Valor);
+         }
+         if (tipo == tvQualitativa)
+             for (int vez = int(p.sorteia(1, 2)); vez > 0; --vez) {
+                 const int l = int(p.sorteia(1, int(m.linhas.size()) + 1));
+                 const QString opcao = tabela[size_t(p.sorteia(0, qint64(tabela.size()) - 1))].Texto;
+                 QString teclas = p.sorteia(0, 1) == 0 ? opcao : opcao.left(int(p.sorteia(1, 3)));
+                 if (p.sorteia(0, 2) == 0) teclas = teclas.toLower();
+                 p.anota(QStringLiteral("clica na célula %1,%2, digita \"%3\", Enter").arg(c).arg(l).arg(teclas));
+                 QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, l).center());
+                 digita(p.grade(), teclas.left(1));
+                 ASSERT_TRUE(p.editorAberto()) << "the first key opens the cell's list";
+                 digita(p.grade()->EditorAtivo(), teclas.mid(1));
+                 QTest::keyClick(p.grade()->EditorAtivo(), Qt::Key_Return);
+                 while (int(m.linhas.size()) < l) m.linhas.push_back({});
+                 std::optional<double>& v = m.linhas[size_t(l - 1)][size_t(c - 1)];
+                 const std::optional<size_t> o =
+                     opcaoDasTeclas(tabela, v ? opcaoDoValor(tabela, *v) : std::nullopt, teclas);
+                 if (o) v = double(tabela[*o].Valor);
+                 EXPECT_EQ(d.Celula(c, l).toStdString(),
+                           o ? tabela[*o].Texto.toStdString() : d.Celula(c, l).toStdString())
+                     << "célula " << c << "," << l;
+             }
+         p.anota(QStringLiteral("clica na célula %1,%2, Alterar variável: numérica, Confirmar").arg(c).arg(r));
+         defineTipo(p, c, r, tvNumerica, QString());
+         // Undo would go back through the kinds, which the model does not follow; the next step clicks first.
          m.desfazer.clear();
          m.refazer.clear();
          m.cursor.reset();
