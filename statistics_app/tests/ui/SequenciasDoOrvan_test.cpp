@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -73,12 +74,20 @@ std::optional<double> numero(QString t) {
     return ok ? std::optional(v) : std::nullopt;
 }
 
+// A row of the sample: its values, and whether it is left out of the calculations (the mark goes with the row; none
+// where the model does not know it).
+struct TLinha : std::array<std::optional<double>, Colunas> {
+    TLinha(const std::array<std::optional<double>, Colunas>& Valores = {})
+        : std::array<std::optional<double>, Colunas>(Valores) {}
+    std::optional<bool> desconsiderada = false;
+};
+
 // What the sheet, the property and the project's texts must hold.
 struct TModelo {
-    QStringList nomes;                                              // the variables' names, from column 1
-    std::vector<std::array<std::optional<double>, Colunas>> linhas; // row 1 first
-    int dependente = 3;                                             // Y's column, 0 once deleted
-    std::map<QString, QString> avaliando;                           // name -> value, as the property window took it
+    QStringList nomes;                    // the variables' names, from column 1
+    std::vector<TLinha> linhas;           // row 1 first
+    int dependente = 3;                   // Y's column, 0 once deleted
+    std::map<QString, QString> avaliando; // name -> value, as the property window took it
     QString resumo;
     // The cell the cursor is on, when the model knows it.
     std::optional<std::pair<int, int>> cursor;
@@ -86,7 +95,7 @@ struct TModelo {
     std::optional<std::optional<double>> digitado;
     // The sheet before each undoable change, and the ones undone.
     struct TFoto {
-        std::vector<std::array<std::optional<double>, Colunas>> linhas;
+        std::vector<TLinha> linhas;
         QStringList nomes;
         int dependente;
     };
@@ -292,17 +301,39 @@ void clicaComMenu(Partida& p, QPoint Ponto, tComandoOrvan Comando) {
 
 // ---------------------------------------------------------------- the sheet's own commands: sort, columns inserted
 
+// A column's command after a click on a cell of it: from the sheet's menu (0), or from the menu a right-click then
+// opens on that cell (1) or on the column's title (2).
+void comandoNaColuna(Partida& p, int C, int R, int Como, tComandoOrvan DoMenu, tComandoOrvan DoBotaoDireito) {
+    QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(C, R).center());
+    if (Como == 0) {
+        p.j().ActionListUpdate();
+        p.j().Acao(DoMenu)->trigger();
+    } else {
+        clicaComMenu(p, p.grade()->CellRect(C, Como == 2 ? 0 : R).center(), DoBotaoDireito);
+    }
+}
+
 // A row with no value in any column.
 bool linhaVazia(const std::array<std::optional<double>, Colunas>& Linha) {
     return std::all_of(Linha.begin(), Linha.end(), [](const auto& v) { return !v; });
+}
+
+// A row with no value and no mark: a row of the sheet no more once it is the last.
+bool linhaSemNada(const TLinha& Linha) { return linhaVazia(Linha) && Linha.desconsiderada == false; }
+
+// The last row that holds a value: the rows a sort moves, and the rows a file keeps (the marks of empty rows after
+// it are not kept).
+int ultimaLinhaComDados(const TModelo& m) {
+    int n = int(m.linhas.size());
+    while (n > 0 && linhaVazia(m.linhas[size_t(n - 1)])) --n;
+    return n;
 }
 
 // The rows down to the last one that holds a value, in the order a sort by a column gives them: empty cells first,
 // then the numbers by value; rows of equal keys keep the order of their row numbers written as text (row 10 before
 // row 9); a descending sort is the ascending order turned round.
 void ordenaNoModelo(TModelo& m, int Coluna, bool Crescente) {
-    int n = int(m.linhas.size());
-    while (n > 0 && linhaVazia(m.linhas[size_t(n - 1)])) --n;
+    const int n = ultimaLinhaComDados(m);
     std::vector<int> ordem(size_t(n), 0);
     for (int r = 1; r <= n; ++r) ordem[size_t(r - 1)] = r;
     const auto chave = [&m, Coluna](int r) {
@@ -313,20 +344,6 @@ void ordenaNoModelo(TModelo& m, int Coluna, bool Crescente) {
     if (!Crescente) std::reverse(ordem.begin(), ordem.end());
     const auto antes = m.linhas;
     for (int k = 0; k < n; ++k) m.linhas[size_t(k)] = antes[size_t(ordem[size_t(k)] - 1)];
-}
-
-// The name a column inserted takes: the first of A, B, ..., Z, AA, ... that no column's title holds, whatever its
-// letter case; the columns with no variable are titled with the letters of their places.
-QString nomeDeColunaNova(const TModelo& m, int ColunasDaGrade) {
-    const auto letras = [](int n) {
-        QString nome;
-        for (; n > 0; n = (n - 1) / 26) nome.prepend(QChar(u'A' + (n - 1) % 26));
-        return nome;
-    };
-    QStringList titulos = m.nomes;
-    for (int c = int(m.nomes.size()) + 1; c < ColunasDaGrade; ++c) titulos << letras(c);
-    for (int n = 1;; ++n)
-        if (!titulos.contains(letras(n), Qt::CaseInsensitive)) return letras(n);
 }
 
 // The ways the selected rows are deleted: the keys the sheet's menu shows for it, the menu, and the menu a
@@ -379,11 +396,17 @@ void digita(QWidget* Alvo, const QString& Teclas) {
             QTest::sendKeyEvent(QTest::Click, Alvo, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
 }
 
-// The variable dialog on the column of a clicked cell: a click on the kind's tab, on the table in its list when the
-// kind takes one, on "usar" for a numeric one left out of use, and on Confirmar.
-void defineTipo(Partida& p, int C, int R, int Tipo, const QString& Tabela) {
+// The variable dialog on the column of a clicked cell: a name typed when one is given, a click on the kind's tab, on
+// the table in its list when the kind takes one, on "usar" for a numeric one left out of use, and on Confirmar.
+void defineTipo(Partida& p, int C, int R, int Tipo, const QString& Tabela, const QString& Nome = {}) {
     QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(C, R).center());
-    p.g().Roteiros << RoteiroDe<TFConfiguraVariaveis>([Tipo, Tabela](TFConfiguraVariaveis& d) {
+    p.g().Roteiros << RoteiroDe<TFConfiguraVariaveis>([Tipo, Tabela, Nome](TFConfiguraVariaveis& d) {
+        if (!Nome.isEmpty()) {
+            QLineEdit* e = d.Controles().EditNomeVar;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, Nome);
+        }
         QTabBar* abas = d.Controles().PageControlVariaveis->tabBar();
         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(Tipo).center());
         if (!Tabela.isEmpty()) {
@@ -407,6 +430,41 @@ void defineTipo(Partida& p, int C, int R, int Tipo, const QString& Tabela) {
     p.j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
     ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "the variable dialog opens";
 }
+
+// ---------------------------------------------------------------- rows left out of the calculations
+
+// The marks of the model's rows as the sheet shows them and as the regression system reads them from the sheet, or
+// from the file read back; rows past the model's are all in use. A file keeps the marks of the rows down to the last
+// that holds a value; whether it keeps those of the empty rows after it is not followed.
+void confereDesconsideradas(const TModelo& m, TGridOrvanDados& Grade, bool DoArquivo) {
+    TGradeSistemaDaPlanilha sistema(Grade);
+    const char* Onde = DoArquivo ? "no arquivo, " : "";
+    for (int r = 1; r <= std::max<int>(int(m.linhas.size()), Grade.UltimaLinhaUsada()); ++r) {
+        const std::optional<bool> marca = r <= int(m.linhas.size()) ? m.linhas[size_t(r - 1)].desconsiderada : false;
+        if (!marca || (DoArquivo && r > ultimaLinhaComDados(m))) continue;
+        const bool esperado = *marca;
+        EXPECT_EQ(!Grade.AmostragemUsada(r), esperado) << Onde << "linha " << r << " desconsiderada";
+        EXPECT_EQ(sistema.TemEstadoDaLinha(r) && sistema.LinhaNaoUsada(r), esperado)
+            << Onde << "linha " << r << " fora dos cálculos";
+    }
+}
+
+// The ways the selected rows are left out or taken back: the sheet's menu, and the menu a right-click on the number
+// of a row of the block opens.
+const struct {
+    const char* nome;
+    void (*faz)(Partida& p, bool Usar, int R);
+} UsoDasLinhas[] = {
+    {"Planilha ›",
+     [](Partida& p, bool Usar, int) {
+         p.j().Acao(Usar ? tComandoOrvan::ActionLiberaLinha : tComandoOrvan::ActionBloqueiaLinha)->trigger();
+     }},
+    {"botão direito no número da linha,",
+     [](Partida& p, bool Usar, int R) {
+         clicaComMenu(p, p.grade()->CellRect(0, R).center(),
+                      Usar ? tComandoOrvan::Pop_Usaramostragem : tComandoOrvan::Pop_DeconsiderarAmostragem);
+     }},
+};
 
 const TAcao Acoes[] = {
     {"clica numa célula", 6, podeClicar,
@@ -534,14 +592,8 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("clica na célula %1,%2, %3, Sim").arg(c).arg(r).arg(onde[como]));
          const qsizetype antes = p.g().Mensagens.size();
          p.g().Respostas << mrYes;
-         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, r).center());
-         if (como == 0) {
-             p.j().ActionListUpdate();
-             p.j().Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
-         } else {
-             clicaComMenu(p, p.grade()->CellRect(c, como == 2 ? 0 : r).center(), tComandoOrvan::Pop_ExcluirColuna);
-             if (::testing::Test::HasFatalFailure()) return;
-         }
+         comandoNaColuna(p, c, r, como, tComandoOrvan::ActionExcluirVariavelAtual, tComandoOrvan::Pop_ExcluirColuna);
+         if (::testing::Test::HasFatalFailure()) return;
          EXPECT_EQ(p.g().Mensagens.size() - antes, 1) << "a variable's column deleted unasked";
          p.m().registra();
          TModelo& m = p.m();
@@ -552,9 +604,7 @@ const TAcao Acoes[] = {
          m.avaliando.erase(m.nomes[c - 1]);
          m.nomes.removeAt(c - 1);
          m.dependente = m.dependente == c ? 0 : (m.dependente > c ? m.dependente - 1 : m.dependente);
-         while (!m.linhas.empty() &&
-                std::all_of(m.linhas.back().begin(), m.linhas.back().end(), [](const auto& v) { return !v; }))
-             m.linhas.pop_back();
+         while (!m.linhas.empty() && linhaSemNada(m.linhas.back())) m.linhas.pop_back();
          m.cursor.reset();
      }},
     {"ordena as linhas", 1, [](Partida& p) { return podeClicar(p) && !p.m().linhas.empty(); },
@@ -581,7 +631,7 @@ const TAcao Acoes[] = {
     {"inclui uma coluna", 1, [](Partida& p) { return podeClicar(p) && p.m().nomes.size() < Colunas; },
      [](Partida& p) {
          // A blank column before the one of a clicked cell, from the sheet's menu or from the menu a right-click
-         // then opens on that cell or on the column's title; it takes a name no title holds.
+         // then opens on that cell or on the column's title.
          const int c = int(p.sorteia(1, int(p.m().nomes.size())));
          const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
          const int como = int(p.sorteia(0, 2));
@@ -589,28 +639,34 @@ const TAcao Acoes[] = {
                                  QStringLiteral("botão direito nela, Incluir nova coluna em branco"),
                                  QStringLiteral("botão direito no título da coluna, Incluir nova coluna em branco")};
          p.anota(QStringLiteral("clica na célula %1,%2, %3").arg(c).arg(r).arg(onde[como]));
-         const QString nome = nomeDeColunaNova(p.m(), p.grade()->Dados().ColCount());
-         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, r).center());
-         if (como == 0) {
-             p.j().ActionListUpdate();
-             p.j().Acao(tComandoOrvan::ActionIncluirNovaVariavel)->trigger();
-         } else {
-             clicaComMenu(p, p.grade()->CellRect(c, como == 2 ? 0 : r).center(), tComandoOrvan::Pop_IncluiColuna);
-             if (::testing::Test::HasFatalFailure()) return;
-         }
+         comandoNaColuna(p, c, r, como, tComandoOrvan::ActionIncluirNovaVariavel, tComandoOrvan::Pop_IncluiColuna);
+         if (::testing::Test::HasFatalFailure()) return;
          TModelo& m = p.m();
          m.registra();
          for (auto& linha : m.linhas) {
              std::move_backward(linha.begin() + (c - 1), linha.end() - 1, linha.end());
              linha[size_t(c - 1)].reset();
          }
+         // The column is titled with capital letters no other title holds (which ones depends on the titles of
+         // the empty columns, which the model does not follow).
+         const QString titulo = p.grade()->Dados().Celula(c, 0);
+         static const QRegularExpression letras(QStringLiteral("^[A-Z]+$"));
+         EXPECT_TRUE(letras.match(titulo).hasMatch() && !m.nomes.contains(titulo, Qt::CaseInsensitive))
+             << "coluna nova: " << titulo.toStdString();
+         // A column with no variable takes the kind of what is first typed or pasted into it, and a save leaves it
+         // out while it is empty: the user makes it a numeric variable and names it.
+         static const char* const nomes[] = {"Lote", "Testada", "Esquina", "Andar", "Padrao", "Bloco"};
+         QString nome;
+         for (const char* n : nomes)
+             if (nome.isEmpty() && !m.nomes.contains(QString::fromUtf8(n), Qt::CaseInsensitive))
+                 nome = QString::fromUtf8(n);
          m.nomes.insert(c - 1, nome);
          if (m.dependente >= c) ++m.dependente;
-         // A column with no variable takes the kind of what is first typed or pasted into it, and a save leaves it
-         // out while it is empty: the user makes it a numeric variable of that name, as the model follows it.
-         p.confere();
-         p.anota(QStringLiteral("clica na célula %1,%2, Criar nova variável: numérica, Confirmar").arg(c).arg(r));
-         defineTipo(p, c, r, tvNumerica, QString());
+         p.anota(QStringLiteral("clica na célula %1,%2, Criar nova variável: numérica, nome %3, Confirmar")
+                     .arg(c)
+                     .arg(r)
+                     .arg(nome));
+         defineTipo(p, c, r, tvNumerica, QString(), nome);
          m.desfazer.clear();
          m.refazer.clear();
          m.cursor.reset();
@@ -718,6 +774,38 @@ const TAcao Acoes[] = {
          m.refazer.clear();
          m.cursor.reset();
      }},
+    {"desconsidera ou usa linhas", 2, [](Partida& p) { return podeClicar(p) && !p.m().linhas.empty(); },
+     [](Partida& p) {
+         // The rows of a block selected with the mouse left out of the calculations, or taken back into them where
+         // one of them is out.
+         const auto [c1, r1, c2, r2] = sorteiaBloco(p, 3);
+         int fora = 0, incertas = 0;
+         for (int r = r1; r <= r2; ++r) {
+             const std::optional<bool> marca = p.m().linhas[size_t(r - 1)].desconsiderada;
+             fora += marca == true ? 1 : 0;
+             incertas += marca ? 0 : 1;
+         }
+         // The right-click menu offers what would change a row: Usar where one is out, Desconsiderar where one is in.
+         // The sheet's menu offers both for several rows, and for one row down to the last with a value the command
+         // that changes it.
+         if (r1 == r2 && incertas > 0) return;
+         const bool usar = fora == r2 - r1 + 1 || (fora > 0 && p.sorteia(0, 1) == 0);
+         const int como = incertas > 0 ? 0 : (r1 == r2 && r1 > ultimaLinhaComDados(p.m())) ? 1 : int(p.sorteia(0, 1));
+         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5 %6")
+                     .arg(c1)
+                     .arg(r1)
+                     .arg(c2)
+                     .arg(r2)
+                     .arg(QString::fromUtf8(UsoDasLinhas[como].nome),
+                          usar ? QStringLiteral("Usar") : QStringLiteral("Desconsiderar")));
+         selecionaBloco(p, c1, r1, c2, r2);
+         p.j().ActionListUpdate();
+         UsoDasLinhas[como].faz(p, usar, r2);
+         if (::testing::Test::HasFatalFailure()) return;
+         p.m().registra();
+         for (int r = r1; r <= r2; ++r) p.m().linhas[size_t(r - 1)].desconsiderada = !usar;
+         p.m().cursor.reset();
+     }},
     {"Ctrl+Z", 3, [](Partida& p) { return podeDigitar(p) && !p.m().desfazer.empty(); },
      [](Partida& p) {
          p.anota(QStringLiteral("Ctrl+Z"));
@@ -774,9 +862,7 @@ const TAcao Acoes[] = {
                  if (c < largura - 1 || bloco[size_t(r)][size_t(c)])
                      p.m().linhas[size_t(rd - 1 + r)][size_t(cd - 1 + c)] = bloco[size_t(r)][size_t(c)];
          // Empty rows left at the end are no rows of the sheet.
-         while (!p.m().linhas.empty() &&
-                std::all_of(p.m().linhas.back().begin(), p.m().linhas.back().end(), [](const auto& v) { return !v; }))
-             p.m().linhas.pop_back();
+         while (!p.m().linhas.empty() && linhaSemNada(p.m().linhas.back())) p.m().linhas.pop_back();
          p.m().cursor.reset();
      }},
     {"renomeia a variável", 1, podeDigitar,
@@ -883,7 +969,10 @@ const TAcao Acoes[] = {
          });
          p.j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
          ASSERT_EQ(p.contexto().Estado.NomeDoArquivoAtual, atual);
-         // A project opened starts without undo and without a cursor the model knows.
+         // A project opened starts without undo and without a cursor the model knows; the empty rows after the last
+         // with a value have the marks its file kept, which the model does not follow.
+         for (size_t r = size_t(ultimaLinhaComDados(p.m())); r < p.m().linhas.size(); ++r)
+             p.m().linhas[r].desconsiderada.reset();
          p.m().cursor.reset();
          p.m().desfazer.clear();
          p.m().refazer.clear();
@@ -920,6 +1009,7 @@ void Partida::confere() {
     }
     EXPECT_EQ(contexto_.Estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano().toStdString(), m_.resumo.toStdString())
         << "resumo técnico";
+    confereDesconsideradas(m_, d, false);
 }
 
 void Partida::confereArquivo(const QString& Arquivo) {
@@ -947,6 +1037,7 @@ void Partida::confereArquivo(const QString& Arquivo) {
     DocumentoRico resumo;
     resumo.defineRtf(l.resumo.documento);
     EXPECT_EQ(resumo.textoPlano().toStdString(), m_.resumo.toStdString()) << "no arquivo, resumo técnico";
+    confereDesconsideradas(m_, l.grade, true);
 }
 
 void Partida::joga(int passos) {
