@@ -680,6 +680,9 @@ void TEditGrid::mousePressEvent(QMouseEvent* e) {
         if (x > direita - 4 - (q.height() + 1) && x <= direita - 4) dados_->AlternaLogico(c, r);
     }
     if (c >= dados_->FixedCols() && r >= dados_->FixedRows()) {
+        // A right-click inside the block keeps it: the menu it opens acts on the whole block.
+        const TGridRect s = dados_->Selection();
+        if (e->button() == Qt::RightButton && c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom) return;
         MoveCelula(c, r, e->modifiers() & Qt::ShiftModifier);
         arrastando_ = e->button() == Qt::LeftButton;
     }

@@ -348,6 +348,15 @@ TEST_F(ComandosDaJanela, LinhaComDadosSoSaiComPerguntaEVoltaComODesfazer) {
          [this] { escolheNoMenu(3, 2, tComandoOrvan::Pop_ExcluirAmostragem); },
          "o elemento da amostra",
          {"10", "30", "40", "50", ""}},
+        // The right-click inside the block keeps it: its menu deletes all its rows.
+        {"menu de um bloco de duas linhas",
+         [this] {
+             clica(3, 2);
+             clica(4, 3, Qt::LeftButton, Qt::ShiftModifier);
+             escolheNoMenu(4, 3, tComandoOrvan::Pop_ExcluirAmostragem);
+         },
+         "os 2 elementos da amostra",
+         {"10", "40", "50", "", ""}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -25,9 +25,12 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -37,25 +40,35 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace {
 
-// The columns of the sample the project starts with; a deleted column leaves the ones after it a place to the left
-// and an empty one at the end.
-constexpr int Colunas = 3;
+// The columns the model follows: the sample's three and two for columns inserted; a deleted column leaves the ones
+// after it a place to the left and an empty one at the end.
+constexpr int Colunas = 5;
+// The sample's own variables, the dependent last: the one shape the search is drawn on.
+constexpr int VariaveisDaAmostra = 3;
 
 // A cell's text as a number, read by the model's own rule: thousands points dropped, the comma as the decimal
 // mark; an empty text is none.
@@ -109,12 +122,20 @@ struct TLaudosDoModelo {
     }
 };
 
+// A row of the sample: its values, and whether it is left out of the calculations (the mark goes with the row; none
+// where the model does not know it).
+struct TLinha : std::array<std::optional<double>, Colunas> {
+    TLinha(const std::array<std::optional<double>, Colunas>& Valores = {})
+        : std::array<std::optional<double>, Colunas>(Valores) {}
+    std::optional<bool> desconsiderada = false;
+};
+
 // What the sheet, the property and the project's texts must hold.
 struct TModelo {
-    QStringList nomes;                                              // the variables' names, from column 1
-    std::vector<std::array<std::optional<double>, Colunas>> linhas; // row 1 first
-    int dependente = Colunas;                                       // the dependent variable's column, 0 once deleted
-    std::map<QString, QString> avaliando;                           // name -> value, as the property window took it
+    QStringList nomes;                    // the variables' names, from column 1
+    std::vector<TLinha> linhas;           // row 1 first
+    int dependente = 3;                   // Y's column, 0 once deleted
+    std::map<QString, QString> avaliando; // name -> value, as the property window took it
     QString resumo;
     // The cell the cursor is on, when the model knows it.
     std::optional<std::pair<int, int>> cursor;
@@ -122,7 +143,7 @@ struct TModelo {
     std::optional<std::optional<double>> digitado;
     // The sheet before each undoable change, and the ones undone.
     struct TFoto {
-        std::vector<std::array<std::optional<double>, Colunas>> linhas;
+        std::vector<TLinha> linhas;
         QStringList nomes;
         int dependente;
     };
@@ -350,10 +371,13 @@ bool laudoNaTela(Partida& p) { return !p.naPlanilha() && qobject_cast<TFormLaudo
 // small enough that it ends within a second or two.
 bool amostraPesquisavel(Partida& p) {
     const TModelo& m = p.m();
-    if (m.nomes.size() != Colunas || m.dependente != Colunas || m.linhas.size() < 5 || m.linhas.size() > 16)
+    if (m.nomes.size() != VariaveisDaAmostra || m.dependente != VariaveisDaAmostra || m.linhas.size() < 5 ||
+        m.linhas.size() > 16)
         return false;
     for (const auto& linha : m.linhas)
-        if (!std::all_of(linha.begin(), linha.end(), [](const auto& v) { return v.has_value(); })) return false;
+        if (!std::all_of(linha.begin(), linha.begin() + VariaveisDaAmostra,
+                         [](const auto& v) { return v.has_value(); }))
+            return false;
     for (int c = 1; c < m.dependente; ++c)
         if (!m.avaliando.count(m.nomes[c - 1])) return false;
     return true;
@@ -411,6 +435,173 @@ int vezesDoResumo(const QString& Texto, const QString& Resumo) {
     const QString linha = Resumo.section(QLatin1Char('\n'), 0, 0).trimmed();
     return linha.isEmpty() ? 1 : int(Texto.count(linha));
 }
+
+// ---------------------------------------------------------------- the sheet's own commands: sort, columns inserted
+
+// A column's command after a click on a cell of it: from the sheet's menu (0), or from the menu a right-click then
+// opens on that cell (1) or on the column's title (2).
+void comandoNaColuna(Partida& p, int C, int R, int Como, tComandoOrvan DoMenu, tComandoOrvan DoBotaoDireito) {
+    QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(C, R).center());
+    if (Como == 0) {
+        p.j().ActionListUpdate();
+        p.j().Acao(DoMenu)->trigger();
+    } else {
+        clicaComMenu(p, p.grade()->CellRect(C, Como == 2 ? 0 : R).center(), DoBotaoDireito);
+    }
+}
+
+// A row with no value in any column.
+bool linhaVazia(const std::array<std::optional<double>, Colunas>& Linha) {
+    return std::all_of(Linha.begin(), Linha.end(), [](const auto& v) { return !v; });
+}
+
+// A row with no value and no mark: a row of the sheet no more once it is the last.
+bool linhaSemNada(const TLinha& Linha) { return linhaVazia(Linha) && Linha.desconsiderada == false; }
+
+// The last row that holds a value: the rows a sort moves, and the rows a file keeps (the marks of empty rows after
+// it are not kept).
+int ultimaLinhaComDados(const TModelo& m) {
+    int n = int(m.linhas.size());
+    while (n > 0 && linhaVazia(m.linhas[size_t(n - 1)])) --n;
+    return n;
+}
+
+// The rows down to the last one that holds a value, in the order a sort by a column gives them: empty cells first,
+// then the numbers by value; rows of equal keys keep the order of their row numbers written as text (row 10 before
+// row 9); a descending sort is the ascending order turned round.
+void ordenaNoModelo(TModelo& m, int Coluna, bool Crescente) {
+    const int n = ultimaLinhaComDados(m);
+    std::vector<int> ordem(size_t(n), 0);
+    for (int r = 1; r <= n; ++r) ordem[size_t(r - 1)] = r;
+    const auto chave = [&m, Coluna](int r) {
+        const std::optional<double>& v = m.linhas[size_t(r - 1)][size_t(Coluna - 1)];
+        return std::tuple(v.has_value(), v.value_or(0.0), QString::number(r));
+    };
+    std::sort(ordem.begin(), ordem.end(), [&chave](int a, int b) { return chave(a) < chave(b); });
+    if (!Crescente) std::reverse(ordem.begin(), ordem.end());
+    const auto antes = m.linhas;
+    for (int k = 0; k < n; ++k) m.linhas[size_t(k)] = antes[size_t(ordem[size_t(k)] - 1)];
+}
+
+// The ways the selected rows are deleted: the keys the sheet's menu shows for it, the menu, and the menu a
+// right-click on a cell of the block opens (the block is kept).
+const struct {
+    const char* nome;
+    void (*faz)(Partida& p, int C, int R);
+} ExclusaoDeLinhas[] = {
+    {"Ctrl+Del", [](Partida& p, int, int) { tecla(p, Qt::Key_Delete, Qt::ControlModifier); }},
+    {"Planilha › Excluir linhas selecionadas",
+     [](Partida& p, int, int) { p.j().Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger(); }},
+    {"botão direito no bloco, Excluir elemento(s) da amostra",
+     [](Partida& p, int C, int R) {
+         clicaComMenu(p, p.grade()->CellRect(C, R).center(), tComandoOrvan::Pop_ExcluirAmostragem);
+     }},
+};
+
+// ---------------------------------------------------------------- a column's kind changed and back
+
+// The options of the qualitative table the kind changes use, in the table's order.
+const char* const OpcoesQualitativas[] = {"Baixo", "Médio", "Alto", "Muito alto"};
+
+// The first option within 0.01 of a value, as a numeric cell finds its option when its column becomes qualitative.
+std::optional<size_t> opcaoDoValor(const tTabelaDeOpcoes& Tabela, double Valor) {
+    for (size_t i = 0; i < Tabela.size(); ++i)
+        if (std::fabs(double(Tabela[i].Valor) - Valor) <= 0.01) return i;
+    return std::nullopt;
+}
+
+// The option a list editor ends on after the keys: each key adds to the search, which moves to the first option
+// that starts with it (letter case aside) and stays where it was when none does; it starts on the cell's option.
+std::optional<size_t> opcaoDasTeclas(const tTabelaDeOpcoes& Tabela, std::optional<size_t> Inicial,
+                                     const QString& Teclas) {
+    std::optional<size_t> atual = Inicial;
+    for (qsizetype k = 1; k <= Teclas.size(); ++k)
+        for (size_t i = 0; i < Tabela.size(); ++i)
+            if (Tabela[i].Texto.startsWith(Teclas.left(k), Qt::CaseInsensitive)) {
+                atual = i;
+                break;
+            }
+    return atual;
+}
+
+// Keys typed as a user types them, letters with accents too (QTest's own typing knows only ASCII).
+void digita(QWidget* Alvo, const QString& Teclas) {
+    for (const QChar ch : Teclas)
+        if (ch.unicode() < 128)
+            QTest::keyClick(Alvo, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, Alvo, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
+// The variable dialog on the column of a clicked cell: a name typed when one is given, a click on the kind's tab, on
+// the table in its list when the kind takes one, on "usar" for a numeric one left out of use, and on Confirmar.
+void defineTipo(Partida& p, int C, int R, int Tipo, const QString& Tabela, const QString& Nome = {}) {
+    QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(C, R).center());
+    p.g().Roteiros << RoteiroDe<TFConfiguraVariaveis>([Tipo, Tabela, Nome](TFConfiguraVariaveis& d) {
+        if (!Nome.isEmpty()) {
+            QLineEdit* e = d.Controles().EditNomeVar;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, Nome);
+        }
+        QTabBar* abas = d.Controles().PageControlVariaveis->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(Tipo).center());
+        if (!Tabela.isEmpty()) {
+            QTreeWidget* l = (Tipo == tvQualitativa ? d.Controles().PaginaQualitativa : d.Controles().PaginaDicotomica)
+                                 ->Controles()
+                                 .Lista;
+            const QList<QTreeWidgetItem*> achados = l->findItems(Tabela, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(achados.size(), 1) << Tabela.toStdString();
+            l->scrollToItem(achados.front());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.front()).center());
+        }
+        // A column back to numeric is put back into use: a text one was taken out of it.
+        if (QCheckBox* uso = d.Controles().CB_UsarComo_Variavel; Tipo == tvNumerica && !uso->isChecked()) {
+            QTest::mouseClick(uso, Qt::LeftButton);
+            ASSERT_TRUE(uso->isChecked());
+        }
+        QTest::mouseClick(d.Controles().BtnConfirmar, Qt::LeftButton);
+    });
+    // The commands as the window's idle time leaves them after the click (and after a dialog before).
+    p.j().ActionListUpdate();
+    p.j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+    ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "the variable dialog opens";
+}
+
+// ---------------------------------------------------------------- rows left out of the calculations
+
+// The marks of the model's rows as the sheet shows them and as the regression system reads them from the sheet, or
+// from the file read back; rows past the model's are all in use. A file keeps the marks of the rows down to the last
+// that holds a value; whether it keeps those of the empty rows after it is not followed.
+void confereDesconsideradas(const TModelo& m, TGridOrvanDados& Grade, bool DoArquivo) {
+    TGradeSistemaDaPlanilha sistema(Grade);
+    const char* Onde = DoArquivo ? "no arquivo, " : "";
+    for (int r = 1; r <= std::max<int>(int(m.linhas.size()), Grade.UltimaLinhaUsada()); ++r) {
+        const std::optional<bool> marca = r <= int(m.linhas.size()) ? m.linhas[size_t(r - 1)].desconsiderada : false;
+        if (!marca || (DoArquivo && r > ultimaLinhaComDados(m))) continue;
+        const bool esperado = *marca;
+        EXPECT_EQ(!Grade.AmostragemUsada(r), esperado) << Onde << "linha " << r << " desconsiderada";
+        EXPECT_EQ(sistema.TemEstadoDaLinha(r) && sistema.LinhaNaoUsada(r), esperado)
+            << Onde << "linha " << r << " fora dos cálculos";
+    }
+}
+
+// The ways the selected rows are left out or taken back: the sheet's menu, and the menu a right-click on the number
+// of a row of the block opens.
+const struct {
+    const char* nome;
+    void (*faz)(Partida& p, bool Usar, int R);
+} UsoDasLinhas[] = {
+    {"Planilha ›",
+     [](Partida& p, bool Usar, int) {
+         p.j().Acao(Usar ? tComandoOrvan::ActionLiberaLinha : tComandoOrvan::ActionBloqueiaLinha)->trigger();
+     }},
+    {"botão direito no número da linha,",
+     [](Partida& p, bool Usar, int R) {
+         clicaComMenu(p, p.grade()->CellRect(0, R).center(),
+                      Usar ? tComandoOrvan::Pop_Usaramostragem : tComandoOrvan::Pop_DeconsiderarAmostragem);
+     }},
+};
 
 const TAcao Acoes[] = {
     {"clica numa célula", 6, podeClicar,
@@ -504,17 +695,20 @@ const TAcao Acoes[] = {
          bool comDados = false;
          for (int r = r1; r <= r2; ++r)
              for (const auto& v : p.m().linhas[size_t(r - 1)]) comDados = comDados || v.has_value();
-         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, Ctrl+Del%5")
+         const int como = int(p.sorteia(0, 2));
+         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5%6")
                      .arg(c1)
                      .arg(r1)
                      .arg(c2)
                      .arg(r2)
+                     .arg(QString::fromUtf8(ExclusaoDeLinhas[como].nome))
                      .arg(comDados ? QStringLiteral(", Sim") : QString()));
          selecionaBloco(p, c1, r1, c2, r2);
          p.j().ActionListUpdate();
          const qsizetype antes = p.g().Mensagens.size();
          p.g().Respostas << mrYes;
-         tecla(p, Qt::Key_Delete, Qt::ControlModifier);
+         ExclusaoDeLinhas[como].faz(p, c2, r2);
+         if (::testing::Test::HasFatalFailure()) return;
          EXPECT_EQ(p.g().Mensagens.size() - antes, comDados ? 1 : 0)
              << (comDados ? "rows with data deleted unasked" : "asked about empty rows");
          p.m().registra();
@@ -535,14 +729,8 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("clica na célula %1,%2, %3, Sim").arg(c).arg(r).arg(onde[como]));
          const qsizetype antes = p.g().Mensagens.size();
          p.g().Respostas << mrYes;
-         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, r).center());
-         if (como == 0) {
-             p.j().ActionListUpdate();
-             p.j().Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
-         } else {
-             clicaComMenu(p, p.grade()->CellRect(c, como == 2 ? 0 : r).center(), tComandoOrvan::Pop_ExcluirColuna);
-             if (::testing::Test::HasFatalFailure()) return;
-         }
+         comandoNaColuna(p, c, r, como, tComandoOrvan::ActionExcluirVariavelAtual, tComandoOrvan::Pop_ExcluirColuna);
+         if (::testing::Test::HasFatalFailure()) return;
          EXPECT_EQ(p.g().Mensagens.size() - antes, 1) << "a variable's column deleted unasked";
          p.m().registra();
          TModelo& m = p.m();
@@ -553,10 +741,210 @@ const TAcao Acoes[] = {
          m.avaliando.erase(m.nomes[c - 1]);
          m.nomes.removeAt(c - 1);
          m.dependente = m.dependente == c ? 0 : (m.dependente > c ? m.dependente - 1 : m.dependente);
-         while (!m.linhas.empty() &&
-                std::all_of(m.linhas.back().begin(), m.linhas.back().end(), [](const auto& v) { return !v; }))
-             m.linhas.pop_back();
+         while (!m.linhas.empty() && linhaSemNada(m.linhas.back())) m.linhas.pop_back();
          m.cursor.reset();
+     }},
+    {"ordena as linhas", 1, [](Partida& p) { return podeClicar(p) && !p.m().linhas.empty(); },
+     [](Partida& p) {
+         // Planilha › Ordenar linhas: a column clicked in the dialog's list (its first entry is the row numbers),
+         // a direction, "Ordena planilha".
+         const int c = int(p.sorteia(1, int(p.m().nomes.size())));
+         const bool crescente = p.sorteia(0, 1) == 0;
+         p.anota(QStringLiteral("Ordenar linhas por %1, %2")
+                     .arg(p.m().nomes[c - 1], crescente ? QStringLiteral("crescente") : QStringLiteral("decrescente")));
+         p.g().Roteiros << RoteiroDe<TFOrdenarPlanilha>([c, crescente](TFOrdenarPlanilha& d) {
+             QListWidget* l = d.Controles().LBColunasDisponiveis;
+             ASSERT_GT(l->count(), c);
+             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(c)).center());
+             QTest::mouseClick(crescente ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
+                               Qt::LeftButton);
+             QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
+         });
+         p.j().Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+         p.m().registra();
+         ordenaNoModelo(p.m(), c, crescente);
+         p.m().cursor.reset();
+     }},
+    {"inclui uma coluna", 1, [](Partida& p) { return podeClicar(p) && p.m().nomes.size() < Colunas; },
+     [](Partida& p) {
+         // A blank column before the one of a clicked cell, from the sheet's menu or from the menu a right-click
+         // then opens on that cell or on the column's title.
+         const int c = int(p.sorteia(1, int(p.m().nomes.size())));
+         const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
+         const int como = int(p.sorteia(0, 2));
+         const QString onde[] = {QStringLiteral("Planilha › Incluir nova variável"),
+                                 QStringLiteral("botão direito nela, Incluir nova coluna em branco"),
+                                 QStringLiteral("botão direito no título da coluna, Incluir nova coluna em branco")};
+         p.anota(QStringLiteral("clica na célula %1,%2, %3").arg(c).arg(r).arg(onde[como]));
+         comandoNaColuna(p, c, r, como, tComandoOrvan::ActionIncluirNovaVariavel, tComandoOrvan::Pop_IncluiColuna);
+         if (::testing::Test::HasFatalFailure()) return;
+         TModelo& m = p.m();
+         m.registra();
+         for (auto& linha : m.linhas) {
+             std::move_backward(linha.begin() + (c - 1), linha.end() - 1, linha.end());
+             linha[size_t(c - 1)].reset();
+         }
+         // The column is titled with capital letters no other title holds (which ones depends on the titles of
+         // the empty columns, which the model does not follow).
+         const QString titulo = p.grade()->Dados().Celula(c, 0);
+         static const QRegularExpression letras(QStringLiteral("^[A-Z]+$"));
+         EXPECT_TRUE(letras.match(titulo).hasMatch() && !m.nomes.contains(titulo, Qt::CaseInsensitive))
+             << "coluna nova: " << titulo.toStdString();
+         // A column with no variable takes the kind of what is first typed or pasted into it, and a save leaves it
+         // out while it is empty: the user makes it a numeric variable and names it.
+         static const char* const nomes[] = {"Lote", "Testada", "Esquina", "Andar", "Padrao", "Bloco"};
+         QString nome;
+         for (const char* n : nomes)
+             if (nome.isEmpty() && !m.nomes.contains(QString::fromUtf8(n), Qt::CaseInsensitive))
+                 nome = QString::fromUtf8(n);
+         m.nomes.insert(c - 1, nome);
+         if (m.dependente >= c) ++m.dependente;
+         p.anota(QStringLiteral("clica na célula %1,%2, Criar nova variável: numérica, nome %3, Confirmar")
+                     .arg(c)
+                     .arg(r)
+                     .arg(nome));
+         defineTipo(p, c, r, tvNumerica, QString(), nome);
+         m.desfazer.clear();
+         m.refazer.clear();
+         m.cursor.reset();
+     }},
+    {"muda o tipo da coluna e volta", 1,
+     [](Partida& p) { return podeClicar(p) && p.m().nomes.size() > (p.m().dependente != 0 ? 1u : 0u); },
+     [](Partida& p) {
+         // An independent variable becomes qualitative (a table made of values its column holds), text or
+         // dichotomous, is looked at in that kind, and becomes numeric again. In the qualitative kind an option's
+         // name, whole or its first letters, is typed into a cell or two.
+         TModelo& m = p.m();
+         std::vector<int> colunas;
+         for (int k = 1; k <= int(m.nomes.size()); ++k)
+             if (k != m.dependente) colunas.push_back(k);
+         const int c = colunas[size_t(p.sorteia(0, qint64(colunas.size()) - 1))];
+         const int r = int(p.sorteia(1, int(m.linhas.size()) + 1));
+         const int tipo = std::array{tvQualitativa, tvTexto, tvDicotomica}[size_t(p.sorteia(0, 2))];
+         TControleTabelas& tabelas = *p.j().TabelasDeVariaveis();
+         tTabelaDeOpcoes tabela;
+         QString nomeDaTabela;
+         if (tipo == tvQualitativa) {
+             // Options that stand for values of the column where it has them, for codes of its own where not.
+             std::vector<double> valores;
+             for (const auto& linha : m.linhas)
+                 if (const auto& v = linha[size_t(c - 1)];
+                     v && !opcaoDoValor(tabela, *v) && tabela.size() < 3 && p.sorteia(0, 1) == 0)
+                     tabela.push_back({QString::fromUtf8(OpcoesQualitativas[tabela.size()]), *v});
+             for (double codigo = 1; tabela.size() < std::size(OpcoesQualitativas); ++codigo)
+                 if (!opcaoDoValor(tabela, codigo))
+                     tabela.push_back({QString::fromUtf8(OpcoesQualitativas[tabela.size()]), codigo});
+             nomeDaTabela = QStringLiteral("Sequência");
+             tabelas.ExcluiTabela(nomeDaTabela, QLatin1Char('Q'));
+             ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvQualitativa));
+         } else if (tipo == tvDicotomica) {
+             tabela = {{QStringLiteral("Sim"), 1}, {QStringLiteral("Não"), 0}};
+             nomeDaTabela = QStringLiteral("Sim ou não");
+             if (!tabelas.ExisteTabela(nomeDaTabela, tvDicotomica)) {
+                 ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvDicotomica));
+             }
+         }
+         QStringList opcoes;
+         for (const auto& o : tabela) opcoes << QStringLiteral("%1=%2").arg(o.Texto).arg(double(o.Valor));
+         const QString tipos[] = {
+             QStringLiteral("numérica"), QStringLiteral("qualitativa"), QStringLiteral("dicotômica"), {}, {},
+             QStringLiteral("texto")};
+         p.anota(QStringLiteral("clica na célula %1,%2, Alterar variável: %3 %4, Confirmar")
+                     .arg(c)
+                     .arg(r)
+                     .arg(tipos[tipo], opcoes.join(QLatin1Char(' '))));
+         defineTipo(p, c, r, tipo, nomeDaTabela);
+         if (::testing::Test::HasFatalFailure()) return;
+         // What the column shows in its new kind: the option a number stands for, the number where none does; the
+         // number as it was written in a text; the mark of 1 or 0 in a dichotomous one, which holds no other value.
+         const TGridOrvanDados& d = p.grade()->Dados();
+         for (int l = 1; l <= int(m.linhas.size()); ++l) {
+             const std::optional<double> v = m.linhas[size_t(l - 1)][size_t(c - 1)];
+             const QString celula = d.Celula(c, l);
+             if (tipo == tvDicotomica) {
+                 EXPECT_EQ(celula.toStdString(), !v        ? ""
+                                                 : *v == 1 ? "TRUE"
+                                                 : *v == 0 ? "FALSE"
+                                                           : "")
+                     << "célula " << c << "," << l;
+             } else if (const auto o = v ? opcaoDoValor(tabela, *v) : std::nullopt; tipo == tvQualitativa && o) {
+                 EXPECT_EQ(celula.toStdString(), tabela[*o].Texto.toStdString()) << "célula " << c << "," << l;
+             } else {
+                 EXPECT_EQ(numero(celula).has_value(), v.has_value()) << "célula " << c << "," << l;
+                 if (v && numero(celula)) {
+                     EXPECT_NEAR(*numero(celula), *v, 1e-9) << "célula " << c << "," << l;
+                 }
+             }
+         }
+         // The values the column keeps in its kind, as numbers again.
+         for (auto& linha : m.linhas) {
+             std::optional<double>& v = linha[size_t(c - 1)];
+             if (!v) continue;
+             if (tipo == tvDicotomica && *v != 0 && *v != 1) v.reset();
+             if (const auto o = opcaoDoValor(tabela, *v); tipo == tvQualitativa && o) v = double(tabela[*o].Valor);
+         }
+         if (tipo == tvQualitativa)
+             for (int vez = int(p.sorteia(1, 2)); vez > 0; --vez) {
+                 const int l = int(p.sorteia(1, int(m.linhas.size()) + 1));
+                 const QString opcao = tabela[size_t(p.sorteia(0, qint64(tabela.size()) - 1))].Texto;
+                 QString teclas = p.sorteia(0, 1) == 0 ? opcao : opcao.left(int(p.sorteia(1, 3)));
+                 if (p.sorteia(0, 2) == 0) teclas = teclas.toLower();
+                 p.anota(QStringLiteral("clica na célula %1,%2, digita \"%3\", Enter").arg(c).arg(l).arg(teclas));
+                 QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, l).center());
+                 digita(p.grade(), teclas.left(1));
+                 ASSERT_TRUE(p.editorAberto()) << "the first key opens the cell's list";
+                 digita(p.grade()->EditorAtivo(), teclas.mid(1));
+                 QTest::keyClick(p.grade()->EditorAtivo(), Qt::Key_Return);
+                 while (int(m.linhas.size()) < l) m.linhas.push_back({});
+                 std::optional<double>& v = m.linhas[size_t(l - 1)][size_t(c - 1)];
+                 const std::optional<size_t> o =
+                     opcaoDasTeclas(tabela, v ? opcaoDoValor(tabela, *v) : std::nullopt, teclas);
+                 if (o) v = double(tabela[*o].Valor);
+                 EXPECT_EQ(d.Celula(c, l).toStdString(),
+                           o ? tabela[*o].Texto.toStdString() : d.Celula(c, l).toStdString())
+                     << "célula " << c << "," << l;
+             }
+         p.anota(QStringLiteral("clica na célula %1,%2, Alterar variável: numérica, Confirmar").arg(c).arg(r));
+         defineTipo(p, c, r, tvNumerica, QString());
+         // What the search reads changed (a kind, a use, values), so the search goes and the reports stand for
+         // other data.
+         m.projeto.planilhaAlterada();
+         // Undo would go back through the kinds, which the model does not follow; the next step clicks first.
+         m.desfazer.clear();
+         m.refazer.clear();
+         m.cursor.reset();
+     }},
+    {"desconsidera ou usa linhas", 2, [](Partida& p) { return podeClicar(p) && !p.m().linhas.empty(); },
+     [](Partida& p) {
+         // The rows of a block selected with the mouse left out of the calculations, or taken back into them where
+         // one of them is out.
+         const auto [c1, r1, c2, r2] = sorteiaBloco(p, 3);
+         int fora = 0, incertas = 0;
+         for (int r = r1; r <= r2; ++r) {
+             const std::optional<bool> marca = p.m().linhas[size_t(r - 1)].desconsiderada;
+             fora += marca == true ? 1 : 0;
+             incertas += marca ? 0 : 1;
+         }
+         // The right-click menu offers what would change a row: Usar where one is out, Desconsiderar where one is in.
+         // The sheet's menu offers both for several rows, and for one row down to the last with a value the command
+         // that changes it.
+         if (r1 == r2 && incertas > 0) return;
+         const bool usar = fora == r2 - r1 + 1 || (fora > 0 && p.sorteia(0, 1) == 0);
+         const int como = incertas > 0 ? 0 : (r1 == r2 && r1 > ultimaLinhaComDados(p.m())) ? 1 : int(p.sorteia(0, 1));
+         p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5 %6")
+                     .arg(c1)
+                     .arg(r1)
+                     .arg(c2)
+                     .arg(r2)
+                     .arg(QString::fromUtf8(UsoDasLinhas[como].nome),
+                          usar ? QStringLiteral("Usar") : QStringLiteral("Desconsiderar")));
+         selecionaBloco(p, c1, r1, c2, r2);
+         p.j().ActionListUpdate();
+         UsoDasLinhas[como].faz(p, usar, r2);
+         if (::testing::Test::HasFatalFailure()) return;
+         p.m().registra();
+         for (int r = r1; r <= r2; ++r) p.m().linhas[size_t(r - 1)].desconsiderada = !usar;
+         p.m().cursor.reset();
      }},
     {"Ctrl+Z", 3, [](Partida& p) { return podeDigitar(p) && !p.m().desfazer.empty(); },
      [](Partida& p) {
@@ -614,9 +1002,7 @@ const TAcao Acoes[] = {
                  if (c < largura - 1 || bloco[size_t(r)][size_t(c)])
                      p.m().linhas[size_t(rd - 1 + r)][size_t(cd - 1 + c)] = bloco[size_t(r)][size_t(c)];
          // Empty rows left at the end are no rows of the sheet.
-         while (!p.m().linhas.empty() &&
-                std::all_of(p.m().linhas.back().begin(), p.m().linhas.back().end(), [](const auto& v) { return !v; }))
-             p.m().linhas.pop_back();
+         while (!p.m().linhas.empty() && linhaSemNada(p.m().linhas.back())) p.m().linhas.pop_back();
          p.m().cursor.reset();
      }},
     {"renomeia a variável", 1, podeDigitar,
@@ -669,6 +1055,9 @@ const TAcao Acoes[] = {
              }
              QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
          });
+         // A variable left blank (a column inserted has no value yet) is asked about at Confirmar: Não leaves it so.
+         for (int k : independentes)
+             if (k != c && !p.m().avaliando.count(p.m().nomes[k - 1])) p.g().Respostas << mrNo;
          p.j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
          p.m().avaliando[nome] = teclas;
          // The window rebuilds the list from the variables it shows.
@@ -752,6 +1141,10 @@ const TAcao Acoes[] = {
          ASSERT_EQ(p.contexto().Estado.NomeDoArquivoAtual, atual);
          // A project opened starts without undo, without a current report and without a cursor the model knows.
          p.m().projeto.aberto();
+         // A project opened starts without undo and without a cursor the model knows; the empty rows after the last
+         // with a value have the marks its file kept, which the model does not follow.
+         for (size_t r = size_t(ultimaLinhaComDados(p.m())); r < p.m().linhas.size(); ++r)
+             p.m().linhas[r].desconsiderada.reset();
          p.m().cursor.reset();
          p.m().desfazer.clear();
          p.m().refazer.clear();
@@ -863,6 +1256,7 @@ void Partida::confere() {
     }
     EXPECT_EQ(contexto_.Estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano().toStdString(), m_.resumo.toStdString())
         << "resumo técnico";
+    confereDesconsideradas(m_, d, false);
 }
 
 void Partida::confereArquivo(const QString& Arquivo) {
@@ -891,6 +1285,7 @@ void Partida::confereArquivo(const QString& Arquivo) {
     resumo.defineRtf(l.resumo.documento);
     EXPECT_EQ(resumo.textoPlano().toStdString(), m_.resumo.toStdString()) << "no arquivo, resumo técnico";
     confereBytesDoArquivo(m_, Arquivo);
+    confereDesconsideradas(m_, l.grade, true);
 }
 
 void Partida::joga(int passos) {
