@@ -240,6 +240,8 @@ TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
 // minute, never on their digits, whatever the widths of the digits in the label's font.
 TEST(BarraSuperior, RelogioComDoisPontosEntreHoraEMinuto) {
     JanelaAberta w;
+    // The window's own clock would write the real time over the one each case sets while the layout settles.
+    w.j.Controles().TimerRelogio->stop();
     const struct {
         int hora, minuto, segundo;
         const char* texto;
