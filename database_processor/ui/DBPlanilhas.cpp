@@ -517,7 +517,11 @@ void TDBPlanilha::InvalidaLinha(int linha) {
 
 void TDBPlanilha::SelecionaLinhaInteira(int linha) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    if (linha >= 0 && linha < modelo_->rowCount()) selectRow(linha);
+    // The row is lit through the selection alone: selectRow would make the leftmost column in view current, and
+    // the cursor would come back from the command on another field.
+    if (linha >= 0 && linha < modelo_->rowCount())
+        selectionModel()->select(modelo_->index(linha, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     InvalidaLinha(linha);
 }
 

@@ -620,3 +620,52 @@ TEST(SequenciasDeRegistros, PrimeiroCtrlVColaOTextoDeOutroPrograma) {
     w.clica(tComandoKRQ::AcGravarDados);
     EXPECT_EQ(w.gravados("INTG0001").at(1), "42");
 }
+
+// The record commands that light the whole row while they work (copy, a paste over the record, a delete) leave the
+// cursor on the column it was on, also when the grid is scrolled to the right and on the record sheets, where the
+// field entered gave the grid its column.
+TEST(SequenciasDeRegistros, ComandosDeRegistroDeixamACelulaNaSuaColuna) {
+    QGuiApplication::clipboard()->clear();
+    const struct Caso {
+        const char* nome;
+        int pagina;
+        const char* campo;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        tComandoKRQ comando; // clicked when no key is given
+    } casos[] = {
+        {"Alt+C na planilha", pgPlanilha, "BOOL0019", Qt::Key_C, Qt::AltModifier, {}},
+        {"Alt+V na planilha, Não", pgPlanilha, "BOOL0019", Qt::Key_V, Qt::AltModifier, {}},
+        {"excluir na planilha, Não", pgPlanilha, "BOOL0019", Qt::Key_unknown, {}, tComandoKRQ::ActExcluiRegistro},
+        {"Alt+C na ficha", pgFichas, "INTG0008", Qt::Key_C, Qt::AltModifier, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Janela w(3);
+        TFormKRQ& j = w.abre();
+        TGravadorJanelas g;
+        // Something to paste: the last record, copied from the record sheets.
+        w.clicaNaCelula(2, "ALFA0000");
+        w.pagina(pgFichas);
+        QTest::keyClick(&j, Qt::Key_C, Qt::AltModifier);
+        w.pagina(c.pagina);
+        if (c.pagina == pgPlanilha)
+            w.clicaNaCelula(0, QLatin1String(c.campo));
+        else
+            w.digitaNaFicha(QLatin1String(c.campo), QString());
+        w.assenta();
+        ASSERT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()), QLatin1String(c.campo));
+        g.Respostas << mrNo;
+        if (c.tecla != Qt::Key_unknown)
+            tecla(c.tecla, c.modificadores);
+        else
+            w.clica(c.comando);
+        w.assenta();
+        EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()).toStdString(), c.campo);
+        if (c.pagina == pgPlanilha) {
+            EXPECT_EQ(w.grade().currentIndex().column(), w.grade().ColunaAtual());
+            w.confereCursor();
+        }
+        EXPECT_EQ(j.Dados().NumeroDeRegistros(), 3);
+    }
+}
