@@ -669,3 +669,35 @@ TEST(SequenciasDeRegistros, ComandosDeRegistroDeixamACelulaNaSuaColuna) {
         EXPECT_EQ(j.Dados().NumeroDeRegistros(), 3);
     }
 }
+
+// Tab on the grid's cursor moves as it does from a cell's editor: after the last field the first field of the next
+// record, before the first field the last one of the previous record, and at either end of the table the cursor
+// stays on its record instead of jumping to the other end.
+TEST(SequenciasDeRegistros, TabNaPlanilhaNaoSaltaParaOOutroExtremo) {
+    const struct Caso {
+        int linha;
+        const char* campo;
+        bool volta;
+        int linhaDepois;
+        const char* campoDepois;
+    } casos[] = {
+        {2, "BOOL0019", false, 2, "REG_NUM"},
+        {0, "REG_NUM", true, 0, "BOOL0019"},
+        {1, "BOOL0019", false, 2, "REG_NUM"},
+        {1, "REG_NUM", true, 0, "BOOL0019"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + (c.volta ? ", Shift+Tab" : ", Tab") + " na linha " +
+                     std::to_string(c.linha));
+        Janela w(3);
+        TFormKRQ& j = w.abre();
+        w.clicaNaCelula(c.linha, QLatin1String(c.campo));
+        w.assenta();
+        tecla(Qt::Key_Tab, c.volta ? Qt::ShiftModifier : Qt::NoModifier);
+        w.assenta();
+        EXPECT_EQ(j.Dados().RegistroAtual(), c.linhaDepois);
+        EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()).toStdString(), c.campoDepois);
+        EXPECT_EQ(QApplication::focusWidget(), &w.grade());
+        w.confereCursor();
+    }
+}
