@@ -4,9 +4,11 @@
 // hidden column; values a field cannot take; Ctrl+A in a sheet's field; an equation over a date. Every sequence
 // ends by reading the table's files (or the exported files) back.
 #include "JanelaDeSequencias.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -700,4 +702,29 @@ TEST(SequenciasDeRegistros, TabNaPlanilhaNaoSaltaParaOOutroExtremo) {
         EXPECT_EQ(QApplication::focusWidget(), &w.grade());
         w.confereCursor();
     }
+}
+
+// A locate that finds nothing says so and leaves the cursor on the record it was on, also when that record was
+// just inserted after a sort (the search stores it first, and the rows are read again in their order).
+TEST(SequenciasDeRegistros, LocalizarSemOcorrenciaVoltaAoRegistroNovo) {
+    Janela w(3);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.clicaNaCelula(0, "INTG0008");
+    digita("578");
+    tecla(Qt::Key_Return);
+    w.clicaNaCelula(0, "INTG0008");
+    w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    g.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& d) {
+        d.Controles().MemoSql->setPlainText(QStringLiteral("[Quartos] > 5"));
+        QTest::mouseClick(d.Controles().BtnLocalizar, Qt::LeftButton);
+    });
+    w.escolheNoMenuPrincipal({QStringLiteral("Dados")}, tComandoKRQ::ActLocalizaRegistro);
+    w.assenta();
+    EXPECT_TRUE(g.Roteiros.isEmpty());
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 4);
+    w.confereCursor();
+    EXPECT_EQ(w.gravados().count(4), 1u);
 }
