@@ -1,8 +1,8 @@
 // Random sequences of what a user does in the processor's window, drawn from one table of actions and played
 // with the mouse and the keys on a fresh database "Ficha", against a plain model of what every record must
-// hold. After every step the records in view (and, on the record-sheet page, the sheet's fields) are compared
-// with the model; at every close and at the end, the table read back from its files. A failing seed prints its
-// steps, to become a fixed test.
+// hold. After every step the records in view, their order, the current record, the grid's column and the focus
+// (and, on the record-sheet page, the sheet's fields) are compared with the model; at every close and at the end, the
+// table read back from its files. A failing seed prints its steps, to become a fixed test.
 //
 // KRQ_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); KRQ_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with KRQ_SEQUENCIAS.
@@ -69,6 +69,9 @@ QString canonico(const QVariant& v) {
 }
 
 using TValores = std::map<QString, QString>;
+
+// An equation field's column (its record-sheet edit is read-only and bound to no field).
+bool ehEquacao(const QString& campo) { return campo.startsWith(QLatin1String("CALC")); }
 
 QString comPontosDeMilhar(qint64 v) {
     QString d = QString::number(v < 0 ? -v : v);
@@ -141,10 +144,22 @@ struct TModelo {
     QString campoDaOrdem;
     TTipoDoValor tipoDaOrdem = TTipoDoValor::Texto;
     bool decrescente = false;
-    // The current record (REG_NUM, 0 the record being inserted, -1 none); unset after a command whose landing the
-    // model does not follow (a locate, a filter, Enter and Tab on the grid), until the next check takes the
-    // window's.
+    // The current record (REG_NUM, 0 the record being inserted, -1 none).
     std::optional<int> atual;
+    // The grid's columns (REG_NUM, then the fields in the structure's order) and its current one (empty where the
+    // model does not follow it, until the next check takes the window's).
+    QStringList colunas;
+    QString coluna;
+    // The record-sheet controls in their tab order: the fields in the structure's order, an equation's edit among
+    // them under its own name.
+    QStringList ordemDaFicha;
+    // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
+    // name; unset where the model does not follow it (a page switch, a command), until the next check takes the
+    // window's.
+    std::optional<QString> foco;
+    // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
+    std::optional<qint64> localizacao;
+    int ocorrencia = 0;
 
     bool temPendencia() const { return novo.has_value() || !pendente.empty() || editando; }
     // The record as the window must show it: the table's, with the pending changes over it.
@@ -213,6 +228,52 @@ struct TModelo {
                                : antesNaOrdem(valor(a), valor(b), tipoDaOrdem);
         });
     }
+    // Tab, or Enter in the window's default movement, on the grid: the next column, after the last one the first
+    // column of the next record; the last record stays where it is. Leaving a record posts it. With no record in
+    // view nothing moves.
+    void avancaNaGrade() {
+        if (atual.value_or(-1) < 0) return;
+        const qsizetype k = colunas.indexOf(coluna);
+        if (k + 1 < colunas.size()) {
+            coluna = colunas[k + 1];
+            return;
+        }
+        coluna = colunas.front();
+        const auto i = std::find(linhas.begin(), linhas.end(), atual.value_or(-1));
+        if (i == linhas.end() || i + 1 == linhas.end()) return;
+        const int proximo = *(i + 1);
+        efetiva();
+        atual = proximo;
+    }
+    // The records that satisfy the locate's condition, among those in view, in creation order.
+    std::vector<int> ocorrencias() const {
+        std::vector<int> r;
+        for (const auto& [n, reg] : gravados) {
+            const QString q =
+                reg.v.count(QStringLiteral("INTG0001")) ? reg.v.at(QStringLiteral("INTG0001")) : QString();
+            if (reg.marcado && !q.isEmpty() && q.toLongLong() > *localizacao) r.push_back(n);
+        }
+        return r;
+    }
+    // The n-th occurrence of the last locate made current, or the record the cursor was on (what it was typing
+    // posted first); the rows read again in their order.
+    bool vaiParaOcorrencia(int n) {
+        const int antes = atual.value_or(-1) == 0 ? proximoNumero : atual.value_or(-1);
+        efetiva();
+        refazVista();
+        const std::vector<int> achados = ocorrencias();
+        ocorrencia = n;
+        int alvo = antes;
+        const bool achou = n >= 1 && size_t(n) <= achados.size();
+        if (achou)
+            alvo = achados[size_t(n) - 1];
+        else
+            ocorrencia = int(achados.size());
+        atual = std::find(linhas.begin(), linhas.end(), alvo) != linhas.end() ? alvo
+                : linhas.empty()                                              ? -1
+                                                                              : linhas.front();
+        return achou;
+    }
     // The typed value goes into the record: a cell's value into the record's pending changes, a record sheet's
     // straight into the table (when it differs from what the record holds).
     void guardaDigitado() {
@@ -269,6 +330,12 @@ public:
         m_.proximoNumero = n + 1;
         m_.refazVista();
         m_.atual = m_.linhas.empty() ? -1 : m_.linhas.front();
+        m_.colunas << QStringLiteral("REG_NUM");
+        for (const TCampoDoPainel& c : w_.inst.pasta.Campos) {
+            m_.colunas << c.Nome;
+            m_.ordemDaFicha << c.Nome;
+        }
+        m_.coluna = m_.colunas.front();
     }
     ~Partida() { DefinePastaPrivadaDoUsuario(QString()); }
 
@@ -350,18 +417,28 @@ public:
         m_.guardaDigitado();
         m_.efetiva();
     }
-    // After a command that may move to another record: leaving a record posts it.
-    void seMudouPosta(int antes) {
-        if (registroAtual() != antes) m_.efetiva();
+    // A page switch hands the focus to whatever the toolkit finds on the new page (the record sheets' scroll box or
+    // a field, which then becomes the grid's column): the model takes both from the next check.
+    void trocouDePagina(int nova) {
+        m_.foco.reset();
+        if (nova == pgFichas) m_.coluna.clear();
     }
-    // Entering another record-sheet control posts a record being inserted (an equation's read-only edit is no
-    // data control).
-    void entrouNoutroCampo(QWidget* antes) {
-        QWidget* foco = QApplication::focusWidget();
-        auto* edit = qobject_cast<QLineEdit*>(foco);
-        if (m_.novo && foco != antes && j().Controles().AreaDasFichas->isAncestorOf(foco) &&
-            !(edit && edit->isReadOnly()))
-            m_.efetiva();
+    // Tab, or Enter in an edit, on a record sheet: the focus goes to the next control in tab order. Entering a
+    // field's control posts a record being inserted and makes the field the grid's column (an equation's read-only
+    // edit is no data control).
+    void proximoNaFicha() {
+        const QString de = m_.foco.value_or(QString());
+        const qsizetype k = m_.ordemDaFicha.indexOf(de);
+        if (k < 0 || k + 1 >= m_.ordemDaFicha.size()) {
+            m_.foco.reset();
+            return;
+        }
+        const QString para = m_.ordemDaFicha[k + 1];
+        m_.foco = para;
+        if (!ehEquacao(para)) {
+            if (m_.novo) m_.efetiva();
+            m_.coluna = para;
+        }
     }
     // The database closed with the tool button, then its table compared with the model.
     void fechaEConfere() {
@@ -463,6 +540,7 @@ void exporta(Partida& p, tComandoKRQ comando, const char* extensao, int tipo) {
     else
         p.g().Roteiros << Escolhe(arquivo, tipo);
     p.w().escolhe(p.j().Controles().PopupMenuExport, comando);
+    p.m().foco.reset();
     if (!desiste) p.postaTudo();
 }
 
@@ -501,6 +579,8 @@ void digitaNaFicha(Partida& p, bool esvazia) {
             m.guardaDigitado();
             p.w().digitaNaFicha(nome, QString());
             if (m.novo) m.efetiva();
+            m.foco = nome;
+            m.coluna = nome;
         } else {
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
         }
@@ -519,6 +599,8 @@ void digitaNaFicha(Partida& p, bool esvazia) {
         p.m().guardaDigitado();
         p.w().digitaNaFicha(QLatin1String(c->nome), QString());
         if (p.m().novo) p.m().efetiva();
+        p.m().foco = QLatin1String(c->nome);
+        p.m().coluna = QLatin1String(c->nome);
     }
     tecla(Qt::Key_A, Qt::ControlModifier);
     // A sign key gives the number the field holds that sign, leaving the selection: a negative number is typed
@@ -550,6 +632,8 @@ const TAcao Acoes[] = {
          // Leaving a record posts it.
          if (depois != p.atual()) m.efetiva();
          m.atual = depois;
+         m.coluna = QLatin1String(campo.nome);
+         m.foco = QString();
          // A click on an option list's cell puts its record in edit.
          if (campo.tipo == TTipoDoValor::Opcao && depois != 0) {
              m.editando = true;
@@ -572,6 +656,7 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Return);
          EXPECT_EQ(p.g().Mensagens.size(), antes + 1) << "a data que não existe não foi recusada";
          tecla(Qt::Key_Escape);
+         p.m().foco = QString();
      }},
     {"digita numa ficha", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
      [](Partida& p) { digitaNaFicha(p, false); }},
@@ -583,25 +668,35 @@ const TAcao Acoes[] = {
          const bool grade = p.pagina() == pgPlanilha;
          QWidget* antes = QApplication::focusWidget();
          tecla(Qt::Key_Return);
-         // A record sheet's check box takes no Enter: its tick waits until the box is left.
+         // A record sheet's check box takes no Enter (only the edits move on with it): its tick waits until the
+         // box is left.
          if (caixaDaFicha(antes)) return;
          p.m().guardaDigitado();
          if (grade) {
+             // The record is posted, then the cursor moves as Tab does.
              p.m().efetiva();
-             p.m().atual.reset();
+             p.m().avancaNaGrade();
+             p.m().foco = QString();
+         } else {
+             p.proximoNaFicha();
          }
-         p.entrouNoutroCampo(antes);
      }},
     {"Tab", 4, teclaDeEdicao,
      [](Partida& p) {
          p.anota(QStringLiteral("Tab"));
-         const int antes = p.registroAtual();
-         QWidget* foco = QApplication::focusWidget();
          tecla(Qt::Key_Tab);
          p.m().guardaDigitado();
-         p.seMudouPosta(antes);
-         p.entrouNoutroCampo(foco);
-         if (p.pagina() == pgPlanilha) p.m().atual.reset();
+         if (p.pagina() == pgPlanilha) {
+             // An empty grid has no cell to move to: the focus goes on to the window's next control.
+             if (p.m().atual.value_or(-1) < 0) {
+                 p.m().foco.reset();
+                 return;
+             }
+             p.m().avancaNaGrade();
+             p.m().foco = QString();
+         } else {
+             p.proximoNaFicha();
+         }
      }},
     {"Esc", 2, teclaDeEdicao,
      [](Partida& p) {
@@ -627,6 +722,7 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Z, Qt::ControlModifier);
          // The cancel command: what is typed goes, and the record's changes unless it is being inserted.
          p.m().digitado.reset();
+         p.m().foco = QString();
          if (!inserindo) {
              p.m().pendente.clear();
              p.m().editando = false;
@@ -637,23 +733,27 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("página das fichas"));
          p.w().pagina(pgFichas);
          p.postaTudo();
+         p.trocouDePagina(pgFichas);
      }},
     {"mostra a planilha", 4, [](Partida& p) { return p.aberta() && p.pagina() != pgPlanilha; },
      [](Partida& p) {
          p.anota(QStringLiteral("página da planilha"));
          p.w().pagina(pgPlanilha);
          p.postaTudo();
+         p.trocouDePagina(pgPlanilha);
      }},
     {"mostra o relatório", 1, [](Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; },
      [](Partida& p) {
          p.anota(QStringLiteral("página do relatório"));
          p.w().pagina(pgRelatorio);
          p.postaTudo();
+         p.trocouDePagina(pgRelatorio);
      }},
     {"registro novo", 2, naPlanilhaOuFichas,
      [](Partida& p) {
          p.anota(QStringLiteral("novo registro"));
          p.w().clica(tComandoKRQ::ActNovoRegistro);
+         p.m().foco.reset();
          p.postaTudo();
          p.m().comecaNovo(TValores{});
      }},
@@ -663,6 +763,7 @@ const TAcao Acoes[] = {
          const int atual = p.atual();
          p.g().Respostas << mrYes;
          p.w().clica(tComandoKRQ::ActExcluiRegistro);
+         p.m().foco.reset();
          p.m().digitado.reset();
          if (atual == 0) {
              p.m().novo.reset();
@@ -679,6 +780,7 @@ const TAcao Acoes[] = {
          int atual = p.atual();
          if (atual == 0) atual = p.m().proximoNumero;
          p.w().clica(tComandoKRQ::ActOcultaRegistro);
+         p.m().foco.reset();
          p.postaTudo();
          p.m().gravados[atual].marcado = false;
          p.m().tiraDaVista(atual);
@@ -688,10 +790,16 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("mostra todos os registros"));
          p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Registro ( ficha )")},
                                       tComandoKRQ::ActMostraTodosRegistros);
-         p.postaTudo();
-         for (auto& [n, r] : p.m().gravados) r.marcado = true;
-         p.m().refazVista();
-         p.m().atual.reset();
+         // The cursor stays on its record (one being typed posted first), else the first row.
+         TModelo& m = p.m();
+         m.guardaDigitado();
+         const int antes = m.atual.value_or(-1) == 0 ? m.proximoNumero : m.atual.value_or(-1);
+         m.efetiva();
+         for (auto& [n, r] : m.gravados) r.marcado = true;
+         m.refazVista();
+         m.atual = std::find(m.linhas.begin(), m.linhas.end(), antes) != m.linhas.end() ? antes
+                   : m.linhas.empty()                                                   ? -1
+                                                                                        : m.linhas.front();
      }},
     {"ordena", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && campoDoModelo(p.campoAtual()); },
      [](Partida& p) {
@@ -703,6 +811,7 @@ const TAcao Acoes[] = {
          m.tipoDaOrdem = campoDoModelo(m.campoDaOrdem)->tipo;
          m.decrescente = decrescente;
          p.w().clica(decrescente ? tComandoKRQ::ActOrdenaSimplesDecrescente : tComandoKRQ::ActOrdenaSimplesCrescente);
+         m.foco.reset();
          // The sort posts what is being typed, and the cursor comes back to the record it was on.
          p.postaTudo();
          m.refazVista();
@@ -725,18 +834,23 @@ const TAcao Acoes[] = {
              const QString q = r.v[QStringLiteral("INTG0001")];
              r.marcado = r.marcado && !q.isEmpty() && q.toLongLong() > limite;
          }
-         p.m().refazVista();
-         p.m().atual.reset();
+         // The view is made again from its first record.
+         TModelo& m = p.m();
+         m.refazVista();
+         m.atual = m.linhas.empty() ? -1 : m.linhas.front();
      }},
     {"localiza", 1, naPlanilhaOuFichas,
      [](Partida& p) {
          const qint64 limite = p.sorteia(0, 9999999);
          p.anota(QStringLiteral("localiza [Quartos] > %1").arg(limite));
+         // The first record that satisfies the condition in creation order, or, with none, the record the cursor
+         // was on, with a notice; a locate reads the rows again in their order.
+         p.m().guardaDigitado();
+         const qsizetype avisos = p.g().Mensagens.size();
          dialogoDeFiltro(p, tComandoKRQ::ActLocalizaRegistro, limite, false);
-         // A locate reads the rows again in their order, the records typed since the sort among them.
-         p.postaTudo();
-         p.m().refazVista();
-         p.m().atual.reset();
+         p.m().localizacao = limite;
+         const bool achou = p.m().vaiParaOcorrencia(1);
+         EXPECT_EQ(p.g().Mensagens.size(), avisos + (achou ? 0 : 1)) << "o aviso de nenhuma ocorrência";
      }},
     {"localiza o próximo", 2,
      [](Partida& p) {
@@ -745,10 +859,11 @@ const TAcao Acoes[] = {
      },
      [](Partida& p) {
          p.anota(QStringLiteral("localiza o próximo"));
+         p.m().guardaDigitado();
+         const qsizetype avisos = p.g().Mensagens.size();
          p.w().escolheNoMenuPrincipal({QStringLiteral("Dados")}, tComandoKRQ::ActLocalizaRegistroAdiante);
-         p.postaTudo();
-         p.m().refazVista();
-         p.m().atual.reset();
+         const bool achou = p.m().vaiParaOcorrencia(p.m().ocorrencia + 1);
+         EXPECT_EQ(p.g().Mensagens.size(), avisos + (achou ? 0 : 1)) << "o aviso de nenhuma próxima ocorrência";
      }},
     {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
@@ -806,6 +921,7 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("envia para o Orvan Vivo, cancela o envio"));
          p.g().Respostas << EnvioCancelado;
          p.w().escolhe(p.j().Controles().PopupMenuExport, tComandoKRQ::ActExportaOrvan);
+         p.m().foco.reset();
          p.postaTudo();
      }},
     {"Gravar dados", 2,
@@ -816,6 +932,7 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("Gravar dados"));
          p.w().clica(tComandoKRQ::AcGravarDados);
+         p.m().foco.reset();
          p.postaTudo();
      }},
     {"fecha e abre o banco", 1, [](Partida& p) { return p.aberta(); },
@@ -836,6 +953,9 @@ const TAcao Acoes[] = {
          m.campoDaOrdem.clear();
          m.refazVista();
          m.atual = m.linhas.empty() ? -1 : m.linhas.front();
+         m.coluna = m.colunas.front();
+         m.foco.reset();
+         m.localizacao.reset();
      }},
 };
 
@@ -858,6 +978,32 @@ void Partida::confere() {
         EXPECT_EQ(registroAtual(), *m_.atual) << "o registro atual";
     } else {
         m_.atual = registroAtual();
+    }
+    if (m_.coluna.isEmpty())
+        m_.coluna = campoAtual();
+    else
+        EXPECT_EQ(campoAtual().toStdString(), m_.coluna.toStdString()) << "a coluna atual da planilha";
+    QWidget* foco = QApplication::focusWidget();
+    TDBPlanilha* grade = j().Controles().GridDados;
+    const bool focoNaGrade = foco && (foco == grade || grade->isAncestorOf(foco) || foco == j().EditorDaCelulaAberto());
+    QString campoDoFoco;
+    if (foco && !focoNaGrade) j().FieldDoControl(foco, campoDoFoco);
+    if (m_.foco) {
+        if (m_.foco->isEmpty())
+            EXPECT_TRUE(focoNaGrade) << "o foco não está na planilha mas em "
+                                     << (foco ? foco->metaObject()->className() : "nada") << " "
+                                     << (foco ? foco->objectName().toStdString() : "");
+        else if (ehEquacao(*m_.foco))
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(foco) && static_cast<QLineEdit*>(foco)->isReadOnly())
+                << "o foco não está na equação " << m_.foco->toStdString();
+        else
+            EXPECT_EQ(foco, j().ControldoField(*m_.foco))
+                << "o foco não está no campo " << m_.foco->toStdString() << " mas em "
+                << (foco ? foco->metaObject()->className() : "nada") << " " << campoDoFoco.toStdString();
+    } else if (focoNaGrade) {
+        m_.foco = QString();
+    } else if (!campoDoFoco.isEmpty()) {
+        m_.foco = campoDoFoco;
     }
     for (int linha = 0; linha < d.NumeroDeRegistros(); ++linha) {
         const QVariant n = d.Valor(linha, QStringLiteral("REG_NUM"));
