@@ -31,19 +31,30 @@ enum class TTipoDoValor {
     Numero,
     Data,
     Logico, // "1" ticked, "0" cleared, empty never set
-    Opcao   // an item of the field's list
+    Opcao,  // an item of the field's list
+    Memo    // typed on the record sheets only, one line
 };
 
 // The fields the model follows: a text, an integer, a real with thousands points and two decimals, a group's
-// date item (day, month and year), a group's integer item with thousands points, a check box of a group and an
-// option list (its items "Baixo" and "Alto").
+// date item (day, month and year), a group's two integer items with thousands points, a group's real item with
+// two decimals and no thousands points, a group's text item, a check box of a group, an option list (its items
+// "Baixo" and "Alto") and a memo.
 const struct TCampoDoModelo {
     const char* nome;
     TTipoDoValor tipo;
-} CamposDoModelo[] = {{"ALFA0000", TTipoDoValor::Texto},  {"INTG0001", TTipoDoValor::Numero},
-                      {"REAL0002", TTipoDoValor::Numero}, {"DATA0015", TTipoDoValor::Data},
-                      {"INTG0008", TTipoDoValor::Numero}, {"BOOL0017", TTipoDoValor::Logico},
-                      {"TAB_0006", TTipoDoValor::Opcao}};
+    int casas = 0;       // a real's decimals
+    bool milhar = false; // a number shown with thousands points
+} CamposDoModelo[] = {{"ALFA0000", TTipoDoValor::Texto},
+                      {"INTG0001", TTipoDoValor::Numero},
+                      {"REAL0002", TTipoDoValor::Numero, 2, true},
+                      {"DATA0015", TTipoDoValor::Data},
+                      {"INTG0008", TTipoDoValor::Numero, 0, true},
+                      {"INTG0009", TTipoDoValor::Numero, 0, true},
+                      {"REAL0010", TTipoDoValor::Numero, 2, false},
+                      {"ALFA0013", TTipoDoValor::Texto},
+                      {"BOOL0017", TTipoDoValor::Logico},
+                      {"TAB_0006", TTipoDoValor::Opcao},
+                      {"MEMO0005", TTipoDoValor::Memo}};
 constexpr int NumeroDeCampos = int(std::size(CamposDoModelo));
 const QStringList OpcoesDaLista = {QStringLiteral("Baixo"), QStringLiteral("Alto")};
 
@@ -70,7 +81,8 @@ QString canonico(const QVariant& v) {
 
 using TValores = std::map<QString, QString>;
 
-// An equation field's column (its record-sheet edit is read-only and bound to no field).
+// A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
+// field.
 bool ehEquacao(const QString& campo) { return campo.startsWith(QLatin1String("CALC")); }
 
 QString comPontosDeMilhar(qint64 v) {
@@ -79,17 +91,19 @@ QString comPontosDeMilhar(qint64 v) {
     return v < 0 ? QLatin1Char('-') + d : d;
 }
 
-// A value of the model as its record-sheet field writes it: the real with thousands points and two decimals after
-// a comma, the group's integer with thousands points, the date as day, the month's short name and year.
+// A value of the model as its record-sheet field writes it: a real with its two decimals after a comma, a number
+// with thousands points where its field shows them, the date as day, the month's short name and year.
 QString textoNaFicha(const QString& campo, const QString& valor) {
     if (valor.isEmpty()) return valor;
-    if (campo == QLatin1String("REAL0002")) {
+    const TCampoDoModelo* c = campoDoModelo(campo);
+    const auto inteiro = [c](qint64 v) { return c->milhar ? comPontosDeMilhar(v) : QString::number(v); };
+    if (c->casas > 0) {
         const qint64 centesimos = std::llround(valor.toDouble() * 100);
         const qint64 absoluto = centesimos < 0 ? -centesimos : centesimos;
-        return (centesimos < 0 ? QStringLiteral("-") : QString()) + comPontosDeMilhar(absoluto / 100) +
-               QLatin1Char(',') + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+        return (centesimos < 0 ? QStringLiteral("-") : QString()) + inteiro(absoluto / 100) + QLatin1Char(',') +
+               QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
     }
-    if (campo == QLatin1String("INTG0008")) return comPontosDeMilhar(valor.toLongLong());
+    if (c->tipo == TTipoDoValor::Numero) return inteiro(valor.toLongLong());
     if (campo == QLatin1String("DATA0015")) {
         static const char* const meses[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                             "jul", "ago", "set", "out", "nov", "dez"};
@@ -111,7 +125,8 @@ bool antesNaOrdem(const QString& a, const QString& b, TTipoDoValor tipo) {
     case TTipoDoValor::Data:
     case TTipoDoValor::Logico: return a < b;
     case TTipoDoValor::Texto:
-    case TTipoDoValor::Opcao: break;
+    case TTipoDoValor::Opcao:
+    case TTipoDoValor::Memo: break;
     }
     return a.toUpper() < b.toUpper();
 }
@@ -138,6 +153,11 @@ struct TModelo {
     };
     std::optional<TDigitado> digitado;
     std::optional<TValores> copia; // the record the clipboard holds
+    // A grid cell's value the clipboard holds as text, by its field (the clipboard holds either it or a record).
+    struct TCelulaCopiada {
+        QString campo, valor;
+    };
+    std::optional<TCelulaCopiada> celula;
     // The grid's rows: their REG_NUMs in order (0 for the record being inserted), and the field they were last
     // sorted by. A posted record stays where it was typed until the rows are put in order again.
     std::vector<int> linhas;
@@ -153,6 +173,8 @@ struct TModelo {
     // The record-sheet controls in their tab order: the fields in the structure's order, an equation's edit among
     // them under its own name.
     QStringList ordemDaFicha;
+    // The equation fields by the structure (a corrected value is a real column of the grid).
+    QStringList equacoes;
     // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
     // name; unset where the model does not follow it (a page switch, a command), until the next check takes the
     // window's.
@@ -187,15 +209,28 @@ struct TModelo {
         pendente.clear();
         editando = false;
     }
-    // A cell's value set straight in the current record (a check box's key), which is put in edit.
+    // A cell's value set straight in the current record (a check box's key, a cell cleared or pasted), which is put
+    // in edit; a field the model does not follow only puts it in edit.
     void defineNaLinha(int registro, const QString& campo, const QString& valor) {
         if (registro == 0) {
-            if (novo) (*novo)[campo] = valor;
+            if (novo && campoDoModelo(campo)) (*novo)[campo] = valor;
             return;
         }
         editando = true;
-        pendente[campo] = valor;
         pendenteDe = registro;
+        if (campoDoModelo(campo)) pendente[campo] = valor;
+    }
+    // The current record deleted: what was typed in it goes with it.
+    void exclui(int registro) {
+        digitado.reset();
+        if (registro == 0) {
+            novo.reset();
+        } else {
+            pendente.clear();
+            editando = false;
+            gravados.erase(registro);
+        }
+        tiraDaVista(registro);
     }
     // A record inserted: a row at the end, current.
     void comecaNovo(const TValores& valores) {
@@ -334,6 +369,7 @@ public:
         for (const TCampoDoPainel& c : w_.inst.pasta.Campos) {
             m_.colunas << c.Nome;
             m_.ordemDaFicha << c.Nome;
+            if (c.Estrutura.TipoEstrutura == TEstruturaDoCampo::teEquacao) m_.equacoes << c.Nome;
         }
         m_.coluna = m_.colunas.front();
     }
@@ -377,14 +413,14 @@ public:
             const bool negativo = sorteia(0, 5) == 0;
             QString s = negativo ? QStringLiteral("-") : QString();
             qint64 inteiro = 0;
-            const int digitos = int(sorteia(1, campo == QLatin1String("REAL0002") ? 6 : 7));
+            const bool real = campoDoModelo(campo)->casas > 0;
+            const int digitos = int(sorteia(1, real ? 6 : 7));
             for (int i = 0; i < digitos; ++i) {
                 const int d = int(sorteia(0, 9));
                 s += QChar(u'0' + d);
                 inteiro = inteiro * 10 + d;
             }
-            if (campo != QLatin1String("REAL0002") || sorteia(0, 1) == 0)
-                return {s, QString::number(negativo ? -inteiro : inteiro)};
+            if (!real || sorteia(0, 1) == 0) return {s, QString::number(negativo ? -inteiro : inteiro)};
             const int casas = int(sorteia(1, 2));
             qint64 centesimos = inteiro * 100;
             s += QLatin1Char(',');
@@ -402,7 +438,8 @@ public:
         }
         case TTipoDoValor::Texto:
         case TTipoDoValor::Logico:
-        case TTipoDoValor::Opcao: break;
+        case TTipoDoValor::Opcao:
+        case TTipoDoValor::Memo: break;
         }
         static const char* const palavras[] = {"Rua",    "Avenida", "Praça", "São João", "Ipê", "Açaí",
                                                "Centro", "Vila",    "Nova",  "12",       "B",   "Ação"};
@@ -518,6 +555,12 @@ void digitaNaLista(Partida& p) {
 
 bool naPlanilhaOuFichas(Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; }
 
+// The grid's cursor on a record, no cell's editor open: the keys go to the cell.
+bool naCelula(Partida& p) {
+    return p.aberta() && p.pagina() == pgPlanilha && p.focoNaGrade() && !p.j().EditorDaCelulaAberto() &&
+           p.j().Dados().RegistroAtual() >= 0;
+}
+
 bool caixaDaFicha(QWidget* w) { return qobject_cast<QCheckBox*>(w) != nullptr; }
 
 // Enter, Tab and Esc go to the grid, its cell's editor, or a record-sheet field the model follows (in a memo
@@ -526,7 +569,8 @@ bool teclaDeEdicao(Partida& p) {
     if (!naPlanilhaOuFichas(p)) return false;
     if (p.pagina() == pgPlanilha) return p.focoNaGrade() || p.j().EditorDaCelulaAberto();
     for (const TCampoDoModelo& c : CamposDoModelo)
-        if (QApplication::focusWidget() == p.j().ControldoField(QLatin1String(c.nome))) return true;
+        if (c.tipo != TTipoDoValor::Memo && QApplication::focusWidget() == p.j().ControldoField(QLatin1String(c.nome)))
+            return true;
     return false;
 }
 
@@ -648,6 +692,43 @@ const TAcao Acoes[] = {
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Data); }},
     {"digita numa caixa", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Logico); }, digitaNaCaixa},
     {"digita numa lista", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Opcao); }, digitaNaLista},
+    {"apaga a célula", 2, naCelula,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Delete na célula %1").arg(p.campoAtual()));
+         tecla(Qt::Key_Delete);
+         // The record number and an equation's value cannot be emptied.
+         const QString campo = p.m().coluna;
+         if (campo != u"REG_NUM" && !p.m().equacoes.contains(campo)) p.m().defineNaLinha(p.atual(), campo, QString());
+     }},
+    {"copia ou recorta a célula", 2,
+     [](Partida& p) {
+         const TCampoDoModelo* c = campoDoModelo(p.m().coluna);
+         return naCelula(p) && c && (c->tipo == TTipoDoValor::Texto || c->tipo == TTipoDoValor::Numero);
+     },
+     [](Partida& p) {
+         const bool recorta = p.sorteia(0, 2) == 0;
+         p.anota(QStringLiteral("%1 na célula %2").arg(recorta ? "Ctrl+X" : "Ctrl+C", p.campoAtual()));
+         TModelo& m = p.m();
+         tecla(recorta ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+         // The clipboard holds the cell's text alone: no record can be pasted from it.
+         m.celula = TModelo::TCelulaCopiada{m.coluna, m.mostrado(p.atual())[m.coluna]};
+         m.copia.reset();
+         if (recorta) m.defineNaLinha(p.atual(), m.coluna, QString());
+     }},
+    {"cola na célula", 2,
+     [](Partida& p) {
+         // The text of a cell pasted into a cell of the same field, or a text into another text field.
+         const TCampoDoModelo* c = campoDoModelo(p.m().coluna);
+         const auto& copiada = p.m().celula;
+         return naCelula(p) && c && copiada && !copiada->valor.isEmpty() &&
+                (copiada->campo == p.m().coluna ||
+                 (c->tipo == TTipoDoValor::Texto && campoDoModelo(copiada->campo)->tipo == TTipoDoValor::Texto));
+     },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Ctrl+V na célula %1").arg(p.campoAtual()));
+         tecla(Qt::Key_V, Qt::ControlModifier);
+         p.m().defineNaLinha(p.atual(), p.m().coluna, p.m().celula->valor);
+     }},
     {"digita uma data que não existe", 1, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Data); },
      [](Partida& p) {
          p.anota(QStringLiteral("digita \"31022024\" na célula DATA0015, Enter (recusado), Esc"));
@@ -764,15 +845,22 @@ const TAcao Acoes[] = {
          p.g().Respostas << mrYes;
          p.w().clica(tComandoKRQ::ActExcluiRegistro);
          p.m().foco.reset();
-         p.m().digitado.reset();
-         if (atual == 0) {
-             p.m().novo.reset();
-         } else {
-             p.m().pendente.clear();
-             p.m().editando = false;
-             p.m().gravados.erase(atual);
-         }
-         p.m().tiraDaVista(atual);
+         p.m().exclui(atual);
+     }},
+    {"recorta o registro", 1,
+     [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0 && !p.m().digitado; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Alt+X (recorta o registro)"));
+         TModelo& m = p.m();
+         const int atual = p.atual();
+         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_X,
+                         Qt::AltModifier);
+         // Every field goes to the clipboard, and the record goes without a question.
+         TValores copia = m.mostrado(atual);
+         for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
+         m.copia = copia;
+         m.celula.reset();
+         m.exclui(atual);
      }},
     {"oculta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
@@ -801,7 +889,12 @@ const TAcao Acoes[] = {
                    : m.linhas.empty()                                                   ? -1
                                                                                         : m.linhas.front();
      }},
-    {"ordena", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && campoDoModelo(p.campoAtual()); },
+    // The simple sorts are offered on any column but a memo's.
+    {"ordena", 2,
+     [](Partida& p) {
+         const TCampoDoModelo* c = campoDoModelo(p.campoAtual());
+         return p.aberta() && p.pagina() == pgPlanilha && c && c->tipo != TTipoDoValor::Memo;
+     },
      [](Partida& p) {
          const bool decrescente = p.sorteia(0, 1) == 1;
          p.anota(
@@ -875,6 +968,7 @@ const TAcao Acoes[] = {
          TValores copia = p.m().mostrado(p.atual());
          for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
          p.m().copia = copia;
+         p.m().celula.reset();
      }},
     {"cola como novo registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.m().copia.has_value(); },
      [](Partida& p) {
@@ -1036,6 +1130,11 @@ void Partida::confere() {
             EXPECT_EQ(caixa->isChecked(), valor == u"1") << "a ficha mostra outra marca no campo " << c.nome;
             continue;
         }
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(j().ControldoField(nome))) {
+            EXPECT_EQ(memo->toPlainText().toStdString(), valor.toStdString())
+                << "a ficha mostra outro texto no memorando " << c.nome;
+            continue;
+        }
         if (auto* lista = qobject_cast<QComboBox*>(j().ControldoField(nome))) {
             EXPECT_EQ(lista->currentText().toStdString(), valor.toStdString())
                 << "a ficha mostra outra opção no campo " << c.nome;
@@ -1076,7 +1175,7 @@ void Partida::confereArquivo() {
         }
     }
     // The same fields decoded from the file's bytes by a reading of their own, in the file's record order (the
-    // creation order).
+    // creation order); a memo's text lives in the memo file, which that reading does not follow.
     const TLeituraDosBytes bytes = LeBytesDaTabela(w_.inst.pasta.dados + "FICHA.DB");
     ASSERT_TRUE(bytes.Erro.isEmpty()) << bytes.Erro.toStdString();
     QStringList numerosDosBytes;
@@ -1090,6 +1189,7 @@ void Partida::confereArquivo() {
             << "marca do registro " << n << " nos bytes do arquivo";
         for (const TCampoDoModelo& c : CamposDoModelo) {
             const QString nome = QLatin1String(c.nome);
+            if (c.tipo == TTipoDoValor::Memo) continue;
             EXPECT_EQ(r.at(nome).toStdString(), esperado.v.count(nome) ? esperado.v.at(nome).toStdString() : "")
                 << "registro " << n << ", campo " << c.nome << " nos bytes do arquivo";
         }
