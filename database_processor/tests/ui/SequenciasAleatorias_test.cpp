@@ -692,6 +692,34 @@ const TAcao Acoes[] = {
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Data); }},
     {"digita numa caixa", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Logico); }, digitaNaCaixa},
     {"digita numa lista", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Opcao); }, digitaNaLista},
+    {"seta para cima ou para baixo", 3, naCelula,
+     [](Partida& p) {
+         const bool desce = p.sorteia(0, 1) == 1;
+         p.anota(desce ? QStringLiteral("seta para baixo") : QStringLiteral("seta para cima"));
+         tecla(desce ? Qt::Key_Down : Qt::Key_Up);
+         // The next or previous row in the same column; past the last row or before the first nothing moves (no
+         // record is added). Leaving a record posts it.
+         TModelo& m = p.m();
+         const auto i = std::find(m.linhas.begin(), m.linhas.end(), p.atual());
+         ASSERT_NE(i, m.linhas.end());
+         if (desce ? i + 1 == m.linhas.end() : i == m.linhas.begin()) return;
+         const int outro = desce ? *(i + 1) : *(i - 1);
+         m.efetiva();
+         m.atual = outro;
+     }},
+    {"primeiro ou último registro", 2, naCelula,
+     [](Partida& p) {
+         const bool ultimo = p.sorteia(0, 1) == 1;
+         p.anota(ultimo ? QStringLiteral("Ctrl+End (último registro)")
+                        : QStringLiteral("Ctrl+Home (primeiro registro)"));
+         tecla(ultimo ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+         // The command gives the focus to the page control, then goes to the first or last record in view.
+         TModelo& m = p.m();
+         const int outro = ultimo ? m.linhas.back() : m.linhas.front();
+         if (outro != p.atual()) m.efetiva();
+         m.atual = outro;
+         m.foco.reset();
+     }},
     {"apaga a célula", 2, naCelula,
      [](Partida& p) {
          p.anota(QStringLiteral("Delete na célula %1").arg(p.campoAtual()));
