@@ -710,9 +710,7 @@ TEST(SequenciasDeRegistros, LocalizarSemOcorrenciaVoltaAoRegistroNovo) {
     Janela w(3);
     TFormKRQ& j = w.abre();
     TGravadorJanelas g;
-    w.clicaNaCelula(0, "INTG0008");
-    digita("578");
-    tecla(Qt::Key_Return);
+    w.digitaNaCelula(0, "INTG0008", "578");
     w.clicaNaCelula(0, "INTG0008");
     w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
     w.clica(tComandoKRQ::ActNovoRegistro);
