@@ -869,6 +869,9 @@ const TAcao Acoes[] = {
     {"exclui o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("exclui o registro, Sim"));
+         // What was typed on a record sheet is stored before the record goes: a record being inserted takes its
+         // number first.
+         if (p.m().digitado && p.m().digitado->ficha) p.m().guardaDigitado();
          const int atual = p.atual();
          p.g().Respostas << mrYes;
          p.w().clica(tComandoKRQ::ActExcluiRegistro);
