@@ -517,7 +517,11 @@ void TDBPlanilha::InvalidaLinha(int linha) {
 
 void TDBPlanilha::SelecionaLinhaInteira(int linha) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    if (linha >= 0 && linha < modelo_->rowCount()) selectRow(linha);
+    // The row is lit through the selection alone: selectRow would make the leftmost column in view current, and
+    // the cursor would come back from the command on another field.
+    if (linha >= 0 && linha < modelo_->rowCount())
+        selectionModel()->select(modelo_->index(linha, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     InvalidaLinha(linha);
 }
 
@@ -680,6 +684,12 @@ void TDBPlanilha::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return TeclaEnter(true);
     case Qt::Key_Escape: return CancelaEdicao();
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The view's own move would run from the last cell to the first record: Tab moves as it does from a
+        // cell's editor.
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+        return TeclaTab(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
     case Qt::Key_Delete:
         if (!(e->modifiers() & Qt::ShiftModifier) && dados_.ApagaCampoAtual()) InvalidaLinha(c->RegistroAtual());
         return;

@@ -66,11 +66,13 @@ void TFormKRQ::LocalizaRegistro() {
     if (!TabelaAberta()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
-    const int antes = NumeroDoRegistroAtual(DataSource);
+    int antes = NumeroDoRegistroAtual(DataSource);
     // The search reads the table: the record being typed is stored once the dialog is confirmed.
     const int r =
         DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes, [this] { return ConcluiRegistroEmEdicao(); });
     if (r == -2) return;
+    // A record being inserted has its number only now that the dialog stored it: it is the record returned to.
+    if (antes == 0) antes = NumeroDoRegistroAtual(DataSource);
     mostraRegistroLocalizado(r, antes, QStringLiteral("          Nenhuma ocorrência encontrada.           "));
 }
 

@@ -1,8 +1,8 @@
 // Random sequences of what a user does in the processor's window, drawn from one table of actions and played
 // with the mouse and the keys on a fresh database "Ficha", against a plain model of what every record must
-// hold. After every step the records in view (and, on the record-sheet page, the sheet's fields) are compared
-// with the model; at every close and at the end, the table read back from its files. A failing seed prints its
-// steps, to become a fixed test.
+// hold. After every step the records in view, their order, the current record, the grid's column and the focus
+// (and, on the record-sheet page, the sheet's fields) are compared with the model; at every close and at the end, the
+// table read back from its files. A failing seed prints its steps, to become a fixed test.
 //
 // KRQ_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); KRQ_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with KRQ_SEQUENCIAS.
@@ -31,19 +31,30 @@ enum class TTipoDoValor {
     Numero,
     Data,
     Logico, // "1" ticked, "0" cleared, empty never set
-    Opcao   // an item of the field's list
+    Opcao,  // an item of the field's list
+    Memo    // typed on the record sheets only, one line
 };
 
 // The fields the model follows: a text, an integer, a real with thousands points and two decimals, a group's
-// date item (day, month and year), a group's integer item with thousands points, a check box of a group and an
-// option list (its items "Baixo" and "Alto").
+// date item (day, month and year), a group's two integer items with thousands points, a group's real item with
+// two decimals and no thousands points, a group's text item, a check box of a group, an option list (its items
+// "Baixo" and "Alto") and a memo.
 const struct TCampoDoModelo {
     const char* nome;
     TTipoDoValor tipo;
-} CamposDoModelo[] = {{"ALFA0000", TTipoDoValor::Texto},  {"INTG0001", TTipoDoValor::Numero},
-                      {"REAL0002", TTipoDoValor::Numero}, {"DATA0015", TTipoDoValor::Data},
-                      {"INTG0008", TTipoDoValor::Numero}, {"BOOL0017", TTipoDoValor::Logico},
-                      {"TAB_0006", TTipoDoValor::Opcao}};
+    int casas = 0;       // a real's decimals
+    bool milhar = false; // a number shown with thousands points
+} CamposDoModelo[] = {{"ALFA0000", TTipoDoValor::Texto},
+                      {"INTG0001", TTipoDoValor::Numero},
+                      {"REAL0002", TTipoDoValor::Numero, 2, true},
+                      {"DATA0015", TTipoDoValor::Data},
+                      {"INTG0008", TTipoDoValor::Numero, 0, true},
+                      {"INTG0009", TTipoDoValor::Numero, 0, true},
+                      {"REAL0010", TTipoDoValor::Numero, 2, false},
+                      {"ALFA0013", TTipoDoValor::Texto},
+                      {"BOOL0017", TTipoDoValor::Logico},
+                      {"TAB_0006", TTipoDoValor::Opcao},
+                      {"MEMO0005", TTipoDoValor::Memo}};
 constexpr int NumeroDeCampos = int(std::size(CamposDoModelo));
 const QStringList OpcoesDaLista = {QStringLiteral("Baixo"), QStringLiteral("Alto")};
 
@@ -70,23 +81,29 @@ QString canonico(const QVariant& v) {
 
 using TValores = std::map<QString, QString>;
 
+// A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
+// field.
+bool ehEquacao(const QString& campo) { return campo.startsWith(QLatin1String("CALC")); }
+
 QString comPontosDeMilhar(qint64 v) {
     QString d = QString::number(v < 0 ? -v : v);
     for (qsizetype i = d.size() - 3; i > 0; i -= 3) d.insert(i, QLatin1Char('.'));
     return v < 0 ? QLatin1Char('-') + d : d;
 }
 
-// A value of the model as its record-sheet field writes it: the real with thousands points and two decimals after
-// a comma, the group's integer with thousands points, the date as day, the month's short name and year.
+// A value of the model as its record-sheet field writes it: a real with its two decimals after a comma, a number
+// with thousands points where its field shows them, the date as day, the month's short name and year.
 QString textoNaFicha(const QString& campo, const QString& valor) {
     if (valor.isEmpty()) return valor;
-    if (campo == QLatin1String("REAL0002")) {
+    const TCampoDoModelo* c = campoDoModelo(campo);
+    const auto inteiro = [c](qint64 v) { return c->milhar ? comPontosDeMilhar(v) : QString::number(v); };
+    if (c->casas > 0) {
         const qint64 centesimos = std::llround(valor.toDouble() * 100);
         const qint64 absoluto = centesimos < 0 ? -centesimos : centesimos;
-        return (centesimos < 0 ? QStringLiteral("-") : QString()) + comPontosDeMilhar(absoluto / 100) +
-               QLatin1Char(',') + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+        return (centesimos < 0 ? QStringLiteral("-") : QString()) + inteiro(absoluto / 100) + QLatin1Char(',') +
+               QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
     }
-    if (campo == QLatin1String("INTG0008")) return comPontosDeMilhar(valor.toLongLong());
+    if (c->tipo == TTipoDoValor::Numero) return inteiro(valor.toLongLong());
     if (campo == QLatin1String("DATA0015")) {
         static const char* const meses[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                             "jul", "ago", "set", "out", "nov", "dez"};
@@ -108,7 +125,8 @@ bool antesNaOrdem(const QString& a, const QString& b, TTipoDoValor tipo) {
     case TTipoDoValor::Data:
     case TTipoDoValor::Logico: return a < b;
     case TTipoDoValor::Texto:
-    case TTipoDoValor::Opcao: break;
+    case TTipoDoValor::Opcao:
+    case TTipoDoValor::Memo: break;
     }
     return a.toUpper() < b.toUpper();
 }
@@ -135,16 +153,35 @@ struct TModelo {
     };
     std::optional<TDigitado> digitado;
     std::optional<TValores> copia; // the record the clipboard holds
+    // A grid cell's value the clipboard holds as text, by its field (the clipboard holds either it or a record).
+    struct TCelulaCopiada {
+        QString campo, valor;
+    };
+    std::optional<TCelulaCopiada> celula;
     // The grid's rows: their REG_NUMs in order (0 for the record being inserted), and the field they were last
     // sorted by. A posted record stays where it was typed until the rows are put in order again.
     std::vector<int> linhas;
     QString campoDaOrdem;
     TTipoDoValor tipoDaOrdem = TTipoDoValor::Texto;
     bool decrescente = false;
-    // The current record (REG_NUM, 0 the record being inserted, -1 none); unset after a command whose landing the
-    // model does not follow (a locate, a filter, Enter and Tab on the grid), until the next check takes the
-    // window's.
+    // The current record (REG_NUM, 0 the record being inserted, -1 none).
     std::optional<int> atual;
+    // The grid's columns (REG_NUM, then the fields in the structure's order) and its current one (empty where the
+    // model does not follow it, until the next check takes the window's).
+    QStringList colunas;
+    QString coluna;
+    // The record-sheet controls in their tab order: the fields in the structure's order, an equation's edit among
+    // them under its own name.
+    QStringList ordemDaFicha;
+    // The equation fields by the structure (a corrected value is a real column of the grid).
+    QStringList equacoes;
+    // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
+    // name; unset where the model does not follow it (a page switch, a command), until the next check takes the
+    // window's.
+    std::optional<QString> foco;
+    // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
+    std::optional<qint64> localizacao;
+    int ocorrencia = 0;
 
     bool temPendencia() const { return novo.has_value() || !pendente.empty() || editando; }
     // The record as the window must show it: the table's, with the pending changes over it.
@@ -172,15 +209,28 @@ struct TModelo {
         pendente.clear();
         editando = false;
     }
-    // A cell's value set straight in the current record (a check box's key), which is put in edit.
+    // A cell's value set straight in the current record (a check box's key, a cell cleared or pasted), which is put
+    // in edit; a field the model does not follow only puts it in edit.
     void defineNaLinha(int registro, const QString& campo, const QString& valor) {
         if (registro == 0) {
-            if (novo) (*novo)[campo] = valor;
+            if (novo && campoDoModelo(campo)) (*novo)[campo] = valor;
             return;
         }
         editando = true;
-        pendente[campo] = valor;
         pendenteDe = registro;
+        if (campoDoModelo(campo)) pendente[campo] = valor;
+    }
+    // The current record deleted: what was typed in it goes with it.
+    void exclui(int registro) {
+        digitado.reset();
+        if (registro == 0) {
+            novo.reset();
+        } else {
+            pendente.clear();
+            editando = false;
+            gravados.erase(registro);
+        }
+        tiraDaVista(registro);
     }
     // A record inserted: a row at the end, current.
     void comecaNovo(const TValores& valores) {
@@ -212,6 +262,52 @@ struct TModelo {
             return decrescente ? antesNaOrdem(valor(b), valor(a), tipoDaOrdem)
                                : antesNaOrdem(valor(a), valor(b), tipoDaOrdem);
         });
+    }
+    // Tab, or Enter in the window's default movement, on the grid: the next column, after the last one the first
+    // column of the next record; the last record stays where it is. Leaving a record posts it. With no record in
+    // view nothing moves.
+    void avancaNaGrade() {
+        if (atual.value_or(-1) < 0) return;
+        const qsizetype k = colunas.indexOf(coluna);
+        if (k + 1 < colunas.size()) {
+            coluna = colunas[k + 1];
+            return;
+        }
+        coluna = colunas.front();
+        const auto i = std::find(linhas.begin(), linhas.end(), atual.value_or(-1));
+        if (i == linhas.end() || i + 1 == linhas.end()) return;
+        const int proximo = *(i + 1);
+        efetiva();
+        atual = proximo;
+    }
+    // The records that satisfy the locate's condition, among those in view, in creation order.
+    std::vector<int> ocorrencias() const {
+        std::vector<int> r;
+        for (const auto& [n, reg] : gravados) {
+            const QString q =
+                reg.v.count(QStringLiteral("INTG0001")) ? reg.v.at(QStringLiteral("INTG0001")) : QString();
+            if (reg.marcado && !q.isEmpty() && q.toLongLong() > *localizacao) r.push_back(n);
+        }
+        return r;
+    }
+    // The n-th occurrence of the last locate made current, or the record the cursor was on (what it was typing
+    // posted first); the rows read again in their order.
+    bool vaiParaOcorrencia(int n) {
+        const int antes = atual.value_or(-1) == 0 ? proximoNumero : atual.value_or(-1);
+        efetiva();
+        refazVista();
+        const std::vector<int> achados = ocorrencias();
+        ocorrencia = n;
+        int alvo = antes;
+        const bool achou = n >= 1 && size_t(n) <= achados.size();
+        if (achou)
+            alvo = achados[size_t(n) - 1];
+        else
+            ocorrencia = int(achados.size());
+        atual = std::find(linhas.begin(), linhas.end(), alvo) != linhas.end() ? alvo
+                : linhas.empty()                                              ? -1
+                                                                              : linhas.front();
+        return achou;
     }
     // The typed value goes into the record: a cell's value into the record's pending changes, a record sheet's
     // straight into the table (when it differs from what the record holds).
@@ -269,6 +365,13 @@ public:
         m_.proximoNumero = n + 1;
         m_.refazVista();
         m_.atual = m_.linhas.empty() ? -1 : m_.linhas.front();
+        m_.colunas << QStringLiteral("REG_NUM");
+        for (const TCampoDoPainel& c : w_.inst.pasta.Campos) {
+            m_.colunas << c.Nome;
+            m_.ordemDaFicha << c.Nome;
+            if (c.Estrutura.TipoEstrutura == TEstruturaDoCampo::teEquacao) m_.equacoes << c.Nome;
+        }
+        m_.coluna = m_.colunas.front();
     }
     ~Partida() { DefinePastaPrivadaDoUsuario(QString()); }
 
@@ -310,14 +413,14 @@ public:
             const bool negativo = sorteia(0, 5) == 0;
             QString s = negativo ? QStringLiteral("-") : QString();
             qint64 inteiro = 0;
-            const int digitos = int(sorteia(1, campo == QLatin1String("REAL0002") ? 6 : 7));
+            const bool real = campoDoModelo(campo)->casas > 0;
+            const int digitos = int(sorteia(1, real ? 6 : 7));
             for (int i = 0; i < digitos; ++i) {
                 const int d = int(sorteia(0, 9));
                 s += QChar(u'0' + d);
                 inteiro = inteiro * 10 + d;
             }
-            if (campo != QLatin1String("REAL0002") || sorteia(0, 1) == 0)
-                return {s, QString::number(negativo ? -inteiro : inteiro)};
+            if (!real || sorteia(0, 1) == 0) return {s, QString::number(negativo ? -inteiro : inteiro)};
             const int casas = int(sorteia(1, 2));
             qint64 centesimos = inteiro * 100;
             s += QLatin1Char(',');
@@ -335,7 +438,8 @@ public:
         }
         case TTipoDoValor::Texto:
         case TTipoDoValor::Logico:
-        case TTipoDoValor::Opcao: break;
+        case TTipoDoValor::Opcao:
+        case TTipoDoValor::Memo: break;
         }
         static const char* const palavras[] = {"Rua",    "Avenida", "Praça", "São João", "Ipê", "Açaí",
                                                "Centro", "Vila",    "Nova",  "12",       "B",   "Ação"};
@@ -350,18 +454,28 @@ public:
         m_.guardaDigitado();
         m_.efetiva();
     }
-    // After a command that may move to another record: leaving a record posts it.
-    void seMudouPosta(int antes) {
-        if (registroAtual() != antes) m_.efetiva();
+    // A page switch hands the focus to whatever the toolkit finds on the new page (the record sheets' scroll box or
+    // a field, which then becomes the grid's column): the model takes both from the next check.
+    void trocouDePagina(int nova) {
+        m_.foco.reset();
+        if (nova == pgFichas) m_.coluna.clear();
     }
-    // Entering another record-sheet control posts a record being inserted (an equation's read-only edit is no
-    // data control).
-    void entrouNoutroCampo(QWidget* antes) {
-        QWidget* foco = QApplication::focusWidget();
-        auto* edit = qobject_cast<QLineEdit*>(foco);
-        if (m_.novo && foco != antes && j().Controles().AreaDasFichas->isAncestorOf(foco) &&
-            !(edit && edit->isReadOnly()))
-            m_.efetiva();
+    // Tab, or Enter in an edit, on a record sheet: the focus goes to the next control in tab order. Entering a
+    // field's control posts a record being inserted and makes the field the grid's column (an equation's read-only
+    // edit is no data control).
+    void proximoNaFicha() {
+        const QString de = m_.foco.value_or(QString());
+        const qsizetype k = m_.ordemDaFicha.indexOf(de);
+        if (k < 0 || k + 1 >= m_.ordemDaFicha.size()) {
+            m_.foco.reset();
+            return;
+        }
+        const QString para = m_.ordemDaFicha[k + 1];
+        m_.foco = para;
+        if (!ehEquacao(para)) {
+            if (m_.novo) m_.efetiva();
+            m_.coluna = para;
+        }
     }
     // The database closed with the tool button, then its table compared with the model.
     void fechaEConfere() {
@@ -441,6 +555,12 @@ void digitaNaLista(Partida& p) {
 
 bool naPlanilhaOuFichas(Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; }
 
+// The grid's cursor on a record, no cell's editor open: the keys go to the cell.
+bool naCelula(Partida& p) {
+    return p.aberta() && p.pagina() == pgPlanilha && p.focoNaGrade() && !p.j().EditorDaCelulaAberto() &&
+           p.j().Dados().RegistroAtual() >= 0;
+}
+
 bool caixaDaFicha(QWidget* w) { return qobject_cast<QCheckBox*>(w) != nullptr; }
 
 // Enter, Tab and Esc go to the grid, its cell's editor, or a record-sheet field the model follows (in a memo
@@ -449,7 +569,8 @@ bool teclaDeEdicao(Partida& p) {
     if (!naPlanilhaOuFichas(p)) return false;
     if (p.pagina() == pgPlanilha) return p.focoNaGrade() || p.j().EditorDaCelulaAberto();
     for (const TCampoDoModelo& c : CamposDoModelo)
-        if (QApplication::focusWidget() == p.j().ControldoField(QLatin1String(c.nome))) return true;
+        if (c.tipo != TTipoDoValor::Memo && QApplication::focusWidget() == p.j().ControldoField(QLatin1String(c.nome)))
+            return true;
     return false;
 }
 
@@ -463,6 +584,7 @@ void exporta(Partida& p, tComandoKRQ comando, const char* extensao, int tipo) {
     else
         p.g().Roteiros << Escolhe(arquivo, tipo);
     p.w().escolhe(p.j().Controles().PopupMenuExport, comando);
+    p.m().foco.reset();
     if (!desiste) p.postaTudo();
 }
 
@@ -501,6 +623,8 @@ void digitaNaFicha(Partida& p, bool esvazia) {
             m.guardaDigitado();
             p.w().digitaNaFicha(nome, QString());
             if (m.novo) m.efetiva();
+            m.foco = nome;
+            m.coluna = nome;
         } else {
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
         }
@@ -519,6 +643,8 @@ void digitaNaFicha(Partida& p, bool esvazia) {
         p.m().guardaDigitado();
         p.w().digitaNaFicha(QLatin1String(c->nome), QString());
         if (p.m().novo) p.m().efetiva();
+        p.m().foco = QLatin1String(c->nome);
+        p.m().coluna = QLatin1String(c->nome);
     }
     tecla(Qt::Key_A, Qt::ControlModifier);
     // A sign key gives the number the field holds that sign, leaving the selection: a negative number is typed
@@ -550,6 +676,8 @@ const TAcao Acoes[] = {
          // Leaving a record posts it.
          if (depois != p.atual()) m.efetiva();
          m.atual = depois;
+         m.coluna = QLatin1String(campo.nome);
+         m.foco = QString();
          // A click on an option list's cell puts its record in edit.
          if (campo.tipo == TTipoDoValor::Opcao && depois != 0) {
              m.editando = true;
@@ -564,6 +692,71 @@ const TAcao Acoes[] = {
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Data); }},
     {"digita numa caixa", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Logico); }, digitaNaCaixa},
     {"digita numa lista", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Opcao); }, digitaNaLista},
+    {"seta para cima ou para baixo", 3, naCelula,
+     [](Partida& p) {
+         const bool desce = p.sorteia(0, 1) == 1;
+         p.anota(desce ? QStringLiteral("seta para baixo") : QStringLiteral("seta para cima"));
+         tecla(desce ? Qt::Key_Down : Qt::Key_Up);
+         // The next or previous row in the same column; past the last row or before the first nothing moves (no
+         // record is added). Leaving a record posts it.
+         TModelo& m = p.m();
+         const auto i = std::find(m.linhas.begin(), m.linhas.end(), p.atual());
+         ASSERT_NE(i, m.linhas.end());
+         if (desce ? i + 1 == m.linhas.end() : i == m.linhas.begin()) return;
+         const int outro = desce ? *(i + 1) : *(i - 1);
+         m.efetiva();
+         m.atual = outro;
+     }},
+    {"primeiro ou último registro", 2, naCelula,
+     [](Partida& p) {
+         const bool ultimo = p.sorteia(0, 1) == 1;
+         p.anota(ultimo ? QStringLiteral("Ctrl+End (último registro)")
+                        : QStringLiteral("Ctrl+Home (primeiro registro)"));
+         tecla(ultimo ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+         // The command gives the focus to the page control, then goes to the first or last record in view.
+         TModelo& m = p.m();
+         const int outro = ultimo ? m.linhas.back() : m.linhas.front();
+         if (outro != p.atual()) m.efetiva();
+         m.atual = outro;
+         m.foco.reset();
+     }},
+    {"apaga a célula", 2, naCelula,
+     [](Partida& p) {
+         p.anota(QStringLiteral("Delete na célula %1").arg(p.campoAtual()));
+         tecla(Qt::Key_Delete);
+         // The record number and an equation's value cannot be emptied.
+         const QString campo = p.m().coluna;
+         if (campo != u"REG_NUM" && !p.m().equacoes.contains(campo)) p.m().defineNaLinha(p.atual(), campo, QString());
+     }},
+    {"copia ou recorta a célula", 2,
+     [](Partida& p) {
+         const TCampoDoModelo* c = campoDoModelo(p.m().coluna);
+         return naCelula(p) && c && (c->tipo == TTipoDoValor::Texto || c->tipo == TTipoDoValor::Numero);
+     },
+     [](Partida& p) {
+         const bool recorta = p.sorteia(0, 2) == 0;
+         p.anota(QStringLiteral("%1 na célula %2").arg(recorta ? "Ctrl+X" : "Ctrl+C", p.campoAtual()));
+         TModelo& m = p.m();
+         tecla(recorta ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+         // The clipboard holds the cell's text alone: no record can be pasted from it.
+         m.celula = TModelo::TCelulaCopiada{m.coluna, m.mostrado(p.atual())[m.coluna]};
+         m.copia.reset();
+         if (recorta) m.defineNaLinha(p.atual(), m.coluna, QString());
+     }},
+    {"cola na célula", 2,
+     [](Partida& p) {
+         // The text of a cell pasted into a cell of the same field, or a text into another text field.
+         const TCampoDoModelo* c = campoDoModelo(p.m().coluna);
+         const auto& copiada = p.m().celula;
+         return naCelula(p) && c && copiada && !copiada->valor.isEmpty() &&
+                (copiada->campo == p.m().coluna ||
+                 (c->tipo == TTipoDoValor::Texto && campoDoModelo(copiada->campo)->tipo == TTipoDoValor::Texto));
+     },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Ctrl+V na célula %1").arg(p.campoAtual()));
+         tecla(Qt::Key_V, Qt::ControlModifier);
+         p.m().defineNaLinha(p.atual(), p.m().coluna, p.m().celula->valor);
+     }},
     {"digita uma data que não existe", 1, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Data); },
      [](Partida& p) {
          p.anota(QStringLiteral("digita \"31022024\" na célula DATA0015, Enter (recusado), Esc"));
@@ -572,6 +765,7 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Return);
          EXPECT_EQ(p.g().Mensagens.size(), antes + 1) << "a data que não existe não foi recusada";
          tecla(Qt::Key_Escape);
+         p.m().foco = QString();
      }},
     {"digita numa ficha", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
      [](Partida& p) { digitaNaFicha(p, false); }},
@@ -583,25 +777,35 @@ const TAcao Acoes[] = {
          const bool grade = p.pagina() == pgPlanilha;
          QWidget* antes = QApplication::focusWidget();
          tecla(Qt::Key_Return);
-         // A record sheet's check box takes no Enter: its tick waits until the box is left.
+         // A record sheet's check box takes no Enter (only the edits move on with it): its tick waits until the
+         // box is left.
          if (caixaDaFicha(antes)) return;
          p.m().guardaDigitado();
          if (grade) {
+             // The record is posted, then the cursor moves as Tab does.
              p.m().efetiva();
-             p.m().atual.reset();
+             p.m().avancaNaGrade();
+             p.m().foco = QString();
+         } else {
+             p.proximoNaFicha();
          }
-         p.entrouNoutroCampo(antes);
      }},
     {"Tab", 4, teclaDeEdicao,
      [](Partida& p) {
          p.anota(QStringLiteral("Tab"));
-         const int antes = p.registroAtual();
-         QWidget* foco = QApplication::focusWidget();
          tecla(Qt::Key_Tab);
          p.m().guardaDigitado();
-         p.seMudouPosta(antes);
-         p.entrouNoutroCampo(foco);
-         if (p.pagina() == pgPlanilha) p.m().atual.reset();
+         if (p.pagina() == pgPlanilha) {
+             // An empty grid has no cell to move to: the focus goes on to the window's next control.
+             if (p.m().atual.value_or(-1) < 0) {
+                 p.m().foco.reset();
+                 return;
+             }
+             p.m().avancaNaGrade();
+             p.m().foco = QString();
+         } else {
+             p.proximoNaFicha();
+         }
      }},
     {"Esc", 2, teclaDeEdicao,
      [](Partida& p) {
@@ -627,6 +831,7 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Z, Qt::ControlModifier);
          // The cancel command: what is typed goes, and the record's changes unless it is being inserted.
          p.m().digitado.reset();
+         p.m().foco = QString();
          if (!inserindo) {
              p.m().pendente.clear();
              p.m().editando = false;
@@ -637,41 +842,56 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("página das fichas"));
          p.w().pagina(pgFichas);
          p.postaTudo();
+         p.trocouDePagina(pgFichas);
      }},
     {"mostra a planilha", 4, [](Partida& p) { return p.aberta() && p.pagina() != pgPlanilha; },
      [](Partida& p) {
          p.anota(QStringLiteral("página da planilha"));
          p.w().pagina(pgPlanilha);
          p.postaTudo();
+         p.trocouDePagina(pgPlanilha);
      }},
     {"mostra o relatório", 1, [](Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; },
      [](Partida& p) {
          p.anota(QStringLiteral("página do relatório"));
          p.w().pagina(pgRelatorio);
          p.postaTudo();
+         p.trocouDePagina(pgRelatorio);
      }},
     {"registro novo", 2, naPlanilhaOuFichas,
      [](Partida& p) {
          p.anota(QStringLiteral("novo registro"));
          p.w().clica(tComandoKRQ::ActNovoRegistro);
+         p.m().foco.reset();
          p.postaTudo();
          p.m().comecaNovo(TValores{});
      }},
     {"exclui o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("exclui o registro, Sim"));
+         // What was typed on a record sheet is stored before the record goes: a record being inserted takes its
+         // number first.
+         if (p.m().digitado && p.m().digitado->ficha) p.m().guardaDigitado();
          const int atual = p.atual();
          p.g().Respostas << mrYes;
          p.w().clica(tComandoKRQ::ActExcluiRegistro);
-         p.m().digitado.reset();
-         if (atual == 0) {
-             p.m().novo.reset();
-         } else {
-             p.m().pendente.clear();
-             p.m().editando = false;
-             p.m().gravados.erase(atual);
-         }
-         p.m().tiraDaVista(atual);
+         p.m().foco.reset();
+         p.m().exclui(atual);
+     }},
+    {"recorta o registro", 1,
+     [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0 && !p.m().digitado; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Alt+X (recorta o registro)"));
+         TModelo& m = p.m();
+         const int atual = p.atual();
+         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_X,
+                         Qt::AltModifier);
+         // Every field goes to the clipboard, and the record goes without a question.
+         TValores copia = m.mostrado(atual);
+         for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
+         m.copia = copia;
+         m.celula.reset();
+         m.exclui(atual);
      }},
     {"oculta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
@@ -679,6 +899,7 @@ const TAcao Acoes[] = {
          int atual = p.atual();
          if (atual == 0) atual = p.m().proximoNumero;
          p.w().clica(tComandoKRQ::ActOcultaRegistro);
+         p.m().foco.reset();
          p.postaTudo();
          p.m().gravados[atual].marcado = false;
          p.m().tiraDaVista(atual);
@@ -688,12 +909,23 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("mostra todos os registros"));
          p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Registro ( ficha )")},
                                       tComandoKRQ::ActMostraTodosRegistros);
-         p.postaTudo();
-         for (auto& [n, r] : p.m().gravados) r.marcado = true;
-         p.m().refazVista();
-         p.m().atual.reset();
+         // The cursor stays on its record (one being typed posted first), else the first row.
+         TModelo& m = p.m();
+         m.guardaDigitado();
+         const int antes = m.atual.value_or(-1) == 0 ? m.proximoNumero : m.atual.value_or(-1);
+         m.efetiva();
+         for (auto& [n, r] : m.gravados) r.marcado = true;
+         m.refazVista();
+         m.atual = std::find(m.linhas.begin(), m.linhas.end(), antes) != m.linhas.end() ? antes
+                   : m.linhas.empty()                                                   ? -1
+                                                                                        : m.linhas.front();
      }},
-    {"ordena", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && campoDoModelo(p.campoAtual()); },
+    // The simple sorts are offered on any column but a memo's.
+    {"ordena", 2,
+     [](Partida& p) {
+         const TCampoDoModelo* c = campoDoModelo(p.campoAtual());
+         return p.aberta() && p.pagina() == pgPlanilha && c && c->tipo != TTipoDoValor::Memo;
+     },
      [](Partida& p) {
          const bool decrescente = p.sorteia(0, 1) == 1;
          p.anota(
@@ -703,6 +935,7 @@ const TAcao Acoes[] = {
          m.tipoDaOrdem = campoDoModelo(m.campoDaOrdem)->tipo;
          m.decrescente = decrescente;
          p.w().clica(decrescente ? tComandoKRQ::ActOrdenaSimplesDecrescente : tComandoKRQ::ActOrdenaSimplesCrescente);
+         m.foco.reset();
          // The sort posts what is being typed, and the cursor comes back to the record it was on.
          p.postaTudo();
          m.refazVista();
@@ -725,18 +958,23 @@ const TAcao Acoes[] = {
              const QString q = r.v[QStringLiteral("INTG0001")];
              r.marcado = r.marcado && !q.isEmpty() && q.toLongLong() > limite;
          }
-         p.m().refazVista();
-         p.m().atual.reset();
+         // The view is made again from its first record.
+         TModelo& m = p.m();
+         m.refazVista();
+         m.atual = m.linhas.empty() ? -1 : m.linhas.front();
      }},
     {"localiza", 1, naPlanilhaOuFichas,
      [](Partida& p) {
          const qint64 limite = p.sorteia(0, 9999999);
          p.anota(QStringLiteral("localiza [Quartos] > %1").arg(limite));
+         // The first record that satisfies the condition in creation order, or, with none, the record the cursor
+         // was on, with a notice; a locate reads the rows again in their order.
+         p.m().guardaDigitado();
+         const qsizetype avisos = p.g().Mensagens.size();
          dialogoDeFiltro(p, tComandoKRQ::ActLocalizaRegistro, limite, false);
-         // A locate reads the rows again in their order, the records typed since the sort among them.
-         p.postaTudo();
-         p.m().refazVista();
-         p.m().atual.reset();
+         p.m().localizacao = limite;
+         const bool achou = p.m().vaiParaOcorrencia(1);
+         EXPECT_EQ(p.g().Mensagens.size(), avisos + (achou ? 0 : 1)) << "o aviso de nenhuma ocorrência";
      }},
     {"localiza o próximo", 2,
      [](Partida& p) {
@@ -745,10 +983,11 @@ const TAcao Acoes[] = {
      },
      [](Partida& p) {
          p.anota(QStringLiteral("localiza o próximo"));
+         p.m().guardaDigitado();
+         const qsizetype avisos = p.g().Mensagens.size();
          p.w().escolheNoMenuPrincipal({QStringLiteral("Dados")}, tComandoKRQ::ActLocalizaRegistroAdiante);
-         p.postaTudo();
-         p.m().refazVista();
-         p.m().atual.reset();
+         const bool achou = p.m().vaiParaOcorrencia(p.m().ocorrencia + 1);
+         EXPECT_EQ(p.g().Mensagens.size(), avisos + (achou ? 0 : 1)) << "o aviso de nenhuma próxima ocorrência";
      }},
     {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
      [](Partida& p) {
@@ -760,6 +999,7 @@ const TAcao Acoes[] = {
          TValores copia = p.m().mostrado(p.atual());
          for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
          p.m().copia = copia;
+         p.m().celula.reset();
      }},
     {"cola como novo registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.m().copia.has_value(); },
      [](Partida& p) {
@@ -806,6 +1046,7 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("envia para o Orvan Vivo, cancela o envio"));
          p.g().Respostas << EnvioCancelado;
          p.w().escolhe(p.j().Controles().PopupMenuExport, tComandoKRQ::ActExportaOrvan);
+         p.m().foco.reset();
          p.postaTudo();
      }},
     {"Gravar dados", 2,
@@ -816,6 +1057,7 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("Gravar dados"));
          p.w().clica(tComandoKRQ::AcGravarDados);
+         p.m().foco.reset();
          p.postaTudo();
      }},
     {"fecha e abre o banco", 1, [](Partida& p) { return p.aberta(); },
@@ -836,6 +1078,9 @@ const TAcao Acoes[] = {
          m.campoDaOrdem.clear();
          m.refazVista();
          m.atual = m.linhas.empty() ? -1 : m.linhas.front();
+         m.coluna = m.colunas.front();
+         m.foco.reset();
+         m.localizacao.reset();
      }},
 };
 
@@ -858,6 +1103,32 @@ void Partida::confere() {
         EXPECT_EQ(registroAtual(), *m_.atual) << "o registro atual";
     } else {
         m_.atual = registroAtual();
+    }
+    if (m_.coluna.isEmpty())
+        m_.coluna = campoAtual();
+    else
+        EXPECT_EQ(campoAtual().toStdString(), m_.coluna.toStdString()) << "a coluna atual da planilha";
+    QWidget* foco = QApplication::focusWidget();
+    TDBPlanilha* grade = j().Controles().GridDados;
+    const bool focoNaGrade = foco && (foco == grade || grade->isAncestorOf(foco) || foco == j().EditorDaCelulaAberto());
+    QString campoDoFoco;
+    if (foco && !focoNaGrade) j().FieldDoControl(foco, campoDoFoco);
+    if (m_.foco) {
+        if (m_.foco->isEmpty())
+            EXPECT_TRUE(focoNaGrade) << "o foco não está na planilha mas em "
+                                     << (foco ? foco->metaObject()->className() : "nada") << " "
+                                     << (foco ? foco->objectName().toStdString() : "");
+        else if (ehEquacao(*m_.foco))
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(foco) && static_cast<QLineEdit*>(foco)->isReadOnly())
+                << "o foco não está na equação " << m_.foco->toStdString();
+        else
+            EXPECT_EQ(foco, j().ControldoField(*m_.foco))
+                << "o foco não está no campo " << m_.foco->toStdString() << " mas em "
+                << (foco ? foco->metaObject()->className() : "nada") << " " << campoDoFoco.toStdString();
+    } else if (focoNaGrade) {
+        m_.foco = QString();
+    } else if (!campoDoFoco.isEmpty()) {
+        m_.foco = campoDoFoco;
     }
     for (int linha = 0; linha < d.NumeroDeRegistros(); ++linha) {
         const QVariant n = d.Valor(linha, QStringLiteral("REG_NUM"));
@@ -888,6 +1159,11 @@ void Partida::confere() {
         const QString valor = esperado.count(nome) ? esperado.at(nome) : QString();
         if (auto* caixa = qobject_cast<QCheckBox*>(j().ControldoField(nome))) {
             EXPECT_EQ(caixa->isChecked(), valor == u"1") << "a ficha mostra outra marca no campo " << c.nome;
+            continue;
+        }
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(j().ControldoField(nome))) {
+            EXPECT_EQ(memo->toPlainText().toStdString(), valor.toStdString())
+                << "a ficha mostra outro texto no memorando " << c.nome;
             continue;
         }
         if (auto* lista = qobject_cast<QComboBox*>(j().ControldoField(nome))) {
@@ -930,7 +1206,7 @@ void Partida::confereArquivo() {
         }
     }
     // The same fields decoded from the file's bytes by a reading of their own, in the file's record order (the
-    // creation order).
+    // creation order); a memo's text lives in the memo file, which that reading does not follow.
     const TLeituraDosBytes bytes = LeBytesDaTabela(w_.inst.pasta.dados + "FICHA.DB");
     ASSERT_TRUE(bytes.Erro.isEmpty()) << bytes.Erro.toStdString();
     QStringList numerosDosBytes;
@@ -944,6 +1220,7 @@ void Partida::confereArquivo() {
             << "marca do registro " << n << " nos bytes do arquivo";
         for (const TCampoDoModelo& c : CamposDoModelo) {
             const QString nome = QLatin1String(c.nome);
+            if (c.tipo == TTipoDoValor::Memo) continue;
             EXPECT_EQ(r.at(nome).toStdString(), esperado.v.count(nome) ? esperado.v.at(nome).toStdString() : "")
                 << "registro " << n << ", campo " << c.nome << " nos bytes do arquivo";
         }

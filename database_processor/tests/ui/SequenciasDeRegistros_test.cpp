@@ -4,9 +4,11 @@
 // hidden column; values a field cannot take; Ctrl+A in a sheet's field; an equation over a date. Every sequence
 // ends by reading the table's files (or the exported files) back.
 #include "JanelaDeSequencias.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -619,4 +621,108 @@ TEST(SequenciasDeRegistros, PrimeiroCtrlVColaOTextoDeOutroPrograma) {
     EXPECT_EQ(j.Dados().Valor(0, "INTG0001").toInt(), 42);
     w.clica(tComandoKRQ::AcGravarDados);
     EXPECT_EQ(w.gravados("INTG0001").at(1), "42");
+}
+
+// The record commands that light the whole row while they work (copy, a paste over the record, a delete) leave the
+// cursor on the column it was on, also when the grid is scrolled to the right and on the record sheets, where the
+// field entered gave the grid its column.
+TEST(SequenciasDeRegistros, ComandosDeRegistroDeixamACelulaNaSuaColuna) {
+    QGuiApplication::clipboard()->clear();
+    const struct Caso {
+        const char* nome;
+        int pagina;
+        const char* campo;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        tComandoKRQ comando; // clicked when no key is given
+    } casos[] = {
+        {"Alt+C na planilha", pgPlanilha, "BOOL0019", Qt::Key_C, Qt::AltModifier, {}},
+        {"Alt+V na planilha, Não", pgPlanilha, "BOOL0019", Qt::Key_V, Qt::AltModifier, {}},
+        {"excluir na planilha, Não", pgPlanilha, "BOOL0019", Qt::Key_unknown, {}, tComandoKRQ::ActExcluiRegistro},
+        {"Alt+C na ficha", pgFichas, "INTG0008", Qt::Key_C, Qt::AltModifier, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Janela w(3);
+        TFormKRQ& j = w.abre();
+        TGravadorJanelas g;
+        // Something to paste: the last record, copied from the record sheets.
+        w.clicaNaCelula(2, "ALFA0000");
+        w.pagina(pgFichas);
+        QTest::keyClick(&j, Qt::Key_C, Qt::AltModifier);
+        w.pagina(c.pagina);
+        if (c.pagina == pgPlanilha)
+            w.clicaNaCelula(0, QLatin1String(c.campo));
+        else
+            w.digitaNaFicha(QLatin1String(c.campo), QString());
+        w.assenta();
+        ASSERT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()), QLatin1String(c.campo));
+        g.Respostas << mrNo;
+        if (c.tecla != Qt::Key_unknown)
+            tecla(c.tecla, c.modificadores);
+        else
+            w.clica(c.comando);
+        w.assenta();
+        EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()).toStdString(), c.campo);
+        if (c.pagina == pgPlanilha) {
+            EXPECT_EQ(w.grade().currentIndex().column(), w.grade().ColunaAtual());
+            w.confereCursor();
+        }
+        EXPECT_EQ(j.Dados().NumeroDeRegistros(), 3);
+    }
+}
+
+// Tab on the grid's cursor moves as it does from a cell's editor: after the last field the first field of the next
+// record, before the first field the last one of the previous record, and at either end of the table the cursor
+// stays on its record instead of jumping to the other end.
+TEST(SequenciasDeRegistros, TabNaPlanilhaNaoSaltaParaOOutroExtremo) {
+    const struct Caso {
+        int linha;
+        const char* campo;
+        bool volta;
+        int linhaDepois;
+        const char* campoDepois;
+    } casos[] = {
+        {2, "BOOL0019", false, 2, "REG_NUM"},
+        {0, "REG_NUM", true, 0, "BOOL0019"},
+        {1, "BOOL0019", false, 2, "REG_NUM"},
+        {1, "REG_NUM", true, 0, "BOOL0019"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + (c.volta ? ", Shift+Tab" : ", Tab") + " na linha " +
+                     std::to_string(c.linha));
+        Janela w(3);
+        TFormKRQ& j = w.abre();
+        w.clicaNaCelula(c.linha, QLatin1String(c.campo));
+        w.assenta();
+        tecla(Qt::Key_Tab, c.volta ? Qt::ShiftModifier : Qt::NoModifier);
+        w.assenta();
+        EXPECT_EQ(j.Dados().RegistroAtual(), c.linhaDepois);
+        EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()).toStdString(), c.campoDepois);
+        EXPECT_EQ(QApplication::focusWidget(), &w.grade());
+        w.confereCursor();
+    }
+}
+
+// A locate that finds nothing says so and leaves the cursor on the record it was on, also when that record was
+// just inserted after a sort (the search stores it first, and the rows are read again in their order).
+TEST(SequenciasDeRegistros, LocalizarSemOcorrenciaVoltaAoRegistroNovo) {
+    Janela w(3);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.digitaNaCelula(0, "INTG0008", "578");
+    w.clicaNaCelula(0, "INTG0008");
+    w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    g.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& d) {
+        d.Controles().MemoSql->setPlainText(QStringLiteral("[Quartos] > 5"));
+        QTest::mouseClick(d.Controles().BtnLocalizar, Qt::LeftButton);
+    });
+    w.escolheNoMenuPrincipal({QStringLiteral("Dados")}, tComandoKRQ::ActLocalizaRegistro);
+    w.assenta();
+    EXPECT_TRUE(g.Roteiros.isEmpty());
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 4);
+    w.confereCursor();
+    EXPECT_EQ(w.gravados().count(4), 1u);
 }
