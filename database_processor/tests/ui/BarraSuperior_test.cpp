@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
