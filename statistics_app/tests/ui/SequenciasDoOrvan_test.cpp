@@ -149,9 +149,10 @@ struct TModelo {
     };
     std::vector<TFoto> desfazer, refazer;
     TLaudosDoModelo projeto;
-    // Once the sheet is shown again after a report, a right-click on a cell was seen to open its menu for the row
-    // below the one clicked (seed 1 of this table: the block's rows 3-4, the menu for row 5): the right-click ways
-    // are not drawn from then on, until that is understood and mended.
+    // Once the sheet is shown again after a report, the layout the tab change asked for (the report's bar going) runs
+    // only when the right-click's mouse move lets events through, so a point taken in the window's coordinates before
+    // it lands a row lower (seed 1 of this table: the block's rows 3-4, the menu for row 5; by hand the menu is the
+    // block's). The right-click ways are not drawn from then on, until the click is taken after that layout.
     bool menusAposLaudo = false;
 
     TFoto foto() const { return {linhas, nomes, dependente}; }
