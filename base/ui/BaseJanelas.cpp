@@ -7,10 +7,12 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -77,6 +79,18 @@ void FixaTamanhoCliente(QWidget* Form, int Largura, int Altura) {
     Form->setMinimumSize(0, 0);
     Form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Form->setFixedSize(Largura, Altura);
+}
+
+void MantemNaTela(QWidget* Janela) {
+    const QScreen* tela = QGuiApplication::screenAt(Janela->pos());
+    if (!tela) tela = QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    const QRect janela = Janela->frameGeometry();
+    const int x = std::clamp(janela.left(), area.left(), std::max(area.left(), area.right() + 1 - janela.width()));
+    const int y = std::clamp(janela.top(), area.top(), std::max(area.top(), area.bottom() + 1 - janela.height()));
+    if (x != janela.left() || y != janela.top())
+        Janela->move(Janela->pos() + QPoint(x - janela.left(), y - janela.top()));
 }
 
 void PontoDoBotaoDaAcao(QAction* Acao, QPoint& Ponto) {

@@ -23,6 +23,10 @@ void DesabilitaEditReal(tEdit_Real* Edit); // colour $C7C7C7
 void MaximizaFormulario(QWidget* Form);
 // The form's client area becomes exactly Largura x Altura and cannot be resized.
 void FixaTamanhoCliente(QWidget* Form, int Largura, int Altura);
+// Moves a window placed beside what it asks about back inside the screen it lies on, whole with its frame: the
+// callers' corner may lie past the screen's edge (a button or column near it), and without a window manager nothing
+// brings it back.
+void MantemNaTela(QWidget* Janela);
 
 // Screen point of the bottom-left corner of the tool button linked to the action; (0, 0) without one.
 void PontoDoBotaoDaAcao(QAction* Acao, QPoint& Ponto);

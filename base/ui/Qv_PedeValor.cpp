@@ -1,5 +1,6 @@
 #include "base/ui/Qv_PedeValor.h"
 
+#include "base/ui/BaseJanelas.h"
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
@@ -7,10 +8,8 @@
 #include <algorithm>
 #include <QAction>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 TFPedeValor::TFPedeValor(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("Informe o valor desejado "));
@@ -58,27 +57,13 @@ void TFPedeValor::Monta(const QString& Legenda, const QString& Pergunta, int Esq
     edit->move(LPedeValor->x() + LPedeValor->width() + 20, 4);
     setMinimumSize(edit->x() + edit->width() + 40, 100);
     resize(std::max(width(), minimumWidth()), Real ? 85 : 100);
-    mantemNaTela();
+    MantemNaTela(this);
     edit->setFocus();
-}
-
-// The callers place the prompt at a corner of what it asks about (a column's cell), which may lie past the screen's
-// edge (a column widened beyond it): the prompt is kept whole on the screen, once laid out and again once shown with
-// its frame.
-void TFPedeValor::mantemNaTela() {
-    const QScreen* tela = QGuiApplication::screenAt(pos());
-    if (!tela) tela = QGuiApplication::primaryScreen();
-    if (!tela) return;
-    const QRect area = tela->availableGeometry();
-    const QRect janela = frameGeometry();
-    const int x = std::clamp(janela.left(), area.left(), std::max(area.left(), area.right() + 1 - janela.width()));
-    const int y = std::clamp(janela.top(), area.top(), std::max(area.top(), area.bottom() + 1 - janela.height()));
-    if (x != janela.left() || y != janela.top()) move(pos() + QPoint(x - janela.left(), y - janela.top()));
 }
 
 void TFPedeValor::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    mantemNaTela();
+    MantemNaTela(this);
 }
 
 void TFPedeValor::resizeEvent(QResizeEvent* e) {

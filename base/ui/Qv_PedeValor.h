@@ -45,7 +45,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void mantemNaTela();
 };
 
 long double PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,

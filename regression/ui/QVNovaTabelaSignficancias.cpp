@@ -97,6 +97,7 @@ bool TFNovaTabelaSignificancias::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFNovaTabelaSignificancias::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    MantemNaTela(this);
     EditNomeTabela->setFocus();
     EditNomeTabela->selectAll();
 }

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +60,39 @@ TEST(NovaTabelaDeCriterios, RenomearParaOProprioNomeERecusadoECancelarEsvazia) {
     EXPECT_EQ(RenomeiaTabelaDeCriterios(0, 0, p.dir.path(), nome), mrCancel);
     EXPECT_TRUE(nome.isEmpty());
     EXPECT_EQ(gravador.Mensagens.size(), 1);
+}
+
+// The dialog opens below the button that asked for it; the rename button lies at the right edge of the criteria
+// window, and a dialog placed there ran past the screen with its Confirmar out of reach.
+TEST(NovaTabelaDeCriterios, PerguntaJuntoDaBordaFicaInteiraNaTela) {
+    Pasta p;
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint pontos[] = {{tela.right() - 20, tela.top() + 10},
+                             {tela.left() + 10, tela.bottom() - 5},
+                             {tela.right() - 5, tela.bottom() - 5}};
+    for (const QPoint& ponto : pontos) {
+        for (const bool renomear : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 em %2,%3")
+                             .arg(renomear ? "renomear" : "criar")
+                             .arg(ponto.x())
+                             .arg(ponto.y())
+                             .toStdString());
+            TGravadorJanelas gravador;
+            QRect onde;
+            gravador.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([&](TFNovaTabelaSignificancias& f) {
+                onde = f.geometry();
+                f.reject();
+            });
+            QString nome = "Urbana";
+            if (renomear)
+                RenomeiaTabelaDeCriterios(ponto.x(), ponto.y(), p.dir.path(), nome);
+            else
+                NovaTabelaDeCriterios(ponto.x(), ponto.y(), p.dir.path(), nome);
+            ASSERT_FALSE(onde.isNull());
+            EXPECT_TRUE(tela.contains(onde))
+                << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height();
+        }
+    }
 }
 
 namespace {
