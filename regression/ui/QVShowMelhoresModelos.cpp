@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -1106,21 +1105,6 @@ void TFMostraMelhoresModelos::fechaCom(int resultado, bool guardaLayout) {
     done(resultado);
 }
 
-namespace {
-// The one window once made; asking for the layout never makes it.
-QPointer<TFMostraMelhoresModelos> janelaFeita;
-} // namespace
-
-TFMostraMelhoresModelos* FMostraMelhoresModelos() {
-    static TFMostraMelhoresModelos* janela = new TFMostraMelhoresModelos;
-    janelaFeita = janela;
-    return janela;
-}
-
-void EsqueceMelhoresModelos() {
-    if (janelaFeita) janelaFeita->EsqueceAPesquisa();
-}
-
 const tRegCriterios* TFMostraMelhoresModelos::CriteriosDosModelos() const {
     return Sistema ? &Sistema->Criterios() : nullptr;
 }
@@ -1141,16 +1125,17 @@ tLayoutDosMelhoresModelos TFMostraMelhoresModelos::Layout() const {
     return l;
 }
 
-bool LayoutDaJanelaDeMelhoresModelos(const TPesquisa* Pesquisa, tLayoutDosMelhoresModelos& Layout) {
-    const TFMostraMelhoresModelos* j = janelaFeita.data();
+bool LayoutDaJanelaDeMelhoresModelos(const TFMostraMelhoresModelos* j, const TPesquisa* Pesquisa,
+                                     tLayoutDosMelhoresModelos& Layout) {
     if (!j || !j->isVisible() || !Pesquisa || j->PesquisaMostrada() != Pesquisa) return false;
     Layout = j->Layout();
     return true;
 }
 
-int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade,
-                             const tOpcoesRelatorio& opcoes, int metodo, long double parametro) {
-    TFMostraMelhoresModelos* j = FMostraMelhoresModelos();
+int MostraResultadosNaJanela(TFMostraMelhoresModelos& Janela, TPesquisa& pesquisa, TSistema& sistema,
+                             const tModalidadeDoOrvan& modalidade, const tOpcoesRelatorio& opcoes, int metodo,
+                             long double parametro) {
+    TFMostraMelhoresModelos* j = &Janela;
     j->DefineModalidade(&modalidade);
     j->DefineOpcoesDoRelatorio(&opcoes);
     const bool sanear = modalidade.SaneamentoAutomaticoAtivo() != 0;

@@ -190,17 +190,15 @@ private:
     bool aplicandoEstatistica_ = false;
 };
 
-// The one window; made on first use.
-TFMostraMelhoresModelos* FMostraMelhoresModelos();
-// The window, when it was made, forgets the search it showed (TFMostraMelhoresModelos::EsqueceAPesquisa).
-void EsqueceMelhoresModelos();
+// After a search: details and shows the models in Janela (the window of the program that searched, which keeps
+// it) and loads the chosen one. The sanitation asked for is the mode's
+// (tModalidadeDoOrvan::SaneamentoAutomaticoAtivo); the equations are written with the report's options, which
+// outlive the window's showing.
+int MostraResultadosNaJanela(TFMostraMelhoresModelos& Janela, TPesquisa& pesquisa, TSistema& sistema,
+                             const tModalidadeDoOrvan& modalidade, const tOpcoesRelatorio& opcoes, int metodo,
+                             long double parametro);
 
-// After a search: details and shows the models in the one window and loads the chosen one.
-// The sanitation asked for is the mode's (tModalidadeDoOrvan::SaneamentoAutomaticoAtivo); the equations are written
-// with the report's options, which outlive the window's showing.
-int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, const tModalidadeDoOrvan& modalidade,
-                             const tOpcoesRelatorio& opcoes, int metodo, long double parametro);
-
-// The layout of the window's table while the window shows that search; false otherwise (the window is never
-// made for the asking).
-bool LayoutDaJanelaDeMelhoresModelos(const TPesquisa* Pesquisa, tLayoutDosMelhoresModelos& Layout);
+// The layout of Janela's table while it shows that search; false otherwise (no window, hidden, or showing another
+// search).
+bool LayoutDaJanelaDeMelhoresModelos(const TFMostraMelhoresModelos* Janela, const TPesquisa* Pesquisa,
+                                     tLayoutDosMelhoresModelos& Layout);

@@ -275,7 +275,10 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
     });
     caixa(controlesDoPapel().CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
     caixa(controlesDoPapel().CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
-    caixa(resumo_->c_.CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
+    connect(resumo_.get(), &tPaginaResumoTecnico::GradeMudou, this, [this, marca](bool v) {
+        estado_.OpcoesRelatorio.GradeNoResumoTecnico = v;
+        marca();
+    });
 }
 
 void TFormConfiguraRelatorio::mostraOpcoes() {
@@ -286,7 +289,7 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     controlesDoPapel().EditNoPrimPagina->setValue(o.PrimeiraPagina);
     controlesDoPapel().CBShowGridHeader->setChecked(o.GradeNoCabecalho);
     controlesDoPapel().CBShowGridFooter->setChecked(o.GradeNoRodape);
-    resumo_->c_.CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
+    resumo_->MostraGrade(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
     estado_.OpcoesRelatorio = o;
     MostraMargens();
@@ -353,9 +356,10 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     const bool editavel = estado_.RelatorioEditavel;
     for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()})
         e->setReadOnly(!editavel);
-    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(controlesDoPapel().WPRichPreview),
-                       resumo_->c_.PanelMargensRT, static_cast<QWidget*>(SBConfirma)})
-        w->setEnabled(editavel);
+    PanelComandos->setEnabled(editavel);
+    controlesDoPapel().WPRichPreview->setEnabled(editavel);
+    resumo_->DefineEditavel(editavel);
+    SBConfirma->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
     ActConfirmar->setEnabled(editavel);
     paginaItens_->DefineEditavel(editavel, JanelaPrincipal().ImpressaoHabilitada());
@@ -375,11 +379,7 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
                       : QStringLiteral(" Configura relatório no formato de tabela");
     if (!editavel) legenda += TextoAlteracoesBloqueadas;
     setWindowTitle(legenda);
-    if (TipoDoModulo == 1) {
-        // Through tab 1, so that the toolbar shows the first record even when tab 0 was already current.
-        bd_->c_.TabSetTabelas->setCurrentIndex(1);
-        bd_->c_.TabSetTabelas->setCurrentIndex(0);
-    }
+    if (TipoDoModulo == 1) bd_->MostraATabelaDeDados();
 
     uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
     if (VersaoDoPrograma(maior, menor, revisao, compilacao))

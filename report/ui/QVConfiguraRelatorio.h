@@ -425,6 +425,12 @@ private:
     EditorRico* editorDoResumo() const;
     // The page setup page's controls.
     const tPaginaPapel::tControles& controlesDoPapel() const;
+    // The editor through which the items rewrite the open report while ConfiguraItem lasts: the items that follow
+    // the configured one (titles citing it, associated items, its family) write with it, else with the
+    // configured item's own editor.
+    struct EscritaNoLaudo;
+    EscritaNoLaudo* escritaAtual_ = nullptr;
+    void escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item);
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};

@@ -460,7 +460,6 @@ void TFormConfiguraRelatorio::ActDeleteExecute() {
 
 void TFormConfiguraRelatorio::ActSelecionarTudoExecute() {
     // The grid's title editor takes no select-all from here.
-    const QWidget* grade = paginaItens_ ? paginaItens_->c_.GridItens : nullptr;
-    if (grade && grade->isAncestorOf(QApplication::focusWidget())) return;
+    if (paginaItens_ && paginaItens_->GradeComFoco()) return;
     naFocada([](QLineEdit* e) { e->selectAll(); }, [](QTextEdit* t) { t->selectAll(); });
 }

@@ -543,6 +543,13 @@ void tPaginaBD::CBIncluirCabecalhoRodapeClick() {
     dados_.Alteracoes = AlteracaoConfiguracao;
 }
 
+void tPaginaBD::MostraATabelaDeDados() {
+    c_.TabSetTabelas->setCurrentIndex(1);
+    c_.TabSetTabelas->setCurrentIndex(0);
+}
+
+bool tPaginaBD::EhOZoom(const QObject* Objeto) const { return Objeto && Objeto == c_.EditZoom; }
+
 bool tPaginaBD::TabSetTabelasChange(int NovaAba) {
     const int vista = VistaBD();
     if (NovaAba == 3) {

@@ -104,10 +104,13 @@ public:
     // The record report's font that the toolbar edits (none: the toolbar changes nothing).
     tFonteComFundo* FonteBDEmEdicao() const { return FonteBDAtual; }
     void DefineFonteBDEmEdicao(tFonteComFundo* Fonte) { FonteBDAtual = Fonte; }
+    // The data table's tab made current, through the cards' tab, so that the toolbar shows the first record even
+    // when the table's tab was current already.
+    void MostraATabelaDeDados();
+    // Whether Objeto is the sample's zoom edit (the form's filter takes Enter in it).
+    bool EhOZoom(const QObject* Objeto) const;
 
 private:
-    // The form is the page's window: it reads the page's controls itself.
-    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba);
     void criaBarraEExemploBD(QWidget* Aba, QHBoxLayout* raiz);
     void defineDicasBD();

@@ -28,14 +28,10 @@ const QString nl = QStringLiteral("\r\n");
 
 void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
-    const auto& opcoes = opcoes_->c_;
-    const auto& itens = paginaItens_->c_;
     const auto& papel = controlesDoPapel();
     for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) dica(papel.*m.Edit, QString::fromUtf8(m.Dica));
     modelos_->c_.ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
     modelos_->c_.ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
-    itens.BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
-    itens.BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
 
     const std::pair<tComandoDeTexto, const char*> comandos[] = {
         {tComandoDeTexto::ActInsereFigura,
@@ -101,26 +97,43 @@ void TFormConfiguraRelatorio::defineDicas() {
     for (QLabel* l : {LabelNomeRecuo, LabelRE, LabelRecEsqu, LabelRPL, LabelRec1aLinha, LabelRD, LabelRecDir})
         dica(l, recuos);
 
-    dica(itens.EditFiltro,
+    paginaItens_->DefineDicas();
+    opcoes_->DefineDicas();
+}
+
+void tPaginaItens::DefineDicas() {
+    c_.BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
+    c_.BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
+    dica(c_.EditFiltro,
          QStringLiteral("\r\n Permite que se informe uma palavra ou expressão para que a lista de itens de "
                         "relatório seja preenchida apenas \r\n com itens que tenham a expressão no seu "
                         "título.  \r\n"));
-    dica(itens.SBAplicarFiltro,
+    dica(c_.SBAplicarFiltro,
          QStringLiteral("\r\n Aplica o filtro de itens de relatório, deixando na lista de itens apenas aqueles que "
                         "têm no título \r\n a palavra ou expressão informada ao lado. Demais itens ficarão ocultos "
                         "na lista. \r\n"));
-    dica(opcoes.CBNewItemNewPage,
+    dica(c_.CBOcultarNaoUsadas,
+         QStringLiteral("\r\n Quando marcada, a lista mostra apenas os itens selecionados para o relatório. \r\n "
+                        "Funciona em conjunto com o filtro e não inclui nem retira itens do relatório. \r\n"));
+    dica(c_.CBMostrarApensaNormatizadas,
+         QStringLiteral("\r\n Quando marcada, a lista mostra apenas os itens expressamente citados na norma em uso "
+                        "\r\n (os marcados com o símbolo da norma na coluna do tipo). Cada norma tem seu próprio "
+                        "conjunto \r\n de itens citados. Funciona em conjunto com o filtro. \r\n"));
+}
+
+void tPaginaOpcoesGerais::DefineDicas() {
+    dica(c_.CBNewItemNewPage,
          QStringLiteral("\r\n Quando esta opção estiver marcada, todos os itens do relatório serão colocados "
                         "iniciando uma página. \r\n Isso pode fazer com que sobrem espaços em branco nas páginas "
                         "antes de cada item. \r\n"));
-    dica(opcoes.EdtNumLinhasEntreItens,
+    dica(c_.EdtNumLinhasEntreItens,
          QStringLiteral("\r\n Permite selecionar o número de linhas em branco que se deseja colocar entre \r\n cada "
                         "um dos itens de relatório \r\n"));
-    dica(opcoes.RBSempre1,
+    dica(c_.RBSempre1,
          QStringLiteral("\r\n Quando esta opção estiver selecionada, sempre que o relatório fizer referência a uma "
                         "ocorrência (ou a uma unidade), usará o \r\n algarismo 1 (como em \"Foi encontrado 1 "
                         "elemento de amostra com resíduo superior ao limite\")"));
-    dica(opcoes.RB_Um_Uma,
+    dica(c_.RB_Um_Uma,
          QStringLiteral("\r\n Quando esta opção estiver selecionada, sempre que o relatório fizer referência a uma "
                         "ocorrência (ou a uma unidade), usará a \r\n expressão \"um\" ou \"uma\" (como em \"Foi "
                         "encontrado um elemento de amostra com resíduo superior ao limite\")"));
@@ -128,42 +141,35 @@ void TFormConfiguraRelatorio::defineDicas() {
     const QString numeros = QStringLiteral(
         "\r\n Vale para os resultados calculados e para todos os demais valores do relatório \r\n que o próprio item "
         "não formata por configurações suas. \r\n");
-    dica(itens.CBOcultarNaoUsadas,
-         QStringLiteral("\r\n Quando marcada, a lista mostra apenas os itens selecionados para o relatório. \r\n "
-                        "Funciona em conjunto com o filtro e não inclui nem retira itens do relatório. \r\n"));
-    dica(itens.CBMostrarApensaNormatizadas,
-         QStringLiteral("\r\n Quando marcada, a lista mostra apenas os itens expressamente citados na norma em uso "
-                        "\r\n (os marcados com o símbolo da norma na coluna do tipo). Cada norma tem seu próprio "
-                        "conjunto \r\n de itens citados. Funciona em conjunto com o filtro. \r\n"));
-    dica(opcoes.CBNumeracaoIgualATodos,
+    dica(c_.CBNumeracaoIgualATodos,
          QStringLiteral("\r\n Quando marcada, a numeração escolhida para o título de um item vale para os títulos "
                         "de todos os itens. \r\n Desmarcada, cada título é numerado conforme sua própria "
                         "configuração. \r\n"));
-    dica(opcoes.CBAlinhamentoIgualATodos,
+    dica(c_.CBAlinhamentoIgualATodos,
          QStringLiteral("\r\n Quando marcada, o alinhamento escolhido para o título de um item vale para os títulos "
                         "de todos os itens. \r\n Desmarcada, cada título é alinhado conforme sua própria "
                         "configuração. \r\n"));
-    dica(opcoes.CBAtributosIgualATodos,
+    dica(c_.CBAtributosIgualATodos,
          QStringLiteral("\r\n Quando marcada, a fonte, o tamanho, a cor e o estilo escolhidos para o título de um "
                         "item \r\n valem para os títulos de todos os itens. Desmarcada, cada título tem seus próprios "
                         "atributos. \r\n"));
-    dica(opcoes.EdtNumDigitos, QStringLiteral("\r\n Número máximo de dígitos de um valor antes que ele seja escrito em "
-                                              "notação científica. ") +
-                                   numeros);
-    dica(opcoes.CBNaoLimitarMantissa,
+    dica(c_.EdtNumDigitos, QStringLiteral("\r\n Número máximo de dígitos de um valor antes que ele seja escrito em "
+                                          "notação científica. ") +
+                               numeros);
+    dica(c_.CBNaoLimitarMantissa,
          QStringLiteral("\r\n Quando marcada, os valores nunca são escritos em notação científica. \r\n Atenção: "
                         "números muito grandes terão muitos zeros, e números muito pequenos podem \r\n aparecer "
                         "como zero quando as casas decimais forem menos que os zeros antes do primeiro \r\n dígito "
                         "significativo. ") +
              numeros);
-    dica(opcoes.EdtNumDecimais, QStringLiteral("\r\n Número de casas decimais dos valores calculados. ") + numeros);
-    dica(opcoes.CBCompletarDecimais,
+    dica(c_.EdtNumDecimais, QStringLiteral("\r\n Número de casas decimais dos valores calculados. ") + numeros);
+    dica(c_.CBCompletarDecimais,
          QStringLiteral("\r\n Quando marcada, as casas decimais são completadas com zeros (2,50 em vez de 2,5). ") +
              numeros);
-    dica(opcoes.CBNaoLimitarDecimais,
+    dica(c_.CBNaoLimitarDecimais,
          QStringLiteral("\r\n Quando marcada, os valores são escritos com todas as casas decimais que tiverem. ") +
              numeros);
-    dica(opcoes.CBManterTituloJuntoAoTexto,
+    dica(c_.CBManterTituloJuntoAoTexto,
          QStringLiteral("\r\n Quando marcada, o título de cada item é mantido na página onde começa o seu conteúdo, "
                         "\r\n o que pode deixar espaço em branco no pé de uma página. \r\n Desmarcada, as páginas "
                         "são sempre preenchidas e um título pode ficar separado do seu conteúdo. \r\n"));

@@ -222,12 +222,12 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
             [this, grade](bool v) { grade(controlesDoPapel().WPCabecalho, v); });
     connect(controlesDoPapel().CBShowGridFooter, &QCheckBox::toggled, this,
             [this, grade](bool v) { grade(controlesDoPapel().WPRodape, v); });
-    connect(resumo_->c_.CBShowGridResumoT, &QCheckBox::toggled, this,
+    connect(resumo_.get(), &tPaginaResumoTecnico::GradeMudou, this,
             [this, grade](bool v) { grade(editorDoResumo(), v); });
     CriaReguasDosEditores();
 }
 
-EditorRico* TFormConfiguraRelatorio::editorDoResumo() const { return resumo_ ? resumo_->c_.WPResumoTecnico : nullptr; }
+EditorRico* TFormConfiguraRelatorio::editorDoResumo() const { return resumo_ ? resumo_->Editor() : nullptr; }
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
     EditorAtual = Editor;
@@ -420,19 +420,14 @@ void TFormConfiguraRelatorio::PageControlChange() {
 
 void TFormConfiguraRelatorio::MoveComandosParaResumoTecnico() {
     DefineEditorAtual(editorDoResumo());
-    if (PanelComandos->parentWidget() == resumo_->c_.PanelComandosResumoTecnico) return;
-    resumo_->c_.PanelComandosResumoTecnico->layout()->addWidget(PanelComandos);
-    auto* g = static_cast<QGridLayout*>(resumo_->c_.PanelMargensRT->layout());
-    const std::pair<const char*, TEditMargem*> margens[] = {
-        {"Esquerda", controlesDoPapel().EditMargemEsquerda},   {"Direita", controlesDoPapel().EditMargemDireita},
-        {"Superior", controlesDoPapel().EditMargemSuperior},   {"Inferior", controlesDoPapel().EditMargemInferior},
-        {"Cabeçalho", controlesDoPapel().EditMargemCabecalho}, {"Rodapé", controlesDoPapel().EditMargemRodape}};
-    for (int i = 0; i < 6; ++i) {
-        if (g->itemAtPosition(i / 2, (i % 2) * 2) == nullptr)
-            g->addWidget(new QLabel(QString::fromUtf8(margens[i].first), resumo_->c_.PanelMargensRT), i / 2,
-                         (i % 2) * 2);
-        g->addWidget(margens[i].second, i / 2, (i % 2) * 2 + 1);
-    }
+    const std::pair<QString, QWidget*> margens[] = {
+        {QStringLiteral("Esquerda"), controlesDoPapel().EditMargemEsquerda},
+        {QStringLiteral("Direita"), controlesDoPapel().EditMargemDireita},
+        {QStringLiteral("Superior"), controlesDoPapel().EditMargemSuperior},
+        {QStringLiteral("Inferior"), controlesDoPapel().EditMargemInferior},
+        {QStringLiteral("Cabeçalho"), controlesDoPapel().EditMargemCabecalho},
+        {QStringLiteral("Rodapé"), controlesDoPapel().EditMargemRodape}};
+    resumo_->RecebeComandos(PanelComandos, margens);
 }
 
 void TFormConfiguraRelatorio::MoveComandosParaCabecalhoRodape() {
@@ -562,12 +557,12 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (Objeto == ComboFontName || Objeto == ComboFontSize) AtualizaAtributos();
     }
     // The database page goes before the form's other children, which may still send events here.
-    const QObject* zoomBD = bd_ ? bd_->c_.EditZoom : nullptr;
-    const QObject* zoomResumo = resumo_ ? resumo_->c_.EditZoomResumoTecnico : nullptr;
-    if ((Objeto == zoomResumo || Objeto == zoomBD) && Evento->type() == QEvent::KeyPress) {
+    const bool zoomBD = bd_ && bd_->EhOZoom(Objeto);
+    const bool zoomResumo = resumo_ && resumo_->EhOZoom(Objeto);
+    if ((zoomResumo || zoomBD) && Evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(Evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (Objeto == zoomBD)
+            if (zoomBD)
                 bd_->AplicaZoomExemploBD();
             else
                 resumo_->AplicaZoomDigitado();

@@ -3,6 +3,7 @@
 // items associated with it or every item an apply to many changed.
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
+#include "base/core/Troca.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -29,9 +30,11 @@ bool incluidoNoModo(const tItemLaudo* Item, uint8_t Modo) {
     return Modo == ModalidadeInferencial ? Item->IncluirI : Item->IncluirD;
 }
 
+} // namespace
+
 // The editor through which items rewrite the current report while one configuration lasts; the items keep no
 // pointer to it afterwards.
-struct EscritaNoLaudo {
+struct TFormConfiguraRelatorio::EscritaNoLaudo {
     explicit EscritaNoLaudo(DocumentoRico* Documento) : editor(Documento) {}
     ~EscritaNoLaudo() {
         for (tItemLaudo* i : usados)
@@ -45,10 +48,6 @@ struct EscritaNoLaudo {
     TEditorLaudo editor;
     std::vector<tItemLaudo*> usados;
 };
-
-EscritaNoLaudo* escritaAtual = nullptr;
-
-} // namespace
 
 // A report kept while the sheet is in view is configured for later: it is not rewritten now.
 void TFormConfiguraRelatorio::ConfiguraItemDaLinha(tItemLaudo* Item) {
@@ -84,8 +83,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     if (!documento || (JanelaPrincipal().PlanilhaEmVista())) return r;
 
     EscritaNoLaudo escrita(documento);
-    const auto fimDaEscrita = qScopeGuard([] { escritaAtual = nullptr; });
-    escritaAtual = &escrita;
+    const auto escrevendo = Troca(escritaAtual_, &escrita);
     escrita.usa(Item);
     dados_.GradeAlterada = true;
     EditorRico* tela = JanelaPrincipal().EditorDoLaudoAtual();
@@ -134,6 +132,13 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     return r;
 }
 
+void TFormConfiguraRelatorio::escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item) {
+    if (escritaAtual_)
+        escritaAtual_->usa(Outro);
+    else
+        Outro->Editor = Item->Editor;
+}
+
 bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
     if (!Item || !Item->Editor) return true;
     QStringList presentes;
@@ -148,10 +153,7 @@ bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
         for (int i = 0; i < n; ++i) {
             tItemLaudo* outro = itens[size_t(i)].get();
             if (outro->Codigo != Item->Codigo && presentes.contains(outro->Codigo)) {
-                if (escritaAtual)
-                    escritaAtual->usa(outro);
-                else
-                    outro->Editor = Item->Editor;
+                escreveComOEditorDe(outro, Item);
                 outro->ReescreveTitulo();
             }
             JanelaPrincipal().MostraProgressoNaBarraDeStatus(double(i + 1) / n);
@@ -188,10 +190,7 @@ bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item) {
             Servicos().AtualizaProgresso(i);
             tItemLaudo* outro = itens[size_t(i)].get();
             if (!presentes.contains(outro->Codigo)) continue;
-            if (escritaAtual)
-                escritaAtual->usa(outro);
-            else
-                outro->Editor = Item->Editor;
+            escreveComOEditorDe(outro, Item);
             if (CategoriasCompativeis(outro->Categoria, Item->Categoria)) {
                 Servicos().InformaProgresso(QStringLiteral("Modificando características do item ") +
                                             outro->TituloPadrao());
@@ -215,9 +214,6 @@ void TFormConfiguraRelatorio::ReescreveItensAssociados(tItemLaudo* Item) {
     if (!associado || !Item->Editor) return;
     if (!incluidoNoModo(associado, modoAtual(itens_))) return;
     if (!Item->Editor->Documento()->existeMarcador(associado->Codigo)) return;
-    if (escritaAtual)
-        escritaAtual->usa(associado);
-    else
-        associado->Editor = Item->Editor;
+    escreveComOEditorDe(associado, Item);
     associado->Escreve();
 }

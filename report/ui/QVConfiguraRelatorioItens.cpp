@@ -154,6 +154,8 @@ bool tPaginaItens::CancelaEdicaoDoTitulo() {
     return true;
 }
 
+bool tPaginaItens::GradeComFoco() const { return c_.GridItens->isAncestorOf(QApplication::focusWidget()); }
+
 bool tPaginaItens::EventoDaGrade(QObject* Objeto, QEvent* Evento) {
     QTableWidget* g = c_.GridItens;
     if (Objeto == static_cast<QObject*>(g->viewport()) && Evento->type() == QEvent::Resize) {

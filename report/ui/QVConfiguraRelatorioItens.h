@@ -98,10 +98,12 @@ public:
     // The grid's own events that the form's filter passes on: its width, its keys and its wheel. True when the
     // event was taken.
     bool EventoDaGrade(QObject* Objeto, QEvent* Evento);
+    // The texts of the two-line buttons and the hints of the page's controls (with the form's others).
+    void DefineDicas();
+    // Whether the focus is in the grid or its title editor.
+    bool GradeComFoco() const;
 
 private:
-    // The form is the page's window: it reads and binds the page's controls itself.
-    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba);
     void liga();
     bool teclaDaGrade(QKeyEvent* e);

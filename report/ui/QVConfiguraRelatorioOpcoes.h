@@ -63,10 +63,10 @@ public:
     bool NumeracaoIgualATodos() const;
     bool AlinhamentoIgualATodos() const;
     bool AtributosIgualATodos() const;
+    // The hints of the page's controls (with the form's others, when the form gives its own).
+    void DefineDicas();
 
 private:
-    // The form is the page's window: it gives the page's controls their hints itself.
-    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba);
     void liga();
 

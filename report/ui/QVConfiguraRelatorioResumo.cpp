@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,6 +81,25 @@ void tPaginaResumoTecnico::liga() {
             AjustaZoomDoResumo();
         });
     QObject::connect(c_.EditZoomResumoTecnico, &QLineEdit::editingFinished, this, [this] { AplicaZoomDigitado(); });
+    QObject::connect(c_.CBShowGridResumoT, &QCheckBox::toggled, this, &tPaginaResumoTecnico::GradeMudou);
+}
+
+bool tPaginaResumoTecnico::EhOZoom(const QObject* Objeto) const { return Objeto && Objeto == c_.EditZoomResumoTecnico; }
+
+void tPaginaResumoTecnico::MostraGrade(bool Grade) { c_.CBShowGridResumoT->setChecked(Grade); }
+
+void tPaginaResumoTecnico::DefineEditavel(bool Editavel) { c_.PanelMargensRT->setEnabled(Editavel); }
+
+bool tPaginaResumoTecnico::RecebeComandos(QWidget* Painel, std::span<const std::pair<QString, QWidget*>> Margens) {
+    if (Painel->parentWidget() == c_.PanelComandosResumoTecnico) return false;
+    c_.PanelComandosResumoTecnico->layout()->addWidget(Painel);
+    auto* g = static_cast<QGridLayout*>(c_.PanelMargensRT->layout());
+    for (int i = 0; i < int(Margens.size()); ++i) {
+        if (g->itemAtPosition(i / 2, (i % 2) * 2) == nullptr)
+            g->addWidget(new QLabel(Margens[size_t(i)].first, c_.PanelMargensRT), i / 2, (i % 2) * 2);
+        g->addWidget(Margens[size_t(i)].second, i / 2, (i % 2) * 2 + 1);
+    }
+    return true;
 }
 
 void tPaginaResumoTecnico::AjustaZoomDoResumo() {

@@ -52,14 +52,26 @@ public:
     void AplicaZoomDigitado();
     // Fits the zoom again when a fitting is kept (after the editor changed size).
     void AjustaZoomDoResumo();
+    // Whether Objeto is the zoom edit (the form's filter takes Enter in it).
+    bool EhOZoom(const QObject* Objeto) const;
+
+    // The summary's editor, which the form's editing commands act on while the page shows.
+    EditorRico* Editor() const { return c_.WPResumoTecnico; }
+    // The grid-lines switch as the options give it (GradeMudou follows, as for the user's click).
+    void MostraGrade(bool Grade);
+    // The page's margins panel as the report may or may not be changed.
+    void DefineEditavel(bool Editavel);
+    // The form's editing panel moves in over the summary, with the page's margin edits (each with its caption)
+    // beside it; false when the panel was there already (the edits are then there too).
+    bool RecebeComandos(QWidget* Painel, std::span<const std::pair<QString, QWidget*>> Margens);
 
 signals:
     // The editor took another zoom (the rulers follow it).
     void ZoomMudou();
+    // The grid-lines switch changed.
+    void GradeMudou(bool Grade);
 
 private:
-    // The form is the page's window: it reads and binds the page's controls itself.
-    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba, QWidget& Janela, DocumentoRico& Resumo);
     void liga();
 

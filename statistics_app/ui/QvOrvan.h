@@ -44,6 +44,7 @@ class QRadioButton;
 class QPrinter;
 class TFormLaudo;
 class TFormConfiguraRelatorio;
+class TFMostraMelhoresModelos;
 class QTimer;
 class TControleTabelas;
 class TGradeSistemaDaJanela;
@@ -123,6 +124,11 @@ public:
     }
     // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
     QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
+    // The window's best-models window, for its tests; none before the first search showed it or a choice asked it.
+    template <class Chave = TChaveDosTestes> TFMostraMelhoresModelos* JanelaDosMelhoresModelos() const {
+        SoParaTestes<Chave>(*this);
+        return melhoresModelos_.get();
+    }
 
     // ---- start-up and lifecycle
     void FormActivate();
@@ -620,6 +626,10 @@ private:
     // made on it again with each spreadsheet and freed before it goes.
     std::unique_ptr<TGradeSistemaDaJanela> gradeDoSistema_;
     void recriaSistemaEPesquisa();
+    // The best models of this window's searches, made on first use: it shows the search of the open project and
+    // forgets it when another project is opened.
+    std::unique_ptr<TFMostraMelhoresModelos> melhoresModelos_;
+    TFMostraMelhoresModelos& melhoresModelos();
 
     // The view (QvOrvanVista.cpp).
     // The report tabs, which the tab set shows.

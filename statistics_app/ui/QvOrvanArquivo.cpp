@@ -251,7 +251,7 @@ void TFOrvan::NovaPlanilha() {
             // best-models window (whose search and system are made anew below).
             f->Dados().DescartaTextosGuardados();
             EsqueceProjetoNoDialogoDoItem();
-            EsqueceMelhoresModelos();
+            if (melhoresModelos_) melhoresModelos_->EsqueceAPesquisa();
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
             if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;

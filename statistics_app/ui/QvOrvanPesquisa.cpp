@@ -92,8 +92,9 @@ void TFOrvan::LigaComandosDaPesquisa() {
         return janela ? int(janela->Contexto().Avaliando.DescricaoDoAvaliando.GeneroDoObjeto) : 0;
     };
     // The searched-models item prints the table as the best-models window lays it out.
-    Contexto().Itens.LayoutDosMelhoresModelos = [&estado = Estado()](tLayoutDosMelhoresModelos& Layout) {
-        return LayoutDaJanelaDeMelhoresModelos(estado.Pesquisa(), Layout);
+    Contexto().Itens.LayoutDosMelhoresModelos = [janela = QPointer<TFOrvan>(this)](tLayoutDosMelhoresModelos& Layout) {
+        return janela &&
+               LayoutDaJanelaDeMelhoresModelos(janela->melhoresModelos_.get(), janela->Estado().Pesquisa(), Layout);
     };
 }
 
@@ -273,8 +274,8 @@ public:
     bool FaltamDadosDoAvaliando() override { return j.FaltamDadosDoAvaliando(); }
     int MostraResultados() override {
         const int metodo = j.Estado().CriteriosAtivos.critSan;
-        return MostraResultadosNaJanela(*j.Estado().Pesquisa(), *j.Estado().Sistema(), j.Contexto().Modalidade,
-                                        j.Contexto().Estado.OpcoesRelatorio, metodo,
+        return MostraResultadosNaJanela(j.melhoresModelos(), *j.Estado().Pesquisa(), *j.Estado().Sistema(),
+                                        j.Contexto().Modalidade, j.Contexto().Estado.OpcoesRelatorio, metodo,
                                         ParametroDeSaneamento(j.Estado().CriteriosAtivos, metodo));
     }
     void AjustaConfiguracaoDoRelatorio() override {
@@ -309,7 +310,7 @@ bool TFOrvan::PesquisaModelos() {
     TGridOrvanDados& dados = GridAmostra->Dados();
     dados.AtualizaUltimaLinhaUsada();
     Estado().Pesquisa()->DefineMascarasPeloTipo(Estado().Pesquisa()->Grade);
-    FMostraMelhoresModelos()->VoltaAosValoresDaMediana();
+    melhoresModelos().VoltaAosValoresDaMediana();
     DefineEstimativaNosItens(Contexto().Itens, 0);
     bool achou = false;
     {
@@ -463,7 +464,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         if (!SelecionaModelo(*Estado().Pesquisa(), *Estado().Sistema(), Estado().ModeloSelecionado,
                              Contexto().Modalidade.SaneamentoAutomaticoAtivo() != 0, metodo,
                              ParametroDeSaneamento(Estado().CriteriosAtivos, metodo, true),
-                             FMostraMelhoresModelos()->ModoDosValoresEstimados()))
+                             melhoresModelos().ModoDosValoresEstimados()))
             return rjCancelado;
     } else {
         Estado().Sistema()->InverteMatriz();

@@ -695,6 +695,45 @@ TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     f->hide();
 }
 
+// The summary page works through the form: its grid switch is an option of the report, Enter in its zoom edit
+// applies the zoom typed, the page's margin edits join it while it shows and go back to the page setup after,
+// and a locked sheet locks its margins.
+TEST_F(FormularioDeConfiguracao, PaginaDoResumoTrabalhaPeloFormulario) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const tPaginaResumoTecnico::tControles& r = f->PaginaResumoTecnico().Controles();
+    const tPaginaPapel::tControles& p = f->PaginaPapel().Controles();
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabResumoTecnico);
+    for (TEditMargem* m : {p.EditMargemSuperior, p.EditMargemInferior, p.EditMargemEsquerda, p.EditMargemDireita,
+                           p.EditMargemCabecalho, p.EditMargemRodape})
+        EXPECT_TRUE(r.PanelMargensRT->isAncestorOf(m));
+
+    f->Dados().Alteracoes = 0;
+    estado().OpcoesRelatorio.GradeNoResumoTecnico = false;
+    QTest::mouseClick(r.CBShowGridResumoT, Qt::LeftButton, {}, QPoint(6, r.CBShowGridResumoT->height() / 2));
+    EXPECT_TRUE(estado().OpcoesRelatorio.GradeNoResumoTecnico);
+    EXPECT_TRUE(r.WPResumoTecnico->linhasDeGrade());
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
+
+    r.EditZoomResumoTecnico->setFocus();
+    r.EditZoomResumoTecnico->selectAll();
+    QTest::keyClicks(r.EditZoomResumoTecnico, QStringLiteral("130"));
+    QTest::keyClick(r.EditZoomResumoTecnico, Qt::Key_Return);
+    EXPECT_EQ(r.WPResumoTecnico->zoom(), 130);
+    EXPECT_TRUE(f->isVisible()) << "Enter in the zoom edit reached the dialog's buttons";
+
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
+    EXPECT_FALSE(r.PanelMargensRT->isAncestorOf(p.EditMargemEsquerda));
+    f->hide();
+
+    for (const bool editavel : {false, true}) {
+        janela.editavel = editavel;
+        f->show();
+        EXPECT_EQ(r.PanelMargensRT->isEnabled(), editavel);
+        f->hide();
+    }
+}
+
 // The program's own items configured here are what the report writer writes: in the grid's order, with the
 // configured header, footer, summary and page.
 TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {

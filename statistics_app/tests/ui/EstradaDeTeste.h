@@ -64,9 +64,9 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
     });
     // The best-models window runs its own loop, which the scripted dialogs do not reach.
     QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&e, &Coluna] {
-        TFMostraMelhoresModelos* m = FMostraMelhoresModelos();
-        if (!m->isVisible() || e.Melhores > 0) return;
+    QObject::connect(&vigia, &QTimer::timeout, [&e, &Coluna, &j] {
+        TFMostraMelhoresModelos* m = j.JanelaDosMelhoresModelos();
+        if (!m || !m->isVisible() || e.Melhores > 0) return;
         ++e.Melhores;
         int coluna = -1;
         for (int c = 0; c < m->Controles().SGMelhoresModelos->ColCount(); ++c)

@@ -530,8 +530,8 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
         QString correlacao, regressores, precisao, valor, inferior, superior;
         QTimer vigia;
         QObject::connect(&vigia, &QTimer::timeout, [&] {
-            TFMostraMelhoresModelos* m = FMostraMelhoresModelos();
-            if (!m->isVisible() || vistas > 0) return;
+            TFMostraMelhoresModelos* m = j.JanelaDosMelhoresModelos();
+            if (!m || !m->isVisible() || vistas > 0) return;
             ++vistas;
             QComboBox* combo = m->Controles().ComboModoValoresEstimados;
             combo->setFocus();
