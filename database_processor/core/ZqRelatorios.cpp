@@ -535,7 +535,14 @@ void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocu
     QTextCursor(&corpo).insertFragment(QTextDocumentFragment(&Composicao));
     corpo.setLayoutEnabled(disposto);
     Documento.definePaginasDoEscritor(paginas);
-    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(passosDaEscrita_);
+    // On the page the report is laid out for display in the last third of the bar: left to the editor, the first
+    // move of its cursor would lay it all out after the bar was full.
+    const qint64 passos = passosDaEscrita_, antes = 2 * passos / 3;
+    constexpr int PassosDaExibicao = 20;
+    DispoeParaExibicao(corpo, PassosDaExibicao, [&](int k) {
+        if (passos > 0) Servicos().AtualizaProgresso(antes + (passos - antes) * k / PassosDaExibicao);
+    });
+    if (passos > 0) Servicos().AtualizaProgresso(passos);
     passosDaEscrita_ = 0;
 }
 

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QElapsedTimer>
 #include <functional>
 #include <iostream>
@@ -290,8 +291,9 @@ TEST(PaginaDoRelatorio, CaixaDaPaginaVaiParaAPaginaESegueAPaginaMostrada) {
     EXPECT_EQ(w.j->Controles().StatusBar->TextoDoPainel(1), QStringLiteral("Página 2 de %1").arg(paginas));
 }
 
-// The progress of writing the report is full only once the report stands in the page: breaking it into pages and
-// putting it into the page's document take as long as writing it, and a bar left full meanwhile looks hung.
+// The progress of writing the report is full only once the report stands in the page, laid out for display to its
+// last paragraph: breaking it into pages, putting it into the page's document and laying it out there take as long
+// as writing it, and a bar left full meanwhile looks hung.
 TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
     Janela w(40);
     struct GravadorDoProgresso : TGravadorJanelas {
@@ -306,7 +308,10 @@ TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
             TGravadorJanelas::FinalizaProgresso();
         }
     } g;
-    g.relatorioNaPagina = [&] { return w.textoDoRelatorio().contains(QStringLiteral("Rua")); };
+    g.relatorioNaPagina = [&] {
+        const QTextLayout* fim = w.corpo().lastBlock().layout();
+        return w.textoDoRelatorio().contains(QStringLiteral("Rua")) && fim && fim->lineCount() > 0;
+    };
     for (const tComandoKRQ comando : {tComandoKRQ::ItemVisualizarRelFichas, tComandoKRQ::ItemVisualizarRelTabelas}) {
         SCOPED_TRACE(int(comando));
         g.cheioAntes = g.finalizadosCheios = 0;
