@@ -319,21 +319,32 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
     cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
     cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+    // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and Qt
+    // copies every property of a cell's format each time its layout asks for it, several times per cell.
     const QBrush borda(CorParaQColor(A.CorDaBorda));
     const bool ligadas = A.Bordas & BordaLigada;
-    auto lado = [&](int bit) { return ligadas && (A.Bordas & bit) ? 1.0 : 0.0; };
-    cf.setLeftBorder(lado(BordaEsquerda));
-    cf.setTopBorder(lado(BordaSuperior));
-    cf.setBottomBorder(lado(BordaInferiorBD));
-    cf.setRightBorder(lado(BordaDireitaBD));
-    cf.setLeftBorderBrush(borda);
-    cf.setTopBorderBrush(borda);
-    cf.setBottomBorderBrush(borda);
-    cf.setRightBorderBrush(borda);
-    cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    auto lado = [&](int bit) { return ligadas && (A.Bordas & bit); };
+    constexpr auto solida = QTextFrameFormat::BorderStyle_Solid;
+    if (lado(BordaEsquerda)) {
+        cf.setLeftBorder(1);
+        cf.setLeftBorderBrush(borda);
+        cf.setLeftBorderStyle(solida);
+    }
+    if (lado(BordaSuperior)) {
+        cf.setTopBorder(1);
+        cf.setTopBorderBrush(borda);
+        cf.setTopBorderStyle(solida);
+    }
+    if (lado(BordaInferiorBD)) {
+        cf.setBottomBorder(1);
+        cf.setBottomBorderBrush(borda);
+        cf.setBottomBorderStyle(solida);
+    }
+    if (lado(BordaDireitaBD)) {
+        cf.setRightBorder(1);
+        cf.setRightBorderBrush(borda);
+        cf.setRightBorderStyle(solida);
+    }
     // The row takes the largest least height of its cells.
     if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
     celula.setFormat(cf);
