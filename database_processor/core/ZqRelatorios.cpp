@@ -323,27 +323,21 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     // copies every property of a cell's format each time its layout asks for it, several times per cell.
     const QBrush borda(CorParaQColor(A.CorDaBorda));
     const bool ligadas = A.Bordas & BordaLigada;
-    auto lado = [&](int bit) { return ligadas && (A.Bordas & bit); };
-    constexpr auto solida = QTextFrameFormat::BorderStyle_Solid;
-    if (lado(BordaEsquerda)) {
-        cf.setLeftBorder(1);
-        cf.setLeftBorderBrush(borda);
-        cf.setLeftBorderStyle(solida);
-    }
-    if (lado(BordaSuperior)) {
-        cf.setTopBorder(1);
-        cf.setTopBorderBrush(borda);
-        cf.setTopBorderStyle(solida);
-    }
-    if (lado(BordaInferiorBD)) {
-        cf.setBottomBorder(1);
-        cf.setBottomBorderBrush(borda);
-        cf.setBottomBorderStyle(solida);
-    }
-    if (lado(BordaDireitaBD)) {
-        cf.setRightBorder(1);
-        cf.setRightBorderBrush(borda);
-        cf.setRightBorderStyle(solida);
+    using P = QTextFormat;
+    static const struct {
+        int bit;
+        P::Property largura, pincel, estilo;
+    } lados[] = {
+        {BordaEsquerda, P::TableCellLeftBorder, P::TableCellLeftBorderBrush, P::TableCellLeftBorderStyle},
+        {BordaSuperior, P::TableCellTopBorder, P::TableCellTopBorderBrush, P::TableCellTopBorderStyle},
+        {BordaInferiorBD, P::TableCellBottomBorder, P::TableCellBottomBorderBrush, P::TableCellBottomBorderStyle},
+        {BordaDireitaBD, P::TableCellRightBorder, P::TableCellRightBorderBrush, P::TableCellRightBorderStyle},
+    };
+    for (const auto& l : lados) {
+        if (!ligadas || !(A.Bordas & l.bit)) continue;
+        cf.setProperty(l.largura, 1.0);
+        cf.setProperty(l.pincel, borda);
+        cf.setProperty(l.estilo, int(QTextFrameFormat::BorderStyle_Solid));
     }
     // The row takes the largest least height of its cells.
     if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
