@@ -672,13 +672,15 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
         relogio.start();
         for (int c = 1; c <= fichas; ++c) {
             if (!Amostra && relogio.elapsed() > 4000) {
-                relogio.restart();
                 s.InformaProgresso(
                     QString::number(c) + QStringLiteral(" fichas impressas de um total de ") + QString::number(fichas) +
                     QStringLiteral(" selecionadas para o relatório.\r\n") +
                     QString::number(
                         ContaPaginas(composicao.Documento, Documento.larguraDoCorpo(), Documento.alturaDoCorpo()) + 1) +
                     QStringLiteral(" páginas impressas..."));
+                // Counting lays out all that was written: the clock starts again once it is done, or a count that took
+                // the 4 s itself (a long report on a busy machine) would be followed by another after every card.
+                relogio.restart();
             }
             // A sample of a single record shows that record twice.
             const int registro = std::min(c, R);

@@ -324,6 +324,37 @@ TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
     }
 }
 
+// Counting the pages written for the progress note lays out all that was written: on a busy machine a count may
+// itself take the 4 s between two notes, and the next card then must not count again at once.
+TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
+    Janela w(40);
+    struct GravadorLento : TGravadorJanelas {
+        int contagens = 0;
+        bool escritaLenta = true;
+        static void ocupa(int ms) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < ms) {
+            }
+        }
+        void AtualizaProgresso(qint64 Posicao) override {
+            TGravadorJanelas::AtualizaProgresso(Posicao);
+            // The first cards written slowly: the next one gives the first note.
+            if (escritaLenta && Posicao > 0) {
+                escritaLenta = false;
+                ocupa(4100);
+            }
+        }
+        void InformaProgresso(const QString& Texto) override {
+            TGravadorJanelas::InformaProgresso(Texto);
+            if (Texto.contains(QStringLiteral("fichas impressas")) && ++contagens == 1) ocupa(4100);
+        }
+    } g;
+    w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    w.ocioso();
+    EXPECT_EQ(g.contagens, 1);
+}
+
 // A report of many records is written and broken into its pages in seconds in both views: composing it, breaking
 // it into pages and putting it on the page each grow with the records, not with the records times the pages. The
 // bound leaves room for a slow machine; a cost that grows with the square of the pages passes it many times over.
