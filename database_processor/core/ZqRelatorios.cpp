@@ -319,21 +319,26 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
     cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
     cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+    // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and Qt
+    // copies every property of a cell's format each time its layout asks for it, several times per cell.
     const QBrush borda(CorParaQColor(A.CorDaBorda));
     const bool ligadas = A.Bordas & BordaLigada;
-    auto lado = [&](int bit) { return ligadas && (A.Bordas & bit) ? 1.0 : 0.0; };
-    cf.setLeftBorder(lado(BordaEsquerda));
-    cf.setTopBorder(lado(BordaSuperior));
-    cf.setBottomBorder(lado(BordaInferiorBD));
-    cf.setRightBorder(lado(BordaDireitaBD));
-    cf.setLeftBorderBrush(borda);
-    cf.setTopBorderBrush(borda);
-    cf.setBottomBorderBrush(borda);
-    cf.setRightBorderBrush(borda);
-    cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    using P = QTextFormat;
+    static const struct {
+        int bit;
+        P::Property largura, pincel, estilo;
+    } lados[] = {
+        {BordaEsquerda, P::TableCellLeftBorder, P::TableCellLeftBorderBrush, P::TableCellLeftBorderStyle},
+        {BordaSuperior, P::TableCellTopBorder, P::TableCellTopBorderBrush, P::TableCellTopBorderStyle},
+        {BordaInferiorBD, P::TableCellBottomBorder, P::TableCellBottomBorderBrush, P::TableCellBottomBorderStyle},
+        {BordaDireitaBD, P::TableCellRightBorder, P::TableCellRightBorderBrush, P::TableCellRightBorderStyle},
+    };
+    for (const auto& l : lados) {
+        if (!ligadas || !(A.Bordas & l.bit)) continue;
+        cf.setProperty(l.largura, 1.0);
+        cf.setProperty(l.pincel, borda);
+        cf.setProperty(l.estilo, int(QTextFrameFormat::BorderStyle_Solid));
+    }
     // The row takes the largest least height of its cells.
     if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
     celula.setFormat(cf);
@@ -535,7 +540,14 @@ void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocu
     QTextCursor(&corpo).insertFragment(QTextDocumentFragment(&Composicao));
     corpo.setLayoutEnabled(disposto);
     Documento.definePaginasDoEscritor(paginas);
-    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(passosDaEscrita_);
+    // On the page the report is laid out for display in the last third of the bar: left to the editor, the first
+    // move of its cursor would lay it all out after the bar was full.
+    const qint64 passos = passosDaEscrita_, antes = 2 * passos / 3;
+    constexpr int PassosDaExibicao = 20;
+    DispoeParaExibicao(corpo, PassosDaExibicao, [&](int k) {
+        if (passos > 0) Servicos().AtualizaProgresso(antes + (passos - antes) * k / PassosDaExibicao);
+    });
+    if (passos > 0) Servicos().AtualizaProgresso(passos);
     passosDaEscrita_ = 0;
 }
 
@@ -660,13 +672,15 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
         relogio.start();
         for (int c = 1; c <= fichas; ++c) {
             if (!Amostra && relogio.elapsed() > 4000) {
-                relogio.restart();
                 s.InformaProgresso(
                     QString::number(c) + QStringLiteral(" fichas impressas de um total de ") + QString::number(fichas) +
                     QStringLiteral(" selecionadas para o relatório.\r\n") +
                     QString::number(
                         ContaPaginas(composicao.Documento, Documento.larguraDoCorpo(), Documento.alturaDoCorpo()) + 1) +
                     QStringLiteral(" páginas impressas..."));
+                // Counting lays out all that was written: the clock starts again once it is done, or a count that took
+                // the 4 s itself (a long report on a busy machine) would be followed by another after every card.
+                relogio.restart();
             }
             // A sample of a single record shows that record twice.
             const int registro = std::min(c, R);

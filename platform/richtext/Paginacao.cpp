@@ -313,3 +313,18 @@ int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double A
     std::vector<Peca> pecas;
     return mede(*medida, LarguraDoCorpo, AlturaDoCorpo, pecas, nullptr);
 }
+
+void DispoeParaExibicao(QTextDocument& Documento, int Passos, const std::function<void(int)>& Passo) {
+    if (!Documento.isLayoutEnabled() || Documento.pageSize().height() <= 0) return;
+    QAbstractTextDocumentLayout* layout = Documento.documentLayout();
+    const int fim = std::max(1, Documento.characterCount() - 1);
+    Passos = std::max(1, Passos);
+    for (int k = 1; k <= Passos; ++k) {
+        // Asking where a paragraph stands lays the document out down to it; the last step finishes the layout.
+        if (k < Passos)
+            layout->blockBoundingRect(Documento.findBlock(int(qint64(fim) * k / Passos)));
+        else
+            layout->documentSize();
+        if (Passo) Passo(k);
+    }
+}

@@ -5,6 +5,8 @@
 // pages. A writer that composes a whole document measures it once at 96 per inch (the screen at 100 %) and ends
 // each page with a break of its own, before the row or paragraph that would not fit. Laid out with the body
 // reaching into the bottom margin (DocumentoRico::paginasProprias), no device then breaks a page on its own.
+#include <functional>
+
 class QTextDocument;
 
 // Every paragraph's lines take a fixed height, that of its tallest font at 96 per inch, and text is measured
@@ -24,3 +26,9 @@ int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, dou
 
 // The pages QuebraEmPaginas would give, the document left as it is.
 int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
+
+// Lays Documento out for display to its end, in Passos steps, telling Passo(k) after the k-th (k from 1 to Passos).
+// Qt lays a document that an editor shows out a piece at a time while events run, and the first move of the
+// editor's cursor waits for all of it: a writer that shows its progress lays it out while the user watches the bar.
+// A document that is not laid out in pages (no editor shows it) is left as it is, and no step is told.
+void DispoeParaExibicao(QTextDocument& Documento, int Passos, const std::function<void(int)>& Passo);

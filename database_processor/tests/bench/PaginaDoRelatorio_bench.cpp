@@ -20,6 +20,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ template <class Instalacao> struct JanelaDoBenchmark {
 };
 
 // The report page of the window, in the view of the benchmark's argument (0 table, 1 cards), written again at each
-// iteration; the pages the page holds.
+// iteration and laid out on the page to its end, as the user waits for it; the pages the page holds.
 template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
     JanelaDoBenchmark<Instalacao> w;
     if (!w.Abre(s)) return;
@@ -107,7 +108,10 @@ template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
         else
             j->InvalidaRelatorio();
         primeira = false;
-        s.counters["paginas"] = j->Controles().AbaRelatorio->Controles().WPReport->numeroDePaginas();
+        // The editor would finish the layout a piece at a time once events run: the time to the whole page counts.
+        EditorRico* editor = j->Controles().AbaRelatorio->Controles().WPReport;
+        editor->document()->documentLayout()->documentSize();
+        s.counters["paginas"] = editor->numeroDePaginas();
     }
     s.counters["registros"] = j->Dados().NumeroDeRegistros();
     j.reset();

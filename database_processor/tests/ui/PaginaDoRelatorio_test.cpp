@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QElapsedTimer>
 #include <functional>
 #include <iostream>
@@ -290,8 +291,9 @@ TEST(PaginaDoRelatorio, CaixaDaPaginaVaiParaAPaginaESegueAPaginaMostrada) {
     EXPECT_EQ(w.j->Controles().StatusBar->TextoDoPainel(1), QStringLiteral("Página 2 de %1").arg(paginas));
 }
 
-// The progress of writing the report is full only once the report stands in the page: breaking it into pages and
-// putting it into the page's document take as long as writing it, and a bar left full meanwhile looks hung.
+// The progress of writing the report is full only once the report stands in the page, laid out for display to its
+// last paragraph: breaking it into pages, putting it into the page's document and laying it out there take as long
+// as writing it, and a bar left full meanwhile looks hung.
 TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
     Janela w(40);
     struct GravadorDoProgresso : TGravadorJanelas {
@@ -306,7 +308,10 @@ TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
             TGravadorJanelas::FinalizaProgresso();
         }
     } g;
-    g.relatorioNaPagina = [&] { return w.textoDoRelatorio().contains(QStringLiteral("Rua")); };
+    g.relatorioNaPagina = [&] {
+        const QTextLayout* fim = w.corpo().lastBlock().layout();
+        return w.textoDoRelatorio().contains(QStringLiteral("Rua")) && fim && fim->lineCount() > 0;
+    };
     for (const tComandoKRQ comando : {tComandoKRQ::ItemVisualizarRelFichas, tComandoKRQ::ItemVisualizarRelTabelas}) {
         SCOPED_TRACE(int(comando));
         g.cheioAntes = g.finalizadosCheios = 0;
@@ -317,6 +322,37 @@ TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
         EXPECT_EQ(g.cheioAntes, 0);
         EXPECT_EQ(g.finalizadosCheios, 1);
     }
+}
+
+// Counting the pages written for the progress note lays out all that was written: on a busy machine a count may
+// itself take the 4 s between two notes, and the next card then must not count again at once.
+TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
+    Janela w(40);
+    struct GravadorLento : TGravadorJanelas {
+        int contagens = 0;
+        bool escritaLenta = true;
+        static void ocupa(int ms) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < ms) {
+            }
+        }
+        void AtualizaProgresso(qint64 Posicao) override {
+            TGravadorJanelas::AtualizaProgresso(Posicao);
+            // The first cards written slowly: the next one gives the first note.
+            if (escritaLenta && Posicao > 0) {
+                escritaLenta = false;
+                ocupa(4100);
+            }
+        }
+        void InformaProgresso(const QString& Texto) override {
+            TGravadorJanelas::InformaProgresso(Texto);
+            if (Texto.contains(QStringLiteral("fichas impressas")) && ++contagens == 1) ocupa(4100);
+        }
+    } g;
+    w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    w.ocioso();
+    EXPECT_EQ(g.contagens, 1);
 }
 
 // A report of many records is written and broken into its pages in seconds in both views: composing it, breaking
