@@ -81,6 +81,24 @@ QString canonico(const QVariant& v) {
 
 using TValores = std::map<QString, QString>;
 
+// The equation field "Total", [Área]*[Quartos]: the product of the two values a record shows, none where either is
+// empty. The model computes it in cents, so it does not share the evaluator's rounding.
+const QString CampoDaEquacao = QStringLiteral("CALC0003");
+std::optional<double> totalPrevisto(const TValores& v) {
+    const auto area = v.find(QStringLiteral("REAL0002")), quartos = v.find(QStringLiteral("INTG0001"));
+    if (area == v.end() || quartos == v.end() || area->second.isEmpty() || quartos->second.isEmpty()) return {};
+    return double(std::llround(area->second.toDouble() * 100) * quartos->second.toLongLong()) / 100.0;
+}
+// A value of the equation as shown or stored against the model's: the column keeps it as a currency, to four
+// decimals.
+bool mesmoTotal(const QString& mostrado, const std::optional<double>& previsto) {
+    if (!previsto || mostrado.isEmpty()) return !previsto && mostrado.isEmpty();
+    return std::abs(mostrado.toDouble() - *previsto) <= 1e-4 + 1e-12 * std::abs(*previsto);
+}
+std::string textoDoTotal(const std::optional<double>& v) {
+    return v ? QString::number(*v, 'f', 2).toStdString() : std::string("(vazio)");
+}
+
 // A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
 // field.
 bool ehEquacao(const QString& campo) { return campo.startsWith(QLatin1String("CALC")); }
@@ -1146,11 +1164,27 @@ void Partida::confere() {
                       esperado.count(nome) ? esperado.at(nome).toStdString() : "")
                 << "registro " << registro << ", campo " << c.nome;
         }
+        const QString total = canonico(d.Valor(linha, CampoDaEquacao));
+        EXPECT_TRUE(mesmoTotal(total, totalPrevisto(esperado)))
+            << "registro " << registro << ", a equação mostra " << total.toStdString() << " e não "
+            << textoDoTotal(totalPrevisto(esperado));
     }
     // The record sheets show the current record in their fields' own forms, but for the field being typed and the
     // one holding the focus, which keeps the text as the user typed it until it is left.
     if (pagina() != pgFichas || d.RegistroAtual() < 0) return;
     const TValores esperado = m_.mostrado(atual());
+    // The equation's edit follows every value stored in the record, to the field's one decimal.
+    if (auto* total = qobject_cast<tEdit_Real*>(j().ControldoField(CampoDaEquacao))) {
+        const std::optional<double> previsto = totalPrevisto(esperado);
+        EXPECT_EQ(total->text().trimmed().isEmpty(), !previsto)
+            << "a equação da ficha mostra \"" << total->text().toStdString() << "\" e não " << textoDoTotal(previsto);
+        if (previsto && !total->text().trimmed().isEmpty()) {
+            EXPECT_NEAR(double(total->Valor()), *previsto, 0.05 + 1e-9 * std::abs(*previsto))
+                << "a equação da ficha mostra " << total->text().toStdString();
+        }
+    } else {
+        ADD_FAILURE() << "a ficha não tem a equação";
+    }
     for (const TCampoDoModelo& c : CamposDoModelo) {
         const QString nome = QLatin1String(c.nome);
         if ((m_.digitado && m_.digitado->ficha && m_.digitado->campo == nome) ||
@@ -1191,6 +1225,7 @@ void Partida::confereArquivo() {
         l.marcado = r[size_t(selecionado)].toBool();
         for (const TCampoDoModelo& c : CamposDoModelo)
             l.v[QLatin1String(c.nome)] = canonico(r[size_t(t.IndiceDoCampo(QLatin1String(c.nome)))]);
+        l.v[CampoDaEquacao] = canonico(r[size_t(t.IndiceDoCampo(CampoDaEquacao))]);
         lidos[r[0].toInt()] = l;
     }
     QStringList numerosLidos, numerosEsperados;
@@ -1199,6 +1234,9 @@ void Partida::confereArquivo() {
     ASSERT_EQ(numerosLidos.join(',').toStdString(), numerosEsperados.join(',').toStdString()) << "registros no arquivo";
     for (const auto& [n, r] : m_.gravados) {
         EXPECT_EQ(lidos[n].marcado, r.marcado) << "marca do registro " << n << " no arquivo";
+        EXPECT_TRUE(mesmoTotal(lidos[n].v[CampoDaEquacao], totalPrevisto(r.v)))
+            << "registro " << n << ", a equação no arquivo: " << lidos[n].v[CampoDaEquacao].toStdString() << " e não "
+            << textoDoTotal(totalPrevisto(r.v));
         for (const TCampoDoModelo& c : CamposDoModelo) {
             const QString nome = QLatin1String(c.nome);
             EXPECT_EQ(lidos[n].v[nome].toStdString(), r.v.count(nome) ? r.v.at(nome).toStdString() : "")
@@ -1218,6 +1256,8 @@ void Partida::confereArquivo() {
         const TRegistroDoModelo& esperado = m_.gravados.at(n);
         EXPECT_EQ(r.at(QStringLiteral("SELECIONADO")).toStdString(), esperado.marcado ? "1" : "0")
             << "marca do registro " << n << " nos bytes do arquivo";
+        EXPECT_TRUE(mesmoTotal(r.at(CampoDaEquacao), totalPrevisto(esperado.v)))
+            << "registro " << n << ", a equação nos bytes do arquivo: " << r.at(CampoDaEquacao).toStdString();
         for (const TCampoDoModelo& c : CamposDoModelo) {
             const QString nome = QLatin1String(c.nome);
             if (c.tipo == TTipoDoValor::Memo) continue;

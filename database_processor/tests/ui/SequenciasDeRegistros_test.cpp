@@ -424,6 +424,23 @@ TEST(SequenciasDeRegistros, CampoNumericoVazioNaoViraZero) {
     EXPECT_EQ(areas.at(2), "75");
 }
 
+// An equation whose inputs are not all given has no value: the record sheet's edit of "Total" stays empty when the
+// focus passes through it on its way to another field, as the stored column does.
+TEST(SequenciasDeRegistros, EquacaoSemValorFicaVaziaAoPassarPelaFicha) {
+    Janela w(1);
+    TFormKRQ& j = w.abre();
+    w.pagina(pgFichas);
+    w.digitaNaFicha("REAL0002", "75");
+    auto* total = qobject_cast<QLineEdit*>(j.ControldoField("CALC0003"));
+    ASSERT_NE(total, nullptr);
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), total);
+    tecla(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), total);
+    EXPECT_EQ(total->text(), "");
+    EXPECT_TRUE(j.Dados().Valor(j.Dados().RegistroAtual(), "CALC0003").isNull());
+}
+
 namespace {
 
 // Keys as a fast typist's arrive: every event queued on the window at once, each delivered to whatever has the
