@@ -10,6 +10,7 @@
 #include "LeituraDosBytes.h"
 #include "base/core/ArquivoDeTroca.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
+#include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "platform/arquivos/Arquivos.h"
 
@@ -186,7 +187,7 @@ struct TModelo {
     std::optional<int> atual;
     // The grid's columns (REG_NUM, then the fields in the structure's order) and its current one (empty where the
     // model does not follow it, until the next check takes the window's).
-    QStringList colunas;
+    QStringList colunas, todas;
     QString coluna;
     // The record-sheet controls in their tab order: the fields in the structure's order, an equation's edit among
     // them under its own name.
@@ -201,6 +202,10 @@ struct TModelo {
     std::optional<qint64> localizacao;
     int ocorrencia = 0;
 
+    // A record-sheet field entered becomes the grid's column, unless its column is hidden.
+    void colunaDaFicha(const QString& campo) {
+        if (colunas.contains(campo)) coluna = campo;
+    }
     bool temPendencia() const { return novo.has_value() || !pendente.empty() || editando; }
     // The record as the window must show it: the table's, with the pending changes over it.
     TValores mostrado(int registro) const {
@@ -390,6 +395,7 @@ public:
             if (c.Estrutura.TipoEstrutura == TEstruturaDoCampo::teEquacao) m_.equacoes << c.Nome;
         }
         m_.coluna = m_.colunas.front();
+        m_.todas = m_.colunas;
     }
     ~Partida() { DefinePastaPrivadaDoUsuario(QString()); }
 
@@ -492,7 +498,7 @@ public:
         m_.foco = para;
         if (!ehEquacao(para)) {
             if (m_.novo) m_.efetiva();
-            m_.coluna = para;
+            m_.colunaDaFicha(para);
         }
     }
     // The database closed with the tool button, then its table compared with the model.
@@ -642,7 +648,7 @@ void digitaNaFicha(Partida& p, bool esvazia) {
             p.w().digitaNaFicha(nome, QString());
             if (m.novo) m.efetiva();
             m.foco = nome;
-            m.coluna = nome;
+            m.colunaDaFicha(nome);
         } else {
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
         }
@@ -662,7 +668,7 @@ void digitaNaFicha(Partida& p, bool esvazia) {
         p.w().digitaNaFicha(QLatin1String(c->nome), QString());
         if (p.m().novo) p.m().efetiva();
         p.m().foco = QLatin1String(c->nome);
-        p.m().coluna = QLatin1String(c->nome);
+        p.m().colunaDaFicha(QLatin1String(c->nome));
     }
     tecla(Qt::Key_A, Qt::ControlModifier);
     // A sign key gives the number the field holds that sign, leaving the selection: a negative number is typed
@@ -676,7 +682,11 @@ const TAcao Acoes[] = {
     {"clica numa célula", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && !p.m().linhas.empty(); },
      [](Partida& p) {
          const int linha = int(p.sorteia(0, qint64(p.m().linhas.size()) - 1));
-         const TCampoDoModelo& campo = CamposDoModelo[p.sorteia(0, NumeroDeCampos - 1)];
+         // A hidden column has no cell to click.
+         const TCampoDoModelo* escolhido = nullptr;
+         while (!escolhido || !p.m().colunas.contains(QLatin1String(escolhido->nome)))
+             escolhido = &CamposDoModelo[p.sorteia(0, NumeroDeCampos - 1)];
+         const TCampoDoModelo& campo = *escolhido;
          p.anota(QStringLiteral("clica na linha %1, campo %2").arg(linha).arg(QLatin1String(campo.nome)));
          TModelo& m = p.m();
          ASSERT_LT(size_t(linha), m.linhas.size());
@@ -737,6 +747,56 @@ const TAcao Acoes[] = {
          if (outro != p.atual()) m.efetiva();
          m.atual = outro;
          m.foco.reset();
+     }},
+    {"Home, End, PageUp ou PageDown", 3,
+     [](Partida& p) {
+         // A page of the grid holds every row: a page move then reaches the first or the last one.
+         if (!naCelula(p)) return false;
+         TDBPlanilha& g = p.w().grade();
+         const int ultima = g.model()->rowCount() - 1;
+         return g.rowViewportPosition(ultima) + g.rowHeight(ultima) <= g.viewport()->height();
+     },
+     [](Partida& p) {
+         static const struct {
+             Qt::Key tecla;
+             const char* nome;
+         } teclas[] = {
+             {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"}};
+         const auto& t = teclas[p.sorteia(0, 3)];
+         p.anota(QLatin1String(t.nome));
+         tecla(t.tecla);
+         // Home and End go to the first and the last visible column of the row; a page up or down to the first or
+         // the last row in the same column, posting the record left.
+         TModelo& m = p.m();
+         if (t.tecla == Qt::Key_Home || t.tecla == Qt::Key_End) {
+             m.coluna = t.tecla == Qt::Key_Home ? m.colunas.front() : m.colunas.back();
+             return;
+         }
+         const int outro = t.tecla == Qt::Key_PageUp ? m.linhas.front() : m.linhas.back();
+         if (outro != p.atual()) m.efetiva();
+         m.atual = outro;
+     }},
+    {"digita no memorando da planilha", 2, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Memo); },
+     [](Partida& p) {
+         // The first key opens the memo's editor over the cell with that key as its text; Ctrl+Enter keeps it, Esc
+         // gives it up.
+         const TValorDigitado v = p.valor(p.campoAtual(), TTipoDoValor::Memo, false);
+         const bool confirma = p.sorteia(0, 3) > 0;
+         p.anota(QStringLiteral("digita \"%1\" no memorando %2 da planilha, %3")
+                     .arg(v.teclas, p.campoAtual(), confirma ? "Ctrl+Enter" : "Esc"));
+         TModelo& m = p.m();
+         const int atual = p.atual();
+         digita(v.teclas);
+         QPlainTextEdit* memo = p.j().Controles().MemoEdit;
+         ASSERT_EQ(QApplication::focusWidget(), memo) << "o editor do memorando não se abriu";
+         EXPECT_EQ(memo->toPlainText().toStdString(), v.teclas.toStdString());
+         if (confirma)
+             tecla(Qt::Key_Return, Qt::ControlModifier);
+         else
+             tecla(Qt::Key_Escape);
+         ASSERT_FALSE(p.j().Controles().PanelMemo->isVisible()) << "o editor do memorando não se fechou";
+         m.foco = QString();
+         if (confirma) m.defineNaLinha(atual, p.m().coluna, v.canonico);
      }},
     {"apaga a célula", 2, naCelula,
      [](Partida& p) {
@@ -958,6 +1018,108 @@ const TAcao Acoes[] = {
          p.postaTudo();
          m.refazVista();
      }},
+    {"ordena na ordem de criação", 1, naPlanilhaOuFichas,
+     [](Partida& p) {
+         p.anota(QStringLiteral("ordena na ordem em que os registros foram criados"));
+         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Ordenar registros (fichas)")},
+                                      tComandoKRQ::ActOrdenaChavePrimaria);
+         // The rows go in creation order; the cursor stays on its record, one being typed posted first.
+         TModelo& m = p.m();
+         m.foco.reset();
+         m.campoDaOrdem.clear();
+         m.decrescente = false;
+         p.postaTudo();
+         m.refazVista();
+     }},
+    {"desiste da ordenação pelo diálogo", 1, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Definir critério de ordenação, Cancelar"));
+         p.g().Roteiros << RoteiroDe<TDlgOrdenabancoDeDados>(
+             [](TDlgOrdenabancoDeDados& d) { QTest::mouseClick(d.Controles().SBCancelar, Qt::LeftButton); });
+         p.w().clica(tComandoKRQ::ActOrdenaDados);
+         // Nothing is sorted: the record being typed is posted and the rows read again in the order in force, the
+         // cursor back on its record and column.
+         TModelo& m = p.m();
+         m.foco.reset();
+         p.postaTudo();
+         m.refazVista();
+     }},
+    {"oculta a coluna", 1,
+     [](Partida& p) {
+         return p.aberta() && p.pagina() == pgPlanilha && p.m().colunas.size() > 2 && !p.m().coluna.isEmpty();
+     },
+     [](Partida& p) {
+         TModelo& m = p.m();
+         p.anota(QStringLiteral("oculta a coluna %1").arg(m.coluna));
+         p.w().clica(tComandoKRQ::ActOcultaCampo);
+         // The column leaves the grid, its values stay in the records; the cell goes to the next column, or the
+         // previous one after the last.
+         const qsizetype k = m.colunas.indexOf(m.coluna);
+         m.colunas.removeAt(k);
+         m.coluna = m.colunas[std::min(k, m.colunas.size() - 1)];
+         m.foco.reset();
+     }},
+    // Offered where the command shows: the grid's page.
+    {"mostra todas as colunas", 1,
+     [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && p.m().colunas.size() < p.m().todas.size(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("mostra todas as colunas"));
+         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Coluna (campo)")},
+                                      tComandoKRQ::ActMostraTodasColunas);
+         p.m().colunas = p.m().todas;
+         p.m().foco.reset();
+     }},
+    {"digita um valor recusado numa ficha", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
+     [](Partida& p) {
+         // A letter in a number field is refused at its key (a real's exponent letters, e and x, clear a selection
+         // first: they are not played); a day the month lacks, when the field is left, with the message naming the
+         // field; Esc then shows what the record holds. Nothing is stored.
+         static const struct {
+             const char* campo;
+             const char* teclas;
+             const char* aceita; // nullptr: the key itself is refused
+         } casos[] = {{"INTG0001", "a", nullptr},
+                      {"REAL0002", "k", nullptr},
+                      {"INTG0008", "k", nullptr},
+                      {"DATA0015", "31/02/2024", "dd/mm/aaaa"},
+                      {"DATA0015", "30/02/1999", "dd/mm/aaaa"}};
+         const auto& c = casos[p.sorteia(0, qint64(std::size(casos)) - 1)];
+         const QString nome = QLatin1String(c.campo);
+         p.anota(QStringLiteral("digita \"%1\" na ficha, campo %2 (recusado)%3")
+                     .arg(QLatin1String(c.teclas), nome, c.aceita ? ", Tab, Esc" : ""));
+         TModelo& m = p.m();
+         auto* controle = qobject_cast<QLineEdit*>(p.j().ControldoField(nome));
+         ASSERT_NE(controle, nullptr);
+         if (QApplication::focusWidget() != controle) {
+             m.guardaDigitado();
+             p.w().digitaNaFicha(nome, QString());
+             if (m.novo) m.efetiva();
+             m.foco = nome;
+             m.colunaDaFicha(nome);
+         }
+         const QString antes = controle->text();
+         const qsizetype avisos = p.g().Mensagens.size();
+         tecla(Qt::Key_A, Qt::ControlModifier);
+         digita(QLatin1String(c.teclas));
+         if (!c.aceita) {
+             EXPECT_EQ(controle->text().toStdString(), antes.toStdString()) << "a tecla recusada mudou o campo";
+             EXPECT_EQ(p.g().Mensagens.size(), avisos) << "a tecla recusada deu aviso";
+             return;
+         }
+         tecla(Qt::Key_Tab);
+         ASSERT_EQ(p.g().Mensagens.size(), avisos + 1) << "o valor recusado não foi dito";
+         EXPECT_TRUE(p.g().Mensagens.last().TextoSimples.contains(QLatin1String(c.aceita)))
+             << p.g().Mensagens.last().TextoSimples.toStdString();
+         QTest::qWait(0);
+         EXPECT_EQ(QApplication::focusWidget(), controle) << "o campo recusado perdeu o foco";
+         EXPECT_EQ(controle->text().toStdString(), c.teclas);
+         tecla(Qt::Key_Escape);
+         // Esc drops what was typed, also a value typed before in the field and not yet stored.
+         m.digitado.reset();
+         const QString guardado = m.mostrado(p.atual())[nome];
+         EXPECT_EQ(controle->text().trimmed().toStdString(), textoNaFicha(nome, guardado).toStdString())
+             << "o campo não voltou ao que o registro guarda";
+     }},
     {"filtra", 1, naPlanilhaOuFichas,
      [](Partida& p) {
          const bool inverte = p.sorteia(0, 2) == 0;
@@ -1090,8 +1252,10 @@ const TAcao Acoes[] = {
          recentes->popup(p.j().mapToGlobal(QPoint(20, 20)));
          QTest::mouseClick(recentes, Qt::LeftButton, {}, recentes->actionGeometry(ficha).center());
          ASSERT_TRUE(p.aberta());
-         // Opening a database shows every record again, in creation order, the first one current.
+         // Opening a database shows every record and every column again, in creation order, the first one
+         // current.
          TModelo& m = p.m();
+         m.colunas = m.todas;
          for (auto& [n, r] : m.gravados) r.marcado = true;
          m.campoDaOrdem.clear();
          m.refazVista();
@@ -1320,6 +1484,7 @@ TEST(SequenciasAleatorias, OQueSeDigitaChegaAosRegistros) {
             std::cerr << "KRQ_SEMENTE=" << semente << ", passos:\n";
             for (int i = 0; i < p.Passos.size(); ++i)
                 std::cerr << "  " << i + 1 << ". " << p.Passos[i].toStdString() << "\n";
+            std::cerr << "mensagens: " << p.g().Textos().join(QStringLiteral(" | ")).toStdString() << "\n";
         }
     }
 }
