@@ -501,6 +501,16 @@ public:
             m_.colunaDaFicha(para);
         }
     }
+    // A record-sheet field's control clicked, unless it has the focus: the control left stores what was typed in
+    // it, and entering another posts a record being inserted.
+    void entraNaFicha(const QString& campo) {
+        if (QApplication::focusWidget() == j().ControldoField(campo)) return;
+        m_.guardaDigitado();
+        w_.digitaNaFicha(campo, QString());
+        if (m_.novo) m_.efetiva();
+        m_.foco = campo;
+        m_.colunaDaFicha(campo);
+    }
     // The database closed with the tool button, then its table compared with the model.
     void fechaEConfere() {
         postaTudo();
@@ -643,15 +653,10 @@ void digitaNaFicha(Partida& p, bool esvazia) {
         QWidget* caixa = p.j().ControldoField(nome);
         ASSERT_NE(caixa, nullptr);
         TModelo& m = p.m();
-        if (QApplication::focusWidget() != caixa) {
-            m.guardaDigitado();
-            p.w().digitaNaFicha(nome, QString());
-            if (m.novo) m.efetiva();
-            m.foco = nome;
-            m.colunaDaFicha(nome);
-        } else {
+        if (QApplication::focusWidget() != caixa)
+            p.entraNaFicha(nome);
+        else
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
-        }
         const QString antes = m.digitado && m.digitado->campo == nome ? m.digitado->valor : m.mostrado(p.atual())[nome];
         m.digitado =
             TModelo::TDigitado{nome, antes == u"1" ? QStringLiteral("0") : QStringLiteral("1"), p.atual(), true};
@@ -662,14 +667,7 @@ void digitaNaFicha(Partida& p, bool esvazia) {
                     : QStringLiteral("digita \"%1\" na ficha, campo %2").arg(v.teclas, QLatin1String(c->nome)));
     QWidget* controle = p.j().ControldoField(QLatin1String(c->nome));
     ASSERT_NE(controle, nullptr);
-    if (QApplication::focusWidget() != controle) {
-        // The control left stores what was typed in it; entering another posts a record being inserted.
-        p.m().guardaDigitado();
-        p.w().digitaNaFicha(QLatin1String(c->nome), QString());
-        if (p.m().novo) p.m().efetiva();
-        p.m().foco = QLatin1String(c->nome);
-        p.m().colunaDaFicha(QLatin1String(c->nome));
-    }
+    p.entraNaFicha(nome);
     tecla(Qt::Key_A, Qt::ControlModifier);
     // A sign key gives the number the field holds that sign, leaving the selection: a negative number is typed
     // into an emptied field.
@@ -1090,13 +1088,7 @@ const TAcao Acoes[] = {
          TModelo& m = p.m();
          auto* controle = qobject_cast<QLineEdit*>(p.j().ControldoField(nome));
          ASSERT_NE(controle, nullptr);
-         if (QApplication::focusWidget() != controle) {
-             m.guardaDigitado();
-             p.w().digitaNaFicha(nome, QString());
-             if (m.novo) m.efetiva();
-             m.foco = nome;
-             m.colunaDaFicha(nome);
-         }
+         p.entraNaFicha(nome);
          const QString antes = controle->text();
          const qsizetype avisos = p.g().Mensagens.size();
          tecla(Qt::Key_A, Qt::ControlModifier);
