@@ -1,8 +1,9 @@
 // Random sequences of what a user does in the processor's window, drawn from one table of actions and played
 // with the mouse and the keys on a fresh database "Ficha", against a plain model of what every record must
 // hold. After every step the records in view, their order, the current record, the grid's column and the focus
-// (and, on the record-sheet page, the sheet's fields) are compared with the model; at every close and at the end, the
-// table read back from its files. A failing seed prints its steps, to become a fixed test.
+// (and, on the record-sheet page, the sheet's fields) are compared with the model, the equation's value computed by
+// the model itself; at every close and at the end, the table read back from its files. A failing seed prints its
+// steps and the messages shown, to become a fixed test.
 //
 // KRQ_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); KRQ_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with KRQ_SEQUENCIAS.
