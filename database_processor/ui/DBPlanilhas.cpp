@@ -7,6 +7,7 @@
 #include "database_model/ui/Zq_ctrl.h"
 #include "platform/processos/AreaDeTransferencia.h"
 
+#include <algorithm>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
@@ -379,10 +380,13 @@ void TDBPlanilha::DefineConjunto(TConjuntoDeDados* conjunto, const QStringList& 
 }
 
 void TDBPlanilha::DefineColunas(const QStringList& campos) {
-    const QString atual = dados_.CampoDaColuna(dados_.ColunaAtual());
+    const int antes = dados_.ColunaAtual();
+    const QString atual = dados_.CampoDaColuna(antes);
     dados_.DefineColunas(dados_.Conjunto() ? campos : QStringList());
     const int k = dados_.IndiceDoCampo(atual);
-    dados_.DefineColunaAtual(k >= 0 ? k : 0);
+    // A current column that left the grid (hidden) leaves the cell on the column that took its place, or on the
+    // last one: the user keeps his place in the row.
+    dados_.DefineColunaAtual(k >= 0 ? k : std::clamp(antes, 0, std::max(dados_.NumeroDeColunas() - 1, 0)));
     if (dados_.ColunaAtual() >= dados_.NumeroDeColunas()) dados_.DefineColunaAtual(0);
     modelo_->Reinicia();
     for (int c = 0; c < dados_.NumeroDeColunas(); ++c) setColumnWidth(c, titulos_->defaultSectionSize());

@@ -423,9 +423,14 @@ void TFormKRQ::PreparaFichas() {
             if (auto* r = qobject_cast<tEdit_Real*>(e)) r->DefineMantemVazio(true);
             e->installEventFilter(filtroDasFichas_);
         };
-        // The equation's edit is read-only and bound to nothing.
-        if (p->Tipo() != tpEquacao)
-            for (const auto& [e, nome] : editsDoPainel(p)) edit(e, nome);
+        // The equation's edit is read-only and bound to nothing; an equation without a value shows none, also
+        // after the focus passed through its edit.
+        for (const auto& [e, nome] : editsDoPainel(p)) {
+            if (p->Tipo() != tpEquacao)
+                edit(e, nome);
+            else if (auto* r = qobject_cast<tEdit_Real*>(e))
+                r->DefineMantemVazio(true);
+        }
         switch (p->Tipo()) {
         case tpMemo:
             static_cast<TPainelMemo*>(p)->Memo()->installEventFilter(filtroDasFichas_);

@@ -147,11 +147,16 @@ void TFormKRQ::ActOrdenaDadosExecute() {
 }
 
 void TFormKRQ::ActOrdenaChavePrimariaExecute() {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    // As every sort, it leaves the cursor on the record and the field it was on (a record being inserted posted
+    // first, with its number): the user does not lose his place.
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     GuardaLargurasDasColunas();
+    const int numero = NumeroDoRegistroAtual(DataSource);
+    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
     visao_.Ordena({{ColunaRegNum, false}});
     AtualizaContadoresDeCampos();
     GridDados->AplicaAtributosNasColunas();
     RestauraLargurasDasColunas();
+    PosicionaNoRegistro(campo, numero);
     RelatorioAtualizado = false;
 }

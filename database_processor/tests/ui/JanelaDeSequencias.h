@@ -134,6 +134,8 @@ struct Janela {
             menu = sub;
         }
         ASSERT_TRUE(menu->actions().contains(a));
+        // A hidden item has no place in the menu: the click would leave the menus open over the window.
+        ASSERT_TRUE(a->isVisible()) << NomeDoComando(comando).toStdString();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     }
     void pagina(int p) {

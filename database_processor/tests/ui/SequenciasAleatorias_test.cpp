@@ -1,8 +1,9 @@
 // Random sequences of what a user does in the processor's window, drawn from one table of actions and played
 // with the mouse and the keys on a fresh database "Ficha", against a plain model of what every record must
 // hold. After every step the records in view, their order, the current record, the grid's column and the focus
-// (and, on the record-sheet page, the sheet's fields) are compared with the model; at every close and at the end, the
-// table read back from its files. A failing seed prints its steps, to become a fixed test.
+// (and, on the record-sheet page, the sheet's fields) are compared with the model, the equation's value computed by
+// the model itself; at every close and at the end, the table read back from its files. A failing seed prints its
+// steps and the messages shown, to become a fixed test.
 //
 // KRQ_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); KRQ_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with KRQ_SEQUENCIAS.
@@ -10,6 +11,7 @@
 #include "LeituraDosBytes.h"
 #include "base/core/ArquivoDeTroca.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
+#include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "platform/arquivos/Arquivos.h"
 
@@ -80,6 +82,24 @@ QString canonico(const QVariant& v) {
 }
 
 using TValores = std::map<QString, QString>;
+
+// The equation field "Total", [Área]*[Quartos]: the product of the two values a record shows, none where either is
+// empty. The model computes it in cents, so it does not share the evaluator's rounding.
+const QString CampoDaEquacao = QStringLiteral("CALC0003");
+std::optional<double> totalPrevisto(const TValores& v) {
+    const auto area = v.find(QStringLiteral("REAL0002")), quartos = v.find(QStringLiteral("INTG0001"));
+    if (area == v.end() || quartos == v.end() || area->second.isEmpty() || quartos->second.isEmpty()) return {};
+    return double(std::llround(area->second.toDouble() * 100) * quartos->second.toLongLong()) / 100.0;
+}
+// A value of the equation as shown or stored against the model's: the column keeps it as a currency, to four
+// decimals.
+bool mesmoTotal(const QString& mostrado, const std::optional<double>& previsto) {
+    if (!previsto || mostrado.isEmpty()) return !previsto && mostrado.isEmpty();
+    return std::abs(mostrado.toDouble() - *previsto) <= 1e-4 + 1e-12 * std::abs(*previsto);
+}
+std::string textoDoTotal(const std::optional<double>& v) {
+    return v ? QString::number(*v, 'f', 2).toStdString() : std::string("(vazio)");
+}
 
 // A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
 // field.
@@ -168,7 +188,7 @@ struct TModelo {
     std::optional<int> atual;
     // The grid's columns (REG_NUM, then the fields in the structure's order) and its current one (empty where the
     // model does not follow it, until the next check takes the window's).
-    QStringList colunas;
+    QStringList colunas, todas;
     QString coluna;
     // The record-sheet controls in their tab order: the fields in the structure's order, an equation's edit among
     // them under its own name.
@@ -183,6 +203,10 @@ struct TModelo {
     std::optional<qint64> localizacao;
     int ocorrencia = 0;
 
+    // A record-sheet field entered becomes the grid's column, unless its column is hidden.
+    void colunaDaFicha(const QString& campo) {
+        if (colunas.contains(campo)) coluna = campo;
+    }
     bool temPendencia() const { return novo.has_value() || !pendente.empty() || editando; }
     // The record as the window must show it: the table's, with the pending changes over it.
     TValores mostrado(int registro) const {
@@ -372,6 +396,7 @@ public:
             if (c.Estrutura.TipoEstrutura == TEstruturaDoCampo::teEquacao) m_.equacoes << c.Nome;
         }
         m_.coluna = m_.colunas.front();
+        m_.todas = m_.colunas;
     }
     ~Partida() { DefinePastaPrivadaDoUsuario(QString()); }
 
@@ -474,8 +499,18 @@ public:
         m_.foco = para;
         if (!ehEquacao(para)) {
             if (m_.novo) m_.efetiva();
-            m_.coluna = para;
+            m_.colunaDaFicha(para);
         }
+    }
+    // A record-sheet field's control clicked, unless it has the focus: the control left stores what was typed in
+    // it, and entering another posts a record being inserted.
+    void entraNaFicha(const QString& campo) {
+        if (QApplication::focusWidget() == j().ControldoField(campo)) return;
+        m_.guardaDigitado();
+        w_.digitaNaFicha(campo, QString());
+        if (m_.novo) m_.efetiva();
+        m_.foco = campo;
+        m_.colunaDaFicha(campo);
     }
     // The database closed with the tool button, then its table compared with the model.
     void fechaEConfere() {
@@ -619,15 +654,10 @@ void digitaNaFicha(Partida& p, bool esvazia) {
         QWidget* caixa = p.j().ControldoField(nome);
         ASSERT_NE(caixa, nullptr);
         TModelo& m = p.m();
-        if (QApplication::focusWidget() != caixa) {
-            m.guardaDigitado();
-            p.w().digitaNaFicha(nome, QString());
-            if (m.novo) m.efetiva();
-            m.foco = nome;
-            m.coluna = nome;
-        } else {
+        if (QApplication::focusWidget() != caixa)
+            p.entraNaFicha(nome);
+        else
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
-        }
         const QString antes = m.digitado && m.digitado->campo == nome ? m.digitado->valor : m.mostrado(p.atual())[nome];
         m.digitado =
             TModelo::TDigitado{nome, antes == u"1" ? QStringLiteral("0") : QStringLiteral("1"), p.atual(), true};
@@ -638,14 +668,7 @@ void digitaNaFicha(Partida& p, bool esvazia) {
                     : QStringLiteral("digita \"%1\" na ficha, campo %2").arg(v.teclas, QLatin1String(c->nome)));
     QWidget* controle = p.j().ControldoField(QLatin1String(c->nome));
     ASSERT_NE(controle, nullptr);
-    if (QApplication::focusWidget() != controle) {
-        // The control left stores what was typed in it; entering another posts a record being inserted.
-        p.m().guardaDigitado();
-        p.w().digitaNaFicha(QLatin1String(c->nome), QString());
-        if (p.m().novo) p.m().efetiva();
-        p.m().foco = QLatin1String(c->nome);
-        p.m().coluna = QLatin1String(c->nome);
-    }
+    p.entraNaFicha(nome);
     tecla(Qt::Key_A, Qt::ControlModifier);
     // A sign key gives the number the field holds that sign, leaving the selection: a negative number is typed
     // into an emptied field.
@@ -658,7 +681,11 @@ const TAcao Acoes[] = {
     {"clica numa célula", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && !p.m().linhas.empty(); },
      [](Partida& p) {
          const int linha = int(p.sorteia(0, qint64(p.m().linhas.size()) - 1));
-         const TCampoDoModelo& campo = CamposDoModelo[p.sorteia(0, NumeroDeCampos - 1)];
+         // A hidden column has no cell to click.
+         const TCampoDoModelo* escolhido = nullptr;
+         while (!escolhido || !p.m().colunas.contains(QLatin1String(escolhido->nome)))
+             escolhido = &CamposDoModelo[p.sorteia(0, NumeroDeCampos - 1)];
+         const TCampoDoModelo& campo = *escolhido;
          p.anota(QStringLiteral("clica na linha %1, campo %2").arg(linha).arg(QLatin1String(campo.nome)));
          TModelo& m = p.m();
          ASSERT_LT(size_t(linha), m.linhas.size());
@@ -719,6 +746,56 @@ const TAcao Acoes[] = {
          if (outro != p.atual()) m.efetiva();
          m.atual = outro;
          m.foco.reset();
+     }},
+    {"Home, End, PageUp ou PageDown", 3,
+     [](Partida& p) {
+         // A page of the grid holds every row: a page move then reaches the first or the last one.
+         if (!naCelula(p)) return false;
+         TDBPlanilha& g = p.w().grade();
+         const int ultima = g.model()->rowCount() - 1;
+         return g.rowViewportPosition(ultima) + g.rowHeight(ultima) <= g.viewport()->height();
+     },
+     [](Partida& p) {
+         static const struct {
+             Qt::Key tecla;
+             const char* nome;
+         } teclas[] = {
+             {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"}};
+         const auto& t = teclas[p.sorteia(0, 3)];
+         p.anota(QLatin1String(t.nome));
+         tecla(t.tecla);
+         // Home and End go to the first and the last visible column of the row; a page up or down to the first or
+         // the last row in the same column, posting the record left.
+         TModelo& m = p.m();
+         if (t.tecla == Qt::Key_Home || t.tecla == Qt::Key_End) {
+             m.coluna = t.tecla == Qt::Key_Home ? m.colunas.front() : m.colunas.back();
+             return;
+         }
+         const int outro = t.tecla == Qt::Key_PageUp ? m.linhas.front() : m.linhas.back();
+         if (outro != p.atual()) m.efetiva();
+         m.atual = outro;
+     }},
+    {"digita no memorando da planilha", 2, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Memo); },
+     [](Partida& p) {
+         // The first key opens the memo's editor over the cell with that key as its text; Ctrl+Enter keeps it, Esc
+         // gives it up.
+         const TValorDigitado v = p.valor(p.campoAtual(), TTipoDoValor::Memo, false);
+         const bool confirma = p.sorteia(0, 3) > 0;
+         p.anota(QStringLiteral("digita \"%1\" no memorando %2 da planilha, %3")
+                     .arg(v.teclas, p.campoAtual(), confirma ? "Ctrl+Enter" : "Esc"));
+         TModelo& m = p.m();
+         const int atual = p.atual();
+         digita(v.teclas);
+         QPlainTextEdit* memo = p.j().Controles().MemoEdit;
+         ASSERT_EQ(QApplication::focusWidget(), memo) << "o editor do memorando não se abriu";
+         EXPECT_EQ(memo->toPlainText().toStdString(), v.teclas.toStdString());
+         if (confirma)
+             tecla(Qt::Key_Return, Qt::ControlModifier);
+         else
+             tecla(Qt::Key_Escape);
+         ASSERT_FALSE(p.j().Controles().PanelMemo->isVisible()) << "o editor do memorando não se fechou";
+         m.foco = QString();
+         if (confirma) m.defineNaLinha(atual, p.m().coluna, v.canonico);
      }},
     {"apaga a célula", 2, naCelula,
      [](Partida& p) {
@@ -940,6 +1017,102 @@ const TAcao Acoes[] = {
          p.postaTudo();
          m.refazVista();
      }},
+    {"ordena na ordem de criação", 1, naPlanilhaOuFichas,
+     [](Partida& p) {
+         p.anota(QStringLiteral("ordena na ordem em que os registros foram criados"));
+         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Ordenar registros (fichas)")},
+                                      tComandoKRQ::ActOrdenaChavePrimaria);
+         // The rows go in creation order; the cursor stays on its record, one being typed posted first.
+         TModelo& m = p.m();
+         m.foco.reset();
+         m.campoDaOrdem.clear();
+         m.decrescente = false;
+         p.postaTudo();
+         m.refazVista();
+     }},
+    {"desiste da ordenação pelo diálogo", 1, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha; },
+     [](Partida& p) {
+         p.anota(QStringLiteral("Definir critério de ordenação, Cancelar"));
+         p.g().Roteiros << RoteiroDe<TDlgOrdenabancoDeDados>(
+             [](TDlgOrdenabancoDeDados& d) { QTest::mouseClick(d.Controles().SBCancelar, Qt::LeftButton); });
+         p.w().clica(tComandoKRQ::ActOrdenaDados);
+         // Nothing is sorted: the record being typed is posted and the rows read again in the order in force, the
+         // cursor back on its record and column.
+         TModelo& m = p.m();
+         m.foco.reset();
+         p.postaTudo();
+         m.refazVista();
+     }},
+    {"oculta a coluna", 1,
+     [](Partida& p) {
+         return p.aberta() && p.pagina() == pgPlanilha && p.m().colunas.size() > 2 && !p.m().coluna.isEmpty();
+     },
+     [](Partida& p) {
+         TModelo& m = p.m();
+         p.anota(QStringLiteral("oculta a coluna %1").arg(m.coluna));
+         p.w().clica(tComandoKRQ::ActOcultaCampo);
+         // The column leaves the grid, its values stay in the records; the cell goes to the next column, or the
+         // previous one after the last.
+         const qsizetype k = m.colunas.indexOf(m.coluna);
+         m.colunas.removeAt(k);
+         m.coluna = m.colunas[std::min(k, m.colunas.size() - 1)];
+         m.foco.reset();
+     }},
+    // Offered where the command shows: the grid's page.
+    {"mostra todas as colunas", 1,
+     [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && p.m().colunas.size() < p.m().todas.size(); },
+     [](Partida& p) {
+         p.anota(QStringLiteral("mostra todas as colunas"));
+         p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Coluna (campo)")},
+                                      tComandoKRQ::ActMostraTodasColunas);
+         p.m().colunas = p.m().todas;
+         p.m().foco.reset();
+     }},
+    {"digita um valor recusado numa ficha", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
+     [](Partida& p) {
+         // A letter in a number field is refused at its key (a real's exponent letters, e and x, clear a selection
+         // first: they are not played); a day the month lacks, when the field is left, with the message naming the
+         // field; Esc then shows what the record holds. Nothing is stored.
+         static const struct {
+             const char* campo;
+             const char* teclas;
+             const char* aceita; // nullptr: the key itself is refused
+         } casos[] = {{"INTG0001", "a", nullptr},
+                      {"REAL0002", "k", nullptr},
+                      {"INTG0008", "k", nullptr},
+                      {"DATA0015", "31/02/2024", "dd/mm/aaaa"},
+                      {"DATA0015", "30/02/1999", "dd/mm/aaaa"}};
+         const auto& c = casos[p.sorteia(0, qint64(std::size(casos)) - 1)];
+         const QString nome = QLatin1String(c.campo);
+         p.anota(QStringLiteral("digita \"%1\" na ficha, campo %2 (recusado)%3")
+                     .arg(QLatin1String(c.teclas), nome, c.aceita ? ", Tab, Esc" : ""));
+         TModelo& m = p.m();
+         auto* controle = qobject_cast<QLineEdit*>(p.j().ControldoField(nome));
+         ASSERT_NE(controle, nullptr);
+         p.entraNaFicha(nome);
+         const QString antes = controle->text();
+         const qsizetype avisos = p.g().Mensagens.size();
+         tecla(Qt::Key_A, Qt::ControlModifier);
+         digita(QLatin1String(c.teclas));
+         if (!c.aceita) {
+             EXPECT_EQ(controle->text().toStdString(), antes.toStdString()) << "a tecla recusada mudou o campo";
+             EXPECT_EQ(p.g().Mensagens.size(), avisos) << "a tecla recusada deu aviso";
+             return;
+         }
+         tecla(Qt::Key_Tab);
+         ASSERT_EQ(p.g().Mensagens.size(), avisos + 1) << "o valor recusado não foi dito";
+         EXPECT_TRUE(p.g().Mensagens.last().TextoSimples.contains(QLatin1String(c.aceita)))
+             << p.g().Mensagens.last().TextoSimples.toStdString();
+         QTest::qWait(0);
+         EXPECT_EQ(QApplication::focusWidget(), controle) << "o campo recusado perdeu o foco";
+         EXPECT_EQ(controle->text().toStdString(), c.teclas);
+         tecla(Qt::Key_Escape);
+         // Esc drops what was typed, also a value typed before in the field and not yet stored.
+         m.digitado.reset();
+         const QString guardado = m.mostrado(p.atual())[nome];
+         EXPECT_EQ(controle->text().trimmed().toStdString(), textoNaFicha(nome, guardado).toStdString())
+             << "o campo não voltou ao que o registro guarda";
+     }},
     {"filtra", 1, naPlanilhaOuFichas,
      [](Partida& p) {
          const bool inverte = p.sorteia(0, 2) == 0;
@@ -1072,8 +1245,10 @@ const TAcao Acoes[] = {
          recentes->popup(p.j().mapToGlobal(QPoint(20, 20)));
          QTest::mouseClick(recentes, Qt::LeftButton, {}, recentes->actionGeometry(ficha).center());
          ASSERT_TRUE(p.aberta());
-         // Opening a database shows every record again, in creation order, the first one current.
+         // Opening a database shows every record and every column again, in creation order, the first one
+         // current.
          TModelo& m = p.m();
+         m.colunas = m.todas;
          for (auto& [n, r] : m.gravados) r.marcado = true;
          m.campoDaOrdem.clear();
          m.refazVista();
@@ -1146,11 +1321,27 @@ void Partida::confere() {
                       esperado.count(nome) ? esperado.at(nome).toStdString() : "")
                 << "registro " << registro << ", campo " << c.nome;
         }
+        const QString total = canonico(d.Valor(linha, CampoDaEquacao));
+        EXPECT_TRUE(mesmoTotal(total, totalPrevisto(esperado)))
+            << "registro " << registro << ", a equação mostra " << total.toStdString() << " e não "
+            << textoDoTotal(totalPrevisto(esperado));
     }
     // The record sheets show the current record in their fields' own forms, but for the field being typed and the
     // one holding the focus, which keeps the text as the user typed it until it is left.
     if (pagina() != pgFichas || d.RegistroAtual() < 0) return;
     const TValores esperado = m_.mostrado(atual());
+    // The equation's edit follows every value stored in the record, to the field's one decimal.
+    if (auto* total = qobject_cast<tEdit_Real*>(j().ControldoField(CampoDaEquacao))) {
+        const std::optional<double> previsto = totalPrevisto(esperado);
+        EXPECT_EQ(total->text().trimmed().isEmpty(), !previsto)
+            << "a equação da ficha mostra \"" << total->text().toStdString() << "\" e não " << textoDoTotal(previsto);
+        if (previsto && !total->text().trimmed().isEmpty()) {
+            EXPECT_NEAR(double(total->Valor()), *previsto, 0.05 + 1e-9 * std::abs(*previsto))
+                << "a equação da ficha mostra " << total->text().toStdString();
+        }
+    } else {
+        ADD_FAILURE() << "a ficha não tem a equação";
+    }
     for (const TCampoDoModelo& c : CamposDoModelo) {
         const QString nome = QLatin1String(c.nome);
         if ((m_.digitado && m_.digitado->ficha && m_.digitado->campo == nome) ||
@@ -1191,6 +1382,7 @@ void Partida::confereArquivo() {
         l.marcado = r[size_t(selecionado)].toBool();
         for (const TCampoDoModelo& c : CamposDoModelo)
             l.v[QLatin1String(c.nome)] = canonico(r[size_t(t.IndiceDoCampo(QLatin1String(c.nome)))]);
+        l.v[CampoDaEquacao] = canonico(r[size_t(t.IndiceDoCampo(CampoDaEquacao))]);
         lidos[r[0].toInt()] = l;
     }
     QStringList numerosLidos, numerosEsperados;
@@ -1199,6 +1391,9 @@ void Partida::confereArquivo() {
     ASSERT_EQ(numerosLidos.join(',').toStdString(), numerosEsperados.join(',').toStdString()) << "registros no arquivo";
     for (const auto& [n, r] : m_.gravados) {
         EXPECT_EQ(lidos[n].marcado, r.marcado) << "marca do registro " << n << " no arquivo";
+        EXPECT_TRUE(mesmoTotal(lidos[n].v[CampoDaEquacao], totalPrevisto(r.v)))
+            << "registro " << n << ", a equação no arquivo: " << lidos[n].v[CampoDaEquacao].toStdString() << " e não "
+            << textoDoTotal(totalPrevisto(r.v));
         for (const TCampoDoModelo& c : CamposDoModelo) {
             const QString nome = QLatin1String(c.nome);
             EXPECT_EQ(lidos[n].v[nome].toStdString(), r.v.count(nome) ? r.v.at(nome).toStdString() : "")
@@ -1218,6 +1413,8 @@ void Partida::confereArquivo() {
         const TRegistroDoModelo& esperado = m_.gravados.at(n);
         EXPECT_EQ(r.at(QStringLiteral("SELECIONADO")).toStdString(), esperado.marcado ? "1" : "0")
             << "marca do registro " << n << " nos bytes do arquivo";
+        EXPECT_TRUE(mesmoTotal(r.at(CampoDaEquacao), totalPrevisto(esperado.v)))
+            << "registro " << n << ", a equação nos bytes do arquivo: " << r.at(CampoDaEquacao).toStdString();
         for (const TCampoDoModelo& c : CamposDoModelo) {
             const QString nome = QLatin1String(c.nome);
             if (c.tipo == TTipoDoValor::Memo) continue;
@@ -1280,6 +1477,7 @@ TEST(SequenciasAleatorias, OQueSeDigitaChegaAosRegistros) {
             std::cerr << "KRQ_SEMENTE=" << semente << ", passos:\n";
             for (int i = 0; i < p.Passos.size(); ++i)
                 std::cerr << "  " << i + 1 << ". " << p.Passos[i].toStdString() << "\n";
+            std::cerr << "mensagens: " << p.g().Textos().join(QStringLiteral(" | ")).toStdString() << "\n";
         }
     }
 }

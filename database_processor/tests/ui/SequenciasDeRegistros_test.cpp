@@ -424,6 +424,47 @@ TEST(SequenciasDeRegistros, CampoNumericoVazioNaoViraZero) {
     EXPECT_EQ(areas.at(2), "75");
 }
 
+// Hiding the current column keeps the user's place in the row: the cell goes to the column that took its place, or
+// to the new last one when the last was hidden; the record stays.
+TEST(SequenciasDeRegistros, OcultarColunaDeixaACelulaAoLado) {
+    Janela w(3);
+    TFormKRQ& j = w.abre();
+    const QStringList colunas = w.grade().Dados().Colunas();
+    ASSERT_GE(colunas.size(), 4);
+    const struct {
+        QString oculta, depois;
+    } casos[] = {{colunas[2], colunas[3]}, {colunas.last(), colunas[colunas.size() - 2]}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.oculta.toStdString());
+        w.clicaNaCelula(1, c.oculta);
+        w.clica(tComandoKRQ::ActOcultaCampo);
+        ASSERT_EQ(w.grade().Dados().IndiceDoCampo(c.oculta), -1);
+        const TDBPlanilhaDados& d = w.grade().Dados();
+        EXPECT_EQ(d.CampoDaColuna(d.ColunaAtual()), c.depois);
+        EXPECT_EQ(j.Dados().RegistroAtual(), 1);
+        w.confereCursor();
+        EXPECT_EQ(w.grade().currentIndex().column(), d.ColunaAtual());
+        w.escolheNoMenuPrincipal({"Dados", "Coluna (campo)"}, tComandoKRQ::ActMostraTodasColunas);
+    }
+}
+
+// An equation whose inputs are not all given has no value: the record sheet's edit of "Total" stays empty when the
+// focus passes through it on its way to another field, as the stored column does.
+TEST(SequenciasDeRegistros, EquacaoSemValorFicaVaziaAoPassarPelaFicha) {
+    Janela w(1);
+    TFormKRQ& j = w.abre();
+    w.pagina(pgFichas);
+    w.digitaNaFicha("REAL0002", "75");
+    auto* total = qobject_cast<QLineEdit*>(j.ControldoField("CALC0003"));
+    ASSERT_NE(total, nullptr);
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), total);
+    tecla(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), total);
+    EXPECT_EQ(total->text(), "");
+    EXPECT_TRUE(j.Dados().Valor(j.Dados().RegistroAtual(), "CALC0003").isNull());
+}
+
 namespace {
 
 // Keys as a fast typist's arrive: every event queued on the window at once, each delivered to whatever has the
@@ -603,6 +644,43 @@ TEST(SequenciasDeRegistros, OrdenarVoltaAoRegistroNovoEmDigitacao) {
     EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()), "ALFA0000");
     w.confereCursor();
     EXPECT_EQ(w.gravados().at(6), "Avenida");
+}
+
+// "Ordenar dados na ordem em que registros foram criados" after a descending sort: the rows go back to creation
+// order and the cursor stays on the record and the column it was on, also on a new record typed without Enter
+// (posted by the sort, with its number).
+TEST(SequenciasDeRegistros, OrdemDeCriacaoFicaNoRegistro) {
+    for (const bool novo : {false, true}) {
+        SCOPED_TRACE(novo ? "registro novo" : "registro gravado");
+        Janela w(5);
+        TFormKRQ& j = w.abre();
+        w.clicaNaCelula(0, "ALFA0000");
+        w.clica(tComandoKRQ::ActOrdenaSimplesDecrescente);
+        int numero = 2;
+        if (novo) {
+            w.clica(tComandoKRQ::ActNovoRegistro);
+            w.clicaNaCelula(5, "REAL0002");
+            digita("12");
+            numero = 6;
+        } else {
+            w.clicaNaCelula(3, "REAL0002");
+        }
+        if (!novo) {
+            ASSERT_EQ(NumeroDoRegistroAtual(j.Dados()), numero);
+        }
+        w.escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Ordenar registros (fichas)")},
+                                 tComandoKRQ::ActOrdenaChavePrimaria);
+        w.assenta();
+        QStringList ruas = {"Rua 0", "Rua 1", "Rua 2", "Rua 3", "Rua 4"};
+        if (novo) ruas << "";
+        EXPECT_EQ(w.linhasDaGrade(), ruas);
+        EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), numero);
+        EXPECT_EQ(w.grade().Dados().CampoDaColuna(w.grade().ColunaAtual()), "REAL0002");
+        w.confereCursor();
+        if (novo) {
+            EXPECT_EQ(w.gravados("REAL0002").at(6), "12");
+        }
+    }
 }
 
 // Text put on the clipboard by another program (the window is not told of it) pastes into the grid's cell with the
