@@ -442,10 +442,7 @@ void escolheModeloEEscreveLaudo(Partida& p, bool PesquisaDeNovo) {
         m.projeto.atual = m.projeto.laudos.size() - 1;
     }
     m.projeto.laudos[*m.projeto.atual] = {true, m.resumo, false};
-    // What an undo does after a model choice is the window's, which the model does not follow (seen: a paste made
-    // before a choice that ran the search was not undone by the next Ctrl+Z); the next steps start a new undo list.
-    m.desfazer.clear();
-    m.refazer.clear();
+    // The choice changes no data: the next Ctrl+Z takes back the user's last change before it.
     m.cursor.reset();
 }
 
