@@ -353,11 +353,11 @@ void selecionaBloco(Partida& p, int C1, int R1, int C2, int R2) {
                           p.grade()->CellRect(C2, R2).center());
 }
 
-// A right-click at a point of the sheet, then a click on the command in the menu it opens.
-// The click goes to the window, as the pointer's does, so the point is the sheet's point where the window has the
-// sheet at that moment: a tab change asks for a layout (the report's bar goes, the sheet moves up a row) that runs
-// only when events are let through, and the move of the pointer lets them through. The layouts asked for run first,
-// and the point is taken again after the move, until the sheet stands still under it.
+// A right-click at a point of the sheet, then a click on the command in the menu it opens. The click goes to the
+// window, as the pointer's does, so the point is where the window has the sheet at that moment: a tab change asks for
+// a layout (the report's bar goes, the sheet moves up a row) that runs only when events are let through, as the move
+// of the pointer lets them. The layouts asked for run first, and the point is taken again after the move, until the
+// sheet stands still under it.
 void clicaComMenu(Partida& p, QPoint Ponto, tComandoOrvan Comando) {
     QWindow* janela = p.j().windowHandle();
     QWidget* folha = p.grade()->viewport();
