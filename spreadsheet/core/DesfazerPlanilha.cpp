@@ -368,7 +368,12 @@ void tObjectUndoUsoVariaveis::RestauraEstado(TEditGridDados& g) {
     }
 }
 void tObjectUndoUsoAmostragens::GuardaEstado(TEditGridDados& g) {
-    for (int r = A; r <= B; ++r) Estados.push_back(uint8_t(G(g).StatusDaAmostragem(r)));
+    // The row's own marks, not its status: an empty row counts as not used there, and putting that back would
+    // leave it out of the calculations once the user types into it.
+    for (int r = A; r <= B; ++r) {
+        const TAmostragem* a = G(g).ObjetoLinha(r);
+        Estados.push_back(!a ? 0 : a->NaoUsada ? 1 : a->Saneada ? 2 : 0);
+    }
 }
 void tObjectUndoUsoAmostragens::RestauraEstado(TEditGridDados& g) {
     for (int r = A; r <= B; ++r) {

@@ -100,6 +100,22 @@ void TGradeSistemaDaPlanilha::DesativaAmostragem(int linha) {
     grade_.AtribuiObjetoLinha(linha, std::move(a));
 }
 
+namespace {
+
+// The sanitation's marks are the chosen model's state, written again by every search and model choice, and no change
+// of the user's: recorded, they would sit above the user's last change, and the next Ctrl+Z would take one back
+// unseen (dropping the search) instead of what the user did.
+void atribuiEstadoDoModelo(TGridOrvanDados& Grade, int Linha, std::unique_ptr<TAmostragem> Estado) {
+    Grade.SuspendeDesfazer();
+    struct tRetoma {
+        TGridOrvanDados& g;
+        ~tRetoma() { g.RetomaDesfazer(); }
+    } retoma{Grade};
+    Grade.AtribuiObjetoLinha(Linha, std::move(Estado));
+}
+
+} // namespace
+
 void TGradeSistemaDaPlanilha::MarcaAmostragemSaneada(int linha) {
     if (TAmostragem* a = grade_.ObjetoLinha(linha)) {
         a->Saneada = 1;
@@ -107,7 +123,7 @@ void TGradeSistemaDaPlanilha::MarcaAmostragemSaneada(int linha) {
     }
     auto a = std::make_unique<TAmostragem>();
     a->Saneada = 1;
-    grade_.AtribuiObjetoLinha(linha, std::move(a));
+    atribuiEstadoDoModelo(grade_, linha, std::move(a));
 }
 
 void TGradeSistemaDaPlanilha::LimpaSaneamentoDaLinha(int linha) {
@@ -115,5 +131,5 @@ void TGradeSistemaDaPlanilha::LimpaSaneamentoDaLinha(int linha) {
     if (!a) return;
     a->Saneada = 0;
     // A state left without marks is the same as none: the row goes back to having no state object.
-    if (!a->NaoUsada) grade_.AtribuiObjetoLinha(linha, nullptr);
+    if (!a->NaoUsada) atribuiEstadoDoModelo(grade_, linha, nullptr);
 }

@@ -1,7 +1,7 @@
 // What each project keeps as its own in the main window: its technical summary rewritten where it stands in the
 // report, its summary, header and footer read from its own file and never taken from the project before it, a
-// report's rewrite that an open waits for, and its property under appraisal through a rename of a variable or a
-// deleted column.
+// report's rewrite that an open waits for, its property under appraisal through a rename of a variable or a
+// deleted column, and the user's last change as the first one undone after a model choice.
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
 #include "base/ui/BarraDeStatus.h"
@@ -664,5 +664,68 @@ TEST_F(ProjetosDaJanela, ColunasExcluidasNaoApagamValoresDoAvaliando) {
             ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
             EXPECT_EQ(valor, esperado) << nome.toStdString();
         }
+    }
+}
+
+// A model choice writes the sanitation's marks on the rows (and clears the last ones) as the chosen model's state,
+// not as a change of the user's: back on the sheet after the report, Ctrl+Z takes back the user's last change,
+// typed or pasted before the choice, and the undo hint names it as before.
+TEST_F(ProjetosDaJanela, DesfazerDepoisDaEscolhaDoModeloVoltaAUltimaAlteracaoDoUsuario) {
+    const struct {
+        const char* nome;
+        // The change, made with the sheet active; the cells it changed (column 1, rows from 2).
+        void (*altera)(TFOrvan& Janela, TGridOrvan& Grade);
+        int linhas;
+    } casos[] = {
+        {"um número digitado",
+         [](TFOrvan&, TGridOrvan& g) {
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 2).center());
+             QTest::keyClicks(&g, QStringLiteral("7"));
+             ASSERT_NE(g.EditorAtivo(), nullptr);
+             QTest::keyClicks(g.EditorAtivo(), QStringLiteral("77"));
+             QTest::keyClick(g.EditorAtivo(), Qt::Key_Return);
+         },
+         1},
+        {"um bloco colado",
+         [](TFOrvan& j, TGridOrvan& g) {
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(2, 5).center());
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, g.CellRect(2, 6).center());
+             // The commands as the window's idle time leaves them after the selection.
+             j.ActionListUpdate();
+             QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 2).center());
+             j.ActionListUpdate();
+             QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+         },
+         2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorDaEstrada g({}, mrYes);
+        abreCopia(QStringLiteral("A.Qv3"));
+        TGridOrvan* grade = j().Controles().GridAmostra;
+        TGridOrvanDados& d = grade->Dados();
+        j().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j()));
+        grade->setFocus();
+        QStringList antes, depois;
+        for (int r = 2; r < 2 + c.linhas; ++r) antes << d.Celula(1, r);
+        c.altera(j(), *grade);
+        for (int r = 2; r < 2 + c.linhas; ++r) depois << d.Celula(1, r);
+        ASSERT_NE(depois, antes) << "the change made";
+        const QString dica = d.TextoDesfazer();
+
+        ASSERT_NE(laudoEscrito(g), nullptr);
+        EXPECT_EQ(d.TextoDesfazer().toStdString(), dica.toStdString()) << "the undo hint after the model choice";
+        QTabBar* abas = j().Controles().TabSetOrvan;
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(0).center());
+        j().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j()));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->CellRect(3, 9).center());
+        j().ActionListUpdate();
+        QTest::keyClick(grade, Qt::Key_Z, Qt::ControlModifier);
+        QStringList desfeito;
+        for (int r = 2; r < 2 + c.linhas; ++r) desfeito << d.Celula(1, r);
+        EXPECT_EQ(desfeito, antes) << "Ctrl+Z takes the change back";
     }
 }

@@ -1243,3 +1243,42 @@ TEST_F(ComandosDaJanela, PerguntaDaLarguraFicaNaTela) {
     EXPECT_TRUE(tela.contains(pergunta)) << pergunta.x() << "," << pergunta.y() << " " << pergunta.width() << "x"
                                          << pergunta.height() << " on " << tela.width() << "x" << tela.height();
 }
+
+// Rows left out and taken back by Ctrl+Z come back with the marks they had: an empty row (one inserted among the
+// data, or past the last) was in use, and stays in use once the user types into it.
+TEST_F(ComandosDaJanela, DesfazerODesconsiderarDevolveALinhaVaziaEmUso) {
+    const struct {
+        const char* nome;
+        int vazia; // the empty row inside the block of rows 1 to 4
+        bool inclui;
+    } casos[] = {
+        {"linha incluída entre os dados", 2, true},
+        {"linha depois dos dados", 4, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvan& j = novaPlanilha();
+        digitaColuna(1, 1, {"10", "20", "30"});
+        if (c.inclui) {
+            clica(1, c.vazia);
+            j.ActionListUpdate();
+            j.Acao(tComandoOrvan::ActionIncluirnovaAmostragem)->trigger();
+        }
+        ASSERT_TRUE(dados().Celula(1, c.vazia).isEmpty());
+        clica(1, 1);
+        clica(1, 4, Qt::LeftButton, Qt::ShiftModifier);
+        j.ActionListUpdate();
+        j.Acao(tComandoOrvan::ActionBloqueiaLinha)->trigger();
+        for (int r = 1; r <= 4; ++r) ASSERT_FALSE(dados().AmostragemUsada(r)) << "linha " << r;
+
+        clica(2, 6);
+        tecla(Qt::Key_Z, Qt::ControlModifier);
+        TGradeSistemaDaPlanilha sistema(dados());
+        for (int r = 1; r <= 4; ++r) {
+            EXPECT_TRUE(dados().AmostragemUsada(r)) << "linha " << r;
+            EXPECT_FALSE(sistema.LinhaNaoUsada(r)) << "linha " << r;
+        }
+        digitaColuna(1, c.vazia, {"25"});
+        EXPECT_TRUE(dados().AmostragemUsada(c.vazia)) << "the row typed into";
+    }
+}

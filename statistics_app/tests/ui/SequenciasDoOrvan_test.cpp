@@ -149,11 +149,6 @@ struct TModelo {
     };
     std::vector<TFoto> desfazer, refazer;
     TLaudosDoModelo projeto;
-    // Once the sheet is shown again after a report, the layout the tab change asked for (the report's bar going) runs
-    // only when the right-click's mouse move lets events through, so a point taken in the window's coordinates before
-    // it lands a row lower (seed 1 of this table: the block's rows 3-4, the menu for row 5; by hand the menu is the
-    // block's). The right-click ways are not drawn from then on, until the click is taken after that layout.
-    bool menusAposLaudo = false;
 
     TFoto foto() const { return {linhas, nomes, dependente}; }
     void volta(std::vector<TFoto>& De, std::vector<TFoto>& Para) {
@@ -221,8 +216,13 @@ public:
         // Enter goes down, as the model expects.
         j_->Acao(tComandoOrvan::ActionAvancoAbaixo)->trigger();
         // The notice of the automatic sanitation is off: whether a chosen model's sample is sanitised depends on its
-        // statistics, which the model does not follow; the sanitation itself stays as the user has it.
-        if (QAction* a = j_->Acao(tComandoOrvan::ActInfoSaneamentoAutomatico); a->isChecked()) a->trigger();
+        // statistics, which the model does not follow; the sanitation itself stays as the user has it. It is
+        // switched off as the notice's own "Não" does it: the command's trigger stands for a choice in the
+        // "Avaliação" menu, which opens that menu again for the next option, and a menu left open by no user
+        // stays the active window once a dialog has closed it, so the window's shortcuts and right-click menus
+        // would not answer (only the first seed of a process meets it: the option is kept off for the next).
+        if (j_->Acao(tComandoOrvan::ActInfoSaneamentoAutomatico)->isChecked())
+            j_->ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActInfoSaneamentoAutomatico, false);
         m_.nomes = {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("Y")};
         lidoDoArquivo(a_);
         m_.avaliando = {{QStringLiteral("X1"), QStringLiteral("130")}, {QStringLiteral("X2"), QStringLiteral("3")}};
@@ -353,11 +353,25 @@ void selecionaBloco(Partida& p, int C1, int R1, int C2, int R2) {
                           p.grade()->CellRect(C2, R2).center());
 }
 
-// A right-click at a point of the sheet, then a click on the command in the menu it opens.
+// A right-click at a point of the sheet, then a click on the command in the menu it opens. The click goes to the
+// window, as the pointer's does, so the point is where the window has the sheet at that moment: a tab change asks for
+// a layout (the report's bar goes, the sheet moves up a row) that runs only when events are let through, as the move
+// of the pointer lets them. The layouts asked for run first, and the point is taken again after the move, until the
+// sheet stands still under it.
 void clicaComMenu(Partida& p, QPoint Ponto, tComandoOrvan Comando) {
     QWindow* janela = p.j().windowHandle();
-    const QPoint ponto = janela->mapFromGlobal(p.grade()->viewport()->mapToGlobal(Ponto));
-    QTest::mouseMove(janela, ponto);
+    QWidget* folha = p.grade()->viewport();
+    const auto naJanela = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return janela->mapFromGlobal(folha->mapToGlobal(Ponto));
+    };
+    QPoint ponto = naJanela();
+    for (int vez = 0; vez < 5; ++vez) {
+        QTest::mouseMove(janela, ponto);
+        const QPoint agora = naJanela();
+        if (agora == ponto) break;
+        ponto = agora;
+    }
     QTest::mouseClick(janela, Qt::RightButton, {}, ponto);
     QMenu* menu = p.j().Controles().PopupMenuCelula;
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "the right-click menu opens";
@@ -428,10 +442,7 @@ void escolheModeloEEscreveLaudo(Partida& p, bool PesquisaDeNovo) {
         m.projeto.atual = m.projeto.laudos.size() - 1;
     }
     m.projeto.laudos[*m.projeto.atual] = {true, m.resumo, false};
-    // What an undo does after a model choice is the window's, which the model does not follow (seen: a paste made
-    // before a choice that ran the search was not undone by the next Ctrl+Z); the next steps start a new undo list.
-    m.desfazer.clear();
-    m.refazer.clear();
+    // The choice changes no data: the next Ctrl+Z takes back the user's last change before it.
     m.cursor.reset();
 }
 
@@ -700,7 +711,7 @@ const TAcao Acoes[] = {
          bool comDados = false;
          for (int r = r1; r <= r2; ++r)
              for (const auto& v : p.m().linhas[size_t(r - 1)]) comDados = comDados || v.has_value();
-         const int como = int(p.sorteia(0, p.m().menusAposLaudo ? 1 : 2));
+         const int como = int(p.sorteia(0, 2));
          p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5%6")
                      .arg(c1)
                      .arg(r1)
@@ -727,7 +738,7 @@ const TAcao Acoes[] = {
          // Sim. The click first: a right-click inside a block selected before keeps the block, and its columns go.
          const int c = int(p.sorteia(1, int(p.m().nomes.size())));
          const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
-         const int como = p.m().menusAposLaudo ? 0 : int(p.sorteia(0, 2));
+         const int como = int(p.sorteia(0, 2));
          const QString onde[] = {QStringLiteral("Planilha › Excluir Coluna(s)"),
                                  QStringLiteral("botão direito nela, Excluir coluna"),
                                  QStringLiteral("botão direito no título da coluna, Excluir coluna")};
@@ -776,7 +787,7 @@ const TAcao Acoes[] = {
          // then opens on that cell or on the column's title.
          const int c = int(p.sorteia(1, int(p.m().nomes.size())));
          const int r = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
-         const int como = p.m().menusAposLaudo ? 0 : int(p.sorteia(0, 2));
+         const int como = int(p.sorteia(0, 2));
          const QString onde[] = {QStringLiteral("Planilha › Incluir nova variável"),
                                  QStringLiteral("botão direito nela, Incluir nova coluna em branco"),
                                  QStringLiteral("botão direito no título da coluna, Incluir nova coluna em branco")};
@@ -936,7 +947,6 @@ const TAcao Acoes[] = {
          if (r1 == r2 && incertas > 0) return;
          const bool usar = fora == r2 - r1 + 1 || (fora > 0 && p.sorteia(0, 1) == 0);
          const int como = incertas > 0 ? 0 : (r1 == r2 && r1 > ultimaLinhaComDados(p.m())) ? 1 : int(p.sorteia(0, 1));
-         if (como == 1 && p.m().menusAposLaudo) return;
          p.anota(QStringLiteral("seleciona %1,%2 a %3,%4, %5 %6")
                      .arg(c1)
                      .arg(r1)
@@ -1118,7 +1128,6 @@ const TAcao Acoes[] = {
          QTabBar* abas = p.j().Controles().TabSetOrvan;
          QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(0).center());
          ASSERT_TRUE(p.naPlanilha());
-         p.m().menusAposLaudo = true;
          p.m().cursor.reset();
      }},
     {"grava", 1, podeClicar,
