@@ -252,8 +252,13 @@ public:
         // Enter goes down, as the model expects.
         j_->Acao(tComandoOrvan::ActionAvancoAbaixo)->trigger();
         // The notice of the automatic sanitation is off: whether a chosen model's sample is sanitised depends on its
-        // statistics, which the model does not follow; the sanitation itself stays as the user has it.
-        if (QAction* a = j_->Acao(tComandoOrvan::ActInfoSaneamentoAutomatico); a->isChecked()) a->trigger();
+        // statistics, which the model does not follow; the sanitation itself stays as the user has it. It is
+        // switched off as the notice's own "Não" does it: the command's trigger stands for a choice in the
+        // "Avaliação" menu, which opens that menu again for the next option, and a menu left open by no user
+        // stays the active window once a dialog has closed it, so the window's shortcuts and right-click menus
+        // would not answer (only the first seed of a process meets it: the option is kept off for the next).
+        if (j_->Acao(tComandoOrvan::ActInfoSaneamentoAutomatico)->isChecked())
+            j_->ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActInfoSaneamentoAutomatico, false);
         m_.nomes = {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("Y")};
         lidoDoArquivo(a_);
         m_.avaliando = {{QStringLiteral("X1"), QStringLiteral("130")}, {QStringLiteral("X2"), QStringLiteral("3")}};
