@@ -368,7 +368,12 @@ void tObjectUndoUsoVariaveis::RestauraEstado(TEditGridDados& g) {
     }
 }
 void tObjectUndoUsoAmostragens::GuardaEstado(TEditGridDados& g) {
-    for (int r = A; r <= B; ++r) Estados.push_back(uint8_t(G(g).StatusDaAmostragem(r)));
+    // The row's own marks, not its state as shown: an empty row counts as out of use there, and restoring that
+    // state would mark a row the user never left out.
+    for (int r = A; r <= B; ++r) {
+        const TAmostragem* a = G(g).ObjetoLinha(r);
+        Estados.push_back(!a ? 0 : a->NaoUsada ? 1 : a->Saneada ? 2 : 0);
+    }
 }
 void tObjectUndoUsoAmostragens::RestauraEstado(TEditGridDados& g) {
     for (int r = A; r <= B; ++r) {

@@ -402,6 +402,33 @@ TEST_F(ComandosDaJanela, LinhaVaziaSaiSemPerguntaELimpaODesfazer) {
     EXPECT_EQ(coluna(2, 3), QStringList({"7", "8", ""}));
 }
 
+// Rows left out and taken back by Ctrl+Z: each row gets back its own mark. An empty row in use stays in use,
+// although with no value it takes no part in the calculations.
+TEST_F(ComandosDaJanela, DesfazerODesconsiderarDevolveAsLinhasVaziasEmUso) {
+    const struct {
+        const char* nome;
+        int primeira, ultima;
+    } casos[] = {{"uma vazia entre linhas com dados", 2, 3}, {"vazias depois dos dados", 4, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvan& j = novaPlanilha();
+        digitaColuna(1, 1, {"10", "20"});
+        digitaColuna(1, 4, {"40"});
+        clica(1, c.primeira);
+        clica(1, c.ultima, Qt::LeftButton, Qt::ShiftModifier);
+        j.ActionListUpdate();
+        j.Acao(tComandoOrvan::ActionBloqueiaLinha)->trigger();
+        for (int r = c.primeira; r <= c.ultima; ++r) EXPECT_FALSE(dados().AmostragemUsada(r)) << "linha " << r;
+        for (Qt::Key passo : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+            clica(2, 1);
+            tecla(passo, Qt::ControlModifier);
+            for (int r = c.primeira; r <= c.ultima; ++r)
+                EXPECT_EQ(dados().AmostragemUsada(r), passo == Qt::Key_Z)
+                    << "linha " << r << (passo == Qt::Key_Z ? ", Ctrl+Z" : ", Ctrl+Y");
+        }
+    }
+}
+
 // After "Sim, pode apagar" over a selection widened to whole rows, the cursor is in its own column on the row that
 // took the deleted rows' place, and the view stays: Down and a number typed land under it, not in a far column.
 TEST_F(ComandosDaJanela, CursorVoltaParaOndeOUsuarioEstava) {
