@@ -923,6 +923,41 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
 }
 
+// A text column sorted from the sort dialog: empty cells first, then the texts in Portuguese order whatever the
+// machine's own language, letter case aside (equal texts by their row numbers) and accents only between words that
+// differ in nothing else; descending is that order turned round.
+TEST_F(ComandosDaJanela, OrdenarPorColunaDeTextoEmOrdemDoPortugues) {
+    const QStringList textos = {"banana", "Ábaco", "abacaxi", "", "Casa", "arvore", "casa", "Árvore"};
+    const QStringList crescente = {"", "abacaxi", "Ábaco", "arvore", "Árvore", "banana", "Casa", "casa"};
+    for (const bool sobe : {true, false}) {
+        SCOPED_TRACE(sobe ? "crescente" : "decrescente");
+        TFOrvan& j = novaPlanilha();
+        for (int r = 1; r <= textos.size(); ++r) {
+            if (textos[r - 1].isEmpty()) continue;
+            clica(1, r);
+            digita(textos[r - 1]);
+            tecla(Qt::Key_Return);
+        }
+        digitaColuna(2, 1, {"1", "2", "3", "4", "5", "6", "7", "8"});
+        ASSERT_EQ(coluna(1, 8), textos);
+        ASSERT_EQ(dados().VariavelDaColuna(1)->Tipo, tvTexto);
+        TGravadorJanelas g;
+        g.Roteiros << RoteiroDe<TFOrdenarPlanilha>([sobe](TFOrdenarPlanilha& d) {
+            QListWidget* l = d.Controles().LBColunasDisponiveis;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+            QTest::mouseClick(sobe ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
+                              Qt::LeftButton);
+            QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
+        });
+        j.ActionListUpdate();
+        j.Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+        ASSERT_TRUE(g.Roteiros.isEmpty());
+        QStringList esperado = crescente;
+        if (!sobe) std::reverse(esperado.begin(), esperado.end());
+        EXPECT_EQ(coluna(1, 8).join(QLatin1Char('|')).toStdString(), esperado.join(QLatin1Char('|')).toStdString());
+    }
+}
+
 TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
