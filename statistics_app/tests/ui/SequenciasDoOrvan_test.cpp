@@ -533,6 +533,40 @@ void ordenaNoModelo(TModelo& m, int Coluna, bool Crescente) {
     for (int k = 0; k < n; ++k) m.linhas[size_t(k)] = antes[size_t(ordem[size_t(k)] - 1)];
 }
 
+// The rows down to the last one that holds a value in the order a sort by a text column gives them, from the
+// column's texts: empty cells first, then the texts in their characters' order (the sequences sort texts of numbers
+// written without a sign: digits, thousands points and a decimal comma, which every language orders the same way,
+// the signs before the digits), equal texts by their row numbers written as text; descending turned round.
+void ordenaPorTextos(TModelo& m, const QStringList& Textos, bool Crescente) {
+    const int n = ultimaLinhaComDados(m);
+    std::vector<int> ordem(size_t(n), 0);
+    for (int r = 1; r <= n; ++r) ordem[size_t(r - 1)] = r;
+    const auto chave = [&Textos](int r) {
+        const QString& t = Textos[r - 1];
+        return std::tuple(!t.isEmpty(), t, QString::number(r));
+    };
+    std::sort(ordem.begin(), ordem.end(), [&chave](int a, int b) { return chave(a) < chave(b); });
+    if (!Crescente) std::reverse(ordem.begin(), ordem.end());
+    const auto antes = m.linhas;
+    for (int k = 0; k < n; ++k) m.linhas[size_t(k)] = antes[size_t(ordem[size_t(k)] - 1)];
+}
+
+// Planilha › Ordenar linhas: the column clicked in the dialog's list (its first entry is the row numbers), a
+// direction, "Ordena planilha".
+void ordenaPeloDialogo(Partida& p, int C, bool Crescente) {
+    p.g().Roteiros << RoteiroDe<TFOrdenarPlanilha>([C, Crescente](TFOrdenarPlanilha& d) {
+        QListWidget* l = d.Controles().LBColunasDisponiveis;
+        ASSERT_GT(l->count(), C);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(C)).center());
+        QTest::mouseClick(Crescente ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
+                          Qt::LeftButton);
+        QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
+    });
+    p.j().ActionListUpdate();
+    p.j().Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+    ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "the sort dialog opens";
+}
+
 // The ways the selected rows are deleted: the keys the sheet's menu shows for it, the menu, and the menu a
 // right-click on a cell of the block opens (the block is kept).
 const struct {
@@ -776,10 +810,15 @@ void passoNosCriterios(Partida& p, TFSignificancias& f, TDialogoDeCriterios& d) 
         p.anota(QStringLiteral("  seleciona a tabela \"%1\"").arg(outra));
         const int k = int(ordem.indexOf(outra));
         ASSERT_EQ(lista->itemText(k).toStdString(), outra.toStdString()) << "a lista de tabelas";
+        // The list opened with the mouse, the table reached with the keys: a click on an item just after the list
+        // opens is taken as the end of the click that opened it, and ignored.
         QTest::mouseClick(lista, Qt::LeftButton);
         QAbstractItemView* v = lista->view();
         ASSERT_TRUE(QTest::qWaitFor([v] { return v->isVisible(); }, 2000)) << "a lista de tabelas abre";
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(k, 0)).center());
+        QTest::keyClick(v, Qt::Key_Home);
+        for (int i = 0; i < k; ++i) QTest::keyClick(v, Qt::Key_Down);
+        QTest::keyClick(v, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([v] { return !v->isVisible(); }, 2000)) << "a lista de tabelas fecha";
         d.selecionada = outra;
         d.campo = m.tabelas[outra].sfm;
         m.ativaDcr = outra;
@@ -1068,15 +1107,8 @@ const TAcao Acoes[] = {
          const bool crescente = p.sorteia(0, 1) == 0;
          p.anota(QStringLiteral("Ordenar linhas por %1, %2")
                      .arg(p.m().nomes[c - 1], crescente ? QStringLiteral("crescente") : QStringLiteral("decrescente")));
-         p.g().Roteiros << RoteiroDe<TFOrdenarPlanilha>([c, crescente](TFOrdenarPlanilha& d) {
-             QListWidget* l = d.Controles().LBColunasDisponiveis;
-             ASSERT_GT(l->count(), c);
-             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(c)).center());
-             QTest::mouseClick(crescente ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
-                               Qt::LeftButton);
-             QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
-         });
-         p.j().Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+         ordenaPeloDialogo(p, c, crescente);
+         if (::testing::Test::HasFatalFailure()) return;
          p.m().registra();
          ordenaNoModelo(p.m(), c, crescente);
          p.m().cursor.reset();
@@ -1190,6 +1222,26 @@ const TAcao Acoes[] = {
                  EXPECT_EQ(numero(celula).has_value(), v.has_value()) << "célula " << c << "," << l;
                  if (v && numero(celula)) {
                      EXPECT_NEAR(*numero(celula), *v, 1e-9) << "célula " << c << "," << l;
+                 }
+             }
+         }
+         // A text column sorted while it is one: its texts, as the column holds them, are what the sort reads.
+         if (const bool semSinal = std::all_of(m.linhas.begin(), m.linhas.end(),
+                                               [c](const TLinha& l) { return l[size_t(c - 1)].value_or(0) >= 0; });
+             tipo == tvTexto && semSinal && p.sorteia(0, 1) == 0) {
+             const bool crescente = p.sorteia(0, 1) == 0;
+             p.anota(QStringLiteral("Ordenar linhas por %1 (texto), %2")
+                         .arg(m.nomes[c - 1], crescente ? QStringLiteral("crescente") : QStringLiteral("decrescente")));
+             QStringList textos;
+             for (int l = 1; l <= int(m.linhas.size()); ++l) textos << d.Celula(c, l).trimmed();
+             ordenaPeloDialogo(p, c, crescente);
+             if (::testing::Test::HasFatalFailure()) return;
+             ordenaPorTextos(m, textos, crescente);
+             for (int l = 1; l <= int(m.linhas.size()); ++l) {
+                 const std::optional<double> v = m.linhas[size_t(l - 1)][size_t(c - 1)];
+                 EXPECT_EQ(numero(d.Celula(c, l)).has_value(), v.has_value()) << "célula " << c << "," << l;
+                 if (v && numero(d.Celula(c, l))) {
+                     EXPECT_NEAR(*numero(d.Celula(c, l)), *v, 1e-9) << "célula " << c << "," << l;
                  }
              }
          }
