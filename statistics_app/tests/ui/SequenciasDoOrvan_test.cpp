@@ -2,10 +2,12 @@
 // played with the mouse and the keys on a project of three numeric variables and twelve rows, against a plain model
 // of what the sheet, the property under appraisal and the project's summary must hold. The model predicts on its
 // own: the cell the cursor is on after a click, Enter or Tab, what the typed keys mean as a number, the rows after an
-// insert or a delete, the columns after a delete, what an undo brings back, the names after a rename, whether a search
-// stands and which reports stand for the data and hold which summary after a model choice. After every step
-// the window is compared with the model; at every save, the file read back, by the program's reader and byte by byte
-// by the tests' own. A failing seed prints its steps, to become a fixed test.
+// insert or a delete, the columns after a delete, the order after a sort by numbers or by texts, what an undo brings
+// back, the names and descriptions after a change of a variable, whether a search stands and which reports stand for
+// the data and hold which summary after a model choice, and which criteria table is in force and what each table's
+// file holds after the criteria dialog. After every step the window is compared with the model; at every save, the
+// file read back, by the program's reader and byte by byte by the tests' own, and after the criteria dialog the
+// tables' files by the tests' own reading. A failing seed prints its steps, to become a fixed test.
 //
 // ORVAN_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); ORVAN_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with ORVAN_SEQUENCIAS.
