@@ -432,7 +432,12 @@ bool amostraPesquisavel(Partida& p) {
             return false;
     for (int c = 1; c < m.dependente; ++c)
         if (!m.avaliando.count(m.nomes[c - 1])) return false;
-    return true;
+    // Rows left out take no part: five rows in use at least, and every row's mark known.
+    const auto emUso =
+        std::count_if(m.linhas.begin(), m.linhas.end(), [](const TLinha& l) { return l.desconsiderada == false; });
+    const bool marcasConhecidas =
+        std::all_of(m.linhas.begin(), m.linhas.end(), [](const TLinha& l) { return l.desconsiderada.has_value(); });
+    return emUso >= 5 && marcasConhecidas;
 }
 
 // "Selecionar modelo e gerar laudo", or "Pesquisar modelos" once a search stands: the property window confirmed as
