@@ -5,6 +5,8 @@
 #include "platform/texto/Windows1252.h"
 
 #include <QFile>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -284,7 +286,17 @@ bool TMemIniFile::UpdateFile() {
 
 // ---- TIniFile
 
-TIniFile::TIniFile(const QString& nomeArquivo) : TCustomIniFile(nomeArquivo) {}
+struct TIniFile::tUltimaLeitura {
+    std::mutex Trava;
+    bool Lida = false;
+    QByteArray Bytes;
+    ConteudoIni Conteudo;
+};
+
+TIniFile::TIniFile(const QString& nomeArquivo)
+    : TCustomIniFile(nomeArquivo), ultima_(std::make_unique<tUltimaLeitura>()) {}
+
+TIniFile::~TIniFile() = default;
 
 ConteudoIni TIniFile::Le() const {
     ConteudoIni c;
@@ -292,26 +304,53 @@ ConteudoIni TIniFile::Le() const {
     return c;
 }
 
+template <class F> auto TIniFile::comConteudo(F&& Consulta) const {
+    const std::lock_guard<std::mutex> trava(ultima_->Trava);
+    QByteArray bytes = LeArquivoIni(FileName());
+    if (!ultima_->Lida || bytes != ultima_->Bytes) {
+        ultima_->Conteudo = ConteudoIni();
+        ultima_->Conteudo.Carrega(bytes);
+        ultima_->Bytes = std::move(bytes);
+        ultima_->Lida = true;
+    }
+    return Consulta(std::as_const(ultima_->Conteudo));
+}
+
 bool TIniFile::Grava(const ConteudoIni& c) { return GravaArquivoIni(FileName(), c.Bytes()); }
 
 QString TIniFile::ReadString(const QString& secao, const QString& chave, const QString& padrao) const {
-    const ConteudoIni c = Le();
-    const ConteudoIni::Linha* l = c.AchaChave(secao, chave);
-    return l ? l->valor : padrao;
+    return comConteudo([&](const ConteudoIni& c) {
+        const ConteudoIni::Linha* l = c.AchaChave(secao, chave);
+        return l ? l->valor : padrao;
+    });
 }
 
 bool TIniFile::WriteString(const QString& secao, const QString& chave, const QString& valor) {
-    ConteudoIni c = Le();
+    const QByteArray antes = LeArquivoIni(FileName());
+    ConteudoIni c;
+    c.Carrega(antes);
     c.Escreve(secao, chave, valor);
-    return Grava(c);
+    const QByteArray depois = c.Bytes();
+    // A value the file already holds leaves the file as it is: every rewrite is a replace synced to the disk, and
+    // settings saved key by key (a report's items, each time a model is chosen) would pay for hundreds of them.
+    if (depois == antes) return true;
+    return GravaArquivoIni(FileName(), depois);
 }
 
-QStringList TIniFile::ReadSections() const { return Le().Secoes(); }
-QStringList TIniFile::ReadSection(const QString& secao) const { return Le().Chaves(secao); }
-QStringList TIniFile::ReadSectionValues(const QString& secao) const { return Le().Valores(secao); }
-bool TIniFile::SectionExists(const QString& secao) const { return Le().AchaSecao(secao) != nullptr; }
+QStringList TIniFile::ReadSections() const {
+    return comConteudo([](const ConteudoIni& c) { return c.Secoes(); });
+}
+QStringList TIniFile::ReadSection(const QString& secao) const {
+    return comConteudo([&](const ConteudoIni& c) { return c.Chaves(secao); });
+}
+QStringList TIniFile::ReadSectionValues(const QString& secao) const {
+    return comConteudo([&](const ConteudoIni& c) { return c.Valores(secao); });
+}
+bool TIniFile::SectionExists(const QString& secao) const {
+    return comConteudo([&](const ConteudoIni& c) { return c.AchaSecao(secao) != nullptr; });
+}
 bool TIniFile::ValueExists(const QString& secao, const QString& chave) const {
-    return Le().AchaChave(secao, chave) != nullptr;
+    return comConteudo([&](const ConteudoIni& c) { return c.AchaChave(secao, chave) != nullptr; });
 }
 
 bool TIniFile::EraseSection(const QString& secao) {

@@ -9,6 +9,7 @@
 // so a key written by one program is read by the next access of another.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -126,6 +127,7 @@ private:
 class TIniFile : public TCustomIniFile {
 public:
     explicit TIniFile(const QString& nomeArquivo);
+    ~TIniFile() override;
 
     QString ReadString(const QString& secao, const QString& chave, const QString& padrao) const override;
     bool WriteString(const QString& secao, const QString& chave, const QString& valor) override;
@@ -145,6 +147,12 @@ public:
 private:
     ConteudoIni Le() const;
     bool Grava(const ConteudoIni& c);
+    // Every read reads the file as it is on the disk now; it is parsed again only when its bytes differ from the
+    // last read's, since settings are read key by key (a report's items read hundreds of keys each time a model
+    // is chosen) and parsing the whole file for each key cost more than anything else there.
+    template <class F> auto comConteudo(F&& Consulta) const;
+    struct tUltimaLeitura;
+    std::unique_ptr<tUltimaLeitura> ultima_;
 };
 
 // Reads a whole file; an empty array when it is missing or unreadable.

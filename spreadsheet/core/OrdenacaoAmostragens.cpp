@@ -2,6 +2,9 @@
 
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -51,13 +54,26 @@ tChaveOrdenacao ChaveDaAmostragem(TGridOrvanDados& grade, int col, int row) {
     return k;
 }
 
+namespace {
+// Texts in Portuguese order, letter case aside, whatever language the machine runs in: the same sheet sorts the
+// same way on every computer, and "Ábaco" comes among the a's, not after the z's.
+const QCollator& colacaoDosTextos() {
+    static thread_local const QCollator colacao = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return colacao;
+}
+} // namespace
+
 bool ChaveMenor(const tChaveOrdenacao& a, const tChaveOrdenacao& b) {
     if (a.Grupo != b.Grupo) return a.Grupo < b.Grupo;
     int cmp = 0;
     if (a.Grupo == 1)
         cmp = a.Valor < b.Valor ? -1 : (b.Valor < a.Valor ? 1 : 0);
     else if (a.Grupo == 2)
-        cmp = a.Texto.toLower().localeAwareCompare(b.Texto.toLower());
+        cmp = colacaoDosTextos().compare(a.Texto, b.Texto);
     if (cmp != 0) return cmp < 0;
     // Equal keys: the row numbers compared as texts, as they always were.
     return QString::number(a.Linha) < QString::number(b.Linha);

@@ -36,12 +36,14 @@ void TFOrvan::AbreCriterios(int Pagina) {
     GridAmostra->EncerraEdicao();
     const int r =
         AbreTabelaDeCriterios(Contexto().Estado, Pagina, 0, &Contexto().Modalidade, &Contexto().EstadoDaJanela);
-    if (r == mrYes) {
-        RegistraAlteracao(96);
-        PreencheComboDeNormas();
-    } else if (r == 8) {
+    if (r == mrYes) RegistraAlteracao(96);
+    if (r == 8) {
         ActAtualizarNormasExecute();
+        return;
     }
+    // Creating or renaming a table writes its file at once and makes it the one in force, which a close without
+    // confirming keeps: the selector lists the folder's tables again in every case.
+    PreencheComboDeNormas();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +128,35 @@ TEST_F(Ini, TIniFileVeAlteracoesDeOutroProgramaTMemIniFileSoAoGravar) {
     EXPECT_FALSE(b.ValueExists(QStringLiteral("S"), QStringLiteral("m")));
     ASSERT_TRUE(mem.UpdateFile());
     EXPECT_EQ(b.ReadString(QStringLiteral("S"), QStringLiteral("m"), QString()), QStringLiteral("2"));
+}
+
+// A value written again as the file holds it leaves the file alone (the same file, not a copy put in its place);
+// any change to it rewrites the file.
+TEST_F(Ini, ValorIgualAoDoArquivoNaoRegravaOArquivo) {
+    TIniFile ini(nome());
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("Item"), QStringLiteral("XISI"), QStringLiteral("1")));
+    const struct {
+        const char* nome;
+        const char* chave;
+        const char* valor;
+        bool regrava;
+    } casos[] = {
+        {"o mesmo valor", "XISI", "1", false},
+        {"a chave com outra caixa", "xisi", "1", false},
+        {"outro valor", "XISI", "0", true},
+        {"uma chave nova", "Titulo", "Resumo", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray antes = conteudo(nome());
+        struct stat s1 {};
+        ASSERT_EQ(::stat(QFile::encodeName(nome()).constData(), &s1), 0);
+        ASSERT_TRUE(ini.WriteString(QStringLiteral("Item"), QString::fromUtf8(c.chave), QString::fromUtf8(c.valor)));
+        struct stat s2 {};
+        ASSERT_EQ(::stat(QFile::encodeName(nome()).constData(), &s2), 0);
+        EXPECT_EQ(s1.st_ino != s2.st_ino, c.regrava) << "the file replaced";
+        EXPECT_EQ(conteudo(nome()) != antes, c.regrava);
+    }
 }
 
 TEST_F(Ini, NomeDoArquivoSemDistinguirCaixa) {

@@ -1,10 +1,12 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
+#include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
+#include "regression/ui/QVNovaTabelaSignficancias.h"
 #include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +108,44 @@ TEST_F(DialogosDaJanela, PrimeiroInicioMostraATabelaSemNormaPeloNome) {
         janela->ActionListUpdate();
         janela->Acao(tComandoOrvan::ActionSignificancias)->trigger();
         EXPECT_EQ(nome, semNorma);
+    }
+}
+
+// Creating and renaming a table write its file at once and make it the table in force, which a close without
+// confirming leaves as it is: the window's selector then lists the tables the folder holds and shows the one in force,
+// never a name whose file is gone.
+TEST_F(DialogosDaJanela, TabelaCriadaOuRenomeadaECanceladaApareceNaJanela) {
+    const struct {
+        const char* nome;
+        bool criar;
+        const char* tabela;
+    } casos[] = {{"criada", true, "Minha tabela"}, {"renomeada", false, "Rural"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString tabela = QString::fromUtf8(c.tabela);
+        const QString anterior = contexto.Estado.CriteriosAtivos.Dcr;
+        TGravadorJanelas g({}, mrCancel);
+        g.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+            g.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([&](TFNovaTabelaSignificancias& n) {
+                n.Controles().EditNomeTabela->selectAll();
+                QTest::keyClicks(n.Controles().EditNomeTabela, tabela);
+                QTest::mouseClick(n.Controles().SBSelecionar, Qt::LeftButton);
+            });
+            QTest::mouseClick(c.criar ? f.Controles().SBCriarNovo : f.Controles().SBRenomear, Qt::LeftButton);
+            EXPECT_EQ(f.Controles().ComboCriterios->currentText(), tabela);
+            QTest::mouseClick(f.Controles().SBCancelar, Qt::LeftButton);
+        });
+        janela->ActionListUpdate();
+        janela->Acao(tComandoOrvan::ActionSignificancias)->trigger();
+        ASSERT_TRUE(g.Roteiros.isEmpty());
+        EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, tabela);
+        const QComboBox* seletor = janela->Controles().ComboNormaSelecionada;
+        EXPECT_EQ(seletor->currentText().toStdString(), tabela.toStdString());
+        QStringList listadas;
+        for (int i = 0; i < seletor->count(); ++i) listadas << seletor->itemText(i);
+        EXPECT_TRUE(listadas.contains(tabela)) << listadas.join(QLatin1Char('|')).toStdString();
+        // Renamed, the table keeps one name.
+        EXPECT_EQ(listadas.contains(anterior), c.criar) << listadas.join(QLatin1Char('|')).toStdString();
     }
 }
 

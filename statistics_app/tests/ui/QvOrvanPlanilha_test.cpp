@@ -896,6 +896,41 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
 }
 
+// A text column sorted from the sort dialog: empty cells first, then the texts in Portuguese order whatever the
+// machine's own language, letter case aside (equal texts by their row numbers) and accents only between words that
+// differ in nothing else; descending is that order turned round.
+TEST_F(ComandosDaJanela, OrdenarPorColunaDeTextoEmOrdemDoPortugues) {
+    const QStringList textos = {"banana", "Ábaco", "abacaxi", "", "Casa", "arvore", "casa", "Árvore"};
+    const QStringList crescente = {"", "abacaxi", "Ábaco", "arvore", "Árvore", "banana", "Casa", "casa"};
+    for (const bool sobe : {true, false}) {
+        SCOPED_TRACE(sobe ? "crescente" : "decrescente");
+        TFOrvan& j = novaPlanilha();
+        for (int r = 1; r <= textos.size(); ++r) {
+            if (textos[r - 1].isEmpty()) continue;
+            clica(1, r);
+            digita(textos[r - 1]);
+            tecla(Qt::Key_Return);
+        }
+        digitaColuna(2, 1, {"1", "2", "3", "4", "5", "6", "7", "8"});
+        ASSERT_EQ(coluna(1, 8), textos);
+        ASSERT_EQ(dados().VariavelDaColuna(1)->Tipo, tvTexto);
+        TGravadorJanelas g;
+        g.Roteiros << RoteiroDe<TFOrdenarPlanilha>([sobe](TFOrdenarPlanilha& d) {
+            QListWidget* l = d.Controles().LBColunasDisponiveis;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+            QTest::mouseClick(sobe ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
+                              Qt::LeftButton);
+            QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
+        });
+        j.ActionListUpdate();
+        j.Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+        ASSERT_TRUE(g.Roteiros.isEmpty());
+        QStringList esperado = crescente;
+        if (!sobe) std::reverse(esperado.begin(), esperado.end());
+        EXPECT_EQ(coluna(1, 8).join(QLatin1Char('|')).toStdString(), esperado.join(QLatin1Char('|')).toStdString());
+    }
+}
+
 TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
@@ -1244,8 +1279,8 @@ TEST_F(ComandosDaJanela, PerguntaDaLarguraFicaNaTela) {
                                          << pergunta.height() << " on " << tela.width() << "x" << tela.height();
 }
 
-// Rows left out and taken back by Ctrl+Z come back with the marks they had: an empty row (one inserted among the
-// data, or past the last) was in use, and stays in use once the user types into it.
+// Rows left out and taken back by Ctrl+Z come back with the marks they had (and Ctrl+Y leaves them out again): an
+// empty row (one inserted among the data, or past the last) was in use, and stays in use once the user types into it.
 TEST_F(ComandosDaJanela, DesfazerODesconsiderarDevolveALinhaVaziaEmUso) {
     const struct {
         const char* nome;
@@ -1271,8 +1306,13 @@ TEST_F(ComandosDaJanela, DesfazerODesconsiderarDevolveALinhaVaziaEmUso) {
         j.Acao(tComandoOrvan::ActionBloqueiaLinha)->trigger();
         for (int r = 1; r <= 4; ++r) ASSERT_FALSE(dados().AmostragemUsada(r)) << "linha " << r;
 
-        clica(2, 6);
-        tecla(Qt::Key_Z, Qt::ControlModifier);
+        for (Qt::Key passo : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+            clica(2, 6);
+            tecla(passo, Qt::ControlModifier);
+            for (int r = 1; r <= 4; ++r)
+                ASSERT_EQ(dados().AmostragemUsada(r), passo == Qt::Key_Z)
+                    << "linha " << r << (passo == Qt::Key_Z ? ", Ctrl+Z" : ", Ctrl+Y");
+        }
         TGradeSistemaDaPlanilha sistema(dados());
         for (int r = 1; r <= 4; ++r) {
             EXPECT_TRUE(dados().AmostragemUsada(r)) << "linha " << r;

@@ -2,21 +2,26 @@
 // played with the mouse and the keys on a project of three numeric variables and twelve rows, against a plain model
 // of what the sheet, the property under appraisal and the project's summary must hold. The model predicts on its
 // own: the cell the cursor is on after a click, Enter or Tab, what the typed keys mean as a number, the rows after an
-// insert or a delete, the columns after a delete, what an undo brings back, the names after a rename, whether a search
-// stands and which reports stand for the data and hold which summary after a model choice. After every step
-// the window is compared with the model; at every save, the file read back, by the program's reader and byte by byte
-// by the tests' own. A failing seed prints its steps, to become a fixed test.
+// insert or a delete, the columns after a delete, the order after a sort by numbers or by texts, what an undo brings
+// back, the names and descriptions after a change of a variable, whether a search stands and which reports stand for
+// the data and hold which summary after a model choice, and which criteria table is in force and what each table's
+// file holds after the criteria dialog. After every step the window is compared with the model; at every save, the
+// file read back, by the program's reader and byte by byte by the tests' own, and after the criteria dialog the
+// tables' files by the tests' own reading. A failing seed prints its steps, to become a fixed test.
 //
 // ORVAN_SEQUENCIAS=n plays n seeds from 1 (a long run by hand); ORVAN_SEMENTE=s plays the seed s alone, or the n
 // seeds from s with ORVAN_SEQUENCIAS.
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
+#include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "base/ui/ZunoDialogs.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/tests/RelatorioDeTeste.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
+#include "regression/ui/QVNovaTabelaSignficancias.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
@@ -38,20 +43,24 @@
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -130,9 +139,25 @@ struct TLinha : std::array<std::optional<double>, Colunas> {
     std::optional<bool> desconsiderada = false;
 };
 
+// The criteria tables of the program folder and the one in force, as the criteria dialog's commands leave them: a
+// table is its description, its file and its Teste F (the value the sequences change); the mode's default table
+// holds the description and the values last confirmed or created.
+struct TCriteriosDoModelo {
+    struct TTabela {
+        QString arquivo;
+        double sfm = 0;
+    };
+    std::map<QString, TTabela> tabelas; // by description
+    QString padraoDcr;                  // the mode's default table
+    double padraoSfm = 0;
+    QString ativaDcr; // the table in force: what the search and the report's checks read
+    double ativaSfm = 0;
+};
+
 // What the sheet, the property and the project's texts must hold.
 struct TModelo {
     QStringList nomes;                    // the variables' names, from column 1
+    QStringList descricoes;               // and their descriptions
     std::vector<TLinha> linhas;           // row 1 first
     int dependente = 3;                   // Y's column, 0 once deleted
     std::map<QString, QString> avaliando; // name -> value, as the property window took it
@@ -144,17 +169,19 @@ struct TModelo {
     // The sheet before each undoable change, and the ones undone.
     struct TFoto {
         std::vector<TLinha> linhas;
-        QStringList nomes;
+        QStringList nomes, descricoes;
         int dependente;
     };
     std::vector<TFoto> desfazer, refazer;
     TLaudosDoModelo projeto;
+    TCriteriosDoModelo criterios;
 
-    TFoto foto() const { return {linhas, nomes, dependente}; }
+    TFoto foto() const { return {linhas, nomes, descricoes, dependente}; }
     void volta(std::vector<TFoto>& De, std::vector<TFoto>& Para) {
         Para.push_back(foto());
         linhas = De.back().linhas;
         nomes = De.back().nomes;
+        descricoes = De.back().descricoes;
         dependente = De.back().dependente;
         De.pop_back();
         projeto.planilhaAlterada();
@@ -207,6 +234,12 @@ public:
         QFile::copy(AmostraDaEstrada(), b_);
         QFile(a_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile(b_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Each sequence starts from the tables the window makes where there are none, so that no seed finds the
+        // tables another one left.
+        QDir programa(pastaDoPrograma());
+        for (const QString& t : programa.entryList(
+                 {QStringLiteral("*.NRM"), QStringLiteral("*.NRI"), QStringLiteral("*.NR-")}, QDir::Files))
+            programa.remove(t);
         j_ = std::make_unique<TFOrvan>(contexto_, QStringList{});
         soItensDoResumo(contexto_);
         j_->DefinePrimeiraAtivacao(false);
@@ -226,6 +259,7 @@ public:
         m_.nomes = {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("Y")};
         lidoDoArquivo(a_);
         m_.avaliando = {{QStringLiteral("X1"), QStringLiteral("130")}, {QStringLiteral("X2"), QStringLiteral("3")}};
+        criteriosDaPasta();
     }
     ~Partida() {
         j_.reset();
@@ -249,6 +283,9 @@ public:
         j_->activateWindow();
         (void)QTest::qWaitForWindowActive(j_.get(), 2000);
     }
+    QString pastaDoPrograma() const { return pasta_ + QStringLiteral("/Programas/"); }
+    // The criteria tables of the program folder become the model's, the mode's default one in force.
+    void criteriosDaPasta();
     QString arquivoA() const { return a_; }
     QString arquivoB() const { return b_; }
     void abre(const QString& Nome) {
@@ -282,6 +319,11 @@ void Partida::lidoDoArquivo(const QString& Arquivo) {
         std::array<std::optional<double>, Colunas> linha;
         for (int c = 1; c <= Colunas; ++c) linha[size_t(c - 1)] = numero(l.grade.Celula(c, r));
         m_.linhas.push_back(linha);
+    }
+    m_.descricoes.clear();
+    for (int c = 1; c <= int(m_.nomes.size()); ++c) {
+        const TVariavel* v = l.grade.VariavelDaColuna(c);
+        m_.descricoes << (v ? v->Descricao : QString());
     }
     DocumentoRico d;
     d.defineRtf(l.resumo.documento);
@@ -399,7 +441,12 @@ bool amostraPesquisavel(Partida& p) {
             return false;
     for (int c = 1; c < m.dependente; ++c)
         if (!m.avaliando.count(m.nomes[c - 1])) return false;
-    return true;
+    // Rows left out take no part: five rows in use at least, and every row's mark known.
+    const auto emUso =
+        std::count_if(m.linhas.begin(), m.linhas.end(), [](const TLinha& l) { return l.desconsiderada == false; });
+    const bool marcasConhecidas =
+        std::all_of(m.linhas.begin(), m.linhas.end(), [](const TLinha& l) { return l.desconsiderada.has_value(); });
+    return emUso >= 5 && marcasConhecidas;
 }
 
 // "Selecionar modelo e gerar laudo", or "Pesquisar modelos" once a search stands: the property window confirmed as
@@ -497,6 +544,40 @@ void ordenaNoModelo(TModelo& m, int Coluna, bool Crescente) {
     if (!Crescente) std::reverse(ordem.begin(), ordem.end());
     const auto antes = m.linhas;
     for (int k = 0; k < n; ++k) m.linhas[size_t(k)] = antes[size_t(ordem[size_t(k)] - 1)];
+}
+
+// The rows down to the last one that holds a value in the order a sort by a text column gives them, from the
+// column's texts: empty cells first, then the texts in their characters' order (the sequences sort texts of numbers
+// written without a sign: digits, thousands points and a decimal comma, which every language orders the same way,
+// the signs before the digits), equal texts by their row numbers written as text; descending turned round.
+void ordenaPorTextos(TModelo& m, const QStringList& Textos, bool Crescente) {
+    const int n = ultimaLinhaComDados(m);
+    std::vector<int> ordem(size_t(n), 0);
+    for (int r = 1; r <= n; ++r) ordem[size_t(r - 1)] = r;
+    const auto chave = [&Textos](int r) {
+        const QString& t = Textos[r - 1];
+        return std::tuple(!t.isEmpty(), t, QString::number(r));
+    };
+    std::sort(ordem.begin(), ordem.end(), [&chave](int a, int b) { return chave(a) < chave(b); });
+    if (!Crescente) std::reverse(ordem.begin(), ordem.end());
+    const auto antes = m.linhas;
+    for (int k = 0; k < n; ++k) m.linhas[size_t(k)] = antes[size_t(ordem[size_t(k)] - 1)];
+}
+
+// Planilha › Ordenar linhas: the column clicked in the dialog's list (its first entry is the row numbers), a
+// direction, "Ordena planilha".
+void ordenaPeloDialogo(Partida& p, int C, bool Crescente) {
+    p.g().Roteiros << RoteiroDe<TFOrdenarPlanilha>([C, Crescente](TFOrdenarPlanilha& d) {
+        QListWidget* l = d.Controles().LBColunasDisponiveis;
+        ASSERT_GT(l->count(), C);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(C)).center());
+        QTest::mouseClick(Crescente ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
+                          Qt::LeftButton);
+        QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
+    });
+    p.j().ActionListUpdate();
+    p.j().Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+    ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "the sort dialog opens";
 }
 
 // The ways the selected rows are deleted: the keys the sheet's menu shows for it, the menu, and the menu a
@@ -618,6 +699,276 @@ const struct {
                       Usar ? tComandoOrvan::Pop_Usaramostragem : tComandoOrvan::Pop_DeconsiderarAmostragem);
      }},
 };
+
+// ---------------------------------------------------------------- the criteria tables
+
+// The mode's default table of the inferential mode, where the program keeps the table in force between two runs.
+const QString TabelaPadraoDoModo = QStringLiteral("Significâncias, confianças e critérios (I).NRI");
+
+// A criteria table's description and Teste F (in percent) read from its file's bytes by the tests' own reading: an
+// INI text in Windows-1252 whose [Geral] section holds Dcr and sfm, a fraction written with a decimal comma.
+std::optional<std::pair<QString, double>> tabelaDosBytes(const QString& Arquivo) {
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Windows-1252 differs from Latin-1 in 0x80..0x9F alone, where it holds typographic signs.
+    static const char16_t De80a9F[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                         0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    QString texto;
+    for (const char b : f.readAll()) {
+        const auto u = static_cast<unsigned char>(b);
+        texto += QChar(u >= 0x80 && u <= 0x9F ? De80a9F[u - 0x80] : char16_t(u));
+    }
+    QString secao, dcr;
+    std::optional<double> sfm;
+    for (const QString& linha : texto.split(QStringLiteral("\r\n"))) {
+        if (linha.startsWith(QLatin1Char('['))) {
+            secao = linha.mid(1, linha.indexOf(QLatin1Char(']')) - 1);
+            continue;
+        }
+        if (secao.compare(QStringLiteral("Geral"), Qt::CaseInsensitive) != 0) continue;
+        const QString chave = linha.section(QLatin1Char('='), 0, 0).trimmed();
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        if (chave.compare(QStringLiteral("Dcr"), Qt::CaseInsensitive) == 0) dcr = valor;
+        if (chave.compare(QStringLiteral("sfm"), Qt::CaseInsensitive) == 0) sfm = numero(valor);
+    }
+    if (!sfm) return std::nullopt;
+    return std::pair(dcr, *sfm * 100);
+}
+
+void Partida::criteriosDaPasta() {
+    TCriteriosDoModelo& c = m_.criterios;
+    for (const QString& t : QDir(pastaDoPrograma()).entryList({QStringLiteral("*.NRM")}, QDir::Files)) {
+        const auto lido = tabelaDosBytes(pastaDoPrograma() + t);
+        ASSERT_TRUE(lido) << t.toStdString();
+        c.tabelas[lido->first] = {t, lido->second};
+    }
+    const auto padrao = tabelaDosBytes(pastaDoPrograma() + TabelaPadraoDoModo);
+    ASSERT_TRUE(padrao) << "a tabela padrão do modo";
+    std::tie(c.padraoDcr, c.padraoSfm) = *padrao;
+    std::tie(c.ativaDcr, c.ativaSfm) = *padrao;
+}
+
+// The criteria files of the program folder: the tables and the mode's default one, and no deleted table left pending.
+void confereArquivosDeCriterios(const TCriteriosDoModelo& m, const QString& Pasta) {
+    QStringList esperados;
+    for (const auto& [dcr, t] : m.tabelas) esperados << t.arquivo;
+    esperados << TabelaPadraoDoModo;
+    QStringList achados =
+        QDir(Pasta).entryList({QStringLiteral("*.NRM"), QStringLiteral("*.NRI"), QStringLiteral("*.NR-")}, QDir::Files);
+    esperados.sort();
+    achados.sort();
+    EXPECT_EQ(achados.join(QLatin1Char('|')).toStdString(), esperados.join(QLatin1Char('|')).toStdString())
+        << "os arquivos de critérios";
+    for (const auto& [dcr, t] : m.tabelas) {
+        const auto lido = tabelaDosBytes(Pasta + t.arquivo);
+        ASSERT_TRUE(lido) << t.arquivo.toStdString();
+        EXPECT_EQ(lido->first.toStdString(), dcr.toStdString()) << "nos bytes de " << t.arquivo.toStdString();
+        EXPECT_NEAR(lido->second, t.sfm, 1e-9) << "nos bytes de " << t.arquivo.toStdString() << ", Teste F";
+    }
+    const auto padrao = tabelaDosBytes(Pasta + TabelaPadraoDoModo);
+    ASSERT_TRUE(padrao) << "a tabela padrão do modo";
+    EXPECT_EQ(padrao->first.toStdString(), m.padraoDcr.toStdString()) << "nos bytes da tabela padrão do modo";
+    EXPECT_NEAR(padrao->second, m.padraoSfm, 1e-9) << "nos bytes da tabela padrão do modo, Teste F";
+}
+
+// The descriptions in the dialog's list order: by their text, letter case aside (the sequences' names differ in
+// their first letters).
+QStringList tabelasEmOrdem(const TCriteriosDoModelo& m) {
+    QStringList l;
+    for (const auto& [dcr, t] : m.tabelas) l << dcr;
+    std::sort(l.begin(), l.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return l;
+}
+
+// What the dialog holds while it is open, besides the files: the table selected, the Teste F its field shows, the
+// tables deleted since it opened (back on a close without confirming) and the table in force when the first one in
+// force went (in force again on such a close).
+struct TDialogoDeCriterios {
+    QString selecionada;
+    double campo = 0;
+    std::map<QString, TCriteriosDoModelo::TTabela> excluidas;
+    std::optional<std::pair<QString, double>> ativaExcluida;
+};
+
+// Names of tables the sequences create or rename to: accents that the file keeps in Windows-1252, first letters
+// that differ from each other's and from the table the program makes.
+const char* const NomesDeTabelas[] = {"Minha tabela", "Norma urbana", "Rural", "Critérios próprios",
+                                      "Avaliação de lotes"};
+
+// A name for a new or renamed table: listed by no table and by no deleted one, whose file would take its name.
+QString nomeDeTabelaLivre(Partida& p, const TDialogoDeCriterios& d) {
+    QStringList livres;
+    for (const char* n : NomesDeTabelas) {
+        const QString nome = QString::fromUtf8(n);
+        if (!p.m().criterios.tabelas.count(nome) && !d.excluidas.count(nome)) livres << nome;
+    }
+    return livres.isEmpty() ? QString() : livres[int(p.sorteia(0, livres.size() - 1))];
+}
+
+// The steps inside the criteria dialog, each with the mouse and the keys, and what the model says of each.
+void passoNosCriterios(Partida& p, TFSignificancias& f, TDialogoDeCriterios& d) {
+    TCriteriosDoModelo& m = p.m().criterios;
+    const auto& c = f.Controles();
+    QComboBox* lista = c.ComboCriterios;
+    const QStringList ordem = tabelasEmOrdem(m);
+    switch (p.sorteia(0, 5)) {
+    case 0: { // another table chosen in the list: its file's values in the fields and in force
+        if (ordem.size() < 2) return;
+        QString outra;
+        do outra = ordem[int(p.sorteia(0, ordem.size() - 1))];
+        while (outra == d.selecionada);
+        p.anota(QStringLiteral("  seleciona a tabela \"%1\"").arg(outra));
+        const int k = int(ordem.indexOf(outra));
+        ASSERT_EQ(lista->itemText(k).toStdString(), outra.toStdString()) << "a lista de tabelas";
+        // The list opened with the mouse, the table reached with the keys: a click on an item just after the list
+        // opens is taken as the end of the click that opened it, and ignored.
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QAbstractItemView* v = lista->view();
+        ASSERT_TRUE(QTest::qWaitFor([v] { return v->isVisible(); }, 2000)) << "a lista de tabelas abre";
+        QTest::keyClick(v, Qt::Key_Home);
+        for (int i = 0; i < k; ++i) QTest::keyClick(v, Qt::Key_Down);
+        QTest::keyClick(v, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([v] { return !v->isVisible(); }, 2000)) << "a lista de tabelas fecha";
+        d.selecionada = outra;
+        d.campo = m.tabelas[outra].sfm;
+        m.ativaDcr = outra;
+        m.ativaSfm = d.campo;
+        return;
+    }
+    case 1: { // Teste F typed
+        const double valores[] = {1, 2, 5, 10, 20};
+        const double v = valores[p.sorteia(0, 4)];
+        p.anota(QStringLiteral("  Teste F: digita \"%1\"").arg(v));
+        QTest::mouseClick(c.NotebookPaginas->tabBar(), Qt::LeftButton, {},
+                          c.NotebookPaginas->tabBar()->tabRect(pcSignificancias).center());
+        c.EditFModelo->setFocus();
+        c.EditFModelo->selectAll();
+        QTest::keyClicks(c.EditFModelo, QString::number(v));
+        d.campo = v;
+        return;
+    }
+    case 2: { // a new table of the fields' values: written with the mode's default one, selected and in force
+        const QString nome = nomeDeTabelaLivre(p, d);
+        if (nome.isEmpty()) return;
+        p.anota(QStringLiteral("  Criar nova tabela de critérios \"%1\", Confirmar").arg(nome));
+        p.g().Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([nome](TFNovaTabelaSignificancias& n) {
+            n.Controles().EditNomeTabela->setFocus();
+            digita(n.Controles().EditNomeTabela, nome);
+            QTest::mouseClick(n.Controles().SBSelecionar, Qt::LeftButton);
+        });
+        QTest::mouseClick(c.SBCriarNovo, Qt::LeftButton);
+        ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "a janela do nome da tabela se abre";
+        m.tabelas[nome] = {nome + QStringLiteral(".NRM"), d.campo};
+        m.padraoDcr = nome;
+        m.padraoSfm = d.campo;
+        m.ativaDcr = nome;
+        m.ativaSfm = d.campo;
+        d.selecionada = nome;
+        return;
+    }
+    case 3: { // the selected table renamed: its file takes the new name, its values stay
+        const QString nome = nomeDeTabelaLivre(p, d);
+        if (nome.isEmpty() || d.selecionada.isEmpty()) return;
+        p.anota(QStringLiteral("  Renomear \"%1\" para \"%2\", Confirmar").arg(d.selecionada, nome));
+        p.g().Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([nome](TFNovaTabelaSignificancias& n) {
+            TEditTexto* e = n.Controles().EditNomeTabela;
+            e->setFocus();
+            e->selectAll();
+            digita(e, nome);
+            QTest::mouseClick(n.Controles().SBSelecionar, Qt::LeftButton);
+        });
+        QTest::mouseClick(c.SBRenomear, Qt::LeftButton);
+        ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "a janela do nome da tabela se abre";
+        m.tabelas[nome] = {nome + QStringLiteral(".NRM"), m.tabelas[d.selecionada].sfm};
+        m.tabelas.erase(d.selecionada);
+        if (m.ativaDcr == d.selecionada) m.ativaDcr = nome;
+        d.selecionada = nome;
+        return;
+    }
+    case 4: { // "Grava tabela atual": the fields into the selected table's file, and in force
+        if (d.selecionada.isEmpty()) return;
+        p.anota(QStringLiteral("  Grava tabela atual"));
+        QTest::mouseClick(c.BtnGravaCriterios, Qt::LeftButton);
+        m.tabelas[d.selecionada].sfm = d.campo;
+        m.ativaDcr = d.selecionada;
+        m.ativaSfm = d.campo;
+        return;
+    }
+    default: { // a table deleted from the button's menu, Sim (twice for the one in force)
+        if (ordem.size() < 2) return;
+        const QString nome = ordem[int(p.sorteia(0, ordem.size() - 1))];
+        const bool ativa = nome == m.ativaDcr;
+        p.anota(QStringLiteral("  Excluir \"%1\", Sim%2").arg(nome, ativa ? QStringLiteral(", Sim") : QString()));
+        const qsizetype perguntas = p.g().Mensagens.size();
+        p.g().Respostas << mrYes << mrYes;
+        QTest::mouseClick(c.SBExcluir, Qt::LeftButton);
+        QMenu* menu = c.PopUpListaExcluir;
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << "o menu de exclusão abre";
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == nome) item = a;
+        ASSERT_NE(item, nullptr) << nome.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        EXPECT_EQ(p.g().Mensagens.size() - perguntas, ativa ? 2 : 1) << "as perguntas da exclusão";
+        p.g().Respostas.clear();
+        d.excluidas[nome] = m.tabelas[nome];
+        m.tabelas.erase(nome);
+        if (ativa) {
+            // The table before it in the list is selected and read from its file, in force.
+            if (!d.ativaExcluida) d.ativaExcluida = std::pair(m.ativaDcr, m.ativaSfm);
+            const qsizetype k = ordem.indexOf(nome);
+            const QString seguinte = ordem[k > 0 ? k - 1 : 1];
+            d.selecionada = seguinte;
+            d.campo = m.tabelas[seguinte].sfm;
+            m.ativaDcr = seguinte;
+            m.ativaSfm = d.campo;
+        }
+        return;
+    }
+    }
+}
+
+// Configurações › Configurar Significâncias: some steps in the dialog, then "Usar valores selecionados" (the fields
+// into the selected table's file and the mode's default one, in force; deleted tables gone for good) or Cancelar
+// (deleted tables back, the table in force when the first one in force went in force again).
+void mudaCriterios(Partida& p) {
+    p.anota(QStringLiteral("Configurar Significâncias:"));
+    TDialogoDeCriterios d;
+    TCriteriosDoModelo& m = p.m().criterios;
+    d.selecionada = m.ativaDcr;
+    d.campo = m.ativaSfm;
+    const bool usa = p.sorteia(0, 2) != 0;
+    bool aberto = false;
+    p.g().Roteiros << RoteiroDe<TFSignificancias>([&p, &d, &m, &aberto, usa](TFSignificancias& f) {
+        aberto = true;
+        for (int passos = int(p.sorteia(1, 3)); passos > 0; --passos) {
+            passoNosCriterios(p, f, d);
+            if (::testing::Test::HasFatalFailure()) break;
+            EXPECT_EQ(f.Controles().ComboCriterios->currentText().toStdString(), d.selecionada.toStdString())
+                << "a tabela selecionada";
+            EXPECT_EQ(numero(f.Controles().EditFModelo->text()), std::optional(d.campo)) << "o Teste F mostrado";
+        }
+        p.anota(usa ? QStringLiteral("  Usar valores selecionados") : QStringLiteral("  Cancelar"));
+        QTest::mouseClick(usa ? f.Controles().SBSelecionar : f.Controles().SBCancelar, Qt::LeftButton);
+    });
+    p.j().Acao(tComandoOrvan::ActionSignificancias)->trigger();
+    ASSERT_TRUE(aberto) << "a janela de critérios se abre";
+    if (usa) {
+        m.tabelas[d.selecionada].sfm = d.campo;
+        m.padraoDcr = d.selecionada;
+        m.padraoSfm = d.campo;
+        m.ativaDcr = d.selecionada;
+        m.ativaSfm = d.campo;
+    } else {
+        for (const auto& [dcr, t] : d.excluidas) m.tabelas[dcr] = t;
+        if (d.ativaExcluida) std::tie(m.ativaDcr, m.ativaSfm) = *d.ativaExcluida;
+    }
+    confereArquivosDeCriterios(m, p.pastaDoPrograma());
+    p.m().cursor.reset();
+}
 
 const TAcao Acoes[] = {
     {"clica numa célula", 6, podeClicar,
@@ -756,6 +1107,7 @@ const TAcao Acoes[] = {
          }
          m.avaliando.erase(m.nomes[c - 1]);
          m.nomes.removeAt(c - 1);
+         m.descricoes.removeAt(c - 1);
          m.dependente = m.dependente == c ? 0 : (m.dependente > c ? m.dependente - 1 : m.dependente);
          while (!m.linhas.empty() && linhaSemNada(m.linhas.back())) m.linhas.pop_back();
          m.cursor.reset();
@@ -768,15 +1120,8 @@ const TAcao Acoes[] = {
          const bool crescente = p.sorteia(0, 1) == 0;
          p.anota(QStringLiteral("Ordenar linhas por %1, %2")
                      .arg(p.m().nomes[c - 1], crescente ? QStringLiteral("crescente") : QStringLiteral("decrescente")));
-         p.g().Roteiros << RoteiroDe<TFOrdenarPlanilha>([c, crescente](TFOrdenarPlanilha& d) {
-             QListWidget* l = d.Controles().LBColunasDisponiveis;
-             ASSERT_GT(l->count(), c);
-             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(c)).center());
-             QTest::mouseClick(crescente ? d.Controles().RBSentidoCrescente : d.Controles().RBSentidoDecrescente,
-                               Qt::LeftButton);
-             QTest::mouseClick(d.Controles().BtnOrdenar, Qt::LeftButton);
-         });
-         p.j().Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
+         ordenaPeloDialogo(p, c, crescente);
+         if (::testing::Test::HasFatalFailure()) return;
          p.m().registra();
          ordenaNoModelo(p.m(), c, crescente);
          p.m().cursor.reset();
@@ -814,6 +1159,7 @@ const TAcao Acoes[] = {
              if (nome.isEmpty() && !m.nomes.contains(QString::fromUtf8(n), Qt::CaseInsensitive))
                  nome = QString::fromUtf8(n);
          m.nomes.insert(c - 1, nome);
+         m.descricoes.insert(c - 1, QString());
          if (m.dependente >= c) ++m.dependente;
          p.anota(QStringLiteral("clica na célula %1,%2, Criar nova variável: numérica, nome %3, Confirmar")
                      .arg(c)
@@ -889,6 +1235,26 @@ const TAcao Acoes[] = {
                  EXPECT_EQ(numero(celula).has_value(), v.has_value()) << "célula " << c << "," << l;
                  if (v && numero(celula)) {
                      EXPECT_NEAR(*numero(celula), *v, 1e-9) << "célula " << c << "," << l;
+                 }
+             }
+         }
+         // A text column sorted while it is one: its texts, as the column holds them, are what the sort reads.
+         if (const bool semSinal = std::all_of(m.linhas.begin(), m.linhas.end(),
+                                               [c](const TLinha& l) { return l[size_t(c - 1)].value_or(0) >= 0; });
+             tipo == tvTexto && semSinal && p.sorteia(0, 1) == 0) {
+             const bool crescente = p.sorteia(0, 1) == 0;
+             p.anota(QStringLiteral("Ordenar linhas por %1 (texto), %2")
+                         .arg(m.nomes[c - 1], crescente ? QStringLiteral("crescente") : QStringLiteral("decrescente")));
+             QStringList textos;
+             for (int l = 1; l <= int(m.linhas.size()); ++l) textos << d.Celula(c, l).trimmed();
+             ordenaPeloDialogo(p, c, crescente);
+             if (::testing::Test::HasFatalFailure()) return;
+             ordenaPorTextos(m, textos, crescente);
+             for (int l = 1; l <= int(m.linhas.size()); ++l) {
+                 const std::optional<double> v = m.linhas[size_t(l - 1)][size_t(c - 1)];
+                 EXPECT_EQ(numero(d.Celula(c, l)).has_value(), v.has_value()) << "célula " << c << "," << l;
+                 if (v && numero(d.Celula(c, l))) {
+                     EXPECT_NEAR(*numero(d.Celula(c, l)), *v, 1e-9) << "célula " << c << "," << l;
                  }
              }
          }
@@ -1045,6 +1411,30 @@ const TAcao Acoes[] = {
          p.m().refazer.clear();
          p.m().cursor.reset();
      }},
+    {"altera a descrição da variável", 1, podeDigitar,
+     [](Partida& p) {
+         // Alterar variável: the description replaced, the name kept. A description is none of what the search reads,
+         // so the search and the reports stand.
+         const int c = p.m().cursor->first;
+         static const char* const descricoes[] = {"Área do terreno em m²", "Frente para a rua (m)", "Distância ao pólo",
+                                                  "", "Preço unitário à vista"};
+         const QString nova = QString::fromUtf8(descricoes[p.sorteia(0, 4)]);
+         p.anota(QStringLiteral("Alterar variável %1: descrição \"%2\", Confirmar").arg(p.m().nomes[c - 1], nova));
+         p.g().Roteiros << RoteiroDe<TFConfiguraVariaveis>([nova](TFConfiguraVariaveis& v) {
+             QPlainTextEdit* e = v.Controles().MemoDescricao;
+             e->setFocus();
+             e->selectAll();
+             QTest::keyClick(e, Qt::Key_Delete);
+             digita(e, nova);
+             QTest::mouseClick(v.Controles().BtnConfirmar, Qt::LeftButton);
+         });
+         p.j().Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+         ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "the variable dialog opens";
+         p.m().descricoes[c - 1] = nova;
+         p.m().desfazer.clear();
+         p.m().refazer.clear();
+         p.m().cursor.reset();
+     }},
     // The property is filled while the sample has its dependent variable (the model does not follow what the window
     // does with it once that column is deleted).
     {"preenche o objeto sob avaliação", 1, [](Partida& p) { return podeClicar(p) && p.m().dependente != 0; },
@@ -1130,6 +1520,7 @@ const TAcao Acoes[] = {
          ASSERT_TRUE(p.naPlanilha());
          p.m().cursor.reset();
      }},
+    {"muda a tabela de critérios", 1, podeClicar, mudaCriterios},
     {"grava", 1, podeClicar,
      [](Partida& p) {
          p.anota(QStringLiteral("Gravar"));
@@ -1189,6 +1580,8 @@ void confereBytesDoArquivo(const TModelo& m, const QString& Arquivo) {
             continue;
         }
         EXPECT_EQ(v.Nome.toStdString(), m.nomes[c - 1].toStdString()) << "nos bytes, nome da coluna " << c;
+        EXPECT_EQ(v.Descricao.toStdString(), m.descricoes[c - 1].toStdString())
+            << "nos bytes, descrição da coluna " << c;
         EXPECT_EQ(v.Tipo, 0) << "nos bytes, tipo da coluna " << c;
         EXPECT_EQ(v.Dependente != 0, c == m.dependente) << "nos bytes, dependente na coluna " << c;
         for (int r = 1; r <= linhas && c <= Colunas; ++r) {
@@ -1253,6 +1646,11 @@ void Partida::confere() {
             EXPECT_EQ(d.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "nome da coluna " << c;
         else
             EXPECT_FALSE(m_.nomes.contains(d.Celula(c, 0))) << "coluna " << c << ": " << d.Celula(c, 0).toStdString();
+    for (int c = 1; c <= int(m_.descricoes.size()); ++c) {
+        const TVariavel* v = d.VariavelDaColuna(c);
+        EXPECT_EQ(v ? v->Descricao.toStdString() : std::string("(sem variável)"), m_.descricoes[c - 1].toStdString())
+            << "descrição da coluna " << c;
+    }
     const int linhas = std::max<int>(int(m_.linhas.size()), d.UltimaLinhaUsada());
     for (int r = 1; r <= linhas; ++r)
         for (int c = 1; c <= Colunas; ++c) {
@@ -1273,6 +1671,11 @@ void Partida::confere() {
     EXPECT_EQ(contexto_.Estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano().toStdString(), m_.resumo.toStdString())
         << "resumo técnico";
     confereDesconsideradas(m_, d, false);
+    const tRegCriterios& ativos = contexto_.Estado.CriteriosAtivos;
+    EXPECT_EQ(ativos.Dcr.toStdString(), m_.criterios.ativaDcr.toStdString()) << "a tabela de critérios em vigor";
+    EXPECT_NEAR(ativos.sfm * 100, m_.criterios.ativaSfm, 1e-9) << "o Teste F em vigor";
+    EXPECT_EQ(j_->Controles().ComboNormaSelecionada->currentText().toStdString(), m_.criterios.ativaDcr.toStdString())
+        << "a tabela de critérios mostrada na janela";
 }
 
 void Partida::confereArquivo(const QString& Arquivo) {
@@ -1280,6 +1683,11 @@ void Partida::confereArquivo(const QString& Arquivo) {
     ASSERT_TRUE(l.le(Arquivo)) << Arquivo.toStdString();
     for (int c = 1; c <= int(m_.nomes.size()); ++c)
         EXPECT_EQ(l.grade.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "no arquivo, coluna " << c;
+    for (int c = 1; c <= int(m_.descricoes.size()); ++c) {
+        const TVariavel* v = l.grade.VariavelDaColuna(c);
+        EXPECT_EQ(v ? v->Descricao.toStdString() : std::string("(sem variável)"), m_.descricoes[c - 1].toStdString())
+            << "no arquivo, descrição da coluna " << c;
+    }
     // Empty rows at the end are no rows of the file.
     const int linhas = std::max<int>(int(m_.linhas.size()), l.grade.UltimaLinhaUsada());
     for (int r = 1; r <= linhas; ++r)
