@@ -82,7 +82,7 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     LigaComandosDaPesquisa();
     LigaComandosDeImpressao();
     LigaComandosDoItemDoLaudo();
-    ligacoes_.Troca(ManipuladorDeLinks, [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); });
+    ligacoes_.Guarda(InstalaManipuladorDeLinks([this](EditorRico* e, const QString& l) { AoClicarLink(e, l); }));
 
     InicializaJanela();
     ConectaGradeDaAmostra();

@@ -542,9 +542,9 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
     EXPECT_NE(d.CorFundo(), QColor(10, 200, 30));
 
-    ASSERT_TRUE(ExecutaSaneamentoAutomatico);
+    ASSERT_TRUE(SaneamentoAutomatico());
     const bool antes = j.Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked();
-    ExecutaSaneamentoAutomatico();
+    SaneamentoAutomatico()();
     QApplication::processEvents();
     EXPECT_NE(j.Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), antes);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

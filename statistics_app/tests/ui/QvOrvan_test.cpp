@@ -349,16 +349,16 @@ TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
 TEST_F(JanelaPrincipal, LinkDeEmailLevaVersao) {
     TGravadorMensagens gravador;
     cria();
-    ASSERT_TRUE(ManipuladorDeLinks);
-    ManipuladorDeLinks(nullptr, QStringLiteral("mailto:suporte@zuno.com.br"));
-    ManipuladorDeLinks(nullptr, QStringLiteral("https://www.zuno.com.br"));
-    ManipuladorDeLinks(nullptr, QStringLiteral("ftp://nada"));
+    ASSERT_TRUE(ManipuladorDeLinks());
+    ManipuladorDeLinks()(nullptr, QStringLiteral("mailto:suporte@zuno.com.br"));
+    ManipuladorDeLinks()(nullptr, QStringLiteral("https://www.zuno.com.br"));
+    ManipuladorDeLinks()(nullptr, QStringLiteral("ftp://nada"));
     ASSERT_EQ(gravador.Enderecos.size(), 2);
     EXPECT_TRUE(gravador.Enderecos[0].toString().contains(QStringLiteral("Orvan Vivo versão 1.1.12")));
     EXPECT_EQ(gravador.Enderecos[1], QUrl(QStringLiteral("https://www.zuno.com.br")));
     // The handler goes with the window.
     janela.reset();
-    EXPECT_FALSE(ManipuladorDeLinks);
+    EXPECT_FALSE(ManipuladorDeLinks());
 }
 
 TEST_F(JanelaPrincipal, FecharLiberaOBloqueio) {
