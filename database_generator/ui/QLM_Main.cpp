@@ -719,6 +719,7 @@ void TFormQLM::Atualiza(int percentual) { AtualizaConversao(percentual); }
 void TFormQLM::Finaliza() { FinalizaConversao(); }
 
 void TFormQLM::Aviso(const QString& titulo, const QString& texto, int duracao) {
+    if (!popupsAtivos_) return;
     MostraMensagemPopupNoFormulario(this, titulo, texto, 7, 5, duracao);
 }
 

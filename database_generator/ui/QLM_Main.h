@@ -230,6 +230,8 @@ private:
     void cancelaSelecaoDaSuperficie();
 
     bool bancoAberto_ = false;
+    // Off while the database closes for an update: its save says nothing.
+    bool popupsAtivos_ = true;
     int linhaDeDestino_ = -1;
     // The sizing handle's edges when the mouse took it: a drag that moved them changes the database's screen.
     std::array<int, 4> AlcaAntes{};

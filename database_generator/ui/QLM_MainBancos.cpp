@@ -655,7 +655,7 @@ void TFormQLM::ActAtualizarExecute() {
                              QStringLiteral("Cancelar")},
                             0, {mrYes, mrNo, mrCancel}, {});
         if (r == mrOk || r == mrYes) {
-            const auto semAvisos = Troca(PopupsAtivos, false);
+            const auto semAvisos = Troca(popupsAtivos_, false);
             FechaBancoDeDados();
         }
         if (r == mrOk || r == mrCancel || r == mrNo || !bancoAberto_) break;

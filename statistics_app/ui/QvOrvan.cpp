@@ -90,7 +90,6 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     LeAspectoDaPlanilha();
 
     DadosRecuperados = false;
-    PopupsAtivos = true;
     abas_.DefineAtual(nullptr);
     DefineEstadoDeAlteracao(0);
     Lendo = false;

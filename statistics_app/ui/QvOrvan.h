@@ -91,6 +91,8 @@ public:
     void DefineLeitura(bool EmLeitura) { Lendo = EmLeitura; }
     bool NormasEmAtualizacao() const { return AtualizandoNormas; }
     bool RecebendoDoProcessador() const { return RecebendoDados; }
+    // Whether the window shows its notices: off around the saves that other commands make on their way.
+    bool PopupsAtivos() const { return popupsAtivos_; }
     // The report of the report tab activated last; none after it was closed.
     QObject* LaudoEmVista() const { return abas_.Atual(); }
     // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
@@ -683,6 +685,7 @@ private:
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
     // The hooks and globals this window installed, each put back as it found it when the window goes.
     TTrocas ligacoes_;
+    bool popupsAtivos_ = true;
     // The application's exception handler this window bound, and the one it found, bound again when it goes.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
     // Set while the question about a report name in use is open: it takes the focus from the name box, which
