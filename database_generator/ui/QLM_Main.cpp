@@ -736,7 +736,7 @@ void TFormQLM::primeiraAtivacao() {
     PainelStatus[0]->clear();
     QString nome;
     if (BancoDeDadosDoReinicioQLM(ambiente_.Argumentos, nome)) AbreBancoDeDados(nome);
-    if (VerificaNovaVersao(true) == nvBaixar) {
+    if (VerificaNovaVersao(versoesDisponiveis_, true) == nvBaixar) {
         ActAtualizarExecute();
         // The update hands over to the updater and closes the window: nothing is opened behind it.
         if (!isVisible()) return;

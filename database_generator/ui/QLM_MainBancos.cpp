@@ -661,7 +661,7 @@ void TFormQLM::ActAtualizarExecute() {
         if (r == mrOk || r == mrCancel || r == mrNo || !bancoAberto_) break;
     }
     if (r != mrOk && r != mrYes) return;
-    if (ExecutaAtualizacao(this) == 3)
+    if (ExecutaAtualizacao(versoesDisponiveis_, this) == 3)
         informacao(QStringLiteral("Não foi possível realizar a atualização do Q.L.M. Vivo.\r\n\r\nSe o problema "
                                   "persistir, consulte o suporte da Zuno Rovurivazur: ") +
                    EmailDeSuporte);

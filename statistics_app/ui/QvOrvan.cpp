@@ -250,9 +250,9 @@ void TFOrvan::FormActivate() {
 void TFOrvan::VerificaNovaVersaoNaAtivacao() {
     // The newest version known to the program, as the update service left it; the message after an update
     // compares the program's own version with it.
-    VersaoDisponivel = VersoesDisponiveis[0];
+    VersaoDisponivel = versoesDisponiveis_.Versoes[0];
     QAction* notificacoes = Acao(tComandoOrvan::ActReceberInfoAtualizacoes);
-    const int r = VerificaNovaVersao(notificacoes->isChecked());
+    const int r = VerificaNovaVersao(versoesDisponiveis_, notificacoes->isChecked());
     if (r == nvBaixar) {
         ActAtualizarExecute();
     } else if (r == nvNaoMostrar) {
@@ -272,7 +272,7 @@ void TFOrvan::ActAtualizarExecute() {
     j.ArquivoDaPlanilha = [this] { return Estado().NomeDoArquivoAtual; };
     j.FechaPlanilha = [this] { FechaPlanilha(); };
     j.MarcaAtualizando = [this](bool Atualizando) { AtualizandoPrograma = Atualizando; };
-    ExecutaComandoAtualizar(j);
+    ExecutaComandoAtualizar(versoesDisponiveis_, j);
 }
 
 void TFOrvan::AoAtivarAplicacao() {

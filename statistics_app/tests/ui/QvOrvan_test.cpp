@@ -120,10 +120,11 @@ TEST_F(JanelaPrincipal, MensagemDepoisDaAtualizacao) {
     RemoveArquivoDeBloqueio();
     TGravadorMensagens gravador;
     // The update service knows the program's own version as the newest one.
-    VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("1.1.12"));
+    tVersoesDisponiveis disponiveis;
+    disponiveis.Versoes[0] = CodificaTexto(QStringLiteral("1.1.12"));
     TFOrvan& j = cria({MarcaDeAtualizacaoOrvan});
+    j.DefineVersoesDisponiveis(disponiveis);
     j.FormActivate();
-    VersoesDisponiveis[0].clear();
     ASSERT_TRUE(titulos(gravador).contains(QStringLiteral("Atualização do Orvan Vivo bem sucedida")));
     const tPedidoMensagem& m = gravador.Mensagens.last();
     EXPECT_EQ(m.Largura, 650);
