@@ -899,6 +899,8 @@ TFormKRQ::~TFormKRQ() {
     new TFocoDaJanelaDestruida(*this);
     qApp->removeEventFilter(this);
     LiberaAbaDeRelatorio();
+    // The report page clears its hook in the records' report as it goes: it goes before the report, a member.
+    delete std::exchange(AbaRelatorio, nullptr);
     tratadorDeExcecao_.Restaura();
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();
