@@ -905,6 +905,8 @@ TFormKRQ::~TFormKRQ() {
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();
     AreaDasFichas = nullptr;
+    // The grid, a child, goes after the records in view, a member, and still lays itself out as it goes.
+    GridDados->Dados().DefineConjunto(nullptr);
 }
 
 QString TFormKRQ::NomeDoBancoAberto() const { return LNomebancoDeDados->text(); }
