@@ -9,8 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-int ModoFundoTextoRotacionado = ModoFundoOpaco;
-
 namespace {
 
 // Far enough outside any picture, and far enough inside int that adding margins cannot overflow.

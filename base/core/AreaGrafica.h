@@ -107,10 +107,6 @@ struct TCanvasGrafico {
     QPoint Posicao;
 };
 
-// Rotated texts take their background mode from here: the chart makes them transparent while it writes its
-// titles.
-extern int ModoFundoTextoRotacionado;
-
 class TAreaGrafica {
 public:
     TAreaGrafica();
@@ -188,6 +184,9 @@ public:
 
 protected:
     void EscreveTextoRotacionado(int X, int Y, const QString& Texto, const TFonte& Fonte, int Escapamento);
+    // Rotated texts take their background mode from here: a chart makes them transparent while it writes its
+    // titles.
+    int ModoFundoTextoRotacionado = ModoFundoOpaco;
 
 private:
     int FWidth = 0;

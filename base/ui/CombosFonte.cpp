@@ -1,5 +1,7 @@
 #include "base/ui/CombosFonte.h"
 
+#include "base/core/Troca.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -10,8 +12,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
-
-bool NotificandoCombo = false;
 
 namespace {
 
@@ -61,14 +61,18 @@ tRecProcessaCombo::tRecProcessaCombo(QComboBox* Caixa, bool DeFonte, TAoMudarCom
     : QObject(Caixa), AoMudar(std::move(Notificacao)), Combo(Caixa), Form(Janela), ComboDeFonte(DeFonte) {
     setObjectName(QStringLiteral("tRecProcessaCombo"));
     TextoNaEntrada = Caixa->currentText().toUpper();
+    if (Janela) {
+        auto* notificacao = Janela->findChild<tNotificacaoDoFormulario*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!notificacao) notificacao = new tNotificacaoDoFormulario(Janela);
+        notificando_ = notificacao->Notificando;
+    } else {
+        notificando_ = std::make_shared<bool>(false);
+    }
 }
 
 void tRecProcessaCombo::Notifica(QObject* Sender) {
-    if (NotificandoCombo) return;
-    NotificandoCombo = true;
-    struct Limpa {
-        ~Limpa() { NotificandoCombo = false; }
-    } limpa;
+    if (*notificando_) return;
+    const auto emCurso = Troca(*notificando_, true);
     if (AoMudar) AoMudar(Sender);
     TextoNaEntrada = Combo->currentText().toUpper();
 }

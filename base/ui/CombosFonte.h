@@ -6,11 +6,22 @@
 #include <QWidget>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QWidget;
 
 using TAoMudarCombo = std::function<void(QObject* Sender)>;
+
+// Set while a change notification of one of a form's combos runs: the notifications of one form never nest (a
+// callback that changes another combo of the form notifies nothing). The form keeps it as a child, and each of its
+// combos' records shares it, so neither needs the other to go first.
+class tNotificacaoDoFormulario : public QObject {
+    Q_OBJECT
+public:
+    explicit tNotificacaoDoFormulario(QObject* Form) : QObject(Form) {}
+    std::shared_ptr<bool> Notificando = std::make_shared<bool>(false);
+};
 
 // The handler record of one configured combo; a child of the combo, so it goes with it.
 class tRecProcessaCombo : public QObject {
@@ -27,6 +38,8 @@ public:
 
     void Notifica(QObject* Sender);
     void Saida(); // exit handling of the combo's kind
+    // Whether a notification of this combo's form runs now.
+    bool NotificandoNoFormulario() const { return *notificando_; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -34,10 +47,8 @@ protected:
 private:
     void saidaFonte();
     void saidaTamanho();
+    std::shared_ptr<bool> notificando_; // the form's; the combo's own when it has no form
 };
-
-// Set while a change notification runs: notifications never nest, across all configured combos.
-extern bool NotificandoCombo;
 
 void ConfiguraComboFonte(QComboBox* Combo, bool DesenhaFontes, TAoMudarCombo AoMudar, QWidget* Form);
 void ConfiguraComboTamanhoFonte(QComboBox* Combo, TAoMudarCombo AoMudar, QWidget* Form);

@@ -1,6 +1,7 @@
 #include "base/ui/Edits.h"
 
 #include "base/core/LeituraDeNumeros.h"
+#include "base/core/Troca.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -8,8 +9,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-bool ReformatandoEdit = false;
 
 namespace {
 
@@ -72,9 +71,14 @@ TEditBase::TEditBase(QWidget* parent) : QLineEdit(parent) {
 bool TEditBase::PodeReceberFoco() const { return isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus; }
 
 void TEditBase::aoMudar() {
-    if (ReformatandoEdit) return;
+    if (reformatando_) return;
     if (parentWidget()) Mudou();
     if (onChange_) onChange_(this);
+}
+
+void TEditBase::Reformata(const QString& Texto) {
+    const auto reformatando = Troca(reformatando_, true);
+    setText(Texto);
 }
 
 void TEditBase::Digita(QChar c) {
@@ -147,9 +151,7 @@ bool TEditTexto::KeyPress(QChar& c) {
 
 TEditInteiro::TEditInteiro(QWidget* parent) : TEditBase(parent) {
     DefineLimiteDeCaracteres(9);
-    ReformatandoEdit = true;
-    setText(QStringLiteral("0"));
-    ReformatandoEdit = false;
+    Reformata(QStringLiteral("0"));
 }
 
 int TEditInteiro::Valor() const { return TextoParaInteiro(text()); }
@@ -167,9 +169,7 @@ void TEditInteiro::Saiu() {
     if (!LeTextoParaInteiro(text(), v)) return;
     const QString forma = InteiroParaTexto(int(v), pontosDeMilhar_);
     if (forma == text()) return;
-    ReformatandoEdit = true;
-    setText(forma);
-    ReformatandoEdit = false;
+    Reformata(forma);
 }
 
 void TEditInteiro::DefinePontosDeMilhar(bool p) {
@@ -198,7 +198,7 @@ bool TEditInteiro::KeyPress(QChar& c) {
 }
 
 void TEditInteiro::FormataMilhar() {
-    if (ReformatandoEdit) return;
+    if (Reformatando()) return;
     const bool foco = PodeReceberFoco();
     int cursor = foco ? cursorPosition() : 1;
     QString t = tiraPontos(text().left(30), cursor, 0);
@@ -213,9 +213,7 @@ void TEditInteiro::FormataMilhar() {
         }
     }
     if (t == text()) return;
-    ReformatandoEdit = true;
-    setText(t);
-    ReformatandoEdit = false;
+    Reformata(t);
     if (foco) {
         setFocus();
         setCursorPosition(cursor);
@@ -228,9 +226,7 @@ const QString tEdit_Real::Marcador = QStringLiteral("###");
 
 tEdit_Real::tEdit_Real(QWidget* parent) : TEditBase(parent) {
     ajustaLimite();
-    ReformatandoEdit = true;
-    setText(RealParaTexto(false, casasDecimais_, 0));
-    ReformatandoEdit = false;
+    Reformata(RealParaTexto(false, casasDecimais_, 0));
 }
 
 long double tEdit_Real::Valor() const { return TextoParaReal(text()); }
@@ -393,7 +389,7 @@ bool tEdit_Real::KeyDown(QKeyEvent* e) {
 }
 
 void tEdit_Real::FormataReal() {
-    if (ReformatandoEdit) return;
+    if (Reformatando()) return;
     const QString t = text();
     const QChar decimal = SeparadorDecimal();
     const qsizetype marca = t.indexOf(Marcador);
@@ -419,9 +415,7 @@ void tEdit_Real::FormataReal() {
     if (pontosDeMilhar_) inteiro = poePontos(inteiro, 6, cursor, 0);
     const QString novo = inteiro + decimais + expoente;
     if (novo == t) return;
-    ReformatandoEdit = true;
-    setText(novo);
-    ReformatandoEdit = false;
+    Reformata(novo);
     if (foco) setFocus();
     setCursorPosition(std::clamp(cursor, 0, int(novo.size())));
 }

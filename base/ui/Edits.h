@@ -15,9 +15,6 @@ class QKeyEvent;
 using TEventoEdit = std::function<void(QWidget* Sender)>;
 using TEventoTeclaEdit = std::function<void(QWidget* Sender, int& Tecla, Qt::KeyboardModifiers Shift)>;
 
-// Shared by the integer and the real edit: set while one of them rewrites its own text.
-extern bool ReformatandoEdit;
-
 // Base of the typed edits: events, the character limit of typing (a text set by the program is never cut,
 // as QLineEdit's own maximum length would do) and the dispatch of a key to KeyDown and KeyPress.
 class TEditBase : public QLineEdit {
@@ -51,9 +48,13 @@ protected:
     bool PodeReceberFoco() const;
     // Inserts a typed character at the caret (replacing the selection), honouring the character limit.
     void Digita(QChar c);
+    // Writes the edit's own new form of its text: no change is told for it.
+    void Reformata(const QString& Texto);
+    bool Reformatando() const { return reformatando_; }
 
 private:
     void aoMudar();
+    bool reformatando_ = false;
     int limite_ = 32767;
     TEventoEdit onEnter_, onChange_, onExit_;
     TEventoTeclaEdit onKeyDown_;

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QStyle>
 
-bool PopupsAtivos = true;
 
 const char* const NomesIconesTexto[16] = {
     "_SEMIMAGEM",   "_ALERTA",      "_ATENCAOINTERROGACAO", "_INTERROGACAO", "_ERRO",
@@ -182,7 +181,6 @@ QSize tPopMsgDialog::MedeItem() const {
 }
 
 void tPopMsgDialog::Mostra(int X, int Y, uint8_t IconeTextoIndice, uint8_t IconeTituloIndice, int Duracao) {
-    if (!PopupsAtivos) return;
     IconeTexto = CarregaBitmap(QString::fromLatin1(NomesIconesTexto[std::min<int>(IconeTextoIndice, 15)]), 32);
     if (IconeTituloIndice == 0) {
         IconeTitulo = QPixmap(2, 2);
@@ -244,7 +242,6 @@ tPopMsgDialog& PopMsgDialog() {
 
 void MostraMensagemPopupEm(const QPoint& Ponto, const QString& Titulo, const QString& Texto, uint8_t IconeTexto,
                            uint8_t IconeTitulo, int Duracao) {
-    if (!PopupsAtivos) return;
     tPopMsgDialog& d = PopMsgDialog();
     d.PreparaMensagem(Titulo, Texto);
     d.Mostra(Ponto.x(), Ponto.y(), IconeTexto, IconeTitulo, Duracao);
@@ -257,7 +254,6 @@ void MostraMensagemPopup(const QPoint& Ponto, const QString& Titulo, const QStri
 
 void MostraMensagemPopupCentralizada(const QString& Titulo, const QString& Texto, uint8_t IconeTexto,
                                      uint8_t IconeTitulo, int Duracao) {
-    if (!PopupsAtivos) return;
     tPopMsgDialog& d = PopMsgDialog();
     d.PreparaMensagem(Titulo, Texto);
     // Centred on the monitor that holds the active form, by that monitor's own place on the desktop.
@@ -272,7 +268,6 @@ void MostraMensagemPopupCentralizada(const QString& Titulo, const QString& Texto
 
 void MostraMensagemPopupNoFormulario(QWidget* Form, const QString& Titulo, const QString& Texto, uint8_t IconeTexto,
                                      uint8_t IconeTitulo, int Duracao) {
-    if (!PopupsAtivos) return;
     if (!Form) return MostraMensagemPopupCentralizada(Titulo, Texto, IconeTexto, IconeTitulo, Duracao);
     tPopMsgDialog& d = PopMsgDialog();
     d.PreparaMensagem(Titulo, Texto);

@@ -11,9 +11,6 @@
 #include <QWidget>
 #include <cstdint>
 
-// When false no notice is shown; the main window switches it around some of its operations.
-extern bool PopupsAtivos;
-
 // Resource names of the pictures, by index.
 extern const char* const NomesIconesTexto[16];
 extern const char* const NomesIconesTitulo[22];

@@ -20,7 +20,19 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-TManipuladorLinks ManipuladorDeLinks;
+namespace {
+
+TManipuladorLinks& manipuladorDeLinks() {
+    static TManipuladorLinks m;
+    return m;
+}
+
+} // namespace
+
+TTroca<TManipuladorLinks> InstalaManipuladorDeLinks(TManipuladorLinks Manipulador) {
+    return Troca(manipuladorDeLinks(), std::move(Manipulador));
+}
+const TManipuladorLinks& ManipuladorDeLinks() { return manipuladorDeLinks(); }
 
 namespace {
 
@@ -452,7 +464,7 @@ int MostraMensagemEmJanela(const tPedidoMensagem& p) {
     const TAtivacaoGuardada ativacao;
     if (!p.Simples) {
         TFormatedDialog dlg(QApplication::activeWindow());
-        if (ManipuladorDeLinks) dlg.DefineManipuladorDeLinks(ManipuladorDeLinks);
+        if (ManipuladorDeLinks()) dlg.DefineManipuladorDeLinks(ManipuladorDeLinks());
         const QPixmap figura =
             p.TipoIcone >= 0 && p.Figura.isNull() ? dlg.ImagemDoTipo(p.TipoIcone) : QPixmap::fromImage(p.Figura);
         TListaImagens glifos;

@@ -5,6 +5,7 @@
 // installs a TGravadorMensagens so that no window ever opens.
 #include "base/core/GravadorMensagens.h"
 #include "base/core/Servicos.h"
+#include "base/core/Troca.h"
 
 #include <QDialog>
 #include <QList>
@@ -33,9 +34,11 @@ enum TipoIcone : int {
 // Glyphs of buttons: the caller's image list (none when null).
 using TListaImagens = QList<QPixmap>;
 
-// The link handler: the editor and the link's text. Empty at start; the main window sets it.
+// The link handler: the editor and the link's text. Empty at start; the main window installs it until the
+// returned guard goes, which puts back the one it found.
 using TManipuladorLinks = std::function<void(EditorRico* Editor, const QString& Link)>;
-extern TManipuladorLinks ManipuladorDeLinks;
+TTroca<TManipuladorLinks> InstalaManipuladorDeLinks(TManipuladorLinks Manipulador);
+const TManipuladorLinks& ManipuladorDeLinks();
 
 // The dialog's controls, owned by Qt's tree of widgets. The dialog's code names them as its own (a private
 // base); its tests reach them through Controles().

@@ -719,6 +719,7 @@ void TFormQLM::Atualiza(int percentual) { AtualizaConversao(percentual); }
 void TFormQLM::Finaliza() { FinalizaConversao(); }
 
 void TFormQLM::Aviso(const QString& titulo, const QString& texto, int duracao) {
+    if (!popupsAtivos_) return;
     MostraMensagemPopupNoFormulario(this, titulo, texto, 7, 5, duracao);
 }
 
@@ -735,7 +736,7 @@ void TFormQLM::primeiraAtivacao() {
     PainelStatus[0]->clear();
     QString nome;
     if (BancoDeDadosDoReinicioQLM(ambiente_.Argumentos, nome)) AbreBancoDeDados(nome);
-    if (VerificaNovaVersao(true) == nvBaixar) {
+    if (VerificaNovaVersao(versoesDisponiveis_, true) == nvBaixar) {
         ActAtualizarExecute();
         // The update hands over to the updater and closes the window: nothing is opened behind it.
         if (!isVisible()) return;

@@ -9,6 +9,7 @@
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -103,6 +104,8 @@ public:
     }
 
     bool BancoAberto() const { return bancoAberto_; }
+    // What the update service learned of the newest versions.
+    void DefineVersoesDisponiveis(const tVersoesDisponiveis& Disponiveis) { versoesDisponiveis_ = Disponiveis; }
     // Where a dragged panel would be dropped; -1 while no panel is dragged over the area.
     int LinhaDeDestino() const { return linhaDeDestino_; }
 
@@ -230,6 +233,9 @@ private:
     void cancelaSelecaoDaSuperficie();
 
     bool bancoAberto_ = false;
+    // Off while the database closes for an update: its save says nothing.
+    bool popupsAtivos_ = true;
+    tVersoesDisponiveis versoesDisponiveis_; // what the update service learned of the newest versions
     int linhaDeDestino_ = -1;
     // The sizing handle's edges when the mouse took it: a drag that moved them changes the database's screen.
     std::array<int, 4> AlcaAntes{};

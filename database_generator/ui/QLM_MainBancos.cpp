@@ -655,13 +655,13 @@ void TFormQLM::ActAtualizarExecute() {
                              QStringLiteral("Cancelar")},
                             0, {mrYes, mrNo, mrCancel}, {});
         if (r == mrOk || r == mrYes) {
-            const auto semAvisos = Troca(PopupsAtivos, false);
+            const auto semAvisos = Troca(popupsAtivos_, false);
             FechaBancoDeDados();
         }
         if (r == mrOk || r == mrCancel || r == mrNo || !bancoAberto_) break;
     }
     if (r != mrOk && r != mrYes) return;
-    if (ExecutaAtualizacao(this) == 3)
+    if (ExecutaAtualizacao(versoesDisponiveis_, this) == 3)
         informacao(QStringLiteral("Não foi possível realizar a atualização do Q.L.M. Vivo.\r\n\r\nSe o problema "
                                   "persistir, consulte o suporte da Zuno Rovurivazur: ") +
                    EmailDeSuporte);

@@ -867,7 +867,6 @@ void PreparaMensagemComImagens(tPopMsgDialog& d, const QString& titulo, const QS
 
 void MostraComImagens(tPopMsgDialog& d, int x, int y, const QPixmap& imagemTitulo, const QPixmap& imagemTexto,
                       int duracao) {
-    if (!PopupsAtivos) return;
     if (imagemTitulo.isNull()) {
         d.IconeTitulo = QPixmap(1, 1);
         d.IconeTitulo.fill(Qt::transparent);

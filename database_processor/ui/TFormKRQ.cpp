@@ -899,10 +899,14 @@ TFormKRQ::~TFormKRQ() {
     new TFocoDaJanelaDestruida(*this);
     qApp->removeEventFilter(this);
     LiberaAbaDeRelatorio();
+    // The report page clears its hook in the records' report as it goes: it goes before the report, a member.
+    delete std::exchange(AbaRelatorio, nullptr);
     tratadorDeExcecao_.Restaura();
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();
     AreaDasFichas = nullptr;
+    // The grid, a child, goes after the records in view, a member, and still lays itself out as it goes.
+    GridDados->Dados().DefineConjunto(nullptr);
 }
 
 QString TFormKRQ::NomeDoBancoAberto() const { return LNomebancoDeDados->text(); }

@@ -18,6 +18,7 @@
 #include "database_processor/core/Zqshwcp.h"
 #include "platform/tabelas/TabelaParadox.h"
 #include "base/ui/Aplicacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -576,6 +577,7 @@ private:
     QStringList argumentos_;
     // The application's exception handler this window bound, and the one it found, bound again when it goes.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
+    tVersoesDisponiveis versoesDisponiveis_; // what the update service learned of the newest versions
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
     std::unique_ptr<TControleTabelas> tabelas_;
     T_DBF dbf_;

@@ -85,7 +85,7 @@ void TFormKRQ::ActAtualizarExecute() {
         if (resposta == mrOk || resposta == mrCancel || resposta == mrNo || !TabelaAberta()) break;
     }
     if (resposta != mrOk && resposta != mrYes) return;
-    if (ExecutaAtualizacao(this) == 3)
+    if (ExecutaAtualizacao(versoesDisponiveis_, this) == 3)
         MensagemDoBanco(QStringLiteral("   Não foi possível fazer a atualização do K.R.Q. Vivo. \r\n   Se este "
                                        "problema persistir, consulte o suporte da Zuno Rovurivazur pelo e-mail ") +
                             EmailDeSuporte,

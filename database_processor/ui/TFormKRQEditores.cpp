@@ -244,7 +244,6 @@ void TFormKRQ::AbreEditorDaCelula(const QString& texto, bool selecionaTudo) {
         GridDados->PosicionaEditorExterno(editor);
         editor->resize(editor->width(), altura);
         auto* e = static_cast<TEditBase*>(editor);
-        ReformatandoEdit = false;
         e->setText(texto);
         if (selecionaTudo)
             e->selectAll();

@@ -142,7 +142,8 @@ protected:
             return !janela_->AceitaControleDaFicha(edit);
         }
         // The grid shares this filter for its mouse and keys: its focus is no record-sheet control's.
-        const bool daFicha = w && janela_->AreaDasFichas->isAncestorOf(w);
+        // The panels' area is gone while the window's last children go, and they still send their events here.
+        const bool daFicha = w && janela_->AreaDasFichas && janela_->AreaDasFichas->isAncestorOf(w);
         switch (e->type()) {
         case QEvent::FocusIn:
             if (!deVolta && daFicha) janela_->entraNoControle(w);

@@ -37,9 +37,21 @@
 #include <algorithm>
 #include <cmath>
 
-std::function<void()> ExecutaSaneamentoAutomatico;
+namespace {
 
-void ReiniciaDefineSignificancias() { ExecutaSaneamentoAutomatico = nullptr; }
+TSaneamentoAutomatico& saneamentoAutomatico() {
+    static TSaneamentoAutomatico s;
+    return s;
+}
+
+} // namespace
+
+TTroca<TSaneamentoAutomatico> InstalaSaneamentoAutomatico(TSaneamentoAutomatico Saneamento) {
+    return Troca(saneamentoAutomatico(), std::move(Saneamento));
+}
+const TSaneamentoAutomatico& SaneamentoAutomatico() { return saneamentoAutomatico(); }
+
+void ReiniciaDefineSignificancias() { saneamentoAutomatico() = nullptr; }
 
 namespace {
 
@@ -823,8 +835,9 @@ void TFSignificancias::ligaMudancas() {
     for (auto* r : {RBDesvioPadrao, RBMedia, RBChauvenet, RBArley})
         connect(r, &QRadioButton::toggled, this, paginaDoSaneamento);
     connect(CBSaneamentoAutomatico, &QCheckBox::clicked, this, [this] {
-        if (ExecutaSaneamentoAutomatico) {
-            ExecutaSaneamentoAutomatico();
+        // A copy: the command may take the hook out while it runs.
+        if (const TSaneamentoAutomatico saneamento = SaneamentoAutomatico()) {
+            saneamento();
         } else {
             LigacaoAusente("criterios.ExecutaSaneamentoAutomatico");
             if (modalidade_) {

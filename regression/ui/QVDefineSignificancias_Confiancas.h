@@ -3,6 +3,7 @@
 // table of the current statistical mode, edits its values, creates, renames and deletes tables and restores
 // validated values. It works on the program's criteria table in force; the table files change only through its
 // commands.
+#include "base/core/Troca.h"
 #include "regression/core/EstadoDaRegressao.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "regression/core/Qv_MarcasCriterios.h"
@@ -273,9 +274,11 @@ private:
 int AbreTabelaDeCriterios(tEstadoDaRegressao& Estado, int Pagina, int Grupo, tModalidadeDoOrvan* Modalidade,
                           const tEstadoDaJanelaDoOrvan* Janela);
 
-// Runs the main window's command of automatic sanitation when the dialog's box changes; the main window sets
-// it. Without it the box is a missing link: reported, then the option of the current mode is toggled here and
-// written to the configuration file.
-extern std::function<void()> ExecutaSaneamentoAutomatico;
+// The main window's command of automatic sanitation, run when the dialog's box changes: installed until the
+// returned guard goes, which puts back the one it found. Without it the box is a missing link: reported, then the
+// option of the current mode is toggled here and written to the configuration file.
+using TSaneamentoAutomatico = std::function<void()>;
+TTroca<TSaneamentoAutomatico> InstalaSaneamentoAutomatico(TSaneamentoAutomatico Saneamento);
+const TSaneamentoAutomatico& SaneamentoAutomatico();
 // Takes the main window's command out, as before any window set it.
 void ReiniciaDefineSignificancias();

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <string>
 
-tProgressoOrdenacao ProgressoDaOrdenacao;
-
-void ReiniciaOrdenacaoAmostragens() { ProgressoDaOrdenacao = tProgressoOrdenacao(); }
+namespace {
+void avanca(const tProgressoOrdenacao* Progresso, int Incremento) {
+    if (Progresso && Progresso->Avanca) Progresso->Avanca(Incremento);
+}
+} // namespace
 
 bool LeNumeroDaCelula(const QString& texto, long double& valor) {
     std::string s;
@@ -79,39 +81,40 @@ bool ChaveMenor(const tChaveOrdenacao& a, const tChaveOrdenacao& b) {
     return QString::number(a.Linha) < QString::number(b.Linha);
 }
 
-std::vector<int> OrdemDasAmostragens(TGridOrvanDados& grade, int col, bool crescente) {
+std::vector<int> OrdemDasAmostragens(TGridOrvanDados& grade, int col, bool crescente,
+                                     const tProgressoOrdenacao* Progresso) {
     int n = grade.UltimaLinhaUsada();
     std::vector<tChaveOrdenacao> chaves;
     chaves.reserve(std::max(n, 0));
     for (int r = 1; r <= n; ++r) {
         chaves.push_back(ChaveDaAmostragem(grade, col, r));
-        if (ProgressoDaOrdenacao.Avanca) ProgressoDaOrdenacao.Avanca(1);
+        avanca(Progresso, 1);
     }
     std::stable_sort(chaves.begin(), chaves.end(), ChaveMenor);
     std::vector<int> ordem;
     for (const auto& k : chaves) ordem.push_back(k.Linha);
     if (!crescente) std::reverse(ordem.begin(), ordem.end());
-    if (ProgressoDaOrdenacao.Avanca) ProgressoDaOrdenacao.Avanca(n);
+    avanca(Progresso, n);
     return ordem;
 }
 
-void MoveAmostragensNaOrdem(TGridOrvanDados& grade, const std::vector<int>& Ordem) {
+void MoveAmostragensNaOrdem(TGridOrvanDados& grade, const std::vector<int>& Ordem,
+                            const tProgressoOrdenacao* Progresso) {
     for (size_t c = 1; c <= Ordem.size(); ++c) {
         int r = Ordem[c - 1];
         int f = 0;
         for (size_t i = 0; i + 1 < c; ++i)
             if (Ordem[i] > r) ++f;
         MoveLinhaGrade(grade, r + f, static_cast<int>(c));
-        if (ProgressoDaOrdenacao.Avanca) ProgressoDaOrdenacao.Avanca(1);
+        avanca(Progresso, 1);
     }
 }
 
-void TGridOrvanDados::OrdenaAmostragens(int col, bool crescente) {
+void TGridOrvanDados::OrdenaAmostragens(int col, bool crescente, const tProgressoOrdenacao* Progresso) {
     int usadas = UltimaLinhaUsada();
     if (usadas <= 0) return;
-    if (ProgressoDaOrdenacao.Inicia)
-        ProgressoDaOrdenacao.Inicia(QStringLiteral("Ordenando planilha . . ."), 3 * usadas);
-    MoveAmostragensNaOrdem(*this, OrdemDasAmostragens(*this, col, crescente));
-    if (ProgressoDaOrdenacao.Finaliza) ProgressoDaOrdenacao.Finaliza();
+    if (Progresso && Progresso->Inicia) Progresso->Inicia(QStringLiteral("Ordenando planilha . . ."), 3 * usadas);
+    MoveAmostragensNaOrdem(*this, OrdemDasAmostragens(*this, col, crescente, Progresso), Progresso);
+    if (Progresso && Progresso->Finaliza) Progresso->Finaliza();
     SinalizaModificacao(1);
 }

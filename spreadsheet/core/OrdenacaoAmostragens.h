@@ -19,17 +19,16 @@ struct tChaveOrdenacao {
 bool LeNumeroDaCelula(const QString& texto, long double& valor);
 tChaveOrdenacao ChaveDaAmostragem(TGridOrvanDados& grade, int col, int row);
 bool ChaveMenor(const tChaveOrdenacao& a, const tChaveOrdenacao& b);
-// Row numbers 1 .. last used row in the order they take.
-std::vector<int> OrdemDasAmostragens(TGridOrvanDados& grade, int col, bool crescente);
-// Moves the rows so that row Ordem[c-1] ends at position c (rows move with their objects).
-void MoveAmostragensNaOrdem(TGridOrvanDados& grade, const std::vector<int>& Ordem);
-
-// The progress window the sort shows; the user interface installs it.
+// The progress window a sort shows: the window that sorts hands it to the sort (none: the sort shows nothing).
 struct tProgressoOrdenacao {
     std::function<void(const QString& Mensagem, int Passos)> Inicia;
     std::function<void(int Incremento)> Avanca;
     std::function<void()> Finaliza;
 };
-extern tProgressoOrdenacao ProgressoDaOrdenacao;
-// The progress window taken out, as when the program starts.
-void ReiniciaOrdenacaoAmostragens();
+
+// Row numbers 1 .. last used row in the order they take.
+std::vector<int> OrdemDasAmostragens(TGridOrvanDados& grade, int col, bool crescente,
+                                     const tProgressoOrdenacao* Progresso = nullptr);
+// Moves the rows so that row Ordem[c-1] ends at position c (rows move with their objects).
+void MoveAmostragensNaOrdem(TGridOrvanDados& grade, const std::vector<int>& Ordem,
+                            const tProgressoOrdenacao* Progresso = nullptr);

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 class TGridOrvanDados;
+struct tProgressoOrdenacao;
 
 // Index of a name among the title row's texts (letter case ignored); -1 when absent.
 int IndiceDaVariavelPeloNome(const TGridOrvanDados& grid, const QString& nome);
@@ -116,7 +117,7 @@ public:
     void RenumeraAmostragens();
     void AjustaAlturaPadraoDasLinhas();
     // Sorts rows 1 .. last used row by the column; the caller records the whole sheet first.
-    void OrdenaAmostragens(int col, bool crescente);
+    void OrdenaAmostragens(int col, bool crescente, const tProgressoOrdenacao* Progresso = nullptr);
 
     // ---- Variables ----------------------------------------------------------------------------------
     bool ColunaTemVariavel(int col) const { return VariavelDaColuna(col) != nullptr; }

@@ -1,11 +1,9 @@
 #pragma once
 // The state at start of the base and spreadsheet units.
 #include "base/tests/ReinicioDaBase.h"
-#include "spreadsheet/core/OrdenacaoAmostragens.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
 inline void ReiniciaEstadoDaPlanilha() {
     ReiniciaEstadoDaBase();
     ReiniciaLeituraGravacaoDados();
-    ReiniciaOrdenacaoAmostragens();
 }

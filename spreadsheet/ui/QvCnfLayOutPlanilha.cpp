@@ -24,10 +24,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFonte FontePadraoDaPlanilha;
-
-void ReiniciaCnfLayOutPlanilha() { FontePadraoDaPlanilha = TFonte(); }
-
 namespace {
 
 QColor qcor(TCor c) { return CorParaQColor(c & 0xFFFFFF); }
@@ -539,9 +535,9 @@ void TDlgConfLayOut::AjustaContraste() {
 }
 
 void TDlgConfLayOut::VoltarCoresPadrao() {
-    FonteDados = FontePadraoDaPlanilha;
-    FonteIndices = FontePadraoDaPlanilha;
-    FonteTitulos = FontePadraoDaPlanilha;
+    FonteDados = fontePadrao_;
+    FonteIndices = fontePadrao_;
+    FonteTitulos = fontePadrao_;
     FonteTitulos.Estilo |= fsBold;
     GridExemplo->Cor = QApplication::palette().color(QPalette::Base);
     GridExemplo->CorFixa = QApplication::palette().color(QPalette::Button);
@@ -564,8 +560,9 @@ void TDlgConfLayOut::showEvent(QShowEvent* e) {
 
 bool ConfiguraAspectoDaPlanilha(TFonte& FonteTitulos, TFonte& FonteDados, TFonte& FonteIndices,
                                 int& DestacarAmostragens, int& DestacarVariaveis, int& Contraste, TCor& CorEntorno,
-                                TCor& CorDados, TCor& CorTitulos) {
+                                TCor& CorDados, TCor& CorTitulos, const TFonte& FontePadrao) {
     TDlgConfLayOut d;
+    d.DefineFontePadrao(FontePadrao);
     d.FonteTitulos = FonteTitulos;
     d.FonteDados = FonteDados;
     d.FonteIndices = FonteIndices;

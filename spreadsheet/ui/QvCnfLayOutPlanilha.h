@@ -44,7 +44,8 @@ protected:
 private:
     // The data and title backgrounds belong to what the dialog edits: it sets them and reads them back.
     friend class TDlgConfLayOut;
-    friend bool ConfiguraAspectoDaPlanilha(TFonte&, TFonte&, TFonte&, int&, int&, int&, TCor&, TCor&, TCor&);
+    friend bool ConfiguraAspectoDaPlanilha(TFonte&, TFonte&, TFonte&, int&, int&, int&, TCor&, TCor&, TCor&,
+                                           const TFonte&);
     QColor Cor, CorFixa;
     TDlgConfLayOut* dialogo_;
 };
@@ -92,6 +93,9 @@ public:
     void DefineAspecto(const tAspectoEmEdicao& Aspecto) { static_cast<tAspectoEmEdicao&>(*this) = Aspecto; }
     // The font the font page edits now (one of Aspecto()'s).
     const TFonte* FonteAtual() const { return fonteAtual_; }
+    // The font the defaults command puts back: the sheet's design font (data and indices), and the same in bold
+    // (titles).
+    void DefineFontePadrao(const TFonte& Fonte) { fontePadrao_ = Fonte; }
 
     // The page of the fonts: 0 titles, 1 indices, 2 data.
     void MudaPagina(int Pagina);
@@ -122,19 +126,16 @@ private:
     void criaAcoes();
     void ligaComandos();
     // The sheet's operation fills the dialog and reads it back.
-    friend bool ConfiguraAspectoDaPlanilha(TFonte&, TFonte&, TFonte&, int&, int&, int&, TCor&, TCor&, TCor&);
+    friend bool ConfiguraAspectoDaPlanilha(TFonte&, TFonte&, TFonte&, int&, int&, int&, TCor&, TCor&, TCor&,
+                                           const TFonte&);
     TFonte* fonteAtual_ = &FonteTitulos;
+    TFonte fontePadrao_;
     bool mudandoPagina_ = false;
 };
 
-// The fonts the defaults command puts back: the sample grid's design font (data and indices) and the same in
-// bold (titles). The main window sets it when it creates the sample grid.
-extern TFonte FontePadraoDaPlanilha;
-// The font back to its value before any sample grid set it.
-void ReiniciaCnfLayOutPlanilha();
-
 // Shows the dialog on copies of the arguments; on confirmation writes them back and returns true. Contraste
-// 100 means no banding; a smaller value is the darkening of the odd rows in percent.
+// 100 means no banding; a smaller value is the darkening of the odd rows in percent. FontePadrao: the sheet's
+// design font, which the defaults command puts back.
 bool ConfiguraAspectoDaPlanilha(TFonte& FonteTitulos, TFonte& FonteDados, TFonte& FonteIndices,
                                 int& DestacarAmostragens, int& DestacarVariaveis, int& Contraste, TCor& CorEntorno,
-                                TCor& CorDados, TCor& CorTitulos);
+                                TCor& CorDados, TCor& CorTitulos, const TFonte& FontePadrao = TFonte());

@@ -72,15 +72,6 @@ QPixmap TGridOrvan::ImagemMarca(const char* nome) {
 }
 
 TGridOrvan::TGridOrvan(QWidget* Owner) : TEditGrid(Owner, std::make_unique<TGridOrvanDados>()) {
-    // The sort of the rows lives in the core; once a grid is on screen it reports through the shared
-    // progress window.
-    if (!ProgressoDaOrdenacao.Inicia) {
-        ProgressoDaOrdenacao.Inicia = [](const QString& Mensagem, int Passos) {
-            IniciaProgresso(Mensagem, 0, Passos, false);
-        };
-        ProgressoDaOrdenacao.Avanca = [](int Incremento) { AvancaProgresso(Incremento); };
-        ProgressoDaOrdenacao.Finaliza = [] { FinalizaProgresso(); };
-    }
     xred3_ = ImagemMarca("XRED3");
     patRed_ = ImagemMarca("PAT_RED");
     esquerda_ = ImagemMarca("ESQUERDA");
@@ -90,6 +81,14 @@ TGridOrvan::TGridOrvan(QWidget* Owner) : TEditGrid(Owner, std::make_unique<TGrid
 }
 
 TGridOrvan::~TGridOrvan() = default;
+
+tProgressoOrdenacao TGridOrvan::ProgressoDaOrdenacao() {
+    tProgressoOrdenacao p;
+    p.Inicia = [](const QString& Mensagem, int Passos) { IniciaProgresso(Mensagem, 0, Passos, false); };
+    p.Avanca = [](int Incremento) { AvancaProgresso(Incremento); };
+    p.Finaliza = [] { FinalizaProgresso(); };
+    return p;
+}
 
 void TGridOrvan::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TGridDrawState State) {
     TEditGrid::DrawCell(p, ACol, ARow, Rect, State);

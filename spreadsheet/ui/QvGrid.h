@@ -2,6 +2,7 @@
 // The sample sheet control: the editable grid showing a TGridOrvanDados, with the marks of variables and
 // rows drawn over its cells and new columns typed into.
 #include "base/ui/EdtGrid.h"
+#include "spreadsheet/core/OrdenacaoAmostragens.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QPixmap>
@@ -29,6 +30,9 @@ public:
 
     // The marks drawn over the cells (transparent images of the roles the sheet needs).
     static QPixmap ImagemMarca(const char* nome);
+    // The sort of the rows lives in the core; a window that sorts a grid on screen hands it this, which reports
+    // through the shared progress window.
+    static tProgressoOrdenacao ProgressoDaOrdenacao();
 
 protected:
     void DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TGridDrawState State) override;

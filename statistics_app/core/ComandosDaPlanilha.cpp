@@ -432,7 +432,7 @@ bool RenumeraLinhas(TGridOrvanDados& Grade) {
     return true;
 }
 
-bool OrdenaLinhas(TGridOrvanDados& Grade, int Coluna, bool Crescente) {
+bool OrdenaLinhas(TGridOrvanDados& Grade, int Coluna, bool Crescente, const tProgressoOrdenacao* Progresso) {
     if (!Grade.Editavel()) return false;
     Grade.LimpaRefazer();
     Grade.SuspendePintura(true);
@@ -443,6 +443,6 @@ bool OrdenaLinhas(TGridOrvanDados& Grade, int Coluna, bool Crescente) {
     Grade.RegistraUndoPlanilha();
     Grade.SuspendeDesfazer();
     tRetomaDesfazer retoma{Grade};
-    Grade.OrdenaAmostragens(Coluna, Crescente);
+    Grade.OrdenaAmostragens(Coluna, Crescente, Progresso);
     return true;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class TGridOrvanDados;
+struct tProgressoOrdenacao;
 
 // The transformation masks of the model search, column c at index c - 1.
 using tMascarasDaPesquisa = std::array<uint32_t, MaximoDeColunas>;
@@ -98,4 +99,4 @@ bool ExcluiColunas(TGridOrvanDados& Grade, const TGridRect& Selecao);
 // Numbers the rows 1 to n and trims the row count to the used rows + 2, never below 41 rows.
 bool RenumeraLinhas(TGridOrvanDados& Grade);
 // Sorts the used rows by a column, with one record of the whole sheet.
-bool OrdenaLinhas(TGridOrvanDados& Grade, int Coluna, bool Crescente);
+bool OrdenaLinhas(TGridOrvanDados& Grade, int Coluna, bool Crescente, const tProgressoOrdenacao* Progresso = nullptr);

@@ -67,7 +67,7 @@ void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela)
     RegistraLigacao(QStringLiteral("itens.PesquisaDeModelos"), [&Itens] { return Itens.Estado.Pesquisa() != nullptr; });
     RegistraLigacao(QStringLiteral("itens.LayoutDosMelhoresModelos"),
                     [&Itens] { return bool(Itens.LayoutDosMelhoresModelos); });
-    RegistraLigacao(QStringLiteral("mensagens.ManipuladorDeLinks"), [] { return bool(ManipuladorDeLinks); });
+    RegistraLigacao(QStringLiteral("mensagens.ManipuladorDeLinks"), [] { return bool(ManipuladorDeLinks()); });
     RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"),
                     [&Itens] { return CriaFormConfiguraRelatorio(Itens)->JanelaPrincipalInstalada(); });
     RegistraLigacao(QStringLiteral("itemDoRelatorio.NomeDoLaudoAtual"),
@@ -84,7 +84,7 @@ void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela)
         return Janela && bool(Janela->Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade);
     });
     RegistraLigacao(QStringLiteral("criterios.ExecutaSaneamentoAutomatico"),
-                    [] { return bool(ExecutaSaneamentoAutomatico); });
+                    [] { return bool(SaneamentoAutomatico()); });
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     LigaComandosDaPesquisa();
     LigaComandosDeImpressao();
     LigaComandosDoItemDoLaudo();
-    ligacoes_.Troca(ManipuladorDeLinks, [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); });
+    ligacoes_.Guarda(InstalaManipuladorDeLinks([this](EditorRico* e, const QString& l) { AoClicarLink(e, l); }));
 
     InicializaJanela();
     ConectaGradeDaAmostra();
@@ -91,7 +91,6 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     LeAspectoDaPlanilha();
 
     DadosRecuperados = false;
-    PopupsAtivos = true;
     abas_.DefineAtual(nullptr);
     DefineEstadoDeAlteracao(0);
     Lendo = false;
@@ -257,9 +256,9 @@ void TFOrvan::FormActivate() {
 void TFOrvan::VerificaNovaVersaoNaAtivacao() {
     // The newest version known to the program, as the update service left it; the message after an update
     // compares the program's own version with it.
-    VersaoDisponivel = VersoesDisponiveis[0];
+    VersaoDisponivel = versoesDisponiveis_.Versoes[0];
     QAction* notificacoes = Acao(tComandoOrvan::ActReceberInfoAtualizacoes);
-    const int r = VerificaNovaVersao(notificacoes->isChecked());
+    const int r = VerificaNovaVersao(versoesDisponiveis_, notificacoes->isChecked());
     if (r == nvBaixar) {
         ActAtualizarExecute();
     } else if (r == nvNaoMostrar) {
@@ -279,7 +278,7 @@ void TFOrvan::ActAtualizarExecute() {
     j.ArquivoDaPlanilha = [this] { return Estado().NomeDoArquivoAtual; };
     j.FechaPlanilha = [this] { FechaPlanilha(); };
     j.MarcaAtualizando = [this](bool Atualizando) { AtualizandoPrograma = Atualizando; };
-    ExecutaComandoAtualizar(j);
+    ExecutaComandoAtualizar(versoesDisponiveis_, j);
 }
 
 void TFOrvan::AoAtivarAplicacao() {

@@ -15,6 +15,7 @@
 #include "base/core/TEditGridDados.h"
 #include "base/core/Troca.h"
 #include "base/ui/Aplicacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 
 #include <QColor>
 #include <QFont>
@@ -92,6 +93,8 @@ public:
     void DefineLeitura(bool EmLeitura) { Lendo = EmLeitura; }
     bool NormasEmAtualizacao() const { return AtualizandoNormas; }
     bool RecebendoDoProcessador() const { return RecebendoDados; }
+    // Whether the window shows its notices: off around the saves that other commands make on their way.
+    bool PopupsAtivos() const { return popupsAtivos_; }
     // The report of the report tab activated last; none after it was closed.
     QObject* LaudoEmVista() const { return abas_.Atual(); }
     // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
@@ -101,6 +104,8 @@ public:
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
     // The newest version of the program known from the update service, scrambled; empty while unknown.
     const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
+    // What the update service learned of the newest versions.
+    void DefineVersoesDisponiveis(const tVersoesDisponiveis& Disponiveis) { versoesDisponiveis_ = Disponiveis; }
     // The value tables of the qualitative and dichotomic variables; none before the window made them.
     TControleTabelas* TabelasDeVariaveis() const { return ControleTabelas.get(); }
     // The first report tab the tab set shows after its left arrow.
@@ -693,6 +698,8 @@ private:
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
     // The hooks and globals this window installed, each put back as it found it when the window goes.
     TTrocas ligacoes_;
+    bool popupsAtivos_ = true;
+    tVersoesDisponiveis versoesDisponiveis_;
     // The application's exception handler this window bound, and the one it found, bound again when it goes.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
     // Set while the question about a report name in use is open: it takes the focus from the name box, which

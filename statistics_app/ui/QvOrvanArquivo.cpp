@@ -209,7 +209,7 @@ bool TFOrvan::PodeSeguirSemPerder(const QString& Proposito, bool SemPopups) {
     if (r == rjCancelado) return false;
     if (r == rjGravarAntes) {
         {
-            const auto semAvisos = Troca(PopupsAtivos, PopupsAtivos && !SemPopups);
+            const auto semAvisos = Troca(popupsAtivos_, popupsAtivos_ && !SemPopups);
             ActionGravarExecute();
         }
         // Only a save that left nothing unsaved lets the command go on.
@@ -492,9 +492,10 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
     if (projeto_.ArquivoIncompleto(Nome)) projeto_.DefineArquivoIncompleto(QString());
     if (p.CopiaDeRecuperacao) return true;
     DefineEstadoDeAlteracao(0);
-    MostraMensagemPopupNoFormulario(this, QStringLiteral("Salvar arquivo Orvan Vivo"),
-                                    QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"), 2,
-                                    13, 3000);
+    if (popupsAtivos_)
+        MostraMensagemPopupNoFormulario(this, QStringLiteral("Salvar arquivo Orvan Vivo"),
+                                        QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"),
+                                        2, 13, 3000);
     return true;
 }
 

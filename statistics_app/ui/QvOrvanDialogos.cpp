@@ -16,8 +16,8 @@
 void TFOrvan::LigaDialogosDasCamadas() {
     // The dialog's box is the same option as the evaluation menu's command; it is not run from the menu, so the
     // menu is not opened over the dialog.
-    ligacoes_.Troca(ExecutaSaneamentoAutomatico,
-                    [this] { ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActSaneamentoAutomatico, false); });
+    ligacoes_.Guarda(InstalaSaneamentoAutomatico(
+        [this] { ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActSaneamentoAutomatico, false); }));
 }
 
 void TFOrvan::ActionConfigurarAmostragemAtualExecute() {

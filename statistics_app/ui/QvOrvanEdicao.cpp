@@ -217,7 +217,8 @@ void TFOrvan::ActionOrdenarLinhasExecute() {
     for (int c = 0; c < d.ColCount(); ++c) nomes << d.Celula(c, 0);
     dlg.PreencheColunas(nomes, d.UltimaColunaUsada());
     if (Servicos().ExecutaModal(dlg) != mrOk || ordenacao_.ColunaParaOrdenar < 0) return;
-    OrdenaLinhas(d, ordenacao_.ColunaParaOrdenar, ordenacao_.OrdemCrescente);
+    const tProgressoOrdenacao progresso = TGridOrvan::ProgressoDaOrdenacao();
+    OrdenaLinhas(d, ordenacao_.ColunaParaOrdenar, ordenacao_.OrdemCrescente, &progresso);
     GridAmostraGridModificado();
     GridAmostra->viewport()->update();
 }

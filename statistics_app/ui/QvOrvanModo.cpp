@@ -94,7 +94,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
         if (g == rjCancelado) return;
         if (g == rjGravarAntes) {
             {
-                const auto semAvisos = Troca(PopupsAtivos, false);
+                const auto semAvisos = Troca(popupsAtivos_, false);
                 GravaProjetoAtual();
             }
             // A save that left something unsaved stops the conversion: the reports would go with nothing kept.

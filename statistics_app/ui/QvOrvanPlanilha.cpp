@@ -119,8 +119,6 @@ void TFOrvan::ConectaGradeDaAmostra() {
 
     PopupMenuCelula = new QMenu(this);
     PopupMenuCelula->setObjectName(QStringLiteral("PopupMenuCelula"));
-    // The look dialog's defaults: the grid's design font (titles take it in bold).
-    FontePadraoDaPlanilha = fonteDe(FontePadraoDados);
 }
 
 void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
@@ -527,8 +525,9 @@ void TFOrvan::ConfiguraAspecto() {
     int contraste = d.ContrasteZebrado();
     TCor entorno = QColorParaCor(d.CorFundo()), corDados = QColorParaCor(d.Color),
          corTitulos = QColorParaCor(d.FixedColor);
+    // The dialog's defaults: the grid's design font (titles take it in bold).
     if (!ConfiguraAspectoDaPlanilha(titulos, dados, indices, linhas, variaveis, contraste, entorno, corDados,
-                                    corTitulos))
+                                    corTitulos, fonteDe(FontePadraoDados)))
         return;
     d.AtribuiFonte(dados);
     for (int c = 0; c < d.ColCount(); ++c) d.AtribuiFonteTitulo(c, titulos);

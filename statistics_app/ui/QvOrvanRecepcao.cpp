@@ -63,7 +63,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
              QStringLiteral("Não salvar planilha atual e carregar dados"), QStringLiteral("Não carregar dados")},
             0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps(), {8, 189, 195}, true, {lista.trimmed()});
         if (r == rjSim) {
-            const auto semAvisos = Troca(PopupsAtivos, false);
+            const auto semAvisos = Troca(popupsAtivos_, false);
             ActionGravarExecute();
         } else if (r == rjNao) {
             DefineEstadoDeAlteracao(0);

@@ -34,8 +34,6 @@ constexpr int64_t TamanhoMaximoDaLista = 1 << 20;
 
 } // namespace
 
-QString VersoesDisponiveis[3];
-QString NotasDasVersoesDisponiveis[3];
 
 QString VersaoDoModulo(int Tipo) {
     switch (Tipo) {

@@ -67,9 +67,12 @@ void GuardaVersaoDaAtualizacao(int Tipo, const QString& Versao);
 QString RetiraVersaoDaAtualizacao(int Tipo);
 
 // The newest available version of each module (scrambled version text) and its note, given by the outside
-// service that learns them; empty until it does. Indexed by module kind.
-extern QString VersoesDisponiveis[3];
-extern QString NotasDasVersoesDisponiveis[3];
+// service that learns them; empty until it does. Indexed by module kind. Each program's main window keeps what it
+// was told.
+struct tVersoesDisponiveis {
+    QString Versoes[3];
+    QString Notas[3];
+};
 // The running module's version, scrambled (the version held in the program); empty for another kind.
 QString VersaoDoModulo(int Tipo);
 

@@ -90,14 +90,14 @@ private:
 
 } // namespace
 
-int VerificaNovaVersao(bool NotificacaoAtiva) {
+int VerificaNovaVersao(const tVersoesDisponiveis& Disponiveis, bool NotificacaoAtiva) {
     const int tipo = TipoDoModulo;
     if (tipo > 2) return -312;
     const QString atual = DecodificaTexto(VersaoDoModulo(tipo));
-    const QString disponivel = DecodificaTexto(VersoesDisponiveis[tipo]);
+    const QString disponivel = DecodificaTexto(Disponiveis.Versoes[tipo]);
     const QString palavra = palavraDaComparacao(ComparaVersoes(atual, disponivel));
     if (palavra.isEmpty()) return nvSemNovaVersao;
-    QString nota = NotasDasVersoesDisponiveis[tipo].trimmed();
+    QString nota = Disponiveis.Notas[tipo].trimmed();
     if (nota.toUpper() == QLatin1String("NULL")) nota.clear();
     if (!NotificacaoAtiva && nota.isEmpty()) return nvSemAviso;
 
@@ -138,13 +138,13 @@ int VerificaNovaVersao(bool NotificacaoAtiva) {
         {palavra, abreviatura, atual, disponivel});
 }
 
-uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
+uint8_t ExecutaAtualizacao(const tVersoesDisponiveis& Disponiveis, QWidget* JanelaPrincipal) {
     PainelDeAtualizacao painel(JanelaPrincipal);
     painel.Mostra(QStringLiteral("Iniciando processo de atualização..."));
     Servicos().Pausa(1500);
 
     const int tipo = TipoDoModulo;
-    const QString disponivel = DecodificaTexto(tipo <= 2 ? VersoesDisponiveis[tipo] : QString());
+    const QString disponivel = DecodificaTexto(tipo <= 2 ? Disponiveis.Versoes[tipo] : QString());
     const uint8_t comparacao = ComparaVersoes(DecodificaTexto(VersaoDoModulo(tipo)), disponivel);
     const QString abreviatura = AbreviaturaDoModulo(tipo);
 
@@ -207,7 +207,7 @@ bool AvisaSemEnderecoDeAtualizacao() {
     return true;
 }
 
-void ExecutaComandoAtualizar(const tJanelaEmAtualizacao& J) {
+void ExecutaComandoAtualizar(const tVersoesDisponiveis& Disponiveis, const tJanelaEmAtualizacao& J) {
     if (AvisaSemEnderecoDeAtualizacao()) return;
     int resposta = mrCancel;
     for (;;) {
@@ -265,6 +265,6 @@ void ExecutaComandoAtualizar(const tJanelaEmAtualizacao& J) {
         // here and says so.
         seguir = InstalaPacoteDeProgramas(PrefixoProgramas + QStringLiteral("001001005.OPA"));
     }
-    if (!seguir || ExecutaAtualizacao(J.Janela) == 3) MensagemDlg(falha, mtWarning, mbOK, 0);
+    if (!seguir || ExecutaAtualizacao(Disponiveis, J.Janela) == 3) MensagemDlg(falha, mtWarning, mbOK, 0);
     if (J.MarcaAtualizando) J.MarcaAtualizando(false);
 }

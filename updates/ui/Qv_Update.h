@@ -1,6 +1,8 @@
 #pragma once
 // The update client of the main programs: the notice of a newer version, the update command and the
 // hand-over to the updater program.
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -19,11 +21,11 @@ enum : int {
 
 // Offers the newer version of the running module (TipoDoModulo) when one is known. NotificacaoAtiva is the
 // user's option to be told of new versions; a note on the version is shown even with the option off.
-int VerificaNovaVersao(bool NotificacaoAtiva);
+int VerificaNovaVersao(const tVersoesDisponiveis& Disponiveis, bool NotificacaoAtiva);
 
 // Starts the updater for the newest available version and closes JanelaPrincipal: 0 (started, or nothing to
 // do, which it says), 3 when the update did not start (its own message was shown).
-uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal);
+uint8_t ExecutaAtualizacao(const tVersoesDisponiveis& Disponiveis, QWidget* JanelaPrincipal);
 
 // What the update command needs of the statistics main window.
 struct tJanelaEmAtualizacao {
@@ -42,7 +44,7 @@ struct tJanelaEmAtualizacao {
 bool AvisaSemEnderecoDeAtualizacao();
 
 // The update command of the statistics program ("Atualizar para versão mais recente do Orvan Vivo").
-void ExecutaComandoAtualizar(const tJanelaEmAtualizacao& J);
+void ExecutaComandoAtualizar(const tVersoesDisponiveis& Disponiveis, const tJanelaEmAtualizacao& J);
 
 // The support address named in the update messages.
 inline const QString EmailDeSuporte = QStringLiteral("suporte@zunorovurivazur.com.br");

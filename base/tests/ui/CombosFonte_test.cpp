@@ -104,8 +104,25 @@ TEST(CombosFonte, NotificacaoNaoReentra) {
     RegistroDoCombo(j.fonte)->Notifica(j.fonte);
     EXPECT_EQ(internas, 1);
     EXPECT_TRUE(j.notificados.isEmpty());
-    EXPECT_FALSE(NotificandoCombo);
+    EXPECT_FALSE(RegistroDoCombo(j.fonte)->NotificandoNoFormulario());
     RegistroDoCombo(j.fonte)->AoMudar = [](QObject*) { throw 1; };
     EXPECT_ANY_THROW(RegistroDoCombo(j.fonte)->Notifica(j.fonte));
-    EXPECT_FALSE(NotificandoCombo); // cleared also when the callback fails
+    // Cleared also when the callback fails: the form's combos notify again.
+    EXPECT_FALSE(RegistroDoCombo(j.tamanho)->NotificandoNoFormulario());
+    RegistroDoCombo(j.tamanho)->Notifica(j.tamanho);
+    EXPECT_EQ(j.notificados.size(), 1);
+}
+
+// The guard is the form's: a callback of one form that changes a combo of another form notifies that form.
+TEST(CombosFonte, NotificacaoDeUmFormularioNaoCalaOutro) {
+    Janela a, b;
+    RegistroDoCombo(a.fonte)->AoMudar = [&](QObject*) {
+        EXPECT_TRUE(RegistroDoCombo(a.tamanho)->NotificandoNoFormulario());
+        EXPECT_FALSE(RegistroDoCombo(b.tamanho)->NotificandoNoFormulario());
+        RegistroDoCombo(b.tamanho)->Notifica(b.tamanho);
+    };
+    b.notificados.clear();
+    RegistroDoCombo(a.fonte)->Notifica(a.fonte);
+    EXPECT_EQ(b.notificados.size(), 1);
+    EXPECT_FALSE(RegistroDoCombo(a.fonte)->NotificandoNoFormulario());
 }

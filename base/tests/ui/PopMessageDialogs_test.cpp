@@ -45,13 +45,8 @@ TEST(PopMessageDialogs, MedidasDoItem) {
     d.AlturaIcone = 32;
 }
 
-TEST(PopMessageDialogs, MostraFechaEDesliga) {
+TEST(PopMessageDialogs, MostraEFecha) {
     tPopMsgDialog& d = PopMsgDialog();
-    PopupsAtivos = false;
-    MostraMensagemPopupEm(QPoint(10, 10), "t", "texto", 13, 2, 100);
-    EXPECT_TRUE(d.Menu()->isHidden());
-    PopupsAtivos = true;
-
     MostraMensagemPopupEm(QPoint(10, 20), "t", "texto", 13, 2, 50);
     EXPECT_TRUE(d.Menu()->isVisible());
     EXPECT_EQ(d.Menu()->pos(), QPoint(10, 20));

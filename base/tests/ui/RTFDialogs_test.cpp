@@ -206,7 +206,7 @@ TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
     TServicosJanelas janelas;
     TServicos* anterior = InstalaServicos(&janelas);
     QStringList links;
-    ManipuladorDeLinks = [&](EditorRico*, const QString& l) { links << l; };
+    const auto manipulador = InstalaManipuladorDeLinks([&](EditorRico*, const QString& l) { links << l; });
     const QString comLink = QStringLiteral(
         "{\\rtf1 Veja {\\field{\\*\\fldinst HYPERLINK \"http://x.org\"}{\\fldrslt o s\\'edtio}} agora.\\par}");
     int resultado = -1;
@@ -221,7 +221,6 @@ TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
         QTest::keyClick(dlg, Qt::Key_Escape);
     });
     resultado = MensagemFormatadaComCampos("Aviso", comLink, 0, tiAlerta, {"OK"}, 0, {mrOk}, nullptr, {}, true, {});
-    ManipuladorDeLinks = nullptr;
     InstalaServicos(anterior);
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(links, QStringList({"http://x.org"}));

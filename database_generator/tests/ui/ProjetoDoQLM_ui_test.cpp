@@ -85,7 +85,6 @@ struct ProjetoDoQLM : ::testing::Test {
     void TearDown() override {
         if (janela) janela->Tela().Modificado = false;
         janela.reset();
-        VersoesDisponiveis[2].clear();
     }
     TAmbienteQLM ambiente() const {
         TAmbienteQLM a;
@@ -326,7 +325,9 @@ TEST_F(ProjetoDoQLM, ConfereVersoesAoIniciar) {
     criaJanela(a);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
 
-    VersoesDisponiveis[2] = CodificaTexto(QStringLiteral("99.0.0"));
+    tVersoesDisponiveis disponiveis;
+    disponiveis.Versoes[2] = CodificaTexto(QStringLiteral("99.0.0"));
+    janela->DefineVersoesDisponiveis(disponiveis);
     gravador.Respostas = {mrCancel};
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));

@@ -22,6 +22,7 @@
 #include "report/core/LayoutRelatorioBD.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QLineEdit>
@@ -248,6 +249,24 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
 
 // On the report page the number box is the page of the insertion point, Enter goes to a page instead of looking
 // for a record, and the arrows beside it move through the report.
+// A window that goes with its record sheets and report page built: the page lets go of the records' report while
+// the report is still there, and the sheets' controls going last reach no area that went before them (a fault
+// only the sanitizers show: in a normal build it reads freed memory quietly).
+TEST_F(AbaDeRelatorio, JanelaSaiComAPaginaEAsFichas) {
+    InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TContextoDoKRQ contexto;
+    auto j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j->show();
+    j->FormActivate();
+    ASSERT_TRUE(j->TabelaAberta());
+    j->Controles().PageControlPrincipal->setCurrentWidget(j->Controles().TabRelatorio);
+    ASSERT_NE(j->Controles().AbaRelatorio, nullptr);
+    const QPointer<TAbaDeRelatorio> aba = j->Controles().AbaRelatorio;
+    j.reset();
+    EXPECT_TRUE(aba.isNull());
+}
+
 TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     InstalacaoDoKRQ inst;
     TGravadorJanelas g;

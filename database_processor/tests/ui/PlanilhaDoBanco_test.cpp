@@ -298,11 +298,6 @@ TEST(PlanilhaDoBancoMensagem, MensagemCentradaSobreOControleSemAlturaMinima) {
     EXPECT_EQ(d.IconeTexto.size(), QSize(20, 20));
     EXPECT_FALSE(d.TemporizadorFechar.isActive());
     d.Menu()->hide();
-    // Switched off, nothing shows.
-    PopupsAtivos = false;
-    MostraMensagemNoPonto(QPoint(5, 5), QStringLiteral("Título"), QStringLiteral("Texto"), QPixmap(), QPixmap(), 500);
-    PopupsAtivos = true;
-    EXPECT_FALSE(d.Menu()->isVisible());
 }
 
 } // namespace

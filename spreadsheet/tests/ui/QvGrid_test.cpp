@@ -125,12 +125,13 @@ TEST(TGridOrvan, OrdenarMostraEFechaAProgressao) {
     for (int r = 1; r <= 4; ++r) d.DefineCelula(1, r, valores[r - 1]);
     d.AjustaUltimaColunaComVariavel();
     d.AtualizaUltimaLinhaUsada();
-    // Watch the window between the steps through the installed hook.
-    auto avanca = ProgressoDaOrdenacao.Avanca;
+    // Watch the window between the steps through the progress the grid hands to a sort.
+    tProgressoOrdenacao progresso = TGridOrvan::ProgressoDaOrdenacao();
+    const auto avanca = progresso.Avanca;
     ASSERT_TRUE(avanca);
     int vistos = 0, passos = -1;
     QString texto;
-    ProgressoDaOrdenacao.Avanca = [&](int i) {
+    progresso.Avanca = [&](int i) {
         TFProgressao* w = FProgressao();
         if (w && w->isVisible()) {
             ++vistos;
@@ -139,8 +140,7 @@ TEST(TGridOrvan, OrdenarMostraEFechaAProgressao) {
         }
         avanca(i);
     };
-    d.OrdenaAmostragens(1, true);
-    ProgressoDaOrdenacao.Avanca = avanca;
+    d.OrdenaAmostragens(1, true, &progresso);
     EXPECT_GT(vistos, 0);
     EXPECT_EQ(texto, "Ordenando planilha . . .");
     EXPECT_EQ(passos, 12);

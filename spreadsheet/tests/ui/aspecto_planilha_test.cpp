@@ -154,7 +154,7 @@ TEST(AspectoDaPlanilha, PadroesEPrevia) {
     EXPECT_EQ(d.Controles().GridExemplo->Celula(3, 1), "14");
     EXPECT_EQ(d.Controles().GridExemplo->Celula(3, 3), "40");
     EXPECT_EQ(d.Controles().GridExemplo->Celula(4, 4), "Av. Santos, 40");
-    FontePadraoDaPlanilha = TFonte{"Tahoma", 10, 0, 0};
+    d.DefineFontePadrao(TFonte{"Tahoma", 10, 0, 0});
     tAspectoEmEdicao aspecto = d.Aspecto();
     aspecto.CorEntorno = 0x123456;
     d.DefineAspecto(aspecto);
@@ -165,5 +165,4 @@ TEST(AspectoDaPlanilha, PadroesEPrevia) {
     EXPECT_EQ(d.Aspecto().CorEntorno, 0x808080u);
     EXPECT_FALSE(d.Controles().CBContraste->isChecked());
     EXPECT_EQ(d.Controles().GraduadorContraste->Posicao(), 1);
-    FontePadraoDaPlanilha = TFonte{};
 }

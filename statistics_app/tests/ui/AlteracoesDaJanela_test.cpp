@@ -92,7 +92,6 @@ protected:
         LiberaFArquivos();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
-        VersoesDisponiveis[0].clear();
         contexto.Estado.NomeDoArquivoAtual = NomeDePlanilhaNova();
     }
     TFOrvan& cria(const QStringList& Argumentos = {}) {
@@ -499,9 +498,11 @@ TEST_F(AlteracoesDaJanela, DicaDaAbaDoLaudoPeloSeuEstado) {
 // stores it, and the update command works.
 TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     PreparaVersoesDosModulos();
-    VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("99.0.0"));
+    tVersoesDisponiveis disponiveis;
+    disponiveis.Versoes[0] = CodificaTexto(QStringLiteral("99.0.0"));
     TGravadorJanelas g;
     TFOrvan& j = cria();
+    j.DefineVersoesDisponiveis(disponiveis);
     g.Mensagens.clear();
     g.Respostas = {-310};
     j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->setChecked(true);
@@ -513,7 +514,7 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->isChecked());
     ASSERT_NE(IniPrincipal, nullptr);
     EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), true));
-    EXPECT_EQ(j.VersaoMaisRecente(), VersoesDisponiveis[0]);
+    EXPECT_EQ(j.VersaoMaisRecente(), disponiveis.Versoes[0]);
     j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActAtualizar)->isEnabled());
 }
@@ -542,9 +543,9 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
     EXPECT_NE(d.CorFundo(), QColor(10, 200, 30));
 
-    ASSERT_TRUE(ExecutaSaneamentoAutomatico);
+    ASSERT_TRUE(SaneamentoAutomatico());
     const bool antes = j.Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked();
-    ExecutaSaneamentoAutomatico();
+    SaneamentoAutomatico()();
     QApplication::processEvents();
     EXPECT_NE(j.Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), antes);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -188,8 +188,8 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
                                                                        return false;
                                                                    },
                                                                    anota("item")}));
-    anteriores.Troca(ExecutaSaneamentoAutomatico, anota("saneamento"));
-    anteriores.Troca(ManipuladorDeLinks, anota("link"));
+    anteriores.Guarda(InstalaSaneamentoAutomatico(anota("saneamento")));
+    anteriores.Guarda(InstalaManipuladorDeLinks(anota("link")));
     anteriores.Troca(contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade, anota("modalidade"));
     anteriores.Guarda(DefineTratadorDeExcecao(anota("excecao")));
     TFArquivos* arquivos = FArquivos();
@@ -213,8 +213,8 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
         {"item no modo", [] { relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0); }},
         {"existe item", [] { relatorio::ExisteItem(relatorio::ItemModelo); }},
         {"item", [] { relatorio::ImprimeOuExportaItem(relatorio::ItemModelo); }},
-        {"saneamento", [] { ExecutaSaneamentoAutomatico(); }},
-        {"link", [] { ManipuladorDeLinks(nullptr, QStringLiteral("x")); }},
+        {"saneamento", [] { SaneamentoAutomatico()(); }},
+        {"link", [] { ManipuladorDeLinks()(nullptr, QStringLiteral("x")); }},
         {"modalidade", [&contexto] { contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade(0); }},
         {"excecao", [] { EntregaExcecao(std::make_exception_ptr(std::runtime_error("x"))); }},
         {"grava", [arquivos] { arquivos->GravaArquivo(QString()); }},

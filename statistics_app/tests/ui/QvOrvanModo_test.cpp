@@ -314,10 +314,10 @@ TEST_F(ModoDaJanela, GravacaoQueFalhaAntesDaConversaoDevolveOsAvisos) {
     j.RegistraAlteracao(alDadosDaPlanilha);
     arquivo->GravacaoLevantaExcecao = true;
     gravador.Respostas = {rjSim, rjGravarAntes};
-    ASSERT_TRUE(PopupsAtivos);
+    ASSERT_TRUE(j.PopupsAtivos());
     EXPECT_THROW(j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger(), std::runtime_error);
     EXPECT_EQ(arquivo->Gravacoes, 1);
-    EXPECT_TRUE(PopupsAtivos);
+    EXPECT_TRUE(j.PopupsAtivos());
     EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 0);
 }
 

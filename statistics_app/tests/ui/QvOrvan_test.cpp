@@ -120,10 +120,11 @@ TEST_F(JanelaPrincipal, MensagemDepoisDaAtualizacao) {
     RemoveArquivoDeBloqueio();
     TGravadorMensagens gravador;
     // The update service knows the program's own version as the newest one.
-    VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("1.1.12"));
+    tVersoesDisponiveis disponiveis;
+    disponiveis.Versoes[0] = CodificaTexto(QStringLiteral("1.1.12"));
     TFOrvan& j = cria({MarcaDeAtualizacaoOrvan});
+    j.DefineVersoesDisponiveis(disponiveis);
     j.FormActivate();
-    VersoesDisponiveis[0].clear();
     ASSERT_TRUE(titulos(gravador).contains(QStringLiteral("Atualização do Orvan Vivo bem sucedida")));
     const tPedidoMensagem& m = gravador.Mensagens.last();
     EXPECT_EQ(m.Largura, 650);
@@ -349,16 +350,16 @@ TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
 TEST_F(JanelaPrincipal, LinkDeEmailLevaVersao) {
     TGravadorMensagens gravador;
     cria();
-    ASSERT_TRUE(ManipuladorDeLinks);
-    ManipuladorDeLinks(nullptr, QStringLiteral("mailto:suporte@zuno.com.br"));
-    ManipuladorDeLinks(nullptr, QStringLiteral("https://www.zuno.com.br"));
-    ManipuladorDeLinks(nullptr, QStringLiteral("ftp://nada"));
+    ASSERT_TRUE(ManipuladorDeLinks());
+    ManipuladorDeLinks()(nullptr, QStringLiteral("mailto:suporte@zuno.com.br"));
+    ManipuladorDeLinks()(nullptr, QStringLiteral("https://www.zuno.com.br"));
+    ManipuladorDeLinks()(nullptr, QStringLiteral("ftp://nada"));
     ASSERT_EQ(gravador.Enderecos.size(), 2);
     EXPECT_TRUE(gravador.Enderecos[0].toString().contains(QStringLiteral("Orvan Vivo versão 1.1.12")));
     EXPECT_EQ(gravador.Enderecos[1], QUrl(QStringLiteral("https://www.zuno.com.br")));
     // The handler goes with the window.
     janela.reset();
-    EXPECT_FALSE(ManipuladorDeLinks);
+    EXPECT_FALSE(ManipuladorDeLinks());
 }
 
 TEST_F(JanelaPrincipal, FecharLiberaOBloqueio) {

@@ -35,10 +35,11 @@ public:
         return rjFeito;
     }
     bool Escreve(const QString&, const TListaDeLaudos&, int, QString& Motivo) override {
-        PopupsNaGravacao = PopupsAtivos;
+        if (Janela) PopupsNaGravacao = Janela->PopupsAtivos();
         if (!GravacaoFunciona) Motivo = QStringLiteral("disco cheio");
         return GravacaoFunciona;
     }
+    const TFOrvan* Janela = nullptr;
     QStringList Abertos;
     bool GravacaoFunciona = false;
     bool PopupsNaGravacao = true;
@@ -74,6 +75,7 @@ protected:
     TFOrvan& cria(const QStringList& argumentos = {}) {
         auto novo = std::make_unique<TArquivoDoTeste>();
         janela = JanelaComArquivo(contexto, *novo, argumentos);
+        novo->Janela = &*janela;
         arquivo = std::move(novo);
         return *janela;
     }
@@ -164,7 +166,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         EXPECT_EQ(perguntas(g), 1);
         EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
         EXPECT_FALSE(j.RecebendoDoProcessador());
-        EXPECT_TRUE(PopupsAtivos);
+        EXPECT_TRUE(j.PopupsAtivos());
         const TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         if (c.carregou) {
             EXPECT_EQ(dados.Celula(1, 0), QStringLiteral("Preço"));

@@ -43,6 +43,7 @@ public:
     QString programas = raiz.path() + QStringLiteral("/Programas/");
     Servidor servidor{true};
     tConfiguracaoDeAtualizacao config;
+    tVersoesDisponiveis disponiveis;
     QWidget janela;
     QStringList pacotesInstalados;
     bool renovacaoFunciona = true;
@@ -57,8 +58,8 @@ public:
         DefineConfiguracaoDeAtualizacao(&config);
         TipoDoModulo = 0;
         PreparaVersoesDosModulos();
-        VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("1.2.0"));
-        NotasDasVersoesDisponiveis[0].clear();
+        disponiveis.Versoes[0] = CodificaTexto(QStringLiteral("1.2.0"));
+        disponiveis.Notas[0].clear();
         ExecutaJanelaDeComponentes = [this](TFUpdate& j) {
             pacotesInstalados << j.Estado().NomeDoPacote;
             if (!renovacaoFunciona) {
@@ -76,7 +77,6 @@ public:
         DefinePastaDeConfiguracaoDoUsuario(QString());
         DefineConfiguracaoDeAtualizacao(nullptr);
         ExecutaJanelaDeComponentes = nullptr;
-        VersoesDisponiveis[0].clear();
         TipoDoModulo = 4;
     }
     void instalaAtualizador(const char* versao) {
@@ -120,7 +120,7 @@ public:
 TEST_F(ClienteDeAtualizacao, EntregaAoAtualizadorSoUmaVersaoMaisNova) {
     instalaAtualizador("1.1.5.0");
     TGravadorMensagens gravador;
-    EXPECT_EQ(ExecutaAtualizacao(&janela), 0);
+    EXPECT_EQ(ExecutaAtualizacao(disponiveis, &janela), 0);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     const QStringList args = chamado();
     ASSERT_EQ(args.size(), 3);
@@ -135,9 +135,9 @@ TEST_F(ClienteDeAtualizacao, VersaoIgualOuMaisVelhaNaoAtualiza) {
     instalaAtualizador("1.1.5.0");
     for (const char* disponivel : {"1.1.12", "1.1.11", "1.0.20"}) {
         SCOPED_TRACE(disponivel);
-        VersoesDisponiveis[0] = CodificaTexto(QString::fromUtf8(disponivel));
+        disponiveis.Versoes[0] = CodificaTexto(QString::fromUtf8(disponivel));
         TGravadorMensagens gravador;
-        EXPECT_EQ(ExecutaAtualizacao(&janela), 0);
+        EXPECT_EQ(ExecutaAtualizacao(disponiveis, &janela), 0);
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].Titulo, " Versão está atualizada ");
         EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Seu ORVAN Vivo está atualizado!"));
@@ -167,9 +167,9 @@ TEST_F(ClienteDeAtualizacao, FalhasDaEntrega) {
         if (c.atualizador) instalaAtualizador("1.1.5.0");
         config.Ficha = c.ficha ? kFicha : QString();
         DefineConfiguracaoDeAtualizacao(&config);
-        VersoesDisponiveis[0] = CodificaTexto(QString::fromUtf8(c.disponivel));
+        disponiveis.Versoes[0] = CodificaTexto(QString::fromUtf8(c.disponivel));
         TGravadorMensagens gravador;
-        EXPECT_EQ(ExecutaAtualizacao(&janela), c.resultado);
+        EXPECT_EQ(ExecutaAtualizacao(disponiveis, &janela), c.resultado);
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QString::fromUtf8(c.trecho)))
             << gravador.Mensagens[0].Texto.toStdString();
@@ -199,8 +199,8 @@ TEST_F(ClienteDeAtualizacao, ComandoRenovaUmAtualizadorAntigo) {
         janela.show();
         TGravadorMensagens gravador({mrYes});
         bool marcado = false;
-        ExecutaComandoAtualizar({&janela, [] { return false; }, [] { return false; }, [] { return QString(); }, [] {},
-                                 [&](bool m) { marcado = m; }});
+        ExecutaComandoAtualizar(disponiveis, {&janela, [] { return false; }, [] { return false; },
+                                              [] { return QString(); }, [] {}, [&](bool m) { marcado = m; }});
         EXPECT_EQ(pacotesInstalados, c.renova ? QStringList({nome}) : QStringList());
         EXPECT_EQ(chamado().value(2), "001002000");
         EXPECT_FALSE(marcado);
@@ -212,8 +212,8 @@ TEST_F(ClienteDeAtualizacao, RenovacaoQueFalhaEAvisadaEInterrompe) {
     instalaAtualizador("1.1.4.0");
     renovacaoFunciona = false;
     TGravadorMensagens gravador({mrYes});
-    ExecutaComandoAtualizar(
-        {&janela, [] { return false; }, [] { return false; }, [] { return QString(); }, [] {}, [](bool) {}});
+    ExecutaComandoAtualizar(disponiveis, {&janela, [] { return false; }, [] { return false; }, [] { return QString(); },
+                                          [] {}, [](bool) {}});
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_TRUE(gravador.Mensagens[1].Texto.startsWith("   Não foi possível fazer a atualização do Orvan Vivo."));
     EXPECT_TRUE(naoChamado());
@@ -225,8 +225,8 @@ TEST_F(ClienteDeAtualizacao, SemEnderecoOComandoDizPorQue) {
     config.Endereco = EnderecoAConfigurar;
     DefineConfiguracaoDeAtualizacao(&config);
     TGravadorMensagens gravador({mrYes});
-    ExecutaComandoAtualizar(
-        {&janela, [] { return false; }, [] { return false; }, [] { return QString(); }, [] {}, [](bool) {}});
+    ExecutaComandoAtualizar(disponiveis, {&janela, [] { return false; }, [] { return false; }, [] { return QString(); },
+                                          [] {}, [](bool) {}});
     // Said at once: nothing is asked, downloaded or started, and the program stays open.
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].Texto.contains("endereço de atualização não configurado"));
@@ -247,7 +247,7 @@ TEST_F(ClienteDeAtualizacao, ComandoComPlanilhaAlterada) {
                                  [&] { aberta = ++fechamentos < 2; },
                                  [](bool) {}};
     TGravadorMensagens gravador({mrYes, mrYes});
-    ExecutaComandoAtualizar(j);
+    ExecutaComandoAtualizar(disponiveis, j);
     EXPECT_EQ(fechamentos, 2);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Podemos fechar o projeto Terrenos centro e processar"));
@@ -258,7 +258,7 @@ TEST_F(ClienteDeAtualizacao, ComandoComPlanilhaAlterada) {
     aberta = true;
     fechamentos = 0;
     TGravadorMensagens nao({mrNo});
-    ExecutaComandoAtualizar(j);
+    ExecutaComandoAtualizar(disponiveis, j);
     EXPECT_EQ(fechamentos, 0);
     EXPECT_EQ(nao.Mensagens.size(), 1);
     EXPECT_TRUE(naoChamado());
@@ -285,10 +285,10 @@ TEST_F(ClienteDeAtualizacao, AvisoDeNovaVersao) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        VersoesDisponiveis[0] = CodificaTexto(QString::fromUtf8(c.disponivel));
-        NotasDasVersoesDisponiveis[0] = QString::fromUtf8(c.nota);
+        disponiveis.Versoes[0] = CodificaTexto(QString::fromUtf8(c.disponivel));
+        disponiveis.Notas[0] = QString::fromUtf8(c.nota);
         TGravadorMensagens gravador({}, c.resultado);
-        EXPECT_EQ(VerificaNovaVersao(c.opcao), c.resultado);
+        EXPECT_EQ(VerificaNovaVersao(disponiveis, c.opcao), c.resultado);
         ASSERT_EQ(gravador.Mensagens.size(), c.mensagens);
         if (c.titulo) {
             EXPECT_EQ(gravador.Mensagens[0].Titulo, QString::fromUtf8(c.titulo));
