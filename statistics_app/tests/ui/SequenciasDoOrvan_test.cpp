@@ -691,7 +691,10 @@ const struct {
 } UsoDasLinhas[] = {
     {"Planilha ›",
      [](Partida& p, bool Usar, int) {
-         p.j().Acao(Usar ? tComandoOrvan::ActionLiberaLinha : tComandoOrvan::ActionBloqueiaLinha)->trigger();
+         // A command the menu shows grey does nothing when chosen: the model must have drawn one it offers.
+         QAction* a = p.j().Acao(Usar ? tComandoOrvan::ActionLiberaLinha : tComandoOrvan::ActionBloqueiaLinha);
+         ASSERT_TRUE(a->isEnabled()) << a->text().toStdString();
+         a->trigger();
      }},
     {"botão direito no número da linha,",
      [](Partida& p, bool Usar, int R) {
@@ -1305,7 +1308,10 @@ const TAcao Acoes[] = {
          for (int r = r1; r <= r2; ++r) {
              const std::optional<bool> marca = p.m().linhas[size_t(r - 1)].desconsiderada;
              fora += marca == true ? 1 : 0;
-             incertas += marca ? 0 : 1;
+             // A row the automatic sanitation took out (the regression's answer, not the user's keys, so read from
+             // the sheet) counts as out for the one-row commands, which the model does not follow.
+             const TAmostragem* a = p.grade()->Dados().ObjetoLinha(r);
+             incertas += marca && !(a && a->Saneada) ? 0 : 1;
          }
          // The right-click menu offers what would change a row: Usar where one is out, Desconsiderar where one is in.
          // The sheet's menu offers both for several rows, and for one row down to the last with a value the command
