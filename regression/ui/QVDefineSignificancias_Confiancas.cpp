@@ -1782,11 +1782,16 @@ void TFSignificancias::RenomearTabela() {
         return;
     }
     const bool eraAtiva = estado_.CriteriosAtivos.Dcr == item.Texto;
-    item.Texto = nome;
-    item.Objeto.Arquivo = novoArquivo + QStringLiteral(".NRM");
-    ComboCriterios->setItemText(indice, nome);
+    TItemDeCriterios renomeado = item;
+    renomeado.Texto = nome;
+    renomeado.Objeto.Arquivo = novoArquivo + QStringLiteral(".NRM");
+    // The list is sorted by text: the renamed table takes its place under its new name, selected.
+    Entradas.erase(Entradas.begin() + indice);
+    ComboCriterios->blockSignals(true);
+    ComboCriterios->removeItem(indice);
+    ComboCriterios->blockSignals(false);
+    insereEntrada(renomeado);
     if (eraAtiva) estado_.CriteriosAtivos.Dcr = nome.left(70);
-    selecionaItem(indice);
     mostraAviso(avModificado);
     AtualizaSituacaoDaNorma();
 }

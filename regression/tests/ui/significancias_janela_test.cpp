@@ -288,6 +288,30 @@ TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
     EXPECT_EQ(estado.CriteriosAtivos.Dcr, "Grau 2.1");
 }
 
+// The list of tables is sorted by text, and a renamed table moves to its place under the new name (a user who
+// reached a table by its place in the list chose the wrong one), still selected and still in force.
+TEST_F(JanelaDeCriterios, TabelaRenomeadaTomaSeuLugarNaLista) {
+    tabela("Minha tabela", "Minha tabela.NRM");
+    tabela("Urbana", "Urbana.NRM");
+    ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
+    abre([&](TFSignificancias& f) {
+        QComboBox* lista = f.Controles().ComboCriterios;
+        ASSERT_EQ(lista->currentText(), "Urbana");
+        janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
+            n.Controles().EditNomeTabela->setText("Avaliação de lotes");
+            n.actConfirmar();
+        });
+        f.Controles().ActRenomearRegras->trigger();
+        QStringList textos;
+        for (int i = 0; i < lista->count(); ++i) textos << lista->itemText(i);
+        EXPECT_EQ(textos, QStringList({"Avaliação de lotes", "Minha tabela"}));
+        EXPECT_EQ(lista->currentText(), "Avaliação de lotes");
+        EXPECT_TRUE(f.ArquivoDaTabela(lista->currentIndex()).endsWith("/Avaliação de lotes.NRM"));
+        f.Controles().ActCancelar->trigger();
+    });
+    EXPECT_EQ(estado.CriteriosAtivos.Dcr, "Avaliação de lotes");
+}
+
 TEST_F(JanelaDeCriterios, RenomearQueFalhaAvisaEMantemONome) {
     tabela("Urbana", "Urbana.NRM");
     ASSERT_TRUE(LeTabelaDeCriterios(estado.CriteriosAtivos, "Urbana.NRM"));
