@@ -1081,7 +1081,15 @@ const TAcao Acoes[] = {
          if (::testing::Test::HasFatalFailure()) return;
          EXPECT_EQ(p.g().Mensagens.size() - antes, comDados ? 1 : 0)
              << (comDados ? "rows with data deleted unasked" : "asked about empty rows");
-         p.m().registra();
+         // Empty rows go for good, and what was recorded before belongs to rows that moved: nothing is undone
+         // any more.
+         if (comDados) {
+             p.m().registra();
+         } else {
+             p.m().desfazer.clear();
+             p.m().refazer.clear();
+             p.m().projeto.planilhaAlterada();
+         }
          p.m().linhas.erase(p.m().linhas.begin() + (r1 - 1), p.m().linhas.begin() + r2);
          p.m().cursor.reset();
      }},
