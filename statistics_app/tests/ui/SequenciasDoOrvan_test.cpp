@@ -467,6 +467,19 @@ void escolheModeloEEscreveLaudo(Partida& p, bool PesquisaDeNovo) {
     const qsizetype mensagens = p.g().Mensagens.size();
     p.g().Respostas << (reescreve ? rjSim : rjNovoLaudo);
     const TEscolhaNaEstrada e = EscolheOPrimeiroModelo(p.j(), p.g(), QStringLiteral("Precisão"), PesquisaDeNovo);
+    // Rows pasted over others can leave a sample that the first model fits exactly: the program says so and writes
+    // no report. Which samples do is the regression's answer, which the model takes as given.
+    if (p.g().Mensagens.size() > mensagens &&
+        p.g().Mensagens.back().TextoSimples.contains(QStringLiteral("sem resíduos"))) {
+        EXPECT_EQ(p.j().Abas().NumeroDeAbas(), abas) << "no report for a model without residuals";
+        m.projeto.pesquisa = true;
+        std::map<QString, QString> lista;
+        for (const QString& n : m.nomes)
+            if (m.avaliando.count(n)) lista[n] = m.avaliando[n];
+        m.avaliando = lista;
+        m.cursor.reset();
+        return;
+    }
     EXPECT_EQ(p.g().Mensagens.size() - mensagens, pergunta ? 1 : 0)
         << "the question of a rewrite: "
         << (p.g().Mensagens.size() > mensagens ? p.g().Mensagens.back().TextoSimples.toStdString() : std::string());
