@@ -544,7 +544,7 @@ void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocu
     // move of its cursor would lay it all out after the bar was full.
     const qint64 passos = passosDaEscrita_, antes = 2 * passos / 3;
     constexpr int PassosDaExibicao = 20;
-    DispoeParaExibicao(corpo, PassosDaExibicao, [&](int k) {
+    DispoeParaExibicao(corpo, paginas, PassosDaExibicao, [&](int k) {
         if (passos > 0) Servicos().AtualizaProgresso(antes + (passos - antes) * k / PassosDaExibicao);
     });
     if (passos > 0) Servicos().AtualizaProgresso(passos);

@@ -121,6 +121,16 @@ int simula(const std::vector<Peca>& pecas, double fim, double altura, std::vecto
     return paginas;
 }
 
+// Qt lays a document out a step at a time, each step from the checkpoint before the last one, and looks through all
+// the tables after that point at each step; on a paged layout it lays every table of the stretch taken again out
+// again. Asked where a paragraph stands, it takes steps of a fixed thousand characters, so a long report on the page
+// was laid out twice over; asked what stands at a height, it doubles its step each time.
+void disponhaAte(QAbstractTextDocumentLayout* layout, double Altura) {
+    // Qt keeps heights in fixed point: the height asked stays well inside its range.
+    constexpr double AlturaMaxima = 1e7;
+    layout->hitTest(QPointF(0, std::min(Altura, AlturaMaxima)), Qt::FuzzyHit);
+}
+
 // The document laid out once on an endless page of the body's width, at 96 per inch.
 int mede(QTextDocument& medida, double largura, double altura, std::vector<Peca>& pecas, std::vector<size_t>* quebras) {
     medida.setDocumentMargin(0);
@@ -128,6 +138,7 @@ int mede(QTextDocument& medida, double largura, double altura, std::vector<Peca>
     raiz.setMargin(0);
     medida.rootFrame()->setFrameFormat(raiz);
     medida.setPageSize(QSizeF(largura, -1));
+    disponhaAte(medida.documentLayout(), std::numeric_limits<double>::max());
     double fim = 0;
     pecas = pecasDoCorpo(medida, fim);
     return simula(pecas, fim, altura, quebras);
@@ -314,15 +325,15 @@ int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double A
     return mede(*medida, LarguraDoCorpo, AlturaDoCorpo, pecas, nullptr);
 }
 
-void DispoeParaExibicao(QTextDocument& Documento, int Passos, const std::function<void(int)>& Passo) {
+void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const std::function<void(int)>& Passo) {
     if (!Documento.isLayoutEnabled() || Documento.pageSize().height() <= 0) return;
     QAbstractTextDocumentLayout* layout = Documento.documentLayout();
-    const int fim = std::max(1, Documento.characterCount() - 1);
+    const double altura = Documento.pageSize().height() * std::max(1, Paginas);
     Passos = std::max(1, Passos);
     for (int k = 1; k <= Passos; ++k) {
-        // Asking where a paragraph stands lays the document out down to it; the last step finishes the layout.
+        // Each step lays the document out down to its share of the pages; the last one finishes the layout.
         if (k < Passos)
-            layout->blockBoundingRect(Documento.findBlock(int(qint64(fim) * k / Passos)));
+            disponhaAte(layout, altura * k / Passos);
         else
             layout->documentSize();
         if (Passo) Passo(k);

@@ -27,8 +27,9 @@ int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, dou
 // The pages QuebraEmPaginas would give, the document left as it is.
 int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
 
-// Lays Documento out for display to its end, in Passos steps, telling Passo(k) after the k-th (k from 1 to Passos).
-// Qt lays a document that an editor shows out a piece at a time while events run, and the first move of the
-// editor's cursor waits for all of it: a writer that shows its progress lays it out while the user watches the bar.
-// A document that is not laid out in pages (no editor shows it) is left as it is, and no step is told.
-void DispoeParaExibicao(QTextDocument& Documento, int Passos, const std::function<void(int)>& Passo);
+// Lays Documento out for display to its end, in Passos steps, telling Passo(k) after the k-th (k from 1 to Passos);
+// the steps share out the Paginas pages the document is expected to hold. Qt lays a document that an editor shows
+// out a piece at a time while events run, and the first move of the editor's cursor waits for all of it: a writer
+// that shows its progress lays it out while the user watches the bar. A document that is not laid out in pages (no
+// editor shows it) is left as it is, and no step is told.
+void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const std::function<void(int)>& Passo);

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextObjectInterface>
 #include <QTextTable>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -120,6 +121,53 @@ int linhasDasTabelas(const QTextDocument& d) {
 
 QString semQuebras(QString texto) { return texto.remove(QChar::LineSeparator).remove(QLatin1Char('\n')).simplified(); }
 
+// A mark in a cell's text that counts the times Qt lays its paragraph out: each layout of a paragraph shapes its
+// text again and asks each object in it for its size.
+class TMarcaContada : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    static constexpr int Tipo = QTextFormat::UserObject + 1;
+    int vezes = 0;
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
+        ++vezes;
+        return QSizeF(4, 4);
+    }
+    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+};
+
+// Record sheets as a record report writes them: a table of two columns per record, a mark in each cell, a blank
+// paragraph after each.
+std::unique_ptr<QTextDocument> fichas(int registros, int& celulas) {
+    auto d = std::make_unique<QTextDocument>();
+    d->setUndoRedoEnabled(false);
+    QTextCursor c(d.get());
+    QTextTableFormat f;
+    f.setBorder(0);
+    f.setCellSpacing(0);
+    f.setCellPadding(0);
+    f.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 120), QTextLength(QTextLength::FixedLength, 200)});
+    QTextCharFormat marca;
+    marca.setObjectType(TMarcaContada::Tipo);
+    celulas = 0;
+    for (int r = 0; r < registros; ++r) {
+        QTextTable* t = c.insertTable(4, 2, f);
+        for (int l = 0; l < 4; ++l)
+            for (int k = 0; k < 2; ++k) {
+                QTextCursor cel = t->cellAt(l, k).firstCursorPosition();
+                cel.insertText(k == 0 ? QStringLiteral("Campo %1").arg(l) : QStringLiteral("Rua %1, %2").arg(r).arg(l));
+                cel.insertText(QString(QChar::ObjectReplacementCharacter), marca);
+                ++celulas;
+            }
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral(" "));
+        c.insertBlock();
+    }
+    return d;
+}
+
 } // namespace
 
 TEST(Paginacao, AsMesmasPaginasEmTodoDispositivoSemLinhaPartida) {
@@ -171,3 +219,29 @@ TEST(Paginacao, QuebraPropriaComecaPagina) {
     EXPECT_EQ(QuebraEmPaginas(d, Largura, Altura), 3);
     EXPECT_EQ(Paginado(d, 1).paginas(), 3);
 }
+
+// Laid out for display, a long report of record sheets has each cell laid out about as often as Qt needs to lay a
+// table out once (at an unbounded width to find its columns, then at its column's width), and no more than a page's
+// worth again at each of the layout's steps. Taken a thousand characters at a time, Qt laid every sheet out twice.
+TEST(Paginacao, ExibicaoDispoeCadaFichaUmaVez) {
+    int celulas = 0;
+    auto d = fichas(600, celulas);
+    // As a writer hands its report to the page: the layout off while it is put there and paged.
+    d->setLayoutEnabled(false);
+    TMarcaContada marcas;
+    d->documentLayout()->registerHandler(TMarcaContada::Tipo, &marcas);
+    FixaAlturasDasLinhas(*d);
+    const int paginas = QuebraEmPaginas(*d, Largura, Altura);
+    EXPECT_GT(paginas, 50);
+    d->setDocumentMargin(0);
+    d->setPageSize(QSizeF(Largura, Altura + Folga));
+    marcas.vezes = 0;
+    d->setLayoutEnabled(true);
+    int passos = 0;
+    DispoeParaExibicao(*d, paginas, 20, [&](int k) { EXPECT_EQ(k, ++passos); });
+    EXPECT_EQ(passos, 20);
+    EXPECT_EQ(d->pageCount(), paginas);
+    EXPECT_LE(marcas.vezes, 2 * celulas * 13 / 10);
+}
+
+#include "Paginacao_test.moc"
