@@ -453,7 +453,7 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) LeMargensDoDocumento(laudo);
     dados_.Alteracoes = 0;
-    modelos_->c_.ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
+    modelos_->HabilitaLeituraDoResumo(estado_.RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     // Cancel reads the options again, which loads the templates into the three editors: the project's texts kept
     // on entry come back, and the report's page.
@@ -476,7 +476,7 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
     estado_.RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     if (!estado_.RelatorioEditavel) {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
-        modelos_->c_.ActLerCabecalhoRedape->setEnabled(false);
+        modelos_->HabilitaLeituraDoCabecalhoERodape(false);
     }
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) {

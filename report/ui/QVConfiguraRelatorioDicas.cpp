@@ -29,8 +29,7 @@ const QString nl = QStringLiteral("\r\n");
 void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
     papel_->DefineDicas();
-    modelos_->c_.ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
-    modelos_->c_.ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
+    modelos_->DefineDicas();
 
     const std::pair<tComandoDeTexto, const char*> comandos[] = {
         {tComandoDeTexto::ActInsereFigura,
@@ -102,6 +101,11 @@ void TFormConfiguraRelatorio::defineDicas() {
 
 void tPaginaPapel::DefineDicas() {
     for (const tMargem& m : Margens()) dica(c_.*m.Edit, QString::fromUtf8(m.Dica));
+}
+
+void tComandosDeModelo::DefineDicas() {
+    c_.ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
+    c_.ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
 }
 
 void tPaginaItens::DefineDicas() {

@@ -226,45 +226,9 @@ EditorRico* TFormConfiguraRelatorio::editorDoResumo() const { return resumo_ ? r
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
     EditorAtual = Editor;
-    const tComandosDeModelo::tControles& m = modelos_->c_;
     const bool editor = Editor && (papel_->EhEditorDaPagina(Editor) || Editor == editorDoResumo());
-    if (!editor) {
-        for (QAction* a : {m.ActLerCabecalhoRedape, m.ActGravaCabecalhoRodape, m.ActImprimeCabecalhoRodape,
-                           m.ActLeResumoTecnico, m.ActGravaResumoTecnico, m.ActImprimeResumoTecnico})
-            a->setEnabled(false);
-        for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) {
-            if (b->defaultAction()) b->removeAction(b->defaultAction());
-            b->setToolTip({});
-        }
-        return;
-    }
-    const auto poe = [](QToolButton* b, QAction* a, const QString& dica) {
-        b->setDefaultAction(a);
-        a->setToolTip(dica);
-        b->setToolTip(dica);
-    };
-    if (Editor == editorDoResumo()) {
-        poe(ToolButtonLer, m.ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
-        poe(ToolButtonGravar, m.ActGravaResumoTecnico,
-            QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
-        poe(ToolButtonImprimir, m.ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
-        m.ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
-        m.ActGravaResumoTecnico->setEnabled(true);
-        m.ActImprimeResumoTecnico->setEnabled(true);
-    } else {
-        const bool cab = Editor == papel_->Cabecalho();
-        poe(ToolButtonLer, m.ActLerCabecalhoRedape,
-            cab ? QStringLiteral(" Permite ler um cabeçalho previamente gravado ")
-                : QStringLiteral(" Permite ler um rodapé previamente gravado "));
-        poe(ToolButtonGravar, m.ActGravaCabecalhoRodape,
-            cab ? QStringLiteral(" Permite gravar o cabeçalho atual para uso futuro ")
-                : QStringLiteral(" Permite gravar o rodapé atual para uso futuro "));
-        poe(ToolButtonImprimir, m.ActImprimeCabecalhoRodape,
-            cab ? QStringLiteral(" Permite imprimir o cabeçalho  ") : QStringLiteral(" Permite imprimir o rodapé  "));
-        m.ActLerCabecalhoRedape->setEnabled(estado_.RelatorioEditavel);
-        m.ActGravaCabecalhoRodape->setEnabled(true);
-        m.ActImprimeCabecalhoRodape->setEnabled(true);
-    }
+    modelos_->MostraNoPainel(editor ? Editor : nullptr, {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir});
+    if (!editor) return;
     RegistraEstilosDeNumeracao(Editor);
     HabilitaComandosDeTexto();
 }
@@ -338,10 +302,7 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
         Comando(tComandoDeTexto::ActMaisRecuoPrimeiraLinha)->setData(primeira);
         Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->setData(esquerdo);
         Comando(tComandoDeTexto::ActMaisRecuoDireito)->setData(direito);
-        modelos_->c_.ActImprimeCabecalhoRodape->setToolTip(e == papel_->Cabecalho()
-                                                               ? QStringLiteral("Imprime o cabeçalho")
-                                                           : e == papel_->Rodape() ? QStringLiteral("Imprime o rodapé")
-                                                                                   : QString());
+        modelos_->AtualizaDicaDeImpressao(e);
 
         // Borders and tables.
         const bool naTabela = c.currentTable() != nullptr;
