@@ -275,11 +275,8 @@ public:
     // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
     int PaginaDoTipo(int Tipo, QWidget** Painel) const;
     void MostraPaginaDoTipo(int Tipo);
-    // The panel a page of NBItens holds from now on.
-    void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel) override;
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
-    void MostraPaineisDoItem(const QList<tPainelDoItem>& Paineis) override;
     // The properties column takes the sum of the heights of the panels it shows.
     void AjustaAlturaDaColuna();
     // Fills one component tab row: each tab a caption and the record of the working copy the font commands edit
@@ -298,10 +295,6 @@ public:
     static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
     static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
     static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
-    // The dialog's own boxes as the pages read, set (without their handlers) and enable them.
-    bool CaixaMarcada(tCaixaDoItem Caixa) const override;
-    void MarcaCaixa(tCaixaDoItem Caixa, bool Marcada) override;
-    void HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita) override;
     static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
     // Adds the bullet styles of generated texts to the preview (each as its character, a blank and its font) and
     // gives the index of the last one added (the preview's tag; it keeps its value when none could be added).
@@ -630,6 +623,13 @@ private:
     QWidget* paginaDeGraficos() const;
     // What the option pages ask of the dialog besides its public routines.
     QWidget* PaginaDeOpcoes(int Tipo) const override { return paginaDeOpcoes(Tipo); }
+    // The panel a page of NBItens holds from now on.
+    void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel) override;
+    void MostraPaineisDoItem(const QList<tPainelDoItem>& Paineis) override;
+    // The dialog's own boxes as the pages read, set (without their handlers) and enable them.
+    bool CaixaMarcada(tCaixaDoItem Caixa) const override;
+    void MarcaCaixa(tCaixaDoItem Caixa, bool Marcada) override;
+    void HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita) override;
     void DestacaValoresCalculados(QCheckBox* Caixa) override { DestaqueDeValoresClick(Caixa); }
     void AbreCriterios(int Pagina, int Grupo) override { AbreCriteriosDoItem(Pagina, Grupo); }
     void MostraImagemDaNorma() override { MostraImagemNorma(); }
