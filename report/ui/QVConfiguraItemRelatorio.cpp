@@ -160,13 +160,14 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai, const tContexto
     ligaComandos();
     LeConfiguracoes();
 
-    verificacoes_ = std::make_unique<tPaginasVerificacoes>(*this);
-    testes_ = std::make_unique<tPaginasTestes>(*this);
-    modelosEFatores_ = std::make_unique<tPaginasModelosEFatores>(*this);
-    tabelas_ = std::make_unique<tPaginasTabelas>(*this);
-    textos_ = std::make_unique<tPaginasTextos>(*this);
-    formacao_ = std::make_unique<tPaginaFormacao>(*this);
-    amostra_ = std::make_unique<tPaginaAmostra>(*this);
+    IDialogoDasPaginasDoItem& paginas = *this;
+    verificacoes_ = std::make_unique<tPaginasVerificacoes>(paginas);
+    testes_ = std::make_unique<tPaginasTestes>(paginas);
+    modelosEFatores_ = std::make_unique<tPaginasModelosEFatores>(paginas);
+    tabelas_ = std::make_unique<tPaginasTabelas>(paginas);
+    textos_ = std::make_unique<tPaginasTextos>(paginas);
+    formacao_ = std::make_unique<tPaginaFormacao>(paginas);
+    amostra_ = std::make_unique<tPaginaAmostra>(paginas);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();

@@ -64,18 +64,6 @@ class tProgressaoStatusBar;
 struct tRegistroFonte;
 struct tRegistroGrafico;
 
-// Opens the dialog's option pages to the page classes that build on them, and to no other code.
-class tChaveDasPaginasDoItem {
-    friend class tPaginaAmostra;
-    friend class tPaginaFormacao;
-    friend class tPaginasModelosEFatores;
-    friend class tPaginasTabelas;
-    friend class tPaginasTestes;
-    friend class tPaginasTextos;
-    friend class tPaginasVerificacoes;
-    tChaveDasPaginasDoItem() = default;
-};
-
 // Results of the dialog besides Cancel (2): applied to this item (also each chart of a multi-chart item with its
 // own settings), to the items of its family, to every item. The report configuration takes each of the first two
 // as a range, up to the Ultimo value.
@@ -194,7 +182,10 @@ struct tControlesDoConfiguraItem {
 
 // The controls are private bases: the dialog's code names them as its own, its tests read them through Controles()
 // and ControlesDosGraficos().
-class TFConfiguraItemRelatorio : public QDialog, private tControlesDoConfiguraItem, private tControlesDosGraficos {
+class TFConfiguraItemRelatorio : public QDialog,
+                                 private tControlesDoConfiguraItem,
+                                 private tControlesDosGraficos,
+                                 private IDialogoDasPaginasDoItem {
     Q_OBJECT
 public:
     // Itens: the report items' context whose mode the kept settings follow while no item is open and no report
@@ -225,10 +216,10 @@ public:
     TFormConfiguraRelatorio* TrocaFormDoRelatorio(TFormConfiguraRelatorio* Form) {
         return std::exchange(FormDoRelatorio, Form);
     }
-    TFormConfiguraRelatorio* FormRelatorio() const;
+    TFormConfiguraRelatorio* FormRelatorio() const override;
     // The report items' context the dialog works for: the working copy's, else that of the report configuration
     // the dialog follows; none where the program has no items (the database programs).
-    const tContextoDosItens* ContextoDosItens() const;
+    const tContextoDosItens* ContextoDosItens() const override;
     // The main window's command that prints the sample table (asked for instead of the dialog when the sample
     // table is configured while the report is not in view).
     TTrocaNoObjeto<std::function<void()>> DefineImprimeAmostra(std::function<void()> Imprime) {
@@ -243,8 +234,8 @@ public:
     // --- state
     // The working copy (none while the dialog is closed) and the item under configuration (none before the first
     // opening).
-    tItemLaudo* Copia() const { return ItemCopia.get(); }
-    tItemLaudo* Original() const { return ItemOriginal; }
+    tItemLaudo* Copia() const override { return ItemCopia.get(); }
+    tItemLaudo* Original() const override { return ItemOriginal; }
     // For a caller that frees the item before the next opening.
     void EsqueceOriginal() { ItemOriginal = nullptr; }
     // A working copy the caller made itself (CriaItemCopia makes one of the item's own class).
@@ -284,37 +275,26 @@ public:
     // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
     int PaginaDoTipo(int Tipo, QWidget** Painel) const;
     void MostraPaginaDoTipo(int Tipo);
-    // The option page of a kind in NBItens (kinds outside 1 to 38: the charts' page), and the charts' page: the
-    // page classes build their controls on them.
-    QWidget* PaginaDeOpcoes(int Tipo, tChaveDasPaginasDoItem) const { return paginaDeOpcoes(Tipo); }
-    QWidget* PaginaDeGraficos(tChaveDasPaginasDoItem) const { return paginaDeGraficos(); }
-    // The panel a page of NBItens holds from now on.
-    void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
-    void MostraPaineisDoItem(const QList<tPainelDoItem>& Paineis);
     // The properties column takes the sum of the heights of the panels it shows.
     void AjustaAlturaDaColuna();
     // Fills one component tab row: each tab a caption and the record of the working copy the font commands edit
     // when it is selected (its first byte is the record's kind).
     void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos);
-    void DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas, const QList<void*>& Formatos);
+    void DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas, const QList<void*>& Formatos) override;
     // The record a tab carries (none for no tab).
     static void* RegistroDaAba(const QTabBar* Aba, int Indice);
     void LimpaAbas();
     void ArrumaAbas();
-    void MontaDestaques(const QList<tCaixaDeDestaque>& Caixas);
+    void MontaDestaques(const QList<tCaixaDeDestaque>& Caixas) override;
     void OcultaDestaques();
     void MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro = nullptr,
-                          QWidget* Segundo = nullptr, QWidget* Terceiro = nullptr, QWidget* Quarto = nullptr);
+                          QWidget* Segundo = nullptr, QWidget* Terceiro = nullptr, QWidget* Quarto = nullptr) override;
     void DevolveControlesComentarios();
     static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
     static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
     static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
-    // The dialog's own boxes as the pages read, set (without their handlers) and enable them.
-    bool CaixaMarcada(tCaixaDoItem Caixa) const;
-    void MarcaCaixa(tCaixaDoItem Caixa, bool Marcada);
-    void HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita);
     static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
     // Adds the bullet styles of generated texts to the preview (each as its character, a blank and its font) and
     // gives the index of the last one added (the preview's tag; it keeps its value when none could be added).
@@ -324,7 +304,7 @@ public:
     void CarregaItemTabela(tItemLaudo* Item, uint8_t Modo);
 
     // --- preview, write-back and apply
-    bool ReescreveExemplo();
+    bool ReescreveExemplo() override;
     // A rewrite disables the properties column while it runs.
     bool ReescritaEmCurso() const;
     void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
@@ -394,7 +374,7 @@ public:
     const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
     // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
     const tPaginasTextos& PaginasTextos() const { return *textos_; }
-    tPaginasTextos& PaginasTextos() { return *textos_; }
+    tPaginasTextos& PaginasTextos() override { return *textos_; }
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
     const tPaginasTestes& PaginasTestes() const { return *testes_; }
     // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
@@ -641,6 +621,19 @@ protected:
 private:
     QWidget* paginaDeOpcoes(int Tipo) const;
     QWidget* paginaDeGraficos() const;
+    // What the option pages ask of the dialog besides its public routines.
+    QWidget* PaginaDeOpcoes(int Tipo) const override { return paginaDeOpcoes(Tipo); }
+    // The panel a page of NBItens holds from now on.
+    void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel) override;
+    void MostraPaineisDoItem(const QList<tPainelDoItem>& Paineis) override;
+    // The dialog's own boxes as the pages read, set (without their handlers) and enable them.
+    bool CaixaMarcada(tCaixaDoItem Caixa) const override;
+    void MarcaCaixa(tCaixaDoItem Caixa, bool Marcada) override;
+    void HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita) override;
+    void DestacaValoresCalculados(QCheckBox* Caixa) override { DestaqueDeValoresClick(Caixa); }
+    void AbreCriterios(int Pagina, int Grupo) override { AbreCriteriosDoItem(Pagina, Grupo); }
+    void MostraImagemDaNorma() override { MostraImagemNorma(); }
+    void AplicaAoItem() override { ActAplicarAoItemExecute(); }
     // The named shared parts.
     QWidget* painelNomeado(tPainelDoItem Painel) const;
     QTabBar* abasNomeadas(tAbasDoItem Linha) const;

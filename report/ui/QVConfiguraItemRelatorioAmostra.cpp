@@ -46,7 +46,7 @@ std::span<const tPaginaAmostra::tLinha> tPaginaAmostra::Caixas() {
 }
 
 void tPaginaAmostra::Monta() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabelaAmostragem, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabelaAmostragem));
     {
         // The colour source: a pair of its own, apart from the other radio buttons of the dialog.
         auto* g = new QWidget(m.Painel);

@@ -9,7 +9,7 @@
 
 class QObject;
 class QRadioButton;
-class TFConfiguraItemRelatorio;
+class IDialogoDasPaginasDoItem;
 class tItemTabela;
 
 class tPaginaAmostra {
@@ -31,7 +31,7 @@ public:
     // Every yes/no option of the kind and the box that shows it.
     static std::span<const tLinha> Caixas();
 
-    explicit tPaginaAmostra(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    explicit tPaginaAmostra(IDialogoDasPaginasDoItem& Dialogo) : d_(Dialogo) {}
     // Builds the page in the dialog's notebook and connects its controls; run once by the dialog.
     void Monta();
     // Loads the working copy into the page and the dialog's shared panels.
@@ -48,7 +48,7 @@ private:
     void TIL_TabelaAmostragemOpcoesClick(QObject* Sender);
     void CarregaOpcoesAmostragem(uint8_t Modo);
 
-    TFConfiguraItemRelatorio& d_;
+    IDialogoDasPaginasDoItem& d_;
     tControles c_;
     bool carregando_ = false;
 };

@@ -79,7 +79,7 @@ std::span<const tPaginaFormacao::tLinha> tPaginaFormacao::Caixas() {
 }
 
 void tPaginaFormacao::Monta() {
-    QWidget* pagina = d_.PaginaDeOpcoes(TipoFormacaoValores, {});
+    QWidget* pagina = d_.PaginaDeOpcoes(TipoFormacaoValores);
     auto* painel = new QFrame(pagina);
     painel->setObjectName(QStringLiteral("PainelTIL_FormacaoValores"));
     painel->move(0, 0);
@@ -188,7 +188,7 @@ void tPaginaFormacao::Monta() {
     QObject::connect(c_.SBDefnirObjetoSobAvaliacao, &QPushButton::clicked, c_.SBDefnirObjetoSobAvaliacao,
                      [this] { SBDefnirObjetoSobAvaliacaoClick(0); });
     QObject::connect(c_.BtnSetConfiancaValEst, &QPushButton::clicked, c_.BtnSetConfiancaValEst,
-                     [this] { d_.AbreCriteriosDoItem(1, 11); });
+                     [this] { d_.AbreCriterios(1, 11); });
     new tCliqueNaImagem(
         c_.LabelRequerMultAval, [this] { SBDefnirObjetoSobAvaliacaoClick(7); }, true);
     new tCliqueNaImagem(

@@ -13,7 +13,7 @@ class QLabel;
 class QObject;
 class QPushButton;
 class TEditNumeroOpcao;
-class TFConfiguraItemRelatorio;
+class IDialogoDasPaginasDoItem;
 class tItemTabela;
 
 class tPaginaFormacao {
@@ -47,7 +47,7 @@ public:
     // Every yes/no option of the kind and the box that shows it.
     static std::span<const tLinha> Caixas();
 
-    explicit tPaginaFormacao(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    explicit tPaginaFormacao(IDialogoDasPaginasDoItem& Dialogo) : d_(Dialogo) {}
     // Builds the page in the dialog's notebook and connects its controls; run once by the dialog.
     void Monta();
     // Lays the page out for the working copy's mode; run before the notebook takes the page's height.
@@ -64,6 +64,6 @@ private:
     // the final value, 7 multiplicative value).
     void SBDefnirObjetoSobAvaliacaoClick(int Destacar);
 
-    TFConfiguraItemRelatorio& d_;
+    IDialogoDasPaginasDoItem& d_;
     tControles c_;
 };

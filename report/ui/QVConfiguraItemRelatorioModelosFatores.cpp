@@ -117,7 +117,7 @@ void tPaginasModelosEFatores::fecha(tMontadorPagina& m) {
 
 // Kind 6.
 void tPaginasModelosEFatores::montaModelosPesquisados() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoModelosPesquisados, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoModelosPesquisados));
     const auto ordem = grupoDeRadios<2>(
         m, {{{"RBTabelaDepoisMM", QStringLiteral("Mostrar tabela com os dados estatísticos antes da lista de modelos")},
              {"RBTabAntesMM", QStringLiteral("Mostrar tabela com os dados estatísticos depois da lista de modelos")}}});
@@ -205,7 +205,7 @@ void tPaginasModelosEFatores::montaModelosPesquisados() {
 
 // Kind 12.
 void tPaginasModelosEFatores::montaEquacaoHomog() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEquacaoHomog, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEquacaoHomog));
     c_.CBEHDestacNomeaAvaliar =
         m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliar"), QStringLiteral("Destacar o nome da variável a avaliar"));
     c_.CBEHDestacNomeaAvaliarEq =
@@ -234,7 +234,7 @@ void tPaginasModelosEFatores::montaEquacaoHomog() {
 
 // Kind 35.
 void tPaginasModelosEFatores::montaExtrapolacaoFatores() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacaoFatores, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacaoFatores));
     c_.CBDestacarLimitesFatores =
         m.CaixaDeDestaque(QStringLiteral("CBDestacarLimitesFatores"), QStringLiteral("Destacar os valores limite"));
     c_.GBIncluiDescricaoExtrapFat = m.Caixa(QStringLiteral("GBIncluiDescricaoExtrapFat"),
@@ -284,7 +284,7 @@ void tPaginasModelosEFatores::montaExtrapolacaoFatores() {
     new tCliqueNaImagem(c_.LBLIndividuais, [this] { c_.cbMostrarFatoresIndividuais->click(); });
     new tCliqueNaImagem(c_.LBLEmConjunto, [this] { c_.CBMostrarFatoresAgrupados->click(); });
     aoClicar(c_.BtnConfFatores, [this] {
-        d_.AbreCriteriosDoItem(3, 17);
+        d_.AbreCriterios(3, 17);
         HabilitaComentariosFatores();
     });
 }

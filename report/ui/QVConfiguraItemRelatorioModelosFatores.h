@@ -11,7 +11,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class TFConfiguraItemRelatorio;
+class IDialogoDasPaginasDoItem;
 class tMontadorPagina;
 
 class tPaginasModelosEFatores {
@@ -53,7 +53,7 @@ public:
     // Every yes/no option of the three kinds and the box that shows it.
     static std::span<const tLinha> Caixas();
 
-    explicit tPaginasModelosEFatores(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    explicit tPaginasModelosEFatores(IDialogoDasPaginasDoItem& Dialogo) : d_(Dialogo) {}
     // Builds the three pages in the dialog's notebook and connects their controls; run once by the dialog.
     void Monta();
     // Loads the working copy of one of the three kinds into its page and the dialog's shared panels.
@@ -79,6 +79,6 @@ private:
     // table, and the unused elements with every element.
     void RegrasExtrapolacaoFatores(const class TIL_ExtrapolacaoFatores& Item);
 
-    TFConfiguraItemRelatorio& d_;
+    IDialogoDasPaginasDoItem& d_;
     tControles c_;
 };

@@ -91,23 +91,23 @@ void tPaginasTabelas::fecha(tMontadorPagina& m) {
 void tPaginasTabelas::montaRegressao() {
     // Kind 7: the highlight boxes are the group's own; the page holds the minimum-size criterion.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEstatisticasBasicas, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEstatisticasBasicas));
         c_.SpeedButton1 = m.Botao(QStringLiteral("SpeedButton1"),
                                   QStringLiteral(" Alterar número mínimo de elementos de amostra"), 360);
         fecha(m);
-        aoClicar(c_.SpeedButton1, [this] { d_.AbreCriteriosDoItem(2, 13); });
+        aoClicar(c_.SpeedButton1, [this] { d_.AbreCriterios(2, 13); });
     }
 
     // Kind 9: no option; its panel is never shown but the page keeps one, as every page does.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEstatNaoTransformadas, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEstatNaoTransformadas));
         m.Rotulo(QStringLiteral("LabelSemOpcoes"), QStringLiteral("Este painel não será mostrado mas deve existir"));
         fecha(m);
     }
 
     // Kind 13.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoRegressores, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoRegressores));
         c_.CBMostrarConfianca =
             m.Caixa(QStringLiteral("CBMostrarConfianca"), QStringLiteral("Mostrar valor do intervalo de confiança"));
         c_.cbMostrartTabelado =
@@ -118,24 +118,24 @@ void tPaginasTabelas::montaRegressao() {
         c_.btnConSigEstatisticaT = m.Botao(QStringLiteral("btnConSigEstatisticaT"),
                                            QStringLiteral("Configurar confiança da estatística t"), 300);
         fecha(m);
-        aoClicar(c_.btnConSigEstatisticaT, [this] { d_.AbreCriteriosDoItem(1, 9); });
+        aoClicar(c_.btnConSigEstatisticaT, [this] { d_.AbreCriterios(1, 9); });
     }
 
     // Kind 14.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoANOVA, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoANOVA));
         c_.CBDestacarValoresAnova =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresAnova"),
                               QStringLiteral("Destacar nível de significância e valores calculados"));
         c_.btnConSigTesteF = m.Botao(QStringLiteral("btnConSigTesteF"),
                                      QStringLiteral("Configurar significância de  F (Snedecor)"), 300);
         fecha(m);
-        aoClicar(c_.btnConSigTesteF, [this] { d_.AbreCriteriosDoItem(0, 2); });
+        aoClicar(c_.btnConSigTesteF, [this] { d_.AbreCriterios(0, 2); });
     }
 
     // Kind 19.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrBicaudal, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrBicaudal));
         c_.CBDestacarValCacRegBi =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegBi"),
                               QStringLiteral("Destacar nível de significância e valores calculados"));
@@ -147,12 +147,12 @@ void tPaginasTabelas::montaRegressao() {
         c_.btnConSigTesteBi = m.Botao(QStringLiteral("btnConSigTesteBi"),
                                       QStringLiteral("Configurar significância do teste bicaudal"), 300);
         fecha(m);
-        aoClicar(c_.btnConSigTesteBi, [this] { d_.AbreCriteriosDoItem(0, 4); });
+        aoClicar(c_.btnConSigTesteBi, [this] { d_.AbreCriterios(0, 4); });
     }
 
     // Kind 24: its one option lives in the highlights group; the page is never shown.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoMomentosCentrais, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoMomentosCentrais));
         c_.CBDestacarValCacRegMom =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegMom"), QStringLiteral("Destacar valores calculados"));
         fecha(m);
@@ -160,7 +160,7 @@ void tPaginasTabelas::montaRegressao() {
 
     // Kind 36.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoIntervalosdeConfianca, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoIntervalosdeConfianca));
         c_.cbDestacarValoresPrecisao = m.CaixaDeDestaque(QStringLiteral("cbDestacarValoresPrecisao"),
                                                          QStringLiteral("Destacar valores calculados"));
         c_.RGTipoCalcPrecisao = m.Grupo(QStringLiteral("RGTipoCalcPrecisao"), QStringLiteral(" Estimativa analisada "),
@@ -171,14 +171,14 @@ void tPaginasTabelas::montaRegressao() {
             m.Botao(QStringLiteral("BtnSigPrecisao"), QStringLiteral("Configurar significâncias da precisão"), 300);
         fecha(m);
         c_.RGTipoCalcPrecisao->DefineOnClick([this] { CaixaClick(); });
-        aoClicar(c_.BtnSigPrecisao, [this] { d_.AbreCriteriosDoItem(1, 11); });
+        aoClicar(c_.BtnSigPrecisao, [this] { d_.AbreCriterios(1, 11); });
     }
 }
 
 void tPaginasTabelas::montaElementos() {
     // Kind 10: its one option lives in the highlights group.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabValorEstimado, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabValorEstimado));
         c_.CBDestVarDep =
             m.CaixaDeDestaque(QStringLiteral("CBDestVarDep"), QStringLiteral("Destacar nome da variável dependente"));
         fecha(m);
@@ -186,7 +186,7 @@ void tPaginasTabelas::montaElementos() {
 
     // Kind 18.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoSomatorios, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoSomatorios));
         c_.CBTabSomatoriosColMesmaLarg = m.Caixa(QStringLiteral("CBTabSomatoriosColMesmaLarg"),
                                                  QStringLiteral("Colocar todas as colunas com a mesma largura"));
         fecha(m);
@@ -194,7 +194,7 @@ void tPaginasTabelas::montaElementos() {
 
     // Kind 21.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduos, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduos));
         c_.CBDestavaValCalcuResiduos = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduos"),
                                                          QStringLiteral("Destacar nome da variável dependente"));
         c_.CBColResiduosMMLargura = m.Caixa(QStringLiteral("CBColResiduosMMLargura"),
@@ -210,7 +210,7 @@ void tPaginasTabelas::montaElementos() {
 
     // Kind 25.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoIntervalosClasse, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoIntervalosClasse));
         c_.CBColResiduosMMLarguraIC = m.Caixa(QStringLiteral("CBColResiduosMMLarguraIC"),
                                               QStringLiteral("Colocar todas as colunas com mesma largura"));
         fecha(m);
@@ -218,7 +218,7 @@ void tPaginasTabelas::montaElementos() {
 
     // Kind 28: no option; the page exists as every page does.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDistrResiduos, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDistrResiduos));
         m.Rotulo(QStringLiteral("LabelSemOpcoesDistr"),
                  QStringLiteral("Este painel não será mostrado mas deve existir"));
         fecha(m);
@@ -226,7 +226,7 @@ void tPaginasTabelas::montaElementos() {
 
     // Kind 38.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoAvaliando_x_Amostra, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoAvaliando_x_Amostra));
         c_.CBObjetoDentroLimites =
             m.Caixa(QStringLiteral("CBObjetoDentroLimites"),
                     QStringLiteral("Incluir verificação de objeto sob avaliação dentro dos limites amostrais"));

@@ -12,7 +12,7 @@
 #include "base/ui/SoParaTestes.h"
 
 class QPushButton;
-class TFConfiguraItemRelatorio;
+class IDialogoDasPaginasDoItem;
 class TRadioGroup;
 class tItemTabela;
 class tMontadorPagina;
@@ -47,7 +47,7 @@ public:
     // Whether a kind's page is one of these.
     static bool EhDestaPagina(int Tipo);
 
-    explicit tPaginasTabelas(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    explicit tPaginasTabelas(IDialogoDasPaginasDoItem& Dialogo) : d_(Dialogo) {}
     // Builds the pages in the dialog's notebook and connects their controls; run once by the dialog.
     void Monta();
     // Loads the working copy of one of the kinds into its page and the dialog's shared panels.
@@ -69,6 +69,6 @@ private:
     // The box's kind writes its options (and the confidence intervals their statistic) and asks for the preview.
     void CaixaClick();
 
-    TFConfiguraItemRelatorio& d_;
+    IDialogoDasPaginasDoItem& d_;
     tControles c_;
 };

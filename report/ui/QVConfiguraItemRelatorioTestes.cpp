@@ -116,17 +116,17 @@ void tPaginasTestes::fecha(tMontadorPagina& m) {
 
 // Kind 16: its highlight of values is the correlation page's box, which here writes that option alone.
 void tPaginasTestes::montaCorrelacoesParciais() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais));
     c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura());
     fecha(m);
     d_.PaginasTextos().AoClicarNoDestaqueDosValores([this](QCheckBox* Caixa) {
-        if (d_.Copia() && d_.Copia()->Tipo == TipoCorrelacoesParciais) d_.DestaqueDeValoresClick(Caixa);
+        if (d_.Copia() && d_.Copia()->Tipo == TipoCorrelacoesParciais) d_.DestacaValoresCalculados(Caixa);
     });
 }
 
 // Kind 17.
 void tPaginasTestes::montaTesteCorrelacoesParciais() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCorrelacoesParciais, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCorrelacoesParciais));
     c_.CBColunasDemesmaLarturaTesteT = m.Caixa(QStringLiteral("CBColunasDemesmaLarturaTesteT"), mesmaLargura());
     c_.CBDestacarValoresCalculadosTesteT =
         m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresCalculadosTesteT"),
@@ -134,12 +134,12 @@ void tPaginasTestes::montaTesteCorrelacoesParciais() {
     c_.BtnCNFEstatisticaTCorrParc = m.Botao(QStringLiteral("BtnCNFEstatisticaTCorrParc"),
                                             QStringLiteral("Configurar significância da estatística t"), 300);
     fecha(m);
-    aoClicar(c_.BtnCNFEstatisticaTCorrParc, [this] { d_.AbreCriteriosDoItem(0, 1); });
+    aoClicar(c_.BtnCNFEstatisticaTCorrParc, [this] { d_.AbreCriterios(0, 1); });
 }
 
 // Kind 20.
 void tPaginasTestes::montaUnicaudal() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrUnicaudal, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoSigRegrUnicaudal));
     c_.CBDestacarValCacRegUni =
         m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegUni"),
                           QStringLiteral("Destacar nível de significância e valores calculados"));
@@ -155,12 +155,12 @@ void tPaginasTestes::montaUnicaudal() {
     c_.btnConSigTesteUni = m.Botao(QStringLiteral("btnConSigTesteUni"),
                                    QStringLiteral("Configurar significância do teste unicaudal"), 300);
     fecha(m);
-    aoClicar(c_.btnConSigTesteUni, [this] { d_.AbreCriteriosDoItem(0, 3); });
+    aoClicar(c_.btnConSigTesteUni, [this] { d_.AbreCriterios(0, 3); });
 }
 
 // Kind 22.
 void tPaginasTestes::montaResiduosDeletados() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduosDeletados, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTabResiduosDeletados));
     c_.CBDestavaValCalcuResiduosD = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduosD"),
                                                       QStringLiteral("Destacar nome da variável dependente"));
     c_.CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura());
@@ -173,7 +173,7 @@ void tPaginasTestes::montaResiduosDeletados() {
 
 // Kind 26.
 void tPaginasTestes::montaEliminadas() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEliminadas, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoEliminadas));
     c_.CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
         QStringLiteral("CBfDestacarResultadosSaneamento"),
         QStringLiteral("Destacar número de elementos não usados e valores de referência para saneamento"));
@@ -191,7 +191,7 @@ void tPaginasTestes::montaEliminadas() {
 
 // Kind 27.
 void tPaginasTestes::montaOutliers() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoOutliers, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoOutliers));
     c_.CBDestacarValCalcOutliers =
         m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcOutliers"),
                           QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
@@ -203,18 +203,18 @@ void tPaginasTestes::montaOutliers() {
 
 // Kind 29.
 void tPaginasTestes::montaKolmogorov() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteKolmogorov, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteKolmogorov));
     c_.CBDestacarValoresKS = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
                                                QStringLiteral("Destacar nível de significância e valores calculados "));
     c_.SBAjustaSigKolmogorov = m.Botao(QStringLiteral("SBAjustaSigKolmogorov"),
                                        QStringLiteral("Selecionar significância do teste de Kolmogorov-Smirnov"), 380);
     fecha(m);
-    aoClicar(c_.SBAjustaSigKolmogorov, [this] { d_.AbreCriteriosDoItem(0, 8); });
+    aoClicar(c_.SBAjustaSigKolmogorov, [this] { d_.AbreCriterios(0, 8); });
 }
 
 // Kind 32.
 void tPaginasTestes::montaCook() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCook, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteCook));
     c_.CBDestavarRsultadosCook =
         m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
                           QStringLiteral("Destacar nível de significância e valores calculados "));
@@ -262,7 +262,7 @@ void tPaginasTestes::montaCook() {
         new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_1(); });
     for (QLabel* l : c_.PanelFracao4nk1->findChildren<QLabel*>())
         new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_n_k_1(); });
-    aoClicar(c_.SBConfigTesteDeCook, [this] { d_.AbreCriteriosDoItem(0, 6); });
+    aoClicar(c_.SBConfigTesteDeCook, [this] { d_.AbreCriterios(0, 6); });
 }
 
 void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
@@ -412,11 +412,11 @@ void tPaginasTestes::BtnConSigOutliersClick() {
             c.parmSanMedia = antes.media;
             c.parmSanArley = antes.arley;
         } else {
-            d_.ActAplicarAoItemExecute();
+            d_.AplicaAoItem();
         }
     }
     if (d_.Copia()) d_.HabilitaCaixa(tCaixaDoItem::DestacarNorma, d_.Copia()->SituacaoNaNorma() == 2);
-    d_.MostraImagemNorma();
+    d_.MostraImagemDaNorma();
 }
 
 void tPaginasTestes::CBDestavarRsultadosCookClick() {

@@ -12,7 +12,7 @@
 class QPushButton;
 class QRadioButton;
 class QWidget;
-class TFConfiguraItemRelatorio;
+class IDialogoDasPaginasDoItem;
 class tMontadorPagina;
 class tItemTabela;
 
@@ -44,7 +44,7 @@ public:
     // Every yes/no option of the eight kinds and the box that shows it.
     static std::span<const tLinha> Caixas();
 
-    explicit tPaginasTestes(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    explicit tPaginasTestes(IDialogoDasPaginasDoItem& Dialogo) : d_(Dialogo) {}
     // Builds the eight pages in the dialog's notebook and connects their controls; run once by the dialog, after
     // the correlation page (kind 16 shares its highlight box).
     void Monta();
@@ -74,6 +74,6 @@ private:
     void ClickLabelsCook_4_1();
     void ClickLabelsCook_4_n_k_1();
 
-    TFConfiguraItemRelatorio& d_;
+    IDialogoDasPaginasDoItem& d_;
     tControles c_;
 };

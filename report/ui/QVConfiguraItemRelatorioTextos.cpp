@@ -144,7 +144,7 @@ void tPaginasTextos::fecha(tMontadorPagina& m) {
 void tPaginasTextos::montaInfoUsuario() {
     // Kind 1.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoInfoUsuario, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoInfoUsuario));
         c_.CBIncluirNomeOrvan =
             m.Caixa(QStringLiteral("CBIncluirNomeOrvan"), QStringLiteral("Incluir nome e versão do Orvan"));
         c_.CBIncluirNomeUsuario =
@@ -167,7 +167,7 @@ void tPaginasTextos::montaInfoUsuario() {
 
     // Kind 2.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoResumoTecnico, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoResumoTecnico));
         c_.BtnAtivaResumoTecnico = m.Botao(QStringLiteral("BtnAtivaResumoTecnico"),
                                            QStringLiteral("   Alterar conteúdo do resumo técnico"), 300);
         fecha(m);
@@ -179,7 +179,7 @@ void tPaginasTextos::montaInfoUsuario() {
 
 // Kind 11.
 void tPaginasTextos::montaModelo() {
-    tMontadorPagina m(d_.PaginaDeOpcoes(TipoModelo, {}));
+    tMontadorPagina m(d_.PaginaDeOpcoes(TipoModelo));
     c_.CBMostrarEquacaoRegressao =
         m.Caixa(QStringLiteral("CBMostrarEquacaoRegressao"), QStringLiteral("Mostrar equação de regressão"));
     c_.CBEquacaoRegrMediana = m.Caixa(QStringLiteral("CBEquacaoRegrMediana"), QStringLiteral("Pela mediana"), 20);
@@ -255,7 +255,7 @@ void tPaginasTextos::montaModelo() {
 void tPaginasTextos::montaDescricoes() {
     // Kinds 4 and 5.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDescricaoVariaveisD, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDescricaoVariaveisD));
         c_.CBIncluirNaoUsadasD =
             m.Caixa(QStringLiteral("CBIncluirNaoUsadasD"),
                     QStringLiteral("Incluir variáveis e coeficientes de homogeneização não usados na avaliação"));
@@ -275,7 +275,7 @@ void tPaginasTextos::montaDescricoes() {
     }
 
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDescricaoVariaveisI, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDescricaoVariaveisI));
         c_.CBIncluirNaoUsadasI =
             m.Caixa(QStringLiteral("CBIncluirNaoUsadasI"), QStringLiteral("Incluir variáveis não usadas no modelo."));
         c_.CBMostrarNaoUsadasAntesI =
@@ -298,7 +298,7 @@ void tPaginasTextos::montaDescricoes() {
 void tPaginasTextos::montaResiduos() {
     // Kind 15.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacao, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacao));
         c_.CBDestacarValoresReg = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresReg"),
                                                     QStringLiteral("Destacar valores calculados e resultados"));
         c_.CBIncluirCoefDeterminacao =
@@ -310,12 +310,12 @@ void tPaginasTextos::montaResiduos() {
         c_.btnCnfSigEstatisticaT = m.Botao(QStringLiteral("btnCnfSigEstatisticaT"),
                                            QStringLiteral("Configurar significância da estatística t"), 300);
         fecha(m);
-        aoClicar(c_.btnCnfSigEstatisticaT, [this] { d_.AbreCriteriosDoItem(0, 1); });
+        aoClicar(c_.btnCnfSigEstatisticaT, [this] { d_.AbreCriterios(0, 1); });
     }
 
     // Kind 23: its one option lives in the highlights group.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEstatResiduos, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoEstatResiduos));
         c_.CBDestavaValCalcuEstResiduos = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuEstResiduos"),
                                                             QStringLiteral("Destacar valores calculados"));
         fecha(m);
@@ -323,7 +323,7 @@ void tPaginasTextos::montaResiduos() {
 
     // Kind 30.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteSequencias, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoTesteSequencias));
         c_.CBDestavaValCalcSinais =
             m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcSinais"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));
@@ -339,12 +339,12 @@ void tPaginasTextos::montaResiduos() {
             m.Botao(QStringLiteral("BtnSetTesteSinais"),
                     QStringLiteral("Configurar significância dos testes de sequências e sinais"), 380);
         fecha(m);
-        aoClicar(c_.BtnSetTesteSinais, [this] { d_.AbreCriteriosDoItem(0, 5); });
+        aoClicar(c_.BtnSetTesteSinais, [this] { d_.AbreCriterios(0, 5); });
     }
 
     // Kind 31.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoAutoCorrelacao, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoAutoCorrelacao));
         c_.CBDestavaValCalcDurbinW =
             m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcDurbinW"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));
@@ -352,7 +352,7 @@ void tPaginasTextos::montaResiduos() {
             m.Botao(QStringLiteral("BtnSetDurbinWatson"),
                     QStringLiteral("Configurar significância do teste de autocorrelação de Durbin-Watson"), 440);
         fecha(m);
-        aoClicar(c_.BtnSetDurbinWatson, [this] { d_.AbreCriteriosDoItem(0, 7); });
+        aoClicar(c_.BtnSetDurbinWatson, [this] { d_.AbreCriterios(0, 7); });
     }
 }
 

@@ -17,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TEditNumeroOpcao;
-class TFConfiguraItemRelatorio;
+class IDialogoDasPaginasDoItem;
 class tMontadorPagina;
 
 class tPaginasTextos {
@@ -72,7 +72,7 @@ public:
     // Whether a kind's page is one of these.
     static bool EhDestaPagina(int Tipo);
 
-    explicit tPaginasTextos(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    explicit tPaginasTextos(IDialogoDasPaginasDoItem& Dialogo) : d_(Dialogo) {}
     // Builds the pages in the dialog's notebook and connects their controls; run once by the dialog.
     void Monta();
     // Loads the working copy of one of the kinds into its page and the dialog's shared panels. Original: the
@@ -104,6 +104,6 @@ private:
     void RegrasModelo(QObject* Sender);
     void RegrasDescricao();
 
-    TFConfiguraItemRelatorio& d_;
+    IDialogoDasPaginasDoItem& d_;
     tControles c_;
 };

@@ -67,7 +67,7 @@ void tPaginasVerificacoes::Monta() {
 
     // Kind 8: the criteria button stands at the top of the page.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoMicronumerosidade, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoMicronumerosidade));
         c_.BtnSetNumerosidade = m.Botao(QStringLiteral("BtnSetNumerosidade"),
                                         QStringLiteral("Configurar critérios de micronumerosidade"), 300);
         c_.CBVerificarNumeroAmostragens = m.Caixa(QStringLiteral("CBVerificarNumeroAmostragens"),
@@ -96,12 +96,12 @@ void tPaginasVerificacoes::Monta() {
         c_.CBDestacarValoresAmostra = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresAmostra"),
                                                         QStringLiteral("Destacar informações da amostra"));
         fecha(m);
-        aoClicar(c_.BtnSetNumerosidade, [this] { d_.AbreCriteriosDoItem(2, 13); });
+        aoClicar(c_.BtnSetNumerosidade, [this] { d_.AbreCriterios(2, 13); });
     }
 
     // Kind 34.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacao, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoExtrapolacao));
         c_.RGModoAvaliacaoParaTesteExtr =
             m.Grupo(QStringLiteral("RGModoAvaliacaoParaTesteExtr"), QStringLiteral(" Avaliação pela "),
                     {QStringLiteral("Mediana"), QStringLiteral("Média"), QStringLiteral("Moda")});
@@ -139,12 +139,12 @@ void tPaginasVerificacoes::Monta() {
             QStringLiteral("Comentários sobre o valor estimado nos extremos das variáveis independentes"));
         fecha(m);
         c_.RGModoAvaliacaoParaTesteExtr->DefineOnClick([this] { TIL_ExtrapolacaoClick(); });
-        aoClicar(c_.BtnConfiguraExxtrapolacao, [this] { d_.AbreCriteriosDoItem(3, 14); });
+        aoClicar(c_.BtnConfiguraExxtrapolacao, [this] { d_.AbreCriterios(3, 14); });
     }
 
     // Kind 37: the page offers the property's point and the sample's mean point.
     {
-        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDerivadas, {}));
+        tMontadorPagina m(d_.PaginaDeOpcoes(TipoDerivadas));
         c_.RGTipoCalcDerivadas = m.Grupo(QStringLiteral("RGTipoCalcDerivadas"), QStringLiteral(" Avaliação pela "),
                                          {QStringLiteral("Mediana"), QStringLiteral("Média"), QStringLiteral("Moda")});
         c_.RBPontoDeCalculoEstimativa = m.Radio(QStringLiteral("RBPontoDeCalculoEstimativa"),

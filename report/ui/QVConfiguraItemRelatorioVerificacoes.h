@@ -10,7 +10,7 @@
 
 class QPushButton;
 class QRadioButton;
-class TFConfiguraItemRelatorio;
+class IDialogoDasPaginasDoItem;
 class TRadioGroup;
 class tItemTabela;
 
@@ -44,7 +44,7 @@ public:
     // Every yes/no option of the three kinds and the box that shows it.
     static std::span<const tLinha> Caixas();
 
-    explicit tPaginasVerificacoes(TFConfiguraItemRelatorio& Dialogo) : d_(Dialogo) {}
+    explicit tPaginasVerificacoes(IDialogoDasPaginasDoItem& Dialogo) : d_(Dialogo) {}
     // Builds the three pages in the dialog's notebook and connects their controls; run once by the dialog.
     void Monta();
     // Loads the working copy of one of the three kinds into its page and the dialog's shared panels.
@@ -58,6 +58,6 @@ private:
     void TIL_ExtrapolacaoClick();
     void TIl_DerivadasClick();
 
-    TFConfiguraItemRelatorio& d_;
+    IDialogoDasPaginasDoItem& d_;
     tControles c_;
 };

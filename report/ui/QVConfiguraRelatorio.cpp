@@ -164,8 +164,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tCo
 
     // Creation: page 0 current; the grid stays empty until the main window picks a mode.
     PageControl->setCurrentIndex(0);
-    controlesDoPapel().EditMargemCabecalho->DefineTwips(283);
-    controlesDoPapel().EditMargemRodape->DefineTwips(283);
+    papel_->EditDaMargem(&ConfiguracaoPagina::distanciaCabecalho)->DefineTwips(283);
+    papel_->EditDaMargem(&ConfiguracaoPagina::distanciaRodape)->DefineTwips(283);
     Previa.pagina.distanciaCabecalho = Previa.pagina.distanciaRodape = 283;
     EstilosIniciais = 1;
     if (TipoDoModulo != 1 && TipoDoModulo != 2) {
@@ -193,9 +193,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tCo
 TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     // The editors show documents that are members of this form (the sample page): they go before the members do,
     // not later with the other child widgets.
-    delete controlesDoPapel().WPRichPreview;
-    delete controlesDoPapel().WPCabecalho;
-    delete controlesDoPapel().WPRodape;
+    papel_->LiberaEditores();
     delete editorDoResumo();
     bd_.reset();
 }
@@ -263,18 +261,18 @@ void TFormConfiguraRelatorio::ligaOpcoes() {
     // The general options page binds its own controls; the page number and the grid switches sit on the other
     // pages and are bound here.
     opcoes_ = std::make_unique<tPaginaOpcoesGerais>(Tabconfiguracoes, estado_.OpcoesRelatorio, marca);
-    const auto caixa = [this, marca](QCheckBox* c, bool tOpcoesRelatorio::*campo) {
-        connect(c, &QCheckBox::toggled, this, [this, campo, marca](bool v) {
+    const auto caixa = [this, marca](auto Sinal, bool tOpcoesRelatorio::*campo) {
+        connect(papel_.get(), Sinal, this, [this, campo, marca](bool v) {
             estado_.OpcoesRelatorio.*campo = v;
             marca();
         });
     };
-    connect(controlesDoPapel().EditNoPrimPagina, &QSpinBox::valueChanged, this, [this, marca](int v) {
+    connect(papel_.get(), &tPaginaPapel::PrimeiraPaginaMudou, this, [this, marca](int v) {
         estado_.OpcoesRelatorio.PrimeiraPagina = v;
         marca();
     });
-    caixa(controlesDoPapel().CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
-    caixa(controlesDoPapel().CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
+    caixa(&tPaginaPapel::GradeDoCabecalhoMudou, &tOpcoesRelatorio::GradeNoCabecalho);
+    caixa(&tPaginaPapel::GradeDoRodapeMudou, &tOpcoesRelatorio::GradeNoRodape);
     connect(resumo_.get(), &tPaginaResumoTecnico::GradeMudou, this, [this, marca](bool v) {
         estado_.OpcoesRelatorio.GradeNoResumoTecnico = v;
         marca();
@@ -286,9 +284,7 @@ void TFormConfiguraRelatorio::mostraOpcoes() {
     CarregandoOpcoes = true;
     const tOpcoesRelatorio o = estado_.OpcoesRelatorio;
     opcoes_->Mostra(o);
-    controlesDoPapel().EditNoPrimPagina->setValue(o.PrimeiraPagina);
-    controlesDoPapel().CBShowGridHeader->setChecked(o.GradeNoCabecalho);
-    controlesDoPapel().CBShowGridFooter->setChecked(o.GradeNoRodape);
+    papel_->MostraOpcoes(o.PrimeiraPagina, o.GradeNoCabecalho, o.GradeNoRodape);
     resumo_->MostraGrade(o.GradeNoResumoTecnico);
     // The toggles above do not fire for a box already in that state; the options are taken as read.
     estado_.OpcoesRelatorio = o;
@@ -354,10 +350,9 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     dados_.GradeAlterada = false;
     estado_.RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     const bool editavel = estado_.RelatorioEditavel;
-    for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()})
-        e->setReadOnly(!editavel);
+    papel_->DefineEditavel(editavel);
+    editorDoResumo()->setReadOnly(!editavel);
     PanelComandos->setEnabled(editavel);
-    controlesDoPapel().WPRichPreview->setEnabled(editavel);
     resumo_->DefineEditavel(editavel);
     SBConfirma->setEnabled(editavel);
     opcoes_->DefineEditavel(editavel);
@@ -458,7 +453,7 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) LeMargensDoDocumento(laudo);
     dados_.Alteracoes = 0;
-    modelos_->c_.ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
+    modelos_->HabilitaLeituraDoResumo(estado_.RelatorioEditavel);
     const int r = Servicos().ExecutaModal(*this);
     // Cancel reads the options again, which loads the templates into the three editors: the project's texts kept
     // on entry come back, and the report's page.
@@ -481,7 +476,7 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
     estado_.RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     if (!estado_.RelatorioEditavel) {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
-        modelos_->c_.ActLerCabecalhoRedape->setEnabled(false);
+        modelos_->HabilitaLeituraDoCabecalhoERodape(false);
     }
     DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) {

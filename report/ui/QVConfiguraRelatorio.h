@@ -423,8 +423,6 @@ private:
     void escondeAbas();
     // The summary's editor once its page is made (the page setup and the filter may run before).
     EditorRico* editorDoResumo() const;
-    // The page setup page's controls.
-    const tPaginaPapel::tControles& controlesDoPapel() const;
     // The editor through which the items rewrite the open report while ConfiguraItem lasts: the items that follow
     // the configured one (titles citing it, associated items, its family) write with it, else with the
     // configured item's own editor.

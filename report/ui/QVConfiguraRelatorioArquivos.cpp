@@ -149,26 +149,81 @@ void tComandosDeModelo::criaMenus() {
 }
 
 // The bottom bar's buttons by page: the header and footer ones, the summary ones.
-void TFormConfiguraRelatorio::poeModelosNaBarraInferior() {
-    const tComandosDeModelo::tControles& m = modelos_->c_;
-    QStackedWidget* notebook = NotebookConfRef;
-    notebook->setParent(this);
-    notebook->setVisible(true);
-    const auto pagina = [notebook](int Indice, std::initializer_list<QAction*> Acoes) {
-        QWidget* w = notebook->widget(Indice);
-        auto* l = new QHBoxLayout(w);
+void tComandosDeModelo::PoeBotoes(QWidget& CabecalhoERodape, QWidget& Resumo) {
+    const auto pagina = [](QWidget& w, std::initializer_list<QAction*> Acoes) {
+        auto* l = new QHBoxLayout(&w);
         l->setContentsMargins(0, 0, 0, 0);
         for (QAction* a : Acoes) {
-            auto* b = new QToolButton(w);
+            auto* b = new QToolButton(&w);
             b->setDefaultAction(a);
             l->addWidget(b);
         }
         l->addStretch(1);
     };
-    pagina(0, {m.ActLerCabecalho, m.ActGravaCabecalho, m.ActImprimeCabecalho, m.ActLeRodape, m.ActGravaRodape,
-               m.ActImprimeRodape});
-    pagina(1, {m.ActLeResumoTecnico, m.ActGravaResumoTecnico, m.ActImprimeResumoTecnico});
+    pagina(CabecalhoERodape, {c_.ActLerCabecalho, c_.ActGravaCabecalho, c_.ActImprimeCabecalho, c_.ActLeRodape,
+                              c_.ActGravaRodape, c_.ActImprimeRodape});
+    pagina(Resumo, {c_.ActLeResumoTecnico, c_.ActGravaResumoTecnico, c_.ActImprimeResumoTecnico});
+}
+
+void TFormConfiguraRelatorio::poeModelosNaBarraInferior() {
+    QStackedWidget* notebook = NotebookConfRef;
+    notebook->setParent(this);
+    notebook->setVisible(true);
+    modelos_->PoeBotoes(*notebook->widget(0), *notebook->widget(1));
     LayoutInferior->insertWidget(0, notebook, 1);
+}
+
+void tComandosDeModelo::MostraNoPainel(const EditorRico* Editor, const tBotoesDoPainel& Botoes) {
+    if (!Editor || (Editor != cabecalho() && Editor != rodape() && Editor != resumo())) {
+        for (QAction* a : {c_.ActLerCabecalhoRedape, c_.ActGravaCabecalhoRodape, c_.ActImprimeCabecalhoRodape,
+                           c_.ActLeResumoTecnico, c_.ActGravaResumoTecnico, c_.ActImprimeResumoTecnico})
+            a->setEnabled(false);
+        for (QToolButton* b : {Botoes.Ler, Botoes.Gravar, Botoes.Imprimir}) {
+            if (b->defaultAction()) b->removeAction(b->defaultAction());
+            b->setToolTip({});
+        }
+        return;
+    }
+    const auto poe = [](QToolButton* b, QAction* a, const QString& dica) {
+        b->setDefaultAction(a);
+        a->setToolTip(dica);
+        b->setToolTip(dica);
+    };
+    const bool editavel = f_.Dados().Estado().RelatorioEditavel;
+    if (Editor == resumo()) {
+        poe(Botoes.Ler, c_.ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
+        poe(Botoes.Gravar, c_.ActGravaResumoTecnico,
+            QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
+        poe(Botoes.Imprimir, c_.ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
+        c_.ActLeResumoTecnico->setEnabled(editavel);
+        c_.ActGravaResumoTecnico->setEnabled(true);
+        c_.ActImprimeResumoTecnico->setEnabled(true);
+    } else {
+        const bool cab = Editor == cabecalho();
+        poe(Botoes.Ler, c_.ActLerCabecalhoRedape,
+            cab ? QStringLiteral(" Permite ler um cabeçalho previamente gravado ")
+                : QStringLiteral(" Permite ler um rodapé previamente gravado "));
+        poe(Botoes.Gravar, c_.ActGravaCabecalhoRodape,
+            cab ? QStringLiteral(" Permite gravar o cabeçalho atual para uso futuro ")
+                : QStringLiteral(" Permite gravar o rodapé atual para uso futuro "));
+        poe(Botoes.Imprimir, c_.ActImprimeCabecalhoRodape,
+            cab ? QStringLiteral(" Permite imprimir o cabeçalho  ") : QStringLiteral(" Permite imprimir o rodapé  "));
+        c_.ActLerCabecalhoRedape->setEnabled(editavel);
+        c_.ActGravaCabecalhoRodape->setEnabled(true);
+        c_.ActImprimeCabecalhoRodape->setEnabled(true);
+    }
+}
+
+void tComandosDeModelo::HabilitaLeituraDoResumo(bool Habilita) { c_.ActLeResumoTecnico->setEnabled(Habilita); }
+
+void tComandosDeModelo::HabilitaLeituraDoCabecalhoERodape(bool Habilita) {
+    c_.ActLerCabecalhoRedape->setEnabled(Habilita);
+}
+
+void tComandosDeModelo::AtualizaDicaDeImpressao(const EditorRico* Editor) {
+    c_.ActImprimeCabecalhoRodape->setToolTip(Editor == cabecalho() ? QStringLiteral("Imprime o cabeçalho")
+                                             : Editor == rodape()  ? QStringLiteral("Imprime o rodapé")
+                                                                   : QString());
 }
 
 // ---- reading

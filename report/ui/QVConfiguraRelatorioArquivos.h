@@ -15,10 +15,10 @@ class EditorRico;
 class QAction;
 class QMenu;
 class QPrinter;
+class QToolButton;
 class QWidget;
 class TConfiguracaoRelatorio;
 class TDialogAbrirArquivo;
-class TFormConfiguraRelatorio;
 class TFormConfiguraRelatorioDados;
 
 // What the template commands ask of the form that holds them: the window their dialog, actions and menus belong to,
@@ -82,6 +82,22 @@ public:
     tComandosDeModelo& operator=(const tComandosDeModelo&) = delete;
     template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
 
+    // The bottom bar's buttons: the header's and footer's commands on Cabecalho, the summary's on Resumo.
+    void PoeBotoes(QWidget& CabecalhoERodape, QWidget& Resumo);
+    // The editing panel's file buttons take the commands of Editor, the editor in use (reading only where the
+    // report may be changed); none when it is none of the three.
+    struct tBotoesDoPainel {
+        QToolButton *Ler, *Gravar, *Imprimir;
+    };
+    void MostraNoPainel(const EditorRico* Editor, const tBotoesDoPainel& Botoes);
+    // Reading a template into the summary, or into the header or footer, as the report may be changed.
+    void HabilitaLeituraDoResumo(bool Habilita);
+    void HabilitaLeituraDoCabecalhoERodape(bool Habilita);
+    // The print command's hint names the editor in use.
+    void AtualizaDicaDeImpressao(const EditorRico* Editor);
+    // The two-line texts of the bottom bar's save buttons.
+    void DefineDicas();
+
     // The file types of the open dialog: "description  (pattern)|pattern|" three times.
     static QString FiltroDosModelos();
     void ActLerCabecalhoRedapeExecute();
@@ -102,8 +118,6 @@ public:
     void DialogAbrirArquivoTypeChange(const QString& Filtro);
 
 private:
-    // The form is the commands' window: it enables them and puts their buttons in its bottom bar itself.
-    friend class TFormConfiguraRelatorio;
     void cria();
     void liga();
     void criaMenus();

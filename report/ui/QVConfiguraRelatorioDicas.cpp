@@ -28,10 +28,8 @@ const QString nl = QStringLiteral("\r\n");
 
 void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
-    const auto& papel = controlesDoPapel();
-    for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) dica(papel.*m.Edit, QString::fromUtf8(m.Dica));
-    modelos_->c_.ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
-    modelos_->c_.ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
+    papel_->DefineDicas();
+    modelos_->DefineDicas();
 
     const std::pair<tComandoDeTexto, const char*> comandos[] = {
         {tComandoDeTexto::ActInsereFigura,
@@ -99,6 +97,15 @@ void TFormConfiguraRelatorio::defineDicas() {
 
     paginaItens_->DefineDicas();
     opcoes_->DefineDicas();
+}
+
+void tPaginaPapel::DefineDicas() {
+    for (const tMargem& m : Margens()) dica(c_.*m.Edit, QString::fromUtf8(m.Dica));
+}
+
+void tComandosDeModelo::DefineDicas() {
+    c_.ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
+    c_.ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
 }
 
 void tPaginaItens::DefineDicas() {

@@ -204,26 +204,21 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
 void TFormConfiguraRelatorio::criaPaginaDoResumo() {
     resumo_ = std::make_unique<tPaginaResumoTecnico>(*this, cfg_, TabResumoTecnico, cfg_.ResumoTecnico);
     connect(resumo_.get(), &tPaginaResumoTecnico::ZoomMudou, this, &TFormConfiguraRelatorio::AtualizaReguas);
-    for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape, editorDoResumo()}) {
+    for (EditorRico* e : {papel_->Cabecalho(), papel_->Rodape(), editorDoResumo()}) {
         e->installEventFilter(this);
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaAtributos(); });
         connect(e, &QTextEdit::currentCharFormatChanged, this, [this] { AtualizaAtributos(); });
         connect(e, &QTextEdit::textChanged, this, [this] { AtualizaAtributos(); });
     }
     connect(cfg_.CabecalhoERodape.cabecalho(), &QTextDocument::contentsChanged, this,
-            [this] { EditorMudou(controlesDoPapel().WPCabecalho); });
+            [this] { EditorMudou(papel_->Cabecalho()); });
     connect(cfg_.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this,
-            [this] { EditorMudou(controlesDoPapel().WPRodape); });
+            [this] { EditorMudou(papel_->Rodape()); });
     connect(cfg_.ResumoTecnico.corpo(), &QTextDocument::contentsChanged, this,
             [this] { EditorMudou(editorDoResumo()); });
-    // Cell edges without a line of their own, drawn while editing only.
-    const auto grade = [](EditorRico* e, bool sim) { e->defineLinhasDeGrade(sim); };
-    connect(controlesDoPapel().CBShowGridHeader, &QCheckBox::toggled, this,
-            [this, grade](bool v) { grade(controlesDoPapel().WPCabecalho, v); });
-    connect(controlesDoPapel().CBShowGridFooter, &QCheckBox::toggled, this,
-            [this, grade](bool v) { grade(controlesDoPapel().WPRodape, v); });
+    // Cell edges without a line of their own, drawn while editing only (the page setup draws its own).
     connect(resumo_.get(), &tPaginaResumoTecnico::GradeMudou, this,
-            [this, grade](bool v) { grade(editorDoResumo(), v); });
+            [this](bool v) { editorDoResumo()->defineLinhasDeGrade(v); });
     CriaReguasDosEditores();
 }
 
@@ -231,46 +226,9 @@ EditorRico* TFormConfiguraRelatorio::editorDoResumo() const { return resumo_ ? r
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
     EditorAtual = Editor;
-    const tComandosDeModelo::tControles& m = modelos_->c_;
-    const bool editor = Editor && (Editor == controlesDoPapel().WPCabecalho || Editor == controlesDoPapel().WPRodape ||
-                                   Editor == editorDoResumo());
-    if (!editor) {
-        for (QAction* a : {m.ActLerCabecalhoRedape, m.ActGravaCabecalhoRodape, m.ActImprimeCabecalhoRodape,
-                           m.ActLeResumoTecnico, m.ActGravaResumoTecnico, m.ActImprimeResumoTecnico})
-            a->setEnabled(false);
-        for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) {
-            if (b->defaultAction()) b->removeAction(b->defaultAction());
-            b->setToolTip({});
-        }
-        return;
-    }
-    const auto poe = [](QToolButton* b, QAction* a, const QString& dica) {
-        b->setDefaultAction(a);
-        a->setToolTip(dica);
-        b->setToolTip(dica);
-    };
-    if (Editor == editorDoResumo()) {
-        poe(ToolButtonLer, m.ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
-        poe(ToolButtonGravar, m.ActGravaResumoTecnico,
-            QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
-        poe(ToolButtonImprimir, m.ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
-        m.ActLeResumoTecnico->setEnabled(estado_.RelatorioEditavel);
-        m.ActGravaResumoTecnico->setEnabled(true);
-        m.ActImprimeResumoTecnico->setEnabled(true);
-    } else {
-        const bool cab = Editor == controlesDoPapel().WPCabecalho;
-        poe(ToolButtonLer, m.ActLerCabecalhoRedape,
-            cab ? QStringLiteral(" Permite ler um cabeçalho previamente gravado ")
-                : QStringLiteral(" Permite ler um rodapé previamente gravado "));
-        poe(ToolButtonGravar, m.ActGravaCabecalhoRodape,
-            cab ? QStringLiteral(" Permite gravar o cabeçalho atual para uso futuro ")
-                : QStringLiteral(" Permite gravar o rodapé atual para uso futuro "));
-        poe(ToolButtonImprimir, m.ActImprimeCabecalhoRodape,
-            cab ? QStringLiteral(" Permite imprimir o cabeçalho  ") : QStringLiteral(" Permite imprimir o rodapé  "));
-        m.ActLerCabecalhoRedape->setEnabled(estado_.RelatorioEditavel);
-        m.ActGravaCabecalhoRodape->setEnabled(true);
-        m.ActImprimeCabecalhoRodape->setEnabled(true);
-    }
+    const bool editor = Editor && (papel_->EhEditorDaPagina(Editor) || Editor == editorDoResumo());
+    modelos_->MostraNoPainel(editor ? Editor : nullptr, {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir});
+    if (!editor) return;
     RegistraEstilosDeNumeracao(Editor);
     HabilitaComandosDeTexto();
 }
@@ -344,10 +302,7 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
         Comando(tComandoDeTexto::ActMaisRecuoPrimeiraLinha)->setData(primeira);
         Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->setData(esquerdo);
         Comando(tComandoDeTexto::ActMaisRecuoDireito)->setData(direito);
-        modelos_->c_.ActImprimeCabecalhoRodape->setToolTip(
-            e == controlesDoPapel().WPCabecalho ? QStringLiteral("Imprime o cabeçalho")
-            : e == controlesDoPapel().WPRodape  ? QStringLiteral("Imprime o rodapé")
-                                                : QString());
+        modelos_->AtualizaDicaDeImpressao(e);
 
         // Borders and tables.
         const bool naTabela = c.currentTable() != nullptr;
@@ -411,8 +366,7 @@ void TFormConfiguraRelatorio::PageControlChange() {
         if (ativo != editorDoResumo()) DesabilitaComandosDeTexto();
     } else if (pagina == TabPagina) {
         MoveComandosParaCabecalhoRodape();
-        if (ativo != controlesDoPapel().WPCabecalho && ativo != controlesDoPapel().WPRodape)
-            DesabilitaComandosDeTexto();
+        if (!papel_->EhEditorDaPagina(ativo)) DesabilitaComandosDeTexto();
     } else {
         DesabilitaComandosDeTexto();
     }
@@ -420,47 +374,40 @@ void TFormConfiguraRelatorio::PageControlChange() {
 
 void TFormConfiguraRelatorio::MoveComandosParaResumoTecnico() {
     DefineEditorAtual(editorDoResumo());
+    using P = ConfiguracaoPagina;
     const std::pair<QString, QWidget*> margens[] = {
-        {QStringLiteral("Esquerda"), controlesDoPapel().EditMargemEsquerda},
-        {QStringLiteral("Direita"), controlesDoPapel().EditMargemDireita},
-        {QStringLiteral("Superior"), controlesDoPapel().EditMargemSuperior},
-        {QStringLiteral("Inferior"), controlesDoPapel().EditMargemInferior},
-        {QStringLiteral("Cabeçalho"), controlesDoPapel().EditMargemCabecalho},
-        {QStringLiteral("Rodapé"), controlesDoPapel().EditMargemRodape}};
+        {QStringLiteral("Esquerda"), papel_->EditDaMargem(&P::margemEsquerda)},
+        {QStringLiteral("Direita"), papel_->EditDaMargem(&P::margemDireita)},
+        {QStringLiteral("Superior"), papel_->EditDaMargem(&P::margemSuperior)},
+        {QStringLiteral("Inferior"), papel_->EditDaMargem(&P::margemInferior)},
+        {QStringLiteral("Cabeçalho"), papel_->EditDaMargem(&P::distanciaCabecalho)},
+        {QStringLiteral("Rodapé"), papel_->EditDaMargem(&P::distanciaRodape)}};
     resumo_->RecebeComandos(PanelComandos, margens);
 }
 
 void TFormConfiguraRelatorio::MoveComandosParaCabecalhoRodape() {
     QWidget* ativo = QApplication::focusWidget();
-    DefineEditorAtual(ativo == controlesDoPapel().WPCabecalho || ativo == controlesDoPapel().WPRodape
-                          ? static_cast<EditorRico*>(ativo)
-                          : nullptr);
-    if (PanelComandos->parentWidget() == controlesDoPapel().PanelTopoCabecalhoRodape) return;
-    controlesDoPapel().PanelTopoCabecalhoRodape->layout()->addWidget(PanelComandos);
-    auto* g = static_cast<QGridLayout*>(controlesDoPapel().PanelMargensCR->layout());
-    TEditMargem* ordem[] = {controlesDoPapel().EditMargemSuperior,  controlesDoPapel().EditMargemInferior,
-                            controlesDoPapel().EditMargemEsquerda,  controlesDoPapel().EditMargemDireita,
-                            controlesDoPapel().EditMargemCabecalho, controlesDoPapel().EditMargemRodape};
-    for (int i = 0; i < 6; ++i) g->addWidget(ordem[i], i, 1);
+    DefineEditorAtual(papel_->EhEditorDaPagina(ativo) ? static_cast<EditorRico*>(ativo) : nullptr);
+    papel_->RecebeComandos(PanelComandos);
 }
 
 void TFormConfiguraRelatorio::EditorMudou(EditorRico* Editor) {
-    if (Editor == controlesDoPapel().WPCabecalho || Editor == controlesDoPapel().WPRodape) {
+    if (papel_->EhEditorDaPagina(Editor)) {
         // The database programs' previews take the header and footer when the editor is left; the change
         // counts in every program, or a confirmed header would never reach the report.
         if (TipoDoModulo != 1 && TipoDoModulo != 2) {
-            if (Editor == controlesDoPapel().WPCabecalho)
+            if (Editor == papel_->Cabecalho())
                 CopiaCabecalhoParaPreview();
             else
                 CopiaRodapeParaPreview();
         }
         if (!AtualizandoPagina)
-            dados_.Alteracoes |= Editor == controlesDoPapel().WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+            dados_.Alteracoes |= Editor == papel_->Cabecalho() ? AlteracaoCabecalho : AlteracaoRodape;
         return;
     }
     if (AtualizandoPagina) return;
     if (PageControl->currentWidget() == TabPagina)
-        dados_.Alteracoes |= EditorAtual == controlesDoPapel().WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        dados_.Alteracoes |= EditorAtual == papel_->Cabecalho() ? AlteracaoCabecalho : AlteracaoRodape;
     else if (PageControl->currentWidget() == TabResumoTecnico)
         dados_.Alteracoes |= AlteracaoResumoTecnico;
 }
@@ -470,7 +417,7 @@ void TFormConfiguraRelatorio::MargemMudou(TEditMargem* Edit) {
     SincronizandoMargens = true;
     LeMargensDosEdits();
     const ConfiguracaoPagina& p = cfg_.Pagina;
-    const bool lateral = Edit == controlesDoPapel().EditMargemEsquerda || Edit == controlesDoPapel().EditMargemDireita;
+    const bool lateral = papel_->EhMargemLateral(Edit);
     for (DocumentoRico* d : {&Previa, &cfg_.ResumoTecnico}) {
         d->pagina.margemSuperior = p.margemSuperior;
         d->pagina.margemInferior = p.margemInferior;
@@ -491,8 +438,7 @@ void TFormConfiguraRelatorio::MargemMudou(TEditMargem* Edit) {
 void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita) {
     if (SincronizandoMargens) return;
     SincronizandoMargens = true;
-    controlesDoPapel().EditMargemEsquerda->DefineTwips(Esquerda);
-    controlesDoPapel().EditMargemDireita->DefineTwips(Direita);
+    papel_->MostraMargensLaterais(Esquerda, Direita);
     cfg_.Pagina.margemEsquerda = Esquerda;
     cfg_.Pagina.margemDireita = Direita;
     // Header and footer share one page; the summary follows them, and they follow the summary.
@@ -511,8 +457,7 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
 
 bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
     auto* editor = qobject_cast<EditorRico*>(Objeto);
-    if (editor && (editor == controlesDoPapel().WPCabecalho || editor == controlesDoPapel().WPRodape ||
-                   editor == editorDoResumo())) {
+    if (editor && (papel_->EhEditorDaPagina(editor) || editor == editorDoResumo())) {
         if (editor == editorDoResumo() && Evento->type() == QEvent::Resize) {
             // The view takes its new size after this event.
             QTimer::singleShot(0, this, [this] { resumo_->AjustaZoomDoResumo(); });
@@ -520,12 +465,10 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
             QTimer::singleShot(0, this, [this] { AjustaZoomDosEditores(); });
         } else if (Evento->type() == QEvent::FocusIn) {
             DefineEditorAtual(editor);
-            if (editor == controlesDoPapel().WPCabecalho || editor == controlesDoPapel().WPRodape) {
-                QGroupBox* g = editor == controlesDoPapel().WPCabecalho ? controlesDoPapel().BGCabecalho
-                                                                        : controlesDoPapel().GBRodape;
-                g->setStyleSheet(QStringLiteral("QGroupBox { background: rgb(166, 202, 240) }"));
-                ToolButtonCabecalhooOuRodape->setText(editor == controlesDoPapel().WPCabecalho ? QStringLiteral("C")
-                                                                                               : QStringLiteral("R"));
+            if (papel_->EhEditorDaPagina(editor)) {
+                papel_->DestacaEditor(editor, true);
+                ToolButtonCabecalhooOuRodape->setText(editor == papel_->Cabecalho() ? QStringLiteral("C")
+                                                                                    : QStringLiteral("R"));
             }
             AtualizaAtributos();
         } else if (Evento->type() == QEvent::FocusOut) {
@@ -538,14 +481,12 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
                                              ComboFontName->isAncestorOf(novo) || ComboFontSize->isAncestorOf(novo));
             if (fe->reason() != Qt::PopupFocusReason) {
                 if (!paraFontes) DesabilitaComandosDeTexto();
-                if (editor == controlesDoPapel().WPCabecalho) CopiaCabecalhoParaPreview();
-                if (editor == controlesDoPapel().WPRodape) CopiaRodapeParaPreview();
+                if (editor == papel_->Cabecalho()) CopiaCabecalhoParaPreview();
+                if (editor == papel_->Rodape()) CopiaRodapeParaPreview();
                 UltimoEditor = EditorAtual;
                 DefineEditorAtual(nullptr);
-                if (editor == controlesDoPapel().WPCabecalho || editor == controlesDoPapel().WPRodape) {
-                    (editor == controlesDoPapel().WPCabecalho ? controlesDoPapel().BGCabecalho
-                                                              : controlesDoPapel().GBRodape)
-                        ->setStyleSheet({});
+                if (papel_->EhEditorDaPagina(editor)) {
+                    papel_->DestacaEditor(editor, false);
                     ToolButtonCabecalhooOuRodape->setText({});
                 }
             }
@@ -570,16 +511,6 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         }
     }
     if (paginaItens_ && paginaItens_->EventoDaGrade(Objeto, Evento)) return true;
-    if (Evento->type() == QEvent::MouseButtonRelease) {
-        if (Objeto == controlesDoPapel().LabelDimensoesPapel) {
-            controlesDoPapel().cbxPaperSize->showPopup();
-            return true;
-        }
-        if (Objeto == controlesDoPapel().LabelImpressora) {
-            controlesDoPapel().SBConfiguraImpressora->click();
-            return true;
-        }
-    }
     if (Evento->type() == QEvent::StatusTip && Objeto == this) {
         // A hint longer than the panel ends in "…" (the whole of it in the panel's tool tip), not in half a word.
         const QString dica = static_cast<QStatusTipEvent*>(Evento)->tip();

@@ -716,7 +716,7 @@ void TFormConfiguraRelatorio::WPRTFChange() {
     if (AtualizandoPagina) return;
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabPagina)
-        dados_.Alteracoes |= EditorAtual == controlesDoPapel().WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        dados_.Alteracoes |= EditorAtual == papel_->Cabecalho() ? AlteracaoCabecalho : AlteracaoRodape;
     else if (pagina == TabResumoTecnico)
         dados_.Alteracoes |= AlteracaoResumoTecnico;
 }

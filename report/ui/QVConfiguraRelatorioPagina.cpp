@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,13 +151,37 @@ void tPaginaPapel::liga(QObject& Filtro) {
     }
     connect(c_.cbxPaperSize, &QComboBox::activated, this, &tPaginaPapel::PapelEscolhido);
     // The paper label opens the list; the printer label opens the printer's setup.
-    c_.LabelDimensoesPapel->installEventFilter(&Filtro);
-    c_.LabelImpressora->installEventFilter(&Filtro);
+    c_.LabelDimensoesPapel->installEventFilter(this);
+    c_.LabelImpressora->installEventFilter(this);
     c_.LabelDimensoesPapel->setCursor(Qt::PointingHandCursor);
     c_.LabelImpressora->setCursor(Qt::PointingHandCursor);
     connect(c_.SBRetrato, &QToolButton::clicked, this, [this] { emit OrientacaoEscolhida(false); });
     connect(c_.SBPaisagem, &QToolButton::clicked, this, [this] { emit OrientacaoEscolhida(true); });
     connect(c_.SBConfiguraImpressora, &QToolButton::clicked, this, &tPaginaPapel::ImpressoraAConfigurar);
+    connect(c_.EditNoPrimPagina, &QSpinBox::valueChanged, this, &tPaginaPapel::PrimeiraPaginaMudou);
+    // Cell edges without a line of their own, drawn while editing only.
+    connect(c_.CBShowGridHeader, &QCheckBox::toggled, this, [this](bool v) {
+        c_.WPCabecalho->defineLinhasDeGrade(v);
+        emit GradeDoCabecalhoMudou(v);
+    });
+    connect(c_.CBShowGridFooter, &QCheckBox::toggled, this, [this](bool v) {
+        c_.WPRodape->defineLinhasDeGrade(v);
+        emit GradeDoRodapeMudou(v);
+    });
+}
+
+bool tPaginaPapel::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Evento->type() == QEvent::MouseButtonRelease) {
+        if (Objeto == c_.LabelDimensoesPapel) {
+            c_.cbxPaperSize->showPopup();
+            return true;
+        }
+        if (Objeto == c_.LabelImpressora) {
+            c_.SBConfiguraImpressora->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(Objeto, Evento);
 }
 
 void tPaginaPapel::MostraMargens(const ConfiguracaoPagina& Pagina) {
@@ -173,6 +198,81 @@ void tPaginaPapel::MostraOrientacao(bool Paisagem) {
 void tPaginaPapel::LeMargens(ConfiguracaoPagina& Pagina) const {
     for (const tMargem& m : margens) Pagina.*m.Campo = (c_.*m.Edit)->Twips();
     Pagina.paisagem = c_.SBPaisagem->isChecked();
+}
+
+void tPaginaPapel::MostraMargensLaterais(int Esquerda, int Direita) {
+    c_.EditMargemEsquerda->DefineTwips(Esquerda);
+    c_.EditMargemDireita->DefineTwips(Direita);
+}
+
+bool tPaginaPapel::EhMargemLateral(const TEditMargem* Edit) const {
+    return Edit == c_.EditMargemEsquerda || Edit == c_.EditMargemDireita;
+}
+
+TEditMargem* tPaginaPapel::EditDaMargem(int ConfiguracaoPagina::*Campo) const {
+    for (const tMargem& m : margens)
+        if (m.Campo == Campo) return c_.*m.Edit;
+    return nullptr;
+}
+
+void tPaginaPapel::MostraPapeis(const QStringList& Papeis, int Selecionado) {
+    const QSignalBlocker b(c_.cbxPaperSize);
+    c_.cbxPaperSize->clear();
+    c_.cbxPaperSize->addItems(Papeis);
+    c_.cbxPaperSize->setCurrentIndex(Selecionado);
+    // The list opens as wide as its widest paper name, whatever the box's own width.
+    int larga = 0;
+    for (const QString& p : Papeis) larga = std::max(larga, c_.cbxPaperSize->fontMetrics().horizontalAdvance(p));
+    c_.cbxPaperSize->view()->setMinimumWidth(larga + 40);
+}
+
+void tPaginaPapel::SelecionaPapel(int Indice) {
+    const QSignalBlocker b(c_.cbxPaperSize);
+    c_.cbxPaperSize->setCurrentIndex(Indice);
+}
+
+int tPaginaPapel::PapelSelecionado() const { return c_.cbxPaperSize->currentIndex(); }
+
+void tPaginaPapel::MostraImpressora(const QString& Impressora, const QString& Papel) {
+    c_.LabelImpressora->setText(Impressora);
+    c_.LabelDimensoesPapel->setText(Papel);
+}
+
+bool tPaginaPapel::EhEditorDaPagina(const QObject* Objeto) const {
+    return Objeto && (Objeto == c_.WPCabecalho || Objeto == c_.WPRodape);
+}
+
+void tPaginaPapel::DestacaEditor(const EditorRico* Editor, bool Destaca) {
+    if (!EhEditorDaPagina(Editor)) return;
+    (Editor == c_.WPCabecalho ? c_.BGCabecalho : c_.GBRodape)
+        ->setStyleSheet(Destaca ? QStringLiteral("QGroupBox { background: rgb(166, 202, 240) }") : QString());
+}
+
+void tPaginaPapel::DefineEditavel(bool Editavel) {
+    for (EditorRico* e : {c_.WPCabecalho, c_.WPRodape}) e->setReadOnly(!Editavel);
+    c_.WPRichPreview->setEnabled(Editavel);
+}
+
+void tPaginaPapel::LiberaEditores() {
+    for (EditorRico** e : {&c_.WPRichPreview, &c_.WPCabecalho, &c_.WPRodape}) {
+        delete *e;
+        *e = nullptr;
+    }
+}
+
+bool tPaginaPapel::RecebeComandos(QWidget* Painel) {
+    if (Painel->parentWidget() == c_.PanelTopoCabecalhoRodape) return false;
+    c_.PanelTopoCabecalhoRodape->layout()->addWidget(Painel);
+    auto* g = static_cast<QGridLayout*>(c_.PanelMargensCR->layout());
+    int linha = 0;
+    for (const tMargem& m : margens) g->addWidget(c_.*m.Edit, linha++, 1);
+    return true;
+}
+
+void tPaginaPapel::MostraOpcoes(int PrimeiraPagina, bool GradeNoCabecalho, bool GradeNoRodape) {
+    c_.EditNoPrimPagina->setValue(PrimeiraPagina);
+    c_.CBShowGridHeader->setChecked(GradeNoCabecalho);
+    c_.CBShowGridFooter->setChecked(GradeNoRodape);
 }
 
 void TFormConfiguraRelatorio::criaPaginaDoPapel() {
@@ -195,11 +295,9 @@ void TFormConfiguraRelatorio::configuraImpressora() {
     AtualizaPagina();
 }
 
-EditorRico* TFormConfiguraRelatorio::EditorDoCabecalho() const { return papel_->c_.WPCabecalho; }
+EditorRico* TFormConfiguraRelatorio::EditorDoCabecalho() const { return papel_->Cabecalho(); }
 
-EditorRico* TFormConfiguraRelatorio::EditorDoRodape() const { return papel_->c_.WPRodape; }
-
-const tPaginaPapel::tControles& TFormConfiguraRelatorio::controlesDoPapel() const { return papel_->c_; }
+EditorRico* TFormConfiguraRelatorio::EditorDoRodape() const { return papel_->Rodape(); }
 
 void TFormConfiguraRelatorio::MostraMargens() { papel_->MostraMargens(cfg_.Pagina); }
 
@@ -216,19 +314,13 @@ void TFormConfiguraRelatorio::LeImpressora() {
     LarguraPagina = cfg_.Pagina.larguraPapel;
     AlturaPagina = cfg_.Pagina.alturaPapel;
     Papeis.selecionaPorTamanho(LarguraPagina, AlturaPagina);
-    const QSignalBlocker b(controlesDoPapel().cbxPaperSize);
-    controlesDoPapel().cbxPaperSize->clear();
-    for (const ListaDePapeis::Entrada& e : Papeis.entradas) controlesDoPapel().cbxPaperSize->addItem(e.texto);
-    controlesDoPapel().cbxPaperSize->setCurrentIndex(Papeis.selecionada);
-    // The list opens as wide as its widest paper name, whatever the box's own width.
-    int larga = 0;
-    for (const ListaDePapeis::Entrada& e : Papeis.entradas)
-        larga = std::max(larga, controlesDoPapel().cbxPaperSize->fontMetrics().horizontalAdvance(e.texto));
-    controlesDoPapel().cbxPaperSize->view()->setMinimumWidth(larga + 40);
+    QStringList nomes;
+    for (const ListaDePapeis::Entrada& e : Papeis.entradas) nomes << e.texto;
+    papel_->MostraPapeis(nomes, Papeis.selecionada);
 }
 
 void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {
-    const int i = controlesDoPapel().cbxPaperSize->currentIndex();
+    const int i = papel_->PapelSelecionado();
     if (i < 0 || i >= Papeis.entradas.size() || SincronizandoMargens) return;
     SincronizandoMargens = true;
     const DefinicaoPapel& d = Papeis.entradas[i].definicao;
@@ -277,16 +369,14 @@ void TFormConfiguraRelatorio::SBRetratoClick() { defineOrientacao(*this, false);
 void TFormConfiguraRelatorio::SBPaisagemClick() { defineOrientacao(*this, true); }
 
 void TFormConfiguraRelatorio::AtualizaPagina() {
-    controlesDoPapel().SBRetrato->setChecked(!cfg_.Pagina.paisagem);
-    controlesDoPapel().SBPaisagem->setChecked(cfg_.Pagina.paisagem);
+    papel_->MostraOrientacao(cfg_.Pagina.paisagem);
     QPrinter* p = ImpressoraDaJanela();
     if (p) {
         const DadosImpressora d = LeDadosDaImpressora(p);
-        controlesDoPapel().LabelImpressora->setText(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome);
-        controlesDoPapel().LabelDimensoesPapel->setText(TextoDimensoesPapel(Papeis.textoSelecionado(), d));
+        papel_->MostraImpressora(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome,
+                                 TextoDimensoesPapel(Papeis.textoSelecionado(), d));
     } else {
-        controlesDoPapel().LabelImpressora->clear();
-        controlesDoPapel().LabelDimensoesPapel->setText(Papeis.textoSelecionado());
+        papel_->MostraImpressora({}, Papeis.textoSelecionado());
     }
     AtualizandoPagina = true;
     LeMargensDosEdits();
@@ -319,7 +409,7 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
     const int largura = cfg_.Pagina.larguraEfetiva() - cfg_.Pagina.margemEsquerda - cfg_.Pagina.margemDireita;
     const double escrita = TwipsParaPixels(std::max(1440, largura));
     const double papel = TwipsParaPixels(std::max(1440, cfg_.Pagina.larguraEfetiva()));
-    for (EditorRico* e : {controlesDoPapel().WPCabecalho, controlesDoPapel().WPRodape}) {
+    for (EditorRico* e : {papel_->Cabecalho(), papel_->Rodape()}) {
         if (!e) continue;
         const int vista = e->viewport()->width() - 2 * int(std::ceil(e->document()->documentMargin())) - 2;
         const int zoom = vista > 0 ? std::clamp(int(vista * 100 / std::max(escrita, papel)), 10, 100) : 100;
@@ -328,11 +418,10 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
         e->horizontalScrollBar()->setValue(e->horizontalScrollBar()->minimum());
     }
     if (EditorRico* resumo = editorDoResumo()) resumo->document()->setTextWidth(escrita);
-    if (controlesDoPapel().WPRichPreview && controlesDoPapel().WPRichPreview->viewport()->width() > 0) {
+    if (EditorRico* previa = papel_->Previa(); previa && previa->viewport()->width() > 0) {
         const double pagina = TwipsParaPixels(Previa.pagina.larguraEfetiva());
-        const int zoom =
-            static_cast<int>(controlesDoPapel().WPRichPreview->viewport()->width() * 100 / std::max(1.0, pagina));
-        controlesDoPapel().WPRichPreview->defineZoom(std::clamp(zoom, 10, 100));
+        const int zoom = static_cast<int>(previa->viewport()->width() * 100 / std::max(1.0, pagina));
+        previa->defineZoom(std::clamp(zoom, 10, 100));
     }
     AtualizaReguas();
 }
@@ -341,8 +430,7 @@ void TFormConfiguraRelatorio::LeMargensDoDocumento(DocumentoRico* Documento) {
     if (!Documento) return;
     LeMargensDosEdits();
     ::LeMargensDoDocumento(cfg_.Pagina, Papeis, Documento);
-    const QSignalBlocker b(controlesDoPapel().cbxPaperSize);
-    controlesDoPapel().cbxPaperSize->setCurrentIndex(Papeis.selecionada);
+    papel_->SelecionaPapel(Papeis.selecionada);
     MostraMargens();
 }
 

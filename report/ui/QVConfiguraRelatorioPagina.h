@@ -7,6 +7,7 @@
 #include "base/ui/SoParaTestes.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <span>
 
@@ -20,7 +21,6 @@ class QSpinBox;
 class QToolButton;
 class QWidget;
 class TEditMargem;
-class TFormConfiguraRelatorio;
 struct ConfiguracaoPagina;
 
 class tPaginaPapel : public QObject {
@@ -63,7 +63,7 @@ public:
 
     // Builds the page on Aba for the form: the editors show the header and footer of CabecalhoERodape, the sample
     // page shows Previa; the form's editing panel (PainelDeComandos) moves in over the header, and the form's filter
-    // takes Enter in the margin edits and the clicks on the paper and printer labels.
+    // takes the margin edits' events.
     tPaginaPapel(QObject& Filtro, QWidget* PainelDeComandos, QWidget* Aba, DocumentoRico& CabecalhoERodape,
                  DocumentoRico& Previa);
     tPaginaPapel(const tPaginaPapel&) = delete;
@@ -75,6 +75,41 @@ public:
     void LeMargens(ConfiguracaoPagina& Pagina) const;
     // The orientation buttons as the page stands.
     void MostraOrientacao(bool Paisagem);
+    // The left and right margin edits, without their change signals (a ruler moved a side margin).
+    void MostraMargensLaterais(int Esquerda, int Direita);
+    // Whether Edit is the left or the right margin's edit: those margins are the header's and footer's too.
+    bool EhMargemLateral(const TEditMargem* Edit) const;
+    // The edit that shows Campo of the page (the summary page takes the edits in while it shows).
+    TEditMargem* EditDaMargem(int ConfiguracaoPagina::*Campo) const;
+
+    // The papers of the list, Selecionado the one shown, without the list's signal.
+    void MostraPapeis(const QStringList& Papeis, int Selecionado);
+    void SelecionaPapel(int Indice);
+    int PapelSelecionado() const;
+    // The printer's name and the paper's description over the list.
+    void MostraImpressora(const QString& Impressora, const QString& Papel);
+
+    // The header's and the footer's editors, and the sample page's.
+    EditorRico* Cabecalho() const { return c_.WPCabecalho; }
+    EditorRico* Rodape() const { return c_.WPRodape; }
+    EditorRico* Previa() const { return c_.WPRichPreview; }
+    // Whether Objeto is the header's or the footer's editor.
+    bool EhEditorDaPagina(const QObject* Objeto) const;
+    // The group of the header's or footer's editor stands out while that editor is in use.
+    void DestacaEditor(const EditorRico* Editor, bool Destaca);
+    // The editors take changes only where the report may be changed.
+    void DefineEditavel(bool Editavel);
+    // The editors go before the documents they show, which belong to the form: the form frees them first.
+    void LiberaEditores();
+    // The form's editing panel moves in over the header and footer, and the margin edits back into the page's
+    // panel; false when the panel was there already.
+    bool RecebeComandos(QWidget* Painel);
+
+    // The first page number and the header's and footer's grid switches as the options give them; the change
+    // signals follow, as for the user's changes.
+    void MostraOpcoes(int PrimeiraPagina, bool GradeNoCabecalho, bool GradeNoRodape);
+    // The hints of the page's controls.
+    void DefineDicas();
 
 signals:
     // A margin edit's value changed; a paper of the list was chosen; an orientation button was pressed; the
@@ -83,10 +118,16 @@ signals:
     void PapelEscolhido(int Indice);
     void OrientacaoEscolhida(bool Paisagem);
     void ImpressoraAConfigurar();
+    // The first page number changed; a grid switch changed (the page's editor shows the grid already).
+    void PrimeiraPaginaMudou(int Numero);
+    void GradeDoCabecalhoMudou(bool Grade);
+    void GradeDoRodapeMudou(bool Grade);
+
+protected:
+    // A click on the paper label opens the list, one on the printer label the printer's setup.
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-    // The form is the page's window: it reads, fills and binds the page's controls itself.
-    friend class TFormConfiguraRelatorio;
     void monta(QWidget* Aba, QWidget* PainelDeComandos, DocumentoRico& CabecalhoERodape, DocumentoRico& Previa);
     void liga(QObject& Filtro);
 

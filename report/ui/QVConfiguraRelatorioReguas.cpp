@@ -24,16 +24,15 @@ void TFormConfiguraRelatorio::CriaReguasDosEditores() {
         caixa->insertWidget(caixa->indexOf(Editor), r);
         return r;
     };
-    ReguaCabecalho = cria(controlesDoPapel().WPCabecalho);
-    ReguaRodape = cria(controlesDoPapel().WPRodape);
+    ReguaCabecalho = cria(papel_->Cabecalho());
+    ReguaRodape = cria(papel_->Rodape());
     ReguaResumoTecnico = cria(editorDoResumo());
     AtualizaReguas();
 }
 
 void TFormConfiguraRelatorio::AtualizaReguas() {
-    const std::pair<TReguaPagina*, EditorRico*> pares[] = {{ReguaCabecalho, controlesDoPapel().WPCabecalho},
-                                                           {ReguaRodape, controlesDoPapel().WPRodape},
-                                                           {ReguaResumoTecnico, editorDoResumo()}};
+    const std::pair<TReguaPagina*, EditorRico*> pares[] = {
+        {ReguaCabecalho, papel_->Cabecalho()}, {ReguaRodape, papel_->Rodape()}, {ReguaResumoTecnico, editorDoResumo()}};
     for (auto [r, e] : pares) {
         if (!r || !e) continue;
         r->DefinePagina(&e->documento()->pagina);

@@ -157,6 +157,42 @@ TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
     EXPECT_TRUE(f->ComandosDeModelo().Controles().ActGravaResumoTecnico->isEnabled());
 }
 
+// The editing panel's file buttons carry the commands of the editor in use, and none once no editor is in use;
+// the bottom bar's save buttons keep their two-line texts.
+TEST_F(CabecalhoRodapeArquivos, PainelSegueOEditorEmUso) {
+    const tComandosDeModelo::tControles& m = f->ComandosDeModelo().Controles();
+    const auto& c = f->Controles();
+    const struct {
+        EditorRico* Editor;
+        QAction *Ler, *Gravar, *Imprimir;
+        const char* Dica;
+    } casos[] = {
+        {f->PaginaPapel().Controles().WPCabecalho, m.ActLerCabecalhoRedape, m.ActGravaCabecalhoRodape,
+         m.ActImprimeCabecalhoRodape, " Permite ler um cabeçalho previamente gravado "},
+        {f->PaginaPapel().Controles().WPRodape, m.ActLerCabecalhoRedape, m.ActGravaCabecalhoRodape,
+         m.ActImprimeCabecalhoRodape, " Permite ler um rodapé previamente gravado "},
+        {f->PaginaResumoTecnico().Controles().WPResumoTecnico, m.ActLeResumoTecnico, m.ActGravaResumoTecnico,
+         m.ActImprimeResumoTecnico, " Permite ler um resumo técnico previamente gravado "},
+        {nullptr, nullptr, nullptr, nullptr, ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.Dica);
+        f->DefineEditorAtual(k.Editor);
+        EXPECT_EQ(c.ToolButtonLer->defaultAction(), k.Ler);
+        EXPECT_EQ(c.ToolButtonGravar->defaultAction(), k.Gravar);
+        EXPECT_EQ(c.ToolButtonImprimir->defaultAction(), k.Imprimir);
+        EXPECT_EQ(c.ToolButtonLer->toolTip(), QString::fromUtf8(k.Dica));
+        // The editor's own commands are on; with no editor in use every one of them is off.
+        for (QAction* a : {m.ActLerCabecalhoRedape, m.ActGravaCabecalhoRodape, m.ActImprimeCabecalhoRodape,
+                           m.ActLeResumoTecnico, m.ActGravaResumoTecnico, m.ActImprimeResumoTecnico})
+            if (a == k.Ler || a == k.Gravar || a == k.Imprimir || !k.Editor) {
+                EXPECT_EQ(a->isEnabled(), k.Editor != nullptr) << a->objectName().toStdString();
+            }
+    }
+    EXPECT_EQ(m.ActGravaCabecalho->text(), QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
+    EXPECT_EQ(m.ActGravaRodape->text(), QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
+}
+
 TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
     TGravadorJanelas g({mrYes}, mrYes);
     g.Roteiros << escolhe(pasta.filePath(QStringLiteral("modelo.rtf")));

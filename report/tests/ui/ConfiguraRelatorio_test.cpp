@@ -23,6 +23,7 @@
 #include "tests/tools/LigacoesDosItens.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -730,6 +732,71 @@ TEST_F(FormularioDeConfiguracao, PaginaDoResumoTrabalhaPeloFormulario) {
         janela.editavel = editavel;
         f->show();
         EXPECT_EQ(r.PanelMargensRT->isEnabled(), editavel);
+        f->hide();
+    }
+}
+
+// The page setup works through the form: a click on the paper label opens the list of papers and one on the
+// printer label the printer's setup; the first page number typed is an option of the report; the options shown
+// reach the page's switches and editors; a ruler's side margins reach the edits; the editor in use stands out; a
+// locked sheet locks the editors and the sample page.
+TEST_F(FormularioDeConfiguracao, PaginaDoPapelTrabalhaPeloFormulario) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
+    const tPaginaPapel::tControles& p = f->PaginaPapel().Controles();
+
+    QTest::mouseClick(p.LabelDimensoesPapel, Qt::LeftButton);
+    EXPECT_TRUE(p.cbxPaperSize->view()->isVisible());
+    p.cbxPaperSize->hidePopup();
+    {
+        TGravadorJanelas gravador;
+        gravador.Roteiros << [](QDialog&) {};
+        QTest::mouseClick(p.LabelImpressora, Qt::LeftButton);
+        EXPECT_EQ(gravador.JanelasModais, 1);
+    }
+
+    f->Dados().Alteracoes = 0;
+    p.EditNoPrimPagina->setFocus();
+    p.EditNoPrimPagina->selectAll();
+    QTest::keyClicks(p.EditNoPrimPagina, QStringLiteral("7"));
+    EXPECT_EQ(estado().OpcoesRelatorio.PrimeiraPagina, 7);
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
+
+    f->hide();
+    principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CN1P"), 3);
+    principal->WriteBool(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("WPMGC"), true);
+    f->LeOpcoes();
+    f->show();
+    EXPECT_EQ(p.EditNoPrimPagina->value(), 3);
+    EXPECT_TRUE(p.CBShowGridHeader->isChecked());
+    EXPECT_TRUE(p.WPCabecalho->linhasDeGrade());
+    EXPECT_FALSE(p.WPRodape->linhasDeGrade());
+    EXPECT_EQ(estado().OpcoesRelatorio.PrimeiraPagina, 3);
+    EXPECT_TRUE(estado().OpcoesRelatorio.GradeNoCabecalho);
+
+    f->MargensDoEditorMudaram(p.WPCabecalho, 1500, 900);
+    EXPECT_EQ(p.EditMargemEsquerda->Twips(), 1500);
+    EXPECT_EQ(p.EditMargemDireita->Twips(), 900);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 1500);
+
+    ativa(f.get());
+    p.WPRodape->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(p.GBRodape->styleSheet().isEmpty());
+    EXPECT_TRUE(p.BGCabecalho->styleSheet().isEmpty());
+    EXPECT_EQ(f->Controles().ToolButtonCabecalhooOuRodape->text(), QStringLiteral("R"));
+    p.EditMargemSuperior->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(p.GBRodape->styleSheet().isEmpty());
+    f->hide();
+
+    for (const bool editavel : {false, true}) {
+        janela.editavel = editavel;
+        f->show();
+        EXPECT_EQ(p.WPCabecalho->isReadOnly(), !editavel);
+        EXPECT_EQ(p.WPRodape->isReadOnly(), !editavel);
+        EXPECT_EQ(p.WPRichPreview->isEnabled(), editavel);
         f->hide();
     }
 }
