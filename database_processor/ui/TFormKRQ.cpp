@@ -45,10 +45,22 @@ namespace {
 constexpr QKeyCombination semAtalho{};
 constexpr auto semImagem = QStyle::StandardPixmap(-1);
 
+using C = tComandoKRQ;
+
+// One row for each command, in the order of the ids: a command is found by its id alone.
+template <class Definicao, std::size_t N> constexpr bool definicoesNaOrdem(const Definicao (&definicoes)[N]) {
+    if (N != std::size_t(NumeroDeComandosKRQ)) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (std::size_t(definicoes[i].Id) != i) return false;
+    return true;
+}
+
+} // namespace
+
 // A command of the window: its caption, its hint (none: the caption serves), its shortcut and picture, whether it
 // is ticked, and what it does. A command without a handler is not built: its action stays disabled whatever the
 // rules say.
-struct TDefinicaoDeComando {
+struct TFormKRQ::TDefinicaoDeComando {
     tComandoKRQ Id;
     const char* Legenda;
     const char* Dica;
@@ -58,10 +70,9 @@ struct TDefinicaoDeComando {
     void (*Executa)(TFormKRQ&);
 };
 
-using C = tComandoKRQ;
-
-// Every command of the window, in the order of its ids.
-constexpr TDefinicaoDeComando definicoes[] = {
+// Every command of the window, in the order of its ids. The table is the class's own, so its rows reach the
+// handlers, which nothing outside the window calls.
+constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
     {C::ActAbrirBD, "Abrir banco de dados existente", nullptr, Qt::CTRL | Qt::Key_A, QStyle::SP_DialogOpenButton, false,
      [](TFormKRQ& j) { j.ActAbrirBDExecute(); }},
     {C::ActFecharBandoDeDados, "Fechar banco de dados atual", nullptr, Qt::CTRL | Qt::Key_F4,
@@ -327,14 +338,7 @@ constexpr TDefinicaoDeComando definicoes[] = {
      [](TFormKRQ& j) { j.ActMargemFichasCentralizarExecute(); }},
 };
 
-// One row for each command, in the order of the ids: a command is found by its id alone.
-constexpr bool definicoesNaOrdem() {
-    if (std::size(definicoes) != std::size_t(NumeroDeComandosKRQ)) return false;
-    for (std::size_t i = 0; i < std::size(definicoes); ++i)
-        if (std::size_t(definicoes[i].Id) != i) return false;
-    return true;
-}
-static_assert(definicoesNaOrdem());
+namespace {
 
 // The print button's picture: the style has none for printing, so the window draws a small printer.
 QIcon iconeDeImpressora() {
@@ -421,7 +425,10 @@ void DefineMenuDoBotao(QToolButton* botao, QMenu* menu) {
 
 QAction* TFormKRQ::Acao(tComandoKRQ c) const { return acoes_[size_t(c)]; }
 
-bool TFormKRQ::AcaoConstruida(tComandoKRQ c) { return definicoes[size_t(c)].Executa != nullptr; }
+bool TFormKRQ::AcaoConstruida(tComandoKRQ c) {
+    static_assert(definicoesNaOrdem(definicoes));
+    return definicoes[size_t(c)].Executa != nullptr;
+}
 
 void TFormKRQ::criaAcoes() {
     for (const TDefinicaoDeComando& d : definicoes) {

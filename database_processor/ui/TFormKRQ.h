@@ -189,8 +189,6 @@ public:
     // The report page, which the report's commands ask (zoom, undo, the ruler), and whether it is the page shown.
     TAbaDeRelatorio& PaginaDoRelatorio() const { return *AbaRelatorio; }
     bool RelatorioMostrado() const;
-    // The grid's selected column fitted to its contents.
-    void AjustaLarguraDaColunaSelecionada();
 
     // The command's action, made from the window's table of commands.
     QAction* Acao(tComandoKRQ c) const;
@@ -207,11 +205,9 @@ public:
     // --- opening and closing
     // The grid's attributes from the open table's fields and their record-sheet panels.
     void PreparaGrade();
-    void ActAbrirBDExecute();
     void AbreBancoDeDados(const QString& nome);
     bool AbreTabelaDeDados();
     int ConfereTabelasDasListas();
-    void ActFecharBandoDeDadosExecute();
     void MostraSemBancoDeDados();
     void LiberaPaineis();
     void MostraNomeDoBancoDeDados(const QString& nome);
@@ -221,19 +217,7 @@ public:
     void AjustaMargensDaPlanilha();
     void AtualizaContadoresDeCampos();
 
-    // --- the programs, update, exit, information and clone, about boxes
-    void ActAtivaOrvanExecute();
-    void ActAtivaQLMExecute();
-    void ActAtualizarExecute();
-    void ActSairExecute();
-    void ActDatabaseInfoExecute();
-    void ActClonarBancodeDadosExecute();
-    void ActSobreKRQExecute();
-    void ActSobreaZunoExecute();
-    void ActConfiguraImpressoraExecute();
-    void ActTabelasDeVariaveisExecute();
-    void DefineMovimentoAutomatico(int modo);
-    void TimerRelogioTimer();
+    // --- the clock (the programs, update, exit, information and clone, about boxes are commands)
     // The clock at that moment: the hour and minute when they changed, the colon over the blanks between them.
     void MostraRelogio(const QDateTime& agora);
 
@@ -246,13 +230,6 @@ public:
     tEstadoDoRelatorio& EstadoDoRelatorio() { return contexto_.Relatorio; }
     // The record reports' layout of the processor's context, which the configuration form's database page edits.
     TLayoutRelatorioBD& LayoutDosRelatorios() { return contexto_.LayoutDosRelatorios; }
-    void ActExportaOrvanExecute();
-    void ActExportaPlanilhaTXTExecute();
-    void ActExportaFichaTXTExecute();
-    void ActImprimeFichasExecute();
-    void ActImprimeTabelaExecute();
-    void ActImprimeFichaEmBrancoExecute();
-    void ActImprimirFichaAtualExecute();
 
     // --- the command state
     tEstadoDoKRQ EstadoDoKRQ() const;
@@ -268,34 +245,11 @@ public:
     // A table just opened: its view made afresh (no order, no field kept hidden, no record found) and the filter
     // dialog's conditions forgotten.
     void ReiniciaFiltrosDoBanco();
-    void LocalizaRegistro();
-    void LocalizaRegistroAdiante();
-    void LocalizaRegistroAnterior();
-    void ActLocalizarExecute();
-    void ActSelecionaRegistrosExecute();
-    void ActOrdenaDadosExecute();
-    void ActOrdenaChavePrimariaExecute();
 
     // --- records: navigation, editing, hiding, deleting, backup, the cell editors and the record clipboard
     // (TFormKRQRegistros.cpp, TFormKRQEditores.cpp, TFormKRQAreaDeTransferencia.cpp)
     // The record commands the window's commands run.
     TRegistrosDoKRQ& Registros() { return registros_; }
-    void ActOcultaRegistroExecute();
-    void ActNovoRegistroExecute();
-    void ActExcluiRegistroExecute();
-    void ActMostraTodosRegistrosExecute();
-    void GravaCopiaDeSeguranca();
-    void RestauraCopiaDeSeguranca();
-    void ActHomeExecute();
-    void ActUpExecute();
-    void ActDownExecute();
-    void ActEndExecute();
-    void ActFormUpExecute();
-    void ActFormDnExecute();
-    void ActFormPgUpExecute();
-    void ActFormPgDnExecute();
-    void AcGravarDadosExecute();
-    void ActCancelaAlteracoesExecute();
     // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
     void MostraNumeroDoRegistro();
     void EditINumControleEnter();
@@ -309,7 +263,6 @@ public:
     // A list field whose option table was not found: the question, and the table made with the chooser. True
     // when the field is such a field (the typed key is then discarded).
     bool CampoTabeladoSemTabela(const QString& campo);
-    void GridDadosEditButtonClick();
     void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
     // Leaving a cell editor stores its value; false when the field refuses it (said, and the editor keeps it).
     bool SaiDoEditorDaCelula(QWidget* editor);
@@ -320,21 +273,7 @@ public:
     void DescartaEditorDaCelula(QWidget* editor);
     // Ctrl+Z in a cell's editor: the cancel command, the editor's text dropped with the record's other changes.
     void CancelaEdicaoDaCelula(QWidget* editor);
-    void SBMemoConfirmarClick();
-    void SBMemoCancelarClick();
-    void SBMemoRestaurarClick();
     void PanelMemoResize();
-    void ActCopiarExecute();
-    void ActColarExecute();
-    void ActCutExecute();
-    void ActlimparExecute();
-    void ActCopiarRegistroExecute();
-    void ActCortarRegistroExecute();
-    void ActColarRegistroExecute();
-    void ActColarNovoRegistroExecute();
-    void ActDemoCopiarRegistroExecute();
-    void ActDemoColarRegistroExecute();
-    void ActDemoColarNovoRegistroExecute();
     void CopiaRegistroDaPlanilha();
     void CopiaRegistroCompleto();
     void ColaRegistro();
@@ -373,9 +312,7 @@ public:
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
     void PopFichasPopup(const QPoint& global);
-    void ActInfoPainelExecute();
     void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
-    void PageControlPrincipalChange();
     // The upper tool bar's buttons that change with the page: the copy button's drop-down and the command of the
     // report page's export button (which also follows the report's mode).
     void AjustaBarraSuperior(int pagina);
@@ -395,8 +332,6 @@ public:
     void RecalculaCamposEquacao(TPainel* excluido = nullptr);
     void RecalculaTodosOsRegistros();
     QString EquacaoDoCampo(const QString& campo) const;
-    void ActRecalculaRegistroAtualExecute();
-    void ActRecalculaTodosRegistrosExecute();
     // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
     void PreparaMenus();
     bool ItemDoMenuPrincipal(const QAction* item) const;
@@ -413,31 +348,16 @@ public:
     // A column dragged from one place of the grid to another (display positions).
     void MoveColunaDaGrade(int de, int para);
     void OcultaCampos();
-    void ActSelecionaCamposVisiveisExecute();
-    void ActOcultaCampoExecute();
-    void ActMostraTodasColunasExecute();
-    void AlinhaCampoAtual(uint8_t alinhamento);
-    void ActlarguraColunaExecute();
     // minimo -1: the width the column's title and contents need.
     void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
     void AjustaLargurasDasColunas();
-    void DefineLargurasAutomaticas(bool automaticas);
-    void ActConfiguraLayOutExecute();
-    void ActUsarFontesNaPlanilhaExecute();
     void AplicaAparenciaDaPlanilha();
     void DefineContraste(int contraste);
     void DefineMargemAcima(int altura, bool gravar);
     void DefineMargemEsquerda(int largura, bool gravar);
-    void ActMargemTopoEditExecute();
-    void ActMargemEsqEditExecute();
-    void ActMargemCentralizarExecute();
     void DefineMargemFichas(int largura, bool gravar);
-    void ActMargemEsqFichasEditExecute();
-    void ActMargemFichasCentralizarExecute();
     // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells).
     void PopGridPlanilhaPopup(int coluna);
-    void ActOrdenaSimplesCrescenteExecute();
-    void ActOrdenaSimplesDecrescenteExecute();
     void OrdenaPeloCampoAtual(bool decrescente);
     // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero);
@@ -450,26 +370,11 @@ public:
     // Another database (or none) is open: its report is written when the page is next seen, not while opening.
     void DescartaRelatorio();
     void AtualizaRelatorio();
-    // The report's own commands: written again, its configuration, its header and footer.
-    void ActUpdaterelatorioExecute();
-    void ActionConfiguraRelatorioExecute();
-    void ActConfiguraCabecalhoERodapeExecute();
     // The idle cycle's part of the report page: a report marked stale elsewhere, the page indicator.
     void AtualizaPaginaDoRelatorio();
     void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
     void MostraRelatorio(int Modo);
-    void ActImprimeRelatorioExecute();
-    void ActImprimirExecute();
-    void ActLocalizaTextoExecute();
-    void ActLocalizaTextoAdianteExecute();
-    void ActLocalizaTextoAnteriorExecute();
     void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
-    // Ctrl+L on the report page: the search again forwards when there is a text to find, else the find dialog.
-    void ActLocalizarNoRelatorio();
-    void ActGravaArquivoOrvanExecute();
-    void ActExportaTabelaWordExecute();
-    void ActExportaFichasWordExecute();
-    void ActExportaDadosExecute();
     // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
     int ExportaRelatorioDeTabela(const QString& Arquivo);
     int ExportaRelatorioDeFichas(const QString& Arquivo);
@@ -545,6 +450,111 @@ private:
     void criaMargensDaGrade(QObject* eventos);
     void criaImagensDeLargura(QObject* eventos);
     void criaMenuDaGrade();
+
+    // --- the commands' handlers. The table of commands is the class's own and names them: the menus, the buttons
+    // and the keys reach them through the commands' actions.
+    struct TDefinicaoDeComando;
+    static const TDefinicaoDeComando definicoes[];
+    // The parts that watch the controls' events and run the handlers: the memo's and the cell editors' keys, the
+    // wheel and the record keys.
+    class TFiltroDosEditores;
+    class TFiltroDosRegistros;
+
+    // The grid's selected column fitted to its contents.
+    void AjustaLarguraDaColunaSelecionada();
+    void ActAbrirBDExecute();
+    void ActFecharBandoDeDadosExecute();
+    void ActAtivaOrvanExecute();
+    void ActAtivaQLMExecute();
+    void ActAtualizarExecute();
+    void ActSairExecute();
+    void ActDatabaseInfoExecute();
+    void ActClonarBancodeDadosExecute();
+    void ActSobreKRQExecute();
+    void ActSobreaZunoExecute();
+    void ActConfiguraImpressoraExecute();
+    void ActTabelasDeVariaveisExecute();
+    void DefineMovimentoAutomatico(int modo);
+    void TimerRelogioTimer();
+    void ActExportaOrvanExecute();
+    void ActExportaPlanilhaTXTExecute();
+    void ActExportaFichaTXTExecute();
+    void ActImprimeFichasExecute();
+    void ActImprimeTabelaExecute();
+    void ActImprimeFichaEmBrancoExecute();
+    void ActImprimirFichaAtualExecute();
+    void LocalizaRegistro();
+    void LocalizaRegistroAdiante();
+    void LocalizaRegistroAnterior();
+    void ActLocalizarExecute();
+    void ActSelecionaRegistrosExecute();
+    void ActOrdenaDadosExecute();
+    void ActOrdenaChavePrimariaExecute();
+    void ActOcultaRegistroExecute();
+    void ActNovoRegistroExecute();
+    void ActExcluiRegistroExecute();
+    void ActMostraTodosRegistrosExecute();
+    void GravaCopiaDeSeguranca();
+    void RestauraCopiaDeSeguranca();
+    void ActHomeExecute();
+    void ActUpExecute();
+    void ActDownExecute();
+    void ActEndExecute();
+    void ActFormUpExecute();
+    void ActFormDnExecute();
+    void ActFormPgUpExecute();
+    void ActFormPgDnExecute();
+    void AcGravarDadosExecute();
+    void ActCancelaAlteracoesExecute();
+    void GridDadosEditButtonClick();
+    void SBMemoConfirmarClick();
+    void SBMemoCancelarClick();
+    void SBMemoRestaurarClick();
+    void ActCopiarExecute();
+    void ActColarExecute();
+    void ActCutExecute();
+    void ActlimparExecute();
+    void ActCopiarRegistroExecute();
+    void ActCortarRegistroExecute();
+    void ActColarRegistroExecute();
+    void ActColarNovoRegistroExecute();
+    void ActDemoCopiarRegistroExecute();
+    void ActDemoColarRegistroExecute();
+    void ActDemoColarNovoRegistroExecute();
+    void ActInfoPainelExecute();
+    void PageControlPrincipalChange();
+    void ActRecalculaRegistroAtualExecute();
+    void ActRecalculaTodosRegistrosExecute();
+    void ActSelecionaCamposVisiveisExecute();
+    void ActOcultaCampoExecute();
+    void ActMostraTodasColunasExecute();
+    void AlinhaCampoAtual(uint8_t alinhamento);
+    void ActlarguraColunaExecute();
+    void DefineLargurasAutomaticas(bool automaticas);
+    void ActConfiguraLayOutExecute();
+    void ActUsarFontesNaPlanilhaExecute();
+    void ActMargemTopoEditExecute();
+    void ActMargemEsqEditExecute();
+    void ActMargemCentralizarExecute();
+    void ActMargemEsqFichasEditExecute();
+    void ActMargemFichasCentralizarExecute();
+    void ActOrdenaSimplesCrescenteExecute();
+    void ActOrdenaSimplesDecrescenteExecute();
+    // The report's own commands: written again, its configuration, its header and footer.
+    void ActUpdaterelatorioExecute();
+    void ActionConfiguraRelatorioExecute();
+    void ActConfiguraCabecalhoERodapeExecute();
+    void ActImprimeRelatorioExecute();
+    void ActImprimirExecute();
+    void ActLocalizaTextoExecute();
+    void ActLocalizaTextoAdianteExecute();
+    void ActLocalizaTextoAnteriorExecute();
+    // Ctrl+L on the report page: the search again forwards when there is a text to find, else the find dialog.
+    void ActLocalizarNoRelatorio();
+    void ActGravaArquivoOrvanExecute();
+    void ActExportaTabelaWordExecute();
+    void ActExportaFichasWordExecute();
+    void ActExportaDadosExecute();
 
     // --- state
     TConjuntoDeDados DataSource; // the open table's records in view

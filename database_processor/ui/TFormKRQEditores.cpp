@@ -32,9 +32,11 @@ namespace {
 
 const char* const PropriedadeDoCampo = "campoDoEditor";
 
+} // namespace
+
 // The memo's keys: Ctrl+Enter and F2 confirm, Esc cancels; leaving the memo confirms. The grid's typing is
 // seen here before the grid takes it.
-class TFiltroDosEditores : public QObject {
+class TFormKRQ::TFiltroDosEditores : public QObject {
 public:
     // The window gives its controls with itself: the filter is its own part.
     TFiltroDosEditores(TFormKRQ& janela, const TControlesDoKRQ& Controles)
@@ -99,6 +101,8 @@ private:
     TFormKRQ& j_;
     const TControlesDoKRQ& c_;
 };
+
+namespace {
 
 QToolButton* botaoDoMemo(QWidget* pai, const char* nome, QStyle::StandardPixmap imagem) {
     auto* b = new QToolButton(pai);

@@ -36,9 +36,11 @@ const std::pair<tComandoKRQ, Qt::Key> movimentosDasFichas[] = {{tComandoKRQ::Act
                                                                {tComandoKRQ::ActFormPgUp, Qt::Key_PageUp},
                                                                {tComandoKRQ::ActFormPgDn, Qt::Key_PageDown}};
 
+} // namespace
+
 // The wheel over the grid and the record sheets, and the keys of the record-sheet page, seen before the
 // controls that have them.
-class TFiltroDosRegistros : public QObject {
+class TFormKRQ::TFiltroDosRegistros : public QObject {
 public:
     // The window gives its controls with itself: the filter is its own part.
     TFiltroDosRegistros(TFormKRQ& janela, const TControlesDoKRQ& Controles)
@@ -80,8 +82,6 @@ private:
     TFormKRQ& j_;
     const TControlesDoKRQ& c_;
 };
-
-} // namespace
 
 void TFormKRQ::criaComandosDeRegistros() {
     // The movement commands of the record sheets take the arrow and page keys only while that page shows.

@@ -318,27 +318,15 @@ public:
     static void NomeDaFamilia(const tItemLaudo* Item, QString& Texto);
     void AplicaZoomDigitado();
     void ActAplicarAoItemExecute();
-    void ActAplicarNesteEspecificoGraficoExecute();
-    void ActAplicarTodosDoTipoExecute();
-    void ActAplicarTodosExecute();
-    void ActCancelarExecute();
-    void ActCarregaCoresPadraoExecute();
     void CBIncluirCabecalhoClick();
     void CBIncluirRodapeClick();
     void EditZoomExit();
-    void ActMisZoomExecute();
-    void ActMenosZoomExecute();
-    void ActZoom100Execute();
-    void ActZoomPaginaCompletaExecute();
-    void ActZoomLarguraPaginaExecute();
     // The preview's zoom changed: the rulers and EditZoom follow it.
     void AcompanhaZoom();
     // The hook on the preview's events: navigation keys only, Ctrl + wheel zooms, the popup; true consumes.
     bool TrataMensagemDoExemplo(QEvent* Evento);
 
     // --- the single item's print and export
-    void ActImprimirItemExecute();
-    void ActSalvarItemExecute();
     // The file name the export proposes: data file, current report and the item's default title.
     QString NomePropostoDoItem() const;
 
@@ -348,11 +336,7 @@ public:
     void PanelBaseResize();
     void MontaAvisoTitulos();
     void AjustaAlturaPaginas();
-    void ActSelecionaTudoExecute();
-    void ActCopyItemExecute();
     void PopSelecionaLaudoPopup();
-    void BtnImprimirItemClick();
-    void BtnExportarItemClick();
     void LConfiguracaoTitulosDblClick();
     void StatusBarResize();
 
@@ -380,13 +364,6 @@ public:
     // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
     // class of their own.
     const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
-    // The shared comments and highlights groups.
-    void CBIncluirObservacoesClick();
-    void CBIncluirAnaliseResultadosClick();
-    // Sender: the box clicked (the group's own or the user-information page's).
-    void CBMostrarDestaquesClick(QObject* Sender);
-    void CBDestacarVariaveisClick();
-    void CBDestacarNormaAssociadaClick();
     // A box that sets only the option of highlighting calculated values.
     void DestaqueDeValoresClick(QCheckBox* Caixa);
     // Opens the criteria table at the page with the group highlighted; the preview follows a confirmed change.
@@ -427,28 +404,11 @@ public:
     QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const;
     void ActMudaFonteExecute();
     void ActMudaSizeFontExecute();
-    void ActNegritoExecute();
-    void ActItalicoExecute();
-    void ActSublinhadoExecute();
-    void ActRiscadoExecute();
-    void ActLeftAlignExecute();
-    void ActCenterAlignExecute();
-    void ActRightAlignExecute();
-    void ActFullAlignExecute();
-    void ActCorFonteExecute();
-    void ActCorFundoExecute();
-    void AcCorFundoTextoExecute();
     // The drop-downs of the colour buttons, at their screen point.
     void PopCorFontePopup(const QPoint& Ponto);
     void PopCorFundoPopup(const QPoint& Ponto);
     void PopCorFundoTextoPopup(const QPoint& Ponto);
     void EditTituloAlternativoEnter();
-    void SBTituloPadraoClick();
-    void SBRestaruraTituloClick();
-    void CBNumerarTitulosItensClick();
-    void BtnTabelaAEsquerdaClick();
-    void BtnTabelaCentroClick();
-    void BtnTabelaADireitaClick();
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
     template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
@@ -513,25 +473,8 @@ public:
     void IconeCorBarras(int Codigo);
     // handlers
     void SEditPixelsCurvaChange();
-    void ActCorCurvaGraficoExecute();
-    void ActCorGradeXExecute();
-    void ActCorGradeYExecute();
-    void PopCorCurvaGraficoPopup(const QPoint& Ponto);
-    void popCorGradeXPopup(const QPoint& Ponto);
-    void popCorGradeYPopup(const QPoint& Ponto);
     void CBMarcasExit();
-    void CBNumerarMarcasClick(QCheckBox* Caixa);
-    void PosicaoDoGraficoClick(uint8_t Posicao);
-    void CBEscalaXAutoClick();
-    void CBEscalaYAutoClick();
-    void CBOcultaEscalaXClick();
-    void CBOcultaEscalaYClick();
     void CBEscalaXSimbolicaClick();
-    void CBEscalaYSimbolicaClick();
-    void NaoUsarNotacaoCientificaXClick();
-    void NaoUsarNotacaoCientificaYClick();
-    void CBCentrarXEmZeroClick();
-    void CBCentrarYEmZeroClick();
     void EdtLarguraGraficoChange();
     void EdtAlturaGraficoChange();
     void CBResolucaoExit();
@@ -549,7 +492,6 @@ public:
     bool CBConfigItemKeyDown(QComboBox* Caixa, int Tecla, Qt::KeyboardModifiers Shift);
     bool KeyDownEditEixos(tEdit_Real* Edit, int Tecla, Qt::KeyboardModifiers Shift);
     void ClickPlanoDeCorteGrafico();
-    void CBOpcMultGrafClick();
     // Owner drawing of the line-style boxes and of the marker-shape box, one entry.
     void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
     void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
@@ -569,8 +511,6 @@ public:
     int GraficoDaAba(int Aba) const;
     void Excluirestegrfico1Click();
     void PanelSelecionarVarMultGraficosClick();
-    // Tipo: the variable kind of the box (0 numeric, 1 qualitative, 2 dichotomic, 3 equation, 4 date).
-    void FiltroDeVariaveisClick(int Tipo);
     void AplicaFiltroDeVariaveis(int Tipo, bool Mostra);
     bool FiltraGraficosPorTipo(int Tipo, bool Mostra);
     bool FiltraGraficosPorPar(int Tipo, bool Mostra);
@@ -588,7 +528,6 @@ public:
     bool ArrastandoAbaGrafico() const { return ArrastandoAba; }
     // Loads the current chart of a multi-chart item into the chart controls (names, axes, tabs).
     void CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios, bool Destaques);
-    void ComentariosMultiGraficoClick();
     // Replicating the current chart's settings into every chart of the list.
     enum tReplicacao : int {
         ReplicaTudo,
@@ -676,6 +615,70 @@ private:
     tRegistroFonte* FonteEmEdicao = nullptr;
     uint32_t* CorFundoEmEdicao = nullptr;
     uint8_t* AlinhamentoEmEdicao = nullptr;
+
+    // --- the commands' handlers, in the groups above: the dialog's actions, buttons and boxes run them, wired
+    // where the dialog builds its controls.
+    void ActAplicarNesteEspecificoGraficoExecute();
+    void ActAplicarTodosDoTipoExecute();
+    void ActAplicarTodosExecute();
+    void ActCancelarExecute();
+    void ActCarregaCoresPadraoExecute();
+    void ActMisZoomExecute();
+    void ActMenosZoomExecute();
+    void ActZoom100Execute();
+    void ActZoomPaginaCompletaExecute();
+    void ActZoomLarguraPaginaExecute();
+    void ActImprimirItemExecute();
+    void ActSalvarItemExecute();
+    void ActSelecionaTudoExecute();
+    void ActCopyItemExecute();
+    void BtnImprimirItemClick();
+    void BtnExportarItemClick();
+    // The shared comments and highlights groups.
+    void CBIncluirObservacoesClick();
+    void CBIncluirAnaliseResultadosClick();
+    // Sender: the box clicked (the group's own or the user-information page's).
+    void CBMostrarDestaquesClick(QObject* Sender);
+    void CBDestacarVariaveisClick();
+    void CBDestacarNormaAssociadaClick();
+    void ActNegritoExecute();
+    void ActItalicoExecute();
+    void ActSublinhadoExecute();
+    void ActRiscadoExecute();
+    void ActLeftAlignExecute();
+    void ActCenterAlignExecute();
+    void ActRightAlignExecute();
+    void ActFullAlignExecute();
+    void ActCorFonteExecute();
+    void ActCorFundoExecute();
+    void AcCorFundoTextoExecute();
+    void SBTituloPadraoClick();
+    void SBRestaruraTituloClick();
+    void CBNumerarTitulosItensClick();
+    void BtnTabelaAEsquerdaClick();
+    void BtnTabelaCentroClick();
+    void BtnTabelaADireitaClick();
+    void ActCorCurvaGraficoExecute();
+    void ActCorGradeXExecute();
+    void ActCorGradeYExecute();
+    void PopCorCurvaGraficoPopup(const QPoint& Ponto);
+    void popCorGradeXPopup(const QPoint& Ponto);
+    void popCorGradeYPopup(const QPoint& Ponto);
+    void CBNumerarMarcasClick(QCheckBox* Caixa);
+    void PosicaoDoGraficoClick(uint8_t Posicao);
+    void CBEscalaXAutoClick();
+    void CBEscalaYAutoClick();
+    void CBOcultaEscalaXClick();
+    void CBOcultaEscalaYClick();
+    void CBEscalaYSimbolicaClick();
+    void NaoUsarNotacaoCientificaXClick();
+    void NaoUsarNotacaoCientificaYClick();
+    void CBCentrarXEmZeroClick();
+    void CBCentrarYEmZeroClick();
+    void CBOpcMultGrafClick();
+    // Tipo: the variable kind of the box (0 numeric, 1 qualitative, 2 dichotomic, 3 equation, 4 date).
+    void FiltroDeVariaveisClick(int Tipo);
+    void ComentariosMultiGraficoClick();
 
     void criaExemplo();
     void criaPropriedades();

@@ -31,7 +31,10 @@ template <tComandoOrvan Comando> void vistaDoLaudo(TFOrvan& j) {
     j.AlternaVistaDoLaudo(j.Acao(Comando));
 }
 
-template <tComandoOrvan Comando> void abreRecente(TFOrvan& j) { j.ItemArquivosAnterioresClick(j.Acao(Comando)); }
+// A recent file's item: the routine takes the item, which holds the file's name.
+template <tComandoOrvan Comando, void (TFOrvan::*Rotina)(QAction*)> void comOItem(TFOrvan& j) {
+    (j.*Rotina)(j.Acao(Comando));
+}
 
 // The shortcut twins of the clipboard commands: each key acts as its command does, only while that command is
 // available, and through its routine.
@@ -43,7 +46,18 @@ constexpr QKeyCombination ctrl(Qt::Key k) { return Qt::CTRL | k; }
 constexpr QKeyCombination ctrlShift(Qt::Key k) { return Qt::CTRL | Qt::SHIFT | k; }
 constexpr QKeyCombination shift(Qt::Key k) { return Qt::SHIFT | k; }
 
-constexpr tDefinicaoDeComando definicoes[] = {
+// Every command has its row, in the order of its id, so a row is found by the id alone.
+template <std::size_t N> constexpr bool tabelaCompleta(const tDefinicaoDeComando (&definicoes)[N]) {
+    if (N != NumeroDeComandosOrvan) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (Indice(definicoes[i].Id) != i) return false;
+    return true;
+}
+
+} // namespace
+
+// The table is the window's own: its rows reach the window's handlers, which nothing outside the window calls.
+constexpr tDefinicaoDeComando TFOrvan::definicoes[] = {
     // ---- file
     {.Id = ActionArquivosNovo,
      .Legenda = "Criar &Nova planilha em branco",
@@ -82,24 +96,24 @@ constexpr tDefinicaoDeComando definicoes[] = {
     {.Id = ActionSenhaAlteracaoPlanilha,
      .Legenda = "Senha para alterar dados",
      .Executa = executa<&TFOrvan::ActionSenhaAlteracaoPlanilhaExecute>},
-    {.Id = ItemArquivo1, .Executa = abreRecente<ItemArquivo1>},
-    {.Id = ItemArquivo2, .Executa = abreRecente<ItemArquivo2>},
-    {.Id = ItemArquivo3, .Executa = abreRecente<ItemArquivo3>},
-    {.Id = ItemArquivo4, .Executa = abreRecente<ItemArquivo4>},
-    {.Id = ItemArquivo5, .Executa = abreRecente<ItemArquivo5>},
-    {.Id = ItemArquivo6, .Executa = abreRecente<ItemArquivo6>},
-    {.Id = ItemArquivo7, .Executa = abreRecente<ItemArquivo7>},
-    {.Id = ItemArquivo8, .Executa = abreRecente<ItemArquivo8>},
-    {.Id = ItemArquivo9, .Executa = abreRecente<ItemArquivo9>},
-    {.Id = PopRecentes1, .Executa = abreRecente<PopRecentes1>},
-    {.Id = PopRecentes2, .Executa = abreRecente<PopRecentes2>},
-    {.Id = PopRecentes3, .Executa = abreRecente<PopRecentes3>},
-    {.Id = PopRecentes4, .Executa = abreRecente<PopRecentes4>},
-    {.Id = PopRecentes5, .Executa = abreRecente<PopRecentes5>},
-    {.Id = PopRecentes6, .Executa = abreRecente<PopRecentes6>},
-    {.Id = PopRecentes7, .Executa = abreRecente<PopRecentes7>},
-    {.Id = PopRecentes8, .Executa = abreRecente<PopRecentes8>},
-    {.Id = PopRecentes9, .Executa = abreRecente<PopRecentes9>},
+    {.Id = ItemArquivo1, .Executa = comOItem<ItemArquivo1, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo2, .Executa = comOItem<ItemArquivo2, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo3, .Executa = comOItem<ItemArquivo3, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo4, .Executa = comOItem<ItemArquivo4, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo5, .Executa = comOItem<ItemArquivo5, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo6, .Executa = comOItem<ItemArquivo6, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo7, .Executa = comOItem<ItemArquivo7, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo8, .Executa = comOItem<ItemArquivo8, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = ItemArquivo9, .Executa = comOItem<ItemArquivo9, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes1, .Executa = comOItem<PopRecentes1, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes2, .Executa = comOItem<PopRecentes2, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes3, .Executa = comOItem<PopRecentes3, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes4, .Executa = comOItem<PopRecentes4, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes5, .Executa = comOItem<PopRecentes5, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes6, .Executa = comOItem<PopRecentes6, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes7, .Executa = comOItem<PopRecentes7, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes8, .Executa = comOItem<PopRecentes8, &TFOrvan::ItemArquivosAnterioresClick>},
+    {.Id = PopRecentes9, .Executa = comOItem<PopRecentes9, &TFOrvan::ItemArquivosAnterioresClick>},
     // Built only where the program is installed beside this one (InicializaJanela).
     {.Id = ActionAtivarKRQ,
      .Legenda = "Ativar o Processador de Bancos de Dados",
@@ -656,15 +670,7 @@ constexpr tDefinicaoDeComando definicoes[] = {
      .Executa = executa<&TFOrvan::ActionSobreZunoExecute>},
 };
 
-constexpr bool tabelaCompleta() {
-    if (std::size(definicoes) != NumeroDeComandosOrvan) return false;
-    for (std::size_t i = 0; i < std::size(definicoes); ++i)
-        if (Indice(definicoes[i].Id) != i) return false;
-    return true;
+const tDefinicaoDeComando& TFOrvan::DefinicaoDoComando(tComandoOrvan Id) {
+    static_assert(tabelaCompleta(definicoes), "a tabela de comandos deve ter uma linha por comando, na ordem dos ids");
+    return definicoes[Indice(Id)];
 }
-// Every command has its row, in the order of its id, so a row is found by the id alone.
-static_assert(tabelaCompleta(), "a tabela de comandos deve ter uma linha por comando, na ordem dos ids");
-
-} // namespace
-
-const tDefinicaoDeComando& DefinicaoDoComando(tComandoOrvan Id) { return definicoes[Indice(Id)]; }

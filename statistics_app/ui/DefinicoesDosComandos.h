@@ -34,4 +34,5 @@ struct tDefinicaoDeComando {
     std::optional<tComandoOrvan> Requer = std::nullopt;
 };
 
-const tDefinicaoDeComando& DefinicaoDoComando(tComandoOrvan Id);
+// The table itself is TFOrvan::definicoes, the window's own (its rows name the window's private handlers), and
+// TFOrvan::DefinicaoDoComando finds a row by its id.

@@ -53,6 +53,7 @@ class TGridOrvan;
 class TStatusBar;
 class QToolButton;
 class tItemLaudo;
+struct tDefinicaoDeComando;
 
 
 class QFrame;
@@ -139,8 +140,6 @@ public:
     void FormActivate();
     bool FormClose();
     void AoAtivarAplicacao();
-    // "Atualizar para versão mais recente do Orvan Vivo".
-    void ActAtualizarExecute();
     int MostraDialogoInicial();
     // The opening of a spreadsheet file; the file commands give it its body. Answers 1 when the file opened.
     int AbreArquivo(const QString& Nome);
@@ -148,8 +147,6 @@ public:
     int ArquivoNaoEncontrado(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
     bool RecebeDadosDoProcessador();
-    void ActionAtivarKRQExecute();
-    void ActionAtivarQLMExecute();
     void AtualizaMenuRecentes();
     bool PlanilhaVisivel() const;
     void MostraPlanilha(bool Mostrar);
@@ -165,26 +162,10 @@ public:
     void MostraProgressoNaBarraDeStatus(double Fracao);
     void TerminaProgressoNaBarraDeStatus();
     QString DicaDaAba(int Indice) const;
-    void ActionSelecionaItemRelatorioExecute(bool DoMenu);
-    void ActFechaSelectExecute(bool DoMenu);
-    void ActionMostraReguasExecute(bool DoMenu);
-    void ActVisualizarLaudoExecute();
-    void ActionVisualizarPlanilhaExecute();
 
     // ---- find, sizes, small commands
-    void ActLocalizaTextoExecute();
-    void ActLocalizaTextoAdianteExecute();
-    void ActLocalizaTextoAnteriorExecute();
-    void AcLocalizarExecute();
     bool LocalizaTextoNaPlanilha(const QString& Texto, int Direcao, bool DistinguirMaiusculas);
     void MostraTextoNaoEncontrado(bool PrimeiraBusca);
-    void ActionAlturaDasLinhasExecute();
-    void ActionLarguraColunaExecute();
-    void ActAjustarAlturaAutoExecute();
-    void ActFazerBackupExecute();
-    void ActBackupAutomaticoExecute();
-    void ActBackupNaoExecute();
-    void ActionSobreZunoExecute();
     void AjustaLarguraDaColuna(int Coluna, int Largura);
     // The width that shows the column's title and every cell as drawn; -1 for a column without a variable.
     int LarguraAjustada(int Coluna);
@@ -195,21 +176,13 @@ public:
     // ---- commands that open the dialogs of the lower layers (QvOrvanDialogos.cpp)
     // The criteria-table dialog at a page; a confirmation marks the change and refreshes the selector.
     void AbreCriterios(int Pagina);
-    void ActionDefinirVariavelAtualExecute();
-    // The cell menu, opened at the current cell's top-left corner.
-    void ActionConfigurarAmostragemAtualExecute();
-    void ActEditaTabelasExecute();
 
     // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
-    void ActionConverterParaEstatisticaDesacritivaExecute() { ConverteModalidade(ModalidadeDescritiva); }
-    void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(ModalidadeInferencial); }
     bool AvisaReferenciaCircular();
     // The circular-reference picture and its menu item: the notice that names the variables involved.
     void MenuMostralocalRefCircularExecute();
-    void ActionVarDependenteExecute();
     // The option commands of the evaluation menu.
     void ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu);
-    void ActionDefinirObjetoSobAvaliacaoExecute();
     int ConfirmaModalidade(int Modo);
     int ConfirmaVariavelAAvaliar();
     void ExcluiAbaDeLaudo(int Aba);
@@ -227,39 +200,17 @@ public:
     void MostraNormasParaAtualizar(int Contagem);
     void ComboNormaSelecionadaSelect();
     void ComboNormaSelecionadaDropDown();
-    // The rewrite of the whole shown report with the new criteria (model choice commands).
-    void ActReescreverRelatorioExecute();
 
     // ---- window view (QvOrvanVista.cpp)
     void AtualizaTitulo();
     void LeConfiguracoes();
-    void ActAutoColWidthExecute();
-    void ActAjustarLargurasAutoExecute();
-    void ActNaoAjustarLargAutoExecute();
-    void ActAjustarLarguraDasColunasSelecionadasExecute();
     void AjustaCoresDasMargens();
     // Grava: the size is kept in the configuration (not while the configuration is being read).
     void DefineMargem(QWidget* Painel, int Tamanho, bool Grava = true);
     void AlternaMargem(QWidget* Painel);
-    void ActMargemCentralizarExecute();
     void EditaMargem(QWidget* Painel);
-    // The sheet's left and top margins: hidden (at their minimum), or a size asked in millimetres.
-    void ActMargemEsqOcultarExecute();
-    void ActMargemTopoOcultarExecute();
-    void ActMargemEsqEditExecute();
-    void ActMargemTopoEditExecute();
     void AtualizaSetasDasAbas();
-    void ActVisualizarPlanlhaExecute();
-    // From a report back to the sheet's tab.
-    void ActVoltarParaPlanilhaExecute();
-    // Report-page editing commands on the shown report.
-    void ActQuebrarPaginaExecute();
-    void ActUnirParagrafosExecute();
-    void ActUndoWPTExecute();
-    void ActRedoWPTExecute();
     void AtualizaBloqueioDoLaudo();
-    void ActEscluirVarioslaudosExecute();
-    void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
 
     // ---- report page (QvOrvanPaginaLaudo.cpp)
@@ -278,25 +229,14 @@ public:
     void PreencheListaDeItens();
     void MarcaLaudosDesatualizados();
     void BloqueiaLaudos();
-    void ActRetirarItemDoRelatorioExecute();
-    void ActBloquearLaudoExecute();
-    void ActDesbloquearLaudoExecute();
-    void ActAlterarNomeLaudoExecute();
     void ConfirmaNomeDoLaudo();
     void CancelaNomeDoLaudo();
-    void ActExcluiLaudoAtualExecute();
     void DefineZoomDoLaudo(int Zoom);
     // The shown report's zoom changed by Passo percent points.
     void MudaZoomDoLaudo(int Passo);
     // The zoom that fits the whole page (Inteira) or its width, kept while the window changes size.
     void AjustaZoomAPagina(bool Inteira);
-    void ActSelecionarTodoOLaudoExecute();
-    void ActSelecionItemExecute();
-    void ActCopiarSelecaoLaudoExecute();
-    void ActAlterarCabecalhoRodapeExecute();
     void EditZoomExit();
-    void ActImprimirRelatorioExecute();
-    void ActAlterarResumoTecnicoExecute();
     void AlternaVistaDoLaudo(QAction* Comando);
     // The highlight of report tabs chosen for deletion; the tabs are drawn again.
     void MarcaLaudo(int Aba, bool Marca);
@@ -309,17 +249,7 @@ public:
     void IncluiNosRecentes(const QString& Nome);
     // Writes the sheet (and, unless the user declines, its reports) into Nome, keeping the previous version.
     bool GravaArquivo(const QString& Nome);
-    void ActionArquivosNovoExecute();
-    void ActionLerArquivoExecute();
-    void ActAbrirRecenteExecute();
-    void ActFecharPlanilhaExecute();
-    void ActionGravarExecute();
     void ActionGravarComoExecute();
-    void ActionImportarExecute();
-    void ActExportarAmostraExecute();
-    void ActionSenhaArquivoExecute();
-    void ActionSenhaAlteracaoPlanilhaExecute();
-    void ItemArquivosAnterioresClick(QAction* Item);
     // The reports of the tab set (tabs 1 to n), as the file writer takes them.
     TListaDeLaudos LaudosDasAbas() const;
     // Pages of the report of tab Indice; the large-report question counts those over 100.
@@ -337,36 +267,15 @@ public:
     void PopupMenuCelulaPopup(int ACol, int ARow);
     void AlteraUsoDasLinhas(bool Usar);
     void AlteraUsoDasColunas(bool Usar);
-    void ActionBloqueiaPlanilhaExecute();
-    void ActionLiberaPlanilhaExecute();
-    void ActCancelaCadeadoExecute();
     void AlinhaColunasSelecionadas(uint8_t Alinhamento);
-    void ActRetornarLayOutPadraoExecute();
     void ConfiguraAspecto();
 
     // ---- sheet editing commands (QvOrvanEdicao.cpp)
-    void ActionIncluirnovaAmostragemExecute();
-    void ActionIncluirNovaVariavelExecute();
-    void ActionExcluirAmostragensSelecionadasExecute();
-    void ActionExcluirVariavelAtualExecute();
-    void ActionRenumerarLinhasExecute();
-    void ActionOrdenarLinhasExecute();
     void DefineDirecaoAvanco(cdAvanco Direcao, bool Grava);
-    void ActionCopyExecute();
-    void ActionRecortarExecute();
-    void ActionColarExecute();
-    void ActionDeletarExecute();
-    void ActCopiarEspecializadoExecute();
-    void ActColarEspecializadoExecute();
-    void ActionSelecionaTodaAPlanilhaExecute();
     void MostraValoresNumericos(bool Numeros);
     void ConverteCaixa(int Modo);
-    void ActionRecalculaPlanilhaExecute();
     void DestacaNaoUsados(bool Variaveis);
     void DefineContraste(int Contraste);
-    // The banding of the sheet's rows one step stronger or weaker.
-    void BtnContrasteUpClick();
-    void btnContrasteDnClick();
 
     // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
     void LigaComandosDaPesquisa();
@@ -390,9 +299,6 @@ public:
     void AvisaSaneamentoDescritivo();
     int NumeroDeVariaveisIndependentes();
     QString NomeDaVariavelDependente();
-    void ActionConfiguraPesquisaExecute();
-    void ActionPesquisaModelosExecute();
-    void ActionSelecionaModeloExecute();
     void ActLimparRelatorioExecute();
     // The document of the current report (none without one).
     DocumentoRico* DocumentoDoLaudoAtual() const;
@@ -400,19 +306,9 @@ public:
     // ---- report output and configuration (QvOrvanLaudoSaida.cpp)
     // Writes the report's document to a file the user chooses; false when cancelled or not written.
     bool ExportaLaudo(QObject* Laudo);
-    void ActExportarRelatorioExecute();
-    void ActionConfigurarRelatorioExecute();
 
     // ---- printing: the print button and its menu, Ctrl+P, the sample table and one report item
     // (QvOrvanImpressao.cpp)
-    void ActImprimrExecute();
-    void ActShortCutImprimirExecute();
-    void ActionImprimirAmostraExecute();
-    void ActExportaItemExecute();
-    void ActImprimeItemExecute();
-
-    // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
-    void ActionConfiguraItemRelatorioExecute();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -589,6 +485,117 @@ private:
     // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
     void LigaComandosDoItemDoLaudo();
     // The hooks given to the report forms, which outlive this window, are taken back.
+
+    // ---- the commands' handlers, in the groups above. The table of commands (DefinicoesDosComandos.cpp) is the
+    // class's own and names them: the menus, the bars, the pictures and the keys reach them through the actions.
+    static const tDefinicaoDeComando definicoes[];
+    static const tDefinicaoDeComando& DefinicaoDoComando(tComandoOrvan Id);
+    // The window's adapters that run its handlers for the project file and the report configuration.
+    class TArquivoDaJanela;
+    class TJanelaDoRelatorioOrvan;
+    // "Atualizar para versão mais recente do Orvan Vivo".
+    void ActAtualizarExecute();
+    void ActionAtivarKRQExecute();
+    void ActionAtivarQLMExecute();
+    void ActionSelecionaItemRelatorioExecute(bool DoMenu);
+    void ActFechaSelectExecute(bool DoMenu);
+    void ActionMostraReguasExecute(bool DoMenu);
+    void ActVisualizarLaudoExecute();
+    void ActionVisualizarPlanilhaExecute();
+    void ActLocalizaTextoExecute();
+    void ActLocalizaTextoAdianteExecute();
+    void ActLocalizaTextoAnteriorExecute();
+    void AcLocalizarExecute();
+    void ActionAlturaDasLinhasExecute();
+    void ActionLarguraColunaExecute();
+    void ActAjustarAlturaAutoExecute();
+    void ActFazerBackupExecute();
+    void ActBackupAutomaticoExecute();
+    void ActBackupNaoExecute();
+    void ActionSobreZunoExecute();
+    void ActionDefinirVariavelAtualExecute();
+    // The cell menu, opened at the current cell's top-left corner.
+    void ActionConfigurarAmostragemAtualExecute();
+    void ActEditaTabelasExecute();
+    void ActionConverterParaEstatisticaDesacritivaExecute() { ConverteModalidade(ModalidadeDescritiva); }
+    void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(ModalidadeInferencial); }
+    void ActionVarDependenteExecute();
+    void ActionDefinirObjetoSobAvaliacaoExecute();
+    // The rewrite of the whole shown report with the new criteria (model choice commands).
+    void ActReescreverRelatorioExecute();
+    void ActAutoColWidthExecute();
+    void ActAjustarLargurasAutoExecute();
+    void ActNaoAjustarLargAutoExecute();
+    void ActAjustarLarguraDasColunasSelecionadasExecute();
+    void ActMargemCentralizarExecute();
+    // The sheet's left and top margins: hidden (at their minimum), or a size asked in millimetres.
+    void ActMargemEsqOcultarExecute();
+    void ActMargemTopoOcultarExecute();
+    void ActMargemEsqEditExecute();
+    void ActMargemTopoEditExecute();
+    void ActVisualizarPlanlhaExecute();
+    // From a report back to the sheet's tab.
+    void ActVoltarParaPlanilhaExecute();
+    // Report-page editing commands on the shown report.
+    void ActQuebrarPaginaExecute();
+    void ActUnirParagrafosExecute();
+    void ActUndoWPTExecute();
+    void ActRedoWPTExecute();
+    void ActEscluirVarioslaudosExecute();
+    void ActAtualizarNormasExecute();
+    void ActRetirarItemDoRelatorioExecute();
+    void ActBloquearLaudoExecute();
+    void ActDesbloquearLaudoExecute();
+    void ActAlterarNomeLaudoExecute();
+    void ActExcluiLaudoAtualExecute();
+    void ActSelecionarTodoOLaudoExecute();
+    void ActSelecionItemExecute();
+    void ActCopiarSelecaoLaudoExecute();
+    void ActAlterarCabecalhoRodapeExecute();
+    void ActImprimirRelatorioExecute();
+    void ActAlterarResumoTecnicoExecute();
+    void ActionArquivosNovoExecute();
+    void ActionLerArquivoExecute();
+    void ActAbrirRecenteExecute();
+    void ActFecharPlanilhaExecute();
+    void ActionGravarExecute();
+    void ActionImportarExecute();
+    void ActExportarAmostraExecute();
+    void ActionSenhaArquivoExecute();
+    void ActionSenhaAlteracaoPlanilhaExecute();
+    void ItemArquivosAnterioresClick(QAction* Item);
+    void ActionBloqueiaPlanilhaExecute();
+    void ActionLiberaPlanilhaExecute();
+    void ActCancelaCadeadoExecute();
+    void ActRetornarLayOutPadraoExecute();
+    void ActionIncluirnovaAmostragemExecute();
+    void ActionIncluirNovaVariavelExecute();
+    void ActionExcluirAmostragensSelecionadasExecute();
+    void ActionExcluirVariavelAtualExecute();
+    void ActionRenumerarLinhasExecute();
+    void ActionOrdenarLinhasExecute();
+    void ActionCopyExecute();
+    void ActionRecortarExecute();
+    void ActionColarExecute();
+    void ActionDeletarExecute();
+    void ActCopiarEspecializadoExecute();
+    void ActColarEspecializadoExecute();
+    void ActionSelecionaTodaAPlanilhaExecute();
+    void ActionRecalculaPlanilhaExecute();
+    // The banding of the sheet's rows one step stronger or weaker.
+    void BtnContrasteUpClick();
+    void btnContrasteDnClick();
+    void ActionConfiguraPesquisaExecute();
+    void ActionPesquisaModelosExecute();
+    void ActionSelecionaModeloExecute();
+    void ActExportarRelatorioExecute();
+    void ActionConfigurarRelatorioExecute();
+    void ActImprimrExecute();
+    void ActShortCutImprimirExecute();
+    void ActionImprimirAmostraExecute();
+    void ActExportaItemExecute();
+    void ActImprimeItemExecute();
+    void ActionConfiguraItemRelatorioExecute();
 
     // ---- building the window
     void criaComandos();

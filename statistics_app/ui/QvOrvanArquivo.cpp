@@ -66,9 +66,8 @@ template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
 // ---------------------------------------------------------------------------------------------------------------
 // Wiring
 
-namespace {
 // The project file as the window itself reads and writes it.
-class TArquivoDaJanela final : public IArquivoDoProjeto {
+class TFOrvan::TArquivoDaJanela final : public IArquivoDoProjeto {
 public:
     explicit TArquivoDaJanela(TFOrvan& Janela) : j(Janela) {}
     int Abre(const QString& Nome) override { return j.AbreArquivo(Nome); }
@@ -81,7 +80,6 @@ public:
 private:
     TFOrvan& j;
 };
-} // namespace
 
 IArquivoDoProjeto& TFOrvan::arquivoDoProjeto() {
     return contexto_.ArquivoDoProjeto ? *contexto_.ArquivoDoProjeto : *arquivoProprio_;

@@ -28,8 +28,10 @@ void imprimeOuExportaDoTipo(tContextoDosItens& Itens, int Tipo, uint8_t Modo) {
     ImprimeOuExportaItem(CriaFormConfiguraRelatorio(Itens)->LocalizaItem(Tipo), Modo);
 }
 
+} // namespace
+
 // The report configuration's view of this window.
-class TJanelaDoRelatorioOrvan : public IJanelaPrincipalDoRelatorio {
+class TFOrvan::TJanelaDoRelatorioOrvan : public IJanelaPrincipalDoRelatorio {
 public:
     TJanelaDoRelatorioOrvan(TFOrvan& Janela, const TControlesDoOrvan& Controles) : j(Janela), c(Controles) {}
     bool PlanilhaEditavel() override { return c.GridAmostra && c.GridAmostra->Editavel(); }
@@ -62,8 +64,6 @@ private:
     // The window's own controls, which it gives its view for the report configuration.
     const TControlesDoOrvan& c;
 };
-
-} // namespace
 
 void TFOrvan::LigaComandosDoItemDoLaudo() {
     janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this, static_cast<const TControlesDoOrvan&>(*this));

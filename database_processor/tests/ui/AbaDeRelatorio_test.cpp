@@ -190,7 +190,7 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActExportaTabelaWord)->isVisible());
 
     // A command that only marks the report stale (here the order) has it written again by the idle cycle.
-    j.ActOrdenaChavePrimariaExecute();
+    j.Acao(tComandoKRQ::ActOrdenaChavePrimaria)->trigger();
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
     EXPECT_TRUE(j.RelatorioEmDia());
@@ -226,7 +226,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
             d.Controles().EditTextoALocalizar->setText(texto);
             d.Controles().ActDesdeOInicio->trigger();
         });
-        j.ActLocalizaTextoExecute();
+        j.Acao(tComandoKRQ::ActLocalizaTexto)->trigger();
     };
     procura(QStringLiteral("Rua 2"));
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
@@ -240,7 +240,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("Não foram encontradas  ocorrências")))
         << g.Mensagens[0].TextoSimples.toStdString();
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("«Avenida»")));
-    j.ActLocalizaTextoAdianteExecute();
+    j.Acao(tComandoKRQ::ActLocalizaTextoAdiante)->trigger();
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_TRUE(g.Mensagens[1].TextoSimples.contains(QStringLiteral("Não foram encontradas mais ocorrências")));
 }
@@ -289,9 +289,9 @@ TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     j.ActionListMainBDUpdate();
     EXPECT_EQ(j.Controles().EditINumControle->text(), QStringLiteral("1"));
     // The navigation commands move through the report, not through the records.
-    j.ActEndExecute();
+    j.Acao(tComandoKRQ::ActEnd)->trigger();
     EXPECT_TRUE(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().atEnd());
-    j.ActHomeExecute();
+    j.Acao(tComandoKRQ::ActHome)->trigger();
     EXPECT_EQ(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().position(), 0);
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), registro);
 }

@@ -75,8 +75,8 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         w.largura(Texto, 173);
         w.d().DefineAlinhamentoDoCampo(Texto, alCentro);
         w.largura(oculto, 91);
-        w.j.ActUsarFontesNaPlanilhaExecute();
-        w.j.ActFecharBandoDeDadosExecute();
+        w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->trigger();
+        w.j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
         ASSERT_TRUE(QFile::exists(inst.visao()));
         TMemIniFile ini(inst.visao());
         EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 173);
@@ -98,10 +98,10 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         EXPECT_FALSE(w.j.Acao(tComandoKRQ::ActConfiguraLayOut)->isEnabled());
         // A hidden field's lines stay in the file and apply again when it is shown.
         w.vaiPara(oculto);
-        w.j.ActOcultaCampoExecute();
+        w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
         ASSERT_EQ(w.coluna(oculto), -1);
         w.largura(Texto, 150);
-        w.j.ActFecharBandoDeDadosExecute();
+        w.j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
         TMemIniFile ini(inst.visao());
         EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 150);
         EXPECT_EQ(ini.ReadInteger("Larguras", oculto, 0), 91);
@@ -120,7 +120,7 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
     w.d().DefineAlinhamentoDoCampo(Texto, alDireita);
     w.largura(c, 77);
     w.vaiPara(b);
-    w.j.ActOcultaCampoExecute();
+    w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
     EXPECT_EQ(w.d().NumeroDeColunas(), total - 1);
     EXPECT_EQ(w.coluna(b), -1);
     EXPECT_EQ(w.largura(Texto), 211);
@@ -138,7 +138,7 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
         f->Dados().DefineOculto(linha, true);
         f->Controles().ActConfirma->trigger();
     };
-    w.j.ActSelecionaCamposVisiveisExecute();
+    w.j.Acao(tComandoKRQ::ActSelecionaCamposVisiveis)->trigger();
     EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_FALSE(linhas.contains(ColunaSelecionado));
     EXPECT_TRUE(linhas.contains(RegNum));
@@ -152,10 +152,10 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
 
     // Cancelling the dialog changes nothing.
     w.g.Roteiros << [](QDialog& dlg) { dlg.done(2); };
-    w.j.ActSelecionaCamposVisiveisExecute();
+    w.j.Acao(tComandoKRQ::ActSelecionaCamposVisiveis)->trigger();
     EXPECT_EQ(w.d().NumeroDeColunas(), total - 2);
 
-    w.j.ActMostraTodasColunasExecute();
+    w.j.Acao(tComandoKRQ::ActMostraTodasColunas)->trigger();
     EXPECT_EQ(w.d().NumeroDeColunas(), total);
     EXPECT_EQ(w.largura(Texto), 211);
     // Hidden when the snapshot was taken: the default width, not the one stored in the file.
@@ -166,11 +166,11 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
     // Down to one column: the hide command is then disabled.
     while (w.j.Controles().GridDados->CamposVisiveis() > 1) {
         w.d().DefineColunaAtual(0);
-        w.j.ActOcultaCampoExecute();
+        w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
     }
     w.j.ActionListMainBDUpdate();
     EXPECT_FALSE(w.j.Acao(tComandoKRQ::ActOcultaCampo)->isEnabled());
-    w.j.ActOcultaCampoExecute();
+    w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
     EXPECT_EQ(w.d().NumeroDeColunas(), 1);
 }
 
@@ -183,13 +183,13 @@ TEST(ColunasDaPlanilha, OrdenacaoVoltaAoRegistroEAColuna) {
     w.vaiPara(Texto);
     ASSERT_TRUE(w.j.Dados().Vai(1)); // "Rua 1", REG_NUM 2
     const int numero = NumeroDoRegistroAtual(w.j.Dados());
-    w.j.ActOrdenaSimplesDecrescenteExecute();
+    w.j.Acao(tComandoKRQ::ActOrdenaSimplesDecrescente)->trigger();
     EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 4"));
     EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), numero);
     EXPECT_EQ(w.j.Dados().RegistroAtual(), 3);
     EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
     EXPECT_EQ(w.largura(Texto), 190);
-    w.j.ActOrdenaSimplesCrescenteExecute();
+    w.j.Acao(tComandoKRQ::ActOrdenaSimplesCrescente)->trigger();
     EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 0"));
     EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), numero);
     EXPECT_EQ(w.largura(Texto), 190);
@@ -202,11 +202,11 @@ TEST(ColunasDaPlanilha, RegistroEmInsercaoAOrdenacaoVoltaAEle) {
     Instalacao inst(5);
     Janela w;
     w.vaiPara(Texto);
-    w.j.ActNovoRegistroExecute();
+    w.j.Acao(tComandoKRQ::ActNovoRegistro)->trigger();
     ASSERT_EQ(w.j.Dados().Estado(), TConjuntoDeDados::Insercao);
     ASSERT_TRUE(w.j.Dados().DefineTexto(Texto, QStringLiteral("Rua 7")));
     EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), 0);
-    w.j.ActOrdenaSimplesDecrescenteExecute();
+    w.j.Acao(tComandoKRQ::ActOrdenaSimplesDecrescente)->trigger();
     EXPECT_EQ(w.j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     ASSERT_EQ(w.j.Dados().NumeroDeRegistros(), 6);
     EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 7"));
@@ -274,9 +274,9 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     w.vaiPara(Texto);
     const int ppp = w.j.Controles().GridDados->logicalDpiX();
     w.g.ValoresReais << 2.5L;
-    w.j.ActlarguraColunaExecute();
+    w.j.Acao(tComandoKRQ::ActlarguraColuna)->trigger();
     EXPECT_EQ(w.largura(Texto), int(std::lround(2.5 / 2.54 * ppp)));
-    w.j.ActlarguraColunaExecute(); // cancelled
+    w.j.Acao(tComandoKRQ::ActlarguraColuna)->trigger(); // cancelled
     EXPECT_EQ(w.largura(Texto), int(std::lround(2.5 / 2.54 * ppp)));
     EXPECT_EQ(w.g.Perguntas.value(0), QStringLiteral("Informe a largura desejada (cm)"));
 
@@ -310,7 +310,7 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
         dlg.done(mrOk);
     };
     w.largura(Texto, 133);
-    w.j.ActConfiguraLayOutExecute();
+    w.j.Acao(tComandoKRQ::ActConfiguraLayOut)->trigger();
     EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_EQ(QColorParaCor(w.d().CorFundo), TCor(0x123456));
     EXPECT_EQ(IniPrincipal->ReadInteger("FTGRID", "CORFGRD", 0), 0x123456);
@@ -332,7 +332,7 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     w.j.Acao(tComandoKRQ::ActMargemEsqOcultar)->trigger();
     EXPECT_EQ(w.j.Controles().PanelMargemEsquerda->width(), 2);
     w.g.ValoresInteiros << 10;
-    w.j.ActMargemTopoEditExecute();
+    w.j.Acao(tComandoKRQ::ActMargemTopoEdit)->trigger();
     EXPECT_EQ(w.j.Controles().PanelMargemAcima->height(), int(std::lround(10 / 25.4 * w.j.logicalDpiY())));
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.Controles().PanelMargemAcima->height());
 
@@ -340,9 +340,9 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     w.j.DefineMargemFichas(30, false);
     w.j.Acao(tComandoKRQ::ActMargemEsqFichasOcultar)->trigger();
     EXPECT_EQ(w.j.Controles().ScrollBoxMargemFichas->width(), 2);
-    w.j.ActFecharBandoDeDadosExecute();
+    w.j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
     w.j.DefineMargemFichas(17, false);
-    w.j.ActMargemFichasCentralizarExecute();
+    w.j.Acao(tComandoKRQ::ActMargemFichasCentralizar)->trigger();
     EXPECT_EQ(w.j.Controles().ScrollBoxMargemFichas->width(), 17);
 }
 
@@ -360,7 +360,7 @@ TEST(ColunasDaPlanilha, ColunaArrastadaMudaAOrdem) {
     EXPECT_EQ(w.d().CampoDaColuna(3), a);
     EXPECT_EQ(titulos->visualIndex(3), 3);
     EXPECT_EQ(w.largura(a), 123);
-    w.j.ActMostraTodasColunasExecute();
+    w.j.Acao(tComandoKRQ::ActMostraTodasColunas)->trigger();
     EXPECT_EQ(w.d().CampoDaColuna(3), a);
     EXPECT_EQ(w.largura(a), 123);
 }
@@ -372,12 +372,12 @@ TEST(ColunasDaPlanilha, FontesDasFichasLigaEDesliga) {
     const QColor fundo = w.d().CorFundo, cor = w.d().Color;
     w.j.AtualizaRelatorio();
     ASSERT_TRUE(w.j.RelatorioEmDia());
-    w.j.ActUsarFontesNaPlanilhaExecute();
+    w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->trigger();
     EXPECT_TRUE(w.d().UsarFormatoEspecial);
     EXPECT_EQ(w.d().Color, QColor(Qt::white));
     EXPECT_EQ(w.d().CorFundo, w.j.Controles().AreaDasFichas->palette().color(QPalette::Window));
     EXPECT_FALSE(w.j.RelatorioEmDia());
-    w.j.ActUsarFontesNaPlanilhaExecute();
+    w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->trigger();
     EXPECT_FALSE(w.d().UsarFormatoEspecial);
     EXPECT_EQ(w.d().CorFundo, fundo);
     EXPECT_EQ(w.d().Color, cor);

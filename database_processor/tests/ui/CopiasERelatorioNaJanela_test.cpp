@@ -241,7 +241,7 @@ TEST(CopiasNaJanela, RestauracaoRecusadaEnquantoOutraJanelaUsaOBanco) {
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("Rua editada"));
     QTest::keyClick(editor, Qt::Key_Return);
-    a.ActFecharBandoDeDadosExecute();
+    a.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
     const auto gravados = inst.pasta.gravados("ALFA0000");
     EXPECT_EQ(gravados.size(), 5u);
     EXPECT_EQ(gravados.begin()->second, QStringLiteral("Rua editada"));
@@ -365,7 +365,7 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
 TEST(CopiasNaJanela, OrdenacaoLongaMostraAguarde) {
     JanelaNaFicha w;
     TFormKRQ& j = *w.j;
-    j.ActOrdenaSimplesDecrescenteExecute();
+    j.Acao(tComandoKRQ::ActOrdenaSimplesDecrescente)->trigger();
     EXPECT_FALSE(w.g.ProgressosIniciados.contains(QStringLiteral("Aguarde. Ordenando...")));
     // Here every sort counts as long.
     j.Visao().DefineEsperaDoAviso(0);

@@ -47,7 +47,7 @@ struct Janela {
     }
     // The records as the files hold them: REG_NUM -> ALFA0000.
     std::map<int, QString> gravados() {
-        j->ActFecharBandoDeDadosExecute();
+        j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
         TTabelaParadox t;
         QString erro;
         EXPECT_TRUE(t.Abre(pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
@@ -78,7 +78,7 @@ TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
         TGravadorJanelas g({c.resposta});
         j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
         ASSERT_TRUE(LocalizaNumero(j.Dados(), 2) || c.restantes == 2);
-        j.ActExcluiRegistroExecute();
+        j.Acao(tComandoKRQ::ActExcluiRegistro)->trigger();
         ASSERT_EQ(g.Mensagens.size(), c.perguntas);
         EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.onde)));
         EXPECT_EQ(j.Dados().NumeroDeRegistros(), c.restantes);
@@ -92,7 +92,7 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
     ASSERT_TRUE(LocalizaNumero(j.Dados(), 1));
     TGravadorJanelas g({mrNo});
-    j.ActCortarRegistroExecute();
+    j.Acao(tComandoKRQ::ActCortarRegistro)->trigger();
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_FALSE(j.Registros().Cortando());
     EXPECT_EQ(j.Dados().NumeroDeRegistros(), 2);
@@ -101,14 +101,14 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), privado);
     EXPECT_TRUE(privado.startsWith("[REG_NUM]=1\r\n[SELECIONADO]=True\r\n"));
     EXPECT_FALSE(privado.contains('\0'));
-    j.ActColarNovoRegistroExecute();
+    j.Acao(tComandoKRQ::ActColarNovoRegistro)->trigger();
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
     // Pasting over a filled record asks; No leaves it as it was.
     ASSERT_TRUE(j.Dados().Grava());
     ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
     j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
-    j.ActColarRegistroExecute();
+    j.Acao(tComandoKRQ::ActColarRegistroSelecionado)->trigger();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     EXPECT_EQ(w.gravados(), (std::map<int, QString>{{2, "Rua 1"}, {3, "Rua 2"}, {4, "Rua 0"}}));
@@ -123,7 +123,7 @@ TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 3);
     EXPECT_TRUE(g.Mensagens.isEmpty());
     // Hiding the last record goes to the one before; its number is then not found.
-    j.ActOcultaRegistroExecute();
+    j.Acao(tComandoKRQ::ActOcultaRegistro)->trigger();
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
     EXPECT_EQ(j.Controles().EditINumControle->text(), "2");
     EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "2 registros selecionados");
@@ -132,7 +132,7 @@ TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(g.Mensagens[0].TextoSimples, "O registro com índice 3 não foi encontrado.");
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
-    j.ActMostraTodosRegistrosExecute();
+    j.Acao(tComandoKRQ::ActMostraTodosRegistros)->trigger();
     EXPECT_EQ(j.Dados().NumeroDeRegistros(), 3);
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
 }
@@ -179,7 +179,7 @@ TEST(EdicaoDeRegistros, JanelaEditoresDaCelula) {
     ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('x')));
     EXPECT_EQ(j.Controles().EditTexto->LimiteDeCaracteres(), j.Dados().Campo("ALFA0000")->Tamanho);
     j.SaiDoEditorDaCelula(j.Controles().EditTexto);
-    j.AcGravarDadosExecute();
+    j.Acao(tComandoKRQ::AcGravarDados)->trigger();
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(w.gravados().at(1), "x");
 }

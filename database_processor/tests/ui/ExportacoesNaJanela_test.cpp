@@ -66,7 +66,7 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
 
     // The record sheets with the text type: the type's extension is added to the name given.
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("fichas.doc")), 3);
-    j.ActExportaFichasWordExecute();
+    j.Acao(tComandoKRQ::ActExportaFichasWord)->trigger();
     ASSERT_TRUE(QFileInfo::exists(inst.arquivo(QStringLiteral("fichas.doc.txt"))))
         << QDir(inst.saida.path()).entryList(QDir::Files).join('|').toStdString() << g.JanelasModais << " "
         << g.Textos().join('|').toStdString();
@@ -75,7 +75,7 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
 
     // The table as Word: the report page's document, written in table style, under the type's extension.
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("tabela.txt")), 1);
-    j.ActExportaTabelaWordExecute();
+    j.Acao(tComandoKRQ::ActExportaTabelaWord)->trigger();
     const QString doc = inst.arquivo(QStringLiteral("tabela.doc"));
     ASSERT_TRUE(QFileInfo::exists(doc));
     EXPECT_EQ(j.Controles().AbaRelatorio->Modo(), VistaTabela);
@@ -93,19 +93,19 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     g.Respostas = {soOutroNome};
     g.Roteiros << Escolhe(doc, 1); // the second run is cancelled: no script left
     const int modais = g.JanelasModais;
-    j.ActExportaTabelaWordExecute();
+    j.Acao(tComandoKRQ::ActExportaTabelaWord)->trigger();
     EXPECT_EQ(g.JanelasModais, modais + 2);
     EXPECT_EQ(QFileInfo(doc).size(), 5);
     EXPECT_EQ(g.Mensagens.last().Titulo, QStringLiteral("Escrever dados sobre arquivo já existente"));
     // Written over when confirmed.
     g.Respostas = {soEscreverPorCima};
     g.Roteiros << Escolhe(doc, 1);
-    j.ActExportaTabelaWordExecute();
+    j.Acao(tComandoKRQ::ActExportaTabelaWord)->trigger();
     EXPECT_GT(QFileInfo(doc).size(), 5);
 
     // The record sheets as RTF: one card per record.
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("fichas")), 2);
-    j.ActExportaFichasWordExecute();
+    j.Acao(tComandoKRQ::ActExportaFichasWord)->trigger();
     DocumentoRico fichas;
     ASSERT_TRUE(fichas.carregaArquivo(inst.arquivo(QStringLiteral("fichas.rtf"))));
     EXPECT_EQ(Tabelas(fichas).size(), 3);
@@ -126,7 +126,7 @@ TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
         d.DefineComentario(QStringLiteral("Casas do centro"));
         static_cast<QDialog&>(d).accept();
     });
-    j.ActGravaArquivoOrvanExecute();
+    j.Acao(tComandoKRQ::ActGravaArquivoOrvan)->trigger();
     ASSERT_TRUE(QFileInfo::exists(nome)) << g.Textos().join('|').toStdString();
     TArquivoOrvan leitor;
     EXPECT_EQ(leitor.DescricaoDoArquivo(nome), QStringLiteral("Casas do centro"));
@@ -140,7 +140,7 @@ TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
         mostradas = d.Comentario();
         d.reject();
     });
-    j.ActGravaArquivoOrvanExecute();
+    j.Acao(tComandoKRQ::ActGravaArquivoOrvan)->trigger();
     EXPECT_EQ(mostradas, QStringLiteral("Casas do centro"));
 }
 

@@ -128,7 +128,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     ASSERT_TRUE(garagem);
     EXPECT_FALSE(garagem->isChecked());
 
-    j.ActFecharBandoDeDadosExecute();
+    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
     EXPECT_EQ(inst.gravado("INTG0001").toInt(), 3);
     EXPECT_EQ(inst.gravado("REAL0002").toDouble(), 1.5);
     EXPECT_EQ(inst.gravado("CALC0003").toDouble(), 4.5);
@@ -196,13 +196,13 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.ActRecalculaTodosRegistrosExecute();
+    j.Acao(tComandoKRQ::ActRecalculaTodosRegistros)->trigger();
     EXPECT_EQ(j.RegistrosRecalculados(), 0);
-    j.ActRecalculaTodosRegistrosExecute();
+    j.Acao(tComandoKRQ::ActRecalculaTodosRegistros)->trigger();
     EXPECT_EQ(j.RegistrosRecalculados(), 3);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_EQ(g.Mensagens[1].Titulo, " Recalcular campos tipo equação ");
-    j.ActFecharBandoDeDadosExecute();
+    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
     TTabelaParadox t;
     QString erro;
     ASSERT_TRUE(t.Abre(inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro));

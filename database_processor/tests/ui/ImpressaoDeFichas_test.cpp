@@ -121,16 +121,16 @@ TEST_F(ImpressaoDeFichas, BotaoDeImprimirSegueAPagina) {
     });
     // The grid prints the table, the record sheets the current sheet, the report page its own document.
     g.Roteiros << janela;
-    j.ActImprimirExecute();
+    j.Acao(tComandoKRQ::ActImprimir)->trigger();
     EXPECT_EQ(modo, TFormImprimeItem::ModoPlanilha);
     j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabFichas);
     g.Roteiros << janela;
-    j.ActImprimirExecute();
+    j.Acao(tComandoKRQ::ActImprimir)->trigger();
     EXPECT_EQ(modo, TFormImprimeItem::ModoFicha);
     j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     const int modais = g.JanelasModais;
     g.Roteiros << dialogo;
-    j.ActImprimirExecute();
+    j.Acao(tComandoKRQ::ActImprimir)->trigger();
     EXPECT_EQ(g.JanelasModais, modais + 1);
     EXPECT_TRUE(impressao);
 }

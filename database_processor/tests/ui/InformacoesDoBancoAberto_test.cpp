@@ -65,7 +65,7 @@ TEST(InformacoesDoBancoAberto, DaJanelaEDoBackup) {
             d.reject();
         });
         g.Roteiros << confereInformacoes(vistas);
-        j.GravaCopiaDeSeguranca();
+        j.Acao(tComandoKRQ::ActGravarBackup)->trigger();
         EXPECT_EQ(vistas, 2);
         // The backup closed the database first; the selection offered afterwards was cancelled.
         EXPECT_FALSE(j.TabelaAberta());

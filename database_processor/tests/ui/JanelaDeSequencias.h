@@ -179,7 +179,7 @@ struct Janela {
     }
     // The records as the files hold them: REG_NUM -> the column's text. The database is closed first.
     std::map<int, QString> gravados(const char* coluna = "ALFA0000") {
-        if (j && j->TabelaAberta()) j->ActFecharBandoDeDadosExecute();
+        if (j && j->TabelaAberta()) j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
         return inst.pasta.gravados(coluna);
     }
     // The rows the grid shows, by the text column.

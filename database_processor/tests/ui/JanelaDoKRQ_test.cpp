@@ -78,7 +78,7 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActNovoRegistro)->isEnabled());
     EXPECT_FALSE(j.Acao(tComandoKRQ::ActReadonly)->isEnabled());
 
-    j.ActFecharBandoDeDadosExecute();
+    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
     j.ActionListMainBDUpdate();
     EXPECT_FALSE(j.TabelaAberta());
     EXPECT_TRUE(j.Controles().PageControlPrincipal->isHidden());
@@ -175,9 +175,9 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
         s->Controles().ListaNomesBancosDeDados->setCurrentRow(0);
         d.done(mrOk);
     };
-    j.ActAbrirBDExecute();
+    j.Acao(tComandoKRQ::ActAbrirBD)->trigger();
     ASSERT_TRUE(j.TabelaAberta());
-    j.ActFecharBandoDeDadosExecute();
+    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
     j.PopSelecionaBancoRecente(QStringLiteral("Apagado"));
     EXPECT_FALSE(j.TabelaAberta());
     j.PopSelecionaBancoRecente(QStringLiteral("FICHA"));

@@ -217,7 +217,7 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
     })};
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
-    j.ActSobreKRQExecute();
+    j.Acao(tComandoKRQ::ActSobreKRQ)->trigger();
     EXPECT_TRUE(visto);
     // The start-up splash: no close button, and its bar fills the window.
     TSplashInicial inicial;

@@ -123,18 +123,18 @@ TEST(PaginaDoRelatorio, ImpressaoLogoAposUmaMudancaImprimeOQueAGradeMostra) {
                  d.Dados().Adiciona(QStringLiteral("Endereço"), MarcaDecrescente);
                  d.done(QDialog::Accepted);
              });
-             w.j->ActOrdenaDadosExecute();
+             w.j->Acao(tComandoKRQ::ActOrdenaDados)->trigger();
          },
          "Rua 2|Rua 1|Rua 0"},
         {"registro oculto",
          [](Janela& w) {
              ASSERT_TRUE(LocalizaNumero(w.j->Dados(), 1));
-             w.j->ActOcultaRegistroExecute();
+             w.j->Acao(tComandoKRQ::ActOcultaRegistro)->trigger();
          },
          "Rua 1|Rua 2"},
         {"banco fechado e aberto",
          [](Janela& w) {
-             w.j->ActFecharBandoDeDadosExecute();
+             w.j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
              TTabelaParadox t;
              QString erro;
              ASSERT_TRUE(t.Abre(w.inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Exclusivo, &erro));
@@ -157,7 +157,7 @@ TEST(PaginaDoRelatorio, ImpressaoLogoAposUmaMudancaImprimeOQueAGradeMostra) {
         w.pagina(pgPlanilha);
         c.muda(w);
         // The print dialog is cancelled: what counts is the report it was offered.
-        w.j->ActImprimeRelatorioExecute();
+        w.j->Acao(tComandoKRQ::ActImprimeRelatorio)->trigger();
         EXPECT_EQ(w.enderecos(), QString::fromUtf8(c.esperado));
     }
 }

@@ -401,7 +401,7 @@ TEST_F(FontesDoItem, ComandoSemMudancaNaoReescreve) {
         {"the same font colour",
          [&] {
              d->Controles().ActCorFonte->setData(QVariant::fromValue<uint>(0x112233));
-             d->ActCorFonteExecute();
+             d->Controles().ActCorFonte->trigger();
          }},
         {"a font name not in the list",
          [&] {

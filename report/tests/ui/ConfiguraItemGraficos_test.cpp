@@ -725,7 +725,7 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
     // Applying each chart's own settings gives the item the dialog's list.
     d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
     d->ControlesDosGraficos().EdtAlturaGrafico->setText(QStringLiteral("5"));
-    d->ActAplicarNesteEspecificoGraficoExecute();
+    d->Controles().ActAplicarNesteEspecificoGrafico->trigger();
     EXPECT_EQ(orig().Graficos[0].VariavelX, 3);
     EXPECT_FALSE(orig().Graficos[3].Selecionado);
     EXPECT_DOUBLE_EQ(orig().Graficos[1].Altura, 5);
@@ -1006,9 +1006,9 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
         ASSERT_EQ(m->GraficoAtual, 1);
         if (todos)
-            d->ActAplicarTodosExecute();
+            d->Controles().ActAplicarTodos->trigger();
         else
-            d->ActAplicarTodosDoTipoExecute();
+            d->Controles().ActAplicarTodosGrafico->trigger();
         // The item: its hidden chart stays hidden, every chart has the current chart's look.
         EXPECT_FALSE(orig().Graficos[3].Selecionado);
         for (const tRegistroGrafico& g : orig().Graficos) {

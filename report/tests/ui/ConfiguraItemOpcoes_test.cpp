@@ -966,7 +966,7 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     EXPECT_EQ(f()->IdentificacaoSalva->UnidadeDaDependente, QStringLiteral("R$/m²"));
     EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("US$"));
     // Cancelling the dialog undoes both edits.
-    d->ActCancelarExecute();
+    d->Controles().ActCancelar->trigger();
     EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
     itens.Planilha = nullptr;
 }

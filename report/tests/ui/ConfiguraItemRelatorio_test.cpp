@@ -205,7 +205,7 @@ TEST_F(DialogoDoItem, ImprimirOuExportarMostraSoImprimirEExportar) {
         EXPECT_TRUE(d.Controles().BtnImprimirItem->isVisibleTo(&d));
         EXPECT_TRUE(d.Controles().BtnExportarItem->isVisibleTo(&d));
         EXPECT_EQ(d.Controles().GBPropTitulo->height(), 50);
-        d.ActCancelarExecute();
+        d.Controles().ActCancelar->trigger();
     });
     ImprimeOuExportaItem(modelo, 0);
     EXPECT_EQ(gravador.Roteiros.size(), 0);
@@ -486,7 +486,7 @@ TEST_F(DialogoDoItem, ExemploComCabecalhoERodapeDoRelatorio) {
 
 TEST_F(DialogoDoItem, ZoomDoExemplo) {
     EditorRico* e = dialogo->Controles().WPExemplo;
-    dialogo->ActZoom100Execute();
+    dialogo->Controles().ActZoom100->trigger();
     auto roda = [&](int Delta, Qt::KeyboardModifiers Teclas) {
         QWheelEvent w(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, Delta), Qt::NoButton, Teclas,
                       Qt::NoScrollPhase, false);
@@ -494,14 +494,14 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     };
     roda(120, Qt::ControlModifier);
     EXPECT_EQ(e->zoom(), 104);
-    dialogo->ActMisZoomExecute();
+    dialogo->Controles().ActMisZoom->trigger();
     EXPECT_EQ(e->zoom(), 109);
     EXPECT_EQ(dialogo->Controles().EditZoom->Valor(), 109);
     roda(-360, Qt::ControlModifier);
     EXPECT_EQ(e->zoom(), 105) << "four per turn, whatever the amount";
     roda(120, Qt::NoModifier);
     EXPECT_EQ(e->zoom(), 105) << "without Ctrl the wheel scrolls";
-    dialogo->ActMenosZoomExecute();
+    dialogo->Controles().ActMenosZoom->trigger();
     EXPECT_EQ(e->zoom(), 100);
     dialogo->Controles().EditZoom->setText(QStringLiteral("75"));
     dialogo->EditZoomExit();
@@ -510,7 +510,7 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     dialogo->AplicaZoomDigitado();
     EXPECT_EQ(dialogo->Controles().EditZoom->Valor(), e->zoom()) << "the edit shows the zoom the editor took";
     EXPECT_LT(e->zoom(), 9000);
-    dialogo->ActZoom100Execute();
+    dialogo->Controles().ActZoom100->trigger();
     EXPECT_EQ(e->zoom(), 100);
     EXPECT_EQ(dialogo->Controles().Hruler->Zoom(), 100);
 
@@ -518,13 +518,13 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     configura(1, [](TFConfiguraItemRelatorio& d) {
         d.resize(1000, 700);
         QApplication::processEvents();
-        d.ActZoomLarguraPaginaExecute();
+        d.Controles().ActZoomLarguraPagina->trigger();
         const int largura = d.Controles().WPExemplo->zoom();
         EXPECT_EQ(d.Controles().EditZoom->Valor(), largura);
         d.resize(1400, 700);
         QApplication::processEvents();
         EXPECT_GT(d.Controles().WPExemplo->zoom(), largura);
-        d.ActZoom100Execute();
+        d.Controles().ActZoom100->trigger();
         d.resize(1000, 700);
         QApplication::processEvents();
         EXPECT_EQ(d.Controles().WPExemplo->zoom(), 100);

@@ -113,7 +113,7 @@ protected:
 
     // A new sheet of two numeric variables and three rows, typed in.
     static void digita(TFOrvan& j) {
-        j.ActionArquivosNovoExecute();
+        j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
         TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         const QString nomes[] = {QStringLiteral("Preço"), QStringLiteral("Área")};
         for (int c = 1; c <= 2; ++c) {
@@ -139,7 +139,7 @@ protected:
             TFOrvan& j = cria();
             digita(j);
             g.Roteiros << escolhe(Nome);
-            j.ActionGravarExecute();
+            j.Acao(tComandoOrvan::ActionGravar)->trigger();
             EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         }
         TGravadorJanelas g;
@@ -277,7 +277,7 @@ TEST_F(AlteracoesDaJanela, DesfazerERefazerDepoisDeGravar) {
         d.ApagaSelecao();
         TGravadorJanelas g;
         if (!desfazer) j.DesfazNoLaudoOuNaPlanilha(true);
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         focaGrade(j);
         j.DesfazNoLaudoOuNaPlanilha(desfazer);
@@ -310,20 +310,20 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
         {"incluir linha",
          [](TFOrvan& j) {
              j.Controles().GridAmostra->Dados().MoveCelula(1, 2);
-             j.ActionIncluirnovaAmostragemExecute();
+             j.Acao(tComandoOrvan::ActionIncluirnovaAmostragem)->trigger();
          },
          QStringLiteral("4 elementos")},
         {"excluir linha",
          [](TFOrvan& j) {
              j.Controles().GridAmostra->Dados().MoveCelula(1, 3);
-             j.ActionExcluirAmostragensSelecionadasExecute();
+             j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
          },
          QStringLiteral("2 elementos")},
         {"colar",
          [](TFOrvan& j) {
              QGuiApplication::clipboard()->setText(QStringLiteral("107000\t70\r\n108000\t71\r\n"));
              j.Controles().GridAmostra->Dados().MoveCelula(1, 4);
-             j.ActionColarExecute();
+             j.Acao(tComandoOrvan::ActionColar)->trigger();
          },
          QStringLiteral("5 elementos")},
     };
@@ -397,7 +397,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
         contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.rodape()->setPlainText(
             QStringLiteral("Página do Laudo A"));
         g.Roteiros << escolhe(f);
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         j.NovaPlanilha();
         EXPECT_FALSE(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.cabecalho()->toPlainText().contains(
@@ -419,7 +419,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
 TEST_F(AlteracoesDaJanela, GravarEFecharDoDialogoDeErro) {
     TFOrvan& j = cria();
     digita(j);
-    j.ActionBloqueiaPlanilhaExecute();
+    j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
     j.ActionListUpdate();
     ASSERT_FALSE(j.Acao(tComandoOrvan::ActionGravarComo)->isEnabled());
     TGravadorJanelas g({mrOk, mrNo});
@@ -539,7 +539,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
 
     d.SetCorFundo(QColor(10, 200, 30));
     j.AjustaCoresDasMargens();
-    j.ActRetornarLayOutPadraoExecute();
+    j.Acao(tComandoOrvan::ActRetornarLayOutPadrao)->trigger();
     EXPECT_EQ(j.Controles().PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
     EXPECT_NE(d.CorFundo(), QColor(10, 200, 30));
 
@@ -599,7 +599,7 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
         ASSERT_TRUE(elaborado.contains(naoGravado)) << elaborado.toStdString();
 
         g.Roteiros << escolhe(nome);
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         ASSERT_EQ(contexto.Estado.NomeDoArquivoAtual, nome);
         const QString texto = livre->Documento().textoPlano();
         EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();

@@ -9,7 +9,7 @@ public:
     TFOrvan* Janela = nullptr;
 
     int Abre(const QString& Nome) override { return Janela->AbreArquivo(Nome); }
-    void Grava() override { Janela->ActionGravarExecute(); }
+    void Grava() override { Janela->Acao(tComandoOrvan::ActionGravar)->trigger(); }
     bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
         return Janela->EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
     }

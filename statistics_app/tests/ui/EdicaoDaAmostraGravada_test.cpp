@@ -126,7 +126,7 @@ protected:
         {
             TGravadorJanelas g;
             TFOrvan& j = cria();
-            j.ActionArquivosNovoExecute();
+            j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
             TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
             for (int c = 1; c <= colunas.size(); ++c) {
                 const Coluna& col = colunas[c - 1];
@@ -152,7 +152,7 @@ protected:
                 dlg.selectFile(f);
                 static_cast<QDialog&>(dlg).accept();
             });
-            j.ActionGravarExecute();
+            j.Acao(tComandoOrvan::ActionGravar)->trigger();
             EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0) << g.Textos().join(QStringLiteral(" | ")).toStdString();
         }
         TGravadorJanelas g;
@@ -246,7 +246,7 @@ TEST_F(AmostraGravada, DicotomicaDesenhadaNaoGanhaDados) {
         EXPECT_EQ(elementos(), QStringLiteral("6 elementos"));
         EXPECT_EQ(coluna(2, 11), tipo + QStringList(5, QString()));
 
-        janela->ActionGravarExecute();
+        janela->Acao(tComandoOrvan::ActionGravar)->trigger();
         ArquivoLido lido(dir.filePath(QStringLiteral("Planilhas/") + nome));
         ASSERT_TRUE(lido.lido);
         EXPECT_EQ(lido.grade.UltimaLinhaUsada(), 6);
@@ -299,7 +299,7 @@ TEST_F(AmostraGravada, TextoFeitoDicotomicaEDepoisTextoOuNumero) {
         EXPECT_EQ(dados().VariavelDaColuna(2)->Tipo, tvDicotomica);
         EXPECT_EQ(coluna(2, 8), dicotomica) << "undone";
     }
-    janela->ActionGravarExecute();
+    janela->Acao(tComandoOrvan::ActionGravar)->trigger();
     ArquivoLido lido(dir.filePath(QStringLiteral("Planilhas/tipos.Qv3")));
     ASSERT_TRUE(lido.lido);
     EXPECT_EQ(lido.coluna(2, 8), dicotomica);
@@ -325,7 +325,7 @@ TEST_F(AmostraGravada, NumericaFeitaTextoEDeVoltaGuardaOsValores) {
     EXPECT_EQ(coluna(2, 4), valores);
     EXPECT_EQ(double(dados().ValorCelula(2, 1)), 298000.0);
 
-    janela->ActionGravarExecute();
+    janela->Acao(tComandoOrvan::ActionGravar)->trigger();
     ArquivoLido lido(dir.filePath(QStringLiteral("Planilhas/valores.Qv3")));
     ASSERT_TRUE(lido.lido);
     EXPECT_EQ(lido.coluna(2, 4), valores);
@@ -411,7 +411,7 @@ TEST_F(AmostraGravada, TecladoVoltaAPlanilhaDepoisDaPerguntaDeExclusao) {
     EXPECT_EQ(coluna(1, 8), colunas[0].celulas);
     EXPECT_EQ(coluna(6, 8), colunas[5].celulas);
 
-    janela->ActionGravarExecute();
+    janela->Acao(tComandoOrvan::ActionGravar)->trigger();
     ArquivoLido lido(dir.filePath(QStringLiteral("Planilhas/exclusao.Qv3")));
     ASSERT_TRUE(lido.lido);
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(lido.coluna(c, 8), colunas[c - 1].celulas) << c;

@@ -80,7 +80,7 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
     if (PesquisaDeNovo)
         j.Acao(tComandoOrvan::ActionPesquisaModelos)->trigger();
     else
-        j.ActionSelecionaModeloExecute();
+        j.Acao(tComandoOrvan::ActionSelecionaModelo)->trigger();
     vigia.stop();
     return e;
 }

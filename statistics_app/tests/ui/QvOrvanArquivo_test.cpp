@@ -143,10 +143,10 @@ protected:
     // A new sheet, typed in and saved as Nome through the save-as dialog.
     void criaEGrava(TFOrvan& j, const QString& Nome) {
         TGravadorJanelas g;
-        j.ActionArquivosNovoExecute();
+        j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
         digita(j);
         g.Roteiros << escolhe(Nome);
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
     }
 
     QTemporaryDir dir;
@@ -193,7 +193,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     const QString f = planilha(QStringLiteral("amostra.Qv3"));
     {
         TGravadorJanelas g;
-        j.ActionArquivosNovoExecute();
+        j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
         EXPECT_TRUE(j.PlanilhaVisivel());
         EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual,
                   QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"));
@@ -202,7 +202,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         // A sheet never saved is saved through the save-as dialog, which offers the name without its mark.
         QString proposto;
         g.Roteiros << escolhe(f, &proposto);
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         EXPECT_EQ(proposto, QStringLiteral("Planilha.Qv3"));
         EXPECT_EQ(g.JanelasModais, 1);
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
@@ -235,7 +235,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         TGravadorJanelas g;
         k.Controles().GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("121000"));
         k.RegistraAlteracao(alDadosDaPlanilha);
-        k.ActionGravarExecute();
+        k.Acao(tComandoOrvan::ActionGravar)->trigger();
         EXPECT_EQ(g.JanelasModais, 0) << "a saved sheet is saved under its name";
     }
     EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), primeira);
@@ -257,7 +257,7 @@ TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
             TGravadorJanelas g;
             segunda = conteudo(f);
             j.Controles().GridAmostra->Dados().DefineCelula(2, 1, QString::fromLatin1(valor));
-            j.ActionGravarExecute();
+            j.Acao(tComandoOrvan::ActionGravar)->trigger();
         }
         const QStringList arquivos = QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files);
         if (backup) {
@@ -275,7 +275,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     const QString f = planilha(QStringLiteral("amostra.Qv3"));
     criaEGrava(j, f);
     digita(j, QStringLiteral("1"));
-    j.ActionGravarExecute(); // a backup to keep
+    j.Acao(tComandoOrvan::ActionGravar)->trigger(); // a backup to keep
     const QByteArray antes = conteudo(f), backup = conteudo(planilha(QStringLiteral("amostra.Qvb")));
     digita(j, QStringLiteral("999"));
     const uint8_t alteracoes = j.EstadoDeAlteracao().Estado();
@@ -283,7 +283,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     // The disk is full: the user is asked to retry, says no, and is told the data were not saved.
     arquivo->Falhas = 1;
     TGravadorJanelas g({mrNo});
-    j.ActionGravarExecute();
+    j.Acao(tComandoOrvan::ActionGravar)->trigger();
     EXPECT_EQ(conteudo(f), antes);
     EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), backup);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files).size(), 2);
@@ -302,7 +302,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     // Retrying once the disk has room writes the file.
     arquivo->Falhas = 1;
     TGravadorJanelas g2({mrYes});
-    j.ActionGravarExecute();
+    j.Acao(tComandoOrvan::ActionGravar)->trigger();
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), antes);
     EXPECT_EQ(g2.Mensagens.size(), 1);
@@ -415,7 +415,7 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     g.Roteiros << escolhe(csv) << RoteiroDe<TF_ImportaArquivoTexto>([](TF_ImportaArquivoTexto& f) {
         f.Controles().Actimportar->trigger();
     });
-    j.ActionImportarExecute();
+    j.Acao(tComandoOrvan::ActionImportar)->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));
     EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(2, 2), QStringLiteral("80"));
@@ -441,7 +441,7 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     TGravadorJanelas g2;
     QString proposto;
     g2.Roteiros << escolhe(planilha(QStringLiteral("dados.Qv3")), &proposto);
-    j.ActionGravarExecute();
+    j.Acao(tComandoOrvan::ActionGravar)->trigger();
     EXPECT_EQ(proposto, QStringLiteral("dados.Qv3"));
     EXPECT_TRUE(QFile::exists(planilha(QStringLiteral("dados.Qv3"))));
 }
@@ -479,7 +479,7 @@ TEST_F(ComandosDeArquivo, ImportacaoCanceladaDeixaAPlanilhaAberta) {
         TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         d.MoveCelula(2, 1);
         d.ApagaSelecao();
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         ASSERT_TRUE(d.PodeDesfazer());
         ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         const QStringList gravadas = celulas(j);
@@ -487,7 +487,7 @@ TEST_F(ComandosDeArquivo, ImportacaoCanceladaDeixaAPlanilhaAberta) {
         g.Roteiros << escolhe(csv)
                    << RoteiroDe<TF_ImportaArquivoTexto>([&](TF_ImportaArquivoTexto& f) { c.assistente(f); })
                    << RoteiroDe<TDialogAbrirArquivo>([](TDialogAbrirArquivo& d) { static_cast<QDialog&>(d).reject(); });
-        j.ActionImportarExecute();
+        j.Acao(tComandoOrvan::ActionImportar)->trigger();
         EXPECT_EQ(g.JanelasModais, c.janelas);
         EXPECT_EQ(celulas(j), gravadas);
         EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, aberta);
@@ -507,7 +507,7 @@ TEST_F(ComandosDeArquivo, AberturaRecusadaDeixaPlanilhaVaziaSemAlteracao) {
         j.Controles().GridAmostra->Dados().SenhaDeLeitura = QStringLiteral("segredo");
         j.RegistraAlteracao(alDadosDaPlanilha);
         TGravadorJanelas g;
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
     }
     const QByteArray inteiro = conteudo(protegida);
@@ -531,7 +531,7 @@ TEST_F(ComandosDeArquivo, AberturaRecusadaDeixaPlanilhaVaziaSemAlteracao) {
         SCOPED_TRACE(c.caso);
         TFOrvan& j = cria();
         j.show();
-        j.ActionArquivosNovoExecute();
+        j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
         digita(j);
         ASSERT_EQ(painel(j, tPainelOrvan::PainelNColunas), QStringLiteral("2 variáveis"));
         j.DefineEstadoDeAlteracao(0);
@@ -551,7 +551,7 @@ TEST_F(ComandosDeArquivo, AberturaRecusadaDeixaPlanilhaVaziaSemAlteracao) {
         EXPECT_TRUE(celulas(j).isEmpty() || celulas(j) == QStringList{QString()}) << celulas(j).join('|').toStdString();
         // Nothing to save: a new sheet asks no question.
         TGravadorJanelas nova;
-        j.ActionArquivosNovoExecute();
+        j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
         EXPECT_TRUE(nova.Mensagens.isEmpty()) << nova.Textos().join(QStringLiteral(" | ")).toStdString();
     }
 }
@@ -591,7 +591,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
         for (int i = 1; i <= 3; ++i) anexaLaudo(j, i);
         j.RegistraAlteracao(alLaudos);
         TGravadorJanelas g;
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         EXPECT_TRUE(g.Mensagens.isEmpty());
     }
     TFOrvan& k = cria();
@@ -610,7 +610,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
     k.RegistraAlteracao(alLaudos);
     {
         TGravadorJanelas g({rjNao});
-        k.ActionGravarExecute();
+        k.Acao(tComandoOrvan::ActionGravar)->trigger();
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral("Laudos anexados a esta planilha."));
         EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("e um deles é muito grande")));
@@ -620,7 +620,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
         // Cancelling the question saves nothing and reports no error.
         TGravadorJanelas g({rjCancelado});
         k.RegistraAlteracao(alLaudos);
-        k.ActionGravarExecute();
+        k.Acao(tComandoOrvan::ActionGravar)->trigger();
         EXPECT_EQ(g.Mensagens.size(), 1);
         EXPECT_NE(k.EstadoDeAlteracao().Estado(), 0);
     }
@@ -632,7 +632,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
 
 TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
     TFOrvan& j = cria();
-    j.ActionArquivosNovoExecute();
+    j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
     digita(j);
     const struct {
         const char* escolhido;
@@ -645,7 +645,7 @@ TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
     for (const auto& c : casos) {
         TGravadorJanelas g;
         g.Roteiros << escolhe(planilha(QString::fromLatin1(c.escolhido)));
-        j.ActExportarAmostraExecute();
+        j.Acao(tComandoOrvan::ActExportarAmostra)->trigger();
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(' ').toStdString();
         const QByteArray texto = conteudo(planilha(QString::fromLatin1(c.gravado)));
         EXPECT_TRUE(texto.startsWith(c.primeira)) << texto.toStdString();
@@ -658,30 +658,30 @@ TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
     j.MostraPlanilha(true);
     TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
     const struct {
-        void (TFOrvan::*comando)();
+        tComandoOrvan comando;
         QString* senha;
         const char* criar;
         const char* nova;
     } casos[] = {
-        {&TFOrvan::ActionSenhaArquivoExecute, &d.SenhaDeLeitura, "Criar senha para leitura do arquivo",
+        {tComandoOrvan::ActionSenhaArquivo, &d.SenhaDeLeitura, "Criar senha para leitura do arquivo",
          "Nova senha para leitura do arquivo"},
-        {&TFOrvan::ActionSenhaAlteracaoPlanilhaExecute, &d.SenhaDeAlteracao,
-         "Criar senha para modificações na planilha", "Nova senha para modificações na planilha"},
+        {tComandoOrvan::ActionSenhaAlteracaoPlanilha, &d.SenhaDeAlteracao, "Criar senha para modificações na planilha",
+         "Nova senha para modificações na planilha"},
     };
     for (const auto& c : casos) {
         j.DefineEstadoDeAlteracao(0);
         TGravadorMensagens g;
         g.Senhas = {QStringLiteral("segredo"), QString()};
         contexto.Estado.Pesquisa()->NumeroDeModelos = 3;
-        (j.*c.comando)();
+        j.Acao(c.comando)->trigger();
         EXPECT_EQ(*c.senha, QStringLiteral("segredo"));
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
         EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 3) << "the models found stay";
-        (j.*c.comando)();
+        j.Acao(c.comando)->trigger();
         EXPECT_TRUE(c.senha->isEmpty()) << "an empty password removes it";
         // A cancelled dialog changes nothing.
         j.DefineEstadoDeAlteracao(0);
-        (j.*c.comando)();
+        j.Acao(c.comando)->trigger();
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(g.Perguntas,
                   (QStringList{QString::fromUtf8(c.criar), QString::fromUtf8(c.nova), QString::fromUtf8(c.criar)}));
@@ -733,7 +733,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
             ofereceu = d.windowTitle() == QStringLiteral("Selecionar planilha com amostra de dados");
             d.reject();
         };
-        j.ActFecharPlanilhaExecute();
+        j.Acao(tComandoOrvan::ActFecharPlanilha)->trigger();
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Legendas.value(1), QStringLiteral("Não gravar dados atuais e fechar a planilha"));
         EXPECT_TRUE(ofereceu);
@@ -751,7 +751,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
         titulo = d.windowTitle();
         static_cast<QDialog&>(d).reject();
     });
-    j.ActFecharPlanilhaExecute();
+    j.Acao(tComandoOrvan::ActFecharPlanilha)->trigger();
     EXPECT_EQ(titulo, QStringLiteral("Ler planilha do Orvan"));
 }
 
@@ -770,7 +770,7 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
                 j.RegistraAlteracao(alDadosDaPlanilha);
                 contexto.Estado.Pesquisa()->NumeroDeModelos = 1;
                 TGravadorJanelas g;
-                j.ActionGravarExecute();
+                j.Acao(tComandoOrvan::ActionGravar)->trigger();
             }
         }
         QFile lado(psq);
@@ -802,7 +802,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         for (int i = 1; i <= 3; ++i) anexaLaudo(j, i);
         j.RegistraAlteracao(alLaudos);
         TGravadorJanelas g;
-        j.ActionGravarExecute();
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
         digitadas = celulas(j);
     }
     const QByteArray inteiro = conteudo(f);
@@ -831,7 +831,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         k.RegistraAlteracao(alDadosDaPlanilha);
         {
             TGravadorJanelas g({rjCancelado});
-            k.ActionGravarExecute();
+            k.Acao(tComandoOrvan::ActionGravar)->trigger();
             ASSERT_EQ(g.Mensagens.size(), 1);
             EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Arquivo incompleto "));
             EXPECT_EQ(g.Mensagens[0].Legendas,
@@ -845,7 +845,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         {
             TGravadorJanelas g({rjOutroArquivo});
             g.Roteiros << escolhe(outro);
-            k.ActionGravarExecute();
+            k.Acao(tComandoOrvan::ActionGravar)->trigger();
         }
         EXPECT_EQ(conteudo(cortado), antes);
         EXPECT_TRUE(QFile::exists(outro));
@@ -859,7 +859,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         m.RegistraAlteracao(alDadosDaPlanilha);
         {
             TGravadorJanelas g({rjSim});
-            m.ActionGravarExecute();
+            m.Acao(tComandoOrvan::ActionGravar)->trigger();
             EXPECT_EQ(g.Mensagens.size(), 1);
         }
         EXPECT_NE(conteudo(cortado), antes);
@@ -867,7 +867,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         {
             TGravadorJanelas g;
             m.RegistraAlteracao(alDadosDaPlanilha);
-            m.ActionGravarExecute();
+            m.Acao(tComandoOrvan::ActionGravar)->trigger();
             EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
         }
         TFOrvan& n = cria();

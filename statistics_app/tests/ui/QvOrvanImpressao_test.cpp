@@ -160,7 +160,7 @@ TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LAMT~")});
     janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     itens[1]->DefineTituloPadrao(QStringLiteral("Tabela de dados amostrais"));
-    janela->ActImprimrExecute();
+    janela->Acao(tComandoOrvan::ActImprimr)->trigger();
     EXPECT_TRUE(relatorio->isVisible());
     EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActImprimeItem)->text()),
               QStringLiteral("Imprimir item [Tabela de dados amostrais]"));
@@ -208,8 +208,8 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
         EXPECT_EQ(estados().mid(2), (QList<bool>{false, false}));
         EXPECT_FALSE(janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->isEnabled());
         entrada.Tipos.clear();
-        EXPECT_NO_THROW(janela->ActExportaItemExecute());
-        EXPECT_NO_THROW(janela->ActImprimeItemExecute());
+        EXPECT_NO_THROW(janela->Acao(tComandoOrvan::ActExportaItem)->trigger());
+        EXPECT_NO_THROW(janela->Acao(tComandoOrvan::ActImprimeItem)->trigger());
         EXPECT_TRUE(entrada.Tipos.empty());
     }
     janela->Controles().GridItensLaudo->item(1, 0)->setData(Qt::UserRole, QStringLiteral(" 11 "));
@@ -268,7 +268,9 @@ TEST_F(ImpressaoNaJanela, ImpressaoDaAmostraDevolveListaEFoco) {
         janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
         janela->Controles().EditZoom->setFocus();
     };
-    janela->ActionImprimirAmostraExecute();
+    janela->ActionListUpdate();
+    ASSERT_TRUE(janela->Acao(tComandoOrvan::ActionImprimirAmostra)->isEnabled());
+    janela->Acao(tComandoOrvan::ActionImprimirAmostra)->trigger();
     EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
     EXPECT_EQ(janela->Controles().GridItensLaudo->currentRow(), 2);
     if (comFoco) {
@@ -490,7 +492,7 @@ TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
         EXPECT_TRUE(retrato(contexto.Estado) == antes);
 
         entrada.AoChamar = [](int) { throw std::runtime_error("impressora"); };
-        EXPECT_THROW(janela->ActionImprimirAmostraExecute(), std::runtime_error);
+        EXPECT_THROW(janela->Acao(tComandoOrvan::ActionImprimirAmostra)->trigger(), std::runtime_error);
         EXPECT_TRUE(retrato(contexto.Estado) == antes);
     }
     EXPECT_EQ(entrada.Tipos.size(), 6u);
@@ -507,7 +509,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
         d.SBPaisagemClick();
         d.ActConfirmarExecute();
     });
-    janela->ActionConfigurarRelatorioExecute();
+    janela->Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & 64);
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 1);
     EXPECT_EQ(janela->LaudoEmVista(), nullptr);
@@ -521,7 +523,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
         d.SBRetratoClick();
         d.ActConfirmarExecute();
     });
-    janela->ActionConfigurarRelatorioExecute();
+    janela->Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     ASSERT_EQ(janela->Controles().TabSetOrvan->count(), 3);
     EXPECT_NE(janela->LaudoEmVista(), incompleto);
     EXPECT_EQ(janela->LaudoEmVista(), janela->Abas().Laudo(2));
@@ -544,7 +546,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
         d.cbxPaperSizeSelect(d.PaginaPapel().Controles().cbxPaperSize->currentIndex());
         d.ActConfirmarExecute();
     });
-    janela->ActionConfigurarRelatorioExecute();
+    janela->Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 3);
     EXPECT_EQ(janela->LaudoEmVista(), novo);
     EXPECT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size());
@@ -580,7 +582,7 @@ TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) 
         QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     // The view as the command leaves it: a locked report is not written again, so nothing else lays it out anew.
-    janela->ActionConfigurarRelatorioExecute();
+    janela->Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_EQ(laudo->Documento().textoPlano().trimmed(), QStringLiteral("texto do laudo")) << "a locked report";
     EXPECT_EQ(laudo->Documento().pagina.margemEsquerda, 1701);
     EXPECT_EQ(laudo->Documento().pagina.margemDireita, 1418);

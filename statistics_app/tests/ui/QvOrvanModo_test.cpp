@@ -429,7 +429,7 @@ TEST_F(ModoDaJanela, VariavelDependente) {
         variavel(2, QStringLiteral("B"), c.tipo, false, c.tipo == tvEquacao ? QStringLiteral("[A]*2") : QString());
         j.Controles().GridAmostra->SetEditavel(!c.bloqueada);
         dados().DefineCelulaAtual(2, 1);
-        j.ActionVarDependenteExecute();
+        j.Acao(tComandoOrvan::ActionVarDependente)->trigger();
         const TVariavel* b = dados().VariavelDaColuna(2);
         EXPECT_EQ(bool(b->Dependente), c.dependente);
         EXPECT_EQ(bool(b->Usada), c.dependente);
@@ -664,7 +664,7 @@ TEST_F(ModoDaJanela, LargurasAutomaticas) {
     // The selected columns are fitted even with the automatic widths off.
     dados().DefineLarguraColuna(1, 20);
     dados().DefineCelulaAtual(1, 1);
-    j.ActAjustarLarguraDasColunasSelecionadasExecute();
+    j.Acao(tComandoOrvan::ActAjustarLarguraDasColunasSelecionadas)->trigger();
     EXPECT_GT(dados().ColWidths(1), 20);
 }
 
@@ -824,7 +824,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
             for (int i : marcar) lista->item(i)->setCheckState(Qt::Checked);
             d.done(rjSim);
         };
-        j.ActEscluirVarioslaudosExecute();
+        j.Acao(tComandoOrvan::ActEscluirVarioslaudos)->trigger();
         EXPECT_EQ(listados.size(), 5);
         QStringList t;
         for (const tPedidoMensagem& m : gravador.Mensagens) t << m.Titulo.trimmed();
@@ -894,7 +894,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
 
     resultado = 0;
     gravador.Mensagens.clear();
-    j.ActAtualizarNormasExecute();
+    j.Acao(tComandoOrvan::ActAtualizarNormas)->trigger();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_FALSE(j.NormasEmAtualizacao());
     ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));

@@ -248,7 +248,7 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
         // A locked report keeps its items.
         TGravadorMensagens gravador({mrYes});
         janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
-        janela->ActRetirarItemDoRelatorioExecute();
+        janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->trigger();
         EXPECT_EQ(codigosDaLista().size(), 2);
         EXPECT_TRUE(a->Documento().existeMarcador(QStringLiteral("LDTA~")));
     }
@@ -285,12 +285,12 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
     janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     {
         TGravadorMensagens gravador({mrNo});
-        janela->ActRetirarItemDoRelatorioExecute();
+        janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->trigger();
         EXPECT_EQ(codigosDaLista().size(), 2);
     }
     {
         TGravadorMensagens gravador({mrYes});
-        janela->ActRetirarItemDoRelatorioExecute();
+        janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].TextoSimples,
                   QStringLiteral("Deseja retirar ") + itens[0]->TituloPadrao() +
@@ -308,7 +308,7 @@ TEST_F(PaginaDoLaudo, RetirarItens) {
     janela->Controles().GridItensLaudo->setCurrentCell(0, 2);
     {
         TGravadorMensagens gravador({mrYes});
-        janela->ActRetirarItemDoRelatorioExecute();
+        janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].TextoSimples, QStringLiteral("Há apenas [") + itens[1]->TituloPadrao() +
                                                           QStringLiteral("] no Laudo 1.\r\nDeseja eliminar Laudo 1?"));
@@ -755,7 +755,11 @@ TEST_F(PaginaDoLaudo, PaginaDoLaudoComTextosInteiros) {
     janela->resize(1280, 800);
     ASSERT_EQ(janela->width(), 1280);
     QAction* lista = janela->Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
-    if (!lista->isChecked()) janela->ActionSelecionaItemRelatorioExecute(false);
+    if (!lista->isChecked()) {
+        lista->trigger();
+        // The command opens its main menu again, as after a choice from it: the menu is shut before the capture.
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    }
     ASSERT_TRUE(janela->Controles().PanelLateralListaItensRelatorio->isVisible());
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     ajuda_de_teste::GuardaCaptura(*janela, QStringLiteral("laudo-%1").arg(ajuda_de_teste::EscalaDaTela()));

@@ -201,7 +201,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
     const uint8_t estado = j.EstadoDeAlteracao().Estado();
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) { d.ActCancelarExecute(); });
-    j.ActionConfigurarRelatorioExecute();
+    j.Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), estado);
     EXPECT_EQ(laudo->Documento().textoPlano(), texto);
     EXPECT_FALSE(laudo->Documento().pagina.paisagem);
@@ -209,7 +209,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
         d.SBPaisagemClick();
         d.ActConfirmarExecute();
     });
-    j.ActionConfigurarRelatorioExecute();
+    j.Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_TRUE(laudo->Documento().pagina.paisagem);
     EXPECT_TRUE(laudo->Gerado());
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 2) << "rewritten, not a new report";
@@ -252,6 +252,11 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)].R, modelo.R);
 }
 
+namespace {
+// A command run as the menus run it: through its action.
+template <tComandoOrvan Comando> void dispara(TFOrvan& j) { j.Acao(Comando)->trigger(); }
+} // namespace
+
 // Every command of the road refuses a locked sheet with its own notice and changes nothing.
 TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
     TFOrvan& j = cria();
@@ -259,20 +264,20 @@ TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
     j.Controles().GridAmostra->Dados().SetEditavel(false);
     const struct {
-        void (TFOrvan::*comando)();
+        void (*comando)(TFOrvan&);
         const char* titulo;
     } casos[] = {
-        {&TFOrvan::ActionConfiguraPesquisaExecute, "Alteração da configuração da pesquisa de modelos bloqueada"},
-        {&TFOrvan::ActionPesquisaModelosExecute, "Alteração da pesquisa de modelos bloqueada"},
-        {&TFOrvan::ActionSelecionaModeloExecute, "Alteração no modelo selecionado bloqueada"},
-        {&TFOrvan::ActReescreverRelatorioExecute, "Alteração no relatório bloqueada"},
-        {&TFOrvan::ActLimparRelatorioExecute, "Alteração no relatório bloqueada"},
-        {&TFOrvan::ActionConfigurarRelatorioExecute, "Alteração na configuração do relatório bloqueada"},
+        {dispara<tComandoOrvan::ActionConfiguraPesquisa>, "Alteração da configuração da pesquisa de modelos bloqueada"},
+        {dispara<tComandoOrvan::ActionPesquisaModelos>, "Alteração da pesquisa de modelos bloqueada"},
+        {dispara<tComandoOrvan::ActionSelecionaModelo>, "Alteração no modelo selecionado bloqueada"},
+        {dispara<tComandoOrvan::ActReescreverRelatorio>, "Alteração no relatório bloqueada"},
+        {[](TFOrvan& j) { j.ActLimparRelatorioExecute(); }, "Alteração no relatório bloqueada"},
+        {dispara<tComandoOrvan::ActionConfigurarRelatorio>, "Alteração na configuração do relatório bloqueada"},
     };
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
     for (const auto& c : casos) {
         g.Mensagens.clear();
-        (j.*c.comando)();
+        c.comando(j);
         ASSERT_EQ(g.Mensagens.size(), 1) << c.titulo << depura(g).toStdString();
         EXPECT_EQ(g.Mensagens[0].Titulo.trimmed(), QString::fromUtf8(c.titulo));
     }

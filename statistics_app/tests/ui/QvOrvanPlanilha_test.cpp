@@ -108,7 +108,7 @@ protected:
         janela.reset();
         RemoveArquivoDeBloqueio();
         janela = JanelaComArquivo(contexto, arquivo);
-        janela->ActionArquivosNovoExecute();
+        janela->Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
         mostra(*janela);
         return *janela;
     }

@@ -156,7 +156,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         j.DefinePrimeiraAtivacao(false);
         if (c.alterado) projetoAlterado(j);
         if (c.bloqueada) {
-            j.ActionBloqueiaPlanilhaExecute();
+            j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
             j.ActionListUpdate();
             ASSERT_FALSE(j.Acao(tComandoOrvan::ActionGravar)->isEnabled());
         }

@@ -78,7 +78,7 @@ bool abre(TFormKRQ& j, TServicosDaPagina& s, const QString& banco) {
             }
         d.done(mrCancel);
     };
-    j.ActAbrirBDExecute();
+    j.Acao(tComandoKRQ::ActAbrirBD)->trigger();
     ociosa(j);
     return j.TabelaAberta() && j.NomeDoBancoAberto().compare(banco, Qt::CaseInsensitive) == 0;
 }
@@ -100,7 +100,7 @@ bool ordena(TFormKRQ& j, TServicosDaPagina& s, const QString& criterios, QString
         for (const TCriterioDoDialogo& c : escolhidos) d.Dados().Adiciona(c.Titulo, c.Marca);
         d.done(QDialog::Accepted);
     });
-    j.ActOrdenaDadosExecute();
+    j.Acao(tComandoKRQ::ActOrdenaDados)->trigger();
     return true;
 }
 
@@ -127,7 +127,7 @@ bool filtra(TFormKRQ& j, TServicosDaPagina& s, const QString& modo, const QStrin
         c.BtnFiltrar->click();
         aceito = !d.isVisible();
     });
-    j.ActSelecionaRegistrosExecute();
+    j.Acao(tComandoKRQ::ActSelecionaRegistros)->trigger();
     if (!aceito)
         erro = s.Mensagens.isEmpty() ? QStringLiteral("o filtro não foi aplicado")
                                      : QString(s.Mensagens.last().TextoSimples).simplified();
