@@ -7,6 +7,7 @@
 #include "report_items/core/EstadoDoOrvan.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <functional>
 
@@ -38,6 +39,12 @@ struct TContextoDoOrvan {
     // Kept current by the main window: whether its sheet may be changed, whether the homogenised-value column is
     // made by itself, whether a recovery copy is being saved.
     tEstadoDaJanelaDoOrvan EstadoDaJanela;
+
+    // ---- the sample sheet of the open spreadsheet
+
+    // The main window's grid shows and edits it; the regression system and the report items read it. It is here,
+    // not in the grid, so that what reads it is made with it before any window.
+    TGridOrvanDados Planilha;
 
     // ---- what the report items read of the running program
 
