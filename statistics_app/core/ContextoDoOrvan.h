@@ -50,7 +50,7 @@ struct TContextoDoOrvan {
 
     // Made on the members above; the start-up and the main window fill the rest. The report configuration makes
     // its items on it and the windows and dialogs hand it to what they write.
-    tContextoDosItens Itens{Estado, Avaliando, Modalidade, EstadoDaJanela};
+    tContextoDosItens Itens{Estado, Avaliando, Modalidade, EstadoDaJanela, Planilha};
 
     // ---- what the main window's workflow reaches through others
 

@@ -74,8 +74,6 @@ QString contagem(int n, const QString& um, const QString& varios) {
 } // namespace
 
 void TFOrvan::LigaComandosDaPesquisa() {
-    // The items read the program's sheet, the one this window's grid shows.
-    Contexto().Itens.Planilha = &Contexto().Planilha;
     Contexto().Itens.FonteSymbolDisponivel = FonteSymbolInstalada();
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     Contexto().Itens.FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {

@@ -70,7 +70,7 @@ TEST_F(Servicos, GraficosDoLaudoDesenhamNoHospedeiroEnquantoAJanelaVive) {
 TEST_F(Servicos, PlanilhaDoProgramaFicaQuandoAJanelaVai) {
     const TGridOrvan* grade = janela->Controles().GridAmostra;
     ASSERT_EQ(&grade->Dados(), &contexto.Planilha);
-    EXPECT_EQ(contexto.Itens.Planilha, &contexto.Planilha);
+    EXPECT_EQ(&contexto.Itens.Planilha, &contexto.Planilha);
     TGridOrvanDados& p = contexto.Planilha;
     p.DefineCelula(1, 1, QStringLiteral("12"));
     EXPECT_EQ(grade->Cells(1, 1), QStringLiteral("12"));
