@@ -60,7 +60,14 @@ QWidget* ControleDe(tEditorCelula* e) {
 
 // ---------------------------------------------------------------------------------------------------------------
 TEditGrid::TEditGrid(QWidget* Owner, std::unique_ptr<TEditGridDados> Dados)
-    : QAbstractScrollArea(Owner), dados_(Dados ? std::move(Dados) : std::make_unique<TEditGridDados>()) {
+    : QAbstractScrollArea(Owner), proprios_(Dados ? std::move(Dados) : std::make_unique<TEditGridDados>()),
+      dados_(proprios_.get()) {
+    inicia();
+}
+
+TEditGrid::TEditGrid(QWidget* Owner, TEditGridDados& Dados) : QAbstractScrollArea(Owner), dados_(&Dados) { inicia(); }
+
+void TEditGrid::inicia() {
     dados_->DefineVista(this, this);
     dados_->Font = TFonte::DeQFont(font(), QColorParaCor(palette().color(QPalette::WindowText)));
     dados_->SetCorSelecao(palette().color(QPalette::Highlight));

@@ -33,6 +33,9 @@ class TEditGrid : public QAbstractScrollArea, protected tVistaGrade {
 public:
     // Dados: the rules object, a derived one for a derived grid; a plain one when none is given.
     explicit TEditGrid(QWidget* Owner = nullptr, std::unique_ptr<TEditGridDados> Dados = nullptr);
+    // On data that outlives the grid (a sheet its program's context holds): the grid shows and edits it and, when
+    // it goes, leaves it without a view.
+    TEditGrid(QWidget* Owner, TEditGridDados& Dados);
     ~TEditGrid() override;
 
     TEditGridDados& Dados() { return *dados_; }
@@ -270,7 +273,11 @@ private:
     void DesenhaRealce(QPainter& p);
     tEditorCelula* EditorDaColuna(int ACol) const { return dados_->EditorColuna(ACol); }
 
-    std::unique_ptr<TEditGridDados> dados_;
+    void inicia();
+
+    // The data the grid made or was given to own; none when it works on data of another owner.
+    std::unique_ptr<TEditGridDados> proprios_;
+    TEditGridDados* dados_ = nullptr;
     TDesenhaCelula onDrawCell_;
     int topRow_ = 1;
     int leftCol_ = 1;

@@ -36,11 +36,10 @@ QCheckBox* caixa(QWidget* pai, const QString& nome, const QString& texto, int x,
 }
 
 // Columns of the sheet whose values stand for options or dates: their numbers may be shown beside the texts.
-int colunasSimbolicas(TGridOrvanDados* p) {
-    if (!p) return 0;
+int colunasSimbolicas(TGridOrvanDados& p) {
     int n = 0;
-    for (int c = 1; c <= p->UltimaColunaUsada(); ++c)
-        if (const TVariavel* v = p->VariavelDaColuna(c))
+    for (int c = 1; c <= p.UltimaColunaUsada(); ++c)
+        if (const TVariavel* v = p.VariavelDaColuna(c))
             if (v->Tipo == tvQualitativa || v->Tipo == tvDicotomica || v->Tipo == tvData) ++n;
     return n;
 }
@@ -409,9 +408,9 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
 void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     auto* f = d_.CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
-    TGridOrvanDados* planilha = f->Contexto.Planilha;
+    TGridOrvanDados& planilha = f->Contexto.Planilha;
     tAvaliando& avaliando = f->Contexto.Avaliando;
-    if (!planilha || planilha->ColunaDaVariavelDependente() == 0) {
+    if (planilha.ColunaDaVariavelDependente() == 0) {
         Servicos().MostraErro(QStringLiteral("Para preencher os dados do objeto sob avaliação é necessário que a "
                                              "variável dependente seja definida"));
         return;
@@ -421,7 +420,7 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     const bool copiaNova = !f->IdentificacaoSalva;
     if (copiaNova) f->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(avaliando.DescricaoDoAvaliando);
     int resultado = 0;
-    EditaObjetoAvaliandoEm(*planilha, avaliando, resultado, Destacar, &f->Contexto.Modalidade.ModalidadeEstatistica,
+    EditaObjetoAvaliandoEm(planilha, avaliando, resultado, Destacar, &f->Contexto.Modalidade.ModalidadeEstatistica,
                            &f->Contexto.EstadoDaJanela, f->Contexto.Estado.OpcoesRelatorio);
     if (resultado == mrOk)
         OpcoesFormacaoValoresClick(nullptr);

@@ -661,7 +661,7 @@ int TFConfiguraItemRelatorio::IndiceTipoLinha(int Estilo) { return Estilo >= 0 &
 int TFConfiguraItemRelatorio::TipoLinhaDoIndice(int Indice) { return Indice >= 1 && Indice <= 5 ? Indice - 1 : 5; }
 
 bool TFConfiguraItemRelatorio::VariavelDeEscalaSimbolica(int Coluna) const {
-    const TGridOrvanDados* planilha = ItemCopia ? ItemCopia->Contexto.Planilha : nullptr;
+    const TGridOrvanDados* planilha = ItemCopia ? &ItemCopia->Contexto.Planilha : nullptr;
     if (!planilha || Coluna < 1 || Coluna >= planilha->ColCount()) return false;
     const TVariavel* v = planilha->VariavelDaColuna(Coluna);
     return v && (v->Tipo == tvQualitativa || v->Tipo == tvDicotomica || v->Tipo == tvData);

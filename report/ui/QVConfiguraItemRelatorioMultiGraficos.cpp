@@ -43,9 +43,9 @@ void reescreve(TFConfiguraItemRelatorio& d) { ReescreveForaDeOutra(d); }
 
 // The kind of the variable of a sample column; -1 without one.
 int tipoDaColuna(const tContextoDosItens& Contexto, int Coluna) {
-    const TGridOrvanDados* p = Contexto.Planilha;
-    if (p && Coluna >= 1 && Coluna < p->ColCount())
-        if (const TVariavel* v = p->VariavelDaColuna(Coluna)) return v->Tipo;
+    const TGridOrvanDados& p = Contexto.Planilha;
+    if (Coluna >= 1 && Coluna < p.ColCount())
+        if (const TVariavel* v = p.VariavelDaColuna(Coluna)) return v->Tipo;
     const TSistema* s = Contexto.Estado.Sistema();
     if (s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna)) return s->Grade->TipoDaVariavel(Coluna);
     return -1;
@@ -339,9 +339,9 @@ void TFConfiguraItemRelatorio::CarregaGraficoAtual(bool Corpo, bool Barras, bool
     }
     const QString residuo = m->Modo == ModalidadeDescritiva ? QStringLiteral("Desvio") : QStringLiteral("Resíduo");
     auto titulo = [m](int Coluna) {
-        const TGridOrvanDados* p = m->Contexto.Planilha;
-        if (p && Coluna >= 1 && Coluna < p->ColCount())
-            if (const TVariavel* v = p->VariavelDaColuna(Coluna)) return v->Nome;
+        const TGridOrvanDados& p = m->Contexto.Planilha;
+        if (Coluna >= 1 && Coluna < p.ColCount())
+            if (const TVariavel* v = p.VariavelDaColuna(Coluna)) return v->Nome;
         const TSistema* s = m->Contexto.Estado.Sistema();
         return s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna) ? s->Grade->NomeDaVariavel(Coluna)
                                                                              : QString();

@@ -465,8 +465,7 @@ void tPaginasTextos::carregaDescricao(tItemLaudo* c) {
     d_.MontaComentarios(false, true);
     // Names in the equation of the dependent need a dependent that is an equation.
     const TSistema* s = c->Contexto.Estado.Sistema();
-    const TGridOrvanDados* g = c->Contexto.Planilha;
-    const TVariavel* dep = s && g ? g->VariavelDaColuna(s->ColunaDependente) : nullptr;
+    const TVariavel* dep = s ? c->Contexto.Planilha.VariavelDaColuna(s->ColunaDependente) : nullptr;
     TFConfiguraItemRelatorio::HabilitaCaixa(equacao, dep && dep->Tipo == tvEquacao);
     RegrasDescricao();
 }

@@ -25,7 +25,7 @@ const QString Nao = QStringLiteral("NÃO");
 
 // The kind of the variable of a sample column, -1 without one: the spreadsheet's, else the fitted system's grid.
 int tipoDaColuna(const tContextoDosItens& Contexto, int Coluna) {
-    const TGridOrvanDados* p = Contexto.Planilha;
+    const TGridOrvanDados* p = Contexto.PlanilhaComVariaveis();
     if (p && Coluna >= 1 && Coluna < p->ColCount()) {
         const TVariavel* v = p->VariavelDaColuna(Coluna);
         return v ? v->Tipo : -1;

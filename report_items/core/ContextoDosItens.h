@@ -34,11 +34,13 @@ struct tEstadoDosEixos {
 };
 
 struct tContextoDosItens {
-    // The property, the mode and the window's state are the program's, made before this context, so they are there
-    // for as long as the items are (a program without a main window hands the window's state at start).
+    // The property, the mode, the window's state and the sheet are the program's, made before this context, so they
+    // are there for as long as the items are (a program without a main window hands the window's state at start,
+    // one without a spreadsheet an empty sheet).
     tContextoDosItens(tEstadoDoOrvan& Estado, tAvaliando& Avaliando, tModalidadeDoOrvan& Modalidade,
-                      const tEstadoDaJanelaDoOrvan& EstadoDaJanela)
-        : Estado(Estado), Avaliando(Avaliando), Modalidade(Modalidade), EstadoDaJanela(EstadoDaJanela) {}
+                      const tEstadoDaJanelaDoOrvan& EstadoDaJanela, TGridOrvanDados& Planilha)
+        : Estado(Estado), Avaliando(Avaliando), Planilha(Planilha), Modalidade(Modalidade),
+          EstadoDaJanela(EstadoDaJanela) {}
     tContextoDosItens(const tContextoDosItens&) = delete;
     tContextoDosItens& operator=(const tContextoDosItens&) = delete;
 
@@ -52,7 +54,11 @@ struct tContextoDosItens {
     // formation's dialog edits it.
     tAvaliando& Avaliando;
     // The sample grid of the open spreadsheet: the variables' kinds, options and number forms.
-    TGridOrvanDados* Planilha = nullptr;
+    TGridOrvanDados& Planilha;
+    // The sheet, or none while no column of it holds a variable: an item writes on an empty sheet what it writes
+    // with none (its figures in the report's own number form). The program's sheet holds the model's variables
+    // whenever there is a model to write.
+    TGridOrvanDados* PlanilhaComVariaveis() const;
     // Every item of the report configuration, one per kind.
     std::vector<tItemLaudo*> TodosOsItens;
     // The program's statistical mode and its automatic sanitation.

@@ -57,7 +57,7 @@ tEstimativaAvaliando EstimativaDoAvaliando(const TSistema& Sistema, int Estatist
 
 QString TextoNaFormaDaDependente(const tItemLaudo& Item, long double Valor) {
     const TSistema* s = Item.Contexto.Estado.Sistema();
-    const TGridOrvanDados* p = Item.Contexto.Planilha;
+    const TGridOrvanDados* p = Item.Contexto.PlanilhaComVariaveis();
     if (p && s && s->ColunaDaVariavel(1) > 0) return p->TextoDoValor(s->ColunaDaVariavel(1), Valor);
     QString t;
     Item.FormataNumero(t, Valor);

@@ -124,7 +124,7 @@ void TIl_Derivadas::CalculaLayout() {
     LargurasColunas[0] = LarguraTextoTwips(QStringLiteral("___Variavel____"), FormatoCelulaCabecalho);
     int j = 1;
     if (MostraPonto) {
-        const TGridOrvanDados* p = Contexto.Planilha;
+        const TGridOrvanDados* p = Contexto.PlanilhaComVariaveis();
         const int cy = s->ColunaDaVariavel(1);
         const QString amostra =
             p && cy > 0 ? p->TextoDoValor(cy, 8888888888.888888L) : QStringLiteral("8888888888,888888");
@@ -172,7 +172,7 @@ void TIl_Derivadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
     case 1: {
         const int coluna = s->ColunaDaVariavel(i);
         const int tipo = s->Grade ? s->Grade->TipoDaVariavel(coluna) : 0;
-        const TGridOrvanDados* p = Contexto.Planilha;
+        const TGridOrvanDados* p = Contexto.PlanilhaComVariaveis();
         if (ValoresComoTexto && p && (tipo == tvQualitativa || tipo == tvDicotomica || tipo == tvData))
             Texto = p->TextoDoValor(coluna, D.x);
         else

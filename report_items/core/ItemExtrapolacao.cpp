@@ -135,8 +135,8 @@ void TIL_Extrapolacao::CalculaLarguras() {
 // ---- cells
 
 QString TIL_Extrapolacao::textoNaColuna(int Coluna, long double Valor) const {
-    const TGridOrvanDados* p = Contexto.Planilha;
-    if (p && Coluna > 0 && p->ColunaTemVariavel(Coluna)) return p->TextoDoValor(Coluna, Valor);
+    const TGridOrvanDados& p = Contexto.Planilha;
+    if (Coluna > 0 && p.ColunaTemVariavel(Coluna)) return p.TextoDoValor(Coluna, Valor);
     QString t;
     FormataNumero(t, Valor);
     return t;
@@ -863,9 +863,10 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(113);
     escreve(QStringLiteral("As estimativas para "));
-    const TGridOrvanDados* p = Contexto.Planilha;
-    const int colunaDep = p ? p->ColunaDaVariavelDependente() : colunaY;
-    EscreveValor(DestacaAvaliando, p && colunaDep > 0 ? p->Celula(colunaDep, 0) : s->NomeDaVariavel(1));
+    // A sheet without a dependent names it as the model does.
+    const TGridOrvanDados& p = Contexto.Planilha;
+    const int colunaDep = p.ColunaDaVariavelDependente();
+    EscreveValor(DestacaAvaliando, colunaDep > 0 ? p.Celula(colunaDep, 0) : s->NomeDaVariavel(1));
     const auto& nomeF = Contexto.NomeDoObjetoAvaliado;
     const QString nome = nomeF ? nomeF() : QString();
     if (nome.isEmpty()) {

@@ -75,7 +75,7 @@ bool TIL_FormacaoValores::DefineEstimativaDoItem(int Estimativa) {
 }
 
 int TIL_FormacaoValores::colunaDaLista(const QString& Nome) const {
-    if (const TGridOrvanDados* p = Contexto.Planilha) {
+    if (const TGridOrvanDados* p = Contexto.PlanilhaComVariaveis()) {
         const int c = IndiceDaVariavelPeloNome(*p, Nome);
         return c >= 1 && p->ColunaTemVariavel(c) ? c : -1;
     }
@@ -372,8 +372,7 @@ void TIL_FormacaoValores::escreveValorDaCaracteristica(int Coluna, const QString
         return;
     }
     const TSistema* s = sistema();
-    const TGridOrvanDados* p = Contexto.Planilha;
-    const TVariavel* v = p ? p->VariavelDaColuna(Coluna) : nullptr;
+    const TVariavel* v = Contexto.Planilha.VariavelDaColuna(Coluna);
     const int tipo = v ? v->Tipo : s->Grade->TipoDaVariavel(Coluna);
     switch (tipo) {
     case tvTexto: EscreveValor(DestacaValores, Valor); break;
@@ -412,6 +411,7 @@ void TIL_FormacaoValores::escreveValorDaCaracteristica(int Coluna, const QString
     default: {
         // A number that does not convert is shown as it was typed: the estimates standing on it are invalid and
         // say so.
+        const TGridOrvanDados* p = Contexto.PlanilhaComVariaveis();
         const bool converte = !p || p->ValorDoTexto(Valor, Coluna) != ValorInvalido;
         EscreveValor(DestacaValores, p && converte ? p->FormataTextoDaCelula(Coluna, Valor) : Valor);
         break;
@@ -452,7 +452,7 @@ void TIL_FormacaoValores::EscreveFuncaoEstimativa(int Estatistica) {
 void TIL_FormacaoValores::EscreveDescricaoAvaliando() {
     const tDescricaoDoAvaliando& d = Contexto.Avaliando.DescricaoDoAvaliando;
     const TSistema* s = sistema();
-    const TGridOrvanDados* p = Contexto.Planilha;
+    const TGridOrvanDados* p = Contexto.PlanilhaComVariaveis();
     const int colDep = p ? p->ColunaDaVariavelDependente() : s->Grade->ColunaDaVariavelDependente();
     const QString D = s->Grade->TextoDaCelula(colDep, 0);
     const long double m = d.ValorDoMultiplicador;

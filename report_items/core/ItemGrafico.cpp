@@ -654,7 +654,7 @@ void tItemGrafico::FormataValorEixoY(QString& Texto, long double Valor) const {
 
 void tItemGrafico::formataValorVariavel(QString& Texto, long double Valor, int Variavel, bool X) const {
     const TSistema* s = Contexto.Estado.Sistema();
-    const TGridOrvanDados* g = Contexto.Planilha;
+    const TGridOrvanDados* g = Contexto.PlanilhaComVariaveis();
     if (s && g && s->Grade && Variavel >= 1 && Variavel <= s->NumeroDeVariaveis) {
         const int coluna = s->ColunaDaVariavel(Variavel);
         const int tipo = s->Grade->TipoDaVariavel(coluna);
@@ -678,7 +678,7 @@ void tItemGrafico::FormataValorVariavelY(QString& Texto, long double Valor) cons
 
 void tItemGrafico::FormataValorTransformadoX(QString& Texto, long double Valor) const {
     const TSistema* s = Contexto.Estado.Sistema();
-    const TGridOrvanDados* g = Contexto.Planilha;
+    const TGridOrvanDados* g = Contexto.PlanilhaComVariaveis();
     const int v = Contexto.EstadoDosEixos.VariavelX;
     if (!s || v < 1 || v > s->NumeroDeVariaveis) {
         FormataValorEixoX(Texto, Valor);
@@ -693,7 +693,7 @@ void tItemGrafico::FormataValorTransformadoX(QString& Texto, long double Valor) 
 
 void tItemGrafico::FormataValorDependente(QString& Texto, long double Valor) const {
     const TSistema* s = Contexto.Estado.Sistema();
-    const TGridOrvanDados* g = Contexto.Planilha;
+    const TGridOrvanDados* g = Contexto.PlanilhaComVariaveis();
     if (s && g && s->NumeroDeVariaveis >= 1)
         Texto = g->TextoDoValor(s->ColunaDaVariavel(1), Valor);
     else

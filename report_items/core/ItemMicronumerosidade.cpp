@@ -36,12 +36,12 @@ void TIL_Micronumerosidade::DefineOpcoesPadrao() {
 std::vector<int> TIL_Micronumerosidade::ColunasDoTipo(int Tipo) const {
     std::vector<int> r;
     const TSistema* s = sistema();
-    const TGridOrvanDados* p = Contexto.Planilha;
-    if (!s || !p) return r;
+    const TGridOrvanDados& p = Contexto.Planilha;
+    if (!s) return r;
     for (int j = 2; j <= UltimaVariavelContada && j <= s->NumeroDeVariaveis; ++j) {
         if (s->Modelo.Transformacoes[j] == 0) continue;
         const int c = s->ColunaDaVariavel(j);
-        const TVariavel* v = p->VariavelDaColuna(c);
+        const TVariavel* v = p.VariavelDaColuna(c);
         if (v && v->Tipo == Tipo) r.push_back(c);
     }
     return r;
@@ -53,7 +53,7 @@ void TIL_Micronumerosidade::CalculaLayout() {
     Contagem = {};
     figuras_.clear();
     if (AvisaDadosNaoProcessados(false) || Modo != ModalidadeInferencial) return;
-    TGridOrvanDados* p = Contexto.Planilha;
+    TGridOrvanDados* p = Contexto.PlanilhaComVariaveis();
     if (!p) return;
     Contagem = ContaMicronumerosidade(*sistema(), *p, Estado().CriteriosAtivos, ListaNaoOcorridas);
     contado_ = true;
@@ -502,10 +502,10 @@ void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
                 (N == 1 ? QStringLiteral(" variável ") + tipo + QLatin1Char(':')
                         : QStringLiteral("s variáveis ") + tipos + QLatin1Char(':')) +
                 QStringLiteral(" \r"));
-        const TGridOrvanDados* p = Contexto.Planilha;
+        const TGridOrvanDados& p = Contexto.Planilha;
         for (int coluna : ColunasDoTipo(Qualitativa ? tvQualitativa : tvDicotomica)) {
             if (EscritaCancelada()) break;
-            const TVariavel* v = p->VariavelDaColuna(coluna);
+            const TVariavel* v = p.VariavelDaColuna(coluna);
             if (!v || !v->Usada) continue;
             if (Qualitativa)
                 EscreveTabelaQualitativa(coluna);
@@ -521,7 +521,7 @@ void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
 void TIL_Micronumerosidade::escreveTabelaDaVariavel(int Coluna, bool Qualitativa, int Ultima, bool Comenta,
                                                     const QString& Frase) {
     const tRegCriterios& c = Estado().CriteriosAtivos;
-    const TVariavel* v = Contexto.Planilha->VariavelDaColuna(Coluna);
+    const TVariavel* v = Contexto.Planilha.VariavelDaColuna(Coluna);
     AjustaLargurasColunas(LargurasColunas, nullptr, 3);
     const QString marcador =
         Codigo + SufixoTabela + (Qualitativa ? QLatin1Char('Q') : QLatin1Char('D')) + QString::number(Coluna);
@@ -643,9 +643,9 @@ void TIL_Micronumerosidade::guardaFiguras() {
     num(QStringLiteral("ND"), Contagem.ND);
     num(QStringLiteral("NQF"), Contagem.NQF);
     num(QStringLiteral("NDF"), Contagem.NDF);
-    const TGridOrvanDados* p = Contexto.Planilha;
+    const TGridOrvanDados& p = Contexto.Planilha;
     for (int coluna : Contagem.ColunasContadas) {
-        const TVariavel* v = p ? p->VariavelDaColuna(coluna) : nullptr;
+        const TVariavel* v = p.VariavelDaColuna(coluna);
         const size_t i = size_t(coluna - 1);
         if (!v || i >= Contagem.Frequencias.size()) continue;
         const QString prefixo = QStringLiteral("freq.") + v->Nome + QLatin1Char('.');

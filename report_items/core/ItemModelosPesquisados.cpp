@@ -425,7 +425,7 @@ void TIL_ModelosPesquisados::EscreveConteudo(int Argumento) {
     } else {
         Editor->DefineEspacoAntes(68);
         Editor->DefineEspacoDepois(68);
-        TGridOrvanDados* planilha = Contexto.Planilha;
+        TGridOrvanDados* planilha = Contexto.PlanilhaComVariaveis();
         if (planilha && FaltamDadosDoAvaliando(*planilha, Contexto.Avaliando.CaracteristicasDoAvaliando)) {
             AplicaFonteCorpo(true);
             const QChar aspas = QLatin1Char('"');

@@ -92,7 +92,7 @@ void TIL_SigRegrUnicaudal::CalculaLayout() {
     UsaFormatoColunaFinal = IncluiColunaResultado;
     const TSistema* s = SistemaPronto();
     const int k = s->NumeroDeVariaveis;
-    const TGridOrvanDados* g = Contexto.Planilha;
+    const TGridOrvanDados& g = Contexto.Planilha;
     Comportamentos.assign(size_t(std::max(k - 1, 0)), 0);
     std::vector<int> tendencias(size_t(std::max(k - 1, 0)), 0);
     for (int i = 1; i < k; ++i) {
@@ -100,7 +100,7 @@ void TIL_SigRegrUnicaudal::CalculaLayout() {
             std::max(LarguraRotulos, Largura(s->NomeDaVariavel(i + 1) + QStringLiteral("  b__") + QString::number(i),
                                              FormatoCelulaInicial));
         Comportamentos[size_t(i - 1)] = TendenciaDaVariavel(Contexto, s->ColunaDaVariavel(i + 1));
-        const TVariavel* var = g ? g->VariavelDaColuna(s->ColunaDaVariavel(i + 1)) : nullptr;
+        const TVariavel* var = g.VariavelDaColuna(s->ColunaDaVariavel(i + 1));
         tendencias[size_t(i - 1)] = var ? var->Comportamento : 0;
     }
     Unicaudal = SignificanciaUnicaudal(*s, tendencias, Comportamentos, Estado().CriteriosAtivos.stru);

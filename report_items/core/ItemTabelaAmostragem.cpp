@@ -196,7 +196,7 @@ void TIL_TabelaAmostragem::GravaConfiguracoes() {
 
 // ---- what the item reads of the sheet and of the regression system
 
-TGridOrvanDados* TIL_TabelaAmostragem::planilha() const { return Contexto.Planilha; }
+TGridOrvanDados* TIL_TabelaAmostragem::planilha() const { return Contexto.PlanilhaComVariaveis(); }
 TSistema* TIL_TabelaAmostragem::sistema() const { return Contexto.Estado.Sistema(); }
 
 int TIL_TabelaAmostragem::colunaDependente() const {

@@ -61,8 +61,7 @@ void TIL_DescricaoVariaveis::GravaConfiguracoes() {
 }
 
 const TVariavel* TIL_DescricaoVariaveis::Variavel(int Coluna) const {
-    const TGridOrvanDados* g = Contexto.Planilha;
-    return g ? g->VariavelDaColuna(Coluna) : nullptr;
+    return Contexto.Planilha.VariavelDaColuna(Coluna);
 }
 
 void TIL_DescricaoVariaveis::Nome(const QString& Texto) { EscreveValor(NomesNasListas, Texto); }

@@ -835,8 +835,8 @@ namespace {
 QString semCrLf(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\r")); }
 
 // The description a column's variable keeps in the sheet (the regression system's grid has none).
-QString descricaoDaColuna(const TGridOrvanDados* p, int Coluna) {
-    const TVariavel* v = p && Coluna >= 1 ? p->VariavelDaColuna(Coluna) : nullptr;
+QString descricaoDaColuna(const TGridOrvanDados& p, int Coluna) {
+    const TVariavel* v = Coluna >= 1 ? p.VariavelDaColuna(Coluna) : nullptr;
     return v ? v->Descricao : QString();
 }
 } // namespace

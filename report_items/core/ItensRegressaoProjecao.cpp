@@ -366,10 +366,9 @@ void TIl_Regressao2D::escreveValoresDaProjecao(const tRegistroGrafico& F) {
 
 void TIl_Regressao2D::escreveComportamento(const tRegistroGrafico& F) {
     const TSistema* s = sistema();
-    const TGridOrvanDados* g = Contexto.Planilha;
     if (!s || !s->Grade) return;
     const int coluna = s->ColunaDaVariavel(F.VariavelX);
-    const TVariavel* v = g ? g->VariavelDaColuna(coluna) : nullptr;
+    const TVariavel* v = Contexto.Planilha.VariavelDaColuna(coluna);
     const int declarado = v ? v->Comportamento : 0;
     const QString nome = s->Grade->NomeDaVariavel(coluna);
     const int observado = TendenciaDaVariavel(Contexto, coluna);

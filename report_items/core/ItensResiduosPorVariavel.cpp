@@ -263,7 +263,7 @@ void TIL_ResxNUsadas_DesvxVar::DesenhaGrafico(tRegistroGrafico& F) {
     Contexto.EstadoDosEixos.VariavelX = F.ColunaX;
     if (F.EixoX.EscalaSimbolica)
         chart.EscalaX.FormataRotulo = [this](QString& t, long double v) {
-            const TGridOrvanDados* g = Contexto.Planilha;
+            const TGridOrvanDados* g = Contexto.PlanilhaComVariaveis();
             if (g)
                 t = g->TextoDoValor(Contexto.EstadoDosEixos.VariavelX, v);
             else

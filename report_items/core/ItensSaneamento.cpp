@@ -127,7 +127,8 @@ void TIL_Eliminadas::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
     else if (Coluna == 0)
         F.Classe = 2;
     else if (Coluna == 1 && Contexto.Estado.Sistema())
-        F.Classe = uint8_t(classeDaColuna(Contexto.Planilha, Contexto.Estado.Sistema()->ColunaDaVariavel(1)));
+        F.Classe =
+            uint8_t(classeDaColuna(Contexto.PlanilhaComVariaveis(), Contexto.Estado.Sistema()->ColunaDaVariavel(1)));
 }
 
 void TIL_Eliminadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
@@ -151,7 +152,7 @@ void TIL_Eliminadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
 
 void TIL_Eliminadas::larguras() {
     const TSistema* s = Contexto.Estado.Sistema();
-    const TGridOrvanDados* g = Contexto.Planilha;
+    const TGridOrvanDados* g = Contexto.PlanilhaComVariaveis();
     QString amostra;
     if (g)
         amostra = g->TextoDoValor(s->ColunaDaVariavel(1), 888888888888.88L);

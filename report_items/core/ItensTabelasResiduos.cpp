@@ -443,7 +443,7 @@ TIl_TabValorEstimado::TIl_TabValorEstimado(tContextoDosItens& Contexto)
 }
 
 QString TIl_TabValorEstimado::formaDependente(long double v) const {
-    const TGridOrvanDados* g = Contexto.Planilha;
+    const TGridOrvanDados* g = Contexto.PlanilhaComVariaveis();
     if (!g) return NoRelatorio(v);
     return g->TextoDoValor(g->ColunaDaVariavelDependente(), v);
 }
@@ -696,7 +696,7 @@ void TIL_Avaliando_x_Amostra::TextoCelula(int Coluna, int Linha, QString& Texto)
         return;
     }
     const TSistema* s = Contexto.Estado.Sistema();
-    const TGridOrvanDados* g = Contexto.Planilha;
+    const TGridOrvanDados* g = Contexto.PlanilhaComVariaveis();
     const Limites l = limites(Linha);
     const auto forma = [&](long double v) { return g ? g->TextoDoValor(l.coluna, v) : NoRelatorio(v); };
     // Dates hold the time up to their reference date, so the largest held value is the earliest date.

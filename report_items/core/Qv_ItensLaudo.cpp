@@ -9,6 +9,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QScopeGuard>
 #include <QTextBlock>
@@ -598,6 +599,12 @@ TAChart& tContextoDosItens::Chart() {
     if (ChartEmprestado) return *ChartEmprestado;
     if (!chartProprio_) chartProprio_ = std::make_shared<TAChart>();
     return *chartProprio_;
+}
+
+TGridOrvanDados* tContextoDosItens::PlanilhaComVariaveis() const {
+    for (int c = 1; c < Planilha.ColCount(); ++c)
+        if (Planilha.ColunaTemVariavel(c)) return &Planilha;
+    return nullptr;
 }
 
 bool tContextoDosItens::SaneamentoAutomaticoAtivo() const { return Modalidade.SaneamentoAutomaticoAtivo() != 0; }

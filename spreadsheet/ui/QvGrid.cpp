@@ -71,7 +71,11 @@ QPixmap TGridOrvan::ImagemMarca(const char* nome) {
     return {};
 }
 
-TGridOrvan::TGridOrvan(QWidget* Owner) : TEditGrid(Owner, std::make_unique<TGridOrvanDados>()) {
+TGridOrvan::TGridOrvan(QWidget* Owner) : TEditGrid(Owner, std::make_unique<TGridOrvanDados>()) { carregaMarcas(); }
+
+TGridOrvan::TGridOrvan(QWidget* Owner, TGridOrvanDados& Dados) : TEditGrid(Owner, Dados) { carregaMarcas(); }
+
+void TGridOrvan::carregaMarcas() {
     xred3_ = ImagemMarca("XRED3");
     patRed_ = ImagemMarca("PAT_RED");
     esquerda_ = ImagemMarca("ESQUERDA");

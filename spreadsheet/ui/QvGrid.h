@@ -11,6 +11,8 @@ class TGridOrvan : public TEditGrid {
     Q_OBJECT
 public:
     explicit TGridOrvan(QWidget* Owner = nullptr);
+    // On the sheet of another owner, which outlives the grid (the statistics program's, in its context).
+    TGridOrvan(QWidget* Owner, TGridOrvanDados& Dados);
     ~TGridOrvan() override;
 
     TGridOrvanDados& Dados() { return static_cast<TGridOrvanDados&>(TEditGrid::Dados()); }
@@ -43,5 +45,7 @@ protected:
     void KeyPress(QChar Key);
 
 private:
+    void carregaMarcas();
+
     QPixmap xred3_, patRed_, esquerda_, direita_, centro_, bolaVerde_;
 };

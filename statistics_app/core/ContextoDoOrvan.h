@@ -7,6 +7,7 @@
 #include "report_items/core/EstadoDoOrvan.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <functional>
 
@@ -39,11 +40,17 @@ struct TContextoDoOrvan {
     // made by itself, whether a recovery copy is being saved.
     tEstadoDaJanelaDoOrvan EstadoDaJanela;
 
+    // ---- the sample sheet of the open spreadsheet
+
+    // The main window's grid shows and edits it; the regression system and the report items read it. It is here,
+    // not in the grid, so that what reads it is made with it before any window.
+    TGridOrvanDados Planilha;
+
     // ---- what the report items read of the running program
 
     // Made on the members above; the start-up and the main window fill the rest. The report configuration makes
     // its items on it and the windows and dialogs hand it to what they write.
-    tContextoDosItens Itens{Estado, Avaliando, Modalidade, EstadoDaJanela};
+    tContextoDosItens Itens{Estado, Avaliando, Modalidade, EstadoDaJanela, Planilha};
 
     // ---- what the main window's workflow reaches through others
 

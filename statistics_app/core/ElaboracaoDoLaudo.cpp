@@ -65,10 +65,8 @@ long double ParametroDeSaneamento(const tRegCriterios& Criterios, int Metodo, bo
     }
 }
 
-void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha,
-                         uint8_t Modo) {
+void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, uint8_t Modo) {
     if (Dados.ListaDeItens().empty()) Dados.CriaItens([&Itens](int Tipo) { return CriaItem(Tipo, Itens); });
-    Itens.Planilha = Planilha;
     if (Dados.Modalidade.Modalidade != Modo || Dados.Linhas.empty()) Dados.MontaGridItens(Modo, false, false);
 }
 
@@ -204,7 +202,7 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     TPesquisa& p = *Estado.Pesquisa();
 
     TFormConfiguraRelatorioDados dados(Estado);
-    PreparaItensDoLaudo(arquivo.Itens(), dados, &arquivo.Grade(), uint8_t(arquivo.Modalidade));
+    PreparaItensDoLaudo(arquivo.Itens(), dados, uint8_t(arquivo.Modalidade));
     auto laudo = std::make_unique<TLaudoDeDocumento>();
     QStringList nomes{QFileInfo(Entrada).completeBaseName()};
     for (const TEntradaDeLaudo& e : arquivo.Guardados) nomes << e.nome;

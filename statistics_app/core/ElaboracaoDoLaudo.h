@@ -60,10 +60,9 @@ QString FormataPrecisao(long double Valor);
 // with OutroZero, 0 for every method but 0, 1 and 3).
 long double ParametroDeSaneamento(const tRegCriterios& Criterios, int Metodo, bool OutroZero = false);
 
-// Points the report items (those of Itens) at the sheet's grid and the regression system, and the item
-// configuration at the mode's items; Dados gets the master list, made on Itens, once.
-void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha,
-                         uint8_t Modo);
+// Points the item configuration at the mode's items, which read the sheet and the regression system Itens holds;
+// Dados gets the master list, made on Itens, once.
+void PreparaItensDoLaudo(tContextoDosItens& Itens, TFormConfiguraRelatorioDados& Dados, uint8_t Modo);
 
 // Writes the report of the current model for Modo into Laudo (its document emptied first); the report is
 // marked complete on success. False, with the report marked not complete, when the writer failed.
@@ -136,7 +135,7 @@ private:
     // It has no window: the dialogs read the window's state at start.
     tEstadoDaJanelaDoOrvan janela_;
     // What the road's report items read: its own, so that it leaves nothing of it to whoever runs next.
-    tContextoDosItens itens_{estado_, Avaliando, modo_, janela_};
+    tContextoDosItens itens_{estado_, Avaliando, modo_, janela_, *grade_};
 };
 
 // Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's

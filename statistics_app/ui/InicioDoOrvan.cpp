@@ -52,7 +52,6 @@ void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela)
     RegistraLigacao(QStringLiteral("pesquisa.DefineModalidade"),
                     [&Itens] { return Itens.Estado.Pesquisa() && bool(Itens.Estado.Pesquisa()->DefineModalidade); });
     RegistraLigacao(QStringLiteral("itens.TodosOsItens"), [&Itens] { return !Itens.TodosOsItens.empty(); });
-    RegistraLigacao(QStringLiteral("itens.Planilha"), [&Itens] { return Itens.Planilha != nullptr; });
     // The summary, the file name and the search are the working state's, which the items read directly; these
     // three check what stands behind them: the form that edits the summary, a named file and a made search.
     RegistraLigacao(QStringLiteral("itens.ResumoTecnico"), [] { return FormConfiguraRelatorioExistente() != nullptr; });

@@ -152,7 +152,7 @@ void TFOrvan::InicializaJanela() {
     ControleTabelas =
         std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
     recriaSistemaEPesquisa();
-    GridAmostra->OnErroClipBoard() = [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); };
+    ligacoes_.Troca(GridAmostra->OnErroClipBoard(), [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); });
 
     FontePadraoDados = GridAmostra->font();
     FontePadraoTitulos = GridAmostra->font();

@@ -325,7 +325,8 @@ void TFOrvan::criaAreaDeTrabalho() {
     PainelLateralPlanilha->setObjectName(QStringLiteral("PainelLateralPlanilha"));
     PainelLateralPlanilha->setFixedWidth(28);
     folha->addWidget(PainelLateralPlanilha);
-    GridAmostra = new TGridOrvan(PainelPlanilha);
+    // The sheet is the program's: the grid shows and edits it, and it stays when the window goes.
+    GridAmostra = new TGridOrvan(PainelPlanilha, Contexto().Planilha);
     GridAmostra->setObjectName(QStringLiteral("GridAmostra"));
     GridAmostra->setFrameShape(QFrame::NoFrame);
     GridAmostra->viewport()->installEventFilter(this);

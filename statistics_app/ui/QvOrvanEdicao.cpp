@@ -75,9 +75,8 @@ void TFOrvan::ConectaComandosDeEdicao() {
     }
     lateral->addStretch(1);
 
-    GridAmostra->OnBeforePaste() = [this](QObject*, TGridRect& Alvo, const TGridRect& Bloco) {
-        GridAmostraBeforePaste(Alvo, Bloco);
-    };
+    ligacoes_.Troca(GridAmostra->OnBeforePaste(),
+                    [this](QObject*, TGridRect& Alvo, const TGridRect& Bloco) { GridAmostraBeforePaste(Alvo, Bloco); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget*) {
         if (antigo == GridAmostra) GridAmostraExit();
     });

@@ -74,7 +74,6 @@ QString contagem(int n, const QString& um, const QString& varios) {
 } // namespace
 
 void TFOrvan::LigaComandosDaPesquisa() {
-    Contexto().Itens.Planilha = &GridAmostra->Dados();
     Contexto().Itens.FonteSymbolDisponivel = FonteSymbolInstalada();
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     Contexto().Itens.FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
@@ -556,7 +555,6 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
     {
         tBloqueio bloqueio(*this);
         RegistraAlteracao(alLaudos);
-        Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(Contexto().Itens, &editor, modoAtual(Contexto()))) {
             laudo->DefineGerado(1);
@@ -581,7 +579,6 @@ void TFOrvan::ReescreveLaudoNaJanela() {
     QApplication::processEvents();
     {
         tBloqueio bloqueio(*this);
-        Contexto().Itens.Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(Contexto().Itens, &editor,
                       modoAtual(Contexto()) == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))

@@ -110,11 +110,12 @@ void TFOrvan::ConectaGradeDaAmostra() {
     GridAmostra->OnDrawCell() = [this](QObject*, int c, int r, const QRect& ret, TGridDrawState) {
         GridAmostraDrawCell(c, r, ret);
     };
-    GridAmostra->AoSairDaEdit() = [this](QObject*) { GridAmostraAoSairDaEdit(); };
-    GridAmostra->OnChangePlanilha() = [this](QObject*) { GridAmostraChangePlanilha(); };
-    GridAmostra->onChangeEditavel() = [this](QObject*) { GridAmostraChangeEditavel(); };
-    d.AoMoverColuna = [this](int De, int Para) { GridAmostraColumnMoved(De, Para); };
-    d.AoSelecionarCelula = [this](int c, int r) { MostraPosicao(c, r); };
+    // The sheet outlives this window (it is the program's): what it calls here goes with the window.
+    ligacoes_.Troca(GridAmostra->AoSairDaEdit(), [this](QObject*) { GridAmostraAoSairDaEdit(); });
+    ligacoes_.Troca(GridAmostra->OnChangePlanilha(), [this](QObject*) { GridAmostraChangePlanilha(); });
+    ligacoes_.Troca(GridAmostra->onChangeEditavel(), [this](QObject*) { GridAmostraChangeEditavel(); });
+    ligacoes_.Troca(d.AoMoverColuna, [this](int De, int Para) { GridAmostraColumnMoved(De, Para); });
+    ligacoes_.Troca(d.AoSelecionarCelula, [this](int c, int r) { MostraPosicao(c, r); });
     GridAmostra->viewport()->installEventFilter(new tFiltroDaGrade(this, GridAmostra));
 
     PopupMenuCelula = new QMenu(this);

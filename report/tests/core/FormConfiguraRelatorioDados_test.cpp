@@ -10,6 +10,7 @@
 #include "tests/tools/ImprimeQt.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,8 @@ protected:
     tAvaliando avaliando;
     // The window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
+    TGridOrvanDados planilha;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFormConfiguraRelatorioDados> dados;
 };
 

@@ -21,6 +21,7 @@
 #include "tests/tools/LigacoesDosItens.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,7 +97,8 @@ protected:
     tAvaliando avaliando;
     // The window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
+    TGridOrvanDados planilha;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };

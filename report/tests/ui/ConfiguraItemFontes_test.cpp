@@ -15,6 +15,7 @@
 #include "tests/tools/LigacoesDosItens.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,7 +140,8 @@ protected:
     tAvaliando avaliando;
     // The window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
+    TGridOrvanDados planilha;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* d = nullptr;
     std::unique_ptr<tItemLaudo> original;

@@ -157,7 +157,9 @@ protected:
     tEstadoDoOrvan estado;
     // The window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
+    // The program's sheet: empty unless the test fills it.
+    TGridOrvanDados planilha;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };
@@ -344,7 +346,6 @@ TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     confereTabelaDaPagina<tPaginasTabelas>(*this, &TFConfiguraItemRelatorio::PaginasTabelas);
     // The comment boxes are offered with the comments; the names in the dependent's equation need a dependent
     // that is an equation.
-    TGridOrvanDados planilha;
     planilha.DefineDesfazerSuspenso(true);
     auto equacao = std::make_unique<TVariavel>();
     equacao->Nome = QStringLiteral("Valor");
@@ -354,11 +355,10 @@ TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     GradeMemoria grade;
     TSistema sistema(&grade, &modalidade, estado.CriteriosAtivos);
     sistema.ColunaDependente = 1;
-    itens.Planilha = &planilha;
     estado.UsaSistemaEPesquisa(&sistema);
     confereTabelaDaPagina<tPaginasTextos>(*this, &TFConfiguraItemRelatorio::PaginasTextos,
                                           [](tItemLaudo& i) { i.IncluirComentarios = true; });
-    itens.Planilha = nullptr;
+    planilha.Reinicia();
     estado.UsaSistemaEPesquisa(nullptr);
     // The unused elements are offered with the table of every element.
     confereTabelaDaPagina<tPaginasModelosEFatores>(*this, &TFConfiguraItemRelatorio::PaginasModelosEFatores,
@@ -408,16 +408,13 @@ protected:
         for (int r = 1; r <= 4; ++r) planilha.DefineCelula(1, r, QString::number(r * 10));
         planilha.AjustaUltimaColunaComVariavel();
         planilha.AtualizaUltimaLinhaUsada();
-        itens.Planilha = &planilha;
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
-        itens.Planilha = nullptr;
         OpcoesDoItem::TearDown();
     }
     TIL_TabelaAmostragem* a() const { return copia<TIL_TabelaAmostragem>(); }
-    TGridOrvanDados planilha;
 };
 
 // Boxes about deactivated elements need such elements; those about sanitised ones need the sanitation on
@@ -859,7 +856,6 @@ TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) 
     EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled());
     EXPECT_EQ(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->text(), semSimbolicas);
 
-    TGridOrvanDados planilha;
     planilha.DefineDesfazerSuspenso(true);
     for (int c = 1; c <= 2; ++c) {
         auto v = std::make_unique<TVariavel>();
@@ -871,7 +867,6 @@ TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) 
         planilha.AtribuiObjetoColuna(c, std::move(v));
     }
     planilha.AjustaUltimaColunaComVariavel();
-    itens.Planilha = &planilha;
     abre(33);
     EXPECT_TRUE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled());
     EXPECT_EQ(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->text(),
@@ -879,7 +874,6 @@ TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) 
     d->PaginaFormacao().Controles().CBIncluirDadosVarUsadaAvaliacao->click();
     EXPECT_FALSE(d->PaginaFormacao().Controles().CBMostraValorVarSimbolica->isEnabled())
         << "only with the variables used listed";
-    itens.Planilha = nullptr;
 }
 
 TEST_F(FormacaoDeValores, ModoDMostraSoOObjetoEAsEstimativas) {
@@ -938,7 +932,6 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     EXPECT_EQ(gravador.JanelasModais, 0);
     EXPECT_FALSE(f()->IdentificacaoSalva);
 
-    TGridOrvanDados planilha;
     planilha.DefineDesfazerSuspenso(true);
     auto v = std::make_unique<TVariavel>();
     v->Nome = QStringLiteral("Preço");
@@ -946,7 +939,6 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     planilha.DefineCelula(1, 0, v->Nome);
     planilha.AtribuiObjetoColuna(1, std::move(v));
     planilha.AjustaUltimaColunaComVariavel();
-    itens.Planilha = &planilha;
     avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
     abre(33);
     d->PaginaFormacao().Controles().SBDefnirObjetoSobAvaliacao->click();
@@ -968,7 +960,6 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     // Cancelling the dialog undoes both edits.
     d->Controles().ActCancelar->trigger();
     EXPECT_EQ(avaliando.DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
-    itens.Planilha = nullptr;
 }
 
 // Each criteria button opens the criteria table at its page with its group highlighted; the norm box then
@@ -1048,7 +1039,6 @@ TEST_F(OpcoesDoItem, CliqueNaImagemDaNormaNaoMudaAOpcao) {
 
 // Each hint opens the property's form with the field it asks for highlighted; the button highlights none.
 TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
-    TGridOrvanDados planilha;
     planilha.DefineDesfazerSuspenso(true);
     auto v = std::make_unique<TVariavel>();
     v->Nome = QStringLiteral("Preço");
@@ -1056,7 +1046,6 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
     planilha.DefineCelula(1, 0, v->Nome);
     planilha.AtribuiObjetoColuna(1, std::move(v));
     planilha.AjustaUltimaColunaComVariavel();
-    itens.Planilha = &planilha;
     struct {
         QWidget* origem;
         bool duploClique;
@@ -1090,7 +1079,6 @@ TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
         EXPECT_EQ(gravador.Roteiros.size(), 0);
         EXPECT_EQ(destacados.size(), c.campo ? 1 : 0) << destacados.join(QLatin1Char(' ')).toStdString();
     }
-    itens.Planilha = nullptr;
 }
 
 // The preview follows a click; loading the controls never writes it.

@@ -22,6 +22,7 @@
 #include "report_items/core/EditorLaudo.h"
 #include "tests/tools/LigacoesDosItens.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -160,7 +161,8 @@ protected:
     tEstadoDoOrvan estado;
     // The window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela};
+    TGridOrvanDados planilha;
+    tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
     TTrocaNoObjeto<std::function<QString()>> semLaudo;

@@ -22,6 +22,7 @@
 #include "tests/tools/TextosCortados.h"
 #include "tests/tools/LigacoesDosItens.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -145,10 +146,11 @@ protected:
     // The program's working state and its items' context, made anew at each start of the program (the mode is the
     // test's, and no main window runs).
     struct tPrograma {
-        explicit tPrograma(tModalidadeDoOrvan& Modo) : itens{estado, avaliando, Modo, estadoDaJanela} {}
+        explicit tPrograma(tModalidadeDoOrvan& Modo) : itens{estado, avaliando, Modo, estadoDaJanela, planilha} {}
         tEstadoDoOrvan estado;
         tAvaliando avaliando;
         tEstadoDaJanelaDoOrvan estadoDaJanela;
+        TGridOrvanDados planilha;
         tContextoDosItens itens;
     };
     std::unique_ptr<tPrograma> programa = std::make_unique<tPrograma>(modoDoPrograma);

@@ -88,7 +88,7 @@ void avaliaVariavelDependente(tAvaliacaoDasExtrapolacoes& A, const tContextoDosI
 
 void avaliaCaracteristicas(tAvaliacaoDasExtrapolacoes& A, const tContextoDosItens& Contexto, const tRegCriterios& c) {
     TSistema* s = Contexto.Estado.Sistema();
-    const TGridOrvanDados* p = Contexto.Planilha;
+    const TGridOrvanDados* p = Contexto.PlanilhaComVariaveis();
     const int k = s->NumeroDeVariaveis;
     A.Resultados.assign(size_t(std::max(k - 1, 0)), {});
     A.Numericas = A.Falhas = A.Qualitativas = A.Dicotomicas = 0;

@@ -10,6 +10,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <benchmark/benchmark.h>
@@ -55,7 +56,8 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     sistema.CalculaResiduos();
     tAvaliando avaliando;
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens contexto{programa, avaliando, modo, estadoDaJanela};
+    TGridOrvanDados semPlanilha;
+    tContextoDosItens contexto{programa, avaliando, modo, estadoDaJanela, semPlanilha};
     programa.UsaSistemaEPesquisa(&sistema);
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     if (estado.range(0) == 0)

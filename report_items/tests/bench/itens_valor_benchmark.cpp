@@ -10,6 +10,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -42,7 +43,8 @@ void BM_ItensDoValor(benchmark::State& estado) {
         AtribuiValorNaLista(&avaliando.CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
     sistema.CaracteristicasDoAvaliando = &avaliando.CaracteristicasDoAvaliando;
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens contexto{programa, avaliando, modo, estadoDaJanela};
+    TGridOrvanDados semPlanilha;
+    tContextoDosItens contexto{programa, avaliando, modo, estadoDaJanela, semPlanilha};
     programa.UsaSistemaEPesquisa(&sistema);
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo, contexto));

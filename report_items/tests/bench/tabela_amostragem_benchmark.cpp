@@ -45,8 +45,7 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     tEstadoDoOrvan programa;
     tAvaliando avaliando;
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens contexto(programa, avaliando, modo, estadoDaJanela);
-    contexto.Planilha = &planilha;
+    tContextoDosItens contexto(programa, avaliando, modo, estadoDaJanela, planilha);
     auto item = CriaItem(3, contexto);
     for (auto _ : estado) {
         DocumentoRico doc;

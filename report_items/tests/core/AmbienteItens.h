@@ -10,6 +10,7 @@
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Avaliando.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 #include "tests/tools/LigacoesDosItens.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 
@@ -99,7 +100,9 @@ protected:
     tEstadoDoOrvan estado;
     // The window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens contexto{estado, avaliando, modoDoPrograma, estadoDaJanela};
+    // The sheet of the test's program: empty unless the test fills it.
+    TGridOrvanDados planilha;
+    tContextoDosItens contexto{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     DocumentoRico doc;
     std::unique_ptr<TEditorLaudo> editor;
 

@@ -166,7 +166,6 @@ protected:
     bool Ajusta(const std::vector<std::pair<int, int>>& modelo) {
         planilha.VariavelDaColuna(modelo[0].first)->Dependente = 1;
         estado.UsaSistemaEPesquisa(&sistema);
-        contexto.Planilha = &planilha;
         contexto.ColunaDependenteDaPesquisa = [d = modelo[0].first] { return d; };
         if (!sistema.LeDadosDaPlanilha()) return false;
         int j = 0;
@@ -240,7 +239,6 @@ protected:
         return b == 0 ? std::fabs(a) : std::fabs(a - b) / std::fabs(b);
     }
 
-    TGridOrvanDados planilha;
     GradeDaPlanilhaDeTeste grade{planilha};
     TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
 };

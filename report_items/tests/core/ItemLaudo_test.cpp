@@ -33,6 +33,21 @@ TEST(TiposDeItem, CategoriasCompativeis) {
 
 using ItemLaudo = AmbienteItens;
 
+// The items read a sheet without variables as none, so that a program without a spreadsheet writes what it wrote
+// with no sheet: a sheet counts from the first variable in any of its columns, whatever its rows hold, and no more
+// once it is started anew.
+TEST_F(ItemLaudo, PlanilhaSemVariaveisContaComoNenhuma) {
+    EXPECT_EQ(contexto.PlanilhaComVariaveis(), nullptr);
+    planilha.DefineCelula(1, 1, QStringLiteral("12"));
+    planilha.AtualizaUltimaLinhaUsada();
+    EXPECT_EQ(contexto.PlanilhaComVariaveis(), nullptr) << "cells without a variable";
+    const int ultima = planilha.ColCount() - 1;
+    planilha.AtribuiObjetoColuna(ultima, std::make_unique<TVariavel>());
+    EXPECT_EQ(contexto.PlanilhaComVariaveis(), &planilha);
+    planilha.Reinicia();
+    EXPECT_EQ(contexto.PlanilhaComVariaveis(), nullptr);
+}
+
 TEST_F(ItemLaudo, ModoIndefinidoNaoTemTituloNemInclusao) {
     ItemDeTeste item{contexto};
     item.Inicializa();

@@ -31,7 +31,6 @@ protected:
             planilha.VariavelDaColuna(c)->CasasDecimais = planilha.VariavelDaColuna(c)->PontosDeMilhar = 0;
         for (int r = 1; r <= 8; ++r) planilha.DefineCelula(0, r, QString::number(r));
         planilha.DesativaAmostragem(3);
-        contexto.Planilha = &planilha;
         item = NovoItem<TIL_TabelaAmostragem>(contexto);
     }
     // A model chosen for a report: Valor over Area and Garagem, then row 6 removed by the sanitation.
@@ -58,7 +57,6 @@ protected:
         s.Modelo.Colunas[p + 1] = 0;
         s.LevantaStatusDasVariaveis();
         estado.UsaSistemaEPesquisa(&s);
-        contexto.Planilha = &planilha;
     }
     void Escreve(uint8_t modo = 0) {
         modalidade.Modalidade = modo;
@@ -461,7 +459,6 @@ TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
     s.Modelo.Colunas[2] = 0;
     s.LevantaStatusDasVariaveis();
     estado.UsaSistemaEPesquisa(&s);
-    contexto.Planilha = &planilha;
     item->Modo = 1;
     EXPECT_TRUE(item->PodeMostrarEquacao());
     Escreve(1);
@@ -505,8 +502,10 @@ TEST_F(TabelaAmostragem, ContagensParaODialogo) {
     planilha.DesativaAmostragem(8);
     EXPECT_EQ(item->ContaAmostragensDesativadas(), 2);
     EXPECT_EQ(item->ContaAmostragensSaneadas(), 1);
-    contexto.Planilha = nullptr;
-    EXPECT_EQ(item->ContaAmostragensDesativadas(), 0);
+    // A program without a sheet counts none.
+    TGridOrvanDados vazia;
+    tContextoDosItens semPlanilha{estado, avaliando, modoDoPrograma, estadoDaJanela, vazia};
+    EXPECT_EQ(NovoItem<TIL_TabelaAmostragem>(semPlanilha)->ContaAmostragensDesativadas(), 0);
 }
 
 // A sheet wider than the page: one table per block of columns, each with the index column; the first data
@@ -955,13 +954,16 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     vazia.AtribuiObjetoColuna(1, std::move(v));
     vazia.DefineUltimaColunaUsada(1);
     vazia.DefineUltimaLinhaUsada(0);
-    contexto.Planilha = &vazia;
+    tContextoDosItens comAmostraVazia{estado, avaliando, modoDoPrograma, estadoDaJanela, vazia};
+    LigaContextoDosItensDeTeste(comAmostraVazia);
+    std::unique_ptr<TIL_TabelaAmostragem> doFixture = std::move(item);
+    item = NovoItem<TIL_TabelaAmostragem>(comAmostraVazia);
     estado.UsaSistemaEPesquisa(nullptr);
     Escreve();
     EXPECT_EQ(TabelasDoItem(), (QList<QList<QStringList>>{{{"N° Elem.", "X"}}}));
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
 
-    contexto.Planilha = &planilha;
+    item = NovoItem<TIL_TabelaAmostragem>(contexto);
     {
         TGravadorMensagens interrompido;
         interrompido.Interromper = true;
@@ -971,10 +973,15 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     EXPECT_EQ(TextoDe(QStringLiteral("LAMT~ST")), QString());
     EXPECT_FALSE(TextoDe(QStringLiteral("LAMT~CT")).contains(QStringLiteral("variável")));
 
-    contexto.Planilha = nullptr;
+    TGridOrvanDados nenhuma;
+    tContextoDosItens semPlanilha{estado, avaliando, modoDoPrograma, estadoDaJanela, nenhuma};
+    LigaContextoDosItensDeTeste(semPlanilha);
+    item = NovoItem<TIL_TabelaAmostragem>(semPlanilha);
     Escreve();
     EXPECT_TRUE(TabelasDoItem().isEmpty());
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
+    // The items made here go before their contexts.
+    item = std::move(doFixture);
 }
 
 // However narrow its columns, a table takes at most 51 of them, the index column included.

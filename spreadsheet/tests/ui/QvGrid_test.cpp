@@ -182,3 +182,33 @@ TEST(TGridOrvan, EditoresDaColunaMostramOFormatoDaVariavel) {
     ASSERT_NE(j.grade.EditorData(col), nullptr);
     EXPECT_EQ(static_cast<int>(j.grade.EditorData(col)->TipoData()), 2);
 }
+
+// A grid on a sheet of another owner works on that sheet: what the user types lands in it, and when the grid goes
+// the sheet stays whole and without a view, so a grid made later on it shows what the first one left.
+TEST(TGridOrvan, GradeSobrePlanilhaDeOutroDono) {
+    TGridOrvanDados planilha;
+    planilha.DefineDesfazerSuspenso(false);
+    {
+        TGridOrvan grade(nullptr, planilha);
+        ASSERT_EQ(&grade.Dados(), &planilha);
+        grade.resize(700, 500);
+        grade.show();
+        grade.setFocus();
+        planilha.DefineCelulaAtual(2, 1);
+        QTest::keyClick(&grade, Qt::Key_5);
+        ASSERT_NE(grade.EditorAtivo(), nullptr);
+        QTest::keyClick(grade.EditorAtivo(), Qt::Key_Return);
+        EXPECT_EQ(planilha.Sender(), &grade);
+    }
+    EXPECT_EQ(planilha.Sender(), nullptr);
+    const TVariavel* v = planilha.VariavelDaColuna(2);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Tipo, tvNumerica);
+    EXPECT_EQ(planilha.ValorDaCelula(2, 1), 5);
+    planilha.AtribuiValorCelula(2, 2, 7);
+    EXPECT_EQ(planilha.ValorDaCelula(2, 2), 7);
+
+    TGridOrvan outra(nullptr, planilha);
+    EXPECT_EQ(outra.Cells(2, 1), planilha.Celula(2, 1));
+    EXPECT_EQ(outra.Dados().VariavelDaColuna(2), v);
+}

@@ -35,9 +35,9 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
 
     tAvaliando avaliando;
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens(estado, avaliando, programa, estadoDaJanela);
-    LigaContextoDosItensDeTeste(itens);
     TGridOrvanDados g;
+    tContextoDosItens itens(estado, avaliando, programa, estadoDaJanela, g);
+    LigaContextoDosItensDeTeste(itens);
     g.DefineDesfazerSuspenso(true);
     uint32_t semente = 7;
     auto aleatorio = [&] {
@@ -90,7 +90,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     s.CalculaResiduos();
 
     TFormConfiguraRelatorioDados dados(itens.Estado);
-    PreparaItensDoLaudo(itens, dados, &g, 0);
+    PreparaItensDoLaudo(itens, dados, 0);
     for (auto _ : state) {
         TLaudoDeDocumento laudo;
         if (!EscreveLaudo(itens, laudo, 0)) state.SkipWithError("laudo");

@@ -89,7 +89,9 @@ protected:
     tEstadoDoOrvan estado;
     tModalidadeDoOrvan semModo;
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens{estado, avaliando, semModo, estadoDaJanela};
+    // No sheet is open in the program: the print reads the one it is handed.
+    TGridOrvanDados semPlanilha;
+    tContextoDosItens itens{estado, avaliando, semModo, estadoDaJanela, semPlanilha};
     std::unique_ptr<Planilha> planilha;
     std::unique_ptr<TGradeSistemaDaPlanilha> gradeDoSistema;
     Retrato antes;

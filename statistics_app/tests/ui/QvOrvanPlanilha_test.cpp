@@ -66,7 +66,8 @@ protected:
     TFOrvan& cria() {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        janela = JanelaComArquivo(contexto, arquivo);
+        programa = std::make_unique<TContextoDoOrvanDeTeste>();
+        janela = JanelaComArquivo(*programa, arquivo);
         TFOrvan& j = *janela;
         j.MostraPlanilha(true);
         TGridOrvanDados& g = j.Controles().GridAmostra->Dados();
@@ -107,7 +108,8 @@ protected:
     TFOrvan& novaPlanilha() {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        janela = JanelaComArquivo(contexto, arquivo);
+        programa = std::make_unique<TContextoDoOrvanDeTeste>();
+        janela = JanelaComArquivo(*programa, arquivo);
         janela->Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
         mostra(*janela);
         return *janela;
@@ -173,7 +175,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    TContextoDoOrvanDeTeste contexto;
+    // Each window the test makes starts a program of its own, with a sheet of its own.
+    std::unique_ptr<TContextoDoOrvanDeTeste> programa = std::make_unique<TContextoDoOrvanDeTeste>();
     TAberturaRegistrada arquivo;
     std::unique_ptr<TFOrvan> janela;
 };
@@ -1095,8 +1098,8 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
     // A search done on the sheet as it stands (the first showing applies the mode, which drops any search).
-    ASSERT_TRUE(contexto.Estado.Pesquisa());
-    contexto.Estado.Pesquisa()->NumeroDeModelos = 3;
+    ASSERT_TRUE(programa->Estado.Pesquisa());
+    programa->Estado.Pesquisa()->NumeroDeModelos = 3;
     j.Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(true);
     j.DefineEstadoDeAlteracao(0);
     TGridOrvan* grade = j.Controles().GridAmostra;
@@ -1131,7 +1134,7 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
         EXPECT_EQ(g.Celula(2, 3), QStringLiteral("30"));
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(g.ListaDesfazer().size(), desfazer);
-        EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 3);
+        EXPECT_EQ(programa->Estado.Pesquisa()->NumeroDeModelos, 3);
         EXPECT_TRUE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     }
     // A number typed over it is a change.
@@ -1144,7 +1147,7 @@ TEST_F(ComandosDaJanela, EdicaoSemMudancaNaoEAlteracao) {
     EXPECT_EQ(g.Celula(2, 3), QStringLiteral("45"));
     EXPECT_EQ(j.EstadoDeAlteracao().Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
     EXPECT_EQ(g.ListaDesfazer().size(), desfazer + 1);
-    EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, 0);
+    EXPECT_EQ(programa->Estado.Pesquisa()->NumeroDeModelos, 0);
     // A letter typed in a column without a variable makes a text variable there: erased again before Enter, the
     // edit leaves the cell empty but the sheet has a new variable, which counts.
     j.DefineEstadoDeAlteracao(0);

@@ -65,6 +65,35 @@ TEST_F(Servicos, GraficosDoLaudoDesenhamNoHospedeiroEnquantoAJanelaVive) {
     EXPECT_NE(&contexto.Itens.Chart(), &hospedeiro);
 }
 
+// The sheet is the program's: the window's grid and the report items work on it, it stays whole when the window
+// goes and calls nothing of the window any more, and a window made after works on it again.
+TEST_F(Servicos, PlanilhaDoProgramaFicaQuandoAJanelaVai) {
+    const TGridOrvan* grade = janela->Controles().GridAmostra;
+    ASSERT_EQ(&grade->Dados(), &contexto.Planilha);
+    EXPECT_EQ(&contexto.Itens.Planilha, &contexto.Planilha);
+    TGridOrvanDados& p = contexto.Planilha;
+    p.DefineCelula(1, 1, QStringLiteral("12"));
+    EXPECT_EQ(grade->Cells(1, 1), QStringLiteral("12"));
+    const auto algumGancho = [&p] {
+        return p.AoSelecionarCelula || p.AoMoverColuna || p.AoSairDaEdit || p.OnChangePlanilha || p.onChangeEditavel ||
+               p.OnErroClipBoard || p.OnBeforePaste;
+    };
+    EXPECT_TRUE(algumGancho());
+
+    janela.reset();
+    EXPECT_EQ(p.Celula(1, 1), QStringLiteral("12"));
+    EXPECT_FALSE(algumGancho());
+    // Changes of the sheet reach no window.
+    p.SetEditavel(false);
+    p.SetEditavel(true);
+    p.DefineCelula(2, 1, QStringLiteral("3"));
+
+    RemoveArquivoDeBloqueio();
+    janela = std::make_unique<TFOrvan>(contexto, QStringList{});
+    EXPECT_EQ(&janela->Controles().GridAmostra->Dados(), &p);
+    EXPECT_TRUE(algumGancho());
+}
+
 TEST_F(Servicos, MensagensChegamAoUsuario) {
     MensagemDaPesquisa m;
     m.Tipo = 2;

@@ -309,7 +309,7 @@ int dialogoItem(const QStringList& args) {
     TArquivoDoLaudo arquivo(estado);
     // The items read the file's property and mode, and the window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens(estado, arquivo.Avaliando, arquivo.ModoDoPrograma(), estadoDaJanela);
+    tContextoDosItens itens(estado, arquivo.Avaliando, arquivo.ModoDoPrograma(), estadoDaJanela, arquivo.Grade());
     const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(tipo, itens);
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
@@ -343,7 +343,6 @@ int dialogoItem(const QStringList& args) {
     IniRelatorio = &ini;
     EscolheFontesPadrao();
     LigaContextoDosItensDeTeste(itens);
-    itens.Planilha = &arquivo.Grade();
     item->Modo = modo;
     item->LeConfiguracoes();
     if (auto* m = dynamic_cast<tItemMultiGraficos*>(item.get())) m->MontaListaGraficos();

@@ -210,7 +210,7 @@ int item(const QStringList& args) {
     TArquivoDoLaudo arquivo(estado);
     // The items read the file's property and mode, and the window's state at start: no main window runs.
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens(estado, arquivo.Avaliando, arquivo.ModoDoPrograma(), estadoDaJanela);
+    tContextoDosItens itens(estado, arquivo.Avaliando, arquivo.ModoDoPrograma(), estadoDaJanela, arquivo.Grade());
     const probe::LigacaoDosItensDoRelatorio ligacao(estado.ConfiguracaoRelatorio);
     std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, itens);
     if (!item) return erro(QStringLiteral("tipo não construído"));
@@ -270,7 +270,6 @@ int item(const QStringList& args) {
     // The items read the program's links as it answers them for a sheet never saved, with no criteria table picked
     // in the selector and no technical summary.
     LigaContextoDosItensDeTeste(itens);
-    itens.Planilha = &arquivo.Grade();
     itens.NomeDoObjetoAvaliado = [&arquivo] { return arquivo.Avaliando.DescricaoDoAvaliando.NomeDoObjeto; };
     itens.GeneroDoObjetoAvaliado = [&arquivo] { return int(arquivo.Avaliando.DescricaoDoAvaliando.GeneroDoObjeto); };
     itens.TodosOsItens = {item.get()};

@@ -25,6 +25,7 @@
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "report_items/core/ContextoDosItens.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QMap>
 #include <QTextBlock>
@@ -136,7 +137,8 @@ int equacoes(const QStringList& args) {
     // No mode is chosen and no main window runs.
     tModalidadeDoOrvan semModo;
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens(estado, avaliando, semModo, estadoDaJanela);
+    TGridOrvanDados semPlanilha;
+    tContextoDosItens itens(estado, avaliando, semModo, estadoDaJanela, semPlanilha);
     estado.UsaSistemaEPesquisa(&sistema);
     itens.ColunaDependenteDaPesquisa = [dependente] { return dependente; };
     DocumentoRico doc;
@@ -218,7 +220,8 @@ int relatorioVazio(const QStringList& args) {
     // No property under appraisal is given and no main window runs.
     tAvaliando avaliando;
     tEstadoDaJanelaDoOrvan estadoDaJanela;
-    tContextoDosItens itens(estado, avaliando, programa, estadoDaJanela);
+    TGridOrvanDados semPlanilha;
+    tContextoDosItens itens(estado, avaliando, programa, estadoDaJanela, semPlanilha);
     estado.UsaSistemaEPesquisa(&sistema);
     estado.NomeDoArquivoAtual = QStringLiteral("Planilha .Qv3");
     itens.NormaSelecionada = [] { return QStringLiteral("Configuração Padrão"); };
