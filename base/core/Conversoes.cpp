@@ -9,9 +9,6 @@
 #include <cmath>
 #include <string>
 
-QString MarcaAberturaExpoente = QStringLiteral("###");
-QString MarcaFechamentoExpoente = QStringLiteral("%");
-
 bool LeNumeroComMilhar(const QString& Texto, long double& Valor) {
     QString t = Texto;
     t.remove(QLatin1Char('.'));
@@ -33,11 +30,9 @@ QDate& dataFixa() {
 QDate DataDeHoje() { return dataFixa().isValid() ? dataFixa() : QDate::currentDate(); }
 void DefineDataDeHoje(const QDate& Data) { dataFixa() = Data; }
 
-void ReiniciaConversoes() {
-    MarcaAberturaExpoente = QStringLiteral("###");
-    MarcaFechamentoExpoente = QStringLiteral("%");
-    DefineDataDeHoje(QDate());
-}
+void ReiniciaConversoes() { DefineDataDeHoje(QDate()); }
+
+tMarcasDeExpoente MarcasDeExpoenteDoTexto() { return {TextoExpoente(), QStringLiteral(" ")}; }
 
 QChar SeparadorDecimal() { return FormatoRegional().SeparadorDecimal; }
 QChar SeparadorMilhar() { return FormatoRegional().SeparadorMilhar; }
@@ -417,7 +412,8 @@ void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar Separa
     if (expoente != 0 && !zeroNoFim) Resultado += TextoExpoente() + QString::number(expoente);
 }
 
-void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long double Valor, QString& Texto) {
+void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long double Valor, QString& Texto,
+                                  const tMarcasDeExpoente& Marcas) {
     if (!std::isfinite(Valor)) {
         Texto = naoFinitoRelatorio(Valor);
         return;
@@ -493,8 +489,8 @@ void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long doub
     Texto += inteiro;
     if (!decimais.isEmpty()) Texto += SeparadorDecimal() + decimais;
     if (formaExpoente) {
-        Texto += MarcaAberturaExpoente + QString::number(expoente);
-        if (Opcoes & fdsFecharExpoente) Texto += MarcaFechamentoExpoente;
+        Texto += Marcas.Abertura + QString::number(expoente);
+        if (Opcoes & fdsFecharExpoente) Texto += Marcas.Fechamento;
     }
 }
 
@@ -517,7 +513,7 @@ QString RealParaTextoFixo(int Casas, long double Valor) {
     return t;
 }
 
-void RealParaTextoExpoente(int Casas, QString& Texto, long double Valor) {
+void RealParaTextoExpoente(int Casas, QString& Texto, long double Valor, const tMarcasDeExpoente& Marcas) {
     if (Valor == 0) {
         Texto = QStringLiteral("0");
         return;
@@ -536,10 +532,10 @@ void RealParaTextoExpoente(int Casas, QString& Texto, long double Valor) {
         ++e;
     }
     RealParaTextoFixo(Casas, Texto, m);
-    Texto += MarcaAberturaExpoente + QString::number(e) + MarcaFechamentoExpoente;
+    Texto += Marcas.Abertura + QString::number(e) + Marcas.Fechamento;
 }
 
-void FormataSignificativos(int Digitos, QString& Texto, long double Valor) {
+void FormataSignificativos(int Digitos, QString& Texto, long double Valor, const tMarcasDeExpoente& Marcas) {
     if (Digitos < 1) Digitos = 1;
     if (Valor == 0) {
         Texto = QStringLiteral("0");
@@ -561,19 +557,19 @@ void FormataSignificativos(int Digitos, QString& Texto, long double Valor) {
         if (d < c)
             RealParaTextoFixo(Digitos - d - 1, Texto, Valor);
         else
-            RealParaTextoExpoente(Digitos - 1, Texto, Valor);
+            RealParaTextoExpoente(Digitos - 1, Texto, Valor, Marcas);
     } else {
         const int d = static_cast<int>(std::trunc((std::log(a) - 1) / 2.302585L));
         if (d - Digitos > -c)
             RealParaTextoFixo(Digitos - d - 1, Texto, Valor);
         else
-            RealParaTextoExpoente(Digitos - 1, Texto, Valor);
+            RealParaTextoExpoente(Digitos - 1, Texto, Valor, Marcas);
     }
 }
 
-QString FormataSignificativos(int Digitos, long double Valor) {
+QString FormataSignificativos(int Digitos, long double Valor, const tMarcasDeExpoente& Marcas) {
     QString t;
-    FormataSignificativos(Digitos, t, Valor);
+    FormataSignificativos(Digitos, t, Valor, Marcas);
     return t;
 }
 

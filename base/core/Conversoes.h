@@ -56,16 +56,21 @@ struct tsModoVarData {
     constexpr bool operator==(const tsModoVarData&) const = default;
 };
 
-// Exponent marks of the report number formatter: the opening mark (at most 3 characters, "###" at start)
-// and the closing mark ("%" at start). Writers that want "×10" in the text switch them while they write.
-extern QString MarcaAberturaExpoente;
-extern QString MarcaFechamentoExpoente;
+// Exponent marks of the report number formatter: the opening mark (at most 3 characters) and the closing mark.
+// The formatter takes them from its caller; the plain ones are the markup the programs' drawing raises.
+struct tMarcasDeExpoente {
+    QString Abertura = QStringLiteral("###");
+    QString Fechamento = QStringLiteral("%");
+};
+// "×10" and a blank: numbers in scientific notation come out as mantissa, "×10" and the exponent, which the text
+// writers raise as a superscript.
+tMarcasDeExpoente MarcasDeExpoenteDoTexto();
 // Today's date as the conversions see it (years and months left out of a typed date): the system's clock, unless
 // a fixed date was given (tests give one; an invalid date gives the clock back).
 QDate DataDeHoje();
 void DefineDataDeHoje(const QDate& Data);
 
-// Puts the two marks and the clock back to their values at start.
+// Puts the clock back to the system's.
 void ReiniciaConversoes();
 
 // A number as the programs write it: thousands points (ignored wherever they stand) and a decimal comma. False,
@@ -116,12 +121,13 @@ enum : int {
     fdsSemLimiteDeDigitos = 32,
     fdsNuncaExpoenteAutomatico = 64,
 };
-void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long double Valor, QString& Texto);
-void FormataSignificativos(int Digitos, QString& Texto, long double Valor);
-QString FormataSignificativos(int Digitos, long double Valor);
+void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long double Valor, QString& Texto,
+                                  const tMarcasDeExpoente& Marcas = {});
+void FormataSignificativos(int Digitos, QString& Texto, long double Valor, const tMarcasDeExpoente& Marcas = {});
+QString FormataSignificativos(int Digitos, long double Valor, const tMarcasDeExpoente& Marcas = {});
 void RealParaTextoFixo(int Casas, QString& Texto, long double Valor);
 QString RealParaTextoFixo(int Casas, long double Valor);
-void RealParaTextoExpoente(int Casas, QString& Texto, long double Valor);
+void RealParaTextoExpoente(int Casas, QString& Texto, long double Valor, const tMarcasDeExpoente& Marcas = {});
 void InteiroParaTexto(int Valor, bool PontosDeMilhar, QString& Texto);
 QString InteiroParaTexto(int Valor, bool PontosDeMilhar);
 void Inteiro64ParaTexto(bool PontosDeMilhar, QString& Texto, std::int64_t Valor);

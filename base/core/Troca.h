@@ -14,12 +14,18 @@ public:
     TTroca(T& Alvo, T Novo) : alvo_(&Alvo), anterior_(std::exchange(Alvo, std::move(Novo))) {}
     TTroca(TTroca&& Outra) noexcept
         : alvo_(std::exchange(Outra.alvo_, nullptr)), anterior_(std::move(Outra.anterior_)) {}
+    // A live guard given a new one puts its value back first and then guards what the new one switched. The new
+    // guard was made before this call, so on the same place it found this guard's value: that one is not what
+    // comes back, the value this guard found is, and the new value stays in place meanwhile.
     TTroca& operator=(TTroca&& Outra) noexcept {
-        if (this != &Outra) {
-            Restaura();
-            alvo_ = std::exchange(Outra.alvo_, nullptr);
-            anterior_ = std::move(Outra.anterior_);
+        if (this == &Outra) return *this;
+        if (alvo_ && alvo_ == Outra.alvo_) {
+            Outra.alvo_ = nullptr;
+            return *this;
         }
+        Restaura();
+        alvo_ = std::exchange(Outra.alvo_, nullptr);
+        anterior_ = std::move(Outra.anterior_);
         return *this;
     }
     TTroca(const TTroca&) = delete;

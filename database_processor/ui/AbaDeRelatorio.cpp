@@ -3,6 +3,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/Regua.h"
+#include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -47,7 +48,7 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 } // namespace
 
 void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout) {
-    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(Estado, Layout);
+    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(Estado, Layout, ModuloDoProcessador);
     ConfiguracaoPagina& pagina = Estado.ConfiguracaoRelatorio.Pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
     pagina.alturaPapel = AlturaDaPaginaCarta;

@@ -48,29 +48,12 @@ QString Cabecalho(int coluna, bool R2Ajustado) {
 
 namespace {
 
-// While a table or a formula is written the number formatter marks an exponent with "×10" and a blank, which
-// the cells and the rich text draw raised; the marks come back however the writing ends.
-class MarcasDeExpoente {
-public:
-    MarcasDeExpoente()
-        : abertura(std::exchange(MarcaAberturaExpoente, TextoExpoente())),
-          fechamento(std::exchange(MarcaFechamentoExpoente, QStringLiteral(" "))) {}
-    ~MarcasDeExpoente() {
-        MarcaAberturaExpoente = abertura;
-        MarcaFechamentoExpoente = fechamento;
-    }
-    MarcasDeExpoente(const MarcasDeExpoente&) = delete;
-    MarcasDeExpoente& operator=(const MarcasDeExpoente&) = delete;
-
-private:
-    QString abertura;
-    QString fechamento;
-};
-
+// The tables and the formulas mark an exponent with "×10" and a blank, which the cells and the rich text draw
+// raised.
 QString formataF(long double valor) {
     if (valor >= 1e308L) return detalhes::Infinito;
     QString t;
-    FormataDigitosSignificativos(5, 4, fdsCompletarZeros | fdsFecharExpoente, valor, t);
+    FormataDigitosSignificativos(5, 4, fdsCompletarZeros | fdsFecharExpoente, valor, t, MarcasDeExpoenteDoTexto());
     return t;
 }
 
@@ -210,7 +193,7 @@ QString FormataValorDoRelatorio(long double valor, const tFormatoDoRelatorio& f)
     if (f.NaoLimitarDecimais) opcoes |= fdsSemLimiteDeDigitos;
     if (f.NaoLimitarMantissa) opcoes |= fdsNuncaExpoenteAutomatico;
     QString t;
-    FormataDigitosSignificativos(f.Digitos, f.Decimais, opcoes, valor, t);
+    FormataDigitosSignificativos(f.Digitos, f.Decimais, opcoes, valor, t, MarcasDeExpoenteDoTexto());
     return t.isEmpty() ? QStringLiteral("[erro de cálculo]") : t;
 }
 
@@ -319,8 +302,6 @@ void DetalhaModelos(TPesquisa& p, TSistema& s, const tOpcoesDeDetalhe& o, bool c
         Servicos().InformaProgresso(QStringLiteral(
             "Ordenando e verificando quais dos melhores modelos são aplicáveis aos dados do bem avaliando."));
     }
-    const MarcasDeExpoente marcas;
-
     // The models are fitted over the rows in use now: a sanitation left behind by the last selected model is
     // undone, and a list of rows that no longer matches the row states is read again.
     p.Sistema->LimpaSaneamento();
@@ -483,7 +464,6 @@ void insereSimbolo(QTextCursor& cursor, const QString& simbolo, int aumento) {
 
 QString FormulaDoModelo(const TPesquisa& p, int posicao, int estatistica, bool numericos,
                         const tFormatoDoRelatorio& formato) {
-    const MarcasDeExpoente marcas;
     QString t;
     for (const Fragmento& f : partesDaFormula(p, posicao, estatistica, numericos, formato)) t += f.Texto;
     return t;
@@ -547,7 +527,6 @@ void EscreveTextoComMarcas(QTextCursor& cursor, const QString& texto, bool Fonte
 }
 
 void EscreveFormulaNoTexto(const TPesquisa& p, int posicao, QTextDocument& documento, const tOpcoesDaFormula& o) {
-    const MarcasDeExpoente marcas;
     documento.clear();
     QTextCursor cursor(&documento);
     const QTextCharFormat normal = formatoNormal(cursor.charFormat());

@@ -85,7 +85,8 @@ public:
 // reads them; "Impossível calcular" and texts that cannot be read lie below every number.
 int ComparaCelulasDeDetalhe(const QString& cabecalho, const QString& a, const QString& b);
 
-// How the report writes numbers into rich formulas (the report configuration's digits, decimals and boxes).
+// How the report writes numbers into rich formulas (the report configuration's digits, decimals and boxes); an
+// exponent comes as "×10" and a blank, as the rich text draws it.
 struct tFormatoDoRelatorio {
     int Digitos = 6;
     int Decimais = 2;

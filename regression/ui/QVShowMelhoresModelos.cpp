@@ -473,10 +473,10 @@ void TFMostraMelhoresModelos::ligaControles() {
     grade->DefineReacoes(std::move(reacoes));
     SGMelhoresModelos->OnGetConteudoStrCelulaToCopy() = [this](int c, int r) {
         QString t = SGMelhoresModelos->Cells(c, r);
-        if (!MarcaAberturaExpoente.isEmpty() && t.contains(MarcaAberturaExpoente)) {
-            t.replace(MarcaAberturaExpoente, TextoExpoente(), Qt::CaseInsensitive);
-            if (!MarcaFechamentoExpoente.isEmpty() && t.endsWith(MarcaFechamentoExpoente))
-                t.chop(MarcaFechamentoExpoente.size());
+        const tMarcasDeExpoente marcas;
+        if (t.contains(marcas.Abertura)) {
+            t.replace(marcas.Abertura, TextoExpoente(), Qt::CaseInsensitive);
+            if (t.endsWith(marcas.Fechamento)) t.chop(marcas.Fechamento.size());
         }
         return t;
     };

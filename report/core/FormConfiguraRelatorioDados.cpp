@@ -47,8 +47,6 @@ const tModeloDeTexto& ModeloRodape() {
 
 namespace {
 
-bool programaDeBancos() { return TipoDoModulo == 1 || TipoDoModulo == 2; }
-
 bool temModo(const tItemLaudo* item, uint8_t modo) { return modo <= 7 && ((item->Modos >> modo) & 1); }
 
 QString um(bool sim) { return sim ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -222,7 +220,8 @@ void EscreveResumoTecnicoPadrao(QTextDocument* Destino) {
 
 // ---- the form's data
 
-TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados(tEstadoDoRelatorio& Estado) : estado_(Estado) {}
+TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados(tEstadoDoRelatorio& Estado, uint8_t Programa)
+    : estado_(Estado), programa_(Programa) {}
 
 QString TFormConfiguraRelatorioDados::CaminhoDoModelo(const QString& Nome) const {
     return (PastaDosModelos.isEmpty() ? PastaGravavelDoPrograma() : PastaDosModelos) + Nome;
@@ -296,7 +295,7 @@ void TFormConfiguraRelatorioDados::preencheLinha(tLinhaGradeItens& L, tItemLaudo
 }
 
 void TFormConfiguraRelatorioDados::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
-    if (programaDeBancos()) return;
+    if (ProgramaDeBancos()) return;
     if (Modo == Modalidade.Modalidade && !Recarrega) return;
     if (!Linhas.empty() && Grava) GravaOrdemDosItens();
     Modalidade.TrocaModalidade(Modo);
@@ -593,7 +592,7 @@ void TFormConfiguraRelatorioDados::LeOpcoes(TConfiguracaoRelatorio& Cfg, const s
     // footer are the open project's, read from its file: the options are read again at every model choice and
     // mode switch, and loading the templates there would put the texts of whatever project last confirmed them
     // into this one. A project takes the templates when it starts.
-    if (programaDeBancos()) CarregaModelosDeTexto(Cfg);
+    if (ProgramaDeBancos()) CarregaModelosDeTexto(Cfg);
     if (!IniPrincipal) return;
     const TCustomIniFile& ini = *IniPrincipal;
     const QString s = SecaoDasOpcoes();
@@ -647,7 +646,7 @@ void TFormConfiguraRelatorioDados::GravaOpcoes(const TConfiguracaoRelatorio& Cfg
         ini.WriteBool(s, QStringLiteral("CMPLS"), p.paisagem);
         ini.WriteBool(s, QStringLiteral("WPMGC"), o.GradeNoCabecalho);
         ini.WriteBool(s, QStringLiteral("WPMGR"), o.GradeNoRodape);
-        if (!programaDeBancos()) {
+        if (!ProgramaDeBancos()) {
             ini.WriteInteger(s, QStringLiteral("NDGT"), o.NumDigitos);
             ini.WriteBool(s, QStringLiteral("CPSM"), o.ColocarPontosDeMilhar);
             ini.WriteBool(s, QStringLiteral("XNLM"), o.NaoLimitarMantissa);
@@ -665,7 +664,7 @@ void TFormConfiguraRelatorioDados::GravaOpcoes(const TConfiguracaoRelatorio& Cfg
         }
         ini.UpdateFile();
     }
-    if (programaDeBancos()) {
+    if (ProgramaDeBancos()) {
         GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho, ModeloCabecalho().Descricao,
                            CaminhoDoModelo(QStringLiteral("Cabeçalho Banco de Dados.ztx")));
         GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Rodape, ModeloRodape().Descricao,
@@ -689,7 +688,7 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
     }();
     (void)recursos;
     if (Origens) Origens->clear();
-    if (programaDeBancos()) {
+    if (ProgramaDeBancos()) {
         const struct {
             const char* arquivo;
             Camada camada;

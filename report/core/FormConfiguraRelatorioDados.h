@@ -68,10 +68,14 @@ const tModeloDeTexto& ModeloRodape();
 class TFormConfiguraRelatorioDados {
 public:
     // Estado: the report's state of the program (not owned, outlives this): the configuration the grid publishes
-    // its order to and the options the settings are read into.
-    explicit TFormConfiguraRelatorioDados(tEstadoDoRelatorio& Estado);
+    // its order to and the options the settings are read into. Programa: the program the form serves, numbered as
+    // the programs' kinds (0 statistics, 1 database processor, 2 database generator).
+    TFormConfiguraRelatorioDados(tEstadoDoRelatorio& Estado, uint8_t Programa);
     // The report's state the form edits.
     tEstadoDoRelatorio& Estado() const { return estado_; }
+    // The program the form serves, and whether it is one of the database programs (no items, no templates).
+    uint8_t Programa() const { return programa_; }
+    bool ProgramaDeBancos() const { return programa_ == 1 || programa_ == 2; }
     ~TFormConfiguraRelatorioDados();
     TFormConfiguraRelatorioDados(const TFormConfiguraRelatorioDados&) = delete;
     TFormConfiguraRelatorioDados& operator=(const TFormConfiguraRelatorioDados&) = delete;
@@ -152,6 +156,7 @@ public:
 
 private:
     tEstadoDoRelatorio& estado_;
+    const uint8_t programa_;
     std::vector<std::unique_ptr<tItemLaudo>> itens_;
     void preencheLinha(tLinhaGradeItens& L, tItemLaudo* Item);
     void publicaOrdem();

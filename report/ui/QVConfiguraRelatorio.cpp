@@ -86,20 +86,21 @@ protected:
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(tContextoDosItens& Itens, QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                                                  const std::function<void()>& PassoDeCriacao)
-    : TFormConfiguraRelatorio(Itens.Estado, &Itens, nullptr, pai, Fabrica, PassoDeCriacao) {}
+    : TFormConfiguraRelatorio(Itens.Estado, 0, &Itens, nullptr, pai, Fabrica, PassoDeCriacao) {}
 
-TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, QWidget* pai,
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa, QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica)
-    : TFormConfiguraRelatorio(Estado, nullptr, nullptr, pai, Fabrica, {}) {}
+    : TFormConfiguraRelatorio(Estado, Programa, nullptr, nullptr, pai, Fabrica, {}) {}
 
-TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout, QWidget* pai)
-    : TFormConfiguraRelatorio(Estado, nullptr, &Layout, pai, {}, {}) {}
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout,
+                                                 uint8_t Programa, QWidget* pai)
+    : TFormConfiguraRelatorio(Estado, Programa, nullptr, &Layout, pai, {}, {}) {}
 
-TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens,
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa, tContextoDosItens* Itens,
                                                  TLayoutRelatorioBD* Layout, QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                                                  const std::function<void()>& PassoDeCriacao)
-    : QDialog(pai), itens_(Itens), estado_(Estado), dados_(Estado), cfg_(Estado.ConfiguracaoRelatorio),
+    : QDialog(pai), itens_(Itens), estado_(Estado), dados_(Estado, Programa), cfg_(Estado.ConfiguracaoRelatorio),
       layoutProprio_(Layout ? nullptr : std::make_unique<TLayoutRelatorioBD>()),
       layoutBD_(Layout ? *Layout : *layoutProprio_) {
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
@@ -168,7 +169,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tCo
     papel_->EditDaMargem(&ConfiguracaoPagina::distanciaRodape)->DefineTwips(283);
     Previa.pagina.distanciaCabecalho = Previa.pagina.distanciaRodape = 283;
     EstilosIniciais = 1;
-    if (TipoDoModulo != 1 && TipoDoModulo != 2) {
+    if (!dados_.ProgramaDeBancos()) {
         if (Fabrica)
             dados_.CriaItens(Fabrica, PassoDeCriacao);
         else if (itens_)
@@ -181,7 +182,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tCo
     CarregandoOpcoes = true;
     try {
         // The project the program starts with is a new one: it takes the user's templates.
-        if (TipoDoModulo != 1 && TipoDoModulo != 2) dados_.CarregaModelosDeTexto(cfg_);
+        if (!dados_.ProgramaDeBancos()) dados_.CarregaModelosDeTexto(cfg_);
         LeOpcoes();
     } catch (...) {
     }
@@ -231,12 +232,13 @@ TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
     return formDoEstado(Itens.Estado, [&] { return new TFormConfiguraRelatorio(Itens, nullptr, {}, PassoDeCriacao); });
 }
 
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado) {
-    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado); });
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa) {
+    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado, Programa); });
 }
 
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout) {
-    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado, Layout); });
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout,
+                                                    uint8_t Programa) {
+    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado, Layout, Programa); });
 }
 
 TFormConfiguraRelatorio* FormConfiguraRelatorio() {
@@ -312,13 +314,13 @@ void TFormConfiguraRelatorio::LeOpcoes() {
     mostraOpcoes();
     CarregandoOpcoes = antes;
     AtualizaPagina();
-    if (TipoDoModulo == 1 || TipoDoModulo == 2) bd_->LeOpcoesBD();
+    if (dados_.ProgramaDeBancos()) bd_->LeOpcoesBD();
 }
 
 void TFormConfiguraRelatorio::GravaOpcoes() {
     LeMargensDosEdits();
     dados_.GravaOpcoes(cfg_);
-    if (TipoDoModulo == 1 || TipoDoModulo == 2) bd_->GravaOpcoesBD();
+    if (dados_.ProgramaDeBancos()) bd_->GravaOpcoesBD();
 }
 
 // ---- the grid through the main window
@@ -368,13 +370,13 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
         legenda = QStringLiteral(" Alterar cabeçalho e rodapé ");
     else
         legenda = QStringLiteral(" Configurar relatório");
-    if (TipoDoModulo == 1)
+    if (dados_.Programa() == 1)
         legenda = tPaginaBD::VistaBD() == VistaFichas
                       ? QStringLiteral(" Configura relatório no formato de fichas de dados")
                       : QStringLiteral(" Configura relatório no formato de tabela");
     if (!editavel) legenda += TextoAlteracoesBloqueadas;
     setWindowTitle(legenda);
-    if (TipoDoModulo == 1) bd_->MostraATabelaDeDados();
+    if (dados_.Programa() == 1) bd_->MostraATabelaDeDados();
 
     uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
     if (VersaoDoPrograma(maior, menor, revisao, compilacao))
@@ -419,8 +421,8 @@ uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, in
         LeCabecalhoERodapeDoDocumento(Documento);
         LeMargensDoDocumento(Documento);
     }
-    PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : TipoDoModulo == 1 ? 4 : 2);
-    if (TipoDoModulo == 1) bd_->PreparaPaginaBD();
+    PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : dados_.Programa() == 1 ? 4 : 2);
+    if (dados_.Programa() == 1) bd_->PreparaPaginaBD();
     dados_.Alteracoes = 0;
     const int r = Servicos().ExecutaModal(*this);
     if (r == QDialog::Accepted) {

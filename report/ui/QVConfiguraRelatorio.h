@@ -180,13 +180,15 @@ public:
     explicit TFormConfiguraRelatorio(tContextoDosItens& Itens, QWidget* pai = nullptr,
                                      const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
                                      const std::function<void()>& PassoDeCriacao = {});
-    // A form without items (a test may make its own in Fabrica) on Estado, a report's state that outlives it.
-    // The database page, which only the database programs show, stands on a layout of the form's own.
-    explicit TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, QWidget* pai = nullptr,
-                                     const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {});
-    // The database programs' form, which has no items: it edits Estado, their report's state, and on its database
-    // page Layout, their record reports' layout; both outlive it.
-    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout, QWidget* pai = nullptr);
+    // A form without items (a test may make its own in Fabrica) on Estado, a report's state that outlives it, for
+    // Programa (numbered as the programs' kinds: 0 statistics, 1 database processor, 2 database generator). The
+    // database page, which only the database programs show, stands on a layout of the form's own.
+    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa, QWidget* pai = nullptr,
+                            const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {});
+    // The form of Programa, one of the database programs, which have no items: it edits Estado, their report's
+    // state, and on its database page Layout, their record reports' layout; both outlive it.
+    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout, uint8_t Programa,
+                            QWidget* pai = nullptr);
     ~TFormConfiguraRelatorio() override;
 
     template <class Chave = TChaveDosTestes> const TControlesDoConfiguraRelatorio& Controles() const {
@@ -386,8 +388,9 @@ protected:
 
 private:
     // Layout: the database page's layout; none, one of the form's own.
-    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, tContextoDosItens* Itens, TLayoutRelatorioBD* Layout,
-                            QWidget* pai, const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
+    TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa, tContextoDosItens* Itens,
+                            TLayoutRelatorioBD* Layout, QWidget* pai,
+                            const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                             const std::function<void()>& PassoDeCriacao);
     // What the pages ask of the form.
     QWidget& Janela() override { return *this; }
@@ -469,10 +472,11 @@ private:
 // PassoDeCriacao; it lives until the program ends.
 TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
                                                     const std::function<void()>& PassoDeCriacao = {});
-// The one form without items on a report's state, its database page on a layout of its own.
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado);
-// The one form of the database programs, which have no items, on their report's state and record-report layout.
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout);
+// The one form without items on a report's state for a program, its database page on a layout of its own.
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa);
+// The one form of a database program, which has no items, on its report's state and record-report layout.
+TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout,
+                                                    uint8_t Programa);
 // The one form as the program made it; a use before it is made is reported as a missing link.
 TFormConfiguraRelatorio* FormConfiguraRelatorio();
 // The one form when it was made; none otherwise.

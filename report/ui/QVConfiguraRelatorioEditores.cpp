@@ -395,7 +395,7 @@ void TFormConfiguraRelatorio::EditorMudou(EditorRico* Editor) {
     if (papel_->EhEditorDaPagina(Editor)) {
         // The database programs' previews take the header and footer when the editor is left; the change
         // counts in every program, or a confirmed header would never reach the report.
-        if (TipoDoModulo != 1 && TipoDoModulo != 2) {
+        if (!dados_.ProgramaDeBancos()) {
             if (Editor == papel_->Cabecalho())
                 CopiaCabecalhoParaPreview();
             else

@@ -535,7 +535,7 @@ void TFormConfiguraRelatorio::ActConfirmarExecute() {
     for (QTextDocument* d :
          {cfg_.CabecalhoERodape.cabecalho(), cfg_.CabecalhoERodape.rodape(), cfg_.ResumoTecnico.corpo()})
         d->markContentsDirty(0, d->characterCount());
-    if (TipoDoModulo != 1 && (dados_.Alteracoes & AlteracaoConfiguracao)) dados_.AplicaGradeAosItens();
+    if (dados_.Programa() != 1 && (dados_.Alteracoes & AlteracaoConfiguracao)) dados_.AplicaGradeAosItens();
     GravaOpcoes();
     dados_.DescartaTextosGuardados();
     done(QDialog::Accepted);

@@ -5,6 +5,7 @@
 // main window can answer. The statistics program's context holds it and each item is made on it (CriaItem), so
 // that an item reads it for every write, its figures and its settings; a test makes its items on a context of its
 // own.
+#include "base/core/Conversoes.h"
 #include "base/core/Fonte.h"
 
 #include <QDate>
@@ -67,6 +68,10 @@ struct tContextoDosItens {
     const tEstadoDaJanelaDoOrvan& EstadoDaJanela;
     // Whether the "Symbol" font is there to draw the mathematical signs (false: they are written in words).
     bool FonteSymbolDisponivel = false;
+    // The exponent marks the items format their numbers with. The item that writes turns them to the text's for as
+    // long as it writes, so that what it reads of other items meanwhile comes out alike; nothing outside the items
+    // sees them.
+    tMarcasDeExpoente MarcasDeExpoente;
 
     // ---- questions to the main window: they stay questions because only the window holds the answer
 

@@ -19,10 +19,10 @@ namespace {
 bool infinita(long double x) { return std::fabs(x) >= ValorGrande; }
 QString percentual1(long double x) { return infinita(x) ? TextoInfinito() : RealParaTextoFixo(1, x * 100); }
 QString percentualGeral(long double x) { return infinita(x) ? TextoInfinito() : RealParaTextoGeral(x * 100); }
-QString percentualSignificativo(long double x) {
+QString percentualSignificativo(long double x, const tMarcasDeExpoente& Marcas) {
     if (infinita(x)) return TextoInfinito();
     QString t;
-    FormataDigitosSignificativos(10, 1, fdsFecharExpoente, x * 100, t);
+    FormataDigitosSignificativos(10, 1, fdsFecharExpoente, x * 100, t, Marcas);
     return t;
 }
 
@@ -74,7 +74,7 @@ QString TIL_Extrapolacao::nomeDaEstatistica() const {
 
 QString TIL_Extrapolacao::TextoVariacaoEmY(long double Variacao) const {
     if (Variacao == 0) return QStringLiteral("Igual a Y");
-    return percentualSignificativo(std::fabs(Variacao)) + QLatin1Char('%') +
+    return percentualSignificativo(std::fabs(Variacao), MarcasDeExpoente()) + QLatin1Char('%') +
            (Variacao < 0 ? QStringLiteral(" abaixo de Y") : QStringLiteral(" acima de Y"));
 }
 
@@ -173,7 +173,8 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
             else if (A.VariacaoCaracteristica >= ValorGrande)
                 Texto = QStringLiteral("Acima dos limites amostrais ");
             else
-                Texto = percentualSignificativo(std::fabs(A.VariacaoCaracteristica)) + QLatin1Char('%') +
+                Texto = percentualSignificativo(std::fabs(A.VariacaoCaracteristica), MarcasDeExpoente()) +
+                        QLatin1Char('%') +
                         (A.AbaixoDoMinimo  ? QStringLiteral(" abaixo do lim. inferior ")
                          : A.AcimaDoMaximo ? QStringLiteral(" acima do lim. superior ")
                                            : QString());
@@ -219,7 +220,7 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Coluna == 3) Texto = textoNaColuna(colunaY, Avaliacao.Ye);
         if (Coluna == 4)
             Texto = Avaliacao.q != 0 || Avaliacao.r != 0
-                        ? percentualSignificativo(std::fabs(Avaliacao.d)) + QLatin1Char('%') +
+                        ? percentualSignificativo(std::fabs(Avaliacao.d), MarcasDeExpoente()) + QLatin1Char('%') +
                               (Avaliacao.d >= 0 ? QStringLiteral(" acima do lim. superior")
                                                 : QStringLiteral(" abaixo do lim. inferior"))
                         : QStringLiteral("Dentro dos limites");
@@ -942,7 +943,7 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
                     QStringLiteral("% abaixo do limite inferior. "));
             if (Avaliacao.d != 0) {
                 const long double limite = Avaliacao.d >= 0 ? c.nelavs : c.nelavi;
-                QString t = QStringLiteral("O valor estimado está ") + percentualSignificativo(ad) +
+                QString t = QStringLiteral("O valor estimado está ") + percentualSignificativo(ad, MarcasDeExpoente()) +
                             (Avaliacao.d >= 0 ? QStringLiteral("% acima do limite amostral superior")
                                               : QStringLiteral("% abaixo do limite amostral inferior"));
                 if (ad - limite > 0)

@@ -637,7 +637,7 @@ void tItemGrafico::formataValorEixo(QString& Texto, long double Valor, int Digit
         return;
     }
     try {
-        FormataDigitosSignificativos(Digitos - Decimais, Decimais, opcoes, Valor, Texto);
+        FormataDigitosSignificativos(Digitos - Decimais, Decimais, opcoes, Valor, Texto, MarcasDeExpoente());
     } catch (const std::exception&) {
         Texto = TextoErroDeCalculo;
     }

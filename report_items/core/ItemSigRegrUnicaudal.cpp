@@ -131,12 +131,12 @@ void TIL_SigRegrUnicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
     const tUnicaudal::tRegressor& r = Unicaudal.Regressores[size_t(Linha)];
     switch (Coluna) {
     case 0: Texto = RotuloRegressor(Linha); break;
-    case 1: Texto = r.tFalhou ? Invalido() : FormataSignificativos(4, r.t); break;
+    case 1: Texto = r.tFalhou ? Invalido() : FormataSignificativos(4, r.t, MarcasDeExpoente()); break;
     case 2:
         // The failed t is counted once, in its own column.
         Texto = r.tFalhou   ? TextoValorInvalido
                 : r.pFalhou ? Invalido()
-                            : FormataSignificativos(2, r.p) + QStringLiteral("% ");
+                            : FormataSignificativos(2, r.p, MarcasDeExpoente()) + QStringLiteral("% ");
         break;
     case 3: Texto = nomeDaTendencia(r.tendencia, true); break;
     case 4: Texto = nomeDaTendencia(Comportamentos[size_t(Linha - 1)], false); break;

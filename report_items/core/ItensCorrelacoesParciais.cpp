@@ -412,9 +412,11 @@ void TIL_TesteCorrelacoesParciais::TextoCelula(int Coluna, int Linha, QString& T
         TIL_CorrelacoesParciais::TextoCelula(Coluna, Linha, Texto);
         return;
     }
-    Texto = Calculado(
-        [&] { return EstatisticaT(Linha, Coluna); },
-        [](long double t) { return t >= ValorGrande ? QStringLiteral("¨oo¨") : FormataSignificativos(4, t); });
+    Texto = Calculado([&] { return EstatisticaT(Linha, Coluna); },
+                      [this](long double t) {
+                          return t >= ValorGrande ? QStringLiteral("¨oo¨")
+                                                  : FormataSignificativos(4, t, MarcasDeExpoente());
+                      });
 }
 
 void TIL_TesteCorrelacoesParciais::EscreveIntroducaoConclusoes(const QString& S) {
@@ -442,7 +444,7 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoAntes(85);
     Editor->Escreve(QStringLiteral("Valor t crítico: "));
-    EscreveValor(Destaque1, tcFalhou ? Invalido() : FormataSignificativos(4, teste.TCritico));
+    EscreveValor(Destaque1, tcFalhou ? Invalido() : FormataSignificativos(4, teste.TCritico, MarcasDeExpoente()));
     Editor->Escreve(QStringLiteral(" (para o nível de significância de "));
     EscreveValor(Destaque1, S + QLatin1Char('%'));
     Editor->Escreve(QStringLiteral(" e "));

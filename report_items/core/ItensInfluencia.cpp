@@ -237,7 +237,7 @@ void TIL_TesteCook::escreveConclusoes(const QString& S) {
         RegistraErro(ErroMatematico, f);
         lc = f;
     } else {
-        f = FormataSignificativos(4, FCritico);
+        f = FormataSignificativos(4, FCritico, MarcasDeExpoente());
         FormataNumero(lc, LimiteCritico);
     }
     Editor->Escreve(QStringLiteral("F calculado para o nível de significância de "));

@@ -239,8 +239,9 @@ void TIL_ANOVA::TextoCelula(int Coluna, int Linha, QString& Texto) {
         break;
     case 4:
         if (Linha == 1)
-            Texto = Calculado([&] { return s->FCalculado; },
-                              [](long double v) { return FormataSignificativos(4, v) + QLatin1Char(' '); });
+            Texto = Calculado(
+                [&] { return s->FCalculado; },
+                [this](long double v) { return FormataSignificativos(4, v, MarcasDeExpoente()) + QLatin1Char(' '); });
         break;
     }
 }
@@ -271,7 +272,7 @@ void TIL_ANOVA::EscreveConteudo(int Argumento) {
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const long double alfa = Estado().CriteriosAtivos.sfm;
     const long double F = s->FCalculado;
-    const auto quatro = [](long double v) { return FormataSignificativos(4, v); };
+    const auto quatro = [this](long double v) { return FormataSignificativos(4, v, MarcasDeExpoente()); };
 
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
@@ -497,10 +498,11 @@ void TIL_SigRegrBicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
     const Regressor& r = regressores_[size_t(Linha)];
     switch (Coluna) {
     case 0: Texto = RotuloRegressor(Linha); break;
-    case 1: Texto = r.tFalhou ? Invalido() : FormataSignificativos(4, r.t); break;
+    case 1: Texto = r.tFalhou ? Invalido() : FormataSignificativos(4, r.t, MarcasDeExpoente()); break;
     case 2:
         // The row's failed t is counted once, in its own column; a failed significance only raises its flag.
-        Texto = r.tFalhou || r.pFalhou ? TextoValorInvalido : FormataSignificativos(4, r.p) + QLatin1Char('%');
+        Texto = r.tFalhou || r.pFalhou ? TextoValorInvalido
+                                       : FormataSignificativos(4, r.p, MarcasDeExpoente()) + QLatin1Char('%');
         break;
     case 3:
         Texto = r.falhaAteAqui                    ? QStringLiteral("???")

@@ -133,7 +133,7 @@ void TIL_Correlacao::EscreveConteudo(int Argumento) {
     Anota(QStringLiteral("r2aj"), figura(r2a));
 
     const auto fixo4 = [](long double v) { return RealParaTextoFixo(4, v); };
-    const auto sig4 = [](long double v) { return FormataSignificativos(4, v); };
+    const auto sig4 = [this](long double v) { return FormataSignificativos(4, v, MarcasDeExpoente()); };
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->DefineEspacoAntes(0);
@@ -330,9 +330,11 @@ void TIL_EstatResiduos::EscreveConteudo(int Argumento) {
     if (descritivo) {
         Anota(QStringLiteral("cv"), figura(cv));
         linha(QStringLiteral("Coef. de variação: "),
-              cv == ValorGrande
-                  ? QStringLiteral("indefinido")
-                  : Texto(cv, [](long double x) { return FormataSignificativos(4, x) + QLatin1Char('%'); }),
+              cv == ValorGrande ? QStringLiteral("indefinido")
+                                : Texto(cv,
+                                        [this](long double x) {
+                                            return FormataSignificativos(4, x, MarcasDeExpoente()) + QLatin1Char('%');
+                                        }),
               cv < 0);
     }
     numero("minimo", QStringLiteral("Valor mínimo: "), s->MenorResiduo);

@@ -106,19 +106,13 @@ void tItemLaudo::DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString&
 uint8_t tItemLaudo::SituacaoNaNorma() { return 0; }
 void tItemLaudo::MontaListaGraficos() {}
 
+// A writing begun again before the last one ended keeps the marks found before the first: the guard keeps what it
+// found when given a new guard on the same marks.
 void tItemLaudo::SalvaMarcaDeExpoente() {
-    MarcaAberturaSalva = MarcaAberturaExpoente;
-    MarcaFechamentoSalva = MarcaFechamentoExpoente;
-    // Numbers in scientific notation come out as mantissa, "×10" and the exponent, which the text writers
-    // raise as a superscript.
-    MarcaAberturaExpoente = TextoExpoente();
-    MarcaFechamentoExpoente = QStringLiteral(" ");
+    marcasDaEscrita_ = Troca(Contexto.MarcasDeExpoente, MarcasDeExpoenteDoTexto());
 }
 
-void tItemLaudo::RestauraMarcaDeExpoente() {
-    MarcaAberturaExpoente = MarcaAberturaSalva;
-    MarcaFechamentoExpoente = MarcaFechamentoSalva;
-}
+void tItemLaudo::RestauraMarcaDeExpoente() { marcasDaEscrita_.Restaura(); }
 
 void tItemLaudo::IniciaEscrita(TEditorLaudo* EditorDoLaudo, uint8_t ModoDoLaudo) {
     Escrevendo = true;

@@ -4,6 +4,7 @@
 // error notice, and the settings each item keeps per statistical mode in the report settings file.
 #include "base/core/Modalidade.h"
 #include "base/core/RegistroFonte.h"
+#include "base/core/Troca.h"
 #include "report_items/core/ContextoDosItens.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/EstadoDoOrvan.h"
@@ -277,8 +278,6 @@ public:
     int32_t EntrelinhaComentarios = 240;
     TEditorLaudo* Editor = nullptr;
     int32_t RecuoMarcador = 0;
-    QString MarcaAberturaSalva;
-    QString MarcaFechamentoSalva;
     uint8_t Modo = 0;
     bool Escrevendo = false;
     bool EscreveTituloAtivo = true;
@@ -286,6 +285,8 @@ public:
 protected:
     // The program's working state, as the item reads it.
     const tEstadoDoOrvan& Estado() const { return Contexto.Estado; }
+    // The exponent marks of the item's numbers: the text's while an item of the context writes.
+    const tMarcasDeExpoente& MarcasDeExpoente() const { return Contexto.MarcasDeExpoente; }
     // The regression system of the open spreadsheet (none before one exists).
     TSistema* sistema() const { return Contexto.Estado.Sistema(); }
     // "Um"/"um" and "Uma"/"uma" when the report's options write numbers of one in words, else "1".
@@ -309,6 +310,8 @@ protected:
 
 private:
     bool reescrevendoTitulo_ = false;
+    // The context's exponent marks as they were before the item's writing switched them.
+    TTroca<tMarcasDeExpoente> marcasDaEscrita_;
 };
 
 // Items of text kinds add nothing to the base.

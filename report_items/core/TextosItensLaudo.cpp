@@ -266,12 +266,12 @@ void tItemLaudo::CompletaComPontos(const QString& Texto, int Largura, QString& R
 // ---- numbers
 
 namespace {
-QString formata(int Digitos, int Decimais, int Opcoes, long double Valor) {
+QString formata(int Digitos, int Decimais, int Opcoes, long double Valor, const tMarcasDeExpoente& Marcas) {
     if (Valor == ValorGrande) return TextoInfinito();
     if (!std::isfinite(Valor)) return TextoErroDeCalculo;
     try {
         QString t;
-        FormataDigitosSignificativos(Digitos, Decimais, Opcoes, Valor, t);
+        FormataDigitosSignificativos(Digitos, Decimais, Opcoes, Valor, t, Marcas);
         return t;
     } catch (const std::exception&) {
         return TextoErroDeCalculo;
@@ -286,7 +286,7 @@ void tItemLaudo::FormataNumero(QString& Texto, long double Valor) const {
     if (o.NaoLimitarDecimais) opcoes |= fdsSemLimiteDeDigitos;
     if (o.NaoLimitarMantissa) opcoes |= fdsNuncaExpoenteAutomatico;
     if (o.ColocarPontosDeMilhar) opcoes |= fdsPontosDeMilhar;
-    Texto = formata(o.NumDigitos, o.NumDecimais, opcoes, Valor);
+    Texto = formata(o.NumDigitos, o.NumDecimais, opcoes, Valor, MarcasDeExpoente());
 }
 
 void tItemLaudo::FormataNumeroComOpcoes(long double Valor, int Digitos, int Decimais, bool Milhar,
@@ -297,7 +297,7 @@ void tItemLaudo::FormataNumeroComOpcoes(long double Valor, int Digitos, int Deci
     if (CompletaDecimais) opcoes |= fdsCompletarZeros;
     if (SemNotacaoCientifica) opcoes |= fdsNuncaExpoenteAutomatico;
     if (SemLimiteDecimais) opcoes |= fdsSemLimiteDeDigitos;
-    Texto = formata(Digitos, Decimais, opcoes, Valor);
+    Texto = formata(Digitos, Decimais, opcoes, Valor, MarcasDeExpoente());
 }
 
 int tItemLaudo::LarguraTipicaNumero(const tRegistroFonte& Formato) const {

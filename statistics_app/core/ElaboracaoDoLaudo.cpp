@@ -201,7 +201,7 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     r.Modelo = arquivo.ModeloEscolhido;
     TPesquisa& p = *Estado.Pesquisa();
 
-    TFormConfiguraRelatorioDados dados(Estado);
+    TFormConfiguraRelatorioDados dados(Estado, 0);
     PreparaItensDoLaudo(arquivo.Itens(), dados, uint8_t(arquivo.Modalidade));
     auto laudo = std::make_unique<TLaudoDeDocumento>();
     QStringList nomes{QFileInfo(Entrada).completeBaseName()};

@@ -29,17 +29,6 @@ void comLimiteDeTempo(const std::function<void()>& trabalho, std::chrono::second
     }
 }
 
-struct MarcasPadrao {
-    MarcasPadrao() {
-        MarcaAberturaExpoente = QStringLiteral("###");
-        MarcaFechamentoExpoente = QStringLiteral("%");
-    }
-    ~MarcasPadrao() {
-        MarcaAberturaExpoente = QStringLiteral("###");
-        MarcaFechamentoExpoente = QStringLiteral("%");
-    }
-};
-
 } // namespace
 
 TEST(RealParaTexto, CasasEPontosDeMilhar) {
@@ -340,7 +329,6 @@ TEST(FormataTextoReal, ReformataDigitoADigito) {
 }
 
 TEST(FormataDigitosSignificativos, OpcoesEMarcas) {
-    MarcasPadrao marcas;
     struct Caso {
         int digitos, limite, opcoes;
         long double valor;
@@ -373,17 +361,14 @@ TEST(FormataDigitosSignificativos, OpcoesEMarcas) {
         FormataDigitosSignificativos(c.digitos, c.limite, c.opcoes, c.valor, t);
         EXPECT_EQ(s(t), c.esperado) << static_cast<double>(c.valor);
     }
-    // Writers of rich text switch the marks to "×10" and a blank while they write.
-    MarcaAberturaExpoente = X10;
-    MarcaFechamentoExpoente = QStringLiteral(" ");
+    // Writers of rich text ask for "×10" and a blank.
     QString t;
-    FormataDigitosSignificativos(4, 4, fdsFecharExpoente, 123456.7L, t);
+    FormataDigitosSignificativos(4, 4, fdsFecharExpoente, 123456.7L, t, MarcasDeExpoenteDoTexto());
     EXPECT_EQ(t, QStringLiteral("1,2346") + X10 + QStringLiteral("5 "));
     EXPECT_NEAR(static_cast<double>(TextoParaReal(t)), 123460, 1e-9);
 }
 
 TEST(FormataSignificativos, FixoOuExpoente) {
-    MarcasPadrao marcas;
     struct Caso {
         int digitos;
         long double valor;
@@ -396,10 +381,12 @@ TEST(FormataSignificativos, FixoOuExpoente) {
     };
     for (const Caso& c : casos) EXPECT_EQ(s(FormataSignificativos(c.digitos, c.valor)), c.esperado) << c.esperado;
     EXPECT_EQ(FormataSignificativos(3, static_cast<long double>(1e308)), QStringLiteral("\u00A8oo\u00A8"));
+    // The marks a caller asks for reach the scientific form on both sides of one.
+    EXPECT_EQ(FormataSignificativos(3, 0.0000123L, MarcasDeExpoenteDoTexto()), QStringLiteral("1,23") + X10 + "-5 ");
+    EXPECT_EQ(FormataSignificativos(3, 123456789, MarcasDeExpoenteDoTexto()), QStringLiteral("1,23") + X10 + "8 ");
 }
 
 TEST(RealParaTextoFixoEExpoente, CasasDigitosESeparador) {
-    MarcasPadrao marcas;
     EXPECT_EQ(RealParaTextoFixo(2, 1234.5L), QStringLiteral("1234,50"));
     EXPECT_EQ(RealParaTextoFixo(-1, 2.6L), QStringLiteral("3"));
     EXPECT_EQ(RealParaTextoFixo(25, 1.0L / 3), QStringLiteral("0,3333333333333333330000000"));

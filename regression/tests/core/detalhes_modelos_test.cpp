@@ -211,8 +211,8 @@ TEST_F(Formula, SimbolicaENumerica) {
     EXPECT_TRUE(moda.startsWith(QStringLiteral("Ln([Valor]) = 5×10-1  + "))) << moda.toStdString();
     EXPECT_TRUE(media.contains(QStringLiteral("×10"))) << media.toStdString();
     EXPECT_EQ(FormulaDoModelo(*t.pesquisa, 2, 0, false, {}), QString());
-    // The marks of the number formatter come back.
-    EXPECT_EQ(MarcaAberturaExpoente, QStringLiteral("###"));
+    // The formulas' marks are their own: the number formatter's callers keep the plain ones.
+    EXPECT_EQ(FormataSignificativos(3, 123456789.0L), QStringLiteral("1,23###8%"));
 }
 
 TEST(Formulas, PrefixosESufixos) {

@@ -61,12 +61,11 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
-        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio};
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
-        TipoDoModulo = 0;
-        dados = std::make_unique<TFormConfiguraRelatorioDados>(estado);
+        dados = std::make_unique<TFormConfiguraRelatorioDados>(estado, 0);
         dados->PastaDosModelos = pasta.path() + QLatin1Char('/');
         dados->CriaItens(fabrica(itens));
     }
@@ -74,7 +73,6 @@ protected:
         dados.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        TipoDoModulo = antes.modulo;
     }
     // Kind numbers of the rows, top to bottom.
     std::vector<int> ordem() const {
@@ -95,7 +93,6 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        uint8_t modulo;
     } antes{};
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;
@@ -119,7 +116,7 @@ TEST_F(DadosDaConfiguracao, ListaMestraTomaCadaTipoConstruidoNaOrdemDeCriacao) {
     EXPECT_EQ(dados->LocalizaItem(39), nullptr);
     EXPECT_EQ(itens.TodosOsItens.size(), 9u);
     // The program's own factory: every kind it builds, and nothing in place of the others.
-    TFormConfiguraRelatorioDados real(estado);
+    TFormConfiguraRelatorioDados real(estado, 0);
     int passos = 0;
     real.CriaItens([this](int t) { return CriaItem(t, itens); }, [&passos] { ++passos; });
     EXPECT_EQ(passos, int(real.ListaDeItens().size()));
@@ -431,7 +428,7 @@ TEST_F(DadosDaConfiguracao, ModelosDaPrimeiraPartidaNoManifesto) {
         QString erro;
         ASSERT_TRUE(IniciaManifesto(instalacao.path(), QStringLiteral("1.0"), erro));
         DefinePastaDoPrograma(programas);
-        TipoDoModulo = uint8_t(c.modulo);
+        dados = std::make_unique<TFormConfiguraRelatorioDados>(estado, uint8_t(c.modulo));
         dados->PastaDosModelos.clear();
         TConfiguracaoRelatorio cfg;
         dados->CarregaModelosDeTexto(cfg);

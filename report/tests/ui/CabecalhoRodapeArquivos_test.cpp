@@ -36,17 +36,16 @@ class CabecalhoRodapeArquivos : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        TipoDoModulo = 0;
         estado.RelatorioEditavel = true;
         impressora.setOutputFormat(QPrinter::PdfFormat);
-        f = std::make_unique<TFormConfiguraRelatorio>(estado, nullptr,
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, 0, nullptr,
                                                       [](int) { return std::unique_ptr<tItemLaudo>(); });
         janela.impressora = &impressora;
         f->DefineJanelaPrincipal(&janela);
@@ -59,7 +58,6 @@ protected:
         f.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        TipoDoModulo = antes.modulo;
         estado.RelatorioEditavel = true;
         LiberaFArquivos();
         DefinePastaDoPrograma({});
@@ -94,7 +92,6 @@ protected:
     QTemporaryDir pasta;
     struct {
         TCustomIniFile *principal, *relatorio;
-        uint8_t modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
     QPrinter impressora;

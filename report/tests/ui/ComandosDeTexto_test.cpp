@@ -67,7 +67,7 @@ protected:
     IJanelaPrincipalDoRelatorio janelaPrincipal;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio};
         relatoriosAntes = InstalaRelatoriosDeRegistros(&relatoriosDeRegistros);
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
@@ -75,9 +75,8 @@ protected:
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
-        TipoDoModulo = 0;
         estado.RelatorioEditavel = true;
-        f = std::make_unique<TFormConfiguraRelatorio>(estado, nullptr,
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, 0, nullptr,
                                                       [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->Cfg().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
@@ -88,7 +87,6 @@ protected:
         InstalaRelatoriosDeRegistros(relatoriosAntes);
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        TipoDoModulo = antes.modulo;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
     }
@@ -97,7 +95,6 @@ protected:
     QTemporaryDir pasta;
     struct {
         TCustomIniFile *principal, *relatorio;
-        uint8_t modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
     IRelatoriosDeRegistros* relatoriosAntes = nullptr;
@@ -133,8 +130,7 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
     for (uint8_t modulo : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "módulo " << int(modulo));
         f.reset();
-        TipoDoModulo = modulo;
-        f = std::make_unique<TFormConfiguraRelatorio>(estado, nullptr,
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, modulo, nullptr,
                                                       [](int) { return std::unique_ptr<tItemLaudo>(); });
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->show();

@@ -61,7 +61,7 @@ protected:
         LigaContextoDosItensDeTeste(itens);
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
-        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));
+        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado), 0);
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();

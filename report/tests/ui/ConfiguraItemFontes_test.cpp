@@ -55,7 +55,7 @@ class FontesDoItem : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
@@ -63,7 +63,6 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
-        TipoDoModulo = 0;
         estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
@@ -83,7 +82,6 @@ protected:
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        TipoDoModulo = antes.modulo;
         estado.RelatorioEditavel = true;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
@@ -130,7 +128,6 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        int modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
     // The program's mode and sanitation choices, as the items' context gives them.

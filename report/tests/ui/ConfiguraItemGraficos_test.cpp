@@ -44,7 +44,7 @@ protected:
         sistema.CalculaAlavancagens();
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
-        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado));
+        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado), 0);
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();

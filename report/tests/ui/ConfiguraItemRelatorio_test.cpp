@@ -84,7 +84,7 @@ protected:
     tAvaliando avaliando;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
@@ -92,7 +92,6 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
-        TipoDoModulo = 0;
         estado.RelatorioEditavel = true;
         LigaContextoDosItensDeTeste(itens);
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
@@ -117,7 +116,6 @@ protected:
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        TipoDoModulo = antes.modulo;
         estado.RelatorioEditavel = true;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
@@ -152,7 +150,6 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        int modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
     // The program's mode and sanitation choices, as the items' context gives them.

@@ -50,7 +50,7 @@ class ConfiguraRelatorioBD : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, ArquivoConfiguracaoBancos, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio, ArquivoConfiguracaoBancos};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("principal.cnf")));
@@ -59,7 +59,6 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         ArquivoConfiguracaoBancos = bancos.get();
-        TipoDoModulo = 1;
         estado.RelatorioEditavel = true;
         anterior = InstalaRelatoriosDeRegistros(&relatorios);
         novoFormulario();
@@ -72,13 +71,12 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         ArquivoConfiguracaoBancos = antes.bancos;
-        TipoDoModulo = antes.modulo;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
     }
     void novoFormulario() {
         f.reset();
-        f = std::make_unique<TFormConfiguraRelatorio>(estado, layout);
+        f = std::make_unique<TFormConfiguraRelatorio>(estado, layout, 1);
         f->DefineJanelaPrincipal(&janela);
         f->PaginaBD().PreparaPaginaBD();
         f->PaginaBD().Controles().TabSetTabelas->setCurrentIndex(1);
@@ -90,7 +88,6 @@ protected:
     QTemporaryDir pasta;
     struct {
         TCustomIniFile *principal, *relatorio, *bancos;
-        uint8_t modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio, bancos;
     RelatoriosGravados relatorios;
@@ -128,7 +125,7 @@ TEST_F(ConfiguraRelatorioBD, PaginaEditaOLayoutRecebido) {
     QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
     EXPECT_FALSE(layout.IncluirRodape);
     // A form given no layout edits one of its own.
-    TFormConfiguraRelatorio semLayout(estado);
+    TFormConfiguraRelatorio semLayout(estado, 1);
     EXPECT_NE(&semLayout.LayoutBD(), &layout);
 }
 

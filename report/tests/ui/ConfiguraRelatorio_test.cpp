@@ -69,7 +69,7 @@ class FormularioDeConfiguracao : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        antes = {IniPrincipal, IniRelatorio};
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
@@ -77,7 +77,6 @@ protected:
         IniPrincipal = principal.get();
         IniRelatorio = relatorio.get();
         modalidade.Modalidade = 0;
-        TipoDoModulo = 0;
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setPageSize(QPageSize(QPageSize::A4));
         impressora.setPageOrientation(QPageLayout::Portrait);
@@ -87,7 +86,6 @@ protected:
         f.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
-        TipoDoModulo = antes.modulo;
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
     }
@@ -136,7 +134,6 @@ protected:
     struct {
         TCustomIniFile* principal;
         TCustomIniFile* relatorio;
-        uint8_t modulo;
     } antes{};
     // The program's mode and sanitation choices, as the items' context gives them.
     tModalidadeDoOrvan modoDoPrograma;

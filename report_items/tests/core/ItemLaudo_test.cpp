@@ -1,4 +1,5 @@
 #include "AmbienteItens.h"
+#include "base/core/Conversoes.h"
 #include "platform/richtext/Rtf.h"
 #include "regression/core/QVSistema.h"
 
@@ -395,6 +396,39 @@ TEST_F(ItemLaudo, SemModeloEscreveOAvisoDoModo) {
               QStringLiteral("\rEste item de relatório requer que os dados da planilha estejam processados. \rPor "
                              "favor, processe os dados (botão com calculadora) antes de configurar este item do "
                              "laudo. \r\r"));
+}
+
+// An item formats its numbers with the text's exponent marks ("×10" and a blank) while an item of its context
+// writes, and with the plain ones otherwise. A writing its writer left when it raised (no FinalizaEscrita) gives
+// the marks back when the item goes; the items of another context and the formatter's other callers never see them.
+TEST_F(ItemLaudo, MarcasDeExpoenteSoNaEscritaDoProprioContexto) {
+    IniciaLaudo();
+    const auto formatado = [](const tItemLaudo& item) {
+        QString t;
+        item.FormataNumeroComOpcoes(1.5e12L, 5, 2, false, false, false, false, t);
+        return t;
+    };
+    ItemDeTeste leitor{contexto};
+    leitor.Inicializa();
+    tEstadoDoOrvan outroEstado;
+    tAvaliando outroAvaliando;
+    tModalidadeDoOrvan outroModo;
+    tEstadoDaJanelaDoOrvan outraJanela;
+    tContextoDosItens outro{outroEstado, outroAvaliando, outroModo, outraJanela};
+    ItemDeTeste deOutroContexto{outro};
+    deOutroContexto.Inicializa();
+    const QString simples = QStringLiteral("###12"), doTexto = TextoExpoente() + QStringLiteral("12");
+    {
+        ItemDeTeste item{contexto};
+        item.Inicializa();
+        item.falha = true;
+        item.IniciaEscrita(editor.get(), 0);
+        EXPECT_THROW(item.EscreveConteudo(2), std::runtime_error);
+        EXPECT_TRUE(formatado(leitor).endsWith(doTexto)) << formatado(leitor).toStdString();
+        EXPECT_TRUE(formatado(deOutroContexto).endsWith(simples)) << formatado(deOutroContexto).toStdString();
+        EXPECT_EQ(FormataSignificativos(3, 123456789.0L).toStdString(), "1,23###8%");
+    }
+    EXPECT_TRUE(formatado(leitor).endsWith(simples)) << formatado(leitor).toStdString();
 }
 
 } // namespace

@@ -118,7 +118,7 @@ TEST_F(TextosLaudo, FormataNumeroComAsOpcoesDoLaudo) {
     item.FormataNumeroComOpcoes(0.5L, 5, 4, true, true, false, false, t);
     EXPECT_EQ(t, QStringLiteral("0,5000"));
     item.FormataNumeroComOpcoes(1.5e12L, 5, 2, true, false, false, false, t);
-    EXPECT_TRUE(t.endsWith(MarcaAberturaExpoente + QStringLiteral("12"))) << "no closer after the exponent";
+    EXPECT_TRUE(t.endsWith(QStringLiteral("###12"))) << "no closer after the exponent";
 }
 
 TEST_F(TextosLaudo, UmOuAlgarismo) {

@@ -89,7 +89,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     s.InverteMatriz();
     s.CalculaResiduos();
 
-    TFormConfiguraRelatorioDados dados(itens.Estado);
+    TFormConfiguraRelatorioDados dados(itens.Estado, 0);
     PreparaItensDoLaudo(itens, dados, 0);
     for (auto _ : state) {
         TLaudoDeDocumento laudo;

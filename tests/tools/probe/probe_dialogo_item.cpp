@@ -350,7 +350,7 @@ int dialogoItem(const QStringList& args) {
     int saida = 0;
     {
         // The report configuration the dialog's preview reads: one without items, on the items' state.
-        TFormConfiguraRelatorio form(static_cast<tEstadoDoRelatorio&>(estado));
+        TFormConfiguraRelatorio form(static_cast<tEstadoDoRelatorio&>(estado), 0);
         TFConfiguraItemRelatorio d;
         d.TrocaFormDoRelatorio(&form);
         if (!d.PreparaConfiguracaoDoItem(item.get(), modo)) {

@@ -66,13 +66,8 @@ int krqExporta(const QStringList& args) {
         temNotas = true;
         inicio += 2;
     }
-    const uint8_t moduloAntes = TipoDoModulo;
-    TipoDoModulo = 1;
     probe::krq::Sessao s;
-    if (!s.Abre(args[0], args[1])) {
-        TipoDoModulo = moduloAntes;
-        return 1;
-    }
+    if (!s.Abre(args[0], args[1])) return 1;
     s.Passos(args, inicio);
     const TVisaoDosRegistros v = s.VisaoDosRegistros();
     s.mensagens->Mensagens.clear();
@@ -112,7 +107,6 @@ int krqExporta(const QStringList& args) {
     probe::saida("resultado", QString::number(resultado));
     probe::saida("arquivo", QFileInfo::exists(saida) ? QFileInfo(saida).absoluteFilePath() : QString());
     imprimeMensagens(*s.mensagens);
-    TipoDoModulo = moduloAntes;
     return 0;
 }
 
@@ -126,13 +120,8 @@ int krqRelatorio(const QStringList& args) {
     qsizetype inicio = 4;
     const bool amostra = inicio < args.size() && args[inicio] == QLatin1String("--amostra");
     if (amostra) ++inicio;
-    const uint8_t moduloAntes = TipoDoModulo;
-    TipoDoModulo = 1;
     probe::krq::Sessao s;
-    if (!s.Abre(args[0], args[1])) {
-        TipoDoModulo = moduloAntes;
-        return 1;
-    }
+    if (!s.Abre(args[0], args[1])) return 1;
     s.Passos(args, inicio);
     const TVisaoDosRegistros v = s.VisaoDosRegistros();
     s.mensagens->Mensagens.clear();
@@ -162,7 +151,6 @@ int krqRelatorio(const QStringList& args) {
     probe::saida("registros", QString::number(registros));
     imprimeMensagens(*s.mensagens);
     if (!gravado) probe::saida("erro", QStringLiteral("não foi possível gravar ") + args[3]);
-    TipoDoModulo = moduloAntes;
     return gravado ? 0 : 1;
 }
 

@@ -91,8 +91,6 @@ int relatorioBD(const QStringList& args) {
         probe::saida("erro", QStringLiteral("arquivo não encontrado: ") + args[0]);
         return 1;
     }
-    const uint8_t moduloAntes = TipoDoModulo;
-    TipoDoModulo = 1;
     TLayoutRelatorioBD layout;
     layout.EscolheFontesPadrao(fontes, QGuiApplication::font().family());
     {
@@ -135,7 +133,6 @@ int relatorioBD(const QStringList& args) {
     probe::saida("FDCB", QString::number(qlonglong(f.CorLinhas)));
     probe::saida("OGRIC", QString::number(int(layout.IncluirCabecalho)));
     probe::saida("OGRIR", QString::number(int(layout.IncluirRodape)));
-    TipoDoModulo = moduloAntes;
     return r;
 }
 

@@ -95,7 +95,6 @@ int relatorioCabecalho(const QStringList& args) {
     TIniFile principal(QFileInfo(args[0]).absoluteFilePath());
     TCustomIniFile* iniAntes = IniPrincipal;
     IniPrincipal = &principal;
-    TipoDoModulo = 0;
     tEstadoDoRelatorio estado;
     TServicosDaSonda servicos;
     TServicos* servicosAntes = InstalaServicos(&servicos);
@@ -105,7 +104,7 @@ int relatorioCabecalho(const QStringList& args) {
     janela.impressora = &impressora;
     int r = 0;
     {
-        TFormConfiguraRelatorio f(estado, nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        TFormConfiguraRelatorio f(estado, 0, nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
         f.DefineJanelaPrincipal(&janela);
         // The texts as the dialog opens with them: what the restore commands give back.
         f.GuardaTextos();

@@ -26,15 +26,12 @@ int modelos(const QStringList& args) {
         probe::saida("erro", QStringLiteral("uso: relatorio-modelos PASTA"));
         return 2;
     }
-    const uint8_t moduloAntes = TipoDoModulo;
-    TipoDoModulo = 0;
     tEstadoDoRelatorio estado;
-    TFormConfiguraRelatorioDados dados(estado);
+    TFormConfiguraRelatorioDados dados(estado, 0);
     dados.PastaDosModelos = QDir(args[0]).absolutePath() + QLatin1Char('/');
     TConfiguracaoRelatorio cfg;
     QStringList origens;
     dados.CarregaModelosDeTexto(cfg, &origens);
-    TipoDoModulo = moduloAntes;
     const char* nomes[] = {"resumo", "cabecalho", "rodape"};
     for (int i = 0; i < origens.size() && i < 3; ++i) probe::saida(nomes[i], origens[i]);
     probe::saida("arquivos", QDir(args[0]).entryList(QDir::Files, QDir::Name).join(QLatin1Char('|')));
@@ -46,8 +43,6 @@ int ordem(const QStringList& args) {
         probe::saida("erro", QStringLiteral("uso: relatorio-ordem CONFIG.cnf I|D"));
         return 2;
     }
-    const uint8_t moduloAntes = TipoDoModulo;
-    TipoDoModulo = 0;
     TMemIniFile ini(args[0]);
     TCustomIniFile* iniAntes = IniPrincipal;
     IniPrincipal = &ini;
@@ -55,7 +50,7 @@ int ordem(const QStringList& args) {
         tEstadoDoOrvan estado;
         tContextoDosItensDeTeste programa(estado);
         tContextoDosItens& itens = programa.Itens;
-        TFormConfiguraRelatorioDados dados(estado);
+        TFormConfiguraRelatorioDados dados(estado, 0);
         dados.CriaItens([&itens](int tipo) { return CriaItem(tipo, itens); });
         dados.MontaGridItens(args[1] == QLatin1String("D") ? 1 : 0, false, false);
         for (const tLinhaGradeItens& L : dados.Linhas)
@@ -63,7 +58,6 @@ int ordem(const QStringList& args) {
                                       QLatin1Char(' ') + L.Celulas[ColItem]);
     }
     IniPrincipal = iniAntes;
-    TipoDoModulo = moduloAntes;
     return 0;
 }
 
