@@ -60,6 +60,16 @@ QString chaveDaOrdem(uint8_t modo, int tipo) {
 
 void limpaCamada(DocumentoRico& d, Camada camada) { d.camada(camada)->clear(); }
 
+// The built-in text as its file gives it back: read from RTF it does not lay out to quite the height it was built
+// with, so the header's height, and with it the pages of every report, would differ between the first start, which
+// builds the text, and every later one, which reads the file written then.
+void escrevePadraoComoNoArquivo(DocumentoRico& d, Camada camada, void (*Padrao)(QTextDocument*)) {
+    Padrao(d.camada(camada));
+    const QByteArray rtf = RtfDaCamada(d, camada);
+    limpaCamada(d, camada);
+    if (!CarregaCamadaDeRtf(d, camada, rtf)) Padrao(d.camada(camada));
+}
+
 void avisa(const QString& texto) { Servicos().Mensagem(PedidoMensagemDlg(texto, mtWarning, mbOK)); }
 
 } // namespace
@@ -699,7 +709,7 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
         for (const auto& m : modelos) {
             const QString ztx = CaminhoDoModelo(QString::fromUtf8(m.arquivo));
             if (CarregaArquivoDeTexto(Cfg.CabecalhoERodape, m.camada, ztx)) continue;
-            m.padrao(Cfg.CabecalhoERodape.camada(m.camada));
+            escrevePadraoComoNoArquivo(Cfg.CabecalhoERodape, m.camada, m.padrao);
             // Written with the built-in text at once, as the statistics program does, so that it is known as such.
             if (GravaModeloDeTexto(Cfg.CabecalhoERodape, m.camada, m.modelo.Descricao, ztx))
                 AnotaArquivoDoPrograma(ztx);
@@ -730,7 +740,7 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
                 AnotaArquivoDoPrograma(orl);
             if (Origens) Origens->append(QStringLiteral("recurso"));
         } else {
-            p.padrao(p.editor.camada(m.CamadaDoEditor));
+            escrevePadraoComoNoArquivo(p.editor, m.CamadaDoEditor, p.padrao);
             if (Origens) Origens->append(QStringLiteral("padrao"));
         }
         // The program's own text: the removal takes the file while it still holds it.

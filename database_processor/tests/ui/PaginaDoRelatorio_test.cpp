@@ -353,6 +353,23 @@ TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
     w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
     w.ocioso();
     EXPECT_EQ(g.contagens, 1);
+
+    // The count measures a copy: the report it was made in is paged as one written without any count.
+    const auto paginacao = [&] {
+        QStringList r{QString::number(w.editor().numeroDePaginas())};
+        for (QTextTable* t : TabelasDe(w.aba().Documento()))
+            r << QStringLiteral("%1%2").arg(t->rows()).arg(
+                t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? "+" : "");
+        return r.join(QLatin1Char(' '));
+    };
+    const QString comContagem = paginacao();
+    w.j->Acao(tComandoKRQ::ItemVisualizarRelTabelas)->trigger();
+    w.ocioso();
+    w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    w.ocioso();
+    ASSERT_EQ(g.contagens, 1);
+    EXPECT_EQ(paginacao(), comContagem);
+    EXPECT_GT(comContagem.count(QLatin1Char('+')), 2);
 }
 
 // A report of many records is written and broken into its pages in seconds in both views: composing it, breaking

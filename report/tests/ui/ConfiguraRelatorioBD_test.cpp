@@ -7,6 +7,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/EstadoDoRelatorio.h"
+#include "report/core/FormConfiguraRelatorioDados.h"
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -428,4 +429,26 @@ TEST_F(ConfiguraRelatorioBD, CaixaDaFonteNomeiaAFonteDeCadaAba) {
         EXPECT_GE(c.ComboFonteOpDB->findText(c.ComboFonteOpDB->currentText()), 0);
     }
     f->hide();
+}
+
+// The database programs' first start builds the header and footer and writes them; every later start reads them.
+// Both leave the report the same body, so a report's pages do not change once the program has started once.
+TEST(ModelosDosBancos, PrimeiraPartidaDeixaOCorpoDasSeguintes) {
+    QTemporaryDir pasta;
+    const uint8_t modulo = TipoDoModulo;
+    TipoDoModulo = 1;
+    tEstadoDoRelatorio estado;
+    TFormConfiguraRelatorioDados dados(estado);
+    dados.PastaDosModelos = pasta.path() + QLatin1Char('/');
+    TConfiguracaoRelatorio primeira, seguinte;
+    dados.CarregaModelosDeTexto(primeira);
+    ASSERT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("Cabeçalho Banco de Dados.ztx"))));
+    dados.CarregaModelosDeTexto(seguinte);
+    TipoDoModulo = modulo;
+    EXPECT_EQ(primeira.CabecalhoERodape.alturaDoCorpo(), seguinte.CabecalhoERodape.alturaDoCorpo());
+    for (Camada camada : {Camada::Cabecalho, Camada::Rodape}) {
+        SCOPED_TRACE(camada == Camada::Cabecalho ? "cabeçalho" : "rodapé");
+        EXPECT_EQ(primeira.CabecalhoERodape.camada(camada)->size().height(),
+                  seguinte.CabecalhoERodape.camada(camada)->size().height());
+    }
 }
