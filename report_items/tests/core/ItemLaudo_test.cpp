@@ -414,7 +414,8 @@ TEST_F(ItemLaudo, MarcasDeExpoenteSoNaEscritaDoProprioContexto) {
     tAvaliando outroAvaliando;
     tModalidadeDoOrvan outroModo;
     tEstadoDaJanelaDoOrvan outraJanela;
-    tContextoDosItens outro{outroEstado, outroAvaliando, outroModo, outraJanela};
+    TGridOrvanDados outraPlanilha;
+    tContextoDosItens outro{outroEstado, outroAvaliando, outroModo, outraJanela, outraPlanilha};
     ItemDeTeste deOutroContexto{outro};
     deOutroContexto.Inicializa();
     const QString simples = QStringLiteral("###12"), doTexto = TextoExpoente() + QStringLiteral("12");
