@@ -435,16 +435,13 @@ TEST_F(ConfiguraRelatorioBD, CaixaDaFonteNomeiaAFonteDeCadaAba) {
 // Both leave the report the same body, so a report's pages do not change once the program has started once.
 TEST(ModelosDosBancos, PrimeiraPartidaDeixaOCorpoDasSeguintes) {
     QTemporaryDir pasta;
-    const uint8_t modulo = TipoDoModulo;
-    TipoDoModulo = 1;
     tEstadoDoRelatorio estado;
-    TFormConfiguraRelatorioDados dados(estado);
+    TFormConfiguraRelatorioDados dados(estado, 1);
     dados.PastaDosModelos = pasta.path() + QLatin1Char('/');
     TConfiguracaoRelatorio primeira, seguinte;
     dados.CarregaModelosDeTexto(primeira);
     ASSERT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("Cabeçalho Banco de Dados.ztx"))));
     dados.CarregaModelosDeTexto(seguinte);
-    TipoDoModulo = modulo;
     EXPECT_EQ(primeira.CabecalhoERodape.alturaDoCorpo(), seguinte.CabecalhoERodape.alturaDoCorpo());
     for (Camada camada : {Camada::Cabecalho, Camada::Rodape}) {
         SCOPED_TRACE(camada == Camada::Cabecalho ? "cabeçalho" : "rodapé");
