@@ -375,6 +375,13 @@ TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
 // A report of many records is written and broken into its pages in seconds in both views: composing it, breaking
 // it into pages and putting it on the page each grow with the records, not with the records times the pages. The
 // bound leaves room for a slow machine; a cost that grows with the square of the pages passes it many times over.
+// The sanitizer build runs unoptimised code that checks every access, several times slower than the product (a
+// shared machine saw 55 s for the cards there): its bound grows with it and still refuses that square.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 LimiteDeCadaVistaMs = 150000;
+#else
+constexpr qint64 LimiteDeCadaVistaMs = 30000;
+#endif
 TEST(PaginaDoRelatorio, RelatorioDeMuitosRegistrosEmSegundosNasDuasVistas) {
     Janela w(0, [](Pasta& p) { GravaCasasRepetidas(*p.registro, p.dados, 2017); });
     w.abre(QStringLiteral("Casas"));
@@ -392,6 +399,6 @@ TEST(PaginaDoRelatorio, RelatorioDeMuitosRegistrosEmSegundosNasDuasVistas) {
     EXPECT_GT(w.editor().numeroDePaginas(), 80);
     EXPECT_LT(w.editor().numeroDePaginas(), 120);
     std::cerr << "fichas " << fichas << " ms, tabela " << tabela << " ms\n";
-    EXPECT_LT(fichas, 30000);
-    EXPECT_LT(tabela, 30000);
+    EXPECT_LT(fichas, LimiteDeCadaVistaMs);
+    EXPECT_LT(tabela, LimiteDeCadaVistaMs);
 }
