@@ -252,7 +252,6 @@ public:
     TRegistrosDoKRQ& Registros() { return registros_; }
     // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
     void MostraNumeroDoRegistro();
-    void EditINumControleEnter();
     // Before any delete: the confirmation by page; false cancels the delete.
     bool _TabelaDadosBeforeDelete();
     void _TabelaDadosAfterPost();
@@ -311,7 +310,6 @@ public:
     bool DescartaEdicaoEmCurso();
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
-    void PopFichasPopup(const QPoint& global);
     void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
     // The upper tool bar's buttons that change with the page: the copy button's drop-down and the command of the
     // report page's export button (which also follows the report's mode).
@@ -518,6 +516,9 @@ private:
     void ActCortarRegistroExecute();
     void ActColarRegistroExecute();
     void ActColarNovoRegistroExecute();
+    // Reached from the number box's Enter key and the record sheets' right button, as the user reaches them.
+    void EditINumControleEnter();
+    void PopFichasPopup(const QPoint& global);
     void ActDemoCopiarRegistroExecute();
     void ActDemoColarRegistroExecute();
     void ActDemoColarNovoRegistroExecute();

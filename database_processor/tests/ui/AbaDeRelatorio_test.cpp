@@ -16,6 +16,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
+#include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
@@ -279,8 +280,10 @@ TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     j.ActionListMainBDUpdate();
     EXPECT_EQ(j.Controles().EditINumControle->text(), QStringLiteral("1"));
     const int registro = NumeroDoRegistroAtual(j.Dados());
-    j.Controles().EditINumControle->setText(QStringLiteral("99"));
-    j.EditINumControleEnter();
+    // The number is a page: Enter takes the report's insertion point to the last page's first text.
+    j.Controles().AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::End);
+    krqteste::DigitaNoNumeroDoRegistro(j, QStringLiteral("99"));
+    EXPECT_FALSE(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().atEnd());
     EXPECT_TRUE(g.Mensagens.isEmpty()); // no "registro não encontrado"
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), registro);
     j.Controles().AbaRelatorio->Controles().WPReport->moveCursor(QTextCursor::End);

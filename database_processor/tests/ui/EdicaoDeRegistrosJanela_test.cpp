@@ -10,6 +10,7 @@
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/AreaDeTransferencia.h"
@@ -118,8 +119,7 @@ TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
     Janela w;
     TFormKRQ& j = w.abre();
     TGravadorJanelas g;
-    j.Controles().EditINumControle->setText("3");
-    j.EditINumControleEnter();
+    DigitaNoNumeroDoRegistro(j, "3");
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 3);
     EXPECT_TRUE(g.Mensagens.isEmpty());
     // Hiding the last record goes to the one before; its number is then not found.
@@ -127,8 +127,7 @@ TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
     EXPECT_EQ(j.Controles().EditINumControle->text(), "2");
     EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "2 registros selecionados");
-    j.Controles().EditINumControle->setText("3");
-    j.EditINumControleEnter();
+    DigitaNoNumeroDoRegistro(j, "3");
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(g.Mensagens[0].TextoSimples, "O registro com índice 3 não foi encontrado.");
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
+#include <QWindow>
 
 using namespace krqteste;
 
@@ -226,17 +228,32 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     TPainel* p = paineis.first();
     QAction* info = j.Acao(tComandoKRQ::ActInfoPainel);
     const QString esperado = QStringLiteral("Informações do painel [") + p->Titulo()->text() + QStringLiteral("] ");
+    // The right button as the window system delivers it: the control under the pointer gets the menu's request.
+    QMenu* menu = j.Controles().PopFichas;
+    const auto clicaComODireito = [&](const QPoint& ponto) {
+        QWindow* janela = j.windowHandle();
+        QTest::mouseClick(janela, Qt::RightButton, {}, janela->mapFromGlobal(ponto));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    };
     for (QWidget* alvo : {static_cast<QWidget*>(p), static_cast<QWidget*>(p->Titulo())}) {
         const QPoint ponto = alvo->mapToGlobal(QPoint(1, 1));
         if (QApplication::widgetAt(ponto) != alvo) GTEST_SKIP() << "sem posição de janela nesta plataforma";
-        j.PopFichasPopup(ponto);
+        clicaComODireito(ponto);
         EXPECT_TRUE(info->isVisible());
         EXPECT_EQ(info->text(), esperado);
         EXPECT_EQ(j.AlvoDoPainelDeInformacao(), p);
-        j.Controles().PopFichas->hide();
+        menu->hide();
     }
-    j.PopFichasPopup(j.Controles().AreaDasFichas->mapToGlobal(
-        QPoint(j.Controles().AreaDasFichas->width() - 2, j.Controles().AreaDasFichas->height() - 2)));
+    // A point of the sheet in view where no panel is.
+    QWidget* area = j.Controles().AreaDasFichas;
+    const QRect vista = area->visibleRegion().boundingRect();
+    QPoint vazio;
+    for (int y = vista.bottom() - 2; vazio.isNull() && y > vista.top(); y -= 8)
+        for (int x = vista.right() - 2; vazio.isNull() && x > vista.left(); x -= 8)
+            if (QApplication::widgetAt(area->mapToGlobal(QPoint(x, y))) == area)
+                vazio = area->mapToGlobal(QPoint(x, y));
+    ASSERT_FALSE(vazio.isNull());
+    clicaComODireito(vazio);
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(j.AlvoDoPainelDeInformacao(), nullptr);
     EXPECT_TRUE(j.Controles().PopFichas->actions().contains(j.Acao(tComandoKRQ::ActFormPgDn)));

@@ -3,6 +3,7 @@
 // moves the window tests share: the idle cycle, a page chosen by its tab and another database opened by Ctrl+A.
 #include "../core/BancoDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
+#include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_processor/core/ContextoDoKRQ.h"
@@ -61,5 +62,16 @@ struct JanelaNaFicha {
         ASSERT_EQ(j->NomeDoBancoAberto(), nome);
     }
 };
+
+// A number typed over the record-number box's text and Enter, as the user goes to a record (on the report page, to
+// a page).
+inline void DigitaNoNumeroDoRegistro(TFormKRQ& j, const QString& numero) {
+    TEditInteiro* caixa = j.Controles().EditINumControle;
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    QTest::keyClick(caixa, Qt::Key_End);
+    QTest::keyClick(caixa, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(caixa, numero);
+    QTest::keyClick(caixa, Qt::Key_Return);
+}
 
 } // namespace krqteste
