@@ -113,8 +113,6 @@ public:
     int PrimeiraAbaMostrada() const { return abas_.PrimeiraAbaVisivel(); }
     bool AbrindoArquivo() const { return Abrindo; }
     const QString& ArquivoDeRecuperacao() const { return CopiaDeRecuperacao; }
-    // The cell menu is prepared for the cell under the pointer only when the grid's pointer asked for it.
-    void DefineMenuPelaCelula(bool PelaCelula) { MenuPelaCelula = PelaCelula; }
     bool InterfaceEmBloqueio() const { return InterfaceBloqueada; }
 
     // ---- controls
@@ -263,8 +261,6 @@ public:
     void GridAmostraMouseUp(int ACol, int ARow);
     void GridAmostraAoSairDaEdit();
     void GridAmostraContextPopup(const QPoint& Ponto);
-    // Rebuilds the cell menu for the cell under the pointer (a negative column: no cell).
-    void PopupMenuCelulaPopup(int ACol, int ARow);
     void AlteraUsoDasLinhas(bool Usar);
     void AlteraUsoDasColunas(bool Usar);
     void AlinhaColunasSelecionadas(uint8_t Alinhamento);
@@ -457,6 +453,8 @@ private:
     void GridAmostraChangeEditavel();
     void GridAmostraColumnMoved(int De, int Para);
     void MostraPosicao(int ACol, int ARow);
+    // Rebuilds the cell menu for the cell under the pointer (a negative column: no cell).
+    void PopupMenuCelulaPopup(int ACol, int ARow);
     void LeAspectoDaPlanilha();
     void GravaAspectoDaPlanilha();
     void VerificaNomesDasVariaveis();
@@ -655,7 +653,6 @@ private:
     // Files, recovery, the sample grid, editing and the model search.
     bool Abrindo = false;
     QString CopiaDeRecuperacao;
-    bool MenuPelaCelula = false;
     struct tSelecaoGuardada {
         TGridRect Retangulo;
         int Coluna = 1, Linha = 1;

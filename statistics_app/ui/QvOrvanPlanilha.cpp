@@ -240,14 +240,11 @@ void TFOrvan::MostraPosicao(int ACol, int ARow) {
 void TFOrvan::GridAmostraContextPopup(const QPoint& Ponto) {
     int c = -1, r = -1;
     if (!GridAmostra->MouseToCell(Ponto, c, r)) c = r = -1;
-    MenuPelaCelula = true;
     PopupMenuCelulaPopup(c, r);
     PopupMenuCelula->popup(GridAmostra->viewport()->mapToGlobal(Ponto));
 }
 
 void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
-    if (!MenuPelaCelula) return;
-    MenuPelaCelula = false;
     TGridOrvanDados& d = GridAmostra->Dados();
     QMenu* m = PopupMenuCelula;
     m->clear();

@@ -748,31 +748,41 @@ TEST_F(ComandosDaJanela, CopiaEspecialComNomes) {
 TEST_F(ComandosDaJanela, MenuDaCelula) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
+    mostra(j);
+    QMenu* menu = j.Controles().PopupMenuCelula;
     auto itens = [&] {
         QStringList l;
-        for (QAction* a : j.Controles().PopupMenuCelula->actions())
+        for (QAction* a : menu->actions())
             if (!a->isSeparator()) l << a->objectName() + "=" + a->text();
         return l;
     };
+    // The right button on a point of the grid, the menu it opens closed again with Escape.
+    const auto abreEFecha = [&](QPoint p) {
+        clicaNaJanela(grade().viewport(), p, Qt::RightButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+    };
     seleciona(RetanguloGrade(1, 2, 1, 2));
-    j.DefineMenuPelaCelula(true);
-    j.PopupMenuCelulaPopup(0, 2);
+    abreEFecha(grade().CellRect(0, 2).center());
     EXPECT_EQ(itens(),
               (QStringList{QStringLiteral("Pop_DeconsiderarAmostragem=Desconsiderar elemento da amostra 2 "
                                           "nos cálculos"),
                            QStringLiteral("Pop_AlteraAlturaDasLinhas=Alterar altura das linhas da planilha")}));
-    // Without the pointer's request the menu stays as it was.
-    j.PopupMenuCelulaPopup(1, 0);
+    // Without the pointer's request the menu stays as it was: a left click on a title leaves it.
+    clica(1, 0);
     EXPECT_EQ(itens().size(), 2);
-    j.DefineMenuPelaCelula(true);
-    j.PopupMenuCelulaPopup(3, 0);
+    abreEFecha(grade().CellRect(3, 0).center());
     const QStringList titulo = itens();
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_DefineVariavel=Alterar variável [Bairro]")));
     EXPECT_FALSE(titulo.join(' ').contains(QStringLiteral("Pop_UsarVariavel"))) << "a text variable is never used";
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_ExcluirColuna=Excluir a coluna selecionada")));
     EXPECT_FALSE(j.Acao(tComandoOrvan::Pop_VarDependente)->isEnabled());
-    j.DefineMenuPelaCelula(true);
-    j.PopupMenuCelulaPopup(-1, -1);
+    // Past the last cell, no cell: only the widths.
+    const QRect ultima = grade().CellRect(dados().ColCount() - 1, dados().RowCount() - 1);
+    const QPoint fora = ultima.bottomRight() + QPoint(4, 4);
+    ASSERT_TRUE(grade().viewport()->rect().contains(fora));
+    abreEFecha(fora);
     EXPECT_EQ(itens(), QStringList{QStringLiteral("Pop_AutoLarguraDasColunas=Ajustar largura das colunas "
                                                   "automaticamente")});
 }
