@@ -402,8 +402,6 @@ public:
     static void PintaAmostraDeCor(QLabel* Imagem, uint32_t Cor);
     // Where the colour window opens for a drop-down at Ponto (screen coordinates): kept on the screen.
     QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const;
-    void ActMudaFonteExecute();
-    void ActMudaSizeFontExecute();
     // The drop-downs of the colour buttons, at their screen point.
     void PopCorFontePopup(const QPoint& Ponto);
     void PopCorFundoPopup(const QPoint& Ponto);
@@ -652,6 +650,9 @@ private:
     void ActCorFonteExecute();
     void ActCorFundoExecute();
     void AcCorFundoTextoExecute();
+    // Run by the font boxes' own keys and lists.
+    void ActMudaFonteExecute();
+    void ActMudaSizeFontExecute();
     void SBTituloPadraoClick();
     void SBRestaruraTituloClick();
     void CBNumerarTitulosItensClick();

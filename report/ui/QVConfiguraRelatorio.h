@@ -276,8 +276,6 @@ public:
     void PopupCorFontePopup();
     void PopupCorFundoPopup();
     void PopupCorMarcadorPopup();
-    void ActMudaFonteExecute();
-    void ActMudaSizeFontExecute();
     // Toggles a character style on the selection: 0 bold ... 5 subscript.
     void AlternaEstilo(int Estilo);
     void DefineAlinhamento(Qt::Alignment Alinhamento);
@@ -411,6 +409,9 @@ private:
     void criaPaginaDoResumo();
     void criaComandosDaAreaDeTransferencia();
     void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
+    // The font boxes' handlers, run by the boxes themselves.
+    void ActMudaFonteExecute();
+    void ActMudaSizeFontExecute();
     // The formatting commands' captions, hints and shortcuts, and the actions of the lists, rules and fields.
     void nomeiaComandosDeTexto();
     QAction* novoComandoDeTexto(tComandoDeTexto Id, const QString& Legenda);

@@ -74,6 +74,7 @@ protected:
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
+        d->hide();
         d->DescartaItemCopia();
         d->LimpaAbas();
         d->EsqueceRegistrosEditados();
@@ -102,6 +103,31 @@ protected:
                                   QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
                                   QStringLiteral(" Comentários ")},
                                  {f[0], f[1], f[2], f[3], f[4]});
+    }
+    // The font boxes take the user's keys only while the dialog shows them. Shown and active, the dialog puts the
+    // focus in the title edit, which selects the title: a test selects its component afterwards.
+    void mostraCaixasDeFonte() {
+        d->MostraPaineis(
+            {d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
+        d->show();
+        QApplication::setActiveWindow(d);
+    }
+    // A font box given the focus as a click gives it: it takes what it shows as the text it came in with.
+    void focaCaixa(QComboBox* Caixa) {
+        ASSERT_TRUE(d->isVisible());
+        Caixa->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(Caixa->hasFocus());
+    }
+    // A key in the focused box (Enter leaves it, applying what it shows).
+    void teclaNaCaixa(QComboBox* Caixa, int Tecla, Qt::KeyboardModifiers Modificadores = {}) {
+        QTest::keyClick(Caixa->lineEdit(), Qt::Key(Tecla), Modificadores);
+    }
+    // Text typed over a font box's text, then Enter.
+    void digitaNaCaixa(QComboBox* Caixa, const QString& Texto) {
+        focaCaixa(Caixa);
+        Caixa->lineEdit()->selectAll();
+        QTest::keyClicks(Caixa->lineEdit(), Texto);
+        teclaNaCaixa(Caixa, Qt::Key_Return);
     }
     // Marks the preview: a rewrite empties it.
     void marcaExemplo() {
@@ -187,10 +213,12 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
     // A font the list does not hold selects no entry but is still named; the record keeps it, also when the
     // box is left.
     DefineNomeDoRegistro(copia->FormatoDestaques, QStringLiteral("Fonte Que Não Existe"));
+    mostraCaixasDeFonte();
     d->Controles().TabSet_1->setCurrentIndex(3);
     EXPECT_EQ(d->Controles().ComboFontNomes->currentIndex(), -1);
     EXPECT_EQ(d->Controles().ComboFontNomes->currentText(), QStringLiteral("Fonte Que Não Existe"));
-    d->ActMudaFonteExecute();
+    focaCaixa(d->Controles().ComboFontNomes);
+    teclaNaCaixa(d->Controles().ComboFontNomes, Qt::Key_Return);
     EXPECT_EQ(NomeDoRegistro(copia->FormatoDestaques), QStringLiteral("Fonte Que Não Existe"));
 }
 
@@ -320,22 +348,15 @@ TEST_F(FontesDoItem, CadaComandoMudaSoOFormatoDaCopia) {
              d.Controles().ToolButtonCorFundo->click();
          },
          [](auto& r) { r.CorDeFundo = 0x654321; }},
-        {"font name",
-         [&outraFonte](auto& d) {
-             d.Controles().ComboFontNomes->setEditText(outraFonte);
-             d.ActMudaFonteExecute();
-         },
+        {"font name", [&](auto& d) { digitaNaCaixa(d.Controles().ComboFontNomes, outraFonte); },
          [&outraFonte](auto& r) { DefineNomeDoRegistro(r, outraFonte); }},
-        {"size",
-         [](auto& d) {
-             d.Controles().ComboFontSize->setEditText(QStringLiteral(" 17 "));
-             d.ActMudaSizeFontExecute();
-         },
+        {"size", [&](auto& d) { digitaNaCaixa(d.Controles().ComboFontSize, QStringLiteral(" 17 ")); },
          [](auto& r) { r.Tamanho = 17; }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         abre(1);
+        mostraCaixasDeFonte();
         d->Controles().TabSet_1->setCurrentIndex(2); // the body: justified, background editable
         outraFonte =
             d->Controles().ComboFontNomes->itemText(d->Controles().ComboFontNomes->currentIndex() == 0 ? 1 : 0);
@@ -370,6 +391,7 @@ TEST_F(FontesDoItem, OPreviewMostraAMudanca) {
 
 TEST_F(FontesDoItem, ComandoSemMudancaNaoReescreve) {
     abre(1);
+    mostraCaixasDeFonte();
     d->SelecionaComponente(d->Controles().TabSet_1, 0);
     tRegistroFonte& t = copia->FormatoTitulo;
     t.Opcao = 1;
@@ -382,31 +404,16 @@ TEST_F(FontesDoItem, ComandoSemMudancaNaoReescreve) {
         std::function<void()> comando;
     } casos[] = {
         {"centre on a centred text", [&] { d->Controles().ActCenterAlign->trigger(); }},
-        {"the same size",
-         [&] {
-             d->Controles().ComboFontSize->setEditText(QStringLiteral("12"));
-             d->ActMudaSizeFontExecute();
-         }},
-        {"a size of 0",
-         [&] {
-             d->Controles().ComboFontSize->setEditText(QStringLiteral("0"));
-             d->ActMudaSizeFontExecute();
-         }},
-        {"a negative size",
-         [&] {
-             d->Controles().ComboFontSize->setEditText(QStringLiteral("-8"));
-             d->ActMudaSizeFontExecute();
-         }},
+        {"the same size", [&] { digitaNaCaixa(d->Controles().ComboFontSize, QStringLiteral("12")); }},
+        {"a size of 0", [&] { digitaNaCaixa(d->Controles().ComboFontSize, QStringLiteral("0")); }},
+        {"a negative size", [&] { digitaNaCaixa(d->Controles().ComboFontSize, QStringLiteral("-8")); }},
         {"the same font colour",
          [&] {
              d->Controles().ActCorFonte->setData(QVariant::fromValue<uint>(0x112233));
              d->Controles().ActCorFonte->trigger();
          }},
         {"a font name not in the list",
-         [&] {
-             d->Controles().ComboFontNomes->setEditText(QStringLiteral("Fonte Que Não Existe"));
-             d->ActMudaFonteExecute();
-         }},
+         [&] { digitaNaCaixa(d->Controles().ComboFontNomes, QStringLiteral("Fonte Que Nao Existe")); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -435,14 +442,17 @@ TEST_F(FontesDoItem, EstilosInvertemSoSeuBit) {
 
 TEST_F(FontesDoItem, TamanhoQueNaoEInteiroTomaODoEditorDoExemplo) {
     abre(1);
+    mostraCaixasDeFonte();
     d->SelecionaComponente(d->Controles().TabSet_1, 2);
     const QTextCharFormat f = d->Controles().WPExemplo->currentCharFormat();
     const int doEditor = qRound(f.fontPointSize() > 0 ? f.fontPointSize() : f.font().pointSizeF());
     ASSERT_GT(doEditor, 0);
     copia->FormatoDoCorpo.Tamanho = doEditor + 7;
+    // The box's Ctrl+Z applies again the text it held when it got the focus, here one that is no whole number.
     d->Controles().ComboFontSize->setEditText(QStringLiteral("abc"));
+    focaCaixa(d->Controles().ComboFontSize);
     marcaExemplo();
-    d->ActMudaSizeFontExecute();
+    teclaNaCaixa(d->Controles().ComboFontSize, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, doEditor);
     EXPECT_TRUE(reescrito());
 }
