@@ -317,10 +317,6 @@ public:
     int ContaItensDaFamilia(const tItemLaudo* Item) const;
     static void NomeDaFamilia(const tItemLaudo* Item, QString& Texto);
     void AplicaZoomDigitado();
-    void ActAplicarAoItemExecute();
-    void CBIncluirCabecalhoClick();
-    void CBIncluirRodapeClick();
-    void EditZoomExit();
     // The preview's zoom changed: the rulers and EditZoom follow it.
     void AcompanhaZoom();
     // The hook on the preview's events: navigation keys only, Ctrl + wheel zooms, the popup; true consumes.
@@ -336,8 +332,6 @@ public:
     void PanelBaseResize();
     void MontaAvisoTitulos();
     void AjustaAlturaPaginas();
-    void PopSelecionaLaudoPopup();
-    void LConfiguracaoTitulosDblClick();
     void StatusBarResize();
 
     // --- option pages of the item kinds
@@ -364,12 +358,6 @@ public:
     // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
     // class of their own.
     const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
-    // A box that sets only the option of highlighting calculated values.
-    void DestaqueDeValoresClick(QCheckBox* Caixa);
-    // Opens the criteria table at the page with the group highlighted; the preview follows a confirmed change.
-    void AbreCriteriosDoItem(int Pagina, int Grupo);
-    // The picture beside the norm box: active when the box is enabled and ticked.
-    void MostraImagemNorma();
 
     // --- component fonts, colours and title
     // Connects the font toolbar, the component tabs and the title controls; run once at the end of the
@@ -472,7 +460,6 @@ public:
     // handlers
     void SEditPixelsCurvaChange();
     void CBMarcasExit();
-    void CBEscalaXSimbolicaClick();
     void EdtLarguraGraficoChange();
     void EdtAlturaGraficoChange();
     void CBResolucaoExit();
@@ -507,8 +494,6 @@ public:
     QString LegendaDaAbaGrafico(int Grafico) const;
     // The list index of the chart a tab shows (-1 none).
     int GraficoDaAba(int Aba) const;
-    void Excluirestegrfico1Click();
-    void PanelSelecionarVarMultGraficosClick();
     void AplicaFiltroDeVariaveis(int Tipo, bool Mostra);
     bool FiltraGraficosPorTipo(int Tipo, bool Mostra);
     bool FiltraGraficosPorPar(int Tipo, bool Mostra);
@@ -571,6 +556,13 @@ private:
     void AbreCriterios(int Pagina, int Grupo) override { AbreCriteriosDoItem(Pagina, Grupo); }
     void MostraImagemDaNorma() override { MostraImagemNorma(); }
     void AplicaAoItem() override { ActAplicarAoItemExecute(); }
+    // A box that sets only the option of highlighting calculated values.
+    void DestaqueDeValoresClick(QCheckBox* Caixa);
+    // Opens the criteria table at the page with the group highlighted; the preview follows a confirmed change.
+    void AbreCriteriosDoItem(int Pagina, int Grupo);
+    // The picture beside the norm box: active when the box is enabled and ticked.
+    void MostraImagemNorma();
+    void ActAplicarAoItemExecute();
     // The named shared parts.
     QWidget* painelNomeado(tPainelDoItem Painel) const;
     QTabBar* abasNomeadas(tAbasDoItem Linha) const;
@@ -632,6 +624,12 @@ private:
     void ActCopyItemExecute();
     void BtnImprimirItemClick();
     void BtnExportarItemClick();
+    // The preview's boxes, its zoom edit and menu, and the titles' notice.
+    void CBIncluirCabecalhoClick();
+    void CBIncluirRodapeClick();
+    void EditZoomExit();
+    void PopSelecionaLaudoPopup();
+    void LConfiguracaoTitulosDblClick();
     // The shared comments and highlights groups.
     void CBIncluirObservacoesClick();
     void CBIncluirAnaliseResultadosClick();
@@ -671,6 +669,7 @@ private:
     void CBEscalaYAutoClick();
     void CBOcultaEscalaXClick();
     void CBOcultaEscalaYClick();
+    void CBEscalaXSimbolicaClick();
     void CBEscalaYSimbolicaClick();
     void NaoUsarNotacaoCientificaXClick();
     void NaoUsarNotacaoCientificaYClick();
@@ -680,6 +679,8 @@ private:
     // Tipo: the variable kind of the box (0 numeric, 1 qualitative, 2 dichotomic, 3 equation, 4 date).
     void FiltroDeVariaveisClick(int Tipo);
     void ComentariosMultiGraficoClick();
+    void Excluirestegrfico1Click();
+    void PanelSelecionarVarMultGraficosClick();
 
     void criaExemplo();
     void criaPropriedades();

@@ -284,7 +284,7 @@ TEST_F(PaginaDeGraficos, TamanhoResolucaoEDivisoesChegamAFiguraEAoArquivo) {
     EXPECT_DOUBLE_EQ(copia().Largura, 30);
     d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("8"));
 
-    d->ActAplicarAoItemExecute();
+    QTest::mouseClick(d->Controles().BtnAplicaraoItem, Qt::LeftButton);
     const QString s = item->Codigo + QLatin1Char('I');
     EXPECT_DOUBLE_EQ(double(ini->ReadFloat(s, QStringLiteral("GGTGX"), 0)), 8);
     EXPECT_DOUBLE_EQ(double(ini->ReadFloat(s, QStringLiteral("GGTGY"), 0)), 6);
@@ -407,10 +407,11 @@ TEST_F(PaginaDeGraficos, MarcasPosicaoCurvaESimbolica) {
     d->ControlesDosGraficos().CBNumerarMarcas->click();
     EXPECT_EQ(copia().RotulosMarcadores, d->ControlesDosGraficos().CBNumerarMarcas->isChecked());
     // A checked box that is hidden counts as unchecked, and the decimals stay usable.
-    d->ControlesDosGraficos().CBEscalaXSimbolica->setChecked(true);
+    d->ControlesDosGraficos().CBEscalaXSimbolica->setChecked(false);
     ASSERT_TRUE(d->ControlesDosGraficos().CBEscalaXSimbolica->isHidden());
     copia().EixoX.EscalaSimbolica = true;
-    d->CBEscalaXSimbolicaClick();
+    QTest::mouseClick(d->ControlesDosGraficos().CBEscalaXSimbolica, Qt::LeftButton);
+    ASSERT_TRUE(d->ControlesDosGraficos().CBEscalaXSimbolica->isChecked());
     EXPECT_FALSE(copia().EixoX.EscalaSimbolica);
     EXPECT_TRUE(d->ControlesDosGraficos().SpinNumDecEscalaX->isEnabled());
     EXPECT_TRUE(d->ControlesDosGraficos().CBNaoUsarNotCientEixoX->isEnabled());
@@ -630,14 +631,14 @@ TEST_F(PaginaMultiGraficos, AbasFiltrosEOcultar) {
     EXPECT_DOUBLE_EQ(m->Graficos[0].Largura, 12);
 
     // Hiding the current chart removes its tab and greys its kind's filter.
-    d->Excluirestegrfico1Click();
+    d->ControlesDosGraficos().Excluirestegrfico1->trigger();
     EXPECT_FALSE(m->Graficos[2].Selecionado);
     EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 3);
     EXPECT_EQ(filtros(), QStringLiteral("2-1--"));
     EXPECT_TRUE(orig().Graficos[2].Selecionado);
 
     // With every chart hidden nothing is current and the controls edit nothing.
-    for (int i = 0; i < 3; ++i) d->Excluirestegrfico1Click();
+    for (int i = 0; i < 3; ++i) d->ControlesDosGraficos().Excluirestegrfico1->trigger();
     EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 0);
     EXPECT_EQ(d->FormatoEmEdicao(), nullptr);
     EXPECT_FALSE(d->ControlesDosGraficos().GBEixoX->isEnabled());
@@ -703,7 +704,7 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
         EXPECT_EQ(f.TextoDasMudancas(), QStringLiteral(" as mudanças na seleção e na ordem dos gráficos?  \r\n"));
         f.Controles().ActConfirmar->trigger();
     })};
-    d->PanelSelecionarVarMultGraficosClick();
+    QTest::mouseClick(d->ControlesDosGraficos().PanelSelecionarVarMultGraficos, Qt::LeftButton);
     EXPECT_EQ(altura, 210);
     EXPECT_EQ(gravador.Textos().value(0).contains(QStringLiteral("Deseja desconsiderar as mudanças na ordem")), true);
     EXPECT_EQ(m->Graficos[0].VariavelX, 3);
@@ -718,7 +719,7 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
         f.MoveLinhaGrade(1, 4);
         f.Controles().Actcancelar->trigger();
     })};
-    d->PanelSelecionarVarMultGraficosClick();
+    QTest::mouseClick(d->ControlesDosGraficos().PanelSelecionarVarMultGraficos, Qt::LeftButton);
     EXPECT_EQ(m->Graficos[0].VariavelX, 3);
     EXPECT_FALSE(m->Graficos[3].Selecionado);
 
@@ -746,7 +747,7 @@ TEST_F(PaginaMultiGraficos, SeletorComLinhaSemVariavel) {
         f.MoveLinhaGrade(3, 1);
         f.Controles().ActConfirmar->trigger();
     })};
-    d->PanelSelecionarVarMultGraficosClick();
+    QTest::mouseClick(d->ControlesDosGraficos().PanelSelecionarVarMultGraficos, Qt::LeftButton);
     ASSERT_EQ(m->Graficos.size(), 4u);
     EXPECT_EQ(m->Graficos[0].VariavelX, 4);
     EXPECT_TRUE(m->Graficos[0].Selecionado);
@@ -818,7 +819,7 @@ TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     // A single tab is never dragged.
     d->MontaAbasGraficos();
     EXPECT_EQ(t->tabText(0), primeira);
-    for (int i = 0; i < 3; ++i) d->Excluirestegrfico1Click();
+    for (int i = 0; i < 3; ++i) d->ControlesDosGraficos().Excluirestegrfico1->trigger();
     ASSERT_EQ(t->count(), 1);
     envia(QEvent::MouseButtonPress, t->tabRect(0).center().x(), Qt::LeftButton);
     EXPECT_FALSE(d->ArrastandoAbaGrafico());
@@ -831,7 +832,7 @@ TEST_F(PaginaMultiGraficos, PaineisSemGraficoEmPrata) {
     ASSERT_TRUE(m);
     const QColor prata(192, 192, 192), marinho(0, 0, 128);
     QLabel* rotulo = d->ControlesDosGraficos().EixoX.LabelMin;
-    for (int i = 0; i < 4; ++i) d->Excluirestegrfico1Click();
+    for (int i = 0; i < 4; ++i) d->ControlesDosGraficos().Excluirestegrfico1->trigger();
     EXPECT_FALSE(d->ControlesDosGraficos().GBEixoX->isEnabled());
     EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), prata);
     EXPECT_EQ(d->ControlesDosGraficos().CBEscalaXAuto->palette().color(QPalette::WindowText), prata);
@@ -1002,7 +1003,7 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         m->Graficos[1].FonteTitulo.Tamanho = 17;
         m->FormatoGrafico.FonteTitulo.Tamanho = 15;
         d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(3);
-        d->Excluirestegrfico1Click();
+        d->ControlesDosGraficos().Excluirestegrfico1->trigger();
         d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
         ASSERT_EQ(m->GraficoAtual, 1);
         if (todos)

@@ -34,10 +34,12 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -465,15 +467,17 @@ TEST_F(DialogoDoItem, ExemploComCabecalhoERodapeDoRelatorio) {
     configura(1, [](TFConfiguraItemRelatorio& d) {
         const DocumentoRico& doc = *d.Controles().WPExemplo->documento();
         EXPECT_TRUE(doc.corpo()->toPlainText().contains(QStringLiteral("Sistema Orvan Vivo")));
-        d.Controles().CBIncluirCabecalho->setChecked(true);
-        d.CBIncluirCabecalhoClick();
+        d.Controles().CBIncluirCabecalho->setChecked(false);
+        d.Controles().CBIncluirRodape->setChecked(false);
+        QTest::mouseClick(d.Controles().CBIncluirCabecalho, Qt::LeftButton);
+        ASSERT_TRUE(d.Controles().CBIncluirCabecalho->isChecked());
         EXPECT_EQ(doc.cabecalho()->toPlainText(), QStringLiteral("Cabeçalho da firma"));
         EXPECT_TRUE(doc.rodape()->isEmpty());
-        d.Controles().CBIncluirRodape->setChecked(true);
-        d.CBIncluirRodapeClick();
+        QTest::mouseClick(d.Controles().CBIncluirRodape, Qt::LeftButton);
+        ASSERT_TRUE(d.Controles().CBIncluirRodape->isChecked());
         EXPECT_EQ(doc.rodape()->toPlainText(), QStringLiteral("Rodapé da firma"));
-        d.Controles().CBIncluirCabecalho->setChecked(false);
-        d.CBIncluirCabecalhoClick();
+        QTest::mouseClick(d.Controles().CBIncluirCabecalho, Qt::LeftButton);
+        ASSERT_FALSE(d.Controles().CBIncluirCabecalho->isChecked());
         EXPECT_TRUE(doc.cabecalho()->isEmpty());
         // A rewrite keeps what the boxes ask for.
         d.ReescreveExemplo();
@@ -502,9 +506,18 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     EXPECT_EQ(e->zoom(), 105) << "without Ctrl the wheel scrolls";
     dialogo->Controles().ActMenosZoom->trigger();
     EXPECT_EQ(e->zoom(), 100);
-    dialogo->Controles().EditZoom->setText(QStringLiteral("75"));
-    dialogo->EditZoomExit();
+    // A zoom typed is taken when the edit is left.
+    dialogo->show();
+    QApplication::setActiveWindow(dialogo);
+    TEditInteiro* zoom = dialogo->Controles().EditZoom;
+    zoom->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(zoom->hasFocus());
+    zoom->selectAll();
+    QTest::keyClicks(zoom, QStringLiteral("75"));
+    QTest::keyClick(zoom, Qt::Key_Tab);
+    ASSERT_FALSE(zoom->hasFocus());
     EXPECT_EQ(e->zoom(), 75);
+    dialogo->hide();
     dialogo->Controles().EditZoom->setText(QStringLiteral("9000"));
     dialogo->AplicaZoomDigitado();
     EXPECT_EQ(dialogo->Controles().EditZoom->Valor(), e->zoom()) << "the edit shows the zoom the editor took";
@@ -623,11 +636,20 @@ TEST_F(DialogoDoItem, ExemploSoNavegaESoCopia) {
         EXPECT_EQ(e->documento()->corpo()->toPlainText(), antes);
         QTest::keyClick(e, Qt::Key_Right);
         EXPECT_EQ(e->textCursor().position(), 1);
-        // Copy follows the popup: off with nothing selected, on once the whole item is.
-        d.PopSelecionaLaudoPopup();
+        // Copy follows the popup: off with nothing selected, on once the whole item is. The popup opens with the
+        // right button on the preview, as the window system delivers it.
+        const auto abreMenu = [&d] {
+            QWidget* v = d.Controles().WPExemplo->viewport();
+            QWindow* janela = d.windowHandle();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+            QTest::mouseClick(janela, Qt::RightButton, {}, janela->mapFromGlobal(v->mapToGlobal(v->rect().center())));
+            ASSERT_TRUE(QTest::qWaitFor([&d] { return d.Controles().PopSelecionaLaudo->isVisible(); }, 2000));
+            d.Controles().PopSelecionaLaudo->hide();
+        };
+        abreMenu();
         EXPECT_FALSE(d.Controles().Act8->isEnabled());
         d.Controles().ActSelecionaTudo->trigger();
-        d.PopSelecionaLaudoPopup();
+        abreMenu();
         ASSERT_TRUE(d.Controles().Act8->isEnabled());
         QApplication::clipboard()->clear();
         d.Controles().Act8->trigger();
@@ -841,7 +863,7 @@ TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
         f.PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(true);
         f.ActConfirmarExecute();
     });
-    dialogo->LConfiguracaoTitulosDblClick();
+    QTest::mouseDClick(dialogo->Controles().LConfiguracaoTitulos, Qt::LeftButton);
     EXPECT_EQ(pagina, 3);
     EXPECT_EQ(dialogo->Controles().LConfiguracaoTitulos->text(),
               QStringLiteral("A Numeração do título selecionada aqui será aplicada a todos os itens."));
