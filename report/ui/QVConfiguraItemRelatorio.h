@@ -363,8 +363,6 @@ public:
     // Connects the font toolbar, the component tabs and the title controls; run once at the end of the
     // constructor.
     void MontaComandosDeFonte();
-    // The typed title goes into the working copy; every apply command runs it first while the edit has the focus.
-    void EditTituloAlternativoExit();
     // A tab row's change: selects the new tab's component (nothing for -1).
     void TabSetChange(QTabBar* Aba, int NovaAba);
     // Selects the component of a tab: the other rows lose their selection, the toolbar edits its record.
@@ -394,7 +392,6 @@ public:
     void PopCorFontePopup(const QPoint& Ponto);
     void PopCorFundoPopup(const QPoint& Ponto);
     void PopCorFundoTextoPopup(const QPoint& Ponto);
-    void EditTituloAlternativoEnter();
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
     template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
@@ -651,6 +648,11 @@ private:
     // Run by the font boxes' own keys and lists.
     void ActMudaFonteExecute();
     void ActMudaSizeFontExecute();
+    // Entering and leaving the title edit, reached through the filter on its focus and keys.
+    class FiltroFontes;
+    void EditTituloAlternativoEnter();
+    // The typed title goes into the working copy; every apply command runs it first while the edit has the focus.
+    void EditTituloAlternativoExit();
     void SBTituloPadraoClick();
     void SBRestaruraTituloClick();
     void CBNumerarTitulosItensClick();

@@ -213,8 +213,10 @@ void preparaAbertura(TFConfiguraItemRelatorio& d, const tControlesDoConfiguraIte
     }
 }
 
+} // namespace
+
 // Entering and leaving the title edit, its Enter key, and the showing of the dialog reach the handlers here.
-class FiltroFontes : public QObject {
+class TFConfiguraItemRelatorio::FiltroFontes : public QObject {
 public:
     FiltroFontes(TFConfiguraItemRelatorio* Dialogo, QLineEdit* Titulo, std::function<void()> AoMostrar)
         : QObject(Dialogo), d_(Dialogo), titulo_(Titulo), aoMostrar_(std::move(AoMostrar)) {}
@@ -263,8 +265,6 @@ private:
     std::function<void()> aoMostrar_;
     bool devolvendoFoco_ = false;
 };
-
-} // namespace
 
 // A target left from an earlier working copy would point into freed memory: it counts as none.
 void TFConfiguraItemRelatorio::ValidaRegistrosEditados() {

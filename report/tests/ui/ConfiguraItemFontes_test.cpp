@@ -118,6 +118,11 @@ protected:
         Caixa->setFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(Caixa->hasFocus());
     }
+    // A click in the preview, which takes the focus from the title edit (or keeps it from it).
+    void clicaNoExemplo() {
+        QTest::mouseClick(d->Controles().WPExemplo->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(d->Controles().WPExemplo->hasFocus());
+    }
     // A key in the focused box (Enter leaves it, applying what it shows).
     void teclaNaCaixa(QComboBox* Caixa, int Tecla, Qt::KeyboardModifiers Modificadores = {}) {
         QTest::keyClick(Caixa->lineEdit(), Qt::Key(Tecla), Modificadores);
@@ -537,15 +542,20 @@ TEST_F(FontesDoItem, JanelaDeCorFicaNaTela) {
 
 TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
     abre(1);
+    mostraCaixasDeFonte();
+    clicaNoExemplo();
     d->SelecionaComponente(d->Controles().TabSet_1, 2);
     ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
-    d->EditTituloAlternativoEnter();
+    QTest::mouseClick(d->Controles().EditTituloAlternativo, Qt::LeftButton);
+    ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
     EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
     EXPECT_EQ(d->AlinhamentoEditado(), &copia->FormatoTitulo.Opcao);
     EXPECT_EQ(d->Controles().GBFontesComponentes->title(), LegendaComAlinhamento);
     // With the title already selected the row does not change: the title edit's own caption stays.
-    d->EditTituloAlternativoEnter();
+    clicaNoExemplo();
+    QTest::mouseClick(d->Controles().EditTituloAlternativo, Qt::LeftButton);
+    ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
     EXPECT_EQ(d->Controles().GBFontesComponentes->title(), QStringLiteral("  Fonte e alinhamento do título do item "));
     EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
 }
@@ -578,8 +588,12 @@ TEST_F(FontesDoItem, TituloDoItem) {
         EXPECT_EQ(copia->Titulo(), padrao);
         EXPECT_TRUE(reescrito());
 
-        d->Controles().EditTituloAlternativo->setText(QStringLiteral("Outro"));
-        d->EditTituloAlternativoExit();
+        // Typed, then the edit left for another control.
+        if (!d->isVisible()) mostraCaixasDeFonte();
+        QTest::mouseClick(d->Controles().EditTituloAlternativo, Qt::LeftButton);
+        d->Controles().EditTituloAlternativo->selectAll();
+        QTest::keyClicks(d->Controles().EditTituloAlternativo, QStringLiteral("Outro"));
+        clicaNoExemplo();
         EXPECT_EQ(copia->Titulo(), QStringLiteral("Outro"));
         d->Controles().SBRestaruraTitulo->click();
         EXPECT_EQ(d->Controles().EditTituloAlternativo->text(), doUsuario) << "the title the item had at the opening";
