@@ -591,7 +591,6 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         if (PlanilhaVisivel() && isVisible() && !Abrindo) GridAmostra->setFocus();
         return;
     }
-    if (AbaPressionada) return;
     if (QObject* laudo = abas_.Laudo(Nova)) {
         abas_.DefineAtual(laudo);
         NBAreaDeTrabalho->setCurrentIndex(1);
@@ -725,7 +724,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         return;
     }
     for (int i = 0; i < marcados.size(); ++i)
-        if (marcados[i]) MarcaLaudo(i + 1, true);
+        if (marcados[i]) abas_.Marca(i + 1, true);
     const QString contagem = QString::number(n);
     const int r = MensagemFormatadaComCamposPosicionada(
         n == 1 ? QStringLiteral(" Exclusão de laudo") : QStringLiteral(" Exclusão de vários laudos"),
@@ -749,7 +748,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         const QSignalBlocker bloqueio(TabSetOrvan);
         for (int i = int(marcados.size()) - 1; i >= 0; --i) {
             if (!marcados[i]) continue;
-            ExcluiAbaDeLaudo(i + 1);
+            abas_.Exclui(i + 1);
             RegistraAlteracao(alLaudos);
         }
         abas_.DefineAtual(nullptr);
@@ -760,11 +759,11 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         } else {
             TabSetOrvan->setCurrentIndex(novo);
             // The tab changed while the tab set was silenced: the report is lent to the page and marked here.
-            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(novo))) AtivaLaudo(laudo);
+            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(novo))) abas_.Ativa(laudo);
             TabSetOrvanChange(novo);
         }
     }
-    MarcaTodosOsLaudos(false);
+    abas_.MarcaTodos(false);
     AtualizaSetasDasAbas();
 }
 

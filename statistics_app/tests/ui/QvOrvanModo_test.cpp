@@ -118,7 +118,7 @@ protected:
     }
     void laudos(int n) {
         for (int i = 0; i < n; ++i) {
-            janela->IncluiAbaDeLaudo(new QObject(janela.get()), QStringLiteral("Laudo %1").arg(i + 1));
+            janela->AbasDaJanela().Inclui(new QObject(janela.get()), QStringLiteral("Laudo %1").arg(i + 1));
         }
     }
     QString ini(const QString& Secao, const QString& Chave) {
@@ -760,7 +760,7 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
     bloqueado->DefineBloqueado(1);
-    const int aba = j.IncluiAbaDeLaudo(bloqueado, QStringLiteral("Bloqueado"));
+    const int aba = j.AbasDaJanela().Inclui(bloqueado, QStringLiteral("Bloqueado"));
     j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
