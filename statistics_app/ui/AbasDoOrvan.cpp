@@ -6,8 +6,11 @@
 #include "base/ui/RTFDialogs.h"
 #include "report/ui/Qv_Laudo.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
+#include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +131,21 @@ private:
     QTabBar& barra_;
 };
 
+// The strip's new width shows more or fewer tabs.
+class TFiltroDaFaixa : public QObject {
+public:
+    TFiltroDaFaixa(TAbasDoOrvan& Abas, QWidget& Faixa) : QObject(&Faixa), abas_(Abas) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) abas_.AtualizaSetas();
+        return false;
+    }
+
+private:
+    TAbasDoOrvan& abas_;
+};
+
 } // namespace
 
 QString TextoDasAlteracoesNaoGravadas(uint8_t Bits) {
@@ -170,6 +188,65 @@ void TAbasDoOrvan::Liga(QTabBar& Barra, QWidget& Dono, QWidget& Pagina) {
     Barra.setStyle(estilo);
 }
 
+void TAbasDoOrvan::LigaSetas(QTabBar& Barra, const tSetasDaJanela& Setas) {
+    barra_ = &Barra;
+    setas_ = Setas;
+    QObject::connect(Setas.Esquerda, &QAbstractButton::clicked, &Barra, [this] { RecuaUma(); });
+    QObject::connect(Setas.Direita, &QAbstractButton::clicked, &Barra, [this] { AvancaUma(); });
+    QObject::connect(Setas.Planilha, &QAbstractButton::clicked, &Barra, [this] { VaiParaAPlanilha(); });
+    Setas.Faixa->installEventFilter(new TFiltroDaFaixa(*this, *Setas.Faixa));
+}
+
+QList<int> TAbasDoOrvan::largurasDasAbas() const {
+    QList<int> larguras;
+    for (int i = 0; i < barra_->count(); ++i)
+        larguras << LarguraDaAbaPeloTexto(i, barra_->fontMetrics().horizontalAdvance(barra_->tabText(i)));
+    return larguras;
+}
+
+// The arrows' panels take their room from the strip.
+int TAbasDoOrvan::larguraDisponivel() const { return setas_.Faixa->width() - 50 - 30; }
+
+void TAbasDoOrvan::AtualizaSetas() {
+    const int total = barra_->count();
+    AjustaPrimeiraAbaVisivel();
+    const int primeira = PrimeiraAbaVisivel();
+    const int visiveis = barra_->isHidden() ? 0 : AbasQueCabem(largurasDasAbas(), primeira, larguraDisponivel());
+    const tSetasDasAbas s = SetasDasAbas(total, visiveis, primeira, barra_->currentIndex());
+    for (int i = 0; i < total; ++i) barra_->setTabVisible(i, i >= primeira);
+    setas_.PainelEsquerdo->setVisible(s.Mostrar);
+    setas_.PainelDireito->setVisible(s.Mostrar);
+    // The arrows' panel fills the rest of the wider start margin.
+    static_cast<QBoxLayout*>(setas_.Faixa->layout())->setContentsMargins(5, 0, 0, 0);
+    setas_.Esquerda->setEnabled(s.Esquerda);
+    setas_.Planilha->setEnabled(s.Planilha);
+    setas_.Direita->setEnabled(s.Direita);
+}
+
+void TAbasDoOrvan::RecuaUma() {
+    const int i = barra_->currentIndex();
+    if (i > 0) {
+        RecuaAte(i - 1);
+        barra_->setCurrentIndex(i - 1);
+    }
+    AtualizaSetas();
+}
+
+void TAbasDoOrvan::AvancaUma() {
+    const int i = barra_->currentIndex();
+    if (i + 1 < barra_->count()) {
+        AvancaAte(i + 1, largurasDasAbas(), larguraDisponivel());
+        barra_->setCurrentIndex(i + 1);
+    }
+    AtualizaSetas();
+}
+
+void TAbasDoOrvan::VaiParaAPlanilha() {
+    DefinePrimeiraAbaVisivel(0);
+    barra_->setCurrentIndex(0);
+    AtualizaSetas();
+}
+
 void TAbasDoOrvan::aoMoverAba(int De, int Para) {
     if (!TAbasDosLaudos::Move(De, Para)) {
         const QSignalBlocker b(barra_.data());
@@ -197,7 +274,7 @@ int TAbasDoOrvan::Inclui(QObject* Laudo, const QString& Nome) {
     }
     const int aba = TAbasDosLaudos::Inclui(Laudo, Nome);
     barra_->insertTab(aba, Nome);
-    janela_.AbasMudaram();
+    AtualizaSetas();
     Desenha();
     return aba;
 }

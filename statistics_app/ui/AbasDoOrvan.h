@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+class QAbstractButton;
 class QLineEdit;
 class QObject;
 class QPoint;
@@ -29,14 +30,23 @@ public:
     virtual uint8_t AlteracoesNaoGravadas() const = 0;
     // The sheet tab's hint away from that image: the project's name and file.
     virtual QString DicaDoProjeto() const = 0;
-    // Tabs came or went: the tab set's arrows follow.
-    virtual void AbasMudaram() = 0;
     // Laudo was lent to the report page: the window's part of showing it (its hooks, zoom box, item list, commands).
     virtual void LaudoAtivado(TFormLaudo& Laudo) = 0;
     // A double click in a report: the item the list shows selected is configured.
     virtual void ConfiguraItemDoLaudo() = 0;
     // A report took a new name: a change of the project, and the report commands name it.
     virtual void LaudoRenomeado() = 0;
+};
+
+// The tab set's strip: the tabs share its width with the arrows that reach the tabs hidden at either end.
+struct tSetasDaJanela {
+    QWidget* Faixa = nullptr;
+    // The left panel holds the sheet's button and the left arrow; the right one the right arrow.
+    QWidget* PainelEsquerdo = nullptr;
+    QWidget* PainelDireito = nullptr;
+    QAbstractButton* Planilha = nullptr;
+    QAbstractButton* Esquerda = nullptr;
+    QAbstractButton* Direita = nullptr;
 };
 
 // The tabs' state is the private base: the window's other command groups read it and keep it in line through the
@@ -51,26 +61,24 @@ public:
     // The tab set that shows the tabs (tab 0 the sheet's), the widget the reports live in hidden, and the report
     // page's panel that a shown report's content docks in. Before any tab is included.
     void Liga(QTabBar& Barra, QWidget& Dono, QWidget& Pagina);
+    // The strip and its arrows, whose clicks and size the tabs follow from then on.
+    void LigaSetas(QTabBar& Barra, const tSetasDaJanela& Setas);
 
     const TAbasDosLaudos& Dados() const { return *this; }
     using TAbasDosLaudos::AbaAposExclusao;
     using TAbasDosLaudos::AbaAtivaDoArquivo;
     using TAbasDosLaudos::AbaAtual;
     using TAbasDosLaudos::AbaDoLaudo;
-    using TAbasDosLaudos::AjustaPrimeiraAbaVisivel;
     using TAbasDosLaudos::AtivaAba;
     using TAbasDosLaudos::Atual;
-    using TAbasDosLaudos::AvancaAte;
     using TAbasDosLaudos::DefineAbaAtivaDoArquivo;
     using TAbasDosLaudos::DefineAtual;
-    using TAbasDosLaudos::DefinePrimeiraAbaVisivel;
     using TAbasDosLaudos::Laudo;
     using TAbasDosLaudos::LaudosDaGravacao;
     using TAbasDosLaudos::Nome;
     using TAbasDosLaudos::NomeNovoLaudo;
     using TAbasDosLaudos::NumeroDeAbas;
     using TAbasDosLaudos::PrimeiraAbaVisivel;
-    using TAbasDosLaudos::RecuaAte;
     using TAbasDosLaudos::Retira;
     using TAbasDosLaudos::RetiraTodos;
 
@@ -84,6 +92,13 @@ public:
     void Exclui(int Aba);
     // The tabs' state images: the current report's mark, locked and outdated reports.
     void Desenha();
+    // The tabs shown from the first visible one on, and which arrows show and take a click, for the strip's width.
+    void AtualizaSetas();
+    // The arrows: the tab before or after the selected one is selected, hidden tabs coming into view; the sheet's
+    // button selects the sheet's tab with every tab in view from the first.
+    void RecuaUma();
+    void AvancaUma();
+    void VaiParaAPlanilha();
 
     // The highlight of report tabs chosen for deletion; only a report open in a window is drawn highlighted.
     void Marca(int Aba, bool Marca);
@@ -108,12 +123,15 @@ public:
 
 private:
     void aoMoverAba(int De, int Para);
+    QList<int> largurasDasAbas() const;
+    int larguraDisponivel() const;
 
     IJanelaDasAbas& janela_;
     QPointer<QTabBar> barra_;
     QPointer<QWidget> dono_;
     QPointer<QWidget> pagina_;
     QPointer<QLineEdit> caixaDoNome_;
+    tSetasDaJanela setas_;
     // The report whose content panel the page holds now.
     QPointer<QObject> emprestado_;
     // Set while the question about a name in use is open: it takes the focus from the name box, which would

@@ -213,7 +213,6 @@ public:
     void DefineMargem(QWidget* Painel, int Tamanho, bool Grava = true);
     void AlternaMargem(QWidget* Painel);
     void EditaMargem(QWidget* Painel);
-    void AtualizaSetasDasAbas();
     void AtualizaBloqueioDoLaudo();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
 
@@ -372,10 +371,6 @@ private:
 
     // ---- window view (QvOrvanVista.cpp)
     void CriaVista();
-    void BtnTabSetaEsqClick();
-    void BtnTabSetaDirClick();
-    void BtnVaParaAbaPlanilhaClick();
-    int LarguraDaAba(int Indice) const;
     void TabSetOrvanChange(int Nova);
     void MostraComandosDaPlanilha();
     void MostraComandosDoLaudo();
@@ -400,7 +395,6 @@ private:
     void AtualizaAcoesDoItemDoLaudo();
     void DesenhaAbasDosLaudos() { abas_.Desenha(); }
     int PosicaoDaAba(int n) const;
-    int LarguraDasAbas(int n) const;
     // The report page's part of the command state.
     void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
     // Screen-only view switches of the shown report (table grid lines, greyed header and footer), kept in the

@@ -18,7 +18,6 @@ public:
         return QStringLiteral("Projeto ") + NomeDoArquivoSemExtensao(j_.Estado()) + QStringLiteral(": \r\n") +
                j_.Estado().NomeDoArquivoAtual;
     }
-    void AbasMudaram() override { j_.AtualizaSetasDasAbas(); }
 
     void LaudoAtivado(TFormLaudo& Laudo) override {
         Laudo.DefineSelecionaItemDoLaudoNoCursor([this] { j_.SelecionaItemDoLaudoNoCursor(); });

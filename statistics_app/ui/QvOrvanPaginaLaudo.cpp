@@ -355,12 +355,6 @@ void TFOrvan::PreparaListaDeItens() {
 
 // ---------------------------------------------------------------- tabs
 
-int TFOrvan::LarguraDasAbas(int n) const {
-    int soma = 0;
-    for (int i = 0; i < n && i < TabSetOrvan->count(); ++i) soma += LarguraDaAba(i);
-    return soma;
-}
-
 int TFOrvan::PosicaoDaAba(int n) const {
     if (n < 0 || n >= TabSetOrvan->count()) return 0;
     int soma = 0;
@@ -446,7 +440,7 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
         {rjSim, rjNao, rjCancelado}, nullptr, {}, false, {nome, nome}, canto.x(), canto.y() - 200);
     if (r != rjSim) return;
     abas_.Exclui(aba);
-    AtualizaSetasDasAbas();
+    abas_.AtualizaSetas();
     RegistraAlteracao(alLaudos);
     const int atual = TabSetOrvan->currentIndex();
     if (atual < 1) {
@@ -599,7 +593,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
                                    mtConfirmation, mbYes | mbNo | mbCancel);
         if (resposta != mrYes) return;
         abas_.Exclui(IndiceDaAbaDoLaudo(l));
-        AtualizaSetasDasAbas();
+        abas_.AtualizaSetas();
         RegistraAlteracao(alLaudos);
         if (auto* outro = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) {
             abas_.Ativa(outro);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -24,14 +25,13 @@ public:
     bool LendoProjeto() const override { return lendo; }
     uint8_t AlteracoesNaoGravadas() const override { return alteracoes; }
     QString DicaDoProjeto() const override { return QStringLiteral("dica do projeto"); }
-    void AbasMudaram() override { ++mudancas; }
     void LaudoAtivado(TFormLaudo& Laudo) override { ativados << &Laudo; }
     void ConfiguraItemDoLaudo() override { ++configuracoes; }
     void LaudoRenomeado() override { ++renomeados; }
 
     bool lendo = false;
     uint8_t alteracoes = 0;
-    int mudancas = 0, configuracoes = 0, renomeados = 0;
+    int configuracoes = 0, renomeados = 0;
     QList<TFormLaudo*> ativados;
 };
 
@@ -39,15 +39,35 @@ class AbasDoOrvan : public ::testing::Test {
 protected:
     void SetUp() override {
         dono.resize(800, 400);
-        auto* coluna = new QVBoxLayout(&dono);
-        barra = new QTabBar(&dono);
+        // The strip: the sheet's button and the left arrow, the tabs, the right arrow. Its width is the window's
+        // part, as the page's is: a report's panel or a tab set's wish for room does not widen it.
+        faixa = new QWidget(&dono);
+        faixa->setFixedWidth(800);
+        auto* linha = new QHBoxLayout(faixa);
+        setas.Faixa = faixa;
+        setas.PainelEsquerdo = new QWidget(faixa);
+        setas.PainelDireito = new QWidget(faixa);
+        setas.Planilha = new QToolButton(setas.PainelEsquerdo);
+        setas.Esquerda = new QToolButton(setas.PainelEsquerdo);
+        setas.Direita = new QToolButton(setas.PainelDireito);
+        auto* esquerdo = new QHBoxLayout(setas.PainelEsquerdo);
+        esquerdo->addWidget(setas.Planilha);
+        esquerdo->addWidget(setas.Esquerda);
+        new QHBoxLayout(setas.PainelDireito);
+        setas.PainelDireito->layout()->addWidget(setas.Direita);
+        barra = new QTabBar(faixa);
+        barra->setUsesScrollButtons(false);
+        barra->setExpanding(false);
         barra->addTab(QStringLiteral("Planilha"));
-        coluna->addWidget(barra);
+        linha->addWidget(setas.PainelEsquerdo);
+        linha->addWidget(barra, 1);
+        linha->addWidget(setas.PainelDireito);
         caixa = new QLineEdit(&dono);
         caixa->hide();
         pagina = new QWidget(&dono);
         new QVBoxLayout(pagina);
-        coluna->addWidget(pagina, 1);
+        pagina->setGeometry(0, 40, 800, 360);
+        abas.LigaSetas(*barra, setas);
         abas.Liga(*barra, dono, *pagina);
         dono.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dono));
@@ -70,6 +90,8 @@ protected:
     TJanelaGravada janela;
     // The window the reports live in, declared before the tabs so that it outlives them as the window does.
     QWidget dono;
+    QWidget* faixa = nullptr;
+    tSetasDaJanela setas;
     QTabBar* barra = nullptr;
     QLineEdit* caixa = nullptr;
     QWidget* pagina = nullptr;
@@ -86,7 +108,6 @@ TEST_F(AbasDoOrvan, CliqueNaAbaEmprestaOLaudoAPagina) {
     EXPECT_EQ(textos(), QStringList({"Planilha", "Laudo 1", "Laudo 2"}));
     EXPECT_EQ(a->parentWidget(), &dono);
     EXPECT_TRUE(a->isHidden());
-    EXPECT_EQ(janela.mudancas, 2);
     EXPECT_EQ(abas.Atual(), nullptr);
 
     clica(1);
@@ -247,4 +268,34 @@ TEST_F(AbasDoOrvan, TextosMarcasImagensEDicas) {
     EXPECT_EQ(abas.Dica(inicio), QString());
     clica(1);
     EXPECT_EQ(abas.Dica(inicio), QStringLiteral("Laudo selecionado"));
+}
+
+// Tabs beyond the strip's width are reached by the arrows; a strip made wide enough shows every tab and no arrow.
+TEST_F(AbasDoOrvan, SetasSeguemALarguraDaFaixa) {
+    for (int i = 1; i <= 12; ++i) abas.CriaLaudo(QStringLiteral("Laudo de número %1").arg(i));
+    QApplication::processEvents();
+    ASSERT_FALSE(setas.PainelDireito->isHidden());
+    EXPECT_FALSE(setas.Esquerda->isEnabled());
+    EXPECT_FALSE(setas.Planilha->isEnabled());
+    EXPECT_TRUE(setas.Direita->isEnabled());
+    for (int i = 0; i < 12; ++i) QTest::mouseClick(setas.Direita, Qt::LeftButton);
+    EXPECT_EQ(barra->currentIndex(), 12);
+    EXPECT_FALSE(setas.Direita->isEnabled());
+    EXPECT_GT(abas.PrimeiraAbaVisivel(), 0);
+    EXPECT_FALSE(barra->isTabVisible(0));
+    EXPECT_TRUE(setas.Planilha->isEnabled());
+    QTest::mouseClick(setas.Esquerda, Qt::LeftButton);
+    EXPECT_EQ(barra->currentIndex(), 11);
+    QTest::mouseClick(setas.Planilha, Qt::LeftButton);
+    EXPECT_EQ(barra->currentIndex(), 0);
+    EXPECT_EQ(abas.PrimeiraAbaVisivel(), 0);
+    EXPECT_TRUE(barra->isTabVisible(0));
+
+    faixa->setFixedWidth(4000);
+    QApplication::processEvents();
+    EXPECT_TRUE(setas.PainelEsquerdo->isHidden());
+    EXPECT_TRUE(setas.PainelDireito->isHidden());
+    faixa->setFixedWidth(800);
+    QApplication::processEvents();
+    EXPECT_FALSE(setas.PainelDireito->isHidden());
 }

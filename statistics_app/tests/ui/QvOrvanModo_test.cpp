@@ -698,12 +698,12 @@ TEST_F(ModoDaJanela, Margens) {
 TEST_F(ModoDaJanela, SetasDasAbas) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
-    j.AtualizaSetasDasAbas();
+    j.AbasDaJanela().AtualizaSetas();
     EXPECT_FALSE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
     EXPECT_FALSE(j.Controles().PanelTabSetaDir->isVisibleTo(&j));
     // Far more tabs than any screen holds.
     laudos(40);
-    j.AtualizaSetasDasAbas();
+    j.AbasDaJanela().AtualizaSetas();
     EXPECT_TRUE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
     EXPECT_FALSE(j.Controles().BtnTabSetaEsq->isEnabled());
     EXPECT_FALSE(j.Controles().BtnVaParaAbaPlanilha->isEnabled());
