@@ -54,7 +54,8 @@ const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
 } // namespace
 
 TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* pai)
-    : QMainWindow(pai), Argumentos(Args), contexto_(Contexto) {
+    : QMainWindow(pai), Argumentos(Args), janelaDasAbas_(novaJanelaDasAbas()), abas_(*janelaDasAbas_),
+      contexto_(Contexto) {
     setObjectName(QStringLiteral("FOrvan"));
     setWindowTitle(QStringLiteral("Orvan Vivo"));
     TipoDoModulo = 0;

@@ -1,13 +1,13 @@
 #pragma once
 // The main window of the statistics program. One class; its members are defined by command group in the
 // QvOrvan*.cpp files beside this one.
-#include "statistics_app/core/AbasDosLaudos.h"
 #include "statistics_app/core/ArquivoDoProjeto.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/DecisaoDoLaudo.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
+#include "statistics_app/ui/AbasDoOrvan.h"
 #include "statistics_app/ui/ControlesDoOrvan.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
@@ -99,7 +99,12 @@ public:
     // The report of the report tab activated last; none after it was closed.
     QObject* LaudoEmVista() const { return abas_.Atual(); }
     // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
-    const TAbasDosLaudos& Abas() const { return abas_; }
+    const TAbasDosLaudos& Abas() const { return abas_.Dados(); }
+    // The report tabs' workflow, for the window's tests.
+    template <class Chave = TChaveDosTestes> TAbasDoOrvan& AbasDaJanela() {
+        SoParaTestes<Chave>(*this);
+        return abas_;
+    }
     const QStringList& Recentes() const { return ListaRecentes; }
     void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
@@ -183,7 +188,6 @@ public:
     void ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu);
     int ConfirmaModalidade(int Modo);
     int ConfirmaVariavelAAvaliar();
-    void ExcluiAbaDeLaudo(int Aba);
     // The report rewrites that follow a change of the property under appraisal (model choice commands).
     bool ReescreveFormacaoDeValores();
     // A new report of the current model, or the current report written again: through the context's writer when
@@ -207,7 +211,6 @@ public:
     void DefineMargem(QWidget* Painel, int Tamanho, bool Grava = true);
     void AlternaMargem(QWidget* Painel);
     void EditaMargem(QWidget* Painel);
-    void AtualizaSetasDasAbas();
     void AtualizaBloqueioDoLaudo();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
 
@@ -217,18 +220,7 @@ public:
     // The attribute panel's permission and change notice.
     bool PodeAplicarAtributos() const;
     void AtributosAplicados();
-    // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
-    QString DicaNaAba(const QPoint& Ponto) const;
-    TFormLaudo* CriaAbaDeLaudo(const QString& Nome);
-    // Gives a report (a report window, or a report kept as its file holds it) a tab of its own.
-    int IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome);
-    void AtivaLaudo(TFormLaudo* Laudo);
-    int IndiceDaAbaDoLaudo(const QObject* Laudo) const;
     void PreencheListaDeItens();
-    void MarcaLaudosDesatualizados();
-    void BloqueiaLaudos();
-    void ConfirmaNomeDoLaudo();
-    void CancelaNomeDoLaudo();
     void DefineZoomDoLaudo(int Zoom);
     // The shown report's zoom changed by Passo percent points.
     void MudaZoomDoLaudo(int Passo);
@@ -236,11 +228,6 @@ public:
     void AjustaZoomAPagina(bool Inteira);
     void EditZoomExit();
     void AlternaVistaDoLaudo(QAction* Comando);
-    // The highlight of report tabs chosen for deletion; the tabs are drawn again.
-    void MarcaLaudo(int Aba, bool Marca);
-    void MarcaTodosOsLaudos(bool Marca);
-    // The text a tab shows: its own, or the reading notice while a project is being read.
-    QString TextoDaAba(int Aba) const;
 
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     void NovaPlanilha();
@@ -380,10 +367,6 @@ private:
 
     // ---- window view (QvOrvanVista.cpp)
     void CriaVista();
-    void BtnTabSetaEsqClick();
-    void BtnTabSetaDirClick();
-    void BtnVaParaAbaPlanilhaClick();
-    int LarguraDaAba(int Indice) const;
     void TabSetOrvanChange(int Nova);
     void MostraComandosDaPlanilha();
     void MostraComandosDoLaudo();
@@ -396,15 +379,18 @@ private:
     void PreparaMenuDaAba();
     void DevolveComandosAtributos();
     void CriaPaginaDoLaudo();
-    void ExcluiTodosOsLaudos();
+    // The steps on the report tabs that the file, search and reception commands take.
+    TFormLaudo* CriaAbaDeLaudo(const QString& Nome) { return abas_.CriaLaudo(Nome); }
+    int IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) { return abas_.Inclui(Laudo, Nome); }
+    int IndiceDaAbaDoLaudo(const QObject* Laudo) const { return abas_.AbaDoLaudo(Laudo); }
+    void BloqueiaLaudos();
     void PreparaListaDeItens();
     void SelecionaItemDoLaudoNoCursor();
     void GridItensLaudoSelectCell(int Linha);
     void GridItensLaudoRowMoved(int De, int Para);
     void AtualizaAcoesDoItemDoLaudo();
-    void DesenhaAbasDosLaudos();
+    void DesenhaAbasDosLaudos() { abas_.Desenha(); }
     int PosicaoDaAba(int n) const;
-    int LarguraDasAbas(int n) const;
     // The report page's part of the command state.
     void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
     // Screen-only view switches of the shown report (table grid lines, greyed header and footer), kept in the
@@ -413,8 +399,6 @@ private:
     void ActLinhasDeGradeExecute();
     void ActCinzaRodapeCabecalhoExecute();
     void AplicaVistaAoLaudo(TFormLaudo* Laudo);
-    // The tab set's drawing of the states that its own tabs cannot show: highlight, reading, unsaved data.
-    void CriaEstiloDasAbas();
     // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
     bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
 
@@ -642,12 +626,12 @@ private:
     TFMostraMelhoresModelos& melhoresModelos();
 
     // The view (QvOrvanVista.cpp).
-    // The report tabs, which the tab set shows.
-    TAbasDosLaudos abas_;
+    // The report tabs, which the tab set shows, and what they ask of this window (QvOrvanAbas.cpp).
+    class TJanelaDasAbas;
+    std::unique_ptr<IJanelaDasAbas> novaJanelaDasAbas();
+    std::unique_ptr<IJanelaDasAbas> janelaDasAbas_;
+    TAbasDoOrvan abas_;
     bool CriandoLaudo = false;
-    bool AbaPressionada = false;
-    // The report page (QvOrvanPaginaLaudo.cpp): the report whose content panel it holds now.
-    QPointer<QObject> LaudoEmprestado;
     // Set while the item list and the editor's cursor are brought into line.
     bool SincronizandoLista = false;
     // Files, recovery, the sample grid, editing and the model search.
@@ -706,9 +690,6 @@ private:
     tVersoesDisponiveis versoesDisponiveis_;
     // The application's exception handler this window bound, and the one it found, bound again when it goes.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;
-    // Set while the question about a report name in use is open: it takes the focus from the name box, which
-    // would confirm a second time.
-    bool confirmandoNomeDoLaudo_ = false;
     // The default look of the sheet, copies of the sample grid's design font (titles in bold); the command that
     // restores the default look and the look dialog read them.
     QFont FontePadraoDados;
@@ -723,9 +704,6 @@ QString NomeDoArquivoSemExtensao(const tEstadoDoOrvan& Estado);
 
 // The style of the sheet-state panel.
 QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido);
-
-// The sheet tab's hint for the unsaved parts of the project (change bits 1 to 64).
-QString TextoDasAlteracoesNaoGravadas(uint8_t Bits);
 
 // The change handler of the statistical mode: the mode's default criteria table becomes the active one.
 void AoMudarModalidade(uint8_t Modo);

@@ -104,7 +104,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
 
     GridAmostra->SuspendeDesfazer();
     NBAreaDeTrabalho->setCurrentIndex(0);
-    while (abas_.NumeroDeAbas() > 1) ExcluiAbaDeLaudo(1);
+    while (abas_.NumeroDeAbas() > 1) abas_.Exclui(1);
     AvisoDeModoPendente = true;
     try {
         Contexto().Modalidade.ModalidadeEstatistica.DefineModalidade(Nova);
@@ -122,14 +122,6 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
 }
 
 void TFOrvan::GravaProjetoAtual() { arquivoDoProjeto().Grava(); }
-
-void TFOrvan::ExcluiAbaDeLaudo(int Aba) {
-    if (Aba < 1 || Aba >= abas_.NumeroDeAbas()) return;
-    // Out of the tabs before the tab set hears of it: the tab set's change of tab reads them.
-    QObject* laudo = abas_.Retira(Aba);
-    TabSetOrvan->removeTab(Aba);
-    delete laudo;
-}
 
 void TFOrvan::ModoEstatistica() {
     if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;

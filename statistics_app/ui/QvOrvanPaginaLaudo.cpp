@@ -52,34 +52,6 @@ tItemLaudo* itemDoTipo(const tContextoDosItens& Itens, int Tipo) {
     return nullptr;
 }
 
-// Enter confirms the name box and Esc cancels it, both swallowed; leaving the box confirms.
-class TFiltroDoNome : public QObject {
-public:
-    TFiltroDoNome(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                j_.ConfirmaNomeDoLaudo();
-                return true;
-            }
-            if (k == Qt::Key_Escape) {
-                j_.CancelaNomeDoLaudo();
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut && c_.EditNomeDoLaudo->isVisible()) {
-            j_.ConfirmaNomeDoLaudo();
-        }
-        return false;
-    }
-
-private:
-    TFOrvan& j_;
-    const TControlesDoOrvan& c_;
-};
-
 // Enter on the zoom box applies the zoom without a beep.
 class TFiltroDoZoom : public QObject {
 public:
@@ -132,28 +104,6 @@ protected:
         case Qt::Key_Down: return vai(atual + 1);
         default: return false;
         }
-    }
-
-private:
-    TFOrvan& j_;
-    const TControlesDoOrvan& c_;
-};
-
-// The tabs' hints, computed where the pointer stands.
-class TFiltroDasAbas : public QObject {
-public:
-    TFiltroDasAbas(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::ToolTip) return false;
-        auto* h = static_cast<QHelpEvent*>(e);
-        const QString dica = j_.DicaNaAba(h->pos());
-        if (dica.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(h->globalPos(), dica, c_.TabSetOrvan);
-        return true;
     }
 
 private:
@@ -278,21 +228,11 @@ void TFOrvan::CriaPaginaDoLaudo() {
     connect(GridItensLaudo->verticalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int De, int Para) { GridItensLaudoRowMoved(De, Para); });
 
-    // The report tabs: double click renames, dragging reorders (never onto the sheet's place).
+    // The report tabs: double click renames.
     connect(TabSetOrvan, &QTabBar::tabBarDoubleClicked, this, [this](int i) {
         if (i >= 1) ActAlterarNomeLaudoExecute();
     });
-    TabSetOrvan->setMovable(true);
-    connect(TabSetOrvan, &QTabBar::tabMoved, this, [this](int De, int Para) {
-        if (!abas_.Move(De, Para)) {
-            const QSignalBlocker b(TabSetOrvan);
-            TabSetOrvan->moveTab(Para, De);
-        }
-    });
-    connect(TabSetOrvan, &QTabBar::currentChanged, this, [this](int i) {
-        if (i >= 1 && !AbaPressionada)
-            if (auto* l = comoLaudo(abas_.Laudo(i))) AtivaLaudo(l);
-    });
+    abas_.Liga(*TabSetOrvan, *this, *PanelBaseLaudo);
 
     QMenu* relatorios = MenuRelatorios;
 
@@ -324,7 +264,6 @@ void TFOrvan::CriaPaginaDoLaudo() {
     EditZoom->setText(QStringLiteral("100"));
     lista->insertWidget(0, EditZoom);
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
-    TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this, *this));
     GridItensLaudo->installEventFilter(new TFiltroDaLista(*this));
     // The chart items draw on the one chart host, made with the window; the host may go at the application's end
     // before the window does.
@@ -333,7 +272,6 @@ void TFOrvan::CriaPaginaDoLaudo() {
     connect(hospedeiro, &QObject::destroyed, this, [this] { Contexto().Itens.ChartEmprestado = nullptr; });
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
     CriaComandosDeVistaDoLaudo();
-    CriaEstiloDasAbas();
     CriaMenusDoLaudo();
 }
 
@@ -417,144 +355,12 @@ void TFOrvan::PreparaListaDeItens() {
 
 // ---------------------------------------------------------------- tabs
 
-TFormLaudo* TFOrvan::CriaAbaDeLaudo(const QString& Nome) {
-    // A report of the window: saved with the sheet like the reports the file brought.
-    auto* l = new TLaudoDaJanela(this);
-    IncluiAbaDeLaudo(l, Nome);
-    return l;
-}
-
-int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
-    if (auto* l = qobject_cast<TFormLaudo*>(Laudo)) {
-        // A report window lives hidden in the window; the page borrows its panel when its tab is shown.
-        l->setParent(this);
-        l->hide();
-        const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
-        l->DefineLarguraGuardadaDaMargem(margem);
-        l->DefineNome(Nome);
-        // A double click in the report configures the item the list now shows selected.
-        l->DefineConfiguraItemDoLaudo([this](TFormLaudo*) {
-            ActionListUpdate();
-            if (Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->isEnabled()) ActionConfiguraItemRelatorioExecute();
-        });
-    } else if (Laudo) {
-        Laudo->setParent(this);
-    }
-    const int aba = abas_.Inclui(Laudo, Nome);
-    TabSetOrvan->insertTab(aba, Nome);
-    AtualizaSetasDasAbas();
-    DesenhaAbasDosLaudos();
-    return aba;
-}
-
-int TFOrvan::IndiceDaAbaDoLaudo(const QObject* Laudo) const { return abas_.AbaDoLaudo(Laudo); }
-
-void TFOrvan::ExcluiTodosOsLaudos() {
-    while (abas_.NumeroDeAbas() > 2) ExcluiAbaDeLaudo(abas_.NumeroDeAbas() - 1);
-    TabSetOrvan->setCurrentIndex(0);
-}
-
-void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
-    if (!Laudo) return;
-    if (auto* anterior = comoLaudo(LaudoEmprestado.data()); anterior && anterior != Laudo) anterior->RecolheArea();
-    abas_.DefineAtual(Laudo);
-    LaudoEmprestado = Laudo;
-    Laudo->DocaEm(PanelBaseLaudo);
-    Laudo->DefineAoRedimensionarMargem([](QWidget* Faixa) {
-        if (!IniPrincipal) return;
-        IniPrincipal->WriteInteger(SecaoOrvan, QStringLiteral("MGER"), Faixa->width());
-        IniPrincipal->UpdateFile();
-    });
-    Laudo->DefineSelecionaItemDoLaudoNoCursor([this] { SelecionaItemDoLaudoNoCursor(); });
-    Laudo->DefineAoMudarZoom([this](int Zoom) { EditZoom->setText(QString::number(Zoom)); });
-    Laudo->DefineLigaComandosAtributos([Laudo] { ::LigaComandosAtributos(Laudo->Editor()); });
-    Laudo->DefineAtualizaComandosAtributos([] {});
-    Laudo->DefineAoMudarReguas([this](bool Visiveis) {
-        if (QAction* a = Acao(tComandoOrvan::ActionMostraReguas); a && a->isCheckable()) a->setChecked(Visiveis);
-    });
-    EditZoom->setText(QString::number(Laudo->Zoom()));
-    AplicaVistaAoLaudo(Laudo);
-    PreencheListaDeItens();
-    AtualizaBloqueioDoLaudo();
-    DesenhaAbasDosLaudos();
-}
-
-void TFOrvan::DesenhaAbasDosLaudos() {
-    const int atual = abas_.AbaDoLaudo(abas_.Atual());
-    for (int i = 1; i < abas_.NumeroDeAbas(); ++i) {
-        auto* l = comoLaudo(abas_.Laudo(i));
-        if (!l) continue;
-        QPixmap estado;
-        if (l->Bloqueado() && !l->Gerado())
-            estado = FImagens()->ImageLaudoOutdateLock();
-        else if (l->Bloqueado())
-            estado = FImagens()->ImageLaudoLock();
-        else if (!l->Gerado())
-            estado = FImagens()->ImageLaudoOutdate();
-        TabSetOrvan->setTabIcon(i, i == atual ? QIcon(FImagens()->ImageCheck()) : QIcon());
-        TabSetOrvan->setTabButton(i, QTabBar::RightSide, nullptr);
-        if (!estado.isNull()) {
-            auto* marca = new QLabel(TabSetOrvan);
-            marca->setPixmap(estado.scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            marca->setObjectName(QStringLiteral("EstadoDoLaudo"));
-            TabSetOrvan->setTabButton(i, QTabBar::RightSide, marca);
-        }
-    }
-}
-
-QString TextoDasAlteracoesNaoGravadas(uint8_t Bits) {
-    static const char* const partes[] = {
-        "da planilha de dados", " do objeto sob avaliação",      " do cabeçalho do laudo", " do rodapé do laudo",
-        " do resumo técnico",   " da última pesquisa realizada", " de um ou mais laudos"};
-    QStringList presentes;
-    for (int i = 0; i < 7; ++i)
-        if (Bits & (1 << i)) presentes << QString::fromUtf8(partes[i]);
-    QString d;
-    for (int i = 0; i < presentes.size(); ++i) {
-        const int restantes = int(presentes.size()) - i;
-        d += presentes[i] + (restantes > 2    ? QStringLiteral(",")
-                             : restantes == 2 ? QStringLiteral(" e")
-                                              : QStringLiteral(" "));
-        // Long lists break into lines in the hint.
-        if (d.size() > 100) d += QStringLiteral("\r\n");
-    }
-    return QStringLiteral("Informações ") + d + QStringLiteral(" foram alteradas e ainda não foram gravadas");
-}
-
-QString TFOrvan::DicaNaAba(const QPoint& Ponto) const {
-    const int aba = TabSetOrvan->tabAt(Ponto);
-    if (aba < 0) return {};
-    if (aba == 0) {
-        const QRect r = TabSetOrvan->tabRect(0);
-        if (Ponto.x() > r.right() - 16 && Alteracoes.Estado() != 0)
-            return TextoDasAlteracoesNaoGravadas(Alteracoes.Estado());
-        return QStringLiteral("Projeto ") + NomeDoArquivoSemExtensao(Estado()) + QStringLiteral(": \r\n") +
-               Estado().NomeDoArquivoAtual;
-    }
-    auto* l = comoLaudo(abas_.Laudo(aba));
-    if (!l || l != abas_.Atual()) return {};
-    const QRect r = TabSetOrvan->tabRect(aba);
-    return DicaDoLaudoNaAba(Ponto.x() - r.left(), r.right() - Ponto.x(), l->Bloqueado(), l->Gerado());
-}
-
-int TFOrvan::LarguraDasAbas(int n) const {
-    int soma = 0;
-    for (int i = 0; i < n && i < TabSetOrvan->count(); ++i) soma += LarguraDaAba(i);
-    return soma;
-}
-
 int TFOrvan::PosicaoDaAba(int n) const {
     if (n < 0 || n >= TabSetOrvan->count()) return 0;
     int soma = 0;
     const QFontMetrics fm(TabSetOrvan->font());
     for (int i = 0; i < n; ++i) soma += fm.horizontalAdvance(TabSetOrvan->tabText(i)) + 2 * 5 + 6;
     return soma;
-}
-
-void TFOrvan::MarcaLaudosDesatualizados() {
-    for (int i = 1; i < abas_.NumeroDeAbas(); ++i)
-        if (auto* l = comoLaudo(abas_.Laudo(i))) l->DefineGerado(0);
-    DesenhaAbasDosLaudos();
 }
 
 void TFOrvan::AtualizaArquivoNosLaudos() {
@@ -579,9 +385,7 @@ void TFOrvan::AtualizaArquivoNosLaudos() {
 }
 
 void TFOrvan::BloqueiaLaudos() {
-    for (int i = 1; i < abas_.NumeroDeAbas(); ++i)
-        if (auto* l = comoLaudo(abas_.Laudo(i))) l->DefineBloqueado(1);
-    DesenhaAbasDosLaudos();
+    abas_.BloqueiaTodos();
     AtualizaBloqueioDoLaudo();
 }
 
@@ -594,16 +398,14 @@ void TFOrvan::PreparaMenuDaAba() {
 }
 
 void TFOrvan::ActBloquearLaudoExecute() {
-    if (auto* l = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) l->DefineBloqueado(1);
-    DesenhaAbasDosLaudos();
+    abas_.Bloqueia(TabSetOrvan->currentIndex(), true);
     AtualizaBloqueioDoLaudo();
     GridItensLaudo->verticalHeader()->setSectionsMovable(false);
 }
 
 void TFOrvan::ActDesbloquearLaudoExecute() {
     if (!GridAmostra->Editavel()) return;
-    if (auto* l = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) l->DefineBloqueado(0);
-    DesenhaAbasDosLaudos();
+    abas_.Bloqueia(TabSetOrvan->currentIndex(), false);
     AtualizaBloqueioDoLaudo();
     GridItensLaudo->verticalHeader()->setSectionsMovable(true);
 }
@@ -615,64 +417,7 @@ void TFOrvan::ActAlterarNomeLaudoExecute() {
         MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
         return;
     }
-    const int aba = TabSetOrvan->currentIndex();
-    if (!comoLaudo(abas_.Laudo(aba))) return;
-    // The box is made with the tab set, after this page.
-    if (!EditNomeDoLaudo->property("ComFiltro").toBool()) {
-        EditNomeDoLaudo->installEventFilter(new TFiltroDoNome(*this, *this));
-        EditNomeDoLaudo->setProperty("ComFiltro", true);
-    }
-    const QRect r = TabSetOrvan->tabRect(aba).translated(TabSetOrvan->pos());
-    EditNomeDoLaudo->setGeometry(r.left() + 2, r.top(), r.width() - 1, r.height() + 1);
-    EditNomeDoLaudo->setText(abas_.Nome(aba));
-    EditNomeDoLaudo->setProperty("Aba", aba);
-    EditNomeDoLaudo->show();
-    EditNomeDoLaudo->raise();
-    EditNomeDoLaudo->selectAll();
-    EditNomeDoLaudo->setFocus();
-}
-
-void TFOrvan::CancelaNomeDoLaudo() {
-    EditNomeDoLaudo->setProperty("Aba", -1);
-    EditNomeDoLaudo->hide();
-}
-
-void TFOrvan::ConfirmaNomeDoLaudo() {
-    // The question below takes the focus from the box, which would confirm a second time.
-    if (confirmandoNomeDoLaudo_) return;
-    const int aba = EditNomeDoLaudo->property("Aba").toInt();
-    auto* l = comoLaudo(abas_.Laudo(aba));
-    if (!l) {
-        CancelaNomeDoLaudo();
-        return;
-    }
-    QString nome = EditNomeDoLaudo->text();
-    for (QChar& c : nome)
-        if (c.unicode() < 27) c = QLatin1Char(' ');
-    if (abas_.NomeEmUso(aba, nome)) {
-        auto confirmando = Troca(confirmandoNomeDoLaudo_, true);
-        const int r = MensagemFormatadaComCampos(
-            QStringLiteral(" Nome de laudo já está em uso "),
-            QStringLiteral("{\\rtf1\\ansi Já existe outro laudo com nome {\\b [xx_CAMPO_xx]}.\\par "
-                           "Não é permitido 2 laudos com mesmo nome na mesma planilha de dados.\\par\\par "
-                           "Deseja colocar outro nome?\\par}"),
-            480, tiPergunta, {QStringLiteral("Sim, vou informar outro nome"), QStringLiteral(" Cancelar ")}, 0,
-            {rjSim, rjCancelado}, nullptr, {}, false, {nome});
-        confirmando.Restaura();
-        if (r == rjSim) {
-            EditNomeDoLaudo->setFocus();
-            EditNomeDoLaudo->selectAll();
-        } else {
-            CancelaNomeDoLaudo();
-        }
-        return;
-    }
-    abas_.Renomeia(aba, nome);
-    TabSetOrvan->setTabText(aba, nome);
-    l->DefineNome(nome);
-    AtualizaComandosDoLaudo(abas_.Atual());
-    RegistraAlteracao(alLaudos);
-    CancelaNomeDoLaudo();
+    abas_.ComecaANomear(TabSetOrvan->currentIndex(), *EditNomeDoLaudo);
 }
 
 void TFOrvan::ActExcluiLaudoAtualExecute() {
@@ -694,8 +439,8 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
         {QStringLiteral("Sim, apagar o laudo"), QStringLiteral(" Não apagar "), QStringLiteral("Cancelar")}, 1,
         {rjSim, rjNao, rjCancelado}, nullptr, {}, false, {nome, nome}, canto.x(), canto.y() - 200);
     if (r != rjSim) return;
-    ExcluiAbaDeLaudo(aba);
-    AtualizaSetasDasAbas();
+    abas_.Exclui(aba);
+    abas_.AtualizaSetas();
     RegistraAlteracao(alLaudos);
     const int atual = TabSetOrvan->currentIndex();
     if (atual < 1) {
@@ -703,7 +448,7 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
         NBAreaDeTrabalho->setCurrentIndex(0);
         Acao(tComandoOrvan::ActExcluiLaudoAtual)->setVisible(false);
     } else if (auto* l = comoLaudo(abas_.Laudo(atual))) {
-        AtivaLaudo(l);
+        abas_.Ativa(l);
     }
 }
 
@@ -847,11 +592,11 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
                                        QStringLiteral(".\r\nDeseja eliminar ") + l->Nome() + QStringLiteral("?"),
                                    mtConfirmation, mbYes | mbNo | mbCancel);
         if (resposta != mrYes) return;
-        ExcluiAbaDeLaudo(IndiceDaAbaDoLaudo(l));
-        AtualizaSetasDasAbas();
+        abas_.Exclui(IndiceDaAbaDoLaudo(l));
+        abas_.AtualizaSetas();
         RegistraAlteracao(alLaudos);
         if (auto* outro = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) {
-            AtivaLaudo(outro);
+            abas_.Ativa(outro);
             outro->EsqueceDesfazer();
         } else {
             abas_.DefineAtual(nullptr);

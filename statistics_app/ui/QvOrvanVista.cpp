@@ -131,9 +131,6 @@ protected:
                 return true;
             }
             break;
-        case QEvent::Resize:
-            if (w == c_.PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
-            break;
         default: break;
         }
         return false;
@@ -262,13 +259,12 @@ void TFOrvan::CriaVista() {
     dir->addWidget(BtnTabSetaDir);
     abas->insertWidget(0, PanelTabSetaEsq);
     abas->addWidget(PanelTabSetaDir);
-    connect(BtnTabSetaEsq, &QAbstractButton::clicked, this, [this] { BtnTabSetaEsqClick(); });
-    connect(BtnTabSetaDir, &QAbstractButton::clicked, this, [this] { BtnTabSetaDirClick(); });
-    connect(BtnVaParaAbaPlanilha, &QAbstractButton::clicked, this, [this] { BtnVaParaAbaPlanilhaClick(); });
+    abas_.LigaSetas(*TabSetOrvan, {PanelTabSetOrvan, PanelTabSetaEsq, PanelTabSetaDir, BtnVaParaAbaPlanilha,
+                                   BtnTabSetaEsq, BtnTabSetaDir});
     PanelTabSetOrvan->installEventFilter(filtro);
     connect(TabSetOrvan, &QTabBar::currentChanged, this, [this](int i) {
         TabSetOrvanChange(i);
-        AtualizaSetasDasAbas();
+        abas_.AtualizaSetas();
     });
     // The criteria-table selector heads the report page.
     auto* barra = new QWidget(centralWidget());
@@ -288,7 +284,7 @@ void TFOrvan::CriaVista() {
          {tComandoOrvan::ActQuebrarPagina, tComandoOrvan::ActUnirParagrafos, tComandoOrvan::ActVisualizarPlanlha})
         MenuRelatorios->addAction(Acao(c));
 
-    AtualizaSetasDasAbas();
+    abas_.AtualizaSetas();
 }
 
 void TFOrvan::ActVisualizarPlanlhaExecute() {
@@ -524,58 +520,6 @@ void TFOrvan::ActMargemTopoOcultarExecute() { DefineMargem(PanelMargemTopPlanilh
 void TFOrvan::ActMargemEsqEditExecute() { EditaMargem(PanelMargemEsqPlanilha); }
 void TFOrvan::ActMargemTopoEditExecute() { EditaMargem(PanelMargemTopPlanilha); }
 
-// ---------------------------------------------------------------- tab set
-
-int TFOrvan::LarguraDaAba(int Indice) const {
-    return LarguraDaAbaPeloTexto(Indice, TabSetOrvan->fontMetrics().horizontalAdvance(TabSetOrvan->tabText(Indice)));
-}
-
-void TFOrvan::AtualizaSetasDasAbas() {
-    const int total = TabSetOrvan->count();
-    abas_.AjustaPrimeiraAbaVisivel();
-    const int primeira = abas_.PrimeiraAbaVisivel();
-    QList<int> larguras;
-    for (int i = 0; i < total; ++i) larguras << LarguraDaAba(i);
-    const int disponivel = PanelTabSetOrvan->width() - 50 - 30;
-    const int visiveis = TabSetOrvan->isHidden() ? 0 : AbasQueCabem(larguras, primeira, disponivel);
-    const tSetasDasAbas s = SetasDasAbas(total, visiveis, primeira, TabSetOrvan->currentIndex());
-    for (int i = 0; i < total; ++i) TabSetOrvan->setTabVisible(i, i >= primeira);
-    PanelTabSetaEsq->setVisible(s.Mostrar);
-    PanelTabSetaDir->setVisible(s.Mostrar);
-    // The arrows' panel fills the rest of the wider start margin.
-    static_cast<QBoxLayout*>(PanelTabSetOrvan->layout())->setContentsMargins(5, 0, 0, 0);
-    BtnTabSetaEsq->setEnabled(s.Esquerda);
-    BtnVaParaAbaPlanilha->setEnabled(s.Planilha);
-    BtnTabSetaDir->setEnabled(s.Direita);
-}
-
-void TFOrvan::BtnTabSetaEsqClick() {
-    const int i = TabSetOrvan->currentIndex();
-    if (i > 0) {
-        abas_.RecuaAte(i - 1);
-        TabSetOrvan->setCurrentIndex(i - 1);
-    }
-    AtualizaSetasDasAbas();
-}
-
-void TFOrvan::BtnTabSetaDirClick() {
-    const int i = TabSetOrvan->currentIndex();
-    if (i + 1 < TabSetOrvan->count()) {
-        QList<int> larguras;
-        for (int k = 0; k < TabSetOrvan->count(); ++k) larguras << LarguraDaAba(k);
-        const int disponivel = PanelTabSetOrvan->width() - 50 - 30;
-        abas_.AvancaAte(i + 1, larguras, disponivel);
-        TabSetOrvan->setCurrentIndex(i + 1);
-    }
-    AtualizaSetasDasAbas();
-}
-
-void TFOrvan::BtnVaParaAbaPlanilhaClick() {
-    abas_.DefinePrimeiraAbaVisivel(0);
-    TabSetOrvan->setCurrentIndex(0);
-    AtualizaSetasDasAbas();
-}
-
 // ---------------------------------------------------------------- page switch
 
 void TFOrvan::TabSetOrvanChange(int Nova) {
@@ -591,7 +535,6 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         if (PlanilhaVisivel() && isVisible() && !Abrindo) GridAmostra->setFocus();
         return;
     }
-    if (AbaPressionada) return;
     if (QObject* laudo = abas_.Laudo(Nova)) {
         abas_.DefineAtual(laudo);
         NBAreaDeTrabalho->setCurrentIndex(1);
@@ -725,7 +668,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         return;
     }
     for (int i = 0; i < marcados.size(); ++i)
-        if (marcados[i]) MarcaLaudo(i + 1, true);
+        if (marcados[i]) abas_.Marca(i + 1, true);
     const QString contagem = QString::number(n);
     const int r = MensagemFormatadaComCamposPosicionada(
         n == 1 ? QStringLiteral(" Exclusão de laudo") : QStringLiteral(" Exclusão de vários laudos"),
@@ -749,7 +692,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         const QSignalBlocker bloqueio(TabSetOrvan);
         for (int i = int(marcados.size()) - 1; i >= 0; --i) {
             if (!marcados[i]) continue;
-            ExcluiAbaDeLaudo(i + 1);
+            abas_.Exclui(i + 1);
             RegistraAlteracao(alLaudos);
         }
         abas_.DefineAtual(nullptr);
@@ -760,12 +703,12 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         } else {
             TabSetOrvan->setCurrentIndex(novo);
             // The tab changed while the tab set was silenced: the report is lent to the page and marked here.
-            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(novo))) AtivaLaudo(laudo);
+            if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(novo))) abas_.Ativa(laudo);
             TabSetOrvanChange(novo);
         }
     }
-    MarcaTodosOsLaudos(false);
-    AtualizaSetasDasAbas();
+    abas_.MarcaTodos(false);
+    abas_.AtualizaSetas();
 }
 
 // ---------------------------------------------------------------- criteria update

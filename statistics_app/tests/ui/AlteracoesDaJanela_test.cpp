@@ -152,11 +152,11 @@ protected:
     }
     // A written report shown in its tab.
     static TFormLaudo* laudoEscrito(TFOrvan& j) {
-        TFormLaudo* l = j.CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
+        TFormLaudo* l = j.AbasDaJanela().CriaLaudo(QStringLiteral("Laudo 1"));
         l->Documento().corpo()->setPlainText(QStringLiteral("Valor estimado"));
         l->DefineGerado(1);
-        j.Controles().TabSetOrvan->setCurrentIndex(j.IndiceDaAbaDoLaudo(l));
-        j.AtivaLaudo(l);
+        j.Controles().TabSetOrvan->setCurrentIndex(j.Abas().AbaDoLaudo(l));
+        j.AbasDaJanela().Ativa(l);
         return l;
     }
     // Keys typed into the sheet as a user types them: the first opens the cell's editor, which takes the rest.
@@ -355,7 +355,7 @@ TEST_F(AlteracoesDaJanela, VoltarDoLaudoDevolveOTecladoAPlanilha) {
     ASSERT_EQ(j.Controles().GridAmostra->Dados().Celula(2, 4), QStringLiteral("77"));
     TFormLaudo* l = laudoEscrito(j);
     QTabBar* abas = j.Controles().TabSetOrvan;
-    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(j.IndiceDaAbaDoLaudo(l)).center());
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(j.Abas().AbaDoLaudo(l)).center());
     ASSERT_EQ(abas->currentIndex(), 1);
     j.ActionListUpdate();
     QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(0).center());
@@ -567,7 +567,7 @@ using TGravadorComLaudos = TGravadorDaEstrada;
 
 // A report tab holding the user information alone, as the report writer puts it.
 TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {
-    TFormLaudo* l = j.CriaAbaDeLaudo(Nome);
+    TFormLaudo* l = j.AbasDaJanela().CriaLaudo(Nome);
     auto* info = dynamic_cast<TIL_InfoUsuario*>(FormConfiguraRelatorio()->LocalizaItem(TipoInfoUsuario));
     if (!info) return l;
     info->NomeDoArquivo = info->DataDoArquivoAtiva = true;

@@ -66,7 +66,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
         const QFontMetrics fm = j.Controles().TabSetOrvan->fontMetrics();
         j.DefineLeitura(true);
         j.Controles().TabSetOrvan->setElideMode(j.Controles().TabSetOrvan->elideMode()); // as the file reading does
-        EXPECT_GE(j.Controles().TabSetOrvan->tabRect(0).width(), fm.horizontalAdvance(j.TextoDaAba(0)) + 20)
+        EXPECT_GE(j.Controles().TabSetOrvan->tabRect(0).width(), fm.horizontalAdvance(j.AbasDaJanela().Texto(0)) + 20)
             << "the sheet's tab while a project is read";
         j.DefineLeitura(false);
         j.hide();

@@ -131,7 +131,7 @@ protected:
     static void anexaLaudo(TFOrvan& j, int i) {
         auto* laudo = new TLaudoGuardado(&j);
         laudo->editor.documento = QByteArray("{\\rtf1 laudo ") + QByteArray::number(i) + '}';
-        j.IncluiAbaDeLaudo(laudo, QStringLiteral("Laudo %1").arg(i));
+        j.AbasDaJanela().Inclui(laudo, QStringLiteral("Laudo %1").arg(i));
     }
     static QStringList celulas(TFOrvan& j) {
         TGridOrvanDados& d = j.Controles().GridAmostra->Dados();

@@ -98,7 +98,7 @@ protected:
     }
     // A report holding one item block per code.
     TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
-        TFormLaudo* l = janela->CriaAbaDeLaudo(Nome);
+        TFormLaudo* l = janela->AbasDaJanela().CriaLaudo(Nome);
         QTextCursor c(l->Documento().corpo());
         for (const QString& codigo : Codigos) {
             const int inicio = c.position();
@@ -107,7 +107,7 @@ protected:
             l->Documento().insereMarcador(codigo, inicio, c.position());
         }
         l->DefineGerado(1);
-        janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
+        janela->Controles().TabSetOrvan->setCurrentIndex(janela->Abas().AbaDoLaudo(l));
         return l;
     }
     bool habilitado(tComandoOrvan Comando) {
@@ -514,7 +514,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 1);
     EXPECT_EQ(janela->LaudoEmVista(), nullptr);
 
-    TFormLaudo* incompleto = janela->CriaAbaDeLaudo(QStringLiteral("Rascunho"));
+    TFormLaudo* incompleto = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Rascunho"));
     QTextCursor(incompleto->Documento().corpo()).insertText(QStringLiteral("texto do rascunho"));
     incompleto->DefineGerado(0);
     janela->Controles().TabSetOrvan->setCurrentIndex(1);
@@ -558,11 +558,11 @@ TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) 
     TGravadorJanelas g;
     ajustaModelo();
     FormConfiguraRelatorio()->MontaGridItens(0, false, true);
-    TFormLaudo* laudo = janela->CriaAbaDeLaudo(QStringLiteral("Laudo bloqueado"));
+    TFormLaudo* laudo = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Laudo bloqueado"));
     QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
     laudo->DefineGerado(1);
     laudo->DefineBloqueado(1);
-    janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(laudo));
+    janela->Controles().TabSetOrvan->setCurrentIndex(janela->Abas().AbaDoLaudo(laudo));
     ASSERT_EQ(janela->LaudoEmVista(), laudo);
     EditorRico* editor = laudo->Controles().WPLaudo;
     const auto quadro = [&] { return editor->document()->rootFrame()->frameFormat(); };
@@ -598,13 +598,13 @@ TEST_F(ImpressaoComAmostra, MargensSaoAsDoLaudoEmVista) {
     TGravadorJanelas g;
     ajustaModelo();
     FormConfiguraRelatorio()->MontaGridItens(0, false, true);
-    TFormLaudo* laudo = janela->CriaAbaDeLaudo(QStringLiteral("Laudo com margens"));
+    TFormLaudo* laudo = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Laudo com margens"));
     QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
     laudo->Documento().pagina.margemEsquerda = 1701;
     laudo->Documento().pagina.distanciaCabecalho = 851;
     laudo->DefineGerado(1);
     QTabBar* abas = janela->Controles().TabSetOrvan;
-    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(janela->IndiceDaAbaDoLaudo(laudo)).center());
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(janela->Abas().AbaDoLaudo(laudo)).center());
     ASSERT_EQ(janela->LaudoEmVista(), laudo);
     janela->Acao(tComandoOrvan::ActReescreverRelatorio)->trigger();
     EXPECT_FALSE(laudo->Documento().textoPlano().contains(QStringLiteral("texto do laudo"))) << "written again";

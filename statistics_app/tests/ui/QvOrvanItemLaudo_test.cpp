@@ -60,7 +60,7 @@ protected:
     }
     // A report shown on its tab, one block per code inside the item's bookmark.
     TFormLaudo* laudo(const QStringList& Codigos) {
-        TFormLaudo* l = janela->CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
+        TFormLaudo* l = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Laudo 1"));
         QTextCursor c(l->Documento().corpo());
         for (const QString& codigo : Codigos) {
             const int inicio = c.position();
@@ -69,7 +69,7 @@ protected:
             l->Documento().insereMarcador(codigo, inicio, c.position());
         }
         l->DefineGerado(1);
-        janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
+        janela->Controles().TabSetOrvan->setCurrentIndex(janela->Abas().AbaDoLaudo(l));
         return l;
     }
     // Runs Comando with a script that records which item the dialog opened for, and cancels.

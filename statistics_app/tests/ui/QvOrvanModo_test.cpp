@@ -118,7 +118,7 @@ protected:
     }
     void laudos(int n) {
         for (int i = 0; i < n; ++i) {
-            janela->IncluiAbaDeLaudo(new QObject(janela.get()), QStringLiteral("Laudo %1").arg(i + 1));
+            janela->AbasDaJanela().Inclui(new QObject(janela.get()), QStringLiteral("Laudo %1").arg(i + 1));
         }
     }
     QString ini(const QString& Secao, const QString& Chave) {
@@ -698,12 +698,12 @@ TEST_F(ModoDaJanela, Margens) {
 TEST_F(ModoDaJanela, SetasDasAbas) {
     TGravadorMensagens gravador;
     TFOrvan& j = cria(0);
-    j.AtualizaSetasDasAbas();
+    j.AbasDaJanela().AtualizaSetas();
     EXPECT_FALSE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
     EXPECT_FALSE(j.Controles().PanelTabSetaDir->isVisibleTo(&j));
     // Far more tabs than any screen holds.
     laudos(40);
-    j.AtualizaSetasDasAbas();
+    j.AbasDaJanela().AtualizaSetas();
     EXPECT_TRUE(j.Controles().PanelTabSetaEsq->isVisibleTo(&j));
     EXPECT_FALSE(j.Controles().BtnTabSetaEsq->isEnabled());
     EXPECT_FALSE(j.Controles().BtnVaParaAbaPlanilha->isEnabled());
@@ -760,7 +760,7 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
     bloqueado->DefineBloqueado(1);
-    const int aba = j.IncluiAbaDeLaudo(bloqueado, QStringLiteral("Bloqueado"));
+    const int aba = j.AbasDaJanela().Inclui(bloqueado, QStringLiteral("Bloqueado"));
     j.Controles().TabSetOrvan->setCurrentIndex(aba);
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());

@@ -80,7 +80,7 @@ protected:
     }
     // A report whose body holds one block per code, each inside its item bookmark with a title bookmark.
     TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
-        TFormLaudo* l = janela->CriaAbaDeLaudo(Nome);
+        TFormLaudo* l = janela->AbasDaJanela().CriaLaudo(Nome);
         QTextCursor c(l->Documento().corpo());
         for (const QString& codigo : Codigos) {
             const int inicio = c.position();
@@ -94,7 +94,7 @@ protected:
         l->DefineGerado(1);
         return l;
     }
-    void mostra(TFormLaudo* l) { janela->Controles().TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l)); }
+    void mostra(TFormLaudo* l) { janela->Controles().TabSetOrvan->setCurrentIndex(janela->Abas().AbaDoLaudo(l)); }
     QStringList codigosDaLista() const {
         QStringList r;
         for (int i = 0; i < janela->Controles().GridItensLaudo->rowCount(); ++i)
@@ -146,12 +146,12 @@ TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
 
     // A report deleted while its panel is lent takes the panel with it.
     QPointer<QWidget> painel = b->Controles().fPanelLaudo;
-    janela->ExcluiAbaDeLaudo(janela->IndiceDaAbaDoLaudo(b));
+    janela->AbasDaJanela().Exclui(janela->Abas().AbaDoLaudo(b));
     EXPECT_TRUE(painel.isNull());
 }
 
 TEST_F(PaginaDoLaudo, LaudoSemItensMostraOAvisoEEscondeALista) {
-    TFormLaudo* l = janela->CriaAbaDeLaudo(QStringLiteral("Vazio"));
+    TFormLaudo* l = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Vazio"));
     QTextCursor(l->Documento().corpo()).insertText(QStringLiteral("texto sem itens"));
     mostra(l);
     EXPECT_FALSE(janela->Controles().LabelSemItens->isHidden());
@@ -216,7 +216,7 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
         ASSERT_TRUE(janela->Controles().EditNomeDoLaudo->isVisible()) << c.caso;
         EXPECT_EQ(janela->Controles().EditNomeDoLaudo->text(), janela->Controles().TabSetOrvan->tabText(2)) << c.caso;
         janela->Controles().EditNomeDoLaudo->setText(c.digitado);
-        janela->ConfirmaNomeDoLaudo();
+        janela->AbasDaJanela().ConfirmaNome();
         EXPECT_EQ(janela->Controles().TabSetOrvan->tabText(2), c.esperado) << c.caso;
         EXPECT_EQ(b->Nome(), c.esperado) << c.caso;
         EXPECT_EQ(gravador.Mensagens.size(), c.perguntas) << c.caso;
@@ -231,7 +231,7 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
     mostra(b);
     janela->Acao(tComandoOrvan::ActAlterarNomeLaudo)->trigger();
     janela->Controles().EditNomeDoLaudo->setText(QStringLiteral("descartado"));
-    janela->CancelaNomeDoLaudo();
+    janela->AbasDaJanela().CancelaNome();
     EXPECT_EQ(b->Nome(), QStringLiteral("laudo 1"));
 }
 
@@ -359,10 +359,10 @@ TEST_F(PaginaDoLaudo, AbaDaPlanilhaNuncaSaiDoLugar) {
 TEST_F(PaginaDoLaudo, LaudosBloqueadosEDesatualizados) {
     TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
-    janela->BloqueiaLaudos();
+    janela->AbasDaJanela().BloqueiaTodos();
     EXPECT_EQ(a->Bloqueado(), 1);
     EXPECT_EQ(b->Bloqueado(), 1);
-    janela->MarcaLaudosDesatualizados();
+    janela->AbasDaJanela().MarcaDesatualizados();
     EXPECT_EQ(a->Gerado(), 0);
     EXPECT_EQ(b->Gerado(), 0);
     mostra(a);
@@ -661,22 +661,22 @@ TEST_F(PaginaDoLaudo, EstadosDasAbas) {
         return abas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
-    janela->MarcaLaudo(2, true);
+    janela->AbasDaJanela().Marca(2, true);
     QImage img = imagem();
     EXPECT_GT(pixelsDaCor(img, abas->tabRect(2), vermelhoClaro), 20);
     EXPECT_EQ(pixelsDaCor(img, abas->tabRect(1), vermelhoClaro), 0);
-    janela->MarcaTodosOsLaudos(true);
+    janela->AbasDaJanela().MarcaTodos(true);
     EXPECT_GT(pixelsDaCor(imagem(), abas->tabRect(1), vermelhoClaro), 20);
-    janela->MarcaTodosOsLaudos(false);
+    janela->AbasDaJanela().MarcaTodos(false);
     EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
 
-    EXPECT_EQ(janela->TextoDaAba(1), QStringLiteral("Laudo 1"));
+    EXPECT_EQ(janela->AbasDaJanela().Texto(1), QStringLiteral("Laudo 1"));
     janela->DefineLeitura(true);
-    EXPECT_EQ(janela->TextoDaAba(0), QStringLiteral("Lendo dados ..."));
-    EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Lendo dados..."));
+    EXPECT_EQ(janela->AbasDaJanela().Texto(0), QStringLiteral("Lendo dados ..."));
+    EXPECT_EQ(janela->AbasDaJanela().Texto(2), QStringLiteral("Lendo dados..."));
     EXPECT_FALSE(imagem().isNull());
     janela->DefineLeitura(false);
-    EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Laudo 2"));
+    EXPECT_EQ(janela->AbasDaJanela().Texto(2), QStringLiteral("Laudo 2"));
 
     // the unsaved-data image in the sheet tab's last 20 pixels
     janela->DefineEstadoDeAlteracao(0);
@@ -794,7 +794,7 @@ TEST_F(PaginaDoLaudo, AbaArrastadaLevaSeuLaudo) {
     QStringList nomes;
     for (const TEntradaDeLaudo& e : gravados) nomes << e.nome;
     EXPECT_EQ(nomes, movidas.mid(1));
-    EXPECT_EQ(janela->IndiceDaAbaDoLaudo(a), 2);
+    EXPECT_EQ(janela->Abas().AbaDoLaudo(a), 2);
     EXPECT_EQ(janela->Abas().AbaAtual(), 3);
 }
 
@@ -806,7 +806,7 @@ TEST_F(PaginaDoLaudo, ExcluirOLaudoAtualPelaSelecaoMostraOPrimeiro) {
     TFormLaudo* c = laudo(QStringLiteral("Laudo 3"), {QStringLiteral("LAMT~")});
     QTabBar* barra = janela->Controles().TabSetOrvan;
     QApplication::processEvents();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(janela->IndiceDaAbaDoLaudo(b)).center());
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(janela->Abas().AbaDoLaudo(b)).center());
     ASSERT_EQ(janela->LaudoEmVista(), b);
     ASSERT_EQ(b->Controles().fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
     TGravadorJanelas gravador({rjSim});
@@ -820,14 +820,14 @@ TEST_F(PaginaDoLaudo, ExcluirOLaudoAtualPelaSelecaoMostraOPrimeiro) {
     janela->Acao(tComandoOrvan::ActEscluirVarioslaudos)->trigger();
     ASSERT_EQ(abas().mid(1), QStringList({"Laudo 1", "Laudo 3"}));
     EXPECT_EQ(janela->LaudoEmVista(), a);
-    EXPECT_EQ(barra->currentIndex(), janela->IndiceDaAbaDoLaudo(a));
+    EXPECT_EQ(barra->currentIndex(), janela->Abas().AbaDoLaudo(a));
     EXPECT_EQ(janela->Controles().NBAreaDeTrabalho->currentIndex(), 1);
     // The page shows the report, not an empty panel.
     EXPECT_EQ(a->Controles().fPanelLaudo->parentWidget(), janela->Controles().PanelBaseLaudo);
     EXPECT_TRUE(a->Controles().fPanelLaudo->isVisible());
     EXPECT_EQ(c->Controles().fPanelLaudo->parentWidget(), c);
-    EXPECT_FALSE(barra->tabIcon(janela->IndiceDaAbaDoLaudo(a)).isNull());
-    EXPECT_TRUE(barra->tabIcon(janela->IndiceDaAbaDoLaudo(c)).isNull());
+    EXPECT_FALSE(barra->tabIcon(janela->Abas().AbaDoLaudo(a)).isNull());
+    EXPECT_TRUE(barra->tabIcon(janela->Abas().AbaDoLaudo(c)).isNull());
     // Another round keeps the page right: the current report deleted again leaves the last one shown.
     gravador.Roteiros << RoteiroDe<TfExcluiLaudos>([](TfExcluiLaudos& d) {
         d.Controles().ListaTabs->item(0)->setCheckState(Qt::Checked);
