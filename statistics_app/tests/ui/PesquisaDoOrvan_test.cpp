@@ -14,6 +14,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <QFile>
 #include <cstdlib>
