@@ -180,14 +180,6 @@ TEST_F(PesquisaDoOrvanSemJanela, EscolhaLevaADecisaoDoLaudoAsAbasDaJanela) {
         ASSERT_TRUE(pesquisa.PesquisaModelos());
     }
     contexto.Estado.ModeloSelecionado = 1;
-    const auto situacao = [](bool tem, bool gerado, bool bloqueado, bool vazio) {
-        tSituacaoDoLaudo s;
-        s.TemLaudoAtual = tem;
-        s.Gerado = gerado;
-        s.Bloqueado = bloqueado;
-        s.Vazio = vazio;
-        return s;
-    };
     const struct {
         const char* caso;
         tSituacaoDoLaudo situacao;
@@ -195,13 +187,13 @@ TEST_F(PesquisaDoOrvanSemJanela, EscolhaLevaADecisaoDoLaudoAsAbasDaJanela) {
         int retorno;
         QStringList pedidos;
     } casos[] = {
-        {"sem laudo", situacao(false, false, false, false), {}, rjNovoLaudo, {"novo"}},
-        {"desatualizado", situacao(true, false, false, false), {}, rjNovoLaudo, {"esquece", "novo"}},
-        {"bloqueado", situacao(true, true, true, false), {}, rjNovoLaudo, {"novo"}},
-        {"vazio", situacao(true, true, false, true), {}, rjCancelado, {"esvazia"}},
-        {"reescreve", situacao(true, true, false, false), {rjSim}, rjSim, {"reescreve"}},
-        {"mantém e cria", situacao(true, true, false, false), {rjNovoLaudo}, rjNovoLaudo, {"novo"}},
-        {"cancela", situacao(true, true, false, false), {rjCancelado}, rjCancelado, {}},
+        {"sem laudo", {}, {}, rjNovoLaudo, {"novo"}},
+        {"desatualizado", {.TemLaudoAtual = true}, {}, rjNovoLaudo, {"esquece", "novo"}},
+        {"bloqueado", {.TemLaudoAtual = true, .Gerado = true, .Bloqueado = true}, {}, rjNovoLaudo, {"novo"}},
+        {"vazio", {.TemLaudoAtual = true, .Gerado = true, .Vazio = true}, {}, rjCancelado, {"esvazia"}},
+        {"reescreve", {.TemLaudoAtual = true, .Gerado = true}, {rjSim}, rjSim, {"reescreve"}},
+        {"mantém e cria", {.TemLaudoAtual = true, .Gerado = true}, {rjNovoLaudo}, rjNovoLaudo, {"novo"}},
+        {"cancela", {.TemLaudoAtual = true, .Gerado = true}, {rjCancelado}, rjCancelado, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
