@@ -28,6 +28,7 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "updates/ui/Qv_Update.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 #include "spreadsheet/core/TControleTabelas.h"

@@ -46,6 +46,8 @@ class QPrinter;
 class TFormLaudo;
 class TFormConfiguraRelatorio;
 class TFMostraMelhoresModelos;
+class IJanelaDaPesquisa;
+class TPesquisaDoOrvan;
 class QTimer;
 class TControleTabelas;
 class TGradeSistemaDaJanela;
@@ -188,8 +190,6 @@ public:
     void ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu);
     int ConfirmaModalidade(int Modo);
     int ConfirmaVariavelAAvaliar();
-    // The report rewrites that follow a change of the property under appraisal (model choice commands).
-    bool ReescreveFormacaoDeValores();
     // A new report of the current model, or the current report written again: through the context's writer when
     // it gives one, else the window's own below.
     void CriaNovoLaudo();
@@ -261,27 +261,16 @@ public:
     void DefineContraste(int Contraste);
 
     // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
-    void LigaComandosDaPesquisa();
-    // The window side of the search and the model choice, and the window's services that make the regression system
-    // on its sample grid.
-    friend class TEscolhaDaJanela;
+    // The window's search and model choice, for its tests.
+    template <class Chave = TChaveDosTestes> TPesquisaDoOrvan& PesquisaDoOrvan() const {
+        SoParaTestes<Chave>(*this);
+        return *pesquisa_;
+    }
     // The report configuration follows the statistical mode: its item grid and options are those of the mode.
     void AjustaConfiguracaoDoRelatorio();
-    bool ConfirmaVariavelDependente();
-    bool VerificaVariaveisDoValorHomogeneizado();
-    bool PesquisaModelos();
     void BloqueiaInterface();
     void LiberaInterface();
-    bool PedeDadosDoAvaliando();
-    bool FaltamDadosDoAvaliando();
-    bool EscolheModelo();
-    int ElaboraLaudoDoModelo(bool Reseleciona);
     QString NomeNovoLaudo() const;
-    bool SaneamentoAlterouResultado();
-    void AvisaSaneamentoInferencial();
-    void AvisaSaneamentoDescritivo();
-    int NumeroDeVariaveisIndependentes();
-    QString NomeDaVariavelDependente();
     void ActLimparRelatorioExecute();
     // The document of the current report (none without one).
     DocumentoRico* DocumentoDoLaudoAtual() const;
@@ -624,6 +613,12 @@ private:
     // forgets it when another project is opened.
     std::unique_ptr<TFMostraMelhoresModelos> melhoresModelos_;
     TFMostraMelhoresModelos& melhoresModelos();
+    // The search and the model choice, which the window's commands hand their work and which ask the window through
+    // its view of it; the items' hooks on the window are set with them.
+    void LigaComandosDaPesquisa();
+    class TJanelaDaPesquisa;
+    std::unique_ptr<IJanelaDaPesquisa> janelaDaPesquisa_;
+    std::unique_ptr<TPesquisaDoOrvan> pesquisa_;
 
     // The view (QvOrvanVista.cpp).
     // The report tabs, which the tab set shows, and what they ask of this window (QvOrvanAbas.cpp).

@@ -9,6 +9,7 @@
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ public:
     void ReescreveRelatorio() override { j.ActReescreverRelatorioExecute(); }
     void RegistraAlteracao(uint8_t Bits) override { j.RegistraAlteracao(Bits); }
     void LimpaAvisoDaBarraDeStatus() override { c.StatusBar->DefineTextoDoPainel(0, QString()); }
-    int ElaboraLaudoComSaneamento() override { return j.ElaboraLaudoDoModelo(true); }
+    int ElaboraLaudoComSaneamento() override { return j.pesquisa_->ElaboraLaudoDoModelo(true); }
 
 private:
     TFOrvan& j;

@@ -18,6 +18,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -523,7 +524,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
     if (r == rjSim) {
         if (const auto* laudo = qobject_cast<TFormLaudo*>(abas_.Atual()); laudo && laudo->Bloqueado()) {
             MostraAlteracaoBloqueada(QStringLiteral("do"), QStringLiteral("laudo"));
-        } else if (ReescreveFormacaoDeValores() && aba >= 1) {
+        } else if (pesquisa_->ReescreveFormacaoDeValores() && aba >= 1) {
             TabSetOrvan->setCurrentIndex(aba);
         }
     } else if (r == rjNovoLaudo) {

@@ -23,6 +23,7 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
@@ -208,7 +209,7 @@ TEST_F(AlteracoesDaJanela, AlteracaoDosDadosDesatualizaOsLaudos) {
         // The choice that follows: a new report for an out-of-date one, the rewrite question otherwise.
         g.Respostas = {rjSim};
         const int antes = int(g.Mensagens.size());
-        j.ElaboraLaudoDoModelo(false);
+        j.PesquisaDoOrvan().ElaboraLaudoDoModelo(false);
         EXPECT_EQ(redacao.NovosLaudos, c.desatualiza ? 1 : 0);
         EXPECT_EQ(redacao.Reescritas, c.desatualiza ? 0 : 1);
         EXPECT_EQ(int(g.Mensagens.size()) - antes, c.desatualiza ? 0 : 1);

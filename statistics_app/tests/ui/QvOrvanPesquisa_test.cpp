@@ -21,6 +21,7 @@
 #include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -218,11 +219,11 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     // The report of a new choice with a written report shown: "Cancelar" keeps it as it is, "Manter laudo atual e
     // criar novo" adds the next one.
     g.Respostas = {rjCancelado};
-    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjCancelado);
+    EXPECT_EQ(j.PesquisaDoOrvan().ElaboraLaudoDoModelo(false), rjCancelado);
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 2);
     EXPECT_EQ(laudo->Documento().textoPlano(), texto);
     g.Respostas = {rjNovoLaudo};
-    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjNovoLaudo);
+    EXPECT_EQ(j.PesquisaDoOrvan().ElaboraLaudoDoModelo(false), rjNovoLaudo);
     ASSERT_EQ(j.Controles().TabSetOrvan->count(), 3);
     EXPECT_EQ(j.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
     EXPECT_EQ(j.LaudoEmVista(), j.Abas().Laudo(2));
@@ -331,7 +332,7 @@ TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(true);
         g.Mensagens.clear();
         g.Respostas = {c.resposta};
-        EXPECT_EQ(j.ConfirmaVariavelDependente(), c.segue);
+        EXPECT_EQ(j.PesquisaDoOrvan().ConfirmaVariavelDependente(), c.segue);
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral("Variável dependente não definida "));
         EXPECT_EQ(bool(dados.VariavelDaColuna(coluna)->Dependente), c.marcada);
@@ -367,11 +368,11 @@ TEST_F(EstradaDaJanela, DadosDoAvaliando) {
         SCOPED_TRACE(c.caso);
         j.Contexto().Avaliando.CaracteristicasDoAvaliando = c.lista;
         j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(c.sempre);
-        EXPECT_EQ(j.FaltamDadosDoAvaliando(), c.faltam);
-        EXPECT_EQ(j.PedeDadosDoAvaliando(), c.faltam || c.sempre);
+        EXPECT_EQ(j.PesquisaDoOrvan().FaltamDadosDoAvaliando(), c.faltam);
+        EXPECT_EQ(j.PesquisaDoOrvan().PedeDadosDoAvaliando(), c.faltam || c.sempre);
     }
-    EXPECT_EQ(j.NomeDaVariavelDependente(), QStringLiteral("Y"));
-    EXPECT_EQ(j.NumeroDeVariaveisIndependentes(), 2);
+    EXPECT_EQ(j.PesquisaDoOrvan().NomeDaVariavelDependente(), QStringLiteral("Y"));
+    EXPECT_EQ(j.PesquisaDoOrvan().NumeroDeVariaveisIndependentes(), 2);
 }
 
 // The value-formation rewrite asks for a chosen model first.
@@ -379,7 +380,7 @@ TEST_F(EstradaDaJanela, FormacaoDeValoresSemModelo) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
-    EXPECT_FALSE(j.ReescreveFormacaoDeValores());
+    EXPECT_FALSE(j.PesquisaDoOrvan().ReescreveFormacaoDeValores());
     ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
     EXPECT_TRUE(g.Mensagens[0].Texto.startsWith(
         QStringLiteral("Para reescrever o laudo, é necessário que exista um modelo válido selecionado.")));
@@ -400,7 +401,7 @@ TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
         TGravadorDaEstrada g;
         ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
-        ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
+        ASSERT_TRUE(j.PesquisaDoOrvan().PesquisaModelos()) << depura(g).toStdString();
         int comX2 = 0;
         for (int p = 1; p <= contexto.Estado.Pesquisa()->NumeroDeModelos && comX2 == 0; ++p)
             if (contexto.Estado.Pesquisa()->Modelos[size_t(p - 1)].Codigos[1] != 0) comX2 = p;
@@ -409,7 +410,7 @@ TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
         TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(c.coluna, r, QStringLiteral("3"));
         g.Mensagens.clear();
-        EXPECT_EQ(j.ElaboraLaudoDoModelo(true), rjCancelado);
+        EXPECT_EQ(j.PesquisaDoOrvan().ElaboraLaudoDoModelo(true), rjCancelado);
         ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
         EXPECT_EQ(g.Mensagens[0].Titulo.trimmed(), QString::fromUtf8(c.titulo));
         EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1) << "no report";
@@ -423,7 +424,7 @@ TEST_F(EstradaDaJanela, ModeloSemResiduosNaoGeraLaudo) {
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
-    ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
+    ASSERT_TRUE(j.PesquisaDoOrvan().PesquisaModelos()) << depura(g).toStdString();
     RegistroDeModelo m;
     m.Codigos[0] = 1; // X1 under x, X2 left out, Y under x
     m.Codigos[2] = 1;
@@ -432,7 +433,7 @@ TEST_F(EstradaDaJanela, ModeloSemResiduosNaoGeraLaudo) {
     TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
     for (int r = 1; r <= dados.UltimaLinhaUsada(); ++r) dados.DefineCelula(3, r, dados.Celula(1, r));
     g.Mensagens.clear();
-    EXPECT_EQ(j.ElaboraLaudoDoModelo(true), rjCancelado);
+    EXPECT_EQ(j.PesquisaDoOrvan().ElaboraLaudoDoModelo(true), rjCancelado);
     ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
     EXPECT_EQ(g.Mensagens[0].Titulo.trimmed(), QStringLiteral("O modelo selecionado ajusta a amostra sem resíduos."));
     EXPECT_EQ(j.Controles().TabSetOrvan->count(), 1) << "no report";
@@ -453,7 +454,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         TGravadorDaEstrada g;
         ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
-        ASSERT_TRUE(j.PesquisaModelos()) << depura(g).toStdString();
+        ASSERT_TRUE(j.PesquisaDoOrvan().PesquisaModelos()) << depura(g).toStdString();
         j.Controles().GridAmostra->Dados().DesativaAmostragem(5);
         j.Contexto().Modalidade.SaneamentoAutomaticoI = 1;
         j.Contexto().Modalidade.InformaSaneamentoI = 1;
@@ -462,7 +463,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         contexto.Estado.ModeloSelecionado = 1;
         g.Mensagens.clear();
         g.Respostas = {rjFeito, rjFeito, rjFeito};
-        j.ElaboraLaudoDoModelo(true);
+        j.PesquisaDoOrvan().ElaboraLaudoDoModelo(true);
         const int antes = contexto.Estado.Sistema()->NumeroDeAmostragensAnterior,
                   depois = contexto.Estado.Sistema()->NumeroDeAmostragens;
         EXPECT_EQ(antes, 11) << "12 rows, one left out";

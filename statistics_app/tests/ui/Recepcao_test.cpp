@@ -13,6 +13,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
@@ -237,7 +238,7 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
     ASSERT_TRUE(j.Controles().GridAmostra->Dados().VariavelDaColuna(2)->Dependente);
     g.Mensagens.clear();
     // The search says whether it found models.
-    EXPECT_TRUE(j.PesquisaModelos());
+    EXPECT_TRUE(j.PesquisaDoOrvan().PesquisaModelos());
     for (const tPedidoMensagem& m : g.Mensagens)
         EXPECT_FALSE(m.TextoSimples.contains(QStringLiteral("Não existem modelos a pesquisar")))
             << m.Texto.toStdString();
