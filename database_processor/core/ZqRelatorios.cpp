@@ -20,6 +20,7 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -115,18 +116,15 @@ private:
 
 } // namespace
 
-// The report is composed in a document of its own, never laid out while it grows, and reaches the page's document
-// in one piece: a document shown on screen is laid out again after every change, and a report changes it once per
-// row or card.
+// The report is composed straight in the body of the page's document, which lays nothing out and keeps quiet while
+// the report grows (EscritaNoLugar): a document shown on screen is laid out again after every change,
+// and a report changes it once per row or card; and a report composed apart cost as much again to copy in.
 //
 // The whole composition is one edit: Qt looks through a document for its tables when an edit ends, all of it each
 // time, and a report adds a table per card or sub-table part. The writer's tables go straight into it (compondo_).
 struct TRelatorioDeRegistros::TComposicao {
-    TComposicao(const DocumentoRico& Destino, bool& Compondo) : compondo_(Compondo) {
-        Documento.setUndoRedoEnabled(false);
-        Documento.setDocumentMargin(0);
-        Documento.setDefaultFont(Destino.corpo()->defaultFont());
-        Documento.setUseDesignMetrics(true);
+    explicit TComposicao(DocumentoRico& Destino, bool& Compondo)
+        : Documento(*Destino.corpo()), compondo_(Compondo), escrita_(std::in_place, Documento), edicao_(&Documento) {
         edicao_.beginEditBlock();
         compondo_ = true;
     }
@@ -137,11 +135,17 @@ struct TRelatorioDeRegistros::TComposicao {
         compondo_ = false;
         edicao_.endEditBlock();
     }
-    QTextDocument Documento;
+    // Measured and broken into pages, the body goes to what shows it.
+    void Entrega() {
+        Conclui();
+        escrita_.reset();
+    }
+    QTextDocument& Documento;
 
 private:
     bool& compondo_;
-    QTextCursor edicao_{&Documento};
+    std::optional<EscritaNoLugar> escrita_;
+    QTextCursor edicao_;
 };
 
 namespace {
@@ -525,30 +529,28 @@ void TRelatorioDeRegistros::preparaDocumento(DocumentoRico& Documento, bool Cabe
 void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, TComposicao& Composicao) {
     Composicao.Conclui();
     concluiDocumento(Documento, Composicao.Documento);
-}
-
-void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocument& Composicao) {
-    FixaAlturasDasLinhas(Composicao);
-    const int paginas = QuebraEmPaginasSemCopia(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo());
-    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(2 * passosDaEscrita_ / 3);
-    // The body takes the report with its layout off and then lays it out from the top as it is asked for (the page
-    // shown, the pages counted): a report written to a file is never laid out, and the page's layout is one pass
-    // over the whole report instead of one for the insertion and one for the page.
-    QTextDocument& corpo = *Documento.corpo();
-    const bool disposto = corpo.isLayoutEnabled();
-    corpo.setLayoutEnabled(false);
-    QTextCursor(&corpo).insertFragment(QTextDocumentFragment(&Composicao));
-    corpo.setLayoutEnabled(disposto);
+    // The body goes to what shows it, which lays it out from the top as it is asked for (the page shown, the pages
+    // counted): a report written to a file is never laid out. Handed over, the body tells its change, which clears
+    // the pages counted.
+    const int paginas = Documento.paginasDoEscritor();
+    Composicao.Entrega();
     Documento.definePaginasDoEscritor(paginas);
+    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(2 * passosDaEscrita_ / 3);
     // On the page the report is laid out for display in the last third of the bar: left to the editor, the first
     // move of its cursor would lay it all out after the bar was full.
     const qint64 passos = passosDaEscrita_, antes = 2 * passos / 3;
     constexpr int PassosDaExibicao = 20;
-    DispoeParaExibicao(corpo, paginas, PassosDaExibicao, [&](int k) {
+    DispoeParaExibicao(Composicao.Documento, paginas, PassosDaExibicao, [&](int k) {
         if (passos > 0) Servicos().AtualizaProgresso(antes + (passos - antes) * k / PassosDaExibicao);
     });
     if (passos > 0) Servicos().AtualizaProgresso(passos);
     passosDaEscrita_ = 0;
+}
+
+void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, QTextDocument& Composicao) {
+    FixaAlturasDasLinhas(Composicao);
+    Documento.definePaginasDoEscritor(
+        QuebraEmPaginasSemCopia(Composicao, Documento.larguraDoCorpo(), Documento.alturaDoCorpo()));
 }
 
 bool TRelatorioDeRegistros::interrompe(const QString& Texto, QTextCursor& Cursor) {

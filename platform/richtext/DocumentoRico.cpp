@@ -1,10 +1,10 @@
 #include "platform/richtext/DocumentoRico.h"
 
+#include "platform/richtext/Paginacao.h"
 #include "platform/richtext/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -30,20 +30,6 @@ int ConfiguracaoPagina::larguraEfetiva() const { return paisagem ? std::max(larg
 int ConfiguracaoPagina::alturaEfetiva() const { return paisagem ? std::min(larguraPapel, alturaPapel) : alturaPapel; }
 
 namespace {
-class LayoutNulo : public QAbstractTextDocumentLayout {
-public:
-    explicit LayoutNulo(QTextDocument* d) : QAbstractTextDocumentLayout(d) {}
-    void draw(QPainter*, const PaintContext&) override {}
-    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
-    int pageCount() const override { return 1; }
-    QSizeF documentSize() const override { return {}; }
-    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
-    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
-
-protected:
-    void documentChanged(int, int, int) override {}
-};
-
 std::unique_ptr<QTextDocument> novaCamada() {
     auto d = std::make_unique<QTextDocument>();
     d->setDocumentMargin(0);
@@ -56,10 +42,7 @@ std::unique_ptr<QTextDocument> novaCamada() {
 DocumentoRico::DocumentoRico() : corpo_(novaCamada()), cabecalho_(novaCamada()), rodape_(novaCamada()) {
     // Qt reports changes only to a document that has a layout; without a GUI application (headless tools)
     // a layout that measures nothing keeps the reports coming without touching fonts.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        corpo_->documentLayout();
-    else
-        corpo_->setDocumentLayout(new LayoutNulo(corpo_.get()));
+    DaLayoutAoDocumento(*corpo_);
     QObject::connect(corpo_.get(), &QTextDocument::contentsChange, corpo_.get(), [this](int pos, int rem, int ins) {
         // Any change, of the text or of its formats (a page break, a zoom), may move the pages.
         paginasDoEscritor_ = 0;

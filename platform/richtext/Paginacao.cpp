@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -315,7 +316,18 @@ int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double Altu
 }
 
 int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
-    return quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo);
+    const QSizeF pagina = Documento.pageSize();
+    const qreal margem = Documento.documentMargin();
+    const QTextFrameFormat raiz = Documento.rootFrame()->frameFormat();
+    Documento.setDocumentLayout(nullptr);
+    const int paginas = quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo);
+    const bool desfazer = Documento.isUndoRedoEnabled();
+    Documento.setUndoRedoEnabled(false);
+    Documento.setDocumentMargin(margem);
+    Documento.rootFrame()->setFrameFormat(raiz);
+    Documento.setPageSize(pagina);
+    Documento.setUndoRedoEnabled(desfazer);
+    return paginas;
 }
 
 int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
@@ -338,4 +350,47 @@ void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const
             layout->documentSize();
         if (Passo) Passo(k);
     }
+}
+
+namespace {
+
+class LayoutNulo : public QAbstractTextDocumentLayout {
+public:
+    explicit LayoutNulo(QTextDocument* d) : QAbstractTextDocumentLayout(d) {}
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+} // namespace
+
+void DaLayoutAoDocumento(QTextDocument& Documento) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        Documento.documentLayout();
+    else
+        Documento.setDocumentLayout(new LayoutNulo(&Documento));
+}
+
+EscritaNoLugar::EscritaNoLugar(QTextDocument& Documento)
+    : documento_(Documento), desfazer_(Documento.isUndoRedoEnabled()), opcoes_(Documento.defaultTextOption()) {
+    documento_.blockSignals(true);
+    documento_.setDocumentLayout(new LayoutNulo(&documento_));
+    documento_.setUndoRedoEnabled(false);
+    documento_.setDefaultTextOption(QTextDocument().defaultTextOption());
+}
+
+EscritaNoLugar::~EscritaNoLugar() {
+    // Quietly whatever layout it has goes; the new one is told, once, with the whole text as changed, and an editor
+    // showing the document takes it up before it lays anything out.
+    documento_.setDocumentLayout(nullptr);
+    documento_.setDefaultTextOption(opcoes_);
+    documento_.setUndoRedoEnabled(desfazer_);
+    documento_.blockSignals(false);
+    DaLayoutAoDocumento(documento_);
 }

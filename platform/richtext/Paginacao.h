@@ -5,6 +5,7 @@
 // pages. A writer that composes a whole document measures it once at 96 per inch (the screen at 100 %) and ends
 // each page with a break of its own, before the row or paragraph that would not fit. Laid out with the body
 // reaching into the bottom margin (DocumentoRico::paginasProprias), no device then breaks a page on its own.
+#include <QTextOption>
 #include <functional>
 
 class QTextDocument;
@@ -21,7 +22,8 @@ void FixaAlturasDasLinhas(QTextDocument& Documento);
 int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
 
 // The same measured on Documento itself, for a document composed by a writer that has not been laid out: no copy
-// of a large document is made. Documento's margins become 0, and the layout made for the measure is let go.
+// of a large document is made. The measure takes a layout of its own at 96 per inch, whatever layout Documento had
+// (an editor's, at its zoom), and lets it go: Documento is left without a layout, its margins and page as they were.
 int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
 
 // The pages QuebraEmPaginas would give, the document left as it is.
@@ -33,3 +35,29 @@ int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double A
 // that shows its progress lays it out while the user watches the bar. A document that is not laid out in pages (no
 // editor shows it) is left as it is, and no step is told.
 void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const std::function<void(int)>& Passo);
+
+// Gives Documento the layout it has when nothing is being written into it: Qt's own under a GUI application; without
+// one (headless tools), a layout that lays nothing out, so that Documento still tells its changes (Qt tells them only
+// from a document that has a layout) without touching fonts.
+void DaLayoutAoDocumento(QTextDocument& Documento);
+
+// Held by a writer that composes a long text straight into a document an editor may show, and breaks it into pages
+// where it stands (QuebraEmPaginasSemCopia): a report composed apart cost as much again to be copied in. Meanwhile the
+// document lays nothing out and tells nothing of its changes (an editor showing it would lay it out at every change,
+// take the measure's layout for its own, and paint half a table while the writer's progress lets events run), keeps
+// no undo history, and wraps text as a new document does, as the measure assumes. When it goes, the document gets a
+// new layout, which an editor showing it takes up as it took the old one, and tells that its whole text changed, as
+// a text put into it in one piece would. Whatever follows the document's changes through its signals (bookmarks)
+// must not be set while it lives.
+class EscritaNoLugar {
+public:
+    explicit EscritaNoLugar(QTextDocument& Documento);
+    ~EscritaNoLugar();
+    EscritaNoLugar(const EscritaNoLugar&) = delete;
+    EscritaNoLugar& operator=(const EscritaNoLugar&) = delete;
+
+private:
+    QTextDocument& documento_;
+    bool desfazer_;
+    QTextOption opcoes_;
+};

@@ -41,12 +41,22 @@ EditorRico::~EditorRico() {
 void EditorRico::defineDocumento(DocumentoRico* doc) {
     if (QTextDocument* velho = document()) {
         disconnect(velho, &QObject::destroyed, this, nullptr);
+        disconnect(velho, &QTextDocument::documentLayoutChanged, this, nullptr);
         if (velho->documentLayout()) velho->documentLayout()->setPaintDevice(nullptr);
     }
     doc_ = doc ? doc : proprio_.get();
     QTextDocument* camada = doc_->camada(camada_);
     setDocument(camada);
     aplicaDispositivo();
+    // A writer that measures a long text where it stands gives the document a new layout: the new one lays the text
+    // out at the zoom's scale and brings the page back, as the old one did.
+    connect(camada, &QTextDocument::documentLayoutChanged, this, [this] {
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        layout->setPaintDevice(zoom_ == 100 ? nullptr : &dispositivo_);
+        if (vistaDePagina_)
+            connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &EditorRico::conferePagina,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    });
     // A document destroyed while the editor still shows it would leave the editor reading freed memory at its
     // next paint or at its own end: the editor goes back to its own empty document instead.
     if (doc_ != proprio_.get())

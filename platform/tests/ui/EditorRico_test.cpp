@@ -1,5 +1,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 
+#include "platform/richtext/Paginacao.h"
+
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -515,4 +517,53 @@ TEST(EditorRico, CabecalhoERodapeFicamDentroDaMargemDireita) {
         }
         EXPECT_GE(palavras[QStringLiteral("ESQUERDA")].first, d.pagina.margemEsquerda / 20.0 - 0.5);
     }
+}
+
+// A writer composes a long report straight into the body an editor shows, at 150 %, and breaks it into pages where
+// it stands: the editor hears nothing of it until it is done, and then lays it out at its zoom on its page, with the
+// writer's pages, its undo history on again.
+TEST(EditorRico, CorpoEscritoNoLugarVoltaAoEditorNoSeuZoom) {
+    EditorRico ed;
+    ed.resize(700, 500);
+    ed.defineVistaDePagina(true);
+    ed.defineZoom(150);
+    DocumentoRico& d = *ed.documento();
+    QTextDocument& corpo = *d.corpo();
+    const QPaintDevice* dispositivo = corpo.documentLayout()->paintDevice();
+    ASSERT_NE(dispositivo, nullptr);
+    d.limpa();
+    d.definePaginasProprias(true);
+    ed.aplicaPagina();
+    const QSizeF pagina = corpo.pageSize();
+    const QTextFrameFormat raiz = corpo.rootFrame()->frameFormat();
+    int avisos = 0;
+    QObject::connect(&corpo, &QTextDocument::contentsChange, &ed, [&] { ++avisos; });
+    int paginas = 0;
+    {
+        EscritaNoLugar escrita(corpo);
+        EXPECT_FALSE(corpo.isUndoRedoEnabled());
+        QTextCursor c(&corpo);
+        c.beginEditBlock();
+        for (int i = 0; i < 60; ++i) {
+            QTextTable* t = c.insertTable(6, 2);
+            for (int l = 0; l < 6; ++l)
+                t->cellAt(l, 1).firstCursorPosition().insertText(QStringLiteral("Registro %1, campo %2").arg(i).arg(l));
+            c.movePosition(QTextCursor::End);
+            c.insertBlock();
+        }
+        c.endEditBlock();
+        paginas = QuebraEmPaginasSemCopia(corpo, d.larguraDoCorpo(), d.alturaDoCorpo());
+        EXPECT_EQ(avisos, 0);
+    }
+    EXPECT_GT(paginas, 3);
+    EXPECT_GE(avisos, 1);
+    EXPECT_TRUE(corpo.isUndoRedoEnabled());
+    EXPECT_EQ(corpo.documentLayout()->paintDevice(), dispositivo);
+    EXPECT_EQ(corpo.pageSize(), pagina);
+    EXPECT_EQ(corpo.rootFrame()->frameFormat(), raiz);
+    EXPECT_EQ(ed.numeroDePaginas(), paginas);
+    // The zoom goes on working on the new layout.
+    ed.defineZoom(100);
+    EXPECT_EQ(corpo.documentLayout()->paintDevice(), nullptr);
+    EXPECT_EQ(ed.numeroDePaginas(), paginas);
 }

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,19 @@ std::unique_ptr<QTextDocument> fichas(int registros, int& celulas) {
     return d;
 }
 
+// The pieces of the body in order, each with what starts a page: a paragraph's text or a table's row count.
+std::vector<std::string> quebras(const QTextDocument& d) {
+    std::vector<std::string> r;
+    for (auto it = d.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const bool quebra =
+            it.currentFrame() ? it.currentFrame()->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore
+                              : it.currentBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        const auto* t = qobject_cast<const QTextTable*>(it.currentFrame());
+        r.push_back((quebra ? "| " : "") + (t ? std::to_string(t->rows()) : it.currentBlock().text().toStdString()));
+    }
+    return r;
+}
+
 } // namespace
 
 TEST(Paginacao, AsMesmasPaginasEmTodoDispositivoSemLinhaPartida) {
@@ -242,6 +257,31 @@ TEST(Paginacao, ExibicaoDispoeCadaFichaUmaVez) {
     EXPECT_EQ(passos, 20);
     EXPECT_EQ(d->pageCount(), paginas);
     EXPECT_LE(marcas.vezes, 2 * celulas * 13 / 10);
+}
+
+// Measured where it stands, a document shown by an editor is measured at 96 per inch whatever the editor's zoom, gets
+// the breaks a copy would get, and is left with the editor's page and margins (the editor would otherwise lay it out
+// on an endless page without margins).
+TEST(Paginacao, MedidoNoLugarComoNumaCopiaEComAPaginaQueTinha) {
+    auto referencia = relatorio();
+    FixaAlturasDasLinhas(*referencia);
+    const int paginas = QuebraEmPaginas(*referencia, Largura, Altura);
+    for (double escala : {1.0, 1.5, 0.5}) {
+        SCOPED_TRACE(escala);
+        auto d = relatorio();
+        FixaAlturasDasLinhas(*d);
+        Paginado vista(*d, escala);
+        QTextFrameFormat raiz = vista.d->rootFrame()->frameFormat();
+        raiz.setLeftMargin(75);
+        raiz.setTopMargin(60);
+        vista.d->rootFrame()->setFrameFormat(raiz);
+        const QSizeF pagina = vista.d->pageSize();
+        vista.d->documentLayout()->documentSize();
+        EXPECT_EQ(QuebraEmPaginasSemCopia(*vista.d, Largura, Altura), paginas);
+        EXPECT_EQ(quebras(*vista.d), quebras(*referencia));
+        EXPECT_EQ(vista.d->pageSize(), pagina);
+        EXPECT_EQ(vista.d->rootFrame()->frameFormat(), raiz);
+    }
 }
 
 #include "Paginacao_test.moc"
