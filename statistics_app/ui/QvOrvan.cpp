@@ -1,6 +1,7 @@
 // Start-up and lifecycle of the main window: creation, first show, activations, the command line, the start
 // dialog, closing and the commands that start the database programs.
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 
 #include "base/core/Bloqueio.h"
@@ -47,9 +48,7 @@
 
 namespace {
 
-constexpr int NumeroDeRecentes = 30;
 constexpr int ItensRecentesNoMenu = 9;
-const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
 
 } // namespace
 
@@ -160,7 +159,7 @@ void TFOrvan::InicializaJanela() {
     FontePadraoIndices = GridAmostra->font();
     FonteIndices = GridAmostra->font();
 
-    LeListaRecentes();
+    arquivo_->LeRecentes();
     LeConfiguracoes();
     qApp->installEventFilter(this);
 
@@ -291,7 +290,7 @@ int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
     NovaPlanilha();
     int r;
     do {
-        r = arquivoDoProjeto().Abre(Nome);
+        r = arquivo_->Disco().Abre(Nome);
     } while (r == rjRepetir);
     return r;
 }
@@ -306,9 +305,7 @@ int TFOrvan::ArquivoNaoEncontrado(const QString& Nome) {
          QStringLiteral("Sim, retire da lista de arquivos recentes"), QStringLiteral("Cancelar")},
         0, {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}, nullptr, {}, false, {Nome});
     if (r == rjRetirarDosRecentes) {
-        RetiraDosRecentes(Nome);
-        GravaListaRecentes();
-        AtualizaMenuRecentes();
+        arquivo_->RetiraDosRecentes(Nome);
         return rjOutroArquivo;
     }
     return r == rjOutroArquivo ? rjOutroArquivo : rjCancelado;
@@ -326,7 +323,7 @@ bool TFOrvan::TrataLinhaDeComando() {
                         0);
             return false;
         }
-        const int r = arquivoDoProjeto().Abre(linha.Arquivo);
+        const int r = arquivo_->Disco().Abre(linha.Arquivo);
         DadosRecuperados = r == rjFeito;
         return r == rjFeito;
     }
@@ -360,7 +357,7 @@ bool TFOrvan::TrataLinhaDeComando() {
     }
     case tCasoLinhaDeComando::Arquivo:
         DadosRecuperados = false;
-        return arquivoDoProjeto().Abre(linha.Arquivo) == rjFeito;
+        return arquivo_->Disco().Abre(linha.Arquivo) == rjFeito;
     case tCasoLinhaDeComando::Nenhum: break;
     }
     return false;
@@ -373,17 +370,15 @@ int TFOrvan::OfereceDialogoInicial(int Anterior) {
 
 int TFOrvan::MostraDialogoInicial() {
     TFSelecionaPlanilhaRecente dlg(this);
-    dlg.DefineLista(ListaRecentes);
+    dlg.DefineLista(arquivo_->Recentes());
     dlg.DefineRetiradaDosRecentes([this](const QString& Nome) {
-        RetiraDosRecentes(Nome);
-        GravaListaRecentes();
-        AtualizaMenuRecentes();
-        return ListaRecentes;
+        arquivo_->RetiraDosRecentes(Nome);
+        return arquivo_->Recentes();
     });
     const int largura = std::min(dlg.LarguraNecessaria(), width() - 100);
     if (largura > dlg.width()) dlg.resize(largura, dlg.height());
     int resultado = rjGravarAntes;
-    if (!ListaRecentes.isEmpty()) resultado = ExecutaModal(dlg);
+    if (!arquivo_->Recentes().isEmpty()) resultado = ExecutaModal(dlg);
     int r = resultado;
     if (resultado == rjFeito) {
         if (!QFileInfo(dlg.NomeDoArquivo()).isFile()) {
@@ -460,37 +455,9 @@ void TFOrvan::ActionAtivarQLMExecute() {
     ExecutaProcessoDesacoplado(QStringLiteral("Q.L.M. Vivo"), PastaDoPrograma(), {}, info);
 }
 
-void TFOrvan::LeListaRecentes() {
-    ListaRecentes.clear();
-    if (IniPrincipal) {
-        for (int i = 1; i <= NumeroDeRecentes; ++i) {
-            const QString n = IniPrincipal->ReadString(SecaoRecentes, QStringLiteral("ItMn%1").arg(i), QString());
-            if (!n.trimmed().isEmpty()) ListaRecentes << n;
-        }
-    }
-    AtualizaMenuRecentes();
-}
-
-void TFOrvan::RetiraDosRecentes(const QString& Nome) {
-    for (qsizetype i = 0; i < ListaRecentes.size(); ++i) {
-        if (ListaRecentes[i].compare(Nome, Qt::CaseInsensitive) == 0) {
-            ListaRecentes.removeAt(i);
-            return;
-        }
-    }
-}
-
-void TFOrvan::GravaListaRecentes() {
-    if (!IniPrincipal) return;
-    for (int i = 1; i <= NumeroDeRecentes; ++i)
-        IniPrincipal->WriteString(SecaoRecentes, QStringLiteral("ItMn%1").arg(i),
-                                  i <= ListaRecentes.size() ? ListaRecentes[i - 1] : QString());
-    IniPrincipal->UpdateFile();
-}
-
-void TFOrvan::AtualizaMenuRecentes() {
+void TFOrvan::AtualizaMenuRecentes(const QStringList& Nomes) {
     for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
-        const QString nome = ListaRecentes.value(i - 1);
+        const QString nome = Nomes.value(i - 1);
         MostraItemRecente(Acao(ItensRecentesDoMenu[i - 1]), nome, i);
         MostraItemRecente(Acao(ItensRecentesDoPopup[i - 1]), nome, i);
     }

@@ -46,6 +46,8 @@ class QPrinter;
 class TFormLaudo;
 class TFormConfiguraRelatorio;
 class TFMostraMelhoresModelos;
+class IJanelaDoArquivo;
+class TArquivoDoOrvan;
 class QTimer;
 class TControleTabelas;
 class TGradeSistemaDaJanela;
@@ -100,8 +102,8 @@ public:
     QObject* LaudoEmVista() const { return abas_.Atual(); }
     // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
     const TAbasDosLaudos& Abas() const { return abas_; }
-    const QStringList& Recentes() const { return ListaRecentes; }
-    void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
+    // The project file's workflow: save, save as, the current and the recent files, export, passwords.
+    TArquivoDoOrvan& Arquivo() const { return *arquivo_; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
     // The newest version of the program known from the update service, scrambled; empty while unknown.
     const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
@@ -147,7 +149,6 @@ public:
     int ArquivoNaoEncontrado(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
     bool RecebeDadosDoProcessador();
-    void AtualizaMenuRecentes();
     bool PlanilhaVisivel() const;
     void MostraPlanilha(bool Mostrar);
 
@@ -246,16 +247,10 @@ public:
 
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     void NovaPlanilha();
-    void IncluiNosRecentes(const QString& Nome);
-    // Writes the sheet (and, unless the user declines, its reports) into Nome, keeping the previous version.
-    bool GravaArquivo(const QString& Nome);
-    void ActionGravarComoExecute();
     // The reports of the tab set (tabs 1 to n), as the file writer takes them.
     TListaDeLaudos LaudosDasAbas() const;
     // Pages of the report of tab Indice; the large-report question counts those over 100.
     int PaginasDoLaudo(int Indice) const;
-    // Writes the file itself; false with Motivo (the system's reason, when known) on failure.
-    bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo);
 
     // ---- sample grid handling (QvOrvanPlanilha.cpp)
     void GridAmostraDblClick(int ACol, int ARow);
@@ -340,9 +335,6 @@ private:
     bool TrataLinhaDeComando();
     int OfereceDialogoInicial(int Anterior);
     void AoClicarLink(EditorRico* Editor, const QString& Link);
-    void RetiraDosRecentes(const QString& Nome);
-    void GravaListaRecentes();
-    void LeListaRecentes();
 
     // ---- command and change state, status bar
     tEstadoDaJanela EstadoDaJanela() const;
@@ -423,18 +415,11 @@ private:
     bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
 
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
+    void AtualizaMenuRecentes(const QStringList& Nomes);
     void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
-    void DefineArquivoAtual(const QString& Nome);
-    bool ExportaAmostra(const QString& Nome);
-    // The export with its notice: the success pop-up or the error box.
-    bool ExportaAmostraComAviso(const QString& Nome);
     bool FechaPlanilha();
     // The caption and the sheet's tab follow the current file name.
     void AtualizaNomeNaJanela();
-    // The file's technical summary, footer and header as the file layer reads and writes them.
-    TEditorDoArquivo* EditorDoResumoTecnico();
-    TEditorDoArquivo* EditorDoRodape();
-    TEditorDoArquivo* EditorDoCabecalho();
     // The unsaved-data question before Proposito, saving first when asked; true to go on.
     bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
 
@@ -490,8 +475,8 @@ private:
     // class's own and names them: the menus, the bars, the pictures and the keys reach them through the actions.
     static const tDefinicaoDeComando definicoes[];
     static const tDefinicaoDeComando& DefinicaoDoComando(tComandoOrvan Id);
-    // The window's adapters that run its handlers for the project file and the report configuration.
-    class TArquivoDaJanela;
+    // The window's adapters: what the file workflow and the report configuration ask of it.
+    class TJanelaDoArquivo;
     class TJanelaDoRelatorioOrvan;
     // "Atualizar para versão mais recente do Orvan Vivo".
     void ActAtualizarExecute();
@@ -559,6 +544,7 @@ private:
     void ActAbrirRecenteExecute();
     void ActFecharPlanilhaExecute();
     void ActionGravarExecute();
+    void ActionGravarComoExecute();
     void ActionImportarExecute();
     void ActExportarAmostraExecute();
     void ActionSenhaArquivoExecute();
@@ -625,7 +611,6 @@ private:
     bool AtualizandoPrograma = false;
     bool AtualizandoNormas = false;
     bool RecebendoDados = false;
-    QStringList ListaRecentes;
     TEstadoDeAlteracao Alteracoes;
     bool InsercaoAtiva = true;
     bool CapsLock = false, NumLock = false;
@@ -691,16 +676,12 @@ private:
     void liberaLaudo(int Aba);
     int leArquivoNativo(const QString& Nome, bool& Alterada);
     int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
-    void pedeSenhaDaPlanilha(bool Leitura);
-    // The project file's save and whoever reads and writes it: the context's when it gives one, else the window's
-    // own.
-    TArquivoDoProjeto projeto_;
-    std::unique_ptr<IArquivoDoProjeto> arquivoProprio_;
-    IArquivoDoProjeto& arquivoDoProjeto();
+    // The project file's workflow, which reaches this window through its adapter.
+    std::unique_ptr<IJanelaDoArquivo> janelaDoArquivo_;
+    std::unique_ptr<TArquivoDoOrvan> arquivo_;
     // Who writes the reports a workflow decided on: the context's when it gives one, else the window's own.
     std::unique_ptr<IRedacaoDosLaudos> redacaoPropria_;
     IRedacaoDosLaudos& redacaoDosLaudos();
-    std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
     // What the report configuration asks of this window.
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
     // The hooks and globals this window installed, each put back as it found it when the window goes.

@@ -18,6 +18,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -121,7 +122,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
     GridAmostra->Dados().DefineDesfazerSuspenso(false);
 }
 
-void TFOrvan::GravaProjetoAtual() { arquivoDoProjeto().Grava(); }
+void TFOrvan::GravaProjetoAtual() { arquivo_->Disco().Grava(); }
 
 void TFOrvan::ExcluiAbaDeLaudo(int Aba) {
     if (Aba < 1 || Aba >= abas_.NumeroDeAbas()) return;
