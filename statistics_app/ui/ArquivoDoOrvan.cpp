@@ -6,6 +6,7 @@
 #include "base/ui/RTFDialogs.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Sistema.h"
+#include "platform/richtext/Rtf.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "report/core/EditorDaCamada.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"
@@ -135,6 +136,72 @@ void TArquivoDoOrvan::RetiraDosRecentes(const QString& Nome) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// The questions before the project is replaced
+
+int TArquivoDoOrvan::PerguntaSeGravaAntes(const QString& Proposito) {
+    const uint8_t alteracoes = janela_.EstadoDeAlteracao();
+    if (!janela_.PlanilhaVisivel() || alteracoes == 0) return rjSim;
+    int n = 0;
+    QString lista;
+    ListaAlteracoes(alteracoes, janela_.Contexto().Modalidade.ModalidadeEstatistica.Modalidade, n, lista);
+    QString itens;
+    for (const QString& l : lista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        itens += QString::fromLatin1(EscapaTextoRtf(l)) + QStringLiteral("\\par ");
+    const QString texto = QStringLiteral("{\\rtf1\\ansi O projeto atual tem informações que foram alteradas e não "
+                                         "foram salvas:\\par ") +
+                          itens +
+                          QStringLiteral("\\par Deseja gravar os dados do projeto atual antes de [xx_CAMPO_xx]?\\par}");
+    return MensagemFormatadaComCampos(
+        QStringLiteral(" Dados foram alterados e não foram salvos"), texto, 800, tiAlertaPergunta,
+        {QStringLiteral("Gravar dados atuais e ") + Proposito, QStringLiteral("Não gravar dados atuais e ") + Proposito,
+         QStringLiteral(" Cancelar ")},
+        0, {rjGravarAntes, rjSim, rjCancelado}, nullptr, {}, false, {Proposito});
+}
+
+bool TArquivoDoOrvan::PodeSeguirSemPerder(const QString& Proposito, bool SemAvisos) {
+    const int r = PerguntaSeGravaAntes(Proposito);
+    if (r == rjCancelado) return false;
+    if (r == rjGravarAntes) {
+        {
+            const auto semAvisos = SemPopups(SemAvisos);
+            Grava();
+        }
+        // Only a save that left nothing unsaved lets the command go on.
+        return janela_.EstadoDeAlteracao() == 0;
+    }
+    return true;
+}
+
+int TArquivoDoOrvan::ArquivoNaoEncontrado(const QString& Nome) {
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Arquivo não encontrado "),
+        QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} não foi encontrado.\\par\\par "
+                       "Deseja retirar este arquivo da lista de arquivos recentes?\\par}"),
+        700, tiPergunta,
+        {QStringLiteral("Não retire, vou selecionar outro arquivo"),
+         QStringLiteral("Sim, retire da lista de arquivos recentes"), QStringLiteral("Cancelar")},
+        0, {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}, nullptr, {}, false, {Nome});
+    if (r == rjRetirarDosRecentes) {
+        RetiraDosRecentes(Nome);
+        return rjOutroArquivo;
+    }
+    return r == rjOutroArquivo ? rjOutroArquivo : rjCancelado;
+}
+
+int TArquivoDoOrvan::ArquivoInacessivel(const QString& Nome) {
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Arquivo não pode ser aberto "),
+        QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} está inacessível.\\par\\par "
+                       "Verifique se a pasta está protegida contra acesso ou se o arquivo tem 0 "
+                       "bytes.\\par\\par O que deseja fazer?\\par}"),
+        750, tiAlerta,
+        {QStringLiteral("Tentar ler novamente"), QStringLiteral("Selecionar outro arquivo"),
+         QStringLiteral("Cancelar")},
+        0, {rjRepetir, rjOutroArquivo, rjCancelado}, nullptr, {}, false, {Nome});
+    return r == rjRepetir || r == rjOutroArquivo ? r : rjCancelado;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Saving
 
 bool TArquivoDoOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo,
@@ -171,7 +238,7 @@ bool TArquivoDoOrvan::GravaArquivo(const QString& Nome) {
     if (projeto_.ArquivoIncompleto(Nome)) projeto_.DefineArquivoIncompleto(QString());
     if (p.CopiaDeRecuperacao) return true;
     janela_.DefineEstadoDeAlteracao(0);
-    if (janela_.PopupsAtivos())
+    if (popupsAtivos_)
         MostraMensagemPopupNoFormulario(janela_.PaiDosAvisos(), QStringLiteral("Salvar arquivo Orvan Vivo"),
                                         QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"),
                                         2, 13, 3000);

@@ -31,9 +31,9 @@ public:
     virtual TListaDeLaudos LaudosDasAbas() const = 0;
     virtual int AbaAtual() const = 0;
     virtual int PaginasDoLaudo(int Aba) const = 0;
-    // The user's backup switch, and whether the window shows its notices now.
+    // The user's backup switch; whether the sheet is shown (a hidden one has nothing to lose).
     virtual bool FazerBackup() const = 0;
-    virtual bool PopupsAtivos() const = 0;
+    virtual bool PlanilhaVisivel() const = 0;
     virtual uint8_t EstadoDeAlteracao() const = 0;
     virtual void DefineEstadoDeAlteracao(uint8_t Bits) = 0;
     // Before the sheet is written: the gaps between its variables are closed.
@@ -76,6 +76,20 @@ public:
     void ProjetoLido(const QString& Nome, bool Incompleto);
     bool GravacaoCancelada() const { return projeto_.GravacaoCancelada(); }
 
+    // ---- what a command that would replace the project asks first
+    // The question about unsaved data before Proposito: 6 go on, 8 save first, 2 cancel; no question (6) while
+    // the sheet is hidden or nothing is unsaved.
+    int PerguntaSeGravaAntes(const QString& Proposito);
+    // The question, saving first when asked (SemAvisos: without the save's notice); true to go on.
+    bool PodeSeguirSemPerder(const QString& Proposito, bool SemAvisos);
+    // Whether a save shows its notice: off, while the guard lives, around the saves other commands make on their way.
+    bool PopupsAtivos() const { return popupsAtivos_; }
+    [[nodiscard]] TTroca<bool> SemPopups(bool Sem = true) { return Troca(popupsAtivos_, popupsAtivos_ && !Sem); }
+    // The question about a missing file, which may take it out of the recent files: rjOutroArquivo or rjCancelado.
+    int ArquivoNaoEncontrado(const QString& Nome);
+    // The question about a file that cannot be read: rjRepetir, rjOutroArquivo or rjCancelado.
+    int ArquivoInacessivel(const QString& Nome);
+
     // ---- the documents the file carries: the summary, footer and header of the report configuration
     TEditorDoArquivo* EditorDoResumoTecnico();
     TEditorDoArquivo* EditorDoRodape();
@@ -106,5 +120,6 @@ private:
     std::unique_ptr<IArquivoDoProjeto> discoProprio_;
     std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
     TTrocas ganchos_;
+    bool popupsAtivos_ = true;
     void mostraRecentes();
 };

@@ -295,22 +295,6 @@ int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
     return r;
 }
 
-int TFOrvan::ArquivoNaoEncontrado(const QString& Nome) {
-    const int r = MensagemFormatadaComCampos(
-        QStringLiteral(" Arquivo não encontrado "),
-        QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} não foi encontrado.\\par\\par "
-                       "Deseja retirar este arquivo da lista de arquivos recentes?\\par}"),
-        700, tiPergunta,
-        {QStringLiteral("Não retire, vou selecionar outro arquivo"),
-         QStringLiteral("Sim, retire da lista de arquivos recentes"), QStringLiteral("Cancelar")},
-        0, {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}, nullptr, {}, false, {Nome});
-    if (r == rjRetirarDosRecentes) {
-        arquivo_->RetiraDosRecentes(Nome);
-        return rjOutroArquivo;
-    }
-    return r == rjOutroArquivo ? rjOutroArquivo : rjCancelado;
-}
-
 bool TFOrvan::TrataLinhaDeComando() {
     if (!LinhaDeComandoPendente) return false;
     LinhaDeComandoPendente = false;
@@ -382,8 +366,8 @@ int TFOrvan::MostraDialogoInicial() {
     int r = resultado;
     if (resultado == rjFeito) {
         if (!QFileInfo(dlg.NomeDoArquivo()).isFile()) {
-            r = ArquivoNaoEncontrado(dlg.NomeDoArquivo());
-        } else if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) {
+            r = arquivo_->ArquivoNaoEncontrado(dlg.NomeDoArquivo());
+        } else if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) {
             // The chosen file would replace a sheet with unsaved changes: the user kept the sheet.
             r = rjCancelado;
         } else {
@@ -405,28 +389,9 @@ void TFOrvan::closeEvent(QCloseEvent* e) {
     }
 }
 
-int TFOrvan::PerguntaSeGravaAntes(const QString& Proposito) {
-    if (!PlanilhaVisivel() || Alteracoes.Estado() == 0) return rjSim;
-    int n = 0;
-    QString lista;
-    ListaAlteracoes(n, lista);
-    QString itens;
-    for (const QString& l : lista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        itens += QString::fromLatin1(EscapaTextoRtf(l)) + QStringLiteral("\\par ");
-    const QString texto = QStringLiteral("{\\rtf1\\ansi O projeto atual tem informações que foram alteradas e não "
-                                         "foram salvas:\\par ") +
-                          itens +
-                          QStringLiteral("\\par Deseja gravar os dados do projeto atual antes de [xx_CAMPO_xx]?\\par}");
-    return MensagemFormatadaComCampos(
-        QStringLiteral(" Dados foram alterados e não foram salvos"), texto, 800, tiAlertaPergunta,
-        {QStringLiteral("Gravar dados atuais e ") + Proposito, QStringLiteral("Não gravar dados atuais e ") + Proposito,
-         QStringLiteral(" Cancelar ")},
-        0, {rjGravarAntes, rjSim, rjCancelado}, nullptr, {}, false, {Proposito});
-}
-
 bool TFOrvan::FormClose() {
     // Only a save that left nothing unsaved lets the window close.
-    if (!PodeSeguirSemPerder(QStringLiteral("fechar o Orvan Vivo"), true)) return false;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("fechar o Orvan Vivo"), true)) return false;
     fechando_ = true;
     RemoveArquivoDeBloqueio();
     return true;

@@ -96,8 +96,6 @@ public:
     void DefineLeitura(bool EmLeitura) { Lendo = EmLeitura; }
     bool NormasEmAtualizacao() const { return AtualizandoNormas; }
     bool RecebendoDoProcessador() const { return RecebendoDados; }
-    // Whether the window shows its notices: off around the saves that other commands make on their way.
-    bool PopupsAtivos() const { return popupsAtivos_; }
     // The report of the report tab activated last; none after it was closed.
     QObject* LaudoEmVista() const { return abas_.Atual(); }
     // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
@@ -146,7 +144,6 @@ public:
     // The opening of a spreadsheet file; the file commands give it its body. Answers 1 when the file opened.
     int AbreArquivo(const QString& Nome);
     int AbreArquivoComRepeticao(const QString& Nome);
-    int ArquivoNaoEncontrado(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
     bool RecebeDadosDoProcessador();
     bool PlanilhaVisivel() const;
@@ -328,8 +325,6 @@ private:
     // ---- start-up and lifecycle
     void InicializaJanela();
     void FormShow();
-    // The question about unsaved data before Proposito: 6 go on, 8 save first, 2 cancel.
-    int PerguntaSeGravaAntes(const QString& Proposito);
     // The new-version notice of the first activation: it may run the update command or turn the notices off.
     void VerificaNovaVersaoNaAtivacao();
     bool TrataLinhaDeComando();
@@ -420,8 +415,6 @@ private:
     bool FechaPlanilha();
     // The caption and the sheet's tab follow the current file name.
     void AtualizaNomeNaJanela();
-    // The unsaved-data question before Proposito, saving first when asked; true to go on.
-    bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
 
     // ---- recovery after an unexpected error and restart
     // The application's exception event: one of the two error dialogs, alternately.
@@ -686,7 +679,6 @@ private:
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
     // The hooks and globals this window installed, each put back as it found it when the window goes.
     TTrocas ligacoes_;
-    bool popupsAtivos_ = true;
     tVersoesDisponiveis versoesDisponiveis_;
     // The application's exception handler this window bound, and the one it found, bound again when it goes.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;

@@ -72,7 +72,7 @@ public:
     int AbaAtual() const override { return j.abas_.AbaAtual(); }
     int PaginasDoLaudo(int Aba) const override { return j.PaginasDoLaudo(Aba); }
     bool FazerBackup() const override { return j.Acao(tComandoOrvan::ActFazerBackup)->isChecked(); }
-    bool PopupsAtivos() const override { return j.popupsAtivos_; }
+    bool PlanilhaVisivel() const override { return j.PlanilhaVisivel(); }
     uint8_t EstadoDeAlteracao() const override { return j.Alteracoes.Estado(); }
     void DefineEstadoDeAlteracao(uint8_t Bits) override { j.DefineEstadoDeAlteracao(Bits); }
     void PreparaGravacao() override { j.CompactaColunas(); }
@@ -154,23 +154,6 @@ void TFOrvan::MostraItemRecente(QAction* Item, const QString& Nome, int Digito) 
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The question about unsaved data, answered the same way by every caller
-
-bool TFOrvan::PodeSeguirSemPerder(const QString& Proposito, bool SemPopups) {
-    const int r = PerguntaSeGravaAntes(Proposito);
-    if (r == rjCancelado) return false;
-    if (r == rjGravarAntes) {
-        {
-            const auto semAvisos = Troca(popupsAtivos_, popupsAtivos_ && !SemPopups);
-            arquivo_->Grava();
-        }
-        // Only a save that left nothing unsaved lets the command go on.
-        return Alteracoes.Estado() == 0;
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // New sheet
 
 void TFOrvan::NovaPlanilha() {
@@ -211,7 +194,7 @@ void TFOrvan::NovaPlanilha() {
 }
 
 void TFOrvan::ActionArquivosNovoExecute() {
-    if (!PodeSeguirSemPerder(QStringLiteral("iniciar um novo projeto"), false)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("iniciar um novo projeto"), false)) return;
     NovaPlanilha();
     MostraPlanilha(true);
     GridAmostra->Dados().LimpaDesfazerRefazer();
@@ -234,20 +217,11 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
         [&] {
             const int tipo = IdentificaFormatoDoArquivo(Nome);
             if (tipo == fmtInexistente) {
-                resultado = ArquivoNaoEncontrado(Nome);
+                resultado = arquivo_->ArquivoNaoEncontrado(Nome);
                 return;
             }
             if (tipo == fmtIlegivel) {
-                resultado = MensagemFormatadaComCampos(
-                    QStringLiteral(" Arquivo não pode ser aberto "),
-                    QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} está inacessível.\\par\\par "
-                                   "Verifique se a pasta está protegida contra acesso ou se o arquivo tem 0 "
-                                   "bytes.\\par\\par O que deseja fazer?\\par}"),
-                    750, tiAlerta,
-                    {QStringLiteral("Tentar ler novamente"), QStringLiteral("Selecionar outro arquivo"),
-                     QStringLiteral("Cancelar")},
-                    0, {rjRepetir, rjOutroArquivo, rjCancelado}, nullptr, {}, false, {Nome});
-                if (resultado != rjRepetir && resultado != rjOutroArquivo) resultado = rjCancelado;
+                resultado = arquivo_->ArquivoInacessivel(Nome);
                 return;
             }
             bool alterada = false;
@@ -384,7 +358,7 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
 }
 
 void TFOrvan::ActionLerArquivoExecute() {
-    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true)) return;
     QString nome;
     SelecionaPlanilhaParaLer(nome);
     if (nome.isEmpty()) return;
@@ -395,7 +369,7 @@ void TFOrvan::ActionLerArquivoExecute() {
 void TFOrvan::ActAbrirRecenteExecute() { MostraDialogoInicial(); }
 
 void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
-    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) return;
     const QString nome = Item->statusTip().mid(14);
     if (AbreArquivoComRepeticao(nome) == rjOutroArquivo) {
         MostraPlanilha(false);
@@ -419,7 +393,7 @@ void TFOrvan::ActionGravarComoExecute() { arquivo_->GravaComo(); }
 // Closing, import, export, passwords
 
 bool TFOrvan::FechaPlanilha() {
-    if (!PodeSeguirSemPerder(QStringLiteral("fechar a planilha"), false)) return false;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("fechar a planilha"), false)) return false;
     NovaPlanilha();
     MostraPlanilha(false);
     return true;
@@ -434,7 +408,7 @@ void TFOrvan::ActFecharPlanilhaExecute() {
 }
 
 void TFOrvan::ActionImportarExecute() {
-    if (!PodeSeguirSemPerder(QStringLiteral("importar os dados"), false)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("importar os dados"), false)) return;
     int r = rjRepetir;
     while (r == rjRepetir) {
         QString nome;

@@ -90,12 +90,12 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
              QStringLiteral("Não converter. Deixar como está"), QStringLiteral("  Cancelar ")},
             0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps(), {descritiva ? 187 : 188, 138, 195}, true, {campo});
         if (r != rjSim) return;
-        const int g = PerguntaSeGravaAntes(descritiva ? QStringLiteral("mudar para estatística de fatores")
-                                                      : QStringLiteral("mudar para estatística inferencial"));
+        const int g = arquivo_->PerguntaSeGravaAntes(descritiva ? QStringLiteral("mudar para estatística de fatores")
+                                                                : QStringLiteral("mudar para estatística inferencial"));
         if (g == rjCancelado) return;
         if (g == rjGravarAntes) {
             {
-                const auto semAvisos = Troca(popupsAtivos_, false);
+                const auto semAvisos = arquivo_->SemPopups();
                 GravaProjetoAtual();
             }
             // A save that left something unsaved stops the conversion: the reports would go with nothing kept.

@@ -36,7 +36,7 @@ public:
     int AbaAtual() const override { return 0; }
     int PaginasDoLaudo(int) const override { return 1; }
     bool FazerBackup() const override { return false; }
-    bool PopupsAtivos() const override { return false; }
+    bool PlanilhaVisivel() const override { return Visivel; }
     uint8_t EstadoDeAlteracao() const override { return Alteracoes; }
     void DefineEstadoDeAlteracao(uint8_t Bits) override { Alteracoes = Bits; }
     void PreparaGravacao() override { Chamadas << QStringLiteral("prepara"); }
@@ -51,6 +51,7 @@ public:
     QStringList Chamadas;
     QStringList Menu;
     uint8_t Alteracoes = 0;
+    bool Visivel = true;
     TCustomIniFile* Ini = nullptr;
 };
 
@@ -234,4 +235,51 @@ TEST_F(ArquivoDoOrvan, GanchosDosDialogosSoEnquantoVive) {
     arquivo.reset();
     FArquivos()->DefineArquivoAtual(f);
     EXPECT_EQ(chamados, QStringList{QStringLiteral("arquivo atual")});
+}
+
+// Before a command replaces the project: no question while the sheet is hidden or nothing is unsaved; otherwise
+// each answer does what it says, and "save first" lets the command go on only when the save left nothing unsaved.
+TEST_F(ArquivoDoOrvan, PerguntaAntesDePerderAlteracoes) {
+    const QString f = nome("gravado.Qv3");
+    const struct {
+        const char* caso;
+        bool visivel;
+        uint8_t alteracoes;
+        bool gravado; // the project already has a file (else the save goes through the save-as dialog, cancelled)
+        QList<int> respostas;
+        bool segue;
+        bool escreveu;
+    } casos[] = {
+        {"hidden sheet", false, alDadosDaPlanilha, true, {}, true, false},
+        {"nothing unsaved", true, 0, true, {}, true, false},
+        {"cancel", true, alDadosDaPlanilha, true, {rjCancelado}, false, false},
+        {"go on without saving", true, alDadosDaPlanilha, true, {rjSim}, true, false},
+        {"save first", true, alDadosDaPlanilha | alResumoTecnico, true, {rjGravarAntes}, true, true},
+        {"save first, save-as cancelled", true, alDadosDaPlanilha, false, {rjGravarAntes}, false, false},
+    };
+    TArquivoDoOrvan& a = cria();
+    const QString novo = contexto.Estado.NomeDoArquivoAtual;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(f);
+        if (c.gravado)
+            a.ProjetoLido(f, false);
+        else
+            contexto.Estado.NomeDoArquivoAtual = novo;
+        janela.Visivel = c.visivel;
+        janela.Alteracoes = c.alteracoes;
+        TGravadorJanelas g(c.respostas);
+        g.Roteiros << dialogoDeArquivo(QString());
+        EXPECT_EQ(a.PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true), c.segue);
+        ASSERT_EQ(g.Mensagens.size(), c.respostas.size());
+        if (!c.respostas.isEmpty()) {
+            EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Dados foram alterados e não foram salvos"));
+            EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("Resumo técnico")) ||
+                        !(c.alteracoes & alResumoTecnico))
+                << g.Mensagens[0].TextoSimples.toStdString();
+            EXPECT_EQ(g.Mensagens[0].Legendas.value(0), QStringLiteral("Gravar dados atuais e ler o arquivo"));
+        }
+        EXPECT_EQ(QFile::exists(f), c.escreveu);
+        EXPECT_TRUE(a.PopupsAtivos()) << "the save's notices are back on";
+    }
 }

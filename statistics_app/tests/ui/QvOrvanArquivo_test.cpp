@@ -335,7 +335,7 @@ TEST_F(ComandosDeArquivo, FecharComDadosNaoGravados) {
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Dados foram alterados e não foram salvos"));
         EXPECT_EQ(g.Mensagens[0].Legendas.value(0), QStringLiteral("Gravar dados atuais e fechar o Orvan Vivo"));
         EXPECT_EQ(conteudo(f) != antes, c.gravou);
-        EXPECT_TRUE(j.PopupsAtivos());
+        EXPECT_TRUE(j.Arquivo().PopupsAtivos());
         QFile::remove(f);
         QFile::remove(planilha(QStringLiteral("amostra.Qvb")));
     }

@@ -291,7 +291,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
 
     // A missing file answered "remove from the list" leaves the list, and the answer asks for another file.
     TGravadorMensagens respostas({rjRetirarDosRecentes});
-    EXPECT_EQ(j.ArquivoNaoEncontrado(QStringLiteral("/X/b.qv3")), rjOutroArquivo);
+    EXPECT_EQ(j.Arquivo().ArquivoNaoEncontrado(QStringLiteral("/X/b.qv3")), rjOutroArquivo);
     EXPECT_EQ(j.Arquivo().Recentes(), QStringList{planilha});
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn2"), QStringLiteral("?")),
               QString());
