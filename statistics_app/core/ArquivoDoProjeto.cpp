@@ -41,6 +41,12 @@ bool TArquivoDoProjeto::ArquivoIncompleto(const QString& Nome) const {
     return !arquivoIncompleto_.isEmpty() && QFileInfo(Nome) == QFileInfo(arquivoIncompleto_);
 }
 
+QString ComOutraExtensao(const QString& Nome, const QString& Extensao) {
+    const QFileInfo f(Nome);
+    const QString pasta = Nome.left(Nome.size() - f.fileName().size());
+    return pasta + f.completeBaseName() + Extensao;
+}
+
 QString TextoDosLaudosGrandes(int N, int K) {
     const QString demora =
         QStringLiteral("Isso pode fazer com que a gravação deste arquivo e sua posterior leitura sejam demorados.\r\n");

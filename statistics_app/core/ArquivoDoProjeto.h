@@ -51,6 +51,9 @@ struct tPedidoDeGravacao {
     std::function<bool(const QString& Texto)> TentarNovamente;
 };
 
+// Nome with its extension replaced by Extensao (with its dot), the folder kept as written.
+QString ComOutraExtensao(const QString& Nome, const QString& Extensao);
+
 // The text of the question about large reports for N report tabs of which K have more than 100 pages; empty
 // when no question is asked.
 QString TextoDosLaudosGrandes(int N, int K);

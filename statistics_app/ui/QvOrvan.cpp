@@ -1,6 +1,7 @@
 // Start-up and lifecycle of the main window: creation, first show, activations, the command line, the start
 // dialog, closing and the commands that start the database programs.
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 
 #include "base/core/Bloqueio.h"
@@ -48,9 +49,7 @@
 
 namespace {
 
-constexpr int NumeroDeRecentes = 30;
 constexpr int ItensRecentesNoMenu = 9;
-const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
 
 } // namespace
 
@@ -162,7 +161,7 @@ void TFOrvan::InicializaJanela() {
     FontePadraoIndices = GridAmostra->font();
     FonteIndices = GridAmostra->font();
 
-    LeListaRecentes();
+    arquivo_->LeRecentes();
     LeConfiguracoes();
     qApp->installEventFilter(this);
 
@@ -293,27 +292,9 @@ int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
     NovaPlanilha();
     int r;
     do {
-        r = arquivoDoProjeto().Abre(Nome);
+        r = arquivo_->Disco().Abre(Nome);
     } while (r == rjRepetir);
     return r;
-}
-
-int TFOrvan::ArquivoNaoEncontrado(const QString& Nome) {
-    const int r = MensagemFormatadaComCampos(
-        QStringLiteral(" Arquivo não encontrado "),
-        QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} não foi encontrado.\\par\\par "
-                       "Deseja retirar este arquivo da lista de arquivos recentes?\\par}"),
-        700, tiPergunta,
-        {QStringLiteral("Não retire, vou selecionar outro arquivo"),
-         QStringLiteral("Sim, retire da lista de arquivos recentes"), QStringLiteral("Cancelar")},
-        0, {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}, nullptr, {}, false, {Nome});
-    if (r == rjRetirarDosRecentes) {
-        RetiraDosRecentes(Nome);
-        GravaListaRecentes();
-        AtualizaMenuRecentes();
-        return rjOutroArquivo;
-    }
-    return r == rjOutroArquivo ? rjOutroArquivo : rjCancelado;
 }
 
 bool TFOrvan::TrataLinhaDeComando() {
@@ -328,7 +309,7 @@ bool TFOrvan::TrataLinhaDeComando() {
                         0);
             return false;
         }
-        const int r = arquivoDoProjeto().Abre(linha.Arquivo);
+        const int r = arquivo_->Disco().Abre(linha.Arquivo);
         DadosRecuperados = r == rjFeito;
         return r == rjFeito;
     }
@@ -362,7 +343,7 @@ bool TFOrvan::TrataLinhaDeComando() {
     }
     case tCasoLinhaDeComando::Arquivo:
         DadosRecuperados = false;
-        return arquivoDoProjeto().Abre(linha.Arquivo) == rjFeito;
+        return arquivo_->Disco().Abre(linha.Arquivo) == rjFeito;
     case tCasoLinhaDeComando::Nenhum: break;
     }
     return false;
@@ -375,22 +356,20 @@ int TFOrvan::OfereceDialogoInicial(int Anterior) {
 
 int TFOrvan::MostraDialogoInicial() {
     TFSelecionaPlanilhaRecente dlg(this);
-    dlg.DefineLista(ListaRecentes);
+    dlg.DefineLista(arquivo_->Recentes());
     dlg.DefineRetiradaDosRecentes([this](const QString& Nome) {
-        RetiraDosRecentes(Nome);
-        GravaListaRecentes();
-        AtualizaMenuRecentes();
-        return ListaRecentes;
+        arquivo_->RetiraDosRecentes(Nome);
+        return arquivo_->Recentes();
     });
     const int largura = std::min(dlg.LarguraNecessaria(), width() - 100);
     if (largura > dlg.width()) dlg.resize(largura, dlg.height());
     int resultado = rjGravarAntes;
-    if (!ListaRecentes.isEmpty()) resultado = ExecutaModal(dlg);
+    if (!arquivo_->Recentes().isEmpty()) resultado = ExecutaModal(dlg);
     int r = resultado;
     if (resultado == rjFeito) {
         if (!QFileInfo(dlg.NomeDoArquivo()).isFile()) {
-            r = ArquivoNaoEncontrado(dlg.NomeDoArquivo());
-        } else if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) {
+            r = arquivo_->ArquivoNaoEncontrado(dlg.NomeDoArquivo());
+        } else if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) {
             // The chosen file would replace a sheet with unsaved changes: the user kept the sheet.
             r = rjCancelado;
         } else {
@@ -412,28 +391,9 @@ void TFOrvan::closeEvent(QCloseEvent* e) {
     }
 }
 
-int TFOrvan::PerguntaSeGravaAntes(const QString& Proposito) {
-    if (!PlanilhaVisivel() || Alteracoes.Estado() == 0) return rjSim;
-    int n = 0;
-    QString lista;
-    ListaAlteracoes(n, lista);
-    QString itens;
-    for (const QString& l : lista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        itens += QString::fromLatin1(EscapaTextoRtf(l)) + QStringLiteral("\\par ");
-    const QString texto = QStringLiteral("{\\rtf1\\ansi O projeto atual tem informações que foram alteradas e não "
-                                         "foram salvas:\\par ") +
-                          itens +
-                          QStringLiteral("\\par Deseja gravar os dados do projeto atual antes de [xx_CAMPO_xx]?\\par}");
-    return MensagemFormatadaComCampos(
-        QStringLiteral(" Dados foram alterados e não foram salvos"), texto, 800, tiAlertaPergunta,
-        {QStringLiteral("Gravar dados atuais e ") + Proposito, QStringLiteral("Não gravar dados atuais e ") + Proposito,
-         QStringLiteral(" Cancelar ")},
-        0, {rjGravarAntes, rjSim, rjCancelado}, nullptr, {}, false, {Proposito});
-}
-
 bool TFOrvan::FormClose() {
     // Only a save that left nothing unsaved lets the window close.
-    if (!PodeSeguirSemPerder(QStringLiteral("fechar o Orvan Vivo"), true)) return false;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("fechar o Orvan Vivo"), true)) return false;
     fechando_ = true;
     RemoveArquivoDeBloqueio();
     return true;
@@ -462,37 +422,9 @@ void TFOrvan::ActionAtivarQLMExecute() {
     ExecutaProcessoDesacoplado(QStringLiteral("Q.L.M. Vivo"), PastaDoPrograma(), {}, info);
 }
 
-void TFOrvan::LeListaRecentes() {
-    ListaRecentes.clear();
-    if (IniPrincipal) {
-        for (int i = 1; i <= NumeroDeRecentes; ++i) {
-            const QString n = IniPrincipal->ReadString(SecaoRecentes, QStringLiteral("ItMn%1").arg(i), QString());
-            if (!n.trimmed().isEmpty()) ListaRecentes << n;
-        }
-    }
-    AtualizaMenuRecentes();
-}
-
-void TFOrvan::RetiraDosRecentes(const QString& Nome) {
-    for (qsizetype i = 0; i < ListaRecentes.size(); ++i) {
-        if (ListaRecentes[i].compare(Nome, Qt::CaseInsensitive) == 0) {
-            ListaRecentes.removeAt(i);
-            return;
-        }
-    }
-}
-
-void TFOrvan::GravaListaRecentes() {
-    if (!IniPrincipal) return;
-    for (int i = 1; i <= NumeroDeRecentes; ++i)
-        IniPrincipal->WriteString(SecaoRecentes, QStringLiteral("ItMn%1").arg(i),
-                                  i <= ListaRecentes.size() ? ListaRecentes[i - 1] : QString());
-    IniPrincipal->UpdateFile();
-}
-
-void TFOrvan::AtualizaMenuRecentes() {
+void TFOrvan::AtualizaMenuRecentes(const QStringList& Nomes) {
     for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
-        const QString nome = ListaRecentes.value(i - 1);
+        const QString nome = Nomes.value(i - 1);
         MostraItemRecente(Acao(ItensRecentesDoMenu[i - 1]), nome, i);
         MostraItemRecente(Acao(ItensRecentesDoPopup[i - 1]), nome, i);
     }

@@ -48,6 +48,8 @@ class TFormConfiguraRelatorio;
 class TFMostraMelhoresModelos;
 class IJanelaDaPesquisa;
 class TPesquisaDoOrvan;
+class IJanelaDoArquivo;
+class TArquivoDoOrvan;
 class QTimer;
 class TControleTabelas;
 class TGradeSistemaDaJanela;
@@ -96,8 +98,6 @@ public:
     void DefineLeitura(bool EmLeitura) { Lendo = EmLeitura; }
     bool NormasEmAtualizacao() const { return AtualizandoNormas; }
     bool RecebendoDoProcessador() const { return RecebendoDados; }
-    // Whether the window shows its notices: off around the saves that other commands make on their way.
-    bool PopupsAtivos() const { return popupsAtivos_; }
     // The report of the report tab activated last; none after it was closed.
     QObject* LaudoEmVista() const { return abas_.Atual(); }
     // The report tabs: the reports in tab order, the current one, the marks; the tab set shows them.
@@ -107,8 +107,8 @@ public:
         SoParaTestes<Chave>(*this);
         return abas_;
     }
-    const QStringList& Recentes() const { return ListaRecentes; }
-    void DefineRecentes(const QStringList& Lista) { ListaRecentes = Lista; }
+    // The project file's workflow: save, save as, the current and the recent files, export, passwords.
+    TArquivoDoOrvan& Arquivo() const { return *arquivo_; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
     // The newest version of the program known from the update service, scrambled; empty while unknown.
     const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
@@ -149,10 +149,8 @@ public:
     // The opening of a spreadsheet file; the file commands give it its body. Answers 1 when the file opened.
     int AbreArquivo(const QString& Nome);
     int AbreArquivoComRepeticao(const QString& Nome);
-    int ArquivoNaoEncontrado(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
     bool RecebeDadosDoProcessador();
-    void AtualizaMenuRecentes();
     bool PlanilhaVisivel() const;
     void MostraPlanilha(bool Mostrar);
 
@@ -231,16 +229,10 @@ public:
 
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     void NovaPlanilha();
-    void IncluiNosRecentes(const QString& Nome);
-    // Writes the sheet (and, unless the user declines, its reports) into Nome, keeping the previous version.
-    bool GravaArquivo(const QString& Nome);
-    void ActionGravarComoExecute();
     // The reports of the tab set (tabs 1 to n), as the file writer takes them.
     TListaDeLaudos LaudosDasAbas() const;
     // Pages of the report of tab Indice; the large-report question counts those over 100.
     int PaginasDoLaudo(int Indice) const;
-    // Writes the file itself; false with Motivo (the system's reason, when known) on failure.
-    bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo);
 
     // ---- sample grid handling (QvOrvanPlanilha.cpp)
     void GridAmostraDblClick(int ACol, int ARow);
@@ -305,16 +297,11 @@ private:
     // ---- start-up and lifecycle
     void InicializaJanela();
     void FormShow();
-    // The question about unsaved data before Proposito: 6 go on, 8 save first, 2 cancel.
-    int PerguntaSeGravaAntes(const QString& Proposito);
     // The new-version notice of the first activation: it may run the update command or turn the notices off.
     void VerificaNovaVersaoNaAtivacao();
     bool TrataLinhaDeComando();
     int OfereceDialogoInicial(int Anterior);
     void AoClicarLink(EditorRico* Editor, const QString& Link);
-    void RetiraDosRecentes(const QString& Nome);
-    void GravaListaRecentes();
-    void LeListaRecentes();
 
     // ---- command and change state, status bar
     tEstadoDaJanela EstadoDaJanela() const;
@@ -392,20 +379,11 @@ private:
     bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
 
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
+    void AtualizaMenuRecentes(const QStringList& Nomes);
     void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
-    void DefineArquivoAtual(const QString& Nome);
-    bool ExportaAmostra(const QString& Nome);
-    // The export with its notice: the success pop-up or the error box.
-    bool ExportaAmostraComAviso(const QString& Nome);
     bool FechaPlanilha();
     // The caption and the sheet's tab follow the current file name.
     void AtualizaNomeNaJanela();
-    // The file's technical summary, footer and header as the file layer reads and writes them.
-    TEditorDoArquivo* EditorDoResumoTecnico();
-    TEditorDoArquivo* EditorDoRodape();
-    TEditorDoArquivo* EditorDoCabecalho();
-    // The unsaved-data question before Proposito, saving first when asked; true to go on.
-    bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
 
     // ---- recovery after an unexpected error and restart
     // The application's exception event: one of the two error dialogs, alternately.
@@ -461,8 +439,8 @@ private:
     // class's own and names them: the menus, the bars, the pictures and the keys reach them through the actions.
     static const tDefinicaoDeComando definicoes[];
     static const tDefinicaoDeComando& DefinicaoDoComando(tComandoOrvan Id);
-    // The window's adapters that run its handlers for the project file and the report configuration.
-    class TArquivoDaJanela;
+    // The window's adapters: what the file workflow and the report configuration ask of it.
+    class TJanelaDoArquivo;
     class TJanelaDoRelatorioOrvan;
     // "Atualizar para versão mais recente do Orvan Vivo".
     void ActAtualizarExecute();
@@ -530,6 +508,7 @@ private:
     void ActAbrirRecenteExecute();
     void ActFecharPlanilhaExecute();
     void ActionGravarExecute();
+    void ActionGravarComoExecute();
     void ActionImportarExecute();
     void ActExportarAmostraExecute();
     void ActionSenhaArquivoExecute();
@@ -596,7 +575,6 @@ private:
     bool AtualizandoPrograma = false;
     bool AtualizandoNormas = false;
     bool RecebendoDados = false;
-    QStringList ListaRecentes;
     TEstadoDeAlteracao Alteracoes;
     bool InsercaoAtiva = true;
     bool CapsLock = false, NumLock = false;
@@ -667,21 +645,16 @@ private:
     void liberaLaudo(int Aba);
     int leArquivoNativo(const QString& Nome, bool& Alterada);
     int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
-    void pedeSenhaDaPlanilha(bool Leitura);
-    // The project file's save and whoever reads and writes it: the context's when it gives one, else the window's
-    // own.
-    TArquivoDoProjeto projeto_;
-    std::unique_ptr<IArquivoDoProjeto> arquivoProprio_;
-    IArquivoDoProjeto& arquivoDoProjeto();
+    // The project file's workflow, which reaches this window through its adapter.
+    std::unique_ptr<IJanelaDoArquivo> janelaDoArquivo_;
+    std::unique_ptr<TArquivoDoOrvan> arquivo_;
     // Who writes the reports a workflow decided on: the context's when it gives one, else the window's own.
     std::unique_ptr<IRedacaoDosLaudos> redacaoPropria_;
     IRedacaoDosLaudos& redacaoDosLaudos();
-    std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
     // What the report configuration asks of this window.
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
     // The hooks and globals this window installed, each put back as it found it when the window goes.
     TTrocas ligacoes_;
-    bool popupsAtivos_ = true;
     tVersoesDisponiveis versoesDisponiveis_;
     // The application's exception handler this window bound, and the one it found, bound again when it goes.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;

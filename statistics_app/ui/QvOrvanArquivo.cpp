@@ -25,6 +25,7 @@
 #include "statistics_app/core/GravacaoComBackup.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 
@@ -44,12 +45,6 @@ QString NomeDoArquivoSemExtensao(const tEstadoDoOrvan& Estado) {
 
 namespace {
 
-QString comExtensao(const QString& nome, const QString& extensao) {
-    const QFileInfo f(nome);
-    const QString pasta = nome.left(nome.size() - f.fileName().size());
-    return pasta + f.completeBaseName() + extensao;
-}
-
 // Runs the body and then, whatever happened in it (an exception included), the closing steps.
 template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
     try {
@@ -66,70 +61,43 @@ template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
 // ---------------------------------------------------------------------------------------------------------------
 // Wiring
 
-// The project file as the window itself reads and writes it.
-class TFOrvan::TArquivoDaJanela final : public IArquivoDoProjeto {
+// What the file workflow asks of this window.
+class TFOrvan::TJanelaDoArquivo final : public IJanelaDoArquivo {
 public:
-    explicit TArquivoDaJanela(TFOrvan& Janela) : j(Janela) {}
-    int Abre(const QString& Nome) override { return j.AbreArquivo(Nome); }
-    void Grava() override { j.ActionGravarExecute(); }
-    bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
-        return j.EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
+    explicit TJanelaDoArquivo(TFOrvan& Janela) : j(Janela) {}
+    TContextoDoOrvan& Contexto() override { return j.Contexto(); }
+    QWidget* PaiDosAvisos() override { return &j; }
+    int AbreProjeto(const QString& Nome) override { return j.AbreArquivo(Nome); }
+    TListaDeLaudos LaudosDasAbas() const override { return j.LaudosDasAbas(); }
+    int AbaAtual() const override { return j.abas_.AbaAtual(); }
+    int PaginasDoLaudo(int Aba) const override { return j.PaginasDoLaudo(Aba); }
+    bool FazerBackup() const override { return j.Acao(tComandoOrvan::ActFazerBackup)->isChecked(); }
+    bool PlanilhaVisivel() const override { return j.PlanilhaVisivel(); }
+    uint8_t EstadoDeAlteracao() const override { return j.Alteracoes.Estado(); }
+    void DefineEstadoDeAlteracao(uint8_t Bits) override { j.DefineEstadoDeAlteracao(Bits); }
+    void PreparaGravacao() override { j.CompactaColunas(); }
+    void ArquivoGravado() override {
+        j.AtualizaArquivoNosLaudos();
+        j.AtualizaNomeNaJanela();
     }
-    int Paginas(int Aba) override { return j.PaginasDoLaudo(Aba); }
+    void AtualizaNome() override { j.AtualizaNomeNaJanela(); }
+    void DevolveFoco() override {
+        if (j.NBAreaDeTrabalho->currentIndex() == 0 && j.PlanilhaVisivel()) j.GridAmostra->setFocus();
+    }
+    void MostraRecentes(const QStringList& Nomes) override { j.AtualizaMenuRecentes(Nomes); }
+    TCustomIniFile* Configuracao() const override { return IniPrincipal; }
 
 private:
     TFOrvan& j;
 };
 
-IArquivoDoProjeto& TFOrvan::arquivoDoProjeto() {
-    return contexto_.ArquivoDoProjeto ? *contexto_.ArquivoDoProjeto : *arquivoProprio_;
-}
-
 void TFOrvan::ligaComandosDeArquivo() {
-    arquivoProprio_ = std::make_unique<TArquivoDaJanela>(*this);
-    // The holder of the file dialogs is the process's and may be freed before this window (the program's end,
-    // a test starting over): the hooks go back to what they were while it lives, and go with it otherwise.
-    TFArquivos* arquivos = FArquivos();
-    ligacoes_.Guarda(
-        TrocaNoObjeto(*arquivos, arquivos->GravaArquivo, [this](const QString& Nome) { return GravaArquivo(Nome); }));
-    ligacoes_.Guarda(TrocaNoObjeto(*arquivos, arquivos->DefineArquivoAtual,
-                                   [this](const QString& Nome) { DefineArquivoAtual(Nome); }));
-    ligacoes_.Guarda(
-        TrocaNoObjeto(*arquivos, arquivos->GravacaoCancelada, [this] { return projeto_.GravacaoCancelada(); }));
-    ligacoes_.Guarda(TrocaNoObjeto(*arquivos, arquivos->ExportaAmostra,
-                                   [this](const QString& Nome) { return ExportaAmostraComAviso(Nome); }));
-    Estado().NomeDoArquivoAtual = NomeDePlanilhaNova();
-    Estado().NotasDoArquivo.clear();
+    janelaDoArquivo_ = std::make_unique<TJanelaDoArquivo>(*this);
+    arquivo_ = std::make_unique<TArquivoDoOrvan>(*janelaDoArquivo_);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The documents that travel with a sheet and its reports
-
-// The file's summary, header and footer are the report configuration's own: what its editors show is what the
-// file keeps, and a file read puts them there. The configuration may be made anew (a restart of the report
-// forms): the editors follow the configuration of the moment.
-TEditorDoArquivo* TFOrvan::EditorDoResumoTecnico() {
-    DocumentoRico* d = &Estado().ConfiguracaoRelatorio.ResumoTecnico;
-    if (!resumoTecnico_ || static_cast<TEditorDocumentoRico*>(resumoTecnico_.get())->Documento() != d)
-        resumoTecnico_ = std::make_unique<TEditorDocumentoRico>(d);
-    return resumoTecnico_.get();
-}
-
-namespace {
-TEditorDoArquivo* editorDaCamada(std::unique_ptr<TEditorDoArquivo>& Editor, DocumentoRico* d, Camada Layer) {
-    if (!Editor || static_cast<TEditorDaCamada*>(Editor.get())->Documento() != d)
-        Editor = std::make_unique<TEditorDaCamada>(d, Layer);
-    return Editor.get();
-}
-} // namespace
-
-TEditorDoArquivo* TFOrvan::EditorDoRodape() {
-    return editorDaCamada(rodape_, &Estado().ConfiguracaoRelatorio.CabecalhoERodape, Camada::Rodape);
-}
-
-TEditorDoArquivo* TFOrvan::EditorDoCabecalho() {
-    return editorDaCamada(cabecalho_, &Estado().ConfiguracaoRelatorio.CabecalhoERodape, Camada::Cabecalho);
-}
+// The reports that travel with a sheet
 
 TListaDeLaudos TFOrvan::LaudosDasAbas() const { return abas_.LaudosDaGravacao(); }
 
@@ -172,20 +140,6 @@ int TFOrvan::PaginasDoLaudo(int Indice) const {
 // The caption, the sheet's tab, the padlocks and the state panels are the view's.
 void TFOrvan::AtualizaNomeNaJanela() { AtualizaTitulo(); }
 
-void TFOrvan::DefineArquivoAtual(const QString& Nome) {
-    Estado().NomeDoArquivoAtual = Nome;
-    GridAmostra->Dados().NomeDoArquivo = Nome.left(255);
-    IncluiNosRecentes(Nome);
-}
-
-void TFOrvan::IncluiNosRecentes(const QString& Nome) {
-    if (Nome.isEmpty()) return;
-    RetiraDosRecentes(Nome);
-    ListaRecentes.prepend(Nome);
-    AtualizaMenuRecentes();
-    GravaListaRecentes();
-}
-
 void TFOrvan::MostraItemRecente(QAction* Item, const QString& Nome, int Digito) {
     if (!Nome.isEmpty()) {
         Item->setStatusTip(QStringLiteral("  Ler arquivo ") + Nome);
@@ -200,23 +154,6 @@ void TFOrvan::MostraItemRecente(QAction* Item, const QString& Nome, int Digito) 
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The question about unsaved data, answered the same way by every caller
-
-bool TFOrvan::PodeSeguirSemPerder(const QString& Proposito, bool SemPopups) {
-    const int r = PerguntaSeGravaAntes(Proposito);
-    if (r == rjCancelado) return false;
-    if (r == rjGravarAntes) {
-        {
-            const auto semAvisos = Troca(popupsAtivos_, popupsAtivos_ && !SemPopups);
-            ActionGravarExecute();
-        }
-        // Only a save that left nothing unsaved lets the command go on.
-        return Alteracoes.Estado() == 0;
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // New sheet
 
 void TFOrvan::NovaPlanilha() {
@@ -224,15 +161,14 @@ void TFOrvan::NovaPlanilha() {
     dados.DesligaDesfazer();
     comFechamento(
         [&] {
-            Estado().NomeDoArquivoAtual = NomeDePlanilhaNova();
-            projeto_.DefineArquivoIncompleto(QString());
+            arquivo_->ProjetoNovo();
             while (abas_.NumeroDeAbas() > 1) liberaLaudo(abas_.NumeroDeAbas() - 1);
             abas_.DefineAtual(nullptr);
             Contexto().Avaliando = tAvaliando();
             GridAmostra->setUpdatesEnabled(false);
             dados.Reinicia();
             Estado().NotasDoArquivo.clear();
-            EditorDoResumoTecnico()->Limpa();
+            arquivo_->EditorDoResumoTecnico()->Limpa();
         },
         [&] {
             if (QLabel* l = imagem(tImagemOrvan::ImageRefCirc)) l->hide();
@@ -258,7 +194,7 @@ void TFOrvan::NovaPlanilha() {
 }
 
 void TFOrvan::ActionArquivosNovoExecute() {
-    if (!PodeSeguirSemPerder(QStringLiteral("iniciar um novo projeto"), false)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("iniciar um novo projeto"), false)) return;
     NovaPlanilha();
     MostraPlanilha(true);
     GridAmostra->Dados().LimpaDesfazerRefazer();
@@ -281,20 +217,11 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
         [&] {
             const int tipo = IdentificaFormatoDoArquivo(Nome);
             if (tipo == fmtInexistente) {
-                resultado = ArquivoNaoEncontrado(Nome);
+                resultado = arquivo_->ArquivoNaoEncontrado(Nome);
                 return;
             }
             if (tipo == fmtIlegivel) {
-                resultado = MensagemFormatadaComCampos(
-                    QStringLiteral(" Arquivo não pode ser aberto "),
-                    QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} está inacessível.\\par\\par "
-                                   "Verifique se a pasta está protegida contra acesso ou se o arquivo tem 0 "
-                                   "bytes.\\par\\par O que deseja fazer?\\par}"),
-                    750, tiAlerta,
-                    {QStringLiteral("Tentar ler novamente"), QStringLiteral("Selecionar outro arquivo"),
-                     QStringLiteral("Cancelar")},
-                    0, {rjRepetir, rjOutroArquivo, rjCancelado}, nullptr, {}, false, {Nome});
-                if (resultado != rjRepetir && resultado != rjOutroArquivo) resultado = rjCancelado;
+                resultado = arquivo_->ArquivoInacessivel(Nome);
                 return;
             }
             bool alterada = false;
@@ -373,8 +300,9 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     bool incompleto = false;
     try {
         lido = LeArquivoDeDados(&dados, reinterpret_cast<uint8_t*>(bloco.data()), Nome, laudoAtivo, &laudos,
-                                EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), Estado().NotasDoArquivo,
-                                Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica, &incompleto);
+                                arquivo_->EditorDoResumoTecnico(), arquivo_->EditorDoRodape(),
+                                arquivo_->EditorDoCabecalho(), Estado().NotasDoArquivo, Contexto().Avaliando,
+                                &Contexto().Modalidade.ModalidadeEstatistica, &incompleto);
         incluiLaudos(laudos);
     } catch (...) {
         incluiLaudos(laudos);
@@ -390,8 +318,7 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
     }
     if (Estado().Pesquisa()) Estado().Pesquisa()->LeBloco(bloco);
     abas_.DefineAbaAtivaDoArquivo(laudoAtivo);
-    Estado().NomeDoArquivoAtual = Nome;
-    projeto_.DefineArquivoIncompleto(incompleto ? Nome : QString());
+    arquivo_->ProjetoLido(Nome, incompleto);
     FArquivos()->GuardaPastaLer(QFileInfo(Nome).absolutePath());
     Alterada = ControleTabelas && ControleTabelas->TabelasRenomeadas != 0;
     return rjFeito;
@@ -404,12 +331,12 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
         if (Estado().Pesquisa()->NumeroDeModelos == 0)
             Estado().Pesquisa()->LeArquivoDePesquisa(Nome);
         else
-            QFile::remove(comExtensao(Nome, QStringLiteral(".psq")));
+            QFile::remove(ComOutraExtensao(Nome, QStringLiteral(".psq")));
     }
     const int tipo = IdentificaFormatoDoArquivo(Nome);
     if (tipo >= fmtOrvanAtual && tipo <= fmtOrvan3) {
         const QString copia = GridAmostra->Dados().NomeDoArquivo;
-        IncluiNosRecentes(copia.isEmpty() ? Nome : copia);
+        arquivo_->IncluiNosRecentes(copia.isEmpty() ? Nome : copia);
     }
     // The mode the file carries (the reader made it the program's): an undefined one is asked for.
     if (Resultado == rjFeito &&
@@ -431,18 +358,18 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
 }
 
 void TFOrvan::ActionLerArquivoExecute() {
-    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true)) return;
     QString nome;
     SelecionaPlanilhaParaLer(nome);
     if (nome.isEmpty()) return;
     NovaPlanilha();
-    arquivoDoProjeto().Abre(nome);
+    arquivo_->Disco().Abre(nome);
 }
 
 void TFOrvan::ActAbrirRecenteExecute() { MostraDialogoInicial(); }
 
 void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
-    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) return;
     const QString nome = Item->statusTip().mid(14);
     if (AbreArquivoComRepeticao(nome) == rjOutroArquivo) {
         MostraPlanilha(false);
@@ -458,111 +385,15 @@ void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
 // ---------------------------------------------------------------------------------------------------------------
 // Saving
 
-bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
-    return GravaPlanilhaNativa(
-        Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, Estado().NotasDoArquivo, EditorDoResumoTecnico(),
-        EditorDoRodape(), EditorDoCabecalho(), Estado().Pesquisa() ? Estado().Pesquisa()->GravaBloco() : QByteArray(),
-        Contexto().Avaliando, &Contexto().Modalidade.ModalidadeEstatistica, &Contexto().EstadoDaJanela, Motivo);
-}
+void TFOrvan::ActionGravarExecute() { arquivo_->Grava(); }
 
-bool TFOrvan::GravaArquivo(const QString& Nome) {
-    tPedidoDeGravacao p;
-    p.Nome = Nome;
-    p.Laudos = LaudosDasAbas();
-    p.LaudoAtivo = abas_.AbaAtual();
-    NomeArquivoTemporario(QStringLiteral("QVP"), p.Temporario);
-    // Only the name is wanted; the empty file made to reserve it goes.
-    if (QFileInfo(p.Temporario).isAbsolute()) QFile::remove(p.Temporario);
-    p.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
-    p.CopiaDeRecuperacao = Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao != 0;
-    p.PerguntaLaudos = [](const QString& Texto, int N, int K) {
-        const int r = MensagemFormatada(QStringLiteral("Laudos anexados a esta planilha."), Texto,
-                                        K > 0 && N > 3 ? 700 : 600, tiAlertaPergunta,
-                                        {QStringLiteral("Sim, pode gravar com os laudos"),
-                                         QStringLiteral("Não, grave apenas a planilha"), QStringLiteral("Cancelar")},
-                                        0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
-        return r == rjSim   ? tLaudosNaGravacao::Todos
-               : r == rjNao ? tLaudosNaGravacao::SoAPlanilha
-                            : tLaudosNaGravacao::Cancelar;
-    };
-    p.TentarNovamente = [](const QString& Texto) { return Servicos().PerguntaSimNaoCancela(Texto) == mrYes; };
-    if (projeto_.Grava(arquivoDoProjeto(), p) != tResultadoDaGravacao::Gravado) return false;
-    if (projeto_.ArquivoIncompleto(Nome)) projeto_.DefineArquivoIncompleto(QString());
-    if (p.CopiaDeRecuperacao) return true;
-    DefineEstadoDeAlteracao(0);
-    if (popupsAtivos_)
-        MostraMensagemPopupNoFormulario(this, QStringLiteral("Salvar arquivo Orvan Vivo"),
-                                        QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"),
-                                        2, 13, 3000);
-    return true;
-}
-
-namespace {
-void marcaModalidadeNaPesquisa(TPesquisa* Pesquisa, const tObjModalidadeEstatistica& Modalidade) {
-    // The mark travels with the search block, so that a side file read later sets the mode it was made in.
-    if (Pesquisa) Pesquisa->PorRegressao = Modalidade.Modalidade == ModalidadeDescritiva ? 0 : 1;
-}
-} // namespace
-
-void TFOrvan::ActionGravarExecute() {
-    if (Estado().NomeDoArquivoAtual.contains(EspacoDeNomeNaoGravado)) {
-        ActionGravarComoExecute();
-        return;
-    }
-    if (projeto_.ArquivoIncompleto(Estado().NomeDoArquivoAtual)) {
-        const int r = MensagemFormatadaComCampos(
-            QStringLiteral(" Arquivo incompleto "),
-            QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} foi lido incompleto: os laudos e a "
-                           "pesquisa que ele guardava n\\u227?o puderam ser lidos.\\par\\par Gravar a planilha "
-                           "sobre ele apaga de vez o que o arquivo ainda cont\\u233?m.\\par\\par O que deseja "
-                           "fazer?\\par}"),
-            650, tiAlertaPergunta,
-            {QStringLiteral("Gravar com outro nome"), QStringLiteral("Gravar sobre o arquivo incompleto"),
-             QStringLiteral("Cancelar")},
-            0, {rjOutroArquivo, rjSim, rjCancelado}, nullptr, {}, false, {Estado().NomeDoArquivoAtual});
-        if (r == rjOutroArquivo) {
-            ActionGravarComoExecute();
-            return;
-        }
-        if (r != rjSim) return;
-    }
-    marcaModalidadeNaPesquisa(Estado().Pesquisa(), Contexto().Modalidade.ModalidadeEstatistica);
-    CompactaColunas();
-    if (GravaArquivo(Estado().NomeDoArquivoAtual)) {
-        AtualizaArquivoNosLaudos();
-        AtualizaNomeNaJanela();
-        FArquivos()->GuardaPastaGravar(QFileInfo(Estado().NomeDoArquivoAtual).absolutePath());
-        DefineEstadoDeAlteracao(0);
-    } else if (!projeto_.GravacaoCancelada()) {
-        Servicos().MostraErro(
-            QStringLiteral("Ocorreu um erro durante a gravação do arquivo. Os dados não foram salvos,\r\nPor favor, "
-                           "tente novamente. Se este problema persistir, experimente gravar em outro local (use a "
-                           "opção \"Gravar como...\""));
-    }
-    if (NBAreaDeTrabalho->currentIndex() == 0 && PlanilhaVisivel()) GridAmostra->setFocus();
-}
-
-void TFOrvan::ActionGravarComoExecute() {
-    const QString antigo = Estado().NomeDoArquivoAtual;
-    Estado().NomeDoArquivoAtual = NomeSugeridoParaGravar(Estado().NomeDoArquivoAtual);
-    marcaModalidadeNaPesquisa(Estado().Pesquisa(), Contexto().Modalidade.ModalidadeEstatistica);
-    if (GravaPlanilhaComo(Estado().NomeDoArquivoAtual, Estado().NotasDoArquivo)) {
-        const QString pasta = QFileInfo(Estado().NomeDoArquivoAtual).absolutePath();
-        FArquivos()->GuardaPastaLer(pasta);
-        FArquivos()->GuardaPastaGravar(pasta);
-        DefineArquivoAtual(Estado().NomeDoArquivoAtual);
-        AtualizaArquivoNosLaudos();
-        AtualizaNomeNaJanela();
-    } else {
-        Estado().NomeDoArquivoAtual = antigo;
-    }
-}
+void TFOrvan::ActionGravarComoExecute() { arquivo_->GravaComo(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Closing, import, export, passwords
 
 bool TFOrvan::FechaPlanilha() {
-    if (!PodeSeguirSemPerder(QStringLiteral("fechar a planilha"), false)) return false;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("fechar a planilha"), false)) return false;
     NovaPlanilha();
     MostraPlanilha(false);
     return true;
@@ -577,13 +408,13 @@ void TFOrvan::ActFecharPlanilhaExecute() {
 }
 
 void TFOrvan::ActionImportarExecute() {
-    if (!PodeSeguirSemPerder(QStringLiteral("importar os dados"), false)) return;
+    if (!arquivo_->PodeSeguirSemPerder(QStringLiteral("importar os dados"), false)) return;
     int r = rjRepetir;
     while (r == rjRepetir) {
         QString nome;
         SelecionaArquivoParaImportar(nome);
         if (nome.isEmpty()) break;
-        r = arquivoDoProjeto().Abre(nome);
+        r = arquivo_->Disco().Abre(nome);
         if ((r == rjCancelado || r == rjSim || r == rjNao) && IniPrincipal) {
             IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"),
                                       QFileInfo(nome).absolutePath());
@@ -600,49 +431,8 @@ void TFOrvan::ActionImportarExecute() {
     AtualizaNomeNaJanela();
 }
 
-bool TFOrvan::ExportaAmostra(const QString& Nome) { return ::ExportaAmostra(GridAmostra->Dados(), Nome); }
+void TFOrvan::ActExportarAmostraExecute() { arquivo_->ExportaAmostra(); }
 
-void TFOrvan::ActExportarAmostraExecute() {
-    QString nome;
-    SelecionaArquivoParaExportar(comExtensao(Estado().NomeDoArquivoAtual, QStringLiteral(".TXT")),
-                                 QStringLiteral("a amostra"), nome);
-    if (nome.isEmpty()) return;
-    ExportaAmostraComAviso(nome);
-}
+void TFOrvan::ActionSenhaArquivoExecute() { arquivo_->PedeSenha(true); }
 
-bool TFOrvan::ExportaAmostraComAviso(const QString& Nome) {
-    QChar separador;
-    const QString gravado = NomeDaExportacao(Nome, separador);
-    if (ExportaAmostra(Nome)) {
-        MostraMensagemPopupNoFormulario(
-            this, QStringLiteral("Exportação de arquivo"),
-            QStringLiteral("Arquivo \"") + gravado + QStringLiteral("\"\r\nrealizada com sucesso"), 2, 13, 3000);
-        return true;
-    }
-    Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n\r\n[") + gravado +
-                          QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
-                                         "ou se o diretório está protegido antes de tentar novamente.  "));
-    return false;
-}
-
-void TFOrvan::pedeSenhaDaPlanilha(bool Leitura) {
-    TGridOrvanDados& dados = GridAmostra->Dados();
-    QString& atual = Leitura ? dados.SenhaDeLeitura : dados.SenhaDeAlteracao;
-    const QString finalidade = (atual.isEmpty() ? QStringLiteral("Criar") : QStringLiteral("Nova")) +
-                               (Leitura ? QStringLiteral(" senha para leitura do arquivo")
-                                        : QStringLiteral(" senha para modificações na planilha"));
-    QString senha = atual;
-    if (Servicos().PedeSenha(finalidade,
-                             Leitura ? QStringLiteral("Senha para leitura") : QStringLiteral("Senha para modificações"),
-                             senha, true) == mrOk) {
-        atual = senha;
-        dados.Modificada = 1;
-        // A password leaves the data as they are, so the models found on them are kept.
-        DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | alDadosDaPlanilha));
-    }
-    AtualizaNomeNaJanela();
-}
-
-void TFOrvan::ActionSenhaArquivoExecute() { pedeSenhaDaPlanilha(true); }
-
-void TFOrvan::ActionSenhaAlteracaoPlanilhaExecute() { pedeSenhaDaPlanilha(false); }
+void TFOrvan::ActionSenhaAlteracaoPlanilhaExecute() { arquivo_->PedeSenha(false); }

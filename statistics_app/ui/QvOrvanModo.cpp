@@ -18,6 +18,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
@@ -90,12 +91,12 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
              QStringLiteral("Não converter. Deixar como está"), QStringLiteral("  Cancelar ")},
             0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps(), {descritiva ? 187 : 188, 138, 195}, true, {campo});
         if (r != rjSim) return;
-        const int g = PerguntaSeGravaAntes(descritiva ? QStringLiteral("mudar para estatística de fatores")
-                                                      : QStringLiteral("mudar para estatística inferencial"));
+        const int g = arquivo_->PerguntaSeGravaAntes(descritiva ? QStringLiteral("mudar para estatística de fatores")
+                                                                : QStringLiteral("mudar para estatística inferencial"));
         if (g == rjCancelado) return;
         if (g == rjGravarAntes) {
             {
-                const auto semAvisos = Troca(popupsAtivos_, false);
+                const auto semAvisos = arquivo_->SemPopups();
                 GravaProjetoAtual();
             }
             // A save that left something unsaved stops the conversion: the reports would go with nothing kept.
@@ -122,7 +123,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
     GridAmostra->Dados().DefineDesfazerSuspenso(false);
 }
 
-void TFOrvan::GravaProjetoAtual() { arquivoDoProjeto().Grava(); }
+void TFOrvan::GravaProjetoAtual() { arquivo_->Disco().Grava(); }
 
 void TFOrvan::ModoEstatistica() {
     if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;

@@ -9,6 +9,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/LeituraDaTroca.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
              QStringLiteral("Não salvar planilha atual e carregar dados"), QStringLiteral("Não carregar dados")},
             0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps(), {8, 189, 195}, true, {lista.trimmed()});
         if (r == rjSim) {
-            const auto semAvisos = Troca(popupsAtivos_, false);
+            const auto semAvisos = arquivo_->SemPopups();
             ActionGravarExecute();
         } else if (r == rjNao) {
             DefineEstadoDeAlteracao(0);

@@ -5,6 +5,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/Recuperacao.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvReset.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
@@ -22,7 +23,7 @@ void TFOrvan::TrataExcecao(std::exception_ptr Excecao) {
         // The dialog comes back until the user stays or the window really closed: a failed copy or a refused
         // close leaves every choice open again.
         for (;;) {
-            const int r = MostraErroInesperado(this, Excecao);
+            const int r = MostraErroInesperado(this, arquivo_.get(), Excecao);
             if (r == erReiniciar) {
                 if (GravaCopiaDeRecuperacao() && FechaEReinicia(CopiaDeRecuperacao)) return;
             } else if (r == erSair) {
@@ -48,7 +49,7 @@ bool TFOrvan::GravaCopiaDeRecuperacao() {
     bool gravou = false;
     Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 1;
     try {
-        gravou = GravaArquivo(nome);
+        gravou = arquivo_->GravaArquivo(nome);
     } catch (...) {
         // This runs inside the error handler: a save that raises is a copy that could not be made, and the
         // dialog offers the other choices again.

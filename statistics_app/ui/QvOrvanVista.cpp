@@ -20,6 +20,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "updates/ui/Qv_Update.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
@@ -573,7 +574,7 @@ void mostraArquivos(TFOrvan& j, bool Importar) {
         j.Acao(c)->setVisible(true);
     for (tComandoOrvan c : {ActionImportar, ActExportarAmostra}) j.Acao(c)->setVisible(Importar);
     for (int i = 0; i < 9; ++i) {
-        const bool tem = i < j.Recentes().size();
+        const bool tem = i < j.Arquivo().Recentes().size();
         j.Acao(ItensRecentesDoMenu[i])->setVisible(tem);
         j.Acao(ItensRecentesDoPopup[i])->setVisible(tem);
     }

@@ -5,7 +5,7 @@
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "statistics_app/core/Recuperacao.h"
-#include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -39,7 +39,7 @@ QLabel* RotuloDoErro(QWidget* pai, const char* nome, const QString& texto) {
     return l;
 }
 
-TFExitProc::TFExitProc(TFOrvan* Janela) : QDialog(Janela), janela_(Janela) {
+TFExitProc::TFExitProc(QWidget* Pai, TArquivoDoOrvan* Arquivo) : QDialog(Pai), arquivo_(Arquivo) {
     setObjectName(QStringLiteral("FExitProc"));
     setWindowTitle(QStringLiteral("  Erro inesperado durante processamento dos dados"));
     setModal(true);
@@ -121,7 +121,7 @@ TFExitProc::TFExitProc(TFOrvan* Janela) : QDialog(Janela), janela_(Janela) {
                                    "daquele que\r\n   estava em uso para preservar os dados anteriores no caso dos "
                                    "dados atuais estarem corrompidos    "),
                     mtInformation, mbOK, 0);
-        if (janela_) janela_->ActionGravarComoExecute();
+        if (arquivo_) arquivo_->GravaComo();
         if (MensagemDlg(QStringLiteral("    Sair do Orvan Vivo?   "), mtInformation, mbYes | mbNo | mbCancel, 0) ==
             mrYes)
             done(erSair);
@@ -140,8 +140,8 @@ void TFExitProc::reject() {}
 
 void TFExitProc::closeEvent(QCloseEvent* e) { e->ignore(); }
 
-int MostraErroInesperado(TFOrvan* Janela, std::exception_ptr Excecao) {
-    TFExitProc dialogo(Janela);
+int MostraErroInesperado(QWidget* Pai, TArquivoDoOrvan* Arquivo, std::exception_ptr Excecao) {
+    TFExitProc dialogo(Pai, Arquivo);
     QString texto;
     MensagemDaExcecao(Excecao, texto);
     dialogo.DefineTextoDoErro(texto);

@@ -2,19 +2,18 @@
 // The main error dialog: shown for an unexpected error in a command; it offers to stay, to restart with the
 // current data, to save and quit, or to quit. Its answers are those of statistics_app/core/Recuperacao.h.
 #include <QDialog>
-#include <QPointer>
 #include <exception>
 
 class QLabel;
 class QPushButton;
-class TFOrvan;
+class TArquivoDoOrvan;
 
 class TFExitProc : public QDialog {
     Q_OBJECT
 public:
-    // Janela: the main window, which saves the data under another name before the program ends (none: nothing to
-    // save).
-    explicit TFExitProc(TFOrvan* Janela = nullptr);
+    // Arquivo: the project file's workflow, asked to save the data under another name before the program ends
+    // (none: nothing to save). It lives as long as Pai, the window it belongs to.
+    explicit TFExitProc(QWidget* Pai = nullptr, TArquivoDoOrvan* Arquivo = nullptr);
 
     // The error's own text, beside the title.
     void DefineTextoDoErro(const QString& Texto);
@@ -38,11 +37,11 @@ private:
     QPushButton* BtnSairSemGravar = nullptr;
     // Raises a forced error; kept hidden.
     QPushButton* BtnTeste = nullptr;
-    QPointer<TFOrvan> janela_;
+    TArquivoDoOrvan* arquivo_ = nullptr;
 };
 
-// Shows the dialog over Janela modally for Excecao; 100 restart, 200 stay, 300 leave.
-int MostraErroInesperado(TFOrvan* Janela, std::exception_ptr Excecao);
+// Shows the dialog over Pai modally for Excecao, saving through Arquivo; 100 restart, 200 stay, 300 leave.
+int MostraErroInesperado(QWidget* Pai, TArquivoDoOrvan* Arquivo, std::exception_ptr Excecao);
 
 // Pieces shared by both error dialogs. Their captions and hints are written with "\r\n" line breaks, which a
 // widget wants as "\n".

@@ -23,6 +23,7 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
@@ -430,7 +431,7 @@ TEST_F(AlteracoesDaJanela, GravarEFecharDoDialogoDeErro) {
         dialogoDeGravar = true;
         static_cast<QDialog&>(d).reject();
     });
-    MostraErroInesperado(&j, std::make_exception_ptr(std::runtime_error("falha")));
+    MostraErroInesperado(&j, &j.Arquivo(), std::make_exception_ptr(std::runtime_error("falha")));
     EXPECT_TRUE(dialogoDeGravar);
 }
 
@@ -553,7 +554,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
 
     const QString nome = contexto.Estado.NomeDoArquivoAtual;
     g.Roteiros << escolhe(planilha(QStringLiteral("amostra.csv")));
-    j.ActionGravarComoExecute();
+    j.Arquivo().GravaComo();
     QFile csv(planilha(QStringLiteral("amostra.CSV")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readLine().startsWith(QByteArray("Pre\xE7o;\xC1rea"))) << "exported with semicolons";

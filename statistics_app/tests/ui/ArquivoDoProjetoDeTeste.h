@@ -1,6 +1,7 @@
 #pragma once
 // The project file of a test's main window: the window's own reading and writing, unless the test replaces a part
 // (a disk that fails, an opening that only records the name).
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 class TArquivoDoProjetoDeTeste : public IArquivoDoProjeto {
@@ -11,7 +12,7 @@ public:
     int Abre(const QString& Nome) override { return Janela->AbreArquivo(Nome); }
     void Grava() override { Janela->Acao(tComandoOrvan::ActionGravar)->trigger(); }
     bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
-        return Janela->EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
+        return Janela->Arquivo().EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
     }
     int Paginas(int Aba) override { return Janela->PaginasDoLaudo(Aba); }
 };

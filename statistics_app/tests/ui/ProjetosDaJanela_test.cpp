@@ -30,6 +30,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
@@ -250,7 +251,7 @@ TEST_F(ProjetosDaJanela, ResumoDeUmProjetoNaoPassaAoSeguinte) {
         const QString copia = dir.filePath(QStringLiteral("B%1 copia.Qv3").arg(modoDeB));
         g.Respostas << rjSim;
         g.Roteiros << escolhe(copia);
-        j().ActionGravarComoExecute();
+        j().Arquivo().GravaComo();
         EXPECT_EQ(resumoDoArquivo(copia), QStringLiteral("Resumo do projeto B."));
         // A kept what it was saved with.
         EXPECT_TRUE(

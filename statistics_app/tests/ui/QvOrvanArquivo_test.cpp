@@ -16,6 +16,7 @@
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/tests/ui/GanchosDosArquivosDeTeste.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/LaudoGuardado.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -209,7 +210,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
     }
     EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, f);
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
-    EXPECT_EQ(j.Recentes().value(0), f);
+    EXPECT_EQ(j.Arquivo().Recentes().value(0), f);
     EXPECT_TRUE(j.windowTitle().contains(QStringLiteral("[amostra]"))) << j.windowTitle().toStdString();
     const QByteArray primeira = conteudo(f);
     const QStringList digitadas = celulas(j);
@@ -334,7 +335,7 @@ TEST_F(ComandosDeArquivo, FecharComDadosNaoGravados) {
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Dados foram alterados e não foram salvos"));
         EXPECT_EQ(g.Mensagens[0].Legendas.value(0), QStringLiteral("Gravar dados atuais e fechar o Orvan Vivo"));
         EXPECT_EQ(conteudo(f) != antes, c.gravou);
-        EXPECT_TRUE(j.PopupsAtivos());
+        EXPECT_TRUE(j.Arquivo().PopupsAtivos());
         QFile::remove(f);
         QFile::remove(planilha(QStringLiteral("amostra.Qvb")));
     }
@@ -348,28 +349,27 @@ TEST_F(ComandosDeArquivo, FecharComDadosNaoGravados) {
 TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
     TFOrvan& j = cria();
     for (int i = 1; i <= 31; ++i)
-        j.IncluiNosRecentes(planilha(QStringLiteral("p%1.Qv3").arg(i, 2, 10, QLatin1Char('0'))));
+        j.Arquivo().IncluiNosRecentes(planilha(QStringLiteral("p%1.Qv3").arg(i, 2, 10, QLatin1Char('0'))));
     // The same file under other letter case is one entry, moved to the top.
-    j.IncluiNosRecentes(planilha(QStringLiteral("P05.QV3")));
-    ASSERT_EQ(j.Recentes().size(), 31) << "the list in memory is not shortened";
-    EXPECT_EQ(j.Recentes()[0], planilha(QStringLiteral("P05.QV3")));
-    EXPECT_EQ(j.Recentes()[1], planilha(QStringLiteral("p31.Qv3")));
-    EXPECT_EQ(j.Recentes().filter(QStringLiteral("05"), Qt::CaseInsensitive).size(), 1);
+    j.Arquivo().IncluiNosRecentes(planilha(QStringLiteral("P05.QV3")));
+    ASSERT_EQ(j.Arquivo().Recentes().size(), 31) << "the list in memory is not shortened";
+    EXPECT_EQ(j.Arquivo().Recentes()[0], planilha(QStringLiteral("P05.QV3")));
+    EXPECT_EQ(j.Arquivo().Recentes()[1], planilha(QStringLiteral("p31.Qv3")));
+    EXPECT_EQ(j.Arquivo().Recentes().filter(QStringLiteral("05"), Qt::CaseInsensitive).size(), 1);
     EXPECT_EQ(j.Acao(tComandoOrvan::ItemArquivo2)->text(),
               QStringLiteral("&2) ") + planilha(QStringLiteral("p31.Qv3")));
     EXPECT_EQ(j.Acao(tComandoOrvan::PopRecentes9)->statusTip(),
               QStringLiteral("  Ler arquivo ") + planilha(QStringLiteral("p24.Qv3")));
 
     // A restart keeps the 30 newest, in order.
-    const QStringList antes = j.Recentes().mid(0, 30);
+    const QStringList antes = j.Arquivo().Recentes().mid(0, 30);
     TFOrvan& k = cria();
-    EXPECT_EQ(k.Recentes(), antes);
+    EXPECT_EQ(k.Arquivo().Recentes(), antes);
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn30"), QString()),
               planilha(QStringLiteral("p02.Qv3")));
 
     // A short list hides the menu items past its end.
-    k.DefineRecentes({planilha(QStringLiteral("a.Qv3"))});
-    k.AtualizaMenuRecentes();
+    k.Arquivo().DefineRecentes({planilha(QStringLiteral("a.Qv3"))});
     EXPECT_TRUE(k.Acao(tComandoOrvan::ItemArquivo1)->isVisible());
     EXPECT_FALSE(k.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
     EXPECT_TRUE(k.Acao(tComandoOrvan::ItemArquivo2)->text().isEmpty());
@@ -380,12 +380,12 @@ TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
     const QString ausente = planilha(QStringLiteral("sumiu.Qv3"));
     for (int resposta : {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}) {
         SCOPED_TRACE(resposta);
-        j.IncluiNosRecentes(ausente);
+        j.Arquivo().IncluiNosRecentes(ausente);
         TGravadorJanelas g({resposta});
         EXPECT_EQ(j.AbreArquivo(ausente), resposta == rjCancelado ? rjCancelado : rjOutroArquivo);
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Arquivo não encontrado "));
-        EXPECT_EQ(j.Recentes().contains(ausente), resposta != rjRetirarDosRecentes);
+        EXPECT_EQ(j.Arquivo().Recentes().contains(ausente), resposta != rjRetirarDosRecentes);
         EXPECT_FALSE(j.AbrindoArquivo());
     }
     // An empty file is read as no sheet at all: the reader says so and nothing half loaded is shown.
@@ -398,13 +398,13 @@ TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("vazio.Qv3"), Qt::CaseInsensitive))
         << g.Mensagens[0].TextoSimples.toStdString();
     EXPECT_FALSE(j.PlanilhaVisivel());
-    EXPECT_FALSE(j.Recentes().contains(vazio));
+    EXPECT_FALSE(j.Arquivo().Recentes().contains(vazio));
 }
 
 TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     TFOrvan& j = cria();
     criaEGrava(j, planilha(QStringLiteral("antiga.Qv3")));
-    const QStringList recentes = j.Recentes();
+    const QStringList recentes = j.Arquivo().Recentes();
     const QString csv = planilha(QStringLiteral("dados.csv"));
     {
         QFile f(csv);
@@ -432,7 +432,7 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     }
     EXPECT_TRUE(j.PlanilhaVisivel());
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), alDadosDaPlanilha);
-    EXPECT_EQ(j.Recentes(), recentes);
+    EXPECT_EQ(j.Arquivo().Recentes(), recentes);
     EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, QStringLiteral("dados") + QChar(0xA0) + QStringLiteral(".Qv3"));
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), QString()),
               dir.filePath(QStringLiteral("Planilhas")));
@@ -698,7 +698,7 @@ TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
     j.Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 1;
     TGravadorJanelas g;
     const int antes = arquivo->Escritas;
-    EXPECT_TRUE(j.GravaArquivo(copia));
+    EXPECT_TRUE(j.Arquivo().GravaArquivo(copia));
     j.Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao = 0;
     EXPECT_EQ(arquivo->Escritas, antes + 1);
     EXPECT_TRUE(QFile::exists(copia));
@@ -714,7 +714,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
         criaEGrava(j, f);
     }
     TFOrvan& j = cria();
-    ASSERT_EQ(j.Recentes().value(0), f);
+    ASSERT_EQ(j.Arquivo().Recentes().value(0), f);
     {
         TGravadorJanelas g;
         j.Acao(tComandoOrvan::ItemArquivo1)->trigger();
@@ -744,7 +744,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
     EXPECT_EQ(conteudo(f).isEmpty(), false);
 
     // With no recent sheet the open dialog is offered instead.
-    j.DefineRecentes({});
+    j.Arquivo().DefineRecentes({});
     TGravadorJanelas g;
     QString titulo;
     g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {

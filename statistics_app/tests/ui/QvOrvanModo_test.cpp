@@ -13,6 +13,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
@@ -314,10 +315,10 @@ TEST_F(ModoDaJanela, GravacaoQueFalhaAntesDaConversaoDevolveOsAvisos) {
     j.RegistraAlteracao(alDadosDaPlanilha);
     arquivo->GravacaoLevantaExcecao = true;
     gravador.Respostas = {rjSim, rjGravarAntes};
-    ASSERT_TRUE(j.PopupsAtivos());
+    ASSERT_TRUE(j.Arquivo().PopupsAtivos());
     EXPECT_THROW(j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger(), std::runtime_error);
     EXPECT_EQ(arquivo->Gravacoes, 1);
-    EXPECT_TRUE(j.PopupsAtivos());
+    EXPECT_TRUE(j.Arquivo().PopupsAtivos());
     EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, 0);
 }
 

@@ -21,6 +21,7 @@
 #include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -228,7 +229,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(j.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
     EXPECT_EQ(j.LaudoEmVista(), j.Abas().Laudo(2));
 
-    ASSERT_TRUE(j.GravaArquivo(arquivo)) << depura(g).toStdString();
+    ASSERT_TRUE(j.Arquivo().GravaArquivo(arquivo)) << depura(g).toStdString();
     TFOrvan& k = cria();
     ASSERT_EQ(k.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
     ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);

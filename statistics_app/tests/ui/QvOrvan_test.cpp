@@ -15,6 +15,7 @@
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"
@@ -283,15 +284,15 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     cnf.close();
     TGravadorMensagens gravador;
     TFOrvan& j = cria();
-    EXPECT_EQ(j.Recentes(), (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
+    EXPECT_EQ(j.Arquivo().Recentes(), (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
     EXPECT_TRUE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo3)->isVisible());
     EXPECT_EQ(j.Acao(tComandoOrvan::ItemArquivo2)->text(), QStringLiteral("&2) /x/B.Qv3"));
 
     // A missing file answered "remove from the list" leaves the list, and the answer asks for another file.
     TGravadorMensagens respostas({rjRetirarDosRecentes});
-    EXPECT_EQ(j.ArquivoNaoEncontrado(QStringLiteral("/X/b.qv3")), rjOutroArquivo);
-    EXPECT_EQ(j.Recentes(), QStringList{planilha});
+    EXPECT_EQ(j.Arquivo().ArquivoNaoEncontrado(QStringLiteral("/X/b.qv3")), rjOutroArquivo);
+    EXPECT_EQ(j.Arquivo().Recentes(), QStringList{planilha});
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn2"), QStringLiteral("?")),
               QString());
     EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());

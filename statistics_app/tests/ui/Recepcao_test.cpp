@@ -13,6 +13,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -36,7 +37,7 @@ public:
         return rjFeito;
     }
     bool Escreve(const QString&, const TListaDeLaudos&, int, QString& Motivo) override {
-        if (Janela) PopupsNaGravacao = Janela->PopupsAtivos();
+        if (Janela) PopupsNaGravacao = Janela->Arquivo().PopupsAtivos();
         if (!GravacaoFunciona) Motivo = QStringLiteral("disco cheio");
         return GravacaoFunciona;
     }
@@ -167,7 +168,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         EXPECT_EQ(perguntas(g), 1);
         EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
         EXPECT_FALSE(j.RecebendoDoProcessador());
-        EXPECT_TRUE(j.PopupsAtivos());
+        EXPECT_TRUE(j.Arquivo().PopupsAtivos());
         const TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         if (c.carregou) {
             EXPECT_EQ(dados.Celula(1, 0), QStringLiteral("Preço"));

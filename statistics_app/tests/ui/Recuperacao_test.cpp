@@ -13,6 +13,7 @@
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/Recuperacao.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvReset.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
@@ -158,7 +159,8 @@ TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
         SCOPED_TRACE(std::string(c.botao) + " " + std::to_string(c.respostas.last()));
         TGravadorJanelas g(c.respostas, mrCancel);
         g.Roteiros = {[&](QDialog& d) { clica(d, c.botao); }};
-        EXPECT_EQ(MostraErroInesperado(janela.get(), std::make_exception_ptr(EOverflow())), c.resultado);
+        EXPECT_EQ(MostraErroInesperado(janela.get(), &janela->Arquivo(), std::make_exception_ptr(EOverflow())),
+                  c.resultado);
         EXPECT_EQ(g.Mensagens.size(), c.respostas.size());
     }
     // Its close box and Escape leave it open.
@@ -169,7 +171,7 @@ TEST_F(Recuperacao, BotoesDoDialogoPrincipal) {
         d.reject();
         aberto = d.isVisible();
     }};
-    EXPECT_EQ(MostraErroInesperado(janela.get(), std::make_exception_ptr(EOverflow())), mrNone);
+    EXPECT_EQ(MostraErroInesperado(janela.get(), &janela->Arquivo(), std::make_exception_ptr(EOverflow())), mrNone);
     EXPECT_TRUE(aberto);
 }
 

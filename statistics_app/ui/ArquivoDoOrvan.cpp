@@ -1,0 +1,353 @@
+#include "statistics_app/ui/ArquivoDoOrvan.h"
+
+#include "base/core/QvBase.h"
+#include "base/core/TrocaNoObjeto.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/processos/Sistema.h"
+#include "platform/richtext/Rtf.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "report/core/EditorDaCamada.h"
+#include "spreadsheet/core/EditorDocumentoRico.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+#include "statistics_app/core/ContextoDoOrvan.h"
+#include "statistics_app/core/EstadoDeAlteracao.h"
+#include "statistics_app/core/ExportacaoDaAmostra.h"
+#include "statistics_app/core/GravacaoDaPlanilha.h"
+#include "statistics_app/core/RespostasDoOrvan.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+// The project file as this workflow and its window read and write it.
+class TArquivoDoOrvan::TDiscoDaJanela final : public IArquivoDoProjeto {
+public:
+    explicit TDiscoDaJanela(TArquivoDoOrvan& Arquivo) : a(Arquivo) {}
+    int Abre(const QString& Nome) override { return a.janela_.AbreProjeto(Nome); }
+    void Grava() override { a.Grava(); }
+    bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
+        return a.EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
+    }
+    int Paginas(int Aba) override { return a.janela_.PaginasDoLaudo(Aba); }
+
+private:
+    TArquivoDoOrvan& a;
+};
+
+TArquivoDoOrvan::TArquivoDoOrvan(IJanelaDoArquivo& Janela)
+    : janela_(Janela), discoProprio_(std::make_unique<TDiscoDaJanela>(*this)) {
+    // The holder of the file dialogs is the process's and may be freed before this workflow (the program's end,
+    // a test starting over): the hooks go back to what they were while it lives, and go with it otherwise.
+    TFArquivos* arquivos = FArquivos();
+    ganchos_.Guarda(
+        TrocaNoObjeto(*arquivos, arquivos->GravaArquivo, [this](const QString& Nome) { return GravaArquivo(Nome); }));
+    ganchos_.Guarda(TrocaNoObjeto(*arquivos, arquivos->DefineArquivoAtual,
+                                  [this](const QString& Nome) { DefineArquivoAtual(Nome); }));
+    ganchos_.Guarda(
+        TrocaNoObjeto(*arquivos, arquivos->GravacaoCancelada, [this] { return projeto_.GravacaoCancelada(); }));
+    ganchos_.Guarda(TrocaNoObjeto(*arquivos, arquivos->ExportaAmostra,
+                                  [this](const QString& Nome) { return ExportaAmostraComAviso(Nome); }));
+    tEstadoDoOrvan& estado = janela_.Contexto().Estado;
+    estado.NomeDoArquivoAtual = NomeDePlanilhaNova();
+    estado.NotasDoArquivo.clear();
+}
+
+TArquivoDoOrvan::~TArquivoDoOrvan() = default;
+
+IArquivoDoProjeto& TArquivoDoOrvan::Disco() {
+    TContextoDoOrvan& c = janela_.Contexto();
+    return c.ArquivoDoProjeto ? *c.ArquivoDoProjeto : *discoProprio_;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The documents that travel with a sheet and its reports
+
+// The file's summary, header and footer are the report configuration's own: what its editors show is what the
+// file keeps, and a file read puts them there. The configuration may be made anew (a restart of the report
+// forms): the editors follow the configuration of the moment.
+TEditorDoArquivo* TArquivoDoOrvan::EditorDoResumoTecnico() {
+    DocumentoRico* d = &janela_.Contexto().Estado.ConfiguracaoRelatorio.ResumoTecnico;
+    if (!resumoTecnico_ || static_cast<TEditorDocumentoRico*>(resumoTecnico_.get())->Documento() != d)
+        resumoTecnico_ = std::make_unique<TEditorDocumentoRico>(d);
+    return resumoTecnico_.get();
+}
+
+namespace {
+TEditorDoArquivo* editorDaCamada(std::unique_ptr<TEditorDoArquivo>& Editor, DocumentoRico* d, Camada Layer) {
+    if (!Editor || static_cast<TEditorDaCamada*>(Editor.get())->Documento() != d)
+        Editor = std::make_unique<TEditorDaCamada>(d, Layer);
+    return Editor.get();
+}
+} // namespace
+
+TEditorDoArquivo* TArquivoDoOrvan::EditorDoRodape() {
+    return editorDaCamada(rodape_, &janela_.Contexto().Estado.ConfiguracaoRelatorio.CabecalhoERodape, Camada::Rodape);
+}
+
+TEditorDoArquivo* TArquivoDoOrvan::EditorDoCabecalho() {
+    return editorDaCamada(cabecalho_, &janela_.Contexto().Estado.ConfiguracaoRelatorio.CabecalhoERodape,
+                          Camada::Cabecalho);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Current file and recent files
+
+void TArquivoDoOrvan::ProjetoNovo() {
+    janela_.Contexto().Estado.NomeDoArquivoAtual = NomeDePlanilhaNova();
+    projeto_.DefineArquivoIncompleto(QString());
+}
+
+void TArquivoDoOrvan::ProjetoLido(const QString& Nome, bool Incompleto) {
+    janela_.Contexto().Estado.NomeDoArquivoAtual = Nome;
+    projeto_.DefineArquivoIncompleto(Incompleto ? Nome : QString());
+}
+
+void TArquivoDoOrvan::DefineArquivoAtual(const QString& Nome) {
+    TContextoDoOrvan& c = janela_.Contexto();
+    c.Estado.NomeDoArquivoAtual = Nome;
+    c.Planilha.NomeDoArquivo = Nome.left(255);
+    IncluiNosRecentes(Nome);
+}
+
+void TArquivoDoOrvan::mostraRecentes() { janela_.MostraRecentes(recentes_.Nomes()); }
+
+void TArquivoDoOrvan::DefineRecentes(const QStringList& Lista) {
+    recentes_.Define(Lista);
+    mostraRecentes();
+}
+
+void TArquivoDoOrvan::LeRecentes() {
+    recentes_.Le(janela_.Configuracao());
+    mostraRecentes();
+}
+
+void TArquivoDoOrvan::IncluiNosRecentes(const QString& Nome) {
+    if (Nome.isEmpty()) return;
+    recentes_.Inclui(Nome);
+    mostraRecentes();
+    recentes_.Grava(janela_.Configuracao());
+}
+
+void TArquivoDoOrvan::RetiraDosRecentes(const QString& Nome) {
+    recentes_.Retira(Nome);
+    recentes_.Grava(janela_.Configuracao());
+    mostraRecentes();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The questions before the project is replaced
+
+int TArquivoDoOrvan::PerguntaSeGravaAntes(const QString& Proposito) {
+    const uint8_t alteracoes = janela_.EstadoDeAlteracao();
+    if (!janela_.PlanilhaVisivel() || alteracoes == 0) return rjSim;
+    int n = 0;
+    QString lista;
+    ListaAlteracoes(alteracoes, janela_.Contexto().Modalidade.ModalidadeEstatistica.Modalidade, n, lista);
+    QString itens;
+    for (const QString& l : lista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        itens += QString::fromLatin1(EscapaTextoRtf(l)) + QStringLiteral("\\par ");
+    const QString texto = QStringLiteral("{\\rtf1\\ansi O projeto atual tem informações que foram alteradas e não "
+                                         "foram salvas:\\par ") +
+                          itens +
+                          QStringLiteral("\\par Deseja gravar os dados do projeto atual antes de [xx_CAMPO_xx]?\\par}");
+    return MensagemFormatadaComCampos(
+        QStringLiteral(" Dados foram alterados e não foram salvos"), texto, 800, tiAlertaPergunta,
+        {QStringLiteral("Gravar dados atuais e ") + Proposito, QStringLiteral("Não gravar dados atuais e ") + Proposito,
+         QStringLiteral(" Cancelar ")},
+        0, {rjGravarAntes, rjSim, rjCancelado}, nullptr, {}, false, {Proposito});
+}
+
+bool TArquivoDoOrvan::PodeSeguirSemPerder(const QString& Proposito, bool SemAvisos) {
+    const int r = PerguntaSeGravaAntes(Proposito);
+    if (r == rjCancelado) return false;
+    if (r == rjGravarAntes) {
+        {
+            const auto semAvisos = SemPopups(SemAvisos);
+            Grava();
+        }
+        // Only a save that left nothing unsaved lets the command go on.
+        return janela_.EstadoDeAlteracao() == 0;
+    }
+    return true;
+}
+
+int TArquivoDoOrvan::ArquivoNaoEncontrado(const QString& Nome) {
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Arquivo não encontrado "),
+        QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} não foi encontrado.\\par\\par "
+                       "Deseja retirar este arquivo da lista de arquivos recentes?\\par}"),
+        700, tiPergunta,
+        {QStringLiteral("Não retire, vou selecionar outro arquivo"),
+         QStringLiteral("Sim, retire da lista de arquivos recentes"), QStringLiteral("Cancelar")},
+        0, {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}, nullptr, {}, false, {Nome});
+    if (r == rjRetirarDosRecentes) {
+        RetiraDosRecentes(Nome);
+        return rjOutroArquivo;
+    }
+    return r == rjOutroArquivo ? rjOutroArquivo : rjCancelado;
+}
+
+int TArquivoDoOrvan::ArquivoInacessivel(const QString& Nome) {
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Arquivo não pode ser aberto "),
+        QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} está inacessível.\\par\\par "
+                       "Verifique se a pasta está protegida contra acesso ou se o arquivo tem 0 "
+                       "bytes.\\par\\par O que deseja fazer?\\par}"),
+        750, tiAlerta,
+        {QStringLiteral("Tentar ler novamente"), QStringLiteral("Selecionar outro arquivo"),
+         QStringLiteral("Cancelar")},
+        0, {rjRepetir, rjOutroArquivo, rjCancelado}, nullptr, {}, false, {Nome});
+    return r == rjRepetir || r == rjOutroArquivo ? r : rjCancelado;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Saving
+
+bool TArquivoDoOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo,
+                                      QString& Motivo) {
+    TContextoDoOrvan& c = janela_.Contexto();
+    return GravaPlanilhaNativa(Nome, c.Planilha, LaudoAtivo, Laudos, c.Estado.NotasDoArquivo, EditorDoResumoTecnico(),
+                               EditorDoRodape(), EditorDoCabecalho(),
+                               c.Estado.Pesquisa() ? c.Estado.Pesquisa()->GravaBloco() : QByteArray(), c.Avaliando,
+                               &c.Modalidade.ModalidadeEstatistica, &c.EstadoDaJanela, Motivo);
+}
+
+bool TArquivoDoOrvan::GravaArquivo(const QString& Nome) {
+    tPedidoDeGravacao p;
+    p.Nome = Nome;
+    p.Laudos = janela_.LaudosDasAbas();
+    p.LaudoAtivo = janela_.AbaAtual();
+    NomeArquivoTemporario(QStringLiteral("QVP"), p.Temporario);
+    // Only the name is wanted; the empty file made to reserve it goes.
+    if (QFileInfo(p.Temporario).isAbsolute()) QFile::remove(p.Temporario);
+    p.FazerBackup = janela_.FazerBackup();
+    p.CopiaDeRecuperacao = janela_.Contexto().EstadoDaJanela.GravandoCopiaDeRecuperacao != 0;
+    p.PerguntaLaudos = [](const QString& Texto, int N, int K) {
+        const int r = MensagemFormatada(QStringLiteral("Laudos anexados a esta planilha."), Texto,
+                                        K > 0 && N > 3 ? 700 : 600, tiAlertaPergunta,
+                                        {QStringLiteral("Sim, pode gravar com os laudos"),
+                                         QStringLiteral("Não, grave apenas a planilha"), QStringLiteral("Cancelar")},
+                                        0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
+        return r == rjSim   ? tLaudosNaGravacao::Todos
+               : r == rjNao ? tLaudosNaGravacao::SoAPlanilha
+                            : tLaudosNaGravacao::Cancelar;
+    };
+    p.TentarNovamente = [](const QString& Texto) { return Servicos().PerguntaSimNaoCancela(Texto) == mrYes; };
+    if (projeto_.Grava(Disco(), p) != tResultadoDaGravacao::Gravado) return false;
+    if (projeto_.ArquivoIncompleto(Nome)) projeto_.DefineArquivoIncompleto(QString());
+    if (p.CopiaDeRecuperacao) return true;
+    janela_.DefineEstadoDeAlteracao(0);
+    if (popupsAtivos_)
+        MostraMensagemPopupNoFormulario(janela_.PaiDosAvisos(), QStringLiteral("Salvar arquivo Orvan Vivo"),
+                                        QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"),
+                                        2, 13, 3000);
+    return true;
+}
+
+namespace {
+void marcaModalidadeNaPesquisa(TPesquisa* Pesquisa, const tObjModalidadeEstatistica& Modalidade) {
+    // The mark travels with the search block, so that a side file read later sets the mode it was made in.
+    if (Pesquisa) Pesquisa->PorRegressao = Modalidade.Modalidade == ModalidadeDescritiva ? 0 : 1;
+}
+} // namespace
+
+void TArquivoDoOrvan::Grava() {
+    TContextoDoOrvan& c = janela_.Contexto();
+    const QString& atual = c.Estado.NomeDoArquivoAtual;
+    if (atual.contains(EspacoDeNomeNaoGravado)) {
+        GravaComo();
+        return;
+    }
+    if (projeto_.ArquivoIncompleto(atual)) {
+        const int r = MensagemFormatadaComCampos(
+            QStringLiteral(" Arquivo incompleto "),
+            QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} foi lido incompleto: os laudos e a "
+                           "pesquisa que ele guardava n\\u227?o puderam ser lidos.\\par\\par Gravar a planilha "
+                           "sobre ele apaga de vez o que o arquivo ainda cont\\u233?m.\\par\\par O que deseja "
+                           "fazer?\\par}"),
+            650, tiAlertaPergunta,
+            {QStringLiteral("Gravar com outro nome"), QStringLiteral("Gravar sobre o arquivo incompleto"),
+             QStringLiteral("Cancelar")},
+            0, {rjOutroArquivo, rjSim, rjCancelado}, nullptr, {}, false, {atual});
+        if (r == rjOutroArquivo) {
+            GravaComo();
+            return;
+        }
+        if (r != rjSim) return;
+    }
+    marcaModalidadeNaPesquisa(c.Estado.Pesquisa(), c.Modalidade.ModalidadeEstatistica);
+    janela_.PreparaGravacao();
+    if (GravaArquivo(c.Estado.NomeDoArquivoAtual)) {
+        janela_.ArquivoGravado();
+        FArquivos()->GuardaPastaGravar(QFileInfo(c.Estado.NomeDoArquivoAtual).absolutePath());
+        janela_.DefineEstadoDeAlteracao(0);
+    } else if (!projeto_.GravacaoCancelada()) {
+        Servicos().MostraErro(
+            QStringLiteral("Ocorreu um erro durante a gravação do arquivo. Os dados não foram salvos,\r\nPor favor, "
+                           "tente novamente. Se este problema persistir, experimente gravar em outro local (use a "
+                           "opção \"Gravar como...\""));
+    }
+    janela_.DevolveFoco();
+}
+
+void TArquivoDoOrvan::GravaComo() {
+    TContextoDoOrvan& c = janela_.Contexto();
+    QString& atual = c.Estado.NomeDoArquivoAtual;
+    const QString antigo = atual;
+    atual = NomeSugeridoParaGravar(atual);
+    marcaModalidadeNaPesquisa(c.Estado.Pesquisa(), c.Modalidade.ModalidadeEstatistica);
+    if (GravaPlanilhaComo(atual, c.Estado.NotasDoArquivo)) {
+        const QString pasta = QFileInfo(atual).absolutePath();
+        FArquivos()->GuardaPastaLer(pasta);
+        FArquivos()->GuardaPastaGravar(pasta);
+        DefineArquivoAtual(atual);
+        janela_.ArquivoGravado();
+    } else {
+        atual = antigo;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Export and passwords
+
+void TArquivoDoOrvan::ExportaAmostra() {
+    QString nome;
+    SelecionaArquivoParaExportar(ComOutraExtensao(janela_.Contexto().Estado.NomeDoArquivoAtual, QStringLiteral(".TXT")),
+                                 QStringLiteral("a amostra"), nome);
+    if (nome.isEmpty()) return;
+    ExportaAmostraComAviso(nome);
+}
+
+bool TArquivoDoOrvan::ExportaAmostraComAviso(const QString& Nome) {
+    QChar separador;
+    const QString gravado = NomeDaExportacao(Nome, separador);
+    if (::ExportaAmostra(janela_.Contexto().Planilha, Nome)) {
+        MostraMensagemPopupNoFormulario(
+            janela_.PaiDosAvisos(), QStringLiteral("Exportação de arquivo"),
+            QStringLiteral("Arquivo \"") + gravado + QStringLiteral("\"\r\nrealizada com sucesso"), 2, 13, 3000);
+        return true;
+    }
+    Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n\r\n[") + gravado +
+                          QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
+                                         "ou se o diretório está protegido antes de tentar novamente.  "));
+    return false;
+}
+
+void TArquivoDoOrvan::PedeSenha(bool Leitura) {
+    TGridOrvanDados& dados = janela_.Contexto().Planilha;
+    QString& atual = Leitura ? dados.SenhaDeLeitura : dados.SenhaDeAlteracao;
+    const QString finalidade = (atual.isEmpty() ? QStringLiteral("Criar") : QStringLiteral("Nova")) +
+                               (Leitura ? QStringLiteral(" senha para leitura do arquivo")
+                                        : QStringLiteral(" senha para modificações na planilha"));
+    QString senha = atual;
+    if (Servicos().PedeSenha(finalidade,
+                             Leitura ? QStringLiteral("Senha para leitura") : QStringLiteral("Senha para modificações"),
+                             senha, true) == mrOk) {
+        atual = senha;
+        dados.Modificada = 1;
+        // A password leaves the data as they are, so the models found on them are kept.
+        janela_.DefineEstadoDeAlteracao(uint8_t(janela_.EstadoDeAlteracao() | alDadosDaPlanilha));
+    }
+    janela_.AtualizaNome();
+}
