@@ -5,8 +5,11 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/core/QvBase.h"
+#include "base/ui/Aplicacao.h"
 #include "base/ui/ServicosJanelas.h"
+#include "base/ui/TFBDReset.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
+#include "database_model/ui/TFExitProcDados.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/DBPlanilhas.h"
@@ -21,12 +24,15 @@
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <stdexcept>
 
 using namespace krqteste;
 
@@ -318,4 +324,38 @@ TEST(JanelaDoKRQ, SplashIgnoraTeclasESobreFechaComElas) {
         EXPECT_EQ(sobre.isVisible(), tecla == Qt::Key_A) << tecla;
     }
     EXPECT_EQ(TFKRQSplash().windowTitle(), QStringLiteral("Sistema  ORVAN Vivo   //  K.R.Q."));
+}
+
+// An unexpected error names the processor and restarts the processor, whatever the base unit left for the process
+// after the window was made (here put back to its start, as a test binary does between tests): the user asks for a
+// restart, and with no restarter in the program folder the screen says so until a key is pressed.
+TEST(JanelaDoKRQ, ErroEReinicioSaoDoProcessador) {
+    Instalacao inst;
+    TGravadorJanelas g;
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
+    ReiniciaUnidadeBase();
+    QString texto, tela;
+    int resultado = 0;
+    g.Roteiros << RoteiroDe<TFExitProcDados>([&](TFExitProcDados& d) {
+        texto = d.Controles().LTxt1->text();
+        QTest::mouseClick(d.Controles().BtnRestart, Qt::LeftButton);
+        resultado = d.result();
+    });
+    g.Roteiros << RoteiroDe<TFBDReset>([&](TFBDReset& t) {
+        tela = t.windowTitle();
+        EXPECT_TRUE(t.ErroMostrado());
+        QTest::keyClick(&t, Qt::Key_A);
+    });
+    g.Mensagens.clear();
+    g.JanelasModais = 0;
+    g.Respostas = {mrYes};
+    EntregaExcecao(std::make_exception_ptr(std::runtime_error("falha de teste")));
+    EXPECT_EQ(g.JanelasModais, 2);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("O K.R.Q. Vivo encontrou"))) << texto.toStdString();
+    EXPECT_EQ(resultado, rfReiniciarProcessador);
+    EXPECT_EQ(tela, QStringLiteral("Reiniciando K.R.Q. Vivo"));
+    EXPECT_EQ(
+        g.Textos().value(0),
+        QStringLiteral("Tentar reiniciar o K.R.Q. Vivo?\r\n(pode ser que alguns dados sejam perdidos no processo)"));
 }
