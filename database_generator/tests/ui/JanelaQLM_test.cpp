@@ -5,12 +5,11 @@
 #include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
-#include "base/ui/Aplicacao.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/ServicosJanelas.h"
-#include "base/ui/TFBDReset.h"
 #include "database_generator/core/ZqListaDeCampos.h"
 #include "database_generator/tests/ui/CliqueDoSistema.h"
+#include "database_generator/tests/ui/PastasDoQLM.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_generator/ui/ZqAguardeConversao.h"
@@ -23,13 +22,11 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/core/ZqTextoEstrutura.h"
-#include "database_model/ui/TFExitProcDados.h"
+#include "database_model/tests/ui/ReinicioAposFalha.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
-#include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Sistema.h"
 #include "tests/tools/AceleradoresDoMenu.h"
-#include "tests/tools/ImprimeQt.h"
 #include "tests/tools/TextosCortados.h"
 #include "tests/tools/TextosVisiveis.h"
 
@@ -50,7 +47,6 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -581,39 +577,12 @@ TEST_F(JanelaQLM, FiguraDaPosicaoDeInsercao) {
 // after its start-up made the window (here put back to its start, as a test binary does between tests): the user
 // asks for a restart, and with no restarter in the program folder the screen says so until a key is pressed.
 TEST(FalhaNoQLM, ErroEReinicioSaoDoGerador) {
-    QTemporaryDir programa, usuario;
-    DefinePastaDoPrograma(programa.path() + QLatin1Char('/'));
-    DefinePastaDeConfiguracaoDoUsuario(usuario.path() + QLatin1Char('/'));
-    {
-        TContextoDoQLM contexto;
-        TInicioDoQLM inicio;
-        TGravadorJanelas g;
-        TFormQLM& j = inicio.CriaJanela(contexto, {});
-        ReiniciaUnidadeBase();
-        QString texto, tela;
-        int resultado = 0;
-        g.Roteiros << RoteiroDe<TFExitProcDados>([&](TFExitProcDados& d) {
-            texto = d.Controles().LTxt1->text();
-            QTest::mouseClick(d.Controles().BtnRestart, Qt::LeftButton);
-            resultado = d.result();
-        });
-        g.Roteiros << RoteiroDe<TFBDReset>([&](TFBDReset& t) {
-            tela = t.windowTitle();
-            EXPECT_TRUE(t.ErroMostrado());
-            QTest::keyClick(&t, Qt::Key_A);
-        });
-        g.Mensagens.clear();
-        g.JanelasModais = 0;
-        g.Respostas = {mrYes};
-        EntregaExcecao(std::make_exception_ptr(std::runtime_error("falha de teste")));
-        EXPECT_EQ(g.JanelasModais, 2);
-        EXPECT_TRUE(texto.startsWith(QStringLiteral("O Q.L.M. Vivo encontrou"))) << texto.toStdString();
-        EXPECT_EQ(resultado, rfReiniciarGerador);
-        EXPECT_EQ(tela, QStringLiteral("Reiniciando Q.L.M. Vivo"));
-        EXPECT_EQ(g.Textos().value(0), QStringLiteral("Tentar reiniciar o Q.L.M. Vivo?\r\n(pode ser que alguns dados "
-                                                      "sejam perdidos no processo)"));
-        j.Tela().Modificado = false;
-    }
-    DefinePastaDeConfiguracaoDoUsuario(QString());
-    DefinePastaDoPrograma(QString());
+    PastasDoQLM pastas;
+    TContextoDoQLM contexto;
+    TInicioDoQLM inicio;
+    TGravadorJanelas g;
+    TFormQLM& j = inicio.CriaJanela(contexto, {});
+    ReiniciaUnidadeBase();
+    ajuda_de_teste::ConfereReinicioAposFalha(g, QStringLiteral("Q.L.M. Vivo"), rfReiniciarGerador);
+    j.Tela().Modificado = false;
 }

@@ -5,11 +5,9 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/core/QvBase.h"
-#include "base/ui/Aplicacao.h"
 #include "base/ui/ServicosJanelas.h"
-#include "base/ui/TFBDReset.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
-#include "database_model/ui/TFExitProcDados.h"
+#include "database_model/tests/ui/ReinicioAposFalha.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/DBPlanilhas.h"
@@ -24,15 +22,12 @@
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
-#include "tests/tools/ImprimeQt.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <stdexcept>
 
 using namespace krqteste;
 
@@ -335,27 +330,5 @@ TEST(JanelaDoKRQ, ErroEReinicioSaoDoProcessador) {
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
     ReiniciaUnidadeBase();
-    QString texto, tela;
-    int resultado = 0;
-    g.Roteiros << RoteiroDe<TFExitProcDados>([&](TFExitProcDados& d) {
-        texto = d.Controles().LTxt1->text();
-        QTest::mouseClick(d.Controles().BtnRestart, Qt::LeftButton);
-        resultado = d.result();
-    });
-    g.Roteiros << RoteiroDe<TFBDReset>([&](TFBDReset& t) {
-        tela = t.windowTitle();
-        EXPECT_TRUE(t.ErroMostrado());
-        QTest::keyClick(&t, Qt::Key_A);
-    });
-    g.Mensagens.clear();
-    g.JanelasModais = 0;
-    g.Respostas = {mrYes};
-    EntregaExcecao(std::make_exception_ptr(std::runtime_error("falha de teste")));
-    EXPECT_EQ(g.JanelasModais, 2);
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("O K.R.Q. Vivo encontrou"))) << texto.toStdString();
-    EXPECT_EQ(resultado, rfReiniciarProcessador);
-    EXPECT_EQ(tela, QStringLiteral("Reiniciando K.R.Q. Vivo"));
-    EXPECT_EQ(
-        g.Textos().value(0),
-        QStringLiteral("Tentar reiniciar o K.R.Q. Vivo?\r\n(pode ser que alguns dados sejam perdidos no processo)"));
+    ajuda_de_teste::ConfereReinicioAposFalha(g, QStringLiteral("K.R.Q. Vivo"), rfReiniciarProcessador);
 }
