@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     const bool reinicio = EhReinicioDoQLM(argumentos);
     TSplashInicial splash;
     if (reinicio)
-        MostraTelaReinicio();
+        MostraTelaReinicio(ModuloDoGerador);
     else
         splash.MostraSplashInicial(new TFQLMSplash);
     TFormQLM& janela = inicio.CriaJanela(contexto, argumentos);
@@ -46,6 +46,6 @@ int main(int argc, char* argv[]) {
     if (const QScreen* tela = QGuiApplication::primaryScreen()) janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();
     const int r = app.exec();
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoGerador);
     return r;
 }

@@ -28,13 +28,11 @@ int main(int argc, char* argv[]) {
     if (!SondaImpressora()) return 1;
     NomeiaAplicacaoKRQ();
 
-    // The restart screen names the program by its module kind, and it is shown before the main window exists.
-    TipoDoModulo = ModuloDoProcessador;
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = ModoDeReinicio(argumentos);
     TSplashInicial splash;
     if (reinicio)
-        MostraTelaReinicio();
+        MostraTelaReinicio(ModuloDoProcessador);
     else
         MostraSplashInicial(splash);
     TContextoDoKRQ contexto;
@@ -56,6 +54,6 @@ int main(int argc, char* argv[]) {
         janela.show();
         r = app.exec();
     }
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoProcessador);
     return r;
 }

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = EhReinicio(argumentos);
     if (reinicio) {
-        MostraTelaReinicio();
+        MostraTelaReinicio(ModuloDoOrvan);
     } else {
         AbreSplash();
     }
@@ -44,6 +44,6 @@ int main(int argc, char* argv[]) {
     }
     janela.show();
     const int r = app.exec();
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoOrvan);
     return r;
 }

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <climits>
 
-uint8_t TipoDoModulo = 4;
 QString CaminhoDoPrograma;
 TCustomIniFile* IniPrincipal = nullptr;
 TCustomIniFile* IniRelatorio = nullptr;
@@ -66,13 +65,9 @@ void InicializaUnidadeBase() {
     FormatoRegional().SeparadorDecimal = QLatin1Char(',');
     PreparaTextoDeBloqueio(PastaGravavelDoPrograma());
     PreparaVersoesDosModulos();
-    TipoDoModulo = 4;
 }
 
-void ReiniciaUnidadeBase() {
-    TipoDoModulo = 4;
-    CaminhoDoPrograma.clear();
-}
+void ReiniciaUnidadeBase() { CaminhoDoPrograma.clear(); }
 
 namespace {
 void libera(TCustomIniFile*& ini) {
@@ -81,11 +76,11 @@ void libera(TCustomIniFile*& ini) {
 }
 } // namespace
 
-void FinalizaUnidadeBase() {
-    if (TipoDoModulo == 0) {
+void FinalizaUnidadeBase(uint8_t Programa) {
+    if (Programa == ModuloDoOrvan) {
         libera(IniPrincipal);
         libera(IniRelatorio);
-    } else if (TipoDoModulo == 1 || TipoDoModulo == 2) {
+    } else if (Programa == ModuloDoProcessador || Programa == ModuloDoGerador) {
         libera(IniPrincipal);
         libera(IniRelatorio);
         libera(IniBancosDeDados);
@@ -94,16 +89,16 @@ void FinalizaUnidadeBase() {
 
 // ---------------------------------------------------------------- configuration
 
-void AbreArquivosConfiguracao() {
+void AbreArquivosConfiguracao(uint8_t Programa) {
     CaminhoDoPrograma = PastaDoPrograma();
     QString principal, relatorio, bancos;
-    switch (TipoDoModulo) {
-    case 0:
+    switch (Programa) {
+    case ModuloDoOrvan:
         principal = QStringLiteral("OrvanVizi.cnf");
         relatorio = QStringLiteral("Relatorio Orvan.CNO");
         break;
-    case 1:
-    case 2:
+    case ModuloDoProcessador:
+    case ModuloDoGerador:
         principal = QStringLiteral("Vododo di Zuvav Erez.cnf");
         relatorio = QStringLiteral("Relatorio bancos de dados.CNO");
         bancos = QStringLiteral("BDADOS.INI");

@@ -56,7 +56,14 @@ public:
 // masks and codes all have this many places, and files store them so.
 constexpr int MaximoDeColunas = 200;
 
-extern uint8_t TipoDoModulo; // 0 statistics, 1 database processor, 2 database generator, 4 not defined
+// The module kinds of the programs, by which the routines they share tell them apart (the configuration files,
+// the name a form shows, the version an update compares). Each program's window knows its own and hands it to
+// what it makes, so a form serves the program that made it, whatever else runs in the process.
+constexpr uint8_t ModuloDoOrvan = 0;
+constexpr uint8_t ModuloDoProcessador = 1;
+constexpr uint8_t ModuloDoGerador = 2;
+constexpr uint8_t ModuloIndefinido = 4;
+
 extern QString CaminhoDoPrograma;
 extern TCustomIniFile* IniPrincipal;
 extern TCustomIniFile* IniRelatorio;
@@ -82,20 +89,20 @@ extern const QList<tFiltroArquivo> FiltrosDeTexto;
 
 // ---- start-up and end
 
-// Runs once before any window: separators, the run-lock text, the
-// module version texts, the Symbol font check, TipoDoModulo := 4.
+// Runs once before any window: separators, the run-lock text, the module version texts, the Symbol font check.
 void InicializaUnidadeBase();
-// Frees the configuration files by TipoDoModulo.
-void FinalizaUnidadeBase();
+// Frees the configuration files that AbreArquivosConfiguracao opened for the program of that module kind (none
+// for a kind it does not know).
+void FinalizaUnidadeBase(uint8_t Programa);
 // Puts every global of this unit back to its value at start, so that what one caller left cannot reach the next
 // (tests call it before each test). The configuration files stay with whoever opened them.
 void ReiniciaUnidadeBase();
 
 // ---- configuration
 
-// CaminhoDoPrograma := the program's folder; opens the configuration files of TipoDoModulo. An undefined kind
-// throws EIniFileException("Erro na criação de arquivo de configuração. Módulo não definido").
-void AbreArquivosConfiguracao();
+// CaminhoDoPrograma := the program's folder; opens the configuration files of the program of that module kind.
+// An undefined kind throws EIniFileException("Erro na criação de arquivo de configuração. Módulo não definido").
+void AbreArquivosConfiguracao(uint8_t Programa);
 // Font under Prefixo + "Nm", "Sz", "Cor", "Sty" (style: 2 bold + 4 italic + 8 underline + 16 strike-out).
 void GravaFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, const TFonte& Fonte);
 void LeFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, TFonte& Fonte);

@@ -21,9 +21,9 @@ QPointer<TFBDReset> telaDeExibicao;
 const QString NomeDoReiniciadorNaMensagem = QStringLiteral("ReiniciarOrvanVizi.exe");
 } // namespace
 
-TFBDReset::TFBDReset(QWidget* pai) : QDialog(pai) {
+TFBDReset::TFBDReset(uint8_t Programa, QWidget* pai) : QDialog(pai), programa_(Programa) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    NomeDoPrograma = NomeDoProgramaDoModulo(TipoDoModulo);
+    NomeDoPrograma = NomeDoProgramaDoModulo(Programa);
     setWindowTitle(QStringLiteral("Reiniciando ") + NomeDoPrograma);
     LabelMsg =
         new QLabel(QStringLiteral("Reiniciando [XXX]....").replace(QStringLiteral("[XXX]"), NomeDoPrograma), this);
@@ -75,7 +75,7 @@ void TFBDReset::reinicia() {
     }
     tInformacaoProcesso info;
     if (!ExecutaProgramaDesacoplado(QFileInfo(reiniciador).fileName(), QFileInfo(reiniciador).absolutePath(),
-                                    ArgumentosDoReinicioDoBanco(programa, BancoDeDados, TipoDoModulo), info)) {
+                                    ArgumentosDoReinicioDoBanco(programa, BancoDeDados, programa_), info)) {
         mostraErro(inicio + QStringLiteral("\r\nAplicativo [") + NomeDoReiniciadorNaMensagem +
                    QStringLiteral("] não pôde ser executado [0]") + fim);
         return;
@@ -98,15 +98,15 @@ void TFBDReset::reject() {
     if (erroMostrado_) done(mrOk);
 }
 
-bool ReiniciaPrograma(const QString& bancoDeDados, const QString& pastaDoReiniciador,
+bool ReiniciaPrograma(uint8_t Programa, const QString& bancoDeDados, const QString& pastaDoReiniciador,
                       const QString& caminhoDoPrograma) {
-    TFBDReset tela(QApplication::activeWindow());
+    TFBDReset tela(Programa, QApplication::activeWindow());
     tela.PreparaReinicio(bancoDeDados, pastaDoReiniciador, caminhoDoPrograma);
     return ExecutaModal(tela) == mrCancel;
 }
 
-void MostraTelaReinicio() {
-    if (!telaDeExibicao) telaDeExibicao = new TFBDReset(nullptr);
+void MostraTelaReinicio(uint8_t Programa) {
+    if (!telaDeExibicao) telaDeExibicao = new TFBDReset(Programa, nullptr);
     telaDeExibicao->setWindowFlag(Qt::WindowStaysOnTopHint);
     telaDeExibicao->PreparaExibicao();
     telaDeExibicao->show();

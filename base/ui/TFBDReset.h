@@ -3,6 +3,7 @@
 // database, and tells when it cannot; in display mode it only says that the program is being restarted while a
 // restarted program starts up.
 #include <QDialog>
+#include <cstdint>
 #include "base/ui/SoParaTestes.h"
 
 class QLabel;
@@ -15,7 +16,8 @@ struct TControlesDoReinicio {
 class TFBDReset : public QDialog, private TControlesDoReinicio {
     Q_OBJECT
 public:
-    explicit TFBDReset(QWidget* pai = nullptr);
+    // Programa: the module kind of the program it restarts, which names it on the screen and to the restarter.
+    explicit TFBDReset(uint8_t Programa, QWidget* pai = nullptr);
     template <class Chave = TChaveDosTestes> const TControlesDoReinicio& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
@@ -37,6 +39,7 @@ protected:
 private:
     void reinicia();
     void mostraErro(const QString& texto);
+    uint8_t programa_;
     QString NomeDoPrograma;
     QString BancoDeDados;
     bool ModoReinicio = false;
@@ -45,12 +48,13 @@ private:
     QString CaminhoDoPrograma;
 };
 
-// Shows the screen modally in restart mode; true when the restarter was started. The folder and the program
-// path stand for the running program's when empty.
-bool ReiniciaPrograma(const QString& bancoDeDados, const QString& pastaDoReiniciador = {},
+// Shows the screen modally in restart mode for the program of module kind Programa; true when the restarter was
+// started. The folder and the program path stand for the running program's when empty.
+bool ReiniciaPrograma(uint8_t Programa, const QString& bancoDeDados, const QString& pastaDoReiniciador = {},
                       const QString& caminhoDoPrograma = {});
-// The screen in display mode, shown not modally during a restarted program's start-up.
-void MostraTelaReinicio();
+// The screen in display mode, naming the program of module kind Programa, shown not modally during a restarted
+// program's start-up.
+void MostraTelaReinicio(uint8_t Programa);
 // Hides, closes and forgets the screen of MostraTelaReinicio.
 void FechaTelaReinicio();
 // The screen MostraTelaReinicio shows, while it is shown.

@@ -37,8 +37,7 @@ TInicioDoQLM::~TInicioDoQLM() {
 }
 
 TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& argumentos) {
-    TipoDoModulo = 2;
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoGerador);
     TAmbienteQLM a;
     a.Configuracao = IniPrincipal;
     a.Registro = IniBancosDeDados;
@@ -56,12 +55,12 @@ TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& 
         try {
             std::rethrow_exception(e);
         } catch (const std::exception& x) {
-            r = MostraFalhaDeProcessamento(x);
+            r = MostraFalhaDeProcessamento(ModuloDoGerador, x);
         } catch (...) {
-            r = MostraFalhaDeProcessamento(std::runtime_error("Erro desconhecido"));
+            r = MostraFalhaDeProcessamento(ModuloDoGerador, std::runtime_error("Erro desconhecido"));
         }
         if (r == rfReiniciarProcessador || r == rfReiniciarGerador) {
-            if (ReiniciaPrograma(janela->NomeDoBancoAtual()))
+            if (ReiniciaPrograma(ModuloDoGerador, janela->NomeDoBancoAtual()))
                 janela->close();
             else
                 Servicos().MensagemDlg(QStringLiteral(" Não foi possível reiniciar o Q.L.M. Vivo "), mtError, mbOK);

@@ -224,7 +224,6 @@ QString TFormQLM::NomeDoComando(tComandoQLM c) { return QString::fromUtf8(defini
 QWidget* TFormQLM::area() const { return CanvasAreaDeDados; }
 
 void TFormQLM::inicializa() {
-    TipoDoModulo = 2;
     // The version held in the program must be the executable's own; a difference is reported and start-up goes
     // on.
     if (VersaoQLM.isEmpty()) PreparaVersoesDosModulos();
@@ -736,7 +735,7 @@ void TFormQLM::primeiraAtivacao() {
     PainelStatus[0]->clear();
     QString nome;
     if (BancoDeDadosDoReinicioQLM(ambiente_.Argumentos, nome)) AbreBancoDeDados(nome);
-    if (VerificaNovaVersao(versoesDisponiveis_, true) == nvBaixar) {
+    if (VerificaNovaVersao(ModuloDoGerador, versoesDisponiveis_, true) == nvBaixar) {
         ActAtualizarExecute();
         // The update hands over to the updater and closes the window: nothing is opened behind it.
         if (!isVisible()) return;

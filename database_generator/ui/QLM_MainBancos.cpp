@@ -3,6 +3,7 @@
 // table is built and filled beside the old one, and only a complete copy replaces it.
 #include "database_generator/ui/QLM_Main.h"
 
+#include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/core/Troca.h"
 #include "base/ui/PopMessageDialogs.h"
@@ -661,7 +662,7 @@ void TFormQLM::ActAtualizarExecute() {
         if (r == mrOk || r == mrCancel || r == mrNo || !bancoAberto_) break;
     }
     if (r != mrOk && r != mrYes) return;
-    if (ExecutaAtualizacao(versoesDisponiveis_, this) == 3)
+    if (ExecutaAtualizacao(ModuloDoGerador, versoesDisponiveis_, this) == 3)
         informacao(QStringLiteral("Não foi possível realizar a atualização do Q.L.M. Vivo.\r\n\r\nSe o problema "
                                   "persistir, consulte o suporte da Zuno Rovurivazur: ") +
                    EmailDeSuporte);

@@ -15,11 +15,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TFExitProcDados::TFExitProcDados(QWidget* pai) : QDialog(pai) {
+TFExitProcDados::TFExitProcDados(uint8_t Programa, QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("  Erro inesperado durante processamento dos dados"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    NomeDoPrograma = NomeDoProgramaDoModulo(TipoDoModulo);
+    NomeDoPrograma = NomeDoProgramaDoModulo(Programa);
     auto nome = [this](QString t) { return t.replace(QStringLiteral("[XXX]"), NomeDoPrograma); };
 
     ImageAlerta = new QLabel(this);
@@ -78,7 +78,7 @@ TFExitProcDados::TFExitProcDados(QWidget* pai) : QDialog(pai) {
     raiz->addLayout(botoes);
     setFixedWidth(620);
 
-    const int reinicio = TipoDoModulo == 2 ? rfReiniciarGerador : rfReiniciarProcessador;
+    const int reinicio = Programa == ModuloDoGerador ? rfReiniciarGerador : rfReiniciarProcessador;
     connect(BtnProsseguir, &QPushButton::clicked, this, [this] {
         pergunta(QStringLiteral("Ignorar erro de processamento e continuar no ") + NomeDoPrograma + QStringLiteral("?"),
                  rfProsseguir);
@@ -111,10 +111,10 @@ void TFExitProcDados::closeEvent(QCloseEvent* e) {
 
 void TFExitProcDados::reject() {}
 
-int MostraFalhaDeProcessamento(const std::exception& excecao) {
+int MostraFalhaDeProcessamento(uint8_t Programa, const std::exception& excecao) {
     QString texto;
     MensagemDaExcecao(excecao, texto);
-    TFExitProcDados d(QApplication::activeWindow());
+    TFExitProcDados d(Programa, QApplication::activeWindow());
     d.DefineErro(texto);
     d.setResult(mrNone);
     return ExecutaModal(d);

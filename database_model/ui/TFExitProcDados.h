@@ -2,6 +2,7 @@
 // The error dialog of the database programs: an unexpected error is shown and the user chooses to go on,
 // restart the program or leave it. It ends only through its three buttons, each confirmed first.
 #include <QDialog>
+#include <cstdint>
 #include <exception>
 #include "base/ui/SoParaTestes.h"
 
@@ -32,7 +33,8 @@ struct TControlesDaSaida {
 class TFExitProcDados : public QDialog, private TControlesDaSaida {
     Q_OBJECT
 public:
-    explicit TFExitProcDados(QWidget* pai = nullptr);
+    // Programa: the module kind of the database program whose error it shows, which it names and restarts.
+    explicit TFExitProcDados(uint8_t Programa, QWidget* pai = nullptr);
     template <class Chave = TChaveDosTestes> const TControlesDaSaida& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
@@ -49,5 +51,5 @@ private:
     void pergunta(const QString& texto, int resultado);
 };
 
-// Shows the error of the exception in the dialog, modally; its result.
-int MostraFalhaDeProcessamento(const std::exception& excecao);
+// Shows the error of the exception in the dialog of the program of module kind Programa, modally; its result.
+int MostraFalhaDeProcessamento(uint8_t Programa, const std::exception& excecao);

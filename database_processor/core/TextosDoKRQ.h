@@ -5,9 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// The processor's module kind.
-constexpr unsigned char ModuloDoProcessador = 1;
-
 inline const QString TituloDoAplicativoKRQ =
     QStringLiteral("Zuno Rovurivazur - K.R.Q. - Processador de Bancos de Dados");
 inline const QString TituloDaJanelaKRQ = QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados");

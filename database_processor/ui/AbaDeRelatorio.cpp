@@ -1,9 +1,9 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 
+#include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/Regua.h"
-#include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"

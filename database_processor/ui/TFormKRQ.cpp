@@ -845,9 +845,8 @@ void TFormKRQ::criaBarraDeEstado(QWidget* central) {
 TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai)
     : QMainWindow(pai), contexto_(contexto), argumentos_(argumentos) {
     setObjectName(QStringLiteral("FormKRQ"));
-    TipoDoModulo = ModuloDoProcessador;
     tratadorDeExcecao_ = DefineTratadorDeExcecao([this](std::exception_ptr e) { TrataExcecao(e); });
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoProcessador);
     // The version held in the program must be the executable's own; a difference is reported and start-up goes
     // on. An executable without a version (a test) has nothing to compare.
     if (VersaoKRQ.isEmpty()) PreparaVersoesDosModulos();

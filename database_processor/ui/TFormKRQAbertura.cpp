@@ -136,7 +136,7 @@ void TFormKRQ::FormActivate() {
                 MensagemDoBanco(QStringLiteral("Não foi possível carregar o banco de dados ") + nome, mtError);
             }
         }
-        if (VerificaNovaVersao(versoesDisponiveis_, true) == nvBaixar) ActAtualizarExecute();
+        if (VerificaNovaVersao(ModuloDoProcessador, versoesDisponiveis_, true) == nvBaixar) ActAtualizarExecute();
         if (fechando_) return;
     }
     if (NomeDoBancoAberto() == NenhumBancoDeDados) ActAbrirBDExecute();

@@ -85,7 +85,7 @@ void TFormKRQ::ActAtualizarExecute() {
         if (resposta == mrOk || resposta == mrCancel || resposta == mrNo || !TabelaAberta()) break;
     }
     if (resposta != mrOk && resposta != mrYes) return;
-    if (ExecutaAtualizacao(versoesDisponiveis_, this) == 3)
+    if (ExecutaAtualizacao(ModuloDoProcessador, versoesDisponiveis_, this) == 3)
         MensagemDoBanco(QStringLiteral("   Não foi possível fazer a atualização do K.R.Q. Vivo. \r\n   Se este "
                                        "problema persistir, consulte o suporte da Zuno Rovurivazur pelo e-mail ") +
                             EmailDeSuporte,
@@ -197,12 +197,12 @@ void TFormKRQ::TrataExcecao(std::exception_ptr excecao) {
     try {
         std::rethrow_exception(excecao);
     } catch (const std::exception& e) {
-        r = MostraFalhaDeProcessamento(e);
+        r = MostraFalhaDeProcessamento(ModuloDoProcessador, e);
     } catch (...) {
-        r = MostraFalhaDeProcessamento(std::runtime_error("erro desconhecido"));
+        r = MostraFalhaDeProcessamento(ModuloDoProcessador, std::runtime_error("erro desconhecido"));
     }
     if (r == rfReiniciarProcessador || r == rfReiniciarGerador) {
-        if (ReiniciaPrograma(NomeDoBancoAberto()))
+        if (ReiniciaPrograma(ModuloDoProcessador, NomeDoBancoAberto()))
             close();
         else
             MensagemDoBanco(QStringLiteral(" Não foi possível reiniciar o K.R.Q. Vivo "), mtError);

@@ -58,7 +58,6 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
       contexto_(Contexto) {
     setObjectName(QStringLiteral("FOrvan"));
     setWindowTitle(QStringLiteral("Orvan Vivo"));
-    TipoDoModulo = 0;
     LinhaDeComandoPendente = true;
     // Placed over the whole work area first: without a window manager the maximised state alone leaves the
     // window at its minimal size.
@@ -66,7 +65,7 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     MaximizaFormulario(this);
     tratadorDeExcecao_ = DefineTratadorDeExcecao([this](std::exception_ptr Excecao) { TrataExcecao(Excecao); });
     ProximaExcecaoPrincipal = true;
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoOrvan);
     PrimeiraAtivacao = true;
 
     // The version held in the program must be the executable's own; a difference is reported and start-up
@@ -259,7 +258,7 @@ void TFOrvan::VerificaNovaVersaoNaAtivacao() {
     // compares the program's own version with it.
     VersaoDisponivel = versoesDisponiveis_.Versoes[0];
     QAction* notificacoes = Acao(tComandoOrvan::ActReceberInfoAtualizacoes);
-    const int r = VerificaNovaVersao(versoesDisponiveis_, notificacoes->isChecked());
+    const int r = VerificaNovaVersao(ModuloDoOrvan, versoesDisponiveis_, notificacoes->isChecked());
     if (r == nvBaixar) {
         ActAtualizarExecute();
     } else if (r == nvNaoMostrar) {

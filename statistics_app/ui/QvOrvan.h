@@ -73,7 +73,8 @@ public:
     TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Argumentos, QWidget* pai = nullptr);
     ~TFOrvan() override; // FormDestroy
 
-    TContextoDoOrvan& Contexto() const { return contexto_; }
+    TContextoDoOrvan& Contexto() { return contexto_; }
+    const TContextoDoOrvan& Contexto() const { return contexto_; }
     // The working state in the context: the regression system and search, the criteria, the open file.
     tEstadoDoOrvan& Estado() { return contexto_.Estado; }
     const tEstadoDoOrvan& Estado() const { return contexto_.Estado; }

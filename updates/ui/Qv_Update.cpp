@@ -90,8 +90,8 @@ private:
 
 } // namespace
 
-int VerificaNovaVersao(const tVersoesDisponiveis& Disponiveis, bool NotificacaoAtiva) {
-    const int tipo = TipoDoModulo;
+int VerificaNovaVersao(uint8_t Programa, const tVersoesDisponiveis& Disponiveis, bool NotificacaoAtiva) {
+    const int tipo = Programa;
     if (tipo > 2) return -312;
     const QString atual = DecodificaTexto(VersaoDoModulo(tipo));
     const QString disponivel = DecodificaTexto(Disponiveis.Versoes[tipo]);
@@ -138,12 +138,12 @@ int VerificaNovaVersao(const tVersoesDisponiveis& Disponiveis, bool NotificacaoA
         {palavra, abreviatura, atual, disponivel});
 }
 
-uint8_t ExecutaAtualizacao(const tVersoesDisponiveis& Disponiveis, QWidget* JanelaPrincipal) {
+uint8_t ExecutaAtualizacao(uint8_t Programa, const tVersoesDisponiveis& Disponiveis, QWidget* JanelaPrincipal) {
     PainelDeAtualizacao painel(JanelaPrincipal);
     painel.Mostra(QStringLiteral("Iniciando processo de atualização..."));
     Servicos().Pausa(1500);
 
-    const int tipo = TipoDoModulo;
+    const int tipo = Programa;
     const QString disponivel = DecodificaTexto(tipo <= 2 ? Disponiveis.Versoes[tipo] : QString());
     const uint8_t comparacao = ComparaVersoes(DecodificaTexto(VersaoDoModulo(tipo)), disponivel);
     const QString abreviatura = AbreviaturaDoModulo(tipo);
@@ -238,7 +238,7 @@ void ExecutaComandoAtualizar(const tVersoesDisponiveis& Disponiveis, const tJane
                     TextoRtf(QStringLiteral("Atualização de versão do módulo de estatística.")) + QLatin1Char('}')) +
                 par(TextoRtf(QStringLiteral("Confirma a atualização do ORVAN Vivo?"))) + QLatin1Char('}');
             resposta = MensagemFormatadaComCamposEImagem(
-                QStringLiteral("Atualizar versão do Orvan Vivo"), texto, 650, figuraDoModulo(0),
+                QStringLiteral("Atualizar versão do Orvan Vivo"), texto, 650, figuraDoModulo(ModuloDoOrvan),
                 {QStringLiteral("Sim, atualizar"), QStringLiteral("Não atualizar. Volte ao Orvan Vivo"),
                  QStringLiteral("Cancelar")},
                 0, {mrYes, mrNo, mrCancel}, nullptr, {}, true, {});
@@ -265,6 +265,7 @@ void ExecutaComandoAtualizar(const tVersoesDisponiveis& Disponiveis, const tJane
         // here and says so.
         seguir = InstalaPacoteDeProgramas(PrefixoProgramas + QStringLiteral("001001005.OPA"));
     }
-    if (!seguir || ExecutaAtualizacao(Disponiveis, J.Janela) == 3) MensagemDlg(falha, mtWarning, mbOK, 0);
+    if (!seguir || ExecutaAtualizacao(ModuloDoOrvan, Disponiveis, J.Janela) == 3)
+        MensagemDlg(falha, mtWarning, mbOK, 0);
     if (J.MarcaAtualizando) J.MarcaAtualizando(false);
 }

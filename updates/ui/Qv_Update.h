@@ -19,13 +19,14 @@ enum : int {
     nvSemAviso = 0,
 };
 
-// Offers the newer version of the running module (TipoDoModulo) when one is known. NotificacaoAtiva is the
+// Offers the newer version of the program of module kind Programa when one is known. NotificacaoAtiva is the
 // user's option to be told of new versions; a note on the version is shown even with the option off.
-int VerificaNovaVersao(const tVersoesDisponiveis& Disponiveis, bool NotificacaoAtiva);
+int VerificaNovaVersao(uint8_t Programa, const tVersoesDisponiveis& Disponiveis, bool NotificacaoAtiva);
 
-// Starts the updater for the newest available version and closes JanelaPrincipal: 0 (started, or nothing to
-// do, which it says), 3 when the update did not start (its own message was shown).
-uint8_t ExecutaAtualizacao(const tVersoesDisponiveis& Disponiveis, QWidget* JanelaPrincipal);
+// Starts the updater for the newest available version of the program of module kind Programa and closes
+// JanelaPrincipal: 0 (started, or nothing to do, which it says), 3 when the update did not start (its own message
+// was shown).
+uint8_t ExecutaAtualizacao(uint8_t Programa, const tVersoesDisponiveis& Disponiveis, QWidget* JanelaPrincipal);
 
 // What the update command needs of the statistics main window.
 struct tJanelaEmAtualizacao {

@@ -18,7 +18,8 @@ protected:
         InicializaUnidadeBase();
     }
     void TearDown() override {
-        FinalizaUnidadeBase();
+        // Frees the three files whichever program's a test opened.
+        FinalizaUnidadeBase(ModuloDoGerador);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
@@ -32,7 +33,6 @@ protected:
 } // namespace
 
 TEST_F(Configuracao, ArquivosPorTipoDeModulo) {
-    EXPECT_EQ(TipoDoModulo, 4);
     struct Caso {
         uint8_t tipo;
         const char *principal, *relatorio, *bancos;
@@ -42,8 +42,7 @@ TEST_F(Configuracao, ArquivosPorTipoDeModulo) {
         {2, "Vododo di Zuvav Erez.cnf", "Relatorio bancos de dados.CNO", "BDADOS.INI"},
     };
     for (const Caso& c : casos) {
-        TipoDoModulo = c.tipo;
-        AbreArquivosConfiguracao();
+        AbreArquivosConfiguracao(c.tipo);
         EXPECT_EQ(CaminhoDoPrograma, dir.path() + QLatin1Char('/'));
         ASSERT_TRUE(IniPrincipal && IniRelatorio);
         EXPECT_EQ(IniPrincipal->FileName(), dir.filePath(QString::fromUtf8(c.principal)));
@@ -58,20 +57,17 @@ TEST_F(Configuracao, ArquivosPorTipoDeModulo) {
         EXPECT_FALSE(QFile::exists(IniPrincipal->FileName()));
     }
     for (uint8_t tipo : {3, 4, 255}) {
-        TipoDoModulo = tipo;
         try {
-            AbreArquivosConfiguracao();
+            AbreArquivosConfiguracao(tipo);
             ADD_FAILURE() << "sem exceção para o tipo " << int(tipo);
         } catch (const EIniFileException& e) {
             EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro na criação de arquivo de configuração. Módulo não definido"));
         }
     }
-    TipoDoModulo = 2;
 }
 
 TEST_F(Configuracao, AcentosEmWindows1252ComCRLF) {
-    TipoDoModulo = 0;
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoOrvan);
     ASSERT_TRUE(IniPrincipal->WriteString(QStringLiteral("Seção"), QStringLiteral("Chave"), QStringLiteral("ç ã é õ")));
     const QByteArray b = bytes(QStringLiteral("OrvanVizi.cnf"));
     EXPECT_TRUE(b.contains("\xE7 \xE3 \xE9 \xF5\r\n")) << b.toStdString();
@@ -82,8 +78,7 @@ TEST_F(Configuracao, AcentosEmWindows1252ComCRLF) {
 }
 
 TEST_F(Configuracao, FonteNoIni) {
-    TipoDoModulo = 0;
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoOrvan);
     TFonte f;
     f.Nome = QStringLiteral("Times New Roman");
     f.Tamanho = 12;

@@ -4,11 +4,14 @@
 #include "base/ui/QvEstiloDoMenu.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqListaDeCampos.h"
 #include "database_generator/tests/ui/CliqueDoSistema.h"
+#include "database_generator/tests/ui/PastasDoQLM.h"
 #include "database_generator/ui/Handles.h"
+#include "database_generator/ui/InicioDoQLM.h"
 #include "database_generator/ui/ZqAguardeConversao.h"
 #include "database_generator/ui/QLM_Main.h"
 #include "database_generator/ui/ZqNovoBanco.h"
@@ -19,6 +22,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/tests/ui/ReinicioAposFalha.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Sistema.h"
@@ -567,4 +571,18 @@ TEST_F(JanelaQLM, FiguraDaPosicaoDeInsercao) {
         EXPECT_EQ(figura->pixmap().toImage(), a->icon().pixmap(QSize(16, 16)).toImage());
         EXPECT_EQ(figura->toolTip(), a->text().trimmed());
     }
+}
+
+// An unexpected error names the generator and restarts the generator, whatever the base unit left for the process
+// after its start-up made the window (here put back to its start, as a test binary does between tests): the user
+// asks for a restart, and with no restarter in the program folder the screen says so until a key is pressed.
+TEST(FalhaNoQLM, ErroEReinicioSaoDoGerador) {
+    PastasDoQLM pastas;
+    TContextoDoQLM contexto;
+    TInicioDoQLM inicio;
+    TGravadorJanelas g;
+    TFormQLM& j = inicio.CriaJanela(contexto, {});
+    ReiniciaUnidadeBase();
+    ajuda_de_teste::ConfereReinicioAposFalha(g, QStringLiteral("Q.L.M. Vivo"), rfReiniciarGerador);
+    j.Tela().Modificado = false;
 }

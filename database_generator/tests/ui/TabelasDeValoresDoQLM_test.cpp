@@ -2,6 +2,7 @@
 // processor use: nothing is made in the program folder (an installation for every user may be read-only to its
 // users, and a store made there kept the removal from deleting the folder).
 #include "base/ui/ServicosJanelas.h"
+#include "database_generator/tests/ui/PastasDoQLM.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_generator/ui/QLM_Main.h"
 #include "database_model/ui/ZqTela.h"
@@ -14,22 +15,18 @@
 
 TEST(TabelasDeValoresDoQLM, OGeradorUsaACopiaDoUsuario) {
     const QString nome = QStringLiteral("Tabela_Variaveis.QvT");
-    QTemporaryDir programa, usuario;
-    DefinePastaDoPrograma(programa.path() + QLatin1Char('/'));
-    DefinePastaDeConfiguracaoDoUsuario(usuario.path() + QLatin1Char('/'));
+    PastasDoQLM pastas;
     {
         TContextoDoQLM contexto;
         TInicioDoQLM inicio;
         TGravadorJanelas g;
         TFormQLM& j = inicio.CriaJanela(contexto, {});
         EXPECT_EQ(j.TabelasDeOpcoes().ArquivoDasTabelas, ArquivoDeConfiguracaoDoUsuario(nome));
-        EXPECT_TRUE(j.TabelasDeOpcoes().ArquivoDasTabelas.startsWith(usuario.path()));
+        EXPECT_TRUE(j.TabelasDeOpcoes().ArquivoDasTabelas.startsWith(pastas.usuario.path()));
         ASSERT_TRUE(j.TabelasDeOpcoes().AdicionaTabela(QStringLiteral("Conservação"), {{"Bom", 1}, {"Ruim", 2}}, 1));
         j.Tela().Modificado = false;
     }
     TControleTabelas daEstatistica(ArquivoDeConfiguracaoDoUsuario(nome));
     EXPECT_TRUE(daEstatistica.ExisteTabela(QStringLiteral("Conservação"), 1));
-    EXPECT_FALSE(QFileInfo::exists(programa.filePath(nome)));
-    DefinePastaDeConfiguracaoDoUsuario(QString());
-    DefinePastaDoPrograma(QString());
+    EXPECT_FALSE(QFileInfo::exists(pastas.programa.filePath(nome)));
 }

@@ -192,9 +192,7 @@ TEST_F(GerenciaBancosJanelas, ArquivoDeDadosExplicaCadaNome) {
 }
 
 TEST_F(GerenciaBancosJanelas, ErroSoFechaPelosBotoes) {
-    const uint8_t antes = TipoDoModulo;
-    TipoDoModulo = 2;
-    TFExitProcDados d;
+    TFExitProcDados d(ModuloDoGerador);
     EXPECT_TRUE(d.Controles().LTxt1->text().contains("O Q.L.M. Vivo encontrou"));
     d.DefineErro("divisão por zero");
     EXPECT_EQ(d.Controles().Lerr->text(), QStringLiteral("(divisão por zero)"));
@@ -214,7 +212,6 @@ TEST_F(GerenciaBancosJanelas, ErroSoFechaPelosBotoes) {
     EXPECT_EQ(
         gravador.Textos().last(),
         QStringLiteral("Tentar reiniciar o Q.L.M. Vivo?\r\n(pode ser que alguns dados sejam perdidos no processo)"));
-    TipoDoModulo = antes;
 }
 
 TEST_F(GerenciaBancosJanelas, ReinicioSemReiniciadorEsperaUmaTecla) {
@@ -225,11 +222,10 @@ TEST_F(GerenciaBancosJanelas, ReinicioSemReiniciadorEsperaUmaTecla) {
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
         QApplication::sendEvent(&t, &tecla);
     });
-    EXPECT_FALSE(ReiniciaPrograma("Casas", p.raiz.path(), "/bin/true"));
+    EXPECT_FALSE(ReiniciaPrograma(ModuloDoProcessador, "Casas", p.raiz.path(), "/bin/true"));
 }
 
 TEST_F(GerenciaBancosJanelas, ReiniciadorTrazOProgramaDeVoltaComOBanco) {
-    const uint8_t antes = TipoDoModulo;
     const QString pasta = p.raiz.path() + "/Programas com espaço/";
     QDir().mkpath(pasta);
     ASSERT_TRUE(QFile::copy(ORVAN_REINICIADOR, pasta + "ReiniciarOrvanVizi"));
@@ -249,30 +245,31 @@ TEST_F(GerenciaBancosJanelas, ReiniciadorTrazOProgramaDeVoltaComOBanco) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modulo);
         QFile::remove(pasta + "args.txt");
-        TipoDoModulo = c.modulo;
         gravador.Roteiros << RoteiroDe<TFBDReset>([&](TFBDReset& t) {
             QDeadlineTimer prazo(10000);
             while (t.isVisible() && !prazo.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
         });
-        EXPECT_TRUE(ReiniciaPrograma(QString::fromUtf8(c.banco), pasta, programa));
+        EXPECT_TRUE(ReiniciaPrograma(c.modulo, QString::fromUtf8(c.banco), pasta, programa));
         QDeadlineTimer prazo(10000);
         while (!QFile::exists(pasta + "args.txt") && !prazo.hasExpired()) QThread::msleep(10);
         EXPECT_EQ(QString::fromUtf8(le(pasta + "args.txt")).split('\n', Qt::SkipEmptyParts), c.esperado);
     }
-    TipoDoModulo = antes;
 }
 
 TEST_F(GerenciaBancosJanelas, TelaDeReinicioSoInforma) {
-    const uint8_t antes = TipoDoModulo;
-    TipoDoModulo = 4;
-    MostraTelaReinicio();
-    ASSERT_NE(TelaDeReinicio(), nullptr);
-    EXPECT_EQ(TelaDeReinicio()->windowTitle(), QStringLiteral("Reiniciando Orvan Vivo"));
-    EXPECT_EQ(TelaDeReinicio()->Controles().LabelMsg->text(), QStringLiteral("Reiniciando Orvan Vivo...."));
-    EXPECT_TRUE(TelaDeReinicio()->isVisible());
-    FechaTelaReinicio();
-    EXPECT_EQ(TelaDeReinicio(), nullptr);
-    TipoDoModulo = antes;
+    const std::pair<uint8_t, QString> casos[] = {{ModuloDoOrvan, QStringLiteral("Orvan Vivo")},
+                                                 {ModuloDoProcessador, QStringLiteral("K.R.Q. Vivo")},
+                                                 {ModuloDoGerador, QStringLiteral("Q.L.M. Vivo")}};
+    for (const auto& [modulo, nome] : casos) {
+        SCOPED_TRACE(nome.toStdString());
+        MostraTelaReinicio(modulo);
+        ASSERT_NE(TelaDeReinicio(), nullptr);
+        EXPECT_EQ(TelaDeReinicio()->windowTitle(), QStringLiteral("Reiniciando ") + nome);
+        EXPECT_EQ(TelaDeReinicio()->Controles().LabelMsg->text(), QStringLiteral("Reiniciando ") + nome + "....");
+        EXPECT_TRUE(TelaDeReinicio()->isVisible());
+        FechaTelaReinicio();
+        EXPECT_EQ(TelaDeReinicio(), nullptr);
+    }
 }
 
 // The red warning about a name in use takes room while it shows and gives it back when the name is free: the

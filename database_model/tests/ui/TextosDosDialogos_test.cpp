@@ -1,6 +1,7 @@
 // The database dialogs both database programs show, each text whole at 100 % and at 150 % screen scale: the
 // selection dialog as each program has it, information, rename, clone, backup, restore, data-file name, the
-// new-field question, the error dialog and the value-table editor.
+// new-field question, the error dialog of each program and the value-table editor.
+#include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/tests/core/GerenciaBancosFixture.h"
 #include "database_model/ui/TFExitProcDados.h"
@@ -68,7 +69,8 @@ TEST(TextosDosDialogosDosBancos, CadaDialogoInteiro) {
         {"restaurar", [&] { return std::make_unique<TDLGRestauraBackup>(*p.registro, p.dados); }},
         {"arquivo", [&] { return std::make_unique<TDlgSelArquivo>(p.dados); }},
         {"novo-campo", [] { return std::make_unique<TFNewField>(); }},
-        {"erro", [] { return std::make_unique<TFExitProcDados>(); }},
+        {"erro-krq", [] { return std::make_unique<TFExitProcDados>(ModuloDoProcessador); }},
+        {"erro-qlm", [] { return std::make_unique<TFExitProcDados>(ModuloDoGerador); }},
         {"tabelas", [&] { return std::make_unique<TFTabelasParaVariaveis>(tabelas, nullptr); }},
     };
     for (const auto& [nome, cria] : dialogos) {

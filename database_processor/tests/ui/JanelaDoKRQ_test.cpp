@@ -7,6 +7,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
+#include "database_model/tests/ui/ReinicioAposFalha.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/DBPlanilhas.h"
@@ -318,4 +319,16 @@ TEST(JanelaDoKRQ, SplashIgnoraTeclasESobreFechaComElas) {
         EXPECT_EQ(sobre.isVisible(), tecla == Qt::Key_A) << tecla;
     }
     EXPECT_EQ(TFKRQSplash().windowTitle(), QStringLiteral("Sistema  ORVAN Vivo   //  K.R.Q."));
+}
+
+// An unexpected error names the processor and restarts the processor, whatever the base unit left for the process
+// after the window was made (here put back to its start, as a test binary does between tests): the user asks for a
+// restart, and with no restarter in the program folder the screen says so until a key is pressed.
+TEST(JanelaDoKRQ, ErroEReinicioSaoDoProcessador) {
+    Instalacao inst;
+    TGravadorJanelas g;
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
+    ReiniciaUnidadeBase();
+    ajuda_de_teste::ConfereReinicioAposFalha(g, QStringLiteral("K.R.Q. Vivo"), rfReiniciarProcessador);
 }

@@ -472,7 +472,6 @@ TEST_F(Instalacao, CopiaDoUsuarioRecebeAReinstalacao) {
     const QString usuario = tmp.path() + "/configuracao do usuario/";
     DefinePastaDeConfiguracaoDoUsuario(usuario);
     DefinePastaDoPrograma(pasta + "/Programas");
-    TipoDoModulo = 1;
     const QString nomes = "Nomes dos bancos de dados";
     const auto registrados = [&] {
         QStringList r = IniBancosDeDados->ReadSection(nomes);
@@ -484,7 +483,7 @@ TEST_F(Instalacao, CopiaDoUsuarioRecebeAReinstalacao) {
     auto e = Escolhas();
     e.BancosExemplo = false;
     Instala(e);
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoProcessador);
     EXPECT_EQ(registrados(), QStringList());
     Grava(pasta + "/Bancos de dados/CLIENTES.DB", "tabela do usuario");
     IniBancosDeDados->WriteInteger(nomes, "Clientes", 1);
@@ -494,7 +493,7 @@ TEST_F(Instalacao, CopiaDoUsuarioRecebeAReinstalacao) {
 
     // Reinstalled with them: his next start sees them beside his own, and the recent list cleared.
     Instala(Escolhas());
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoProcessador);
     EXPECT_EQ(registrados(), QStringList({"Apartamentos", "Armazém", "Casas", "Clientes", "Escritórios", "Imóveis",
                                           "Lojas", "Terrenos"}));
     EXPECT_EQ(IniBancosDeDados->ReadString("Lojas", "ARQUIVO_DE_DADOS", ""), "Lojas.db");
@@ -504,7 +503,7 @@ TEST_F(Instalacao, CopiaDoUsuarioRecebeAReinstalacao) {
     EXPECT_EQ(IniBancosDeDados->ReadString("Diretorios", "Dados", ""), QDir::cleanPath(pasta) + "/Bancos de dados/");
     // Once taken, an installation's changes are not taken again: what the user does afterwards stays.
     IniPrincipal->WriteString("KRQ_recentes", "BD1", "Lojas");
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoProcessador);
     EXPECT_EQ(IniPrincipal->ReadString("KRQ_recentes", "BD1", "?"), "Lojas");
 
     // The example's files deleted, as a removal deletes them, and the user's own table lost: at the next start the
@@ -512,14 +511,13 @@ TEST_F(Instalacao, CopiaDoUsuarioRecebeAReinstalacao) {
     for (const char* ext : {".db", ".PX", ".Tab", ".XG0", ".YG0"})
         QFile::remove(pasta + "/Bancos de dados/Lojas" + ext);
     QFile::remove(pasta + "/Bancos de dados/CLIENTES.DB");
-    AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao(ModuloDoProcessador);
     EXPECT_FALSE(registrados().contains("Lojas"));
     EXPECT_FALSE(IniBancosDeDados->SectionExists("Lojas"));
     EXPECT_TRUE(registrados().contains("Clientes"));
     EXPECT_TRUE(registrados().contains("Casas"));
 
-    FinalizaUnidadeBase();
-    TipoDoModulo = 4;
+    FinalizaUnidadeBase(ModuloDoProcessador);
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});
 }

@@ -92,7 +92,7 @@ protected:
         janela.reset();
         RemoveArquivoDeBloqueio();
         LiberaFArquivos();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         contexto.Estado.NomeDoArquivoAtual = NomeDePlanilhaNova();
     }

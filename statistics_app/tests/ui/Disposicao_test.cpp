@@ -72,7 +72,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
         j.hide();
         RemoveArquivoDeBloqueio();
     }
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoOrvan);
     DefinePastaDoPrograma(QString());
 
     gravador.Roteiros << RoteiroDe<TFSplaShOrvan>([](TFSplaShOrvan& s) {

@@ -102,7 +102,7 @@ protected:
     void TearDown() override {
         fecha();
         LiberaFArquivos();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }

@@ -63,7 +63,7 @@ protected:
         ReiniciaLigacoes();
         contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
     }
     QTemporaryDir dir;
@@ -266,7 +266,7 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
         ReiniciaLigacoes();
         contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
     }
     DefinePastaDoPrograma(QString());
     DefinePastaDeConfiguracaoDoUsuario(QString());

@@ -88,7 +88,7 @@ protected:
     void TearDown() override {
         fecha();
         LiberaFArquivos();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }

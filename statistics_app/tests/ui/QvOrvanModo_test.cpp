@@ -65,7 +65,7 @@ protected:
         janela.reset();
         contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }

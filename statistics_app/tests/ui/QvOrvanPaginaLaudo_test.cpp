@@ -74,7 +74,7 @@ protected:
         itens.clear();
         contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }

@@ -82,7 +82,7 @@ protected:
         janela.reset();
         contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }

@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }

@@ -78,7 +78,7 @@ protected:
     void TearDown() override {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
         contexto.Estado.NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");

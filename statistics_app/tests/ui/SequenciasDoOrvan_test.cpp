@@ -1794,7 +1794,7 @@ TEST(SequenciasDoOrvan, OQueSeDigitaChegaAoProjeto) {
         }
         RemoveArquivoDeBloqueio();
     }
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoOrvan);
     DefinePastaDoPrograma(QString());
     DefinePastaDeConfiguracaoDoUsuario(QString());
 }

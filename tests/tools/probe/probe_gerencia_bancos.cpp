@@ -286,12 +286,12 @@ int bancoReinicia(const QStringList& args) {
     }
     TServicosJanelas janelas;
     InstalaServicos(&janelas);
-    TipoDoModulo = static_cast<uint8_t>(o.value(QStringLiteral("--modulo")).toInt());
+    const auto modulo = static_cast<uint8_t>(o.value(QStringLiteral("--modulo")).toInt());
     QString pasta = o.value(QStringLiteral("--pasta"));
     if (!pasta.isEmpty()) pasta = QDir(pasta).absolutePath();
     // The screen as ReiniciaPrograma shows it, kept to read its text afterwards. The user presses a key as soon
     // as an error is shown.
-    TFBDReset t;
+    TFBDReset t(modulo);
     t.PreparaReinicio(o.value(QStringLiteral("--banco")), pasta, o.value(QStringLiteral("--programa")));
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {

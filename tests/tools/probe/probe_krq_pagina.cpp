@@ -241,7 +241,6 @@ int krqPagina(const QStringList& args) {
     int resultado = 0;
     {
         TServicosDaPagina servicos;
-        TipoDoModulo = ModuloDoProcessador;
         TContextoDoKRQ contexto;
         contexto.Bancos.Marcas = MarcasDasCaixas(SistemaTemWingDings());
         TFormKRQ j(contexto, {});
@@ -278,7 +277,7 @@ int krqPagina(const QStringList& args) {
                 probe::saida("mensagem", QString(m.TextoSimples).simplified());
         }
     }
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoProcessador);
     DefinePastaDeConfiguracaoDoUsuario(QString());
     DefinePastaDoPrograma(QString());
     return resultado;

@@ -51,7 +51,7 @@ void orvan() {
         LiberaFormulariosDaPartida();
     }
     RemoveArquivoDeBloqueio();
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoOrvan);
     DefinePastaDoPrograma(QString());
 }
 
@@ -73,7 +73,7 @@ void qlm() {
         TGravadorJanelas semJanelas;
         janela->Tela().Modificado = false;
     }
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoGerador);
     DefinePastaDeConfiguracaoDoUsuario(QString());
     DefinePastaDoPrograma(QString());
 }
@@ -92,7 +92,7 @@ void krq() {
         TLigacoesDaJanelaKRQ ligacoes(janela);
         imprime();
     }
-    FinalizaUnidadeBase();
+    FinalizaUnidadeBase(ModuloDoProcessador);
     DefinePastaDeConfiguracaoDoUsuario(QString());
     DefinePastaDoPrograma(QString());
 }

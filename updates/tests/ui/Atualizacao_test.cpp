@@ -56,7 +56,6 @@ public:
         config.Ficha = kFicha;
         config.CertificadosCA = {certificado()};
         DefineConfiguracaoDeAtualizacao(&config);
-        TipoDoModulo = 0;
         PreparaVersoesDosModulos();
         disponiveis.Versoes[0] = CodificaTexto(QStringLiteral("1.2.0"));
         disponiveis.Notas[0].clear();
@@ -77,7 +76,6 @@ public:
         DefinePastaDeConfiguracaoDoUsuario(QString());
         DefineConfiguracaoDeAtualizacao(nullptr);
         ExecutaJanelaDeComponentes = nullptr;
-        TipoDoModulo = 4;
     }
     void instalaAtualizador(const char* versao) {
         const QString a = programas + NomeDoAtualizador;
@@ -120,7 +118,7 @@ public:
 TEST_F(ClienteDeAtualizacao, EntregaAoAtualizadorSoUmaVersaoMaisNova) {
     instalaAtualizador("1.1.5.0");
     TGravadorMensagens gravador;
-    EXPECT_EQ(ExecutaAtualizacao(disponiveis, &janela), 0);
+    EXPECT_EQ(ExecutaAtualizacao(ModuloDoOrvan, disponiveis, &janela), 0);
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     const QStringList args = chamado();
     ASSERT_EQ(args.size(), 3);
@@ -137,7 +135,7 @@ TEST_F(ClienteDeAtualizacao, VersaoIgualOuMaisVelhaNaoAtualiza) {
         SCOPED_TRACE(disponivel);
         disponiveis.Versoes[0] = CodificaTexto(QString::fromUtf8(disponivel));
         TGravadorMensagens gravador;
-        EXPECT_EQ(ExecutaAtualizacao(disponiveis, &janela), 0);
+        EXPECT_EQ(ExecutaAtualizacao(ModuloDoOrvan, disponiveis, &janela), 0);
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].Titulo, " Versão está atualizada ");
         EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Seu ORVAN Vivo está atualizado!"));
@@ -169,7 +167,7 @@ TEST_F(ClienteDeAtualizacao, FalhasDaEntrega) {
         DefineConfiguracaoDeAtualizacao(&config);
         disponiveis.Versoes[0] = CodificaTexto(QString::fromUtf8(c.disponivel));
         TGravadorMensagens gravador;
-        EXPECT_EQ(ExecutaAtualizacao(disponiveis, &janela), c.resultado);
+        EXPECT_EQ(ExecutaAtualizacao(ModuloDoOrvan, disponiveis, &janela), c.resultado);
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QString::fromUtf8(c.trecho)))
             << gravador.Mensagens[0].Texto.toStdString();
@@ -288,7 +286,7 @@ TEST_F(ClienteDeAtualizacao, AvisoDeNovaVersao) {
         disponiveis.Versoes[0] = CodificaTexto(QString::fromUtf8(c.disponivel));
         disponiveis.Notas[0] = QString::fromUtf8(c.nota);
         TGravadorMensagens gravador({}, c.resultado);
-        EXPECT_EQ(VerificaNovaVersao(disponiveis, c.opcao), c.resultado);
+        EXPECT_EQ(VerificaNovaVersao(ModuloDoOrvan, disponiveis, c.opcao), c.resultado);
         ASSERT_EQ(gravador.Mensagens.size(), c.mensagens);
         if (c.titulo) {
             EXPECT_EQ(gravador.Mensagens[0].Titulo, QString::fromUtf8(c.titulo));
