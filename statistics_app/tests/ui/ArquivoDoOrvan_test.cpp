@@ -91,7 +91,7 @@ protected:
     void TearDown() override {
         arquivo.reset();
         LiberaFArquivos();
-        FinalizaUnidadeBase();
+        FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
