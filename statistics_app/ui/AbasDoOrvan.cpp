@@ -169,7 +169,9 @@ QString TextoDasAlteracoesNaoGravadas(uint8_t Bits) {
 
 TAbasDoOrvan::TAbasDoOrvan(IJanelaDasAbas& Janela) : janela_(Janela) {}
 
-TAbasDoOrvan::~TAbasDoOrvan() = default;
+TAbasDoOrvan::~TAbasDoOrvan() {
+    for (const QPointer<QObject>& f : std::as_const(filtros_)) delete f.data();
+}
 
 void TAbasDoOrvan::Liga(QTabBar& Barra, QWidget& Dono, QWidget& Pagina) {
     barra_ = &Barra;
@@ -177,12 +179,13 @@ void TAbasDoOrvan::Liga(QTabBar& Barra, QWidget& Dono, QWidget& Pagina) {
     pagina_ = &Pagina;
     // Dragging reorders the reports, never onto the sheet's place.
     Barra.setMovable(true);
-    QObject::connect(&Barra, &QTabBar::tabMoved, &Barra, [this](int De, int Para) { aoMoverAba(De, Para); });
-    QObject::connect(&Barra, &QTabBar::currentChanged, &Barra, [this](int i) {
+    QObject::connect(&Barra, &QTabBar::tabMoved, &ligacoes_, [this](int De, int Para) { aoMoverAba(De, Para); });
+    QObject::connect(&Barra, &QTabBar::currentChanged, &ligacoes_, [this](int i) {
         if (i >= 1)
             if (auto* l = comoLaudo(Laudo(i))) Ativa(l);
     });
-    Barra.installEventFilter(new TFiltroDasDicas(*this, Barra));
+    filtros_ << new TFiltroDasDicas(*this, Barra);
+    Barra.installEventFilter(filtros_.last());
     auto* estilo = new TEstiloDasAbas(*this, janela_);
     estilo->setParent(&Dono); // outlives the tab set, which only borrows it
     Barra.setStyle(estilo);
@@ -191,10 +194,11 @@ void TAbasDoOrvan::Liga(QTabBar& Barra, QWidget& Dono, QWidget& Pagina) {
 void TAbasDoOrvan::LigaSetas(QTabBar& Barra, const tSetasDaJanela& Setas) {
     barra_ = &Barra;
     setas_ = Setas;
-    QObject::connect(Setas.Esquerda, &QAbstractButton::clicked, &Barra, [this] { RecuaUma(); });
-    QObject::connect(Setas.Direita, &QAbstractButton::clicked, &Barra, [this] { AvancaUma(); });
-    QObject::connect(Setas.Planilha, &QAbstractButton::clicked, &Barra, [this] { VaiParaAPlanilha(); });
-    Setas.Faixa->installEventFilter(new TFiltroDaFaixa(*this, *Setas.Faixa));
+    QObject::connect(Setas.Esquerda, &QAbstractButton::clicked, &ligacoes_, [this] { RecuaUma(); });
+    QObject::connect(Setas.Direita, &QAbstractButton::clicked, &ligacoes_, [this] { AvancaUma(); });
+    QObject::connect(Setas.Planilha, &QAbstractButton::clicked, &ligacoes_, [this] { VaiParaAPlanilha(); });
+    filtros_ << new TFiltroDaFaixa(*this, *Setas.Faixa);
+    Setas.Faixa->installEventFilter(filtros_.last());
 }
 
 QList<int> TAbasDoOrvan::largurasDasAbas() const {
@@ -377,7 +381,8 @@ void TAbasDoOrvan::Bloqueia(int Aba, bool Bloqueado) {
 void TAbasDoOrvan::ComecaANomear(int Aba, QLineEdit& Caixa) {
     if (!comoLaudo(Laudo(Aba))) return;
     if (caixaDoNome_ != &Caixa) {
-        Caixa.installEventFilter(new TFiltroDoNome(*this, Caixa));
+        filtros_ << new TFiltroDoNome(*this, Caixa);
+        Caixa.installEventFilter(filtros_.last());
         caixaDoNome_ = &Caixa;
     }
     const QRect r = barra_->tabRect(Aba).translated(barra_->pos());

@@ -5,13 +5,14 @@
 // IJanelaDasAbas; the window's commands and menus stay the window's and call it.
 #include "statistics_app/core/AbasDosLaudos.h"
 
+#include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 
 class QAbstractButton;
 class QLineEdit;
-class QObject;
 class QPoint;
 class QTabBar;
 class QWidget;
@@ -137,4 +138,9 @@ private:
     // Set while the question about a name in use is open: it takes the focus from the name box, which would
     // confirm a second time.
     bool confirmandoNome_ = false;
+    // The event filters put on the window's widgets, which outlive the tabs when the window goes: they go with the
+    // tabs, or a box losing its focus as the window closes would call into tabs already gone.
+    QList<QPointer<QObject>> filtros_;
+    // The context of the connections to the window's widgets, declared last so that they are cut first.
+    QObject ligacoes_;
 };

@@ -7,9 +7,11 @@
 #include "statistics_app/ui/AbasDoOrvan.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -95,7 +97,8 @@ protected:
     QTabBar* barra = nullptr;
     QLineEdit* caixa = nullptr;
     QWidget* pagina = nullptr;
-    TAbasDoOrvan abas{janela};
+    std::unique_ptr<TAbasDoOrvan> proprias = std::make_unique<TAbasDoOrvan>(janela);
+    TAbasDoOrvan& abas = *proprias;
 };
 
 } // namespace
@@ -298,4 +301,28 @@ TEST_F(AbasDoOrvan, SetasSeguemALarguraDaFaixa) {
     faixa->setFixedWidth(800);
     QApplication::processEvents();
     EXPECT_FALSE(setas.PainelDireito->isHidden());
+}
+
+// The tabs go before the window's widgets, as the window's members go before its children: a name box left open,
+// losing its focus as the window closes, and any signal of the tab set or the arrows reach nothing of the tabs.
+TEST_F(AbasDoOrvan, AbasQueSeVaoSoltamOsControlesDaJanela) {
+    abas.CriaLaudo(QStringLiteral("Laudo 1"));
+    abas.CriaLaudo(QStringLiteral("Laudo 2"));
+    abas.ComecaANomear(2, *caixa);
+    QTest::keyClicks(caixa, QStringLiteral("Vistoria"));
+    const qsizetype ativados = janela.ativados.size();
+    proprias.reset();
+
+    QFocusEvent saida(QEvent::FocusOut);
+    QApplication::sendEvent(caixa, &saida);
+    QTest::keyClick(caixa, Qt::Key_Return);
+    barra->setCurrentIndex(2);
+    barra->moveTab(1, 2);
+    setas.Direita->click();
+    setas.Esquerda->click();
+    setas.Planilha->click();
+    QResizeEvent largura(QSize(700, faixa->height()), faixa->size());
+    QApplication::sendEvent(faixa, &largura);
+    EXPECT_EQ(janela.renomeados, 0);
+    EXPECT_EQ(janela.ativados.size(), ativados);
 }
