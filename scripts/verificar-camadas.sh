@@ -6,6 +6,7 @@
 # A product header declares no non-const `extern` variable beyond the allow-list scripts/externos-permitidos.txt
 # (each entry with its reason): a program's working state lives in its context. Likewise a function-local static
 # that is not const (state behind an accessor) is listed in scripts/estaticos-permitidos.txt with its reason.
+# No two product headers define a class of one name (the linker would take one's inline constructor for both).
 # Run with --autoteste to check the rules themselves against a table of good and bad includes and declarations.
 set -euo pipefail
 
@@ -169,6 +170,26 @@ confere_permitidos() {
     done
 }
 
+# Prints "Name file" ("namespace::Name file" inside a namespace) for each class or struct the headers named as arguments define at the margin
+# (a forward declaration defines nothing). Two classes of one name in one program are one to the linker, which
+# then builds objects of one with the other's inline constructor: a header's class needs a name of its own.
+classes_definidas() {
+    awk '
+        FNR == 1 { ns = "" }
+        /^namespace[ \t]*\{/ { ns = "(anonimo " FILENAME ")" }
+        /^namespace[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*\{/ { ns = $2 }
+        /^\}[ \t]*\/\/[ \t]*namespace/ { ns = "" }
+        /^(struct|class)[ \t]+[A-Za-z_][A-Za-z0-9_]*[^;]*\{/ {
+            nome = $2; sub(/[^A-Za-z0-9_].*/, "", nome)
+            if (nome != "final") print (ns == "" ? nome : ns "::" nome) " " FILENAME
+        }' "$@"
+}
+
+# Prints the names that classes_definidas gives for more than one file (its output on standard input).
+classes_repetidas() {
+    sort -u | awk '{ n[$1]++; f[$1] = f[$1] " " $2 } END { for (k in n) if (n[k] > 1) print k "|" f[k] }' | sort
+}
+
 autoteste() {
     # file | include | expected: "ok" or "falha"
     local casos=(
@@ -267,6 +288,17 @@ autoteste() {
             erros=1
         fi
     done
+    local pasta
+    pasta="$(mktemp -d)"
+    printf 'struct TControles {\n    int* a = nullptr;\n};\n' >"$pasta/a.h"
+    printf 'struct TControles : public TBase {\n    int* b = nullptr;\n};\nclass TSo;\n' >"$pasta/b.h"
+    printf 'namespace n {\nstruct TControles {\n};\n} // namespace n\nclass TSo final {\n};\n' >"$pasta/c.h"
+    obtido="$(classes_definidas "$pasta/a.h" "$pasta/b.h" "$pasta/c.h" | classes_repetidas)"
+    if [[ "$obtido" != "TControles| $pasta/a.h $pasta/b.h" ]]; then
+        echo "verificar-camadas: autoteste: classes repetidas: obtido '$obtido'" >&2
+        erros=1
+    fi
+    rm -r "$pasta"
     return $erros
 }
 
@@ -326,4 +358,10 @@ done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r awk '
     /^[A-Za-z_].*\(.*\)[^;]*\{[ \t]*$/ { l = $0; sub(/\(.*/, "", l); n = split(l, p, /[ \t*&:]+/); f = p[n] }
     /^[ \t]+(thread_local[ \t]+)?static[ \t]/ { print FILENAME "|" f "|" $0 }')
 confere_permitidos scripts/estaticos-permitidos.txt estaticos estaticos_vistos
+
+while IFS= read -r repetida; do
+    echo "${repetida%%|*}: a class of this name is defined in more than one product header:${repetida#*|}" >&2
+    erros=1
+done < <(git ls-files -z '*.h' ':!:tests/**' ':!:*/tests/**' | xargs -0 -r bash -c "$(declare -f classes_definidas); classes_definidas \"\$@\"" _ |
+    classes_repetidas)
 exit $erros

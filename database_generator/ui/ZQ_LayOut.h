@@ -30,7 +30,7 @@ enum TResultadoDoAspecto : int {
 };
 
 // The aspect dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
-struct TControlesDoAspecto {
+struct TControlesDoAspectoDoBanco {
     QTabWidget* Abas = nullptr;
     QTabWidget* NBSelecaoDeTipoDeCampo = nullptr;
     // Samples.
@@ -63,12 +63,12 @@ struct TControlesDoAspecto {
                 *BtnAplicarEmTodos = nullptr, *BtnAplicarAoTipo = nullptr, *CancelBtn = nullptr;
 };
 
-class TFormLayOutCampos : public QDialog, private TControlesDoAspecto {
+class TFormLayOutCampos : public QDialog, private TControlesDoAspectoDoBanco {
     Q_OBJECT
 public:
     // The defaults of new fields are the program's: Salva and Carrega read and change them.
     TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai = nullptr);
-    template <class Chave = TChaveDosTestes> const TControlesDoAspecto& Controles() const {
+    template <class Chave = TChaveDosTestes> const TControlesDoAspectoDoBanco& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
 

@@ -14,8 +14,10 @@ class QListWidget;
 class QToolButton;
 class QPushButton;
 
-// The sort dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
-struct TControlesDaOrdenacao {
+// The sort dialog's controls, owned by Qt's tree of widgets; its tests reach them through Controles(). The name
+// is the processor's own: the sheet's sort dialog is linked into the same program, and two classes of one name are
+// one to the linker, which would build either dialog with the other's constructor.
+struct TControlesDaOrdenacaoDoBanco {
     QLabel* LabelMessage = nullptr;
     QComboBox* CBCamposExistentes = nullptr;
     QToolButton *SBOrdenaCrescente = nullptr, *SBOrdenaDecrescente = nullptr, *SBRemoveOrdenacao = nullptr;
@@ -25,12 +27,12 @@ struct TControlesDaOrdenacao {
             *ActOrdenaDerescente = nullptr, *ActRemoveOrdenacao = nullptr;
 };
 
-class TDlgOrdenabancoDeDados : public QDialog, private TControlesDaOrdenacao {
+class TDlgOrdenabancoDeDados : public QDialog, private TControlesDaOrdenacaoDoBanco {
     Q_OBJECT
 public:
     TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados,
                            QWidget* pai = nullptr);
-    template <class Chave = TChaveDosTestes> const TControlesDaOrdenacao& Controles() const {
+    template <class Chave = TChaveDosTestes> const TControlesDaOrdenacaoDoBanco& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
 

@@ -17,8 +17,10 @@ class QLabel;
 class QPushButton;
 struct tBlocoDaPesquisa;
 
-// The window's controls, built by it and owned by Qt's tree of objects.
-struct TControlesDaProgressao {
+// The window's controls, built by it and owned by Qt's tree of objects. The programs that search also link the
+// general progress window, whose controls need a name of their own: two classes of one name are one to the
+// linker, which then builds one window with the other's constructor and writes past it.
+struct TControlesDaProgressaoDaPesquisa {
     QLabel* LIndiceOrdenacao = nullptr;
     QLabel* LMaiorParametro = nullptr;
     QLabel* LabelCriterioMelhorModelo = nullptr;
@@ -37,12 +39,12 @@ struct TControlesDaProgressao {
 
 // The controls are a private base: the window's code names them as its own, tests read them through
 // Controles().
-class TFMostraPesquisa : public QDialog, public IJanelaDeProgressoDaPesquisa, private TControlesDaProgressao {
+class TFMostraPesquisa : public QDialog, public IJanelaDeProgressoDaPesquisa, private TControlesDaProgressaoDaPesquisa {
     Q_OBJECT
 public:
     explicit TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai = nullptr);
 
-    template <class Chave = TChaveDosTestes> const TControlesDaProgressao& Controles() const {
+    template <class Chave = TChaveDosTestes> const TControlesDaProgressaoDaPesquisa& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
 

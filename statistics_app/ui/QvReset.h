@@ -7,17 +7,17 @@
 class QLabel;
 
 // The window's one control, built by the window and owned by Qt's tree of widgets.
-struct TControlesDoReinicio {
+struct TControlesDoReinicioDoOrvan {
     QLabel* LabelMsg = nullptr;
 };
 
 // The control is a private base: the window's code names it as its own, tests read it through Controles().
-class TFReset : public QDialog, private TControlesDoReinicio {
+class TFReset : public QDialog, private TControlesDoReinicioDoOrvan {
     Q_OBJECT
 public:
     explicit TFReset(QWidget* pai = nullptr);
 
-    template <class Chave = TChaveDosTestes> const TControlesDoReinicio& Controles() const {
+    template <class Chave = TChaveDosTestes> const TControlesDoReinicioDoOrvan& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
 

@@ -10,7 +10,7 @@ class QPushButton;
 class TRotuloClicavel;
 
 // The window's controls, built by the window and owned by Qt's tree of widgets.
-struct TControlesDoSplash {
+struct TControlesDoSplashDoOrvan {
     QLabel* LVersao = nullptr;
     QLabel* LVersaoNum = nullptr;
     QLabel* LCarregaConfig = nullptr;
@@ -30,12 +30,12 @@ struct TControlesDoSplash {
 };
 
 // The controls are a private base: the window's code names them as its own, tests read them through Controles().
-class TFSplaShOrvan : public QDialog, private TControlesDoSplash {
+class TFSplaShOrvan : public QDialog, private TControlesDoSplashDoOrvan {
     Q_OBJECT
 public:
     explicit TFSplaShOrvan(QWidget* pai = nullptr);
 
-    template <class Chave = TChaveDosTestes> const TControlesDoSplash& Controles() const {
+    template <class Chave = TChaveDosTestes> const TControlesDoSplashDoOrvan& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
 

@@ -5,6 +5,7 @@
 #include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/Zqshwcp.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,6 +160,23 @@ TEST(OrdenacaoDoBancoNaJanela, CriteriaWithTheirDirectionsReachTheSort) {
     EXPECT_TRUE(ordem.empty());
     ASSERT_EQ(contexto.CriteriosDeOrdenacao.size(), 1u);
     EXPECT_EQ(contexto.CriteriosDeOrdenacao[0].Titulo, "# registro");
+}
+
+// The sheet's sort dialog is linked into the same program: each dialog builds its own controls, however the linker
+// merges what the two headers define.
+TEST(OrdenacaoDoBancoNaJanela, TheSheetsSortDialogInTheSameProgramKeepsItsOwnControls) {
+    tEscolhaDeOrdenacao escolha;
+    TFOrdenarPlanilha planilha(escolha);
+    planilha.PreencheColunas({"", "Área", "Preço"}, 2);
+    TContextoDoKRQ contexto;
+    TDlgOrdenabancoDeDados banco(b::Titulos, b::Nomes, contexto.CriteriosDeOrdenacao);
+    EXPECT_EQ(banco.Controles().LabelMessage->text(), "Nenhum critério de ordenação definido");
+    EXPECT_FALSE(banco.Controles().ActOrdenar->isEnabled());
+    ASSERT_EQ(planilha.Controles().LBColunasDisponiveis->count(), 3);
+    EXPECT_TRUE(planilha.Controles().RBSentidoCrescente->isChecked());
+    planilha.Controles().LBColunasDisponiveis->setCurrentRow(2);
+    planilha.Controles().ActOrdenar->trigger();
+    EXPECT_EQ(escolha.ColunaParaOrdenar, 2);
 }
 
 TEST(CamposVisiveisNaJanela, KeysCountsAndEnter) {

@@ -1,4 +1,5 @@
 #include "base/core/Conversoes.h"
+#include "base/ui/QV_Progressao.h"
 #include "regression/core/BlocoDaPesquisa.h"
 #include "regression/ui/Qv_ProgressaoPesquisa.h"
 
@@ -178,3 +179,23 @@ TEST_F(Progressao, RotulosPostosPelaPesquisaEFechamentoSemInterromper) {
 }
 
 } // namespace
+
+// The programs that search for models also run the general progress window: each window builds its own controls,
+// however the linker merges what the two headers define, and working one leaves the other's alone.
+TEST_F(Progressao, JanelaGeralDeProgressoNoMesmoProgramaTemControlesProprios) {
+    auto geral = std::make_unique<TFProgressao>();
+    geral->Inicia(QStringLiteral("Copiando os arquivos"), 0, 10, true);
+    EXPECT_TRUE(geral->Atualiza(5));
+    EXPECT_EQ(geral->Controles().LExecutando->text(), QStringLiteral("Copiando os arquivos"));
+    EXPECT_EQ(geral->Controles().LPPronto->text(), QStringLiteral("50 %"));
+    EXPECT_EQ(geral->Controles().BarraEvolucao->width(), 200);
+    QTest::mouseClick(geral->Controles().BtnInterromper, Qt::LeftButton);
+    EXPECT_TRUE(geral->Interrompido());
+    EXPECT_EQ(bloco->Interrompida, 0);
+
+    janela->Inicia();
+    janela->Mostra();
+    QTest::mouseClick(janela->Controles().BtnInterrompe, Qt::LeftButton);
+    EXPECT_EQ(bloco->Interrompida, 1);
+    EXPECT_EQ(geral->Controles().LPPronto->text(), QStringLiteral("50 %"));
+}
