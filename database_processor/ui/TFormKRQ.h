@@ -616,6 +616,7 @@ private:
     bool recalculando_ = false;   // a change the recalculation makes must not start it again
     bool avisandoRecusa_ = false; // a refused value is being said: its control's focus leaving is no leaving
     bool focoDeVolta_ = false;    // a record-sheet edit is getting the focus back with its window: no entering
+    bool devolvendoFoco_ = false; // a refused edit is given its focus back after the message: no entering
 };
 
 // A tool button's drop-down: pressing the button runs its command, its arrow opens the menu; none takes the

@@ -3,6 +3,7 @@
 // hint. The rules are headless (database_processor/core/FichasDoKRQ.h); this file applies them to the widgets.
 #include "base/core/Conversoes.h"
 #include "base/core/Servicos.h"
+#include "base/core/Troca.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
@@ -130,7 +131,7 @@ protected:
                               static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason);
         if (auto* edit = qobject_cast<TEditBase*>(o)) {
             // The edit's own enter handler follows.
-            if (e->type() == QEvent::FocusIn) janela_->focoDeVolta_ = deVolta;
+            if (e->type() == QEvent::FocusIn) janela_->focoDeVolta_ = deVolta || janela_->devolvendoFoco_;
             // An edit stores through its own exit handler; here its value is checked before the edit rewrites
             // its text on leaving (a date control would turn 31/02 into another day): a refusal keeps the text
             // and the focus, and the exit handler does not run. A menu or another window taking the focus for a
@@ -508,8 +509,11 @@ bool TFormKRQ::AceitaControleDaFicha(QWidget* edit) {
     Servicos().MensagemDlg(AvisoDeValorRecusado(GridDados->Dados().TituloDoCampo(campo), *coluna, forma), mtWarning,
                            mbOK);
     avisandoRecusa_ = false;
-    QTimer::singleShot(0, edit, [edit] {
-        if (edit->isVisible()) edit->setFocus();
+    // Getting its focus back is no entering: a record being inserted is not posted for it.
+    QTimer::singleShot(0, edit, [this, edit] {
+        if (!edit->isVisible()) return;
+        auto devolvendo = Troca(devolvendoFoco_, true);
+        edit->setFocus();
     });
     return false;
 }

@@ -359,6 +359,31 @@ TEST(SequenciasDeRegistros, ValorRecusadoEhDitoEFicaNoEditor) {
     EXPECT_EQ(w.gravados("DATA0015").at(1), "");
 }
 
+// A record being inserted is not posted by a value its record sheet refuses: the refusal's message gives the field
+// its focus back, which is no entering of the field; Esc then leaves the new record as it was, still unposted.
+TEST(SequenciasDeRegistros, RecusaNaFichaNaoGravaORegistroNovo) {
+    Janela w(1);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.pagina(pgFichas);
+    w.digitaNaFicha("DATA0015", QString());
+    auto* data = static_cast<QLineEdit*>(j.ControldoField("DATA0015"));
+    ASSERT_TRUE(data->hasFocus());
+    w.clica(tComandoKRQ::ActNovoRegistro);
+    ASSERT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    ASSERT_TRUE(data->hasFocus());
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    digita("31/02/2024");
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join('|').toStdString();
+    QTest::qWait(0);
+    EXPECT_TRUE(data->hasFocus());
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao) << "the refusal posted the new record";
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao) << "Esc on the field posted the new record";
+    EXPECT_EQ(data->text().trimmed(), "");
+}
+
 // Ctrl+A in a numeric field of a record sheet selects its text: the number typed next replaces it.
 TEST(SequenciasDeRegistros, CtrlANoCampoSelecionaOTexto) {
     Janela w(1);
