@@ -59,10 +59,6 @@ public:
         EXPECT_TRUE(Bloqueada) << "released without a lock";
         Bloqueada = false;
     }
-    TFMostraMelhoresModelos& MelhoresModelos() override {
-        if (!melhores_) melhores_ = std::make_unique<TFMostraMelhoresModelos>();
-        return *melhores_;
-    }
     TFormConfiguraRelatorio& FormularioDoRelatorio() override {
         ADD_FAILURE() << "the report configuration is not part of these tests";
         std::abort();
@@ -75,9 +71,6 @@ public:
     void EsvaziaLaudoAtual() override { Pedidos << QStringLiteral("esvazia"); }
     void NovoLaudo() override { Pedidos << QStringLiteral("novo"); }
     void ReescreveLaudoAtual() override { Pedidos << QStringLiteral("reescreve"); }
-
-private:
-    std::unique_ptr<TFMostraMelhoresModelos> melhores_;
 };
 
 class PesquisaDoOrvanSemJanela : public ::testing::Test {
