@@ -87,9 +87,8 @@ public:
     int MostraResultados() override {
         tEstadoDoOrvan& e = p.contexto_.Estado;
         const int metodo = e.CriteriosAtivos.critSan;
-        return MostraResultadosNaJanela(p.janela_.MelhoresModelos(), *e.Pesquisa(), *e.Sistema(),
-                                        p.contexto_.Modalidade, e.OpcoesRelatorio, metodo,
-                                        ParametroDeSaneamento(e.CriteriosAtivos, metodo));
+        return MostraResultadosNaJanela(p.melhoresModelos(), *e.Pesquisa(), *e.Sistema(), p.contexto_.Modalidade,
+                                        e.OpcoesRelatorio, metodo, ParametroDeSaneamento(e.CriteriosAtivos, metodo));
     }
     void AjustaConfiguracaoDoRelatorio() override { p.janela_.AjustaConfiguracaoDoRelatorio(); }
     bool HaItensNoLaudo() override {
@@ -121,6 +120,19 @@ TPesquisaDoOrvan::TPesquisaDoOrvan(TContextoDoOrvan& Contexto, IJanelaDaPesquisa
 TPesquisaDoOrvan::~TPesquisaDoOrvan() = default;
 
 uint8_t TPesquisaDoOrvan::modo() const { return contexto_.Modalidade.ModalidadeEstatistica.Modalidade; }
+
+TFMostraMelhoresModelos& TPesquisaDoOrvan::melhoresModelos() {
+    if (!melhoresModelos_) melhoresModelos_ = std::make_unique<TFMostraMelhoresModelos>();
+    return *melhoresModelos_;
+}
+
+void TPesquisaDoOrvan::EsqueceAPesquisa() {
+    if (melhoresModelos_) melhoresModelos_->EsqueceAPesquisa();
+}
+
+bool TPesquisaDoOrvan::LayoutDosMelhoresModelos(tLayoutDosMelhoresModelos& Layout) const {
+    return LayoutDaJanelaDeMelhoresModelos(melhoresModelos_.get(), contexto_.Estado.Pesquisa(), Layout);
+}
 
 // ---------------------------------------------------------------- the commands
 
@@ -258,7 +270,7 @@ bool TPesquisaDoOrvan::PesquisaModelos() {
     TGridOrvanDados& dados = contexto_.Planilha;
     dados.AtualizaUltimaLinhaUsada();
     estado.Pesquisa()->DefineMascarasPeloTipo(estado.Pesquisa()->Grade);
-    janela_.MelhoresModelos().VoltaAosValoresDaMediana();
+    melhoresModelos().VoltaAosValoresDaMediana();
     DefineEstimativaNosItens(contexto_.Itens, 0);
     bool achou = false;
     {
@@ -371,7 +383,7 @@ int TPesquisaDoOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         if (!::SelecionaModelo(*estado.Pesquisa(), *estado.Sistema(), estado.ModeloSelecionado,
                                contexto_.Modalidade.SaneamentoAutomaticoAtivo() != 0, metodo,
                                ParametroDeSaneamento(estado.CriteriosAtivos, metodo, true),
-                               janela_.MelhoresModelos().ModoDosValoresEstimados()))
+                               melhoresModelos().ModoDosValoresEstimados()))
             return rjCancelado;
     } else {
         estado.Sistema()->InverteMatriz();

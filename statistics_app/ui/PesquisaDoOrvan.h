@@ -3,7 +3,9 @@
 // questions before it, the choice in the best-models window and what the choice does with the reports, with the
 // automatic sanitation's notices. The window owns one, gives it its three commands and answers what it asks
 // through IJanelaDaPesquisa; the project's search, system and chosen model stay in the program's context, where
-// the report items and the project file read them.
+// the report items and the project file read them. The best-models window is this workflow's: it shows the last
+// search chosen from and is told when that search is gone.
+#include "base/ui/SoParaTestes.h"
 #include "statistics_app/core/ComandosDoOrvan.h"
 #include "statistics_app/core/DecisaoDoLaudo.h"
 
@@ -15,6 +17,7 @@ class DocumentoRico;
 class TFMostraMelhoresModelos;
 class TFormConfiguraRelatorio;
 struct TContextoDoOrvan;
+struct tLayoutDosMelhoresModelos;
 
 // What the search and the choice need of the window that shows them: its cell editor and option commands, its lock
 // for long operations, its notices, its report configuration and its report tabs. A test gives one that records
@@ -39,8 +42,6 @@ public:
     // The lock of the window's commands during a long operation; every lock is released once.
     virtual void BloqueiaInterface() = 0;
     virtual void LiberaInterface() = 0;
-    // The best-models window, made on first use.
-    virtual TFMostraMelhoresModelos& MelhoresModelos() = 0;
     // The report configuration, made on first use, with its items following the statistical mode.
     virtual TFormConfiguraRelatorio& FormularioDoRelatorio() = 0;
     virtual void AjustaConfiguracaoDoRelatorio() = 0;
@@ -100,9 +101,23 @@ public:
     int NumeroDeVariaveisIndependentes();
     QString NomeDaVariavelDependente();
 
+    // ---- the best-models window
+    // The project whose search the window showed is gone (a new one starts, another is opened): the window holds
+    // nothing of it until the next choice shows a search.
+    void EsqueceAPesquisa();
+    // The table as the window lays it out, for the searched-models item: false unless the window is shown with the
+    // program's current search.
+    bool LayoutDosMelhoresModelos(tLayoutDosMelhoresModelos& Layout) const;
+    // The window for its tests; none before the first search or choice made it.
+    template <class Chave = TChaveDosTestes> TFMostraMelhoresModelos* JanelaDosMelhoresModelos() const {
+        SoParaTestes<Chave>(*this);
+        return melhoresModelos_.get();
+    }
+
 private:
     class TEscolha;
     uint8_t modo() const;
+    TFMostraMelhoresModelos& melhoresModelos();
     void avisaSaneamentoInferencial();
     void avisaSaneamentoDescritivo();
 
@@ -110,4 +125,6 @@ private:
     IJanelaDaPesquisa& janela_;
     // What the choice asks, answered by this workflow and its window.
     std::unique_ptr<TEscolha> escolha_;
+    // Made on first use and kept, so that its layout and options last as long as the program.
+    std::unique_ptr<TFMostraMelhoresModelos> melhoresModelos_;
 };

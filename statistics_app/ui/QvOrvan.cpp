@@ -6,7 +6,6 @@
 
 #include "base/core/Bloqueio.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
-#include "regression/ui/QVShowMelhoresModelos.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/QvBase.h"
 #include "base/ui/BarraDeStatus.h"
@@ -117,11 +116,6 @@ TFOrvan::~TFOrvan() {
     qApp->removeEventFilter(this);
     // FormDestroy: the report tabs go with the tab set; no hook this window installed outlives it.
     ligacoes_.RestauraTodas();
-}
-
-TFMostraMelhoresModelos& TFOrvan::melhoresModelos() {
-    if (!melhoresModelos_) melhoresModelos_ = std::make_unique<TFMostraMelhoresModelos>();
-    return *melhoresModelos_;
 }
 
 void TFOrvan::recriaSistemaEPesquisa() {

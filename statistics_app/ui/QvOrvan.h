@@ -45,7 +45,6 @@ class QRadioButton;
 class QPrinter;
 class TFormLaudo;
 class TFormConfiguraRelatorio;
-class TFMostraMelhoresModelos;
 class IJanelaDaPesquisa;
 class TPesquisaDoOrvan;
 class IJanelaDoArquivo;
@@ -136,11 +135,6 @@ public:
     }
     // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
     QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
-    // The window's best-models window, for its tests; none before the first search showed it or a choice asked it.
-    template <class Chave = TChaveDosTestes> TFMostraMelhoresModelos* JanelaDosMelhoresModelos() const {
-        SoParaTestes<Chave>(*this);
-        return melhoresModelos_.get();
-    }
 
     // ---- start-up and lifecycle
     void FormActivate();
@@ -588,10 +582,6 @@ private:
     // made on it again with each spreadsheet and freed before it goes.
     std::unique_ptr<TGradeSistemaDaJanela> gradeDoSistema_;
     void recriaSistemaEPesquisa();
-    // The best models of this window's searches, made on first use: it shows the search of the open project and
-    // forgets it when another project is opened.
-    std::unique_ptr<TFMostraMelhoresModelos> melhoresModelos_;
-    TFMostraMelhoresModelos& melhoresModelos();
     // The search and the model choice, which the window's commands hand their work and which ask the window through
     // its view of it; the items' hooks on the window are set with them.
     void LigaComandosDaPesquisa();

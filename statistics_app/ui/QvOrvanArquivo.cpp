@@ -26,6 +26,7 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/ui/ArquivoDoOrvan.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 
@@ -185,7 +186,7 @@ void TFOrvan::NovaPlanilha() {
             // best-models window (whose search and system are made anew below).
             f->Dados().DescartaTextosGuardados();
             EsqueceProjetoNoDialogoDoItem();
-            if (melhoresModelos_) melhoresModelos_->EsqueceAPesquisa();
+            pesquisa_->EsqueceAPesquisa();
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
             if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;

@@ -15,7 +15,6 @@
 #include "regression/core/LayoutMelhoresModelos.h"
 #include "regression/ui/QVConfiguraPesquisa.h"
 #include "regression/ui/QVObjetoAvaliando.h"
-#include "regression/ui/QVShowMelhoresModelos.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -84,7 +83,6 @@ public:
     void AtualizaTitulo() override { j.AtualizaTitulo(); }
     void BloqueiaInterface() override { j.BloqueiaInterface(); }
     void LiberaInterface() override { j.LiberaInterface(); }
-    TFMostraMelhoresModelos& MelhoresModelos() override { return j.melhoresModelos(); }
     TFormConfiguraRelatorio& FormularioDoRelatorio() override { return *j.FormularioDoRelatorio(); }
     void AjustaConfiguracaoDoRelatorio() override {
         j.FormularioDoRelatorio();
@@ -140,8 +138,7 @@ void TFOrvan::LigaComandosDaPesquisa() {
     };
     // The searched-models item prints the table as the best-models window lays it out.
     Contexto().Itens.LayoutDosMelhoresModelos = [janela = QPointer<TFOrvan>(this)](tLayoutDosMelhoresModelos& Layout) {
-        return janela &&
-               LayoutDaJanelaDeMelhoresModelos(janela->melhoresModelos_.get(), janela->Estado().Pesquisa(), Layout);
+        return janela && janela->pesquisa_->LayoutDosMelhoresModelos(Layout);
     };
 }
 

@@ -13,6 +13,7 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
     // The best-models window runs its own loop, which the scripted dialogs do not reach.
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&e, &Coluna, &j] {
-        TFMostraMelhoresModelos* m = j.JanelaDosMelhoresModelos();
+        TFMostraMelhoresModelos* m = j.PesquisaDoOrvan().JanelaDosMelhoresModelos();
         if (!m || !m->isVisible() || e.Melhores > 0) return;
         ++e.Melhores;
         int coluna = -1;

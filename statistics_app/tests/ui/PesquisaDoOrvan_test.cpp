@@ -2,7 +2,10 @@
 // from a script and keeps what it was asked, the messages in the recorder.
 #include "statistics_app/ui/PesquisaDoOrvan.h"
 
+#include "base/core/QvBase.h"
+#include "base/ui/EdtGrid.h"
 #include "base/ui/ServicosJanelas.h"
+#include "regression/core/LayoutMelhoresModelos.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/QVSistema.h"
 #include "regression/tests/RelatorioDeTeste.h"
@@ -17,6 +20,9 @@
 #include "tests/tools/ImprimeQt.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,10 +65,6 @@ public:
         EXPECT_TRUE(Bloqueada) << "released without a lock";
         Bloqueada = false;
     }
-    TFMostraMelhoresModelos& MelhoresModelos() override {
-        if (!melhores_) melhores_ = std::make_unique<TFMostraMelhoresModelos>();
-        return *melhores_;
-    }
     TFormConfiguraRelatorio& FormularioDoRelatorio() override {
         ADD_FAILURE() << "the report configuration is not part of these tests";
         std::abort();
@@ -75,9 +77,6 @@ public:
     void EsvaziaLaudoAtual() override { Pedidos << QStringLiteral("esvazia"); }
     void NovoLaudo() override { Pedidos << QStringLiteral("novo"); }
     void ReescreveLaudoAtual() override { Pedidos << QStringLiteral("reescreve"); }
-
-private:
-    std::unique_ptr<TFMostraMelhoresModelos> melhores_;
 };
 
 class PesquisaDoOrvanSemJanela : public ::testing::Test {
@@ -209,6 +208,60 @@ TEST_F(PesquisaDoOrvanSemJanela, EscolhaLevaADecisaoDoLaudoAsAbasDaJanela) {
                 << g.Mensagens[0].TextoSimples.toStdString();
         }
     }
+}
+
+// The best-models window is the workflow's: none before a search; the choice shows the program's search in it; the
+// searched-models item gets its layout only while it is shown; closed, it keeps the search for the next choice, and
+// when the project's search is forgotten it holds nothing of it.
+TEST_F(PesquisaDoOrvanSemJanela, JanelaDosMelhoresModelosGuardaSoAUltimaPesquisa) {
+    tLayoutDosMelhoresModelos layout;
+    pesquisa.EsqueceAPesquisa();
+    EXPECT_EQ(pesquisa.JanelaDosMelhoresModelos(), nullptr);
+    EXPECT_FALSE(pesquisa.LayoutDosMelhoresModelos(layout));
+    {
+        TGravadorJanelas g;
+        ASSERT_TRUE(pesquisa.PesquisaModelos());
+    }
+    TFMostraMelhoresModelos* m = pesquisa.JanelaDosMelhoresModelos();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->PesquisaMostrada(), nullptr) << "shown before any choice";
+    // With the property's data the choice goes straight to the window.
+    AtribuiValorNaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"), QStringLiteral("130"));
+    AtribuiValorNaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X2"), QStringLiteral("3"));
+
+    int vistas = 0;
+    const TPesquisa* mostrada = nullptr;
+    bool temLayout = false;
+    tLayoutDosMelhoresModelos daJanela;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!m->isVisible() || vistas++ > 0) return;
+        mostrada = m->PesquisaMostrada();
+        temLayout = pesquisa.LayoutDosMelhoresModelos(layout);
+        daJanela = m->Layout();
+        QTest::mouseClick(m->Controles().SBCancelar, Qt::LeftButton);
+    });
+    vigia.start(20);
+    {
+        TGravadorJanelas g;
+        EXPECT_FALSE(pesquisa.EscolheModelo());
+    }
+    vigia.stop();
+    ASSERT_EQ(vistas, 1);
+    EXPECT_EQ(mostrada, contexto.Estado.Pesquisa());
+    ASSERT_TRUE(temLayout);
+    EXPECT_EQ(layout.Colunas, daJanela.Colunas);
+    EXPECT_EQ(layout.Larguras, daJanela.Larguras);
+    EXPECT_EQ(layout.Alturas.size(), size_t(contexto.Estado.Pesquisa()->NumeroDeModelos + 1));
+    EXPECT_FALSE(pesquisa.LayoutDosMelhoresModelos(layout)) << "closed";
+    EXPECT_EQ(m->PesquisaMostrada(), contexto.Estado.Pesquisa());
+    EXPECT_FALSE(m->Controles().SGMelhoresModelos->Cells(1, 1).isEmpty());
+
+    pesquisa.EsqueceAPesquisa();
+    EXPECT_EQ(pesquisa.JanelaDosMelhoresModelos(), m) << "its layout and options last as long as the program";
+    EXPECT_EQ(m->PesquisaMostrada(), nullptr);
+    EXPECT_EQ(m->Controles().SGMelhoresModelos->Cells(1, 1), QString());
+    EXPECT_EQ(m->ModelosValidos() + m->ModelosInvalidos(), 0);
 }
 
 } // namespace

@@ -270,8 +270,8 @@ TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
         TGravadorDaEstrada g;
         QString a, b;
         ASSERT_NO_FATAL_FAILURE(doisProjetos(g, modoDeB, a, b));
-        ASSERT_NE(j().JanelaDosMelhoresModelos(), nullptr);
-        ASSERT_NE(j().JanelaDosMelhoresModelos()->PesquisaMostrada(), nullptr);
+        ASSERT_NE(j().PesquisaDoOrvan().JanelaDosMelhoresModelos(), nullptr);
+        ASSERT_NE(j().PesquisaDoOrvan().JanelaDosMelhoresModelos()->PesquisaMostrada(), nullptr);
         // A's header and footer, typed at their start.
         QString cabecalho, rodape;
         const auto textosDaPagina = [&](const QString& Cabecalho, const QString& Rodape, bool Confirma) {
@@ -307,8 +307,10 @@ TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
         g.Roteiros << escolhe(b);
         j().Acao(tComandoOrvan::ActionLerArquivo)->trigger();
         ASSERT_EQ(contexto.Estado.NomeDoArquivoAtual, b);
-        EXPECT_EQ(j().JanelaDosMelhoresModelos()->PesquisaMostrada(), nullptr) << "A's search stays in the window";
-        EXPECT_EQ(j().JanelaDosMelhoresModelos()->Controles().SGMelhoresModelos->Cells(1, 1), QString());
+        EXPECT_EQ(j().PesquisaDoOrvan().JanelaDosMelhoresModelos()->PesquisaMostrada(), nullptr)
+            << "A's search stays in the window";
+        EXPECT_EQ(j().PesquisaDoOrvan().JanelaDosMelhoresModelos()->Controles().SGMelhoresModelos->Cells(1, 1),
+                  QString());
         EXPECT_EQ(FConfiguraItemRelatorio()->Original(), nullptr) << "A's item stays in the item dialog";
         EXPECT_TRUE(FConfiguraItemRelatorio()->Controles().WPExemplo->document()->isEmpty());
         EXPECT_TRUE(FormConfiguraRelatorio()->Dados().CabecalhoGuardado.isEmpty());
@@ -323,7 +325,7 @@ TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
         if (modoDeB == 0) {
             TFormLaudo* l = laudoEscrito(g);
             ASSERT_NE(l, nullptr);
-            EXPECT_EQ(j().JanelaDosMelhoresModelos()->PesquisaMostrada(), contexto.Estado.Pesquisa());
+            EXPECT_EQ(j().PesquisaDoOrvan().JanelaDosMelhoresModelos()->PesquisaMostrada(), contexto.Estado.Pesquisa());
             EXPECT_FALSE(l->Documento().textoPlano().contains(QStringLiteral("de A")));
         }
 

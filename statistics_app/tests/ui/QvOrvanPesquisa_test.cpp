@@ -537,7 +537,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
         QString correlacao, regressores, precisao, valor, inferior, superior;
         QTimer vigia;
         QObject::connect(&vigia, &QTimer::timeout, [&] {
-            TFMostraMelhoresModelos* m = j.JanelaDosMelhoresModelos();
+            TFMostraMelhoresModelos* m = j.PesquisaDoOrvan().JanelaDosMelhoresModelos();
             if (!m || !m->isVisible() || vistas > 0) return;
             ++vistas;
             QComboBox* combo = m->Controles().ComboModoValoresEstimados;
