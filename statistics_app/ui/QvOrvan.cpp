@@ -102,6 +102,12 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     ociosidade_->setInterval(120);
     connect(ociosidade_, &QTimer::timeout, this, &TFOrvan::ActionListUpdate);
     ociosidade_->start();
+    // Qt drops the shortcut of a disabled command, and the clipboard and undo commands follow the focus: a key
+    // pressed as soon as the focus arrives (the window brought forward, a click into the sheet) must find them as
+    // the new focus has them, not as the last idle pass left them while the focus was elsewhere.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (!fechando_) AplicaEstadoDosComandos(AplicaRegrasDosComandos(EstadoDaJanela()));
+    });
 }
 
 TFOrvan::~TFOrvan() {

@@ -346,6 +346,64 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
     }
 }
 
+// The user works in another program, comes back to the sheet and presses a key at once: the keys of the commands
+// that follow the focus act, whatever the window's idle pass last saw while it was in the background.
+TEST_F(AlteracoesDaJanela, TeclaLogoAoVoltarAJanelaAgeNaPlanilha) {
+    const struct {
+        const char* nome;
+        std::function<void(TFOrvan&)> prepara;
+        Qt::Key tecla;
+        std::function<void(TFOrvan&)> confere;
+    } casos[] = {
+        {"colar",
+         [](TFOrvan& j) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("107000\t70\r\n108000\t71\r\n"));
+             j.Controles().GridAmostra->Dados().MoveCelula(1, 4);
+         },
+         Qt::Key_V,
+         [](TFOrvan& j) {
+             const TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+             EXPECT_EQ(d.Celula(1, 4), QStringLiteral("107000"));
+             EXPECT_EQ(d.Celula(2, 5), QStringLiteral("71"));
+             EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("5 elementos"));
+         }},
+        {"copiar",
+         [](TFOrvan& j) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("do outro programa"));
+             j.Controles().GridAmostra->Dados().MoveCelula(2, 2);
+         },
+         Qt::Key_C, [](TFOrvan&) { EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("62")); }},
+        {"desfazer",
+         [](TFOrvan& j) {
+             TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+             d.MoveCelula(1, 1);
+             d.ApagaSelecao();
+             ASSERT_TRUE(d.Celula(1, 1).isEmpty());
+         },
+         Qt::Key_Z,
+         [](TFOrvan& j) { EXPECT_EQ(j.Controles().GridAmostra->Dados().Celula(1, 1), QStringLiteral("101000")); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvan& j = gravadaEReaberta(planilha(QString::fromUtf8(c.nome) + QStringLiteral(" na volta.Qv3")));
+        focaGrade(j);
+        TGravadorJanelas g({}, mrYes);
+        c.prepara(j);
+        QWidget outroPrograma;
+        outroPrograma.resize(200, 100);
+        outroPrograma.show();
+        outroPrograma.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&outroPrograma));
+        // Away, the window's idle pass sees no focus of its own and turns the commands off.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !j.Acao(tComandoOrvan::ActionColar)->isEnabled(); }, 5000));
+        // Brought forward as the window system does it, and the key right after, with no idle pass between.
+        QApplication::setActiveWindow(&j);
+        ASSERT_EQ(QApplication::focusWidget(), j.Controles().GridAmostra);
+        QTest::keyClick(j.Controles().GridAmostra, c.tecla, Qt::ControlModifier);
+        c.confere(j);
+    }
+}
+
 // The word of the sheet-state panel has a place of its own: the save and lock pictures stand after it.
 // Back from a report's tab by a click on the sheet's tab, the keys go to the sheet: undo, copy and Ctrl+Z work
 // without a click on a cell first.
