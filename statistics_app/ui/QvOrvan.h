@@ -109,7 +109,8 @@ public:
         return abas_;
     }
     // The project file's workflow: save, save as, the current and the recent files, export, passwords.
-    TArquivoDoOrvan& Arquivo() const { return *arquivo_; }
+    const TArquivoDoOrvan& Arquivo() const { return *arquivo_; }
+    TArquivoDoOrvan& Arquivo() { return *arquivo_; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
     // The newest version of the program known from the update service, scrambled; empty while unknown.
     const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
@@ -356,17 +357,14 @@ private:
     void PreparaMenuDaAba();
     void DevolveComandosAtributos();
     void CriaPaginaDoLaudo();
-    // The steps on the report tabs that the file, search and reception commands take.
+    // The steps on the report tabs that a model choice's new report takes.
     TFormLaudo* CriaAbaDeLaudo(const QString& Nome) { return abas_.CriaLaudo(Nome); }
-    int IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) { return abas_.Inclui(Laudo, Nome); }
     int IndiceDaAbaDoLaudo(const QObject* Laudo) const { return abas_.AbaDoLaudo(Laudo); }
-    void BloqueiaLaudos();
     void PreparaListaDeItens();
     void SelecionaItemDoLaudoNoCursor();
     void GridItensLaudoSelectCell(int Linha);
     void GridItensLaudoRowMoved(int De, int Para);
     void AtualizaAcoesDoItemDoLaudo();
-    void DesenhaAbasDosLaudos() { abas_.Desenha(); }
     int PosicaoDaAba(int n) const;
     // The report page's part of the command state.
     void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;

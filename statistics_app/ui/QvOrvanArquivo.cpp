@@ -106,7 +106,7 @@ void TFOrvan::incluiLaudos(const TListaDeLaudos& Laudos) {
         // A report the services made without a window of ours cannot be held by a tab; it stays theirs.
         auto* o = dynamic_cast<QObject*>(e.laudo);
         if (!o) continue;
-        IncluiAbaDeLaudo(o, e.nome);
+        abas_.Inclui(o, e.nome);
     }
 }
 
@@ -348,7 +348,8 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
             if (auto* laudo = qobject_cast<TFormLaudo*>(abas_.Laudo(i))) laudo->VaiParaOInicio();
         // Before the lock that every report read takes: the lock kept in the file decides.
         AtualizaArquivoNosLaudos();
-        BloqueiaLaudos();
+        abas_.BloqueiaTodos();
+        AtualizaBloqueioDoLaudo();
         DefineEstadoDeAlteracao(0);
         if (Alterada) DefineEstadoDeAlteracao(alDadosDaPlanilha);
         if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) AjustaLarguraDasColunas();

@@ -110,7 +110,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         int laudoAtivo = 0;
         const bool lido = LeArquivoDeTroca(arquivo, dados, laudoAtivo, laudos, bloco, Contexto().Avaliando);
         for (const TEntradaDeLaudo& e : laudos) {
-            if (auto* janela = dynamic_cast<QObject*>(e.laudo)) IncluiAbaDeLaudo(janela, e.nome);
+            if (auto* janela = dynamic_cast<QObject*>(e.laudo)) abas_.Inclui(janela, e.nome);
         }
         if (!lido) {
             NovaPlanilha();
@@ -121,7 +121,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             else if (Estado().Pesquisa())
                 Estado().Pesquisa()->LeBloco(bloco);
             abas_.AtivaAba(laudoAtivo);
-            DesenhaAbasDosLaudos();
+            abas_.Desenha();
             ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
             if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
                 AjustaLarguraDasColunas();
