@@ -148,9 +148,6 @@ public:
     bool FormClose();
     void AoAtivarAplicacao();
     int MostraDialogoInicial();
-    // The opening of a spreadsheet file; the file commands give it its body. Answers 1 when the file opened.
-    int AbreArquivo(const QString& Nome);
-    int AbreArquivoComRepeticao(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
     bool RecebeDadosDoProcessador();
     bool PlanilhaVisivel() const;
@@ -228,13 +225,6 @@ public:
     void AjustaZoomAPagina(bool Inteira);
     void EditZoomExit();
     void AlternaVistaDoLaudo(QAction* Comando);
-
-    // ---- file commands: new, open, import, save, export, close, recent files and passwords
-    void NovaPlanilha();
-    // The reports of the tab set (tabs 1 to n), as the file writer takes them.
-    TListaDeLaudos LaudosDasAbas() const;
-    // Pages of the report of tab Indice; the large-report question counts those over 100.
-    int PaginasDoLaudo(int Indice) const;
 
     // ---- sample grid handling (QvOrvanPlanilha.cpp)
     void GridAmostraDblClick(int ACol, int ARow);
@@ -380,7 +370,6 @@ private:
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     void AtualizaMenuRecentes(const QStringList& Nomes);
     void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
-    bool FechaPlanilha();
     // The caption and the sheet's tab follow the current file name.
     void AtualizaNomeNaJanela();
 
@@ -640,10 +629,6 @@ private:
 
     // File commands.
     void ligaComandosDeArquivo();
-    void incluiLaudos(const TListaDeLaudos& Laudos);
-    void liberaLaudo(int Aba);
-    int leArquivoNativo(const QString& Nome, bool& Alterada);
-    int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
     // The project file's workflow, which reaches this window through its adapter.
     std::unique_ptr<IJanelaDoArquivo> janelaDoArquivo_;
     std::unique_ptr<TArquivoDoOrvan> arquivo_;

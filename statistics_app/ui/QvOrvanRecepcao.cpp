@@ -94,7 +94,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         auto aoLimpar = std::move(GridAmostra->AoLimparGrid());
         GridAmostra->AoLimparGrid() = nullptr;
         tAoSair religa{[&] { GridAmostra->AoLimparGrid() = std::move(aoLimpar); }};
-        NovaPlanilha();
+        arquivo_->Novo();
         MostraPlanilha(true);
     }
     // The received sheet starts with nothing to undo, however its reading ended.
@@ -113,7 +113,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             if (auto* janela = dynamic_cast<QObject*>(e.laudo)) abas_.Inclui(janela, e.nome);
         }
         if (!lido) {
-            NovaPlanilha();
+            arquivo_->Novo();
         } else {
             // Records without a search of their own are searched as a new sheet is: by the default configuration.
             if (Estado().Pesquisa() && bloco.isEmpty())
@@ -133,7 +133,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
     } catch (...) {
         MensagemDlg(QStringLiteral("\r\n     Não foi possível obter os dados transferidos pelo K.R.Q.    \r\n"),
                     mtError, mbOK, 0);
-        NovaPlanilha();
+        arquivo_->Novo();
     }
     Estado().NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     AtualizaTitulo();
