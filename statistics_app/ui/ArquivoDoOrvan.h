@@ -103,7 +103,8 @@ public:
     void NovoProjeto();
     // Opens Nome as the project: a native file is read (with its reports, search and mode), a text or CSV file goes
     // through the import wizard; a missing or unreadable one asks what to do. rjFeito when a native file was read,
-    // else the answer that ended it (rjRepetir: try again, rjOutroArquivo: choose another).
+    // the import's result for a text file, else the answer that ended it (rjRepetir: try again, rjOutroArquivo:
+    // choose another).
     int Abre(const QString& Nome);
     // A new project, then Nome opened again for as long as the user asks to try again.
     int AbreComRepeticao(const QString& Nome);
@@ -121,6 +122,8 @@ public:
     void Importa();
     // Pages of tab Aba's report; the large-report question counts those over 100.
     int PaginasDoLaudo(int Aba) const { return janela_.PaginasDoLaudo(Aba); }
+
+    // ---- saving
     // The save command: under the current name, through save-as for a project never saved, with a question
     // over a file that was read cut short.
     void Grava();
