@@ -108,7 +108,7 @@ public:
         SoParaTestes<Chave>(*this);
         return abas_;
     }
-    // The project file's workflow: save, save as, the current and the recent files, export, passwords.
+    // The project file's workflow: new, open, close, import, save, the current and the recent files, export.
     const TArquivoDoOrvan& Arquivo() const { return *arquivo_; }
     TArquivoDoOrvan& Arquivo() { return *arquivo_; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
