@@ -69,11 +69,6 @@ public:
     // tabs' widths and the width the tab set has.
     void AvancaAte(int Selecionada, const QList<int>& Larguras, int LarguraDisponivel);
 
-    // The active report as the project file read last keeps it (its tab; 0 for none), made current once the
-    // reading is over.
-    int AbaAtivaDoArquivo() const { return abaAtivaDoArquivo_; }
-    void DefineAbaAtivaDoArquivo(int Aba) { abaAtivaDoArquivo_ = Aba; }
-
 private:
     struct tAba {
         QObject* laudo = nullptr;
@@ -84,7 +79,6 @@ private:
     QList<tAba> abas_;
     QObject* atual_ = nullptr;
     int primeira_ = 0;
-    int abaAtivaDoArquivo_ = 0;
 };
 
 // A report tab's hint by the pointer's distance from the tab's left and right edges (pixels).

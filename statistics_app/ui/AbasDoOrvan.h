@@ -67,12 +67,10 @@ public:
 
     const TAbasDosLaudos& Dados() const { return *this; }
     using TAbasDosLaudos::AbaAposExclusao;
-    using TAbasDosLaudos::AbaAtivaDoArquivo;
     using TAbasDosLaudos::AbaAtual;
     using TAbasDosLaudos::AbaDoLaudo;
     using TAbasDosLaudos::AtivaAba;
     using TAbasDosLaudos::Atual;
-    using TAbasDosLaudos::DefineAbaAtivaDoArquivo;
     using TAbasDosLaudos::DefineAtual;
     using TAbasDosLaudos::Laudo;
     using TAbasDosLaudos::LaudosDaGravacao;

@@ -9,8 +9,12 @@
 #include "platform/richtext/Rtf.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "report/core/EditorDaCamada.h"
+#include "spreadsheet/core/BlocoDaPesquisaNoArquivo.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/ExportacaoDaAmostra.h"
@@ -20,11 +24,26 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// Runs the body and then, whatever happened in it (an exception included), the closing steps.
+template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
+    try {
+        corpo();
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
+
+} // namespace
+
 // The project file as this workflow and its window read and write it.
 class TArquivoDoOrvan::TDiscoDaJanela final : public IArquivoDoProjeto {
 public:
     explicit TDiscoDaJanela(TArquivoDoOrvan& Arquivo) : a(Arquivo) {}
-    int Abre(const QString& Nome) override { return a.janela_.AbreProjeto(Nome); }
+    int Abre(const QString& Nome) override { return a.Abre(Nome); }
     void Grava() override { a.Grava(); }
     bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
         return a.EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
@@ -133,6 +152,236 @@ void TArquivoDoOrvan::RetiraDosRecentes(const QString& Nome) {
     recentes_.Retira(Nome);
     recentes_.Grava(janela_.Configuracao());
     mostraRecentes();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A new project
+
+void TArquivoDoOrvan::Novo() {
+    TContextoDoOrvan& c = janela_.Contexto();
+    TGridOrvanDados& dados = c.Planilha;
+    dados.DesligaDesfazer();
+    comFechamento(
+        [&] {
+            ProjetoNovo();
+            janela_.LargaOProjeto();
+            c.Avaliando = tAvaliando();
+            dados.Reinicia();
+            c.Estado.NotasDoArquivo.clear();
+            EditorDoResumoTecnico()->Limpa();
+        },
+        [&] {
+            dados.DefineCelulaAtual(1, 1);
+            if (c.Estado.Pesquisa()) c.Estado.Pesquisa()->Limpa();
+            janela_.EsvaziaVista();
+            janela_.DefineEstadoDeAlteracao(0);
+            janela_.RecriaSistemaEPesquisa();
+        });
+}
+
+void TArquivoDoOrvan::NovoProjeto() {
+    if (!PodeSeguirSemPerder(QStringLiteral("iniciar um novo projeto"), false)) return;
+    Novo();
+    janela_.MostraPlanilha(true);
+    TGridOrvanDados& dados = janela_.Contexto().Planilha;
+    dados.LimpaDesfazerRefazer();
+    dados.ReativaDesfazer();
+    janela_.RedesenhaPlanilha();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Opening
+
+int TArquivoDoOrvan::Abre(const QString& Nome) {
+    TContextoDoOrvan& c = janela_.Contexto();
+    TGridOrvanDados& dados = c.Planilha;
+    janela_.MostraAbertura(true);
+    int resultado = rjCancelado;
+    const bool desfazerSuspenso = dados.DesfazerSuspenso();
+    dados.DesligaDesfazer();
+    comFechamento(
+        [&] {
+            const int tipo = IdentificaFormatoDoArquivo(Nome);
+            if (tipo == fmtInexistente) {
+                resultado = ArquivoNaoEncontrado(Nome);
+                return;
+            }
+            if (tipo == fmtIlegivel) {
+                resultado = ArquivoInacessivel(Nome);
+                return;
+            }
+            bool alterada = false;
+            // The report tab the file had active, shown once the file is read.
+            int abaAtiva = 0;
+            // Whether a sheet came in: a refused or failed read leaves the fresh sheet of the open command.
+            bool lida = false;
+            const bool texto = tipo == fmtTexto || tipo == fmtCSV;
+            // The import wizard asks before anything changes: cancelled, or gone back for another file, it leaves
+            // the sheet that was open as it was, with its undo history.
+            tOpcoesImportacao opcoes;
+            if (texto) {
+                resultado = EscolheImportacao(Nome, tipo == fmtCSV, opcoes, janela_.PaiDosAvisos());
+                if (resultado != riConcluida) {
+                    dados.DefineDesfazerSuspenso(desfazerSuspenso);
+                    return;
+                }
+            }
+            janela_.MostraLeitura(true);
+            comFechamento(
+                [&] {
+                    if (texto) {
+                        Novo();
+                        c.Estado.NomeDoArquivoAtual = NomeDePlanilhaNova();
+                        resultado = ExecutaImportacao(Nome, opcoes, dados);
+                        lida = true;
+                        // What was imported is shown, to be saved under a name of the user's.
+                        if (resultado == rjSim || resultado == rjNao) janela_.MostraPlanilha(true);
+                        janela_.AtualizaNome();
+                        alterada = true;
+                    } else {
+                        resultado = leArquivoNativo(Nome, alterada, abaAtiva);
+                        lida = resultado == rjFeito;
+                    }
+                    if (resultado != rjRepetir && tipo >= fmtOrvanAtual && tipo <= fmtOrvan3)
+                        resultado = aposLeitura(Nome, resultado, alterada, abaAtiva);
+                },
+                [&] {
+                    if (janela_.PlanilhaVisivel()) {
+                        janela_.AjustaPlanilhaAberta(lida);
+                        dados.LimpaDesfazerRefazer();
+                        dados.ReativaDesfazer();
+                        if (c.Estado.Pesquisa())
+                            c.Estado.Pesquisa()->GravaMascarasNasVariaveis(c.Estado.Pesquisa()->Grade);
+                        janela_.AvisaReferenciaCircular();
+                    }
+                    janela_.MostraLeitura(false);
+                });
+            if (texto) janela_.DefineEstadoDeAlteracao(uint8_t(janela_.EstadoDeAlteracao() | alDadosDaPlanilha));
+        },
+        [&] { janela_.MostraAbertura(false); });
+    return resultado;
+}
+
+int TArquivoDoOrvan::leArquivoNativo(const QString& Nome, bool& Alterada, int& AbaAtiva) {
+    TContextoDoOrvan& c = janela_.Contexto();
+    TControleTabelas* tabelas = janela_.TabelasDeVariaveis();
+    if (tabelas) tabelas->TabelasRenomeadas = 0;
+    QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
+    TListaDeLaudos laudos;
+    bool lido = false;
+    bool incompleto = false;
+    try {
+        lido = LeArquivoDeDados(&c.Planilha, reinterpret_cast<uint8_t*>(bloco.data()), Nome, AbaAtiva, &laudos,
+                                EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), c.Estado.NotasDoArquivo,
+                                c.Avaliando, &c.Modalidade.ModalidadeEstatistica, &incompleto);
+        janela_.IncluiLaudos(laudos);
+    } catch (...) {
+        janela_.IncluiLaudos(laudos);
+        janela_.MostraPlanilha(false);
+        Servicos().MostraErro(
+            QStringLiteral("Houve um erro durante a leitura do arquivo de dados. Não foi possível ler seu conteúdo."));
+        return rjCancelado;
+    }
+    if (!lido) {
+        // Whatever the reader took in before it stopped goes: the window keeps the new empty sheet.
+        Novo();
+        return rjCancelado;
+    }
+    if (c.Estado.Pesquisa()) c.Estado.Pesquisa()->LeBloco(bloco);
+    ProjetoLido(Nome, incompleto);
+    FArquivos()->GuardaPastaLer(QFileInfo(Nome).absolutePath());
+    Alterada = tabelas && tabelas->TabelasRenomeadas != 0;
+    return rjFeito;
+}
+
+int TArquivoDoOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada, int AbaAtiva) {
+    TContextoDoOrvan& c = janela_.Contexto();
+    if (Resultado == rjFeito && c.Estado.Pesquisa()) {
+        // A file saved before its search was stored inside it keeps the search beside it; once the file holds
+        // the models, that side file is stale.
+        if (c.Estado.Pesquisa()->NumeroDeModelos == 0)
+            c.Estado.Pesquisa()->LeArquivoDePesquisa(Nome);
+        else
+            QFile::remove(ComOutraExtensao(Nome, QStringLiteral(".psq")));
+    }
+    const int tipo = IdentificaFormatoDoArquivo(Nome);
+    if (tipo >= fmtOrvanAtual && tipo <= fmtOrvan3) {
+        const QString copia = c.Planilha.NomeDoArquivo;
+        IncluiNosRecentes(copia.isEmpty() ? Nome : copia);
+    }
+    // The mode the file carries (the reader made it the program's): an undefined one is asked for.
+    if (Resultado == rjFeito &&
+        janela_.ConfirmaModalidade(c.Modalidade.ModalidadeEstatistica.Modalidade) == rjCancelado)
+        Resultado = rjCancelado;
+    if (Resultado == rjFeito) janela_.MostraProjetoLido(AbaAtiva, Alterada ? alDadosDaPlanilha : 0);
+    if (Resultado != rjCancelado) janela_.MostraPlanilha(true);
+    return Resultado;
+}
+
+int TArquivoDoOrvan::AbreComRepeticao(const QString& Nome) {
+    Novo();
+    int r;
+    do {
+        r = Disco().Abre(Nome);
+    } while (r == rjRepetir);
+    return r;
+}
+
+void TArquivoDoOrvan::LeArquivo() {
+    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true)) return;
+    QString nome;
+    SelecionaPlanilhaParaLer(nome);
+    if (nome.isEmpty()) return;
+    Novo();
+    Disco().Abre(nome);
+}
+
+void TArquivoDoOrvan::AbreRecente(const QString& Nome) {
+    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) return;
+    if (AbreComRepeticao(Nome) == rjOutroArquivo) {
+        janela_.MostraPlanilha(false);
+        janela_.OfereceDialogoInicial();
+    } else {
+        janela_.MostraPlanilha(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Closing and import
+
+bool TArquivoDoOrvan::Fecha() {
+    if (!PodeSeguirSemPerder(QStringLiteral("fechar a planilha"), false)) return false;
+    Novo();
+    janela_.MostraPlanilha(false);
+    return true;
+}
+
+void TArquivoDoOrvan::FechaProjeto() {
+    Fecha();
+    janela_.OfereceDialogoInicial();
+}
+
+void TArquivoDoOrvan::Importa() {
+    if (!PodeSeguirSemPerder(QStringLiteral("importar os dados"), false)) return;
+    int r = rjRepetir;
+    while (r == rjRepetir) {
+        QString nome;
+        SelecionaArquivoParaImportar(nome);
+        if (nome.isEmpty()) break;
+        r = Disco().Abre(nome);
+        if (TCustomIniFile* ini = janela_.Configuracao(); (r == rjCancelado || r == rjSim || r == rjNao) && ini) {
+            ini->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), QFileInfo(nome).absolutePath());
+            ini->UpdateFile();
+        }
+        // Only what was imported becomes a changed sheet named after its file; a cancelled import left the sheet
+        // that was open untouched.
+        if (r == rjSim || r == rjNao) {
+            janela_.DefineEstadoDeAlteracao(alDadosDaPlanilha);
+            janela_.Contexto().Estado.NomeDoArquivoAtual =
+                QFileInfo(nome).completeBaseName() + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
+        }
+    }
+    janela_.AtualizaNome();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

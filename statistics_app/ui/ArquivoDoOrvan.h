@@ -1,8 +1,9 @@
 #pragma once
-// The statistics program's project file workflow: save, save as with the backups, the current file, the recent
-// files, export and the sheet's passwords. It keeps its own state (the recent list, the incomplete-file and
-// cancelled-save marks, the editors of the documents the file carries) and reaches the window that shows the
-// project only through IJanelaDoArquivo, so it can be driven without that window.
+// The statistics program's project file workflow: a new project, opening, reading and importing a file, closing,
+// save, save as with the backups, the current file, the recent files, export and the sheet's passwords. It keeps
+// its own state (the recent list, the incomplete-file and cancelled-save marks, the editors of the documents the
+// file carries) and reaches the window that shows the project only through IJanelaDoArquivo, so it can be driven
+// without that window.
 #include "base/core/Troca.h"
 #include "statistics_app/core/ArquivoDoProjeto.h"
 #include "statistics_app/core/ListaDeRecentes.h"
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QWidget;
+class TControleTabelas;
 class TCustomIniFile;
 class TEditorDoArquivo;
 struct TContextoDoOrvan;
@@ -25,8 +27,6 @@ public:
     virtual TContextoDoOrvan& Contexto() = 0;
     // Over which the workflow's notices appear.
     virtual QWidget* PaiDosAvisos() = 0;
-    // Opens Nome as the project, with the window's questions: 1 when it opened.
-    virtual int AbreProjeto(const QString& Nome) = 0;
     // The reports of the tab set in tab order, the current tab (0 for the sheet), and pages of tab Aba's report.
     virtual TListaDeLaudos LaudosDasAbas() const = 0;
     virtual int AbaAtual() const = 0;
@@ -48,6 +48,40 @@ public:
     virtual void MostraRecentes(const QStringList& Nomes) = 0;
     // The user's configuration, which keeps the recent files; none: they are kept in memory only.
     virtual TCustomIniFile* Configuracao() const = 0;
+
+    // ---- the view of the project, which the commands that replace it leave as they go
+    // The sheet with its tab set and panels, shown, or hidden when no project is open.
+    virtual void MostraPlanilha(bool Mostrar) = 0;
+    // The sheet drawn again after a change its grid was not told of.
+    virtual void RedesenhaPlanilha() = 0;
+    // The view lets go of the project about to be emptied: its report tabs go, and the sheet stops drawing until
+    // EsvaziaVista.
+    virtual void LargaOProjeto() = 0;
+    // The view of the new empty project: on the sheet's tab, without the circular-reference mark, the caption; the
+    // windows that outlive a project forget the one before.
+    virtual void EsvaziaVista() = 0;
+    // The regression system and the search made anew on the sheet as it now is.
+    virtual void RecriaSistemaEPesquisa() = 0;
+    // From the start of an opening (or of the reading inside it) to its end: the tabs say so, and no change of the
+    // sheet counts as the user's.
+    virtual void MostraAbertura(bool Abrindo) = 0;
+    virtual void MostraLeitura(bool Lendo) = 0;
+    // The reports a file brought, each given a tab.
+    virtual void IncluiLaudos(const TListaDeLaudos& Laudos) = 0;
+    // The value tables of the qualitative variables, which count the tables a read renamed; none before they exist.
+    virtual TControleTabelas* TabelasDeVariaveis() = 0;
+    // The question about the mode a file brought (an undefined one is asked for): rjCancelado when refused.
+    virtual int ConfirmaModalidade(int Modo) = 0;
+    // Shows the project just read: the report tab it had active (Aba), every report from its start, the reports'
+    // file lines and locks; Alteracoes is what of it is left unsaved; the columns fitted when the user keeps them so.
+    virtual void MostraProjetoLido(int Aba, uint8_t Alteracoes) = 0;
+    // The sheet shown after an opening is put in line with the view: the margins, and, when a sheet came in (Lida),
+    // its variables' names and the gaps between them; then the caption and the focus.
+    virtual void AjustaPlanilhaAberta(bool Lida) = 0;
+    // The notice about circular references among the sheet's formulas.
+    virtual void AvisaReferenciaCircular() = 0;
+    // The start dialog, offered again while the user goes for another file; nothing while a sheet is shown.
+    virtual void OfereceDialogoInicial() = 0;
 };
 
 class TArquivoDoOrvan {
@@ -60,6 +94,36 @@ public:
 
     // ---- the project file: whoever reads and writes it is the context's when it gives one, else this workflow's
     IArquivoDoProjeto& Disco();
+
+    // ---- a new project, opening, closing and import
+    // The project becomes a new empty one: its reports, sheet, property, notes and summary go, the window shows it
+    // empty and the search starts over. Asks nothing.
+    void Novo();
+    // The new-project command: after the question about unsaved data, a new project on a shown sheet.
+    void NovoProjeto();
+    // Opens Nome as the project: a native file is read (with its reports, search and mode), a text or CSV file goes
+    // through the import wizard; a missing or unreadable one asks what to do. rjFeito when a native file was read,
+    // the import's result for a text file, else the answer that ended it (rjRepetir: try again, rjOutroArquivo:
+    // choose another).
+    int Abre(const QString& Nome);
+    // A new project, then Nome opened again for as long as the user asks to try again.
+    int AbreComRepeticao(const QString& Nome);
+    // The open command: a file the user chooses replaces the project.
+    void LeArquivo();
+    // A recent file's menu item: Nome replaces the project; gone for another file, the start dialog is offered.
+    void AbreRecente(const QString& Nome);
+    // The project closed after the question about unsaved data: a new empty one, the sheet hidden. False when the
+    // user kept the project.
+    bool Fecha();
+    // The close command: the project closed, then the start dialog offered.
+    void FechaProjeto();
+    // The import command: files the user chooses are imported until one is done or the user gives up; an imported
+    // sheet is a changed project named after its file.
+    void Importa();
+    // Pages of tab Aba's report; the large-report question counts those over 100.
+    int PaginasDoLaudo(int Aba) const { return janela_.PaginasDoLaudo(Aba); }
+
+    // ---- saving
     // The save command: under the current name, through save-as for a project never saved, with a question
     // over a file that was read cut short.
     void Grava();
@@ -122,4 +186,7 @@ private:
     TTrocas ganchos_;
     bool popupsAtivos_ = true;
     void mostraRecentes();
+    // AbaAtiva: the report tab the file had active.
+    int leArquivoNativo(const QString& Nome, bool& Alterada, int& AbaAtiva);
+    int aposLeitura(const QString& Nome, int Resultado, bool Alterada, int AbaAtiva);
 };

@@ -276,7 +276,7 @@ void TFOrvan::ActAtualizarExecute() {
     j.PlanilhaVisivel = [this] { return PlanilhaVisivel(); };
     j.PlanilhaAlterada = [this] { return Alteracoes.Estado() != 0; };
     j.ArquivoDaPlanilha = [this] { return Estado().NomeDoArquivoAtual; };
-    j.FechaPlanilha = [this] { FechaPlanilha(); };
+    j.FechaPlanilha = [this] { arquivo_->Fecha(); };
     j.MarcaAtualizando = [this](bool Atualizando) { AtualizandoPrograma = Atualizando; };
     ExecutaComandoAtualizar(versoesDisponiveis_, j);
 }
@@ -286,15 +286,6 @@ void TFOrvan::AoAtivarAplicacao() {
     RecebeDadosDoProcessador();
 }
 
-
-int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
-    NovaPlanilha();
-    int r;
-    do {
-        r = arquivo_->Disco().Abre(Nome);
-    } while (r == rjRepetir);
-    return r;
-}
 
 bool TFOrvan::TrataLinhaDeComando() {
     if (!LinhaDeComandoPendente) return false;
@@ -372,7 +363,7 @@ int TFOrvan::MostraDialogoInicial() {
             // The chosen file would replace a sheet with unsaved changes: the user kept the sheet.
             r = rjCancelado;
         } else {
-            r = AbreArquivoComRepeticao(dlg.NomeDoArquivo());
+            r = arquivo_->AbreComRepeticao(dlg.NomeDoArquivo());
         }
     }
     if (r != rjCancelado) {

@@ -107,8 +107,9 @@ public:
         SoParaTestes<Chave>(*this);
         return abas_;
     }
-    // The project file's workflow: save, save as, the current and the recent files, export, passwords.
-    TArquivoDoOrvan& Arquivo() const { return *arquivo_; }
+    // The project file's workflow: new, open, close, import, save, the current and the recent files, export.
+    const TArquivoDoOrvan& Arquivo() const { return *arquivo_; }
+    TArquivoDoOrvan& Arquivo() { return *arquivo_; }
     const TEstadoDeAlteracao& EstadoDeAlteracao() const { return Alteracoes; }
     // The newest version of the program known from the update service, scrambled; empty while unknown.
     const QString& VersaoMaisRecente() const { return VersaoDisponivel; }
@@ -141,9 +142,6 @@ public:
     bool FormClose();
     void AoAtivarAplicacao();
     int MostraDialogoInicial();
-    // The opening of a spreadsheet file; the file commands give it its body. Answers 1 when the file opened.
-    int AbreArquivo(const QString& Nome);
-    int AbreArquivoComRepeticao(const QString& Nome);
     // The reception of the database processor's exchange file; false when nothing arrived.
     bool RecebeDadosDoProcessador();
     bool PlanilhaVisivel() const;
@@ -221,13 +219,6 @@ public:
     void AjustaZoomAPagina(bool Inteira);
     void EditZoomExit();
     void AlternaVistaDoLaudo(QAction* Comando);
-
-    // ---- file commands: new, open, import, save, export, close, recent files and passwords
-    void NovaPlanilha();
-    // The reports of the tab set (tabs 1 to n), as the file writer takes them.
-    TListaDeLaudos LaudosDasAbas() const;
-    // Pages of the report of tab Indice; the large-report question counts those over 100.
-    int PaginasDoLaudo(int Indice) const;
 
     // ---- sample grid handling (QvOrvanPlanilha.cpp)
     void GridAmostraDblClick(int ACol, int ARow);
@@ -350,17 +341,11 @@ private:
     void PreparaMenuDaAba();
     void DevolveComandosAtributos();
     void CriaPaginaDoLaudo();
-    // The steps on the report tabs that the file, search and reception commands take.
-    TFormLaudo* CriaAbaDeLaudo(const QString& Nome) { return abas_.CriaLaudo(Nome); }
-    int IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) { return abas_.Inclui(Laudo, Nome); }
-    int IndiceDaAbaDoLaudo(const QObject* Laudo) const { return abas_.AbaDoLaudo(Laudo); }
-    void BloqueiaLaudos();
     void PreparaListaDeItens();
     void SelecionaItemDoLaudoNoCursor();
     void GridItensLaudoSelectCell(int Linha);
     void GridItensLaudoRowMoved(int De, int Para);
     void AtualizaAcoesDoItemDoLaudo();
-    void DesenhaAbasDosLaudos() { abas_.Desenha(); }
     int PosicaoDaAba(int n) const;
     // The report page's part of the command state.
     void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
@@ -376,7 +361,6 @@ private:
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     void AtualizaMenuRecentes(const QStringList& Nomes);
     void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
-    bool FechaPlanilha();
     // The caption and the sheet's tab follow the current file name.
     void AtualizaNomeNaJanela();
 
@@ -632,10 +616,6 @@ private:
 
     // File commands.
     void ligaComandosDeArquivo();
-    void incluiLaudos(const TListaDeLaudos& Laudos);
-    void liberaLaudo(int Aba);
-    int leArquivoNativo(const QString& Nome, bool& Alterada);
-    int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
     // The project file's workflow, which reaches this window through its adapter.
     std::unique_ptr<IJanelaDoArquivo> janelaDoArquivo_;
     std::unique_ptr<TArquivoDoOrvan> arquivo_;

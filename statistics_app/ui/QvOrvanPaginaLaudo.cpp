@@ -384,11 +384,6 @@ void TFOrvan::AtualizaArquivoNosLaudos() {
     }
 }
 
-void TFOrvan::BloqueiaLaudos() {
-    abas_.BloqueiaTodos();
-    AtualizaBloqueioDoLaudo();
-}
-
 void TFOrvan::PreparaMenuDaAba() {
     auto* l = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()));
     if (!l) return;
@@ -592,7 +587,7 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
                                        QStringLiteral(".\r\nDeseja eliminar ") + l->Nome() + QStringLiteral("?"),
                                    mtConfirmation, mbYes | mbNo | mbCancel);
         if (resposta != mrYes) return;
-        abas_.Exclui(IndiceDaAbaDoLaudo(l));
+        abas_.Exclui(abas_.AbaDoLaudo(l));
         abas_.AtualizaSetas();
         RegistraAlteracao(alLaudos);
         if (auto* outro = comoLaudo(abas_.Laudo(TabSetOrvan->currentIndex()))) {

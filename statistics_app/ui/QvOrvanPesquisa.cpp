@@ -227,8 +227,8 @@ void TFOrvan::ActReescreverRelatorioExecute() { redacaoDosLaudos().ReescreveLaud
 
 void TFOrvan::EscreveNovoLaudoNaJanela() {
     CriandoLaudo = true;
-    auto* laudo = static_cast<TLaudoDaJanela*>(CriaAbaDeLaudo(NomeNovoLaudo()));
-    const int aba = IndiceDaAbaDoLaudo(laudo);
+    auto* laudo = static_cast<TLaudoDaJanela*>(abas_.CriaLaudo(NomeNovoLaudo()));
+    const int aba = abas_.AbaDoLaudo(laudo);
     abas_.DefineAtual(laudo);
     // The new report takes the configuration's page when it is written: showing its empty tab must not give the
     // configuration the blank page of a report not yet written.

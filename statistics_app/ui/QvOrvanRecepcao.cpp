@@ -94,7 +94,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         auto aoLimpar = std::move(GridAmostra->AoLimparGrid());
         GridAmostra->AoLimparGrid() = nullptr;
         tAoSair religa{[&] { GridAmostra->AoLimparGrid() = std::move(aoLimpar); }};
-        NovaPlanilha();
+        arquivo_->Novo();
         MostraPlanilha(true);
     }
     // The received sheet starts with nothing to undo, however its reading ended.
@@ -110,10 +110,10 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         int laudoAtivo = 0;
         const bool lido = LeArquivoDeTroca(arquivo, dados, laudoAtivo, laudos, bloco, Contexto().Avaliando);
         for (const TEntradaDeLaudo& e : laudos) {
-            if (auto* janela = dynamic_cast<QObject*>(e.laudo)) IncluiAbaDeLaudo(janela, e.nome);
+            if (auto* janela = dynamic_cast<QObject*>(e.laudo)) abas_.Inclui(janela, e.nome);
         }
         if (!lido) {
-            NovaPlanilha();
+            arquivo_->Novo();
         } else {
             // Records without a search of their own are searched as a new sheet is: by the default configuration.
             if (Estado().Pesquisa() && bloco.isEmpty())
@@ -121,7 +121,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             else if (Estado().Pesquisa())
                 Estado().Pesquisa()->LeBloco(bloco);
             abas_.AtivaAba(laudoAtivo);
-            DesenhaAbasDosLaudos();
+            abas_.Desenha();
             ConfirmaModalidade(Contexto().Modalidade.ModalidadeEstatistica.Modalidade);
             if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
                 AjustaLarguraDasColunas();
@@ -133,7 +133,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
     } catch (...) {
         MensagemDlg(QStringLiteral("\r\n     Não foi possível obter os dados transferidos pelo K.R.Q.    \r\n"),
                     mtError, mbOK, 0);
-        NovaPlanilha();
+        arquivo_->Novo();
     }
     Estado().NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     AtualizaTitulo();

@@ -148,7 +148,7 @@ protected:
         TFOrvan& k = cria();
         // Shown first, as the program is before any file is opened.
         k.show();
-        EXPECT_EQ(k.AbreArquivoComRepeticao(Nome), rjFeito);
+        EXPECT_EQ(k.Arquivo().AbreComRepeticao(Nome), rjFeito);
         EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
         return k;
     }
@@ -459,7 +459,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
         g.Roteiros << escolhe(f);
         j.Acao(tComandoOrvan::ActionGravar)->trigger();
         ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
-        j.NovaPlanilha();
+        j.Arquivo().Novo();
         EXPECT_FALSE(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.cabecalho()->toPlainText().contains(
             QStringLiteral("Rua A")));
         EXPECT_FALSE(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.rodape()->toPlainText().contains(
@@ -467,7 +467,7 @@ TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
     }
     TGravadorJanelas g;
     TFOrvan& k = cria();
-    ASSERT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+    ASSERT_EQ(k.Arquivo().AbreComRepeticao(f), rjFeito);
     EXPECT_EQ(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.cabecalho()->toPlainText(),
               QStringLiteral("Avaliação da Rua A"));
     EXPECT_EQ(contexto.Estado.ConfiguracaoRelatorio.CabecalhoERodape.rodape()->toPlainText(),
@@ -673,7 +673,7 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     TGravadorComLaudos g;
     TFOrvan& k = cria();
     k.show();
-    ASSERT_EQ(k.AbreArquivoComRepeticao(nome), rjFeito);
+    ASSERT_EQ(k.Arquivo().AbreComRepeticao(nome), rjFeito);
     ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);
     const auto* livre = qobject_cast<TFormLaudo*>(k.Abas().Laudo(1));
     const auto* bloqueado = qobject_cast<TFormLaudo*>(k.Abas().Laudo(2));

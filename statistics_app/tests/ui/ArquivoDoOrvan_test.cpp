@@ -9,6 +9,7 @@
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -28,10 +30,6 @@ public:
     explicit TJanelaDeTeste(TContextoDoOrvan& Contexto) : contexto(Contexto) {}
     TContextoDoOrvan& Contexto() override { return contexto; }
     QWidget* PaiDosAvisos() override { return &pai; }
-    int AbreProjeto(const QString& Nome) override {
-        Chamadas << QStringLiteral("abre ") + Nome;
-        return rjFeito;
-    }
     TListaDeLaudos LaudosDasAbas() const override { return {}; }
     int AbaAtual() const override { return 0; }
     int PaginasDoLaudo(int) const override { return 1; }
@@ -45,6 +43,32 @@ public:
     void DevolveFoco() override { Chamadas << QStringLiteral("foco"); }
     void MostraRecentes(const QStringList& Nomes) override { Menu = Nomes; }
     TCustomIniFile* Configuracao() const override { return Ini; }
+    void MostraPlanilha(bool Mostrar) override {
+        Visivel = Mostrar;
+        Chamadas << (Mostrar ? QStringLiteral("mostra") : QStringLiteral("esconde"));
+    }
+    void RedesenhaPlanilha() override { Chamadas << QStringLiteral("redesenha"); }
+    void LargaOProjeto() override { Chamadas << QStringLiteral("larga"); }
+    void EsvaziaVista() override { Chamadas << QStringLiteral("vazia"); }
+    void RecriaSistemaEPesquisa() override { Chamadas << QStringLiteral("sistema"); }
+    void MostraAbertura(bool Abrindo) override { Chamadas << QStringLiteral("abrindo %1").arg(Abrindo); }
+    void MostraLeitura(bool Lendo) override { Chamadas << QStringLiteral("lendo %1").arg(Lendo); }
+    void IncluiLaudos(const TListaDeLaudos& Laudos) override {
+        for (const TEntradaDeLaudo& e : Laudos) Chamadas << QStringLiteral("laudo ") + e.nome;
+    }
+    TControleTabelas* TabelasDeVariaveis() override { return nullptr; }
+    int ConfirmaModalidade(int Modo) override {
+        Chamadas << QStringLiteral("modo %1").arg(Modo);
+        if (FalhaNoModo) throw std::runtime_error("a pergunta falhou");
+        return RespostaDoModo;
+    }
+    void MostraProjetoLido(int Aba, uint8_t Bits) override {
+        Chamadas << QStringLiteral("lido %1").arg(Aba);
+        Alteracoes = Bits;
+    }
+    void AjustaPlanilhaAberta(bool Lida) override { Chamadas << QStringLiteral("ajusta %1").arg(Lida); }
+    void AvisaReferenciaCircular() override { Chamadas << QStringLiteral("circular"); }
+    void OfereceDialogoInicial() override { Chamadas << QStringLiteral("dialogo"); }
 
     TContextoDoOrvan& contexto;
     QWidget pai;
@@ -52,6 +76,8 @@ public:
     QStringList Menu;
     uint8_t Alteracoes = 0;
     bool Visivel = true;
+    int RespostaDoModo = rjSim;
+    bool FalhaNoModo = false;
     TCustomIniFile* Ini = nullptr;
 };
 
@@ -77,7 +103,10 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         LiberaFArquivos();
-        // One variable with one value, so that the file written holds a sheet.
+        preencheAPlanilha();
+    }
+    // One variable with one value, so that the file written holds a sheet.
+    void preencheAPlanilha() {
         auto v = std::make_unique<TVariavel>();
         v->Nome = QStringLiteral("Preço");
         v->Usada = 1;
@@ -281,5 +310,171 @@ TEST_F(ArquivoDoOrvan, PerguntaAntesDePerderAlteracoes) {
         }
         EXPECT_EQ(QFile::exists(f), c.escreveu);
         EXPECT_TRUE(a.PopupsAtivos()) << "the save's notices are back on";
+    }
+}
+
+// A project file opened without the window: the sheet, the notes and the mode the file holds come in, the file is
+// the current and newest recent one, and the window is asked in turn to mark the opening and the reading, to confirm
+// the file's mode, to show the project read (on the sheet's tab, nothing unsaved) and its sheet, to put the sheet in
+// line and to warn of circular references; the two marks are taken back last. A mode refused leaves the project
+// unshown; a question of the window that fails still has both marks taken back.
+TEST_F(ArquivoDoOrvan, AbreUmProjetoEDizOQueLeu) {
+    TArquivoDoOrvan& a = cria();
+    const QString f = nome("lido.Qv3");
+    contexto.Estado.NotasDoArquivo = QStringLiteral("notas do projeto");
+    contexto.Modalidade.ModalidadeEstatistica.Modalidade = ModalidadeDescritiva;
+    QString motivo;
+    ASSERT_TRUE(a.EscrevePlanilha(f, {}, 0, motivo)) << motivo.toStdString();
+    const QStringList marcas{QStringLiteral("abrindo 1"), QStringLiteral("lendo 1"), QStringLiteral("modo 1")};
+    const QStringList fim{QStringLiteral("ajusta 1"), QStringLiteral("circular"), QStringLiteral("lendo 0"),
+                          QStringLiteral("abrindo 0")};
+    const struct {
+        const char* caso;
+        int respostaDoModo;
+        bool falha; // the window's mode question throws
+        int resultado;
+        QStringList chamadas;
+    } casos[] = {
+        {"read", rjSim, false, rjFeito, marcas + QStringList{"lido 0", "mostra"} + fim},
+        {"mode refused", rjCancelado, false, rjCancelado, marcas + QStringList{"lendo 0", "abrindo 0"}},
+        {"question fails", rjSim, true, rjCancelado, marcas + QStringList{"lendo 0", "abrindo 0"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        a.Novo();
+        ASSERT_TRUE(contexto.Planilha.Celula(1, 1).isEmpty());
+        ASSERT_TRUE(contexto.Estado.NotasDoArquivo.isEmpty());
+        contexto.Modalidade.ModalidadeEstatistica.Modalidade = ModalidadeInferencial;
+        janela.Visivel = false;
+        janela.Alteracoes = alDadosDaPlanilha;
+        janela.RespostaDoModo = c.respostaDoModo;
+        janela.FalhaNoModo = c.falha;
+        janela.Chamadas.clear();
+        TGravadorJanelas g;
+        if (c.falha)
+            EXPECT_THROW(a.Abre(f), std::runtime_error);
+        else
+            EXPECT_EQ(a.Abre(f), c.resultado);
+        EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(janela.Chamadas, c.chamadas) << janela.Chamadas.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(contexto.Planilha.Celula(1, 0), QStringLiteral("Preço"));
+        EXPECT_EQ(contexto.Planilha.Celula(1, 1), QStringLiteral("95000"));
+        EXPECT_EQ(contexto.Estado.NotasDoArquivo, QStringLiteral("notas do projeto"));
+        EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, ModalidadeDescritiva);
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, f);
+        EXPECT_EQ(a.Recentes(), QStringList{f});
+        EXPECT_EQ(janela.Alteracoes, c.resultado == rjFeito ? 0 : alDadosDaPlanilha);
+    }
+}
+
+// The close command: the question about unsaved data comes first and each answer does what it says; a project
+// closed is emptied (its sheet, its name) and hidden; kept, the window is asked for nothing but the start dialog,
+// which the command offers whatever the answer.
+TEST_F(ArquivoDoOrvan, FecharComAlteracoesPerguntaAntes) {
+    const QString f = nome("aberto.Qv3");
+    const QStringList esvazia{QStringLiteral("larga"), QStringLiteral("vazia"), QStringLiteral("sistema"),
+                              QStringLiteral("esconde")};
+    const struct {
+        const char* caso;
+        uint8_t alteracoes;
+        QList<int> respostas;
+        bool fecha;
+        bool grava;
+        QStringList chamadas;
+    } casos[] = {
+        {"nothing unsaved", 0, {}, true, false, esvazia + QStringList{"dialogo"}},
+        {"cancel", alDadosDaPlanilha, {rjCancelado}, false, false, {"dialogo"}},
+        {"close without saving", alDadosDaPlanilha, {rjSim}, true, false, esvazia + QStringList{"dialogo"}},
+        {"save first",
+         alDadosDaPlanilha,
+         {rjGravarAntes},
+         true,
+         true,
+         QStringList{"prepara", "gravado " + f, "foco"} + esvazia + QStringList{"dialogo"}},
+    };
+    TArquivoDoOrvan& a = cria();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        preencheAPlanilha();
+        QFile::remove(f);
+        a.ProjetoLido(f, false);
+        janela.Visivel = true;
+        janela.Alteracoes = c.alteracoes;
+        janela.Chamadas.clear();
+        TGravadorJanelas g(c.respostas);
+        a.FechaProjeto();
+        ASSERT_GE(g.Mensagens.size(), c.respostas.size());
+        if (!c.respostas.isEmpty()) {
+            EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Dados foram alterados e não foram salvos"));
+        }
+        EXPECT_EQ(janela.Chamadas, c.chamadas) << janela.Chamadas.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(QFile::exists(f), c.grava);
+        EXPECT_EQ(janela.Visivel, !c.fecha);
+        EXPECT_EQ(contexto.Planilha.Celula(1, 1), c.fecha ? QString() : QStringLiteral("95000"));
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual.contains(EspacoDeNomeNaoGravado), c.fecha);
+        EXPECT_EQ(janela.Alteracoes, c.fecha ? 0 : c.alteracoes);
+    }
+}
+
+// The import command without the window: the wizard's import replaces the project with the file's rows, named after
+// the file and marked changed, and shown. A cancelled wizard empties nothing and reads nothing: the project, its name
+// and its unsaved state stay. Either way the configuration keeps the file's folder for the next import.
+TEST_F(ArquivoDoOrvan, ImportaUmArquivoDeTexto) {
+    TMemIniFile ini(nome("orvan.cnf"));
+    janela.Ini = &ini;
+    const QString csv = nome("dados.csv");
+    {
+        QFile arquivo(csv);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("Bairro;Valor\r\nCentro;100\r\nNorte;80\r\n");
+    }
+    const QString aberto = nome("aberto.Qv3");
+    const struct {
+        const char* caso;
+        bool importa;
+        QStringList chamadas;
+    } casos[] = {
+        {"imported",
+         true,
+         {"abrindo 1", "lendo 1", "larga", "vazia", "sistema", "mostra", "nome", "ajusta 1", "circular", "lendo 0",
+          "abrindo 0", "nome"}},
+        {"wizard cancelled", false, {"abrindo 1", "abrindo 0", "nome"}},
+    };
+    TArquivoDoOrvan& a = cria();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        preencheAPlanilha();
+        a.ProjetoLido(aberto, false);
+        janela.Visivel = true;
+        janela.Alteracoes = alResumoTecnico;
+        janela.Chamadas.clear();
+        ini.EraseSection(QStringLiteral("OrvanVIZI"));
+        // The unsaved summary is not saved first.
+        TGravadorJanelas g({rjSim});
+        g.Roteiros << dialogoDeArquivo(csv) << RoteiroDe<TF_ImportaArquivoTexto>([&](TF_ImportaArquivoTexto& f) {
+            if (c.importa)
+                f.Controles().Actimportar->trigger();
+            else
+                static_cast<QDialog&>(f).reject();
+        });
+        a.Importa();
+        EXPECT_EQ(g.JanelasModais, 2);
+        ASSERT_FALSE(g.Mensagens.isEmpty());
+        EXPECT_EQ(g.Mensagens[0].Legendas.value(0), QStringLiteral("Gravar dados atuais e importar os dados"));
+        EXPECT_EQ(janela.Chamadas, c.chamadas) << janela.Chamadas.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(ini.ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), QString()), dir.path());
+        if (!c.importa) {
+            EXPECT_EQ(contexto.Planilha.Celula(1, 1), QStringLiteral("95000"));
+            EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, aberto);
+            EXPECT_EQ(janela.Alteracoes, alResumoTecnico);
+            continue;
+        }
+        EXPECT_EQ((QStringList{contexto.Planilha.Celula(1, 0), contexto.Planilha.Celula(2, 0),
+                               contexto.Planilha.Celula(1, 2), contexto.Planilha.Celula(2, 2)}),
+                  (QStringList{"Bairro", "Valor", "Norte", "80"}));
+        EXPECT_EQ(contexto.Planilha.UltimaLinhaUsada(), 2);
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, QStringLiteral("dados") + EspacoDeNomeNaoGravado + ".Qv3");
+        EXPECT_EQ(janela.Alteracoes, alDadosDaPlanilha);
+        EXPECT_TRUE(a.Recentes().isEmpty()) << "an imported file is no project of the recent list";
     }
 }

@@ -9,12 +9,12 @@ public:
     // The window whose own reading and writing stand in for what the test leaves as it is; set once it is made.
     TFOrvan* Janela = nullptr;
 
-    int Abre(const QString& Nome) override { return Janela->AbreArquivo(Nome); }
+    int Abre(const QString& Nome) override { return Janela->Arquivo().Abre(Nome); }
     void Grava() override { Janela->Acao(tComandoOrvan::ActionGravar)->trigger(); }
     bool Escreve(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
         return Janela->Arquivo().EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
     }
-    int Paginas(int Aba) override { return Janela->PaginasDoLaudo(Aba); }
+    int Paginas(int Aba) override { return Janela->Arquivo().PaginasDoLaudo(Aba); }
 };
 
 // The project file whose opening only records the name and answers Resultado: the tests of what leads to an

@@ -159,7 +159,7 @@ protected:
         TFOrvan& k = cria();
         k.DefinePrimeiraAtivacao(false);
         k.MostraPlanilha(false);
-        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+        EXPECT_EQ(k.Arquivo().AbreComRepeticao(f), rjFeito);
         k.show();
         k.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&k));

@@ -117,8 +117,8 @@ protected:
     QString abreCopia(const QString& Nome) {
         const QString f = dir.filePath(Nome);
         gravaAmostraComResumo(f, QStringLiteral("Resumo de ") + Nome, 0);
-        j().NovaPlanilha();
-        EXPECT_EQ(j().AbreArquivo(f), rjFeito);
+        j().Arquivo().Novo();
+        EXPECT_EQ(j().Arquivo().Abre(f), rjFeito);
         return f;
     }
     // Two projects: B saved in ModoDeB with a summary of its own, and A open with a report written.
@@ -208,8 +208,8 @@ TEST_F(ProjetosDaJanela, ResumoConfirmadoNaoMudaOLaudoBloqueado) {
     const QString arquivo = abreCopia(QStringLiteral("A.Qv3"));
     ASSERT_NE(laudoEscrito(g), nullptr);
     j().Acao(tComandoOrvan::ActionGravar)->trigger();
-    j().NovaPlanilha();
-    ASSERT_EQ(j().AbreArquivo(arquivo), rjFeito);
+    j().Arquivo().Novo();
+    ASSERT_EQ(j().Arquivo().Abre(arquivo), rjFeito);
     auto* laudo = qobject_cast<TFormLaudo*>(j().LaudoEmVista());
     ASSERT_NE(laudo, nullptr) << "the file's active report is the current one";
     ASSERT_TRUE(laudo->Bloqueado());

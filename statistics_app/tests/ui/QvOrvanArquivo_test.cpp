@@ -221,7 +221,7 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         TGravadorJanelas g;
         k.MostraPlanilha(false);
         k.setWindowTitle(QString());
-        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+        EXPECT_EQ(k.Arquivo().AbreComRepeticao(f), rjFeito);
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
     }
     EXPECT_TRUE(k.PlanilhaVisivel());
@@ -382,7 +382,7 @@ TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
         SCOPED_TRACE(resposta);
         j.Arquivo().IncluiNosRecentes(ausente);
         TGravadorJanelas g({resposta});
-        EXPECT_EQ(j.AbreArquivo(ausente), resposta == rjCancelado ? rjCancelado : rjOutroArquivo);
+        EXPECT_EQ(j.Arquivo().Abre(ausente), resposta == rjCancelado ? rjCancelado : rjOutroArquivo);
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Arquivo não encontrado "));
         EXPECT_EQ(j.Arquivo().Recentes().contains(ausente), resposta != rjRetirarDosRecentes);
@@ -393,7 +393,7 @@ TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
     QFile(vazio).open(QIODevice::WriteOnly);
     j.MostraPlanilha(false);
     TGravadorJanelas g;
-    EXPECT_EQ(j.AbreArquivoComRepeticao(vazio), rjCancelado);
+    EXPECT_EQ(j.Arquivo().AbreComRepeticao(vazio), rjCancelado);
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("vazio.Qv3"), Qt::CaseInsensitive))
         << g.Mensagens[0].TextoSimples.toStdString();
@@ -597,7 +597,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
     TFOrvan& k = cria();
     {
         TGravadorComLaudos g;
-        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+        EXPECT_EQ(k.Arquivo().AbreComRepeticao(f), rjFeito);
     }
     ASSERT_EQ(k.Controles().TabSetOrvan->count(), 4);
     EXPECT_EQ(k.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
@@ -626,7 +626,7 @@ TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
     }
     TFOrvan& sem = cria();
     TGravadorComLaudos g;
-    EXPECT_EQ(sem.AbreArquivoComRepeticao(f), rjFeito);
+    EXPECT_EQ(sem.Arquivo().AbreComRepeticao(f), rjFeito);
     EXPECT_EQ(sem.Controles().TabSetOrvan->count(), 1);
 }
 
@@ -779,7 +779,7 @@ TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
         lado.close();
         TFOrvan& k = cria();
         TGravadorJanelas g;
-        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+        EXPECT_EQ(k.Arquivo().AbreComRepeticao(f), rjFeito);
         EXPECT_EQ(QFile::exists(psq), !comModelos);
         EXPECT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, comModelos ? 1 : 0);
         fecha();
@@ -818,7 +818,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         TFOrvan& k = cria();
         {
             TGravadorComLaudos g;
-            EXPECT_EQ(k.AbreArquivoComRepeticao(cortado), rjFeito);
+            EXPECT_EQ(k.Arquivo().AbreComRepeticao(cortado), rjFeito);
             ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join(QStringLiteral(" | ")).toStdString();
             EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(
                 QStringLiteral("está incompleto: os laudos e a pesquisa não puderam ser lidos")));
@@ -854,7 +854,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         TFOrvan& m = cria();
         {
             TGravadorComLaudos g;
-            EXPECT_EQ(m.AbreArquivoComRepeticao(cortado), rjFeito);
+            EXPECT_EQ(m.Arquivo().AbreComRepeticao(cortado), rjFeito);
         }
         m.RegistraAlteracao(alDadosDaPlanilha);
         {
@@ -872,7 +872,7 @@ TEST_F(ComandosDeArquivo, ArquivoCortadoAbreComAvisoENaoEhSobrescritoSemPergunta
         }
         TFOrvan& n = cria();
         TGravadorComLaudos g;
-        EXPECT_EQ(n.AbreArquivoComRepeticao(cortado), rjFeito);
+        EXPECT_EQ(n.Arquivo().AbreComRepeticao(cortado), rjFeito);
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(celulas(n), digitadas);
     }

@@ -17,6 +17,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
@@ -407,7 +408,7 @@ protected:
         impressao.Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
         janela->DefinePrimeiraAtivacao(false);
         janela->show();
-        ASSERT_EQ(janela->AbreArquivo(arquivo), rjFeito);
+        ASSERT_EQ(janela->Arquivo().Abre(arquivo), rjFeito);
         ASSERT_TRUE(contexto.Estado.Sistema() && contexto.Estado.Pesquisa());
     }
     void TearDown() override {

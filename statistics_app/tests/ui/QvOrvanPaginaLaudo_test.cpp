@@ -790,7 +790,7 @@ TEST_F(PaginaDoLaudo, AbaArrastadaLevaSeuLaudo) {
     EXPECT_EQ(janela->LaudoEmVista(), b);
     EXPECT_EQ(codigosDaLista(), QStringList({"LAMT~"}));
 
-    const TListaDeLaudos gravados = janela->LaudosDasAbas();
+    const TListaDeLaudos gravados = janela->Abas().LaudosDaGravacao();
     QStringList nomes;
     for (const TEntradaDeLaudo& e : gravados) nomes << e.nome;
     EXPECT_EQ(nomes, movidas.mid(1));

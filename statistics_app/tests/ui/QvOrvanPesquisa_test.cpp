@@ -116,7 +116,7 @@ QString depura(const TGravadorMensagens& g) {
 TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
-    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+    ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito) << depura(g).toStdString();
     ASSERT_TRUE(contexto.Estado.Pesquisa() && contexto.Estado.Sistema());
     contexto.Estado.Pesquisa()->NumeroDeModelos = 0;
     EXPECT_TRUE(j.Acao(tComandoOrvan::ActionSelecionaModelo)->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
 
     ASSERT_TRUE(j.Arquivo().GravaArquivo(arquivo)) << depura(g).toStdString();
     TFOrvan& k = cria();
-    ASSERT_EQ(k.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+    ASSERT_EQ(k.Arquivo().Abre(arquivo), rjFeito) << depura(g).toStdString();
     ASSERT_EQ(k.Controles().TabSetOrvan->count(), 3);
     EXPECT_EQ(k.Controles().TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
     EXPECT_EQ(k.Controles().TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
@@ -263,7 +263,7 @@ template <tComandoOrvan Comando> void dispara(TFOrvan& j) { j.Acao(Comando)->tri
 TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
-    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito);
     j.Controles().GridAmostra->Dados().SetEditavel(false);
     const struct {
         void (*comando)(TFOrvan&);
@@ -325,7 +325,7 @@ TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
         SCOPED_TRACE(c.resposta);
         TFOrvan& j = cria();
         TGravadorDaEstrada g;
-        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+        ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito);
         TGridOrvanDados& dados = j.Controles().GridAmostra->Dados();
         const int d = dados.ColunaDaVariavelDependente();
         dados.VariavelDaColuna(d)->Dependente = 0;
@@ -349,7 +349,7 @@ TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
 TEST_F(EstradaDaJanela, DadosDoAvaliando) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
-    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito);
     const QStringList cheia = j.Contexto().Avaliando.CaracteristicasDoAvaliando;
     const struct {
         const char* caso;
@@ -380,7 +380,7 @@ TEST_F(EstradaDaJanela, DadosDoAvaliando) {
 TEST_F(EstradaDaJanela, FormacaoDeValoresSemModelo) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
-    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito);
     EXPECT_FALSE(j.PesquisaDoOrvan().ReescreveFormacaoDeValores());
     ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
     EXPECT_TRUE(g.Mensagens[0].Texto.startsWith(
@@ -400,7 +400,7 @@ TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
         SCOPED_TRACE(c.coluna);
         TFOrvan& j = cria();
         TGravadorDaEstrada g;
-        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+        ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito) << depura(g).toStdString();
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
         ASSERT_TRUE(j.PesquisaDoOrvan().PesquisaModelos()) << depura(g).toStdString();
         int comX2 = 0;
@@ -423,7 +423,7 @@ TEST_F(EstradaDaJanela, ModeloQueNaoPodeSerCalculadoNaoGeraLaudo) {
 TEST_F(EstradaDaJanela, ModeloSemResiduosNaoGeraLaudo) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
-    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+    ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito) << depura(g).toStdString();
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
     ASSERT_TRUE(j.PesquisaDoOrvan().PesquisaModelos()) << depura(g).toStdString();
     RegistroDeModelo m;
@@ -453,7 +453,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoContaOsElementosRetirados) {
         SCOPED_TRACE(c.nome);
         TFOrvan& j = cria();
         TGravadorDaEstrada g;
-        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+        ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito) << depura(g).toStdString();
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
         ASSERT_TRUE(j.PesquisaDoOrvan().PesquisaModelos()) << depura(g).toStdString();
         j.Controles().GridAmostra->Dados().DesativaAmostragem(5);
@@ -502,7 +502,7 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
         SCOPED_TRACE(c.nome);
         TFOrvan& j = cria();
         TGravadorDaEstrada g;
-        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+        ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito) << depura(g).toStdString();
         j.Contexto().Avaliando.CaracteristicasDoAvaliando.clear();
         j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
         j.Contexto().Modalidade.SaneamentoAutomaticoI = 1;

@@ -530,7 +530,7 @@ TEST_F(ComandosDaJanela, AmostraImportadaPesquisadaComoOArquivo) {
         TGravadorJanelas g;
         g.Roteiros << RoteiroDe<TF_ImportaArquivoTexto>(
             [](TF_ImportaArquivoTexto& f) { f.Controles().Actimportar->trigger(); });
-        j.AbreArquivo(csv);
+        j.Arquivo().Abre(csv);
         ASSERT_EQ(g.JanelasModais, 1);
     }
     ASSERT_EQ(dados().UltimaColunaUsada(), 6);

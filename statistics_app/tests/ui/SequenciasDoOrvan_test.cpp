@@ -42,6 +42,7 @@
 #include "statistics_app/tests/ui/BytesDoProjeto.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
+#include "statistics_app/ui/ArquivoDoOrvan.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -289,8 +290,8 @@ public:
     QString arquivoA() const { return a_; }
     QString arquivoB() const { return b_; }
     void abre(const QString& Nome) {
-        j_->NovaPlanilha();
-        ASSERT_EQ(j_->AbreArquivo(Nome), rjFeito);
+        j_->Arquivo().Novo();
+        ASSERT_EQ(j_->Arquivo().Abre(Nome), rjFeito);
         grade()->setFocus();
     }
     // The sheet and the summary the file holds become the model's (the file is where a project comes from).
