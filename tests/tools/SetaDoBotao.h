@@ -18,8 +18,7 @@ inline bool ClicaNaSetaDoBotao(QToolButton* Botao) {
     opcao.initFrom(Botao);
     opcao.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
     opcao.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
-    const QRect seta =
-        Botao->style()->subControlRect(QStyle::CC_ToolButton, &opcao, QStyle::SC_ToolButtonMenu, Botao);
+    const QRect seta = Botao->style()->subControlRect(QStyle::CC_ToolButton, &opcao, QStyle::SC_ToolButtonMenu, Botao);
     if (seta.isEmpty()) return false;
     QTest::mouseClick(Botao, Qt::LeftButton, {}, seta.center());
     // Posted after everything the click queued, so it runs after it.
