@@ -213,7 +213,6 @@ public:
     void MostraNomeDoBancoDeDados(const QString& nome);
     void RegistraBancoRecente(const QString& nome);
     void MontaMenuDeRecentes();
-    void PopSelecionaBancoRecente(const QString& entrada);
     void AjustaMargensDaPlanilha();
     void AtualizaContadoresDeCampos();
 
@@ -252,11 +251,6 @@ public:
     TRegistrosDoKRQ& Registros() { return registros_; }
     // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
     void MostraNumeroDoRegistro();
-    // Before any delete: the confirmation by page; false cancels the delete.
-    bool _TabelaDadosBeforeDelete();
-    void _TabelaDadosAfterPost();
-    // The record keys of the record-sheet page; true when the key was taken.
-    bool FormKeyDown(QKeyEvent* e);
     // A character typed on the grid: opens the field's own editor for text, numbers, dates and memos.
     bool GridDadosKeyPress(QChar c);
     // A list field whose option table was not found: the question, and the table made with the chooser. True
@@ -266,12 +260,7 @@ public:
     // Leaving a cell editor stores its value; false when the field refuses it (said, and the editor keeps it).
     bool SaiDoEditorDaCelula(QWidget* editor);
     bool EhEditorDaCelula(const QObject* o) const;
-    // Enter (para 0) or Tab (1) and Shift+Tab (-1) in a cell editor: the value stored, then the cursor moves as
-    // the grid's Enter or Tab moves it.
-    void AvancaDoEditorDaCelula(QWidget* editor, int para);
     void DescartaEditorDaCelula(QWidget* editor);
-    // Ctrl+Z in a cell's editor: the cancel command, the editor's text dropped with the record's other changes.
-    void CancelaEdicaoDaCelula(QWidget* editor);
     void PanelMemoResize();
     void CopiaRegistroDaPlanilha();
     void CopiaRegistroCompleto();
@@ -310,7 +299,6 @@ public:
     bool DescartaEdicaoEmCurso();
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
-    void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
     // The upper tool bar's buttons that change with the page: the copy button's drop-down and the command of the
     // report page's export button (which also follows the report's mode).
     void AjustaBarraSuperior(int pagina);
@@ -354,8 +342,6 @@ public:
     void DefineMargemAcima(int altura, bool gravar);
     void DefineMargemEsquerda(int largura, bool gravar);
     void DefineMargemFichas(int largura, bool gravar);
-    // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells).
-    void PopGridPlanilhaPopup(int coluna);
     void OrdenaPeloCampoAtual(bool decrescente);
     // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero);
@@ -376,9 +362,6 @@ public:
     // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
     int ExportaRelatorioDeTabela(const QString& Arquivo);
     int ExportaRelatorioDeFichas(const QString& Arquivo);
-
-    // The application's exception handler: the error dialog, then go on, restart or leave.
-    void TrataExcecao(std::exception_ptr excecao);
 
     // IDonoDosPaineis: the processor takes no action on its panels' messages.
     void MensagemDoPainel(TMensagemDoPainel&) override {}
@@ -556,6 +539,25 @@ private:
     void ActExportaTabelaWordExecute();
     void ActExportaFichasWordExecute();
     void ActExportaDadosExecute();
+    // The recent databases' menu entries.
+    void PopSelecionaBancoRecente(const QString& entrada);
+    // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells), reached through the
+    // grid's and its headers' right button.
+    void PopGridPlanilhaPopup(int coluna);
+    // The open table's events: before any delete, the confirmation by page (false cancels the delete); after a post.
+    bool _TabelaDadosBeforeDelete();
+    void _TabelaDadosAfterPost();
+    // The record keys of the record-sheet page (through TFiltroDosRegistros); true when the key was taken.
+    bool FormKeyDown(QKeyEvent* e);
+    // The keys of the cell editors and of the record-sheet edits (through TFiltroDosEditores and the edits' hooks):
+    // Enter (para 0) or Tab (1) and Shift+Tab (-1) in a cell editor store the value, then the cursor moves as the
+    // grid's Enter or Tab moves it; Ctrl+Z runs the cancel command, the editor's text dropped with the record's
+    // other changes.
+    void AvancaDoEditorDaCelula(QWidget* editor, int para);
+    void CancelaEdicaoDaCelula(QWidget* editor);
+    void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
+    // The application's exception handler this window binds: the error dialog, then go on, restart or leave.
+    void TrataExcecao(std::exception_ptr excecao);
 
     // --- state
     TConjuntoDeDados DataSource; // the open table's records in view
