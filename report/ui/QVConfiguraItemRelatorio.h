@@ -316,9 +316,6 @@ public:
     int ContaItensDoModo(const tItemLaudo* Item) const;
     int ContaItensDaFamilia(const tItemLaudo* Item) const;
     static void NomeDaFamilia(const tItemLaudo* Item, QString& Texto);
-    void AplicaZoomDigitado();
-    // The preview's zoom changed: the rulers and EditZoom follow it.
-    void AcompanhaZoom();
 
     // --- the single item's print and export
     // The file name the export proposes: data file, current report and the item's default title.
@@ -590,6 +587,10 @@ private:
     void CBIncluirCabecalhoClick();
     void CBIncluirRodapeClick();
     void EditZoomExit();
+    // The zoom typed in EditZoom, taken on Enter and on leaving the edit.
+    void AplicaZoomDigitado();
+    // The preview's zoom changed: the rulers and EditZoom follow it.
+    void AcompanhaZoom();
     void PopSelecionaLaudoPopup();
     void LConfiguracaoTitulosDblClick();
     // The shared comments and highlights groups.
