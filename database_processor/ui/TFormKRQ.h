@@ -251,16 +251,7 @@ public:
     TRegistrosDoKRQ& Registros() { return registros_; }
     // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
     void MostraNumeroDoRegistro();
-    // A character typed on the grid: opens the field's own editor for text, numbers, dates and memos.
-    bool GridDadosKeyPress(QChar c);
-    // A list field whose option table was not found: the question, and the table made with the chooser. True
-    // when the field is such a field (the typed key is then discarded).
-    bool CampoTabeladoSemTabela(const QString& campo);
-    void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
-    // Leaving a cell editor stores its value; false when the field refuses it (said, and the editor keeps it).
-    bool SaiDoEditorDaCelula(QWidget* editor);
     bool EhEditorDaCelula(const QObject* o) const;
-    void DescartaEditorDaCelula(QWidget* editor);
     void PanelMemoResize();
     void CopiaRegistroDaPlanilha();
     void CopiaRegistroCompleto();
@@ -553,6 +544,17 @@ private:
     // Enter (para 0) or Tab (1) and Shift+Tab (-1) in a cell editor store the value, then the cursor moves as the
     // grid's Enter or Tab moves it; Ctrl+Z runs the cancel command, the editor's text dropped with the record's
     // other changes.
+    // A character typed on the grid (through TFiltroDosEditores): opens the field's own editor for text, numbers,
+    // dates and memos.
+    bool GridDadosKeyPress(QChar c);
+    // A list field whose option table was not found: the question, and the table made with the chooser. True
+    // when the field is such a field (the typed key is then discarded).
+    bool CampoTabeladoSemTabela(const QString& campo);
+    void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
+    // Leaving a cell editor (its exit, F2, the arrows) stores its value; false when the field refuses it (said,
+    // and the editor keeps it). Esc lets it go unstored.
+    bool SaiDoEditorDaCelula(QWidget* editor);
+    void DescartaEditorDaCelula(QWidget* editor);
     void AvancaDoEditorDaCelula(QWidget* editor, int para);
     void CancelaEdicaoDaCelula(QWidget* editor);
     void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
