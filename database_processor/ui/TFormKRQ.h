@@ -298,7 +298,6 @@ public:
     void MostraContagemDeRegistros();
     void MostraContagemDeCampos(QLabel* rotulo);
     void MostraContagemDeCamposVisiveis(QLabel* rotulo);
-    void MontaDicaDaColuna(int coluna);
     void EscreveCabecalhoDoRelatorio(QTextCursor& cursor, bool tabela);
 
     TCamposEquacao& Avaliador();
@@ -555,6 +554,8 @@ private:
     // and the editor keeps it). Esc lets it go unstored.
     bool SaiDoEditorDaCelula(QWidget* editor);
     void DescartaEditorDaCelula(QWidget* editor);
+    // The hint of the grid's column title under the mouse (through TFiltroDasFichas).
+    void MontaDicaDaColuna(int coluna);
     void AvancaDoEditorDaCelula(QWidget* editor, int para);
     void CancelaEdicaoDaCelula(QWidget* editor);
     void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
