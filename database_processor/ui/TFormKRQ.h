@@ -213,7 +213,6 @@ public:
     void MostraNomeDoBancoDeDados(const QString& nome);
     void RegistraBancoRecente(const QString& nome);
     void MontaMenuDeRecentes();
-    void PopSelecionaBancoRecente(const QString& entrada);
     void AjustaMargensDaPlanilha();
     void AtualizaContadoresDeCampos();
 
@@ -252,26 +251,7 @@ public:
     TRegistrosDoKRQ& Registros() { return registros_; }
     // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
     void MostraNumeroDoRegistro();
-    // Before any delete: the confirmation by page; false cancels the delete.
-    bool _TabelaDadosBeforeDelete();
-    void _TabelaDadosAfterPost();
-    // The record keys of the record-sheet page; true when the key was taken.
-    bool FormKeyDown(QKeyEvent* e);
-    // A character typed on the grid: opens the field's own editor for text, numbers, dates and memos.
-    bool GridDadosKeyPress(QChar c);
-    // A list field whose option table was not found: the question, and the table made with the chooser. True
-    // when the field is such a field (the typed key is then discarded).
-    bool CampoTabeladoSemTabela(const QString& campo);
-    void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
-    // Leaving a cell editor stores its value; false when the field refuses it (said, and the editor keeps it).
-    bool SaiDoEditorDaCelula(QWidget* editor);
     bool EhEditorDaCelula(const QObject* o) const;
-    // Enter (para 0) or Tab (1) and Shift+Tab (-1) in a cell editor: the value stored, then the cursor moves as
-    // the grid's Enter or Tab moves it.
-    void AvancaDoEditorDaCelula(QWidget* editor, int para);
-    void DescartaEditorDaCelula(QWidget* editor);
-    // Ctrl+Z in a cell's editor: the cancel command, the editor's text dropped with the record's other changes.
-    void CancelaEdicaoDaCelula(QWidget* editor);
     void PanelMemoResize();
     void CopiaRegistroDaPlanilha();
     void CopiaRegistroCompleto();
@@ -310,7 +290,6 @@ public:
     bool DescartaEdicaoEmCurso();
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
-    void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
     // The upper tool bar's buttons that change with the page: the copy button's drop-down and the command of the
     // report page's export button (which also follows the report's mode).
     void AjustaBarraSuperior(int pagina);
@@ -319,7 +298,6 @@ public:
     void MostraContagemDeRegistros();
     void MostraContagemDeCampos(QLabel* rotulo);
     void MostraContagemDeCamposVisiveis(QLabel* rotulo);
-    void MontaDicaDaColuna(int coluna);
     void EscreveCabecalhoDoRelatorio(QTextCursor& cursor, bool tabela);
 
     TCamposEquacao& Avaliador();
@@ -354,8 +332,6 @@ public:
     void DefineMargemAcima(int altura, bool gravar);
     void DefineMargemEsquerda(int largura, bool gravar);
     void DefineMargemFichas(int largura, bool gravar);
-    // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells).
-    void PopGridPlanilhaPopup(int coluna);
     void OrdenaPeloCampoAtual(bool decrescente);
     // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero);
@@ -376,9 +352,6 @@ public:
     // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
     int ExportaRelatorioDeTabela(const QString& Arquivo);
     int ExportaRelatorioDeFichas(const QString& Arquivo);
-
-    // The application's exception handler: the error dialog, then go on, restart or leave.
-    void TrataExcecao(std::exception_ptr excecao);
 
     // IDonoDosPaineis: the processor takes no action on its panels' messages.
     void MensagemDoPainel(TMensagemDoPainel&) override {}
@@ -556,6 +529,38 @@ private:
     void ActExportaTabelaWordExecute();
     void ActExportaFichasWordExecute();
     void ActExportaDadosExecute();
+    // The recent databases' menu entries.
+    void PopSelecionaBancoRecente(const QString& entrada);
+    // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells), reached through the
+    // grid's and its headers' right button.
+    void PopGridPlanilhaPopup(int coluna);
+    // The open table's events: before any delete, the confirmation by page (false cancels the delete); after a post.
+    bool _TabelaDadosBeforeDelete();
+    void _TabelaDadosAfterPost();
+    // The record keys of the record-sheet page (through TFiltroDosRegistros); true when the key was taken.
+    bool FormKeyDown(QKeyEvent* e);
+    // The keys of the cell editors and of the record-sheet edits (through TFiltroDosEditores and the edits' hooks):
+    // Enter (para 0) or Tab (1) and Shift+Tab (-1) in a cell editor store the value, then the cursor moves as the
+    // grid's Enter or Tab moves it; Ctrl+Z runs the cancel command, the editor's text dropped with the record's
+    // other changes.
+    // A character typed on the grid (through TFiltroDosEditores): opens the field's own editor for text, numbers,
+    // dates and memos.
+    bool GridDadosKeyPress(QChar c);
+    // A list field whose option table was not found: the question, and the table made with the chooser. True
+    // when the field is such a field (the typed key is then discarded).
+    bool CampoTabeladoSemTabela(const QString& campo);
+    void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
+    // Leaving a cell editor (its exit, F2, the arrows) stores its value; false when the field refuses it (said,
+    // and the editor keeps it). Esc lets it go unstored.
+    bool SaiDoEditorDaCelula(QWidget* editor);
+    void DescartaEditorDaCelula(QWidget* editor);
+    // The hint of the grid's column title under the mouse (through TFiltroDasFichas).
+    void MontaDicaDaColuna(int coluna);
+    void AvancaDoEditorDaCelula(QWidget* editor, int para);
+    void CancelaEdicaoDaCelula(QWidget* editor);
+    void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
+    // The application's exception handler this window binds: the error dialog, then go on, restart or leave.
+    void TrataExcecao(std::exception_ptr excecao);
 
     // --- state
     TConjuntoDeDados DataSource; // the open table's records in view

@@ -316,11 +316,6 @@ public:
     int ContaItensDoModo(const tItemLaudo* Item) const;
     int ContaItensDaFamilia(const tItemLaudo* Item) const;
     static void NomeDaFamilia(const tItemLaudo* Item, QString& Texto);
-    void AplicaZoomDigitado();
-    // The preview's zoom changed: the rulers and EditZoom follow it.
-    void AcompanhaZoom();
-    // The hook on the preview's events: navigation keys only, Ctrl + wheel zooms, the popup; true consumes.
-    bool TrataMensagemDoExemplo(QEvent* Evento);
 
     // --- the single item's print and export
     // The file name the export proposes: data file, current report and the item's default title.
@@ -329,10 +324,8 @@ public:
     // --- creation, kept settings, button bar, chrome
     void LeConfiguracoes();
     void GravaConfiguracoes();
-    void PanelBaseResize();
     void MontaAvisoTitulos();
     void AjustaAlturaPaginas();
-    void StatusBarResize();
 
     // --- option pages of the item kinds
     // Builds the option pages of NBItens and connects their controls; run once at the end of the constructor.
@@ -363,8 +356,6 @@ public:
     // Connects the font toolbar, the component tabs and the title controls; run once at the end of the
     // constructor.
     void MontaComandosDeFonte();
-    // A tab row's change: selects the new tab's component (nothing for -1).
-    void TabSetChange(QTabBar* Aba, int NovaAba);
     // Selects the component of a tab: the other rows lose their selection, the toolbar edits its record.
     void SelecionaComponente(QTabBar* Aba, int Indice);
     // Selects a tab (-1: none) without running the row's change; nothing for an index past the last tab.
@@ -388,10 +379,6 @@ public:
     static void PintaAmostraDeCor(QLabel* Imagem, uint32_t Cor);
     // Where the colour window opens for a drop-down at Ponto (screen coordinates): kept on the screen.
     QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const;
-    // The drop-downs of the colour buttons, at their screen point.
-    void PopCorFontePopup(const QPoint& Ponto);
-    void PopCorFundoPopup(const QPoint& Ponto);
-    void PopCorFundoTextoPopup(const QPoint& Ponto);
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
     template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
@@ -445,6 +432,9 @@ public:
     void TrocaLimitesX();
     void TrocaLimitesY();
     void AplicaTipoLinha(QComboBox* Caixa, uint8_t& Campo);
+    // Owner drawing of the line-style boxes and of the marker-shape box, one entry (the boxes draw through them).
+    void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
+    void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
     // The chart components of the tab rows (their record's kind byte 7, 9, 12, 13 or 15).
     bool SelecionaComponenteGrafico(uint8_t* Registro);
     void EditaFonteLegendas(tRegistroFonte* Registro, bool ComAlinhamento);
@@ -454,29 +444,6 @@ public:
     void EditaCorBlocosSemFonte(uint32_t* Cor);
     void MostraCorLinha(bool Mostra);
     void IconeCorBarras(int Codigo);
-    // handlers
-    void SEditPixelsCurvaChange();
-    void CBMarcasExit();
-    void EdtLarguraGraficoChange();
-    void EdtAlturaGraficoChange();
-    void CBResolucaoExit();
-    void GrFreqGradeXChange();
-    void GrFreqGradeYChange();
-    void EditLimiteExit(tEdit_Real* Edit);
-    void SpinNumDecEscalaXChange();
-    void SpinNumDecEscalaYChange();
-    void CBCurvasExit();
-    void ComboTipoLinhaGradeXExit();
-    void ComboTipoLinhaGradeYExit();
-    // The exit handler of a chart combo box (none for another box).
-    void SaiDoComboGrafico(QComboBox* Caixa);
-    // The shared keys of the chart combo boxes and of the limit edits; true consumes the key.
-    bool CBConfigItemKeyDown(QComboBox* Caixa, int Tecla, Qt::KeyboardModifiers Shift);
-    bool KeyDownEditEixos(tEdit_Real* Edit, int Tecla, Qt::KeyboardModifiers Shift);
-    void ClickPlanoDeCorteGrafico();
-    // Owner drawing of the line-style boxes and of the marker-shape box, one entry.
-    void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
-    void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
 
     // --- multi-chart items: chart tabs, variable filters, hiding, the picker, replicating (the file
     // QVConfiguraItemRelatorioMultiGraficos.cpp)
@@ -486,7 +453,6 @@ public:
     class tItemMultiGraficos* CopiaMulti() const;
     void MontaAbasGraficos();
     int SelecionaPrimeiroGrafico();
-    void TabSetMultiGraficosChange(int Aba);
     // The caption of the tab of chart J of the working copy's list.
     QString LegendaDaAbaGrafico(int Grafico) const;
     // The list index of the chart a tab shows (-1 none).
@@ -499,9 +465,6 @@ public:
     // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
     static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
     void CarregaGraficoVariavelOmitida();
-    // The chart tabs are reordered by dragging (the dialog's order only; the item's list keeps its own).
-    bool TabSetMultiGraficosMouseDown(QMouseEvent* Evento);
-    bool TabSetMultiGraficosMouseMove(QMouseEvent* Evento);
     // Exchanges two tabs' captions and charts; the selection follows the tab it was on.
     void TrocaAbasGraficos(int A, int B);
     // Whether a chart tab is being dragged.
@@ -529,7 +492,6 @@ public:
     void MostraBotoesReplicar();
     void OcultaBotoesReplicar();
     void OcultaAcoesReplicar();
-    void ClickReplicar(QLabel* Imagem);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -625,6 +587,10 @@ private:
     void CBIncluirCabecalhoClick();
     void CBIncluirRodapeClick();
     void EditZoomExit();
+    // The zoom typed in EditZoom, taken on Enter and on leaving the edit.
+    void AplicaZoomDigitado();
+    // The preview's zoom changed: the rulers and EditZoom follow it.
+    void AcompanhaZoom();
     void PopSelecionaLaudoPopup();
     void LConfiguracaoTitulosDblClick();
     // The shared comments and highlights groups.
@@ -683,6 +649,42 @@ private:
     void ComentariosMultiGraficoClick();
     void Excluirestegrfico1Click();
     void PanelSelecionarVarMultGraficosClick();
+    // The preview's events: navigation keys only, Ctrl + wheel zooms, the popup; true consumes.
+    bool TrataMensagemDoExemplo(QEvent* Evento);
+    void PanelBaseResize();
+    void StatusBarResize();
+    // A tab row's change: selects the new tab's component (nothing for -1).
+    void TabSetChange(QTabBar* Aba, int NovaAba);
+    // The drop-downs of the colour buttons, at their screen point: reached through the buttons' arrows.
+    class FiltroCombosGrafico;
+    void PopCorFontePopup(const QPoint& Ponto);
+    void PopCorFundoPopup(const QPoint& Ponto);
+    void PopCorFundoTextoPopup(const QPoint& Ponto);
+    // The chart page's controls: their signals, their exits and keys (through FiltroCombosGrafico for the boxes).
+    void SEditPixelsCurvaChange();
+    void CBMarcasExit();
+    void EdtLarguraGraficoChange();
+    void EdtAlturaGraficoChange();
+    void CBResolucaoExit();
+    void GrFreqGradeXChange();
+    void GrFreqGradeYChange();
+    void EditLimiteExit(tEdit_Real* Edit);
+    void SpinNumDecEscalaXChange();
+    void SpinNumDecEscalaYChange();
+    void CBCurvasExit();
+    void ComboTipoLinhaGradeXExit();
+    void ComboTipoLinhaGradeYExit();
+    // The exit handler of a chart combo box (none for another box).
+    void SaiDoComboGrafico(QComboBox* Caixa);
+    // The shared keys of the chart combo boxes and of the limit edits; true consumes the key.
+    bool CBConfigItemKeyDown(QComboBox* Caixa, int Tecla, Qt::KeyboardModifiers Shift);
+    bool KeyDownEditEixos(tEdit_Real* Edit, int Tecla, Qt::KeyboardModifiers Shift);
+    void ClickPlanoDeCorteGrafico();
+    void TabSetMultiGraficosChange(int Aba);
+    // The chart tabs are reordered by dragging (the dialog's order only; the item's list keeps its own).
+    bool TabSetMultiGraficosMouseDown(QMouseEvent* Evento);
+    bool TabSetMultiGraficosMouseMove(QMouseEvent* Evento);
+    void ClickReplicar(QLabel* Imagem);
 
     void criaExemplo();
     void criaPropriedades();

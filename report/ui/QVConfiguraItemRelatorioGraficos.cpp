@@ -144,8 +144,10 @@ const tCargaDoTipo CargaDosTipos[] = {
 
 bool bandeira(tBandeira b, uint8_t ModoDoItem) { return b == Sim || (b == Modo && ModoDoItem == ModalidadeDescritiva); }
 
+} // namespace
+
 // Keys and focus of the chart combo boxes: they apply their entry when left, on Enter and when the list closes.
-class FiltroCombosGrafico : public QObject {
+class TFConfiguraItemRelatorio::FiltroCombosGrafico : public QObject {
 public:
     FiltroCombosGrafico(TFConfiguraItemRelatorio* d, QComboBox* NomeDaFonte) : QObject(d), d_(d), nome_(NomeDaFonte) {}
 
@@ -188,6 +190,8 @@ private:
     TFConfiguraItemRelatorio* d_;
     QComboBox* nome_;
 };
+
+namespace {
 
 // The list of an owner-drawn box draws its entries as the box does.
 class DelegadoGrafico : public QStyledItemDelegate {

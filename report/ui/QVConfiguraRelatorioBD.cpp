@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -333,6 +334,24 @@ void tPaginaBD::defineDicasBD() {
     for (const auto& [fichas, tabela] : iguais) fichas->setToolTip(tabela->toolTip());
 }
 
+// Enter in the sample's zoom edit applies the typed zoom: no beep, and the dialog's default button stays untouched.
+class tPaginaBD::FiltroDoZoom : public QObject {
+public:
+    explicit FiltroDoZoom(tPaginaBD& Pagina) : pagina_(Pagina) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* Evento) override {
+        if (Evento->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(Evento)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+        pagina_.AplicaZoomExemploBD();
+        return true;
+    }
+
+private:
+    tPaginaBD& pagina_;
+};
+
 void tPaginaBD::ligaPaginaBD() {
     for (const auto& l : caixasBD) {
         const auto parte = l.Parte;
@@ -396,6 +415,9 @@ void tPaginaBD::ligaPaginaBD() {
     QObject::connect(c_.ActMenosZoomBD, &QAction::triggered, &contexto_, [passo] { passo(-5); });
     QObject::connect(c_.EditZoom, &QLineEdit::editingFinished, &contexto_, [this] { AplicaZoomExemploBD(); });
     c_.EditZoom->installEventFilter(&janela_);
+    // Installed last, so it sees Enter before the form does.
+    filtroDoZoom_ = std::make_unique<FiltroDoZoom>(*this);
+    c_.EditZoom->installEventFilter(filtroDoZoom_.get());
 }
 
 int tPaginaBD::VistaBD() {
@@ -547,8 +569,6 @@ void tPaginaBD::MostraATabelaDeDados() {
     c_.TabSetTabelas->setCurrentIndex(1);
     c_.TabSetTabelas->setCurrentIndex(0);
 }
-
-bool tPaginaBD::EhOZoom(const QObject* Objeto) const { return Objeto && Objeto == c_.EditZoom; }
 
 bool tPaginaBD::TabSetTabelasChange(int NovaAba) {
     const int vista = VistaBD();

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <span>
 
 class QAction;
@@ -91,24 +92,14 @@ public:
     void AtualizaExemploBD();
     // The page as the view in force shows it: its notebook, titles, alignment, line colour and sample.
     void PreparaPaginaBD();
-    // False when the tab change is refused.
-    bool TabSetTabelasChange(int NovaAba);
-    void PopupCorFonteBDPopup();
-    void PopupCorFundoBDPopup();
-    void PopupCorLinhasBDPopup();
     bool MostraFonteBD(const tFonteComFundo* Fonte);
     bool AlternaEstiloFonteBD(tFonteComFundo* Fonte, int Bit);
-    void ActMudaFonteDBExecute();
-    void ActMudaSizeFontDBExecute();
-    void AplicaZoomExemploBD();
     // The record report's font that the toolbar edits (none: the toolbar changes nothing).
     tFonteComFundo* FonteBDEmEdicao() const { return FonteBDAtual; }
     void DefineFonteBDEmEdicao(tFonteComFundo* Fonte) { FonteBDAtual = Fonte; }
     // The data table's tab made current, through the cards' tab, so that the toolbar shows the first record even
     // when the table's tab was current already.
     void MostraATabelaDeDados();
-    // Whether Objeto is the sample's zoom edit (the form's filter takes Enter in it).
-    bool EhOZoom(const QObject* Objeto) const;
 
 private:
     void monta(QWidget* Aba);
@@ -128,6 +119,16 @@ private:
     // ActDBNegrito, ActDBItalico, ActDBSublinhado, ActDBRiscado: bits 0 to 3.
     void ActEstiloDBExecute(int Bit);
     void ActCarregarCoresPadraoExecute();
+    // The page's controls reach these: the tab row's change (false when refused), the colour buttons, the font
+    // boxes' choice and Enter, and Enter in the sample's zoom edit (through FiltroDoZoom).
+    bool TabSetTabelasChange(int NovaAba);
+    void PopupCorFonteBDPopup();
+    void PopupCorFundoBDPopup();
+    void PopupCorLinhasBDPopup();
+    void ActMudaFonteDBExecute();
+    void ActMudaSizeFontDBExecute();
+    class FiltroDoZoom;
+    void AplicaZoomExemploBD();
 
     QWidget& janela_;
     TFormConfiguraRelatorioDados& dados_;
@@ -138,4 +139,5 @@ private:
     DocumentoRico ExemploBD;
     // The receiver of the controls' signals: gone with the page, so no signal reaches a page that is gone.
     QObject contexto_;
+    std::unique_ptr<QObject> filtroDoZoom_;
 };

@@ -497,16 +497,10 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (qobject_cast<TEditMargem*>(Objeto)) DesabilitaFontes();
         if (Objeto == ComboFontName || Objeto == ComboFontSize) AtualizaAtributos();
     }
-    // The database page goes before the form's other children, which may still send events here.
-    const bool zoomBD = bd_ && bd_->EhOZoom(Objeto);
-    const bool zoomResumo = resumo_ && resumo_->EhOZoom(Objeto);
-    if ((zoomResumo || zoomBD) && Evento->type() == QEvent::KeyPress) {
+    if (resumo_ && resumo_->EhOZoom(Objeto) && Evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(Evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (zoomBD)
-                bd_->AplicaZoomExemploBD();
-            else
-                resumo_->AplicaZoomDigitado();
+            resumo_->AplicaZoomDigitado();
             return true; // no beep, and the dialog's default button stays untouched
         }
     }

@@ -175,8 +175,6 @@ public:
 
     // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
     bool AvisaReferenciaCircular();
-    // The circular-reference picture and its menu item: the notice that names the variables involved.
-    void MenuMostralocalRefCircularExecute();
     // The option commands of the evaluation menu.
     void ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu);
     int ConfirmaModalidade(int Modo);
@@ -189,10 +187,7 @@ public:
 
     // ---- criteria-table selector (QvOrvanNormas.cpp)
     void PreencheComboDeNormas();
-    void ProcessaEscolhaDaNorma();
     void MostraNormasParaAtualizar(int Contagem);
-    void ComboNormaSelecionadaSelect();
-    void ComboNormaSelecionadaDropDown();
 
     // ---- window view (QvOrvanVista.cpp)
     void AtualizaTitulo();
@@ -200,10 +195,7 @@ public:
     void AjustaCoresDasMargens();
     // Grava: the size is kept in the configuration (not while the configuration is being read).
     void DefineMargem(QWidget* Painel, int Tamanho, bool Grava = true);
-    void AlternaMargem(QWidget* Painel);
-    void EditaMargem(QWidget* Painel);
     void AtualizaBloqueioDoLaudo();
-    void SelecionaModoEstatisticoClick(const QPoint& Ponto);
 
     // ---- report page (QvOrvanPaginaLaudo.cpp)
     void LocalizaItemNaLista(bool Adiante);
@@ -217,15 +209,10 @@ public:
     void MudaZoomDoLaudo(int Passo);
     // The zoom that fits the whole page (Inteira) or its width, kept while the window changes size.
     void AjustaZoomAPagina(bool Inteira);
-    void EditZoomExit();
     void AlternaVistaDoLaudo(QAction* Comando);
 
     // ---- sample grid handling (QvOrvanPlanilha.cpp)
-    void GridAmostraDblClick(int ACol, int ARow);
-    void GridAmostraMouseDown(int ACol, int ARow);
-    void GridAmostraMouseUp(int ACol, int ARow);
     void GridAmostraAoSairDaEdit();
-    void GridAmostraContextPopup(const QPoint& Ponto);
     void AlteraUsoDasLinhas(bool Usar);
     void AlteraUsoDasColunas(bool Usar);
     void AlinhaColunasSelecionadas(uint8_t Alinhamento);
@@ -317,6 +304,8 @@ private:
     // Both modes take the same steps with their own texts, criteria table and homogenised-value column.
     bool aplicaModo(bool Descritiva);
     void AjustaComandosDeSaneamento();
+    // The circular-reference picture and its menu item: the notice that names the variables involved.
+    void MenuMostralocalRefCircularExecute();
     // The save before a mode conversion: the file commands' save of the project.
     void GravaProjetoAtual();
     // The data file lines of the user information, written again in every report tab that is not locked and
@@ -325,10 +314,20 @@ private:
 
     // ---- criteria-table selector (QvOrvanNormas.cpp)
     void CriaSeletorDeNormas(QWidget* Pai);
+    // The selector's own box: its list opened, Enter and a choice from the list apply the table in view.
+    class TComboNormas;
+    void ProcessaEscolhaDaNorma();
+    void ComboNormaSelecionadaSelect();
+    void ComboNormaSelecionadaDropDown();
     void AtualizaDicaDaNorma();
 
     // ---- window view (QvOrvanVista.cpp)
     void CriaVista();
+    // The view's pictures and panels: a click on the mode picture, a double click or a drag on a margin.
+    class TFiltroDaVista;
+    void AlternaMargem(QWidget* Painel);
+    void EditaMargem(QWidget* Painel);
+    void SelecionaModoEstatisticoClick(const QPoint& Ponto);
     void TabSetOrvanChange(int Nova);
     void MostraComandosDaPlanilha();
     void MostraComandosDoLaudo();
@@ -341,6 +340,9 @@ private:
     void PreparaMenuDaAba();
     void DevolveComandosAtributos();
     void CriaPaginaDoLaudo();
+    // Enter in the zoom box and leaving it.
+    class TFiltroDoZoom;
+    void EditZoomExit();
     void PreparaListaDeItens();
     void SelecionaItemDoLaudoNoCursor();
     void GridItensLaudoSelectCell(int Linha);
@@ -378,6 +380,12 @@ private:
 
     // ---- sample grid handling (QvOrvanPlanilha.cpp)
     void ConectaGradeDaAmostra();
+    // The sheet's mouse: a double click on a title, a press on the corner, a release, the right button.
+    class tFiltroDaGrade;
+    void GridAmostraDblClick(int ACol, int ARow);
+    void GridAmostraMouseDown(int ACol, int ARow);
+    void GridAmostraMouseUp(int ACol, int ARow);
+    void GridAmostraContextPopup(const QPoint& Ponto);
     void GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect);
     void GridAmostraGridModificado();
     void GridAmostraChangeEditavel();

@@ -26,8 +26,10 @@ enum : int {
     PapelVersao,
 };
 
+} // namespace
+
 // The combo of the criteria tables: Enter applies the entry in view, and the open list is sized to its texts.
-class TComboNormas : public QComboBox {
+class TFOrvan::TComboNormas : public QComboBox {
 public:
     explicit TComboNormas(TFOrvan& Janela, QWidget* Pai) : QComboBox(Pai), janela_(Janela) {}
     void showPopup() override {
@@ -47,6 +49,8 @@ protected:
 private:
     TFOrvan& janela_;
 };
+
+namespace {
 
 class TDesenhoDaNorma : public QStyledItemDelegate {
 public:

@@ -52,8 +52,10 @@ tItemLaudo* itemDoTipo(const tContextoDosItens& Itens, int Tipo) {
     return nullptr;
 }
 
+} // namespace
+
 // Enter on the zoom box applies the zoom without a beep.
-class TFiltroDoZoom : public QObject {
+class TFOrvan::TFiltroDoZoom : public QObject {
 public:
     explicit TFiltroDoZoom(TFOrvan& j) : QObject(&j), j_(j) {}
 
@@ -72,6 +74,8 @@ protected:
 private:
     TFOrvan& j_;
 };
+
+namespace {
 
 // Keys of the item search box: Enter searches forward (backward with Shift, Ctrl or Alt); the paging keys move
 // the list's selection.

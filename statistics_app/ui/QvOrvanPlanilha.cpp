@@ -28,8 +28,10 @@ namespace {
 const QString SecaoLayOut = QStringLiteral("LayOut");
 constexpr int CorFundoPadrao = 8421504; // grey
 
+} // namespace
+
 // The grid's mouse reaches the window through this filter, so that the window's own filter stays as it is.
-class tFiltroDaGrade : public QObject {
+class TFOrvan::tFiltroDaGrade : public QObject {
 public:
     tFiltroDaGrade(TFOrvan* janela, TGridOrvan* grade) : QObject(grade), janela_(janela), grade_(grade) {}
 
@@ -70,6 +72,8 @@ private:
     TFOrvan* janela_;
     TGridOrvan* grade_;
 };
+
+namespace {
 
 // The tendency marks (unknown, proportional, inverse) and the homogenisation-factor mark of the titles.
 QPixmap marcaDeTitulo(int tipo) {

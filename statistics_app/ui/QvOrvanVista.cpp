@@ -78,10 +78,12 @@ QPixmap riscada(const QPixmap& p) {
     return r;
 }
 
+} // namespace
+
 // Clicks, double clicks and drags on the pictures and panels of the view; they reach the window before its
 // own filter, which only knows the pictures of the status panel. The window gives its controls, which it makes
 // after the filter, and the pictures and panels it watches as it makes them.
-class TFiltroDaVista : public QObject {
+class TFOrvan::TFiltroDaVista : public QObject {
 public:
     TFiltroDaVista(TFOrvan& j, const TControlesDoOrvan& Controles) : QObject(&j), j_(j), c_(Controles) {}
     // A click on W chooses the statistical mode.
@@ -149,8 +151,6 @@ private:
     int inicial_ = 0;
     bool arrastando_ = false;
 };
-
-} // namespace
 
 void TFOrvan::CriaVista() {
     auto* filtro = new TFiltroDaVista(*this, *this);

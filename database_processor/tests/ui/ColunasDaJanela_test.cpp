@@ -14,10 +14,13 @@
 #include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace krqteste;
 
@@ -248,7 +251,25 @@ TEST(ColunasDaPlanilha, MenuDaGrade) {
         };
         return acha(w.j.Controles().PopGridPlanilha);
     };
-    w.j.PopGridPlanilhaPopup(2);
+    // The right button as the window system delivers it, on the title of column 2 and left of the cells: the grid's
+    // menu opens prepared for what lies under the pointer.
+    w.j.resize(1000, 700);
+    w.j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.j));
+    QMenu* menu = w.j.Controles().PopGridPlanilha;
+    const auto clicaComODireito = [&](QWidget* Alvo, const QPoint& Ponto) {
+        const QPoint global = Alvo->mapToGlobal(Ponto);
+        if (QApplication::widgetAt(global) != Alvo) return false;
+        QWindow* janela = w.j.windowHandle();
+        QTest::mouseClick(janela, Qt::RightButton, {}, janela->mapFromGlobal(global));
+        const bool aberto = QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
+        menu->hide();
+        return aberto;
+    };
+    QHeaderView* titulos = w.j.Controles().GridDados->horizontalHeader();
+    const int x = titulos->sectionViewportPosition(2) + titulos->sectionSize(2) / 2;
+    if (!clicaComODireito(titulos->viewport(), QPoint(x, titulos->height() / 2)))
+        GTEST_SKIP() << "sem posição de janela nesta plataforma";
     EXPECT_EQ(w.d().ColunaAtual(), 2);
     ASSERT_TRUE(item(C::ActlarguraColuna));
     EXPECT_TRUE(item(C::ActlarguraColuna)->isVisible());
@@ -257,7 +278,8 @@ TEST(ColunasDaPlanilha, MenuDaGrade) {
     // An item runs its command: the alignment of the current column.
     item(C::ActAlignDireita)->trigger();
     EXPECT_EQ(w.d().AlinhamentoDoCampo(w.d().CampoDaColuna(2)), alDireita);
-    w.j.PopGridPlanilhaPopup(-1);
+    QHeaderView* linhas = w.j.Controles().GridDados->verticalHeader();
+    ASSERT_TRUE(clicaComODireito(linhas->viewport(), QPoint(linhas->width() / 2, 5)));
     for (C c : {C::ActlarguraColuna, C::ActOcultaCampo, C::ActOrdenaSimplesCrescente, C::ActOrdenaSimplesDecrescente,
                 C::ActOrdenaDados, C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita})
         EXPECT_FALSE(item(c)->isVisible()) << NomeDoComando(c).toStdString();

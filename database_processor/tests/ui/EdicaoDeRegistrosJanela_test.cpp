@@ -146,38 +146,41 @@ TEST(EdicaoDeRegistros, JanelaEditoresDaCelula) {
     // An integer: "7" opens its editor with the 7 typed; Esc leaves the field as it was.
     d.DefineColunaAtual(d.IndiceDoCampo("INTG0001"));
     j.Controles().GridDados->SincronizaCursor();
-    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('7')));
-    EXPECT_TRUE(j.Controles().EditInteiro->isVisible());
+    QTest::keyClick(j.Controles().GridDados, '7');
+    ASSERT_TRUE(j.Controles().EditInteiro->isVisible());
     EXPECT_EQ(j.Controles().EditInteiro->text(), "7");
     EXPECT_EQ(j.Controles().EditInteiro->cursorPosition(), 1);
-    j.DescartaEditorDaCelula(j.Controles().EditInteiro);
+    QTest::keyClick(j.Controles().EditInteiro, Qt::Key_Escape);
     EXPECT_FALSE(j.Controles().EditInteiro->isVisible());
     EXPECT_FALSE(j.Dados().Valor(0, "INTG0001").isValid());
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
-    // Leaving it stores 7 and puts the record in edit.
-    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('7')));
-    j.SaiDoEditorDaCelula(j.Controles().EditInteiro);
+    // Leaving it (F2) stores 7 and puts the record in edit.
+    QTest::keyClick(j.Controles().GridDados, '7');
+    ASSERT_TRUE(j.Controles().EditInteiro->isVisible());
+    QTest::keyClick(j.Controles().EditInteiro, Qt::Key_F2);
+    EXPECT_FALSE(j.Controles().EditInteiro->isVisible());
     EXPECT_EQ(j.Dados().Valor(0, "INTG0001").toInt(), 7);
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Edicao);
     // A date under the mask of its field's form (here day and month): the typed digits fill it in order.
     d.DefineColunaAtual(d.IndiceDoCampo("DATA0004"));
     j.Controles().GridDados->SincronizaCursor();
     ASSERT_EQ(d.FormatoDataDoCampo("DATA0004"), 1);
-    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('0')));
+    QTest::keyClick(j.Controles().GridDados, '0');
     ASSERT_TRUE(j.Controles().EditData->isVisible());
     EXPECT_EQ(j.Controles().EditData->inputMask(), "00/99");
     QTest::keyClicks(j.Controles().EditData, "903");
     EXPECT_EQ(j.Controles().EditData->text(), "09/03");
-    j.SaiDoEditorDaCelula(j.Controles().EditData);
+    QTest::keyClick(j.Controles().EditData, Qt::Key_F2);
     const QDate data = j.Dados().Valor(0, "DATA0004").toDate();
     EXPECT_EQ(data.day(), 9);
     EXPECT_EQ(data.month(), 3);
     // A text stops at its column's width.
     d.DefineColunaAtual(d.IndiceDoCampo("ALFA0000"));
     j.Controles().GridDados->SincronizaCursor();
-    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('x')));
+    QTest::keyClick(j.Controles().GridDados, 'x');
+    ASSERT_TRUE(j.Controles().EditTexto->isVisible());
     EXPECT_EQ(j.Controles().EditTexto->LimiteDeCaracteres(), j.Dados().Campo("ALFA0000")->Tamanho);
-    j.SaiDoEditorDaCelula(j.Controles().EditTexto);
+    QTest::keyClick(j.Controles().EditTexto, Qt::Key_F2);
     j.Acao(tComandoKRQ::AcGravarDados)->trigger();
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(w.gravados().at(1), "x");
@@ -229,7 +232,7 @@ TEST(EdicaoDeRegistros, CampoTabeladoSemTabelaPerguntaAoDigitar) {
         ASSERT_TRUE(d.DefineOpcoesDoCampo(d.CampoDaColuna(coluna), {}));
         d.DefineColunaAtual(coluna);
         g.Mensagens.clear();
-        EXPECT_TRUE(j.GridDadosKeyPress(QLatin1Char('a')));
+        QTest::keyClick(j.Controles().GridDados, 'a');
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Titulo, " Campo tabelado usa uma tabela não encontrada");
         EXPECT_EQ(g.Mensagens[0].Largura, 760);

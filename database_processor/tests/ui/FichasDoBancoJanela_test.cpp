@@ -167,9 +167,14 @@ TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
         EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "3 registros selecionados");
     }
     j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
+    // The mouse over the field's column title gives the title its hint.
     const int coluna = j.Controles().GridDados->Dados().IndiceDoCampo("ALFA0000");
-    j.MontaDicaDaColuna(coluna);
-    const QString dica = j.Controles().GridDados->horizontalHeader()->toolTip();
+    QHeaderView* titulos = j.Controles().GridDados->horizontalHeader();
+    titulos->setToolTip({});
+    QTest::mouseMove(
+        titulos->viewport(),
+        QPoint(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2, titulos->height() / 2));
+    const QString dica = titulos->toolTip();
     EXPECT_TRUE(dica.contains("Título do campo: Endereço")) << dica.toStdString();
     EXPECT_TRUE(dica.endsWith("Número máximo de letras: 12  ")) << dica.toStdString();
 

@@ -7,6 +7,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
+#include "database_model/core/BancosRecentes.h"
 #include "database_model/tests/ui/ReinicioAposFalha.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -24,6 +25,7 @@
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
@@ -179,9 +181,21 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
     j.Acao(tComandoKRQ::ActAbrirBD)->trigger();
     ASSERT_TRUE(j.TabelaAberta());
     j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
-    j.PopSelecionaBancoRecente(QStringLiteral("Apagado"));
+    // The recent list names a database that left the registry and, in other capitals, one that is there; the
+    // entries of the open button's drop-down are chosen.
+    GravaBancosRecentes(*IniPrincipal, SecaoRecentesKRQ, {QStringLiteral("Apagado"), QStringLiteral("FICHA")});
+    j.MontaMenuDeRecentes();
+    const auto recente = [&j](const QString& Texto) {
+        for (QAction* a : j.Controles().PopBancosRecentes->actions())
+            if (a->isVisible() && a->text() == Texto) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(recente(QStringLiteral("Apagado")));
     EXPECT_FALSE(j.TabelaAberta());
-    j.PopSelecionaBancoRecente(QStringLiteral("FICHA"));
+    ASSERT_TRUE(recente(QStringLiteral("FICHA")));
     EXPECT_TRUE(j.TabelaAberta());
     EXPECT_EQ(j.Controles().LNomebancoDeDados->text(), QStringLiteral("Ficha"));
 }

@@ -13,6 +13,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -81,6 +82,10 @@ protected:
         f->DefineJanelaPrincipal(&janelaPrincipal);
         f->Cfg().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
         f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
+        // The paragraph steps ask whether Ctrl is held (the fine step), and the test platform answers with the
+        // modifiers of the last key event, which an earlier test may have sent with Ctrl: no key is held here.
+        QTest::keyRelease(f.get(), Qt::Key_Control);
+        ASSERT_FALSE(QApplication::queryKeyboardModifiers() & Qt::ControlModifier);
     }
     void TearDown() override {
         f.reset();

@@ -13,6 +13,7 @@
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/LigacoesDosItens.h"
+#include "tests/tools/SetaDoBotao.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -462,7 +463,9 @@ TEST_F(FontesDoItem, TamanhoQueNaoEInteiroTomaODoEditorDoExemplo) {
     EXPECT_TRUE(reescrito());
 }
 
+// The colour buttons' arrows, clicked as a user clicks them, open the colour window for the component selected.
 TEST_F(FontesDoItem, JanelasDeCor) {
+    using ajuda_de_teste::ClicaNaSetaDoBotao;
     TGravadorJanelas gravador;
     auto escolhe = [](TCor cor) {
         return RoteiroDe<TFSelecionaCor>([cor](TFSelecionaCor& j) {
@@ -476,13 +479,17 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     ASSERT_NE(tabela, nullptr);
     d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral(" Corpo da tabela ")},
                              {&tabela->FormatoCelulaCorpo});
+    mostraCaixasDeFonte();
+    QToolButton* const corFonte = d->Controles().ToolButtonCorFonte;
+    QToolButton* const corFundo = d->Controles().ToolButtonCorFundo;
 
     // Font colour of the title.
     d->SelecionaComponente(d->Controles().TabSet_1, 0);
     const TCor fundoDoTitulo = copia->FormatoTitulo.CorDeFundo;
     gravador.Roteiros << escolhe(0x55AA00);
     marcaExemplo();
-    d->PopCorFontePopup(QPoint(100, 100));
+    ASSERT_TRUE(ClicaNaSetaDoBotao(corFonte));
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(copia->FormatoTitulo.Cor, 0x55AA00u);
     EXPECT_EQ(copia->FormatoTitulo.CorDeFundo, fundoDoTitulo);
     EXPECT_EQ(d->Controles().ActCorFonte->data().toUInt(), 0x55AA00u) << "the button remembers it";
@@ -491,37 +498,36 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     // Cancelled: nothing changes.
     gravador.Roteiros << cancela;
     marcaExemplo();
-    d->PopCorFontePopup(QPoint(100, 100));
+    ASSERT_TRUE(ClicaNaSetaDoBotao(corFonte));
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(copia->FormatoTitulo.Cor, 0x55AA00u);
     EXPECT_FALSE(reescrito());
 
     // A table cell's background changes through its background target.
     emit d->Controles().TabSet_2->tabBarClicked(0); // its only tab, current since it was added
     ASSERT_EQ(d->CorFundoEditada(), &tabela->FormatoCelulaCorpo.CorDeFundo);
-    EXPECT_EQ(d->Controles().ToolButtonCorFundo->defaultAction(), d->Controles().ActCorFundo);
+    EXPECT_EQ(corFundo->defaultAction(), d->Controles().ActCorFundo);
+    EXPECT_EQ(corFundo->menu(), d->Controles().PopCorFundoTexto);
     gravador.Roteiros << escolhe(0x0A0B0C);
     marcaExemplo();
-    d->PopCorFundoTextoPopup(QPoint(100, 100));
+    ASSERT_TRUE(ClicaNaSetaDoBotao(corFundo));
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(tabela->FormatoCelulaCorpo.CorDeFundo, 0x0A0B0Cu);
     EXPECT_EQ(d->Controles().ActCorFundo->data().toUInt(), 0x0A0B0Cu);
     EXPECT_TRUE(reescrito());
-    gravador.Roteiros << escolhe(0x0D0E0F);
-    d->PopCorFundoPopup(QPoint(100, 100));
-    EXPECT_EQ(tabela->FormatoCelulaCorpo.CorDeFundo, 0x0D0E0Fu);
-    EXPECT_EQ(gravador.Roteiros.size(), 0);
 
     // A record without an editable background keeps its own; the button still remembers the colour.
     copia->FormatoDestaques.Tipo = 4;
     const TCor fundo = copia->FormatoDestaques.CorDeFundo;
     d->SelecionaComponente(d->Controles().TabSet_1, 3);
     d->Controles().ActCorFundo->setData(QVariant::fromValue<uint>(0x777777));
-    d->Controles().ToolButtonCorFundo->click();
+    corFundo->click();
     EXPECT_EQ(copia->FormatoDestaques.CorDeFundo, fundo);
     // Nor is the colour window offered without a background target.
     gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor&) { ADD_FAILURE() << "colour window opened"; });
-    d->PopCorFundoTextoPopup(QPoint(100, 100));
-    d->PopCorFundoPopup(QPoint(100, 100));
+    ASSERT_TRUE(ClicaNaSetaDoBotao(corFundo));
     EXPECT_EQ(gravador.Roteiros.size(), 1);
+    EXPECT_EQ(copia->FormatoDestaques.CorDeFundo, fundo);
     gravador.Roteiros.clear();
 }
 

@@ -3,8 +3,10 @@
 // the working copy (never the item) and reaches the next picture and, on apply, the settings file.
 #include "report_items/tests/core/AmostraAjustada.h"
 
+#include "base/ui/ColorPickers.h"
 #include "base/ui/CombosFonte.h"
 #include "base/ui/Edits.h"
+#include "base/ui/QVSelecionaCor.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
@@ -15,6 +17,7 @@
 #include "report_items/core/ItensMultiGraficos.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/ui/Selection_Controls.h"
+#include "tests/tools/SetaDoBotao.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +84,20 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, texto);
         QTest::keyClick(e, Qt::Key_Return);
+    }
+    // An entry of a chart box chosen as a user chooses it with the keys: the box focused, the arrows moved to the
+    // entry (they only show it), Enter.
+    void escolheComAsTeclas(QComboBox* Caixa, int Indice) {
+        if (!d->isVisible()) {
+            d->show();
+            QApplication::setActiveWindow(d.get());
+        }
+        Caixa->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(Caixa->hasFocus());
+        for (int i = 0; i < Caixa->count() && Caixa->currentIndex() < Indice; ++i) QTest::keyClick(Caixa, Qt::Key_Down);
+        for (int i = 0; i < Caixa->count() && Caixa->currentIndex() > Indice; ++i) QTest::keyClick(Caixa, Qt::Key_Up);
+        ASSERT_EQ(Caixa->currentIndex(), Indice);
+        QTest::keyClick(Caixa, Qt::Key_Return);
     }
     tRegistroGrafico& copia() { return *d->CopiaComo<tItemGrafico>()->FormatoAtual; }
     static QString abas(const QTabBar* t) {
@@ -263,8 +280,7 @@ TEST_F(PaginaDeGraficos, TamanhoResolucaoEDivisoesChegamAFiguraEAoArquivo) {
     ASSERT_TRUE(abre(41));
     d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("8"));
     d->ControlesDosGraficos().EdtAlturaGrafico->setText(QStringLiteral("6"));
-    d->ControlesDosGraficos().CBResolucao->setCurrentIndex(2);
-    d->SaiDoComboGrafico(d->ControlesDosGraficos().CBResolucao);
+    escolheComAsTeclas(d->ControlesDosGraficos().CBResolucao, 2);
     d->ControlesDosGraficos().GrFreqGradeX->DefinePosicao(7);
     EXPECT_DOUBLE_EQ(copia().Largura, 8);
     EXPECT_DOUBLE_EQ(copia().Altura, 6);
@@ -390,11 +406,9 @@ TEST_F(PaginaDeGraficos, LimitesTrocadosEscEEnter) {
 
 TEST_F(PaginaDeGraficos, MarcasPosicaoCurvaESimbolica) {
     ASSERT_TRUE(abre(42));
-    d->ControlesDosGraficos().CBMarcas->setCurrentIndex(3);
-    d->SaiDoComboGrafico(d->ControlesDosGraficos().CBMarcas);
+    escolheComAsTeclas(d->ControlesDosGraficos().CBMarcas, 3);
     EXPECT_EQ(copia().FormaMarcador, 1);
-    d->ControlesDosGraficos().CBMarcas->setCurrentIndex(0);
-    d->SaiDoComboGrafico(d->ControlesDosGraficos().CBMarcas);
+    escolheComAsTeclas(d->ControlesDosGraficos().CBMarcas, 0);
     EXPECT_EQ(copia().FormaMarcador, 5);
     d->Controles().BtnGraficoADireita->click();
     EXPECT_EQ(copia().Alinhamento, 2);
@@ -438,9 +452,20 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     EXPECT_TRUE(d->Controles().PNL_ConfigFontes->isHidden());
     d->DefineCorLinha(0x00FF00);
     EXPECT_EQ(copia().CorLinha, 0x00FF00u);
+    // The chart's background through the background button's arrow, as a user picks it. Shown, the dialog puts the
+    // focus in the title edit, which selects the title: the component is selected afterwards.
+    d->show();
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Fundo do gráfico")));
-    d->DefineCorFundo(0x123456);
+    ASSERT_EQ(d->Controles().ToolButtonCorFundo->menu(), d->Controles().PopCorFundo);
+    gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& j) {
+        j.Controles().ColorPicker->DefineCorSelecionada(0x123456);
+        j.SBConfirmaClick();
+    });
+    ASSERT_TRUE(ajuda_de_teste::ClicaNaSetaDoBotao(d->Controles().ToolButtonCorFundo));
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(copia().CorFundoGrafico, 0x123456u);
+    EXPECT_EQ(d->Controles().ActCorFundo->data().toUInt(), 0x123456u);
+    d->hide();
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Borda do gráfico")));
     d->DefineCorFundo(0x654321);
     EXPECT_EQ(copia().CorFundoLegendas, 0x654321u);

@@ -518,8 +518,10 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     ASSERT_FALSE(zoom->hasFocus());
     EXPECT_EQ(e->zoom(), 75);
     dialogo->hide();
-    dialogo->Controles().EditZoom->setText(QStringLiteral("9000"));
-    dialogo->AplicaZoomDigitado();
+    // Typed and taken with Enter.
+    zoom->selectAll();
+    QTest::keyClicks(zoom, QStringLiteral("9000"));
+    QTest::keyClick(zoom, Qt::Key_Return);
     EXPECT_EQ(dialogo->Controles().EditZoom->Valor(), e->zoom()) << "the edit shows the zoom the editor took";
     EXPECT_LT(e->zoom(), 9000);
     dialogo->Controles().ActZoom100->trigger();
@@ -576,8 +578,9 @@ TEST_F(DialogoDoItem, ZoomECabecalhoGuardadosNoModo) {
         EXPECT_EQ(d.Controles().WPExemplo->zoom(), 100);
         EXPECT_FALSE(d.Controles().CBIncluirCabecalho->isChecked());
         EXPECT_FALSE(d.Controles().CBIncluirRodape->isChecked());
-        d.Controles().EditZoom->setText(QStringLiteral("75"));
-        d.AplicaZoomDigitado();
+        d.Controles().EditZoom->selectAll();
+        QTest::keyClicks(d.Controles().EditZoom, QStringLiteral("75"));
+        QTest::keyClick(d.Controles().EditZoom, Qt::Key_Return);
         d.Controles().CBIncluirRodape->setChecked(true);
         d.GravaConfiguracoes();
     }

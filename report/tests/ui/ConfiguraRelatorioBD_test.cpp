@@ -85,6 +85,20 @@ protected:
         relatorios.pedidos.clear();
         f->Dados().Alteracoes = 0;
     }
+    // The database page shown, for the mouse and the keys.
+    void mostraPaginaBD() {
+        f->Controles().PageControl->setCurrentWidget(f->Controles().TabConfPBD);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+    }
+    // Text typed over what a box of the font toolbar holds, then Enter.
+    static void digitaNaCaixa(QComboBox* Caixa, const QString& Texto) {
+        Caixa->setFocus(Qt::MouseFocusReason);
+        Caixa->lineEdit()->selectAll();
+        QTest::keyClick(Caixa->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(Caixa->lineEdit(), Texto);
+        QTest::keyClick(Caixa->lineEdit(), Qt::Key_Return);
+    }
 
     QTemporaryDir pasta;
     struct {
@@ -256,15 +270,17 @@ TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
 
 TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
     TGravadorJanelas gravador;
+    mostraPaginaBD();
+    const auto& c = f->PaginaBD().Controles();
     const tFonteComFundo antes = *f->PaginaBD().FonteBDEmEdicao();
-    for (void (tPaginaBD::*popup)() :
-         {&tPaginaBD::PopupCorFonteBDPopup, &tPaginaBD::PopupCorFundoBDPopup, &tPaginaBD::PopupCorLinhasBDPopup}) {
+    for (QToolButton* botao : {c.PopupCorFonteBD, c.PopupCorFundoBD, c.PopupCorLinhasBD}) {
         gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
             s.Controles().ColorPicker->DefineCorSelecionada(255);
             s.SBCancelarClick();
         });
-        (f->PaginaBD().*popup)();
+        QTest::mouseClick(botao, Qt::LeftButton);
     }
+    EXPECT_EQ(gravador.Roteiros.size(), 0) << "each button opens the colour window";
     EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->Cor, antes.Cor);
     EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->CorDeFundo, antes.CorDeFundo);
     EXPECT_EQ(f->LayoutBD().Tabela.CorLinhas, TCor(0));
@@ -276,29 +292,39 @@ TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
         s.Controles().ColorPicker->DefineCorSelecionada(255);
         s.SBConfirmaClick();
     });
-    f->PaginaBD().PopupCorFonteBDPopup();
+    QTest::mouseClick(c.PopupCorFonteBD, Qt::LeftButton);
     EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->Cor, TCor(255));
     gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
         s.Controles().ColorPicker->DefineCorSelecionada(0);
         s.SBConfirmaClick();
     });
-    f->PaginaBD().PopupCorFundoBDPopup();
+    QTest::mouseClick(c.PopupCorFundoBD, Qt::LeftButton);
     EXPECT_EQ(f->PaginaBD().FonteBDEmEdicao()->CorDeFundo, TCor(16777215));
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(relatorios.pedidos.size(), 2);
+    f->hide();
 }
 
 TEST_F(ConfiguraRelatorioBD, BarraDeFontes) {
     tFonteComFundo& r = *f->PaginaBD().FonteBDEmEdicao();
+    mostraPaginaBD();
     struct Caso {
         const char* texto;
         int tamanho;
     };
     for (const Caso& c : {Caso{"abc", 11}, Caso{"14", 14}, Caso{"0", 14}, Caso{"-3", 14}, Caso{"", 14}}) {
-        f->PaginaBD().Controles().ComboFontSizeDB->setCurrentText(QString::fromLatin1(c.texto));
-        f->PaginaBD().ActMudaSizeFontDBExecute();
+        digitaNaCaixa(f->PaginaBD().Controles().ComboFontSizeDB, QString::fromLatin1(c.texto));
         EXPECT_EQ(r.Tamanho, c.tamanho) << c.texto;
     }
+    // A font chosen in the name box with the keys goes into the record.
+    QComboBox* nomes = f->PaginaBD().Controles().ComboFonteOpDB;
+    ASSERT_GT(nomes->count(), 1);
+    f->Dados().Alteracoes = 0;
+    nomes->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(nomes, nomes->currentIndex() + 1 < nomes->count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(r.Nome, nomes->currentText());
+    EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     relatorios.pedidos.clear();
     f->Dados().Alteracoes = 0;
     const uint8_t estilo = r.Estilo;
@@ -323,7 +349,15 @@ TEST_F(ConfiguraRelatorioBD, BarraDeFontes) {
     // Without a record the toolbar changes nothing.
     f->PaginaBD().DefineFonteBDEmEdicao(nullptr);
     EXPECT_FALSE(f->PaginaBD().AlternaEstiloFonteBD(nullptr, 0));
-    f->PaginaBD().ActMudaFonteDBExecute();
+    const tFonteComFundo antes = r;
+    f->Dados().Alteracoes = 0;
+    nomes->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(nomes, nomes->currentIndex() + 1 < nomes->count() ? Qt::Key_Down : Qt::Key_Up);
+    digitaNaCaixa(f->PaginaBD().Controles().ComboFontSizeDB, QStringLiteral("17"));
+    EXPECT_EQ(r.Nome, antes.Nome);
+    EXPECT_EQ(r.Tamanho, antes.Tamanho);
+    EXPECT_EQ(f->Dados().Alteracoes, 0);
+    f->hide();
 }
 
 // "Carregar fontes e cores padrão K.R.Q." puts the defaults in the page's controls too: the next click on any box
@@ -357,13 +391,23 @@ TEST_F(ConfiguraRelatorioBD, ZoomDoExemplo) {
     EXPECT_EQ(f->PaginaBD().Controles().EditZoom->text(), QStringLiteral("105"));
     f->PaginaBD().Controles().ActLarPagBD->trigger();
     EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::LarguraDaPagina);
-    f->PaginaBD().Controles().EditZoom->setText(QStringLiteral("75"));
-    f->PaginaBD().AplicaZoomExemploBD();
+    // A zoom typed in the edit, then Enter, which leaves the dialog open.
+    mostraPaginaBD();
+    auto digita = [this](const QString& Texto) {
+        QLineEdit* zoom = f->PaginaBD().Controles().EditZoom;
+        zoom->selectAll();
+        QTest::keyClicks(zoom, Texto);
+        QTest::keyClick(zoom, Qt::Key_Return);
+    };
+    digita(QStringLiteral("75"));
     EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoom(), 75);
     EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
-    f->PaginaBD().Controles().EditZoom->setText(QStringLiteral("-80"));
-    f->PaginaBD().AplicaZoomExemploBD();
+    digita(QStringLiteral("-80"));
     EXPECT_EQ(f->PaginaBD().Controles().WPExemploBDados->zoom(), 80);
+    EXPECT_EQ(f->PaginaBD().Controles().EditZoom->text(), QStringLiteral("80"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->result(), 0);
+    f->hide();
 }
 
 // Colour 0 shows the transparent pattern on white, never black; other colours fill the sample; a black frame.

@@ -679,9 +679,10 @@ TEST_F(ModoDaJanela, Margens) {
     EXPECT_EQ(esq->width(), metade);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MEPL")), QString::number(metade));
     j.DefineMargem(esq, 5);
-    j.AlternaMargem(esq);
+    // A double click on the margin opens it, another closes it.
+    QTest::mouseDClick(esq, Qt::LeftButton);
     EXPECT_EQ(esq->width(), 25);
-    j.AlternaMargem(esq);
+    QTest::mouseDClick(esq, Qt::LeftButton);
     EXPECT_EQ(esq->width(), 2);
     j.Acao(tComandoOrvan::ActMargemTopoOcultar)->trigger();
     EXPECT_EQ(j.Controles().PanelMargemTopPlanilha->height(), 2);
@@ -924,19 +925,39 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela A"));
     EXPECT_TRUE(combo->toolTip().contains(QStringLiteral("criada ou alterada pelo")));
     EXPECT_EQ(combo->view()->sizeHintForRow(0), 22);
-    j.ComboNormaSelecionadaDropDown();
+    // The list opened with the mouse is sized to its texts.
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }, 2000));
     EXPECT_EQ(combo->maxVisibleItems(), 8);
     EXPECT_GE(combo->view()->minimumWidth(), combo->width() + 50);
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }, 2000));
+    // Enter on the closed box applies the entry in view.
+    auto enter = [combo] { QTest::keyClick(combo, Qt::Key_Return); };
+    // An entry chosen on the open list with the keys and Enter.
+    auto escolheNaLista = [combo](const QString& Texto) {
+        const int alvo = combo->findText(Texto);
+        ASSERT_GE(alvo, 0);
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }, 2000));
+        QAbstractItemView* lista = combo->view();
+        for (int i = 0; i < combo->count() && lista->currentIndex().row() < alvo; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        for (int i = 0; i < combo->count() && lista->currentIndex().row() > alvo; ++i)
+            QTest::keyClick(lista, Qt::Key_Up);
+        ASSERT_EQ(lista->currentIndex().row(), alvo);
+        QTest::keyClick(lista, Qt::Key_Return);
+    };
 
     // The table in use: nothing changes, nothing is asked.
     gravador.Mensagens.clear();
-    j.ProcessaEscolhaDaNorma();
+    enter();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_EQ(contexto.Estado.CriteriosAtivos.sk, 0.25);
 
     // Another table without a report: its values come in at once.
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
-    j.ProcessaEscolhaDaNorma();
+    enter();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
     EXPECT_EQ(contexto.Estado.CriteriosAtivos.sk, 0.75);
@@ -946,7 +967,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     j.Controles().TabSetOrvan->setCurrentIndex(1);
     gravador.Respostas = {rjCancelado};
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
-    j.ProcessaEscolhaDaNorma();
+    enter();
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Elaboração do laudo."));
     EXPECT_EQ(gravador.Mensagens[0].Legendas,
@@ -958,25 +979,23 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
 
     // The choice confirmed on the list: the combo shows the record's table afterwards.
     gravador.Respostas = {rjCancelado};
-    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
-    j.ComboNormaSelecionadaSelect();
+    escolheNaLista(QStringLiteral("Tabela B"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
     EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
 
     // Enter on the combo applies the entry in view.
     gravador.Respostas = {rjCancelado};
     combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(combo, &enter);
+    enter();
     EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
-    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
-    j.ComboNormaSelecionadaSelect();
+    gravador.Respostas = {rjCancelado};
+    escolheNaLista(QStringLiteral("Tabela B"));
+    EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
 
     // A table that cannot be read: the error, and the record stays on its table.
     QFile::remove(dir.filePath(QStringLiteral("Tabela A.NRM")));
     gravador.Mensagens.clear();
-    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
-    j.ComboNormaSelecionadaSelect();
+    escolheNaLista(QStringLiteral("Tabela A"));
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].Texto.startsWith(QStringLiteral("Não foi possível obter os dados da tabela")));
     EXPECT_EQ(contexto.Estado.CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));

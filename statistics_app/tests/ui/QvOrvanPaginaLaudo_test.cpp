@@ -329,14 +329,25 @@ TEST_F(PaginaDoLaudo, ZoomDoLaudo) {
         {tComandoOrvan::Zoom150, {}, 150}, {tComandoOrvan::ActMenosZoom, {}, 145},
         {tComandoOrvan::Zoom50, {}, 50},   {tComandoOrvan::ActMaisZoom, {}, 55},
         {std::nullopt, "-120", 120},       {std::nullopt, "abc", 120},
-        {tComandoOrvan::Zoom100, {}, 100},
+        {tComandoOrvan::Zoom100, {}, 100}, {std::nullopt, "80", 80},
     };
+    QLineEdit* zoom = janela->Controles().EditZoom;
+    bool deixaComTab = true;
     for (const auto& c : casos) {
         if (c.comando) {
             janela->Acao(*c.comando)->trigger();
         } else {
-            janela->Controles().EditZoom->setText(c.digitado);
-            janela->EditZoomExit();
+            // Typed over the box's text, then Enter or, every other time, Tab to leave the box.
+            QApplication::setActiveWindow(janela.get());
+            QTest::mouseClick(zoom, Qt::LeftButton);
+            ASSERT_TRUE(zoom->hasFocus());
+            zoom->selectAll();
+            QTest::keyClicks(zoom, c.digitado);
+            QTest::keyClick(zoom, deixaComTab ? Qt::Key_Tab : Qt::Key_Return);
+            if (deixaComTab) {
+                EXPECT_FALSE(zoom->hasFocus());
+            }
+            deixaComTab = !deixaComTab;
         }
         EXPECT_EQ(l->Controles().WPLaudo->zoom(), c.esperado)
             << (c.comando ? NomeDoComando(*c.comando) : qPrintable(c.digitado));

@@ -31,7 +31,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMap>
 #include <QPushButton>
@@ -157,6 +159,13 @@ QString rodaSeletor(TFSelecionaMultiGraficos& f, const QStringList& acoes) {
     return {};
 }
 
+// Enter in a control, as the user presses it after typing or choosing: the limit edits and the chart boxes apply
+// what they hold on it.
+void pressionaEnter(QWidget* Controle) {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(Controle, &tecla);
+}
+
 void marcaCaixa(QCheckBox* c, bool Estado) {
     // A tristate box passes through its greyed state on the way: at most two clicks.
     for (int i = 0; i < 2 && (c->checkState() == Qt::Checked) != Estado; ++i) c->click();
@@ -175,7 +184,7 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
         e->setText(RealParaTexto(false, 6, n));
         if (e == d.ControlesDosGraficos().EditMinX || e == d.ControlesDosGraficos().EditMaxX ||
             e == d.ControlesDosGraficos().EditMinY || e == d.ControlesDosGraficos().EditMaxY)
-            d.EditLimiteExit(e);
+            pressionaEnter(e);
         return true;
     };
     auto caixa = [&](QCheckBox* c) {
@@ -198,7 +207,7 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
             if (dpis[k] == i) i = k;
         if (i < 0 || i > 5) return nome;
         d.ControlesDosGraficos().CBResolucao->setCurrentIndex(i);
-        d.SaiDoComboGrafico(d.ControlesDosGraficos().CBResolucao);
+        pressionaEnter(d.ControlesDosGraficos().CBResolucao);
     } else if (nome == QLatin1String("divisoes-x") || nome == QLatin1String("divisoes-y")) {
         if (!inteiro(valor, i)) return nome;
         (nome.endsWith(QLatin1Char('x')) ? d.ControlesDosGraficos().GrFreqGradeX
@@ -221,7 +230,7 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
     } else if (nome == QLatin1String("marca")) {
         if (!inteiro(valor, i) || i < 0 || i > 5) return nome;
         d.ControlesDosGraficos().CBMarcas->setCurrentIndex(i);
-        d.SaiDoComboGrafico(d.ControlesDosGraficos().CBMarcas);
+        pressionaEnter(d.ControlesDosGraficos().CBMarcas);
     } else if (nome == QLatin1String("posicao")) {
         QPushButton* b = valor == QLatin1String("esquerda")  ? d.Controles().BtnGraficoAEsquerda
                          : valor == QLatin1String("centro")  ? d.Controles().BtnGraficoCentro
