@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -19,6 +20,7 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override {
         ticks_ = 0;
         alvo_ = nullptr;
+        SoltaModificadores();
     }
     void verifica() {
         QWidget* modal = QApplication::activeModalWidget();
@@ -40,6 +42,13 @@ public:
     }
 
 private:
+    // The test platform answers the modifiers of the last key event sent, so a test that ended on Ctrl+Z would
+    // leave Ctrl held for whatever the next test of a shuffled run types or asks: every test starts with none.
+    static void SoltaModificadores() {
+        if (QApplication::queryKeyboardModifiers() == Qt::NoModifier) return;
+        QWidget alvo;
+        for (Qt::Key k : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta}) QTest::keyRelease(&alvo, k);
+    }
     int ticks_ = 0;
     QPointer<QWidget> alvo_;
 };
