@@ -201,12 +201,18 @@ void divideTabela(QTextTable* t, const std::vector<int>& linhas) {
 void FixaAlturasDasLinhas(QTextDocument& Documento) {
     Documento.setUseDesignMetrics(true);
     QHash<QString, double> alturas;
+    // A report has a few formats shared by thousands of cells: resolving the font of each piece of text to find its
+    // height took some 4 % of a long report's time on the page.
+    QHash<int, double> porFormato;
     const QFont padrao = Documento.defaultFont();
-    auto altura = [&](const QTextCharFormat& f) {
+    auto altura = [&](int indice, const QTextCharFormat& f) {
+        auto jaVisto = porFormato.constFind(indice);
+        if (jaVisto != porFormato.constEnd()) return *jaVisto;
         const QFont fonte = f.font().resolve(padrao);
         const QString chave = fonte.key();
         auto it = alturas.constFind(chave);
         if (it == alturas.constEnd()) it = alturas.insert(chave, QFontMetricsF(fonte).lineSpacing());
+        porFormato.insert(indice, *it);
         return *it;
     };
     QTextCursor edicao(&Documento);
@@ -216,8 +222,9 @@ void FixaAlturasDasLinhas(QTextDocument& Documento) {
         if (f.lineHeightType() == QTextBlockFormat::FixedHeight) continue;
         // A picture sets its own line's height.
         if (b.text().contains(QChar::ObjectReplacementCharacter)) continue;
-        double h = altura(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it) h = std::max(h, altura(it.fragment().charFormat()));
+        double h = altura(b.charFormatIndex(), b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            h = std::max(h, altura(it.fragment().charFormatIndex(), it.fragment().charFormat()));
         f.setLineHeight(h, QTextBlockFormat::FixedHeight);
         QTextCursor(b).setBlockFormat(f);
     }
