@@ -314,38 +314,83 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosDaCelulaDaGrade(int c, int 
 // ---------------------------------------------------------------------------------------------------------------
 // Writing
 
-void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto,
-                                          const tAtributosDaCelulaBD& A) {
-    QTextTableCell celula = Tabela->cellAt(Linha, Coluna);
-    QTextTableCellFormat cf = celula.format().toTableCellFormat();
-    cf.setBackground(CorParaQColor(A.Fonte.CorDeFundo));
-    cf.setLeftPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
-    cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
-    cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
-    cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
-    // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and Qt
-    // copies every property of a cell's format each time its layout asks for it, several times per cell.
-    const QBrush borda(CorParaQColor(A.CorDaBorda));
-    const bool ligadas = A.Bordas & BordaLigada;
-    using P = QTextFormat;
-    static const struct {
-        int bit;
-        P::Property largura, pincel, estilo;
-    } lados[] = {
-        {BordaEsquerda, P::TableCellLeftBorder, P::TableCellLeftBorderBrush, P::TableCellLeftBorderStyle},
-        {BordaSuperior, P::TableCellTopBorder, P::TableCellTopBorderBrush, P::TableCellTopBorderStyle},
-        {BordaInferiorBD, P::TableCellBottomBorder, P::TableCellBottomBorderBrush, P::TableCellBottomBorderStyle},
-        {BordaDireitaBD, P::TableCellRightBorder, P::TableCellRightBorderBrush, P::TableCellRightBorderStyle},
-    };
-    for (const auto& l : lados) {
-        if (!ligadas || !(A.Bordas & l.bit)) continue;
-        cf.setProperty(l.largura, 1.0);
-        cf.setProperty(l.pincel, borda);
-        cf.setProperty(l.estilo, int(QTextFrameFormat::BorderStyle_Solid));
+namespace {
+
+// The formats of a report's cells, made once for each look a cell takes in a table: a table of 2,000 records has a
+// few looks and tens of thousands of cells, and each format set property by property, its fonts resolved, cost as
+// much as putting the cell into the table.
+struct TFormatosDaCelula {
+    QTextTableCellFormat celula;
+    QTextBlockFormat paragrafo;
+    QTextCharFormat letra;
+};
+
+class TFormatosDasCelulas {
+public:
+    const TFormatosDaCelula& Para(const tAtributosDaCelulaBD& A, const QTextCursor& InicioDaCelula,
+                                  const QTextTableCell& Celula) {
+        const auto chave = std::make_tuple(A.Fonte.Nome, A.Fonte.Tamanho, A.Fonte.Estilo, A.Fonte.Cor,
+                                           A.Fonte.CorDeFundo, A.Alinhamento, A.AlturaMinima, A.CorDaBorda, A.Bordas);
+        auto it = formatos_.find(chave);
+        if (it == formatos_.end()) it = formatos_.emplace(chave, cria(A, InicioDaCelula, Celula)).first;
+        return it->second;
     }
-    // The row takes the largest least height of its cells.
-    if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
-    celula.setFormat(cf);
+
+private:
+    static TFormatosDaCelula cria(const tAtributosDaCelulaBD& A, const QTextCursor& InicioDaCelula,
+                                  const QTextTableCell& Celula) {
+        TFormatosDaCelula r;
+        QTextTableCellFormat& cf = r.celula;
+        cf = Celula.format().toTableCellFormat();
+        // The cell's own place in its table is no part of its look; setting the format keeps the place.
+        cf.clearProperty(QTextFormat::ObjectIndex);
+        cf.setBackground(CorParaQColor(A.Fonte.CorDeFundo));
+        cf.setLeftPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
+        cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
+        cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+        cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+        // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and
+        // Qt copies every property of a cell's format each time its layout asks for it, several times per cell.
+        const QBrush borda(CorParaQColor(A.CorDaBorda));
+        const bool ligadas = A.Bordas & BordaLigada;
+        using P = QTextFormat;
+        static const struct {
+            int bit;
+            P::Property largura, pincel, estilo;
+        } lados[] = {
+            {BordaEsquerda, P::TableCellLeftBorder, P::TableCellLeftBorderBrush, P::TableCellLeftBorderStyle},
+            {BordaSuperior, P::TableCellTopBorder, P::TableCellTopBorderBrush, P::TableCellTopBorderStyle},
+            {BordaInferiorBD, P::TableCellBottomBorder, P::TableCellBottomBorderBrush, P::TableCellBottomBorderStyle},
+            {BordaDireitaBD, P::TableCellRightBorder, P::TableCellRightBorderBrush, P::TableCellRightBorderStyle},
+        };
+        for (const auto& l : lados) {
+            if (!ligadas || !(A.Bordas & l.bit)) continue;
+            cf.setProperty(l.largura, 1.0);
+            cf.setProperty(l.pincel, borda);
+            cf.setProperty(l.estilo, int(QTextFrameFormat::BorderStyle_Solid));
+        }
+        // The row takes the largest least height of its cells.
+        if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
+
+        r.paragrafo = InicioDaCelula.blockFormat();
+        r.paragrafo.setAlignment(A.Alinhamento == 1   ? Qt::AlignHCenter
+                                 : A.Alinhamento == 2 ? Qt::AlignRight
+                                                      : Qt::AlignLeft);
+        r.paragrafo.setTopMargin(0);
+        r.paragrafo.setBottomMargin(0);
+        r.letra = FormatoDaFonte(A.Fonte, false);
+        return r;
+    }
+
+    std::map<std::tuple<QString, int, uint8_t, TCor, TCor, int, int, TCor, int>, TFormatosDaCelula> formatos_;
+};
+
+void EscreveNaCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A,
+                     const TMarcasDasCaixas& Marcas, TFormatosDasCelulas& Formatos) {
+    QTextTableCell celula = Tabela->cellAt(Linha, Coluna);
+    QTextCursor cur = celula.firstCursorPosition();
+    const TFormatosDaCelula& f = Formatos.Para(A, cur, celula);
+    celula.setFormat(f.celula);
 
     Texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texto.replace(QChar('\r'), QChar('\n'));
@@ -354,13 +399,8 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     Texto = Texto.left(256);
     Texto.replace(QChar('\n'), QChar::LineSeparator);
 
-    QTextCursor cur = celula.firstCursorPosition();
-    QTextBlockFormat bf = cur.blockFormat();
-    bf.setAlignment(A.Alinhamento == 1 ? Qt::AlignHCenter : A.Alinhamento == 2 ? Qt::AlignRight : Qt::AlignLeft);
-    bf.setTopMargin(0);
-    bf.setBottomMargin(0);
-    cur.setBlockFormat(bf);
-    const QTextCharFormat formato = FormatoDaFonte(A.Fonte, false);
+    cur.setBlockFormat(f.paragrafo);
+    const QTextCharFormat& formato = f.letra;
     if ((marcado || desmarcado) && !Marcas.FonteDasMarcas.isEmpty() && !Texto.isEmpty()) {
         QTextCharFormat simbolo = formato;
         simbolo.setFontFamilies({Marcas.FonteDasMarcas});
@@ -369,6 +409,14 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     } else {
         cur.insertText(Texto, formato);
     }
+}
+
+} // namespace
+
+void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto,
+                                          const tAtributosDaCelulaBD& A) {
+    TFormatosDasCelulas formatos;
+    EscreveNaCelula(Tabela, Linha, Coluna, std::move(Texto), A, Marcas, formatos);
 }
 
 void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Alinhamento, int n,
@@ -384,6 +432,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
     for (int c : colunas) larguras.append(larguraDaColunaComEspaco(c, larguraDoNumero));
     TRascunhoDeTabela rascunho(Cursor, compondo_);
     QTextTable* tabela = rascunho.Cria(n + 1, k, FormatoDaTabela(larguras, Alinhamento, UltimaLarguraUtil));
+    TFormatosDasCelulas formatos;
     TServicos& s = Servicos();
     for (int r = 0; r <= n; ++r) {
         for (int p = 0; p < k; ++p) {
@@ -395,7 +444,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
                 if (p == k - 1) a.Bordas |= BordaDireitaBD;
                 if (numerada && r == 0 && c == 0) a.Bordas = BordaLigada;
             }
-            escreveCelula(tabela, r, p, TextoDaCelulaDaTabela(*Visao, c, r), a);
+            EscreveNaCelula(tabela, r, p, TextoDaCelulaDaTabela(*Visao, c, r), a, Marcas, formatos);
         }
         s.AtualizaProgresso(++progresso_ / 3);
     }
@@ -425,6 +474,7 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
     TRascunhoDeTabela rascunho(Cursor, compondo_);
     QTextTable* tabela =
         rascunho.Cria(linhas, 2, FormatoDaTabela({larguraTitulo, larguraValor}, Alinhamento, UltimaLarguraUtil));
+    TFormatosDasCelulas formatos;
     const int ultima = linhas - 1;
     if (L.NumerarFichas) {
         const int colunaDoNumero = L.NumeroADireita ? 1 : 0;
@@ -436,7 +486,8 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
                 a.Bordas = doNumero ? BordasDaCelula | BordaDireitaBD : BordaLigada;
                 if (ultima == 0) a.Bordas |= BordaInferiorBD;
             }
-            escreveCelula(tabela, 0, p, doNumero && Numero > 0 ? QString::number(Numero) : QString(), a);
+            EscreveNaCelula(tabela, 0, p, doNumero && Numero > 0 ? QString::number(Numero) : QString(), a, Marcas,
+                            formatos);
         }
     }
     for (int i = 1; i <= F; ++i) {
@@ -451,7 +502,7 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
             const QString texto = p == 0     ? titulo(i)
                                   : EmBranco ? QString()
                                              : TextoDaCelulaDaTabela(*Visao, i, Registro);
-            escreveCelula(tabela, linha, p, texto, a);
+            EscreveNaCelula(tabela, linha, p, texto, a, Marcas, formatos);
         }
     }
     rascunho.Insere(Cursor);
