@@ -317,13 +317,58 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosDaCelulaDaGrade(int c, int 
 namespace {
 
 // The formats of a report's cells, made once for each look a cell takes in a table: a table of 2,000 records has a
-// few looks and tens of thousands of cells, and each format set property by property, its fonts resolved, cost as
-// much as putting the cell into the table.
+// few looks and tens of thousands of cells, and setting a cell's formats property by property, for every cell, cost
+// about as much as putting the formats into the table.
 struct TFormatosDaCelula {
     QTextTableCellFormat celula;
     QTextBlockFormat paragrafo;
     QTextCharFormat letra;
 };
+
+TFormatosDaCelula CriaFormatosDaCelula(const tAtributosDaCelulaBD& A, const QTextCursor& InicioDaCelula,
+                                       const QTextTableCell& Celula) {
+    TFormatosDaCelula r;
+    QTextTableCellFormat& cf = r.celula;
+    cf = Celula.format().toTableCellFormat();
+    // The cell's own place in its table is no part of its look; setting the format keeps the place.
+    cf.clearProperty(QTextFormat::ObjectIndex);
+    cf.setBackground(CorParaQColor(A.Fonte.CorDeFundo));
+    cf.setLeftPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
+    cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
+    cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+    cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+    // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and
+    // Qt copies every property of a cell's format each time its layout asks for it, several times per cell.
+    const QBrush borda(CorParaQColor(A.CorDaBorda));
+    const bool ligadas = A.Bordas & BordaLigada;
+    using P = QTextFormat;
+    static const struct {
+        int bit;
+        P::Property largura, pincel, estilo;
+    } lados[] = {
+        {BordaEsquerda, P::TableCellLeftBorder, P::TableCellLeftBorderBrush, P::TableCellLeftBorderStyle},
+        {BordaSuperior, P::TableCellTopBorder, P::TableCellTopBorderBrush, P::TableCellTopBorderStyle},
+        {BordaInferiorBD, P::TableCellBottomBorder, P::TableCellBottomBorderBrush, P::TableCellBottomBorderStyle},
+        {BordaDireitaBD, P::TableCellRightBorder, P::TableCellRightBorderBrush, P::TableCellRightBorderStyle},
+    };
+    for (const auto& l : lados) {
+        if (!ligadas || !(A.Bordas & l.bit)) continue;
+        cf.setProperty(l.largura, 1.0);
+        cf.setProperty(l.pincel, borda);
+        cf.setProperty(l.estilo, int(QTextFrameFormat::BorderStyle_Solid));
+    }
+    // The row takes the largest least height of its cells.
+    if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
+
+    r.paragrafo = InicioDaCelula.blockFormat();
+    r.paragrafo.setAlignment(A.Alinhamento == 1   ? Qt::AlignHCenter
+                             : A.Alinhamento == 2 ? Qt::AlignRight
+                                                  : Qt::AlignLeft);
+    r.paragrafo.setTopMargin(0);
+    r.paragrafo.setBottomMargin(0);
+    r.letra = FormatoDaFonte(A.Fonte, false);
+    return r;
+}
 
 class TFormatosDasCelulas {
 public:
@@ -332,56 +377,11 @@ public:
         const auto chave = std::make_tuple(A.Fonte.Nome, A.Fonte.Tamanho, A.Fonte.Estilo, A.Fonte.Cor,
                                            A.Fonte.CorDeFundo, A.Alinhamento, A.AlturaMinima, A.CorDaBorda, A.Bordas);
         auto it = formatos_.find(chave);
-        if (it == formatos_.end()) it = formatos_.emplace(chave, cria(A, InicioDaCelula, Celula)).first;
+        if (it == formatos_.end()) it = formatos_.emplace(chave, CriaFormatosDaCelula(A, InicioDaCelula, Celula)).first;
         return it->second;
     }
 
 private:
-    static TFormatosDaCelula cria(const tAtributosDaCelulaBD& A, const QTextCursor& InicioDaCelula,
-                                  const QTextTableCell& Celula) {
-        TFormatosDaCelula r;
-        QTextTableCellFormat& cf = r.celula;
-        cf = Celula.format().toTableCellFormat();
-        // The cell's own place in its table is no part of its look; setting the format keeps the place.
-        cf.clearProperty(QTextFormat::ObjectIndex);
-        cf.setBackground(CorParaQColor(A.Fonte.CorDeFundo));
-        cf.setLeftPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
-        cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
-        cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
-        cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
-        // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and
-        // Qt copies every property of a cell's format each time its layout asks for it, several times per cell.
-        const QBrush borda(CorParaQColor(A.CorDaBorda));
-        const bool ligadas = A.Bordas & BordaLigada;
-        using P = QTextFormat;
-        static const struct {
-            int bit;
-            P::Property largura, pincel, estilo;
-        } lados[] = {
-            {BordaEsquerda, P::TableCellLeftBorder, P::TableCellLeftBorderBrush, P::TableCellLeftBorderStyle},
-            {BordaSuperior, P::TableCellTopBorder, P::TableCellTopBorderBrush, P::TableCellTopBorderStyle},
-            {BordaInferiorBD, P::TableCellBottomBorder, P::TableCellBottomBorderBrush, P::TableCellBottomBorderStyle},
-            {BordaDireitaBD, P::TableCellRightBorder, P::TableCellRightBorderBrush, P::TableCellRightBorderStyle},
-        };
-        for (const auto& l : lados) {
-            if (!ligadas || !(A.Bordas & l.bit)) continue;
-            cf.setProperty(l.largura, 1.0);
-            cf.setProperty(l.pincel, borda);
-            cf.setProperty(l.estilo, int(QTextFrameFormat::BorderStyle_Solid));
-        }
-        // The row takes the largest least height of its cells.
-        if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
-
-        r.paragrafo = InicioDaCelula.blockFormat();
-        r.paragrafo.setAlignment(A.Alinhamento == 1   ? Qt::AlignHCenter
-                                 : A.Alinhamento == 2 ? Qt::AlignRight
-                                                      : Qt::AlignLeft);
-        r.paragrafo.setTopMargin(0);
-        r.paragrafo.setBottomMargin(0);
-        r.letra = FormatoDaFonte(A.Fonte, false);
-        return r;
-    }
-
     std::map<std::tuple<QString, int, uint8_t, TCor, TCor, int, int, TCor, int>, TFormatosDaCelula> formatos_;
 };
 
