@@ -413,12 +413,6 @@ void EscreveNaCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto, c
 
 } // namespace
 
-void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto,
-                                          const tAtributosDaCelulaBD& A) {
-    TFormatosDasCelulas formatos;
-    EscreveNaCelula(Tabela, Linha, Coluna, std::move(Texto), A, Marcas, formatos);
-}
-
 void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Alinhamento, int n,
                                                      const tSubTabela& Entrada) {
     const std::vector<int> colunas = ColunasDaSubTabela(Entrada);
