@@ -314,17 +314,31 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosDaCelulaDaGrade(int c, int 
 // ---------------------------------------------------------------------------------------------------------------
 // Writing
 
-void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto,
-                                          const tAtributosDaCelulaBD& A) {
-    QTextTableCell celula = Tabela->cellAt(Linha, Coluna);
-    QTextTableCellFormat cf = celula.format().toTableCellFormat();
+namespace {
+
+// The formats of a report's cells, made once for each look a cell takes in a table: a table of 2,000 records has a
+// few looks and tens of thousands of cells, and setting a cell's formats property by property, for every cell, cost
+// about as much as putting the formats into the table.
+struct TFormatosDaCelula {
+    QTextTableCellFormat celula;
+    QTextBlockFormat paragrafo;
+    QTextCharFormat letra;
+};
+
+TFormatosDaCelula CriaFormatosDaCelula(const tAtributosDaCelulaBD& A, const QTextCursor& InicioDaCelula,
+                                       const QTextTableCell& Celula) {
+    TFormatosDaCelula r;
+    QTextTableCellFormat& cf = r.celula;
+    cf = Celula.format().toTableCellFormat();
+    // The cell's own place in its table is no part of its look; setting the format keeps the place.
+    cf.clearProperty(QTextFormat::ObjectIndex);
     cf.setBackground(CorParaQColor(A.Fonte.CorDeFundo));
     cf.setLeftPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
     cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
     cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
     cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
-    // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and Qt
-    // copies every property of a cell's format each time its layout asks for it, several times per cell.
+    // Only a side drawn carries a border: a side left unset has none (the table has no border of its own), and
+    // Qt copies every property of a cell's format each time its layout asks for it, several times per cell.
     const QBrush borda(CorParaQColor(A.CorDaBorda));
     const bool ligadas = A.Bordas & BordaLigada;
     using P = QTextFormat;
@@ -345,7 +359,38 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     }
     // The row takes the largest least height of its cells.
     if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
-    celula.setFormat(cf);
+
+    r.paragrafo = InicioDaCelula.blockFormat();
+    r.paragrafo.setAlignment(A.Alinhamento == 1   ? Qt::AlignHCenter
+                             : A.Alinhamento == 2 ? Qt::AlignRight
+                                                  : Qt::AlignLeft);
+    r.paragrafo.setTopMargin(0);
+    r.paragrafo.setBottomMargin(0);
+    r.letra = FormatoDaFonte(A.Fonte, false);
+    return r;
+}
+
+class TFormatosDasCelulas {
+public:
+    const TFormatosDaCelula& Para(const tAtributosDaCelulaBD& A, const QTextCursor& InicioDaCelula,
+                                  const QTextTableCell& Celula) {
+        const auto chave = std::make_tuple(A.Fonte.Nome, A.Fonte.Tamanho, A.Fonte.Estilo, A.Fonte.Cor,
+                                           A.Fonte.CorDeFundo, A.Alinhamento, A.AlturaMinima, A.CorDaBorda, A.Bordas);
+        auto it = formatos_.find(chave);
+        if (it == formatos_.end()) it = formatos_.emplace(chave, CriaFormatosDaCelula(A, InicioDaCelula, Celula)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::tuple<QString, int, uint8_t, TCor, TCor, int, int, TCor, int>, TFormatosDaCelula> formatos_;
+};
+
+void EscreveNaCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A,
+                     const TMarcasDasCaixas& Marcas, TFormatosDasCelulas& Formatos) {
+    QTextTableCell celula = Tabela->cellAt(Linha, Coluna);
+    QTextCursor cur = celula.firstCursorPosition();
+    const TFormatosDaCelula& f = Formatos.Para(A, cur, celula);
+    celula.setFormat(f.celula);
 
     Texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texto.replace(QChar('\r'), QChar('\n'));
@@ -354,13 +399,8 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     Texto = Texto.left(256);
     Texto.replace(QChar('\n'), QChar::LineSeparator);
 
-    QTextCursor cur = celula.firstCursorPosition();
-    QTextBlockFormat bf = cur.blockFormat();
-    bf.setAlignment(A.Alinhamento == 1 ? Qt::AlignHCenter : A.Alinhamento == 2 ? Qt::AlignRight : Qt::AlignLeft);
-    bf.setTopMargin(0);
-    bf.setBottomMargin(0);
-    cur.setBlockFormat(bf);
-    const QTextCharFormat formato = FormatoDaFonte(A.Fonte, false);
+    cur.setBlockFormat(f.paragrafo);
+    const QTextCharFormat& formato = f.letra;
     if ((marcado || desmarcado) && !Marcas.FonteDasMarcas.isEmpty() && !Texto.isEmpty()) {
         QTextCharFormat simbolo = formato;
         simbolo.setFontFamilies({Marcas.FonteDasMarcas});
@@ -370,6 +410,8 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
         cur.insertText(Texto, formato);
     }
 }
+
+} // namespace
 
 void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Alinhamento, int n,
                                                      const tSubTabela& Entrada) {
@@ -384,6 +426,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
     for (int c : colunas) larguras.append(larguraDaColunaComEspaco(c, larguraDoNumero));
     TRascunhoDeTabela rascunho(Cursor, compondo_);
     QTextTable* tabela = rascunho.Cria(n + 1, k, FormatoDaTabela(larguras, Alinhamento, UltimaLarguraUtil));
+    TFormatosDasCelulas formatos;
     TServicos& s = Servicos();
     for (int r = 0; r <= n; ++r) {
         for (int p = 0; p < k; ++p) {
@@ -395,7 +438,7 @@ void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Al
                 if (p == k - 1) a.Bordas |= BordaDireitaBD;
                 if (numerada && r == 0 && c == 0) a.Bordas = BordaLigada;
             }
-            escreveCelula(tabela, r, p, TextoDaCelulaDaTabela(*Visao, c, r), a);
+            EscreveNaCelula(tabela, r, p, TextoDaCelulaDaTabela(*Visao, c, r), a, Marcas, formatos);
         }
         s.AtualizaProgresso(++progresso_ / 3);
     }
@@ -425,6 +468,7 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
     TRascunhoDeTabela rascunho(Cursor, compondo_);
     QTextTable* tabela =
         rascunho.Cria(linhas, 2, FormatoDaTabela({larguraTitulo, larguraValor}, Alinhamento, UltimaLarguraUtil));
+    TFormatosDasCelulas formatos;
     const int ultima = linhas - 1;
     if (L.NumerarFichas) {
         const int colunaDoNumero = L.NumeroADireita ? 1 : 0;
@@ -436,7 +480,8 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
                 a.Bordas = doNumero ? BordasDaCelula | BordaDireitaBD : BordaLigada;
                 if (ultima == 0) a.Bordas |= BordaInferiorBD;
             }
-            escreveCelula(tabela, 0, p, doNumero && Numero > 0 ? QString::number(Numero) : QString(), a);
+            EscreveNaCelula(tabela, 0, p, doNumero && Numero > 0 ? QString::number(Numero) : QString(), a, Marcas,
+                            formatos);
         }
     }
     for (int i = 1; i <= F; ++i) {
@@ -451,7 +496,7 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
             const QString texto = p == 0     ? titulo(i)
                                   : EmBranco ? QString()
                                              : TextoDaCelulaDaTabela(*Visao, i, Registro);
-            escreveCelula(tabela, linha, p, texto, a);
+            EscreveNaCelula(tabela, linha, p, texto, a, Marcas, formatos);
         }
     }
     rascunho.Insere(Cursor);

@@ -128,7 +128,6 @@ private:
     // The composed report broken into the document's pages, rows kept whole, and put into the document.
     void concluiDocumento(DocumentoRico& Documento, TComposicao& Composicao);
     void concluiDocumento(DocumentoRico& Documento, class QTextDocument& Composicao);
-    void escreveCelula(class QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A);
     int larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const;
     qint64 progresso_ = 0;
     // The steps of writing a report with its progress shown (0 without one), the bar's maximum: the writing takes

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,13 +38,39 @@ struct Peca {
     bool divisivel = true;      // a break may be put before it
 };
 
-// Where a cell's row begins: Qt places a cell's text below its top border and padding. The cell's paragraph is
-// found by its position: a cursor made in the cell would measure its place in the line, shaping the text again.
-double topoDaLinhaDaCelula(const QTextTable* t, const QTextTableCell& c, QAbstractTextDocumentLayout* layout) {
-    const QTextTableCellFormat f = c.format().toTableCellFormat();
-    const double margem = f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : t->format().cellPadding();
-    return layout->blockBoundingRect(t->document()->findBlock(c.firstPosition())).top() - margem - f.topBorder();
-}
+// Where a row begins: Qt places a cell's text below its top border and padding. The cell's paragraph is found by
+// its position: a cursor made in the cell would measure its place in the line, shaping the text again. Cells of a
+// row whose text stands at the top below the same border and padding give the same figure to the last bit, so one
+// of them is asked: asking Qt where a paragraph in a table stands copies each cell's format several times, and a
+// table report has many columns. Borders collapsed into their neighbours' take each cell's own measure.
+class TopoDaLinha {
+public:
+    TopoDaLinha(const QTextTable* t, QAbstractTextDocumentLayout* layout)
+        : t_(t), layout_(layout), margemDaTabela_(t->format().cellPadding()), proprias_(!t->format().borderCollapse()) {
+    }
+    void novaLinha() { vistas_.clear(); }
+    // The row's top as the cell c gives it, or nothing when a cell before it in the row gave the same.
+    std::optional<double> daCelula(const QTextTableCell& c) {
+        const QTextTableCellFormat f = c.format().toTableCellFormat();
+        const double margem = f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : margemDaTabela_;
+        const double borda = f.topBorder();
+        const bool noTopo =
+            f.verticalAlignment() == QTextCharFormat::AlignNormal || f.verticalAlignment() == QTextCharFormat::AlignTop;
+        if (noTopo && proprias_) {
+            for (const auto& [m, b] : vistas_)
+                if (m == margem && b == borda) return std::nullopt;
+            vistas_.emplace_back(margem, borda);
+        }
+        return layout_->blockBoundingRect(t_->document()->findBlock(c.firstPosition())).top() - margem - borda;
+    }
+
+private:
+    const QTextTable* t_;
+    QAbstractTextDocumentLayout* layout_;
+    double margemDaTabela_;
+    bool proprias_;
+    std::vector<std::pair<double, double>> vistas_;
+};
 
 std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {
     QAbstractTextDocumentLayout* layout = medida.documentLayout();
@@ -61,20 +88,23 @@ std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {
                 continue;
             }
             const int indice = tabelas++;
+            TopoDaLinha topo(t, layout);
+            const bool quebraAntes = t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
             for (int l = 0; l < t->rows(); ++l) {
                 Peca p;
                 p.tabela = indice;
                 p.linha = l;
                 p.topo = std::numeric_limits<double>::max();
+                topo.novaLinha();
                 for (int c = 0; c < t->columns(); ++c) {
                     const QTextTableCell cel = t->cellAt(l, c);
                     // A cell coming down from a row above binds this row to that one.
                     if (cel.row() != l) p.divisivel = false;
                     if (cel.row() == l && cel.column() == c)
-                        p.topo = std::min(p.topo, topoDaLinhaDaCelula(t, cel, layout));
+                        if (const std::optional<double> y = topo.daCelula(cel)) p.topo = std::min(p.topo, *y);
                 }
                 if (p.topo == std::numeric_limits<double>::max()) p.topo = r.empty() ? 0 : r.back().topo;
-                p.quebraPropria = l == 0 && (t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+                p.quebraPropria = l == 0 && quebraAntes;
                 r.push_back(p);
             }
             fundoDaTabela = layout->frameBoundingRect(t).bottom();
@@ -201,12 +231,18 @@ void divideTabela(QTextTable* t, const std::vector<int>& linhas) {
 void FixaAlturasDasLinhas(QTextDocument& Documento) {
     Documento.setUseDesignMetrics(true);
     QHash<QString, double> alturas;
+    // A report has a few formats shared by thousands of cells: resolving the font of each piece of text to find its
+    // height took some 4 % of a long report's time on the page.
+    QHash<int, double> porFormato;
     const QFont padrao = Documento.defaultFont();
-    auto altura = [&](const QTextCharFormat& f) {
+    auto altura = [&](int indice, const QTextCharFormat& f) {
+        auto jaVisto = porFormato.constFind(indice);
+        if (jaVisto != porFormato.constEnd()) return *jaVisto;
         const QFont fonte = f.font().resolve(padrao);
         const QString chave = fonte.key();
         auto it = alturas.constFind(chave);
         if (it == alturas.constEnd()) it = alturas.insert(chave, QFontMetricsF(fonte).lineSpacing());
+        porFormato.insert(indice, *it);
         return *it;
     };
     QTextCursor edicao(&Documento);
@@ -216,8 +252,9 @@ void FixaAlturasDasLinhas(QTextDocument& Documento) {
         if (f.lineHeightType() == QTextBlockFormat::FixedHeight) continue;
         // A picture sets its own line's height.
         if (b.text().contains(QChar::ObjectReplacementCharacter)) continue;
-        double h = altura(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it) h = std::max(h, altura(it.fragment().charFormat()));
+        double h = altura(b.charFormatIndex(), b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            h = std::max(h, altura(it.fragment().charFormatIndex(), it.fragment().charFormat()));
         f.setLineHeight(h, QTextBlockFormat::FixedHeight);
         QTextCursor(b).setBlockFormat(f);
     }
