@@ -59,7 +59,8 @@
     X(ActExportarRelatorio) X(ActImprimirRelatorio) X(ActionImprimirAmostra) X(PopImprimirPlanilha) X(ActImprimr)      \
     X(ActShortCutImprimir) X(MenuItemDoRelatorio) X(ActExportaItem) X(ActImprimeItem)                                  \
     X(ActionConfiguraItemRelatorio) X(ActRetirarItemDoRelatorio) X(ActSelecionarTodoOLaudo) X(ActSelecionItem)         \
-    X(ActReescreverRelatorio) X(ActDesbloquearLaudo) X(ActBloquearLaudo) X(ActEscluirVarioslaudos)                     \
+    X(ActReescreverRelatorio) X(ActLimparRelatorio) X(ActDesbloquearLaudo) X(ActBloquearLaudo)                         \
+    X(ActEscluirVarioslaudos)                                                                                          \
     X(ActExcluiLaudoAtual) X(ActExcluirEsteLaudo) X(ActAlterarNomeLaudo) X(ActVoltarParaPlanilha)                      \
     X(ActVisualizarPlanlha) X(ActCopiarSelecaoLaudo) X(ActAlterarCabecalhoRodape) X(ActAlterarResumoTecnico)           \
     X(ActQuebrarPagina) X(ActUnirParagrafos) X(ActLinhasDeGrade) X(ActCinzaRodapeCabecalho)                            \

@@ -570,6 +570,11 @@ constexpr tDefinicaoDeComando TFOrvan::definicoes[] = {
      .Legenda = "Reescrever relatório",
      .Dica = "Reescreve todo o relatório",
      .Executa = executa<&TFOrvan::ActReescreverRelatorioExecute>},
+    // On no menu or button: what it gives is the notice of a locked sheet.
+    {.Id = ActLimparRelatorio,
+     .Legenda = "Limpar relatório",
+     .Opcoes = ocOculto,
+     .Executa = executa<&TFOrvan::ActLimparRelatorioExecute>},
     {.Id = ActDesbloquearLaudo,
      .Legenda = "Liberar alterações no laudo",
      .Executa = executa<&TFOrvan::ActDesbloquearLaudoExecute>},

@@ -236,7 +236,6 @@ public:
     void BloqueiaInterface();
     void LiberaInterface();
     QString NomeNovoLaudo() const;
-    void ActLimparRelatorioExecute();
     // The document of the current report (none without one).
     DocumentoRico* DocumentoDoLaudoAtual() const;
 
@@ -459,6 +458,7 @@ private:
     void ActionDefinirObjetoSobAvaliacaoExecute();
     // The rewrite of the whole shown report with the new criteria (model choice commands).
     void ActReescreverRelatorioExecute();
+    void ActLimparRelatorioExecute();
     void ActAutoColWidthExecute();
     void ActAjustarLargurasAutoExecute();
     void ActNaoAjustarLargAutoExecute();

@@ -273,7 +273,7 @@ TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
         {dispara<tComandoOrvan::ActionPesquisaModelos>, "Alteração da pesquisa de modelos bloqueada"},
         {dispara<tComandoOrvan::ActionSelecionaModelo>, "Alteração no modelo selecionado bloqueada"},
         {dispara<tComandoOrvan::ActReescreverRelatorio>, "Alteração no relatório bloqueada"},
-        {[](TFOrvan& j) { j.ActLimparRelatorioExecute(); }, "Alteração no relatório bloqueada"},
+        {dispara<tComandoOrvan::ActLimparRelatorio>, "Alteração no relatório bloqueada"},
         {dispara<tComandoOrvan::ActionConfigurarRelatorio>, "Alteração na configuração do relatório bloqueada"},
     };
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
