@@ -7,7 +7,10 @@
 #endif
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -43,10 +46,24 @@ private:
     int ticks_ = 0;
     QPointer<QWidget> alvo_;
 };
+// The run's temporary folders go in a folder of its own. A file dialog lives as long as the program and goes on
+// watching the last folder it showed and that folder's parent: with the tests' folders in the machine's shared
+// temporary folder, every file any other program makes or removes there had the dialogs read that whole folder
+// again on the next pass of the event loop, which took most of a whole run under the sanitizers on a busy machine.
+class TemporariosDaExecucao {
+public:
+    TemporariosDaExecucao() : pasta_(QDir::tempPath() + QStringLiteral("/orvan-testes-XXXXXX")) {
+        if (pasta_.isValid()) qputenv("TMPDIR", QFile::encodeName(pasta_.path()));
+    }
+
+private:
+    QTemporaryDir pasta_;
+};
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TemporariosDaExecucao temporarios;
     const PastasDoUsuarioDoTeste pastas;
     ::testing::InitGoogleTest(&argc, argv);
     InstalaFalhaPorMensagemCritica();
