@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,18 +47,26 @@ private:
     int ticks_ = 0;
     QPointer<QWidget> alvo_;
 };
+
 // The run's temporary folders go in a folder of its own. A file dialog lives as long as the program and goes on
 // watching the last folder it showed and that folder's parent: with the tests' folders in the machine's shared
 // temporary folder, every file any other program makes or removes there had the dialogs read that whole folder
 // again on the next pass of the event loop, which took most of a whole run under the sanitizers on a busy machine.
+// A test binary that a test starts (the run again at 150 %) shares its parent's folder, so that the paths a window
+// shows are no longer than in the parent.
 class TemporariosDaExecucao {
 public:
-    TemporariosDaExecucao() : pasta_(QDir::tempPath() + QStringLiteral("/orvan-testes-XXXXXX")) {
-        if (pasta_.isValid()) qputenv("TMPDIR", QFile::encodeName(pasta_.path()));
+    TemporariosDaExecucao() {
+        if (qEnvironmentVariableIsSet(Marca)) return;
+        pasta_.emplace(QDir::tempPath() + QStringLiteral("/orvan-XXXXXX"));
+        if (!pasta_->isValid()) return;
+        qputenv("TMPDIR", QFile::encodeName(pasta_->path()));
+        qputenv(Marca, "1");
     }
 
 private:
-    QTemporaryDir pasta_;
+    static constexpr const char* Marca = "ORVAN_TEMPORARIOS_DA_EXECUCAO";
+    std::optional<QTemporaryDir> pasta_;
 };
 } // namespace
 
