@@ -7,11 +7,15 @@
 #endif
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,10 +56,33 @@ private:
     int ticks_ = 0;
     QPointer<QWidget> alvo_;
 };
+
+// The run's temporary folders go in a folder of its own. A file dialog lives as long as the program and goes on
+// watching the last folder it showed and that folder's parent: with the tests' folders in the machine's shared
+// temporary folder, every file any other program makes or removes there had the dialogs read that whole folder
+// again on the next pass of the event loop, which took most of a whole run under the sanitizers on a busy machine.
+// The tests' folders go one level below the run's folder, so that a dialog left on the folder that holds them (the
+// folder it showed removed under it) watches the run's folder, not the shared one. A test binary that a test starts
+// (the run again at 150 %) shares its parent's folder, so that the paths a window shows are no longer than there.
+class TemporariosDaExecucao {
+public:
+    TemporariosDaExecucao() {
+        if (qEnvironmentVariableIsSet(Marca)) return;
+        pasta_.emplace(QDir::tempPath() + QStringLiteral("/orvan-XXXXXX"));
+        if (!pasta_->isValid() || !QDir(pasta_->path()).mkdir(QStringLiteral("tmp"))) return;
+        qputenv("TMPDIR", QFile::encodeName(pasta_->filePath(QStringLiteral("tmp"))));
+        qputenv(Marca, "1");
+    }
+
+private:
+    static constexpr const char* Marca = "ORVAN_TEMPORARIOS_DA_EXECUCAO";
+    std::optional<QTemporaryDir> pasta_;
+};
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TemporariosDaExecucao temporarios;
     const PastasDoUsuarioDoTeste pastas;
     ::testing::InitGoogleTest(&argc, argv);
     InstalaFalhaPorMensagemCritica();
