@@ -10,10 +10,15 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
+#include <QThreadPool>
+#include <QUrl>
 #include <algorithm>
+#include <condition_variable>
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -27,16 +32,8 @@ constexpr double Folga = 1.5;
 // more room.
 constexpr double FolgaPorLinha = 0.5;
 
-// A piece of the body that a page break may precede: a paragraph of the root frame or a row of one of its tables.
-// Pieces follow each other down the body; each ends where the next begins.
-struct Peca {
-    double topo = 0;
-    int bloco = -1;  // the paragraph's number
-    int tabela = -1; // the table's index among the root frame's tables
-    int linha = -1;
-    bool quebraPropria = false; // it starts a page of its own accord
-    bool divisivel = true;      // a break may be put before it
-};
+using Peca = PecaDoCorpo;
+using QuebrasDeLinha = LinhasQuebradas;
 
 // Where a row begins: Qt places a cell's text below its top border and padding. The cell's paragraph is found by
 // its position: a cursor made in the cell would measure its place in the line, shaping the text again. Cells of a
@@ -45,9 +42,9 @@ struct Peca {
 // table report has many columns. Borders collapsed into their neighbours' take each cell's own measure.
 class TopoDaLinha {
 public:
-    TopoDaLinha(const QTextTable* t, QAbstractTextDocumentLayout* layout)
-        : t_(t), layout_(layout), margemDaTabela_(t->format().cellPadding()), proprias_(!t->format().borderCollapse()) {
-    }
+    TopoDaLinha(const QTextTable* t, QAbstractTextDocumentLayout* layout, double y0)
+        : t_(t), layout_(layout), y0_(y0), margemDaTabela_(t->format().cellPadding()),
+          proprias_(!t->format().borderCollapse()) {}
     void novaLinha() { vistas_.clear(); }
     // The row's top as the cell c gives it, or nothing when a cell before it in the row gave the same.
     std::optional<double> daCelula(const QTextTableCell& c) {
@@ -61,18 +58,22 @@ public:
                 if (m == margem && b == borda) return std::nullopt;
             vistas_.emplace_back(margem, borda);
         }
-        return layout_->blockBoundingRect(t_->document()->findBlock(c.firstPosition())).top() - margem - borda;
+        return y0_ + layout_->blockBoundingRect(t_->document()->findBlock(c.firstPosition())).top() - margem - borda;
     }
 
 private:
     const QTextTable* t_;
     QAbstractTextDocumentLayout* layout_;
+    double y0_;
     double margemDaTabela_;
     bool proprias_;
     std::vector<std::pair<double, double>> vistas_;
 };
 
-std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {
+// The pieces of a body laid out whole, or of a stretch of it laid out apart from its top, y0 in the body: y0 is
+// added before a cell's padding and border are taken away, as the body's own layout would have it. Qt keeps every
+// position in sixty-fourths of a pixel, so a stretch's positions moved by y0 are the body's to the last bit.
+std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double y0, double& fim) {
     QAbstractTextDocumentLayout* layout = medida.documentLayout();
     std::vector<Peca> r;
     int tabelas = 0;
@@ -82,13 +83,13 @@ std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {
             auto* t = qobject_cast<QTextTable*>(f);
             if (!t) {
                 Peca p;
-                p.topo = layout->frameBoundingRect(f).top();
+                p.topo = y0 + layout->frameBoundingRect(f).top();
                 p.divisivel = false;
                 r.push_back(p);
                 continue;
             }
             const int indice = tabelas++;
-            TopoDaLinha topo(t, layout);
+            TopoDaLinha topo(t, layout, y0);
             const bool quebraAntes = t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
             for (int l = 0; l < t->rows(); ++l) {
                 Peca p;
@@ -107,13 +108,13 @@ std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {
                 p.quebraPropria = l == 0 && quebraAntes;
                 r.push_back(p);
             }
-            fundoDaTabela = layout->frameBoundingRect(t).bottom();
+            fundoDaTabela = y0 + layout->frameBoundingRect(t).bottom();
             continue;
         }
         const QTextBlock b = it.currentBlock();
         Peca p;
         p.bloco = b.blockNumber();
-        p.topo = layout->blockBoundingRect(b).top();
+        p.topo = y0 + layout->blockBoundingRect(b).top();
         // The paragraph after a table begins below it (an empty one is drawn inside the table's last row).
         if (fundoDaTabela >= 0) p.topo = std::max(p.topo, fundoDaTabela);
         fundoDaTabela = -1;
@@ -121,7 +122,24 @@ std::vector<Peca> pecasDoCorpo(QTextDocument& medida, double& fim) {
         r.push_back(p);
     }
     for (size_t i = 1; i < r.size(); ++i) r[i].topo = std::max(r[i].topo, r[i - 1].topo);
-    fim = std::max(layout->documentSize().height(), r.empty() ? 0.0 : r.back().topo);
+    fim = std::max(y0 + layout->documentSize().height(), r.empty() ? 0.0 : r.back().topo);
+    return r;
+}
+
+std::vector<QuebrasDeLinha> quebrasDeLinha(const QTextDocument& medida) {
+    std::vector<QuebrasDeLinha> r;
+    for (QTextBlock b = medida.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* linhas = b.layout();
+        if (!linhas || linhas->lineCount() < 1 || b.blockFormat().nonBreakableLines()) continue;
+        const QString texto = b.text();
+        QuebrasDeLinha q{b.blockNumber(), {}};
+        for (int k = 1; k < linhas->lineCount(); ++k) {
+            const int inicio = linhas->lineAt(k).textStart();
+            if (inicio <= 0 || inicio > texto.size() || texto.at(inicio - 1) == QChar::LineSeparator) continue;
+            q.inicios.push_back(inicio);
+        }
+        r.push_back(std::move(q));
+    }
     return r;
 }
 
@@ -162,17 +180,214 @@ void disponhaAte(QAbstractTextDocumentLayout* layout, double Altura) {
     layout->hitTest(QPointF(0, std::min(Altura, AlturaMaxima)), Qt::FuzzyHit);
 }
 
-// The document laid out once on an endless page of the body's width, at 96 per inch.
-int mede(QTextDocument& medida, double largura, double altura, std::vector<Peca>& pecas, std::vector<size_t>* quebras) {
+void preparaMedida(QTextDocument& medida, double largura) {
     medida.setDocumentMargin(0);
     QTextFrameFormat raiz = medida.rootFrame()->frameFormat();
     raiz.setMargin(0);
     medida.rootFrame()->setFrameFormat(raiz);
     medida.setPageSize(QSizeF(largura, -1));
+}
+
+// The document laid out once on an endless page of the body's width, at 96 per inch.
+MedidaDoCorpo medeInteiro(QTextDocument& medida, double largura) {
+    preparaMedida(medida, largura);
     disponhaAte(medida.documentLayout(), std::numeric_limits<double>::max());
-    double fim = 0;
-    pecas = pecasDoCorpo(medida, fim);
-    return simula(pecas, fim, altura, quebras);
+    MedidaDoCorpo r;
+    r.pecas = pecasDoCorpo(medida, 0, r.fim);
+    r.linhas = quebrasDeLinha(medida);
+    return r;
+}
+
+// A stretch of the body measured apart: from the root paragraph numbered `bloco` to the next stretch, `blocos`
+// paragraphs holding `tabelas` root tables, the first of them `tabela`. Its first paragraph's formats go with it: a
+// copy of text from a paragraph's start leaves them behind.
+struct Trecho {
+    QTextCursor selecao;
+    QTextBlockFormat formato;
+    QTextCharFormat letra;
+    int bloco = 0, blocos = 0, tabela = 0, tabelas = 0;
+};
+
+// The body cut into about `partes` stretches of like length, each cut before a root paragraph that follows another
+// with no margin between them: laid out from its own top such a paragraph stands where it stood (the paragraph after
+// a table is drawn into the table's last row, and margins of paragraphs side by side overlap). The tables are
+// brought up to date here: the threads that copy the stretches only read the document.
+std::vector<Trecho> trechos(QTextDocument& d, int partes) {
+    struct Corte {
+        int posicao, bloco, tabelas;
+    };
+    std::vector<Corte> cortes{{0, 0, 0}};
+    const int total = d.characterCount();
+    int tabelas = 0;
+    bool depoisDeParagrafo = false;
+    double margemAntes = 0;
+    for (auto it = d.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* f = it.currentFrame()) {
+            if (auto* t = qobject_cast<QTextTable*>(f)) {
+                t->rows();
+                ++tabelas;
+            }
+            depoisDeParagrafo = false;
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        const QTextBlockFormat f = b.blockFormat();
+        const int proximo = int(total * qint64(cortes.size()) / partes);
+        if (depoisDeParagrafo && margemAntes == 0 && f.topMargin() == 0 && b.position() >= proximo &&
+            int(cortes.size()) < partes)
+            cortes.push_back({b.position(), b.blockNumber(), tabelas});
+        depoisDeParagrafo = true;
+        margemAntes = f.bottomMargin();
+    }
+    std::vector<Trecho> r;
+    for (size_t k = 0; k < cortes.size(); ++k) {
+        const bool ultimo = k + 1 == cortes.size();
+        Trecho t;
+        const QTextBlock b = d.findBlockByNumber(cortes[k].bloco);
+        t.formato = b.blockFormat();
+        t.letra = b.charFormat();
+        t.bloco = cortes[k].bloco;
+        t.blocos = (ultimo ? d.blockCount() : cortes[k + 1].bloco) - t.bloco;
+        t.tabela = cortes[k].tabelas;
+        t.tabelas = (ultimo ? tabelas : cortes[k + 1].tabelas) - t.tabela;
+        t.selecao = QTextCursor(&d);
+        t.selecao.setPosition(cortes[k].posicao);
+        t.selecao.setPosition(ultimo ? total - 1 : cortes[k + 1].posicao - 1, QTextCursor::KeepAnchor);
+        r.push_back(std::move(t));
+    }
+    return r;
+}
+
+// What a stretch's document takes from the body's: what lays its text out as the body's is laid out.
+struct AmbienteDaMedida {
+    const QTextDocument* origem;
+    QFont fonte;
+    QTextOption opcoes;
+    qreal recuo;
+    QTextFrameFormat raiz;
+    double largura;
+};
+
+struct MedidaDoTrecho {
+    MedidaDoCorpo medida;
+    bool inteiro = false; // the copy holds the stretch's paragraphs and tables, no more and no fewer
+};
+
+// The heights of the stretches, each told by its thread as soon as the stretch is laid out: a stretch stands below
+// the ones before it, and its pieces are read once their heights are known.
+class AlturasDosTrechos {
+public:
+    explicit AlturasDosTrechos(size_t n) : alturas_(n) {}
+    void conta(size_t k, double altura) {
+        {
+            std::lock_guard<std::mutex> trava(mutex_);
+            alturas_[k] = altura;
+        }
+        condicao_.notify_all();
+    }
+    double topo(size_t k) {
+        std::unique_lock<std::mutex> trava(mutex_);
+        const auto acima = alturas_.begin() + std::ptrdiff_t(k);
+        condicao_.wait(trava,
+                       [&] { return std::all_of(alturas_.begin(), acima, [](auto a) { return a.has_value(); }); });
+        double y = 0;
+        for (auto a = alturas_.begin(); a != acima; ++a) y += **a;
+        return y;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable condicao_;
+    std::vector<std::optional<double>> alturas_;
+};
+
+// Runs on a thread of its own: the stretch is copied into a document made here, whose layout and fonts this thread
+// alone uses, and its positions are given as the body's.
+MedidaDoTrecho medeTrecho(const Trecho& t, const AmbienteDaMedida& a, size_t k, AlturasDosTrechos& alturas) {
+    QTextDocument d;
+    d.setUndoRedoEnabled(false);
+    d.setDefaultFont(a.fonte);
+    d.setDefaultTextOption(a.opcoes);
+    d.setIndentWidth(a.recuo);
+    d.rootFrame()->setFrameFormat(a.raiz);
+    QTextCursor(&d).insertFragment(QTextDocumentFragment(t.selecao));
+    QTextCursor primeiro(&d);
+    primeiro.setBlockFormat(t.formato);
+    primeiro.setBlockCharFormat(t.letra);
+    // Pictures stand as large as they are.
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QUrl nome(f.toImageFormat().name());
+            if (d.resource(QTextDocument::ImageResource, nome).isValid()) continue;
+            const QVariant imagem = a.origem->resource(QTextDocument::ImageResource, nome);
+            if (imagem.isValid()) d.addResource(QTextDocument::ImageResource, nome, imagem);
+        }
+    preparaMedida(d, a.largura);
+    disponhaAte(d.documentLayout(), std::numeric_limits<double>::max());
+    alturas.conta(k, d.documentLayout()->documentSize().height());
+    MedidaDoTrecho r;
+    r.medida.pecas = pecasDoCorpo(d, alturas.topo(k), r.medida.fim);
+    r.medida.linhas = quebrasDeLinha(d);
+    int tabelas = 0;
+    for (const Peca& p : r.medida.pecas) tabelas = std::max(tabelas, p.tabela + 1);
+    r.inteiro = d.blockCount() == t.blocos && tabelas == t.tabelas;
+    for (Peca& p : r.medida.pecas) {
+        if (p.bloco >= 0) p.bloco += t.bloco;
+        if (p.tabela >= 0) p.tabela += t.tabela;
+    }
+    for (QuebrasDeLinha& q : r.medida.linhas) q.bloco += t.bloco;
+    return r;
+}
+
+} // namespace
+
+MedidaDoCorpo MedeOCorpo(QTextDocument& Documento, double LarguraDoCorpo, int Partes) {
+    if (Partes <= 1) return medeInteiro(Documento, LarguraDoCorpo);
+    const std::vector<Trecho> partes = trechos(Documento, Partes);
+    if (partes.size() < 2) return medeInteiro(Documento, LarguraDoCorpo);
+    QTextFrameFormat raiz = Documento.rootFrame()->frameFormat();
+    raiz.setMargin(0);
+    const AmbienteDaMedida ambiente{
+        &Documento, Documento.defaultFont(), Documento.defaultTextOption(), Documento.indentWidth(),
+        raiz,       LarguraDoCorpo};
+    // The stretches are laid out all at once, each on a thread of its own that waits for the ones above it only to
+    // read its pieces: the pool has a thread for every stretch.
+    std::vector<MedidaDoTrecho> medidas(partes.size());
+    {
+        AlturasDosTrechos alturas(partes.size());
+        QThreadPool fila;
+        fila.setMaxThreadCount(int(partes.size()));
+        for (size_t k = 0; k < partes.size(); ++k)
+            fila.start([&, k] { medidas[k] = medeTrecho(partes[k], ambiente, k, alturas); });
+        fila.waitForDone();
+    }
+    MedidaDoCorpo r;
+    r.partes = int(partes.size());
+    for (MedidaDoTrecho& m : medidas) {
+        if (!m.inteiro) return medeInteiro(Documento, LarguraDoCorpo);
+        r.pecas.insert(r.pecas.end(), m.medida.pecas.begin(), m.medida.pecas.end());
+        r.linhas.insert(r.linhas.end(), std::make_move_iterator(m.medida.linhas.begin()),
+                        std::make_move_iterator(m.medida.linhas.end()));
+    }
+    for (size_t i = 1; i < r.pecas.size(); ++i) r.pecas[i].topo = std::max(r.pecas[i].topo, r.pecas[i - 1].topo);
+    r.fim = std::max(medidas.back().medida.fim, r.pecas.empty() ? 0.0 : r.pecas.back().topo);
+    return r;
+}
+
+namespace {
+
+// A long document is measured in parts on the machine's threads, a few of them: each thread copies its part before
+// laying it out, which a short document does not repay, and the parts take turns for the fonts.
+int partesDaMedida(const QTextDocument& d) {
+    constexpr int TextoPorParte = 40000, PartesNoMaximo = 4;
+    return std::clamp(d.characterCount() / TextoPorParte, 1, std::min(QThread::idealThreadCount(), PartesNoMaximo));
+}
+
+int mede(QTextDocument& medida, double largura, double altura, MedidaDoCorpo& m, std::vector<size_t>* quebras) {
+    m = MedeOCorpo(medida, largura, partesDaMedida(medida));
+    return simula(m.pecas, m.fim, altura, quebras);
 }
 
 QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
@@ -263,36 +478,13 @@ void FixaAlturasDasLinhas(QTextDocument& Documento) {
 
 namespace {
 
-// Where each laid-out paragraph's lines were wrapped (the text positions of its later lines), by paragraph number;
-// a paragraph that keeps its lines already is left out.
-struct QuebrasDeLinha {
-    int bloco;
-    std::vector<int> inicios;
-};
-
-std::vector<QuebrasDeLinha> quebrasDeLinha(const QTextDocument& medida) {
-    std::vector<QuebrasDeLinha> r;
-    for (QTextBlock b = medida.begin(); b.isValid(); b = b.next()) {
-        const QTextLayout* linhas = b.layout();
-        if (!linhas || linhas->lineCount() < 1 || b.blockFormat().nonBreakableLines()) continue;
-        const QString texto = b.text();
-        QuebrasDeLinha q{b.blockNumber(), {}};
-        for (int k = 1; k < linhas->lineCount(); ++k) {
-            const int inicio = linhas->lineAt(k).textStart();
-            if (inicio <= 0 || inicio > texto.size() || texto.at(inicio - 1) == QChar::LineSeparator) continue;
-            q.inicios.push_back(inicio);
-        }
-        r.push_back(std::move(q));
-    }
-    return r;
-}
-
 // The breaks put into Documento as the measure `medida` (Documento itself, or a copy of it) found them.
 int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo) {
-    std::vector<Peca> pecas;
+    MedidaDoCorpo medidaDoCorpo;
     std::vector<size_t> quebras;
-    const int paginas = mede(medida, LarguraDoCorpo, AlturaDoCorpo, pecas, &quebras);
-    const std::vector<QuebrasDeLinha> linhas = quebrasDeLinha(medida);
+    const int paginas = mede(medida, LarguraDoCorpo, AlturaDoCorpo, medidaDoCorpo, &quebras);
+    const std::vector<PecaDoCorpo>& pecas = medidaDoCorpo.pecas;
+    const std::vector<LinhasQuebradas>& linhas = medidaDoCorpo.linhas;
     // Measured where it is, the document lets its layout go: every change below would lay it out again.
     if (&medida == &Documento) Documento.setDocumentLayout(nullptr);
     const QList<QTextTable*> tabelas = tabelasDaRaiz(Documento);
@@ -370,8 +562,8 @@ int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, dou
 int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
     std::unique_ptr<QTextDocument> medida(Documento.clone());
     FixaAlturasDasLinhas(*medida);
-    std::vector<Peca> pecas;
-    return mede(*medida, LarguraDoCorpo, AlturaDoCorpo, pecas, nullptr);
+    MedidaDoCorpo m;
+    return mede(*medida, LarguraDoCorpo, AlturaDoCorpo, m, nullptr);
 }
 
 void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const std::function<void(int)>& Passo) {

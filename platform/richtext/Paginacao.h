@@ -7,6 +7,7 @@
 // reaching into the bottom margin (DocumentoRico::paginasProprias), no device then breaks a page on its own.
 #include <QTextOption>
 #include <functional>
+#include <vector>
 
 class QTextDocument;
 
@@ -28,6 +29,38 @@ int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, dou
 
 // The pages QuebraEmPaginas would give, the document left as it is.
 int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
+
+// A piece of the body that a page break may precede: a paragraph of the root frame or a row of one of its tables.
+// Pieces follow each other down the body; each ends where the next begins.
+struct PecaDoCorpo {
+    double topo = 0;
+    int bloco = -1;  // the paragraph's number
+    int tabela = -1; // the table's index among the root frame's tables
+    int linha = -1;
+    bool quebraPropria = false; // it starts a page of its own accord
+    bool divisivel = true;      // a break may be put before it
+    bool operator==(const PecaDoCorpo&) const = default;
+};
+
+// Where a laid-out paragraph's lines were wrapped (the text positions of its later lines), by paragraph number.
+struct LinhasQuebradas {
+    int bloco;
+    std::vector<int> inicios;
+    bool operator==(const LinhasQuebradas&) const = default;
+};
+
+// What the measure at 96 per inch finds in a body LarguraDoCorpo wide: its pieces, the paragraphs whose lines were
+// wrapped, where the body ends, and in how many parts it was measured.
+struct MedidaDoCorpo {
+    std::vector<PecaDoCorpo> pecas;
+    std::vector<LinhasQuebradas> linhas;
+    double fim = 0;
+    int partes = 1;
+};
+
+// The measure of Documento in up to Partes parts, each laid out on a thread of its own; one part lays Documento
+// itself out (its margins set to none, its page endless). Parts measure the same as the whole, to the last bit.
+MedidaDoCorpo MedeOCorpo(QTextDocument& Documento, double LarguraDoCorpo, int Partes);
 
 // Lays Documento out for display to its end, in Passos steps, telling Passo(k) after the k-th (k from 1 to Passos);
 // the steps share out the Paginas pages the document is expected to hold. Qt lays a document that an editor shows

@@ -11,7 +11,9 @@
 #include <QTextFrame>
 #include <QTextObjectInterface>
 #include <QTextTable>
+#include <QUrl>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -170,6 +172,42 @@ std::unique_ptr<QTextDocument> fichas(int registros, int& celulas) {
     return d;
 }
 
+// A body of every kind of piece: a titled text with margins, sheets whose cells have borders, paddings that no
+// pixel divides, wrapped texts and pictures, paragraphs between them that wrap or keep a margin.
+std::unique_ptr<QTextDocument> misto() {
+    auto d = std::make_unique<QTextDocument>();
+    d->setUndoRedoEnabled(false);
+    QImage foto(37, 23, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    d->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("foto")), foto);
+    QTextCursor c(d.get());
+    QTextBlockFormat comMargem;
+    comMargem.setTopMargin(7.3);
+    comMargem.setBottomMargin(3.1);
+    QTextCharFormat titulo;
+    titulo.setFontPointSize(14);
+    c.setBlockFormat(comMargem);
+    c.insertText(QStringLiteral("Banco de dados: Fichas"), titulo);
+    c.insertBlock(QTextBlockFormat());
+    for (int r = 0; r < 160; ++r) {
+        escreveTabela(c, 1 + r % 4, QStringLiteral("Ficha %1").arg(r));
+        if (r % 9 == 0) {
+            QTextImageFormat imagem;
+            imagem.setName(QStringLiteral("foto"));
+            imagem.setHeight(23 + r % 5);
+            c.insertImage(imagem);
+        }
+        c.insertText(QStringLiteral(" "));
+        c.insertBlock(r % 13 == 0 ? comMargem : QTextBlockFormat());
+        if (r % 7 == 0) {
+            c.insertText(QStringLiteral("Observação da ficha %1: ").arg(r) +
+                         QStringLiteral("texto longo ").repeated(20));
+            c.insertBlock(QTextBlockFormat());
+        }
+    }
+    return d;
+}
+
 // The pieces of the body in order, each with what starts a page: a paragraph's text or a table's row count.
 std::vector<std::string> quebras(const QTextDocument& d) {
     std::vector<std::string> r;
@@ -281,6 +319,38 @@ TEST(Paginacao, MedidoNoLugarComoNumaCopiaEComAPaginaQueTinha) {
         EXPECT_EQ(quebras(*vista.d), quebras(*referencia));
         EXPECT_EQ(vista.d->pageSize(), pagina);
         EXPECT_EQ(vista.d->rootFrame()->frameFormat(), raiz);
+    }
+}
+
+// Measured in parts, each on a thread of its own, a body has every piece at the top, every paragraph with the lines
+// and the end it has when measured whole, to the last bit: the parts are joined where Qt's sums in sixty-fourths of a
+// pixel are exact.
+TEST(Paginacao, MedidoEmPartesComoInteiro) {
+    int celulas = 0;
+    const std::pair<const char*, std::function<std::unique_ptr<QTextDocument>()>> corpos[] = {
+        {"relatorio", relatorio}, {"misto", misto}, {"fichas", [&] { return fichas(300, celulas); }}};
+    for (const auto& [nome, corpo] : corpos) {
+        auto inteiro = corpo();
+        FixaAlturasDasLinhas(*inteiro);
+        const MedidaDoCorpo referencia = MedeOCorpo(*inteiro, Largura, 1);
+        EXPECT_EQ(referencia.partes, 1);
+        for (int partes : {2, 3, 8}) {
+            SCOPED_TRACE(std::string(nome) + " em " + std::to_string(partes));
+            auto d = corpo();
+            FixaAlturasDasLinhas(*d);
+            const MedidaDoCorpo m = MedeOCorpo(*d, Largura, partes);
+            EXPECT_GT(m.partes, 1);
+            EXPECT_LE(m.partes, partes);
+            ASSERT_EQ(m.pecas.size(), referencia.pecas.size());
+            for (size_t i = 0; i < m.pecas.size(); ++i) {
+                const PecaDoCorpo &a = m.pecas[i], &b = referencia.pecas[i];
+                ASSERT_TRUE(a == b) << "peça " << i << ": " << a.topo << " / " << b.topo << ", bloco " << a.bloco
+                                    << " / " << b.bloco << ", tabela " << a.tabela << " / " << b.tabela;
+            }
+            EXPECT_TRUE(m.linhas == referencia.linhas);
+            EXPECT_EQ(m.fim, referencia.fim);
+        }
+        EXPECT_FALSE(referencia.linhas.empty() && std::string(nome) == "misto");
     }
 }
 
