@@ -18,6 +18,7 @@
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/Paginacao.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "tests/tools/ImprimeQt.h"
@@ -401,4 +402,39 @@ TEST(PaginaDoRelatorio, RelatorioDeMuitosRegistrosEmSegundosNasDuasVistas) {
     std::cerr << "fichas " << fichas << " ms, tabela " << tabela << " ms\n";
     EXPECT_LT(fichas, LimiteDeCadaVistaMs);
     EXPECT_LT(tabela, LimiteDeCadaVistaMs);
+}
+
+// The reports of both views, the sheets of "Ficha" (every kind of panel) and the grown "Casas", measured in parts on
+// worker threads as a long report is, give every piece, every wrapped line and the body's end of the whole measure to
+// the last bit: the pages found either way are the same.
+TEST(PaginaDoRelatorio, RelatoriosMedidosEmPartesComoInteiros) {
+    struct Caso {
+        const char* banco;
+        int registros;
+    };
+    for (const Caso& caso : {Caso{"Ficha", 150}, Caso{"Casas", 300}}) {
+        const bool casas = std::string(caso.banco) == "Casas";
+        Janela w(casas ? 0 : caso.registros, [&](Pasta& p) {
+            if (casas) GravaCasasRepetidas(*p.registro, p.dados, caso.registros);
+        });
+        if (casas) w.abre(QStringLiteral("Casas"));
+        w.pagina(pgRelatorio);
+        for (int vista : {VistaFichas, VistaTabela}) {
+            SCOPED_TRACE(std::string(caso.banco) + (vista == VistaFichas ? " fichas" : " tabela"));
+            w.aba().DefineModo(vista);
+            w.ocioso();
+            const double largura = w.aba().Documento().larguraDoCorpo();
+            std::unique_ptr<QTextDocument> inteiro(w.corpo().clone()), emPartes(w.corpo().clone());
+            const MedidaDoCorpo referencia = MedeOCorpo(*inteiro, largura, 1);
+            const MedidaDoCorpo m = MedeOCorpo(*emPartes, largura, 4);
+            EXPECT_GT(m.partes, 1);
+            EXPECT_GT(referencia.pecas.size(), size_t(caso.registros));
+            ASSERT_EQ(m.pecas.size(), referencia.pecas.size());
+            for (size_t i = 0; i < m.pecas.size(); ++i)
+                ASSERT_TRUE(m.pecas[i] == referencia.pecas[i])
+                    << "peça " << i << ": " << m.pecas[i].topo << " / " << referencia.pecas[i].topo;
+            EXPECT_TRUE(m.linhas == referencia.linhas);
+            EXPECT_EQ(m.fim, referencia.fim);
+        }
+    }
 }
