@@ -306,7 +306,13 @@ private:
 MedidaDoTrecho medeTrecho(const Trecho& t, const AmbienteDaMedida& a, size_t k, AlturasDosTrechos& alturas) {
     QTextDocument d;
     d.setUndoRedoEnabled(false);
-    d.setDefaultFont(a.fonte);
+    // A font of this thread's own, alike: every format of the copy shares its default font's data, and Qt copies a
+    // cell's format, font and all, each time it asks for it; threads counting the uses of one font's data wait on
+    // each other at every count.
+    QFont fonte = a.fonte;
+    fonte.setStyleHint(fonte.styleHint(), fonte.styleStrategy());
+    fonte.setResolveMask(a.fonte.resolveMask());
+    d.setDefaultFont(fonte);
     d.setDefaultTextOption(a.opcoes);
     d.setIndentWidth(a.recuo);
     d.rootFrame()->setFrameFormat(a.raiz);
