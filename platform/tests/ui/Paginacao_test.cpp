@@ -11,6 +11,7 @@
 #include <QTextFrame>
 #include <QTextObjectInterface>
 #include <QTextTable>
+#include <QThread>
 #include <QUrl>
 #include <cmath>
 #include <functional>
@@ -352,6 +353,23 @@ TEST(Paginacao, MedidoEmPartesComoInteiro) {
         }
         EXPECT_FALSE(referencia.linhas.empty() && std::string(nome) == "misto");
     }
+}
+
+// A long body is measured in parts on worker threads: the thread that puts its page breaks in never lays it out (Qt
+// tells a document's new layout), and every page after the first begins at a break.
+TEST(Paginacao, CorpoLongoMedidoForaDoFioQueOPagina) {
+    if (QThread::idealThreadCount() < 2) GTEST_SKIP() << "uma só linha de execução";
+    int celulas = 0;
+    auto d = fichas(1500, celulas);
+    FixaAlturasDasLinhas(*d);
+    int layouts = 0;
+    QObject::connect(d.get(), &QTextDocument::documentLayoutChanged, [&] { ++layouts; });
+    const int paginas = QuebraEmPaginasSemCopia(*d, Largura, Altura);
+    EXPECT_EQ(layouts, 0);
+    EXPECT_GT(paginas, 100);
+    int quebradas = 0;
+    for (const std::string& q : quebras(*d)) quebradas += q.rfind("| ", 0) == 0;
+    EXPECT_EQ(quebradas + 1, paginas);
 }
 
 #include "Paginacao_test.moc"
