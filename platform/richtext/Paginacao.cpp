@@ -359,7 +359,9 @@ MedidaDoCorpo MedeOCorpo(QTextDocument& Documento, double LarguraDoCorpo, int Pa
         &Documento, Documento.defaultFont(), Documento.defaultTextOption(), Documento.indentWidth(),
         raiz,       LarguraDoCorpo};
     // The stretches are laid out all at once, each on a thread of its own that waits for the ones above it only to
-    // read its pieces: the pool has a thread for every stretch.
+    // read its pieces: the pool has a thread for every stretch. The threads read Documento through copies of the
+    // stretches' cursors, which this thread keeps until they end: the last copy of a cursor, gone, takes itself off
+    // its document's list.
     std::vector<MedidaDoTrecho> medidas(partes.size());
     {
         AlturasDosTrechos alturas(partes.size());
