@@ -183,47 +183,53 @@ QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
 }
 
 // The table is parted before each of `linhas` (ascending, none of them 0): every part after the first becomes a
-// table of its own that starts a page, right after the part before it. The parts are gathered in a document of
-// their own and put after the table in one piece, and the rows they took are removed at once: every change of a
-// document makes Qt look through all of its text for its tables, and every change of a table rebuilds its cells.
-void divideTabela(QTextTable* t, const std::vector<int>& linhas) {
+// table of its own that starts a page, right after the part before it, and the rows they took are removed at once:
+// every change of a table rebuilds its cells. Each part is copied once, straight after the table: gathered in a
+// document of their own first, the rows were copied four times, a fifth of a long table report's time on the page.
+// Qt knows the new tables only when the edit they were put in ends (it looks through the whole document for its
+// tables then, once for all of them): until then a table copied in has not its own format, which `formataPartes`
+// gives it afterwards. Returns the number of parts put after the table.
+int divideTabela(QTextTable* t, const std::vector<int>& linhas, ObraDaPaginacao* obra) {
     QTextDocument* d = t->document();
     const int total = t->rows(), colunas = t->columns();
-    QTextTableFormat formato = t->format();
-    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextDocument partes;
-    partes.setUndoRedoEnabled(false);
-    partes.setDefaultFont(d->defaultFont());
-    QTextCursor fim(&partes);
-    for (size_t k = 0; k < linhas.size(); ++k) {
-        const int ate = k + 1 < linhas.size() ? linhas[k + 1] : total;
-        QTextCursor selecao = t->cellAt(linhas[k], 0).firstCursorPosition();
-        selecao.setPosition(t->cellAt(ate - 1, colunas - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        fim.movePosition(QTextCursor::End);
-        fim.insertFragment(QTextDocumentFragment(selecao));
-        // The copy loses the table's own format (its column widths).
-        if (auto* nova = qobject_cast<QTextTable*>(partes.rootFrame()->childFrames().constLast()))
-            nova->setFormat(formato);
-    }
-    // Qt keeps a paragraph before each table: empty and plain, it takes no room here, and one twip high it sets the
-    // parts together again in a word processor that reads the written file and breaks its pages its own way.
-    QTextBlockFormat separador;
-    separador.setLineHeight(1.0 / 15, QTextBlockFormat::FixedHeight);
-    for (QTextBlock b = partes.begin(); b.isValid(); b = b.next())
-        if (!QTextCursor(b).currentTable() && b.length() == 1) {
-            QTextCursor c(b);
-            c.setBlockFormat(separador);
-            c.setBlockCharFormat(QTextCharFormat());
-        }
     // The parts go before the paragraph after the table, which keeps its own format.
     QTextCursor c(d);
     c.setPosition(t->lastPosition() + 1);
     const QTextBlockFormat formatoDepois = c.blockFormat();
     const QTextCharFormat letraDepois = c.blockCharFormat();
-    c.insertFragment(QTextDocumentFragment(&partes));
+    for (size_t k = 0; k < linhas.size(); ++k) {
+        const int ate = k + 1 < linhas.size() ? linhas[k + 1] : total;
+        QTextCursor selecao = t->cellAt(linhas[k], 0).firstCursorPosition();
+        selecao.setPosition(t->cellAt(ate - 1, colunas - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        c.insertFragment(QTextDocumentFragment(selecao));
+        if (obra) obra->linhasCopiadas += 2 * (ate - linhas[k]);
+    }
     c.setBlockFormat(formatoDepois);
     c.setBlockCharFormat(letraDepois);
     t->removeRows(linhas.front(), total - linhas.front());
+    if (obra) obra->linhasRemovidas += total - linhas.front();
+    return int(linhas.size());
+}
+
+// The `partes` tables after the table t, put there by divideTabela, take t's format (the copy lost its column
+// widths) and start a page. Qt keeps a paragraph before each table: the ones between the parts, empty and plain,
+// take no room here, and one twip high they set the parts together again in a word processor that reads the written
+// file and breaks its pages its own way; the one before the first part is the paragraph that followed the table.
+void formataPartes(const QList<QTextFrame*>& quadros, qsizetype t, int partes) {
+    QTextTableFormat formato = qobject_cast<QTextTable*>(quadros[t])->format();
+    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextBlockFormat separador;
+    separador.setLineHeight(1.0 / 15, QTextBlockFormat::FixedHeight);
+    for (int k = 1; k <= partes && t + k < quadros.size(); ++k) {
+        auto* parte = qobject_cast<QTextTable*>(quadros[t + k]);
+        if (!parte) continue;
+        parte->setFormat(formato);
+        if (k == 1) continue;
+        QTextCursor antes(parte->document());
+        antes.setPosition(parte->firstPosition() - 1);
+        antes.setBlockFormat(separador);
+        antes.setBlockCharFormat(QTextCharFormat());
+    }
 }
 
 } // namespace
@@ -288,7 +294,8 @@ std::vector<QuebrasDeLinha> quebrasDeLinha(const QTextDocument& medida) {
 }
 
 // The breaks put into Documento as the measure `medida` (Documento itself, or a copy of it) found them.
-int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo) {
+int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo,
+           ObraDaPaginacao* obra) {
     std::vector<Peca> pecas;
     std::vector<size_t> quebras;
     const int paginas = mede(medida, LarguraDoCorpo, AlturaDoCorpo, pecas, &quebras);
@@ -339,17 +346,28 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
             t->setFormat(f);
         }
     }
-    for (auto i = partes.rbegin(); i != partes.rend(); ++i) divideTabela(tabelas[i->first], i->second);
+    std::map<QTextTable*, int> divididas;
+    for (auto i = partes.rbegin(); i != partes.rend(); ++i)
+        divididas[tabelas[i->first]] = divideTabela(tabelas[i->first], i->second, obra);
     edicao.endEditBlock();
+    if (!divididas.empty()) {
+        edicao.beginEditBlock();
+        const QList<QTextFrame*> quadros = Documento.rootFrame()->childFrames();
+        for (qsizetype k = 0; k < quadros.size(); ++k) {
+            const auto i = divididas.find(qobject_cast<QTextTable*>(quadros[k]));
+            if (i != divididas.end()) formataPartes(quadros, k, i->second);
+        }
+        edicao.endEditBlock();
+    }
     Documento.setUndoRedoEnabled(desfazer);
     return paginas;
 }
 
 } // namespace
 
-int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
+int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo, ObraDaPaginacao* Obra) {
     std::unique_ptr<QTextDocument> medida(Documento.clone());
-    return quebra(Documento, *medida, LarguraDoCorpo, AlturaDoCorpo);
+    return quebra(Documento, *medida, LarguraDoCorpo, AlturaDoCorpo, Obra);
 }
 
 int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
@@ -357,7 +375,7 @@ int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, dou
     const qreal margem = Documento.documentMargin();
     const QTextFrameFormat raiz = Documento.rootFrame()->frameFormat();
     Documento.setDocumentLayout(nullptr);
-    const int paginas = quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo);
+    const int paginas = quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo, nullptr);
     const bool desfazer = Documento.isUndoRedoEnabled();
     Documento.setUndoRedoEnabled(false);
     Documento.setDocumentMargin(margem);
