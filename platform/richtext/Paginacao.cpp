@@ -175,6 +175,14 @@ int mede(QTextDocument& medida, double largura, double altura, std::vector<Peca>
     return simula(pecas, fim, altura, quebras);
 }
 
+// A table split into parts, as its parts are to look.
+struct Divisao {
+    QTextTableFormat formato;
+    QTextBlockFormat formatoDepois;
+    QTextCharFormat letraDepois;
+    int partes = 0;
+};
+
 QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
     QList<QTextTable*> r;
     for (QTextFrame* f : d.rootFrame()->childFrames())
@@ -183,52 +191,64 @@ QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
 }
 
 // The table is parted before each of `linhas` (ascending, none of them 0): every part after the first becomes a
-// table of its own that starts a page, right after the part before it, and the rows they took are removed at once:
-// every change of a table rebuilds its cells. Each part is copied once, straight after the table: gathered in a
-// document of their own first, the rows were copied four times, a fifth of a long table report's time on the page.
-// Qt knows the new tables only when the edit they were put in ends (it looks through the whole document for its
-// tables then, once for all of them): until then a table copied in has not its own format, which `formataPartes`
-// gives it afterwards. Returns the number of parts put after the table.
-int divideTabela(QTextTable* t, const std::vector<int>& linhas, ObraDaPaginacao* obra) {
+// table of its own that starts a page, right after the part before it. Each part, the first one too, is copied once
+// straight after the table, and the table then goes whole: gathered in a document of their own first, the rows were
+// copied four times, and the rows the parts took were removed from the table cell by cell, Qt looking through all of
+// the table's cells for each (a fifth of a long table report's time on the page, all told). Qt knows the new tables
+// only when the edit they were put in ends (it looks through the whole document for its tables then, once for all of
+// them): until then a table copied in has not its own format, which formataPartes gives it with what `divisao` keeps.
+void divideTabela(QTextTable* t, const std::vector<int>& linhas, ObraDaPaginacao* obra, Divisao& divisao) {
     QTextDocument* d = t->document();
     const int total = t->rows(), colunas = t->columns();
-    // The parts go before the paragraph after the table, which keeps its own format.
+    divisao.formato = t->format();
+    divisao.partes = int(linhas.size()) + 1;
+    // The paragraphs on each side keep their formats: the table's end carries the format of the one after it, which
+    // the paragraph after the first part takes, and the text after the table goes after the last part.
+    QTextCursor antes(d);
+    antes.setPosition(t->firstPosition() - 1);
+    const QTextBlockFormat formatoAntes = antes.blockFormat();
+    const QTextCharFormat letraAntes = antes.blockCharFormat();
     QTextCursor c(d);
     c.setPosition(t->lastPosition() + 1);
-    const QTextBlockFormat formatoDepois = c.blockFormat();
-    const QTextCharFormat letraDepois = c.blockCharFormat();
-    for (size_t k = 0; k < linhas.size(); ++k) {
-        const int ate = k + 1 < linhas.size() ? linhas[k + 1] : total;
-        QTextCursor selecao = t->cellAt(linhas[k], 0).firstCursorPosition();
+    divisao.formatoDepois = c.blockFormat();
+    divisao.letraDepois = c.blockCharFormat();
+    for (int k = 0; k < divisao.partes; ++k) {
+        const int de = k == 0 ? 0 : linhas[size_t(k - 1)];
+        const int ate = size_t(k) < linhas.size() ? linhas[size_t(k)] : total;
+        QTextCursor selecao = t->cellAt(de, 0).firstCursorPosition();
         selecao.setPosition(t->cellAt(ate - 1, colunas - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
         c.insertFragment(QTextDocumentFragment(selecao));
-        if (obra) obra->linhasCopiadas += 2 * (ate - linhas[k]);
     }
-    c.setBlockFormat(formatoDepois);
-    c.setBlockCharFormat(letraDepois);
-    t->removeRows(linhas.front(), total - linhas.front());
-    if (obra) obra->linhasRemovidas += total - linhas.front();
-    return int(linhas.size());
+    c.setBlockFormat(divisao.formatoDepois);
+    c.setBlockCharFormat(divisao.letraDepois);
+    t->removeRows(0, total);
+    antes.setBlockFormat(formatoAntes);
+    antes.setBlockCharFormat(letraAntes);
+    if (obra) {
+        obra->linhasCopiadas += 2 * total;
+        obra->linhasRemovidas += total;
+    }
 }
 
-// The `partes` tables after the table t, put there by divideTabela, take t's format (the copy lost its column
-// widths) and start a page. Qt keeps a paragraph before each table: the ones between the parts, empty and plain,
-// take no room here, and one twip high they set the parts together again in a word processor that reads the written
-// file and breaks its pages its own way; the one before the first part is the paragraph that followed the table.
-void formataPartes(const QList<QTextFrame*>& quadros, qsizetype t, int partes) {
-    QTextTableFormat formato = qobject_cast<QTextTable*>(quadros[t])->format();
+// The parts of a table, from quadros[primeira] on, put there by divideTabela: the first takes the table's format,
+// the others the same starting a page (the copies lost their column widths). Qt keeps a paragraph before each table:
+// the one after the first part is the paragraph that followed the table; the ones between the other parts, empty and
+// plain, take no room here, and one twip high they set the parts together again in a word processor that reads the
+// written file and breaks its pages its own way.
+void formataPartes(const QList<QTextFrame*>& quadros, qsizetype primeira, const Divisao& divisao) {
+    QTextTableFormat formato = divisao.formato;
     formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextBlockFormat separador;
     separador.setLineHeight(1.0 / 15, QTextBlockFormat::FixedHeight);
-    for (int k = 1; k <= partes && t + k < quadros.size(); ++k) {
-        auto* parte = qobject_cast<QTextTable*>(quadros[t + k]);
+    for (int k = 0; k < divisao.partes && primeira + k < quadros.size(); ++k) {
+        auto* parte = qobject_cast<QTextTable*>(quadros[primeira + k]);
         if (!parte) continue;
-        parte->setFormat(formato);
-        if (k == 1) continue;
+        parte->setFormat(k == 0 ? divisao.formato : formato);
+        if (k == 0) continue;
         QTextCursor antes(parte->document());
         antes.setPosition(parte->firstPosition() - 1);
-        antes.setBlockFormat(separador);
-        antes.setBlockCharFormat(QTextCharFormat());
+        antes.setBlockFormat(k == 1 ? divisao.formatoDepois : separador);
+        antes.setBlockCharFormat(k == 1 ? divisao.letraDepois : QTextCharFormat());
     }
 }
 
@@ -303,6 +323,9 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
     // Measured where it is, the document lets its layout go: every change below would lay it out again.
     if (&medida == &Documento) Documento.setDocumentLayout(nullptr);
     const QList<QTextTable*> tabelas = tabelasDaRaiz(Documento);
+    // A table split takes its parts' place among the root frame's children: the parts are found there by the
+    // table's place in this list and the parts that the tables before it became.
+    const QList<QTextFrame*> quadrosAntes = Documento.rootFrame()->childFrames();
     const bool desfazer = Documento.isUndoRedoEnabled();
     Documento.setUndoRedoEnabled(false);
     // One edit for all the changes: Qt looks through the whole document for its tables when an edit ends, and a
@@ -346,16 +369,17 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
             t->setFormat(f);
         }
     }
-    std::map<QTextTable*, int> divididas;
+    std::map<qsizetype, Divisao> divididas;
     for (auto i = partes.rbegin(); i != partes.rend(); ++i)
-        divididas[tabelas[i->first]] = divideTabela(tabelas[i->first], i->second, obra);
+        divideTabela(tabelas[i->first], i->second, obra, divididas[quadrosAntes.indexOf(tabelas[i->first])]);
     edicao.endEditBlock();
     if (!divididas.empty()) {
         edicao.beginEditBlock();
         const QList<QTextFrame*> quadros = Documento.rootFrame()->childFrames();
-        for (qsizetype k = 0; k < quadros.size(); ++k) {
-            const auto i = divididas.find(qobject_cast<QTextTable*>(quadros[k]));
-            if (i != divididas.end()) formataPartes(quadros, k, i->second);
+        qsizetype desvio = 0;
+        for (const auto& [k, divisao] : divididas) {
+            formataPartes(quadros, k + desvio, divisao);
+            desvio += divisao.partes - 1;
         }
         edicao.endEditBlock();
     }

@@ -15,10 +15,10 @@ class QTextDocument;
 // metrics. A paragraph that already has a fixed height keeps it.
 void FixaAlturasDasLinhas(QTextDocument& Documento);
 
-// What breaking a document into pages did to its tables, summed into by QuebraEmPaginas when asked: the rows moved
-// into tables of their own after a split (each written again into a document once on its way out of the table and
-// once into its new place counts twice) and the rows removed from the tables they left. A long table report's time on
-// the page went in copies of its rows.
+// What breaking a document into pages did to its tables, summed into by QuebraEmPaginas when asked: the rows of the
+// tables split into parts, each row written again into a document once on its way out of its table and once into its
+// part (counted twice), and the rows removed from the tables they left. A long table report's time on the page went
+// in copies of its rows.
 struct ObraDaPaginacao {
     long long linhasCopiadas = 0;
     long long linhasRemovidas = 0;
