@@ -323,9 +323,6 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
     // Measured where it is, the document lets its layout go: every change below would lay it out again.
     if (&medida == &Documento) Documento.setDocumentLayout(nullptr);
     const QList<QTextTable*> tabelas = tabelasDaRaiz(Documento);
-    // A table split takes its parts' place among the root frame's children: the parts are found there by the
-    // table's place in this list and the parts that the tables before it became.
-    const QList<QTextFrame*> quadrosAntes = Documento.rootFrame()->childFrames();
     const bool desfazer = Documento.isUndoRedoEnabled();
     Documento.setUndoRedoEnabled(false);
     // One edit for all the changes: Qt looks through the whole document for its tables when an edit ends, and a
@@ -369,6 +366,9 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
             t->setFormat(f);
         }
     }
+    // A table split takes its parts' place among the root frame's children: the parts are found there by the
+    // table's place in this list, which no change above has touched, and the parts the tables before it became.
+    const QList<QTextFrame*> quadrosAntes = Documento.rootFrame()->childFrames();
     std::map<qsizetype, Divisao> divididas;
     for (auto i = partes.rbegin(); i != partes.rend(); ++i)
         divideTabela(tabelas[i->first], i->second, obra, divididas[quadrosAntes.indexOf(tabelas[i->first])]);
