@@ -225,31 +225,34 @@ TEST(Paginacao, AsMesmasPaginasEmTodoDispositivoSemLinhaPartida) {
 TEST(Paginacao, TabelaDivididaCopiaCadaLinhaMovidaDuasVezes) {
     auto d = relatorio();
     FixaAlturasDasLinhas(*d);
-    QTextTableFormat original;
-    QTextBlockFormat depois;
-    for (auto it = d->rootFrame()->begin(); !it.atEnd(); ++it)
-        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
-            original = t->format();
-            depois = (++it).currentBlock().blockFormat();
-            break;
-        }
+    const auto* tabela = qobject_cast<const QTextTable*>(d->rootFrame()->childFrames().constFirst());
+    ASSERT_TRUE(tabela);
+    const QTextTableFormat original = tabela->format();
+    const QTextBlock antes = d->findBlock(tabela->firstPosition() - 1);
+    const QString textoAntes = antes.text();
+    const double alturaAntes = antes.blockFormat().lineHeight();
+    const double alturaDepois = d->findBlock(tabela->lastPosition() + 1).blockFormat().lineHeight();
     ObraDaPaginacao obra;
     EXPECT_GT(QuebraEmPaginas(*d, Largura, Altura, &obra), 4);
     EXPECT_EQ(linhasDasTabelas(*d), 270);
 
     // The parts of the first table: the tables before the paragraph of a single space that followed it.
     std::vector<const QTextTable*> partes;
-    const QTextBlock* seguinte = nullptr;
-    QTextBlock bloco;
-    for (auto it = d->rootFrame()->begin(); !it.atEnd() && !seguinte; ++it) {
+    QTextBlock seguinte;
+    for (auto it = d->rootFrame()->begin(); !it.atEnd() && !seguinte.isValid(); ++it) {
         if (auto* t = qobject_cast<const QTextTable*>(it.currentFrame()))
             partes.push_back(t);
         else if (!partes.empty() && it.currentBlock().text() == QStringLiteral(" "))
-            seguinte = &(bloco = it.currentBlock());
+            seguinte = it.currentBlock();
     }
     ASSERT_GT(partes.size(), 2u);
-    ASSERT_TRUE(seguinte);
-    EXPECT_EQ(seguinte->blockFormat().lineHeight(), depois.lineHeight());
+    ASSERT_TRUE(seguinte.isValid());
+    // The paragraphs on either side keep their formats; the one after the first part is the table's old neighbour.
+    const QTextBlock antesDaPrimeira = d->findBlock(partes.front()->firstPosition() - 1);
+    EXPECT_EQ(antesDaPrimeira.text(), textoAntes);
+    EXPECT_EQ(antesDaPrimeira.blockFormat().lineHeight(), alturaAntes);
+    EXPECT_EQ(d->findBlock(partes.front()->lastPosition() + 1).blockFormat().lineHeight(), alturaDepois);
+    EXPECT_EQ(seguinte.blockFormat().lineHeight(), alturaDepois);
     long long movidas = 0;
     for (size_t k = 1; k < partes.size(); ++k) {
         SCOPED_TRACE(k);
@@ -258,6 +261,9 @@ TEST(Paginacao, TabelaDivididaCopiaCadaLinhaMovidaDuasVezes) {
         esperado.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         EXPECT_EQ(partes[k]->format(), esperado);
         EXPECT_EQ(partes[k]->cellAt(0, 1).format().toTableCellFormat().leftPadding(), 3.3);
+        if (k > 1) {
+            EXPECT_EQ(d->findBlock(partes[k]->firstPosition() - 1).blockFormat().lineHeight(), 1.0 / 15);
+        }
     }
     EXPECT_EQ(partes.front()->format(), original);
     // The second table moves rows of its own.
