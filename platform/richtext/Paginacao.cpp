@@ -398,6 +398,14 @@ int mede(QTextDocument& medida, double largura, double altura, MedidaDoCorpo& m,
     return simula(m.pecas, m.fim, altura, quebras);
 }
 
+// A table split into parts, as its parts are to look.
+struct Divisao {
+    QTextTableFormat formato;
+    QTextBlockFormat formatoDepois;
+    QTextCharFormat letraDepois;
+    int partes = 0;
+};
+
 QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
     QList<QTextTable*> r;
     for (QTextFrame* f : d.rootFrame()->childFrames())
@@ -406,47 +414,65 @@ QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
 }
 
 // The table is parted before each of `linhas` (ascending, none of them 0): every part after the first becomes a
-// table of its own that starts a page, right after the part before it. The parts are gathered in a document of
-// their own and put after the table in one piece, and the rows they took are removed at once: every change of a
-// document makes Qt look through all of its text for its tables, and every change of a table rebuilds its cells.
-void divideTabela(QTextTable* t, const std::vector<int>& linhas) {
+// table of its own that starts a page, right after the part before it. Each part, the first one too, is copied once
+// straight after the table, and the table then goes whole: gathered in a document of their own first, the rows were
+// copied four times, and the rows the parts took were removed from the table cell by cell, Qt looking through all of
+// the table's cells for each (a fifth of a long table report's time on the page, all told). Qt knows the new tables
+// only when the edit they were put in ends (it looks through the whole document for its tables then, once for all of
+// them): until then a table copied in has not its own format, which formataPartes gives it with what `divisao` keeps.
+void divideTabela(QTextTable* t, const std::vector<int>& linhas, ObraDaPaginacao* obra, Divisao& divisao) {
     QTextDocument* d = t->document();
     const int total = t->rows(), colunas = t->columns();
-    QTextTableFormat formato = t->format();
-    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextDocument partes;
-    partes.setUndoRedoEnabled(false);
-    partes.setDefaultFont(d->defaultFont());
-    QTextCursor fim(&partes);
-    for (size_t k = 0; k < linhas.size(); ++k) {
-        const int ate = k + 1 < linhas.size() ? linhas[k + 1] : total;
-        QTextCursor selecao = t->cellAt(linhas[k], 0).firstCursorPosition();
-        selecao.setPosition(t->cellAt(ate - 1, colunas - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        fim.movePosition(QTextCursor::End);
-        fim.insertFragment(QTextDocumentFragment(selecao));
-        // The copy loses the table's own format (its column widths).
-        if (auto* nova = qobject_cast<QTextTable*>(partes.rootFrame()->childFrames().constLast()))
-            nova->setFormat(formato);
-    }
-    // Qt keeps a paragraph before each table: empty and plain, it takes no room here, and one twip high it sets the
-    // parts together again in a word processor that reads the written file and breaks its pages its own way.
-    QTextBlockFormat separador;
-    separador.setLineHeight(1.0 / 15, QTextBlockFormat::FixedHeight);
-    for (QTextBlock b = partes.begin(); b.isValid(); b = b.next())
-        if (!QTextCursor(b).currentTable() && b.length() == 1) {
-            QTextCursor c(b);
-            c.setBlockFormat(separador);
-            c.setBlockCharFormat(QTextCharFormat());
-        }
-    // The parts go before the paragraph after the table, which keeps its own format.
+    divisao.formato = t->format();
+    divisao.partes = int(linhas.size()) + 1;
+    // The paragraphs on each side keep their formats: the table's end carries the format of the one after it, which
+    // the paragraph after the first part takes, and the text after the table goes after the last part.
+    QTextCursor antes(d);
+    antes.setPosition(t->firstPosition() - 1);
+    const QTextBlockFormat formatoAntes = antes.blockFormat();
+    const QTextCharFormat letraAntes = antes.blockCharFormat();
     QTextCursor c(d);
     c.setPosition(t->lastPosition() + 1);
-    const QTextBlockFormat formatoDepois = c.blockFormat();
-    const QTextCharFormat letraDepois = c.blockCharFormat();
-    c.insertFragment(QTextDocumentFragment(&partes));
-    c.setBlockFormat(formatoDepois);
-    c.setBlockCharFormat(letraDepois);
-    t->removeRows(linhas.front(), total - linhas.front());
+    divisao.formatoDepois = c.blockFormat();
+    divisao.letraDepois = c.blockCharFormat();
+    for (int k = 0; k < divisao.partes; ++k) {
+        const int de = k == 0 ? 0 : linhas[size_t(k - 1)];
+        const int ate = size_t(k) < linhas.size() ? linhas[size_t(k)] : total;
+        QTextCursor selecao = t->cellAt(de, 0).firstCursorPosition();
+        selecao.setPosition(t->cellAt(ate - 1, colunas - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        c.insertFragment(QTextDocumentFragment(selecao));
+    }
+    c.setBlockFormat(divisao.formatoDepois);
+    c.setBlockCharFormat(divisao.letraDepois);
+    t->removeRows(0, total);
+    antes.setBlockFormat(formatoAntes);
+    antes.setBlockCharFormat(letraAntes);
+    if (obra) {
+        obra->linhasCopiadas += 2 * total;
+        obra->linhasRemovidas += total;
+    }
+}
+
+// The parts of a table, from quadros[primeira] on, put there by divideTabela: the first takes the table's format,
+// the others the same starting a page (the copies lost their column widths). Qt keeps a paragraph before each table:
+// the one after the first part is the paragraph that followed the table; the ones between the other parts, empty and
+// plain, take no room here, and one twip high they set the parts together again in a word processor that reads the
+// written file and breaks its pages its own way.
+void formataPartes(const QList<QTextFrame*>& quadros, qsizetype primeira, const Divisao& divisao) {
+    QTextTableFormat formato = divisao.formato;
+    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextBlockFormat separador;
+    separador.setLineHeight(1.0 / 15, QTextBlockFormat::FixedHeight);
+    for (int k = 0; k < divisao.partes && primeira + k < quadros.size(); ++k) {
+        auto* parte = qobject_cast<QTextTable*>(quadros[primeira + k]);
+        if (!parte) continue;
+        parte->setFormat(k == 0 ? divisao.formato : formato);
+        if (k == 0) continue;
+        QTextCursor antes(parte->document());
+        antes.setPosition(parte->firstPosition() - 1);
+        antes.setBlockFormat(k == 1 ? divisao.formatoDepois : separador);
+        antes.setBlockCharFormat(k == 1 ? divisao.letraDepois : QTextCharFormat());
+    }
 }
 
 } // namespace
@@ -487,7 +513,8 @@ void FixaAlturasDasLinhas(QTextDocument& Documento) {
 namespace {
 
 // The breaks put into Documento as the measure `medida` (Documento itself, or a copy of it) found them.
-int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo) {
+int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo,
+           ObraDaPaginacao* obra) {
     MedidaDoCorpo medidaDoCorpo;
     std::vector<size_t> quebras;
     const int paginas = mede(medida, LarguraDoCorpo, AlturaDoCorpo, medidaDoCorpo, &quebras);
@@ -539,17 +566,32 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
             t->setFormat(f);
         }
     }
-    for (auto i = partes.rbegin(); i != partes.rend(); ++i) divideTabela(tabelas[i->first], i->second);
+    // A table split takes its parts' place among the root frame's children: the parts are found there by the
+    // table's place in this list, which no change above has touched, and the parts the tables before it became.
+    const QList<QTextFrame*> quadrosAntes = Documento.rootFrame()->childFrames();
+    std::map<qsizetype, Divisao> divididas;
+    for (auto i = partes.rbegin(); i != partes.rend(); ++i)
+        divideTabela(tabelas[i->first], i->second, obra, divididas[quadrosAntes.indexOf(tabelas[i->first])]);
     edicao.endEditBlock();
+    if (!divididas.empty()) {
+        edicao.beginEditBlock();
+        const QList<QTextFrame*> quadros = Documento.rootFrame()->childFrames();
+        qsizetype desvio = 0;
+        for (const auto& [k, divisao] : divididas) {
+            formataPartes(quadros, k + desvio, divisao);
+            desvio += divisao.partes - 1;
+        }
+        edicao.endEditBlock();
+    }
     Documento.setUndoRedoEnabled(desfazer);
     return paginas;
 }
 
 } // namespace
 
-int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
+int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo, ObraDaPaginacao* Obra) {
     std::unique_ptr<QTextDocument> medida(Documento.clone());
-    return quebra(Documento, *medida, LarguraDoCorpo, AlturaDoCorpo);
+    return quebra(Documento, *medida, LarguraDoCorpo, AlturaDoCorpo, Obra);
 }
 
 int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
@@ -557,7 +599,7 @@ int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, dou
     const qreal margem = Documento.documentMargin();
     const QTextFrameFormat raiz = Documento.rootFrame()->frameFormat();
     Documento.setDocumentLayout(nullptr);
-    const int paginas = quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo);
+    const int paginas = quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo, nullptr);
     const bool desfazer = Documento.isUndoRedoEnabled();
     Documento.setUndoRedoEnabled(false);
     Documento.setDocumentMargin(margem);

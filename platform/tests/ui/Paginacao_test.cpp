@@ -257,6 +257,59 @@ TEST(Paginacao, AsMesmasPaginasEmTodoDispositivoSemLinhaPartida) {
     EXPECT_TRUE(diferem || Paginado(*relatorio(), 1).linhasPartidas() > 0);
 }
 
+// A table split at its page breaks: the rows of each part after the first are written out of the table once and into
+// their new place once (gathered in a document of their own on the way, they were copied twice as often), and each
+// part is a table of the same columns, widths and borders that starts a page, the paragraph that followed the table
+// coming after the last part with its own format.
+TEST(Paginacao, TabelaDivididaCopiaCadaLinhaMovidaDuasVezes) {
+    auto d = relatorio();
+    FixaAlturasDasLinhas(*d);
+    const auto* tabela = qobject_cast<const QTextTable*>(d->rootFrame()->childFrames().constFirst());
+    ASSERT_TRUE(tabela);
+    const QTextTableFormat original = tabela->format();
+    const QTextBlock antes = d->findBlock(tabela->firstPosition() - 1);
+    const QString textoAntes = antes.text();
+    const double alturaAntes = antes.blockFormat().lineHeight();
+    const double alturaDepois = d->findBlock(tabela->lastPosition() + 1).blockFormat().lineHeight();
+    ObraDaPaginacao obra;
+    EXPECT_GT(QuebraEmPaginas(*d, Largura, Altura, &obra), 4);
+    EXPECT_EQ(linhasDasTabelas(*d), 270);
+
+    // The parts of the first table: the tables before the paragraph of a single space that followed it.
+    std::vector<const QTextTable*> partes;
+    QTextBlock seguinte;
+    for (auto it = d->rootFrame()->begin(); !it.atEnd() && !seguinte.isValid(); ++it) {
+        if (auto* t = qobject_cast<const QTextTable*>(it.currentFrame()))
+            partes.push_back(t);
+        else if (!partes.empty() && it.currentBlock().text() == QStringLiteral(" "))
+            seguinte = it.currentBlock();
+    }
+    ASSERT_GT(partes.size(), 2u);
+    ASSERT_TRUE(seguinte.isValid());
+    // The paragraphs on either side keep their formats; the one after the first part is the table's old neighbour.
+    const QTextBlock antesDaPrimeira = d->findBlock(partes.front()->firstPosition() - 1);
+    EXPECT_EQ(antesDaPrimeira.text(), textoAntes);
+    EXPECT_EQ(antesDaPrimeira.blockFormat().lineHeight(), alturaAntes);
+    EXPECT_EQ(d->findBlock(partes.front()->lastPosition() + 1).blockFormat().lineHeight(), alturaDepois);
+    EXPECT_EQ(seguinte.blockFormat().lineHeight(), alturaDepois);
+    long long movidas = 0;
+    for (size_t k = 1; k < partes.size(); ++k) {
+        SCOPED_TRACE(k);
+        movidas += partes[k]->rows();
+        QTextTableFormat esperado = original;
+        esperado.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        EXPECT_EQ(partes[k]->format(), esperado);
+        EXPECT_EQ(partes[k]->cellAt(0, 1).format().toTableCellFormat().leftPadding(), 3.3);
+        if (k > 1) {
+            EXPECT_EQ(d->findBlock(partes[k]->firstPosition() - 1).blockFormat().lineHeight(), 1.0 / 15);
+        }
+    }
+    EXPECT_EQ(partes.front()->format(), original);
+    // The second table moves rows of its own.
+    EXPECT_GT(obra.linhasRemovidas, movidas);
+    EXPECT_EQ(obra.linhasCopiadas, 2 * obra.linhasRemovidas);
+}
+
 // A page break of the writer's own starts a page; pieces already at a page's top add none.
 TEST(Paginacao, QuebraPropriaComecaPagina) {
     QTextDocument d;
