@@ -83,7 +83,15 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     pagina_.Relatorio = &relatorio_;
     pagina_.Documento = documento_;
     relatorio_.DocumentoPreparado = [this](DocumentoRico& Documento) {
-        if (&Documento == documento_ && pagina_.PaginaAtiva) WPReport->aplicaPagina();
+        if (&Documento != documento_) return;
+        // The report grows at the end of the body, and an insertion point standing there moves with it: the status
+        // bar, asking for the insertion point's page while the progress lets events run, would read the last page
+        // and have the whole report laid out at once to find it.
+        QTextCursor inicio(WPReport->document());
+        inicio.setKeepPositionOnInsert(true);
+        WPReport->setTextCursor(inicio);
+        escrito_ = true;
+        if (pagina_.PaginaAtiva) WPReport->aplicaPagina();
     };
     criaComandos();
     criaBarra(barra);
@@ -328,15 +336,19 @@ TAbaDeRelatorio::~TAbaDeRelatorio() {
 void TAbaDeRelatorio::DefinePaginaAtiva(bool Ativa) {
     pagina_.PaginaAtiva = Ativa;
     if (Ativa && !pagina_.RelatorioAtualizado) {
-        pagina_.AtualizaRelatorio();
+        escreve([this] { pagina_.AtualizaRelatorio(); });
         WPReport->aplicaPagina();
         vaiParaOInicio();
     }
 }
 
 void TAbaDeRelatorio::InvalidaRelatorio() {
-    pagina_.InvalidaRelatorio();
+    escreve([this] { pagina_.InvalidaRelatorio(); });
     if (pagina_.PaginaAtiva) WPReport->aplicaPagina();
+}
+
+void TAbaDeRelatorio::GaranteRelatorio() {
+    escreve([this] { pagina_.GaranteRelatorio(); });
 }
 
 void TAbaDeRelatorio::DefineModo(int Modo) { TabControlModoRelatorio->setCurrentIndex(Modo == VistaTabela ? 0 : 1); }
@@ -344,7 +356,7 @@ void TAbaDeRelatorio::DefineModo(int Modo) { TabControlModoRelatorio->setCurrent
 int TAbaDeRelatorio::Modo() const { return TabControlModoRelatorio->currentIndex(); }
 
 void TAbaDeRelatorio::ConfiguracaoEncerrada(bool Alterou) {
-    pagina_.EdicaoEncerrada(Alterou);
+    escreve([this, Alterou] { pagina_.EdicaoEncerrada(Alterou); });
     if (Alterou) {
         WPReport->aplicaPagina();
         vaiParaOInicio();
@@ -543,6 +555,21 @@ void TAbaDeRelatorio::editaSemSoLeitura(const std::function<void()>& Acao) {
     Acao();
     WPReport->setReadOnly(true);
     WPReport->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
+void TAbaDeRelatorio::escreve(const std::function<void()>& Escrita) {
+    // Written, the report starts with a plain insertion point at its start: one kept in place would stay in front of
+    // what a paste puts in. Also when the writing ends early (an error, a refusal).
+    struct Fim {
+        TAbaDeRelatorio& aba;
+        ~Fim() {
+            if (!aba.escrito_) return;
+            aba.escrito_ = false;
+            aba.WPReport->setTextCursor(QTextCursor(aba.WPReport->document()));
+        }
+    } fim{*this};
+    escrito_ = false;
+    Escrita();
 }
 
 bool TAbaDeRelatorio::eventFilter(QObject* o, QEvent* e) {

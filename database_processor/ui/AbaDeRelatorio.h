@@ -82,7 +82,7 @@ public:
     // Whether the page shows what the records in view give now.
     bool RelatorioAtualizado() const { return pagina_.RelatorioAtualizado; }
     // A command that needs the report (an export, printing) has it written now when stale, shown or not.
-    void GaranteRelatorio() { pagina_.GaranteRelatorio(); }
+    void GaranteRelatorio();
     // The main window's left command panel, whose width the centring leaves out.
     void DefinePainelDeComandos(QWidget* Painel) { painelDeComandos_ = Painel; }
 
@@ -194,10 +194,13 @@ private:
     void vaiParaOInicio();
     void gravaGeral(const QString& Chave, int Valor);
     void editaSemSoLeitura(const std::function<void()>& Acao);
+    // Runs what may write the report into the page, the insertion point kept at the start while it is written.
+    void escreve(const std::function<void()>& Escrita);
 
     TRelatorioDeRegistros& relatorio_;
     TPaginaDoRelatorio pagina_;
     QWidget* painelDeComandos_ = nullptr;
     DocumentoRico* documento_;
     int larguraDaMargem_ = 2;
+    bool escrito_ = false;
 };

@@ -1,14 +1,17 @@
 // The record reports of some 2,000 records, in both views: on the report page of the processor's window (written,
 // put on the page and laid out in its pages, as the user waits for it after "Visualizar relatório de tabela de
 // dados" or "... de fichas de dados"), and written without the page into a file, as the headless reports write
-// them. Two databases: "Ficha" (a structure of every panel kind, many columns) and a copy of the example "Casas"
+// them; and the page as the user waits for it in the window, from the menu command to the first page shown. Two
+// databases: "Ficha" (a structure of every panel kind, many columns) and a copy of the example "Casas"
 // grown to 2,017 records (seven fields: a table of one sub-table, a card per record).
 #include "base/core/MarcasDeReinicio.h"
+#include "base/ui/BarraDeStatus.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/CamposDosPaineis.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/tests/core/CasasDeTeste.h"
 #include "database_processor/tests/bench/FichaDoBenchmark.h"
@@ -21,9 +24,12 @@
 #include "report/core/LayoutRelatorioBD.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -117,6 +123,55 @@ template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
     j.reset();
 }
 
+// The program's own progress: its window, its pause before writing and the events it lets run at each step (the main
+// window's idle passes among them). Every question still goes to the recorder.
+struct ProgressoDaJanela : TGravadorJanelas {
+    TServicosJanelas janelas;
+    void IniciaProgresso(const QString& Mensagem, qint64 Maximo, bool PermiteInterromper) override {
+        janelas.IniciaProgresso(Mensagem, Maximo, PermiteInterromper);
+    }
+    void AtualizaProgresso(qint64 Posicao) override { janelas.AtualizaProgresso(Posicao); }
+    void InformaProgresso(const QString& Texto) override { janelas.InformaProgresso(Texto); }
+    void MostraProgresso(bool Visivel) override { janelas.MostraProgresso(Visivel); }
+    void FinalizaProgresso() override { janelas.FinalizaProgresso(); }
+    bool ProgressoInterrompido() override { return janelas.ProgressoInterrompido(); }
+    void DefineProgressoInterrompido(bool Sim) override { janelas.DefineProgressoInterrompido(Sim); }
+    void ProcessaMensagens() override { janelas.ProcessaMensagens(); }
+    void Pausa(int Ms) override { janelas.Pausa(Ms); }
+};
+
+// The report page as the user waits for it in the window: the window shown, from the menu command on the grid page
+// to the status bar's "Página 1 de N" with the first page painted, the program's progress on the way. The benchmark
+// above is this without the progress: its 600 ms pause before writing (a wait, left out of the CPU column) and the
+// events it lets run.
+template <class Instalacao> void BM_RelatorioNaJanela(benchmark::State& s) {
+    JanelaDoBenchmark<Instalacao> w;
+    if (!w.Abre(s)) return;
+    TFormKRQ& j = *w.j;
+    ProgressoDaJanela progresso;
+    j.show();
+    j.ActionListMainBDUpdate();
+    QCoreApplication::processEvents();
+    QAction* comando = j.Acao(s.range(0) == VistaTabela ? tComandoKRQ::ItemVisualizarRelTabelas
+                                                        : tComandoKRQ::ItemVisualizarRelFichas);
+    for (auto _ : s) {
+        s.PauseTiming();
+        // Back on the grid page, the report stale, as after an edit there.
+        j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
+        j.DescartaRelatorio();
+        QCoreApplication::processEvents();
+        s.ResumeTiming();
+        comando->trigger();
+        QCoreApplication::processEvents();
+    }
+    j.ActionListMainBDUpdate();
+    const QString status = j.Controles().StatusBar->TextoDoPainel(1);
+    if (!status.startsWith(QStringLiteral("Página 1 de "))) s.SkipWithError(qPrintable(status));
+    s.counters["paginas"] = j.Controles().AbaRelatorio->Controles().WPReport->numeroDePaginas();
+    s.counters["registros"] = j.Dados().NumeroDeRegistros();
+    w.j.reset();
+}
+
 // The report written without the page, into a document of its own saved as a file, as the headless reports do.
 template <class Instalacao> void BM_RelatorioSemPagina(benchmark::State& s) {
     JanelaDoBenchmark<Instalacao> w;
@@ -150,6 +205,8 @@ void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) { BM_RelatorioNaPa
 BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDeCasas>(s); }
 BENCHMARK(BM_RelatorioDeCasasNaPagina)->Apply(NasDuasVistas);
+void BM_RelatorioDeCasasNaJanela(benchmark::State& s) { BM_RelatorioNaJanela<InstalacaoDeCasas>(s); }
+BENCHMARK(BM_RelatorioDeCasasNaJanela)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasSemPagina(benchmark::State& s) { BM_RelatorioSemPagina<InstalacaoDeCasas>(s); }
 BENCHMARK(BM_RelatorioDeCasasSemPagina)->Apply(NasDuasVistas);
 

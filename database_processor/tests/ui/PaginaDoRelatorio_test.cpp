@@ -325,6 +325,71 @@ TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
     }
 }
 
+// The status bar reads the report's first page as soon as the report stands in the page, in both views, after the
+// page's own refresh and after an edit. The window's idle passes run while the progress lets events through (here at
+// each step of the last third, where the report written is laid out for display): with the insertion point at the end
+// of what was written they read "Página N de N", and laid the whole report out at once to find that page while the
+// bar stood still.
+TEST(PaginaDoRelatorio, StatusNaPrimeiraPaginaAssimQueORelatorioAparece) {
+    Janela w(0, [](Pasta& p) { gravaRegistrosVariados(p, 120); });
+    struct GravadorDoStatus : TGravadorJanelas {
+        std::function<void()> exibindo;
+        void AtualizaProgresso(qint64 Posicao) override {
+            TGravadorJanelas::AtualizaProgresso(Posicao);
+            if (exibindo && MaximoDoProgresso > 0 && 3 * Posicao >= 2 * MaximoDoProgresso) exibindo();
+        }
+    } g;
+    const auto status = [&] { return w.j->Controles().StatusBar->TextoDoPainel(1); };
+    QStringList lidos;
+    bool dispostoDeUmaVez = false;
+    g.exibindo = [&] {
+        w.j->ActionListMainBDUpdate();
+        // The first pass comes before any step of the display layout: the report's end is not laid out yet.
+        if (lidos.isEmpty()) {
+            const QTextLayout* fim = w.corpo().lastBlock().layout();
+            dispostoDeUmaVez = fim && fim->lineCount() > 0;
+        }
+        lidos << status();
+    };
+    QTabBar* abas = w.c().PageControlPrincipal->tabBar();
+    QTabBar* modos = w.aba().Controles().TabControlModoRelatorio;
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+    };
+    const Caso casos[] = {
+        {"fichas pelo menu", [&] { w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger(); }},
+        {"tabela pela aba do modo",
+         [&] { QTest::mouseClick(modos, Qt::LeftButton, {}, modos->tabRect(VistaTabela).center()); }},
+        {"reescrito", [&] { w.j->Acao(tComandoKRQ::ActUpdaterelatorio)->trigger(); }},
+        {"depois de uma edição",
+         [&] {
+             w.pagina(pgPlanilha);
+             ASSERT_TRUE(LocalizaNumero(w.j->Dados(), 3));
+             ASSERT_TRUE(w.j->Dados().DefineTexto(QStringLiteral("ALFA0000"), QStringLiteral("Rua nova")));
+             QString erro;
+             ASSERT_TRUE(w.j->Dados().Grava(&erro)) << erro.toStdString();
+             w.ocioso();
+             QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(pgRelatorio).center());
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        lidos.clear();
+        c.faz();
+        ASSERT_FALSE(lidos.isEmpty());
+        ASSERT_GT(w.editor().numeroDePaginas(), 3);
+        const QString primeira = QStringLiteral("Página 1 de %1").arg(w.editor().numeroDePaginas());
+        lidos.removeDuplicates();
+        EXPECT_EQ(lidos.join(QLatin1Char('|')).toStdString(), primeira.toStdString());
+        EXPECT_FALSE(dispostoDeUmaVez);
+        EXPECT_EQ(w.aba().PaginaDoCursor(), 1);
+        w.ocioso();
+        EXPECT_EQ(status().toStdString(), primeira.toStdString());
+    }
+    EXPECT_TRUE(w.textoDoRelatorio().contains(QStringLiteral("Rua nova")));
+}
+
 // Counting the pages written for the progress note lays out all that was written: on a busy machine a count may
 // itself take the 4 s between two notes, and the next card then must not count again at once.
 TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
