@@ -452,3 +452,63 @@ TEST(PaginaDoRelatorio, PrimeiraPaginaLogoORestoDispostoAoFundo) {
     EXPECT_EQ(w.editor().numeroDePaginas(), paginas);
     EXPECT_EQ(w.editor().verticalScrollBar()->maximum(), alcance);
 }
+
+// What needs the pages further down while the background lays the report out lays out what it needs: the page box
+// goes to the last page, Ctrl+End to the end, a zoom keeps the page count; the other view replaces the report and is
+// laid out to its end in turn; the database closed, or the window, leave nothing running behind.
+TEST(PaginaDoRelatorio, ComandosEnquantoORestoEDispostoAoFundo) {
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaComRelatorioLongo&, int)> acao;
+    };
+    const Caso casos[] = {
+        {"última página pela caixa",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             DigitaNoNumeroDoRegistro(*w.j, QString::number(paginas));
+             w.j->ActionListMainBDUpdate();
+             EXPECT_EQ(w.status(), QStringLiteral("Página %1 de %1").arg(paginas));
+         }},
+        {"Ctrl+End",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             QTest::keyClick(&w.editor(), Qt::Key_End, Qt::ControlModifier);
+             EXPECT_TRUE(w.fimDisposto());
+             w.j->ActionListMainBDUpdate();
+             EXPECT_EQ(w.status(), QStringLiteral("Página %1 de %1").arg(paginas));
+         }},
+        {"zoom",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             w.aba().DefineZoom(150);
+             EXPECT_EQ(w.editor().numeroDePaginas(), paginas);
+         }},
+        {"outra vista",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             QTabBar* modos = w.aba().Controles().TabControlModoRelatorio;
+             QTest::mouseClick(modos, Qt::LeftButton, {}, modos->tabRect(VistaTabela).center());
+             EXPECT_FALSE(TabelasDe(w.aba().Documento()).isEmpty());
+             EXPECT_LT(w.editor().numeroDePaginas(), paginas);
+             EXPECT_TRUE(DispondoAoFundo(w.corpo()));
+         }},
+        {"banco fechado",
+         [](JanelaComRelatorioLongo& w, int) {
+             w.j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+             EXPECT_FALSE(w.j->TabelaAberta());
+         }},
+        {"janela fechada", [](JanelaComRelatorioLongo& w, int) { w.j.reset(); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaComRelatorioLongo w;
+        const int paginas = w.editor().numeroDePaginas();
+        // A few slices of the background first.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        ASSERT_TRUE(DispondoAoFundo(w.corpo()));
+        caso.acao(w, paginas);
+        QElapsedTimer relogio;
+        relogio.start();
+        while (w.j && DispondoAoFundo(w.corpo()) && relogio.elapsed() < 60000) QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        if (!w.j) continue;
+        EXPECT_TRUE(w.fimDisposto());
+        w.editor().grab();
+    }
+}
