@@ -72,13 +72,13 @@ void EditorRico::defineDocumento(DocumentoRico* doc) {
 void EditorRico::voltaAoInicioSemDispor() {
     // The text written pushed the cursor to its end. Qt finds a cursor's place by laying the document out down to it,
     // so the first move, click or page number asked of a long text would wait for all of it: the cursor goes back to
-    // the start before the new layout lays anything out, the page taken away meanwhile so that Qt asks the layout for
-    // no place at all.
+    // the start before the new layout lays anything out, the page size meanwhile empty (not merely unset), on which
+    // Qt's layout answers every place asked without laying anything out.
     const QTextCursor cursor = textCursor();
     if (cursor.position() == 0 && !cursor.hasSelection()) return;
     QTextDocument* d = document();
     const QSizeF pagina = d->pageSize();
-    d->setPageSize(QSizeF());
+    d->setPageSize(QSizeF(0, 0));
     setTextCursor(QTextCursor(d));
     d->setPageSize(pagina);
 }

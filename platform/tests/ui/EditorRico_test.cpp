@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QTextTable>
 #include <QElapsedTimer>
 #include <cmath>
@@ -575,10 +576,32 @@ namespace {
 
 // A long text written where it stands into the body of an editor in page view, as a record report is: record sheets
 // of six rows, broken into the writer's pages, and handed back to the editor at the zoom given.
+// An object that counts the times a layout sizes it: put in a text's last paragraph, it tells whether anything laid
+// the text out to its end (the layouts drop the lines they laid out whenever the page changes; this count stays).
+class TMarcaContada : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    static constexpr int Tipo = QTextFormat::UserObject + 7;
+    int vezes = 0;
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
+        ++vezes;
+        return QSizeF(4, 4);
+    }
+    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+};
+
 struct TextoLongoNoEditor {
+    DocumentoRico documento;
+    TMarcaContada marca;
     EditorRico ed;
     int paginas = 0;
     explicit TextoLongoNoEditor(int registros = 1500, int zoom = 100) {
+        // Every layout the editor's body is given counts the mark, before the editor itself hears of that layout.
+        QObject::connect(documento.corpo(), &QTextDocument::documentLayoutChanged, &marca,
+                         [this] { documento.corpo()->documentLayout()->registerHandler(TMarcaContada::Tipo, &marca); });
+        ed.defineDocumento(&documento);
         ed.resize(700, 500);
         ed.defineVistaDePagina(true);
         ed.defineZoom(zoom);
@@ -603,13 +626,16 @@ struct TextoLongoNoEditor {
                 c.insertBlock();
             }
             c.insertText(rotulo + QStringLiteral(" fim"));
+            QTextCharFormat objeto;
+            objeto.setObjectType(TMarcaContada::Tipo);
+            c.insertText(QString(QChar::ObjectReplacementCharacter), objeto);
             c.endEditBlock();
             paginas = QuebraEmPaginasSemCopia(corpo, d.larguraDoCorpo(), d.alturaDoCorpo());
         }
         d.definePaginasDoEscritor(paginas);
     }
     QTextDocument& corpo() { return *ed.documento()->corpo(); }
-    bool fimDisposto() { return corpo().lastBlock().layout()->lineCount() > 0; }
+    bool fimDisposto() { return marca.vezes > 0; }
     // The page (from 0) the layout put a position on.
     int paginaDe(int posicao) {
         const QTextBlock b = corpo().findBlock(posicao);
@@ -646,7 +672,8 @@ TEST(EditorRico, TextoLongoEscritoNoLugarSeMoveNoInicioSemDisporOResto) {
         SCOPED_TRACE(caso.nome);
         TextoLongoNoEditor t(900);
         ASSERT_GT(t.paginas, 100);
-        ASSERT_FALSE(t.fimDisposto());
+        EXPECT_FALSE(t.fimDisposto());
+        EXPECT_EQ(t.corpo().lastBlock().layout()->lineCount(), 0);
         caso.acao(t.ed);
         EXPECT_FALSE(t.fimDisposto());
         EXPECT_LT(t.ed.textCursor().position(), 2000);
@@ -699,12 +726,13 @@ TEST(EditorRico, DisposicaoAoFundoInterrompidaSemSobras) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     ASSERT_TRUE(DispondoAoFundo(t.corpo()));
     t.escreve(900, QStringLiteral("Outro"));
+    t.marca.vezes = 0;
     EXPECT_FALSE(DispondoAoFundo(t.corpo()));
     DispoeAosPoucos(t.corpo(), 3);
     EXPECT_TRUE(DispondoAoFundo(t.corpo()));
     t.terminaAoFundo();
     EXPECT_TRUE(t.fimDisposto());
-    EXPECT_EQ(t.corpo().lastBlock().text(), QStringLiteral("Outro fim"));
+    EXPECT_EQ(t.corpo().lastBlock().text(), QStringLiteral("Outro fim") + QChar::ObjectReplacementCharacter);
     EXPECT_EQ(t.corpo().pageCount(), t.paginas);
 
     TextoLongoNoEditor u;
@@ -721,3 +749,5 @@ TEST(EditorRico, DisposicaoAoFundoInterrompidaSemSobras) {
     EXPECT_FALSE(u.ed.document()->toPlainText().contains(QStringLiteral("Fechado")));
     u.ed.grab();
 }
+
+#include "EditorRico_test.moc"
