@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextObjectInterface>
 #include <QTextTable>
 #include <QElapsedTimer>
 #include <cmath>
@@ -22,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/core/DocumentoExemplo.h"
+#include "platform/tests/ui/MarcaContada.h"
 
 TEST(EditorRico, ZoomEscalaTudoPorIgual) {
     EditorRico ed;
@@ -575,23 +575,8 @@ TEST(EditorRico, CorpoEscritoNoLugarVoltaAoEditorNoSeuZoom) {
 namespace {
 
 // A long text written where it stands into the body of an editor in page view, as a record report is: record sheets
-// of six rows, broken into the writer's pages, and handed back to the editor at the zoom given.
-// An object that counts the times a layout sizes it: put in a text's last paragraph, it tells whether anything laid
-// the text out to its end (the layouts drop the lines they laid out whenever the page changes; this count stays).
-class TMarcaContada : public QObject, public QTextObjectInterface {
-    Q_OBJECT
-    Q_INTERFACES(QTextObjectInterface)
-
-public:
-    static constexpr int Tipo = QTextFormat::UserObject + 7;
-    int vezes = 0;
-    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
-        ++vezes;
-        return QSizeF(4, 4);
-    }
-    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
-};
-
+// of six rows, broken into the writer's pages, and handed back to the editor at the zoom given. Its last paragraph
+// holds a mark that tells whether anything laid the text out to its end.
 struct TextoLongoNoEditor {
     DocumentoRico documento;
     TMarcaContada marca;
@@ -749,5 +734,3 @@ TEST(EditorRico, DisposicaoAoFundoInterrompidaSemSobras) {
     EXPECT_FALSE(u.ed.document()->toPlainText().contains(QStringLiteral("Fechado")));
     u.ed.grab();
 }
-
-#include "EditorRico_test.moc"
