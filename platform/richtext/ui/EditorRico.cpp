@@ -1,5 +1,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 
+#include "platform/richtext/Paginacao.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -271,8 +273,13 @@ void EditorRico::aplicaDispositivo() {
         d->documentLayout()->setPaintDevice(&dispositivo_);
         escala_ = dispositivo_.logicalDpiY() / 96.0;
     }
-    d->markContentsDirty(0, d->characterCount());
+    // What was laid out on the old device goes. A page size given, even the same one, has Qt lay the text out again
+    // from the top a piece at a time, where marking it all changed would lay a long text out at once; a text its
+    // writer paged is laid out in the background after the pages shown.
+    d->setPageSize(d->pageSize());
     if (vistaDePagina_) aplicaPagina();
+    if (vistaDePagina_ && camada_ == Camada::Corpo && doc_->paginasProprias() && doc_->paginasDoEscritor() > 0)
+        DispoeAosPoucos(*d, 3);
     viewport()->update();
 }
 

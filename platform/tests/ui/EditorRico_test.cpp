@@ -734,3 +734,21 @@ TEST(EditorRico, DisposicaoAoFundoInterrompidaSemSobras) {
     EXPECT_FALSE(u.ed.document()->toPlainText().contains(QStringLiteral("Fechado")));
     u.ed.grab();
 }
+
+// The zoom changed on a long text its writer paged, laid out to its end: the text is laid out again at the new zoom as
+// far as the pages shown, and to its end in the background, with the writer's pages; marked changed as a whole, Qt
+// had laid all of it out again at once.
+TEST(EditorRico, ZoomDeUmTextoLongoDispoeOsPrimeirosEORestoAoFundo) {
+    TextoLongoNoEditor t;
+    DispoeAosPoucos(t.corpo(), 3);
+    t.terminaAoFundo();
+    ASSERT_TRUE(t.fimDisposto());
+    t.marca.vezes = 0;
+    t.ed.defineZoom(150);
+    EXPECT_FALSE(t.fimDisposto());
+    EXPECT_TRUE(DispondoAoFundo(t.corpo()));
+    EXPECT_EQ(t.ed.numeroDePaginas(), t.paginas);
+    t.terminaAoFundo();
+    EXPECT_TRUE(t.fimDisposto());
+    EXPECT_EQ(t.corpo().pageCount(), t.paginas);
+}
