@@ -580,15 +580,11 @@ void TRelatorioDeRegistros::concluiDocumento(DocumentoRico& Documento, TComposic
     const int paginas = Documento.paginasDoEscritor();
     Composicao.Entrega();
     Documento.definePaginasDoEscritor(paginas);
-    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(2 * passosDaEscrita_ / 3);
-    // On the page the report is laid out for display in the last third of the bar: left to the editor, the first
-    // move of its cursor would lay it all out after the bar was full.
-    const qint64 passos = passosDaEscrita_, antes = 2 * passos / 3;
-    constexpr int PassosDaExibicao = 20;
-    DispoeParaExibicao(Composicao.Documento, paginas, PassosDaExibicao, [&](int k) {
-        if (passos > 0) Servicos().AtualizaProgresso(antes + (passos - antes) * k / PassosDaExibicao);
-    });
-    if (passos > 0) Servicos().AtualizaProgresso(passos);
+    // On the page the user waits only for the pages shown at once; the rest is laid out in the background, and
+    // whatever needs a page further down lays out as far as it first.
+    constexpr int PaginasAVista = 3;
+    DispoeAosPoucos(Composicao.Documento, std::min(paginas, PaginasAVista));
+    if (passosDaEscrita_ > 0) Servicos().AtualizaProgresso(passosDaEscrita_);
     passosDaEscrita_ = 0;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/richtext/Paginacao.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QTimerEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -647,7 +650,73 @@ protected:
     void documentChanged(int, int, int) override {}
 };
 
+// Lays the rest of a document out a slice at a time while events run. Qt's own lazy layout steps double up to
+// 200,000 characters, each of which blocks: they wait while this runs, and a slice asks Qt only as far as its own
+// step, which Qt lays out without growing its step. A child of the document's layout, it goes with it: a report
+// written anew in the same document gives the document another layout, and a document destroyed takes its layout.
+class DisposicaoAoFundo : public QObject {
+public:
+    static constexpr const char* Nome = "DisposicaoAoFundo";
+    explicit DisposicaoAoFundo(QAbstractTextDocumentLayout* Layout) : QObject(Layout), layout_(Layout) {
+        setObjectName(QLatin1String(Nome));
+        layout_->installEventFilter(this);
+        // Whatever lays the document out again from a change (a zoom, a page size) may have moved Qt's lazy
+        // position back: the steps start again from the top, those already laid out costing nothing.
+        connect(layout_, &QAbstractTextDocumentLayout::update, this, [this] { proxima_ = 0; });
+        relogio_.start(0, this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return o == layout_ && e->type() == QEvent::Timer; }
+
+    void timerEvent(QTimerEvent* e) override {
+        if (e->timerId() != relogio_.timerId()) {
+            QObject::timerEvent(e);
+            return;
+        }
+        QElapsedTimer fatia;
+        fatia.start();
+        const QTextDocument* d = layout_->document();
+        const int fim = d->characterCount();
+        while (proxima_ < fim) {
+            proxima_ = std::min(fim, proxima_ + Passo);
+            // A paragraph's place needs the layout down to its end, and no further than Qt's step beyond.
+            layout_->blockBoundingRect(proxima_ >= fim ? d->lastBlock() : d->findBlock(proxima_));
+            if (fatia.elapsed() >= FatiaMs) return;
+        }
+        // A hidden last paragraph is never laid out for its place: the end of the layout is asked outright.
+        layout_->documentSize();
+        relogio_.stop();
+        // Qt's own timers go on: the size it tells at the end sets the editor's scroll bar.
+        layout_->removeEventFilter(this);
+        deleteLater();
+    }
+
+private:
+    static constexpr int Passo = 4000;
+    static constexpr qint64 FatiaMs = 12;
+    QAbstractTextDocumentLayout* layout_;
+    QBasicTimer relogio_;
+    int proxima_ = 0;
+};
+
+DisposicaoAoFundo* disposicaoDe(const QTextDocument& Documento) {
+    QAbstractTextDocumentLayout* layout = Documento.documentLayout();
+    return static_cast<DisposicaoAoFundo*>(
+        layout->findChild<QObject*>(QLatin1String(DisposicaoAoFundo::Nome), Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
+
+void DispoeAosPoucos(QTextDocument& Documento, int PaginasLogo) {
+    if (!Documento.isLayoutEnabled() || Documento.pageSize().height() <= 0) return;
+    QAbstractTextDocumentLayout* layout = Documento.documentLayout();
+    if (dynamic_cast<LayoutNulo*>(layout)) return;
+    if (!disposicaoDe(Documento)) new DisposicaoAoFundo(layout);
+    disponhaAte(layout, Documento.pageSize().height() * std::max(1, PaginasLogo));
+}
+
+bool DispondoAoFundo(const QTextDocument& Documento) { return disposicaoDe(Documento) != nullptr; }
 
 void DaLayoutAoDocumento(QTextDocument& Documento) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

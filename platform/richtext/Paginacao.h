@@ -73,11 +73,19 @@ struct MedidaDoCorpo {
 MedidaDoCorpo MedeOCorpo(QTextDocument& Documento, double LarguraDoCorpo, int Partes);
 
 // Lays Documento out for display to its end, in Passos steps, telling Passo(k) after the k-th (k from 1 to Passos);
-// the steps share out the Paginas pages the document is expected to hold. Qt lays a document that an editor shows
-// out a piece at a time while events run, and the first move of the editor's cursor waits for all of it: a writer
-// that shows its progress lays it out while the user watches the bar. A document that is not laid out in pages (no
-// editor shows it) is left as it is, and no step is told.
+// the steps share out the Paginas pages the document is expected to hold: for whatever needs all of it laid out at
+// once while showing its progress. A document that is not laid out in pages (no editor shows it) is left as it is,
+// and no step is told.
 void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const std::function<void(int)>& Passo);
+
+// Lays Documento out for display as far as its first PaginasLogo pages, what an editor shows of it at once, and the
+// rest in the background, in slices of a few milliseconds while events run, until its end. Whatever asks for a place
+// further down meanwhile (a page gone to, the end, a search) lays out what it needs at once. The background stops
+// with the document's layout: a document written anew, or destroyed, leaves nothing behind. A document that no editor
+// lays out in pages is left as it is.
+void DispoeAosPoucos(QTextDocument& Documento, int PaginasLogo);
+// Whether Documento is still being laid out in the background.
+bool DispondoAoFundo(const QTextDocument& Documento);
 
 // Gives Documento the layout it has when nothing is being written into it: Qt's own under a GUI application; without
 // one (headless tools), a layout that lays nothing out, so that Documento still tells its changes (Qt tells them only

@@ -101,8 +101,9 @@ template <class Instalacao> struct JanelaDoBenchmark {
 };
 
 // The report page of the window, in the view of the benchmark's argument (0 table, 1 cards), written again at each
-// iteration and laid out on the page to its end, as the user waits for it; the pages the page holds.
-template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
+// iteration; the pages the page holds. Either laid out on the page to its end, or as far as the user waits for: page 1
+// shown with its page count in the status, the rest of the layout left to the background.
+template <class Instalacao, bool SoAPrimeiraPagina> void BM_RelatorioNaPagina(benchmark::State& s) {
     JanelaDoBenchmark<Instalacao> w;
     if (!w.Abre(s)) return;
     std::unique_ptr<TFormKRQ>& j = w.j;
@@ -114,9 +115,15 @@ template <class Instalacao> void BM_RelatorioNaPagina(benchmark::State& s) {
         else
             j->InvalidaRelatorio();
         primeira = false;
-        // The editor would finish the layout a piece at a time once events run: the time to the whole page counts.
         EditorRico* editor = j->Controles().AbaRelatorio->Controles().WPReport;
-        editor->document()->documentLayout()->documentSize();
+        if (SoAPrimeiraPagina) {
+            benchmark::DoNotOptimize(j->Controles().AbaRelatorio->TextoDaPagina());
+            benchmark::DoNotOptimize(editor->viewport()->grab());
+        } else {
+            // The editor would finish the layout a piece at a time once events run: the time to the whole page
+            // counts.
+            editor->document()->documentLayout()->documentSize();
+        }
         s.counters["paginas"] = editor->numeroDePaginas();
     }
     s.counters["registros"] = j->Dados().NumeroDeRegistros();
@@ -201,12 +208,16 @@ void NasDuasVistas(benchmark::internal::Benchmark* b) {
 }
 
 // The benchmarks' main makes the application the window needs.
-void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDaFicha>(s); }
+void BM_RelatorioDe2000RegistrosNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDaFicha, false>(s); }
 BENCHMARK(BM_RelatorioDe2000RegistrosNaPagina)->Apply(NasDuasVistas);
-void BM_RelatorioDeCasasNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDeCasas>(s); }
+void BM_RelatorioDeCasasNaPagina(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDeCasas, false>(s); }
 BENCHMARK(BM_RelatorioDeCasasNaPagina)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasNaJanela(benchmark::State& s) { BM_RelatorioNaJanela<InstalacaoDeCasas>(s); }
 BENCHMARK(BM_RelatorioDeCasasNaJanela)->Apply(NasDuasVistas);
+void BM_PrimeiraPaginaDe2000Registros(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDaFicha, true>(s); }
+BENCHMARK(BM_PrimeiraPaginaDe2000Registros)->Apply(NasDuasVistas);
+void BM_PrimeiraPaginaDeCasas(benchmark::State& s) { BM_RelatorioNaPagina<InstalacaoDeCasas, true>(s); }
+BENCHMARK(BM_PrimeiraPaginaDeCasas)->Apply(NasDuasVistas);
 void BM_RelatorioDeCasasSemPagina(benchmark::State& s) { BM_RelatorioSemPagina<InstalacaoDeCasas>(s); }
 BENCHMARK(BM_RelatorioDeCasasSemPagina)->Apply(NasDuasVistas);
 

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -292,9 +293,9 @@ TEST(PaginaDoRelatorio, CaixaDaPaginaVaiParaAPaginaESegueAPaginaMostrada) {
     EXPECT_EQ(w.j->Controles().StatusBar->TextoDoPainel(1), QStringLiteral("Página 2 de %1").arg(paginas));
 }
 
-// The progress of writing the report is full only once the report stands in the page, laid out for display to its
-// last paragraph: breaking it into pages, putting it into the page's document and laying it out there take as long
-// as writing it, and a bar left full meanwhile looks hung.
+// The progress of writing the report is full only once the report stands in the page, its first page laid out for
+// display: breaking it into pages, putting it into the page's document and laying its first page out there take as
+// long as writing it, and a bar left full meanwhile looks hung.
 TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
     Janela w(40);
     struct GravadorDoProgresso : TGravadorJanelas {
@@ -310,8 +311,10 @@ TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
         }
     } g;
     g.relatorioNaPagina = [&] {
-        const QTextLayout* fim = w.corpo().lastBlock().layout();
-        return w.textoDoRelatorio().contains(QStringLiteral("Rua")) && fim && fim->lineCount() > 0;
+        const QList<QTextTable*> tabelas = TabelasDe(w.aba().Documento());
+        const QTextLayout* primeira =
+            tabelas.isEmpty() ? nullptr : tabelas.first()->lastCursorPosition().block().layout();
+        return w.textoDoRelatorio().contains(QStringLiteral("Rua")) && primeira && primeira->lineCount() > 0;
     };
     for (const tComandoKRQ comando : {tComandoKRQ::ItemVisualizarRelFichas, tComandoKRQ::ItemVisualizarRelTabelas}) {
         SCOPED_TRACE(int(comando));
@@ -501,5 +504,111 @@ TEST(PaginaDoRelatorio, RelatoriosMedidosEmPartesComoInteiros) {
             EXPECT_TRUE(m.linhas == referencia.linhas);
             EXPECT_EQ(m.fim, referencia.fim);
         }
+    }
+}
+
+namespace {
+
+// A report of the grown "Casas" in cards, many pages long, just put on the page: the user waits only for the pages
+// shown, and the rest is laid out while events run.
+struct JanelaComRelatorioLongo : Janela {
+    JanelaComRelatorioLongo() : Janela(0, [](Pasta& p) { GravaCasasRepetidas(*p.registro, p.dados, 400); }) {
+        abre(QStringLiteral("Casas"));
+        j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    }
+    bool fimDisposto() {
+        const QTextLayout* fim = corpo().lastBlock().layout();
+        return fim && fim->lineCount() > 0;
+    }
+    QString status() { return j->Controles().StatusBar->TextoDoPainel(1); }
+};
+
+} // namespace
+
+// The report is on the page, its first page shown with the page count, while its last paragraph is not laid out yet;
+// moving about page 1 with the keys and the mouse asks the layout only for what it shows, and the background then
+// lays the report out to its end, the page count and the scroll bar's reach as they were from the start.
+TEST(PaginaDoRelatorio, PrimeiraPaginaLogoORestoDispostoAoFundo) {
+    JanelaComRelatorioLongo w;
+    const int paginas = w.editor().numeroDePaginas();
+    ASSERT_GT(paginas, 60);
+    EXPECT_FALSE(w.fimDisposto());
+    EXPECT_TRUE(DispondoAoFundo(w.corpo()));
+    w.j->ActionListMainBDUpdate();
+    EXPECT_EQ(w.status(), QStringLiteral("Página 1 de %1").arg(paginas));
+    const int alcance = w.editor().verticalScrollBar()->maximum();
+    EXPECT_GE(alcance, int((paginas - 1) * w.editor().alturaDaPaginaNaTela()));
+
+    for (const int tecla : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up}) QTest::keyClick(&w.editor(), Qt::Key(tecla));
+    QTest::mouseClick(w.editor().viewport(), Qt::LeftButton, {}, QPoint(120, 200));
+    w.j->ActionListMainBDUpdate();
+    EXPECT_EQ(w.status(), QStringLiteral("Página 1 de %1").arg(paginas));
+    EXPECT_FALSE(w.fimDisposto());
+
+    QElapsedTimer relogio;
+    relogio.start();
+    while (DispondoAoFundo(w.corpo()) && relogio.elapsed() < 60000) QApplication::processEvents();
+    EXPECT_TRUE(w.fimDisposto());
+    EXPECT_EQ(w.editor().numeroDePaginas(), paginas);
+    EXPECT_EQ(w.editor().verticalScrollBar()->maximum(), alcance);
+}
+
+// What needs the pages further down while the background lays the report out lays out what it needs: the page box
+// goes to the last page, Ctrl+End to the end, a zoom keeps the page count; the other view replaces the report and is
+// laid out to its end in turn; the database closed, or the window, leave nothing running behind.
+TEST(PaginaDoRelatorio, ComandosEnquantoORestoEDispostoAoFundo) {
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaComRelatorioLongo&, int)> acao;
+    };
+    const Caso casos[] = {
+        {"última página pela caixa",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             DigitaNoNumeroDoRegistro(*w.j, QString::number(paginas));
+             w.j->ActionListMainBDUpdate();
+             EXPECT_EQ(w.status(), QStringLiteral("Página %1 de %1").arg(paginas));
+         }},
+        {"Ctrl+End",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             QTest::keyClick(&w.editor(), Qt::Key_End, Qt::ControlModifier);
+             EXPECT_TRUE(w.fimDisposto());
+             w.j->ActionListMainBDUpdate();
+             EXPECT_EQ(w.status(), QStringLiteral("Página %1 de %1").arg(paginas));
+         }},
+        {"zoom",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             w.aba().DefineZoom(150);
+             EXPECT_EQ(w.editor().numeroDePaginas(), paginas);
+         }},
+        {"outra vista",
+         [](JanelaComRelatorioLongo& w, int paginas) {
+             QTabBar* modos = w.aba().Controles().TabControlModoRelatorio;
+             QTest::mouseClick(modos, Qt::LeftButton, {}, modos->tabRect(VistaTabela).center());
+             EXPECT_FALSE(TabelasDe(w.aba().Documento()).isEmpty());
+             EXPECT_LT(w.editor().numeroDePaginas(), paginas);
+             EXPECT_TRUE(DispondoAoFundo(w.corpo()));
+         }},
+        {"banco fechado",
+         [](JanelaComRelatorioLongo& w, int) {
+             w.j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+             EXPECT_FALSE(w.j->TabelaAberta());
+         }},
+        {"janela fechada", [](JanelaComRelatorioLongo& w, int) { w.j.reset(); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaComRelatorioLongo w;
+        const int paginas = w.editor().numeroDePaginas();
+        // A few slices of the background first.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        ASSERT_TRUE(DispondoAoFundo(w.corpo()));
+        caso.acao(w, paginas);
+        QElapsedTimer relogio;
+        relogio.start();
+        while (w.j && DispondoAoFundo(w.corpo()) && relogio.elapsed() < 60000) QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        if (!w.j) continue;
+        EXPECT_TRUE(w.fimDisposto());
+        w.editor().grab();
     }
 }

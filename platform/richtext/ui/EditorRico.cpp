@@ -1,5 +1,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 
+#include "platform/richtext/Paginacao.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +31,7 @@ EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     defineDocumento(proprio_.get());
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &EditorRico::ajustaRolagem);
 }
 
 EditorRico::~EditorRico() {
@@ -56,6 +59,7 @@ void EditorRico::defineDocumento(DocumentoRico* doc) {
         if (vistaDePagina_)
             connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &EditorRico::conferePagina,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        voltaAoInicioSemDispor();
     });
     // A document destroyed while the editor still shows it would leave the editor reading freed memory at its
     // next paint or at its own end: the editor goes back to its own empty document instead.
@@ -65,6 +69,20 @@ void EditorRico::defineDocumento(DocumentoRico* doc) {
             setDocument(doc_->camada(camada_));
             aplicaDispositivo();
         });
+}
+
+void EditorRico::voltaAoInicioSemDispor() {
+    // The text written pushed the cursor to its end. Qt finds a cursor's place by laying the document out down to it,
+    // so the first move, click or page number asked of a long text would wait for all of it: the cursor goes back to
+    // the start before the new layout lays anything out, the page size meanwhile empty (not merely unset), on which
+    // Qt's layout answers every place asked without laying anything out.
+    const QTextCursor cursor = textCursor();
+    if (cursor.position() == 0 && !cursor.hasSelection()) return;
+    QTextDocument* d = document();
+    const QSizeF pagina = d->pageSize();
+    d->setPageSize(QSizeF(0, 0));
+    setTextCursor(QTextCursor(d));
+    d->setPageSize(pagina);
 }
 
 void EditorRico::defineCamada(Camada c) {
@@ -255,8 +273,13 @@ void EditorRico::aplicaDispositivo() {
         d->documentLayout()->setPaintDevice(&dispositivo_);
         escala_ = dispositivo_.logicalDpiY() / 96.0;
     }
-    d->markContentsDirty(0, d->characterCount());
+    // What was laid out on the old device goes. A page size given, even the same one, has Qt lay the text out again
+    // from the top a piece at a time, where marking it all changed would lay a long text out at once; a text its
+    // writer paged is laid out in the background after the pages shown.
+    d->setPageSize(d->pageSize());
     if (vistaDePagina_) aplicaPagina();
+    if (vistaDePagina_ && camada_ == Camada::Corpo && doc_->paginasProprias() && doc_->paginasDoEscritor() > 0)
+        DispoeAosPoucos(*d, 3);
     viewport()->update();
 }
 
@@ -326,7 +349,20 @@ void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
     QTextEdit::mouseReleaseEvent(e);
 }
 
+void EditorRico::ajustaRolagem() {
+    // Qt sizes the scroll bar from the part of the body laid out so far, and a long report is laid out in the
+    // background after its first pages are shown: a body still as its writer paged it has that many sheets from
+    // the start, and the scroll bar does not grow under the user's hand.
+    if (!vistaDePagina_ || camada_ != Camada::Corpo || !doc_->paginasProprias() || doc_->paginasDoEscritor() <= 0)
+        return;
+    const int maximo = std::max(0, static_cast<int>(std::ceil(doc_->paginasDoEscritor() * alturaDaPaginaNaTela())) -
+                                       viewport()->height());
+    if (verticalScrollBar()->maximum() != maximo) verticalScrollBar()->setRange(0, maximo);
+}
+
 void EditorRico::paintEvent(QPaintEvent* e) {
+    // The writer's count may come after Qt last sized the scroll bar: the page shown first shows it.
+    ajustaRolagem();
     QTextEdit::paintEvent(e);
     if (vistaDePagina_ && camada_ == Camada::Corpo) {
         QPainter p(viewport());

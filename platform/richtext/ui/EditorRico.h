@@ -114,6 +114,8 @@ private:
     ManipuladorLink manipulador_;
     ManipuladorImagem manipuladorImagem_;
     void aplicaDispositivo();
+    void ajustaRolagem();
+    void voltaAoInicioSemDispor();
 };
 
 // Printing and PDF of a whole document: body pages with the header and footer on each, fields of page

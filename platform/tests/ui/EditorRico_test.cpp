@@ -15,9 +15,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QElapsedTimer>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/tests/core/DocumentoExemplo.h"
+#include "platform/tests/ui/MarcaContada.h"
 
 TEST(EditorRico, ZoomEscalaTudoPorIgual) {
     EditorRico ed;
@@ -566,4 +570,185 @@ TEST(EditorRico, CorpoEscritoNoLugarVoltaAoEditorNoSeuZoom) {
     ed.defineZoom(100);
     EXPECT_EQ(corpo.documentLayout()->paintDevice(), nullptr);
     EXPECT_EQ(ed.numeroDePaginas(), paginas);
+}
+
+namespace {
+
+// A long text written where it stands into the body of an editor in page view, as a record report is: record sheets
+// of six rows, broken into the writer's pages, and handed back to the editor at the zoom given. Its last paragraph
+// holds a mark that tells whether anything laid the text out to its end.
+struct TextoLongoNoEditor {
+    DocumentoRico documento;
+    TMarcaContada marca;
+    EditorRico ed;
+    int paginas = 0;
+    explicit TextoLongoNoEditor(int registros = 1500, int zoom = 100) {
+        // Every layout the editor's body is given counts the mark, before the editor itself hears of that layout.
+        QObject::connect(documento.corpo(), &QTextDocument::documentLayoutChanged, &marca,
+                         [this] { documento.corpo()->documentLayout()->registerHandler(TMarcaContada::Tipo, &marca); });
+        ed.defineDocumento(&documento);
+        ed.resize(700, 500);
+        ed.defineVistaDePagina(true);
+        ed.defineZoom(zoom);
+        escreve(registros, QStringLiteral("Registro"));
+    }
+    void escreve(int registros, const QString& rotulo) {
+        DocumentoRico& d = *ed.documento();
+        QTextDocument& corpo = *d.corpo();
+        d.limpa();
+        d.definePaginasProprias(true);
+        ed.aplicaPagina();
+        {
+            EscritaNoLugar escrita(corpo);
+            QTextCursor c(&corpo);
+            c.beginEditBlock();
+            for (int i = 0; i < registros; ++i) {
+                QTextTable* t = c.insertTable(6, 2);
+                for (int l = 0; l < 6; ++l)
+                    t->cellAt(l, 1).firstCursorPosition().insertText(
+                        QStringLiteral("%1 %2, campo %3").arg(rotulo).arg(i).arg(l));
+                c.movePosition(QTextCursor::End);
+                c.insertBlock();
+            }
+            c.insertText(rotulo + QStringLiteral(" fim"));
+            QTextCharFormat objeto;
+            objeto.setObjectType(TMarcaContada::Tipo);
+            c.insertText(QString(QChar::ObjectReplacementCharacter), objeto);
+            c.endEditBlock();
+            paginas = QuebraEmPaginasSemCopia(corpo, d.larguraDoCorpo(), d.alturaDoCorpo());
+        }
+        d.definePaginasDoEscritor(paginas);
+    }
+    QTextDocument& corpo() { return *ed.documento()->corpo(); }
+    bool fimDisposto() { return marca.vezes > 0; }
+    // The page (from 0) the layout put a position on.
+    int paginaDe(int posicao) {
+        const QTextBlock b = corpo().findBlock(posicao);
+        return int(corpo().documentLayout()->blockBoundingRect(b).top() / ed.alturaDaPaginaNaTela());
+    }
+    // Events run until the background layout ends (a bound for a machine gone wrong, never reached).
+    void terminaAoFundo() {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (DispondoAoFundo(corpo()) && relogio.elapsed() < 60000) QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// A long text handed back to the editor, before anything laid it out: the first move of the cursor, a click on the
+// first page and the page of the cursor ask the layout only for the start of the text. The writing left the cursor
+// at the text's end, where Qt would have laid all of it out to find the cursor's place.
+TEST(EditorRico, TextoLongoEscritoNoLugarSeMoveNoInicioSemDisporOResto) {
+    struct Caso {
+        const char* nome;
+        std::function<void(EditorRico&)> acao;
+    };
+    const Caso casos[] = {
+        {"seta para baixo", [](EditorRico& e) { QTest::keyClick(&e, Qt::Key_Down); }},
+        {"página abaixo", [](EditorRico& e) { QTest::keyClick(&e, Qt::Key_PageDown); }},
+        {"clique na página 1",
+         [](EditorRico& e) { QTest::mouseClick(e.viewport(), Qt::LeftButton, {}, QPoint(120, 150)); }},
+        {"página do cursor", [](EditorRico& e) { EXPECT_EQ(e.paginaDoCursor(), 0); }},
+        {"página na tela", [](EditorRico& e) { EXPECT_EQ(e.paginaNaTela(), 0); }},
+        {"cursor ao início", [](EditorRico& e) { e.moveCursor(QTextCursor::Start); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TextoLongoNoEditor t(900);
+        ASSERT_GT(t.paginas, 100);
+        EXPECT_FALSE(t.fimDisposto());
+        EXPECT_EQ(t.corpo().lastBlock().layout()->lineCount(), 0);
+        caso.acao(t.ed);
+        EXPECT_FALSE(t.fimDisposto());
+        EXPECT_LT(t.ed.textCursor().position(), 2000);
+    }
+}
+
+// Laid out a few pages at once and the rest in the background: the scroll bar reaches the writer's last page from the
+// start and stays so; going to the last page, or to the end, meanwhile lays out what it needs; the background then
+// finishes the layout, at 100 % as at another zoom.
+TEST(EditorRico, TextoLongoDispostoAosPoucosAteOFim) {
+    for (const int zoom : {100, 150}) {
+        SCOPED_TRACE(zoom);
+        TextoLongoNoEditor t(1500, zoom);
+        DispoeAosPoucos(t.corpo(), 3);
+        // The first page shown.
+        t.ed.grab();
+        EXPECT_TRUE(DispondoAoFundo(t.corpo()));
+        EXPECT_FALSE(t.fimDisposto());
+        QScrollBar* barra = t.ed.verticalScrollBar();
+        const int alcance = barra->maximum();
+        EXPECT_EQ(alcance, int(std::ceil(t.paginas * t.ed.alturaDaPaginaNaTela())) - t.ed.viewport()->height());
+        // A few slices of the background.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(barra->maximum(), alcance);
+
+        const int ultima = t.ed.posicaoDaPagina(t.paginas - 1);
+        EXPECT_EQ(t.paginaDe(ultima), t.paginas - 1);
+        t.terminaAoFundo();
+        EXPECT_FALSE(DispondoAoFundo(t.corpo()));
+        EXPECT_TRUE(t.fimDisposto());
+        EXPECT_EQ(t.ed.numeroDePaginas(), t.paginas);
+        EXPECT_EQ(t.corpo().pageCount(), t.paginas);
+        QApplication::processEvents();
+        EXPECT_EQ(barra->maximum(), alcance);
+    }
+    TextoLongoNoEditor t;
+    DispoeAosPoucos(t.corpo(), 3);
+    QTest::keyClick(&t.ed, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(t.fimDisposto());
+    EXPECT_EQ(t.paginaDe(t.ed.textCursor().position()), t.paginas - 1);
+    t.terminaAoFundo();
+    EXPECT_FALSE(DispondoAoFundo(t.corpo()));
+}
+
+// The background stops with what it lays out: a text written anew in its place while it runs is laid out in the
+// background of its own to its end, and a document destroyed while it runs leaves the editor on its own document.
+TEST(EditorRico, DisposicaoAoFundoInterrompidaSemSobras) {
+    TextoLongoNoEditor t;
+    DispoeAosPoucos(t.corpo(), 3);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_TRUE(DispondoAoFundo(t.corpo()));
+    t.escreve(900, QStringLiteral("Outro"));
+    t.marca.vezes = 0;
+    EXPECT_FALSE(DispondoAoFundo(t.corpo()));
+    DispoeAosPoucos(t.corpo(), 3);
+    EXPECT_TRUE(DispondoAoFundo(t.corpo()));
+    t.terminaAoFundo();
+    EXPECT_TRUE(t.fimDisposto());
+    EXPECT_EQ(t.corpo().lastBlock().text(), QStringLiteral("Outro fim") + QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(t.corpo().pageCount(), t.paginas);
+
+    TextoLongoNoEditor u;
+    auto proprio = std::make_unique<DocumentoRico>();
+    u.ed.defineDocumento(proprio.get());
+    u.escreve(1500, QStringLiteral("Fechado"));
+    DispoeAosPoucos(u.corpo(), 3);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_TRUE(DispondoAoFundo(u.corpo()));
+    const DocumentoRico* fechado = proprio.get();
+    proprio.reset();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_NE(u.ed.documento(), fechado);
+    EXPECT_FALSE(u.ed.document()->toPlainText().contains(QStringLiteral("Fechado")));
+    u.ed.grab();
+}
+
+// The zoom changed on a long text its writer paged, laid out to its end: the text is laid out again at the new zoom as
+// far as the pages shown, and to its end in the background, with the writer's pages; marked changed as a whole, Qt
+// had laid all of it out again at once.
+TEST(EditorRico, ZoomDeUmTextoLongoDispoeOsPrimeirosEORestoAoFundo) {
+    TextoLongoNoEditor t;
+    DispoeAosPoucos(t.corpo(), 3);
+    t.terminaAoFundo();
+    ASSERT_TRUE(t.fimDisposto());
+    t.marca.vezes = 0;
+    t.ed.defineZoom(150);
+    EXPECT_FALSE(t.fimDisposto());
+    EXPECT_TRUE(DispondoAoFundo(t.corpo()));
+    EXPECT_EQ(t.ed.numeroDePaginas(), t.paginas);
+    t.terminaAoFundo();
+    EXPECT_TRUE(t.fimDisposto());
+    EXPECT_EQ(t.corpo().pageCount(), t.paginas);
 }

@@ -2,6 +2,7 @@
 // pages once, gives the same pages on every device (screen zooms, a printer's resolution), none of its rows on two
 // pages, every row and text kept.
 #include "platform/richtext/Paginacao.h"
+#include "platform/tests/ui/MarcaContada.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextObjectInterface>
 #include <QTextTable>
 #include <QThread>
 #include <QUrl>
@@ -125,22 +125,6 @@ int linhasDasTabelas(const QTextDocument& d) {
 }
 
 QString semQuebras(QString texto) { return texto.remove(QChar::LineSeparator).remove(QLatin1Char('\n')).simplified(); }
-
-// A mark in a cell's text that counts the times Qt lays its paragraph out: each layout of a paragraph shapes its
-// text again and asks each object in it for its size.
-class TMarcaContada : public QObject, public QTextObjectInterface {
-    Q_OBJECT
-    Q_INTERFACES(QTextObjectInterface)
-
-public:
-    static constexpr int Tipo = QTextFormat::UserObject + 1;
-    int vezes = 0;
-    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
-        ++vezes;
-        return QSizeF(4, 4);
-    }
-    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
-};
 
 // Record sheets as a record report writes them: a table of two columns per record, a mark in each cell, a blank
 // paragraph after each.
@@ -424,5 +408,3 @@ TEST(Paginacao, CorpoLongoMedidoForaDoFioQueOPagina) {
     for (const std::string& q : quebras(*d)) quebradas += q.rfind("| ", 0) == 0;
     EXPECT_EQ(quebradas + 1, paginas);
 }
-
-#include "Paginacao_test.moc"
