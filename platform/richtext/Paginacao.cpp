@@ -423,7 +423,7 @@ QList<QTextTable*> tabelasDaRaiz(const QTextDocument& d) {
 // the table's cells for each (a fifth of a long table report's time on the page, all told). Qt knows the new tables
 // only when the edit they were put in ends (it looks through the whole document for its tables then, once for all of
 // them): until then a table copied in has not its own format, which formataPartes gives it with what `divisao` keeps.
-void divideTabela(QTextTable* t, const std::vector<int>& linhas, ObraDaPaginacao* obra, Divisao& divisao) {
+void divideTabela(QTextTable* t, const std::vector<int>& linhas, Divisao& divisao) {
     QTextDocument* d = t->document();
     const int total = t->rows(), colunas = t->columns();
     divisao.formato = t->format();
@@ -450,10 +450,6 @@ void divideTabela(QTextTable* t, const std::vector<int>& linhas, ObraDaPaginacao
     t->removeRows(0, total);
     antes.setBlockFormat(formatoAntes);
     antes.setBlockCharFormat(letraAntes);
-    if (obra) {
-        obra->linhasCopiadas += 2 * total;
-        obra->linhasRemovidas += total;
-    }
 }
 
 // The parts of a table, from quadros[primeira] on, put there by divideTabela: the first takes the table's format,
@@ -516,8 +512,7 @@ void FixaAlturasDasLinhas(QTextDocument& Documento) {
 namespace {
 
 // The breaks put into Documento as the measure `medida` (Documento itself, or a copy of it) found them.
-int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo,
-           ObraDaPaginacao* obra) {
+int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorpo, double AlturaDoCorpo) {
     MedidaDoCorpo medidaDoCorpo;
     std::vector<size_t> quebras;
     const int paginas = mede(medida, LarguraDoCorpo, AlturaDoCorpo, medidaDoCorpo, &quebras);
@@ -574,7 +569,7 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
     const QList<QTextFrame*> quadrosAntes = Documento.rootFrame()->childFrames();
     std::map<qsizetype, Divisao> divididas;
     for (auto i = partes.rbegin(); i != partes.rend(); ++i)
-        divideTabela(tabelas[i->first], i->second, obra, divididas[quadrosAntes.indexOf(tabelas[i->first])]);
+        divideTabela(tabelas[i->first], i->second, divididas[quadrosAntes.indexOf(tabelas[i->first])]);
     edicao.endEditBlock();
     if (!divididas.empty()) {
         edicao.beginEditBlock();
@@ -592,9 +587,9 @@ int quebra(QTextDocument& Documento, QTextDocument& medida, double LarguraDoCorp
 
 } // namespace
 
-int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo, ObraDaPaginacao* Obra) {
+int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
     std::unique_ptr<QTextDocument> medida(Documento.clone());
-    return quebra(Documento, *medida, LarguraDoCorpo, AlturaDoCorpo, Obra);
+    return quebra(Documento, *medida, LarguraDoCorpo, AlturaDoCorpo);
 }
 
 int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo) {
@@ -602,7 +597,7 @@ int QuebraEmPaginasSemCopia(QTextDocument& Documento, double LarguraDoCorpo, dou
     const qreal margem = Documento.documentMargin();
     const QTextFrameFormat raiz = Documento.rootFrame()->frameFormat();
     Documento.setDocumentLayout(nullptr);
-    const int paginas = quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo, nullptr);
+    const int paginas = quebra(Documento, Documento, LarguraDoCorpo, AlturaDoCorpo);
     const bool desfazer = Documento.isUndoRedoEnabled();
     Documento.setUndoRedoEnabled(false);
     Documento.setDocumentMargin(margem);

@@ -16,21 +16,11 @@ class QTextDocument;
 // metrics. A paragraph that already has a fixed height keeps it.
 void FixaAlturasDasLinhas(QTextDocument& Documento);
 
-// What breaking a document into pages did to its tables, summed into by QuebraEmPaginas when asked: the rows of the
-// tables split into parts, each row written again into a document once on its way out of its table and once into its
-// part (counted twice), and the rows removed from the tables they left. A long table report's time on the page went
-// in copies of its rows.
-struct ObraDaPaginacao {
-    long long linhasCopiadas = 0;
-    long long linhasRemovidas = 0;
-};
-
 // Puts the page breaks into Documento, a body LarguraDoCorpo wide and AlturaDoCorpo tall (pixels at 96 per inch):
 // a table row or a paragraph that would reach the body's end starts the next page, a table being split into two
 // tables there. Documento is measured on a copy, so it may be large and is best without a layout of its own.
 // Returns the number of pages.
-int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo,
-                    ObraDaPaginacao* Obra = nullptr);
+int QuebraEmPaginas(QTextDocument& Documento, double LarguraDoCorpo, double AlturaDoCorpo);
 
 // The same measured on Documento itself, for a document composed by a writer that has not been laid out: no copy
 // of a large document is made. The measure takes a layout of its own at 96 per inch, whatever layout Documento had

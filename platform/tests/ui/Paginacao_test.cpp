@@ -241,11 +241,10 @@ TEST(Paginacao, AsMesmasPaginasEmTodoDispositivoSemLinhaPartida) {
     EXPECT_TRUE(diferem || Paginado(*relatorio(), 1).linhasPartidas() > 0);
 }
 
-// A table split at its page breaks: the rows of each part after the first are written out of the table once and into
-// their new place once (gathered in a document of their own on the way, they were copied twice as often), and each
-// part is a table of the same columns, widths and borders that starts a page, the paragraph that followed the table
-// coming after the last part with its own format.
-TEST(Paginacao, TabelaDivididaCopiaCadaLinhaMovidaDuasVezes) {
+// A table split at its page breaks: each part is a table of the same columns, widths and borders that starts a page,
+// the paragraph before the table keeps its format, the one that followed it comes after the first part and after the
+// last with its own, and the parts between are set apart by paragraphs one twip high.
+TEST(Paginacao, TabelaDivididaGuardaFormatosEVizinhos) {
     auto d = relatorio();
     FixaAlturasDasLinhas(*d);
     const auto* tabela = qobject_cast<const QTextTable*>(d->rootFrame()->childFrames().constFirst());
@@ -255,8 +254,7 @@ TEST(Paginacao, TabelaDivididaCopiaCadaLinhaMovidaDuasVezes) {
     const QString textoAntes = antes.text();
     const double alturaAntes = antes.blockFormat().lineHeight();
     const double alturaDepois = d->findBlock(tabela->lastPosition() + 1).blockFormat().lineHeight();
-    ObraDaPaginacao obra;
-    EXPECT_GT(QuebraEmPaginas(*d, Largura, Altura, &obra), 4);
+    EXPECT_GT(QuebraEmPaginas(*d, Largura, Altura), 4);
     EXPECT_EQ(linhasDasTabelas(*d), 270);
 
     // The parts of the first table: the tables before the paragraph of a single space that followed it.
@@ -276,10 +274,8 @@ TEST(Paginacao, TabelaDivididaCopiaCadaLinhaMovidaDuasVezes) {
     EXPECT_EQ(antesDaPrimeira.blockFormat().lineHeight(), alturaAntes);
     EXPECT_EQ(d->findBlock(partes.front()->lastPosition() + 1).blockFormat().lineHeight(), alturaDepois);
     EXPECT_EQ(seguinte.blockFormat().lineHeight(), alturaDepois);
-    long long movidas = 0;
     for (size_t k = 1; k < partes.size(); ++k) {
         SCOPED_TRACE(k);
-        movidas += partes[k]->rows();
         QTextTableFormat esperado = original;
         esperado.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         EXPECT_EQ(partes[k]->format(), esperado);
@@ -289,9 +285,6 @@ TEST(Paginacao, TabelaDivididaCopiaCadaLinhaMovidaDuasVezes) {
         }
     }
     EXPECT_EQ(partes.front()->format(), original);
-    // The second table moves rows of its own.
-    EXPECT_GT(obra.linhasRemovidas, movidas);
-    EXPECT_EQ(obra.linhasCopiadas, 2 * obra.linhasRemovidas);
 }
 
 // A page break of the writer's own starts a page; pieces already at a page's top add none.
