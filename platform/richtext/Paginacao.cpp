@@ -614,21 +614,6 @@ int ContaPaginas(const QTextDocument& Documento, double LarguraDoCorpo, double A
     return mede(*medida, LarguraDoCorpo, AlturaDoCorpo, m, nullptr);
 }
 
-void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const std::function<void(int)>& Passo) {
-    if (!Documento.isLayoutEnabled() || Documento.pageSize().height() <= 0) return;
-    QAbstractTextDocumentLayout* layout = Documento.documentLayout();
-    const double altura = Documento.pageSize().height() * std::max(1, Paginas);
-    Passos = std::max(1, Passos);
-    for (int k = 1; k <= Passos; ++k) {
-        // Each step lays the document out down to its share of the pages; the last one finishes the layout.
-        if (k < Passos)
-            disponhaAte(layout, altura * k / Passos);
-        else
-            layout->documentSize();
-        if (Passo) Passo(k);
-    }
-}
-
 namespace {
 
 class LayoutNulo : public QAbstractTextDocumentLayout {
@@ -673,10 +658,13 @@ protected:
         fatia.start();
         const QTextDocument* d = layout_->document();
         const int fim = d->characterCount();
-        while (proxima_ < fim) {
-            proxima_ = std::min(fim, proxima_ + Passo);
-            // A paragraph's place needs the layout down to its end, and no further than Qt's step beyond.
-            layout_->blockBoundingRect(proxima_ >= fim ? d->lastBlock() : d->findBlock(proxima_));
+        // Steps down the page: asked what stands at a height, Qt lays out from its last checkpoint only as far as
+        // that height, where asked for a paragraph's place it lays the stretch before again at every step.
+        const double passo = std::max(1.0, d->pageSize().height()) * PaginasPorPasso;
+        while (true) {
+            proxima_ += passo;
+            // Qt keeps heights in fixed point: past the range disponhaAte keeps to, the end is asked outright.
+            if (proxima_ > 1e7 || layout_->hitTest(QPointF(0, proxima_), Qt::FuzzyHit) >= fim - 1) break;
             if (fatia.elapsed() >= FatiaMs) return;
         }
         // A hidden last paragraph is never laid out for its place: the end of the layout is asked outright.
@@ -688,11 +676,11 @@ protected:
     }
 
 private:
-    static constexpr int Passo = 4000;
+    static constexpr int PaginasPorPasso = 2;
     static constexpr qint64 FatiaMs = 12;
     QAbstractTextDocumentLayout* layout_;
     QBasicTimer relogio_;
-    int proxima_ = 0;
+    double proxima_ = 0;
 };
 
 DisposicaoAoFundo* disposicaoDe(const QTextDocument& Documento) {

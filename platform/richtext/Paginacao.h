@@ -6,7 +6,6 @@
 // each page with a break of its own, before the row or paragraph that would not fit. Laid out with the body
 // reaching into the bottom margin (DocumentoRico::paginasProprias), no device then breaks a page on its own.
 #include <QTextOption>
-#include <functional>
 #include <vector>
 
 class QTextDocument;
@@ -61,12 +60,6 @@ struct MedidaDoCorpo {
 // The measure of Documento in up to Partes parts, each laid out on a thread of its own; one part lays Documento
 // itself out (its margins set to none, its page endless). Parts measure the same as the whole, to the last bit.
 MedidaDoCorpo MedeOCorpo(QTextDocument& Documento, double LarguraDoCorpo, int Partes);
-
-// Lays Documento out for display to its end, in Passos steps, telling Passo(k) after the k-th (k from 1 to Passos);
-// the steps share out the Paginas pages the document is expected to hold: for whatever needs all of it laid out at
-// once while showing its progress. A document that is not laid out in pages (no editor shows it) is left as it is,
-// and no step is told.
-void DispoeParaExibicao(QTextDocument& Documento, int Paginas, int Passos, const std::function<void(int)>& Passo);
 
 // Lays Documento out for display as far as its first PaginasLogo pages, what an editor shows of it at once, and the
 // rest in the background, in slices of a few milliseconds while events run, until its end. Whatever asks for a place

@@ -708,7 +708,7 @@ TEST(EditorRico, TextoLongoDispostoAosPoucosAteOFim) {
 TEST(EditorRico, DisposicaoAoFundoInterrompidaSemSobras) {
     TextoLongoNoEditor t;
     DispoeAosPoucos(t.corpo(), 3);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QApplication::processEvents();
     ASSERT_TRUE(DispondoAoFundo(t.corpo()));
     t.escreve(900, QStringLiteral("Outro"));
     t.marca.vezes = 0;
@@ -725,7 +725,7 @@ TEST(EditorRico, DisposicaoAoFundoInterrompidaSemSobras) {
     u.ed.defineDocumento(proprio.get());
     u.escreve(1500, QStringLiteral("Fechado"));
     DispoeAosPoucos(u.corpo(), 3);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QApplication::processEvents();
     ASSERT_TRUE(DispondoAoFundo(u.corpo()));
     const DocumentoRico* fechado = proprio.get();
     proprio.reset();

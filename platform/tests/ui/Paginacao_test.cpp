@@ -5,6 +5,8 @@
 #include "platform/tests/ui/MarcaContada.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -304,9 +306,10 @@ TEST(Paginacao, QuebraPropriaComecaPagina) {
     EXPECT_EQ(Paginado(d, 1).paginas(), 3);
 }
 
-// Laid out for display, a long report of record sheets has each cell laid out about as often as Qt needs to lay a
-// table out once (at an unbounded width to find its columns, then at its column's width), and no more than a page's
-// worth again at each of the layout's steps. Taken a thousand characters at a time, Qt laid every sheet out twice.
+// Laid out for display, its first pages at once and the rest in the background, a long report of record sheets has
+// each cell laid out about as often as Qt needs to lay a table out once (at an unbounded width to find its columns,
+// then at its column's width), and no more than a page's worth again at each of the layout's steps. Taken a thousand
+// characters at a time, Qt laid every sheet out twice.
 TEST(Paginacao, ExibicaoDispoeCadaFichaUmaVez) {
     int celulas = 0;
     auto d = fichas(600, celulas);
@@ -321,9 +324,11 @@ TEST(Paginacao, ExibicaoDispoeCadaFichaUmaVez) {
     d->setPageSize(QSizeF(Largura, Altura + Folga));
     marcas.vezes = 0;
     d->setLayoutEnabled(true);
-    int passos = 0;
-    DispoeParaExibicao(*d, paginas, 20, [&](int k) { EXPECT_EQ(k, ++passos); });
-    EXPECT_EQ(passos, 20);
+    DispoeAosPoucos(*d, 3);
+    QElapsedTimer relogio;
+    relogio.start();
+    while (DispondoAoFundo(*d) && relogio.elapsed() < 60000) QCoreApplication::processEvents();
+    EXPECT_FALSE(DispondoAoFundo(*d));
     EXPECT_EQ(d->pageCount(), paginas);
     EXPECT_LE(marcas.vezes, 2 * celulas * 13 / 10);
 }
