@@ -16,6 +16,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -64,13 +67,19 @@ protected:
     }
 
     int Executa(const QStringList& argumentos, QString* saida = nullptr) {
+        return ExecutaPrograma(ORVAN_INSTALADOR, argumentos, saida);
+    }
+    // Modificador runs in the child before the program starts (a limit of its own).
+    int ExecutaPrograma(const QString& programa, const QStringList& argumentos, QString* saida,
+                        const std::function<void()>& Modificador = {}) {
         QProcess p;
         p.setProcessEnvironment(amb);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(ORVAN_INSTALADOR, argumentos);
+        if (Modificador) p.setChildProcessModifier(Modificador);
+        p.start(programa, argumentos);
         EXPECT_TRUE(p.waitForFinished(120000));
         if (saida) *saida = QString::fromUtf8(p.readAll());
-        return p.exitCode();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
     // Starts the entry as the desktop does, with the installed program replaced for the while by one that notes how
@@ -331,6 +340,19 @@ protected:
         r.insert(casa + "/.config/mimeapps.list", Le(casa + "/.config/mimeapps.list"));
         return r;
     }
+    // The entries changed, gone ("-") or added ("+") since antes.
+    QStringList EntradasMudadas(const QMap<QString, QByteArray>& antes) {
+        const auto agora = Entradas();
+        QStringList r;
+        for (auto it = antes.begin(); it != antes.end(); ++it)
+            if (!agora.contains(it.key()))
+                r << "-" + it.key();
+            else if (agora.value(it.key()) != it.value())
+                r << it.key();
+        for (auto it = agora.begin(); it != agora.end(); ++it)
+            if (!antes.contains(it.key())) r << "+" + it.key();
+        return r;
+    }
 };
 
 TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
@@ -439,6 +461,73 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/mime/packages/orvan-vivo.xml"));
     EXPECT_FALSE(QDirIterator(casa + "/.local/share/icons", QDir::Files, QDirIterator::Subdirectories).hasNext());
     EXPECT_FALSE(Le(casa + "/.config/mimeapps.list").contains("orvan"));
+}
+
+// An installation that could not write its removal program, or a file every program needs, takes over nothing from
+// an installation that works: X3's menu entries, desktop copies, icons, MIME type and ".Qv3" default program stay
+// byte for byte, and no removal entry is written for a removal program that is not there.
+TEST_F(DuasInstalacoes, InstalacaoIncompletaNaoTomaAsEntradasDeOutra) {
+    const QString midia = QFileInfo(ORVAN_INSTALADOR).path();
+    if (!QFile::exists(midia + "/I004.PL")) GTEST_SKIP() << "a mídia desta árvore não leva o programa de remoção";
+    QString saida;
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", casa + "/Orvan X3"}, &saida), 0) << saida.toStdString();
+    const auto deX3 = Entradas();
+    const QString nova = casa + "/Orvan X4";
+
+    // Every file larger than half the removal program fails (a size limit of the child, with the signal of a file
+    // too large ignored so that the write fails instead), the programs among them; the settings are written.
+    {
+        // The size of a gzip member's contents is in its last four bytes.
+        const QByteArray membro = Le(midia + "/I004.PL");
+        ASSERT_GT(membro.size(), 4);
+        quint32 tamanho = 0;
+        for (int i = 0; i < 4; ++i) tamanho |= quint32(quint8(membro[membro.size() - 4 + i])) << (8 * i);
+        const rlim_t limite = tamanho / 2;
+        ASSERT_GT(limite, rlim_t(64 * 1024)) << "o manifesto e as configurações devem caber no limite";
+        const int r = ExecutaPrograma(ORVAN_INSTALADOR, {"--sem-janela", "--pasta", nova}, &saida, [limite] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit l{limite, limite};
+            setrlimit(RLIMIT_FSIZE, &l);
+        });
+        EXPECT_EQ(r, 1) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("** ERRO ** Instalando arquivo Removedor\n")) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("[ok] Instalando arquivo Atualizacao.cnf\n")) << saida.toStdString();
+        EXPECT_FALSE(saida.contains("Criando entrada do Programa de remoção")) << saida.toStdString();
+        EXPECT_FALSE(QFile::exists(nova + "/Programas/Remover Orvan Vivo"));
+        EXPECT_EQ(EntradasMudadas(deX3).join("\n"), "");
+    }
+
+    // A folder that takes only so many files (a small file system of its own, with a limit on its files): each run
+    // fails one file later, down to the run in which only the update settings fail, after the statistics program and
+    // its own settings were written. None takes anything over.
+    const auto executaNaPastaLimitada = [&](int arquivos, QString* saida) {
+        return ExecutaPrograma(
+            QStringLiteral("unshare"),
+            {"--user", "--map-root-user", "--mount", "sh", "-c",
+             "mount -t tmpfs -o size=64m,nr_inodes=\"$1\" tmpfs \"$2\" || exit 99; shift 2; exec \"$@\"", "sh",
+             QString::number(arquivos), nova, ORVAN_INSTALADOR, "--sem-janela", "--pasta", nova, "--componentes",
+             "orvan"},
+            saida);
+    };
+    ASSERT_TRUE(QDir().mkpath(nova));
+    if (QStandardPaths::findExecutable("unshare").isEmpty() || executaNaPastaLimitada(1, &saida) == 99)
+        GTEST_SKIP() << "não é possível montar aqui um sistema de arquivos pequeno: " << saida.toStdString();
+    bool soAsConfiguracoesDeAtualizacao = false;
+    for (int arquivos = 4; arquivos < 40 && !soAsConfiguracoesDeAtualizacao; ++arquivos) {
+        SCOPED_TRACE(arquivos);
+        ASSERT_EQ(executaNaPastaLimitada(arquivos, &saida), 1) << saida.toStdString();
+        EXPECT_EQ(EntradasMudadas(deX3).join("\n"), "") << saida.toStdString();
+        // A removal entry only for a removal program in place.
+        if (saida.contains("Criando entrada do Programa de remoção")) {
+            EXPECT_TRUE(saida.contains("[ok] Renomeando novo programa de remoção")) << saida.toStdString();
+        }
+        soAsConfiguracoesDeAtualizacao = saida.contains("[ok] Instalando arquivo Orvan Vivo\n") &&
+                                         saida.contains("[ok] Instalando arquivo OrvanVizi.cnf\n");
+        if (soAsConfiguracoesDeAtualizacao) {
+            EXPECT_TRUE(saida.contains("** ERRO ** Instalando arquivo Atualizacao.cnf\n")) << saida.toStdString();
+        }
+    }
+    EXPECT_TRUE(soAsConfiguracoesDeAtualizacao);
 }
 
 } // namespace
