@@ -10,6 +10,7 @@
 #include "updates/core/VersoesDeAtualizacao.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -275,6 +276,7 @@ void TFUpDados::SubstituiModulos() {
     if (r == 0) {
         substituido_ = true;
         estado_ = euConcluido;
+        MostraArquivosMantidos();
     } else if (parado_) {
         estado_ = euCancelado;
     } else {
@@ -324,6 +326,20 @@ QString TFUpDados::MensagemDoEstado() const {
                NomeDoChamador() + QStringLiteral(" permanecem como estavam antes da atualização     \r\n");
     default: return {};
     }
+}
+
+void TFUpDados::MostraArquivosMantidos() {
+    // The user changed these since they were installed: the update kept them, and says where the new versions are,
+    // so that he can take from them what he wants.
+    if (pacote_.ArquivosMantidos.isEmpty()) return;
+    const QDir pasta(pastaDoPrograma_);
+    QString texto;
+    for (qsizetype i = 0; i < pacote_.ArquivosMantidos.size(); ++i)
+        texto += QStringLiteral("\r\n   Arquivo alterado depois da instalação. Mantendo arquivo alterado: ") +
+                 pasta.relativeFilePath(pacote_.ArquivosMantidos[i]) +
+                 QStringLiteral("    \r\n   A nova versão foi gravada ao lado, em ") +
+                 pasta.relativeFilePath(pacote_.NovasVersoes.value(i)) + QStringLiteral("    \r\n");
+    janela_.MostraMensagem(texto);
 }
 
 void TFUpDados::MostraMensagemDeErro() {

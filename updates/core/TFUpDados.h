@@ -129,6 +129,8 @@ private:
     void SubstituiModulos();
     int PedeFechamentoDoPrograma(const QString& Exibicao, const QString& Executavel);
     void MostraMensagemDeErro();
+    // Names each file the user changed that the update kept, and where its new version went.
+    void MostraArquivosMantidos();
     void AoErroDoPacote(int32_t Erro);
     void AoProgressoDoPacote(const QStringList& Nomes, int Indice, int Etapa);
     void Progresso(double Fracao);

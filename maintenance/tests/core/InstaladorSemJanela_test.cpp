@@ -96,6 +96,17 @@ protected:
         return r;
     }
 
+    // The installation's own removal program, without a window.
+    int Remove(const QString& instalacao, QString* saida, QString* erros) {
+        QProcess p;
+        p.setProcessEnvironment(amb);
+        p.start(instalacao + "/Programas/Remover Orvan Vivo", {"--sem-janela"});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        *saida = QString::fromUtf8(p.readAllStandardOutput());
+        *erros = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    }
+
     // Whatever changed outside the installation folder and the XDG folders is a fault.
     void SoEscreveuOndeDevia(const QMap<QString, QByteArray>& antes) {
         const QStringList permitidas = {pasta + "/",        casa + "/.config/", casa + "/.local/share/",
@@ -249,6 +260,38 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/editor.desktop"));
 }
 
+// An update keeps the generator's list of indexers once the user added a line to it, as a reinstallation does: the
+// new list goes beside it. The removal then keeps the user's list and takes the new one, which nobody changed.
+TEST_F(InstaladorSemJanela, AtualizacaoMantemOModeloQueOUsuarioAlterou) {
+    if (!QFile::exists(QFileInfo(ORVAN_INSTALADOR).path() + "/I004.PL"))
+        GTEST_SKIP() << "a mídia desta árvore não leva o programa de remoção";
+    QString saida, erros;
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta}, &saida), 0) << saida.toStdString();
+    const QString indexadores = pasta + "/Programas/Indexadores.txt";
+    const QByteArray doUsuario = Le(indexadores) + "Meu indexador\r\n";
+    Grava(indexadores, doUsuario);
+
+    // The package of the generator's update, extracted into the program folder as the updater does.
+    tUpdateFileSystem pacote;
+    pacote.NomeDoModulo = "Q.L.M. Vivo";
+    const QString arquivo = raiz + "/tmp/pacote.OPA";
+    ASSERT_TRUE(pacote_teste::grava(
+        arquivo,
+        pacote_teste::monta({{"Indexadores.txt", "Indexador novo\r\n", true}}, "Q.L.M. Vivo", 1, 1, 12).bytes));
+    ASSERT_EQ(pacote.ExtraiPacote(arquivo, pasta + "/Programas"), 0);
+    EXPECT_EQ(Le(indexadores), doUsuario);
+    EXPECT_EQ(Le(indexadores + ".novo"), "Indexador novo\r\n");
+    EXPECT_EQ(pacote.ArquivosMantidos, QStringList{indexadores});
+
+    ASSERT_EQ(Remove(pasta, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Mantendo arquivo alterado depois da instalação [Programas/Indexadores.txt]"))
+        << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Apagando arquivo [Programas/Indexadores.txt.novo]")) << saida.toStdString();
+    EXPECT_EQ(Le(indexadores), doUsuario);
+    EXPECT_FALSE(QFile::exists(indexadores + ".novo"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/Q.L.M. Vivo"));
+}
+
 // A folder name with any of the characters that mean something to a shell or to a desktop entry: each program
 // starts from its menu entry and from its desktop copy, the statistics program with the file it is given.
 TEST_F(InstaladorSemJanela, EntradasIniciamOsProgramasEmPastasDeNomesDificeis) {
@@ -324,15 +367,6 @@ namespace {
 // its programs runs.
 class DuasInstalacoes : public InstaladorSemJanela {
 protected:
-    int Remove(const QString& instalacao, QString* saida, QString* erros) {
-        QProcess p;
-        p.setProcessEnvironment(amb);
-        p.start(instalacao + "/Programas/Remover Orvan Vivo", {"--sem-janela"});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        *saida = QString::fromUtf8(p.readAllStandardOutput());
-        *erros = QString::fromUtf8(p.readAllStandardError());
-        return p.exitCode();
-    }
     // What the installations wrote outside their folders.
     QMap<QString, QByteArray> Entradas() {
         QMap<QString, QByteArray> r = Retrato(casa + "/.local/share");

@@ -2,6 +2,7 @@
 
 #include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
@@ -173,6 +174,47 @@ TEST_F(Atualizacao, SubstituiEReiniciaOModulo) {
     EXPECT_TRUE(up->dados.ArquivoDoPacote().startsWith(PastaTemporaria()));
     EXPECT_TRUE(sobras().isEmpty());
     EXPECT_TRUE(up->fechou);
+}
+
+// A template the installation wrote and the user changed since is his, as a reinstallation keeps it: the update
+// writes the new version beside it, says so, and lists that one in the installation's record; a template still as
+// installed is replaced.
+TEST_F(Atualizacao, MantemOModeloQueOUsuarioAlterou) {
+    const QString instalacao = raiz.path() + QStringLiteral("/Orvan Vivo");
+    pacote_teste::grava(programas + QStringLiteral("Cabecalho.ztx"), "cabeçalho antigo");
+    QString erro;
+    ASSERT_TRUE(IniciaManifesto(instalacao, QStringLiteral("1.1.12.0"), erro));
+    for (const char* modelo : {"Normas/Padrao.NRI", "Cabecalho.ztx"})
+        ASSERT_TRUE(
+            AcrescentaAoManifesto(instalacao,
+                                  {ClasseDoManifesto::Modelo, Sha256DoArquivo(programas + QString::fromUtf8(modelo)),
+                                   QStringLiteral("Programas/") + QString::fromUtf8(modelo)},
+                                  erro));
+    pacote_teste::grava(programas + QStringLiteral("Normas/Padrao.NRI"), "tabela antiga\r\nlinha do usuário\r\n");
+    publica({{"Orvan Vivo", modulo("novo"), true},
+             {"Normas\\Padrao.NRI", "tabela nova", false},
+             {"Cabecalho.ztx", "cabeçalho novo", false}});
+
+    up->dados.Executa(argumentos());
+    EXPECT_EQ(up->dados.Estado(), euConcluido);
+    EXPECT_TRUE(up->erros.isEmpty()) << up->erros.join("|").toStdString();
+    EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga\r\nlinha do usuário\r\n");
+    EXPECT_EQ(conteudo("Normas/Padrao.NRI.novo"), "tabela nova");
+    EXPECT_EQ(conteudo("Cabecalho.ztx"), "cabeçalho novo");
+    EXPECT_FALSE(QFileInfo::exists(programas + QStringLiteral("Cabecalho.ztx.novo")));
+    EXPECT_EQ(
+        up->mensagens,
+        QStringList({"\r\n   Arquivo alterado depois da instalação. Mantendo arquivo alterado: "
+                     "Normas/Padrao.NRI    \r\n   A nova versão foi gravada ao lado, em Normas/Padrao.NRI.novo    "
+                     "\r\n"}));
+    EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
+    // The record keeps the user's file as changed, and knows the new version as written.
+    ManifestoDaInstalacao m;
+    ASSERT_TRUE(LeManifesto(instalacao, m, erro)) << erro.toStdString();
+    EXPECT_TRUE(ModeloAlteradoPeloUsuario(m, instalacao, programas + QStringLiteral("Normas/Padrao.NRI")));
+    const ItemDoManifesto* nova = ItemDoArquivo(m, QStringLiteral("Programas/Normas/Padrao.NRI.novo"));
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->sha256, Sha256DoArquivo(programas + QStringLiteral("Normas/Padrao.NRI.novo")));
 }
 
 TEST_F(Atualizacao, PacoteGrandePausaSoQuandoABarraAnda) {
