@@ -4,6 +4,7 @@
 #include "platform/ini/TIniFile.h"
 #include "tests/tools/ExecDeEntrada.h"
 #include "tests/tools/ImprimeQt.h"
+#include "tests/tools/RetratoDaPasta.h"
 #include "updates/tests/PacoteDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,6 @@ void Grava(const QString& caminho, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// Every file and folder under the root with its contents, so that any write shows.
-QMap<QString, QByteArray> Retrato(const QString& raiz) {
-    QMap<QString, QByteArray> r;
-    QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        r.insert(p, QFileInfo(p).isDir() ? QByteArray("<pasta>") : Le(p));
-    }
-    return r;
-}
 
 class InstaladorSemJanela : public ::testing::Test {
 protected:
@@ -96,6 +86,19 @@ protected:
         return r;
     }
 
+    // The generator's update of the list of indexers ("Indexador novo"), extracted into the installation's program
+    // folder as the updater does; the extraction's result.
+    int32_t AtualizaIndexadores(const QString& instalacao, tUpdateFileSystem& pacote) {
+        pacote.NomeDoModulo = "Q.L.M. Vivo";
+        const QString arquivo = raiz + "/tmp/pacote.OPA";
+        EXPECT_TRUE(pacote_teste::grava(
+            arquivo,
+            pacote_teste::monta({{"Indexadores.txt", "Indexador novo\r\n", true}}, "Q.L.M. Vivo", 1, 1, 12).bytes));
+        const int32_t r = pacote.ExtraiPacote(arquivo, instalacao + "/Programas");
+        QFile::remove(arquivo);
+        return r;
+    }
+
     // The installation's own removal program, without a window.
     int Remove(const QString& instalacao, QString* saida, QString* erros) {
         QProcess p;
@@ -111,7 +114,7 @@ protected:
     void SoEscreveuOndeDevia(const QMap<QString, QByteArray>& antes) {
         const QStringList permitidas = {pasta + "/",        casa + "/.config/", casa + "/.local/share/",
                                         casa + "/Desktop/", raiz + "/tmp/",     raiz + "/run/"};
-        const auto depois = Retrato(raiz);
+        const auto depois = RetratoDaPasta(raiz);
         const auto permitido = [&](const QString& c) {
             for (const QString& p : permitidas)
                 if ((c + "/").startsWith(p) || p.startsWith(c + "/")) return true;
@@ -136,7 +139,7 @@ protected:
 
 TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
     Grava(casa + "/.config/arquivo", "x");
-    const auto antes = Retrato(raiz);
+    const auto antes = RetratoDaPasta(raiz);
     const struct {
         const char* nome;
         QStringList argumentos;
@@ -155,7 +158,7 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         QString saida;
         EXPECT_EQ(Executa(c.argumentos, &saida), 2) << saida.toStdString();
         EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
-        EXPECT_TRUE(Retrato(raiz) == antes);
+        EXPECT_TRUE(RetratoDaPasta(raiz) == antes);
     }
     // An unknown option is named, and the usage follows it.
     QString saida;
@@ -168,7 +171,7 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         EXPECT_EQ(Executa(ajuda, &saida), 0) << saida.toStdString();
         EXPECT_TRUE(saida.startsWith("Uso: Instalador")) << saida.toStdString();
         EXPECT_TRUE(saida.contains("--componentes orvan,planilhas,qlm,krq,bancos")) << saida.toStdString();
-        EXPECT_TRUE(Retrato(raiz) == antes);
+        EXPECT_TRUE(RetratoDaPasta(raiz) == antes);
     }
 }
 
@@ -176,7 +179,7 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     // What the user already has: settings of other programs and a default application of his own.
     Grava(casa + "/.config/mimeapps.list", "[Default Applications]\ntext/plain=editor.desktop\n");
     Grava(casa + "/.local/share/applications/editor.desktop", "[Desktop Entry]\nName=Editor\n");
-    const auto antes = Retrato(raiz);
+    const auto antes = RetratoDaPasta(raiz);
     // A tree built without the removal program carries no member for it: that one line fails, nothing else.
     const bool comRemocao = QFile::exists(QFileInfo(ORVAN_INSTALADOR).path() + "/I004.PL");
     QString saida;
@@ -240,7 +243,7 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     // A line of the user's in the generator's list of indexers, which the installation ships as a template.
     const QByteArray indexadores = Le(pasta + "/Programas/Indexadores.txt") + "Meu indexador\r\n";
     Grava(pasta + "/Programas/Indexadores.txt", indexadores);
-    const auto antesDaSegunda = Retrato(raiz);
+    const auto antesDaSegunda = RetratoDaPasta(raiz);
     ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta, "--componentes", "orvan,qlm"}, &saida), comRemocao ? 0 : 1)
         << saida.toStdString();
     SoEscreveuOndeDevia(antesDaSegunda);
@@ -271,14 +274,8 @@ TEST_F(InstaladorSemJanela, AtualizacaoMantemOModeloQueOUsuarioAlterou) {
     const QByteArray doUsuario = Le(indexadores) + "Meu indexador\r\n";
     Grava(indexadores, doUsuario);
 
-    // The package of the generator's update, extracted into the program folder as the updater does.
     tUpdateFileSystem pacote;
-    pacote.NomeDoModulo = "Q.L.M. Vivo";
-    const QString arquivo = raiz + "/tmp/pacote.OPA";
-    ASSERT_TRUE(pacote_teste::grava(
-        arquivo,
-        pacote_teste::monta({{"Indexadores.txt", "Indexador novo\r\n", true}}, "Q.L.M. Vivo", 1, 1, 12).bytes));
-    ASSERT_EQ(pacote.ExtraiPacote(arquivo, pasta + "/Programas"), 0);
+    ASSERT_EQ(AtualizaIndexadores(pasta, pacote), 0);
     EXPECT_EQ(Le(indexadores), doUsuario);
     EXPECT_EQ(Le(indexadores + ".novo"), "Indexador novo\r\n");
     EXPECT_EQ(pacote.ArquivosMantidos, QStringList{indexadores});
@@ -369,8 +366,8 @@ class DuasInstalacoes : public InstaladorSemJanela {
 protected:
     // What the installations wrote outside their folders.
     QMap<QString, QByteArray> Entradas() {
-        QMap<QString, QByteArray> r = Retrato(casa + "/.local/share");
-        r.insert(Retrato(casa + "/Desktop"));
+        QMap<QString, QByteArray> r = RetratoDaPasta(casa + "/.local/share");
+        r.insert(RetratoDaPasta(casa + "/Desktop"));
         r.insert(casa + "/.config/mimeapps.list", Le(casa + "/.config/mimeapps.list"));
         return r;
     }
@@ -408,7 +405,7 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     QProcess programa;
     programa.start(aberto, {"600"});
     ASSERT_TRUE(programa.waitForStarted());
-    const auto antes = Retrato(raiz);
+    const auto antes = RetratoDaPasta(raiz);
     EXPECT_EQ(Executa({"--sem-janela", "--pasta", b}, &saida), 2) << saida.toStdString();
     EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
     EXPECT_TRUE(saida.contains("K.R.Q. Vivo (aberto)")) << saida.toStdString();
@@ -416,7 +413,7 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     EXPECT_EQ(Remove(b, &saida, &erros), 2) << saida.toStdString() << erros.toStdString();
     EXPECT_TRUE(erros.contains("K.R.Q. Vivo (aberto)")) << erros.toStdString();
     EXPECT_FALSE(erros.contains("[OK]")) << erros.toStdString();
-    EXPECT_TRUE(Retrato(raiz) == antes);
+    EXPECT_TRUE(RetratoDaPasta(raiz) == antes);
     programa.kill();
     programa.waitForFinished();
     QFile::remove(aberto);
@@ -434,13 +431,7 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     // An update replaced a template of A: A's record knows it as the update wrote it, so the removal takes it.
     {
         tUpdateFileSystem pacote;
-        pacote.NomeDoModulo = "Q.L.M. Vivo";
-        const QString arquivo = raiz + "/tmp/pacote.OPA";
-        ASSERT_TRUE(pacote_teste::grava(
-            arquivo,
-            pacote_teste::monta({{"Indexadores.txt", "Indexador novo\r\n", true}}, "Q.L.M. Vivo", 1, 1, 12).bytes));
-        ASSERT_EQ(pacote.ExtraiPacote(arquivo, a + "/Programas"), 0);
-        QFile::remove(arquivo);
+        ASSERT_EQ(AtualizaIndexadores(a, pacote), 0);
     }
 
     ASSERT_EQ(Remove(a, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();

@@ -7,12 +7,12 @@
 #include "base/ui/BarraDeStatus.h"
 #include "maintenance/ui/QVI_RemoverMain.h"
 #include "platform/processos/Sistema.h"
+#include "tests/tools/RetratoDaPasta.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -341,19 +341,6 @@ TEST(LancadorDaRemocao, SoProgramasDestaInstalacaoImpedem) {
     }
 }
 
-// Every file and folder under the root with its contents, so that any deletion or write shows.
-QMap<QString, QByteArray> retrato(const QString& raiz) {
-    QMap<QString, QByteArray> r;
-    QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        QFile f(p);
-        r.insert(p, QFileInfo(p).isDir() || !f.open(QIODevice::ReadOnly) ? QByteArray("<pasta>") : f.readAll());
-    }
-    return r;
-}
-
 struct Execucao {
     int codigo = -1;
     bool terminou = false;
@@ -388,7 +375,7 @@ TEST(LancadorDaRemocao, SoRemoveQuandoOComandoPede) {
     const QString lancador = programas + QStringLiteral("Remover Orvan Vivo");
     const QString outra = tmp.filePath(QStringLiteral("Outra"));
     ASSERT_TRUE(QDir().mkpath(outra));
-    const auto antes = retrato(tmp.path());
+    const auto antes = RetratoDaPasta(tmp.path());
     const struct {
         const char* nome;
         QStringList argumentos;
@@ -432,7 +419,7 @@ TEST(LancadorDaRemocao, SoRemoveQuandoOComandoPede) {
         EXPECT_TRUE(e.saida.startsWith(QString::fromUtf8(c.inicio))) << e.saida.toStdString();
         EXPECT_TRUE(e.saida.contains(QStringLiteral("\"Remover Orvan Vivo\" --sem-janela [--pasta PASTA]")))
             << e.saida.toStdString();
-        EXPECT_TRUE(retrato(tmp.path()) == antes);
+        EXPECT_TRUE(RetratoDaPasta(tmp.path()) == antes);
     }
     // Its own installation, however written, is removed.
     const Execucao e = executa(lancador, {OpcaoSemJanela, QStringLiteral("--pasta"), programas + QStringLiteral("..")});
@@ -448,7 +435,7 @@ TEST(LancadorDaRemocao, SoRemoveQuandoOComandoPede) {
 TEST(ProgramasDeManutencao, SemTelaDizemQuePrecisamDeJanela) {
     QTemporaryDir tmp;
     const QString programas = instalacaoComLancador(tmp.filePath(QStringLiteral("Orvan Vivo")) + u'/');
-    const auto antes = retrato(tmp.path());
+    const auto antes = RetratoDaPasta(tmp.path());
     QProcessEnvironment semTela = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) semTela.remove(QString::fromUtf8(v));
     semTela.insert(QStringLiteral("HOME"), tmp.path());
@@ -478,7 +465,7 @@ TEST(ProgramasDeManutencao, SemTelaDizemQuePrecisamDeJanela) {
             if (p.semJanela) {
                 EXPECT_TRUE(e.erros.contains(QString::fromUtf8(p.semJanela))) << e.erros.toStdString();
             }
-            EXPECT_TRUE(retrato(tmp.path()) == antes);
+            EXPECT_TRUE(RetratoDaPasta(tmp.path()) == antes);
         }
 }
 
