@@ -7,6 +7,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "maintenance/core/InstalacaoSemJanela.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/core/SemTela.h"
 #include "maintenance/core/ServicosSemJanela.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "maintenance/ui/U_Inst.h"
@@ -53,7 +54,12 @@ int main(int argc, char* argv[]) {
         return RecusaLinhaDeComando(argumentos, saida);
     }
 
-    QApplication app(argc, argv);
+    // Without a display the wizard cannot open: say so, and how to install without it.
+    const auto app = CriaAplicacaoComTela<QApplication>(
+        argc, argv,
+        MensagemSemTela(QStringLiteral("O assistente de instalação do Orvan Vivo"),
+                        QStringLiteral("Para instalar sem janela: Instalador --sem-janela --pasta PASTA")));
+    if (!app) return SaidaSemTela;
     CarregaTraducaoDoQt();
     TInicioDoAtualizador inicio;
     TFi janela;

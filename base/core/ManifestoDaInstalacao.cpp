@@ -147,23 +147,62 @@ void AnotaArquivoDoPrograma(const QString& caminho) {
             instalacao, {ClasseDoManifesto::Modelo, sha, QStringLiteral("Programas/") + arquivo.fileName()}, erro);
 }
 
-void AnotaArquivoAtualizado(const QString& PastaDosProgramas, const QString& Arquivo, bool Executavel) {
+const ItemDoManifesto* ItemDoArquivo(const ManifestoDaInstalacao& manifesto, const QString& relativo) {
+    const ItemDoManifesto* achado = nullptr;
+    for (const ItemDoManifesto& item : manifesto.itens)
+        if (item.classe != ClasseDoManifesto::Pasta && item.caminho.compare(relativo, Qt::CaseInsensitive) == 0)
+            achado = &item;
+    return achado;
+}
+
+bool ModeloAlteradoPeloUsuario(const ManifestoDaInstalacao& manifesto, const QString& pastaDaInstalacao,
+                               const QString& arquivo) {
+    const QFileInfo f(arquivo);
+    if (!f.isFile()) return false;
+    const ItemDoManifesto* item =
+        ItemDoArquivo(manifesto, QDir(pastaDaInstalacao).relativeFilePath(f.absoluteFilePath()));
+    if (!item || (item->classe != ClasseDoManifesto::Modelo && item->classe != ClasseDoManifesto::Exemplo))
+        return false;
+    return Sha256DoArquivo(arquivo).compare(item->sha256, Qt::CaseInsensitive) != 0;
+}
+
+namespace {
+
+// The installation whose "Programas" holds Arquivo (the folder PastaDosProgramas or one below it), with its
+// manifest read; empty when the folder is no installation's program folder with a readable manifest.
+QString instalacaoDoArquivo(const QString& PastaDosProgramas, const QString& Arquivo, ManifestoDaInstalacao& m,
+                            QString& arquivo) {
     const QString programas = QFileInfo(PastaDosProgramas).canonicalFilePath();
-    const QString arquivo = QFileInfo(Arquivo).canonicalFilePath();
-    if (programas.isEmpty() || arquivo.isEmpty() || !arquivo.startsWith(programas + QLatin1Char('/'))) return;
+    arquivo = QFileInfo(Arquivo).canonicalFilePath();
+    if (programas.isEmpty() || arquivo.isEmpty() || !arquivo.startsWith(programas + QLatin1Char('/'))) return {};
     const QString instalacao = QFileInfo(programas).path();
-    ManifestoDaInstalacao m;
     QString erro;
-    if (QFileInfo(programas).fileName() != QLatin1String("Programas") || !LeManifesto(instalacao, m, erro)) return;
+    if (QFileInfo(programas).fileName() != QLatin1String("Programas") || !LeManifesto(instalacao, m, erro)) return {};
+    return instalacao;
+}
+
+} // namespace
+
+bool AlteradoPeloUsuarioNaPastaDosProgramas(const QString& PastaDosProgramas, const QString& Arquivo) {
+    ManifestoDaInstalacao m;
+    QString arquivo;
+    const QString instalacao = instalacaoDoArquivo(PastaDosProgramas, Arquivo, m, arquivo);
+    return !instalacao.isEmpty() && ModeloAlteradoPeloUsuario(m, instalacao, arquivo);
+}
+
+void AnotaArquivoAtualizado(const QString& PastaDosProgramas, const QString& Arquivo, bool Executavel) {
+    ManifestoDaInstalacao m;
+    QString arquivo, erro;
+    const QString instalacao = instalacaoDoArquivo(PastaDosProgramas, Arquivo, m, arquivo);
+    if (instalacao.isEmpty()) return;
     const QString relativo = QDir(instalacao).relativeFilePath(arquivo);
     ClasseDoManifesto classe = Executavel ? ClasseDoManifesto::Programa : ClasseDoManifesto::Modelo;
     QString caminho = relativo;
     // Listed under the spelling the installation used: the programs find files without regard to case.
-    for (const ItemDoManifesto& item : m.itens)
-        if (item.classe != ClasseDoManifesto::Pasta && item.caminho.compare(relativo, Qt::CaseInsensitive) == 0) {
-            classe = item.classe;
-            caminho = item.caminho;
-        }
+    if (const ItemDoManifesto* item = ItemDoArquivo(m, relativo)) {
+        classe = item->classe;
+        caminho = item->caminho;
+    }
     const QString sha = Sha256DoArquivo(arquivo);
     if (!sha.isEmpty()) AcrescentaAoManifesto(instalacao, {classe, sha, caminho}, erro);
 }

@@ -56,6 +56,15 @@ bool IniciaManifesto(const QString& pastaDaInstalacao, const QString& versao, QS
 bool AcrescentaAoManifesto(const QString& pastaDaInstalacao, const ItemDoManifesto& item, QString& erro);
 QString Sha256DoArquivo(const QString& caminho); // "" when unreadable
 
+// The item that lists a file of the installation (CAMINHO relative to the installation folder, matched without
+// regard to letter case, as the programs find files; the latest line when several match); nullptr when none does.
+const ItemDoManifesto* ItemDoArquivo(const ManifestoDaInstalacao& manifesto, const QString& relativo);
+// Whether a file the installation wrote as a template or an example was changed since: the manifest lists it as
+// such with another digest than the file has now. The file is then the user's: the removal keeps it, and so do a
+// reinstallation and an update.
+bool ModeloAlteradoPeloUsuario(const ManifestoDaInstalacao& manifesto, const QString& pastaDaInstalacao,
+                               const QString& arquivo);
+
 // A file that a program writes beside itself with its own built-in contents, where no installation wrote one (the
 // report templates and the default criteria tables of its first start), belongs to the installation as much as
 // the files it copied: when the running program's folder is an installation's "Programas" with a manifest, the
@@ -69,3 +78,7 @@ void AnotaArquivoDoPrograma(const QString& caminho);
 // under the class it had, so that the removal takes it as the installation's and does not keep it as one the user
 // changed. A file new to the installation is listed as a program when it runs, as a template otherwise.
 void AnotaArquivoAtualizado(const QString& PastaDosProgramas, const QString& Arquivo, bool Executavel);
+// Whether an update that is to write Arquivo into an installation's program folder (PastaDosProgramas, or a folder
+// below it) finds there a template or an example the user changed since the installation wrote it (as
+// ModeloAlteradoPeloUsuario). False for a folder that is no installation's "Programas" with a manifest.
+bool AlteradoPeloUsuarioNaPastaDosProgramas(const QString& PastaDosProgramas, const QString& Arquivo);

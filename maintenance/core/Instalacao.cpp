@@ -543,14 +543,8 @@ bool MantemArquivoExistente(const TComponente& c, const QString& alvo, QHash<QSt
 // user's, and so does a reinstallation.
 bool AlteradoDepoisDaInstalacao(const TComponente& c, const QString& alvo, const QString& pasta,
                                 const ManifestoDaInstalacao& anterior) {
-    if (c.Classe != ClasseDoManifesto::Modelo && c.Classe != ClasseDoManifesto::Exemplo) return false;
-    const QFileInfo f(alvo);
-    if (!f.isFile()) return false;
-    const QString relativo = QDir(pasta).relativeFilePath(f.absoluteFilePath());
-    for (const ItemDoManifesto& item : anterior.itens)
-        if (item.classe == c.Classe && item.caminho.compare(relativo, Qt::CaseInsensitive) == 0)
-            return Sha256DoArquivo(alvo).compare(item.sha256, Qt::CaseInsensitive) != 0;
-    return false;
+    return (c.Classe == ClasseDoManifesto::Modelo || c.Classe == ClasseDoManifesto::Exemplo) &&
+           ModeloAlteradoPeloUsuario(anterior, pasta, alvo);
 }
 
 } // namespace
@@ -611,6 +605,7 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
                             }
                         }
                         MarcaLinhaConcluida();
+                        if (c.NomeDoArquivo == ArquivoRemovedor) removedorGravado_ = true;
                         // A line for the earlier file only where there was one: into an empty folder it would
                         // report work that never happened.
                         if (existia) {
@@ -824,18 +819,31 @@ void TInstalacao::AjustaConfiguracoes() {
 
 // Step 7 -----------------------------------------------------------------------------------------------------
 
+bool TInstalacao::ComoListadoNoManifesto(const QString& arquivo) const {
+    ManifestoDaInstalacao m;
+    QString erro;
+    if (!QFileInfo(arquivo).isFile() || !LeManifesto(pasta_, m, erro)) return false;
+    const ItemDoManifesto* item = ItemDoArquivo(m, QDir(pasta_).relativeFilePath(arquivo));
+    return item && Sha256DoArquivo(arquivo).compare(item->sha256, Qt::CaseInsensitive) == 0;
+}
+
 bool TInstalacao::ProgramaInteiro(const QString& id) const {
-    QList<int> codigos;
+    QList<int> codigos{ComponenteComum};
     if (id == ProgramaOrvan.Id)
-        codigos = {ComponenteOrvan};
+        codigos << ComponenteOrvan;
     else if (id == ProgramaQLM.Id)
-        codigos = {ComponenteQLM, ComponenteBancosDeDados};
+        codigos << ComponenteQLM << ComponenteBancosDeDados;
     else if (id == ProgramaKRQ.Id)
-        codigos = {ComponenteKRQ, ComponenteBancosDeDados};
+        codigos << ComponenteKRQ << ComponenteBancosDeDados;
     for (int c : codigos)
         if (codigosComFalha_.contains(c)) return false;
     const TProgramaDoDesktop* p = ProgramaDoId(id);
     return p && QFileInfo(PastaDosProgramas() + p->Arquivo).isFile();
+}
+
+bool TInstalacao::EntradaDeOutraInstalacao(const QString& entrada) const {
+    const QString outra = InstalacaoDaEntrada(entrada);
+    return !outra.isEmpty() && QDir::cleanPath(outra) != QDir::cleanPath(pasta_);
 }
 
 void TInstalacao::AnotaInstalacaoAnterior(const QString& entrada) {
@@ -916,6 +924,7 @@ void TInstalacao::RegistraNoDesktop() {
         {ProgramaKRQ, escolhas_.InstalarKRQ, escolhas_.AtalhoKRQ, escolhas_.TodosKRQ},
     };
     bool algumParaTodos = false;
+    bool algumInteiro = false;
     for (const auto& prog : programas) {
         const QString arquivoDaEntrada = prog.p.Id + QStringLiteral(".desktop");
         const QString menuDoUsuario = xdg_.DadosDoUsuario + QStringLiteral("/applications");
@@ -929,6 +938,7 @@ void TInstalacao::RegistraNoDesktop() {
                               .arg(prog.p.Nome));
         } else if (prog.instalar) {
             algumParaTodos = algumParaTodos || prog.todos;
+            algumInteiro = true;
             GravaIcones(prog.todos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario, prog.p.Id);
             const QByteArray texto = TextoDaEntradaDoPrograma(prog.p.Id, PastaDosProgramas());
             // The copy goes on the desktop of the user who installs, also in an installation for every user: no
@@ -947,16 +957,20 @@ void TInstalacao::RegistraNoDesktop() {
             ApagaEntrada((prog.todos ? menuDoUsuario : menuDoSistema) + QLatin1Char('/') + arquivoDaEntrada);
             acomp_.Espera(250);
         } else {
-            ApagaEntrada(menuDoUsuario + QLatin1Char('/') + arquivoDaEntrada);
-            if (::geteuid() == 0) ApagaEntrada(menuDoSistema + QLatin1Char('/') + arquivoDaEntrada);
-            ApagaEntrada(copiaNaAreaDeTrabalho);
+            // A program this installation leaves out loses the entries this folder's earlier installation wrote for
+            // it; those that start another installation's program stay its own.
+            QStringList entradas{menuDoUsuario + QLatin1Char('/') + arquivoDaEntrada, copiaNaAreaDeTrabalho};
+            if (::geteuid() == 0) entradas << menuDoSistema + QLatin1Char('/') + arquivoDaEntrada;
+            for (const QString& e : entradas)
+                if (!EntradaDeOutraInstalacao(e)) ApagaEntrada(e);
         }
         AvancaProgresso(1);
         acomp_.Espera(250);
     }
 
-    // The ".Qv3" type and its default program, which the statistics program's entry serves.
-    if (escolhas_.InstalarOrvan && !ProgramaInteiro(ProgramaOrvan.Id)) {
+    // The ".Qv3" type and its default program, which the statistics program's entry serves. Without the statistics
+    // program the type is still registered, but not by a run that could not write the files every program shares.
+    if (escolhas_.InstalarOrvan ? !ProgramaInteiro(ProgramaOrvan.Id) : codigosComFalha_.contains(ComponenteComum)) {
         AdicionaAviso(QStringLiteral(
             "Arquivos QV3 não foram associados ao Orvan Vivo: o programa não foi instalado por completo"));
         AvancaProgresso(1);
@@ -995,28 +1009,44 @@ void TInstalacao::RegistraNoDesktop() {
     AvancaProgresso(1);
     const QString removedor = PastaDosProgramas() + ArquivoRemovedor;
     const QString remover = PastaDosProgramas() + ArquivoRemoverOrvanVivo;
-    if (QFileInfo::exists(removedor)) {
+    // Only the program this run wrote whole, or the one an earlier installation in this folder wrote and nobody
+    // changed since, is a removal program: a file cut short by a full disk, or none at all, is not.
+    bool remocaoInteira = ComoListadoNoManifesto(remover);
+    if (removedorGravado_ && QFileInfo(removedor).isFile()) {
         AdicionaLinha(QStringLiteral("Apagando programa de remoção anterior"));
         // The new program is renamed over the old one: the old stays in place until the new one is there.
         if (QFileInfo::exists(remover)) MarcaLinhaConcluida();
         AdicionaLinha(QStringLiteral("Renomeando novo programa de remoção para Remover Orvan Vivo"));
-        if (::rename(QFile::encodeName(removedor).constData(), QFile::encodeName(remover).constData()) == 0)
-            MarcaLinhaConcluida();
+        remocaoInteira =
+            ::rename(QFile::encodeName(removedor).constData(), QFile::encodeName(remover).constData()) == 0;
+        if (remocaoInteira) MarcaLinhaConcluida();
     }
-    if (QFileInfo::exists(remover)) {
+    if (QFileInfo(remover).isFile()) {
         // The manifest, with the removal program listed in it, is this system's record of the installation.
         if (Anota(ClasseDoManifesto::Programa, remover))
             MarcaLinhaConcluida();
         else
             MarcaLinhaComErro();
     }
-    AdicionaLinha(QStringLiteral("Criando entrada do Programa de remoção do Orvan Vivo no menu iniciar"));
-    {
+    const QString menuDaRemocao =
+        (algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario) + QStringLiteral("/applications");
+    const QString entradaDaRemocao = menuDaRemocao + QLatin1Char('/') + IdRemocao + QStringLiteral(".desktop");
+    if (!remocaoInteira) {
+        // An entry for a program that is not there could never remove anything, and it would stand in place of
+        // the entry of another installation that works.
+        AdicionaAviso(QStringLiteral("Entrada do programa de remoção não foi criada: o programa de remoção não foi "
+                                     "instalado por completo"));
+    } else if (!algumInteiro && EntradaDeOutraInstalacao(entradaDaRemocao)) {
+        // An installation none of whose programs is whole takes nothing over from one that works: that one's
+        // removal entry stays, and this one is removed by its own program in its folder.
+        AdicionaAviso(QStringLiteral("Entrada do programa de remoção não foi criada: a da instalação em [%1] "
+                                     "continua, pois esta instalação não ficou completa")
+                          .arg(QDir::toNativeSeparators(InstalacaoDaEntrada(entradaDaRemocao))));
+    } else {
+        AdicionaLinha(QStringLiteral("Criando entrada do Programa de remoção do Orvan Vivo no menu iniciar"));
         // Also after a failed run: the removal program is what takes away what the run did write.
         GravaIcones(algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario, IdRemocao);
-        const QString menu =
-            (algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario) + QStringLiteral("/applications");
-        if (GravaEntrada(menu, IdRemocao + QStringLiteral(".desktop"),
+        if (GravaEntrada(menuDaRemocao, IdRemocao + QStringLiteral(".desktop"),
                          TextoDaEntradaDoPrograma(IdRemocao, PastaDosProgramas()), false))
             MarcaLinhaConcluida();
     }

@@ -214,8 +214,10 @@ public:
     void IniciaProgresso(int total);
     void AvancaProgresso(int unidades);
 
-    // Whether every file the program needs (those of its components and its settings) was written or kept by
-    // this run: only such a program gets menu entries, a desktop copy and the ".Qv3" association.
+    // Whether every file the program needs (those of its components and its settings, and the files every program
+    // shares: the removal program, the restarter, the updater and the update settings) was written or kept by this
+    // run: only such a program gets menu entries, a desktop copy and the ".Qv3" association, and only an
+    // installation with such a program takes another installation's removal entry over.
     bool ProgramaInteiro(const QString& id) const;
 
     bool MarcaDeDataLigada() const { return marcaDeData_; }
@@ -242,7 +244,12 @@ private:
     // Notes, before this run writes an entry over it, the installation whose program the entry started (and the
     // ones before that one), so that this installation's removal can give the entry back.
     void AnotaInstalacaoAnterior(const QString& entrada);
+    // Whether the desktop entry starts a program of another installation of the suite that is still there.
+    bool EntradaDeOutraInstalacao(const QString& entrada) const;
     void RegistraBancosDeDados();
+    // Whether the file is as the manifest lists it: written whole by this installation, in this run or an earlier
+    // one in the same folder, and not changed since.
+    bool ComoListadoNoManifesto(const QString& arquivo) const;
     bool GravaEntrada(const QString& pasta, const QString& arquivo, const QByteArray& texto, bool executavel);
     void ApagaEntrada(const QString& caminho);
     void GravaIcones(const QString& pastaDeDados, const QString& id);
@@ -268,4 +275,6 @@ private:
     // adjustments that failed, by the code of their file.
     QSet<int> codigosComFalha_;
     QSet<QString> anterioresAnotadas_;
+    // The removal program was written whole by this run (under its name in the medium, renamed at step 7).
+    bool removedorGravado_ = false;
 };

@@ -18,3 +18,23 @@ bool ExtraiInterfaceDeRemocao(const QString& Destino);
 
 // The failure texts of the removal launcher, by index (0, 2 or 3); the whole message as it is shown.
 QString MensagemFalhaRemocao(int Indice);
+
+// The removal launcher's command line, read as the installer reads its own: nothing is removed unless the command
+// asks for it. No argument opens the removal window (which asks before it removes); "--sem-janela" removes without
+// a question; "--help" or "-h", with or without "--sem-janela", asks for the usage. "--pasta PASTA" may name the
+// installation, and only this launcher's own: a script that names another folder would otherwise remove this one.
+// Any other argument, or "--pasta" without "--sem-janela", is refused with the reason in Erro.
+enum class PedidoDaRemocao {
+    Janela,
+    SemJanela,
+    Uso,
+    Recusado,
+};
+struct TLinhaDaRemocao {
+    PedidoDaRemocao Pedido = PedidoDaRemocao::Recusado;
+    QString Erro;
+};
+// PastaDaInstalacao: the installation folder, the parent of the launcher's program folder.
+TLinhaDaRemocao LeLinhaDaRemocao(const QStringList& Argumentos, const QString& PastaDaInstalacao);
+// The removal launcher's usage, one option a line.
+QString UsoDaRemocao();

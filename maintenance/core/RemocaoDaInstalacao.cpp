@@ -727,7 +727,8 @@ private:
 
 int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro,
                      QStringList (*Listar)(const QString& Pasta)) {
-    if (Argumentos.value(1) != MarcaDeRemocao) {
+    // Exactly what the launcher hands over: anything more is a command this program does not know.
+    if (Argumentos.size() != 2 || Argumentos.value(1) != MarcaDeRemocao) {
         Erro << "Programa de remoção iniciado sem a marca do seu lançador: nada foi removido.\n";
         return 2;
     }

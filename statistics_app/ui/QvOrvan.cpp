@@ -305,12 +305,13 @@ bool TFOrvan::TrataLinhaDeComando() {
     }
     case tCasoLinhaDeComando::PosAtualizacao: {
         // The updater kept the version it set out to install: that is the newest one the program knows of now,
-        // and the update took when the program runs it.
-        const QString instalada = RetiraVersaoDaAtualizacao(0);
+        // and the update took when the updater replaced the files and the program runs that version.
+        bool substituiu = true;
+        const QString instalada = RetiraVersaoDaAtualizacao(0, &substituiu);
         if (!instalada.isEmpty()) VersaoDisponivel = CodificaTexto(instalada);
         const QString versao = DecodificaTexto(VersaoOrvan);
         const QString nova = DecodificaTexto(VersaoDisponivel);
-        if (!nova.isEmpty() && ComparaVersoes(nova, versao) == cvIguais) {
+        if (substituiu && !nova.isEmpty() && ComparaVersoes(nova, versao) == cvIguais) {
             MensagemFormatadaComCamposEImagem(
                 QStringLiteral(" Atualização do Orvan Vivo bem sucedida "),
                 QStringLiteral("{\\rtf1\\ansi Obrigado por atualizar o {\\b [xx_CAMPO_xx]}!\\par\\par "

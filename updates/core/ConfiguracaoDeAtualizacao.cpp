@@ -29,6 +29,9 @@ const tModulo kModulos[] = {
 
 const tModulo* modulo(int tipo) { return tipo >= 0 && tipo < 3 ? &kModulos[tipo] : nullptr; }
 
+// The key of a module's outcome beside the key of its version.
+QString chaveDoResultado(const tModulo& m) { return QString::fromUtf8(m.executavel) + QStringLiteral(" atualizado"); }
+
 // A digest list is a few lines per package; anything larger is not one.
 constexpr int64_t TamanhoMaximoDaLista = 1 << 20;
 
@@ -109,19 +112,21 @@ QString MarcaDeAtualizacao(int Tipo) {
     return m ? *m->marca : QString();
 }
 
-void GuardaVersaoDaAtualizacao(int Tipo, const QString& Versao) {
+void GuardaVersaoDaAtualizacao(int Tipo, const QString& Versao, bool Atualizado) {
     const tModulo* m = modulo(Tipo);
     if (!m) return;
     try {
         TIniFile ini(ArquivoDeConfiguracaoDoUsuario(ArquivoDaVersaoDaAtualizacao));
         ini.WriteString(SecaoDeAtualizacao, QString::fromUtf8(m->executavel), Versao);
+        ini.WriteBool(SecaoDeAtualizacao, chaveDoResultado(*m), Atualizado);
         ini.UpdateFile();
     } catch (...) {
         // Without the record the module says it could not tell the version; the update itself stands.
     }
 }
 
-QString RetiraVersaoDaAtualizacao(int Tipo) {
+QString RetiraVersaoDaAtualizacao(int Tipo, bool* Atualizado) {
+    if (Atualizado) *Atualizado = true;
     const tModulo* m = modulo(Tipo);
     const QString arquivo = ArquivoDeConfiguracaoDoUsuario(ArquivoDaVersaoDaAtualizacao);
     if (!m || !QFileInfo::exists(arquivo)) return {};
@@ -129,8 +134,10 @@ QString RetiraVersaoDaAtualizacao(int Tipo) {
         TIniFile ini(arquivo);
         const QString chave = QString::fromUtf8(m->executavel);
         const QString versao = ini.ReadString(SecaoDeAtualizacao, chave, QString()).trimmed();
+        if (Atualizado) *Atualizado = ini.ReadBool(SecaoDeAtualizacao, chaveDoResultado(*m), true);
         // Taken once: a later start with the marker typed by hand must not report an old run.
         ini.DeleteKey(SecaoDeAtualizacao, chave);
+        ini.DeleteKey(SecaoDeAtualizacao, chaveDoResultado(*m));
         ini.UpdateFile();
         return versao;
     } catch (...) {

@@ -58,13 +58,16 @@ QString MarcaDeAtualizacao(int Tipo);
 // The module kind of an executable file name (folder ignored), or -1.
 int TipoDoExecutavel(const QString& Caminho);
 
-// The version an update run set out to install ("1.2.0"), kept by the updater for the module it starts again
-// with its marker: the module compares it with its own version to tell the user whether the update took, and
-// names it either way. Kept in the user's configuration folder, which the updater and the programs share; taken
-// away as it is read (empty when none was kept).
+// The version an update run set out to install ("1.2.0") and whether the run replaced the module's files, kept by
+// the updater for the module it starts again with its marker: the module tells the user whether the update took,
+// and names the version either way. The version alone cannot tell: a run asked for the version the module already
+// has replaces nothing when no package is to be had. Kept in the user's configuration folder, which the updater and
+// the programs share; taken away as it is read (an empty version when none was kept). Atualizado, when given,
+// receives the run's word; a record without it (from an updater that did not write it) counts as replaced, and the
+// version decides.
 inline const QString ArquivoDaVersaoDaAtualizacao = QStringLiteral("UltimaAtualizacao.cnf");
-void GuardaVersaoDaAtualizacao(int Tipo, const QString& Versao);
-QString RetiraVersaoDaAtualizacao(int Tipo);
+void GuardaVersaoDaAtualizacao(int Tipo, const QString& Versao, bool Atualizado);
+QString RetiraVersaoDaAtualizacao(int Tipo, bool* Atualizado = nullptr);
 
 // The newest available version of each module (scrambled version text) and its note, given by the outside
 // service that learns them; empty until it does. Indexed by module kind. Each program's main window keeps what it

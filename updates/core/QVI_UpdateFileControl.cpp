@@ -293,11 +293,14 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
     QString pasta;
 
     struct Etapa {
-        QString alvo;  // the file to replace
-        QString novo;  // its new contents, written beside it
-        QString copia; // its previous version, once set aside
+        QString alvo;    // the file to replace
+        QString novo;    // its new contents, written beside it
+        QString copia;   // its previous version, once set aside
+        QString mantido; // the user's changed file, kept in place of alvo
         bool trocado = false;
     };
+    ArquivosMantidos.clear();
+    NovasVersoes.clear();
     QList<Etapa> etapas;
 
     const auto limpa = [&] {
@@ -338,6 +341,10 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
             Etapa e;
             e.alvo = LocalizaArquivo(pasta + nomes_[i]);
             if (!e.alvo.startsWith(pasta)) GeraErro(epLeituraNomeDaEntrada, item);
+            if (AlteradoPeloUsuarioNaPastaDosProgramas(pastaPedida, e.alvo)) {
+                e.mantido = e.alvo;
+                e.alvo = LocalizaArquivo(e.alvo + SufixoDaNovaVersao);
+            }
             if (!semLigacoes(pasta, e.alvo)) GeraErro(epGravacao, item);
             const QString pastaDoAlvo = QFileInfo(e.alvo).absolutePath() + QLatin1Char('/');
             if (!QDir().mkpath(pastaDoAlvo)) GeraErro(epGravacao, item);
@@ -385,7 +392,12 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
         return falha.Erro;
     }
     f.close();
-    for (const Etapa& e : etapas) apagaSemErro(e.copia);
+    for (const Etapa& e : etapas) {
+        apagaSemErro(e.copia);
+        if (e.mantido.isEmpty()) continue;
+        ArquivosMantidos.append(e.mantido);
+        NovasVersoes.append(e.alvo);
+    }
     // An installation's record learns what the update wrote, or its removal would keep each replaced template
     // as one the user changed.
     for (int i = 0; i < etapas.size(); ++i) AnotaArquivoAtualizado(pastaPedida, etapas[i].alvo, EntradaExecutavel(i));

@@ -64,6 +64,9 @@ inline const QStringList ProgramasDaSuite{
     QStringLiteral("Orvan Vivo"),         QStringLiteral("K.R.Q. Vivo"),        QStringLiteral("Q.L.M. Vivo"),
     QStringLiteral("AtualizarOrvanVizi"), QStringLiteral("ReiniciarOrvanVizi"),
 };
+// Added to the name of a file the user changed, for the new version an update writes beside it: no program takes a
+// file of that name for one of its own.
+inline const QString SufixoDaNovaVersao = QStringLiteral(".novo");
 // The 40 bytes that open every package.
 QByteArray AssinaturaDoPacote();
 
@@ -94,6 +97,11 @@ public:
     // Files replaced, and the names their previous versions were kept under while the package was written.
     QStringList ArquivosSubstituidos;
     QStringList CopiasSalvas;
+    // The templates and examples of an installation that the user changed since they were written, which the last
+    // extraction kept as a reinstallation keeps them, and where it wrote each one's new version instead: beside it,
+    // under its name and SufixoDaNovaVersao (in the same order).
+    QStringList ArquivosMantidos;
+    QStringList NovasVersoes;
 
     int32_t Maior = 0, Menor = 0, Compilacao = 0, Quarto = 0;
 

@@ -10,6 +10,7 @@
 #include "updates/core/VersoesDeAtualizacao.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -19,6 +20,18 @@ namespace {
 const QString aspas = QStringLiteral("\"");
 
 } // namespace
+
+bool ErroNoConteudoDoPacote(int32_t Erro) {
+    switch (CodigoDoErro(Erro)) {
+    case 0:
+    case epPacoteInexistente:
+    case epAbertura:
+    case epSalvaCopia:
+    case epGravacao:
+    case epInterrompido: return false;
+    default: return true;
+    }
+}
 
 TFUpDados::TFUpDados(IJanelaDaAtualizacao& Janela, ISistemaDaAtualizacao& Sistema)
     : janela_(Janela), sistema_(Sistema) {
@@ -132,7 +145,7 @@ void TFUpDados::Executa(const QStringList& Argumentos) {
         janela_.ProcessaMensagens();
         Servicos().Pausa(2000);
         // The module learns from the record which version it was to become, and so whether the update took.
-        GuardaVersaoDaAtualizacao(tipo_, versaoPedida_);
+        GuardaVersaoDaAtualizacao(tipo_, versaoPedida_, estado_ == euConcluido);
         sistema_.IniciaPrograma(ExecutavelDoModulo(tipo_), pastaDoPrograma_, {MarcaDeAtualizacao(tipo_)});
     } else {
         const QString mostrado = modulo.isEmpty() ? caminhoDoChamador_ : modulo;
@@ -244,8 +257,13 @@ void TFUpDados::ObtemAtualizacao() {
     if (!semEndereco_) BaixaPacoteVerificado(download_, configuracao, nomeDoPacoteBaixado_, arquivoDoPacote_);
     if (parado_) {
         // The stop button ended the download; the state it set stands.
-    } else if (!QFileInfo(arquivoDoPacote_).isFile() || pacote_.LeIndiceDoPacote(arquivoDoPacote_) != 0) {
+    } else if (!QFileInfo(arquivoDoPacote_).isFile()) {
         estado_ = euFalhaNoDownload;
+        parado_ = true;
+    } else if (pacote_.LeIndiceDoPacote(arquivoDoPacote_) != 0) {
+        // Obtained, and with the digest the server lists: the connection is not to blame, the package is.
+        estado_ = euFalhaNoDownload;
+        pacoteDanificado_ = true;
         parado_ = true;
     }
     pacote_.Parar = parado_;
@@ -275,18 +293,28 @@ void TFUpDados::SubstituiModulos() {
     if (r == 0) {
         substituido_ = true;
         estado_ = euConcluido;
+        MostraArquivosMantidos();
     } else if (parado_) {
         estado_ = euCancelado;
     } else {
         // Any failure counts, also one not tied to an entry: nothing was replaced then either, and saying
         // the modules were replaced would be false.
         estado_ = euFalhaNaSubstituicao;
+        pacoteDanificado_ = ErroNoConteudoDoPacote(r);
         janela_.OcultaBotaoParar();
         janela_.MarcaFalhaNaFase(3);
         janela_.ProcessaMensagens();
         Servicos().Pausa(2000);
         MostraMensagemDeErro();
     }
+}
+
+QString TFUpDados::mensagemDePacoteDanificado() const {
+    return QStringLiteral("\r\n   O pacote [") + codigoDaVersao_ + QStringLiteral("] de atualização do ") +
+           NomeDoChamador() + QStringLiteral(" foi obtido, mas está danificado.    \r\n   Os módulos do ") +
+           NomeDoChamador() +
+           QStringLiteral(" permanecem como estavam antes da atualização.    \r\n   Se este problema persistir, "
+                          "consulte o suporte.    \r\n");
 }
 
 QString TFUpDados::MensagemDoEstado() const {
@@ -315,15 +343,31 @@ QString TFUpDados::MensagemDoEstado() const {
                               "novamente    \r\n");
     case euFalhaNoDownload:
         if (semEndereco_) return MensagemSemEnderecoDeAtualizacao;
+        if (pacoteDanificado_) return mensagemDePacoteDanificado();
         return QStringLiteral("\r\n       Não foi possível obter (baixar) o pacote [") + codigoDaVersao_ +
                QStringLiteral("] de atualização do ") + NomeDoChamador() + QStringLiteral(".    \r\n") +
                QStringLiteral("       Verifique se a conexão de internet está ativa antes de tentar novamente     "
                               "\r\n");
     case euFalhaNaSubstituicao:
+        if (pacoteDanificado_) return mensagemDePacoteDanificado();
         return QStringLiteral("\r\n   Ocorreu um erro durante a atualização.     \r\n   Os módulos do ") +
                NomeDoChamador() + QStringLiteral(" permanecem como estavam antes da atualização     \r\n");
     default: return {};
     }
+}
+
+void TFUpDados::MostraArquivosMantidos() {
+    // The user changed these since they were installed: the update kept them, and says where the new versions are,
+    // so that he can take from them what he wants.
+    if (pacote_.ArquivosMantidos.isEmpty()) return;
+    const QDir pasta(pastaDoPrograma_);
+    QString texto;
+    for (qsizetype i = 0; i < pacote_.ArquivosMantidos.size(); ++i)
+        texto += QStringLiteral("\r\n   Arquivo alterado depois da instalação. Mantendo arquivo alterado: ") +
+                 pasta.relativeFilePath(pacote_.ArquivosMantidos[i]) +
+                 QStringLiteral("    \r\n   A nova versão foi gravada ao lado, em ") +
+                 pasta.relativeFilePath(pacote_.NovasVersoes.value(i)) + QStringLiteral("    \r\n");
+    janela_.MostraMensagem(texto);
 }
 
 void TFUpDados::MostraMensagemDeErro() {

@@ -30,6 +30,11 @@ enum : uint8_t {
     euFalhaNaSubstituicao = 14,
 };
 
+// Whether a package error is about the package's contents (a header, an index or an entry that does not read or
+// inflate), as opposed to a file that is missing or cannot be opened, a file the extraction could not write, or a
+// stop by the user.
+bool ErroNoConteudoDoPacote(int32_t Erro);
+
 // What the run shows while it goes on. Every member has a default that shows nothing, so a test watches only
 // what it checks; the pauses between the steps go through the services, not through the window.
 class IJanelaDaAtualizacao {
@@ -129,6 +134,8 @@ private:
     void SubstituiModulos();
     int PedeFechamentoDoPrograma(const QString& Exibicao, const QString& Executavel);
     void MostraMensagemDeErro();
+    // Names each file the user changed that the update kept, and where its new version went.
+    void MostraArquivosMantidos();
     void AoErroDoPacote(int32_t Erro);
     void AoProgressoDoPacote(const QStringList& Nomes, int Indice, int Etapa);
     void Progresso(double Fracao);
@@ -136,5 +143,9 @@ private:
     bool parado_ = false;
     bool substituido_ = false;
     bool semEndereco_ = false; // the installation has no update address: said instead of a download failure
-    int tipo_ = -1;            // the recognised module
+    // The package was obtained with the listed digest but its contents do not read: said instead of a download
+    // failure (the connection worked) or of a failure to write the files.
+    bool pacoteDanificado_ = false;
+    QString mensagemDePacoteDanificado() const;
+    int tipo_ = -1; // the recognised module
 };

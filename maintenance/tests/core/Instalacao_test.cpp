@@ -567,8 +567,6 @@ TEST_F(Instalacao, FalhaAoGravarNaoTomaAsEntradasNemEsvaziaAsConfiguracoes) {
             QDirIterator it(raiz, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString f = it.next();
-                // The removal program was written whole, and its entry is B's now.
-                if (f.contains("remover-orvan-vivo")) continue;
                 if (!f.contains("/mime/") || f.endsWith(".xml")) r.insert(f, Le(f));
             }
         }
@@ -596,6 +594,11 @@ TEST_F(Instalacao, FalhaAoGravarNaoTomaAsEntradasNemEsvaziaAsConfiguracoes) {
     EXPECT_TRUE(log.contains("! Atalhos do Orvan Vivo não foram criados: o programa não foi instalado por completo"))
         << log.toStdString();
     EXPECT_TRUE(log.contains("! Arquivos QV3 não foram associados ao Orvan Vivo")) << log.toStdString();
+    // Its removal program was written whole, but no program of it was: A keeps its removal entry too.
+    EXPECT_TRUE(log.contains("[ok] Renomeando novo programa de remoção")) << log.toStdString();
+    EXPECT_TRUE(log.contains("! Entrada do programa de remoção não foi criada: a da instalação em [" + emA.Pasta +
+                             "] continua"))
+        << log.toStdString();
     QMap<QString, QByteArray> entradasDepois;
     for (auto it = entradasDeA.begin(); it != entradasDeA.end(); ++it) entradasDepois.insert(it.key(), Le(it.key()));
     EXPECT_TRUE(entradasDeA == entradasDepois);

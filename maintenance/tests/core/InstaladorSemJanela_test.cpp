@@ -4,6 +4,7 @@
 #include "platform/ini/TIniFile.h"
 #include "tests/tools/ExecDeEntrada.h"
 #include "tests/tools/ImprimeQt.h"
+#include "tests/tools/RetratoDaPasta.h"
 #include "updates/tests/PacoteDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -32,17 +36,6 @@ void Grava(const QString& caminho, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// Every file and folder under the root with its contents, so that any write shows.
-QMap<QString, QByteArray> Retrato(const QString& raiz) {
-    QMap<QString, QByteArray> r;
-    QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        r.insert(p, QFileInfo(p).isDir() ? QByteArray("<pasta>") : Le(p));
-    }
-    return r;
-}
 
 class InstaladorSemJanela : public ::testing::Test {
 protected:
@@ -64,13 +57,19 @@ protected:
     }
 
     int Executa(const QStringList& argumentos, QString* saida = nullptr) {
+        return ExecutaPrograma(ORVAN_INSTALADOR, argumentos, saida);
+    }
+    // Modificador runs in the child before the program starts (a limit of its own).
+    int ExecutaPrograma(const QString& programa, const QStringList& argumentos, QString* saida,
+                        const std::function<void()>& Modificador = {}) {
         QProcess p;
         p.setProcessEnvironment(amb);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(ORVAN_INSTALADOR, argumentos);
+        if (Modificador) p.setChildProcessModifier(Modificador);
+        p.start(programa, argumentos);
         EXPECT_TRUE(p.waitForFinished(120000));
         if (saida) *saida = QString::fromUtf8(p.readAll());
-        return p.exitCode();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
     // Starts the entry as the desktop does, with the installed program replaced for the while by one that notes how
@@ -87,11 +86,35 @@ protected:
         return r;
     }
 
+    // The generator's update of the list of indexers ("Indexador novo"), extracted into the installation's program
+    // folder as the updater does; the extraction's result.
+    int32_t AtualizaIndexadores(const QString& instalacao, tUpdateFileSystem& pacote) {
+        pacote.NomeDoModulo = "Q.L.M. Vivo";
+        const QString arquivo = raiz + "/tmp/pacote.OPA";
+        EXPECT_TRUE(pacote_teste::grava(
+            arquivo,
+            pacote_teste::monta({{"Indexadores.txt", "Indexador novo\r\n", true}}, "Q.L.M. Vivo", 1, 1, 12).bytes));
+        const int32_t r = pacote.ExtraiPacote(arquivo, instalacao + "/Programas");
+        QFile::remove(arquivo);
+        return r;
+    }
+
+    // The installation's own removal program, without a window.
+    int Remove(const QString& instalacao, QString* saida, QString* erros) {
+        QProcess p;
+        p.setProcessEnvironment(amb);
+        p.start(instalacao + "/Programas/Remover Orvan Vivo", {"--sem-janela"});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        *saida = QString::fromUtf8(p.readAllStandardOutput());
+        *erros = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    }
+
     // Whatever changed outside the installation folder and the XDG folders is a fault.
     void SoEscreveuOndeDevia(const QMap<QString, QByteArray>& antes) {
         const QStringList permitidas = {pasta + "/",        casa + "/.config/", casa + "/.local/share/",
                                         casa + "/Desktop/", raiz + "/tmp/",     raiz + "/run/"};
-        const auto depois = Retrato(raiz);
+        const auto depois = RetratoDaPasta(raiz);
         const auto permitido = [&](const QString& c) {
             for (const QString& p : permitidas)
                 if ((c + "/").startsWith(p) || p.startsWith(c + "/")) return true;
@@ -116,7 +139,7 @@ protected:
 
 TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
     Grava(casa + "/.config/arquivo", "x");
-    const auto antes = Retrato(raiz);
+    const auto antes = RetratoDaPasta(raiz);
     const struct {
         const char* nome;
         QStringList argumentos;
@@ -135,7 +158,7 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         QString saida;
         EXPECT_EQ(Executa(c.argumentos, &saida), 2) << saida.toStdString();
         EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
-        EXPECT_TRUE(Retrato(raiz) == antes);
+        EXPECT_TRUE(RetratoDaPasta(raiz) == antes);
     }
     // An unknown option is named, and the usage follows it.
     QString saida;
@@ -148,7 +171,7 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         EXPECT_EQ(Executa(ajuda, &saida), 0) << saida.toStdString();
         EXPECT_TRUE(saida.startsWith("Uso: Instalador")) << saida.toStdString();
         EXPECT_TRUE(saida.contains("--componentes orvan,planilhas,qlm,krq,bancos")) << saida.toStdString();
-        EXPECT_TRUE(Retrato(raiz) == antes);
+        EXPECT_TRUE(RetratoDaPasta(raiz) == antes);
     }
 }
 
@@ -156,7 +179,7 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     // What the user already has: settings of other programs and a default application of his own.
     Grava(casa + "/.config/mimeapps.list", "[Default Applications]\ntext/plain=editor.desktop\n");
     Grava(casa + "/.local/share/applications/editor.desktop", "[Desktop Entry]\nName=Editor\n");
-    const auto antes = Retrato(raiz);
+    const auto antes = RetratoDaPasta(raiz);
     // A tree built without the removal program carries no member for it: that one line fails, nothing else.
     const bool comRemocao = QFile::exists(QFileInfo(ORVAN_INSTALADOR).path() + "/I004.PL");
     QString saida;
@@ -220,7 +243,7 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     // A line of the user's in the generator's list of indexers, which the installation ships as a template.
     const QByteArray indexadores = Le(pasta + "/Programas/Indexadores.txt") + "Meu indexador\r\n";
     Grava(pasta + "/Programas/Indexadores.txt", indexadores);
-    const auto antesDaSegunda = Retrato(raiz);
+    const auto antesDaSegunda = RetratoDaPasta(raiz);
     ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta, "--componentes", "orvan,qlm"}, &saida), comRemocao ? 0 : 1)
         << saida.toStdString();
     SoEscreveuOndeDevia(antesDaSegunda);
@@ -238,6 +261,32 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/krq-vivo.desktop"));
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/qlm-vivo.desktop"));
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/editor.desktop"));
+}
+
+// An update keeps the generator's list of indexers once the user added a line to it, as a reinstallation does: the
+// new list goes beside it. The removal then keeps the user's list and takes the new one, which nobody changed.
+TEST_F(InstaladorSemJanela, AtualizacaoMantemOModeloQueOUsuarioAlterou) {
+    if (!QFile::exists(QFileInfo(ORVAN_INSTALADOR).path() + "/I004.PL"))
+        GTEST_SKIP() << "a mídia desta árvore não leva o programa de remoção";
+    QString saida, erros;
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta}, &saida), 0) << saida.toStdString();
+    const QString indexadores = pasta + "/Programas/Indexadores.txt";
+    const QByteArray doUsuario = Le(indexadores) + "Meu indexador\r\n";
+    Grava(indexadores, doUsuario);
+
+    tUpdateFileSystem pacote;
+    ASSERT_EQ(AtualizaIndexadores(pasta, pacote), 0);
+    EXPECT_EQ(Le(indexadores), doUsuario);
+    EXPECT_EQ(Le(indexadores + ".novo"), "Indexador novo\r\n");
+    EXPECT_EQ(pacote.ArquivosMantidos, QStringList{indexadores});
+
+    ASSERT_EQ(Remove(pasta, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Mantendo arquivo alterado depois da instalação [Programas/Indexadores.txt]"))
+        << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Apagando arquivo [Programas/Indexadores.txt.novo]")) << saida.toStdString();
+    EXPECT_EQ(Le(indexadores), doUsuario);
+    EXPECT_FALSE(QFile::exists(indexadores + ".novo"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/Q.L.M. Vivo"));
 }
 
 // A folder name with any of the characters that mean something to a shell or to a desktop entry: each program
@@ -315,20 +364,24 @@ namespace {
 // its programs runs.
 class DuasInstalacoes : public InstaladorSemJanela {
 protected:
-    int Remove(const QString& instalacao, QString* saida, QString* erros) {
-        QProcess p;
-        p.setProcessEnvironment(amb);
-        p.start(instalacao + "/Programas/Remover Orvan Vivo", {"--sem-janela"});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        *saida = QString::fromUtf8(p.readAllStandardOutput());
-        *erros = QString::fromUtf8(p.readAllStandardError());
-        return p.exitCode();
-    }
     // What the installations wrote outside their folders.
     QMap<QString, QByteArray> Entradas() {
-        QMap<QString, QByteArray> r = Retrato(casa + "/.local/share");
-        r.insert(Retrato(casa + "/Desktop"));
+        QMap<QString, QByteArray> r = RetratoDaPasta(casa + "/.local/share");
+        r.insert(RetratoDaPasta(casa + "/Desktop"));
         r.insert(casa + "/.config/mimeapps.list", Le(casa + "/.config/mimeapps.list"));
+        return r;
+    }
+    // The entries changed, gone ("-") or added ("+") since antes.
+    QStringList EntradasMudadas(const QMap<QString, QByteArray>& antes) {
+        const auto agora = Entradas();
+        QStringList r;
+        for (auto it = antes.begin(); it != antes.end(); ++it)
+            if (!agora.contains(it.key()))
+                r << "-" + it.key();
+            else if (agora.value(it.key()) != it.value())
+                r << it.key();
+        for (auto it = agora.begin(); it != agora.end(); ++it)
+            if (!antes.contains(it.key())) r << "+" + it.key();
         return r;
     }
 };
@@ -352,7 +405,7 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     QProcess programa;
     programa.start(aberto, {"600"});
     ASSERT_TRUE(programa.waitForStarted());
-    const auto antes = Retrato(raiz);
+    const auto antes = RetratoDaPasta(raiz);
     EXPECT_EQ(Executa({"--sem-janela", "--pasta", b}, &saida), 2) << saida.toStdString();
     EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
     EXPECT_TRUE(saida.contains("K.R.Q. Vivo (aberto)")) << saida.toStdString();
@@ -360,7 +413,7 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     EXPECT_EQ(Remove(b, &saida, &erros), 2) << saida.toStdString() << erros.toStdString();
     EXPECT_TRUE(erros.contains("K.R.Q. Vivo (aberto)")) << erros.toStdString();
     EXPECT_FALSE(erros.contains("[OK]")) << erros.toStdString();
-    EXPECT_TRUE(Retrato(raiz) == antes);
+    EXPECT_TRUE(RetratoDaPasta(raiz) == antes);
     programa.kill();
     programa.waitForFinished();
     QFile::remove(aberto);
@@ -378,13 +431,7 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     // An update replaced a template of A: A's record knows it as the update wrote it, so the removal takes it.
     {
         tUpdateFileSystem pacote;
-        pacote.NomeDoModulo = "Q.L.M. Vivo";
-        const QString arquivo = raiz + "/tmp/pacote.OPA";
-        ASSERT_TRUE(pacote_teste::grava(
-            arquivo,
-            pacote_teste::monta({{"Indexadores.txt", "Indexador novo\r\n", true}}, "Q.L.M. Vivo", 1, 1, 12).bytes));
-        ASSERT_EQ(pacote.ExtraiPacote(arquivo, a + "/Programas"), 0);
-        QFile::remove(arquivo);
+        ASSERT_EQ(AtualizaIndexadores(a, pacote), 0);
     }
 
     ASSERT_EQ(Remove(a, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
@@ -439,6 +486,73 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/mime/packages/orvan-vivo.xml"));
     EXPECT_FALSE(QDirIterator(casa + "/.local/share/icons", QDir::Files, QDirIterator::Subdirectories).hasNext());
     EXPECT_FALSE(Le(casa + "/.config/mimeapps.list").contains("orvan"));
+}
+
+// An installation that could not write its removal program, or a file every program needs, takes over nothing from
+// an installation that works: X3's menu entries, desktop copies, icons, MIME type and ".Qv3" default program stay
+// byte for byte, and no removal entry is written for a removal program that is not there.
+TEST_F(DuasInstalacoes, InstalacaoIncompletaNaoTomaAsEntradasDeOutra) {
+    const QString midia = QFileInfo(ORVAN_INSTALADOR).path();
+    if (!QFile::exists(midia + "/I004.PL")) GTEST_SKIP() << "a mídia desta árvore não leva o programa de remoção";
+    QString saida;
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", casa + "/Orvan X3"}, &saida), 0) << saida.toStdString();
+    const auto deX3 = Entradas();
+    const QString nova = casa + "/Orvan X4";
+
+    // Every file larger than half the removal program fails (a size limit of the child, with the signal of a file
+    // too large ignored so that the write fails instead), the programs among them; the settings are written.
+    {
+        // The size of a gzip member's contents is in its last four bytes.
+        const QByteArray membro = Le(midia + "/I004.PL");
+        ASSERT_GT(membro.size(), 4);
+        quint32 tamanho = 0;
+        for (int i = 0; i < 4; ++i) tamanho |= quint32(quint8(membro[membro.size() - 4 + i])) << (8 * i);
+        const rlim_t limite = tamanho / 2;
+        ASSERT_GT(limite, rlim_t(64 * 1024)) << "o manifesto e as configurações devem caber no limite";
+        const int r = ExecutaPrograma(ORVAN_INSTALADOR, {"--sem-janela", "--pasta", nova}, &saida, [limite] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit l{limite, limite};
+            setrlimit(RLIMIT_FSIZE, &l);
+        });
+        EXPECT_EQ(r, 1) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("** ERRO ** Instalando arquivo Removedor\n")) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("[ok] Instalando arquivo Atualizacao.cnf\n")) << saida.toStdString();
+        EXPECT_FALSE(saida.contains("Criando entrada do Programa de remoção")) << saida.toStdString();
+        EXPECT_FALSE(QFile::exists(nova + "/Programas/Remover Orvan Vivo"));
+        EXPECT_EQ(EntradasMudadas(deX3).join("\n"), "");
+    }
+
+    // A folder that takes only so many files (a small file system of its own, with a limit on its files): each run
+    // fails one file later, down to the run in which only the update settings fail, after the statistics program and
+    // its own settings were written. None takes anything over.
+    const auto executaNaPastaLimitada = [&](int arquivos, QString* saida) {
+        return ExecutaPrograma(
+            QStringLiteral("unshare"),
+            {"--user", "--map-root-user", "--mount", "sh", "-c",
+             "mount -t tmpfs -o size=64m,nr_inodes=\"$1\" tmpfs \"$2\" || exit 99; shift 2; exec \"$@\"", "sh",
+             QString::number(arquivos), nova, ORVAN_INSTALADOR, "--sem-janela", "--pasta", nova, "--componentes",
+             "orvan"},
+            saida);
+    };
+    ASSERT_TRUE(QDir().mkpath(nova));
+    if (QStandardPaths::findExecutable("unshare").isEmpty() || executaNaPastaLimitada(1, &saida) == 99)
+        GTEST_SKIP() << "não é possível montar aqui um sistema de arquivos pequeno: " << saida.toStdString();
+    bool soAsConfiguracoesDeAtualizacao = false;
+    for (int arquivos = 4; arquivos < 40 && !soAsConfiguracoesDeAtualizacao; ++arquivos) {
+        SCOPED_TRACE(arquivos);
+        ASSERT_EQ(executaNaPastaLimitada(arquivos, &saida), 1) << saida.toStdString();
+        EXPECT_EQ(EntradasMudadas(deX3).join("\n"), "") << saida.toStdString();
+        // A removal entry only for a removal program in place.
+        if (saida.contains("Criando entrada do Programa de remoção")) {
+            EXPECT_TRUE(saida.contains("[ok] Renomeando novo programa de remoção")) << saida.toStdString();
+        }
+        soAsConfiguracoesDeAtualizacao = saida.contains("[ok] Instalando arquivo Orvan Vivo\n") &&
+                                         saida.contains("[ok] Instalando arquivo OrvanVizi.cnf\n");
+        if (soAsConfiguracoesDeAtualizacao) {
+            EXPECT_TRUE(saida.contains("** ERRO ** Instalando arquivo Atualizacao.cnf\n")) << saida.toStdString();
+        }
+    }
+    EXPECT_TRUE(soAsConfiguracoesDeAtualizacao);
 }
 
 } // namespace

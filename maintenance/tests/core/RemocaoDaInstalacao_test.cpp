@@ -466,6 +466,7 @@ TEST(RemocaoDaInstalacao, SemJanela) {
         int codigo;
         bool removido;
         const char* aviso;
+        const char* aMais = nullptr; // an argument after the marker
     };
     const Caso casos[] = {
         {"remove", true, nenhumPrograma, 0, true, ""},
@@ -473,6 +474,8 @@ TEST(RemocaoDaInstalacao, SemJanela) {
         {"programa da suíte aberto", true, processadorAberto, 2, false,
          "  • K.R.Q. Vivo\n\nFeche o programa acima e execute o comando novamente"},
         {"sem a marca", false, nenhumPrograma, 2, false, "marca"},
+        // Only what its launcher hands over: a command with more is none the removal knows.
+        {"argumento a mais", true, nenhumPrograma, 2, false, "nada foi removido", "--help"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -481,8 +484,8 @@ TEST(RemocaoDaInstalacao, SemJanela) {
         i.instala(C::Programa, QStringLiteral("Programas/Orvan Vivo"));
         QString saida, erro;
         QTextStream s(&saida), e(&erro);
-        const QStringList args{i.pasta + QStringLiteral("Programas/"),
-                               c.marca ? MarcaDeRemocao : QStringLiteral("outra")};
+        QStringList args{i.pasta + QStringLiteral("Programas/"), c.marca ? MarcaDeRemocao : QStringLiteral("outra")};
+        if (c.aMais) args << QString::fromUtf8(c.aMais);
         EXPECT_EQ(RemocaoSemJanela(args, s, e, c.listar), c.codigo);
         EXPECT_EQ(i.existe(QStringLiteral("Programas/Orvan Vivo")), !c.removido);
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.aviso))) << erro.toStdString();

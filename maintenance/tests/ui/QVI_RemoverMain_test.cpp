@@ -3,9 +3,11 @@
 #include "base/core/GravadorMensagens.h"
 #include "base/core/ManifestoDaInstalacao.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
+#include "maintenance/core/SemTela.h"
 #include "base/ui/BarraDeStatus.h"
 #include "maintenance/ui/QVI_RemoverMain.h"
 #include "platform/processos/Sistema.h"
+#include "tests/tools/RetratoDaPasta.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +339,134 @@ TEST(LancadorDaRemocao, SoProgramasDestaInstalacaoImpedem) {
             << avisos.toStdString();
         EXPECT_EQ(QFileInfo::exists(programas + QStringLiteral("Remover Orvan Vivo")), c.destaInstalacao);
     }
+}
+
+struct Execucao {
+    int codigo = -1;
+    bool terminou = false;
+    QString saida, erros;
+};
+
+// Runs a program to its end; one left running (a window waiting for a user) is killed and counts as not ended.
+Execucao executa(const QString& programa, const QStringList& argumentos,
+                 const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.start(programa, argumentos);
+    Execucao e;
+    e.terminou = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
+    if (!e.terminou) {
+        p.kill();
+        p.waitForFinished();
+    }
+    e.codigo = p.exitCode();
+    e.saida = QString::fromUtf8(p.readAllStandardOutput());
+    e.erros = QString::fromUtf8(p.readAllStandardError());
+    return e;
+}
+
+// The launcher reads its options as the installer does: the usage on request, and a refusal, with the usage, of
+// whatever it does not know or of a folder that is not its own installation, with a window (the tests' offscreen
+// one) or without. Nothing is removed unless the command asks for it.
+TEST(LancadorDaRemocao, SoRemoveQuandoOComandoPede) {
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath(QStringLiteral("Orvan Vivo"));
+    const QString programas = instalacaoComLancador(pasta + u'/');
+    const QString lancador = programas + QStringLiteral("Remover Orvan Vivo");
+    const QString outra = tmp.filePath(QStringLiteral("Outra"));
+    ASSERT_TRUE(QDir().mkpath(outra));
+    const auto antes = RetratoDaPasta(tmp.path());
+    const struct {
+        const char* nome;
+        QStringList argumentos;
+        int codigo;
+        const char* inicio;
+    } casos[] = {
+        {"ajuda sem janela", {OpcaoSemJanela, QStringLiteral("--help")}, 0, "Uso: \"Remover Orvan Vivo\""},
+        {"ajuda", {QStringLiteral("--help")}, 0, "Uso: \"Remover Orvan Vivo\""},
+        {"ajuda curta", {QStringLiteral("-h")}, 0, "Uso: \"Remover Orvan Vivo\""},
+        {"opção desconhecida",
+         {OpcaoSemJanela, QStringLiteral("--opcao-que-nao-existe")},
+         2,
+         "erro=opção desconhecida ou incompleta: --opcao-que-nao-existe\n"},
+        {"opção desconhecida com janela",
+         {QStringLiteral("--opcao-que-nao-existe")},
+         2,
+         "erro=opção desconhecida ou sem --sem-janela: --opcao-que-nao-existe\n"},
+        {"outra pasta", {OpcaoSemJanela, QStringLiteral("--pasta"), outra}, 2, "erro=a pasta não é a desta instalação"},
+        {"pasta do programa",
+         {OpcaoSemJanela, QStringLiteral("--pasta"), programas},
+         2,
+         "erro=a pasta não é a desta instalação"},
+        {"pasta inexistente",
+         {OpcaoSemJanela, QStringLiteral("--pasta"), pasta + QStringLiteral("/nada")},
+         2,
+         "erro=a pasta não é a desta instalação"},
+        {"pasta sem valor",
+         {OpcaoSemJanela, QStringLiteral("--pasta")},
+         2,
+         "erro=opção desconhecida ou incompleta: --pasta\n"},
+        {"pasta própria sem --sem-janela",
+         {QStringLiteral("--pasta"), pasta},
+         2,
+         "erro=opção desconhecida ou sem --sem-janela: --pasta\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Execucao e = executa(lancador, c.argumentos);
+        ASSERT_TRUE(e.terminou) << "uma janela ficou aberta";
+        EXPECT_EQ(e.codigo, c.codigo) << e.saida.toStdString() << e.erros.toStdString();
+        EXPECT_TRUE(e.saida.startsWith(QString::fromUtf8(c.inicio))) << e.saida.toStdString();
+        EXPECT_TRUE(e.saida.contains(QStringLiteral("\"Remover Orvan Vivo\" --sem-janela [--pasta PASTA]")))
+            << e.saida.toStdString();
+        EXPECT_TRUE(RetratoDaPasta(tmp.path()) == antes);
+    }
+    // Its own installation, however written, is removed.
+    const Execucao e = executa(lancador, {OpcaoSemJanela, QStringLiteral("--pasta"), programas + QStringLiteral("..")});
+    EXPECT_EQ(e.codigo, 0) << e.saida.toStdString() << e.erros.toStdString();
+    EXPECT_TRUE(e.saida.endsWith(QStringLiteral("erros=0\n"))) << e.saida.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(lancador));
+    EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/Laudos/laudo.rtf")));
+}
+
+// Started where no display exists, the programs with a window say so in Portuguese, name the run without a window
+// where they have one, and end with a status of their own instead of Qt's abort; nothing is removed. Also where a
+// display is named but no server answers it.
+TEST(ProgramasDeManutencao, SemTelaDizemQuePrecisamDeJanela) {
+    QTemporaryDir tmp;
+    const QString programas = instalacaoComLancador(tmp.filePath(QStringLiteral("Orvan Vivo")) + u'/');
+    const auto antes = RetratoDaPasta(tmp.path());
+    QProcessEnvironment semTela = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) semTela.remove(QString::fromUtf8(v));
+    semTela.insert(QStringLiteral("HOME"), tmp.path());
+    QProcessEnvironment telaAusente = semTela;
+    telaAusente.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9876"));
+    const struct {
+        const char* nome;
+        QString programa;
+        const char* semJanela; // the line that tells how to run without a window; nullptr: the program has none
+    } programasComJanela[] = {
+        {"instalador", QStringLiteral(ORVAN_INSTALADOR), "Para instalar sem janela: Instalador --sem-janela"},
+        {"remoção", programas + QStringLiteral("Remover Orvan Vivo"),
+         "Para remover sem janela: \"Remover Orvan Vivo\" --sem-janela"},
+        {"atualizador", QStringLiteral(ORVAN_ATUALIZADOR), nullptr},
+    };
+    for (const auto& [nomeDoAmbiente, ambiente] :
+         {std::pair{"sem DISPLAY", semTela}, std::pair{"DISPLAY sem servidor", telaAusente}})
+        for (const auto& p : programasComJanela) {
+            SCOPED_TRACE(std::string(nomeDoAmbiente) + ": " + p.nome);
+            const Execucao e = executa(p.programa, {}, ambiente);
+            ASSERT_TRUE(e.terminou) << e.erros.toStdString();
+            EXPECT_EQ(e.codigo, SaidaSemTela) << e.erros.toStdString();
+            EXPECT_TRUE(e.erros.contains(QStringLiteral(" precisa de uma janela, e não há tela gráfica disponível")))
+                << e.erros.toStdString();
+            EXPECT_EQ(e.erros.contains(QStringLiteral("--sem-janela")), p.semJanela != nullptr)
+                << e.erros.toStdString();
+            if (p.semJanela) {
+                EXPECT_TRUE(e.erros.contains(QString::fromUtf8(p.semJanela))) << e.erros.toStdString();
+            }
+            EXPECT_TRUE(RetratoDaPasta(tmp.path()) == antes);
+        }
 }
 
 TEST(LancadorDaRemocao, PastaSemManifestoNadaApaga) {

@@ -540,7 +540,8 @@ struct Versao {
 
 // The updater installs a version and starts the program again with what it passes; the program's first
 // activation says whether it runs that version, and names it: the success when the package was the program's own
-// version, the failure, with the version it was to become, when the package could not be obtained.
+// version, the failure, with the version it was to become, when the package could not be obtained, also when that
+// version is the one the program already has (nothing was replaced).
 TEST_F(AmostraGravada, ProgramaReiniciadoPeloAtualizadorNomeiaAVersao) {
     const QString propria = DecodificaTexto(VersaoOrvan);
     const Versao v(propria);
@@ -555,22 +556,28 @@ TEST_F(AmostraGravada, ProgramaReiniciadoPeloAtualizadorNomeiaAVersao) {
     const QString pacote = QStringLiteral("AtualizaOrvan_") + v.codigo() + QStringLiteral(".OPA");
     const QByteArray bytes =
         pacote_teste::monta({{"LEIAME.txt", "novidades", false}}, "Orvan Vivo", v.maior, v.menor, v.compilacao).bytes;
-    servidor.rotas[pacote] = {200, bytes};
     servidor.rotas["SHA256SUMS"] = {200, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + "  " +
                                              pacote.toUtf8() + "\n"};
 
     const struct {
         const char* nome;
         QString versao;
+        bool publicado; // the server has the package of the program's own version
         uint8_t estado;
         QString titulo;
     } casos[] = {
-        {"instalada", propria, euConcluido, QStringLiteral("Atualização do Orvan Vivo bem sucedida")},
-        {"não obtida", QStringLiteral("1.2.0"), euFalhaNoDownload,
+        {"instalada", propria, true, euConcluido, QStringLiteral("Atualização do Orvan Vivo bem sucedida")},
+        {"não obtida", QStringLiteral("1.2.0"), true, euFalhaNoDownload,
+         QStringLiteral("Não foi possível atualizar o Orvan Vivo")},
+        {"própria versão não obtida", propria, false, euFalhaNoDownload,
          QStringLiteral("Não foi possível atualizar o Orvan Vivo")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        if (c.publicado)
+            servidor.rotas[pacote] = {200, bytes};
+        else
+            servidor.rotas.remove(pacote);
         QStringList argumentos;
         {
             TGravadorMensagens gravador;

@@ -2,6 +2,7 @@
 
 #include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
+#include "base/core/ManifestoDaInstalacao.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
@@ -119,7 +120,10 @@ public:
         QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     void publica(const QList<pacote_teste::Entrada>& entradas) {
-        const QByteArray p = pacote_teste::monta(entradas, QStringLiteral("Orvan Vivo"), 1, 1, 12).bytes;
+        publica(pacote_teste::monta(entradas, QStringLiteral("Orvan Vivo"), 1, 1, 12).bytes);
+    }
+    // The package's bytes as given, with their digest in the server's list.
+    void publica(const QByteArray& p) {
         servidor.rotas[nomeDoPacote] = {200, p};
         servidor.rotas["SHA256SUMS"] = {200, QCryptographicHash::hash(p, QCryptographicHash::Sha256).toHex() + "  " +
                                                  nomeDoPacote.toUtf8() + "\n"};
@@ -168,11 +172,56 @@ TEST_F(Atualizacao, SubstituiEReiniciaOModulo) {
     EXPECT_EQ(up->fases, QStringList({"inicia 1", "termina 1", "inicia 2", "termina 2", "inicia 3", "termina 3"}));
     EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela nova");
     EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
+    // The module started again learns the version and that its files were replaced.
+    bool atualizado = false;
+    EXPECT_EQ(RetiraVersaoDaAtualizacao(0, &atualizado), "1.1.12");
+    EXPECT_TRUE(atualizado);
     EXPECT_EQ(up->reinicio, "O programa Orvan Vivo será reiniciado agora...");
     EXPECT_FALSE(QFileInfo::exists(up->dados.ArquivoDoPacote()));
     EXPECT_TRUE(up->dados.ArquivoDoPacote().startsWith(PastaTemporaria()));
     EXPECT_TRUE(sobras().isEmpty());
     EXPECT_TRUE(up->fechou);
+}
+
+// A template the installation wrote and the user changed since is his, as a reinstallation keeps it: the update
+// writes the new version beside it, says so, and lists that one in the installation's record; a template still as
+// installed is replaced.
+TEST_F(Atualizacao, MantemOModeloQueOUsuarioAlterou) {
+    const QString instalacao = raiz.path() + QStringLiteral("/Orvan Vivo");
+    pacote_teste::grava(programas + QStringLiteral("Cabecalho.ztx"), "cabeçalho antigo");
+    QString erro;
+    ASSERT_TRUE(IniciaManifesto(instalacao, QStringLiteral("1.1.12.0"), erro));
+    for (const char* modelo : {"Normas/Padrao.NRI", "Cabecalho.ztx"})
+        ASSERT_TRUE(
+            AcrescentaAoManifesto(instalacao,
+                                  {ClasseDoManifesto::Modelo, Sha256DoArquivo(programas + QString::fromUtf8(modelo)),
+                                   QStringLiteral("Programas/") + QString::fromUtf8(modelo)},
+                                  erro));
+    pacote_teste::grava(programas + QStringLiteral("Normas/Padrao.NRI"), "tabela antiga\r\nlinha do usuário\r\n");
+    publica({{"Orvan Vivo", modulo("novo"), true},
+             {"Normas\\Padrao.NRI", "tabela nova", false},
+             {"Cabecalho.ztx", "cabeçalho novo", false}});
+
+    up->dados.Executa(argumentos());
+    EXPECT_EQ(up->dados.Estado(), euConcluido);
+    EXPECT_TRUE(up->erros.isEmpty()) << up->erros.join("|").toStdString();
+    EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga\r\nlinha do usuário\r\n");
+    EXPECT_EQ(conteudo("Normas/Padrao.NRI.novo"), "tabela nova");
+    EXPECT_EQ(conteudo("Cabecalho.ztx"), "cabeçalho novo");
+    EXPECT_FALSE(QFileInfo::exists(programas + QStringLiteral("Cabecalho.ztx.novo")));
+    EXPECT_EQ(
+        up->mensagens,
+        QStringList({"\r\n   Arquivo alterado depois da instalação. Mantendo arquivo alterado: "
+                     "Normas/Padrao.NRI    \r\n   A nova versão foi gravada ao lado, em Normas/Padrao.NRI.novo    "
+                     "\r\n"}));
+    EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
+    // The record keeps the user's file as changed, and knows the new version as written.
+    ManifestoDaInstalacao m;
+    ASSERT_TRUE(LeManifesto(instalacao, m, erro)) << erro.toStdString();
+    EXPECT_TRUE(ModeloAlteradoPeloUsuario(m, instalacao, programas + QStringLiteral("Normas/Padrao.NRI")));
+    const ItemDoManifesto* nova = ItemDoArquivo(m, QStringLiteral("Programas/Normas/Padrao.NRI.novo"));
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->sha256, Sha256DoArquivo(programas + QStringLiteral("Normas/Padrao.NRI.novo")));
 }
 
 TEST_F(Atualizacao, PacoteGrandePausaSoQuandoABarraAnda) {
@@ -263,11 +312,58 @@ TEST_F(Atualizacao, FalhasAntesDeSubstituir) {
             EXPECT_TRUE(up->erros.isEmpty());
         }
         EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga");
-        if (c.reinicia)
+        if (c.reinicia) {
             EXPECT_EQ(iniciado(), QStringList({"antigo", MarcaDeAtualizacao(0)}));
-        else
+            // The module is told the version it was to become, and that nothing was replaced.
+            bool atualizado = true;
+            EXPECT_EQ(RetiraVersaoDaAtualizacao(0, &atualizado), "1.1.12");
+            EXPECT_FALSE(atualizado);
+        } else {
             EXPECT_TRUE(nadaIniciado(*up));
+        }
         EXPECT_TRUE(up->fechou);
+    }
+}
+
+// A package obtained with the digest the server lists but whose contents do not read is damaged, and the updater
+// says so: the download worked, and it is no failure to write the files either. Nothing is replaced, whether the
+// damage is in its header or in an entry.
+TEST_F(Atualizacao, PacoteDanificadoDizQueEstaDanificado) {
+    const struct {
+        const char* nome;
+        std::function<void(QByteArray&)> dana;
+        uint8_t estado;
+    } casos[] = {
+        {"assinatura", [](QByteArray& b) { b[0] = char(b[0] ^ 0x5A); }, euFalhaNoDownload},
+        // The last entry is compressed: its gzip member ends with the CRC of its contents, then their size.
+        {"soma do conteúdo da última entrada", [](QByteArray& b) { b[b.size() - 8] = char(b[b.size() - 8] ^ 0x5A); },
+         euFalhaNaSubstituicao},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        up = std::make_unique<Atualizador>();
+        up->dados.DefinePastaDoPrograma(programas);
+        QFile::remove(programas + "iniciado.txt");
+        QByteArray bytes =
+            pacote_teste::monta({{"Orvan Vivo", modulo("novo"), true}, {"Normas\\Padrao.NRI", "tabela nova", true}},
+                                QStringLiteral("Orvan Vivo"), 1, 1, 12)
+                .bytes;
+        c.dana(bytes);
+        publica(bytes);
+        up->dados.Executa(argumentos());
+        EXPECT_EQ(up->dados.Estado(), c.estado);
+        ASSERT_EQ(up->erros.size(), 1);
+        EXPECT_TRUE(up->erros[0].startsWith(
+            "\r\n   O pacote [001001012] de atualização do Orvan Vivo foi obtido, mas está danificado."))
+            << up->erros[0].toStdString();
+        EXPECT_TRUE(up->erros[0].contains("Os módulos do Orvan Vivo permanecem como estavam"))
+            << up->erros[0].toStdString();
+        EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga");
+        EXPECT_EQ(iniciado(), QStringList({"antigo", MarcaDeAtualizacao(0)}));
+        bool atualizado = true;
+        RetiraVersaoDaAtualizacao(0, &atualizado);
+        EXPECT_FALSE(atualizado);
+        EXPECT_TRUE(sobras().isEmpty());
     }
 }
 
