@@ -128,6 +128,8 @@ private:
     [[noreturn]] void GeraErro(int Codigo, int Item);
     void avisaProgresso(int Indice, int Etapa);
     void leIndice(class QFile& f);
+    void confereEntradas(QFile& f, int64_t fimDoIndice, const QList<int64_t>& deslocamentos,
+                         const QList<QByteArray>& cabecalhos);
     QByteArray leDados(QFile& f, int Indice);
     QByteArray expande(const QByteArray& dados, int Item);
 
