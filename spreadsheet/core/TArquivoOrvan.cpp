@@ -784,6 +784,9 @@ bool TArquivoOrvan::LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& 
     Passo(QStringLiteral("Obtendo dados da última pesquisa de modelos ..."));
     int32_t comprimento = 0;
     if (!Posiciona(pos.pesquisa) || !LeInteiro(comprimento)) return false;
+    // The record runs up to the positions record, and its block carries the key as every writer of this form puts
+    // it there: a length that says otherwise, or a block without the key, was damaged.
+    p.pesquisaDanificada = comprimento != pos.fimDosBlocos - Posicao();
     const int32_t lidos = std::min(comprimento, int32_t(TamanhoDoBlocoDaPesquisa));
     if (lidos <= 0 || Posicao() + lidos > pos.fimDosBlocos) return true;
     QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
@@ -791,6 +794,8 @@ bool TArquivoOrvan::LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& 
     if (std::memcmp(bloco.constData() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6) == 0) {
         p.pesquisa = bloco;
         p.temPesquisa = true;
+    } else {
+        p.pesquisaDanificada = true;
     }
     return true;
 }

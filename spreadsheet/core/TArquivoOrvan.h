@@ -106,6 +106,9 @@ struct TPlanilhaDoArquivo {
     // only the current form writes, or its trailer does not fit the blocks before it: a current file cut short or
     // shifted, whose summary, header, footer, reports and search are lost. Its sheet is read whole.
     bool incompleto = false;
+    // The search record does not run up to the positions record, or its block lacks the marker: the search it held
+    // was damaged, and was either not taken or taken only as far as it went.
+    bool pesquisaDanificada = false;
 };
 
 // gzip member of a stream (default compression, no name, comment or time); empty for an empty stream.

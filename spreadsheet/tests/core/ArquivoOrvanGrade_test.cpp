@@ -497,6 +497,45 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDepoisDaPlanilhaAvisaQueEstaIncompleto) {
     EXPECT_EQ(inteiro.lista.size(), 2);
 }
 
+// A search record damaged in its place (its length, its marker) is not the file's whole search: the sheet, the
+// reports and the rest are read, and one warning says the search was damaged, taken as far as it went or not at all.
+TEST_F(ArquivoNaGrade, PesquisaDanificadaEhDita) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    f.grade.SenhaDeAlteracao.clear();
+    ASSERT_TRUE(f.grava(nome("inteiro.Qv3")));
+    const QByteArray bytes = leTudo(nome("inteiro.Qv3"));
+    const int32_t pesquisa = le32(bytes, le32(bytes, bytes.size() - 9) - 24);
+    const struct {
+        const char* onde;
+        qsizetype pos;
+        int32_t valor;
+        bool lida;
+    } casos[] = {
+        {"comprimento menor que o registro", pesquisa, PosicaoDaMarcaDoBloco + 6, true},
+        {"comprimento que não chega à marca", pesquisa, 1000, false},
+        {"marca apagada", pesquisa + 4 + PosicaoDaMarcaDoBloco, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.onde);
+        QByteArray b = bytes;
+        for (int i = 0; i < 4; ++i) b[c.pos + i] = char(uint32_t(c.valor) >> (8 * i));
+        grava(nome("danificado.Qv3"), b);
+        programa.mensagens.clear();
+        Lida l;
+        ASSERT_TRUE(l.le(nome("danificado.Qv3")));
+        EXPECT_FALSE(l.incompleto);
+        EXPECT_EQ(l.lista.size(), 2); // both reports
+        EXPECT_EQ(l.grade.UltimaColunaUsada(), 6);
+        EXPECT_EQ(l.pesquisa.left(1000) == f.pesquisa.left(1000), c.lida);
+        ASSERT_EQ(programa.mensagens.size(), 1) << programa.mensagens.join("|").toStdString();
+        EXPECT_TRUE(
+            programa.mensagens[0].startsWith(QStringLiteral("A última pesquisa de modelos guardada no arquivo ") +
+                                             nome("danificado.Qv3") + QStringLiteral(" está danificada")))
+            << programa.mensagens[0].toStdString();
+    }
+}
+
 // A protected sheet cut short has lost the passwords its trailer held, but its masked header still says it was
 // protected: it is refused, nothing of it reaches the grid and no password is asked. A cut inside the sheet's own
 // records is the damaged file it always was; a cut that leaves exactly what an older form holds (the forms without a

@@ -301,43 +301,44 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
         std::function<void(TPlanilhaDoArquivo&)> prepara;
         std::function<void(QByteArray&)> estraga;
         bool temPesquisa;
+        bool danificada; // the record does not fill its place up to the positions record, or lacks the marker
         int lidos = TamanhoDoBlocoDaPesquisa; // bytes of the block taken from the file; the rest reads zero
     } casos[] = {
-        {"sem pesquisa, inferencial", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false; }, nullptr, false},
+        {"sem pesquisa, inferencial", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false; }, nullptr, false, false},
         {"sem pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false, p.modo = ModoFatoresNoArquivo; },
-         nullptr, false},
-        {"com pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.modo = ModoFatoresNoArquivo; }, nullptr, false},
-        {"com pesquisa", nullptr, nullptr, true},
+         nullptr, false, false},
+        {"com pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.modo = ModoFatoresNoArquivo; }, nullptr, false, false},
+        {"com pesquisa", nullptr, nullptr, true, false},
         {"marca do bloco trocada", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              f[pos + 4 + PosicaoDaMarcaDoBloco] = char(f[pos + 4 + PosicaoDaMarcaDoBloco] ^ 1);
          },
-         false},
+         false, true},
         {"registro da pesquisa sem a marca", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, PosicaoDaMarcaDoBloco + 5);
          },
-         false},
+         false, true},
         {"registro da pesquisa mais curto", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, PosicaoDaMarcaDoBloco + 100);
          },
-         true, PosicaoDaMarcaDoBloco + 100},
+         true, true, PosicaoDaMarcaDoBloco + 100},
         {"registro da pesquisa mais longo", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, TamanhoDoBlocoDaPesquisa + 4000);
          },
-         true},
+         true, true},
         {"registro da pesquisa vazio", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, 0);
          },
-         false},
+         false, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -351,6 +352,7 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
         TPlanilhaDoArquivo lida;
         ASSERT_TRUE(le(nome("p.Qv3"), lida));
         EXPECT_EQ(lida.temPesquisa, c.temPesquisa);
+        EXPECT_EQ(lida.pesquisaDanificada, c.danificada);
         EXPECT_EQ(mensagens.total(), 0);
         if (c.temPesquisa) {
             ASSERT_EQ(lida.pesquisa.size(), TamanhoDoBlocoDaPesquisa);
