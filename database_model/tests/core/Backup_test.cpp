@@ -123,6 +123,20 @@ protected:
         return g.ArquivoDeBackup();
     }
     TObjectCabecalho entrada(const QString& arquivo) { return {arquivo, LeCabecalhoDoBackup(arquivo)}; }
+    // A restore over the registered database that the restore undoes: the data folder as it was, no database
+    // restored, and a last message that says the previous data were not changed, never a success. Gives that message.
+    QString restauraDesfeito(const QString& arq) {
+        const auto antes = conteudo(dados);
+        respostas.resposta = mrYes;
+        TRestauradorDeBackup r(*registro, dados);
+        EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Desfeito);
+        EXPECT_EQ(conteudo(dados), antes);
+        EXPECT_TRUE(r.NomeRestaurado.isEmpty());
+        const QString aviso = respostas.textos.last();
+        EXPECT_TRUE(aviso.endsWith("não foram alterados.")) << aviso.toStdString();
+        EXPECT_FALSE(aviso.contains("sucesso"));
+        return aviso;
+    }
 };
 
 TEST(NomesDoBackup, NomeComDataEMilissegundos) {
@@ -440,17 +454,9 @@ TEST_F(BackupEmPasta, TabelaIlegivelNaoEhRestaurada) {
         grava(dados + "IMOVEIS.DB", arquivos["IMOVEIS.DB"]);
         {
             SCOPED_TRACE("sobre o banco registrado");
-            const auto antes = conteudo(dados);
-            respostas.resposta = mrYes;
-            TRestauradorDeBackup r(*registro, dados);
-            EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Desfeito);
-            EXPECT_EQ(conteudo(dados), antes);
-            EXPECT_TRUE(r.NomeRestaurado.isEmpty());
-            const QString aviso = respostas.textos.last();
+            const QString aviso = restauraDesfeito(arq);
             EXPECT_TRUE(aviso.startsWith("A cópia de segurança do banco de dados [Imóveis] está danificada"))
                 << aviso.toStdString();
-            EXPECT_TRUE(aviso.endsWith("não foram alterados.")) << aviso.toStdString();
-            EXPECT_FALSE(aviso.contains("sucesso"));
         }
         {
             SCOPED_TRACE("como banco novo");
@@ -479,7 +485,6 @@ TEST_F(BackupEmPasta, MemorandosDanificadosNaoSaoRestauradosEmSilencio) {
         arquivos["IMOVEIS" + ext] = b;
         grava(dados + "IMOVEIS" + ext, b);
     }
-    const auto antes = conteudo(dados);
     const struct {
         const char* nome;
         bool compactar;
@@ -498,15 +503,8 @@ TEST_F(BackupEmPasta, MemorandosDanificadosNaoSaoRestauradosEmSilencio) {
         grava(arq, b);
         {
             SCOPED_TRACE("sobre o banco registrado");
-            respostas.resposta = mrYes;
-            TRestauradorDeBackup r(*registro, dados);
-            EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Desfeito);
-            EXPECT_EQ(conteudo(dados), antes);
-            EXPECT_TRUE(r.NomeRestaurado.isEmpty());
-            const QString aviso = respostas.textos.last();
+            const QString aviso = restauraDesfeito(arq);
             EXPECT_TRUE(aviso.contains("memorandos não puderam ser lidos")) << aviso.toStdString();
-            EXPECT_TRUE(aviso.endsWith("não foram alterados.")) << aviso.toStdString();
-            EXPECT_FALSE(aviso.contains("sucesso"));
         }
         {
             SCOPED_TRACE("como banco novo");
