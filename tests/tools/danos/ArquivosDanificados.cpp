@@ -140,6 +140,17 @@ struct Contagem {
             grava(guarda + QStringLiteral("/%1-%2").arg(nome.section(QLatin1Char(' '), 0, 0)).arg(caso), arquivo);
         }
     }
+    // A success judged against the original: "" whole, "alterado" changed in place only, else what was lost.
+    void julgaSucesso(int caso, const Dano& d, const QString& julgamento) {
+        if (julgamento.isEmpty()) {
+            ++inteiros;
+        } else if (julgamento == QLatin1String("alterado")) {
+            ++alterados;
+        } else {
+            ++perdasSilenciosas;
+            falha(caso, d.descricao, julgamento, d.bytes);
+        }
+    }
     void imprime(qint64 ms) const {
         std::printf("%s: %d casos em %.1f s: %d recusados, %d avisados, %d inteiros, %d alterados sem meio de saber, "
                     "%d com perda silenciosa, %d recusados que mudaram os arquivos existentes\n",
@@ -286,14 +297,9 @@ void fuzzRestauracao(const QString& raiz, const BancoOriginal& b, int casos, uns
             }
         } else if (resultado == ResultadoRestauracao::Restaurado) {
             const QString o = confereRestaurado(pasta, b);
-            if (o.isEmpty()) {
-                ++k.inteiros;
-            } else if (o == QLatin1String("alterado")) {
-                ++k.alterados;
-            } else {
-                ++k.perdasSilenciosas;
-                k.falha(caso, d.descricao, o + (compactado ? " (compactado)" : " (simples)"), d.bytes);
-            }
+            k.julgaSucesso(
+                caso, d,
+                o.isEmpty() || o == QLatin1String("alterado") ? o : o + (compactado ? " (compactado)" : " (simples)"));
         } else {
             ++k.recusados;
             if (arvore(pasta) != antes) {
@@ -388,14 +394,10 @@ void fuzzPacotes(const QString& raiz, int casos, unsigned semente, Contagem& k) 
                     o = QStringLiteral("%1 com %2 bytes, não o que o pacote diz").arg(nome).arg(bytes.size());
             if (o.isEmpty()) o = QStringLiteral("falta um arquivo");
         }
-        if (!o.isEmpty()) {
-            ++k.perdasSilenciosas;
-            k.falha(caso, d.descricao, QStringLiteral("erro=0 e ") + o, d.bytes);
-        } else if (alterado) {
-            ++k.alterados;
-        } else {
-            ++k.inteiros;
-        }
+        k.julgaSucesso(caso, d,
+                       !o.isEmpty() ? QStringLiteral("erro=0 e ") + o
+                       : alterado   ? QStringLiteral("alterado")
+                                    : QString());
     }
 }
 
@@ -542,14 +544,9 @@ void fuzzPlanilhas(const QString& raiz, int casos, unsigned semente, Contagem& k
             continue;
         }
         const QString o = conferePlanilha(l, lidaInteira, d.bytes, posPesquisa, bom.size());
-        if (o.isEmpty()) {
-            ++k.inteiros;
-        } else if (o == QLatin1String("alterado")) {
-            ++k.alterados;
-        } else {
-            ++k.perdasSilenciosas;
-            k.falha(caso, d.descricao, o + QStringLiteral(" (formato %1)").arg(l.formato), d.bytes);
-        }
+        k.julgaSucesso(
+            caso, d,
+            o.isEmpty() || o == QLatin1String("alterado") ? o : o + QStringLiteral(" (formato %1)").arg(l.formato));
     }
 }
 
