@@ -377,6 +377,9 @@ public:
         return true;
     }
 
+    // Whole bytes of code left after the last symbol decoded.
+    qint64 bytesNaoLidos() const { return n_ - (bitsConsumidos_ + 7) / 8; }
+
 private:
     void enche() {
         while (getlen_ <= 8) {
@@ -471,13 +474,18 @@ ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, con
     saida.clear();
     if (stream.size() < TamanhoDoCabecalho) return ResultadoLzhuf::StreamDanificado;
     const qint64 armazenado = leTamanho(stream);
-    if (armazenado <= 0) return ResultadoLzhuf::Ok;
     const qint64 codigo = stream.size() - TamanhoDoCabecalho;
+    // The coder writes the length of what it read and the code of exactly that: a negative length, code behind a
+    // length of zero (an empty file is the length alone) or code left over once the length is produced can only
+    // come from damage, and expanding them would make a file of the wrong size look whole.
+    if (armazenado < 0 || (armazenado == 0 && codigo > 0)) return ResultadoLzhuf::StreamDanificado;
+    if (armazenado == 0) return ResultadoLzhuf::Ok;
     if (!tamanhoPlausivel(armazenado, codigo)) return ResultadoLzhuf::StreamDanificado;
     saida.reserve(armazenado);
     auto dec = std::make_unique<Decodificador>(stream.constData() + TamanhoDoCabecalho, codigo);
     bool interrompido = false;
-    if (!dec->executa(armazenado, saida, avanco, compactacaoInterrompida, interrompido)) {
+    if (!dec->executa(armazenado, saida, avanco, compactacaoInterrompida, interrompido) ||
+        (!interrompido && dec->bytesNaoLidos() > 0)) {
         saida.clear();
         return ResultadoLzhuf::StreamDanificado;
     }

@@ -5,8 +5,9 @@
 // expand here. A stream is the uncompressed length (signed 32-bit, little-endian) followed by the code bits.
 //
 // Unlike the published program, the expander trusts nothing in the stream: a stream that ends before its
-// stored length has been produced is an error (the published one would pad with zeros), and a stored length
-// that no stream of that size could produce is refused before anything is written.
+// stored length has been produced is an error (the published one would pad with zeros), a stored length
+// that no stream of that size could produce is refused before anything is written, and so are a negative
+// length and code left over once the stored length is produced.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -31,7 +32,7 @@ using AvancoLzhuf = std::function<void(qint64 bytesLidos)>;
 // In memory. Compacta writes the 4-byte header and the code; an empty input gives an empty result.
 QByteArray CompactaBytes(const QByteArray& dados, ResultadoLzhuf* resultado = nullptr, const AvancoLzhuf& avanco = {},
                          bool* compactacaoInterrompida = nullptr);
-// A stored length of zero or less expands to nothing.
+// A stream of the length 0 alone (an empty file) expands to nothing.
 ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, const AvancoLzhuf& avanco = {},
                                 bool* compactacaoInterrompida = nullptr);
 // Expands the beginning of a stream: stops once n bytes have been produced whatever length the header gives,

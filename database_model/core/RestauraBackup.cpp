@@ -72,37 +72,69 @@ QString SufixoDaCopiaAnterior(const QDateTime& momento) {
         .arg(t.msec());
 }
 
-bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, TArquivosDoBackup& arq) {
+namespace {
+
+constexpr int IndiceDaTabela = 0;    // ".DB"
+constexpr int IndiceDaEstrutura = 5; // ".TAB"
+
+// What each stored file is to the user, for the sentence that says it was lost.
+QString parteDoBackup(int i) {
+    static const std::array<const char*, NumeroDeArquivosDoBackup> oQueGuarda = {"registros",
+                                                                                 "memorandos",
+                                                                                 "índice primário",
+                                                                                 "índice secundário",
+                                                                                 "índice secundário",
+                                                                                 "estrutura",
+                                                                                 "configurações de visualização"};
+    return QStringLiteral("A parte ") + ExtensoesDoBackup[size_t(i)] + QStringLiteral(" da cópia (") +
+           QString::fromUtf8(oQueGuarda[size_t(i)]) + QStringLiteral(") está danificada e não foi restaurada.");
+}
+
+} // namespace
+
+// The current kind: the stored files lie back to back from the end of the header to the end of the file, each
+// where the header says. A position or size that breaks the run was damaged and would take other files' bytes (or
+// the header's own, in a backup interrupted while written) for a file: the backup is refused. A compressed file that
+// does not expand is lost alone, unless it is the table or its structure, without which there is no database.
+bool TRestauradorDeBackup::extraiAtual(QFile& f, TArquivosDoBackup& arq, TDanosDoBackup& danos) {
+    const TCabecalhoBackup lido = LeCabecalhoDoBackup(f.fileName());
+    if (lido.Tipo != TipoDeBackup::Atual) return false;
+    qint64 fim = TamanhoDoCabecalhoDoBackup;
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+        const qint64 n = lido.Tamanhos[i];
+        if (n < 0 || (n > 0 && lido.Posicoes[i] != fim)) return false;
+        fim += n;
+    }
+    if (fim != f.size()) return false;
+    progresso(12);
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+        const qint64 n = lido.Tamanhos[i];
+        if (n == 0) continue;
+        if (!f.seek(lido.Posicoes[i])) return false;
+        arq[i] = f.read(n);
+        if (arq[i].size() != n) return false;
+        if (lido.Compactado) {
+            QByteArray expandido;
+            const ResultadoLzhuf r = DescompactaBytes(arq[i], expandido, {}, &CompactacaoInterrompida);
+            // No file is stored empty: a stream that gives nothing is as damaged as one that does not expand.
+            if (r == ResultadoLzhuf::Interrompido ||
+                ((r != ResultadoLzhuf::Ok || expandido.isEmpty()) && (i == IndiceDaTabela || i == IndiceDaEstrutura))) {
+                Falha = QStringLiteral("Falha na restauração do backup compactado.");
+                return false;
+            }
+            if (r != ResultadoLzhuf::Ok || expandido.isEmpty()) danos[size_t(i)] = parteDoBackup(i);
+            arq[i] = expandido;
+        }
+        progresso((i + 1) * 100 / 8);
+    }
+    return true;
+}
+
+bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, TArquivosDoBackup& arq, TDanosDoBackup& danos) {
     const TCabecalhoBackup& c = e.Cabecalho;
     QFile f(e.Arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    if (c.Tipo == TipoDeBackup::Atual) {
-        const qint64 tamanho = f.size();
-        const TCabecalhoBackup lido = LeCabecalhoDoBackup(e.Arquivo);
-        if (lido.Tipo != TipoDeBackup::Atual) return false;
-        progresso(12);
-        for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
-            const qint64 pos = lido.Posicoes[i], n = lido.Tamanhos[i];
-            if (n < 0) return false;
-            if (n == 0) continue;
-            // A backup interrupted while written still has zero positions: the header's own bytes are never
-            // taken for a file.
-            if (pos < TamanhoDoCabecalhoDoBackup || pos + n > tamanho) return false;
-            if (!f.seek(pos)) return false;
-            arq[i] = f.read(n);
-            if (arq[i].size() != n) return false;
-            if (lido.Compactado) {
-                QByteArray expandido;
-                if (DescompactaBytes(arq[i], expandido, {}, &CompactacaoInterrompida) != ResultadoLzhuf::Ok) {
-                    Falha = QStringLiteral("Falha na restauração do backup compactado.");
-                    return false;
-                }
-                arq[i] = expandido;
-            }
-            progresso((i + 1) * 100 / 8);
-        }
-        return true;
-    }
+    if (c.Tipo == TipoDeBackup::Atual) return extraiAtual(f, arq, danos);
     QByteArray todo = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
     if (c.Compactado) {
@@ -129,7 +161,8 @@ bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, TArquivosDoBackup& 
         pos += n;
         progresso((i + 1) * 100 / 8);
     }
-    return true;
+    // The files fill the backup to its end; bytes after them mean a size that lost part of its file.
+    return pos == todo.size();
 }
 
 namespace {
@@ -140,11 +173,29 @@ QString mensagemDeBancoEmUso(const QString& nome) {
                           "dados da cópia de segurança, é necessário que o banco de dados não esteja sendo usado.");
 }
 
-// The table read as the programs read it when they open the database: one they cannot open is no database,
-// whatever the backup's header promised.
-bool tabelaLegivel(const QString& arquivoDB, QString& motivo) {
+// The table read as the programs read it when they open the database, memos included: one they cannot open is no
+// database, and a memo they cannot read is lost, whatever the backup's header promised. The lost memos are named by
+// their records' numbers.
+bool leTabelaRestaurada(const QString& arquivoDB, QString& motivo, QStringList& perdas) {
     TTabelaParadox tabela;
-    return tabela.Abre(arquivoDB, TModoDeAbertura::Exclusivo, &motivo);
+    if (!tabela.Abre(arquivoDB, TModoDeAbertura::Exclusivo, &motivo)) return false;
+    const std::vector<TMemoPerdido>& perdidos = tabela.MemosPerdidos();
+    if (perdidos.empty()) return true;
+    const int regNum = tabela.IndiceDoCampo(ColunaRegNum);
+    constexpr size_t Mostrados = 20;
+    QStringList registros;
+    for (size_t i = 0; i < perdidos.size() && i < Mostrados; ++i) {
+        const int r = perdidos[i].Registro;
+        registros << QString::number(regNum >= 0 ? tabela.Registro(r)[size_t(regNum)].toInt() : r + 1);
+    }
+    QString quais = registros.join(QStringLiteral(", "));
+    if (perdidos.size() > Mostrados) quais += QStringLiteral(" e mais %1").arg(perdidos.size() - Mostrados);
+    perdas << (perdidos.size() == 1
+                   ? QStringLiteral("1 memorando não pôde ser lido e ficou vazio (registro %1).").arg(quais)
+                   : QStringLiteral("%1 memorandos não puderam ser lidos e ficaram vazios (registros %2).")
+                         .arg(perdidos.size())
+                         .arg(quais));
+    return true;
 }
 
 } // namespace
@@ -159,6 +210,7 @@ struct TRestauradorDeBackup::TDestino {
     std::array<bool, NumeroDeArquivosDoBackup> Gravados{};
     bool Danificado = false; // written whole, but the table does not read
     QString Dano;
+    QStringList Perdas; // parts of the backup and memos that could not be restored
 
     // Puts every set-aside file back in its place, over whatever the restore wrote there.
     bool DevolveSeparados() {
@@ -245,18 +297,31 @@ bool TRestauradorDeBackup::gravaRestaurados(TDestino& d, const TArquivosDoBackup
         progresso((i + 1) * 100 / 8);
         PausaDoBanco(PausaEntreEtapas);
     }
-    // A backup can hold a table that no longer reads (a disk that damaged it, a copy cut short): it is read
-    // back before the restore is called done, never found out later by the user.
-    d.Danificado = ok && !tabelaLegivel(d.Alvos[0], d.Dano);
-    ok = ok && !d.Danificado;
-    return ok && RegistraNoRegistro(registro_, d.Nome, TrocaExtensao(d.ArquivoDeDados, QStringLiteral(".DB")),
-                                    d.Pasta == diretorio_ ? QString() : d.Pasta);
+    // A backup can hold a table that no longer reads, or memos that no longer read (a disk that damaged it, a copy
+    // cut short): the table is read back before the restore is called done, never found out later by the user.
+    d.Danificado = ok && !leTabelaRestaurada(d.Alvos[0], d.Dano, d.Perdas);
+    return ok && !d.Danificado;
+}
+
+bool TRestauradorDeBackup::registra(const TDestino& d) {
+    return RegistraNoRegistro(registro_, d.Nome, TrocaExtensao(d.ArquivoDeDados, QStringLiteral(".DB")),
+                              d.Pasta == diretorio_ ? QString() : d.Pasta);
 }
 
 ResultadoRestauracao TRestauradorDeBackup::conclui(const TDestino& d) {
     NomeRestaurado = d.Nome;
     ArquivoRestaurado = d.ArquivoDeDados;
+    Perdas = d.Perdas;
     progresso(100);
+    if (!d.Perdas.isEmpty()) {
+        MensagemDoBanco(QStringLiteral("A cópia de segurança do banco de dados [") + d.Nome +
+                            QStringLiteral("] está danificada e foi restaurada incompleta:\r\n") +
+                            d.Perdas.join(QStringLiteral("\r\n")) +
+                            QStringLiteral("\r\n\r\nO banco de dados está disponível com o que a cópia ainda "
+                                           "guardava. O que se perdeu pode estar numa cópia de segurança anterior."),
+                        mtWarning);
+        return ResultadoRestauracao::Restaurado;
+    }
     MensagemDoBanco(QStringLiteral("Cópia de segurança do banco de dados [") + d.Nome +
                         QStringLiteral("] restaurada com sucesso.\r\n\r\nO banco de dados está disponível para uso"),
                     mtInformation);
@@ -265,19 +330,23 @@ ResultadoRestauracao TRestauradorDeBackup::conclui(const TDestino& d) {
 
 // Undoes only what this restore did: its own files go, the previous ones come back.
 ResultadoRestauracao TRestauradorDeBackup::desfaz(TDestino& d) {
-    Falha = d.Danificado ? QStringLiteral("A cópia de segurança está danificada: ") + d.Dano
-                         : QStringLiteral("Falha na restauração do backup.");
+    Falha = d.Danificado          ? QStringLiteral("A cópia de segurança está danificada: ") + d.Dano
+            : !d.Perdas.isEmpty() ? QStringLiteral("A cópia de segurança está danificada: ") + d.Perdas.join(' ')
+                                  : QStringLiteral("Falha na restauração do backup.");
     for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
         if (d.Gravados[i] && d.Separados[i].isEmpty()) QFile::remove(d.Alvos[i]);
     if (!d.AlgumSeparado) return falhaSemSeparar(Falha);
     status(QStringLiteral("Restaurando dados originais ..."));
     const bool devolvidos = d.DevolveSeparados();
     progresso(100);
-    if (devolvidos && d.Danificado) {
+    if (devolvidos && (d.Danificado || !d.Perdas.isEmpty())) {
         MensagemDoBanco(QStringLiteral("A cópia de segurança do banco de dados [") + d.Nome +
-                            QStringLiteral("] está danificada e não foi restaurada: os dados que ela guarda não podem "
-                                           "ser lidos.\r\n") +
-                            d.Dano +
+                            (d.Danificado ? QStringLiteral("] está danificada e não foi restaurada: os dados que ela "
+                                                           "guarda não podem ser lidos.\r\n") +
+                                                d.Dano
+                                          : QStringLiteral("] está danificada e não foi restaurada sobre o banco de "
+                                                           "dados existente:\r\n") +
+                                                d.Perdas.join(QStringLiteral("\r\n"))) +
                             QStringLiteral("\r\n\r\nOs dados existentes antes da tentativa de restaurar a cópia de "
                                            "segurança não foram alterados."),
                         mtError);
@@ -309,6 +378,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
                                                                      const QDateTime& momento) {
     NomeRestaurado.clear();
     ArquivoRestaurado.clear();
+    Perdas.clear();
     Falha.clear();
     progresso(0);
     status(QStringLiteral("Verificando..."));
@@ -325,8 +395,11 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
 
     // Everything is read, checked and expanded before the data folder is touched.
     TArquivosDoBackup arquivos;
+    TDanosDoBackup danos;
     status(QStringLiteral("Restaurando dados..."));
-    if (!extrai(e, arquivos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
+    if (!extrai(e, arquivos, danos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
+    for (const QString& dano : danos)
+        if (!dano.isEmpty()) d.Perdas << dano;
     if (LiberaBanco && !LiberaBanco(d.Nome, d.ArquivoDeDados)) return ResultadoRestauracao::Recusado;
 
     // A registered database is written over where its files lie (the folder its registration names, when it was
@@ -344,5 +417,11 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
         return ResultadoRestauracao::NaoSeparado;
     }
     if (!separaAnteriores(d, momento)) return ResultadoRestauracao::NaoSeparado;
-    return gravaRestaurados(d, arquivos) ? conclui(d) : desfaz(d);
+    if (!gravaRestaurados(d, arquivos)) return desfaz(d);
+    // Files it replaced are never swapped for a copy that lost part of them: they come back, and the backup stays
+    // as it is.
+    if (!d.Perdas.isEmpty() && d.AlgumSeparado) return desfaz(d);
+    if (registra(d)) return conclui(d);
+    d.Perdas.clear(); // what failed is the registry, not the backup
+    return desfaz(d);
 }

@@ -1,17 +1,21 @@
 #pragma once
 // Restoring a database from a backup file: the backups of a folder, and the restore itself. Nothing in a
-// backup is trusted: the data-file name must be a bare name of a data file, every stored file must lie after
-// the header and inside the file, and compressed files must expand completely, all before the data folder is
-// touched. The table is held against every other program for the whole restore, every existing target is set
-// aside under a dated name first, the restored table is read back before the restore counts as done, and a
-// failure puts back exactly what was there.
+// backup is trusted: the data-file name must be a bare name of a data file, the stored files must lie back to back
+// from the header to the end of the file, and compressed files must expand completely, all before the data folder
+// is touched. The table is held against every other program for the whole restore, every existing target is set
+// aside under a dated name first, the restored table is read back, memos included, before the restore counts as
+// done, and a failure puts back exactly what was there. A backup that lost a part other than the table and its
+// structure, or memos, never replaces a database with its worse copy: the database it would replace stays; with
+// nothing to replace, what it still holds is restored and what it lost is said (Perdas).
 #include "database_model/core/ArquivoDeBackup.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
+class QFile;
 class TCustomIniFile;
 class TEstrutBancoDeDados;
 
@@ -67,18 +71,25 @@ public:
     // Set after a successful restore, empty otherwise.
     QString NomeRestaurado;
     QString ArquivoRestaurado;
+    // What a restore that went through could not give back (damaged parts of the backup, memos), one sentence each;
+    // empty when it lost nothing.
+    QStringList Perdas;
     // The reason of the last failure, for the status line.
     QString Falha;
 
 private:
     using TArquivosDoBackup = std::array<QByteArray, NumeroDeArquivosDoBackup>;
+    // Per stored file, why it could not be taken from the backup (empty: taken whole).
+    using TDanosDoBackup = std::array<QString, NumeroDeArquivosDoBackup>;
     struct TDestino; // the database a restore writes, its files, what it set aside and what it wrote
 
     // The steps of a restore, in their order; each one that ends it says how.
     std::optional<ResultadoRestauracao> escolheDestino(TEstrutBancoDeDados& estrutura, TDestino& d);
-    bool extrai(const TObjectCabecalho& e, TArquivosDoBackup& arquivos);
+    bool extrai(const TObjectCabecalho& e, TArquivosDoBackup& arquivos, TDanosDoBackup& danos);
+    bool extraiAtual(QFile& f, TArquivosDoBackup& arquivos, TDanosDoBackup& danos);
     bool separaAnteriores(TDestino& d, const QDateTime& momento);
     bool gravaRestaurados(TDestino& d, const TArquivosDoBackup& arquivos);
+    bool registra(const TDestino& d);
     ResultadoRestauracao conclui(const TDestino& d);
     ResultadoRestauracao desfaz(TDestino& d);
     ResultadoRestauracao falhaSemSeparar(const QString& motivo);

@@ -28,6 +28,22 @@ constexpr qint64 MaiorTotalDescompactado = qint64(128) * 1024 * 1024;
 
 QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
 
+// Marks that only the current form writes, and that no form without a trailer ever held: a blank numeric,
+// qualitative or dichotomic cell, and a property line "name¨value" (the older forms kept "name=value"). A sheet
+// that carries one and ends as an older form is a current file that lost what followed its sheet.
+bool temMarcasDaFormaAtual(const TPlanilhaDoArquivo& p, const QStringList& listaComoGravada) {
+    for (const QString& linha : listaComoGravada)
+        if (linha.contains(QChar(0xA8)) && !linha.contains(QLatin1Char('='))) return true;
+    for (const TVariavelDoArquivo& v : p.variaveis) {
+        for (uint8_t emBranco : v.ValoresEmBranco)
+            if (emBranco) return true;
+        if (v.Tipo == 2)
+            for (uint8_t marca : v.Marcas)
+                if (marca == MarcaDicotomicaEmBranco) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -429,7 +445,12 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         return true;
     }
     TPosicoesDosBlocos pos;
-    return LePosicoes(p, pos) && LeBlocosDoLaudo(p, pos) && LeLaudos(p, pos) && LePesquisa(p, pos);
+    if (!LePosicoes(p, pos)) return false;
+    if (!BlocosEncadeados(pos)) {
+        PerdeBlocosDoLaudo(p);
+        return true;
+    }
+    return LeBlocosDoLaudo(p, pos) && LeLaudos(p, pos) && LePesquisa(p, pos);
 }
 
 bool TArquivoOrvan::AbreParaLeitura(const QString& nomeDoArquivo) {
@@ -492,6 +513,15 @@ bool TArquivoOrvan::LeSenhas(TPlanilhaDoArquivo& p) {
         if (posSenhas < FDepoisDasNotas || posSenhas > TamanhoDoArquivo() - 15) {
             // The search block carries the key too: a file cut right after it ends with the key and no trailer.
             // A sheet without passwords is then read as the cut file it is; one with them cannot be checked.
+            if (FCabecalhoSemSenhas) return Posiciona(FDepoisDasNotas);
+            return RecusaProtegidoSemSenhas(p);
+        }
+        // The block ends where the trailer begins. One that does not was read from shifted bytes (a byte lost or
+        // added before the trailer), and what it holds are no passwords: the file is read as one without its end.
+        uint8_t n1 = 0, n2 = 0;
+        const qint64 fecho = TamanhoDoArquivo() - 15;
+        if (!Posiciona(posSenhas) || !LeByte(n1) || posSenhas + 1 + n1 >= fecho || !Posiciona(posSenhas + 1 + n1) ||
+            !LeByte(n2) || posSenhas + 1 + n1 + 1 + n2 + 1 != fecho) {
             if (FCabecalhoSemSenhas) return Posiciona(FDepoisDasNotas);
             return RecusaProtegidoSemSenhas(p);
         }
@@ -622,6 +652,8 @@ bool TArquivoOrvan::LeResumoCurtoEModo(TPlanilhaDoArquivo& p) {
         if (!LeByte(p.modo)) return false;
         p.modoLido = true;
     }
+    // A current file goes on with the excerpt's own offset, then its blocks.
+    FFimDoRegistro10 = Posicao() + 4;
     return ConfereInicioDoResumoCurto(p, inicio);
 }
 
@@ -647,12 +679,12 @@ bool TArquivoOrvan::ConfereInicioDoResumoCurto(TPlanilhaDoArquivo& p, qint64 ini
 // of an older form, whose property list keeps its "=".
 void TArquivoOrvan::ConfereFimDaFormaAnterior(TPlanilhaDoArquivo& p) {
     const qint64 resto = Restante();
-    p.incompleto = p.modoLido && resto != 0 && resto != 4;
+    p.incompleto = (p.modoLido && resto != 0 && resto != 4) || temMarcasDaFormaAtual(p, FListaDoAvaliandoComoGravada);
     FIncompleto = p.incompleto;
     if (p.incompleto) p.listaDoAvaliando = FListaDoAvaliandoComoGravada;
 }
 
-// Record 16 sits right before the password block. What it points at must lie inside the file.
+// Record 16 sits right before the password block.
 bool TArquivoOrvan::LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos) {
     int32_t posSenhas = 0;
     if (!Posiciona(TamanhoDoArquivo() - 9) || !LeInteiro(posSenhas)) return false;
@@ -664,14 +696,49 @@ bool TArquivoOrvan::LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos) {
             return false;
     }
     pos.fimDosBlocos = posSenhas - 24;
-    auto dentro = [&](int32_t posicao) { return posicao > 0 && posicao < pos.fimDosBlocos ? posicao : -1; };
-    pos.pesquisa = dentro(pos.pesquisa);
-    pos.resumo = dentro(pos.resumo);
-    pos.cabecalho = dentro(pos.cabecalho);
-    pos.rodape = dentro(pos.rodape);
-    pos.laudos = dentro(pos.laudos);
+    // A file written without a search points at record 16 itself, or at nothing.
+    if (pos.pesquisa == pos.fimDosBlocos) pos.pesquisa = -1;
     p.laudoAtivo = ativo;
     return true;
+}
+
+// The blocks follow record 10 back to back, in the order they are written, up to record 16: each position the
+// trailer gives must be where the block before it ends. A position outside that run, or blocks that do not meet,
+// mean that the trailer was read from shifted bytes (a byte lost or added after the sheet) and points at other
+// records' bytes: nothing can be found by it. Only lengths are read here, each checked against the run first.
+bool TArquivoOrvan::BlocosEncadeados(const TPosicoesDosBlocos& pos) {
+    qint64 cursor = FFimDoRegistro10;
+    const auto int32Em = [&](qint64 onde, int32_t& v) {
+        return onde + 4 <= pos.fimDosBlocos && Posiciona(onde) && LeInteiro(v);
+    };
+    const auto blocoRico = [&] {
+        int32_t l = 0;
+        if (!int32Em(cursor, l) || l < 0) return false;
+        cursor += 4 + TamanhoDoBlocoDePagina + qint64(l);
+        return cursor <= pos.fimDosBlocos;
+    };
+    for (const int32_t posicao : {pos.resumo, pos.rodape, pos.cabecalho})
+        if (posicao > 0 && (posicao != cursor || !blocoRico())) return false;
+    if (pos.quantosLaudos < 0 || (pos.quantosLaudos > 0 && pos.laudos <= 0)) return false;
+    if (pos.laudos > 0) {
+        if (pos.laudos != cursor) return false;
+        for (int i = 0; i < pos.quantosLaudos; ++i) {
+            uint8_t n = 0;
+            if (cursor + 1 > pos.fimDosBlocos || !Posiciona(cursor) || !LeByte(n)) return false;
+            cursor += 1 + n;
+            if (!blocoRico()) return false;
+        }
+    }
+    // The search record runs up to record 16; its own length only says how much of it is the block.
+    if (pos.pesquisa > 0) return pos.pesquisa == cursor && cursor + 4 <= pos.fimDosBlocos;
+    return cursor == pos.fimDosBlocos;
+}
+
+// The sheet was read whole; what followed it is lost, as in a file cut right after the sheet.
+void TArquivoOrvan::PerdeBlocosDoLaudo(TPlanilhaDoArquivo& p) {
+    p.laudoAtivo = 0;
+    p.incompleto = true;
+    FIncompleto = true;
 }
 
 bool TArquivoOrvan::LeBlocosDoLaudo(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos) {
@@ -717,6 +784,9 @@ bool TArquivoOrvan::LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& 
     Passo(QStringLiteral("Obtendo dados da última pesquisa de modelos ..."));
     int32_t comprimento = 0;
     if (!Posiciona(pos.pesquisa) || !LeInteiro(comprimento)) return false;
+    // The record runs up to the positions record, and its block carries the key as every writer of this form puts
+    // it there: a length that says otherwise, or a block without the key, was damaged.
+    p.pesquisaDanificada = comprimento != pos.fimDosBlocos - Posicao();
     const int32_t lidos = std::min(comprimento, int32_t(TamanhoDoBlocoDaPesquisa));
     if (lidos <= 0 || Posicao() + lidos > pos.fimDosBlocos) return true;
     QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
@@ -724,6 +794,8 @@ bool TArquivoOrvan::LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& 
     if (std::memcmp(bloco.constData() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6) == 0) {
         p.pesquisa = bloco;
         p.temPesquisa = true;
+    } else {
+        p.pesquisaDanificada = true;
     }
     return true;
 }

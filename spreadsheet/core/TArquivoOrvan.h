@@ -102,9 +102,13 @@ struct TPlanilhaDoArquivo {
     bool avaliandoLido = false;  // records 8 and 9 read
     bool resumoCurtoLido = false;
     bool modoLido = false;
-    // The file has no trailer and holds more after record 10 than an older form does: a current file cut short,
-    // whose summary, header, footer, reports and search are lost. Its sheet is read whole.
+    // The file has no trailer and holds more after record 10 than an older form does, or its sheet carries marks
+    // only the current form writes, or its trailer does not fit the blocks before it: a current file cut short or
+    // shifted, whose summary, header, footer, reports and search are lost. Its sheet is read whole.
     bool incompleto = false;
+    // The search record does not run up to the positions record, or its block lacks the marker: the search it held
+    // was damaged, and was either not taken or taken only as far as it went.
+    bool pesquisaDanificada = false;
 };
 
 // gzip member of a stream (default compression, no name, comment or time); empty for an empty stream.
@@ -153,7 +157,7 @@ public:
     static QString LimiteExcedido(int colunas, int linhas);
 
 protected:
-    // Where record 16 points, each position checked against the file (-1: absent).
+    // Where record 16 points (-1: absent); BlocosEncadeados checks the positions against the file.
     struct TPosicoesDosBlocos {
         int32_t pesquisa = -1, resumo = -1, cabecalho = -1, rodape = -1, laudos = -1;
         int16_t quantosLaudos = 0;
@@ -174,6 +178,8 @@ protected:
     void ConfereFimDaFormaAnterior(TPlanilhaDoArquivo& p);
     bool RecusaProtegidoSemSenhas(TPlanilhaDoArquivo& p);
     bool LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos);
+    bool BlocosEncadeados(const TPosicoesDosBlocos& pos);
+    void PerdeBlocosDoLaudo(TPlanilhaDoArquivo& p);
     bool LeBlocosDoLaudo(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
     bool LeLaudos(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
     bool LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
@@ -199,7 +205,8 @@ protected:
     bool FLendoPlanilhaInteira = false;
     QStringList FListaDoAvaliandoComoGravada; // the property list before the older forms' "=" became "¨"
     bool FArquivoCriado = false;
-    qint64 FDepoisDasNotas = 0; // where the sheet's records begin
+    qint64 FDepoisDasNotas = 0;  // where the sheet's records begin
+    qint64 FFimDoRegistro10 = 0; // where the first block after the sheet begins
     bool FProgressoAberto = false;
     qint64 FDescompactado = 0; // bytes of the compressed blocks decompressed so far
     const tEstadoDaJanelaDoOrvan* FJanela = nullptr;

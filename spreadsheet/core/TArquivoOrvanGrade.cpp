@@ -446,6 +446,16 @@ void avisaArquivoIncompleto(const QString& Nome) {
         mtWarning, mbOK));
 }
 
+// A damaged search is not taken for the file's whole search in silence; the rest of the file was read.
+void avisaPesquisaDanificada(const QString& Nome, bool lida) {
+    Servicos().Mensagem(PedidoMensagemDlg(
+        QStringLiteral("A última pesquisa de modelos guardada no arquivo ") + Nome +
+            (lida ? QStringLiteral(" está danificada: ela foi lida como estava e pode estar incompleta.")
+                  : QStringLiteral(" está danificada e não pôde ser lida.")) +
+            QStringLiteral("\r\n\r\nOs demais dados do arquivo foram lidos."),
+        mtWarning, mbOK));
+}
+
 } // namespace
 
 bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
@@ -483,6 +493,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     grade->RecalculaEquacoesDoArquivo();
     avisaEquacoesRecusadas(*grade);
     if (lido && p.incompleto) avisaArquivoIncompleto(nomeDoArquivo);
+    if (lido && p.pesquisaDanificada) avisaPesquisaDanificada(nomeDoArquivo, p.temPesquisa);
     return lido;
 }
 

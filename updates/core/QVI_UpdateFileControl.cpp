@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <zlib.h>
 
 namespace {
@@ -195,6 +197,7 @@ void tUpdateFileSystem::leIndice(QFile& f) {
         if (!leInt32(f, d)) GeraErro(epLeituraDeslocamentos, 0);
         deslocamentos.append(d);
     }
+    const int64_t fimDoIndice = f.pos();
     QList<QByteArray> cabecalhos;
     for (int32_t i = 0; i < n; ++i) {
         const int64_t d = deslocamentos[i];
@@ -203,9 +206,43 @@ void tUpdateFileSystem::leIndice(QFile& f) {
         if (c.size() != TamanhoDoCabecalhoDaEntrada) GeraErro(epLeituraCabecalho, i + 1);
         cabecalhos.append(c);
     }
+    confereEntradas(f, fimDoIndice, deslocamentos, cabecalhos);
     nomes_ = nomes;
     deslocamentos_ = deslocamentos;
     cabecalhos_ = cabecalhos;
+}
+
+// The entries fill the rest of the package exactly, back to back after the index: a gap, an overlap or bytes after the
+// last one mean that a size or an offset was damaged, and what it would give is not the entry's file (a size read as
+// 0 would install an empty file). Their order in the file is free.
+void tUpdateFileSystem::confereEntradas(QFile& f, int64_t fimDoIndice, const QList<int64_t>& deslocamentos,
+                                        const QList<QByteArray>& cabecalhos) {
+    const int64_t tamanho = f.size();
+    const qsizetype n = deslocamentos.size();
+    QList<int64_t> fins(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const int item = int(i + 1);
+        int32_t s = 0;
+        if (!f.seek(deslocamentos[i] + TamanhoDoCabecalhoDaEntrada) || !leInt32(f, s)) GeraErro(epLeituraTamanho, item);
+        if (s < 0 || s > tamanho - f.pos()) GeraErro(epLeituraDados, item);
+        // A gzip member is never empty.
+        if (s == 0 && cabecalhos[i].at(PosicaoDoIndicadorDeCompressao) != 0) GeraErro(epExpansao, item);
+        fins[i] = f.pos() + s;
+    }
+    QList<qsizetype> ordem(n);
+    std::iota(ordem.begin(), ordem.end(), qsizetype(0));
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](qsizetype a, qsizetype b) { return deslocamentos[a] < deslocamentos[b]; });
+    int64_t esperado = fimDoIndice;
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype i = ordem[k];
+        if (deslocamentos[i] != esperado) {
+            if (k == 0) GeraErro(epLeituraCabecalho, int(i + 1));
+            GeraErro(epLeituraTamanho, int(ordem[k - 1] + 1));
+        }
+        esperado = fins[i];
+    }
+    if (esperado != tamanho) GeraErro(epLeituraTamanho, int(ordem.last() + 1));
 }
 
 int32_t tUpdateFileSystem::LeIndiceDoPacote(const QString& Arquivo) {

@@ -3,10 +3,11 @@
 // the program folder, and the package names on the update server.
 //
 // A package comes from the network, so nothing in it is trusted: every count, length and offset is checked
-// against the file's size before it is used, entry names may only name files below the destination folder
-// and are never written through a symbolic link, and an entry's inflated size is capped. Extraction is all or nothing:
-// every entry is read, inflated and written beside its target before the first target is replaced, and a failure while
-// replacing puts every replaced file back, so that the modules of a program are never left half old and half new.
+// against the file's size before it is used, the entries must fill the package after its index exactly, entry names may
+// only name files below the destination folder and are never written through a symbolic link, and an entry's inflated
+// size is capped. Extraction is all or nothing: every entry is read, inflated and written beside its target before the
+// first target is replaced, and a failure while replacing puts every replaced file back, so that the modules of a
+// program are never left half old and half new.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -136,6 +137,8 @@ private:
     [[noreturn]] void GeraErro(int Codigo, int Item);
     void avisaProgresso(int Indice, int Etapa);
     void leIndice(class QFile& f);
+    void confereEntradas(QFile& f, int64_t fimDoIndice, const QList<int64_t>& deslocamentos,
+                         const QList<QByteArray>& cabecalhos);
     QByteArray leDados(QFile& f, int Indice);
     QByteArray expande(const QByteArray& dados, int Item);
 

@@ -18,6 +18,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -122,6 +123,20 @@ protected:
         return g.ArquivoDeBackup();
     }
     TObjectCabecalho entrada(const QString& arquivo) { return {arquivo, LeCabecalhoDoBackup(arquivo)}; }
+    // A restore over the registered database that the restore undoes: the data folder as it was, no database
+    // restored, and a last message that says the previous data were not changed, never a success. Gives that message.
+    QString restauraDesfeito(const QString& arq) {
+        const auto antes = conteudo(dados);
+        respostas.resposta = mrYes;
+        TRestauradorDeBackup r(*registro, dados);
+        EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Desfeito);
+        EXPECT_EQ(conteudo(dados), antes);
+        EXPECT_TRUE(r.NomeRestaurado.isEmpty());
+        const QString aviso = respostas.textos.last();
+        EXPECT_TRUE(aviso.endsWith("não foram alterados.")) << aviso.toStdString();
+        EXPECT_FALSE(aviso.contains("sucesso"));
+        return aviso;
+    }
 };
 
 TEST(NomesDoBackup, NomeComDataEMilissegundos) {
@@ -439,17 +454,9 @@ TEST_F(BackupEmPasta, TabelaIlegivelNaoEhRestaurada) {
         grava(dados + "IMOVEIS.DB", arquivos["IMOVEIS.DB"]);
         {
             SCOPED_TRACE("sobre o banco registrado");
-            const auto antes = conteudo(dados);
-            respostas.resposta = mrYes;
-            TRestauradorDeBackup r(*registro, dados);
-            EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Desfeito);
-            EXPECT_EQ(conteudo(dados), antes);
-            EXPECT_TRUE(r.NomeRestaurado.isEmpty());
-            const QString aviso = respostas.textos.last();
+            const QString aviso = restauraDesfeito(arq);
             EXPECT_TRUE(aviso.startsWith("A cópia de segurança do banco de dados [Imóveis] está danificada"))
                 << aviso.toStdString();
-            EXPECT_TRUE(aviso.endsWith("não foram alterados.")) << aviso.toStdString();
-            EXPECT_FALSE(aviso.contains("sucesso"));
         }
         {
             SCOPED_TRACE("como banco novo");
@@ -465,6 +472,96 @@ TEST_F(BackupEmPasta, TabelaIlegivelNaoEhRestaurada) {
         }
         QDir(copias).removeRecursively();
         QDir().mkpath(copias);
+    }
+}
+
+// A backup whose memo part was damaged (4 KB zeroed in a plain backup, a compressed stream whose length reads
+// FFFFFFFF) is read back, memos included, before the restore reports. Over the registered database the files it
+// would replace stay as they were, and the user is told what the backup lost; as a new database what the backup still
+// holds is restored, every record with it, and the memos it lost are counted. Never "com sucesso".
+TEST_F(BackupEmPasta, MemorandosDanificadosNaoSaoRestauradosEmSilencio) {
+    constexpr int Registros = 30;
+    for (const auto& [ext, b] : familiaDeTabela(Registros, true)) {
+        arquivos["IMOVEIS" + ext] = b;
+        grava(dados + "IMOVEIS" + ext, b);
+    }
+    const struct {
+        const char* nome;
+        bool compactar;
+        std::function<void(QByteArray&, const TCabecalhoBackup&)> estraga;
+    } casos[] = {
+        {"4 KB zerados no .MB de um backup simples", false,
+         [](QByteArray& b, const TCabecalhoBackup& c) { b.replace(c.Posicoes[1] + 4096, 4096, QByteArray(4096, 0)); }},
+        {"stream do .MB com o tamanho FFFFFFFF", true,
+         [](QByteArray& b, const TCabecalhoBackup& c) { b.replace(c.Posicoes[1], 4, QByteArray(4, '\xFF')); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arq = fazBackup(c.compactar);
+        QByteArray b = le(arq);
+        c.estraga(b, LeCabecalhoDoBackup(arq));
+        grava(arq, b);
+        {
+            SCOPED_TRACE("sobre o banco registrado");
+            const QString aviso = restauraDesfeito(arq);
+            EXPECT_TRUE(aviso.contains("memorandos não puderam ser lidos")) << aviso.toStdString();
+        }
+        {
+            SCOPED_TRACE("como banco novo");
+            const QString destino = outros + (c.compactar ? "c/" : "s/");
+            TIniFile outroRegistro(destino + "BDADOS.INI");
+            TRestauradorDeBackup r(outroRegistro, destino);
+            ASSERT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Restaurado);
+            const QString aviso = respostas.textos.last();
+            EXPECT_TRUE(aviso.contains("está danificada e foi restaurada incompleta")) << aviso.toStdString();
+            EXPECT_FALSE(aviso.contains("sucesso"));
+            EXPECT_EQ(TEstrutBancoDeDados(outroRegistro, destino).ListaBancosDeDados(), QStringList{"Imóveis"});
+            // Every record came back; the memos that came back empty are the ones the restore counted.
+            TTabelaParadox t;
+            QString erro;
+            ASSERT_TRUE(t.Abre(destino + "IMOVEIS.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+            ASSERT_EQ(t.NumeroDeRegistros(), Registros);
+            int vazios = 0;
+            for (int i = 0; i < Registros; ++i) vazios += t.Registro(i)[4].toString().isEmpty() ? 1 : 0;
+            EXPECT_GT(vazios, 0);
+            ASSERT_FALSE(r.Perdas.isEmpty());
+            EXPECT_TRUE(r.Perdas.last().startsWith(QStringLiteral("%1 memorandos não puderam ser lidos").arg(vazios)))
+                << r.Perdas.join('|').toStdString();
+            EXPECT_EQ(r.Perdas.size(), c.compactar ? 2 : 1) << "a damaged part is named as well";
+        }
+        QDir(copias).removeRecursively();
+        QDir().mkpath(copias);
+    }
+}
+
+// The stored files lie back to back from the header to the end of the backup: a position or size that breaks the run
+// would take other files' bytes for a file (the primary index is never read back to find out). Refused before the
+// data folder is touched.
+TEST_F(BackupEmPasta, ArquivosQueNaoSeEncontramSaoRecusados) {
+    const QString arq = fazBackup(false);
+    const QByteArray bom = le(arq);
+    const TCabecalhoBackup c = LeCabecalhoDoBackup(arq);
+    const auto comInt = [&](int ofs, int32_t v) {
+        QByteArray b = bom;
+        qToLittleEndian<int32_t>(v, b.data() + ofs);
+        return b;
+    };
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+    } casos[] = {
+        {"índice primário um byte adiante", comInt(784 + 4 * 2, c.Posicoes[2] + 1)},
+        {"estrutura um byte mais curta", comInt(812 + 4 * 5, c.Tamanhos[5] - 1)},
+        {"bytes depois do último arquivo", bom + "mais"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        grava(copias + "ruim.bak", caso.bytes);
+        const auto antes = conteudo(dados);
+        respostas.resposta = mrYes;
+        TRestauradorDeBackup r(*registro, dados);
+        EXPECT_EQ(r.RestauraBackupSelecionado(entrada(copias + "ruim.bak")), ResultadoRestauracao::FalhouSemSeparar);
+        EXPECT_EQ(conteudo(dados), antes);
     }
 }
 

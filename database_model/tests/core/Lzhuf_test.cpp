@@ -70,13 +70,41 @@ TEST(Lzhuf, EntradaVaziaNaoGeraStream) {
     EXPECT_EQ(r, ResultadoLzhuf::OrigemAusente);
 }
 
-TEST(Lzhuf, TamanhoArmazenadoNuloOuNegativoDaVazio) {
-    for (const char* hex : {"ffffffff", "00000000", "00000080"}) {
-        SCOPED_TRACE(hex);
+// A length the coder cannot have written with the code that follows it is damage, never an empty or short file that
+// looks whole: a negative length, code behind a length of zero, code left over once the length is produced (a length
+// lowered, bytes appended). The length 0 alone is the stream of an empty file.
+TEST(Lzhuf, TamanhoArmazenadoQueNaoConfereComOCodigoEhRecusado) {
+    const QByteArray s = CompactaBytes(texto(5000));
+    QByteArray menor = s;
+    menor[0] = char(100), menor[1] = 0;
+    const struct {
+        const char* nome;
+        QByteArray stream;
+    } casos[] = {
+        {"-1", QByteArray::fromHex("ffffffff") + s.mid(4)},
+        {"o menor negativo", QByteArray::fromHex("00000080") + s.mid(4)},
+        {"0 com código", QByteArray::fromHex("00000000") + s.mid(4)},
+        {"tamanho reduzido", menor},
+        {"um byte a mais no fim", s + '\0'},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
         QByteArray saida = "lixo";
-        EXPECT_EQ(DescompactaBytes(QByteArray::fromHex(hex) + "\x12\x34", saida), ResultadoLzhuf::Ok);
+        EXPECT_EQ(DescompactaBytes(c.stream, saida), ResultadoLzhuf::StreamDanificado);
         EXPECT_TRUE(saida.isEmpty());
     }
+    QByteArray saida = "lixo";
+    EXPECT_EQ(DescompactaBytes(QByteArray::fromHex("00000000"), saida), ResultadoLzhuf::Ok);
+    EXPECT_TRUE(saida.isEmpty());
+
+    // A whole file whose stream holds -1 makes no target.
+    QTemporaryDir d;
+    QFile f(d.filePath("negativo.pac"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(casos[0].stream);
+    f.close();
+    EXPECT_EQ(DescompactaArquivo(f.fileName(), d.filePath("destino")), ResultadoLzhuf::StreamDanificado);
+    EXPECT_FALSE(QFile::exists(d.filePath("destino")));
 }
 
 TEST(Lzhuf, InicioDoStreamGuardaExatamenteNBytes) {

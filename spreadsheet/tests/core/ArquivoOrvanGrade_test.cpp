@@ -432,7 +432,8 @@ int32_t le32(const QByteArray& b, qsizetype pos) {
 // A project with its summary, header, footer, two reports and a search, cut short anywhere after its sheet (in a
 // block, in the search, in the trailer): the sheet is read whole and shown, with one warning that the file is
 // incomplete and its reports and search could not be read; the property list is the file's as written. A cut that
-// leaves exactly an older form (which ends with record 10) cannot be told from one, and reads as one.
+// leaves exactly what an older form holds (which ends with record 10) is told from one by what only the current form
+// writes (this sheet has a blank cell and "name¨value" lines), and is incomplete too.
 TEST_F(ArquivoNaGrade, ArquivoCortadoDepoisDaPlanilhaAvisaQueEstaIncompleto) {
     Folha f;
     f.grade.SenhaDeLeitura.clear();
@@ -455,8 +456,8 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDepoisDaPlanilhaAvisaQueEstaIncompleto) {
     } casos[] = {
         {"depois do byte do modo", fimDoResumoCurto + 2, true},
         {"dentro da posição do resumo curto", fimDoRegistro10 - 1, true},
-        {"forma anterior: acaba no registro 10", fimDoRegistro10, false},
-        {"forma anterior: acaba no byte do modo", fimDoResumoCurto + 1, false},
+        {"onde uma forma anterior acaba: no registro 10", fimDoRegistro10, true},
+        {"onde uma forma anterior acaba: no byte do modo", fimDoResumoCurto + 1, true},
         {"no resumo técnico", resumo + 30, true},
         {"no cabeçalho", cabecalho + 10, true},
         {"no segundo laudo", laudos + (pesquisa - laudos) * 3 / 4, true},
@@ -496,10 +497,49 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDepoisDaPlanilhaAvisaQueEstaIncompleto) {
     EXPECT_EQ(inteiro.lista.size(), 2);
 }
 
+// A search record damaged in its place (its length, its marker) is not the file's whole search: the sheet, the
+// reports and the rest are read, and one warning says the search was damaged, taken as far as it went or not at all.
+TEST_F(ArquivoNaGrade, PesquisaDanificadaEhDita) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    f.grade.SenhaDeAlteracao.clear();
+    ASSERT_TRUE(f.grava(nome("inteiro.Qv3")));
+    const QByteArray bytes = leTudo(nome("inteiro.Qv3"));
+    const int32_t pesquisa = le32(bytes, le32(bytes, bytes.size() - 9) - 24);
+    const struct {
+        const char* onde;
+        qsizetype pos;
+        int32_t valor;
+        bool lida;
+    } casos[] = {
+        {"comprimento menor que o registro", pesquisa, PosicaoDaMarcaDoBloco + 6, true},
+        {"comprimento que não chega à marca", pesquisa, 1000, false},
+        {"marca apagada", pesquisa + 4 + PosicaoDaMarcaDoBloco, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.onde);
+        QByteArray b = bytes;
+        for (int i = 0; i < 4; ++i) b[c.pos + i] = char(uint32_t(c.valor) >> (8 * i));
+        grava(nome("danificado.Qv3"), b);
+        programa.mensagens.clear();
+        Lida l;
+        ASSERT_TRUE(l.le(nome("danificado.Qv3")));
+        EXPECT_FALSE(l.incompleto);
+        EXPECT_EQ(l.lista.size(), 2); // both reports
+        EXPECT_EQ(l.grade.UltimaColunaUsada(), 6);
+        EXPECT_EQ(l.pesquisa.left(1000) == f.pesquisa.left(1000), c.lida);
+        ASSERT_EQ(programa.mensagens.size(), 1) << programa.mensagens.join("|").toStdString();
+        EXPECT_TRUE(
+            programa.mensagens[0].startsWith(QStringLiteral("A última pesquisa de modelos guardada no arquivo ") +
+                                             nome("danificado.Qv3") + QStringLiteral(" está danificada")))
+            << programa.mensagens[0].toStdString();
+    }
+}
+
 // A protected sheet cut short has lost the passwords its trailer held, but its masked header still says it was
 // protected: it is refused, nothing of it reaches the grid and no password is asked. A cut inside the sheet's own
-// records is the damaged file it always was; a cut that leaves exactly an older form (the forms without a trailer,
-// which held no passwords) cannot be told from one and still reads as one.
+// records is the damaged file it always was; a cut that leaves exactly what an older form holds (the forms without a
+// trailer, which held no passwords) is told from one by the blank cell only the current form writes, and refused.
 TEST_F(ArquivoNaGrade, ArquivoProtegidoCortadoNaoAbreSemSenha) {
     for (bool soAlteracao : {false, true}) {
         SCOPED_TRACE(soAlteracao ? "só senha de alteração" : "senhas de leitura e de alteração");
@@ -516,8 +556,7 @@ TEST_F(ArquivoNaGrade, ArquivoProtegidoCortadoNaoAbreSemSenha) {
         ASSERT_EQ(bytes.mid(fimDaMarcaDaPesquisa - 6, 6), bytes.mid(bytes.size() - 15, 6));
         enum Esperado {
             Recusado,
-            Danificado,
-            FormaAnterior
+            Danificado
         };
         const struct {
             const char* onde;
@@ -526,7 +565,7 @@ TEST_F(ArquivoNaGrade, ArquivoProtegidoCortadoNaoAbreSemSenha) {
         } casos[] = {
             {"dentro das variáveis", resumoCurto - 40, Danificado},
             {"depois do byte do modo", fimDoResumoCurto + 2, Recusado},
-            {"forma anterior: acaba no registro 10", fimDoResumoCurto + 5, FormaAnterior},
+            {"onde uma forma anterior acaba: no registro 10", fimDoResumoCurto + 5, Recusado},
             {"no resumo técnico", resumo + 30, Recusado},
             {"no segundo laudo", laudos + (pesquisa - laudos) * 3 / 4, Recusado},
             {"logo depois da marca da pesquisa", fimDaMarcaDaPesquisa, Recusado},
@@ -542,12 +581,6 @@ TEST_F(ArquivoNaGrade, ArquivoProtegidoCortadoNaoAbreSemSenha) {
             Lida l;
             const bool lido = l.le(nome("cortado.Qv3"));
             EXPECT_EQ(programa.senhasDadas.size(), 1) << "no password is asked";
-            if (c.esperado == FormaAnterior) {
-                EXPECT_TRUE(lido);
-                EXPECT_EQ(l.grade.UltimaColunaUsada(), 6);
-                EXPECT_TRUE(programa.mensagens.isEmpty()) << programa.mensagens.join("|").toStdString();
-                continue;
-            }
             EXPECT_FALSE(lido);
             EXPECT_EQ(l.grade.UltimaColunaUsada(), 0);
             EXPECT_EQ(l.grade.UltimaLinhaUsada(), 0);

@@ -301,43 +301,44 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
         std::function<void(TPlanilhaDoArquivo&)> prepara;
         std::function<void(QByteArray&)> estraga;
         bool temPesquisa;
+        bool danificada; // the record does not fill its place up to the positions record, or lacks the marker
         int lidos = TamanhoDoBlocoDaPesquisa; // bytes of the block taken from the file; the rest reads zero
     } casos[] = {
-        {"sem pesquisa, inferencial", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false; }, nullptr, false},
+        {"sem pesquisa, inferencial", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false; }, nullptr, false, false},
         {"sem pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false, p.modo = ModoFatoresNoArquivo; },
-         nullptr, false},
-        {"com pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.modo = ModoFatoresNoArquivo; }, nullptr, false},
-        {"com pesquisa", nullptr, nullptr, true},
+         nullptr, false, false},
+        {"com pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.modo = ModoFatoresNoArquivo; }, nullptr, false, false},
+        {"com pesquisa", nullptr, nullptr, true, false},
         {"marca do bloco trocada", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              f[pos + 4 + PosicaoDaMarcaDoBloco] = char(f[pos + 4 + PosicaoDaMarcaDoBloco] ^ 1);
          },
-         false},
+         false, true},
         {"registro da pesquisa sem a marca", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, PosicaoDaMarcaDoBloco + 5);
          },
-         false},
+         false, true},
         {"registro da pesquisa mais curto", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, PosicaoDaMarcaDoBloco + 100);
          },
-         true, PosicaoDaMarcaDoBloco + 100},
+         true, true, PosicaoDaMarcaDoBloco + 100},
         {"registro da pesquisa mais longo", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, TamanhoDoBlocoDaPesquisa + 4000);
          },
-         true},
+         true, true},
         {"registro da pesquisa vazio", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
              poe32(f, pos, 0);
          },
-         false},
+         false, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -351,6 +352,7 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
         TPlanilhaDoArquivo lida;
         ASSERT_TRUE(le(nome("p.Qv3"), lida));
         EXPECT_EQ(lida.temPesquisa, c.temPesquisa);
+        EXPECT_EQ(lida.pesquisaDanificada, c.danificada);
         EXPECT_EQ(mensagens.total(), 0);
         if (c.temPesquisa) {
             ASSERT_EQ(lida.pesquisa.size(), TamanhoDoBlocoDaPesquisa);
@@ -397,6 +399,129 @@ TEST_F(ArquivoOrvan, FormaAnteriorSemTrailerLeSemSenhasNemLaudos) {
     grava(nome("antigo3.Qv3"), f.left(posResumoCurto + 1 + n));
     ASSERT_TRUE(le(nome("antigo3.Qv3"), lida));
     EXPECT_FALSE(lida.modoLido);
+}
+
+// Bytes lost or added after the sheet leave the trailer pointing at other records' bytes: its positions are checked
+// against the blocks, which follow the sheet back to back up to the positions record, and a trailer that does not fit
+// them is a file that lost its end. The sheet is read whole and the file is incomplete (never a sheet without reports
+// and search in silence); a protected sheet whose password block does not meet the trailer is refused.
+TEST_F(ArquivoOrvan, FimDeslocadoEhArquivoIncompleto) {
+    TPlanilhaDoArquivo semSenhas = planilhaCompleta();
+    semSenhas.senhaDeLeitura.clear();
+    semSenhas.senhaDeAlteracao.clear();
+    const QByteArray f = escreve(semSenhas);
+    const qsizetype senhas = le32(f, f.size() - 9), posicoes = senhas - 24;
+    const qsizetype resumo = le32(f, posicoes + 4), rodape = le32(f, posicoes + 12), laudos = le32(f, posicoes + 16);
+    const auto tira = [](QByteArray b, qsizetype pos, int n) { return b.remove(pos, n); };
+    const auto poe = [](QByteArray b, qsizetype pos, const QByteArray& x) { return b.insert(pos, x); };
+    const auto troca32 = [](QByteArray b, qsizetype pos, int32_t v) {
+        poe32(b, pos, v);
+        return b;
+    };
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+    } casos[] = {
+        {"um byte a menos perto do fim", tira(f, posicoes - 10, 1)},
+        {"um byte a menos nas posições", tira(f, posicoes + 2, 1)},
+        {"um byte a menos no bloco das senhas", tira(f, senhas, 1)},
+        {"um byte a mais antes do fecho", poe(f, f.size() - 15, "x")},
+        {"64 bytes a mais no meio", poe(f, laudos + 100, QByteArray(64, '\0'))},
+        {"um byte a menos logo depois da planilha", tira(f, resumo + 10, 1)},
+        {"posição além do fim", troca32(f, posicoes + 16, int32_t(f.size() + 100))},
+        {"blocos que não se encontram", troca32(troca32(f, posicoes + 4, int32_t(rodape)), posicoes + 12, resumo)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grava(nome("deslocado.Qv3"), c.bytes);
+        mensagens.limpa();
+        TPlanilhaDoArquivo p;
+        TArquivoOrvan a;
+        ASSERT_TRUE(a.LePlanilha(nome("deslocado.Qv3"), p, [](const QString&) { return true; }));
+        EXPECT_TRUE(p.incompleto);
+        EXPECT_TRUE(a.ArquivoIncompleto());
+        EXPECT_EQ(mensagens.total(), 0);
+        EXPECT_EQ(p.variaveis.size(), 6u);
+        EXPECT_EQ(p.variaveis[5].Textos, (QStringList{QStringLiteral("Rua São João"), QString()}));
+        EXPECT_TRUE(p.laudos.empty());
+        EXPECT_FALSE(p.temPesquisa || p.temResumo || p.temRodape || p.temCabecalho);
+        EXPECT_EQ(p.laudoAtivo, 0);
+    }
+
+    // What a writer without a search leaves in the first position (record 16's own) is no damage.
+    semSenhas.temPesquisa = false;
+    QByteArray g = escreve(semSenhas);
+    const qsizetype posicoesSemPesquisa = le32(g, g.size() - 9) - 24;
+    poe32(g, posicoesSemPesquisa, int32_t(posicoesSemPesquisa));
+    grava(nome("sem-pesquisa.Qv3"), g);
+    TPlanilhaDoArquivo p;
+    ASSERT_TRUE(le(nome("sem-pesquisa.Qv3"), p));
+    EXPECT_FALSE(p.incompleto);
+    EXPECT_EQ(p.laudos.size(), 2u);
+    EXPECT_FALSE(p.temPesquisa);
+
+    // A protected sheet: its passwords cannot be told from the shifted bytes, so it is not opened.
+    const QByteArray protegido = escreve(planilhaCompleta());
+    grava(nome("protegido.Qv3"), poe(protegido, le32(protegido, protegido.size() - 9) - 500, QByteArray(64, '\0')));
+    mensagens.limpa();
+    TArquivoOrvan a;
+    EXPECT_FALSE(a.LePlanilha(nome("protegido.Qv3"), p, [](const QString&) { return true; }));
+    EXPECT_TRUE(a.ProtegidoRecusado());
+    EXPECT_TRUE(p.variaveis.empty());
+    ASSERT_EQ(mensagens.erros.size(), 1);
+    EXPECT_TRUE(mensagens.erros[0].contains(QStringLiteral("protegido por senha")));
+}
+
+// A current file cut right after its sheet ends where an older form ends, and the older forms still read as before;
+// but a sheet that carries what only the current form writes (a blank numeric or dichotomic cell, a property line
+// "name¨value") is that cut file, and is incomplete.
+TEST_F(ArquivoOrvan, CorteOndeAFormaAnteriorAcabaComMarcasDaFormaAtual) {
+    const struct {
+        const char* nome;
+        std::function<void(TPlanilhaDoArquivo&)> marca;
+        bool incompleto;
+    } casos[] = {
+        {"sem marcas", nullptr, false},
+        {"célula numérica em branco",
+         [](TPlanilhaDoArquivo& p) {
+             p.variaveis[0].ValoresEmBranco = {0, 1};
+         },
+         true},
+        {"célula qualitativa em branco",
+         [](TPlanilhaDoArquivo& p) {
+             p.variaveis[2].ValoresEmBranco = {1, 0};
+         },
+         true},
+        {"célula dicotômica em branco",
+         [](TPlanilhaDoArquivo& p) { p.variaveis[1].Marcas[1] = MarcaDicotomicaEmBranco; }, true},
+        {"linha do avaliando nome¨valor",
+         [](TPlanilhaDoArquivo& p) {
+             p.listaDoAvaliando = {QStringLiteral("Área¨100"), QStringLiteral("Vista¨")};
+         },
+         true},
+        {"valor com ¨ numa linha nome=valor",
+         [](TPlanilhaDoArquivo& p) { p.listaDoAvaliando = {QStringLiteral("Nota=a¨b")}; }, false},
+    };
+    for (const auto& c : casos) {
+        TPlanilhaDoArquivo p = planilhaCompleta();
+        p.senhaDeLeitura.clear();
+        p.senhaDeAlteracao.clear();
+        if (c.marca) c.marca(p);
+        const QByteArray f = escreve(p);
+        const int32_t posResumoCurto = le32(f, f.size() - 4);
+        const qsizetype fimDoResumoCurto = posResumoCurto + 1 + uint8_t(f[posResumoCurto]);
+        // Where each older form ends: after the excerpt, after the mode byte, after the excerpt's offset.
+        for (const qsizetype corte : {fimDoResumoCurto, fimDoResumoCurto + 1, fimDoResumoCurto + 5}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(corte - fimDoResumoCurto));
+            grava(nome("corte.Qv3"), f.left(corte));
+            mensagens.limpa();
+            TPlanilhaDoArquivo lida;
+            ASSERT_TRUE(le(nome("corte.Qv3"), lida));
+            EXPECT_EQ(lida.incompleto, c.incompleto);
+            EXPECT_EQ(lida.variaveis.size(), 6u);
+            EXPECT_EQ(mensagens.total(), 0);
+        }
+    }
 }
 
 TEST_F(ArquivoOrvan, LimitesDoLeiauteSaoRecusadosAntesDeGravar) {

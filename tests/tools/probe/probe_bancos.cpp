@@ -169,6 +169,8 @@ int restaura(const QStringList& args) {
     }
     probe::saida("banco", r.NomeRestaurado);
     probe::saida("arquivo", r.ArquivoRestaurado);
+    // A restore that went through with losses: what the backup could not give back, one line each.
+    for (const QString& perda : r.Perdas) probe::saida("aviso", perda);
     return 0;
 }
 PROBE_COMANDO("restaura", "ARQUIVO.bak PASTA_DE_DADOS", restaura);

@@ -76,6 +76,45 @@ TEST(ProbeBancos, LzhufEBackup) {
     }
 }
 
+// A compressed backup whose memo stream declares the length FFFFFFFF, restored as a new database from the shell:
+// the records come back, and the output says what was lost; the stream alone is refused by the coder.
+TEST(ProbeBancos, RestauraComMemorandosDanificadosDizOQuePerdeu) {
+    QTemporaryDir d;
+    const QString origem = d.filePath("dados");
+    QDir().mkpath(origem);
+    grava(origem + "/BDADOS.INI", "[Nomes dos bancos de dados]\r\nCasas=1\r\n[Casas]\r\nARQUIVO_DE_DADOS=CASAS.DB\r\n");
+    roda({"tabela-cria", origem, "CASAS", "REG_NUM:autoinc", "NOME:alfa:20", "NOTA:memo:10"});
+    for (int i = 0; i < 3; ++i)
+        roda({"tabela-insere", origem + "/CASAS.DB", QStringLiteral("NOME=casa %1").arg(i),
+              "NOTA=" + QString(300 * (i + 1), QChar('a' + i))});
+    grava(origem + "/CASAS.TAB", Estrutura);
+    int codigo = 1;
+    const QString saida = roda({"backup", origem, "Casas", d.filePath("c.bck"), "--comprimido"}, &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    // "parte=.MB POSIÇÃO TAMANHO"
+    const qsizetype mb = saida.indexOf("parte=.MB ");
+    ASSERT_GE(mb, 0);
+    const qint64 posicao = saida.mid(mb + 10).section(' ', 0, 0).toLongLong();
+    QByteArray b = le(d.filePath("c.bck"));
+    b.replace(posicao, 4, QByteArray(4, '\xFF'));
+    grava(d.filePath("c.bck"), b);
+    grava(d.filePath("mb.lzh"), b.mid(posicao, 100));
+
+    const QString r = roda({"restaura", d.filePath("c.bck"), d.filePath("novo")}, &codigo);
+    EXPECT_EQ(codigo, 0) << r.toStdString();
+    EXPECT_FALSE(r.contains("sucesso")) << r.toStdString();
+    EXPECT_TRUE(r.contains("banco=Casas\narquivo=CASAS.DB\n")) << r.toStdString();
+    EXPECT_TRUE(r.contains("\naviso=A parte .MB da cópia (memorandos) está danificada e não foi restaurada.\n"))
+        << r.toStdString();
+    EXPECT_TRUE(r.contains("\naviso=3 memorandos não puderam ser lidos")) << r.toStdString();
+    EXPECT_EQ(le(d.filePath("novo/CASAS.DB")), le(origem + "/CASAS.DB"));
+
+    const QString e = roda({"lzhuf", "expande", d.filePath("mb.lzh"), d.filePath("mb")}, &codigo);
+    EXPECT_EQ(codigo, 1);
+    EXPECT_TRUE(e.startsWith("erro=")) << e.toStdString();
+    EXPECT_FALSE(QFile::exists(d.filePath("mb")));
+}
+
 } // namespace
 
 namespace {

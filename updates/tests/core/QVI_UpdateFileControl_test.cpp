@@ -260,6 +260,50 @@ TEST_F(Pacotes, CortadoEmQualquerPontoNadaEscreve) {
     }
 }
 
+// The entries fill the package exactly after its index. A size or an offset that leaves a gap, an overlap or bytes
+// after the last entry was damaged (a size read as 0 would install an empty file): the package is refused, naming the
+// entry whose end does not meet what follows, and nothing installed changes.
+TEST_F(Pacotes, EntradasPreenchemOPacoteExatamente) {
+    instalaAntigos();
+    const QMap<QString, QByteArray> antes = arvore(destino);
+    const Pacote p = monta(tresEntradas(), kModulo, 1, 1, 12);
+    const auto comInt = [&](QByteArray b, qsizetype pos, int32_t v) {
+        QByteArray x;
+        int32(x, v);
+        return b.replace(pos, 4, x);
+    };
+    // Five bytes between the index and the first entry, every offset moved past them.
+    QByteArray lacunaInicial = p.bytes;
+    lacunaInicial.insert(p.posEntradas[0], "     ");
+    for (int i = 0; i < 3; ++i)
+        lacunaInicial = comInt(lacunaInicial, p.posDeslocamentos + 4 * i, int32_t(p.posEntradas[i] + 5));
+    // The last entry, compressed, with no data at all.
+    const QByteArray comprimidaVazia = comInt(p.bytes.left(p.posDados[2] + 4), p.posDados[2], 0);
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        int32_t esperado;
+    } casos[] = {
+        {"tamanho 0 deixando uma lacuna", comInt(p.bytes, p.posDados[1], 0), ErroComposto(epLeituraTamanho, 2)},
+        {"bytes inseridos no cabeçalho de uma entrada", QByteArray(p.bytes).insert(p.posEntradas[1] + 100, "sete by"),
+         ErroComposto(epLeituraTamanho, 2)},
+        {"bytes depois da última entrada", p.bytes + "a mais", ErroComposto(epLeituraTamanho, 3)},
+        {"tamanho que não chega ao fim", comInt(p.bytes, p.posDados[2], int32_t(p.bytes.size() - p.posDados[2] - 5)),
+         ErroComposto(epLeituraTamanho, 3)},
+        {"lacuna antes da primeira entrada", lacunaInicial, ErroComposto(epLeituraCabecalho, 1)},
+        {"duas entradas no mesmo lugar", comInt(p.bytes, p.posDeslocamentos + 8, int32_t(p.posEntradas[1])),
+         ErroComposto(epLeituraTamanho, 2)},
+        {"entrada comprimida sem dados", comprimidaVazia, ErroComposto(epExpansao, 3)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(extrai(c.bytes), c.esperado);
+        EXPECT_EQ(arvore(destino), antes);
+        EXPECT_TRUE(leitor.ArquivosSubstituidos.isEmpty());
+        EXPECT_EQ(leitor.LeIndiceDoPacote(arquivo), c.esperado);
+    }
+}
+
 TEST_F(Pacotes, NomesHostisSaoRecusados) {
     for (const char* hostil : {"../fora.txt", "..\\fora.txt", "/tmp/fora.txt", "C:\\fora.txt", "sub/../../fora.txt"}) {
         SCOPED_TRACE(hostil);
