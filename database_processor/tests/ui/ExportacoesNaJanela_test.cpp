@@ -8,6 +8,7 @@
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -110,6 +111,47 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     ASSERT_TRUE(fichas.carregaArquivo(inst.arquivo(QStringLiteral("fichas.rtf"))));
     EXPECT_EQ(Tabelas(fichas).size(), 3);
     EXPECT_EQ(j.Controles().AbaRelatorio->Modo(), VistaFichas);
+}
+
+// An equation field with thousands points shows them in the grid and in the table's text export, as its record
+// sheet does: "15.432,10", not "15432,10".
+TEST(ExportacoesDoBanco, EquacaoComPontosDeMilharNaGradeENoTexto) {
+    Instalacao inst;
+    const QString tab = inst.pasta.dados + "FICHA.TAB";
+    QFile f(tab);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray estrutura = f.readAll();
+    f.close();
+    const QByteArray semMilhar = " PTOS_MILHAR 0\r\n NUM_DECIMAIS 1\r\n EXP.EQUACAO";
+    ASSERT_TRUE(estrutura.contains(semMilhar));
+    estrutura.replace(semMilhar, " PTOS_MILHAR 1\r\n NUM_DECIMAIS 1\r\n EXP.EQUACAO");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(estrutura);
+    f.close();
+    {
+        TTabelaParadox t;
+        QString erro;
+        ASSERT_TRUE(t.Abre(inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao));
+        ASSERT_TRUE(t.AlteraCampo(0, t.IndiceDoCampo("INTG0001"), 10, &erro));
+        ASSERT_TRUE(t.AlteraCampo(0, t.IndiceDoCampo("REAL0002"), 1543.21, &erro));
+        ASSERT_TRUE(t.AlteraCampo(0, t.IndiceDoCampo("CALC0003"), 15432.1, &erro));
+        ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    }
+    TGravadorJanelas g;
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_TRUE(j.TabelaAberta());
+    TDBPlanilha* grade = j.Controles().GridDados;
+    const int coluna = grade->Dados().IndiceDoCampo("CALC0003");
+    ASSERT_GE(coluna, 0);
+    EXPECT_EQ(grade->model()->index(0, coluna).data().toString(), QStringLiteral("15.432,10"));
+
+    g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("tabela.txt")), 1);
+    j.Acao(tComandoKRQ::ActExportaPlanilhaTXT)->trigger();
+    const QString texto = DeWindows1252(Le(inst.arquivo(QStringLiteral("tabela.txt"))));
+    ASSERT_FALSE(texto.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("\t15.432,10"))) << texto.toStdString();
 }
 
 TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
