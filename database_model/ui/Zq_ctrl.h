@@ -532,6 +532,10 @@ public:
     void DefineNomeTabela(const QString& Nome) { nomeTabela_ = Nome; }
     bool Qualitativa() const { return tipoTabela_.startsWith(QLatin1Char('Q')); }
     bool Dicotomica() const { return tipoTabela_.startsWith(QLatin1Char('D')); }
+    // The options that a new option list continued under another text (the user matched them), since the
+    // structure was last saved: the records holding the old texts take the new ones when the table is rebuilt.
+    const TTrocasDeTexto& TrocasDeTexto() const { return trocas_; }
+    void LimpaTrocasDeTexto() { trocas_.clear(); }
 
     void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
@@ -541,11 +545,15 @@ public:
 protected:
     // The table's name as the store gives it back: a name already taken is made unique.
     QString& nomeTabela() { return nomeTabela_; }
+    // Asks, for each text of the new list that the old one lacks, which left-over old text it continues (while
+    // there are left-over texts), and records each match as a rename. The matches, new text -> old text.
+    QList<QPair<QString, QString>> casaTextosNovos(const QStringList& antigos, const TListaDeTextos& novos);
 
 private:
     QString nomeNoDBF_;
     QString tipoTabela_;
     QString nomeTabela_;
+    TTrocasDeTexto trocas_;
 };
 
 class TPainelListDown : public TPainelSelecaoTabela {
