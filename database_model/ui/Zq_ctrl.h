@@ -9,6 +9,7 @@
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -265,9 +266,12 @@ private:
 };
 
 // Shows a stored option text in a list: its item chosen, or, for a text the list does not offer (an option the
-// table no longer has, a value pasted in), the text itself as it is stored, with no item chosen. Nothing is chosen
-// for the user: a list left as it was shown stores nothing.
+// table no longer has, a value pasted in), the text itself as it is stored, with no item chosen, in the colour that
+// marks a text that is no option wherever a record is shown. Nothing is chosen for the user: a list left
+// as it was shown stores nothing.
 void MostraTextoNaLista(QComboBox& lista, const QString& texto);
+// The colour of a stored text that is none of its field's options.
+inline const QColor CorDoTextoSemOpcao = QColor(0xC0, 0x00, 0x00);
 
 // The option pairs ("OPÇÃO" k, "VALOROPÇÃO" k) at the head of the block: a pair counts only with the next
 // expected number; reading stops at the block's end.

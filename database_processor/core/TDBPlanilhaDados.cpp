@@ -213,6 +213,13 @@ QStringList TDBPlanilhaDados::OpcoesDoCampo(const QString& campo) const {
     return a ? a->Opcoes : QStringList();
 }
 
+bool TDBPlanilhaDados::TextoSemOpcao(const QString& campo, const QVariant& valor) const {
+    const auto* a = AtributosDoCampo(campo);
+    if (!a || a->Tipo != teTabelaDeOpcoes || a->Opcoes.isEmpty()) return false;
+    const QString texto = valor.toString();
+    return !texto.isEmpty() && !a->Opcoes.contains(texto);
+}
+
 TFonteDaGrade TDBPlanilhaDados::FonteDoTituloDoCampo(const QString& campo) const {
     const auto* a = AtributosDoCampo(campo);
     return UsarFormatoEspecial && a ? a->FonteTitulo : TitleFont;
