@@ -261,6 +261,11 @@ void tEdit_Real::DefineCasasDecimais(int c) {
     if (c != casasDecimais_) {
         casasDecimais_ = c;
         FormataReal();
+        // A value shown with decimals would keep its separator when they are cut to none ("0,00" read "0,"): the
+        // separator goes with them. (A comma the user types into an edit without decimals is another matter: it
+        // stays, so that what follows it is seen not to be taken.)
+        const QString t = text();
+        if (c == 0 && t.endsWith(SeparadorDecimal())) Reformata(t.chopped(1));
     }
     ajustaLimite();
 }

@@ -532,6 +532,15 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
             ProcuraNaLista(*lista, k->text());
             return true;
         }
+        if (key == Qt::Key_Right && setaSaiDaCelula_ && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            auto* linha = qobject_cast<QLineEdit*>(alvo);
+            if (linha && !linha->hasSelectedText() && linha->cursorPosition() == linha->text().size()) {
+                FinalizaEdicao();
+                setFocus();
+                KeyDown(key, k->modifiers());
+                return true;
+            }
+        }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         // A list opened on an empty cell shows its first item as the current one without selecting it: Enter
         // takes the item shown, as it takes one moved to with the arrows.

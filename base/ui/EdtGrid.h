@@ -74,6 +74,10 @@ public:
     // the next control; before the first or past the last cell they leave the grid as usual. Off by default.
     bool TabEntreCelulas() const { return tabEntreCelulas_; }
     void SetTabEntreCelulas(bool v) { tabEntreCelulas_ = v; }
+    // Right with the caret at the end of an open text editor closes it and goes to the next cell, as it would with
+    // the cell not being edited, instead of doing nothing. Off by default.
+    bool SetaSaiDaCelula() const { return setaSaiDaCelula_; }
+    void SetSetaSaiDaCelula(bool v) { setaSaiDaCelula_ = v; }
     QColor CorSombra() const { return dados_->CorSombra(); }
     void SetCorSombra(QColor c) { dados_->SetCorSombra(c); }
     QColor CorFundo() const { return dados_->CorFundo(); }
@@ -296,4 +300,5 @@ private:
     bool finalizando_ = false;
     bool arrastando_ = false;
     bool tabEntreCelulas_ = false;
+    bool setaSaiDaCelula_ = false;
 };

@@ -17,6 +17,7 @@
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/TFExitProcDados.h"
+#include "database_model/ui/ZqTabelasDosCampos.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -289,7 +290,18 @@ void TFormQLM::criaAcoes() {
     connect(ItemMenuItemPainel, &QAction::triggered, this, &TFormQLM::ActMostraInfoCampoExecute);
 }
 
-void TFormQLM::ActModificaTabelaExecute() { EditaTabelasDeVariaveis(*tabelas_, this); }
+// The database's fields keep their own copy of their tables: a table changed here is offered to the fields that use
+// it, and the change becomes the database's when it is saved (the records following the options renamed).
+void TFormQLM::ActModificaTabelaExecute() {
+    const QList<TPainel*> paineis = bancoAberto_ ? PaineisDaArea(area()) : QList<TPainel*>();
+    const TTabelasDosCampos antes = TabelasDosCampos(paineis, *tabelas_);
+    EditaTabelasDeVariaveis(*tabelas_, this);
+    if (paineis.isEmpty()) return;
+    if (!AplicaTabelasEditadas(TabelasEditadas(paineis, *tabelas_, antes), NomeDoBancoAtual()).isEmpty()) {
+        tela_.Modificado = true;
+        CanvasAreaDeDados->update();
+    }
+}
 
 void TFormQLM::ActAtivaOrvanExecute() {
     tInformacaoProcesso info;
@@ -351,7 +363,7 @@ void TFormQLM::criaMenus() {
     QMenu* tabelas = barra->addMenu(QStringLiteral("      Tabelas      "));
     criaTabela_ = tabelas->addAction(QStringLiteral("Criar nova tabela ou modificar tabela existente"));
     criaTabela_->setObjectName(QStringLiteral("Criarnovatabelaoumodificartabelaexistente1"));
-    connect(criaTabela_, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
+    connect(criaTabela_, &QAction::triggered, this, &TFormQLM::ActModificaTabelaExecute);
 
     QMenu* qlm = barra->addMenu(QStringLiteral("      Q.L.M. Vivo       "));
     qlm->addAction(Acao(tComandoQLM::ActAtivaOrvan));
@@ -401,7 +413,7 @@ void TFormQLM::criaMenus() {
         PMenuDeskTop->addAction(Acao(n));
     PMenuDeskTop->addSeparator();
     QAction* novaTabela = PMenuDeskTop->addAction(QStringLiteral("Criar nova tabela"));
-    connect(novaTabela, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
+    connect(novaTabela, &QAction::triggered, this, &TFormQLM::ActModificaTabelaExecute);
     connect(PMenuDeskTop, &QMenu::aboutToShow, this, &TFormQLM::menuDeskTopAbrindo);
 
     // The movement keys: shortcuts of the window, never shown as a menu.

@@ -231,6 +231,8 @@ private:
     QWidget* ControlByTab(int ordem) const;
     // Esc and the click on the empty surface: the sizing handle let go and no panel selected.
     void cancelaSelecaoDaSuperficie();
+    // After a save: the option renames of the panels are done in the records.
+    void esqueceTrocasDeTexto();
 
     bool bancoAberto_ = false;
     // Off while the database closes for an update: its save says nothing.

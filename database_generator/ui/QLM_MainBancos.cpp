@@ -329,6 +329,12 @@ void TFormQLM::ListaCamposDosPaineis() {
     for (TPainel* p : PaineisDaArea(area())) p->ListaCampos(campos);
 }
 
+// The records now hold the renamed option texts: a later save has nothing of them left to rename.
+void TFormQLM::esqueceTrocasDeTexto() {
+    for (TPainel* p : PaineisDaArea(area()))
+        if (auto* t = qobject_cast<TPainelSelecaoTabela*>(p)) t->LimpaTrocasDeTexto();
+}
+
 void TFormQLM::GravaBancoDeDados(bool porComando) {
     tela_.CancelaSelecao();
     SHandle->LiberaControles();
@@ -349,6 +355,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
             estrutura_->Regua = regua;
             if (estrutura_->GravaEstrutura(BlocosDaArea(area()), 1)) {
                 tela_.Modificado = false;
+                esqueceTrocasDeTexto();
                 bancoNovo_ = false;
                 if (const QString perdas = perdasDaCopia(tabela_, CamposDaArea(area())); !perdas.isEmpty())
                     aviso(QStringLiteral("O banco de dados [") + estrutura_->Cabecalho.NomeBanco +
@@ -413,6 +420,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
         const int recuperados = tabela_.RegistrosCopiados;
         if (ok) {
             bancoNovo_ = false;
+            esqueceTrocasDeTexto();
             for (const char* ext : {".XG1", ".YG1"})
                 QFile::remove(LocalizaArquivo(estrutura_->DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));

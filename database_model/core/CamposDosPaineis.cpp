@@ -274,7 +274,8 @@ std::vector<TColunaDaTabela> ColunasDosCampos(const std::vector<TCampoDoPainel>&
     std::vector<TColunaDaTabela> r;
     r.reserve(campos.size());
     for (const TCampoDoPainel& c : campos)
-        r.push_back({c.Nome, c.Estrutura.TipoEstrutura == TEstruturaDoCampo::teTexto ? c.Estrutura.Tamanho : 0});
+        r.push_back(
+            {c.Nome, c.Estrutura.TipoEstrutura == TEstruturaDoCampo::teTexto ? c.Estrutura.Tamanho : 0, c.Trocas});
     return r;
 }
 

@@ -4,6 +4,7 @@
 // in the order and with the names the panels take when the sheet is read: a column name comes from the table
 // layer at the control's creation and is renamed to the stored one only when that name is free. A clone, a
 // restore or a check reaches the columns of a database this way without a record sheet.
+#include "database_model/core/T_DBF.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 
 #include <QString>
@@ -12,13 +13,11 @@
 #include <utility>
 #include <vector>
 
-class T_DBF;
 struct TBlocoDeCampo;
 
 // The character that separates a group's title from an item's name in an equation reference (code 133 of the
 // Windows code page).
 inline const QString SeparadorDeItem = QString(QChar(0x2026));
-struct TColunaDaTabela;
 
 struct TEstruturaDoCampo {
     enum : uint8_t {
@@ -58,6 +57,9 @@ struct TCampoDoPainel {
     // An option-table field's options as its block carries them (a list's option pairs, the option buttons'
     // captions with the values of the pairs); empty when the block carries none and the store gives them.
     tTabelaDeOpcoes Opcoes;
+    // An option-table field's options renamed in the generator since the structure was last saved: the records'
+    // texts that follow them when the table is rebuilt.
+    TTrocasDeTexto Trocas{};
 };
 
 // The table column code (T_DBF::NovoCampo) of a data-entry control of a panel kind: INTG for 1 and 257, REAL

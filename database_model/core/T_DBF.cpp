@@ -284,12 +284,37 @@ bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColun
     (void)modo;
     AssociaTabelaNova(NomeDaTabelaTemporaria, diretorio);
     QString erro;
-    if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) return true;
+    if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) {
+        colunasNovas_ = lista;
+        return true;
+    }
     MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
                                    "dados permanecerá como antes."),
                     mtError);
     DescartaTabelaNova();
     return false;
+}
+
+void AcrescentaTroca(TTrocasDeTexto& trocas, const QString& antigo, const QString& novo) {
+    if (antigo == novo) return;
+    bool continuada = false;
+    for (TTrocaDeTexto& t : trocas)
+        if (t.Para == antigo) {
+            t.Para = novo;
+            continuada = true;
+        }
+    // A text the records hold that was already renamed away keeps its rename: `antigo` is then another option,
+    // one no record holds yet.
+    const bool jaTrocado =
+        std::any_of(trocas.begin(), trocas.end(), [&](const TTrocaDeTexto& t) { return t.De == antigo; });
+    if (!continuada && !jaTrocado) trocas.push_back({antigo, novo});
+    std::erase_if(trocas, [](const TTrocaDeTexto& t) { return t.De == t.Para; });
+}
+
+QString TextoTrocado(const TTrocasDeTexto& trocas, const QString& texto) {
+    for (const TTrocaDeTexto& t : trocas)
+        if (t.De == texto) return t.Para;
+    return texto;
 }
 
 bool CopiaRegistrosDaTabela(T_DBF& dbf) {
@@ -358,9 +383,12 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             servicos.FinalizaProgresso();
     };
 
-    // Target column -> source column of the same name.
+    // Target column -> source column of the same name, and the renames of option texts each column takes.
     const auto& camposDestino = destino.Campos();
     std::vector<int> mapa(camposDestino.size(), -1);
+    std::vector<const TTrocasDeTexto*> trocas(camposDestino.size(), nullptr);
+    for (const TColunaDaTabela& c : dbf.ColunasDaTabelaNova())
+        if (const int i = destino.IndiceDoCampo(c.Nome); i >= 0 && !c.Trocas.empty()) trocas[size_t(i)] = &c.Trocas;
     // A repair keeps each record's number: the user knows the records by it, and the lost memos are named by it.
     for (size_t c = 0; c < camposDestino.size(); ++c)
         if (camposDestino[c].Tipo != TTipoCampoParadox::AutoIncremento || dbf.RecuperaRegistros)
@@ -377,7 +405,9 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             if (mapa[c] < 0) continue;
             const QVariant& v = de[static_cast<size_t>(mapa[c])];
             if (camposDestino[c].Tipo == TTipoCampoParadox::Alfa) {
-                const QString texto = ValorComoTexto(v).left(camposDestino[c].Tamanho);
+                QString texto = ValorComoTexto(v);
+                if (trocas[c]) texto = TextoTrocado(*trocas[c], texto);
+                texto = texto.left(camposDestino[c].Tamanho);
                 if (!texto.isEmpty()) para[c] = texto;
             } else {
                 para[c] = v;

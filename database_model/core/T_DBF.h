@@ -71,10 +71,24 @@ struct TDefinicaoDeColuna {
 };
 TDefinicaoDeColuna DefinicaoDaColuna(const QString& nome, int largura);
 
-// One entry of the column list handed to table creation: the column name and, for a text column, its width.
+// An option text that a matched rename gave a new text: the records that hold `De` are to hold `Para`.
+struct TTrocaDeTexto {
+    QString De, Para;
+    bool operator==(const TTrocaDeTexto&) const = default;
+};
+using TTrocasDeTexto = std::vector<TTrocaDeTexto>;
+// Records the rename of an option `antigo` to `novo` on top of the renames made before: the texts the records hold
+// that already became `antigo` now become `novo`; a text that goes back to what the records hold is no rename.
+void AcrescentaTroca(TTrocasDeTexto& trocas, const QString& antigo, const QString& novo);
+// The text a record holding `texto` is to hold.
+QString TextoTrocado(const TTrocasDeTexto& trocas, const QString& texto);
+
+// One entry of the column list handed to table creation: the column name and, for a text column, its width; for an
+// option-table column, the renames its copied records take.
 struct TColunaDaTabela {
     QString Nome;
     int Largura = 0;
+    TTrocasDeTexto Trocas{};
 };
 
 inline const QString NomeDaTabelaTemporaria = QStringLiteral("DB_TEMP.DB");
@@ -151,6 +165,8 @@ public:
     // What the record copy shows while it runs: the generator's conversion window; without one, the progress
     // window.
     IConversaoDeRegistros* Conversao = nullptr;
+    // The renames of option texts the copy into the table being built applies, by column (set with that table).
+    const std::vector<TColunaDaTabela>& ColunasDaTabelaNova() const { return colunasNovas_; }
 
     // The tables' files as they lie in the folder, found without regard to letter case.
     QString CaminhoDaTabela() const;
@@ -158,6 +174,7 @@ public:
     void DescartaTabelaNova() {
         arquivoNovo_.clear();
         diretorioNovo_.clear();
+        colunasNovas_.clear();
     }
 
 private:
@@ -169,6 +186,7 @@ private:
     std::vector<TrocaDeArquivo> trocas_; // a swap not yet confirmed or undone
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
+    std::vector<TColunaDaTabela> colunasNovas_;
 };
 
 // Renames the source over the target in one step; false (nothing changed) when the source is missing or the
@@ -188,10 +206,10 @@ protected:
 };
 
 // Copies the data table's records into the table being built, column by column of the same name: texts cut to
-// the new width, REG_NUM numbered anew in the old key order (a repair keeps each record's number), every record
-// selected. An unreadable source may be recreated empty after two questions; an error half-way asks whether to
-// keep the records copied so far. A source that lost memos or records to damage has its files kept first
-// (GuardaArquivosDanificados). True when the new table is to replace the old one.
+// the new width, option texts renamed as their column says, REG_NUM numbered anew in the old key order (a repair keeps
+// each record's number), every record selected. An unreadable source may be recreated empty after two questions; an
+// error half-way asks whether to keep the records copied so far. A source that lost memos or records to damage has its
+// files kept first (GuardaArquivosDanificados). True when the new table is to replace the old one.
 bool CopiaRegistrosDaTabela(T_DBF& tabela);
 
 // Keeps a copy of a damaged table's files as they are, beside it, before anything writes over them: the records

@@ -453,11 +453,11 @@ void TListDown::DefineItens(const TListaDeTextos& itens) {
 void MostraTextoNaLista(QComboBox& lista, const QString& texto) {
     const int k = texto.isEmpty() ? -1 : lista.findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     lista.setCurrentIndex(k);
-    // The text outside the list is shown as the list shows a value, not greyed as a hint.
+    // The text outside the list is shown as the grid shows it, marked as no option, not greyed as a hint.
     lista.setPlaceholderText(k < 0 ? texto : QString());
     QPalette p = lista.palette();
-    if (p.color(QPalette::PlaceholderText) != p.color(QPalette::Text)) {
-        p.setColor(QPalette::PlaceholderText, p.color(QPalette::Text));
+    if (p.color(QPalette::PlaceholderText) != CorDoTextoSemOpcao) {
+        p.setColor(QPalette::PlaceholderText, CorDoTextoSemOpcao);
         lista.setPalette(p);
     }
 }

@@ -9,6 +9,7 @@
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -265,9 +266,12 @@ private:
 };
 
 // Shows a stored option text in a list: its item chosen, or, for a text the list does not offer (an option the
-// table no longer has, a value pasted in), the text itself as it is stored, with no item chosen. Nothing is chosen
-// for the user: a list left as it was shown stores nothing.
+// table no longer has, a value pasted in), the text itself as it is stored, with no item chosen, in the colour that
+// marks a text that is no option wherever a record is shown. Nothing is chosen for the user: a list left
+// as it was shown stores nothing.
 void MostraTextoNaLista(QComboBox& lista, const QString& texto);
+// The colour of a stored text that is none of its field's options.
+inline const QColor CorDoTextoSemOpcao = QColor(0xC0, 0x00, 0x00);
 
 // The option pairs ("OPÇÃO" k, "VALOROPÇÃO" k) at the head of the block: a pair counts only with the next
 // expected number; reading stops at the block's end.
@@ -532,6 +536,10 @@ public:
     void DefineNomeTabela(const QString& Nome) { nomeTabela_ = Nome; }
     bool Qualitativa() const { return tipoTabela_.startsWith(QLatin1Char('Q')); }
     bool Dicotomica() const { return tipoTabela_.startsWith(QLatin1Char('D')); }
+    // The options that a new option list continued under another text (the user matched them), since the
+    // structure was last saved: the records holding the old texts take the new ones when the table is rebuilt.
+    const TTrocasDeTexto& TrocasDeTexto() const { return trocas_; }
+    void LimpaTrocasDeTexto() { trocas_.clear(); }
 
     void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
@@ -541,11 +549,15 @@ public:
 protected:
     // The table's name as the store gives it back: a name already taken is made unique.
     QString& nomeTabela() { return nomeTabela_; }
+    // Asks, for each text of the new list that the old one lacks, which left-over old text it continues (while
+    // there are left-over texts), and records each match as a rename. The matches, new text -> old text.
+    QList<QPair<QString, QString>> casaTextosNovos(const QStringList& antigos, const TListaDeTextos& novos);
 
 private:
     QString nomeNoDBF_;
     QString tipoTabela_;
     QString nomeTabela_;
+    TTrocasDeTexto trocas_;
 };
 
 class TPainelListDown : public TPainelSelecaoTabela {

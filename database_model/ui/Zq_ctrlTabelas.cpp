@@ -25,6 +25,7 @@ void TPainelSelecaoTabela::ListaCampos(std::vector<TCampoDoPainel>& campos) cons
     e.TipoTabela = TipoTabela();
     e.NomeTabela = NomeTabela();
     campos.push_back({Titulo()->text(), NomeNoDBF(), e});
+    campos.back().Trocas = TrocasDeTexto();
     tTabelaDeOpcoes& opcoes = campos.back().Opcoes;
     if (auto* l = qobject_cast<const TPainelListDown*>(this))
         for (const TItemDeLista& i : l->Opcoes()) {
@@ -52,6 +53,26 @@ void TPainelSelecaoTabela::DadosDaListaParaControl(TLeitorDoBloco& b) {
 }
 
 void TPainelSelecaoTabela::DefineOpcoes(const TListaDeTextos&) {}
+
+QList<QPair<QString, QString>> TPainelSelecaoTabela::casaTextosNovos(const QStringList& antigos,
+                                                                     const TListaDeTextos& novos) {
+    QStringList sobras;
+    for (const QString& a : antigos) {
+        bool existe = false;
+        for (const auto& o : novos) existe = existe || o.Texto == a;
+        if (!existe) sobras << a;
+    }
+    QList<QPair<QString, QString>> r;
+    for (const auto& o : novos) {
+        if (antigos.contains(o.Texto) || sobras.isEmpty()) continue;
+        const int k = PerguntaCampoCorrespondente(o.Texto, sobras);
+        if (k < 0 || k >= sobras.size()) continue;
+        r.append({o.Texto, sobras[k]});
+        AcrescentaTroca(trocas_, sobras[k], o.Texto);
+        sobras.removeAt(k);
+    }
+    return r;
+}
 
 // ---- TPainelListDown
 
@@ -103,6 +124,11 @@ void TPainelListDown::CopiaFontesDe(TPainel* modelo) {
 }
 
 void TPainelListDown::DefineOpcoes(const TListaDeTextos& opcoes) {
+    // A text the new list brings may be an old option under a new name: as for option buttons, the user says so, and
+    // the records that hold the old text follow it.
+    QStringList antigos;
+    for (const auto& o : opcoes_) antigos << o.Texto;
+    casaTextosNovos(antigos, opcoes);
     CopiaListaDeOpcoes(opcoes, opcoes_);
     Avisa(msgPainelMudou);
 }
@@ -238,33 +264,26 @@ void TPainelSelectButton::DefineOpcoes(const TListaDeTextos& opcoes) {
             if (Botoes()[i].Nome == nome) return i;
         return -1;
     };
-    QStringList sobras;
-    for (const auto& b : Botoes()) {
-        bool existe = false;
-        for (const auto& o : opcoes) existe = existe || o.Texto == b.Nome;
-        if (!existe) sobras << b.Nome;
+    QStringList antigos;
+    for (const auto& b : Botoes()) antigos << b.Nome;
+    // The button that the user matched keeps its value and takes the new text, so that it moves to the new text's
+    // place as a text found in the list does: only the buttons left unmatched are dropped.
+    for (const auto& [novo, antigo] : casaTextosNovos(antigos, opcoes)) {
+        const int p = posicao(antigo);
+        botoes_[p].Nome = novo;
+        Botoes()[p].Controle->setText(novo);
     }
     for (int i = 0; i < opcoes.size(); ++i) {
         const QString texto = opcoes[i].Texto;
-        int p = posicao(texto);
+        const int p = posicao(texto);
         if (p < 0) {
-            const int k = sobras.isEmpty() ? -1 : PerguntaCampoCorrespondente(texto, sobras);
-            if (k >= 0 && k < sobras.size()) {
-                // The button that the user matched keeps its value and moves to the new name's place, as a
-                // name found in the list does: only the buttons left unmatched are dropped.
-                p = posicao(sobras[k]);
-                sobras.removeAt(k);
-                botoes_[p].Nome = texto;
-                Botoes()[p].Controle->setText(texto);
-            } else {
-                auto* botao = new TSelectButton(Dono(), this);
-                botao->setText(texto);
-                const auto* v = dynamic_cast<const TObjetoValor*>(opcoes[i].Objeto);
-                botao->DefineValor(v ? v->Valor : (opcoes[i].Objeto ? 0 : (i == 0 ? 1 : 0)));
-                botao->show();
-                botoes_.insert(i, {texto, botao});
-                continue;
-            }
+            auto* botao = new TSelectButton(Dono(), this);
+            botao->setText(texto);
+            const auto* v = dynamic_cast<const TObjetoValor*>(opcoes[i].Objeto);
+            botao->DefineValor(v ? v->Valor : (opcoes[i].Objeto ? 0 : (i == 0 ? 1 : 0)));
+            botao->show();
+            botoes_.insert(i, {texto, botao});
+            continue;
         }
         if (p != i) botoes_.swapItemsAt(p, i);
     }

@@ -114,6 +114,115 @@ QStringList LinhasDoBloco(const QByteArray& bloco) {
     return r;
 }
 
+std::vector<TCampoCopiado> CamposCopiados(const QStringList& linhas, const QString& texto) {
+    std::vector<TCampoCopiado> r;
+    qsizetype pos = 0;
+    bool emPar = true;
+    for (const QString& l : linhas) {
+        TCampoCopiado c;
+        const TLinhaDeRegistro d = LeLinhaDeRegistro(l);
+        c.Campo = d.Campo;
+        c.Valor = d.Valor;
+        // The entry is the title, "=" and the value as the line carries it, up to the tab before the next entry. A
+        // value may hold tabs and equals signs, a title neither tab nor line break: the title ends at the first
+        // "=" + value that reaches the entry's end. Once an entry does not pair, the titles after it are unknown.
+        const qsizetype igual = l.indexOf(QLatin1Char('='));
+        const QString bruto = igual >= 0 ? l.mid(igual + 1) : QString();
+        const QString cauda = QLatin1Char('=') + bruto;
+        const qsizetype fimDoTitulo = emPar ? texto.indexOf(QLatin1Char('\t'), pos) : -1;
+        qsizetype achado = -1;
+        for (qsizetype q = emPar ? texto.indexOf(cauda, pos) : -1; q >= 0; q = texto.indexOf(cauda, q + 1)) {
+            if (fimDoTitulo >= 0 && q > fimDoTitulo) break;
+            const qsizetype fim = q + cauda.size();
+            if (fim == texto.size() || texto.at(fim) == QLatin1Char('\t')) {
+                achado = q;
+                break;
+            }
+        }
+        if (achado >= 0) {
+            c.Titulo = ValorDaLinhaDeRegistro(texto.mid(pos, achado - pos));
+            pos = achado + cauda.size() + 1;
+        } else {
+            emPar = false;
+        }
+        r.push_back(std::move(c));
+    }
+    return r;
+}
+
+namespace {
+
+bool ehCampoDoSistema(const QString& nome) {
+    return nome.compare(ColunaRegNum, Qt::CaseInsensitive) == 0 ||
+           nome.compare(ColunaSelecionado, Qt::CaseInsensitive) == 0;
+}
+
+// A title as both copies compare it: the line breaks a grid title may hold (a group's title and an item's name), as
+// the plain-text copy carries them.
+QString tituloComparavel(const QString& titulo) { return ValorEmUmaLinha(titulo); }
+
+// A title on one line of a message.
+QString tituloNaLista(const QString& titulo) {
+    QString r = titulo;
+    return r.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+} // namespace
+
+TColagemDeRegistro ColagemNoBanco(const std::vector<TCampoCopiado>& copiados, const TTabelaParadox& tabela,
+                                  const TDBPlanilhaDados& grade) {
+    TColagemDeRegistro r;
+    std::vector<bool> tomado(tabela.Campos().size(), false);
+    for (const TCampoCopiado& c : copiados) {
+        if (c.Campo.isEmpty()) continue;
+        int destino = -1;
+        if (ehCampoDoSistema(c.Campo)) {
+            destino = tabela.IndiceDoCampo(c.Campo);
+        } else if (!c.Titulo.isEmpty()) {
+            const QString tipo = c.Campo.left(4).toUpper();
+            const QString titulo = tituloComparavel(c.Titulo);
+            for (size_t i = 0; i < tabela.Campos().size() && destino < 0; ++i) {
+                const QString& nome = tabela.Campos()[i].Nome;
+                if (!tomado[i] && !ehCampoDoSistema(nome) && nome.left(4).toUpper() == tipo &&
+                    tituloComparavel(grade.TituloDoCampo(nome)) == titulo)
+                    destino = int(i);
+            }
+        }
+        if (destino < 0 || tomado[size_t(destino)]) {
+            if (!ehCampoDoSistema(c.Campo)) r.Deixados << (c.Titulo.isEmpty() ? c.Campo : tituloNaLista(c.Titulo));
+            continue;
+        }
+        tomado[size_t(destino)] = true;
+        if (!ehCampoDoSistema(c.Campo)) ++r.Campos;
+        r.Linhas << QLatin1Char('[') + tabela.Campos()[size_t(destino)].Nome + QStringLiteral("]=") +
+                        ValorEmUmaLinha(c.Valor);
+    }
+    return r;
+}
+
+bool ConfirmaColagemEmOutraEstrutura(const TColagemDeRegistro& colagem) {
+    if (colagem.Deixados.isEmpty()) return true;
+    TServicos& s = Servicos();
+    constexpr int MaximoNomeados = 20;
+    QString lista;
+    for (qsizetype i = 0; i < colagem.Deixados.size() && i < MaximoNomeados; ++i)
+        lista += QStringLiteral("     ") + colagem.Deixados[i] + QStringLiteral("\r\n");
+    if (colagem.Deixados.size() > MaximoNomeados)
+        lista += QStringLiteral("     e mais %1 campos\r\n").arg(colagem.Deixados.size() - MaximoNomeados);
+    if (colagem.Campos == 0) {
+        s.MensagemDlg(QStringLiteral("O registro copiado vem de um banco de dados com outra estrutura: nenhum dos seus "
+                                     "campos existe neste banco de dados com o mesmo título e o mesmo tipo.\r\n\r\n") +
+                          lista + QStringLiteral("\r\nNada foi colado."),
+                      mtInformation, mbOK);
+        return false;
+    }
+    return s.MensagemDlg(QStringLiteral("O registro copiado vem de um banco de dados com outra estrutura. Só são "
+                                        "colados os campos que existem neste banco de dados com o mesmo título e o "
+                                        "mesmo tipo; estes ficam de fora:\r\n\r\n") +
+                             lista + QStringLiteral("\r\nDeseja colar os demais campos?"),
+                         mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
 int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas, const QStringList* soEstes) {
     if (!dados.Aberto() || dados.RegistroAtual() < 0) return 0;
     dados.Edita();
@@ -144,13 +253,21 @@ void ColocaRegistroNaAreaDeTransferencia(const TCopiaDeRegistro& copia) {
         {{FormatoDeRegistrosDoKRQ(), copia.BytesDoPrivado()}, {QStringLiteral("text/plain"), copia.BytesDoTexto()}});
 }
 
-bool LeRegistroDaAreaDeTransferencia(QStringList& linhas) {
+bool LeRegistroDaAreaDeTransferencia(QStringList& linhas, QString* texto) {
     QStringList formatos;
     ListaFormatosAreaDeTransferencia(formatos);
     if (!formatos.contains(FormatoDeRegistrosDoKRQ())) return false;
     QByteArray bloco;
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), bloco);
     linhas = LinhasDoBloco(bloco);
+    if (texto) {
+        QByteArray simples;
+        if (formatos.contains(QStringLiteral("text/plain")))
+            LeDaAreaDeTransferencia(QStringLiteral("text/plain"), simples);
+        *texto = QString::fromUtf8(simples);
+        // A block from elsewhere may end with the zero of a memory block.
+        if (const qsizetype zero = texto->indexOf(QChar(0)); zero >= 0) texto->truncate(zero);
+    }
     return true;
 }
 

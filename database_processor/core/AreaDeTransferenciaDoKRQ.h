@@ -1,13 +1,14 @@
 #pragma once
 // Whole records on the clipboard. A record travels in the processor's private format, one line per field,
 // "[" name "]=" value, so that it can be pasted over another record or as a new one, also into another database
-// with the same field names; a plain-text copy of title=value entries goes with it for other programs. A line
+// whose fields have the same titles; a plain-text copy of title=value entries goes with it for other programs. A line
 // break inside a value travels as the bytes 168 and 172, so that a field always stays on one line.
 #include "database_processor/core/ConjuntoDeDados.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TDBPlanilhaDados;
 
@@ -53,6 +54,31 @@ TLinhaDeRegistro LeLinhaDeRegistro(const QString& linha);
 // The private block's lines.
 QStringList LinhasDoBloco(const QByteArray& bloco);
 
+// A field of the record on the clipboard: its name in the database it was copied from, its title there (empty
+// when the plain-text copy does not give it) and its value as the line carries it.
+struct TCampoCopiado {
+    QString Campo;
+    QString Titulo;
+    QString Valor;
+};
+// The clipboard's record read from both formats: the private lines give names and values, the plain-text copy put
+// with them the titles, entry by entry in the same order (each entry is the title, "=" and the same value).
+std::vector<TCampoCopiado> CamposCopiados(const QStringList& linhas, const QString& texto);
+
+// A copied record laid over this database's fields. A column name says only the kind and place of a field in its
+// own database (REAL0003 is the fourth field made, whatever it means), so a copied field fills the field whose title
+// and kind (the column prefix) are its own; REG_NUM and SELECIONADO, which every table has, go by name.
+struct TColagemDeRegistro {
+    QStringList Linhas;   // "[NOME]=valor" under this database's names, as ColaRegistro takes them
+    QStringList Deixados; // the copied fields this database has none for, by title (by name without one)
+    int Campos = 0;       // fields taken, the system fields not counted
+};
+TColagemDeRegistro ColagemNoBanco(const std::vector<TCampoCopiado>& copiados, const TTabelaParadox& tabela,
+                                  const TDBPlanilhaDados& grade);
+// Asks before a paste that leaves fields behind, naming them; says so when nothing of the record fits. True when the
+// paste goes on.
+bool ConfirmaColagemEmOutraEstrutura(const TColagemDeRegistro& colagem);
+
 // The value a text gives the field, as a paste or a cell editor stores it (numbers with the decimal comma and
 // the thousands point allowed); false when the field refuses it, a text wider than its column included.
 bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor);
@@ -66,9 +92,10 @@ int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas, const QStri
 // Whether every listed field of the current record has an empty text (true without a current record).
 bool RegistroVazio(const TConjuntoDeDados& dados, const QStringList& campos);
 
-// The clipboard: both formats replace its content; the private lines are read back (false when it holds none).
+// The clipboard: both formats replace its content; the private lines are read back (false when it holds none),
+// with the plain-text copy that carries the titles when `texto` is given.
 void ColocaRegistroNaAreaDeTransferencia(const TCopiaDeRegistro& copia);
-bool LeRegistroDaAreaDeTransferencia(QStringList& linhas);
+bool LeRegistroDaAreaDeTransferencia(QStringList& linhas, QString* texto = nullptr);
 // Which of the two the clipboard holds.
 void FormatosNaAreaDeTransferencia(bool& registro, bool& texto);
 

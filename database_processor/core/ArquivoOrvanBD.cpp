@@ -52,9 +52,29 @@ void TextosDicotomicos(const TColunaDaVisao& c, TVariavelDoArquivo& v) {
                                  : c.Opcoes[0].Texto + QChar('|') + c.Opcoes[1].Texto;
 }
 
+// An option-table cell as the record holds it: an empty text is no choice; a text that is none of the options is
+// kept apart, as the grid and the record sheet show it as it is stored, not as any option.
+enum class TCelulaDeOpcao {
+    Vazia,
+    Opcao,
+    SemOpcao,
+};
+
+// Counts, per option-table column, the records whose text is none of its options, and which texts they hold.
+struct TTextosSemOpcao {
+    QString Titulo;
+    int Registros = 0;
+    QStringList Textos;
+    void Conta(const QString& texto) {
+        ++Registros;
+        if (!Textos.contains(texto)) Textos << texto;
+    }
+};
+
 // The variable of visible column c with its cells; false for a column the format has no kind for (pictures and
-// binary data), which is left out of the file.
-bool VariavelDaColuna(const TVisaoDosRegistros& visao, int c, TVariavelDoArquivo& v) {
+// binary data), which is left out of the file. An empty number or option-table cell is written blank, as the
+// grid shows it: the statistics program would take a 0 or a "no" for data.
+bool VariavelDaColuna(const TVisaoDosRegistros& visao, int c, TVariavelDoArquivo& v, TTextosSemOpcao& semOpcao) {
     const TColunaDaVisao& col = visao.Colunas[size_t(c)];
     const QString prefixo = PrefixoDaColuna(col.Nome);
     if (prefixo == QLatin1String("GRAF") || prefixo == QLatin1String("BLOB")) return false;
@@ -69,11 +89,27 @@ bool VariavelDaColuna(const TVisaoDosRegistros& visao, int c, TVariavelDoArquivo
     v.Alinhamento = col.Alinhamento;
     v.Largura = int16_t(std::clamp(col.Largura, 0, 32767));
     v.Usada = 1;
+    semOpcao.Titulo = TituloEmUmaLinha(col.Titulo);
 
     auto numeros = [&] {
         v.Tipo = VarNumerica;
         v.Valores.reserve(size_t(r));
-        for (int i = 0; i < r; ++i) v.Valores.push_back(static_cast<long double>(visao.Valor(c, i).toDouble()));
+        v.ValoresEmBranco.reserve(size_t(r));
+        for (int i = 0; i < r; ++i) {
+            const QVariant valor = visao.Valor(c, i);
+            const bool vazio = !valor.isValid() || valor.isNull();
+            v.Valores.push_back(vazio ? 0.0L : static_cast<long double>(valor.toDouble()));
+            v.ValoresEmBranco.push_back(vazio ? 1 : 0);
+        }
+    };
+    // The option whose text the record holds (-1 for none), and what kind of cell that makes.
+    auto opcaoDoRegistro = [&](int i, const QStringList& textos, int& k) {
+        const QString texto = visao.Valor(c, i).toString();
+        k = int(textos.indexOf(texto));
+        if (texto.isEmpty()) return TCelulaDeOpcao::Vazia;
+        if (k >= 0) return TCelulaDeOpcao::Opcao;
+        semOpcao.Conta(texto);
+        return TCelulaDeOpcao::SemOpcao;
     };
     if (prefixo == QLatin1String("REG_")) {
         numeros();
@@ -93,23 +129,26 @@ bool VariavelDaColuna(const TVisaoDosRegistros& visao, int c, TVariavelDoArquivo
     } else if (prefixo == QLatin1String("TAB_") && EhQualitativa(col)) {
         v.Tipo = VarQualitativa;
         v.NomeDaTabela = col.NomeTabela;
-        for (const TOpcaoDaColuna& o : col.Opcoes) v.Opcoes.append({o.Texto, o.Valor});
+        QStringList textos;
+        for (const TOpcaoDaColuna& o : col.Opcoes) {
+            v.Opcoes.append({o.Texto, o.Valor});
+            textos << o.Texto;
+        }
         for (int i = 0; i < r; ++i) {
-            const QString texto = visao.Valor(c, i).toString();
-            long double valor = 0.0L;
-            for (const TOpcaoDaColuna& o : col.Opcoes)
-                if (o.Texto == texto) {
-                    valor = o.Valor;
-                    break;
-                }
-            v.Valores.push_back(valor);
+            int k = -1;
+            const bool opcao = opcaoDoRegistro(i, textos, k) == TCelulaDeOpcao::Opcao;
+            v.Valores.push_back(opcao ? col.Opcoes[size_t(k)].Valor : 0.0L);
+            v.ValoresEmBranco.push_back(opcao ? 0 : 1);
         }
     } else if (prefixo == QLatin1String("TAB_")) {
         v.Tipo = VarDicotomica;
         v.NomeDaTabela = col.NomeTabela;
         TextosDicotomicos(col, v);
-        for (int i = 0; i < r; ++i)
-            v.Marcas.push_back(!col.Opcoes.empty() && visao.Valor(c, i).toString() == col.Opcoes[0].Texto ? 1 : 0);
+        for (int i = 0; i < r; ++i) {
+            int k = -1;
+            const bool opcao = opcaoDoRegistro(i, {v.Item1, v.Item2}, k) == TCelulaDeOpcao::Opcao;
+            v.Marcas.push_back(!opcao ? MarcaDicotomicaEmBranco : k == 0 ? 1 : 0);
+        }
     } else if (prefixo == QLatin1String("BOOL")) {
         v.Tipo = VarDicotomica;
         v.NomeDaTabela = QStringLiteral("Sim ou Não");
@@ -133,7 +172,7 @@ bool VariavelDaColuna(const TVisaoDosRegistros& visao, int c, TVariavelDoArquivo
 } // namespace
 
 TPlanilhaDoArquivo TArquivoOrvanBD::PlanilhaDaVisao(const TVisaoDosRegistros& Visao, const QString& Notas,
-                                                    QString& Recusa) {
+                                                    QString& Recusa, QString* SemOpcao) {
     TPlanilhaDoArquivo p;
     Recusa.clear();
     const int r = Visao.NumeroDeRegistros();
@@ -160,7 +199,17 @@ TPlanilhaDoArquivo TArquivoOrvanBD::PlanilhaDaVisao(const TVisaoDosRegistros& Vi
             return p;
         }
         TVariavelDoArquivo v;
-        if (VariavelDaColuna(Visao, c, v)) p.variaveis.push_back(std::move(v));
+        TTextosSemOpcao semOpcao;
+        if (VariavelDaColuna(Visao, c, v, semOpcao)) p.variaveis.push_back(std::move(v));
+        if (SemOpcao && semOpcao.Registros > 0) {
+            QStringList citados;
+            for (const QString& t : semOpcao.Textos) citados << QStringLiteral("\"") + t + QStringLiteral("\"");
+            *SemOpcao += QStringLiteral("     ") + semOpcao.Titulo + QStringLiteral(": ") +
+                         citados.join(QStringLiteral(", ")) + QStringLiteral(" (") +
+                         (semOpcao.Registros == 1 ? QStringLiteral("1 registro")
+                                                  : QStringLiteral("%1 registros").arg(semOpcao.Registros)) +
+                         QStringLiteral(")\r\n");
+        }
     }
     if (int(p.variaveis.size()) > MaximoDeColunasNoArquivo) {
         Recusa = QStringLiteral("A seleção tem %1 colunas visíveis; o arquivo do Orvan Vivo guarda no máximo %2.\r\n"
@@ -181,8 +230,8 @@ TPlanilhaDoArquivo TArquivoOrvanBD::PlanilhaDaVisao(const TVisaoDosRegistros& Vi
 
 int TArquivoOrvanBD::GravaDadosDaPlanilha(const QString& NomeDoArquivo, const TVisaoDosRegistros& Visao,
                                           const QString& Notas) {
-    QString recusa;
-    TPlanilhaDoArquivo p = PlanilhaDaVisao(Visao, Notas, recusa);
+    QString recusa, semOpcao;
+    TPlanilhaDoArquivo p = PlanilhaDaVisao(Visao, Notas, recusa, &semOpcao);
     if (!recusa.isEmpty()) {
         Servicos().MensagemDlg(recusa, mtError, mbOK);
         return ResultadoNaoCriado;
@@ -190,8 +239,18 @@ int TArquivoOrvanBD::GravaDadosDaPlanilha(const QString& NomeDoArquivo, const TV
     const QString nome = QFileInfo(NomeDoArquivo).fileName();
     p.tituloDoProgresso = nome == NomeDoArquivoDeTroca ? QStringLiteral("Enviando dados para o Orvan Vivo ...")
                                                        : QStringLiteral("Gravando ") + nome + QStringLiteral(" ...");
-    if (GravaPlanilha(NomeDoArquivo, p)) return ResultadoGravado;
-    return ArquivoFoiCriado() ? ResultadoFalhaDeGravacao : ResultadoNaoCriado;
+    if (!GravaPlanilha(NomeDoArquivo, p)) return ArquivoFoiCriado() ? ResultadoFalhaDeGravacao : ResultadoNaoCriado;
+    // A stored text that is no option has no value to give the statistics: its cell goes blank, and the user learns
+    // which fields and texts those are, to correct the records or the tables.
+    if (!semOpcao.isEmpty())
+        Servicos().MensagemDlg(QStringLiteral("Alguns registros guardam, nos campos abaixo, um texto que não é opção "
+                                              "da tabela do campo. Esses valores foram gravados em branco no arquivo "
+                                              "do Orvan Vivo:\r\n\r\n") +
+                                   semOpcao +
+                                   QStringLiteral("\r\nPara enviá-los, escolha nesses registros uma das opções da "
+                                                  "tabela."),
+                               mtWarning, mbOK);
+    return ResultadoGravado;
 }
 
 QString NotasDoEnvio(const QString& NomeDoBanco, const QString& RotuloDaData, int Hora, int Minuto) {

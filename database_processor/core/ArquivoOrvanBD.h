@@ -21,11 +21,15 @@ class TArquivoOrvanBD : public TArquivoOrvan {
 public:
     // Writes the view into NomeDoArquivo with Notas as the file's description. A view the native format cannot
     // hold (too many records, columns or options) is refused with a message before anything is written; the
-    // file appears only once it is complete.
+    // file appears only once it is complete. Option-table texts that are no option are written blank and named
+    // to the user once the file is written.
     int GravaDadosDaPlanilha(const QString& NomeDoArquivo, const TVisaoDosRegistros& Visao, const QString& Notas);
 
-    // The sheet the file holds; empty text in Recusa when the view fits the format, else why it does not.
-    static TPlanilhaDoArquivo PlanilhaDaVisao(const TVisaoDosRegistros& Visao, const QString& Notas, QString& Recusa);
+    // The sheet the file holds; empty text in Recusa when the view fits the format, else why it does not. Empty
+    // numbers and option-table cells are blank cells; so are the cells whose text is none of the column's options,
+    // which SemOpcao lists, one line per field with its texts and the count of records.
+    static TPlanilhaDoArquivo PlanilhaDaVisao(const TVisaoDosRegistros& Visao, const QString& Notas, QString& Recusa,
+                                              QString* SemOpcao = nullptr);
 };
 
 // The text the statistics program shows as the file's description after a hand-over.

@@ -138,10 +138,10 @@ void TDBPlanilhaDados::AplicaCamposDosPaineis(const std::vector<TCampoDoPainel>&
         if (!a) continue;
         a->Titulo = c.Titulo;
         a->Tipo = TipoDeExibicaoDoCampo(c);
-        // An equation's result takes only its cell font from the panel: the column keeps two decimals and no
-        // thousands separators, whatever the panel's read-only edit shows (up to ten decimals, a new equation's
-        // edit has them all), so the column stays as narrow as the value and the widths measured for it.
-        if (a->Tipo != teEquacao) a->PontosMilhar = c.Estrutura.PontosMilhar;
+        // An equation's result keeps two decimals, whatever the panel's read-only edit shows (up to ten decimals,
+        // a new equation's edit has them all), so the column stays as narrow as the value and the widths measured
+        // for it; its thousands points are the field's, as the record sheet shows them.
+        a->PontosMilhar = c.Estrutura.PontosMilhar;
         if (a->Tipo == teReal) a->CasasDecimais = c.Estrutura.CasasDecimais;
         a->FormatoData = c.Estrutura.TipoData;
         a->Comentario = c.Comentario;
@@ -211,6 +211,13 @@ QString TDBPlanilhaDados::MascaraDoCampo(const QString& campo) const {
 QStringList TDBPlanilhaDados::OpcoesDoCampo(const QString& campo) const {
     const auto* a = AtributosDoCampo(campo);
     return a ? a->Opcoes : QStringList();
+}
+
+bool TDBPlanilhaDados::TextoSemOpcao(const QString& campo, const QVariant& valor) const {
+    const auto* a = AtributosDoCampo(campo);
+    if (!a || a->Tipo != teTabelaDeOpcoes || a->Opcoes.isEmpty()) return false;
+    const QString texto = valor.toString();
+    return !texto.isEmpty() && !a->Opcoes.contains(texto);
 }
 
 TFonteDaGrade TDBPlanilhaDados::FonteDoTituloDoCampo(const QString& campo) const {

@@ -159,6 +159,10 @@ public:
     uint8_t FormatoDataDoCampo(const QString& campo) const;
     QString MascaraDoCampo(const QString& campo) const;
     QStringList OpcoesDoCampo(const QString& campo) const;
+    // Whether the value is an option-table field's text that is none of its options (an option renamed or dropped
+    // since the record was typed, a text pasted in): shown as it is stored, and marked as no option. A field whose
+    // table was not found has no options to compare with, and marks nothing.
+    bool TextoSemOpcao(const QString& campo, const QVariant& valor) const;
     TFonteDaGrade FonteDoTituloDoCampo(const QString& campo) const;
     TFonteDaGrade FonteDeDadosDoCampo(const QString& campo) const;
     QColor CorDoTituloDoCampo(const QString& campo) const;

@@ -221,6 +221,14 @@ void TDelegadoDaPlanilha::paint(QPainter* p, const QStyleOptionViewItem& op, con
         QString texto = d.TextoDaCelula(campo, valor);
         if (tipo == teInteiro || tipo == teReal || tipo == teEquacao || tipo == teData)
             texto = TextoDoValorNaLargura(texto, p->fontMetrics(), area.width());
+        // A stored text that is no option stays as it is, marked as the record sheet marks it: it reaches the
+        // statistics program blank.
+        if (d.TextoSemOpcao(campo, valor)) {
+            QFont italico = fonte.Fonte;
+            italico.setItalic(true);
+            p->setFont(italico);
+            if (!marcada) p->setPen(CorDoTextoSemOpcao);
+        }
         p->drawText(area, a | Qt::AlignVCenter | Qt::TextSingleLine, texto);
     }
     if ((op.state & QStyle::State_HasFocus) && g_.hasFocus()) {

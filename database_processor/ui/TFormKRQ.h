@@ -401,7 +401,10 @@ private:
     // Closes the open database before a backup or a restore; false when it stays open.
     bool fechaParaCopiaDeSeguranca();
     void copiaRegistro(bool soVisiveis);
-    void colaRegistro(bool soVisiveis);
+    // The clipboard's record under this database's field names; false, with nothing to paste, when the clipboard
+    // holds no record or the user declines a paste that leaves fields behind.
+    bool colagemDaAreaDeTransferencia(QStringList& linhas);
+    void colaRegistro(bool soVisiveis, const QStringList& linhas);
     void colaSobreORegistro(bool soVisiveis);
     void colaComoNovo(bool soVisiveis);
     // A change of the current record or of a value: the equations follow, once (their own values change the

@@ -155,11 +155,22 @@ void TFormKRQ::ActCortarRegistroExecute() {
 
 bool TFormKRQ::RegistroVazio() const { return ::RegistroVazio(DataSource, GridDados->Dados().Colunas()); }
 
-void TFormKRQ::ColaRegistro() { colaRegistro(false); }
-
-void TFormKRQ::colaRegistro(bool soVisiveis) {
+void TFormKRQ::ColaRegistro() {
     QStringList linhas;
-    if (!LeRegistroDaAreaDeTransferencia(linhas)) return;
+    if (colagemDaAreaDeTransferencia(linhas)) colaRegistro(false, linhas);
+}
+
+bool TFormKRQ::colagemDaAreaDeTransferencia(QStringList& linhas) {
+    QStringList copiadas;
+    QString texto;
+    if (!LeRegistroDaAreaDeTransferencia(copiadas, &texto)) return false;
+    const TColagemDeRegistro c = ColagemNoBanco(CamposCopiados(copiadas, texto), tabelaDados_, GridDados->Dados());
+    if (!ConfirmaColagemEmOutraEstrutura(c)) return false;
+    linhas = c.Linhas;
+    return true;
+}
+
+void TFormKRQ::colaRegistro(bool soVisiveis, const QStringList& linhas) {
     QStringList visiveis;
     if (soVisiveis)
         for (const QString& c : GridDados->Dados().Colunas())
@@ -176,15 +187,19 @@ void TFormKRQ::colaSobreORegistro(bool soVisiveis) {
     const int linha = DataSource.RegistroAtual();
     const bool planilha = PageControlPrincipal->currentIndex() == pgPlanilha;
     if (planilha) GridDados->SelecionaLinhaInteira(linha);
-    if (ConfirmaColagemSobreRegistro(vazio)) colaRegistro(soVisiveis);
+    QStringList linhas;
+    if (colagemDaAreaDeTransferencia(linhas) && ConfirmaColagemSobreRegistro(vazio)) colaRegistro(soVisiveis, linhas);
     if (planilha) GridDados->DesfazSelecaoDeLinha(linha);
     aposMudarDeRegistro();
 }
 
 void TFormKRQ::colaComoNovo(bool soVisiveis) {
     if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+    // What the record brings is known, and agreed to, before a record is made for it.
+    QStringList linhas;
+    if (!colagemDaAreaDeTransferencia(linhas)) return;
     ActNovoRegistroExecute();
-    if (DataSource.Estado() == TConjuntoDeDados::Insercao) colaRegistro(soVisiveis);
+    if (DataSource.Estado() == TConjuntoDeDados::Insercao) colaRegistro(soVisiveis, linhas);
     aposMudarDeRegistro();
 }
 

@@ -12,6 +12,8 @@
 #include "database_model/core/ZqServicos.h"
 #include "database_model/ui/TFExitProcDados.h"
 #include "database_model/ui/ZQClonarBancoAtual.h"
+#include "database_model/ui/ZqTabelasDosCampos.h"
+#include "database_model/ui/Zq_ctrl.h"
 #include "database_model/ui/Zq_info.h"
 #include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
@@ -161,7 +163,15 @@ void TFormKRQ::ActConfiguraImpressoraExecute() {
     ExecutaModal(d);
 }
 
-void TFormKRQ::ActTabelasDeVariaveisExecute() { EditaTabelasDeVariaveis(*tabelas_, this); }
+// The editor changes the program's tables; the open database keeps the copy of its fields' tables, which only the
+// generator changes. The user learns which fields a changed table leaves as they were.
+void TFormKRQ::ActTabelasDeVariaveisExecute() {
+    const QList<TPainel*> paineis = TabelaAberta() ? PaineisDaArea(AreaDasFichas) : QList<TPainel*>();
+    const TTabelasDosCampos antes = TabelasDosCampos(paineis, *tabelas_);
+    EditaTabelasDeVariaveis(*tabelas_, this);
+    if (!paineis.isEmpty())
+        AvisaTabelasEditadas(TabelasEditadas(paineis, *tabelas_, antes), estrutura_->Cabecalho.NomeBanco);
+}
 
 void TFormKRQ::DefineMovimentoAutomatico(int modo) {
     MovimentoAutomatico = modo;

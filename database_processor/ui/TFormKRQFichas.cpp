@@ -63,6 +63,34 @@ QString tituloDoBalao(int tipo) {
     }
 }
 
+// A stored text that is none of the buttons' options: no button can show it, so it is written beside the title as
+// the grid shows it, marked as no option (it reaches the statistics program blank). An empty text hides it.
+void mostraTextoSemOpcao(TPainelSelectButton* p, const QString& texto) {
+    auto* rotulo = p->findChild<QLabel*>(QStringLiteral("TextoSemOpcao"), Qt::FindDirectChildrenOnly);
+    if (texto.isEmpty()) {
+        if (rotulo) rotulo->hide();
+        return;
+    }
+    if (!rotulo) {
+        rotulo = new QLabel(p);
+        rotulo->setObjectName(QStringLiteral("TextoSemOpcao"));
+        QPalette cores = rotulo->palette();
+        cores.setColor(QPalette::WindowText, CorDoTextoSemOpcao);
+        rotulo->setPalette(cores);
+        QFont f = p->Titulo()->font();
+        f.setItalic(true);
+        f.setBold(false);
+        rotulo->setFont(f);
+    }
+    rotulo->setText(QStringLiteral("\"") + texto + QStringLiteral("\" não é opção da tabela"));
+    rotulo->setToolTip(QStringLiteral("O registro guarda um texto que não é opção da tabela [") + p->NomeTabela() +
+                       QStringLiteral("]. Escolha uma das opções para corrigi-lo."));
+    rotulo->adjustSize();
+    const QRect t = p->Titulo()->geometry();
+    rotulo->move(t.right() + 12, t.top() + (t.height() - rotulo->height()) / 2);
+    rotulo->show();
+}
+
 // Unchecks every option button, which an exclusive group would not let go of.
 void desmarcaBotoes(TPainelSelectButton* p) {
     for (const auto& b : p->Botoes()) {
@@ -345,13 +373,15 @@ void TFormKRQ::MostraRegistroNasFichas() {
         case tpBotaoExclusivo: {
             auto* b = static_cast<TPainelSelectButton*>(p);
             desmarcaBotoes(b);
-            if (!temRegistro) break;
-            const QString texto = DataSource.Valor(linha, b->NomeNoDBF()).toString();
+            const QString texto = temRegistro ? DataSource.Valor(linha, b->NomeNoDBF()).toString() : QString();
+            bool achado = texto.isEmpty();
             for (const auto& botao : b->Botoes())
                 if (botao.Nome == texto) {
                     botao.Controle->setChecked(true);
+                    achado = true;
                     break;
                 }
+            mostraTextoSemOpcao(b, achado ? QString() : texto);
             break;
         }
         case tpGrupoSelecao: {

@@ -95,8 +95,10 @@ TQuadroDeTabelas::TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doE
     Grade = new TGradeDeOpcoes(this);
     Grade->setObjectName(q ? QStringLiteral("GtabelaQualitativa") : QStringLiteral("GtabelaDicotomica"));
     Grade->setContextMenuPolicy(Qt::CustomContextMenu);
-    // In the stand-alone editor Tab goes from an option to its value and on, so a table is typed from the keys.
+    // In the stand-alone editor Tab goes from an option to its value and on, so a table is typed from the keys, and
+    // Right at the end of a typed option goes on to its value as well.
     Grade->SetTabEntreCelulas(doEditor_);
+    Grade->SetSetaSaiDaCelula(doEditor_);
     celulas_ = std::make_unique<TGradeDeTabelaVisual>(*Grade);
     TEditGridDados& d = Grade->Dados();
     d.SetColCount(2);

@@ -13,6 +13,11 @@
 #include "database_generator/ui/ZqNovoBanco.h"
 #include "database_generator/ui/ZqPainelDaLista.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
+#include "base/ui/EdtGrid.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
+#include "database_model/ui/ZqNovoCampo.h"
+#include "database_generator/ui/ZQ_EntraCampoTabelado_Combo_Radio.h"
 #include "database_model/core/BancosRecentes.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -40,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -553,6 +559,106 @@ TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
     EXPECT_EQ(janela->NomeDoBancoAtual(), QStringLiteral("Casas"));
     EXPECT_EQ(janela->NumeroDePaineis(), 4);
     janela->FechaBancoDeDados();
+}
+
+// An option given a new text and matched to its old one in the structure-change dialog takes its records with it
+// when the database is saved: a dichotomic field's "Sim" become "Com vista" in its table, confirmed through the
+// field's dialog, and a list's "Baixo" typed over with "Simples" in the value-table editor of the main window,
+// which offers the changed table to the field that uses it.
+TEST_F(BancosDoQLM, OpcaoRenomeadaECasadaLevaOsRegistros) {
+    gravador.Roteiros << criaComNome(QStringLiteral("Vistas"));
+    ASSERT_TRUE(janela->NovoBancoDeDados());
+    ASSERT_TRUE(insere(QStringLiteral("BTN_EXCLUSIVO\tVista\t\ttipo=D\ttabela=Vista\titens=Sim,Não")));
+    ASSERT_TRUE(insere(QStringLiteral("LISTA\tPadrão\t\ttipo=Q\ttabela=Padrão\titens=Baixo,Alto")));
+    janela->GravaBancoDeDados(false);
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+    const QString arquivo = dados() + registro->ReadString(QStringLiteral("Vistas"), ChaveArquivoDeDados, {});
+    const auto colunas = [&](TTabelaParadox& t) {
+        std::vector<int> r;
+        for (size_t i = 0; i < t.Campos().size(); ++i)
+            if (t.Campos()[i].Nome.startsWith(QLatin1String("TAB_"))) r.push_back(int(i));
+        return r;
+    };
+    {
+        TTabelaParadox t;
+        QString erro;
+        ASSERT_TRUE(t.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao)) << erro.toStdString();
+        const std::vector<int> c = colunas(t);
+        ASSERT_EQ(c.size(), 2u);
+        const QStringList vistas{"Sim", "Não", ""}, padroes{"Baixo", "Alto", "Baixo"};
+        for (int i = 0; i < 3; ++i) {
+            TRegistroParadox r(t.Campos().size());
+            r[1] = true;
+            if (!vistas[i].isEmpty()) r[size_t(c[0])] = vistas[i];
+            r[size_t(c[1])] = padroes[i];
+            ASSERT_TRUE(t.Insere(r, &erro)) << erro.toStdString();
+        }
+        ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    }
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Vistas")));
+    gravador.Mensagens.clear();
+
+    // The dichotomic table as the editor leaves it once "Sim" is typed over; the field's dialog confirmed, and
+    // "Com vista" said to continue "Sim".
+    TControleTabelas loja(programa.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
+    ASSERT_TRUE(loja.ExcluiTabela(QStringLiteral("Vista"), QLatin1Char('D')));
+    ASSERT_TRUE(loja.AdicionaTabela(QStringLiteral("Vista"),
+                                    {{QStringLiteral("Com vista"), 1}, {QStringLiteral("Não"), 0}}, 2));
+    const auto casaCom = [](int entrada) {
+        return RoteiroDe<TFNewField>([entrada](TFNewField& d) {
+            d.Controles().CBCamposSobrando->setCurrentIndex(entrada);
+            clique::Clica(d.Controles().BtnConfirma);
+        });
+    };
+    janela->Tela().SelecionaPainel(janela->Superficie().PainelNaOrdem(0));
+    janela->AtualizaComandos();
+    gravador.Roteiros << RoteiroDe<TDlgEntraDadosTabelados>([](TDlgEntraDadosTabelados& d) {
+        EXPECT_EQ(d.TabelaSelecionada(), QStringLiteral("Vista"));
+        d.Controles().ActConfirmar->trigger();
+    }) << casaCom(1);
+    janela->Acao(tComandoQLM::ActModificaCampo)->trigger();
+    ASSERT_TRUE(gravador.Roteiros.isEmpty()) << "the field's dialog and the matching dialog";
+
+    // The list's table edited in the editor of the main window: the option's cell typed over and confirmed.
+    gravador.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& e) {
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        TQuadroDeTabelas* q = e.Controles().TabQualitativa;
+        QTreeWidget* lista = q->Controles().Lista;
+        const QList<QTreeWidgetItem*> itens = lista->findItems(QStringLiteral("Padrão"), Qt::MatchExactly);
+        ASSERT_EQ(itens.size(), 1);
+        clique::Clica(lista->viewport(), lista->visualItemRect(itens.first()).center());
+        TEditGrid* grade = q->Controles().Grade;
+        ASSERT_EQ(grade->Cells(0, 1), QStringLiteral("Baixo"));
+        clique::Clica(grade->viewport(), grade->CellRect(0, 1).center());
+        for (QChar c : QStringLiteral("Simples")) QTest::keyClick(e.windowHandle(), c.toLatin1());
+        QTest::keyClick(e.windowHandle(), Qt::Key_Return);
+        clique::Clica(e.Controles().SBConfirmar); // "foi modificada": the recorder's Yes saves it
+    }) << casaCom(1);
+    clicaNoBotao(tComandoQLM::ActModificaTabela);
+    ASSERT_TRUE(gravador.Roteiros.isEmpty()) << textos().join('|').toStdString();
+    const QString pergunta = textos().filter(QStringLiteral("Deseja aplicar")).value(0);
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("[Padrão]"))) << textos().join('|').toStdString();
+    EXPECT_TRUE(janela->Tela().Modificado);
+
+    clicaNoBotao(tComandoQLM::ActGravarBD);
+    EXPECT_FALSE(janela->Tela().Modificado);
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+    TTabelaParadox t;
+    QString erro;
+    ASSERT_TRUE(t.Abre(arquivo, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+    const std::vector<int> c = colunas(t);
+    ASSERT_EQ(c.size(), 2u);
+    QStringList vistas, padroes;
+    for (int i = 0; i < t.NumeroDeRegistros(); ++i) {
+        vistas << t.Registro(i)[size_t(c[0])].toString();
+        padroes << t.Registro(i)[size_t(c[1])].toString();
+    }
+    EXPECT_EQ(vistas, (QStringList{"Com vista", "Não", ""}));
+    EXPECT_EQ(padroes, (QStringList{"Simples", "Alto", "Simples"}));
 }
 
 } // namespace

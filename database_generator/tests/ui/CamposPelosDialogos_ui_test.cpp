@@ -226,6 +226,29 @@ TEST_F(CamposPelosDialogos, NovaAlturaEmpurraOsPaineisDeBaixo) {
     EXPECT_TRUE(tela.Modificado);
 }
 
+// A real field or group of no decimals shows its number whole on the surface, without a separator left alone.
+TEST_F(CamposPelosDialogos, RealSemDecimaisMostraONumeroInteiro) {
+    gravador.Roteiros << confirma<TDialogEntraDadosInput>(
+        "Área", [](TDialogEntraDadosInput& d) { d.Controles().EdtNumDecimais_NumLinhasMemo->setValue(0); });
+    auto* real = qobject_cast<TPainelEdit*>(sup.IncluiCampoSimples(tpReal, miNoFim));
+    ASSERT_TRUE(real);
+    EXPECT_EQ(real->Entrada()->Edit->text(), "0");
+    gravador.Roteiros << confirma<TDialogMultiplosCampos>("Medidas", [](TDialogMultiplosCampos& d) {
+        d.Controles().MemoOpcoes->setPlainText("Frente\nFundo");
+        d.Controles().EdtNumDecimais->setValue(0);
+    });
+    auto* grupo = qobject_cast<TPainelGrupoEditTexto*>(sup.IncluiGrupo(tpGrupoReal, miNoFim));
+    ASSERT_TRUE(grupo);
+    ASSERT_EQ(grupo->Itens().size(), 2);
+    for (const auto& item : grupo->Itens()) EXPECT_EQ(item.Controle->Edit->text(), "0") << item.Nome.toStdString();
+    // Two decimals still show both.
+    gravador.Roteiros << confirma<TDialogEntraDadosInput>(
+        "Preço", [](TDialogEntraDadosInput& d) { d.Controles().EdtNumDecimais_NumLinhasMemo->setValue(2); });
+    auto* comDecimais = qobject_cast<TPainelEdit*>(sup.IncluiCampoSimples(tpReal, miNoFim));
+    ASSERT_TRUE(comDecimais);
+    EXPECT_EQ(comDecimais->Entrada()->Edit->text(), "0,00");
+}
+
 TEST_F(CamposPelosDialogos, ComentarioSemVerificacaoDeNome) {
     gravador.Roteiros << RoteiroDe<TDlgEntraComentarios>([](TDlgEntraComentarios& d) {
         EXPECT_FALSE(d.Controles().BtnAspecto->isVisible());

@@ -95,6 +95,35 @@ TEST(NomesDeCampo, ColunaCriadaPeloPrefixo) {
     }
 }
 
+// Renames of options made one after another before a save: what the records hold is renamed to the last text that
+// continues it, a text renamed back is no rename, and an option given a text the records hold under another rename
+// leaves those records to that rename.
+TEST(TrocasDeTexto, RenomeacoesSeguidas) {
+    using P = std::vector<std::pair<QString, QString>>;
+    struct Caso {
+        const char* nome;
+        P renomeacoes;
+        TTrocasDeTexto esperadas;
+    } casos[] = {
+        {"uma", {{"Sim", "Com vista"}}, {{"Sim", "Com vista"}}},
+        {"encadeadas", {{"Baixo", "Simples"}, {"Simples", "Econômico"}}, {{"Baixo", "Econômico"}}},
+        {"de volta", {{"Baixo", "Simples"}, {"Simples", "Baixo"}}, {}},
+        {"o mesmo texto", {{"Alto", "Alto"}}, {}},
+        {"duas opções", {{"Baixo", "B"}, {"Alto", "A"}}, {{"Baixo", "B"}, {"Alto", "A"}}},
+        {"texto antigo reusado", {{"Baixo", "Simples"}, {"Baixo", "Outro"}}, {{"Baixo", "Simples"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TTrocasDeTexto t;
+        for (const auto& [de, para] : c.renomeacoes) AcrescentaTroca(t, de, para);
+        EXPECT_EQ(t, c.esperadas);
+    }
+    const TTrocasDeTexto t{{"Sim", "Com vista"}};
+    EXPECT_EQ(TextoTrocado(t, "Sim"), "Com vista");
+    EXPECT_EQ(TextoTrocado(t, "Não"), "Não");
+    EXPECT_EQ(TextoTrocado(t, ""), "");
+}
+
 TEST(FamiliaDeArquivos, TrocaTudoOuNada) {
     QTemporaryDir d;
     const QString p = d.path() + "/";

@@ -29,6 +29,15 @@ protected:
         return {};
     }
 
+    // Another database's table at the path, open, its data set bound with no record.
+    void outraTabela(const QString& arquivo, const std::vector<TCampoParadox>& campos, TTabelaParadox& outra,
+                     TConjuntoDeDados& destino) {
+        QString erro;
+        ASSERT_TRUE(TTabelaParadox::Cria(arquivo, campos, 1, &erro)) << erro.toStdString();
+        ASSERT_TRUE(outra.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+        destino.Associa(&outra, {});
+    }
+
     TabelaDeTeste t;
     TDBPlanilhaDados d;
 };
@@ -87,12 +96,10 @@ TEST_F(AreaDeTransferenciaDoKRQ, ColarEmBancoSemAlgunsCampos) {
                                             {"ALFA0000", T::Alfa, 3},
                                             {"ALFA0099", T::Alfa, 20}};
     TTabelaParadox outra;
-    QString erro;
-    ASSERT_TRUE(TTabelaParadox::Cria(arquivo, campos, 1, &erro)) << erro.toStdString();
-    ASSERT_TRUE(outra.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
     TConjuntoDeDados destino;
-    destino.Associa(&outra, {});
+    outraTabela(arquivo, campos, outra, destino);
     ASSERT_TRUE(InsereRegistroNovo(destino));
+    QString erro;
     // SELECIONADO and REAL0002 taken; "Casa 0" is wider than 3 and skipped; the rest is not in the table.
     EXPECT_EQ(ColaRegistro(destino, LinhasDoBloco(c.BytesDoPrivado())), 2);
     ASSERT_TRUE(destino.Grava(&erro)) << erro.toStdString();
@@ -200,6 +207,109 @@ TEST_F(AreaDeTransferenciaDoKRQ, PerguntaAntesDeColarSobreRegistroPreenchido) {
                       "Deseja colar os dados da área de transferência sobre os dados deste registro?");
         }
     }
+}
+
+// The plain-text copy gives each line its title: values may hold tabs and equals signs, titles equals signs and
+// line breaks; once an entry does not pair, the titles after it are unknown.
+TEST_F(AreaDeTransferenciaDoKRQ, TitulosDaCopiaEmTexto) {
+    const QString quebra = QString(QChar(0xA8));
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QString texto;
+        QStringList titulos;
+    } casos[] = {
+        {"simples", {"[A]=1", "[B]=x"}, "Título A=1\tTítulo B=x", {"Título A", "Título B"}},
+        {"tab e igual no valor", {"[A]=a\tb=c", "[B]=2"}, "T1=a\tb=c\tT2=2", {"T1", "T2"}},
+        {"igual no título", {"[A]=1", "[B]=y=1"}, "x=y=1\tz=y=1", {"x=y", "z"}},
+        {"quebra no título", {"[INTG0008]=2"}, "Vagas" + quebra + "Coberta=2", {"Vagas\rCoberta"}},
+        {"valor vazio", {"[A]=", "[B]=3"}, "T1=\tT2=3", {"T1", "T2"}},
+        {"sem texto", {"[A]=1"}, "", {""}},
+        {"entrada que não casa", {"[A]=1", "[B]=2", "[C]=3"}, "T1=1\tT2=9\tT3=3", {"T1", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::vector<TCampoCopiado> r = CamposCopiados(c.linhas, c.texto);
+        ASSERT_EQ(r.size(), size_t(c.titulos.size()));
+        for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].Titulo, c.titulos[qsizetype(i)]) << i;
+    }
+}
+
+// A record pasted into a database of another structure fills a field only when the title and the kind agree: a
+// column name is the field's place and kind in its own database, not what it means.
+TEST_F(AreaDeTransferenciaDoKRQ, ColagemPeloTituloEPeloTipo) {
+    TConjuntoDeDados& dados = t.conjunto;
+    const std::pair<const char*, const char*> titulos[] = {
+        {"ALFA0000", "Endereço"}, {"INTG0001", "Quartos"}, {"REAL0002", "Área"}, {"DATA0003", "Data"},
+        {"BOOL0004", "Garagem"},  {"MEMO0005", "Notas"},   {"CALC0006", "Total"}};
+    for (const auto& [campo, titulo] : titulos) d.DefineTituloDoCampo(campo, QString::fromUtf8(titulo));
+    ASSERT_TRUE(LocalizaNumero(dados, 1));
+    const TCopiaDeRegistro c = CopiaDoRegistro(dados, CamposDaCopia(false, d, t.tabela), d);
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("CASAS.DB");
+    const std::vector<TCampoParadox> campos{{"REG_NUM", T::AutoIncremento, 0}, {"SELECIONADO", T::Logico, 0},
+                                            {"ALFA0000", T::Alfa, 20},         {"REAL0001", T::Numero, 0},
+                                            {"REAL0002", T::Numero, 0},        {"REAL0003", T::Numero, 0},
+                                            {"MEMO0005", T::Memo, 10}};
+    TTabelaParadox outra;
+    TConjuntoDeDados destino;
+    outraTabela(arquivo, campos, outra, destino);
+    QString erro;
+    TDBPlanilhaDados grade;
+    grade.DefineConjunto(&destino);
+    grade.DefineColunas({"REG_NUM", "ALFA0000", "REAL0001", "REAL0002", "REAL0003", "MEMO0005"});
+    grade.CriaAtributos();
+    // "Área" sits in another column here; REAL0002, the copied "Área"'s column, means "Valor"; "Quartos" is a real
+    // here and a whole number there.
+    grade.DefineTituloDoCampo("ALFA0000", "Endereço");
+    grade.DefineTituloDoCampo("REAL0001", "Área");
+    grade.DefineTituloDoCampo("REAL0002", "Valor");
+    grade.DefineTituloDoCampo("REAL0003", "Quartos");
+    grade.DefineTituloDoCampo("MEMO0005", "Notas");
+
+    const TColagemDeRegistro colagem =
+        ColagemNoBanco(CamposCopiados(LinhasDoBloco(c.BytesDoPrivado()), c.Texto), outra, grade);
+    EXPECT_EQ(colagem.Campos, 3);
+    EXPECT_EQ(colagem.Deixados, (QStringList{"Quartos", "Data", "Garagem", "Total"}));
+    ASSERT_TRUE(InsereRegistroNovo(destino));
+    ColaRegistro(destino, colagem.Linhas);
+    ASSERT_TRUE(destino.Grava(&erro)) << erro.toStdString();
+    const TRegistroParadox r = gravado(outra, arquivo, 1);
+    EXPECT_TRUE(r[1].toBool());
+    EXPECT_EQ(r[2].toString(), "Casa 0");
+    EXPECT_DOUBLE_EQ(r[3].toDouble(), 1234.5);
+    EXPECT_FALSE(r[4].isValid()); // "Valor" takes nothing
+    EXPECT_FALSE(r[5].isValid());
+    EXPECT_EQ(r[6].toString(), "Curto");
+
+    // The same structure leaves nothing behind and asks nothing.
+    const TColagemDeRegistro mesma = ColagemNoBanco(CamposCopiados(c.Linhas, c.Texto), t.tabela, d);
+    EXPECT_TRUE(mesma.Deixados.isEmpty());
+    EXPECT_EQ(mesma.Linhas.size(), c.Linhas.size());
+    TGravadorMensagens nada;
+    EXPECT_TRUE(ConfirmaColagemEmOutraEstrutura(mesma));
+    EXPECT_TRUE(nada.Mensagens.isEmpty());
+}
+
+// Fields left behind are named before anything is pasted, and only Yes pastes; a record of which no field fits is
+// said and not pasted at all.
+TEST_F(AreaDeTransferenciaDoKRQ, ColagemQueDeixaCamposPergunta) {
+    TColagemDeRegistro colagem;
+    colagem.Deixados = {"Bairro", "Terreno (m²)"};
+    colagem.Campos = 1;
+    for (const auto& [resposta, cola] : {std::pair{mrYes, true}, std::pair{mrNo, false}}) {
+        TGravadorMensagens m({resposta});
+        EXPECT_EQ(ConfirmaColagemEmOutraEstrutura(colagem), cola);
+        ASSERT_EQ(m.Mensagens.size(), 1);
+        EXPECT_TRUE(m.Mensagens[0].TextoSimples.contains("     Bairro\r\n     Terreno (m²)\r\n"));
+        EXPECT_TRUE(m.Mensagens[0].TextoSimples.endsWith("Deseja colar os demais campos?"));
+    }
+    colagem.Campos = 0;
+    TGravadorMensagens m({mrYes});
+    EXPECT_FALSE(ConfirmaColagemEmOutraEstrutura(colagem));
+    ASSERT_EQ(m.Mensagens.size(), 1);
+    EXPECT_TRUE(m.Mensagens[0].TextoSimples.endsWith("Nada foi colado."));
 }
 
 } // namespace

@@ -57,6 +57,17 @@ struct TBytes {
     int pos() const { return int(b.size()); }
 };
 
+// The view written by the processor's writer and read back by the statistics program's reader.
+TPlanilhaDoArquivo GravaELe(const TBancoDeTeste& banco, const QString& nome, const QString& notas) {
+    const QString arquivo = banco.pasta.path() + QLatin1Char('/') + nome;
+    TArquivoOrvanBD gravadorBD;
+    EXPECT_EQ(gravadorBD.GravaDadosDaPlanilha(arquivo, banco.visao, notas), ResultadoGravado);
+    TArquivoOrvan leitor;
+    TPlanilhaDoArquivo p;
+    EXPECT_TRUE(leitor.LePlanilha(arquivo, p));
+    return p;
+}
+
 QByteArray LeArquivo(const QString& nome) {
     QFile f(nome);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -110,10 +121,12 @@ TEST(ArquivoOrvanBD, BytesDoArquivoSeguemOLayout) {
     e.r48(3);
     e.str("Ruim");
     e.r48(1);
-    for (long double v : {0.0L, 3.0L, 3.0L}) e.r48(v); // "Outro" is no option
+    // "Outro" is no option: no value to give, a blank cell (never the 0 the statistics would take for data).
+    e.b.append(reinterpret_cast<const char*>(Real48EmBranco), 6);
+    for (long double v : {3.0L, 3.0L}) e.r48(v);
     variavel("Piscina", "", 1, 0, 2, 50);
     for (const char* t : {"Piscinas", "Sim|Não", "Sim", "Não"}) e.str(QString::fromUtf8(t));
-    for (int v : {0, 1, 1}) e.u8(v);
+    for (int v : {int(MarcaDicotomicaEmBranco), 1, 1}) e.u8(v); // no choice is no "Não"
     variavel("Garagem", "", 1, 0, 2, 50);
     for (const char* t : {"Sim ou Não", "Sim|Não", "Sim", "Não"}) e.str(QString::fromUtf8(t));
     for (int v : {0, 1, 1}) e.u8(v);
@@ -155,7 +168,10 @@ TEST(ArquivoOrvanBD, BytesDoArquivoSeguemOLayout) {
     const QByteArray lido = LeArquivo(arquivo);
     ASSERT_EQ(lido.size(), e.b.size());
     for (int i = 0; i < lido.size(); ++i) ASSERT_EQ(uint8_t(lido[i]), uint8_t(e.b[i])) << "byte " << i;
-    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    // The text that is no option is named once the file is written.
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains("Estado: \"Outro\" (1 registro)"))
+        << gravador.Mensagens[0].Texto.toStdString();
     EXPECT_EQ(gravador.ProgressosIniciados, QStringList{"Gravando saida.qv3 ..."});
 }
 
@@ -185,6 +201,28 @@ TEST(ArquivoOrvanBD, LeitorDoOrvanLeUmaVariavelPorColunaEUmaLinhaPorRegistro) {
     EXPECT_FALSE(p.temResumo || p.temCabecalho || p.temRodape || p.temPesquisa);
     EXPECT_TRUE(p.laudos.empty());
     EXPECT_EQ(leitor.DescricaoDoArquivo(arquivo), "n");
+}
+
+// What the grid shows blank reaches the statistics program blank: an empty number, an option field with no choice,
+// a text that is no option of its field (named to the user); a real "Não" stays 0 and a check box stays a mark.
+TEST(ArquivoOrvanBD, VaziosESemOpcaoChegamEmBranco) {
+    TGravadorMensagens gravador;
+    TBancoDeTeste banco;
+    banco.visao.Registros = {0, 1, 2, 3}; // records 1 to 4, the second one's number empty and its "Não" chosen
+    const TPlanilhaDoArquivo p = GravaELe(banco, "brancos.qv3", "");
+    ASSERT_EQ(p.variaveis.size(), 9u);
+    const TVariavelDoArquivo& area = p.variaveis[0];
+    EXPECT_EQ(area.ValoresEmBranco, (std::vector<uint8_t>{0, 1, 0, 0}));
+    EXPECT_EQ(area.Valores[0], 1500.0L);
+    const TVariavelDoArquivo& estado = p.variaveis[4];
+    EXPECT_EQ(estado.ValoresEmBranco, (std::vector<uint8_t>{0, 0, 1, 0}));
+    EXPECT_EQ(estado.Valores[1], 1.0L); // "Ruim"
+    EXPECT_EQ(p.variaveis[5].Marcas, (std::vector<uint8_t>{1, 0, MarcaDicotomicaEmBranco, 1}));
+    EXPECT_EQ(p.variaveis[6].Marcas, (std::vector<uint8_t>{1, 0, 0, 1}));
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].TipoIcone, mtWarning);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains("Estado: \"Outro\" (1 registro)"));
+    EXPECT_FALSE(gravador.Mensagens[0].Texto.contains("Piscina"));
 }
 
 TEST(ArquivoOrvanBD, VisoesAlemDoFormatoSaoRecusadasSemArquivo) {
@@ -253,17 +291,20 @@ protected:
 };
 
 TEST_F(ArquivoOrvanBDTroca, EnvioGravaNaPastaPrivadaERespostasDecidemOArquivo) {
-    TGravadorMensagens gravador({EnvioCancelado});
+    TGravadorMensagens gravador({mrOk, EnvioCancelado});
     TBancoDeTeste banco;
     ASSERT_FALSE(ArquivoDeTroca().isEmpty());
     ASSERT_TRUE(GravaArquivoDeTroca(banco.visao, "notas"));
+    // Record 3's "Outro" is no option of its field: said once the file is written.
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains("\"Outro\""));
     EXPECT_TRUE(QFile::exists(ArquivoDeTroca()));
     // Nothing but the exchange file is left in the folder: it was written under another name and renamed.
     EXPECT_EQ(QDir(privada.path()).entryList(QDir::Files | QDir::Hidden), QStringList{NomeDoArquivoDeTroca});
     EXPECT_EQ(gravador.ProgressosIniciados, QStringList{"Enviando dados para o Orvan Vivo ..."});
     EXPECT_EQ(PerguntaAtivacaoDoOrvan(), EnvioCancelado);
-    ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_EQ(gravador.Mensagens[0].Legendas,
+    ASSERT_EQ(gravador.Mensagens.size(), 2);
+    EXPECT_EQ(gravador.Mensagens[1].Legendas,
               (QStringList{"  Sim, ativar Orvan Vivo agora  ", "Não. Vou ativar o Orvan Vivo depois",
                            "Cancelar envio dos dados"}));
     ConcluiEnvio(EnvioAtivarDepois, banco.pasta.path());
@@ -315,9 +356,10 @@ TEST_F(ArquivoOrvanBDTroca, VisaoVaziaNadaFazEFalhaNaoDeixaArquivoAntigo) {
     ASSERT_TRUE(GravaArquivoDeTroca(banco.visao, "primeiro"));
     TVisaoDosRegistros semColunas = banco.visao;
     semColunas.Colunas.clear();
+    const qsizetype antes = gravador.Mensagens.size(); // the written file's word on record 3's "Outro"
     EXPECT_FALSE(GravaArquivoDeTroca(semColunas, ""));
-    ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_TRUE(gravador.Mensagens[0].Texto.startsWith("A tabela de dados não tem colunas"));
+    ASSERT_EQ(gravador.Mensagens.size(), antes + 1);
+    EXPECT_TRUE(gravador.Mensagens.last().Texto.startsWith("A tabela de dados não tem colunas"));
 
     TVisaoDosRegistros grande = banco.visao;
     grande.Registros.assign(40000, grande.Registros.front());

@@ -98,8 +98,8 @@ TEST_F(PlanilhaDoBanco, CamposDosPaineisDaoTipoTituloEFormato) {
     EXPECT_EQ(d.TipoDoCampo("BOOL0004"), teCaixaDeSelecao);
 }
 
-// An equation column shows its result with two decimals and no thousands separators whatever its panel's edit
-// has (ten decimals when the panel was never given any), and its automatic width is measured by the same.
+// An equation column shows its result with two decimals whatever its panel's edit has (ten decimals when the panel
+// was never given any), and its automatic width is measured by the same; its thousands points are the panel's.
 TEST_F(PlanilhaDoBanco, EquacaoMostraDuasCasasQualquerQueSejaOPainel) {
     const QString valor = d.TextoDaCelula(7, 0);
     ASSERT_EQ(valor, QStringLiteral("0,67"));
@@ -116,7 +116,7 @@ TEST_F(PlanilhaDoBanco, EquacaoMostraDuasCasasQualquerQueSejaOPainel) {
         d.AplicaCamposDosPaineis({c});
         EXPECT_EQ(d.TipoDoCampo("CALC0006"), teEquacao);
         EXPECT_EQ(d.CasasDecimaisDoCampo("CALC0006"), 2);
-        EXPECT_FALSE(d.PontosMilharDoCampo("CALC0006"));
+        EXPECT_EQ(d.PontosMilharDoCampo("CALC0006"), p.milhar);
         EXPECT_EQ(d.TextoDaCelula(7, 0), valor);
     }
     // A real field keeps its panel's decimals and separators.

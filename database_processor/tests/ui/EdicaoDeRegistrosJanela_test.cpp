@@ -3,6 +3,7 @@
 // and its warning, the typed cell editors (a text limited to its column, Esc discards, leaving stores) and the
 // memo panel's buttons losing their captions on a narrow panel.
 #include "../core/BancoDeTeste.h"
+#include "../core/CasasDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/core/QvBase.h"
 #include "base/ui/Edits.h"
@@ -113,6 +114,55 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     EXPECT_EQ(w.gravados(), (std::map<int, QString>{{2, "Rua 1"}, {3, "Rua 2"}, {4, "Rua 0"}}));
+}
+
+// A record of "Casas" pasted as new into "Ficha" with the keys: the field codes match in part ("Terreno (m²)" and
+// "Área" are both REAL0002 of their databases) but only the field whose title and kind agree takes a value; the
+// fields left are named first, No pastes nothing, Yes pastes the rest.
+TEST(AreaDeTransferenciaDoKRQ, ColarEmOutraEstruturaSoPeloTituloEPeloTipo) {
+    JanelaNaFicha w(3, [](Pasta& p) { GravaCasasRepetidas(*p.registro, p.dados, 1); });
+    w.abre(QStringLiteral("Casas"));
+    TFormKRQ& j = *w.j;
+    TDBPlanilha* grade = w.c().GridDados;
+    // The first record's address cell clicked, then Alt+C.
+    const auto clicaNoEndereco = [&] {
+        // The window active again, as it is once the selection dialog has closed.
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        const QModelIndex celula = grade->model()->index(0, grade->Dados().IndiceDoCampo("ALFA0000"));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
+    };
+    clicaNoEndereco();
+    QTest::keyClick(grade, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.Registros().RegistroNaAreaDeTransferencia(); }, 5000));
+    w.abre(QStringLiteral("Ficha"));
+    clicaNoEndereco();
+    w.ocioso();
+    const int antes = j.Dados().NumeroDeRegistros();
+
+    w.g.Respostas = {mrNo};
+    QTest::keyClick(grade, Qt::Key_V, Qt::AltModifier | Qt::ShiftModifier);
+    w.ocioso();
+    ASSERT_EQ(w.g.Mensagens.size(), 1) << w.g.Textos().join('|').toStdString();
+    const QString pergunta = w.g.Mensagens[0].TextoSimples;
+    for (const char* deixado : {"Bairro", "Terreno (m²)", "Construção (m²)", "Dormitórios", "Padrão", "Valor (R$)"})
+        EXPECT_TRUE(pergunta.contains(QStringLiteral("     ") + QString::fromUtf8(deixado) + QStringLiteral("\r\n")))
+            << deixado;
+    EXPECT_FALSE(pergunta.contains(QStringLiteral("Endereço")));
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), antes);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
+
+    w.g.Respostas = {mrYes};
+    QTest::keyClick(grade, Qt::Key_V, Qt::AltModifier | Qt::ShiftModifier);
+    w.ocioso();
+    ASSERT_EQ(w.g.Mensagens.size(), 2);
+    ASSERT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    ASSERT_TRUE(j.Dados().Grava());
+    const int novo = j.Dados().RegistroAtual();
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), antes + 1);
+    EXPECT_EQ(j.Dados().Valor(novo, "ALFA0000").toString(), QStringLiteral("Rua das Hortênsias, 85"));
+    for (const char* vazio : {"REAL0002", "INTG0001", "TAB_0006"})
+        EXPECT_FALSE(j.Dados().Valor(novo, QLatin1String(vazio)).isValid()) << vazio;
 }
 
 TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
