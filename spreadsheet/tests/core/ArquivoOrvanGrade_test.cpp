@@ -667,6 +667,49 @@ TEST_F(ArquivoNaGrade, ArquivoAntigoCortadoGuardaOQueFoiMontado) {
     }
 }
 
+// An older file holds exactly what its counts describe. Bytes beyond that are damage (six bytes put in among the
+// values shift every later value, the descriptions and the decimals): the file is read as its counts say, and the
+// user is told, once, that it is damaged and by how many bytes.
+TEST_F(ArquivoNaGrade, ArquivoAntigoMaiorQueSuasContagensELidoComAviso) {
+    auto r48 = [](long double v) {
+        uint8_t b[6];
+        ExtendedParaReal48(v, b);
+        return QByteArray(reinterpret_cast<char*>(b), 6);
+    };
+    QByteArray f = QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + r48(2) + r48(3);
+    f += QByteArray("X1          X2          ") + QByteArray(12, ' ');
+    const qsizetype segundaLinha = f.size() + 18;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 0; j <= 2; ++j) f += r48(1000 * i + j);
+    for (int j = 0; j <= 2; ++j) f += QByteArray(60, 'd') + r48(1);
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        const char* aviso; // none: the file is whole
+    } casos[] = {
+        {"inteiro", f, nullptr},
+        {"seis bytes no meio dos valores", QByteArray(f).insert(segundaLinha, r48(7)), " tem 6 bytes além "},
+        {"um byte no fim", f + 'x', " tem 1 byte além "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grava(nome("SOBRA.INF"), c.bytes);
+        programa.mensagens.clear();
+        Lida l;
+        ASSERT_TRUE(l.le(nome("SOBRA.INF")));
+        EXPECT_EQ(l.grade.UltimaLinhaUsada(), 3);
+        EXPECT_EQ(l.grade.UltimaColunaUsada(), 3);
+        EXPECT_TRUE(l.grade.Celula(1, 1).startsWith(QStringLiteral("1000"))) << l.grade.Celula(1, 1).toStdString();
+        if (!c.aviso) {
+            EXPECT_EQ(programa.mensagens, QStringList());
+            continue;
+        }
+        ASSERT_EQ(programa.mensagens.size(), 1);
+        EXPECT_TRUE(programa.mensagens[0].contains(QString::fromUtf8(c.aviso))) << programa.mensagens[0].toStdString();
+        EXPECT_TRUE(programa.mensagens[0].contains(QStringLiteral("danificado")));
+    }
+}
+
 TEST_F(ArquivoNaGrade, LimitesRecusadosComMensagemSemTocarNoArquivo) {
     grava(nome("l.Qv3"), "anterior");
     TGridOrvanDados g;
