@@ -174,18 +174,30 @@ bool TLeitorDeTexto::LeLinha(QString& Linha) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+namespace {
+
+// Each field of a line cut at the separator, as Campo(first character, one past the last), counted from 0.
+template <class F> void cortaNoSeparador(const QString& Linha, QChar Separador, bool SequenciaDeEspacos, F&& Campo) {
+    const bool sequencia = SequenciaDeEspacos && Separador == QLatin1Char(' ');
+    const qsizetype n = Linha.size();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (Linha[i] != Separador) continue;
+        Campo(inicio, i);
+        if (sequencia)
+            while (i + 1 < n && Linha[i + 1] == Separador) ++i;
+        inicio = i + 1;
+    }
+    Campo(inicio, n);
+}
+
+} // namespace
+
 tLayoutImportacao LayoutDelimitado(const QString& Linha, QChar Separador, bool SequenciaDeEspacos) {
     tLayoutImportacao r;
-    int inicio = 1;
-    const int n = int(Linha.size());
-    for (int i = 0; i < n; ++i) {
-        if (Linha[i] != Separador) continue;
-        r.append({inicio, i + 1 - inicio, 0});
-        if (SequenciaDeEspacos && Separador == QLatin1Char(' '))
-            while (i + 1 < n && Linha[i + 1] == Separador) ++i;
-        inicio = i + 2;
-    }
-    r.append({inicio, n + 1 - inicio, 0});
+    cortaNoSeparador(Linha, Separador, SequenciaDeEspacos, [&](qsizetype inicio, qsizetype fim) {
+        r.append({int(inicio) + 1, int(fim - inicio), 0});
+    });
     return r;
 }
 
@@ -229,18 +241,7 @@ QStringList CamposDaLinha(const QString& Linha, const tOpcoesImportacao& Opcoes,
         ++indice;
     };
     if (Opcoes.Delimitada) {
-        const QChar separador = Opcoes.Separador;
-        const bool sequencia = Opcoes.SequenciaDeEspacos && separador == QLatin1Char(' ');
-        const qsizetype n = Linha.size();
-        qsizetype inicio = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (Linha[i] != separador) continue;
-            campo(inicio, i);
-            if (sequencia)
-                while (i + 1 < n && Linha[i + 1] == separador) ++i;
-            inicio = i + 1;
-        }
-        campo(inicio, n);
+        cortaNoSeparador(Linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos, campo);
         return r;
     }
     for (const tColunaImportacao& c : Layout)
