@@ -8,6 +8,7 @@
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/ImprimeQt.h"
+#include "tests/tools/TamanhoDeArquivoLimitado.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -19,8 +20,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -474,15 +473,11 @@ TEST_F(DadosDaConfiguracao, ModeloDanificadoLidoOuGuardadoAntesDeSerSubstituido)
     const QByteArray grande(4000, 'x');
     escreve(ztx, grande);
     gravador.Mensagens.clear();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    rlimit limite = antes;
-    limite.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &limite);
     TConfiguracaoRelatorio lido;
-    dados->CarregaModelosDeTexto(lido, &origens);
-    setrlimit(RLIMIT_FSIZE, &antes);
+    {
+        const TTamanhoDeArquivoLimitado limite(1000);
+        dados->CarregaModelosDeTexto(lido, &origens);
+    }
     EXPECT_EQ(le(ztx), grande);
     EXPECT_TRUE(lido.CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Orvan Vivo")));
     ASSERT_EQ(gravador.Textos().size(), 1);
