@@ -482,6 +482,18 @@ TEST_F(DadosDaConfiguracao, ModeloDanificadoLidoOuGuardadoAntesDeSerSubstituido)
     EXPECT_TRUE(lido.CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Orvan Vivo")));
     ASSERT_EQ(gravador.Textos().size(), 1);
     EXPECT_TRUE(gravador.Textos()[0].contains(QStringLiteral("nem guardar uma cópia dele")));
+
+    // The database programs' header is kept aside the same way.
+    dados = std::make_unique<TFormConfiguraRelatorioDados>(estado, uint8_t(1));
+    dados->PastaDosModelos = pasta.path() + QLatin1Char('/');
+    const QString bd = pasta.filePath(QStringLiteral("Cabeçalho Banco de Dados.ztx"));
+    escreve(bd, "meu texto");
+    gravador.Mensagens.clear();
+    TConfiguracaoRelatorio doBanco;
+    dados->CarregaModelosDeTexto(doBanco);
+    EXPECT_EQ(le(pasta.filePath(QStringLiteral("Cabeçalho Banco de Dados_danificado.ztx"))), QByteArray("meu texto"));
+    EXPECT_NE(le(bd), QByteArray("meu texto"));
+    EXPECT_EQ(gravador.Textos().size(), 1);
 }
 
 // The templates a first start writes into an installation's program folder, with the program's own text, are listed
