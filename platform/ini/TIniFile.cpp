@@ -46,6 +46,27 @@ bool leInteiro(QString t, qint64& v) {
     return true;
 }
 
+// The lines of a settings file. Files edited by hand come back from other systems and editors: CR LF, LF and CR
+// alone each end a line (a file of CR-only lines would otherwise be one line, and its first rewrite would keep only
+// the first section's name), and a UTF-8 byte-order mark says the text after it is UTF-8 (read as Windows-1252 it
+// would hide the first section, and the next write would add that section a second time).
+QStringList linhasDoTexto(const QByteArray& bytes) {
+    const QString texto = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
+                                                           : DeWindows1252(bytes);
+    QStringList linhas;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        linhas << texto.mid(inicio, i - inicio);
+        if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') ++i;
+        inicio = i + 1;
+    }
+    // Text after the last line end is a line without one.
+    if (inicio < texto.size()) linhas << texto.mid(inicio);
+    return linhas;
+}
+
 } // namespace
 
 EIniFileException::EIniFileException(const QString& mensagem)
@@ -89,14 +110,8 @@ bool TCustomIniFile::WriteBool(const QString& secao, const QString& chave, bool 
 
 void ConteudoIni::Carrega(const QByteArray& bytes) {
     Limpa();
-    QString texto = DeWindows1252(bytes);
-    const QStringList linhas = texto.split(u'\n');
     Secao* atual = nullptr;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        QString linha = linhas[i];
-        if (linha.endsWith(u'\r')) linha.chop(1);
-        // The split leaves one empty piece after the last line end.
-        if (i == linhas.size() - 1 && linha.isEmpty()) break;
+    for (const QString& linha : linhasDoTexto(bytes)) {
         const QString limpa = linha.trimmed();
         if (limpa.startsWith(u'[')) {
             qsizetype fim = limpa.indexOf(u']');

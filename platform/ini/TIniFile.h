@@ -1,9 +1,9 @@
 #pragma once
 // INI-form configuration files, read and written as the Windows programs of the suite do:
 // sections and keys without regard to letter case, order of sections and keys kept, lines that are not keys
-// (comments, blank lines) kept, Windows-1252 on disk, CRLF line ends (LF alone is read too), and every save a
-// rewrite of the whole file through a temporary file in the same folder and a rename, so that a failed save
-// leaves the previous file as it was.
+// (comments, blank lines) kept, Windows-1252 on disk, CRLF line ends (LF or CR alone is read too, and a file that
+// starts with a UTF-8 byte-order mark is read as UTF-8), and every save a rewrite of the whole file through a
+// temporary file in the same folder and a rename, so that a failed save leaves the previous file as it was.
 //
 // TMemIniFile keeps the file in memory and writes it on UpdateFile. TIniFile goes to the disk on every call,
 // so a key written by one program is read by the next access of another.

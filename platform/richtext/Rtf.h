@@ -15,9 +15,20 @@ constexpr qint64 MaisPixelsPorImagem = qint64(4096) * 4096;
 constexpr qint64 OrcamentoDeMemoriaRtf = qint64(256) * 1024 * 1024;
 
 QByteArray EscreveRtf(const DocumentoRico& doc);
-// Replaces the whole document. False when the data is not RTF, its groups do not close, or it goes beyond the
-// bounds above; `erro` then says why, in words for the user, and the document holds what was read up to the fault.
-bool LeRtf(const QByteArray& rtf, DocumentoRico& doc, QString* erro = nullptr);
+
+// What the reader makes of groups still open where the data ends. Data that ends early was cut: a stored report is
+// refused. A text the user keeps in a file of its own (a template) is read as far as it goes, each group left
+// open closed there as its "}" would have closed it.
+enum class GruposAbertosRtf {
+    Recusa,
+    Fecha
+};
+
+// Replaces the whole document. False when the data is not RTF, its groups do not close (unless asked to close
+// them), or it goes beyond the bounds above; `erro` then says why, in words for the user, and the document holds
+// what was read up to the fault.
+bool LeRtf(const QByteArray& rtf, DocumentoRico& doc, QString* erro = nullptr,
+           GruposAbertosRtf abertos = GruposAbertosRtf::Recusa);
 
 // Text put inside RTF as a literal: "\", "{", "}" escaped, characters of Windows-1252 above 127 as \'hh,
 // any other as \uN? (one fallback character).

@@ -152,7 +152,8 @@ QTextListFormat::Style estiloLista(const DefLista& d) {
 
 class LeitorRtf {
 public:
-    LeitorRtf(const QByteArray& dados, DocumentoRico& doc) : d_(dados), doc_(doc) {}
+    LeitorRtf(const QByteArray& dados, DocumentoRico& doc, GruposAbertosRtf abertos)
+        : d_(dados), doc_(doc), abertos_(abertos) {}
 
     QString erro() const { return erro_; }
 
@@ -194,6 +195,7 @@ public:
 private:
     const QByteArray& d_;
     DocumentoRico& doc_;
+    const GruposAbertosRtf abertos_;
     QString erro_;
     QList<Estado> pilha_;
     Alvo alvos_[3];
@@ -292,9 +294,15 @@ private:
             if (ch == '\r' || ch == '\n') continue;
             caractere(CaractereCp1252(static_cast<unsigned char>(ch)));
         }
+        const bool fecha = abertos_ == GruposAbertosRtf::Fecha && erro_.isEmpty();
+        while (fecha && pilha_.size() > 1) {
+            descarrega();
+            pular_ = 0;
+            fimDeGrupo();
+        }
         descarrega();
         for (int a = 0; a < 3; ++a) terminaCamada(a);
-        return false;
+        return fecha && erro_.isEmpty();
     }
 
     // Bookmarks: positions were taken while the text grew at its end, so they still hold. A bookmark lies inside
@@ -1384,8 +1392,8 @@ const LeitorRtf::Grupo& LeitorRtf::texto() {
     return g;
 }
 
-bool LeRtf(const QByteArray& rtf, DocumentoRico& doc, QString* erro) {
-    LeitorRtf leitor(rtf, doc);
+bool LeRtf(const QByteArray& rtf, DocumentoRico& doc, QString* erro, GruposAbertosRtf abertos) {
+    LeitorRtf leitor(rtf, doc, abertos);
     const bool ok = leitor.le();
     if (erro) *erro = ok ? QString() : leitor.erro();
     return ok;

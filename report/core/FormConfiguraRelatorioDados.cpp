@@ -11,7 +11,9 @@
 #include "report/core/PaginaRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -72,6 +74,39 @@ void escrevePadraoComoNoArquivo(DocumentoRico& d, Camada camada, void (*Padrao)(
 
 void avisa(const QString& texto) { Servicos().Mensagem(PedidoMensagemDlg(texto, mtWarning, mbOK)); }
 
+bool mesmoConteudo(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.size() == fb.size() &&
+           fa.readAll() == fb.readAll();
+}
+
+// Before the program's text takes the name of a template file it could not read: a file that holds anything is the
+// user's text all the same, so it is kept beside it as it is ("NOME_danificado.ztx", or "NOME_danificado2.ztx" and
+// so on when that name holds something else) and the user is told where. False when no copy could be made: the
+// file must then be left as it is.
+bool guardaModeloIlegivel(const QString& Arquivo, const QString& Descricao) {
+    const QString caminho = LocalizaArquivo(Arquivo);
+    const QFileInfo info(caminho);
+    if (!info.isFile() || info.size() == 0) return true;
+    const QString inicio = QStringLiteral("Não foi possível ler o ") + Descricao +
+                           QStringLiteral(" padrão gravado em ") + QDir::toNativeSeparators(caminho);
+    for (int n = 1;; ++n) {
+        const QString copia = info.path() + u'/' + info.completeBaseName() + QStringLiteral("_danificado") +
+                              (n > 1 ? QString::number(n) : QString()) + u'.' + info.suffix();
+        if (QFileInfo::exists(copia) && !mesmoConteudo(caminho, copia)) continue;
+        if (!QFileInfo::exists(copia) && !CopiaArquivo(caminho, copia, true)) {
+            avisa(inicio + QStringLiteral(", nem guardar uma cópia dele.\r\nO texto padrão do programa será usado e o "
+                                          "arquivo foi deixado como estava."));
+            return false;
+        }
+        avisa(inicio +
+              QStringLiteral(".\r\nO texto padrão do programa toma o seu lugar; o arquivo, como estava, foi "
+                             "guardado em:\r\n") +
+              QDir::toNativeSeparators(copia));
+        return true;
+    }
+}
+
 } // namespace
 
 // ---- template files
@@ -83,7 +118,9 @@ bool CarregaArquivoDeTexto(DocumentoRico& Editor, Camada Layer, const QString& A
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) return false;
     const QByteArray dados = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
-    if (!CarregaCamadaDeRtf(Editor, Layer, dados)) {
+    // The user's own text: one that lost its closing braces (an editor or a copy that dropped the end) is still
+    // his header, footer or summary, and refusing it would put the program's text in its place.
+    if (!CarregaCamadaDeRtf(Editor, Layer, dados, nullptr, GruposAbertosRtf::Fecha)) {
         limpaCamada(Editor, Layer);
         return false;
     }
@@ -710,6 +747,7 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
             const QString ztx = CaminhoDoModelo(QString::fromUtf8(m.arquivo));
             if (CarregaArquivoDeTexto(Cfg.CabecalhoERodape, m.camada, ztx)) continue;
             escrevePadraoComoNoArquivo(Cfg.CabecalhoERodape, m.camada, m.padrao);
+            if (!guardaModeloIlegivel(ztx, m.modelo.Descricao)) continue;
             // Written with the built-in text at once, as the statistics program does, so that it is known as such.
             if (GravaModeloDeTexto(Cfg.CabecalhoERodape, m.camada, m.modelo.Descricao, ztx))
                 AnotaArquivoDoPrograma(ztx);
@@ -743,6 +781,7 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
             escrevePadraoComoNoArquivo(p.editor, m.CamadaDoEditor, p.padrao);
             if (Origens) Origens->append(QStringLiteral("padrao"));
         }
+        if (!guardaModeloIlegivel(ztx, m.Descricao)) continue;
         // The program's own text: the removal takes the file while it still holds it.
         if (GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, ztx)) AnotaArquivoDoPrograma(ztx);
     }

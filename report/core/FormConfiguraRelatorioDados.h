@@ -133,8 +133,9 @@ public:
     void LeOpcoes(TConfiguracaoRelatorio& Cfg, const std::optional<QSize>& PaginaFisica);
     void GravaOpcoes(const TConfiguracaoRelatorio& Cfg);
     // Each template from its ".ztx" file, else the program's resource (writing the user's example once), else
-    // the built-in text; the last two are written to the ".ztx" file. Origens gets "arquivo", "recurso" or
-    // "padrao" per template, in the order summary, header, footer.
+    // the built-in text; the last two are written to the ".ztx" file, after a copy of a file there that could not
+    // be read (never written over without one). Origens gets "arquivo", "recurso" or "padrao" per template, in the
+    // order summary, header, footer.
     void CarregaModelosDeTexto(TConfiguracaoRelatorio& Cfg, QStringList* Origens = nullptr);
 
     // The section of the options for the grid's mode.
@@ -167,7 +168,8 @@ QString DescricaoDoTipoDeItem(const tItemLaudo* Item);
 QString SituacaoDeInclusaoDoItem(const tItemLaudo* Item);
 
 // --- template files (any document, the layer of its editor)
-// The file's text into the layer (emptied first); false when the file is missing or unreadable, silently.
+// The file's text into the layer (emptied first), groups left open at its end closed there; false when the file is
+// missing or unreadable, silently.
 bool CarregaArquivoDeTexto(DocumentoRico& Editor, Camada Layer, const QString& Arquivo);
 // The layer written to the file through a temporary file and a rename; on failure a warning and false.
 bool GravaModeloDeTexto(const DocumentoRico& Editor, Camada Layer, const QString& Descricao, const QString& Arquivo);

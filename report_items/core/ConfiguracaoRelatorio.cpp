@@ -38,9 +38,10 @@ QByteArray RtfDaCamada(const DocumentoRico& Origem, Camada Layer) {
     return d.rtf();
 }
 
-bool CarregaCamadaDeRtf(DocumentoRico& Destino, Camada Layer, const QByteArray& Rtf, QString* Erro) {
+bool CarregaCamadaDeRtf(DocumentoRico& Destino, Camada Layer, const QByteArray& Rtf, QString* Erro,
+                        GruposAbertosRtf Abertos) {
     DocumentoRico d;
-    if (!LeRtf(Rtf, d, Erro)) return false;
+    if (!LeRtf(Rtf, d, Erro, Abertos)) return false;
     const QTextDocument* origem = d.camada(Layer);
     if (Layer != Camada::Corpo && origem->isEmpty() && !d.corpo()->isEmpty()) origem = d.corpo();
     copiaCamada(origem, Destino.camada(Layer));

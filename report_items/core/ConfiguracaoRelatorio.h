@@ -3,6 +3,7 @@
 // order, the header and footer, the technical summary and the page. The report configuration form shows and
 // edits it; it lives here, headless, so that reports are written and tested without any window.
 #include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/Rtf.h"
 
 #include <vector>
 
@@ -15,7 +16,8 @@ void CopiaCamada(const QTextDocument* Origem, QTextDocument* Destino);
 QByteArray RtfDaCamada(const DocumentoRico& Origem, Camada Layer);
 // The text of rich-text bytes into the layer; false (and Erro, when given) for bytes that are no rich text. A
 // file saved from an editor that kept its text in the body still serves a header or footer.
-bool CarregaCamadaDeRtf(DocumentoRico& Destino, Camada Layer, const QByteArray& Rtf, QString* Erro = nullptr);
+bool CarregaCamadaDeRtf(DocumentoRico& Destino, Camada Layer, const QByteArray& Rtf, QString* Erro = nullptr,
+                        GruposAbertosRtf Abertos = GruposAbertosRtf::Recusa);
 
 class TConfiguracaoRelatorio {
 public:

@@ -27,6 +27,12 @@ bool ehBranco(const QString& t) {
     return true;
 }
 
+bool soAscii(const QByteArray& bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 // A byte that no text file holds: the file is taken for binary.
 bool pareceBinario(const QByteArray& amostra) { return amostra.contains('\0'); }
 
@@ -97,6 +103,9 @@ TLeitorDeTexto::tAbertura TLeitorDeTexto::Abre(const QString& Arquivo) {
     if (amostra.isEmpty()) return tAbertura::Vazio;
     if (pareceBinario(amostra)) return tAbertura::Binario;
     FCodificacao = DetectaCodificacao(amostra);
+    // A sample of plain ASCII reads the same in either encoding and says nothing of the bytes after it: the
+    // encoding is decided at the first line that holds a byte beyond ASCII.
+    FCodificacaoDecidida = FCodificacao != tCodificacaoTexto::Windows1252 || !soAscii(amostra);
     if (FCodificacao == tCodificacaoTexto::Utf8ComBOM) FArquivo.skip(3);
     return tAbertura::Aberto;
 }
@@ -152,6 +161,11 @@ bool TLeitorDeTexto::LeLinha(QString& Linha) {
             else
                 ++proximo;
         }
+        if (!FCodificacaoDecidida && !soAscii(bytes)) {
+            // The line and what follows it in the buffer, as the sample at the start would have been.
+            FCodificacao = DetectaCodificacao(FBuffer.mid(FPosicao, std::max(fim - FPosicao, kAmostra)));
+            FCodificacaoDecidida = true;
+        }
         FPosicao = proximo;
         FBytesLidos += bytes.size() + 2;
         Linha = FCodificacao == tCodificacaoTexto::Windows1252 ? DeWindows1252(bytes) : QString::fromUtf8(bytes);
@@ -160,18 +174,30 @@ bool TLeitorDeTexto::LeLinha(QString& Linha) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+namespace {
+
+// Each field of a line cut at the separator, as Campo(first character, one past the last), counted from 0.
+template <class F> void cortaNoSeparador(const QString& Linha, QChar Separador, bool SequenciaDeEspacos, F&& Campo) {
+    const bool sequencia = SequenciaDeEspacos && Separador == QLatin1Char(' ');
+    const qsizetype n = Linha.size();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (Linha[i] != Separador) continue;
+        Campo(inicio, i);
+        if (sequencia)
+            while (i + 1 < n && Linha[i + 1] == Separador) ++i;
+        inicio = i + 1;
+    }
+    Campo(inicio, n);
+}
+
+} // namespace
+
 tLayoutImportacao LayoutDelimitado(const QString& Linha, QChar Separador, bool SequenciaDeEspacos) {
     tLayoutImportacao r;
-    int inicio = 1;
-    const int n = int(Linha.size());
-    for (int i = 0; i < n; ++i) {
-        if (Linha[i] != Separador) continue;
-        r.append({inicio, i + 1 - inicio, 0});
-        if (SequenciaDeEspacos && Separador == QLatin1Char(' '))
-            while (i + 1 < n && Linha[i + 1] == Separador) ++i;
-        inicio = i + 2;
-    }
-    r.append({inicio, n + 1 - inicio, 0});
+    cortaNoSeparador(Linha, Separador, SequenciaDeEspacos, [&](qsizetype inicio, qsizetype fim) {
+        r.append({int(inicio) + 1, int(fim - inicio), 0});
+    });
     return r;
 }
 
@@ -193,15 +219,33 @@ QList<int> IniciosDasMarcas(const QList<long double>& Posicoes, long double Larg
     return r;
 }
 
-QStringList CamposDaLinha(const QString& Linha, const tOpcoesImportacao& Opcoes, const tLayoutImportacao& Layout) {
+QStringList CamposDaLinha(const QString& Linha, const tOpcoesImportacao& Opcoes, const tLayoutImportacao& Layout,
+                          qsizetype Maximo, std::vector<bool>* Alem) {
     QStringList r;
+    qsizetype indice = 0;
+    // One field, from its first character to the one after its last (from 0, within the line).
+    const auto campo = [&](qsizetype inicio, qsizetype fim) {
+        inicio = std::clamp<qsizetype>(inicio, 0, Linha.size());
+        fim = std::clamp<qsizetype>(fim, inicio, Linha.size());
+        if (indice < Maximo) {
+            r.append(Linha.mid(inicio, fim - inicio));
+        } else if (Alem) {
+            // Only looked at: a line of millions of fields would cost gigabytes as texts.
+            const auto* p = Linha.constData();
+            if (std::any_of(p + inicio, p + fim, [](QChar c) { return c != QLatin1Char(' '); })) {
+                const size_t k = size_t(indice - Maximo);
+                if (Alem->size() <= k) Alem->resize(k + 1, false);
+                (*Alem)[k] = true;
+            }
+        }
+        ++indice;
+    };
     if (Opcoes.Delimitada) {
-        for (const tColunaImportacao& c : LayoutDelimitado(Linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos))
-            r.append(Linha.mid(c.Inicio - 1, c.Largura));
+        cortaNoSeparador(Linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos, campo);
         return r;
     }
     for (const tColunaImportacao& c : Layout)
-        r.append(c.Largura < 0 ? Linha.mid(c.Inicio - 1) : Linha.mid(c.Inicio - 1, c.Largura));
+        campo(c.Inicio - 1, c.Largura < 0 ? Linha.size() : qsizetype(c.Inicio) - 1 + c.Largura);
     return r;
 }
 
@@ -310,13 +354,9 @@ struct tImportador {
     // Per column beyond the limit (from the first one past it): a name or a value was met there.
     std::vector<bool> deixadas;
 
-    void notaAlemDoLimite(const QStringList& campos, const tOpcoesImportacao& opcoes) {
-        for (qsizetype i = kMaximoDeColunas; i < campos.size(); ++i) {
-            if (AparaCampo(campos[i], opcoes).isEmpty()) continue;
-            const size_t k = size_t(i - kMaximoDeColunas);
-            if (deixadas.size() <= k) deixadas.resize(k + 1, false);
-            deixadas[k] = true;
-        }
+    // The fields of a line up to the limit; those beyond it only counted.
+    QStringList campos(const QString& linha, const tOpcoesImportacao& opcoes, const tLayoutImportacao& fixo) {
+        return CamposDaLinha(linha, opcoes, fixo, kMaximoDeColunas, &deixadas);
     }
     int quantasDeixadas() const { return int(std::count(deixadas.begin(), deixadas.end(), true)); }
 
@@ -364,9 +404,8 @@ tRelatorioImportacao ImportaTexto(const QString& Arquivo, const tOpcoesImportaca
     tImportador imp{Grade, 0, {}, {}};
     Grade.DefineColCount(2);
     if (Opcoes.Cabecalho && leitor.LeLinha(linha)) {
-        const QStringList nomes = CamposDaLinha(linha, Opcoes, fixo);
+        const QStringList nomes = imp.campos(linha, Opcoes, fixo);
         imp.garanteColunas(Opcoes.Delimitada ? int(nomes.size()) : int(fixo.size()), nomes);
-        imp.notaAlemDoLimite(nomes, Opcoes);
     } else if (!Opcoes.Delimitada)
         imp.garanteColunas(int(fixo.size()));
 
@@ -374,10 +413,9 @@ tRelatorioImportacao ImportaTexto(const QString& Arquivo, const tOpcoesImportaca
     int registros = 0;
     while (leitor.LeLinha(linha)) {
         if (linha.trimmed().isEmpty() && !Opcoes.ImportarLinhasEmBranco) continue;
-        const QStringList campos = CamposDaLinha(linha, Opcoes, fixo);
+        const QStringList campos = imp.campos(linha, Opcoes, fixo);
         // A line with more fields than the columns so far widens the layout, so that no field is lost.
         if (Opcoes.Delimitada) imp.garanteColunas(int(campos.size()));
-        imp.notaAlemDoLimite(campos, Opcoes);
         ++registros;
         if (Grade.RowCount() - registros < 2) Grade.DefineRowCount(Grade.RowCount() + 5);
         Grade.DefineCelula(0, registros, QString::number(registros));

@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TGridOrvanDados;
 
@@ -44,7 +46,8 @@ enum class tCodificacaoTexto {
 tCodificacaoTexto DetectaCodificacao(const QByteArray& Amostra);
 
 // Reads a text file line by line in any line ending (CR LF, LF or CR), each line whole whatever its length,
-// counting the bytes read as the wizard's progress does (line length + 2).
+// counting the bytes read as the wizard's progress does (line length + 2). The encoding is that of the first
+// bytes beyond ASCII, wherever in the file they come.
 class TLeitorDeTexto {
 public:
     enum class tAbertura {
@@ -69,6 +72,7 @@ private:
     int64_t FBytesLidos = 0;
     int64_t FTamanho = 0;
     tCodificacaoTexto FCodificacao = tCodificacaoTexto::Windows1252;
+    bool FCodificacaoDecidida = false;
     bool enche();
 };
 
@@ -94,8 +98,10 @@ tLayoutImportacao LayoutDelimitado(const QString& Linha, QChar Separador, bool S
 tLayoutImportacao LayoutFixo(const QList<int>& Inicios);
 // The start of each column from ruler marks at the given positions, for a character width in ruler units.
 QList<int> IniciosDasMarcas(const QList<long double>& Posicoes, long double LarguraDoCaractere);
-// The fields of a line under a layout.
-QStringList CamposDaLinha(const QString& Linha, const tOpcoesImportacao& Opcoes, const tLayoutImportacao& Layout);
+// The fields of a line under a layout, the first Maximo of them. Those beyond are not cut out: Alem, when given,
+// gets true at k for field Maximo + k when it holds more than blanks (grown as needed, never cleared).
+QStringList CamposDaLinha(const QString& Linha, const tOpcoesImportacao& Opcoes, const tLayoutImportacao& Layout,
+                          qsizetype Maximo = std::numeric_limits<qsizetype>::max(), std::vector<bool>* Alem = nullptr);
 // Trimming as the two options ask; a field of blanks always comes out empty.
 QString AparaCampo(const QString& Campo, const tOpcoesImportacao& Opcoes);
 // Each column keeps the larger width of the two layouts; the longer layout gives the columns beyond.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -138,5 +139,6 @@ bool TArquivoOrvan2::LePlanilhaAntiga(const QString& nomeDoArquivo, TPlanilhaAnt
         if (!LeReal48(v)) return fim(false);
         ++p.valoresLidos;
     }
+    p.bytesAlem = std::max<qint64>(TamanhoDoArquivo() - (72 + 12 * qint64(p.k) + qint64(colunas) * (6 * p.n + 66)), 0);
     return fim(true);
 }

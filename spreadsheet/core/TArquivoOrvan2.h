@@ -17,6 +17,9 @@ struct TPlanilhaAntiga {
     std::vector<int> casasDecimais;   // k + 1
     std::vector<long double> valores; // n rows of k + 1 values, row by row
     size_t valoresLidos = 0;
+    // Bytes of the file after all that its counts describe: damage (bytes put in somewhere shift every value after
+    // them), never part of a file that this generation wrote.
+    qint64 bytesAlem = 0;
     long double valor(int linha, int coluna) const { return valores[size_t(linha) * size_t(k + 1) + size_t(coluna)]; }
 };
 

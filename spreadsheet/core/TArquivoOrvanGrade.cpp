@@ -560,6 +560,20 @@ void aplicaValoresAntigos(TGridOrvanDados& grade, const TPlanilhaAntiga& p) {
     }
 }
 
+// A file longer than its counts say was damaged: the values are shown, but the user is told they may not be in
+// their places.
+void avisaBytesAlemDasContagens(const QString& Nome, qint64 Bytes) {
+    Servicos().Mensagem(PedidoMensagemDlg(
+        QStringLiteral("O arquivo ") + Nome + QStringLiteral(" tem ") + QString::number(Bytes) +
+            (Bytes == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes")) +
+            QStringLiteral(" além do que o número de variáveis e de elementos da amostra indica: o arquivo está "
+                           "danificado.\r\n\r\n"
+                           "Os dados foram lidos como as contagens indicam, mas parte dos valores, das descrições ou "
+                           "das casas decimais pode ter sido lida fora do lugar. Confira a planilha com os dados "
+                           "originais antes de usá-la."),
+        mtWarning, mbOK));
+}
+
 } // namespace
 
 bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int&, TListaDeLaudos*, QString&,
@@ -577,6 +591,7 @@ bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gr
     grade->AjustaLarguraColunas();
     grade->RenumeraAmostragens();
     grade->RecalculaEquacoes();
+    if (p.bytesAlem > 0) avisaBytesAlemDasContagens(nomeDoArquivo, p.bytesAlem);
     return true;
 }
 

@@ -260,6 +260,45 @@ TEST(ConfiguracaoDaInstalacao, PastasERecentes) {
                                           tmp.filePath("usuario/Relatorio bancos de dados.CNO"), "A"));
 }
 
+// Settings files edited on another system (lines ended by CR alone, or a UTF-8 byte-order mark): the installation's
+// mark is read from the installed file, a mark already taken changes nothing in the user's copy, and a new one
+// clears the recent list as the installation asks while every other key of the user's stays, each section once.
+TEST(ConfiguracaoDaInstalacao, ArquivosEditadosForaLevamAMarcaEMantemOQueEDoUsuario) {
+    const auto forma = [](const QString& texto, bool utf8) {
+        return utf8 ? "\xEF\xBB\xBF" + QString(texto).replace(u'\r', QStringLiteral("\r\n")).toUtf8()
+                    : texto.toLatin1();
+    };
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "marca UTF-8" : "CR");
+        QTemporaryDir tmp;
+        const QString instalado = tmp.filePath("Programas/OrvanVizi.cnf"),
+                      copia = tmp.filePath("usuario/OrvanVizi.cnf");
+        const auto instala = [&](const char* marca) {
+            Grava(instalado,
+                  forma(QStringLiteral("[CNF_Recentes]\rItMn1=\r[Instalação]\rMarca=") + marca + "\r", utf8));
+        };
+        const QByteArray doUsuario = forma(QStringLiteral("[CNF_Recentes]\rItMn1=/planilhas/Casas.Qv3\r[LayOut]\r"
+                                                          "Fonte=Tahoma\r[Instalações copiadas]\rA=m1\r"),
+                                           utf8);
+        Grava(copia, doUsuario);
+        instala("m1");
+        EXPECT_FALSE(TrazInstalacaoParaACopia("OrvanVizi.cnf", instalado, copia, "A"));
+        QFile f(copia);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), doUsuario);
+        f.close();
+
+        instala("m2");
+        EXPECT_TRUE(TrazInstalacaoParaACopia("OrvanVizi.cnf", instalado, copia, "A"));
+        const TMemIniFile c(copia);
+        // The recent list is the installation's section now, written anew at the end.
+        EXPECT_EQ(c.ReadSections(), QStringList({"LayOut", "Instalações copiadas", "CNF_Recentes"}));
+        EXPECT_EQ(c.ReadSectionValues("CNF_Recentes"), QStringList{"ItMn1="});
+        EXPECT_EQ(c.ReadString("LayOut", "Fonte", ""), "Tahoma");
+        EXPECT_EQ(c.ReadSectionValues("Instalações copiadas"), QStringList{"A=m2"});
+    }
+}
+
 TEST(ConfiguracaoDaInstalacao, IdentidadeDaPasta) {
     QTemporaryDir tmp;
     QDir().mkpath(tmp.filePath("Orvan a=b;c/Programas"));

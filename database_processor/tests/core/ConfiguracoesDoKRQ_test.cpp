@@ -2,6 +2,7 @@
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "platform/ini/TIniFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,37 @@ TEST(ConfiguracoesDoKRQ, ListaDeRecentes) {
         EXPECT_EQ(LeBancosRecentes(relido, SecaoRecentesKRQ), c.depois);
         // All ten keys are written, the empty ones included.
         EXPECT_EQ(relido.ReadSection(SecaoRecentesKRQ).size(), 10);
+    }
+}
+
+// A settings file edited elsewhere (lines ended by CR alone, or a UTF-8 byte-order mark before the first section):
+// opening a database lists it first and keeps every other key and section, the installation's mark among them.
+TEST(ConfiguracoesDoKRQ, ListaDeRecentesEmArquivoEditadoForaMantemTudo) {
+    const QByteArray secoes("[KRQ_recentes]\rBD1=Lotes\rBD2=Lojas\r[Layout]\rVDACW=1\r[Instala\xE7\xE3o]\rMarca=m1\r");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+    } casos[] = {
+        {"CR", secoes},
+        {"marca UTF-8", "\xEF\xBB\xBF" + QString::fromLatin1(secoes).replace(u'\r', QStringLiteral("\r\n")).toUtf8()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir d;
+        const QString arquivo = d.filePath("Vododo di Zuvav Erez.cnf");
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        TIniFile ini(arquivo);
+        ASSERT_TRUE(RegistraBancoRecente(ini, "Casas"));
+        const TMemIniFile relido(arquivo);
+        EXPECT_EQ(LeBancosRecentes(relido, SecaoRecentesKRQ), dez({"Casas", "Lotes", "Lojas"}));
+        EXPECT_EQ(relido.ReadSections(),
+                  (QStringList{SecaoRecentesKRQ, QStringLiteral("Layout"), QStringLiteral("Instalação")}));
+        EXPECT_TRUE(LeConfiguracoesDoKRQ(relido).LargurasAutomaticas);
+        EXPECT_EQ(relido.ReadString(QStringLiteral("Instalação"), QStringLiteral("Marca"), QString()), "m1");
     }
 }
 

@@ -117,6 +117,46 @@ TEST_F(Ini, ApagarSecaoEChaveEComentariosMantidos) {
     EXPECT_TRUE(ini.DeleteKey(QStringLiteral("A"), QStringLiteral("nada")));
 }
 
+// Settings files come back edited on other systems: CR LF, LF or CR alone end the lines, and an editor may put a
+// UTF-8 byte-order mark before UTF-8 text. Each form reads every section and key, and the first write keeps them
+// all, in the file's one form (Windows-1252, CR LF), with no section added a second time.
+TEST_F(Ini, FinaisDeLinhaEMarcaUtf8LidosEMantidosNaGravacao) {
+    const QString texto =
+        QStringLiteral("; notas\n[KRQ_recentes]\nBD1=Lotes\nBD2=Área útil\n\n[Instalação]\nMarca=m1\n");
+    const auto forma = [&](const char* fim, bool utf8) {
+        QString t = texto;
+        t.replace(u'\n', QString::fromLatin1(fim));
+        return utf8 ? "\xEF\xBB\xBF" + t.toUtf8() : t.toLatin1();
+    };
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+    } casos[] = {
+        {"CR LF", forma("\r\n", false)},
+        {"LF", forma("\n", false)},
+        {"CR", forma("\r", false)},
+        {"misturados",
+         QByteArray("; notas\r[KRQ_recentes]\nBD1=Lotes\r\nBD2=\xC1rea \xFAtil\r\r\n[Instala\xE7\xE3o]\nMarca=m1")},
+        {"marca UTF-8, CR LF", forma("\r\n", true)},
+        {"marca UTF-8, CR", forma("\r", true)},
+    };
+    const QByteArray gravado("; notas\r\n[KRQ_recentes]\r\nBD1=Lotes\r\nBD2=\xC1rea \xFAtil\r\nBD3=Casas\r\n\r\n"
+                             "[Instala\xE7\xE3o]\r\nMarca=m1\r\n");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grava(nome(), c.bytes);
+        const TMemIniFile lido(nome());
+        EXPECT_EQ(lido.ReadSections(), (QStringList{QStringLiteral("KRQ_recentes"), QStringLiteral("Instalação")}));
+        EXPECT_EQ(lido.ReadString(QStringLiteral("KRQ_recentes"), QStringLiteral("BD2"), QString()),
+                  QStringLiteral("Área útil"));
+        EXPECT_EQ(lido.ReadString(QStringLiteral("Instalação"), QStringLiteral("Marca"), QString()),
+                  QStringLiteral("m1"));
+        TIniFile ini(nome());
+        ASSERT_TRUE(ini.WriteString(QStringLiteral("KRQ_recentes"), QStringLiteral("BD3"), QStringLiteral("Casas")));
+        EXPECT_EQ(conteudo(nome()), gravado);
+    }
+}
+
 TEST_F(Ini, TIniFileVeAlteracoesDeOutroProgramaTMemIniFileSoAoGravar) {
     TIniFile a(nome());
     TIniFile b(nome());

@@ -8,6 +8,7 @@
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/ImprimeQt.h"
+#include "tests/tools/TamanhoDeArquivoLimitado.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/EstadoDaJanelaDoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -395,14 +396,104 @@ TEST_F(DadosDaConfiguracao, ModelosEmCascata) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 {\\header meu}}"));
 
-    // A damaged program file counts as missing.
+    // A program file that is no rich text at all counts as missing (and is kept aside, see below).
     {
         QFile d(ztx);
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-        d.write("{\\rtf1 {{{ sem fim");
+        d.write("sem fim");
     }
+    TGravadorMensagens gravador;
     dados->CarregaModelosDeTexto(lido, &origens);
     EXPECT_EQ(origens[1], QStringLiteral("recurso"));
+}
+
+// A template the user changed is his text: one whose end was lost is read with its groups closed where it ends,
+// and one that cannot be read at all is kept aside, as it was, before the program's text takes its name, the user
+// told where; when no copy can be made the file stays as it is.
+TEST_F(DadosDaConfiguracao, ModeloDanificadoLidoOuGuardadoAntesDeSerSubstituido) {
+    const QString ztx = pasta.filePath(QStringLiteral("Cabeçalho Orvan Vivo.ztx"));
+    const auto escreve = [&](const QString& arquivo, const QByteArray& bytes) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto le = [](const QString& arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    TConfiguracaoRelatorio cfg;
+    dados->CarregaModelosDeTexto(cfg);
+    QTextCursor(cfg.CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Escritório Silva "));
+    ASSERT_TRUE(GravaModeloDeTexto(cfg.CabecalhoERodape, Camada::Cabecalho, QStringLiteral("cabeçalho"), ztx));
+    const QByteArray inteiro = le(ztx);
+    const qsizetype ultima = inteiro.lastIndexOf('}');
+    // Cut right after the user's words, inside the header and its paragraph: every group still open.
+    const qsizetype depoisDoTexto = inteiro.indexOf("Silva ") + 6;
+    ASSERT_GT(depoisDoTexto, 6);
+
+    TGravadorMensagens gravador;
+    QStringList origens;
+    for (const QByteArray& semFim :
+         {inteiro.left(ultima), inteiro.left(ultima) + "\r\n", inteiro.left(depoisDoTexto)}) {
+        SCOPED_TRACE(semFim.size());
+        escreve(ztx, semFim);
+        TConfiguracaoRelatorio lido;
+        dados->CarregaModelosDeTexto(lido, &origens);
+        EXPECT_EQ(origens[1], QStringLiteral("arquivo"));
+        EXPECT_TRUE(lido.CabecalhoERodape.cabecalho()->toPlainText().startsWith(QStringLiteral("Escritório Silva")));
+        EXPECT_EQ(le(ztx), semFim);
+    }
+    EXPECT_TRUE(gravador.Textos().isEmpty()) << gravador.Textos().join(u'|').toStdString();
+
+    // Not rich text: kept aside, then replaced; a second such file gets a name of its own, the same one again none.
+    const QString copia = pasta.filePath(QStringLiteral("Cabeçalho Orvan Vivo_danificado.ztx"));
+    const QString copia2 = pasta.filePath(QStringLiteral("Cabeçalho Orvan Vivo_danificado2.ztx"));
+    for (const auto& [bytes, guardado] : {std::pair{QByteArray("meu cabe\xE7"
+                                                               "alho"),
+                                                    copia},
+                                          std::pair{QByteArray("outro texto"), copia2},
+                                          std::pair{QByteArray("meu cabe\xE7"
+                                                               "alho"),
+                                                    copia}}) {
+        SCOPED_TRACE(bytes.constData());
+        escreve(ztx, bytes);
+        gravador.Mensagens.clear();
+        TConfiguracaoRelatorio lido;
+        dados->CarregaModelosDeTexto(lido, &origens);
+        EXPECT_EQ(origens[1], QStringLiteral("recurso"));
+        EXPECT_EQ(le(guardado), bytes);
+        EXPECT_NE(le(ztx), bytes);
+        ASSERT_EQ(gravador.Textos().size(), 1);
+        EXPECT_TRUE(gravador.Textos()[0].contains(QStringLiteral("Não foi possível ler o cabeçalho padrão")));
+        EXPECT_TRUE(gravador.Textos()[0].endsWith(guardado)) << gravador.Textos()[0].toStdString();
+    }
+    EXPECT_EQ(QDir(pasta.path()).entryList({QStringLiteral("*_danificado*")}, QDir::Files).size(), 2);
+
+    // No copy can be made (a file-size limit stops it, even for the superuser): the file stays as the user left it.
+    const QByteArray grande(4000, 'x');
+    escreve(ztx, grande);
+    gravador.Mensagens.clear();
+    TConfiguracaoRelatorio lido;
+    {
+        const TTamanhoDeArquivoLimitado limite(1000);
+        dados->CarregaModelosDeTexto(lido, &origens);
+    }
+    EXPECT_EQ(le(ztx), grande);
+    EXPECT_TRUE(lido.CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Orvan Vivo")));
+    ASSERT_EQ(gravador.Textos().size(), 1);
+    EXPECT_TRUE(gravador.Textos()[0].contains(QStringLiteral("nem guardar uma cópia dele")));
+
+    // The database programs' header is kept aside the same way.
+    dados = std::make_unique<TFormConfiguraRelatorioDados>(estado, uint8_t(1));
+    dados->PastaDosModelos = pasta.path() + QLatin1Char('/');
+    const QString bd = pasta.filePath(QStringLiteral("Cabeçalho Banco de Dados.ztx"));
+    escreve(bd, "meu texto");
+    gravador.Mensagens.clear();
+    TConfiguracaoRelatorio doBanco;
+    dados->CarregaModelosDeTexto(doBanco);
+    EXPECT_EQ(le(pasta.filePath(QStringLiteral("Cabeçalho Banco de Dados_danificado.ztx"))), QByteArray("meu texto"));
+    EXPECT_NE(le(bd), QByteArray("meu texto"));
+    EXPECT_EQ(gravador.Textos().size(), 1);
 }
 
 // The templates a first start writes into an installation's program folder, with the program's own text, are listed

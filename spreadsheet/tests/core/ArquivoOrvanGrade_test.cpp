@@ -661,24 +661,37 @@ TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
     EXPECT_TRUE(dcr.grade.ExisteColunaValorHomogeneizado());
 }
 
+namespace {
+
+QByteArray real48(long double v) {
+    uint8_t b[6];
+    ExtendedParaReal48(v, b);
+    return QByteArray(reinterpret_cast<char*>(b), 6);
+}
+
+// An older file of two independent variables and three elements, value (i, j) = 1000 i + j, one decimal each.
+QByteArray planilhaAntigaDoisPorTres() {
+    QByteArray f =
+        QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + real48(2) + real48(3);
+    f += QByteArray("X1          X2          ") + QByteArray(12, ' ');
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 0; j <= 2; ++j) f += real48(1000 * i + j);
+    for (int j = 0; j <= 2; ++j) f += QByteArray(60, 'd') + real48(1);
+    return f;
+}
+// Where its values and its descriptions begin.
+constexpr qsizetype ValoresDaPlanilhaAntiga = 96, DescricoesDaPlanilhaAntiga = 96 + 9 * 6;
+
+} // namespace
+
 // A read of an older file that fails part-way keeps what it had set up: the grid's size, and a variable for each
 // name read; the values, read after the descriptions at the end of the file, are missing.
 TEST_F(ArquivoNaGrade, ArquivoAntigoCortadoGuardaOQueFoiMontado) {
-    auto r48 = [](long double v) {
-        uint8_t b[6];
-        ExtendedParaReal48(v, b);
-        return QByteArray(reinterpret_cast<char*>(b), 6);
-    };
-    QByteArray f = QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + r48(2) + r48(3);
-    f += QByteArray("X1          X2          ") + QByteArray(12, ' ');
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 0; j <= 2; ++j) f += r48(1000 * i + j);
-    const qsizetype descricoes = f.size();
-    for (int j = 0; j <= 2; ++j) f += QByteArray(60, 'd') + r48(1);
+    const QByteArray f = planilhaAntigaDoisPorTres();
 
     const QStringList nomes = {QStringLiteral("Preço"), "X1", "X2"};
     // Cut in the unused field after the names, inside the descriptions, and by its last byte.
-    for (const qsizetype corte : {qsizetype(84 + 6), descricoes + 30, f.size() - 1}) {
+    for (const qsizetype corte : {qsizetype(84 + 6), DescricoesDaPlanilhaAntiga + 30, f.size() - 1}) {
         grava(nome("CORTE.DCR"), f.left(corte));
         programa.mensagens.clear();
         Lida l;
@@ -697,6 +710,40 @@ TEST_F(ArquivoNaGrade, ArquivoAntigoCortadoGuardaOQueFoiMontado) {
         EXPECT_FALSE(l.grade.ExisteColunaValorHomogeneizado());
         EXPECT_EQ(programa.mensagens, QStringList{QStringLiteral("Não foi possível ler o arquivo") + QString(53, ' ') +
                                                   "\r\n\r\nCORTE.DCR"});
+    }
+}
+
+// An older file holds exactly what its counts describe. Bytes beyond that are damage (six bytes put in among the
+// values shift every later value, the descriptions and the decimals): the file is read as its counts say, and the
+// user is told, once, that it is damaged and by how many bytes.
+TEST_F(ArquivoNaGrade, ArquivoAntigoMaiorQueSuasContagensELidoComAviso) {
+    const QByteArray f = planilhaAntigaDoisPorTres();
+    const qsizetype segundaLinha = ValoresDaPlanilhaAntiga + 18;
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        const char* aviso; // none: the file is whole
+    } casos[] = {
+        {"inteiro", f, nullptr},
+        {"seis bytes no meio dos valores", QByteArray(f).insert(segundaLinha, real48(7)), " tem 6 bytes além "},
+        {"um byte no fim", f + 'x', " tem 1 byte além "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grava(nome("SOBRA.INF"), c.bytes);
+        programa.mensagens.clear();
+        Lida l;
+        ASSERT_TRUE(l.le(nome("SOBRA.INF")));
+        EXPECT_EQ(l.grade.UltimaLinhaUsada(), 3);
+        EXPECT_EQ(l.grade.UltimaColunaUsada(), 3);
+        EXPECT_TRUE(l.grade.Celula(1, 1).startsWith(QStringLiteral("1000"))) << l.grade.Celula(1, 1).toStdString();
+        if (!c.aviso) {
+            EXPECT_EQ(programa.mensagens, QStringList());
+            continue;
+        }
+        ASSERT_EQ(programa.mensagens.size(), 1);
+        EXPECT_TRUE(programa.mensagens[0].contains(QString::fromUtf8(c.aviso))) << programa.mensagens[0].toStdString();
+        EXPECT_TRUE(programa.mensagens[0].contains(QStringLiteral("danificado")));
     }
 }
 

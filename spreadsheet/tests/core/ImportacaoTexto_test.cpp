@@ -220,6 +220,39 @@ TEST_F(Importacao, CodificacoesENomesLimpos) {
     EXPECT_EQ(nomes(g, 2), (QStringList{QStringLiteral("{a}"), QStringLiteral("b\u00B7c")}));
 }
 
+// Plain ASCII reads the same in both encodings and decides nothing: the encoding is that of the first bytes beyond
+// it, however far into the file they come (here after 80 KB of ASCII lines, past the first block read), in the
+// import and in a preview that reaches them.
+TEST_F(Importacao, CodificacaoDecididaNoPrimeiroByteAlemDoAscii) {
+    QByteArray ascii = "nome;valor\n";
+    while (ascii.size() < 80 * 1024) ascii += "Lote;1\n";
+    const int antes = int(ascii.count('\n')) - 1;
+    const struct {
+        const char* nome;
+        QByteArray fim;
+    } casos[] = {
+        {"UTF-8", QStringLiteral("São João;2\nÁrea útil;3\n").toUtf8()},
+        {"Windows-1252", QByteArray("S\xE3o Jo\xE3o;2\n\xC1rea \xFAtil;3\n")},
+        {"UTF-8 cortado ao fim do arquivo", QByteArray("S\xC3\xA3o Jo\xC3\xA3o;2\n\xC3\x81rea \xC3\xBAtil;3")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arq = arquivo(ascii + c.fim, QStringLiteral("a.csv"));
+        TGridOrvanDados g;
+        const tRelatorioImportacao r = ImportaTexto(arq, csv(), g);
+        EXPECT_EQ(r.Resultado, riConcluida);
+        EXPECT_EQ(linha(g, antes + 1, 2), (QStringList{QStringLiteral("São João"), "2"}));
+        EXPECT_EQ(linha(g, antes + 2, 2), (QStringList{QStringLiteral("Área útil"), "3"}));
+        EXPECT_EQ(linha(g, 1, 2), (QStringList{"Lote", "1"}));
+    }
+    tOpcoesImportacao o = csv();
+    o.IgnorarPrimeiras = true;
+    o.LinhasAIgnorar = antes;
+    tPrevia p;
+    ASSERT_FALSE(LePrevia(arquivo(ascii + QStringLiteral("São João;2\n").toUtf8(), QStringLiteral("a.csv")), o, p));
+    EXPECT_EQ(p.Linhas.last(), QStringLiteral("São João;2"));
+}
+
 TEST_F(Importacao, LinhaMaiorQueUmBlocoELidaInteira) {
     QByteArray longa(200000, 'x');
     QByteArray t = "a\tb\n" + longa + "\t2\r\n" + longa.left(65535) + "\r\nfim\t3\n";

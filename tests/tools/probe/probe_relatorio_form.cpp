@@ -2,12 +2,14 @@
 //   The header, footer and technical-summary templates read from PASTA as the report configuration reads
 //   them at start: "resumo=", "cabecalho=", "rodape=" say where each came from ("arquivo" its ".ztx" file,
 //   "recurso" the program's default, "padrao" the built-in text), then "arquivos=" the files PASTA holds
-//   afterwards, separated by "|", in name order.
+//   afterwards, separated by "|", in name order, and one "aviso=" per message the reading gave (a template that
+//   could not be read, kept aside before the default took its name).
 // probe relatorio-ordem CONFIG.cnf MODO
 //   The report items of mode MODO (I or D) in the order the item grid takes them from the main configuration
 //   file CONFIG.cnf: one "linha=" per row with its kind number, include flag and number in the report.
 #include "Probe.h"
 
+#include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
 #include "platform/ini/TIniFile.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
@@ -31,10 +33,13 @@ int modelos(const QStringList& args) {
     dados.PastaDosModelos = QDir(args[0]).absolutePath() + QLatin1Char('/');
     TConfiguracaoRelatorio cfg;
     QStringList origens;
+    const TGravadorMensagens mensagens;
     dados.CarregaModelosDeTexto(cfg, &origens);
     const char* nomes[] = {"resumo", "cabecalho", "rodape"};
     for (int i = 0; i < origens.size() && i < 3; ++i) probe::saida(nomes[i], origens[i]);
     probe::saida("arquivos", QDir(args[0]).entryList(QDir::Files, QDir::Name).join(QLatin1Char('|')));
+    for (QString t : mensagens.Textos())
+        probe::saida("aviso", t.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "RodaProbe.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,6 +26,21 @@ TEST(ProbeRelatorioForm, ModelosDoPrimeiroInicioEDosSeguintes) {
                     .startsWith(QStringLiteral("resumo=arquivo\ncabecalho=arquivo\nrodape=arquivo\n")));
     // Read from its file, the footer does not bring the user's example back.
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Rodapé padrão Zuno.orl"))));
+
+    // A header file that is no rich text: kept aside as it was, the default written in its place, and said.
+    {
+        QFile f(dir.filePath(QStringLiteral("Cabeçalho Orvan Vivo.ztx")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("meu texto");
+    }
+    const QStringList linhas = roda({QStringLiteral("relatorio-modelos"), dir.path()}).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("cabecalho=recurso")));
+    EXPECT_TRUE(linhas.filter(QStringLiteral("arquivos="))
+                    .value(0)
+                    .contains(QStringLiteral("|Cabeçalho Orvan Vivo_danificado.ztx|")));
+    const QStringList avisos = linhas.filter(QRegularExpression(QStringLiteral("^aviso=")));
+    ASSERT_EQ(avisos.size(), 1) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(avisos[0].endsWith(dir.filePath(QStringLiteral("Cabeçalho Orvan Vivo_danificado.ztx"))));
 }
 
 TEST(ProbeRelatorioForm, OrdemDosItensDoArquivoDeConfiguracao) {
