@@ -231,6 +231,8 @@ private:
     QWidget* ControlByTab(int ordem) const;
     // Esc and the click on the empty surface: the sizing handle let go and no panel selected.
     void cancelaSelecaoDaSuperficie();
+    // Tells the user of the table's columns that the structure just read does not describe.
+    void avisaColunasSemCampo();
 
     bool bancoAberto_ = false;
     // Off while the database closes for an update: its save says nothing.
