@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 
@@ -199,4 +201,114 @@ TEST_F(BancoDanificado, ZeroDentroDeUmMemorando) {
     const QStringList saida = repara(&codigo);
     ASSERT_EQ(codigo, 0) << saida.join('\n').toStdString();
     EXPECT_EQ(registros()[3].value(2).toStdString(), esperado.toStdString());
+}
+
+namespace {
+
+// What a fuzz case found: success told while records or memos were lost or made up.
+struct Veredito {
+    bool sucesso = false;
+    QStringList faltas;
+};
+
+// The records the table probe reads now against the ones typed: a record is the one typed under its number or its
+// name; one that is neither was made up; a memo shorter than the one typed (in any memo column of its record, a
+// column kept under another name included) was lost or cut. Values changed in place by the damage are not told.
+QStringList faltasNaTabela(const QString& tabela) {
+    int codigo = -1;
+    const QStringList linhas = LinhasDoProbe({"tabela-le", tabela}, &codigo);
+    if (codigo != 0) return {QStringLiteral("a tabela não abre")};
+    const QStringList colunas = camposDaLinha(valorDe(linhas, "campos"));
+    const int regNum = colunas.indexOf("REG_NUM"), alfa = colunas.indexOf("ALFA0000");
+    QStringList faltas;
+    std::map<int, bool> achados;
+    for (const QString& l : valores(linhas, "registro")) {
+        const QStringList c = camposDaLinha(l);
+        int n = c.value(regNum).toInt();
+        if (n < 1 || n > Registros || achados[n]) {
+            n = 0;
+            for (int k = 1; k <= Registros; ++k)
+                if (c.value(alfa) == nome(k) && !achados[k]) n = k;
+        }
+        if (n == 0) {
+            faltas << QStringLiteral("inventado: ") + QString::fromStdString(resumo(c.mid(2)));
+            continue;
+        }
+        achados[n] = true;
+        qsizetype memoLido = 0;
+        for (int k = 0; k < colunas.size(); ++k)
+            if (colunas[k].startsWith("MEMO") || colunas[k].startsWith('#'))
+                memoLido = std::max(memoLido, c.value(k).size());
+        if (memoLido < memo(n).size())
+            faltas << QStringLiteral("memorando %1: %2 de %3").arg(n).arg(memoLido).arg(memo(n).size());
+    }
+    for (int n = 1; n <= Registros; ++n)
+        if (!achados[n]) faltas << QStringLiteral("perdido: %1").arg(n);
+    return faltas;
+}
+
+} // namespace
+
+// Run by hand: a few thousand damaged copies of the database (bytes zeroed, changed, inserted or cut, in each of its
+// files) through the processor's opening and the generator's repair. A case fails when the program told success
+// (the repair said "sucesso", the opening said nothing) while records or memos were lost or made up. The seeds are
+// ORVAN_FUZZ_SEMENTE and the following ORVAN_FUZZ_CASOS - 1.
+TEST_F(BancoDanificado, DISABLED_FuzzDoReparoEDaAbertura) {
+    const quint32 primeira = qEnvironmentVariableIntValue("ORVAN_FUZZ_SEMENTE");
+    const int n =
+        qEnvironmentVariableIsSet("ORVAN_FUZZ_CASOS") ? qEnvironmentVariableIntValue("ORVAN_FUZZ_CASOS") : 1000;
+    const char* const extensoes[] = {".DB", ".MB", ".PX", ".TAB"};
+    std::map<QString, int> contagem;
+    for (quint32 semente = primeira; semente < primeira + quint32(n); ++semente) {
+        QRandomGenerator g(semente);
+        const char* ext = extensoes[g.bounded(4)];
+        QString dano;
+        const auto danifica = [&](QByteArray& b) {
+            const int tipo = int(g.bounded(5));
+            // The headers hold the counts, offsets and names: hit them as often as the rest.
+            const qsizetype limite = g.bounded(2) ? std::min<qsizetype>(b.size(), 0x900) : b.size();
+            const qsizetype pos = limite > 0 ? g.bounded(limite) : 0;
+            const qsizetype tam = 1 + g.bounded(tipo == 0 ? 4096 : 64);
+            switch (tipo) {
+            case 0: zera(b, pos, std::min(tam, b.size() - pos)); break;
+            case 1:
+                for (int k = 0; k < 1 + int(g.bounded(8)); ++k) b[g.bounded(limite)] = char(g.bounded(256));
+                break;
+            case 2: {
+                QByteArray novos(tam, '\0');
+                for (char& x : novos) x = char(g.bounded(256));
+                b.insert(pos, novos);
+                break;
+            }
+            case 3: b.truncate(pos); break;
+            default: b.remove(pos, tam); break;
+            }
+            dano = QStringLiteral("%1 %2 em %3 (%4)").arg(QString::fromLatin1(ext)).arg(tipo).arg(pos).arg(tam);
+        };
+        for (const bool repara : {false, true}) {
+            novaCopia();
+            estraga(ext, danifica);
+            Veredito v;
+            int codigo = -1;
+            QStringList saida;
+            if (repara) {
+                saida = LinhasDoProbe({"gerador-repara", b->programa, "Casas"}, &codigo);
+                const QStringList m = valores(saida, "mensagem");
+                v.sucesso = codigo == 0 && (m.join('\n').contains("sucesso") || m.size() <= 1);
+            } else {
+                saida = LinhasDoProbe({"krq-abre", b->programa, "Casas"}, &codigo);
+                v.sucesso = codigo == 0 && valores(saida, "mensagem").isEmpty();
+            }
+            if (!v.sucesso) {
+                ++contagem[repara ? "reparo avisou" : "abertura avisou"];
+                continue;
+            }
+            ++contagem[repara ? "reparo sem aviso" : "abertura sem aviso"];
+            v.faltas = faltasNaTabela(arquivo(".DB"));
+            if (!v.faltas.isEmpty())
+                ADD_FAILURE() << (repara ? "reparo" : "abertura") << " disse sucesso; semente " << semente << ", "
+                              << dano.toStdString() << ": " << v.faltas.join("; ").toStdString();
+        }
+    }
+    for (const auto& [o, k] : contagem) std::cout << o.toStdString() << ": " << k << "\n";
 }
