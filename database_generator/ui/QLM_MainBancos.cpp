@@ -74,8 +74,8 @@ QString danosDaCopia(const T_DBF& tabela, const std::vector<TCampoDoPainel>& cam
     if (tabela.MemosSemRegistro > 0)
         t += Quantidade(tabela.MemosSemRegistro, " memorando do arquivo de memorandos não pertencia",
                         " memorandos do arquivo de memorandos não pertenciam") +
-             QStringLiteral(" a nenhum registro (registros que os tinham podem ter ficado com o memorando vazio) e "
-                            "só estão na cópia dos arquivos danificados.\r\n");
+             QStringLiteral(" a nenhum dos registros lidos (eram de registros que não puderam ser lidos ou que "
+                            "perderam o seu memorando) e só estão na cópia dos arquivos danificados.\r\n");
     if (tabela.RegistrosRenumerados > 0)
         t += QStringLiteral("%1 com o número danificado %2 um número novo.\r\n")
                  .arg(Quantidade(tabela.RegistrosRenumerados, " registro", " registros"),

@@ -184,7 +184,8 @@ void avisaDanos(const TTabelaParadox& tabela, const QString& arquivo, const std:
         texto += QStringLiteral(" ") +
                  Quantidade(semRegistro, " memorando do arquivo de memorandos não pertence",
                             " memorandos do arquivo de memorandos não pertencem") +
-                 QStringLiteral(" a nenhum registro: registros que os tinham podem estar com o memorando vazio.");
+                 QStringLiteral(" a nenhum dos registros lidos: são de registros que não puderam ser lidos ou que "
+                                "perderam o seu memorando.");
     texto += QStringLiteral("\r\n");
     const int regNum = tabela.IndiceDoCampo(ColunaRegNum);
     constexpr size_t Mostrados = 20;

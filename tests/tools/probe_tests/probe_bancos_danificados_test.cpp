@@ -182,9 +182,24 @@ TEST_F(BancoDanificado, EstruturaQueNaoDescreveUmaColuna) {
     ASSERT_EQ(codigo, 0) << saida.join('\n').toStdString();
     mensagens = valores(saida, "mensagem").join('\n');
     EXPECT_FALSE(mensagens.contains("sucesso")) << mensagens.toStdString();
-    EXPECT_TRUE(mensagens.contains("MEMO0002")) << mensagens.toStdString();
+    // The generator says it on opening too, since saving that structure would drop the column.
+    EXPECT_TRUE(mensagens.contains("gravar esta estrutura os descartaria")) << mensagens.toStdString();
+    EXPECT_TRUE(mensagens.contains("não descreve a coluna [MEMO0002] da tabela: a coluna foi mantida"))
+        << mensagens.toStdString();
     EXPECT_EQ(le(arquivo("_danificado.TAB")), tab);
     EXPECT_TRUE(valorDe(LinhasDoProbe({"tabela-le", arquivo(".DB")}), "campos").contains("MEMO0002"));
+    const std::map<int, QStringList> depois = registros();
+    ASSERT_EQ(depois.size(), size_t(Registros));
+    for (const auto& [n, campos] : depois) EXPECT_EQ(resumo(campos), resumo({nome(n), valor(n), memo(n)}));
+}
+
+// A structure whose text field's width was damaged to less than the table's: the repair keeps every text whole
+// rather than cut it to the damaged width.
+TEST_F(BancoDanificado, ReparoNaoCortaOsTextos) {
+    estraga(".TAB", [](QByteArray& tab) { tab.replace("TAM_MAXIMO 50", "TAM_MAXIMO 5"); });
+    int codigo = -1;
+    const QStringList saida = repara(&codigo);
+    ASSERT_EQ(codigo, 0) << saida.join('\n').toStdString();
     const std::map<int, QStringList> depois = registros();
     ASSERT_EQ(depois.size(), size_t(Registros));
     for (const auto& [n, campos] : depois) EXPECT_EQ(resumo(campos), resumo({nome(n), valor(n), memo(n)}));
