@@ -233,6 +233,8 @@ private:
     void cancelaSelecaoDaSuperficie();
     // After a save: the option renames of the panels are done in the records.
     void esqueceTrocasDeTexto();
+    // Tells the user of the table's columns that the structure just read does not describe.
+    void avisaColunasSemCampo();
 
     bool bancoAberto_ = false;
     // Off while the database closes for an update: its save says nothing.

@@ -11,6 +11,7 @@
 #include "database_generator/ui/QLM_Mensagens.h"
 #include "database_generator/ui/ZqNovoBanco.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_model/core/InformacoesDoBanco.h"
 #include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/RenomeiaBanco.h"
 #include "database_model/core/SelecaoDeBancos.h"
@@ -46,32 +47,65 @@ void erro(const QString& texto) { Servicos().MensagemDlg(texto, mtError, mbOK); 
 void informacao(const QString& texto) { Servicos().MensagemDlg(texto, mtInformation, mbOK); }
 void aviso(const QString& texto) { Servicos().MensagemDlg(texto, mtWarning, mbOK); }
 
-// What the last record copy lost to a damaged table and where the damaged files were kept, for the user; empty
-// when it lost nothing. The memos are named by their record's number and their panel's title.
-QString perdasDaCopia(const T_DBF& tabela, const std::vector<TCampoDoPainel>& campos) {
-    if (tabela.RegistrosPerdidos == 0 && tabela.MemosPerdidos.empty()) return {};
+// The title of the field that holds a column, or the column's name when no field does.
+QString tituloDaColuna(const QString& coluna, const std::vector<TCampoDoPainel>& campos) {
+    for (const TCampoDoPainel& c : campos)
+        if (c.Nome.compare(coluna, Qt::CaseInsensitive) == 0) return c.Titulo;
+    return coluna;
+}
+
+// What the last record copy found damaged in the table, what that cost and where the damaged files were kept, for
+// the user; empty when it found no damage. Records and memos are named by their record's number, columns by their
+// field's title.
+QString danosDaCopia(const T_DBF& tabela, const std::vector<TCampoDoPainel>& campos) {
+    if (!tabela.EncontrouDanos()) return {};
     QString t;
     if (tabela.RegistrosPerdidos > 0)
-        t += QStringLiteral("%1 registros foram recuperados; %2 registros danificados não puderam ser lidos e não "
-                            "estão mais no banco de dados.\r\n\r\n")
-                 .arg(tabela.RegistrosCopiados)
-                 .arg(tabela.RegistrosPerdidos);
+        t += QStringLiteral("A tabela declara %1: %2 e %3; %4 mais no banco de dados.\r\n")
+                 .arg(Quantidade(tabela.RegistrosDeclarados, " registro", " registros"),
+                      Quantidade(tabela.RegistrosCopiados, " foi recuperado", " foram recuperados"),
+                      Quantidade(tabela.RegistrosPerdidos, " não pôde ser lido", " não puderam ser lidos"),
+                      QString::fromUtf8(tabela.RegistrosPerdidos == 1 ? "este não está" : "estes não estão"));
+    if (!tabela.BlocosDanificados.empty()) {
+        QStringList blocos;
+        for (int b : tabela.BlocosDanificados) blocos << QString::number(b);
+        t += QStringLiteral("Blocos de dados danificados: %1.\r\n").arg(blocos.join(QStringLiteral(", ")));
+    }
+    if (tabela.MemosSemRegistro > 0)
+        t += Quantidade(tabela.MemosSemRegistro, " memorando do arquivo de memorandos não pertencia",
+                        " memorandos do arquivo de memorandos não pertenciam") +
+             QStringLiteral(" a nenhum dos registros lidos (eram de registros que não puderam ser lidos ou que "
+                            "perderam o seu memorando) e só estão na cópia dos arquivos danificados.\r\n");
+    if (tabela.RegistrosRenumerados > 0)
+        t += QStringLiteral("%1 com o número danificado %2 um número novo.\r\n")
+                 .arg(Quantidade(tabela.RegistrosRenumerados, " registro", " registros"),
+                      QString::fromUtf8(tabela.RegistrosRenumerados == 1 ? "recebeu" : "receberam"));
+    if (!t.isEmpty()) t += QStringLiteral("\r\n");
     if (!tabela.MemosPerdidos.empty()) {
-        t += QStringLiteral("%1 memorandos não puderam ser lidos e ficaram vazios (os outros campos desses registros "
-                            "foram mantidos):\r\n")
-                 .arg(tabela.MemosPerdidos.size());
+        t += Quantidade(qint64(tabela.MemosPerdidos.size()),
+                        " memorando não pôde ser lido e ficou vazio (os outros campos desse registro foram mantidos)",
+                        " memorandos não puderam ser lidos e ficaram vazios (os outros campos desses registros foram "
+                        "mantidos)") +
+             QStringLiteral(":\r\n");
         constexpr size_t Mostrados = 20;
         for (size_t i = 0; i < tabela.MemosPerdidos.size() && i < Mostrados; ++i) {
             const T_DBF::TMemoNaoLido& m = tabela.MemosPerdidos[i];
-            QString titulo = m.Coluna;
-            for (const TCampoDoPainel& c : campos)
-                if (c.Nome.compare(m.Coluna, Qt::CaseInsensitive) == 0) titulo = c.Titulo;
-            t += QStringLiteral("   registro %1: %2\r\n").arg(m.Registro).arg(titulo);
+            t += QStringLiteral("   registro %1: %2\r\n").arg(m.Registro).arg(tituloDaColuna(m.Coluna, campos));
         }
         if (tabela.MemosPerdidos.size() > Mostrados)
             t += QStringLiteral("   e mais %1.\r\n").arg(tabela.MemosPerdidos.size() - Mostrados);
         t += QStringLiteral("\r\n");
     }
+    for (const T_DBF::TColunaDaCopia& c : tabela.ColunasReconhecidas)
+        t += QStringLiteral("O nome da coluna [%1] estava danificado na tabela; pela posição e pelo tipo ela é a "
+                            "coluna %2 (%3), que recebeu os seus dados.\r\n")
+                 .arg(c.NaOrigem, c.NaTabela, tituloDaColuna(c.NaTabela, campos));
+    for (const T_DBF::TColunaDaCopia& c : tabela.ColunasSemCampo) {
+        t += QStringLiteral("A estrutura do banco de dados não descreve a coluna [%1] da tabela").arg(c.NaOrigem);
+        if (c.NaTabela != c.NaOrigem) t += QStringLiteral(" (agora %1)").arg(c.NaTabela);
+        t += QStringLiteral(": a coluna foi mantida com os seus dados, mas não tem campo na ficha.\r\n");
+    }
+    if (!tabela.ColunasReconhecidas.empty() || !tabela.ColunasSemCampo.empty()) t += QStringLiteral("\r\n");
     t += QStringLiteral("Os arquivos danificados, como estavam, foram guardados em:\r\n") +
          QDir::toNativeSeparators(tabela.CopiaDosDanificados) +
          QStringLiteral("\r\nEsta cópia pode ser enviada para análise ou usada para restaurar o banco de dados.");
@@ -205,6 +239,16 @@ void TFormQLM::ActAbrirBDExecute() {
     }
 }
 
+void TFormQLM::avisaColunasSemCampo() {
+    // A table another program holds, or one too damaged to open, is told of when it is saved or repaired.
+    TTabelaParadox tabela;
+    if (!tabela.Abre(tabela_.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, nullptr)) return;
+    QStringList colunas;
+    for (const TCampoParadox& c : tabela.Campos()) colunas << c.Nome;
+    AvisaColunasSemCampo(ColunasSemCampo(colunas, CamposDaArea(area())), estrutura_->ArquivoEstrutura,
+                         QStringLiteral("Os dados continuam na tabela, mas gravar esta estrutura os descartaria."));
+}
+
 bool TFormQLM::AbreBancoDeDados(const QString& nome) {
     if (!LimpaAreaDeTrabalho()) return false;
     MostraNomeDoBanco(nome);
@@ -237,6 +281,7 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
     }
     tela_.PreparaPaineis();
     bancoAberto_ = true;
+    avisaColunasSemCampo();
     switch (ConfereTabelasDosCampos()) {
     case mrCancel:
         tela_.Modificado = false;
@@ -357,12 +402,14 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
                 tela_.Modificado = false;
                 esqueceTrocasDeTexto();
                 bancoNovo_ = false;
-                if (const QString perdas = perdasDaCopia(tabela_, CamposDaArea(area())); !perdas.isEmpty())
+                const QString danos = danosDaCopia(tabela_, CamposDaArea(area()));
+                if (!danos.isEmpty())
                     aviso(QStringLiteral("O banco de dados [") + estrutura_->Cabecalho.NomeBanco +
                           QStringLiteral("] foi gravado com a nova estrutura, mas parte dos seus dados estava "
                                          "danificada e não pôde ser lida.\r\n\r\n") +
-                          perdas);
-                if (porComando)
+                          danos);
+                // A save that lost data has said so; it is no success to announce.
+                else if (porComando)
                     Aviso(QStringLiteral("Gravação do banco de dados"),
                           QStringLiteral("  Banco de dados [") + estrutura_->Cabecalho.NomeBanco + QStringLiteral("]") +
                               QStringLiteral("\r\n (estrutura e dados) gravado com sucesso!   "),
@@ -425,18 +472,20 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
                 QFile::remove(LocalizaArquivo(estrutura_->DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
             tela_.Modificado = false;
-            // A repair that had to leave data behind is no success: the user is told what was lost and where the
-            // files it came from were kept.
-            const QString perdas = perdasDaCopia(tabela_, CamposDaArea(area()));
-            if (perdas.isEmpty())
+            // A repair that met damage is no success: the user is told what was lost or mended and where the files
+            // it came from were kept.
+            const QString danos = danosDaCopia(tabela_, CamposDaArea(area()));
+            const bool perdeu = tabela_.RegistrosPerdidos > 0 || !tabela_.MemosPerdidos.empty();
+            if (danos.isEmpty())
                 informacao(QStringLiteral("Restauração do banco de dados [") + nome +
                            QStringLiteral("] realizada com sucesso.\r\n\r\n") +
                            QStringLiteral("O banco de dados está pronto para ser usado."));
             else
                 aviso(QStringLiteral("O banco de dados [") + nome +
-                      QStringLiteral("] foi restaurado, mas parte dos dados estava danificada e não pôde ser "
-                                     "recuperada.\r\n\r\n") +
-                      perdas);
+                      (perdeu ? QStringLiteral("] foi restaurado, mas parte dos dados estava danificada e não pôde "
+                                               "ser recuperada.\r\n\r\n")
+                              : QStringLiteral("] foi restaurado, mas os seus arquivos estavam danificados.\r\n\r\n")) +
+                      danos);
             return recuperados;
         }
         if (!estrutura_->GravacaoRecusada())

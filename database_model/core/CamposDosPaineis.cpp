@@ -3,9 +3,12 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqLinhasDoBloco.h"
+#include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "base/core/Conversoes.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 int CodigoDoCampoDoTipo(int tipoDoPainel) {
@@ -283,4 +286,36 @@ QStringList NomesDosCampos(const std::vector<TCampoDoPainel>& campos) {
     QStringList r;
     for (const TCampoDoPainel& c : campos) r << c.Nome;
     return r;
+}
+
+QStringList ColunasSemCampo(const QStringList& colunasDaTabela, const std::vector<TCampoDoPainel>& campos) {
+    QStringList r;
+    for (const QString& coluna : colunasDaTabela) {
+        if (coluna.compare(ColunaRegNum, Qt::CaseInsensitive) == 0 ||
+            coluna.compare(ColunaSelecionado, Qt::CaseInsensitive) == 0)
+            continue;
+        if (std::none_of(campos.begin(), campos.end(), [&](const TCampoDoPainel& c) {
+                return c.Nome.left(8).compare(coluna, Qt::CaseInsensitive) == 0;
+            }))
+            r << coluna;
+    }
+    return r;
+}
+
+void AvisaColunasSemCampo(const QStringList& colunas, const QString& arquivoDaEstrutura, const QString& destino) {
+    if (colunas.isEmpty()) return;
+    const bool uma = colunas.size() == 1;
+    const QString lista = uma ? QStringLiteral("a coluna ") + colunas.first()
+                              : QStringLiteral("as colunas ") + colunas.mid(0, colunas.size() - 1).join(", ") +
+                                    QStringLiteral(" e ") + colunas.last();
+    MensagemDoBanco(
+        QStringLiteral("O arquivo de estrutura [") + QFileInfo(arquivoDaEstrutura).fileName() +
+            QStringLiteral("] deste banco de dados não descreve ") + lista +
+            (uma ? QStringLiteral(" da tabela: o campo que a usava deve ter sido danificado nesse arquivo. ")
+                 : QStringLiteral(" da tabela: os campos que as usavam devem ter sido danificados nesse "
+                                  "arquivo. ")) +
+            destino +
+            QStringLiteral("\r\nRestaure o arquivo de estrutura de uma cópia de segurança recente; a "
+                           "\"ambulância\" do programa Q.L.M. mantém os dados, mas não refaz o campo."),
+        mtWarning);
 }

@@ -102,6 +102,13 @@ template <class F> QString ExpandeReferenciasCom(const QString& equacao, F nomeD
     return texto;
 }
 
+// The table's columns, but REG_NUM and SELECIONADO, that no field describes: a structure file whose block of a field
+// was damaged no longer tells what the field's column holds.
+QStringList ColunasSemCampo(const QStringList& colunasDaTabela, const std::vector<TCampoDoPainel>& campos);
+// Tells the user of those columns (nothing when there is none), naming the structure file, with what becomes of
+// them in the program that opened the database.
+void AvisaColunasSemCampo(const QStringList& colunas, const QString& arquivoDaEstrutura, const QString& destino);
+
 // What a new table is built from: each column with the width of its text columns.
 std::vector<TColunaDaTabela> ColunasDosCampos(const std::vector<TCampoDoPainel>& campos);
 QStringList NomesDosCampos(const std::vector<TCampoDoPainel>& campos);

@@ -17,11 +17,6 @@ namespace {
 
 const QString SecaoGeral = QStringLiteral("Geral");
 
-
-QString plural(int n, const char* um, const char* varios) {
-    return NumeroComMilhares(n) + QString::fromUtf8(n == 1 ? um : varios);
-}
-
 // The size of a file that must be readable; -1 when it cannot be opened.
 qint64 tamanhoLegivel(const QString& caminho) {
     QFile f(caminho);
@@ -99,7 +94,7 @@ QString DescricaoDosCampos(int modo, const TContagemDeCampos& arquivo, const TCo
     for (const auto& [n, textos] : pecas) {
         if (n <= 0) continue;
         if (t.isEmpty()) t = QStringLiteral(" ");
-        t += plural(n, textos.first, textos.second);
+        t += Quantidade(n, textos.first, textos.second);
     }
     t = t.trimmed();
     if (t.endsWith(QLatin1Char(','))) t[t.size() - 1] = QLatin1Char('.');

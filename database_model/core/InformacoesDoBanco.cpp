@@ -30,6 +30,10 @@ QString NumeroComMilhares(qint64 n) {
     return negativo ? QLatin1Char('-') + d : d;
 }
 
+QString Quantidade(qint64 n, const char* um, const char* varios) {
+    return NumeroComMilhares(n) + QString::fromUtf8(n == 1 ? um : varios);
+}
+
 QString TamanhoEmTexto(qint64 n) {
     QString t = NumeroComMilhares(n) + QStringLiteral(" bytes");
     if (n < 1024) return t;

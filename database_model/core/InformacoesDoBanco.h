@@ -61,3 +61,6 @@ QString TamanhoEmTexto(qint64 tamanho);
 QString DataHoraPorExtenso(const QDateTime& dataHora);
 // A whole number with thousands separators.
 QString NumeroComMilhares(qint64 n);
+// The count with thousands separators and then the words of its number, which start with their own blank:
+// Quantidade(1, " memorando", " memorandos") is "1 memorando".
+QString Quantidade(qint64 n, const char* um, const char* varios);

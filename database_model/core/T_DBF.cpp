@@ -41,10 +41,11 @@ const TipoDoCodigo* tipoDoCodigo(int codigo) {
 const QStringList ExtensoesDaTabela = {QStringLiteral(".DB"), QStringLiteral(".MB"), QStringLiteral(".PX"),
                                        QStringLiteral(".XG0"), QStringLiteral(".YG0")};
 
-// Every file a table may have beside its records, the second secondary index included.
+// Every file a table may have beside its records, the second secondary index included, and the structure file that
+// tells its columns apart: a damaged copy is read with it.
 const QStringList ExtensoesDaFamilia = {QStringLiteral(".DB"),  QStringLiteral(".MB"),  QStringLiteral(".PX"),
                                         QStringLiteral(".XG0"), QStringLiteral(".YG0"), QStringLiteral(".XG1"),
-                                        QStringLiteral(".YG1")};
+                                        QStringLiteral(".YG1"), QStringLiteral(".TAB")};
 
 bool mesmoConteudo(const QString& a, const QString& b) {
     QFile fa(a), fb(b);
@@ -269,6 +270,7 @@ QString pastaComBarra(const QString& caminho) {
 
 bool T_DBF::CriaTabela(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro) {
     AssociaTabelaNova(QFileInfo(caminho).fileName(), pastaComBarra(caminho));
+    colunasNovas_ = lista;
     return criaTabelaEm(caminho, lista, erro);
 }
 
@@ -283,11 +285,9 @@ bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColun
     // records decides what becomes of an unreadable one.
     (void)modo;
     AssociaTabelaNova(NomeDaTabelaTemporaria, diretorio);
+    colunasNovas_ = lista;
     QString erro;
-    if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) {
-        colunasNovas_ = lista;
-        return true;
-    }
+    if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) return true;
     MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
                                    "dados permanecerá como antes."),
                     mtError);
@@ -317,6 +317,102 @@ QString TextoTrocado(const TTrocasDeTexto& trocas, const QString& texto) {
     return texto;
 }
 
+bool T_DBF::EncontrouDanos() const {
+    return RegistrosPerdidos > 0 || !MemosPerdidos.empty() || MemosSemRegistro > 0 || !BlocosDanificados.empty() ||
+           RegistrosRenumerados > 0 || !ColunasReconhecidas.empty() || !ColunasSemCampo.empty();
+}
+
+namespace {
+
+// Target column -> source column. By name; in a repair also of the same kind (a name the damage turned into another
+// column's is no match), and then a column still without a source takes the unclaimed source column at its own
+// place when that one is of its kind: a table's columns come in the order of the structure that built it, so a
+// column whose name was damaged is still found. The autoincrement is numbered anew unless a repair keeps each
+// record's number.
+std::vector<int> mapaDasColunas(const std::vector<TCampoParadox>& origem, const std::vector<TCampoParadox>& destino,
+                                bool reparo) {
+    std::vector<int> mapa(destino.size(), -1);
+    std::vector<bool> usada(origem.size(), false);
+    for (size_t c = 0; c < destino.size(); ++c) {
+        if (destino[c].Tipo == TTipoCampoParadox::AutoIncremento && !reparo) continue;
+        for (size_t o = 0; o < origem.size(); ++o)
+            if (!usada[o] && origem[o].Nome.compare(destino[c].Nome, Qt::CaseInsensitive) == 0 &&
+                (!reparo || origem[o].Tipo == destino[c].Tipo)) {
+                mapa[c] = int(o);
+                usada[o] = true;
+                break;
+            }
+    }
+    if (!reparo) return mapa;
+    for (size_t c = 0; c < destino.size() && c < origem.size(); ++c)
+        if (mapa[c] < 0 && !usada[c] && origem[c].Tipo == destino[c].Tipo) {
+            mapa[c] = int(c);
+            usada[c] = true;
+        }
+    return mapa;
+}
+
+// The kind of column that holds a field type's values.
+int codigoDoTipo(TTipoCampoParadox tipo) {
+    switch (tipo) {
+    case TTipoCampoParadox::Alfa: return ccAlfa;
+    case TTipoCampoParadox::Moeda: return ccCalc;
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo: return ccInteiro;
+    case TTipoCampoParadox::Numero: return ccReal;
+    case TTipoCampoParadox::Data: return ccData;
+    case TTipoCampoParadox::Hora: return ccHora;
+    case TTipoCampoParadox::Memo: return ccMemo;
+    case TTipoCampoParadox::Logico: return ccBooleano;
+    default: return ccGrafico;
+    }
+}
+
+// What a repair builds the new table from: the structure's columns, a text column as wide as the one it is copied
+// from when that is wider, and every other column of the damaged table (but its number) after them. Says which
+// columns were found by their place and which no field describes. True when the list changed.
+bool colunasDoReparo(const std::vector<TCampoParadox>& origem, std::vector<TColunaDaTabela>& lista,
+                     std::vector<T_DBF::TColunaDaCopia>& reconhecidas, std::vector<T_DBF::TColunaDaCopia>& semCampo) {
+    const std::vector<TCampoParadox> alvo = camposDaTabela(lista);
+    const std::vector<int> mapa = mapaDasColunas(origem, alvo, true);
+    std::vector<bool> usada(origem.size(), false);
+    bool mudou = false;
+    QStringList nomes;
+    for (size_t c = 0; c < alvo.size(); ++c) {
+        nomes << alvo[c].Nome;
+        if (mapa[c] < 0) continue;
+        const TCampoParadox& o = origem[size_t(mapa[c])];
+        usada[size_t(mapa[c])] = true;
+        if (o.Nome.compare(alvo[c].Nome, Qt::CaseInsensitive) != 0) reconhecidas.push_back({o.Nome, alvo[c].Nome});
+        if (alvo[c].Tipo != TTipoCampoParadox::Alfa || o.Tamanho <= alvo[c].Tamanho) continue;
+        for (TColunaDaTabela& l : lista)
+            if (l.Nome.left(8).compare(alvo[c].Nome, Qt::CaseInsensitive) == 0 && l.Largura < o.Tamanho &&
+                l.Nome.startsWith(QLatin1String("ALFA"))) {
+                l.Largura = o.Tamanho;
+                mudou = true;
+            }
+    }
+    for (size_t o = 0; o < origem.size(); ++o) {
+        const TCampoParadox& f = origem[o];
+        if (usada[o] || f.Tipo == TTipoCampoParadox::AutoIncremento) continue;
+        const int largura = f.Tipo == TTipoCampoParadox::Alfa ? f.Tamanho : 0;
+        // Its own name when that makes a column of its kind, else a free name of the kind.
+        const std::vector<TCampoParadox> proprio = camposDaTabela({{f.Nome, largura}});
+        QString nome = f.Nome;
+        if (proprio.size() != 3 || proprio[2].Tipo != f.Tipo || proprio[2].Nome != f.Nome ||
+            nomes.contains(f.Nome, Qt::CaseInsensitive))
+            nome = NomeDeCampoLivre(nomes, codigoDoTipo(f.Tipo));
+        if (nome.isEmpty()) continue;
+        lista.push_back({nome, largura});
+        nomes << nome;
+        semCampo.push_back({f.Nome, nome});
+        mudou = true;
+    }
+    return mudou;
+}
+
+} // namespace
+
 bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!dbf.TemTabelaNova() || dbf.ArquivoDaTabela().isEmpty()) return false;
     TTabelaParadox origem, destino;
@@ -325,6 +421,13 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     dbf.RegistrosPerdidos = 0;
     dbf.MemosPerdidos.clear();
     dbf.CopiaDosDanificados.clear();
+    dbf.RegistrosDeclarados = -1;
+    dbf.BlocosDanificados.clear();
+    dbf.RegistrosRenumerados = 0;
+    dbf.MemosSemRegistro = 0;
+    dbf.ColunasReconhecidas.clear();
+    dbf.ColunasSemCampo.clear();
+    bool recuperada = false;
     if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         // A table another program holds is not damaged: offering to erase it would lose good data.
         if (origem.EmUso()) {
@@ -337,6 +440,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
                 MensagemDoBanco(erro, mtError);
                 return false;
             }
+            recuperada = true;
         } else if (MensagemDoBanco(
                        QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
                                       "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
@@ -351,16 +455,25 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             return false;
         }
     }
-    // What damage cost the source is kept as it was before the new table replaces it.
+    // What damage cost the source, told before the new table replaces it.
+    if (recuperada) {
+        dbf.RegistrosDeclarados = origem.RegistrosDeclarados();
+        dbf.BlocosDanificados = origem.BlocosDanificados();
+    } else {
+        dbf.RegistrosPerdidos = origem.RegistrosDanificados();
+        dbf.RegistrosDeclarados = origem.NumeroDeRegistros() + origem.RegistrosDanificados();
+    }
+    dbf.MemosSemRegistro = origem.MemosSemRegistro();
     const int regNumDeOrigem = origem.IndiceDoCampo(ColunaRegNum);
     for (const TMemoPerdido& m : origem.MemosPerdidos()) {
         const QVariant numero =
             regNumDeOrigem >= 0 ? origem.Registro(m.Registro)[size_t(regNumDeOrigem)] : QVariant(m.Registro + 1);
         dbf.MemosPerdidos.push_back({numero.toInt(), origem.Campos()[size_t(m.Campo)].Nome});
     }
-    if (!dbf.MemosPerdidos.empty() || dbf.RegistrosPerdidos > 0) {
-        dbf.CopiaDosDanificados = GuardaArquivosDanificados(dbf.CaminhoDaTabela(), &erro);
-        if (dbf.CopiaDosDanificados.isEmpty()) {
+    if (dbf.RecuperaRegistros) {
+        std::vector<TColunaDaTabela> lista = dbf.ColunasDaTabelaNova();
+        if (colunasDoReparo(origem.Campos(), lista, dbf.ColunasReconhecidas, dbf.ColunasSemCampo) &&
+            !dbf.CriaTabela(dbf.CaminhoDaTabelaNova(), lista, &erro)) {
             MensagemDoBanco(erro, mtError);
             return false;
         }
@@ -383,16 +496,13 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             servicos.FinalizaProgresso();
     };
 
-    // Target column -> source column of the same name, and the renames of option texts each column takes.
+    // A repair keeps each record's number: the user knows the records by it, and the lost memos are named by it.
     const auto& camposDestino = destino.Campos();
-    std::vector<int> mapa(camposDestino.size(), -1);
+    const std::vector<int> mapa = mapaDasColunas(origem.Campos(), camposDestino, dbf.RecuperaRegistros);
+    // The renames of option texts each column takes.
     std::vector<const TTrocasDeTexto*> trocas(camposDestino.size(), nullptr);
     for (const TColunaDaTabela& c : dbf.ColunasDaTabelaNova())
         if (const int i = destino.IndiceDoCampo(c.Nome); i >= 0 && !c.Trocas.empty()) trocas[size_t(i)] = &c.Trocas;
-    // A repair keeps each record's number: the user knows the records by it, and the lost memos are named by it.
-    for (size_t c = 0; c < camposDestino.size(); ++c)
-        if (camposDestino[c].Tipo != TTipoCampoParadox::AutoIncremento || dbf.RecuperaRegistros)
-            mapa[c] = origem.IndiceDoCampo(camposDestino[c].Nome);
     const int selecionado = destino.IndiceDoCampo(ColunaSelecionado);
     const int regNum = destino.IndiceDoCampo(ColunaRegNum);
 
@@ -415,17 +525,24 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
         }
         if (selecionado >= 0) para[static_cast<size_t>(selecionado)] = true;
         // A number the damage repeated or emptied is given anew rather than losing its record.
-        const bool numeroProprio = dbf.RecuperaRegistros && regNum >= 0 && para[size_t(regNum)].isValid();
+        const bool numeroProprio =
+            dbf.RecuperaRegistros && regNum >= 0 && para[size_t(regNum)].isValid() && para[size_t(regNum)].toInt() > 0;
+        bool renumerado = dbf.RecuperaRegistros && regNum >= 0 && !numeroProprio;
         TRegistroParadox semNumero;
         if (numeroProprio) {
             semNumero = para;
             semNumero[size_t(regNum)] = QVariant();
+        } else if (renumerado) {
+            para[size_t(regNum)] = QVariant();
         }
-        if (!destino.Insere(std::move(para), &erro) &&
-            (!numeroProprio || !destino.Insere(std::move(semNumero), &erro))) {
-            falhou = true;
-            break;
+        if (!destino.Insere(std::move(para), &erro)) {
+            if (!numeroProprio || !destino.Insere(std::move(semNumero), &erro)) {
+                falhou = true;
+                break;
+            }
+            renumerado = true;
         }
+        if (renumerado) ++dbf.RegistrosRenumerados;
         dbf.RegistrosCopiados = r + 1;
         if (conversao)
             conversao->Atualiza(static_cast<int>(static_cast<qint64>(r + 1) * 100 / n));
@@ -443,6 +560,16 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
                   : QStringLiteral(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nNenhum registro ( de um total de ") + QString::number(n) +
                         QStringLiteral(" ) pôde ser recuperado. Deseja restaurar o banco de dados sem os dados ?");
         resultado = MensagemDoBanco(texto, mtConfirmation, mbYes | mbNo | mbCancel) == mrYes;
+    }
+    // The damaged files are kept as they were before the new table may replace them; nothing has written over them
+    // yet.
+    if (resultado && dbf.EncontrouDanos()) {
+        dbf.CopiaDosDanificados = GuardaArquivosDanificados(dbf.CaminhoDaTabela(), &erro);
+        if (dbf.CopiaDosDanificados.isEmpty()) {
+            fimDoProgresso();
+            MensagemDoBanco(erro, mtError);
+            return false;
+        }
     }
     // The records copied so far are kept in the new table whatever the answer.
     if (!destino.Grava(&erro)) {

@@ -125,6 +125,8 @@ public:
     // The table being built beside the data table ("DB_TEMP.DB" while restructuring).
     void AssociaTabelaNova(const QString& arquivo, const QString& diretorio);
     bool TemTabelaNova() const { return !arquivoNovo_.isEmpty(); }
+    // The column list the table being built was last built from (CriaTabela, ReestruturaTabela).
+    const std::vector<TColunaDaTabela>& ColunasDaTabelaNova() const { return colunasNovas_; }
 
     // Puts the new table's files (".DB", ".MB", ".PX", ".XG0", ".YG0") in place of the data table's. The old
     // files are moved aside first and the swap is undone on any failure, so the data table is either all
@@ -160,7 +162,28 @@ public:
         QString Coluna;
     };
     std::vector<TMemoNaoLido> MemosPerdidos;
-    // Where the last copy kept the damaged table's files as they were before it; empty when it lost nothing.
+    // A repair that read a damaged table for what it holds: the records its header declares (-1 when the table
+    // opened whole) and its data blocks whose own header was damaged.
+    int RegistrosDeclarados = -1;
+    std::vector<int> BlocosDanificados;
+    // Memos of the memo file that no record of the table points to: a record lost its memo, or the record itself.
+    int MemosSemRegistro = 0;
+    // Records a repair kept whose own number the damage had emptied or repeated: they were given a new one.
+    int RegistrosRenumerados = 0;
+    // A column of the damaged table as a repair found it (its name there; "#" and its place when the name could not
+    // be read) and the column of the new table that holds its values.
+    struct TColunaDaCopia {
+        QString NaOrigem, NaTabela;
+    };
+    // Columns whose name in the table was damaged, found by their place and kind among the structure's columns.
+    std::vector<TColunaDaCopia> ColunasReconhecidas;
+    // Columns of the table that no field of the structure describes: a repair keeps them with their values, under
+    // their own name or, when that name cannot make a column, a free name of their kind.
+    std::vector<TColunaDaCopia> ColunasSemCampo;
+    // Whether the last copy lost records or memos, or met damage it mended: the user is to be told, and the damaged
+    // files were kept.
+    bool EncontrouDanos() const;
+    // Where the last copy kept the damaged table's files as they were before it; empty when it found no damage.
     QString CopiaDosDanificados;
     // What the record copy shows while it runs: the generator's conversion window; without one, the progress
     // window.
@@ -184,6 +207,7 @@ private:
     };
     std::vector<Campo> campos_;
     std::vector<TrocaDeArquivo> trocas_; // a swap not yet confirmed or undone
+    std::vector<TColunaDaTabela> colunasNovas_;
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
     std::vector<TColunaDaTabela> colunasNovas_;
@@ -206,16 +230,18 @@ protected:
 };
 
 // Copies the data table's records into the table being built, column by column of the same name: texts cut to
-// the new width, option texts renamed as their column says, REG_NUM numbered anew in the old key order (a repair keeps
-// each record's number), every record selected. An unreadable source may be recreated empty after two questions; an
-// error half-way asks whether to keep the records copied so far. A source that lost memos or records to damage has its
-// files kept first (GuardaArquivosDanificados). True when the new table is to replace the old one.
+// the new width, option texts renamed as their column says, REG_NUM numbered anew in the old key order (a repair
+// keeps each record's number), every record selected. An unreadable source may be recreated empty after two questions;
+// an error half-way asks whether to keep the records copied so far. A source that lost memos or records to damage has
+// its files kept first (GuardaArquivosDanificados). A repair loses no column the table holds: a column whose name was
+// damaged is found by its place and kind, one the structure does not describe is kept, and no text is cut to a narrower
+// width. True when the new table is to replace the old one.
 bool CopiaRegistrosDaTabela(T_DBF& tabela);
 
 // Keeps a copy of a damaged table's files as they are, beside it, before anything writes over them: the records
-// file as "NOME_danificado.DB" and each other file of its family under the same name ("NOME_danificado2.DB" and
-// so on when that name is taken). A copy identical to the table is not made twice. The copy's records file, or
-// empty with the message when it could not be made.
+// file as "NOME_danificado.DB" and each other file of its family, the structure file with them, under the same name
+// ("NOME_danificado2.DB" and so on when that name is taken). A copy identical to the table is not made twice. The
+// copy's records file, or empty with the message when it could not be made.
 QString GuardaArquivosDanificados(const QString& arquivoDB, QString* erro);
 
 // Column counts by kind. Resultado is 6 when counted, 7 when the table cannot be read.

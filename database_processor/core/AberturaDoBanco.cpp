@@ -2,6 +2,7 @@
 
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
+#include "database_model/core/InformacoesDoBanco.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "platform/arquivos/Arquivos.h"
@@ -150,18 +151,43 @@ bool SelecionaTodosOsRegistros(TTabelaParadox& tabela) {
 
 namespace {
 
-// The memos the opening could not read: their files are kept as they are before any write, and the user told.
-void avisaMemosPerdidos(const TTabelaParadox& tabela, const QString& arquivo,
-                        const std::vector<TCampoDoPainel>& campos) {
+// What the opening found damaged (records whose bytes were all zero, memos the memo file could not give): the files
+// are kept as they are before any write, and the user told.
+void avisaDanos(const TTabelaParadox& tabela, const QString& arquivo, const std::vector<TCampoDoPainel>& campos) {
     const std::vector<TMemoPerdido>& perdidos = tabela.MemosPerdidos();
-    if (perdidos.empty()) return;
+    const int registros = tabela.RegistrosDanificados();
+    const int semRegistro = tabela.MemosSemRegistro();
+    const int semNumero = tabela.NumerosDanificados();
+    if (perdidos.empty() && registros == 0 && semRegistro == 0 && semNumero == 0) return;
     QString erro;
     const QString copia = GuardaArquivosDanificados(arquivo, &erro);
+    QString texto = QStringLiteral("Os arquivos deste banco de dados estão danificados:");
+    if (registros > 0)
+        texto +=
+            QStringLiteral(" ") +
+            Quantidade(registros, " registro não pôde ser lido (todos os seus bytes estavam zerados) e não aparece",
+                       " registros não puderam ser lidos (todos os seus bytes estavam zerados) e não aparecem") +
+            QStringLiteral(" no banco de dados.");
+    if (semNumero > 0)
+        texto += QStringLiteral(" ") +
+                 Quantidade(semNumero, " registro tem o número danificado (vazio ou fora da numeração da tabela)",
+                            " registros têm o número danificado (vazio ou fora da numeração da tabela)") +
+                 QStringLiteral("; a \"ambulância\" do programa Q.L.M. dá um número novo a quem não tem um.");
+    if (!perdidos.empty())
+        texto += QStringLiteral(" ") +
+                 Quantidade(qint64(perdidos.size()),
+                            " memorando não pôde ser lido e aparece vazio. Os outros campos desse registro estão",
+                            " memorandos não puderam ser lidos e aparecem vazios. Os outros campos desses registros "
+                            "estão") +
+                 QStringLiteral(" como foram gravados.");
+    if (semRegistro > 0)
+        texto += QStringLiteral(" ") +
+                 Quantidade(semRegistro, " memorando do arquivo de memorandos não pertence",
+                            " memorandos do arquivo de memorandos não pertencem") +
+                 QStringLiteral(" a nenhum dos registros lidos: são de registros que não puderam ser lidos ou que "
+                                "perderam o seu memorando.");
+    texto += QStringLiteral("\r\n");
     const int regNum = tabela.IndiceDoCampo(ColunaRegNum);
-    QString texto = QStringLiteral("Os arquivos deste banco de dados estão danificados: %1 memorandos não puderam ser "
-                                   "lidos e aparecem vazios. Os outros campos desses registros estão como foram "
-                                   "gravados.\r\n")
-                        .arg(perdidos.size());
     constexpr size_t Mostrados = 20;
     for (size_t i = 0; i < perdidos.size() && i < Mostrados; ++i) {
         const TMemoPerdido& m = perdidos[i];
@@ -173,11 +199,10 @@ void avisaMemosPerdidos(const TTabelaParadox& tabela, const QString& arquivo,
         texto += QStringLiteral("   registro %1: %2\r\n").arg(numero).arg(titulo);
     }
     if (perdidos.size() > Mostrados) texto += QStringLiteral("   e mais %1.\r\n").arg(perdidos.size() - Mostrados);
-    texto += copia.isEmpty()
-                 ? QStringLiteral("\r\n") + erro
-                 : QStringLiteral("\r\nOs arquivos danificados, como estavam, foram guardados em:\r\n") +
-                       QDir::toNativeSeparators(copia) +
-                       QStringLiteral("\r\nOs memorandos perdidos podem estar numa cópia de segurança recente.");
+    texto += copia.isEmpty() ? QStringLiteral("\r\n") + erro
+                             : QStringLiteral("\r\nOs arquivos danificados, como estavam, foram guardados em:\r\n") +
+                                   QDir::toNativeSeparators(copia) +
+                                   QStringLiteral("\r\nO que se perdeu pode estar numa cópia de segurança recente.");
     MensagemDoBanco(texto, mtWarning);
 }
 
@@ -200,10 +225,20 @@ bool AbreTabelaDeDados(TTabelaParadox& tabela, const QString& arquivo, const std
                             mtInformation);
         return false;
     }
-    // Before the selection marks may write the table, which would write the lost memos empty.
-    avisaMemosPerdidos(tabela, arquivo, campos);
+    // Before the selection marks may write the table, which would write the lost memos empty and the damaged
+    // records no more.
+    avisaDanos(tabela, arquivo, campos);
     SelecionaTodosOsRegistros(tabela);
     return true;
+}
+
+void AvisaColunasSemCampo(const TTabelaParadox& tabela, const std::vector<TCampoDoPainel>& campos,
+                          const QString& arquivoDaEstrutura) {
+    QStringList colunas;
+    for (const TCampoParadox& f : tabela.Campos()) colunas << f.Nome;
+    AvisaColunasSemCampo(ColunasSemCampo(colunas, campos), arquivoDaEstrutura,
+                         QStringLiteral("Os dados continuam na tabela e aparecem na planilha com o nome da coluna, mas "
+                                        "não na ficha."));
 }
 
 std::vector<int> RegistrosSelecionados(const TTabelaParadox& tabela) {
@@ -253,6 +288,7 @@ bool AbreBancoSemFichas(TEstrutBancoDeDados& estrutura, T_DBF& dbf, TControleTab
     if (banco.Conferencia == ctLeituraCancelada) return false;
     banco.Arquivo = LocalizaArquivo(estrutura.DiretorioDeDados + estrutura.Cabecalho.ArquivoDados);
     if (!AbreTabelaDeDados(tabela, banco.Arquivo, banco.Campos)) return false;
+    AvisaColunasSemCampo(tabela, banco.Campos, estrutura.ArquivoEstrutura);
     banco.Visao = RegistrosSelecionados(tabela);
     banco.Colunas = ColunasDaGrade(tabela, banco.Campos);
     AvisaEstruturaAntiga(tabela);

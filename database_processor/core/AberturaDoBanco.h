@@ -67,6 +67,10 @@ bool SelecionaTodosOsRegistros(TTabelaParadox& tabela);
 // not stop it: the damaged files are kept aside first, and the user is told which memos (named by the record's
 // number and the field's title in `campos`) open empty.
 bool AbreTabelaDeDados(TTabelaParadox& tabela, const QString& arquivo, const std::vector<TCampoDoPainel>& campos = {});
+// Tells the user of the table's columns that no field of the structure describes (ColunasSemCampo), which the grid
+// still shows under their own names; nothing when there is none.
+void AvisaColunasSemCampo(const TTabelaParadox& tabela, const std::vector<TCampoDoPainel>& campos,
+                          const QString& arquivoDaEstrutura);
 // The records in view: those selected, in record-number order.
 std::vector<int> RegistrosSelecionados(const TTabelaParadox& tabela);
 // A table whose REG_NUM is not numbered by the table itself.

@@ -193,6 +193,7 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
     }
     PageControlPrincipal->setEnabled(false);
     if (AbreTabelaDeDados()) {
+        AvisaColunasSemCampo(tabelaDados_, campos_, estrutura_->ArquivoEstrutura);
         PreparaFichas();
         LeConfiguracaoDaVisao();
         // The line under the pages describes the new grid's current column, not the column last entered before.

@@ -181,6 +181,15 @@ struct Leitura {
     // other fields and has that one empty.
     std::vector<TMemoPerdido> memosPerdidos;
     QString nomeDaTabela;
+    // Records whose bytes were all zero (a table that numbers its records never holds one): left out.
+    int danificados = 0;
+    // Memos of the memo file that no record read points to.
+    int memosSemRegistro = 0;
+    // Records of a numbered table whose number it cannot have given (see NumerosDanificados).
+    int semNumero = 0;
+    // Read for what it holds: the records the header declares, and the data blocks whose own header was damaged.
+    uint32_t declarados = 0;
+    std::vector<int> blocosDanificados;
 };
 
 struct Cabecalho {
@@ -190,7 +199,8 @@ struct Cabecalho {
     int raiz = 0, niveis = 0;
 };
 
-Cabecalho leCabecalho(const QByteArray& b);
+// `cortado`: a file that holds fewer blocks than its header counts is read for those it holds.
+Cabecalho leCabecalho(const QByteArray& b, bool cortado = false);
 QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray* memo);
 // Where the bytes of a memo or blob field are (in the record or in the memo file), checked as decodificaCampo
 // checks them, without copying them; false for an empty field.
@@ -198,10 +208,12 @@ bool localizaBlob(const TCampoParadox& c, const char* p, const QByteArray* memo,
 // `secundario`: the file is a secondary index (types 6 and 8), read as a data file of its own. `adiaBlobs`: memo and
 // blob fields are checked but left empty, their records listed in `pendentes`, to be read when asked for.
 Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario = false, bool adiaBlobs = false);
-// A damaged data file read for what it still holds: the header and field list must be sound; the data blocks
-// are then read by their position in the file, whatever the chain says, and a record is kept only when every
-// one of its fields decodes. `perdidos` counts the records left out (a block whose own header is unreadable
-// counts as full).
+// A damaged data file read for what it still holds: the header and the field types must be sound (a field name
+// that cannot be read is given a name of its own, "#" and its position); the data blocks are then read by their
+// position in the file, whatever the chain says, and a record is kept only when every one of its fields decodes
+// and its bytes are not all zero. A block whose own header was damaged is read for the records the header declares
+// and the sound blocks do not hold. `perdidos` counts the records the header declares that were not kept (or, when
+// the header's count is damaged too, the records seen and not read).
 Leitura leTabelaRecuperando(const QByteArray& b, const QByteArray* memo, int& perdidos);
 bool leArquivo(const QString& caminho, QByteArray& bytes);
 QByteArray cabecalhoDeDados(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int chave,

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fcntl.h>
@@ -228,7 +229,7 @@ QByteArray montaIndice(const std::vector<TCampoParadox>& campos, int chave, std:
 }
 
 
-Cabecalho leCabecalho(const QByteArray& b) {
+Cabecalho leCabecalho(const QByteArray& b, bool cortado) {
     if (b.size() < InicioDosCamposAntigo) falha(QStringLiteral("arquivo curto demais"));
     Cabecalho c;
     c.tamanhoRegistro = static_cast<int>(leLE(b, 0x00, 2));
@@ -252,12 +253,10 @@ Cabecalho leCabecalho(const QByteArray& b) {
         falha(QStringLiteral("tamanho de cabeçalho inválido"));
     if (c.numCampos <= 0 || c.numCampos > 255) falha(QStringLiteral("número de campos inválido"));
     if (c.chave < 0 || c.chave > c.numCampos) falha(QStringLiteral("número de campos da chave inválido"));
-    if (static_cast<qsizetype>(c.blocos) * k * 1024 > b.size() - c.tamanhoCabecalho)
+    if (!cortado && static_cast<qsizetype>(c.blocos) * k * 1024 > b.size() - c.tamanhoCabecalho)
         falha(QStringLiteral("o arquivo tem menos blocos do que o cabeçalho diz"));
     return c;
 }
-
-Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando, bool adiaBlobs);
 
 QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray* memo) {
     const int tam = TamanhoNoRegistro(c);
@@ -307,7 +306,13 @@ bool localizaBlob(const TCampoParadox& c, const char* p, const QByteArray* memo,
     };
     const uint32_t desl = le(p + lider, 4);
     comp = le(p + lider + 4, 4);
-    if (comp == 0) return false;
+    if (comp == 0) {
+        // An empty field has nothing before its place either: first bytes of a text with no length or place are
+        // what is left of a memo whose place was overwritten.
+        if (desl != 0 || !std::all_of(p, p + lider, [](char x) { return x == 0; }))
+            falha(QStringLiteral("memorando danificado"));
+        return false;
+    }
     if (desl == 0) {
         if (comp > static_cast<uint32_t>(lider)) falha(QStringLiteral("memorando maior que o registro"));
         dados = p;
@@ -361,22 +366,10 @@ void posicoesDepoisDaOrdem(const std::vector<int>& ordem, std::vector<TMemoPerdi
                      [](const TMemoPerdido& a, const TMemoPerdido& b) { return a.Registro < b.Registro; });
 }
 
-Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, bool adiaBlobs) {
-    return leTabela(b, memo, secundario, nullptr, adiaBlobs);
-}
-
-Leitura leTabelaRecuperando(const QByteArray& b, const QByteArray* memo, int& perdidos) {
-    perdidos = 0;
-    return leTabela(b, memo, false, &perdidos, false);
-}
-
-Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando, bool adiaBlobs) {
-    const Cabecalho c = leCabecalho(b);
-    if (secundario ? c.tipoArquivo != 6 && c.tipoArquivo != 8 : c.tipoArquivo != 0 && c.tipoArquivo != 2)
-        falha(secundario ? QStringLiteral("não é um índice secundário") : QStringLiteral("não é um arquivo de dados"));
-    Leitura l;
-    l.chave = c.tipoArquivo == 0 || secundario ? c.chave : 0;
-    l.autoIncremento = static_cast<int32_t>(leLE(b, 0x49, 4));
+// The header's field list: types and sizes, the table's name and the field names. Reading a damaged file for what
+// it holds (`tolerante`), a name that cannot be read (cut off, empty, repeated) is given "#" and its position, so
+// that the field's values are still read and its column can be found by its place and kind.
+void leCampos(const QByteArray& b, const Cabecalho& c, Leitura& l, bool tolerante) {
     qsizetype pos = c.versao >= 5 ? InicioDosCampos : InicioDosCamposAntigo;
     const qsizetype fimCabecalho = c.tamanhoCabecalho;
     auto exige = [&](qsizetype n) {
@@ -397,68 +390,131 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
         l.campos.push_back(campo);
     }
     if (soma != c.tamanhoRegistro) falha(QStringLiteral("os campos não somam o tamanho do registro"));
-    exige(4 + 4 * static_cast<qsizetype>(c.numCampos) + (c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79));
+    const qsizetype tamanhoDoNome = c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79;
+    exige(4 + 4 * static_cast<qsizetype>(c.numCampos) + tamanhoDoNome);
     {
         const qsizetype nome = pos + 4 + 4 * static_cast<qsizetype>(c.numCampos);
-        const qsizetype tamanho = c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79;
         const qsizetype fim = b.indexOf('\0', nome);
-        l.nomeDaTabela =
-            DeWindows1252(b.constData() + nome, (fim < 0 || fim > nome + tamanho ? nome + tamanho : fim) - nome);
+        l.nomeDaTabela = DeWindows1252(b.constData() + nome,
+                                       (fim < 0 || fim > nome + tamanhoDoNome ? nome + tamanhoDoNome : fim) - nome);
     }
-    pos += 4 + 4 * static_cast<qsizetype>(c.numCampos) + (c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79);
+    pos += 4 + 4 * static_cast<qsizetype>(c.numCampos) + tamanhoDoNome;
     std::set<QString> nomes;
-    for (auto& campo : l.campos) {
-        const qsizetype fim = b.indexOf('\0', pos);
-        if (fim < 0 || fim >= fimCabecalho) falha(QStringLiteral("nome de campo incompleto"));
-        campo.Nome = DeWindows1252(b.constData() + pos, fim - pos);
-        if (campo.Nome.isEmpty() || !nomes.insert(campo.Nome.toUpper()).second)
-            falha(QStringLiteral("nome de campo vazio ou repetido"));
-        pos = fim + 1;
-    }
-
-    if (recuperando) {
-        const qsizetype bloco = c.tamanhoBloco * 1024;
-        const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
-        for (int atual = 1; atual <= c.blocos; ++atual) {
-            const qsizetype base = c.tamanhoCabecalho + (atual - 1) * bloco;
-            const auto ultimo = static_cast<int16_t>(leLE(b, base + 4, 2));
-            if (ultimo < -c.tamanhoRegistro || ultimo % c.tamanhoRegistro != 0 ||
-                ultimo / c.tamanhoRegistro + 1 > porBloco) {
-                *recuperando += porBloco;
-                continue;
-            }
-            const int quantos = ultimo / c.tamanhoRegistro + 1;
-            for (int r = 0; r < quantos; ++r) {
-                const char* p = b.constData() + base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
-                TRegistroParadox reg;
-                reg.reserve(l.campos.size());
-                std::vector<TMemoPerdido> perdidos;
-                try {
-                    for (const auto& campo : l.campos) {
-                        if (CampoEhBlob(campo.Tipo))
-                            reg.push_back(decodificaBlobOuPerde(campo, p, memo, int(l.registros.size()),
-                                                                int(reg.size()), perdidos));
-                        else
-                            reg.push_back(decodificaCampo(campo, p, memo));
-                        p += TamanhoNoRegistro(campo);
-                    }
-                } catch (const Falha&) {
-                    ++*recuperando;
-                    continue;
-                }
-                l.registros.push_back(std::move(reg));
-                l.blocos.push_back(atual);
-                l.memosPerdidos.insert(l.memosPerdidos.end(), perdidos.begin(), perdidos.end());
-            }
+    bool cortados = false;
+    for (size_t i = 0; i < l.campos.size(); ++i) {
+        TCampoParadox& campo = l.campos[i];
+        const qsizetype fim = cortados ? -1 : b.indexOf('\0', pos);
+        if (fim < 0 || fim >= fimCabecalho) {
+            if (!tolerante) falha(QStringLiteral("nome de campo incompleto"));
+            // Where this name ends is lost, and with it where the next ones start.
+            cortados = true;
+        } else {
+            campo.Nome = DeWindows1252(b.constData() + pos, fim - pos);
+            pos = fim + 1;
         }
-        return l;
+        if (campo.Nome.isEmpty() || !nomes.insert(campo.Nome.toUpper()).second) {
+            if (!tolerante) falha(QStringLiteral("nome de campo vazio ou repetido"));
+            campo.Nome = QStringLiteral("#%1").arg(i + 1);
+            while (!nomes.insert(campo.Nome.toUpper()).second) campo.Nome += QLatin1Char('#');
+        }
     }
+}
+
+// Where a memo or blob field points in the memo file; 0 when it is empty or lies in the record.
+uint32_t lugarNoMemo(const TCampoParadox& c, const char* p) {
+    const int lider = TamanhoNoRegistro(c) - 10;
+    uint32_t desl = 0, comp = 0;
+    for (int k = 3; k >= 0; --k) {
+        desl = (desl << 8) | static_cast<uint8_t>(p[lider + k]);
+        comp = (comp << 8) | static_cast<uint8_t>(p[lider + 4 + k]);
+    }
+    return comp != 0 ? desl : 0;
+}
+
+void anotaLugaresNoMemo(const std::vector<TCampoParadox>& campos, const char* p, std::vector<uint32_t>& lugares) {
+    for (const auto& campo : campos) {
+        if (CampoEhBlob(campo.Tipo))
+            if (const uint32_t lugar = lugarNoMemo(campo, p)) lugares.push_back(lugar);
+        p += TamanhoNoRegistro(campo);
+    }
+}
+
+// The memos the memo file holds that no record points to. Its writer keeps only the memos of the records it writes
+// (a freed block or entry holds none), so such a memo belonged to a record whose place for it was overwritten: with
+// zeros it reads as an empty memo, which only this tells from one left empty.
+int memosSemRegistro(const QByteArray* memo, std::vector<uint32_t> lugares) {
+    if (!memo) return 0;
+    std::sort(lugares.begin(), lugares.end());
+    const auto referido = [&](qsizetype lugar) {
+        return std::binary_search(lugares.begin(), lugares.end(), static_cast<uint32_t>(lugar));
+    };
+    int n = 0;
+    for (qsizetype pos = BlocoDoMemo; pos + 12 <= memo->size();) {
+        const auto tipo = static_cast<uint8_t>((*memo)[pos]);
+        if (tipo == 2) {
+            if (!referido(pos | 0xFF)) ++n;
+            pos += std::max<qsizetype>(leLE(*memo, pos + 1, 2), 1) * BlocoDoMemo;
+            continue;
+        }
+        if (tipo == 3)
+            for (int i = 0; i < EntradasDoBlocoCompartilhado; ++i) {
+                const qsizetype e = pos + 12 + qsizetype(i) * 5;
+                if (e + 5 <= memo->size() && (*memo)[e + 1] != 0 && !referido(pos | i)) ++n;
+            }
+        pos += BlocoDoMemo;
+    }
+    return n;
+}
+
+bool numeraOsRegistros(const std::vector<TCampoParadox>& campos) {
+    return std::any_of(campos.begin(), campos.end(),
+                       [](const TCampoParadox& c) { return c.Tipo == TTipoCampoParadox::AutoIncremento; });
+}
+
+// A number the table cannot have given: empty, not positive, or past the last one it gave.
+bool numeroDanificado(const std::vector<TCampoParadox>& campos, const TRegistroParadox& r, int32_t ultimo) {
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (campos[i].Tipo == TTipoCampoParadox::AutoIncremento &&
+            (!r[i].isValid() || r[i].toInt() <= 0 || r[i].toInt() > ultimo))
+            return true;
+    return false;
+}
+
+bool bytesZerados(const char* p, int tamanho) {
+    return std::all_of(p, p + tamanho, [](char x) { return x == 0; });
+}
+
+// One record's fields; a memo or blob its memo file cannot give is noted and left empty.
+TRegistroParadox decodificaRegistro(const std::vector<TCampoParadox>& campos, const char* p, const QByteArray* memo,
+                                    int posicao, std::vector<TMemoPerdido>& perdidos) {
+    TRegistroParadox reg;
+    reg.reserve(campos.size());
+    for (const auto& campo : campos) {
+        if (CampoEhBlob(campo.Tipo))
+            reg.push_back(decodificaBlobOuPerde(campo, p, memo, posicao, int(reg.size()), perdidos));
+        else
+            reg.push_back(decodificaCampo(campo, p, memo));
+        p += TamanhoNoRegistro(campo);
+    }
+    return reg;
+}
+
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, bool adiaBlobs) {
+    const Cabecalho c = leCabecalho(b);
+    if (secundario ? c.tipoArquivo != 6 && c.tipoArquivo != 8 : c.tipoArquivo != 0 && c.tipoArquivo != 2)
+        falha(secundario ? QStringLiteral("não é um índice secundário") : QStringLiteral("não é um arquivo de dados"));
+    Leitura l;
+    l.chave = c.tipoArquivo == 0 || secundario ? c.chave : 0;
+    l.autoIncremento = static_cast<int32_t>(leLE(b, 0x49, 4));
+    leCampos(b, c, l, false);
     // A field of the key is never left unread: the records are ordered by it.
     for (int k = 0; adiaBlobs && k < l.chave && k < static_cast<int>(l.campos.size()); ++k)
         if (CampoEhBlob(l.campos[static_cast<size_t>(k)].Tipo)) adiaBlobs = false;
+    const bool numerada = !secundario && numeraOsRegistros(l.campos);
     const qsizetype bloco = c.tamanhoBloco * 1024;
     const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
     std::vector<bool> visto(static_cast<size_t>(c.blocos) + 1, false);
+    std::vector<uint32_t> lugaresNoMemo;
     int atual = c.blocos > 0 ? c.primeiro : 0;
     const uint32_t limite = static_cast<uint32_t>(c.blocos) * static_cast<uint32_t>(porBloco);
     if (c.registros > limite) falha(QStringLiteral("número de registros maior que os blocos comportam"));
@@ -474,11 +530,16 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
         if (ultimo < -c.tamanhoRegistro || ultimo % c.tamanhoRegistro != 0 || ultimo / c.tamanhoRegistro + 1 > porBloco)
             falha(QStringLiteral("bloco de dados inválido"));
         const int quantos = ultimo / c.tamanhoRegistro + 1;
-        if (l.registros.size() + quantos > c.registros)
+        if (l.registros.size() + static_cast<size_t>(l.danificados) + quantos > c.registros)
             falha(QStringLiteral("mais registros nos blocos do que o cabeçalho diz"));
         for (int r = 0; r < quantos; ++r) {
             const qsizetype inicio = base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
             const char* p = b.constData() + inicio;
+            if (numerada && bytesZerados(p, c.tamanhoRegistro)) {
+                ++l.danificados;
+                continue;
+            }
+            if (memo && !secundario) anotaLugaresNoMemo(l.campos, p, lugaresNoMemo);
             TRegistroParadox reg;
             reg.reserve(l.campos.size());
             bool pendente = false;
@@ -502,13 +563,84 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
                 }
                 p += TamanhoNoRegistro(campo);
             }
+            if (numerada && numeroDanificado(l.campos, reg, l.autoIncremento)) ++l.semNumero;
             l.registros.push_back(std::move(reg));
             l.blocos.push_back(atual);
             if (adiaBlobs) l.pendentes.push_back(pendente ? inicio : -1);
         }
         atual = proximo;
     }
-    if (l.registros.size() != c.registros) falha(QStringLiteral("menos registros nos blocos do que o cabeçalho diz"));
+    if (l.registros.size() + static_cast<size_t>(l.danificados) != c.registros)
+        falha(QStringLiteral("menos registros nos blocos do que o cabeçalho diz"));
+    if (!secundario) l.memosSemRegistro = memosSemRegistro(memo, std::move(lugaresNoMemo));
+    return l;
+}
+
+Leitura leTabelaRecuperando(const QByteArray& b, const QByteArray* memo, int& perdidos) {
+    perdidos = 0;
+    const Cabecalho c = leCabecalho(b, true);
+    if (c.tipoArquivo != 0 && c.tipoArquivo != 2) falha(QStringLiteral("não é um arquivo de dados"));
+    Leitura l;
+    l.chave = c.tipoArquivo == 0 ? c.chave : 0;
+    l.autoIncremento = static_cast<int32_t>(leLE(b, 0x49, 4));
+    leCampos(b, c, l, true);
+    l.declarados = c.registros;
+    const bool numerada = numeraOsRegistros(l.campos);
+    const qsizetype bloco = c.tamanhoBloco * 1024;
+    const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
+    // The blocks the file still holds whole; those the header counts beyond them were cut off.
+    const int blocos = static_cast<int>(std::min<qsizetype>(c.blocos, (b.size() - c.tamanhoCabecalho) / bloco));
+    // A block's header is believed when its count of records is one a block can hold and it is not zeroed: in a
+    // chain of several blocks every block has a neighbour.
+    std::vector<int> quantosNoBloco(static_cast<size_t>(c.blocos) + 1, -1);
+    uint64_t nosBlocosSaos = 0;
+    for (int atual = 1; atual <= c.blocos; ++atual) {
+        if (atual <= blocos) {
+            const qsizetype base = c.tamanhoCabecalho + (atual - 1) * bloco;
+            const uint32_t proximo = leLE(b, base, 2), anterior = leLE(b, base + 2, 2);
+            const auto ultimo = static_cast<int16_t>(leLE(b, base + 4, 2));
+            const bool zerado = c.blocos > 1 && proximo == 0 && anterior == 0;
+            if (!zerado && ultimo >= -c.tamanhoRegistro && ultimo % c.tamanhoRegistro == 0 &&
+                ultimo / c.tamanhoRegistro + 1 <= porBloco) {
+                quantosNoBloco[size_t(atual)] = ultimo / c.tamanhoRegistro + 1;
+                nosBlocosSaos += uint64_t(quantosNoBloco[size_t(atual)]);
+                continue;
+            }
+        }
+        l.blocosDanificados.push_back(atual);
+    }
+    // A damaged block holds what the header declares and the sound blocks do not: records sit from a block's start.
+    uint64_t faltam = c.registros > nosBlocosSaos ? c.registros - nosBlocosSaos : 0;
+    int naoLidos = 0; // records of sound blocks that could not be read
+    std::vector<uint32_t> lugaresNoMemo;
+    for (int atual = 1; atual <= blocos; ++atual) {
+        const bool sao = quantosNoBloco[size_t(atual)] >= 0;
+        const int quantos = sao ? quantosNoBloco[size_t(atual)] : int(std::min<uint64_t>(uint64_t(porBloco), faltam));
+        if (!sao) faltam -= uint64_t(quantos);
+        const qsizetype base = c.tamanhoCabecalho + (atual - 1) * bloco;
+        for (int r = 0; r < quantos; ++r) {
+            const char* p = b.constData() + base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
+            std::vector<TMemoPerdido> perdidosDoRegistro;
+            TRegistroParadox reg;
+            try {
+                if (numerada && bytesZerados(p, c.tamanhoRegistro)) falha(QStringLiteral("registro zerado"));
+                reg = decodificaRegistro(l.campos, p, memo, int(l.registros.size()), perdidosDoRegistro);
+            } catch (const Falha&) {
+                if (sao) ++naoLidos;
+                continue;
+            }
+            if (memo) anotaLugaresNoMemo(l.campos, p, lugaresNoMemo);
+            if (numerada && numeroDanificado(l.campos, reg, l.autoIncremento)) ++l.semNumero;
+            l.registros.push_back(std::move(reg));
+            l.blocos.push_back(atual);
+            l.memosPerdidos.insert(l.memosPerdidos.end(), perdidosDoRegistro.begin(), perdidosDoRegistro.end());
+        }
+    }
+    l.memosSemRegistro = memosSemRegistro(memo, std::move(lugaresNoMemo));
+    const uint64_t lidos = l.registros.size();
+    perdidos = c.registros >= lidos
+                   ? int(std::min<uint64_t>(INT_MAX, std::max<uint64_t>(c.registros - lidos, uint64_t(naoLidos))))
+                   : naoLidos;
     return l;
 }
 
@@ -1190,6 +1322,9 @@ bool TTabelaParadox::Abre(const QString& arquivoDado, TModoDeAbertura modo, QStr
         std::vector<int> ordem(l.registros.size());
         std::iota(ordem.begin(), ordem.end(), 0);
         memosPerdidos_ = std::move(l.memosPerdidos);
+        registrosDanificados_ = l.danificados;
+        memosSemRegistro_ = l.memosSemRegistro;
+        numerosDanificados_ = l.semNumero;
         // Our files keep their records in key order: the order is checked in one pass and sorted only when not.
         if (camposDaChave_ > 0 && !std::is_sorted(ordem.begin(), ordem.end(), menor)) {
             std::stable_sort(ordem.begin(), ordem.end(), menor);
@@ -1275,6 +1410,11 @@ int TTabelaParadox::abreArquivos(const QString& arquivoDB, bool exclusivo, QStri
     secundario_.reset();
     avisoDoIndice_.clear();
     memosPerdidos_.clear();
+    registrosDanificados_ = 0;
+    memosSemRegistro_ = 0;
+    numerosDanificados_ = 0;
+    declarados_ = 0;
+    blocosDanificados_.clear();
     ordemEmDia_ = false;
     const int trava = travaArquivo(arquivoDB, exclusivo);
     emUso_ = trava == -2;
@@ -1328,6 +1468,10 @@ bool TTabelaParadox::AbreRecuperando(const QString& arquivoDado, QString* erro, 
             });
         memosPerdidos_ = std::move(l.memosPerdidos);
         posicoesDepoisDaOrdem(ordem, memosPerdidos_);
+        declarados_ = int(std::min<uint32_t>(l.declarados, INT_MAX));
+        memosSemRegistro_ = l.memosSemRegistro;
+        numerosDanificados_ = l.semNumero;
+        blocosDanificados_ = std::move(l.blocosDanificados);
         registros_.clear();
         registros_.reserve(ordem.size());
         for (int i : ordem) registros_.push_back(std::move(l.registros[size_t(i)]));

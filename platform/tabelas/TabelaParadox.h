@@ -169,6 +169,10 @@ public:
     // A damaged table opened for what it still holds (see leTabelaRecuperando): shared, without its indexes;
     // `perdidos` counts the records left out.
     bool AbreRecuperando(const QString& arquivoDB, QString* erro, int& perdidos);
+    // After AbreRecuperando: the records its header declares and the data blocks (numbered from 1 in the file)
+    // whose own header was damaged.
+    int RegistrosDeclarados() const { return declarados_; }
+    const std::vector<int>& BlocosDanificados() const { return blocosDanificados_; }
     void Fecha();
     bool Aberta() const { return aberta_; }
     // Whether the last opening failed only because another process holds the table.
@@ -191,6 +195,16 @@ public:
     // The memos and blobs the last opening could not read, in record order: their records came with those fields
     // empty, and the table writes them empty from then on.
     const std::vector<TMemoPerdido>& MemosPerdidos() const { return memosPerdidos_; }
+    // Records the last opening left out because their bytes were all zero: a table that numbers its records never
+    // holds a record without its number, so such a record is a block overwritten, not a record left blank. The
+    // table writes itself without them from then on.
+    int RegistrosDanificados() const { return registrosDanificados_; }
+    // Memos and blobs the memo file holds that no record read by the last opening points to: a record's place for
+    // its memo was overwritten (zeros read as an empty memo), or the record itself could not be read.
+    int MemosSemRegistro() const { return memosSemRegistro_; }
+    // Records read whose autoincrement number the table cannot have given (empty, not positive, or past the last
+    // number its header says it gave): their number was damaged, the rest of the record is as read.
+    int NumerosDanificados() const { return numerosDanificados_; }
     // Last autoincrement value given.
     int32_t UltimoAutoIncremento() const { return autoIncremento_; }
 
@@ -241,6 +255,11 @@ private:
     std::optional<TIndiceSecundarioParadox> secundario_;
     QString avisoDoIndice_;
     std::vector<TMemoPerdido> memosPerdidos_;
+    int registrosDanificados_ = 0;
+    int memosSemRegistro_ = 0;
+    int numerosDanificados_ = 0;
+    int declarados_ = 0;
+    std::vector<int> blocosDanificados_;
     // Record positions in the secondary index's order, rebuilt after a change when a view needs it.
     mutable std::vector<int> ordemDoIndice_;
     mutable bool ordemEmDia_ = false;

@@ -333,12 +333,17 @@ TEST(AberturaDoBanco, MemosDanificadosNaoCustamOsRegistros) {
         const char* nome;
         std::function<void(QByteArray&)> estraga;
         std::vector<int> perdidos; // REG_NUM of the records whose memo is lost
+        const char* dito;
     };
     const Caso casos[] = {
-        {"arquivo de memorandos cortado à metade", [](QByteArray& mb) { mb.truncate(mb.size() / 2); }, {4, 5}},
+        {"arquivo de memorandos cortado à metade",
+         [](QByteArray& mb) { mb.truncate(mb.size() / 2); },
+         {4, 5},
+         "2 memorandos não puderam ser lidos"},
         {"uma entrada do bloco compartilhado com 0xFF",
          [](QByteArray& mb) { mb.replace(4096 + 12 + 5, 5, QByteArray(5, '\xFF')); },
-         {3}},
+         {3},
+         "1 memorando não pôde ser lido"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -367,9 +372,7 @@ TEST(AberturaDoBanco, MemosDanificadosNaoCustamOsRegistros) {
         ASSERT_EQ(a.mensagens.Mensagens.size(), 1);
         const tPedidoMensagem& m = a.mensagens.Mensagens[0];
         EXPECT_EQ(m.TipoIcone, int(mtWarning));
-        EXPECT_TRUE(
-            m.TextoSimples.contains(QStringLiteral("%1 memorandos não puderam ser lidos").arg(c.perdidos.size())))
-            << m.TextoSimples.toStdString();
+        EXPECT_TRUE(m.TextoSimples.contains(QString::fromUtf8(c.dito))) << m.TextoSimples.toStdString();
         for (int n : c.perdidos)
             EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("registro %1: Notas").arg(n)))
                 << m.TextoSimples.toStdString();
@@ -413,4 +416,37 @@ TEST(AberturaDoBanco, EstruturaVaziaOuCortadaNaoAbre) {
         EXPECT_TRUE(a.mensagens.Mensagens[0].TextoSimples.contains("FICHA.TAB"));
         EXPECT_EQ(conteudoDe(p.dados + "FICHA.DB"), db);
     }
+}
+
+// Records whose bytes were all zeroed inside a block are damage, not records with an empty number: the database
+// opens with the others, the user is told how many could not be read, and the damaged files are kept before the
+// opening writes the table (it selects every record again), which then never numbers an empty record anew.
+TEST(AberturaDoBanco, RegistrosZeradosSaoDanoDito) {
+    Pasta p;
+    p.gravaLojaCompleta();
+    p.gravaRegistros(10, {0});
+    QByteArray db = conteudoDe(p.dados + "FICHA.DB");
+    const int tamanhoRegistro = uint8_t(db[0]) | uint8_t(db[1]) << 8;
+    const int cabecalho = uint8_t(db[2]) | uint8_t(db[3]) << 8;
+    ASSERT_GE((uint8_t(db[5]) * 1024 - 6) / tamanhoRegistro, 4);
+    // The second, third and fourth records of the first block.
+    db.replace(cabecalho + 6 + tamanhoRegistro, 3 * tamanhoRegistro, QByteArray(3 * tamanhoRegistro, '\0'));
+    gravaConteudo(p.dados + "FICHA.DB", db);
+
+    Abertura a(p);
+    ASSERT_TRUE(a.abre());
+    std::vector<int> numeros;
+    for (int i = 0; i < a.tabela.NumeroDeRegistros(); ++i) numeros.push_back(a.tabela.Registro(i)[0].toInt());
+    EXPECT_EQ(numeros, (std::vector<int>{1, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(a.banco.Visao.size(), size_t(7));
+    ASSERT_EQ(a.mensagens.Mensagens.size(), 1);
+    const tPedidoMensagem& m = a.mensagens.Mensagens[0];
+    EXPECT_EQ(m.TipoIcone, int(mtWarning));
+    EXPECT_TRUE(m.TextoSimples.contains("3 registros não puderam ser lidos")) << m.TextoSimples.toStdString();
+    EXPECT_TRUE(m.TextoSimples.contains("FICHA_danificado.DB")) << m.TextoSimples.toStdString();
+    EXPECT_EQ(conteudoDe(p.dados + "FICHA_danificado.DB"), db);
+    a.tabela.Fecha();
+    std::vector<int> gravados;
+    for (const auto& [n, texto] : p.gravados("ALFA0000")) gravados.push_back(n);
+    EXPECT_EQ(gravados, numeros);
 }

@@ -11,6 +11,7 @@
 #include "database_model/tests/ui/ReinicioAposFalha.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/Zq_ctrl.h"
+#include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
@@ -345,4 +346,22 @@ TEST(JanelaDoKRQ, ErroEReinicioSaoDoProcessador) {
     TFormKRQ j(contexto, {});
     ReiniciaUnidadeBase();
     ajuda_de_teste::ConfereReinicioAposFalha(g, QStringLiteral("K.R.Q. Vivo"), rfReiniciarProcessador);
+}
+
+// A structure file whose block of the memo field was damaged no longer describes the memo column: the window says so
+// when it opens the database, and the column stays in the grid under its own name.
+TEST(JanelaDoKRQ, EstruturaQueNaoDescreveUmaColunaEDita) {
+    JanelaNaFicha jn(3, [](Pasta& p) {
+        QFile f(p.dados + "FICHA.TAB");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray tab = f.readAll();
+        const qsizetype i = tab.indexOf("CAMPO  MEMO");
+        ASSERT_GE(i, 0);
+        tab[i + 10] = 'X';
+        f.seek(0);
+        f.write(tab);
+    });
+    const QStringList textos = jn.g.Textos();
+    EXPECT_TRUE(textos.join('|').contains("não descreve a coluna MEMO0005")) << textos.join('|').toStdString();
+    EXPECT_GE(jn.c().GridDados->Dados().IndiceDoCampo("MEMO0005"), 0);
 }

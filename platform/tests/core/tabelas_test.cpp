@@ -689,6 +689,83 @@ TEST_F(TabelaParadoxTest, RecuperaOsRegistrosIntactos) {
     EXPECT_FALSE(t.AbreRecuperando(arquivo(), &erro, perdidos));
 }
 
+// A table that numbers its records never holds one without its number: a record whose bytes were all zeroed is
+// damage, left out and counted, never an empty record, and a record whose number was zeroed is counted as damaged; a
+// memo whose place in the record was zeroed while its first bytes are still there is lost, not empty. Reading a damaged
+// table for what it holds, the header's count of records tells what was lost, and a block whose own header was zeroed
+// is read for the records the others leave missing.
+TEST_F(TabelaParadoxTest, BytesZeradosSaoDanoNaoValoresVazios) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(
+        arquivo(), {{"REG_NUM", T::AutoIncremento, 0}, {"L", T::Logico, 0}, {"M", T::Memo, 20}}, 1, &erro));
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (int i = 0; i < 120; ++i) ASSERT_TRUE(t.Insere({QVariant(), true, QString(30, 'm')}, &erro));
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    const QByteArray db0 = conteudo(arquivo());
+    const int cabecalho = uint8_t(db0[2]) | uint8_t(db0[3]) << 8;
+    const int registro = 35, bloco = 2048, porBloco = (bloco - 6) / registro;
+    ASSERT_EQ(uint8_t(db0[0]), registro);
+    auto zera = [&](QByteArray& db, int de, int n) { db.replace(de, n, QByteArray(n, '\0')); };
+    auto numeros = [](const TTabelaParadox& t) {
+        std::vector<int> r;
+        for (int i = 0; i < t.NumeroDeRegistros(); ++i) r.push_back(t.Registro(i)[0].toInt());
+        return r;
+    };
+
+    QByteArray db = db0;
+    zera(db, cabecalho + 6 + 2 * registro, registro); // the third record
+    zera(db, cabecalho + 6 + 4 * registro + 25, 10);  // where the fifth record's memo lies
+    zera(db, cabecalho + 6 + 6 * registro, 4);        // the seventh record's number
+    grava(arquivo(), db);
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+        EXPECT_EQ(t.RegistrosDanificados(), 1);
+        ASSERT_EQ(t.NumeroDeRegistros(), 119);
+        EXPECT_EQ(t.NumerosDanificados(), 1);
+        // The record without its number comes first: an empty key sorts before every number.
+        EXPECT_EQ(numeros(t)[0], 0);
+        EXPECT_EQ(numeros(t)[3], 4);
+        ASSERT_EQ(t.MemosPerdidos().size(), size_t(1));
+        EXPECT_EQ(t.Registro(t.MemosPerdidos()[0].Registro)[0].toInt(), 5);
+        // The memos of both still lie in the memo file, and nothing points to them.
+        EXPECT_EQ(t.MemosSemRegistro(), 2);
+    }
+
+    struct Caso {
+        const char* nome;
+        std::function<void(QByteArray&)> dano;
+        int registros, perdidos;
+        std::vector<int> blocosDanificados;
+    };
+    const Caso casos[] = {
+        {"cabeçalho do segundo bloco zerado", [&](QByteArray& b) { zera(b, cabecalho + bloco, 6); }, 120, 0, {2}},
+        {"segundo bloco inteiro zerado",
+         [&](QByteArray& b) { zera(b, cabecalho + bloco, bloco); },
+         120 - porBloco,
+         porBloco,
+         {2}},
+        {"um registro zerado", [&](QByteArray& b) { zera(b, cabecalho + 6 + registro, registro); }, 119, 1, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db = db0;
+        c.dano(db);
+        grava(arquivo(), db);
+        TTabelaParadox t;
+        int perdidos = -1;
+        ASSERT_TRUE(t.AbreRecuperando(arquivo(), &erro, perdidos)) << erro.toStdString();
+        EXPECT_EQ(t.NumeroDeRegistros(), c.registros);
+        EXPECT_EQ(perdidos, c.perdidos);
+        EXPECT_EQ(t.RegistrosDeclarados(), 120);
+        EXPECT_EQ(t.BlocosDanificados(), c.blocosDanificados);
+        for (int n : numeros(t)) EXPECT_GT(n, 0);
+    }
+}
+
 // Every way a table is let go, failures included, takes its lock file with it.
 TEST_F(TabelaParadoxTest, NoLockFileStaysBehind) {
     const QString trava = pasta.filePath("DADOS.LCK");

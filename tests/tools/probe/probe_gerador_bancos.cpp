@@ -355,6 +355,9 @@ int geradorRepara(const QStringList& args) {
     }
     imprimeBanco(j);
     probe::saida("recuperados", QString::number(recuperados));
+    // Records the header declares that the repair could not read: said beside what it kept.
+    if (const int perdidos = j.TabelaDosPaineis().RegistrosPerdidos; perdidos > 0)
+        probe::saida("perdidos", QString::number(perdidos));
     return 0;
 }
 PROBE_COMANDO_JANELAS("gerador-repara", "PASTA NOME", geradorRepara);

@@ -101,9 +101,11 @@ int tabelaInsere(const QStringList& args) {
 }
 PROBE_COMANDO("tabela-insere", "ARQUIVO.DB COLUNA=VALOR...", tabelaInsere);
 
-// One value on one line: line breaks, backslashes and the separator escaped.
+// One value on one line: line breaks, backslashes, the separator and zero characters (which would end the printed
+// line there) escaped.
 QString escapa(QString s) {
     s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    s.replace(QChar(0), QLatin1String("\\0"));
     s.replace(QLatin1Char('\r'), QLatin1String("\\r"));
     s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     s.replace(QLatin1Char(';'), QLatin1String("\\;"));

@@ -175,12 +175,17 @@ TEST(GeradorBancos, ReparoDeMemorandosDanificadosGuardaOsRegistros) {
         const char* nome;
         std::function<void(QByteArray&)> estraga;
         QStringList perdidos; // REG_NUM of the records whose memo is lost
+        const char* dito;
     };
     const Caso casos[] = {
-        {"cortado à metade", [](QByteArray& mb) { mb.truncate(mb.size() / 2); }, {"4", "5"}},
+        {"cortado à metade",
+         [](QByteArray& mb) { mb.truncate(mb.size() / 2); },
+         {"4", "5"},
+         "2 memorandos não puderam ser lidos"},
         {"uma entrada do bloco compartilhado com 0xFF",
          [](QByteArray& mb) { mb.replace(4096 + 12 + 5, 5, QByteArray(5, '\xFF')); },
-         {"3"}},
+         {"3"},
+         "1 memorando não pôde ser lido"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -218,8 +223,7 @@ TEST(GeradorBancos, ReparoDeMemorandosDanificadosGuardaOsRegistros) {
         EXPECT_EQ(valorDe(saida, QStringLiteral("recuperados")), QStringLiteral("6"));
         const QString mensagens = valores(saida, QStringLiteral("mensagem")).join('\n');
         EXPECT_FALSE(mensagens.contains(QStringLiteral("sucesso"))) << mensagens.toStdString();
-        EXPECT_TRUE(mensagens.contains(QStringLiteral("%1 memorandos não puderam ser lidos").arg(c.perdidos.size())))
-            << mensagens.toStdString();
+        EXPECT_TRUE(mensagens.contains(QString::fromUtf8(c.dito))) << mensagens.toStdString();
         for (const QString& n : c.perdidos)
             EXPECT_TRUE(mensagens.contains(QStringLiteral("registro %1: Observações").arg(n)))
                 << mensagens.toStdString();
