@@ -125,7 +125,8 @@ public:
     // The table being built beside the data table ("DB_TEMP.DB" while restructuring).
     void AssociaTabelaNova(const QString& arquivo, const QString& diretorio);
     bool TemTabelaNova() const { return !arquivoNovo_.isEmpty(); }
-    // The column list the table being built was last built from (CriaTabela, ReestruturaTabela).
+    // The column list the table being built was last built from (CriaTabela, ReestruturaTabela), with the renames of
+    // option texts the copy of the records into it applies.
     const std::vector<TColunaDaTabela>& ColunasDaTabelaNova() const { return colunasNovas_; }
 
     // Puts the new table's files (".DB", ".MB", ".PX", ".XG0", ".YG0") in place of the data table's. The old
@@ -188,8 +189,6 @@ public:
     // What the record copy shows while it runs: the generator's conversion window; without one, the progress
     // window.
     IConversaoDeRegistros* Conversao = nullptr;
-    // The renames of option texts the copy into the table being built applies, by column (set with that table).
-    const std::vector<TColunaDaTabela>& ColunasDaTabelaNova() const { return colunasNovas_; }
 
     // The tables' files as they lie in the folder, found without regard to letter case.
     QString CaminhoDaTabela() const;
@@ -207,7 +206,6 @@ private:
     };
     std::vector<Campo> campos_;
     std::vector<TrocaDeArquivo> trocas_; // a swap not yet confirmed or undone
-    std::vector<TColunaDaTabela> colunasNovas_;
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
     std::vector<TColunaDaTabela> colunasNovas_;
