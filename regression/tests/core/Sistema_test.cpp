@@ -781,6 +781,70 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     EXPECT_LE(rel(s.Derivada(2, 100, 5e5L), s.Modelo.Coeficientes[2] / (-1 / (5e5L * 5e5L))), 1e-15L);
 }
 
+// The mean and the mode apart from the median are those of a lognormal dependent: under any other code of the
+// dependent the three estimates, their intervals and their precisions are the median's, and the median is the plain
+// inverse of b0 + b1 x1 + b2 x2.
+TEST_F(SistemaTeste, MediaEModaSoSeAfastamDaMedianaSobOLogaritmo) {
+    const Amostra a = amostraImoveis();
+    GradeMemoria g;
+    g.defineColunas(a.nomes, a.colunas);
+    g.variaveis[0].dependente = true;
+    TSistema s(&g, modalidadeUsada, criterios);
+    ASSERT_TRUE(s.LeDadosDaPlanilha());
+    s.CaracteristicasDoAvaliando = &avaliando;
+    avaliando = {QString("area") + SeparadorNomeValor + "100", QString("distancia") + SeparadorNomeValor + "3"};
+    criterios.ctve = 0.8;
+    const struct {
+        int codigo;
+        std::function<long double(long double)> inversa;
+    } casos[] = {{1, [](long double y) { return y; }},
+                 {4, [](long double y) { return std::sqrt(y); }},
+                 {5, [](long double y) { return y * y; }},
+                 {8, [](long double y) { return 1 / y; }},
+                 {2, [](long double y) { return std::exp(y); }}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        modelo(s, {{1, c.codigo}, {2, 1}, {3, 1}});
+        ASSERT_TRUE(ajusta(s));
+        s.InverteMatriz();
+        s.CalculaResiduos();
+        const long double yhat =
+            s.Modelo.Coeficientes[1] + s.Modelo.Coeficientes[2] * 100 + s.Modelo.Coeficientes[3] * 3;
+        const long double s2 = s.Variancia();
+        ASSERT_GT(s2, 0);
+        const long double mediana = s.ValorEstimadoMediana(PosicaoDoAvaliando);
+        EXPECT_LE(rel(mediana, c.inversa(yhat)), 1e-14L);
+        const bool ln = c.codigo == 2;
+        EXPECT_LE(rel(s.ValorEstimadoMedia(PosicaoDoAvaliando), ln ? std::exp(yhat + s2 / 2) : mediana), 1e-14L);
+        EXPECT_LE(rel(s.ValorEstimadoModa(PosicaoDoAvaliando), ln ? std::exp(yhat - s2) : mediana), 1e-14L);
+
+        long double e, A, B, eMedia, AMedia, BMedia, eModa, AModa, BModa;
+        s.IntervaloDeConfiancaMediana(PosicaoDoAvaliando, 0.8L, e, A, B);
+        s.IntervaloDeConfiancaMedia(PosicaoDoAvaliando, 0.8L, eMedia, AMedia, BMedia);
+        s.IntervaloDeConfiancaModa(PosicaoDoAvaliando, 0.8L, eModa, AModa, BModa);
+        EXPECT_EQ(eMedia, e);
+        EXPECT_EQ(eModa, e);
+        if (ln) {
+            EXPECT_LE(rel(AMedia, A * std::exp(s2 / 2)), 1e-14L);
+            EXPECT_LE(rel(BModa, B * std::exp(-s2)), 1e-14L);
+        } else {
+            EXPECT_EQ(AMedia, A);
+            EXPECT_EQ(BMedia, B);
+            EXPECT_EQ(AModa, A);
+            EXPECT_EQ(BModa, B);
+        }
+        // The precision of a lognormal estimate does not move with it (both ends scale alike): the others' equal
+        // the median's because nothing moved.
+        if (ln) continue;
+        long double est, sup, inf;
+        const long double precisao = s.CalculaAmplitudeRelativaMediana(est, sup, inf);
+        IntervaloDaEstimativa mediana3, moda3, media3;
+        s.CalculaAmplitudesRelativas(mediana3, moda3, media3);
+        for (long double p : {s.AmplitudeRelativaMedia(), s.AmplitudeRelativaModa(), media3.Precisao, moda3.Precisao})
+            EXPECT_EQ(p, precisao);
+    }
+}
+
 TEST_F(SistemaTeste, AmplitudeRelativaComExtremosOpostos) {
     // A dependent with values of both signs, estimated at zero with a symmetric interval.
     GradeMemoria g;
