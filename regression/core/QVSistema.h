@@ -358,6 +358,17 @@ private:
                                   long double& inferior);
     void ordena(int baixo, int alto);
     int pergunta(const tPerguntaSistema& p, int linha, int coluna);
+    // An answer that lets the read go on over the cell as it stands ("Ignorar células vazias", "Processar como
+    // está"), kept for that cell (its place and the row number the sheet shows), its text and the question: a
+    // search, the choice of its model and the sanitation read the sheet one after the other, and the user who
+    // answered once is not asked again about the same cell.
+    struct tRespostaGuardada {
+        int coluna, linha;
+        QString numero, texto, titulo;
+        int resposta;
+    };
+    std::vector<tRespostaGuardada> respostasGuardadas;
+    int perguntaSobreACelula(const tPerguntaSistema& p, int linha, int coluna);
     long double valorCriticoF(int v1, int v2, long double nivel);
     long double valorCriticoT(int v, long double p) const;
 

@@ -467,6 +467,54 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     UsaModalidade(-1);
 }
 
+// The value to appraise holding "0,00" in the descriptive mode: the question tells a zero, not a blank cell, and the
+// reads that follow one processing (the search, the model's choice, its sanitation) ask about that cell once. A
+// cell changed since, or another answer than one that lets the read go on, is asked about again.
+TEST(SistemaLeitura, ValorAAvaliarZeroPerguntadoUmaVez) {
+    const tRegCriterios criterios = CriteriosIniciais();
+    UsaModalidade(1);
+    GradeMemoria g;
+    g.nomes = {"valor", "x"};
+    g.celulas = {{"10", "0,00", "12", "13"}, {"1", "2", "3", "4"}};
+    g.variaveis.assign(2, GradeMemoria::Variavel{});
+    g.variaveis[0].dependente = true;
+    g.estados.assign(4, GradeMemoria::Estado{});
+    InteracaoRoteirizada roteiro;
+    TSistema s(&g, modalidadeUsada, criterios, true);
+    const struct {
+        const char* celula;
+        int resposta;
+        const char *titulo, *texto;
+    } casos[] = {
+        {"0,00", rpProcessarComoEsta, " Célula do valor a avaliar com valor zero ", "[valor ] está com valor zero."},
+        {"", rpIgnorarVazias, " Célula do valor a avaliar em branco ", "[valor ] está em branco (sem dados)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        roteiro.perguntas.clear();
+        roteiro.respostas = {c.resposta};
+        g.celulas[0][1] = QString::fromUtf8(c.celula);
+        for (int leitura = 0; leitura < 3; ++leitura) {
+            EXPECT_TRUE(s.LeDadosDaPlanilha()) << leitura;
+            EXPECT_EQ(s.NumeroDeAmostragens, 4) << leitura;
+        }
+        ASSERT_EQ(roteiro.perguntas.size(), 1u);
+        EXPECT_EQ(roteiro.perguntas[0].Titulo, QString::fromUtf8(c.titulo));
+        const QString texto = roteiro.perguntas[0].TextoSimples;
+        EXPECT_TRUE(texto.contains(QStringLiteral("linha 2 da variável ") + QString::fromUtf8(c.texto)))
+            << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("branco")), c.celula[0] == '\0') << texto.toStdString();
+    }
+    // "Corrigir célula" stops the read and is asked again at the next.
+    g.celulas[0][1] = QStringLiteral("0,0");
+    roteiro.perguntas.clear();
+    roteiro.respostas = {rpCorrigirCelula, rpCorrigirCelula};
+    EXPECT_FALSE(s.LeDadosDaPlanilha());
+    EXPECT_FALSE(s.LeDadosDaPlanilha());
+    EXPECT_EQ(roteiro.perguntas.size(), 2u);
+    UsaModalidade(-1);
+}
+
 TEST(SistemaLeitura, TextosDasPerguntas) {
     struct Caso {
         tPerguntaSistema p;
@@ -488,7 +536,7 @@ TEST(SistemaLeitura, TextosDasPerguntas) {
         {PerguntaCelulaVazia(1, true, false, true),
          " Célula do valor a avaliar com valor zero ",
          {-200, -201, -202, -204, 2},
-         "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados)."},
+         "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está com valor zero."},
         {PerguntaCelulaInvalida(1, false, false),
          " Célula da variável inválida ",
          {-200, -201, -203, -204, 2},
