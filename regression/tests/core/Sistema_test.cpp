@@ -140,6 +140,12 @@ protected:
     static bool ajusta(TSistema& s) {
         return s.MontaEquacoesNormais(true) && s.ResolveEquacoesNormais() && s.CalculaEstatisticas();
     }
+    // The offers of amostraImoveis in a grid, the price the dependent.
+    static void imoveisNaGrade(GradeMemoria& g) {
+        const Amostra a = amostraImoveis();
+        g.defineColunas(a.nomes, a.colunas);
+        g.variaveis[0].dependente = true;
+    }
 };
 
 TEST_F(SistemaTeste, ModelosTransformadosConferemComQRIndependente) {
@@ -780,10 +786,8 @@ TEST_F(SistemaTeste, RegressoresSignificativosETestes) {
 // Estimates
 
 TEST_F(SistemaTeste, EstimativasEIntervalos) {
-    const Amostra a = amostraImoveis();
     GradeMemoria g;
-    g.defineColunas(a.nomes, a.colunas);
-    g.variaveis[0].dependente = true;
+    imoveisNaGrade(g);
     TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 2}, {2, 1}, {3, 1}});
@@ -833,10 +837,8 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
 // dependent the three estimates, their intervals and their precisions are the median's, and the median is the plain
 // inverse of b0 + b1 x1 + b2 x2.
 TEST_F(SistemaTeste, MediaEModaSoSeAfastamDaMedianaSobOLogaritmo) {
-    const Amostra a = amostraImoveis();
     GradeMemoria g;
-    g.defineColunas(a.nomes, a.colunas);
-    g.variaveis[0].dependente = true;
+    imoveisNaGrade(g);
     TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     s.CaracteristicasDoAvaliando = &avaliando;

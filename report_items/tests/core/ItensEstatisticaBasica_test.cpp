@@ -29,6 +29,13 @@ protected:
         for (long double& x : v) x = transforma(codigo, x);
         return v;
     }
+    // The raw statistics written alone: the table they leave in the report.
+    QTextTable* TabelaDasNaoTransformadas() {
+        TIL_EstatNaoTransformadas item{contexto};
+        item.Inicializa();
+        Escreve(item);
+        return Tabela(item);
+    }
 };
 
 TEST_F(ItensEstatisticaBasica, MediasDesviosEVariacaoConferemComCalculoIndependente) {
@@ -285,10 +292,7 @@ TEST_F(ItensEstatisticaBasica, MediaBrutaNaFormaDoRelatorio) {
     Ajusta({{1, 2, 1, 2, 1, 2}, {2, 3, 2, 3, 2, 2.7L}}, {100, 130, 104, 138, 99, 136});
     estado.OpcoesRelatorio.NumDecimais = 3;
     for (GradeMemoria::Variavel& v : grade.variaveis) v.casas = 0;
-    TIL_EstatNaoTransformadas item{contexto};
-    item.Inicializa();
-    Escreve(item);
-    QTextTable* t = Tabela(item);
+    QTextTable* t = TabelaDasNaoTransformadas();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Celula(t, 2, 1), QStringLiteral("1,500"));
     EXPECT_EQ(Celula(t, 3, 1), QStringLiteral("2,450"));
@@ -320,10 +324,7 @@ TEST_F(ItensEstatisticaBasica, ExtremosComOsPontosDeMilharDaMedia) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pontos);
         estado.OpcoesRelatorio.ColocarPontosDeMilhar = c.pontos;
-        TIL_EstatNaoTransformadas item{contexto};
-        item.Inicializa();
-        Escreve(item);
-        QTextTable* t = Tabela(item);
+        QTextTable* t = TabelaDasNaoTransformadas();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(Celula(t, 1, 0), QStringLiteral("Y"));
         EXPECT_EQ((QStringList{Celula(t, 1, 1), Celula(t, 1, 3), Celula(t, 1, 4), Celula(t, 1, 5)}), c.celulas);
