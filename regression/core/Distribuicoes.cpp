@@ -205,52 +205,17 @@ long double QuantilNormal(long double p) {
 // ---------------------------------------------------------------------------------------------------------------
 // F distribution
 
-namespace {
-
-// S(a, b, y) = sum over j = 0 .. b/2 - 1 of [a (a + 2) ... (a + 2j - 2)] / [2 4 ... 2j] y^j.
-long double SerieF(long double a, int b, long double y) {
-    long double termo = 1, soma = 1;
-    for (int j = 1; j <= b / 2 - 1; ++j) {
-        termo *= (a + 2 * j - 2) / (2.0L * j) * y;
-        soma += termo;
-    }
-    return soma;
-}
-
-} // namespace
-
 long double ProbabilidadeF(int v1, int v2, long double F) {
     if (v1 < 1 || v2 < 1) return falha(1);
     if (!(F > 0)) return 1;
+    // The upper tail straight from the incomplete beta, P(F' > F) = I_x(v2/2, v1/2) with x = v2 / (v2 + v1 F): the
+    // finite series of an odd numerator give it as 1 - a sum, which leaves nothing of a significance below 1e-16.
     const long double x = v2 / (v2 + v1 * F);
-    if (v1 % 2 == 0) return std::pow(x, v2 / 2.0L) * SerieF(v2, v1, 1 - x);
-    if (v2 % 2 == 0) return 1 - std::pow(1 - x, v1 / 2.0L) * SerieF(v1, v2, x);
-    const long double theta = std::atan(std::sqrt(v1 * F / v2));
-    const long double s = std::sin(theta), c = std::cos(theta);
-    const long double c2 = c * c, s2 = s * s;
-    long double A;
-    if (v2 == 1) {
-        A = 2 / M_PIl * theta;
-    } else {
-        long double termo = 0, T = 0;
-        for (int i = 5; i <= v2; i += 2) {
-            termo = (i == 5) ? c2 * 2 / 3.0L : termo * c2 * (i - 3) / (i - 2.0L);
-            T += termo;
-        }
-        A = 2 / M_PIl * (theta + s * c * (1 + T));
+    try {
+        return alglib::incompletebeta(v2 / 2.0, v1 / 2.0, static_cast<double>(x));
+    } catch (const alglib::ap_error&) {
+        return falha(1);
     }
-    long double beta = 0;
-    if (v1 > 1) {
-        long double G = 0.5641895835477562869L;
-        for (int v = 1; v < v2; v += 2) G *= (v + 1.0L) / v;
-        long double termo = 0, U = 0;
-        for (int i = 5; i <= v1; i += 2) {
-            termo = (i == 5) ? s2 * (v2 + 1) / 3.0L : termo * s2 * (i + v2 - 4) / (i - 2.0L);
-            U += termo;
-        }
-        beta = 2 / std::sqrt(M_PIl) * G * s * std::pow(c, static_cast<long double>(v2)) * (1 + U);
-    }
-    return 1 - A + beta;
 }
 
 long double AproximacaoQuantilF(int v1, int v2, long double alfa) {
@@ -442,11 +407,17 @@ long double LimiteCriticoCookAjustado(int k, int n, long double p) {
 
 long double ProbabilidadeT(int v, long double t) {
     if (v < 1) return falha(1);
+    // The tail comes straight from the incomplete beta, P(T > |t|) = I_x(v/2, 1/2) / 2 with x = v / (v + t²): as
+    // 1 - the cumulative distribution, a strong regressor's significance kept only what a double holds below 1
+    // (multiples of 1.1e-16), 17 % off at 1.6e-15 and 0 below.
+    const long double x = v / (v + t * t);
+    long double q;
     try {
-        return 1.0L - alglib::studenttdistribution(v, static_cast<double>(t));
+        q = alglib::incompletebeta(v / 2.0, 0.5, static_cast<double>(x)) / 2;
     } catch (const alglib::ap_error&) {
         return falha(1);
     }
+    return t >= 0 ? q : 1 - q;
 }
 
 long double SignificanciaT(int v, long double t) {

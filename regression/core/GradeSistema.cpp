@@ -60,6 +60,15 @@ QStringList texto(int n) {
             QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
                            "dados."),
             O_QUE};
+    case 12:
+        // A cell that holds a text reading zero ("0,00") is not blank: it is told as zero, as for the dependent.
+        return {
+            QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está com valor zero."),
+            QStringLiteral("Esta variável é o valor a avaliar.  Normalmente, não faz sentido que o valor a avaliar "
+                           "assuma valor zero em uma avaliação."),
+            QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
+                           "dados."),
+            O_QUE};
     case 5:
         return {
             QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] está em branco (sem dados)."),
@@ -137,7 +146,7 @@ tPerguntaSistema PerguntaCelulaVazia(int modo, bool dependente, bool fator, bool
                      false);
     }
     if (dependente && comTexto)
-        return monta(QStringLiteral(" Célula do valor a avaliar com valor zero "), {c, l, z, p, x}, 4, true, false);
+        return monta(QStringLiteral(" Célula do valor a avaliar com valor zero "), {c, l, z, p, x}, 12, true, false);
     if (dependente)
         return monta(QStringLiteral(" Célula do valor a avaliar em branco "), {c, l, i, p, x}, 4, true, false);
     if (fator)

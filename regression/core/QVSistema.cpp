@@ -157,6 +157,17 @@ int TSistema::pergunta(const tPerguntaSistema& p, int linha, int coluna) {
     return r;
 }
 
+int TSistema::perguntaSobreACelula(const tPerguntaSistema& p, int linha, int coluna) {
+    const QString numero = Grade->TextoDaCelula(0, linha), texto = Grade->TextoDaCelula(coluna, linha);
+    for (const tRespostaGuardada& g : respostasGuardadas)
+        if (g.coluna == coluna && g.linha == linha && g.numero == numero && g.texto == texto && g.titulo == p.Titulo)
+            return g.resposta;
+    const int r = pergunta(p, linha, coluna);
+    if (ComUsuario && (r == rpIgnorarVazias || r == rpProcessarComoEsta))
+        respostasGuardadas.push_back({coluna, linha, numero, texto, p.Titulo, r});
+    return r;
+}
+
 bool TSistema::LeDadosDaPlanilha() {
     LiberaMatriz(Dados);
     LiberaMatriz(DadosTransformados);
@@ -223,7 +234,8 @@ bool TSistema::LeDadosDaPlanilha() {
             long double valor = Grade->ValorDaCelula(c, r);
             if (!ProcessarComoEsta && !linhaPulada) {
                 if ((!colunaPulada && !IgnorarCelulasVazias && branco) || (dependente && valor == 0)) {
-                    const int resposta = pergunta(PerguntaCelulaVazia(modo, dependente, fator, !branco), r, c);
+                    const int resposta =
+                        perguntaSobreACelula(PerguntaCelulaVazia(modo, dependente, fator, !branco), r, c);
                     if (!trataResposta(resposta, r, linhaPulada, true)) aborta = true;
                 }
             }
@@ -233,7 +245,7 @@ bool TSistema::LeDadosDaPlanilha() {
             Dados(c, r) = valor;
             const bool invalido = valor == ValorInvalido;
             if (!ProcessarComoEsta && !linhaPulada && !colunaPulada && invalido) {
-                const int resposta = pergunta(PerguntaCelulaInvalida(modo, dependente, fator), r, c);
+                const int resposta = perguntaSobreACelula(PerguntaCelulaInvalida(modo, dependente, fator), r, c);
                 if (!trataResposta(resposta, r, linhaPulada, false)) aborta = true;
             }
             if (invalido && !linhaPulada && !colunaPulada)

@@ -214,6 +214,9 @@ public:
     long double EstimativaTransformada(std::int32_t i) const;
     long double ValorEstimadoTransformado(std::int32_t i) const;
     long double ValorEstimadoMediana(std::int32_t i) const;
+    // What the transformed estimate moves by for the estimate by the median (0), the mean (1) or the mode (2):
+    // +s²/2 and -s² for a dependent under the logarithm, nothing for any other code (DeslocamentoDaEstatistica).
+    long double DeslocamentoDaEstimativa(int Estatistica) const;
     long double ValorEstimadoMedia(std::int32_t i) const;
     long double ValorEstimadoModa(std::int32_t i) const;
     long double Derivada(int j, long double x, long double y) const;
@@ -350,10 +353,22 @@ private:
                  long double& B) const;
     static long double precisao(long double A, long double B, long double estimativa, long double& superior,
                                 long double& inferior);
-    long double amplitudeRelativa(long double deslocamento, long double& estimativa, long double& superior,
+    // estatistica: 0 median, 1 mean, 2 mode.
+    long double amplitudeRelativa(int estatistica, long double& estimativa, long double& superior,
                                   long double& inferior);
     void ordena(int baixo, int alto);
     int pergunta(const tPerguntaSistema& p, int linha, int coluna);
+    // An answer that lets the read go on over the cell as it stands ("Ignorar células vazias", "Processar como
+    // está"), kept for that cell (its place and the row number the sheet shows), its text and the question: a
+    // search, the choice of its model and the sanitation read the sheet one after the other, and the user who
+    // answered once is not asked again about the same cell.
+    struct tRespostaGuardada {
+        int coluna, linha;
+        QString numero, texto, titulo;
+        int resposta;
+    };
+    std::vector<tRespostaGuardada> respostasGuardadas;
+    int perguntaSobreACelula(const tPerguntaSistema& p, int linha, int coluna);
     long double valorCriticoF(int v1, int v2, long double nivel);
     long double valorCriticoT(int v, long double p) const;
 

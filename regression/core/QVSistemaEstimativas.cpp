@@ -38,12 +38,16 @@ long double TSistema::ValorEstimadoMediana(std::int32_t i) const {
     return TransformaInversa(Modelo.Transformacoes[1], EstimativaTransformada(i));
 }
 
+long double TSistema::DeslocamentoDaEstimativa(int Estatistica) const {
+    return DeslocamentoDaEstatistica(Modelo.Transformacoes[1], Estatistica, Variancia());
+}
+
 long double TSistema::ValorEstimadoMedia(std::int32_t i) const {
-    return TransformaInversa(Modelo.Transformacoes[1], EstimativaTransformada(i) + Variancia() / 2);
+    return TransformaInversa(Modelo.Transformacoes[1], EstimativaTransformada(i) + DeslocamentoDaEstimativa(1));
 }
 
 long double TSistema::ValorEstimadoModa(std::int32_t i) const {
-    return TransformaInversa(Modelo.Transformacoes[1], EstimativaTransformada(i) - Variancia());
+    return TransformaInversa(Modelo.Transformacoes[1], EstimativaTransformada(i) + DeslocamentoDaEstimativa(2));
 }
 
 long double TSistema::Derivada(int j, long double x, long double y) const {
@@ -101,12 +105,12 @@ void TSistema::IntervaloDeConfiancaMediana(std::int32_t i, long double confianca
 
 void TSistema::IntervaloDeConfiancaMedia(std::int32_t i, long double confianca, long double& estimativa, long double& A,
                                          long double& B) const {
-    intervalo(i, confianca, Variancia() / 2, estimativa, A, B);
+    intervalo(i, confianca, DeslocamentoDaEstimativa(1), estimativa, A, B);
 }
 
 void TSistema::IntervaloDeConfiancaModa(std::int32_t i, long double confianca, long double& estimativa, long double& A,
                                         long double& B) const {
-    intervalo(i, confianca, -Variancia(), estimativa, A, B);
+    intervalo(i, confianca, DeslocamentoDaEstimativa(2), estimativa, A, B);
 }
 
 long double TSistema::LimiteInferiorMediana(std::int32_t i, long double confianca) const {
@@ -150,14 +154,13 @@ void TSistema::IntervaloPorVariavel(int j, long double confianca, long double& A
     B = TransformaInversa(Modelo.Transformacoes[1], estimativa + u);
 }
 
-long double TSistema::amplitudeRelativa(long double deslocamentoMetadeS2, long double& estimativa,
-                                        long double& superior, long double& inferior) {
+long double TSistema::amplitudeRelativa(int estatistica, long double& estimativa, long double& superior,
+                                        long double& inferior) {
     InverteMatriz();
     CalculaResiduos();
     long double A, B;
-    // The shift is taken after the residuals are known: +s²/2 for the mean, -s² for the mode.
-    const long double desloc = deslocamentoMetadeS2 * Variancia();
-    intervalo(PosicaoDoAvaliando, Criterios().ctve, desloc, estimativa, A, B);
+    // The shift is taken after the residuals are known, whose variance it is.
+    intervalo(PosicaoDoAvaliando, Criterios().ctve, DeslocamentoDaEstimativa(estatistica), estimativa, A, B);
     return precisao(A, B, estimativa, superior, inferior);
 }
 
@@ -180,26 +183,25 @@ void TSistema::CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, Interv
     CalculaResiduos();
     long double estimativa = 0;
     const long double meia = meiaAmplitude(PosicaoDoAvaliando, Criterios().ctve, estimativa);
-    const auto desloca = [&](long double deslocamentoMetadeS2, IntervaloDaEstimativa& a) {
-        const long double desloc = deslocamentoMetadeS2 * Variancia();
+    const auto desloca = [&](int estatistica, IntervaloDaEstimativa& a) {
         long double A, B;
-        limites(estimativa, desloc, meia, A, B);
+        limites(estimativa, DeslocamentoDaEstimativa(estatistica), meia, A, B);
         a.Estimativa = estimativa;
         a.Precisao = precisao(A, B, estimativa, a.Superior, a.Inferior);
     };
     desloca(0, mediana);
-    desloca(-1, moda);
-    desloca(0.5L, media);
+    desloca(2, moda);
+    desloca(1, media);
 }
 
 long double TSistema::CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i) {
     return amplitudeRelativa(0, e, s, i);
 }
 long double TSistema::CalculaAmplitudeRelativaMedia(long double& e, long double& s, long double& i) {
-    return amplitudeRelativa(0.5L, e, s, i);
+    return amplitudeRelativa(1, e, s, i);
 }
 long double TSistema::CalculaAmplitudeRelativaModa(long double& e, long double& s, long double& i) {
-    return amplitudeRelativa(-1, e, s, i);
+    return amplitudeRelativa(2, e, s, i);
 }
 long double TSistema::AmplitudeRelativaMediana() {
     long double e, s, i;

@@ -409,9 +409,8 @@ std::vector<Fragmento> partesDaFormula(const TPesquisa& p, int posicao, int esta
 
     const long double b0 = m.Coeficientes[0];
     if (numericos) {
-        long double c = b0;
-        if (estatistica == 1) c = b0 + m.Variancia / 2;
-        if (estatistica == 2) c = b0 - m.Variancia;
+        const long double c =
+            b0 + DeslocamentoDaEstatistica(m.Codigos[size_t(dependente - 1)], estatistica, m.Variancia);
         f.push_back({Parte::Coeficiente, FormataValorDoRelatorio(c, formato)});
     } else {
         f.push_back({Parte::Texto, b0 > 0 ? QStringLiteral("b0") : QStringLiteral("-b0")});

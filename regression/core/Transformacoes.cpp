@@ -24,6 +24,11 @@ bool finito(long double v) { return std::isfinite(v); }
 
 void LimpaErroMatematico() { ErroMatematico = 0; }
 
+long double DeslocamentoDaEstatistica(int CodigoDoDependente, int Estatistica, long double Variancia) {
+    if (CodigoDoDependente != CodigoLogaritmo) return 0;
+    return Estatistica == 1 ? Variancia / 2 : Estatistica == 2 ? -Variancia : 0;
+}
+
 long double Exponencial(long double x) {
     const long double r = std::exp(x);
     if (!finito(r)) return falha(2, ValorGrande);

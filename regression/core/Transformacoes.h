@@ -13,6 +13,8 @@ inline constexpr long double ValorGrande = 1e308L;
 
 // Code of a column whose transformed data is not valid (set by the regression system).
 inline constexpr std::uint8_t CodigoTransformacaoInvalida = 15;
+// Code of the natural logarithm, ln x.
+inline constexpr std::uint8_t CodigoLogaritmo = 2;
 
 void LimpaErroMatematico();
 
@@ -41,4 +43,10 @@ long double Transforma(int codigo, long double x);
 long double TransformaInversa(int codigo, long double y);
 long double DerivadaDaTransformacao(int codigo, long double x);
 QString NomeTransformado(const QString& nome, int codigo);
+// What the transformed estimate of a dependent of code CodigoDoDependente moves by before its inverse, for the
+// estimate by the median (Estatistica 0), the mean (1) or the mode (2), Variancia being the residual variance s².
+// Only a dependent under the logarithm has a mean and a mode apart from its median, e^(ŷ + s²/2) and e^(ŷ - s²),
+// those of a lognormal variable; under any other code s² is in the dependent's transformed units, and moving by it
+// gives figures of no meaning (a price under x plus half its variance in price squared): the three are the median.
+long double DeslocamentoDaEstatistica(int CodigoDoDependente, int Estatistica, long double Variancia);
 std::uint16_t TransformacaoPreferida(std::uint16_t mascara);

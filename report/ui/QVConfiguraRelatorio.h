@@ -7,6 +7,7 @@
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
+#include "report_items/core/OrigemDasFiguras.h"
 #include "report/ui/ComandosDeTexto.h"
 #include "report/ui/PaginasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
@@ -111,6 +112,8 @@ public:
     // Recomputes the chosen model's statistics under the sanitation rule now in force, as a model choice does
     // (it may ask whether to rewrite the open report); 2 when the user cancelled.
     virtual int ElaboraLaudoComSaneamento() { return 2; }
+    // The fit whose figures the current report holds (unknown without a report, or for one read from its file).
+    virtual tOrigemDasFiguras OrigemDoLaudoAtual() { return {}; }
 };
 
 // The report configuration's controls, page by page. A private base of the form: its code names them as its own,
@@ -318,7 +321,9 @@ public:
     // RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.
     int ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel);
     bool ReescreveTitulosCitados(tItemLaudo* Item);
-    bool ReescreveItensAfetados(tItemLaudo* Item);
+    // FigurasAtuais: the report holds the figures the items write now; when it does not, an item that shows figures
+    // of the model keeps them and takes its new title alone, and *Mantidas tells that one did.
+    bool ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais = true, bool* Mantidas = nullptr);
     void ReescreveItensAssociados(tItemLaudo* Item);
 
     // --- entry routines (the change set, or the modal result)
@@ -433,6 +438,11 @@ private:
     struct EscritaNoLaudo;
     EscritaNoLaudo* escritaAtual_ = nullptr;
     void escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item);
+    // Every item the report holds, after an apply to all over figures the items would not write now: those that
+    // need no model whole, the others their titles alone; true when one kept its figures.
+    bool reescreveSemFigurasDoModelo(tItemLaudo* Item);
+    // Tells why items of the report kept their figures under their new settings.
+    void avisaFigurasMantidas();
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};

@@ -4,13 +4,16 @@
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/core/Troca.h"
+#include "base/ui/RTFDialogs.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "regression/core/QVSistema.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabela.h"
+#include "report_items/core/OrigemDasFiguras.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 
@@ -87,6 +90,12 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     escrita.usa(Item);
     dados_.GradeAlterada = true;
     EditorRico* tela = JanelaPrincipal().EditorDoLaudoAtual();
+    // Only the fit the report was written with gives its items their figures again: with none in memory, or
+    // another, an item that shows figures of the model keeps the report's and takes only its new title.
+    const bool figurasAtuais =
+        !itens_ || MesmasFiguras(JanelaPrincipal().OrigemDoLaudoAtual(), OrigemDasFiguras(*itens_));
+    bool mantidas = false;
+    const int revisao = documento->corpo()->revision();
     // Bookmark codes shown and the screen held still while the blocks change; undone whatever fails.
     auto reescreve = [&](const std::function<void()>& Passos) {
         AtivaMarcadores(&escrita.editor);
@@ -103,18 +112,28 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     if (r >= ResultadoAplicadoAoItem && r <= UltimoResultadoAoItem) {
         reescreve([&] {
             ReescreveTitulosCitados(Item);
-            ReescreveItensAssociados(Item);
+            // The associated items (model and value formation) are figures of the model.
+            if (figurasAtuais) ReescreveItensAssociados(Item);
             // An item the report does not hold has no place to be rewritten in: writing it would put it at the
             // cursor, into another item's text.
-            if (documento->existeMarcador(Item->Codigo)) Item->Escreve();
+            if (!documento->existeMarcador(Item->Codigo)) return;
+            if (figurasAtuais || !Item->UsaFigurasDoModelo()) {
+                Item->Escreve();
+            } else {
+                mantidas = true;
+                Item->ReescreveTitulo();
+            }
         });
     } else if (r >= ResultadoAplicadoAFamilia && r <= UltimoResultadoAFamilia) {
         reescreve([&] {
-            ReescreveItensAfetados(Item);
-            ReescreveItensAssociados(Item);
+            ReescreveItensAfetados(Item, figurasAtuais, &mantidas);
+            if (figurasAtuais) ReescreveItensAssociados(Item);
         });
     } else if (r == ResultadoAplicadoATodos) {
-        JanelaPrincipal().ReescreveRelatorio();
+        if (figurasAtuais)
+            JanelaPrincipal().ReescreveRelatorio();
+        else
+            reescreve([&] { mantidas = reescreveSemFigurasDoModelo(Item); });
     } else {
         if (tela) {
             const QTextCursor c = documento->selecionaMarcador(Item->Codigo);
@@ -129,7 +148,61 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     }
     // An undo must not bring back a mixture of old and new item blocks.
     documento->corpo()->clearUndoRedoStacks();
+    // What the report now shows is the project's, to be saved with it as renaming or moving an item is.
+    if (documento->corpo()->revision() != revisao) JanelaPrincipal().RegistraAlteracao(AlteracaoConfiguracao);
+    if (mantidas) avisaFigurasMantidas();
     return r;
+}
+
+bool TFormConfiguraRelatorio::reescreveSemFigurasDoModelo(tItemLaudo* Item) {
+    QStringList presentes;
+    ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
+    bool mantidas = false;
+    for (const auto& i : dados_.ListaDeItens()) {
+        tItemLaudo* outro = i.get();
+        if (!presentes.contains(outro->Codigo)) continue;
+        escreveComOEditorDe(outro, Item);
+        if (!outro->UsaFigurasDoModelo()) {
+            outro->Escreve();
+        } else {
+            mantidas = true;
+            outro->ReescreveTitulo();
+        }
+    }
+    return mantidas;
+}
+
+void TFormConfiguraRelatorio::avisaFigurasMantidas() {
+    const bool descritiva = modoAtual(itens_) == ModalidadeDescritiva;
+    const TSistema* s = itens_ ? itens_->Estado.Sistema() : nullptr;
+    const bool semModelo = !s || s->Modelo.Coeficientes.Tamanho == 0 || !s->Modelo.Coeficientes.Valores;
+    const QString valores = descritiva ? QStringLiteral("da planilha") : QStringLiteral("do modelo");
+    QString porque, depois;
+    if (semModelo && descritiva) {
+        porque = QStringLiteral("os dados da planilha não estão processados, e eles perderiam os valores que o laudo "
+                                "mostra.");
+        depois = QStringLiteral("As novas características serão usadas quando o laudo for reescrito, depois de "
+                                "processar os dados (botão com calculadora).");
+    } else if (semModelo) {
+        porque = QStringLiteral("não há um modelo selecionado, e eles perderiam os valores que o laudo mostra.");
+        depois = QStringLiteral("As novas características serão usadas quando o laudo for reescrito, depois de "
+                                "executar a pesquisa e selecionar um modelo.");
+    } else if (descritiva) {
+        porque = QStringLiteral("o laudo foi elaborado com outros dados da planilha, e eles passariam a mostrar "
+                                "valores que não são os do laudo.");
+        depois = QStringLiteral("Para reescrevê-lo com as novas características, processe os dados e reescreva o "
+                                "laudo.");
+    } else {
+        porque = QStringLiteral("o laudo foi elaborado com outro modelo ou com outros dados da planilha, e eles "
+                                "passariam a mostrar valores que não são os do laudo.");
+        depois = QStringLiteral("Para reescrevê-lo com as novas características, selecione novamente o modelo com "
+                                "que ele foi elaborado e reescreva o laudo.");
+    }
+    MensagemDlg(QStringLiteral("As novas características foram guardadas, mas os itens do laudo que mostram valores ") +
+                    valores + QStringLiteral(" não foram reescritos: ") + porque +
+                    QStringLiteral("\r\n\r\nO laudo mantém seus valores; apenas os títulos foram atualizados. ") +
+                    depois,
+                mtInformation, mbOK, 0);
 }
 
 void TFormConfiguraRelatorio::escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item) {
@@ -164,7 +237,7 @@ bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
     return true;
 }
 
-bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item) {
+bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais, bool* Mantidas) {
     if (!Item || !Item->Editor) return true;
     QString familia;
     if (Item->Categoria == CategoriaGrafico || Item->Categoria == CategoriaMultiGrafico)
@@ -191,11 +264,14 @@ bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item) {
             tItemLaudo* outro = itens[size_t(i)].get();
             if (!presentes.contains(outro->Codigo)) continue;
             escreveComOEditorDe(outro, Item);
-            if (CategoriasCompativeis(outro->Categoria, Item->Categoria)) {
+            const bool compativel = CategoriasCompativeis(outro->Categoria, Item->Categoria);
+            if (compativel && (FigurasAtuais || !outro->UsaFigurasDoModelo())) {
                 Servicos().InformaProgresso(QStringLiteral("Modificando características do item ") +
                                             outro->TituloPadrao());
                 outro->Escreve();
             } else {
+                // An item whose figures the report keeps takes its new title alone.
+                if (compativel && Mantidas) *Mantidas = true;
                 outro->ReescreveTitulo();
             }
         }

@@ -5,6 +5,7 @@
 // navigation keys alone.
 #include "base/core/AChart.h"
 #include "platform/richtext/DocumentoRico.h"
+#include "report_items/core/OrigemDasFiguras.h"
 
 #include <QString>
 #include <QPointer>
@@ -104,7 +105,15 @@ public:
     // Whether the report shows what the current sample and model give (1), and whether it is locked against
     // rewriting (1).
     uint8_t Gerado() const { return gerado_; }
-    void DefineGerado(uint8_t Gerado) { gerado_ = Gerado; }
+    // A report that no longer shows the current data holds figures of no fit in memory.
+    void DefineGerado(uint8_t Gerado) {
+        gerado_ = Gerado;
+        if (!Gerado) origem_ = {};
+    }
+    // The fit whose figures the report's items hold: the one the program wrote it with; unknown for a report read
+    // from its file or written before the data changed.
+    const tOrigemDasFiguras& OrigemDasFiguras() const { return origem_; }
+    void DefineOrigemDasFiguras(const tOrigemDasFiguras& Origem) { origem_ = Origem; }
     uint8_t Bloqueado() const { return bloqueado_; }
     void DefineBloqueado(uint8_t Bloqueado) { bloqueado_ = Bloqueado; }
     // Set while the report is among those chosen for deletion: its tab is drawn light red.
@@ -211,6 +220,7 @@ private:
     DocumentoRico documento_;
     QString nome_;
     uint8_t gerado_ = 0;
+    tOrigemDasFiguras origem_;
     uint8_t bloqueado_ = 0;
     uint8_t destacado_ = 0;
     QList<EstiloMarcador> estilosMarcadores_;

@@ -69,8 +69,7 @@ bool TIl_Derivadas::CalculaPonto() {
     long double t = s->EstimativaTransformadaDosValores(PontoDeAnalise.data());
     long double y = 0;
     if (!ErroMatematico) {
-        if (Estatistica == 1) t += s->Variancia() / 2;
-        if (Estatistica == 2) t -= s->Variancia();
+        t += s->DeslocamentoDaEstimativa(Estatistica);
         y = TransformaInversa(s->Modelo.Transformacoes[1], t);
     }
     if (!valido(y)) {

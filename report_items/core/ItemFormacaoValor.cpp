@@ -427,8 +427,7 @@ void TIL_FormacaoValores::EscreveFuncaoEstimativa(int Estatistica) {
                     : Estatistica == 4 ? QStringLiteral("Estimativa pela média:\r")
                                        : QStringLiteral("Estimativa pela moda:\r"));
     Editor->DefineEspacoDepois(0);
-    const long double s2 = s->Variancia();
-    const long double constante = Estatistica == 3 ? 0 : Estatistica == 4 ? s2 / 2 : -s2;
+    const long double constante = s->DeslocamentoDaEstimativa(Estatistica - 3);
     const tRegistroModelo modelo = ModeloDoSistema(*s);
     if (DependenteLn && ProdutoDeExponenciais) {
         tOpcoesExponencial g;

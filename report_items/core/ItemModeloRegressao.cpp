@@ -172,7 +172,6 @@ void TIL_Modelo::escreveSimbolos(int t1, int t2, int t3) {
     }
     if (CoeficientesSimbolicos) {
         const long double b0 = s->Modelo.Coeficientes[1];
-        const long double s2 = s->Variancia();
         if (RegressaoMediana || EstimativaMediana)
             EscreveTermoB0(!RegressaoMedia && !EstimativaMedia && !RegressaoModa && !EstimativaModa
                                ? QString()
@@ -182,12 +181,12 @@ void TIL_Modelo::escreveSimbolos(int t1, int t2, int t3) {
             EscreveTermoB0(!RegressaoMediana && !EstimativaMediana && !RegressaoModa && !EstimativaModa
                                ? QString()
                                : QStringLiteral("média"),
-                           b0 + s2 / 2);
+                           b0 + s->DeslocamentoDaEstimativa(1));
         if (RegressaoModa || EstimativaModa)
             EscreveTermoB0(!RegressaoMediana && !EstimativaMediana && !RegressaoMedia && !EstimativaMedia
                                ? QString()
                                : QStringLiteral("moda"),
-                           b0 - s2);
+                           b0 + s->DeslocamentoDaEstimativa(2));
     }
     AplicaFonteCorpo(false);
     int n = 1;
@@ -233,8 +232,7 @@ void TIL_Modelo::EscreveEquacaoEstimativa(int Estimativa) {
                                        : QStringLiteral("Estimativa pela moda:\r"));
     Editor->DefineEspacoAntes(0);
     Editor->DefineEspacoDepois(0);
-    const long double s2 = s->Variancia();
-    const long double constante = estatistica == 0 ? 0 : estatistica == 1 ? s2 / 2 : -s2;
+    const long double constante = s->DeslocamentoDaEstimativa(estatistica);
     const tRegistroModelo modelo = ModeloDoSistema(*s);
     if (Estimativa >= 3 && ProdutoDeExponenciais && DependenteLogaritmica) {
         tOpcoesExponencial g;

@@ -295,6 +295,32 @@ void TIL_TabelaAmostragem::preparaEstado() {
     Desativadas = ContaAmostragensDesativadas();
     Saneadas = ContaAmostragensSaneadas();
     preparado_ = true;
+    medeNumeros();
+}
+
+void TIL_TabelaAmostragem::medeNumeros() {
+    largurasDosNumeros_.clear();
+    TGridOrvanDados* g = planilha();
+    if (!g) return;
+    std::vector<int32_t> larguras(size_t(NumeroDeColunas) + 1, 0);
+    for (int c = 0; c <= NumeroDeColunas; ++c) {
+        if (!ColunaVisivel(c)) continue;
+        // Texts break between their words as any paragraph does; numbers, the index column's included, must not.
+        const TVariavel* v = c > 0 ? g->VariavelDaColuna(c) : nullptr;
+        if (c > 0 && !(v && (v->Tipo == tvNumerica || v->Tipo == tvEquacao))) continue;
+        for (int r = 1; r <= NumeroDeLinhas; ++r) {
+            if (!LinhaVisivel(r)) continue;
+            QString texto;
+            TextoCelula(c, r, texto);
+            if (texto.isEmpty()) continue;
+            tFormatoCelula f;
+            FormatoCelula(c, r, f);
+            // The text, the cell's margins on both sides, its border and a pixel of the layout's rounding.
+            const int32_t l = MedeTextoTwips(texto, f.Fonte, f.Tamanho, f.Estilo) + 2 * f.Espacamento[0] + 30;
+            larguras[size_t(c)] = std::max(larguras[size_t(c)], l);
+        }
+    }
+    largurasDosNumeros_ = std::move(larguras);
 }
 
 // ---- layout
@@ -337,7 +363,10 @@ int32_t TIL_TabelaAmostragem::LarguraColuna(int Coluna) {
     TGridOrvanDados* g = planilha();
     if (!g) return 0;
     const int l = twips(g->LarguraColuna(Coluna), g->Vista().PixelsPorPolegada());
-    return Coluna == 0 ? int32_t(std::lround(l * 1.2)) : l;
+    const int32_t daGrade = Coluna == 0 ? int32_t(std::lround(l * 1.2)) : l;
+    const int32_t numeros =
+        Coluna >= 0 && Coluna < int(largurasDosNumeros_.size()) ? largurasDosNumeros_[size_t(Coluna)] : 0;
+    return std::max(daGrade, numeros);
 }
 
 int32_t TIL_TabelaAmostragem::AlturaLinha(int Linha) {
@@ -523,6 +552,7 @@ void TIL_TabelaAmostragem::esqueceEstado() {
     estados_.clear();
     usadas_.clear();
     naoUsadas_.clear();
+    largurasDosNumeros_.clear();
     preparado_ = false;
 }
 

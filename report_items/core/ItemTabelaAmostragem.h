@@ -109,5 +109,9 @@ private:
     std::vector<uint8_t> estados_;
     std::vector<uint8_t> usadas_;    // colunaUsada
     std::vector<uint8_t> naoUsadas_; // variavelNaoUsada
+    // Per column, the width its widest number needs in its cell's format, with the cell's margins (0 for a column
+    // of texts): a column is never narrower, so that a figure written in a larger font is not broken over two lines.
+    std::vector<int32_t> largurasDosNumeros_;
+    void medeNumeros();
     bool preparado_ = false;
 };

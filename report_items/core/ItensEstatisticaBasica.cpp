@@ -369,11 +369,13 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
     const int tipo = s->Grade->TipoDaVariavel(c);
     // The extremes and the range of numbers and equations are values of the sheet and show the variable's own
     // decimals (other kinds are codes and take the report's form); the mean is a statistic, in the report's form
-    // whatever the kind, lest 1.5 read 2.
+    // whatever the kind, lest 1.5 read 2. All of one row group their thousands as the report's form does, so that a
+    // row never reads 1.609.213,00 beside 1609213,00.
     const bool proprias = tipo == 0 || tipo == 3;
     const int casas = s->Grade->CasasDecimaisDaVariavel(c);
-    const auto daVariavel = [this, proprias, casas](long double v) {
-        return proprias ? RealParaTextoFixo(casas, v) : NoRelatorio(v);
+    const bool milhar = Estado().OpcoesRelatorio.ColocarPontosDeMilhar;
+    const auto daVariavel = [this, proprias, casas, milhar](long double v) {
+        return proprias ? RealParaTexto(milhar, casas, v) : NoRelatorio(v);
     };
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
     const bool vazia = e.Valores == 0;

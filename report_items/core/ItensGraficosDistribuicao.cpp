@@ -185,6 +185,15 @@ void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // 52: histogram
 
+namespace {
+// An automatic scale keeps the range it drew in its format, as the scatter charts do: the dialog shows it and a
+// scale made fixed starts from it instead of the format's open limits.
+void guardaFaixaDesenhada(tEixoGrafico& Eixo, long double Minimo, long double Maximo) {
+    Eixo.Minimo = Eixo.MinimoAutomatico = Minimo;
+    Eixo.Maximo = Eixo.MaximoAutomatico = Maximo;
+}
+} // namespace
+
 long double CurvaNormalHistograma(const tCurvaNormalHistograma& c, long double X) {
     if (!(c.Variancia > 0)) return 0;
     const long double d = X - c.Media - 0.5L;
@@ -211,7 +220,7 @@ void TIL_Histograma::CalculaLayout() {
     const TSistema* s = SistemaPronto();
     const int C = s->NumeroDeClasses;
     const long double n = s->NumeroDeAmostragens;
-    const tEixoGrafico& y = FormatoAtual->EixoY;
+    tEixoGrafico& y = FormatoAtual->EixoY;
     if (y.Modo & 1) {
         MinimoEscala = y.Minimo;
         MaximoEscala = y.Maximo;
@@ -231,7 +240,11 @@ void TIL_Histograma::CalculaLayout() {
         c.Variancia = 0;
     }
     c.Fator = c.Variancia > 0 ? n / std::sqrt(2 * std::numbers::pi_v<long double> * c.Variancia) : 2 * n;
-    if (!(y.Modo & 1)) MaximoEscala = std::max(MaximoEscala, c.Fator) + 2;
+    if (!(y.Modo & 1)) {
+        MaximoEscala = std::max(MaximoEscala, c.Fator) + 2;
+        // The range drawn is where a fixed scale starts from when the user turns the automatic one off.
+        guardaFaixaDesenhada(y, MinimoEscala, MaximoEscala);
+    }
 }
 
 namespace {
@@ -346,13 +359,14 @@ void TIL_Ogiva::EscreveConteudo(int Argumento) {
     if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
     const TSistema* s = SistemaPronto();
     const int C = s->NumeroDeClasses;
-    const tRegistroGrafico& f = *FormatoAtual;
+    tRegistroGrafico& f = *FormatoAtual;
     if (f.EixoY.Modo & 1) {
         MinimoEscala = f.EixoY.Minimo;
         MaximoEscala = f.EixoY.Maximo;
     } else {
         MinimoEscala = 0;
         MaximoEscala = 100;
+        guardaFaixaDesenhada(f.EixoY, MinimoEscala, MaximoEscala);
     }
     TAChart& chart = Contexto.Chart();
     chart.DefineEscalas(0, MinimoEscala, C + 1, MaximoEscala);

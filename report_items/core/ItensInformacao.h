@@ -18,6 +18,8 @@ public:
     // Writes the data file lines again, alone, for the current data file; false when the item's block in the
     // document has none.
     bool ReescreveArquivoDeDados();
+    // The user, the date, the file and the criteria table: none of them comes from the model.
+    bool UsaFigurasDoModelo() const override { return false; }
 
     bool NomeDoPrograma = true;     // XINIP
     bool NomeDoUsuarioAtivo = true; // XINUS
@@ -49,6 +51,8 @@ public:
     explicit TIL_ResumoTecnico(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
     bool ResumoEmBranco() const;
+    // The project's own text.
+    bool UsaFigurasDoModelo() const override { return false; }
 };
 
 // The text after "Laudo elaborado ": the weekday or "em ", then the date in the item's format.

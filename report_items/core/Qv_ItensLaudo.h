@@ -216,6 +216,9 @@ public:
     virtual void AssociaItem(tItemLaudo* Outro) {}
     // The figures of the last write, for the kinds that keep them.
     virtual void Figuras(tFigurasDoItem& Lista) const { Lista.clear(); }
+    // Whether the item writes figures of the fitted model or of the processed sheet: such an item rewritten over a
+    // report made from another fit, or with no fit in memory, would replace the report's figures.
+    virtual bool UsaFigurasDoModelo() const { return true; }
 
     bool AvisaDadosNaoProcessados(bool EscreveAviso);
     void MantemTituloComTexto();

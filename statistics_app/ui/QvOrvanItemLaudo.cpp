@@ -59,6 +59,10 @@ public:
     void RegistraAlteracao(uint8_t Bits) override { j.RegistraAlteracao(Bits); }
     void LimpaAvisoDaBarraDeStatus() override { c.StatusBar->DefineTextoDoPainel(0, QString()); }
     int ElaboraLaudoComSaneamento() override { return j.pesquisa_->ElaboraLaudoDoModelo(true); }
+    tOrigemDasFiguras OrigemDoLaudoAtual() override {
+        auto* l = qobject_cast<TFormLaudo*>(j.abas_.Atual());
+        return l ? l->OrigemDasFiguras() : tOrigemDasFiguras{};
+    }
 
 private:
     TFOrvan& j;

@@ -19,6 +19,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
+#include "report_items/core/OrigemDasFiguras.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -246,6 +247,7 @@ void TFOrvan::EscreveNovoLaudoNaJanela() {
         if (GeraLaudo(Contexto().Itens, &editor, modoAtual(Contexto()))) {
             laudo->DefineGerado(1);
             laudo->DefineBloqueado(0);
+            laudo->DefineOrigemDasFiguras(OrigemDasFiguras(Contexto().Itens));
         }
         TabSetOrvan->update();
     }
@@ -268,8 +270,10 @@ void TFOrvan::ReescreveLaudoNaJanela() {
         tBloqueio bloqueio(*this);
         TEditorLaudo editor(&laudo->Documento());
         if (GeraLaudo(Contexto().Itens, &editor,
-                      modoAtual(Contexto()) == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
+                      modoAtual(Contexto()) == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva)) {
             laudo->DefineGerado(1);
+            laudo->DefineOrigemDasFiguras(OrigemDasFiguras(Contexto().Itens));
+        }
     }
     RegistraAlteracao(alLaudos);
     // The list follows the items the rewritten report holds.

@@ -152,6 +152,48 @@ TEST(Distribuicoes, ValorCriticoTConfereComReferenciaIndependente) {
         }
 }
 
+// The upper tail of Student's t by the integral of its density, in extended precision: with x = t / s the tail is
+// the integral over s in (0, 1] of a smooth function, summed by Simpson's rule.
+long double caudaT(int v, long double t) {
+    const long double c = std::exp(std::lgamma((v + 1) / 2.0L) - std::lgamma(v / 2.0L)) / std::sqrt(v * M_PIl);
+    const auto f = [&](long double s) {
+        if (s == 0) return v == 1 ? c / t : 0.0L;
+        return c * t / (s * s) * std::pow(1 + t * t / (v * s * s), -(v + 1) / 2.0L);
+    };
+    const int n = 20000;
+    long double soma = f(0) + f(1);
+    for (int i = 1; i < n; ++i) soma += (i % 2 ? 4 : 2) * f(static_cast<long double>(i) / n);
+    return soma / (3.0L * n);
+}
+
+// Significances far below what 1 - the cumulative distribution can hold in a double (about 1e-16), as a strong
+// regressor or model gives them: each agrees with an independent reference to nine digits. The F references are
+// closed forms for two degrees of freedom and, for one in the numerator, twice the t tail of its square root.
+TEST(Distribuicoes, SignificanciasMuitoPequenasPelaCaudaSuperior) {
+    for (int v : {1, 2, 5, 20, 296})
+        for (long double t : {3.0L, 12.0L, 40.0L, 1e3L}) {
+            const long double referencia = caudaT(v, t);
+            if (referencia < 1e-300L) continue;
+            EXPECT_LE(rel(ProbabilidadeT(v, t), referencia), 1e-9L) << v << " " << double(t);
+            EXPECT_LE(rel(SignificanciaT(v, t), referencia), 1e-9L) << v << " " << double(t);
+            EXPECT_LE(rel(1 - ProbabilidadeT(v, -t), referencia), 1e-9L + 1e-16L / referencia) << v;
+        }
+    // A reference below what a double holds (the library's results are doubles) is not compared.
+    const auto confere = [](long double valor, long double referencia) {
+        return referencia < 1e-300L || rel(valor, referencia) <= 1e-9L;
+    };
+    for (long double F : {30.0L, 400.0L, 1e5L}) {
+        for (int v2 : {1, 7, 25, 296})
+            EXPECT_TRUE(confere(ProbabilidadeF(1, v2, F), 2 * caudaT(v2, std::sqrt(F)))) << v2 << " " << double(F);
+        for (int v1 : {1, 3, 8})
+            EXPECT_TRUE(confere(ProbabilidadeF(v1, 2, F), -std::expm1(v1 / 2.0L * std::log1p(-2 / (2 + v1 * F)))))
+                << v1 << " " << double(F);
+        for (int v2 : {3, 25, 296})
+            EXPECT_TRUE(confere(ProbabilidadeF(2, v2, F), std::pow(v2 / (v2 + 2 * F), v2 / 2.0L)))
+                << v2 << " " << double(F);
+    }
+}
+
 TEST(Distribuicoes, QuantilFPelaBetaIncompleta) {
     for (double a : {0.5, 1.0, 2.5, 7.0})
         for (double b : {0.5, 1.5, 4.0, 12.0})

@@ -140,6 +140,12 @@ protected:
     static bool ajusta(TSistema& s) {
         return s.MontaEquacoesNormais(true) && s.ResolveEquacoesNormais() && s.CalculaEstatisticas();
     }
+    // The offers of amostraImoveis in a grid, the price the dependent.
+    static void imoveisNaGrade(GradeMemoria& g) {
+        const Amostra a = amostraImoveis();
+        g.defineColunas(a.nomes, a.colunas);
+        g.variaveis[0].dependente = true;
+    }
 };
 
 TEST_F(SistemaTeste, ModelosTransformadosConferemComQRIndependente) {
@@ -467,6 +473,54 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     UsaModalidade(-1);
 }
 
+// The value to appraise holding "0,00" in the descriptive mode: the question tells a zero, not a blank cell, and the
+// reads that follow one processing (the search, the model's choice, its sanitation) ask about that cell once. A
+// cell changed since, or another answer than one that lets the read go on, is asked about again.
+TEST(SistemaLeitura, ValorAAvaliarZeroPerguntadoUmaVez) {
+    const tRegCriterios criterios = CriteriosIniciais();
+    UsaModalidade(1);
+    GradeMemoria g;
+    g.nomes = {"valor", "x"};
+    g.celulas = {{"10", "0,00", "12", "13"}, {"1", "2", "3", "4"}};
+    g.variaveis.assign(2, GradeMemoria::Variavel{});
+    g.variaveis[0].dependente = true;
+    g.estados.assign(4, GradeMemoria::Estado{});
+    InteracaoRoteirizada roteiro;
+    TSistema s(&g, modalidadeUsada, criterios, true);
+    const struct {
+        const char* celula;
+        int resposta;
+        const char *titulo, *texto;
+    } casos[] = {
+        {"0,00", rpProcessarComoEsta, " Célula do valor a avaliar com valor zero ", "[valor ] está com valor zero."},
+        {"", rpIgnorarVazias, " Célula do valor a avaliar em branco ", "[valor ] está em branco (sem dados)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        roteiro.perguntas.clear();
+        roteiro.respostas = {c.resposta};
+        g.celulas[0][1] = QString::fromUtf8(c.celula);
+        for (int leitura = 0; leitura < 3; ++leitura) {
+            EXPECT_TRUE(s.LeDadosDaPlanilha()) << leitura;
+            EXPECT_EQ(s.NumeroDeAmostragens, 4) << leitura;
+        }
+        ASSERT_EQ(roteiro.perguntas.size(), 1u);
+        EXPECT_EQ(roteiro.perguntas[0].Titulo, QString::fromUtf8(c.titulo));
+        const QString texto = roteiro.perguntas[0].TextoSimples;
+        EXPECT_TRUE(texto.contains(QStringLiteral("linha 2 da variável ") + QString::fromUtf8(c.texto)))
+            << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("branco")), c.celula[0] == '\0') << texto.toStdString();
+    }
+    // "Corrigir célula" stops the read and is asked again at the next.
+    g.celulas[0][1] = QStringLiteral("0,0");
+    roteiro.perguntas.clear();
+    roteiro.respostas = {rpCorrigirCelula, rpCorrigirCelula};
+    EXPECT_FALSE(s.LeDadosDaPlanilha());
+    EXPECT_FALSE(s.LeDadosDaPlanilha());
+    EXPECT_EQ(roteiro.perguntas.size(), 2u);
+    UsaModalidade(-1);
+}
+
 TEST(SistemaLeitura, TextosDasPerguntas) {
     struct Caso {
         tPerguntaSistema p;
@@ -488,7 +542,7 @@ TEST(SistemaLeitura, TextosDasPerguntas) {
         {PerguntaCelulaVazia(1, true, false, true),
          " Célula do valor a avaliar com valor zero ",
          {-200, -201, -202, -204, 2},
-         "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados)."},
+         "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está com valor zero."},
         {PerguntaCelulaInvalida(1, false, false),
          " Célula da variável inválida ",
          {-200, -201, -203, -204, 2},
@@ -732,10 +786,8 @@ TEST_F(SistemaTeste, RegressoresSignificativosETestes) {
 // Estimates
 
 TEST_F(SistemaTeste, EstimativasEIntervalos) {
-    const Amostra a = amostraImoveis();
     GradeMemoria g;
-    g.defineColunas(a.nomes, a.colunas);
-    g.variaveis[0].dependente = true;
+    imoveisNaGrade(g);
     TSistema s(&g, modalidadeUsada, criterios);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     modelo(s, {{1, 2}, {2, 1}, {3, 1}});
@@ -779,6 +831,68 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     EXPECT_EQ(s.LimiteSuperiorMediana(PosicaoDoAvaliando, 0.8L), A);
     // Marginal effect: b_j T'_j(x) / T'_1(y).
     EXPECT_LE(rel(s.Derivada(2, 100, 5e5L), s.Modelo.Coeficientes[2] / (-1 / (5e5L * 5e5L))), 1e-15L);
+}
+
+// The mean and the mode apart from the median are those of a lognormal dependent: under any other code of the
+// dependent the three estimates, their intervals and their precisions are the median's, and the median is the plain
+// inverse of b0 + b1 x1 + b2 x2.
+TEST_F(SistemaTeste, MediaEModaSoSeAfastamDaMedianaSobOLogaritmo) {
+    GradeMemoria g;
+    imoveisNaGrade(g);
+    TSistema s(&g, modalidadeUsada, criterios);
+    ASSERT_TRUE(s.LeDadosDaPlanilha());
+    s.CaracteristicasDoAvaliando = &avaliando;
+    avaliando = {QString("area") + SeparadorNomeValor + "100", QString("distancia") + SeparadorNomeValor + "3"};
+    criterios.ctve = 0.8;
+    const struct {
+        int codigo;
+        std::function<long double(long double)> inversa;
+    } casos[] = {{1, [](long double y) { return y; }},
+                 {4, [](long double y) { return std::sqrt(y); }},
+                 {5, [](long double y) { return y * y; }},
+                 {8, [](long double y) { return 1 / y; }},
+                 {2, [](long double y) { return std::exp(y); }}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        modelo(s, {{1, c.codigo}, {2, 1}, {3, 1}});
+        ASSERT_TRUE(ajusta(s));
+        s.InverteMatriz();
+        s.CalculaResiduos();
+        const long double yhat =
+            s.Modelo.Coeficientes[1] + s.Modelo.Coeficientes[2] * 100 + s.Modelo.Coeficientes[3] * 3;
+        const long double s2 = s.Variancia();
+        ASSERT_GT(s2, 0);
+        const long double mediana = s.ValorEstimadoMediana(PosicaoDoAvaliando);
+        EXPECT_LE(rel(mediana, c.inversa(yhat)), 1e-14L);
+        const bool ln = c.codigo == 2;
+        EXPECT_LE(rel(s.ValorEstimadoMedia(PosicaoDoAvaliando), ln ? std::exp(yhat + s2 / 2) : mediana), 1e-14L);
+        EXPECT_LE(rel(s.ValorEstimadoModa(PosicaoDoAvaliando), ln ? std::exp(yhat - s2) : mediana), 1e-14L);
+
+        long double e, A, B, eMedia, AMedia, BMedia, eModa, AModa, BModa;
+        s.IntervaloDeConfiancaMediana(PosicaoDoAvaliando, 0.8L, e, A, B);
+        s.IntervaloDeConfiancaMedia(PosicaoDoAvaliando, 0.8L, eMedia, AMedia, BMedia);
+        s.IntervaloDeConfiancaModa(PosicaoDoAvaliando, 0.8L, eModa, AModa, BModa);
+        EXPECT_EQ(eMedia, e);
+        EXPECT_EQ(eModa, e);
+        if (ln) {
+            EXPECT_LE(rel(AMedia, A * std::exp(s2 / 2)), 1e-14L);
+            EXPECT_LE(rel(BModa, B * std::exp(-s2)), 1e-14L);
+        } else {
+            EXPECT_EQ(AMedia, A);
+            EXPECT_EQ(BMedia, B);
+            EXPECT_EQ(AModa, A);
+            EXPECT_EQ(BModa, B);
+        }
+        // The precision of a lognormal estimate does not move with it (both ends scale alike): the others' equal
+        // the median's because nothing moved.
+        if (ln) continue;
+        long double est, sup, inf;
+        const long double precisao = s.CalculaAmplitudeRelativaMediana(est, sup, inf);
+        IntervaloDaEstimativa mediana3, moda3, media3;
+        s.CalculaAmplitudesRelativas(mediana3, moda3, media3);
+        for (long double p : {s.AmplitudeRelativaMedia(), s.AmplitudeRelativaModa(), media3.Precisao, moda3.Precisao})
+            EXPECT_EQ(p, precisao);
+    }
 }
 
 TEST_F(SistemaTeste, AmplitudeRelativaComExtremosOpostos) {

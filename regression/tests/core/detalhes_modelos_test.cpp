@@ -344,8 +344,10 @@ TEST(SelecaoDeModelo, SaneamentoComparaAPrecisaoDaEstimativaEscolhida) {
         s.PrecisaoAnterior *= 2;
         EXPECT_TRUE(SaneamentoAlterouResultado(s, false, t.estado.CriteriosAtivos.strb));
     }
-    EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoMedia, t.pesquisa->Modelos[1].PrecisaoMediana);
-    EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoModa, t.pesquisa->Modelos[1].PrecisaoMediana);
+    // A dependent not under the logarithm has one estimate whatever the statistic, and so one precision.
+    ASSERT_NE(t.pesquisa->Modelos[1].Codigos[0], 2);
+    EXPECT_EQ(t.pesquisa->Modelos[1].PrecisaoMedia, t.pesquisa->Modelos[1].PrecisaoMediana);
+    EXPECT_EQ(t.pesquisa->Modelos[1].PrecisaoModa, t.pesquisa->Modelos[1].PrecisaoMediana);
 }
 
 // The figures kept before a sanitation are the ones the best-models window showed for the chosen row: the property

@@ -151,8 +151,10 @@ TEST(PesquisaSemAvaliando, VarianciaEConstantesDaMediaEDaModaSaoAsDoAjuste) {
                 for (size_t j = 0; j < ref.b.size(); ++j) EXPECT_GE(digitos(m.Coeficientes[j], ref.b[j]), 9) << j;
                 const QString media = FormulaDoModelo(*t->pesquisa, 1, 1, true, formato);
                 const QString moda = FormulaDoModelo(*t->pesquisa, 1, 2, true, formato);
-                EXPECT_GE(digitos(constanteDaFormula(media), b0 + ref.s2 / 2), 9) << media.toStdString();
-                EXPECT_GE(digitos(constanteDaFormula(moda), b0 - ref.s2), 9) << moda.toStdString();
+                // The mean and the mode move the constant of a dependent under the logarithm only.
+                const bool ln = caso.codigos[0] == 2;
+                EXPECT_GE(digitos(constanteDaFormula(media), b0 + (ln ? ref.s2 / 2 : 0)), 9) << media.toStdString();
+                EXPECT_GE(digitos(constanteDaFormula(moda), b0 - (ln ? ref.s2 : 0)), 9) << moda.toStdString();
             }
             // Every figure of the record that does not need the property is the same, digit for digit.
             const RegistroDeModelo &a = com.pesquisa->Modelos[0], &b = sem.pesquisa->Modelos[0];
@@ -169,7 +171,7 @@ TEST(PesquisaSemAvaliando, VarianciaEConstantesDaMediaEDaModaSaoAsDoAjuste) {
 
 // What the program computes after an estimate for a property without data: the report's residuals and leverages,
 // the regressors that pass, the standard errors, the estimate of a sample element and the estimates by the mean
-// and the mode, whose shift is the residual variance.
+// and the mode, whose shift is the residual variance under the logarithm.
 TEST(PesquisaSemAvaliando, EstimativaQueFalhaNaoAlteraOAjusteNemAsEstimativasSeguintes) {
     struct Estimativa {
         const char* nome;
@@ -221,8 +223,9 @@ TEST(PesquisaSemAvaliando, EstimativaQueFalhaNaoAlteraOAjusteNemAsEstimativasSeg
                 ajustado +=
                     ref.b[size_t(j - 1)] * Transforma(caso.codigos[size_t(j - 1)], t.memoria.ValorDaCelula(j, 1));
             EXPECT_GE(digitos(s.EstimativaTransformada(1), ajustado), 9);
-            EXPECT_GE(digitos(s.ValorEstimadoMedia(1), TransformaInversa(caso.codigos[0], ajustado + ref.s2 / 2)), 9);
-            EXPECT_GE(digitos(s.ValorEstimadoModa(1), TransformaInversa(caso.codigos[0], ajustado - ref.s2)), 9);
+            const long double s2 = caso.codigos[0] == 2 ? ref.s2 : 0;
+            EXPECT_GE(digitos(s.ValorEstimadoMedia(1), TransformaInversa(caso.codigos[0], ajustado + s2 / 2)), 9);
+            EXPECT_GE(digitos(s.ValorEstimadoModa(1), TransformaInversa(caso.codigos[0], ajustado - s2)), 9);
             EXPECT_EQ(s.ValorEstimadoMedia(1), mediaDoElemento);
             EXPECT_EQ(s.ValorEstimadoModa(1), modaDoElemento);
         }

@@ -372,6 +372,38 @@ TEST_F(PaginaDeGraficos, ModoDaEscalaEAsDuasCaixas) {
     EXPECT_EQ(original().EixoY.Modo, 0);
 }
 
+// The class charts find their frequency range themselves: with it automatic the edits show the range drawn, and
+// unticking "Auto-escala" with the mouse keeps that range, the bars and the labels as they were.
+TEST_F(PaginaDeGraficos, EscalaYDasClassesFixadaComAFaixaDesenhada) {
+    for (int tipo : {52, 53}) {
+        SCOPED_TRACE(tipo);
+        tItemGrafico* g = abre(tipo);
+        ASSERT_TRUE(g);
+        const tDesenhoDoGrafico antes = g->Desenho;
+        ASSERT_FALSE(antes.Classes.empty() && antes.Pontos.empty() && antes.Imagens == 0);
+        ASSERT_LT(antes.YMinimo, antes.YMaximo);
+        ASSERT_LT(antes.YMaximo, 1e6L);
+        tEdit_Real *minimo = d->ControlesDosGraficos().EditMinY, *maximo = d->ControlesDosGraficos().EditMaxY;
+        EXPECT_EQ(minimo->Valor(), antes.YMinimo);
+        EXPECT_EQ(maximo->Valor(), antes.YMaximo);
+
+        QCheckBox* automatica = d->ControlesDosGraficos().CBEscalaYAuto;
+        d->show();
+        ASSERT_TRUE(automatica->isChecked());
+        QTest::mouseClick(automatica, Qt::LeftButton, {}, QPoint(8, automatica->height() / 2));
+        ASSERT_FALSE(automatica->isChecked());
+        EXPECT_EQ(copia().EixoY.Modo, 1);
+        EXPECT_EQ(copia().EixoY.Minimo, antes.YMinimo);
+        EXPECT_EQ(copia().EixoY.Maximo, antes.YMaximo);
+        const tDesenhoDoGrafico& depois = d->CopiaComo<tItemGrafico>()->Desenho;
+        EXPECT_EQ(depois.YMinimo, antes.YMinimo);
+        EXPECT_EQ(depois.YMaximo, antes.YMaximo);
+        EXPECT_EQ(depois.PassoY, antes.PassoY);
+        EXPECT_EQ(depois.Classes.size(), antes.Classes.size());
+        d->hide();
+    }
+}
+
 TEST_F(PaginaDeGraficos, LimitesTrocadosEscEEnter) {
     ASSERT_TRUE(abre(41));
     d->ControlesDosGraficos().CBEscalaXAuto->click();

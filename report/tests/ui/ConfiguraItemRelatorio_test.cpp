@@ -981,9 +981,13 @@ TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosIten
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarTodosTexto), 23);
     EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
     EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
-    // Every item: the main window rewrites the whole report.
+    // Every item, with no fit in memory: the main window could write no report, and the two items, which show no
+    // figures of a model, are rewritten in place.
+    form->LocalizaItem(2)->FormatoDoCorpo.Tamanho = 10;
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarATodos), 27);
-    EXPECT_EQ(reescritas, 1);
+    EXPECT_EQ(reescritas, 0);
+    EXPECT_EQ(form->LocalizaItem(2)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_EQ(laudo.corpo()->toPlainText(), texto);
 }
 
 TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {

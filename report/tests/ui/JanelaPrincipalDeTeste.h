@@ -11,6 +11,7 @@ public:
     bool LaudoAtualBloqueado() override { return bloqueado; }
     void ReescreveRelatorio() override { ++reescritas; }
     void RegistraAlteracao(uint8_t Bits) override { alteracoes |= Bits; }
+    tOrigemDasFiguras OrigemDoLaudoAtual() override { return origem; }
     QPrinter* ImpressoraAtual() override {
         return impressora ? impressora : IJanelaPrincipalDoRelatorio::ImpressoraAtual();
     }
@@ -23,4 +24,6 @@ public:
     QPrinter* impressora = nullptr;
     int reescritas = 0;
     uint8_t alteracoes = 0;
+    // The fit the report was written with: unknown, as for a report read from its file, unless a test sets it.
+    tOrigemDasFiguras origem;
 };

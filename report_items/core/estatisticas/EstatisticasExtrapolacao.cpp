@@ -48,8 +48,7 @@ bool estimativaNoPonto(TSistema* s, int Estatistica, int Posicao, long double Va
     // The estimate at an extreme is compared with Y, so it is taken by Y's own statistic.
     long double t = s->EstimativaTransformadaDosValores(v.data());
     if (!ErroMatematico) {
-        if (Estatistica == 1) t += s->Variancia() / 2;
-        if (Estatistica == 2) t -= s->Variancia();
+        t += s->DeslocamentoDaEstimativa(Estatistica);
         Estimativa = TransformaInversa(s->Modelo.Transformacoes[1], t);
     }
     if (ErroMatematico || !std::isfinite(Estimativa) || std::fabs(Estimativa) >= ValorGrande) {

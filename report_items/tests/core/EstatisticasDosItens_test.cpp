@@ -237,9 +237,9 @@ TEST_F(EstatisticasDosItens, UnicaudalConfereComAjusteIndependente) {
             e[size_t(i)] = 1;
             const long double t = f.b[size_t(i)] / std::sqrt(f.s2 * f.Quadratica(e));
             EXPECT_GE(Digitos(r.Regressores[size_t(i)].t, t), NoveDigitos) << i;
-            EXPECT_GE(Digitos(r.Regressores[size_t(i)].p,
-                              100 * (1 - alglib::studenttdistribution(n - k, double(std::fabs(t))))),
-                      8)
+            EXPECT_GE(
+                Digitos(r.Regressores[size_t(i)].p, 100 * alglib::studenttdistribution(n - k, -double(std::fabs(t)))),
+                8)
                 << i;
         }
         EXPECT_EQ(r.Aceitas + r.Rejeitadas + r.Inconclusivas, k - 1);

@@ -84,7 +84,8 @@ TEST_F(ItemFormacao, ValoresConferemComAjusteIndependente) {
             ASSERT_EQ(tabelas[tabela].size(), 4);
             const long double m = tabela == 0 ? 1 : 2.5L;
             for (int r = 1; r <= 3; ++r) {
-                const long double desloca = r == 2 ? ref.s2 / 2 : r == 3 ? -ref.s2 : 0;
+                // The mean and the mode move the estimate of a dependent under the logarithm only.
+                const long double desloca = c.codigoY != 2 ? 0 : r == 2 ? ref.s2 / 2 : r == 3 ? -ref.s2 : 0;
                 auto inv = [&](long double v) { return m * TransformaInversa(uint8_t(c.codigoY), v); };
                 const long double e = inv(yhat + desloca), a = inv(yhat + desloca - meia),
                                   b = inv(yhat + desloca + meia);

@@ -60,7 +60,11 @@ TEST_F(ItemIntervalo, IntervalosConferemComAjusteIndependente) {
                                           Transforma(uint8_t(c.codigoIdade), 14)};
         const long double t = ValorCriticoT(int(valor.size()) - 3, (1 - 0.8L) / 2);
         const long double s = std::sqrt(ref.s2), yhat = ref.Estimativa(x0);
-        const long double desloca = c.estatistica == 1 ? ref.s2 / 2 : c.estatistica == 2 ? -ref.s2 : 0;
+        // The mean and the mode move the estimate of a dependent under the logarithm only.
+        const long double desloca = c.codigoY != 2       ? 0
+                                    : c.estatistica == 1 ? ref.s2 / 2
+                                    : c.estatistica == 2 ? -ref.s2
+                                                         : 0;
         const long double meia = t * s * std::sqrt(ref.Influencia(x0));
         auto inversa = [&](long double v) { return TransformaInversa(uint8_t(c.codigoY), v); };
         const long double a = inversa(yhat + desloca - meia), b = inversa(yhat + desloca + meia);

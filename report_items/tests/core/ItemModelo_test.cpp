@@ -98,7 +98,7 @@ TEST_F(ItemModelo, BlocosDeEquacoesPelasOpcoes) {
 }
 
 // The coefficients written with every digit agree with an independent fit of the transformed model, and the
-// mean's and the mode's constants move b0 by s²/2 and -s².
+// mean's and the mode's constants move b0 by s²/2 and -s² when the dependent is under the logarithm.
 TEST_F(ItemModelo, CoeficientesConferemComAjusteIndependente) {
     struct Caso {
         const char* nome;
@@ -126,7 +126,9 @@ TEST_F(ItemModelo, CoeficientesConferemComAjusteIndependente) {
         // One equation per statistic: b0 (with its constant), then |b1| and |b2| after their signs.
         const QRegularExpression numero(QStringLiteral("(-?[0-9]+(?:,[0-9]+)?)"));
         const QStringList linhas = Conteudo().split(QLatin1Char('\r'));
-        const long double constantes[] = {0, ref.s2 / 2, -ref.s2};
+        // The constants of the mean and the mode are a dependent's under the logarithm only.
+        const bool ln = c.codigoY == 2;
+        const long double constantes[] = {0, ln ? ref.s2 / 2 : 0, ln ? -ref.s2 : 0};
         int achadas = 0;
         for (const QString& l : linhas) {
             if (!l.contains(QStringLiteral(" = "))) continue;

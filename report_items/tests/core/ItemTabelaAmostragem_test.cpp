@@ -535,6 +535,11 @@ TEST_F(TabelaAmostragem, ColunasEmBlocosPelaLarguraDaPagina) {
          {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}},
     };
     ModeloEscolhido();
+    // Figures in a font of one point fit every column set here: the widths the cases give are the ones that count.
+    for (tRegistroFonte* f :
+         {&item->FormatoCelulaCorpo, &item->FormatoCelulaInicial, &item->FormatoCelulaMarcada,
+          &item->FormatoCelulaFinal, &item->FormatoCelulaCabecalho, &item->FormatoDependente, &item->FormatoNaoUsada})
+        f->Tamanho = 1;
     Escreve();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -29,6 +29,13 @@ protected:
         for (long double& x : v) x = transforma(codigo, x);
         return v;
     }
+    // The raw statistics written alone: the table they leave in the report.
+    QTextTable* TabelaDasNaoTransformadas() {
+        TIL_EstatNaoTransformadas item{contexto};
+        item.Inicializa();
+        Escreve(item);
+        return Tabela(item);
+    }
 };
 
 TEST_F(ItensEstatisticaBasica, MediasDesviosEVariacaoConferemComCalculoIndependente) {
@@ -285,10 +292,7 @@ TEST_F(ItensEstatisticaBasica, MediaBrutaNaFormaDoRelatorio) {
     Ajusta({{1, 2, 1, 2, 1, 2}, {2, 3, 2, 3, 2, 2.7L}}, {100, 130, 104, 138, 99, 136});
     estado.OpcoesRelatorio.NumDecimais = 3;
     for (GradeMemoria::Variavel& v : grade.variaveis) v.casas = 0;
-    TIL_EstatNaoTransformadas item{contexto};
-    item.Inicializa();
-    Escreve(item);
-    QTextTable* t = Tabela(item);
+    QTextTable* t = TabelaDasNaoTransformadas();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Celula(t, 2, 1), QStringLiteral("1,500"));
     EXPECT_EQ(Celula(t, 3, 1), QStringLiteral("2,450"));
@@ -296,6 +300,35 @@ TEST_F(ItensEstatisticaBasica, MediaBrutaNaFormaDoRelatorio) {
     EXPECT_EQ(Celula(t, 3, 4), QStringLiteral("3"));
     EXPECT_EQ(Celula(t, 3, 5), QStringLiteral("1"));
     EXPECT_EQ(estado.NumeroDeErros, 0);
+}
+
+// A row of the raw statistics groups its thousands one way: the extremes and the range with the points of the mean
+// when the report places them, and none of them when it does not.
+TEST_F(ItensEstatisticaBasica, ExtremosComOsPontosDeMilharDaMedia) {
+    Ajusta({{10, 11, 14, 13, 12}}, {1609213, 1250000.5L, 1432100, 1399999.25L, 1500000});
+    grade.variaveis.back().casas = 2;
+    estado.OpcoesRelatorio.NumDigitos = 12;
+    estado.OpcoesRelatorio.NumDecimais = 2;
+    estado.OpcoesRelatorio.CompletarDecimais = true;
+    const struct {
+        bool pontos;
+        QStringList celulas; // mean, minimum, maximum, range
+    } casos[] = {
+        {true,
+         {QStringLiteral("1.438.262,55"), QStringLiteral("1.250.000,50"), QStringLiteral("1.609.213,00"),
+          QStringLiteral("359.212,50")}},
+        {false,
+         {QStringLiteral("1438262,55"), QStringLiteral("1250000,50"), QStringLiteral("1609213,00"),
+          QStringLiteral("359212,50")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pontos);
+        estado.OpcoesRelatorio.ColocarPontosDeMilhar = c.pontos;
+        QTextTable* t = TabelaDasNaoTransformadas();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(Celula(t, 1, 0), QStringLiteral("Y"));
+        EXPECT_EQ((QStringList{Celula(t, 1, 1), Celula(t, 1, 3), Celula(t, 1, 4), Celula(t, 1, 5)}), c.celulas);
+    }
 }
 
 // ---- central moments

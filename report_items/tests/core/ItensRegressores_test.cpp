@@ -138,7 +138,7 @@ TEST_F(ItensRegressores, TesteBicaudalConfereComDistribuicaoT) {
             SCOPED_TRACE(i);
             const long double ti = ref.b[size_t(i)] / ref.desvio[size_t(i)];
             EXPECT_TRUE(Arredondado(Numero(Celula(t, i, 1)), ti)) << Celula(t, i, 1).toStdString();
-            const long double p = 200 * (1 - alglib::studenttdistribution(n - k, double(std::fabs(ti))));
+            const long double p = 200 * alglib::studenttdistribution(n - k, -double(std::fabs(ti)));
             EXPECT_TRUE(Arredondado(Numero(Celula(t, i, 2)), p)) << Celula(t, i, 2).toStdString();
             EXPECT_TRUE(Celula(t, i, 2).trimmed().endsWith(QLatin1Char('%')));
             EXPECT_EQ(Celula(t, i, 3), std::fabs(ti) > tc ? QStringLiteral("Sim") : QStringLiteral("Não"));

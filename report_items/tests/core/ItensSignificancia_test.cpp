@@ -62,7 +62,7 @@ TEST_F(ItensSignificancia, UnicaudalConfereComAjusteIndependente) {
         const std::vector<long double> t = TDosCoeficientes();
         for (int i = 1; i < k; ++i) {
             EXPECT_GE(Digitos(Valor(*item, Nome("t", i)), t[size_t(i)]), NoveDigitos) << i;
-            const long double p = 100 * (1 - alglib::studenttdistribution(n - k, double(std::fabs(t[size_t(i)]))));
+            const long double p = 100 * alglib::studenttdistribution(n - k, -double(std::fabs(t[size_t(i)])));
             EXPECT_GE(Digitos(Valor(*item, Nome("significancia", i)), p), 8) << i;
         }
         EXPECT_EQ(Valor(*item, QStringLiteral("aceitas")) + Valor(*item, QStringLiteral("rejeitadas")) +
@@ -184,7 +184,7 @@ TEST_F(ItensSignificancia, TAbaixoDoCriticoRejeitaAcimaAceita) {
     planilha.VariavelDaColuna(1)->Comportamento = 1;
     const int n = int(Yt.size()), k = int(X.size()) + 1;
     const long double t = TDosCoeficientes()[1];
-    const long double p = 1 - alglib::studenttdistribution(n - k, double(std::fabs(t)));
+    const long double p = alglib::studenttdistribution(n - k, -double(std::fabs(t)));
     for (const long double f : {0.98L, 1.02L}) {
         estado.CriteriosAtivos.stru = double(p * f);
         auto item = CriaItem(TipoSigRegrUnicaudal, contexto);

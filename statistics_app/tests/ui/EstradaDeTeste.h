@@ -46,11 +46,11 @@ struct TEscolhaNaEstrada {
 
 // "Selecionar modelo e gerar laudo" (or "Pesquisar modelos" from its command, with PesquisaDeNovo), the property asked
 // for every time and the dependent not: with no search yet, the options run it; the property is confirmed as it is; the
-// best-models window, sorted by Coluna when it has it, gives its first row. A written report shown asks whether to
+// best-models window, sorted by Coluna when it has it, gives its row Linha. A written report shown asks whether to
 // rewrite it: the answer is the caller's (in g.Respostas).
-inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
-                                                const QString& Coluna = QStringLiteral("Precisão"),
-                                                bool PesquisaDeNovo = false) {
+inline TEscolhaNaEstrada EscolheOModeloDaLinha(TFOrvan& j, TGravadorJanelas& g, int Linha,
+                                               const QString& Coluna = QStringLiteral("Precisão"),
+                                               bool PesquisaDeNovo = false) {
     TEscolhaNaEstrada e;
     j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
     j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
@@ -65,7 +65,7 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
     });
     // The best-models window runs its own loop, which the scripted dialogs do not reach.
     QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&e, &Coluna, &j] {
+    QObject::connect(&vigia, &QTimer::timeout, [&e, &Coluna, &j, Linha] {
         TFMostraMelhoresModelos* m = j.PesquisaDoOrvan().JanelaDosMelhoresModelos();
         if (!m || !m->isVisible() || e.Melhores > 0) return;
         ++e.Melhores;
@@ -73,7 +73,7 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
         for (int c = 0; c < m->Controles().SGMelhoresModelos->ColCount(); ++c)
             if (m->Controles().SGMelhoresModelos->Cells(c, 0) == Coluna) coluna = c;
         if (coluna >= 0) m->OrdenaColuna(coluna, 1);
-        m->SelecionaLinha(1);
+        m->SelecionaLinha(Linha);
         e.Escolhida = m->PosicaoEscolhida();
         m->Controles().SBSelecionar->click();
     });
@@ -84,6 +84,13 @@ inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
         j.Acao(tComandoOrvan::ActionSelecionaModelo)->trigger();
     vigia.stop();
     return e;
+}
+
+// The first row of the best-models window, as EscolheOModeloDaLinha.
+inline TEscolhaNaEstrada EscolheOPrimeiroModelo(TFOrvan& j, TGravadorJanelas& g,
+                                                const QString& Coluna = QStringLiteral("Precisão"),
+                                                bool PesquisaDeNovo = false) {
+    return EscolheOModeloDaLinha(j, g, 1, Coluna, PesquisaDeNovo);
 }
 
 // A project file as its reader leaves it, without a window: what a test reads back of a saved project.
