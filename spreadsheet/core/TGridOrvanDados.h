@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class TGridOrvanDados;
 struct tProgressoOrdenacao;
@@ -173,6 +174,10 @@ public:
     void RecalculaEquacoesDaLinha(int row);
     void RecalculaEquacoesDaLinhaAtual() { RecalculaEquacoesDaLinha(Row()); }
     bool ExisteColunaValorHomogeneizado() const;
+    static bool EhValorHomogeneizado(const TVariavel& v);
+    // Whether the row holds a value in a column that is not an equation: a row without one is no sample element,
+    // and its equation cells stay empty.
+    bool LinhaComDados(int row) const;
     void CriaColunaValorHomogeneizado();
     void ExcluiColunaValorHomogeneizado();
 
@@ -252,7 +257,12 @@ private:
     int ultimaColuna() const { return const_cast<TGridOrvanDados*>(this)->UltimaColunaUsada(); }
     int ultimaLinha() const { return const_cast<TGridOrvanDados*>(this)->UltimaLinhaUsada(); }
     void calculaEquacaoNaLinha(int col, const TVariavel& v, int row);
-    void calculaColunaDaEquacao(int col, const TVariavel& v);
+    void calculaColunaDaEquacao(int col, const TVariavel& v, const std::vector<char>& ComDados);
+    // LinhaComDados of rows 0 .. last used row.
+    std::vector<char> linhasComDados() const;
+    bool equacaoLeColuna(const TVariavel& v, int col) const;
+    // The equation columns in the order a pass computes them.
+    std::vector<int> ordemDasEquacoes() const;
     void preparaEquacao(int col, const TVariavel& v);
     TAmostragem* garanteObjetoLinha(int row);
     void liberaVariavel(TVariavel* v);

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -282,6 +283,11 @@ void TFOrvan::ActionDeletarExecute() {
     }
     if (NBAreaDeTrabalho->currentIndex() != 0) return;
     GridAmostra->ApagaSelecao();
+    // The equations of the rows emptied read other values now, and a row left with none is no element any more.
+    TGridOrvanDados& d = GridAmostra->Dados();
+    const TGridRect s = d.Selection();
+    for (int r = std::max(s.Top, 1); r <= s.Bottom && r <= d.UltimaLinhaUsada(); ++r) d.RecalculaEquacoesDaLinha(r);
+    d.AtualizaUltimaLinhaUsada();
     GridAmostraGridModificado();
 }
 

@@ -29,6 +29,7 @@
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/BytesDoProjeto.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 
 #include <QAction>
@@ -683,4 +684,100 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     EXPECT_FALSE(texto.contains(naoGravado));
     EXPECT_TRUE(bloqueado->Documento().textoPlano().contains(naoGravado));
     EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
+}
+
+// A sheet of 19 elements with an equation column (Andar × 2 + Dormitórios), saved and read back, and a value typed into
+// the first empty row, then taken back (Ctrl+Z, or Del on the cell), or the last row cut, pasted two rows below and
+// both undone: the sheet is as it was. No equation result makes an empty row a sample element: the counts say 19, the
+// equation's cells of the empty rows stay empty, and the file saved holds 19 rows.
+TEST_F(AlteracoesDaJanela, LinhaVaziaNaoViraElementoPelaEquacao) {
+    // A key as the window takes it after its idle time has brought the commands up to date.
+    const auto tecla = [](TFOrvan& j, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        j.ActionListUpdate();
+        QTest::keyClick(j.Controles().GridAmostra, k, m);
+    };
+    const struct {
+        const char* nome;
+        std::function<void(TFOrvan&)> faz;
+    } casos[] = {
+        {"digita 50, Enter, Ctrl+Z",
+         [&tecla](TFOrvan& j) {
+             digitaNaCelula(j, 1, 20, QStringLiteral("50"));
+             tecla(j, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"digita 50, Enter, Del na célula",
+         [&tecla](TFOrvan& j) {
+             digitaNaCelula(j, 1, 20, QStringLiteral("50"));
+             TGridOrvan& g = *j.Controles().GridAmostra;
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 20).center());
+             tecla(j, Qt::Key_Delete);
+         }},
+        {"recorta a linha 19, ←, ↓, ↓, cola na 21, Ctrl+Z, Ctrl+Z",
+         [&tecla](TFOrvan& j) {
+             TGridOrvan& g = *j.Controles().GridAmostra;
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 19).center());
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, g.CellRect(2, 19).center());
+             tecla(j, Qt::Key_X, Qt::ControlModifier);
+             // Two rows down with the arrows, which bring row 21 into view.
+             for (const Qt::Key k : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down}) tecla(j, k);
+             ASSERT_EQ(g.Row(), 21);
+             tecla(j, Qt::Key_V, Qt::ControlModifier);
+             ASSERT_EQ(g.Dados().Celula(2, 21), QStringLiteral("2")) << "pasted";
+             tecla(j, Qt::Key_Z, Qt::ControlModifier);
+             tecla(j, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EQ(g.Dados().Celula(2, 19), QStringLiteral("2")) << "back";
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = planilha(QStringLiteral("andares.Qv3"));
+        QFile::remove(nome);
+        {
+            TGravadorJanelas g;
+            TFOrvan& j = cria();
+            j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
+            TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+            const char* nomes[] = {"Andar", "Dormitórios", "Equação"};
+            for (int col = 1; col <= 3; ++col) {
+                auto v = std::make_unique<TVariavel>();
+                v->Nome = QString::fromUtf8(nomes[col - 1]);
+                v->Usada = 1;
+                v->Tipo = col == 3 ? tvEquacao : tvNumerica;
+                v->Equacao = col == 3 ? QStringLiteral("[Andar]*2+[Dormitórios]") : QString();
+                d.ConfiguraColuna(*v, col);
+                d.DefineCelula(col, 0, v->Nome);
+                d.AtribuiObjetoColuna(col, std::move(v));
+            }
+            for (int r = 1; r <= 19; ++r) {
+                d.DefineCelula(1, r, QString::number(r % 12 + 1));
+                d.DefineCelula(2, r, QString::number(r % 3 + 1));
+            }
+            d.AjustaUltimaColunaComVariavel();
+            d.AtualizaUltimaLinhaUsada();
+            d.RecalculaEquacoes();
+            j.RegistraAlteracao(alDadosDaPlanilha);
+            g.Roteiros << escolhe(nome);
+            j.Acao(tComandoOrvan::ActionGravar)->trigger();
+            ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        }
+        TGravadorJanelas g;
+        TFOrvan& j = cria();
+        j.show();
+        ASSERT_EQ(j.Arquivo().AbreComRepeticao(nome), rjFeito);
+        focaGrade(j);
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+        ASSERT_EQ(painel(j, tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("19 elementos"));
+        c.faz(j);
+        if (HasFatalFailure()) return;
+        j.ActionListUpdate();
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("19 elementos"));
+        EXPECT_EQ(d.UltimaLinhaUsada(), 19);
+        for (int r = 20; r <= 21; ++r) EXPECT_EQ(d.Celula(3, r), QString()) << "the equation in row " << r;
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const orvanteste::TProjetoDosBytes p = orvanteste::LeBytesDoProjeto(f.readAll());
+        ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
+        EXPECT_EQ(p.NumerosDasLinhas.size(), 19u) << "rows in the file";
+    }
 }
