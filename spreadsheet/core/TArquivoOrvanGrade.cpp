@@ -128,8 +128,12 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
             f.Opcoes = paraArquivo(v->Opcoes);
             for (int r = 1; r <= linhas; ++r) {
                 const QString t = grade->Celula(c, r);
-                f.Valores.push_back(v->ValorDaOpcao(t));
-                f.ValoresEmBranco.push_back(emBranco(t));
+                // A text that is no option has no value here: it is written blank, never as a 0 that an option
+                // valued 0 would take for its own when the file is read.
+                const long double valor = TGridOrvanDados::ValorCelulaSob(*v, t);
+                const bool semOpcao = valor == ValorInvalido;
+                f.Valores.push_back(semOpcao ? 0.0L : valor);
+                f.ValoresEmBranco.push_back(emBranco(t) || semOpcao ? 1 : 0);
             }
             break;
         case tvDicotomica:

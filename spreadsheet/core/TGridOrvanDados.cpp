@@ -581,6 +581,19 @@ long double TGridOrvanDados::ValorCelulaSob(const TVariavel& v, const QString& t
     }
 }
 
+std::vector<std::pair<int, int>> TGridOrvanDados::CelulasSemOpcao() const {
+    std::vector<std::pair<int, int>> r;
+    for (int c = 1; c < ColCount(); ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvQualitativa) continue;
+        for (int row = 1; row <= ultimaLinha() && row < RowCount(); ++row) {
+            const QString t = Celula(c, row);
+            if (!t.trimmed().isEmpty() && valorQualitativo(*v, t) == ValorInvalido) r.emplace_back(c, row);
+        }
+    }
+    return r;
+}
+
 QString TGridOrvanDados::TextoDoValor(int col, long double valor) const {
     const TVariavel* v = VariavelDaColuna(col);
     if (!v) return QString();

@@ -243,6 +243,10 @@ public:
     // new columns, a text variable for a column without one, each field read as its column's variable reads.
     bool ColaTextoNaArea(const TGridRect& Area, QStringList& Linhas, QChar Separador);
 
+    // The non-empty cells of qualitative columns (rows 1 .. last used row) whose text is no option of the column's
+    // table, column by column: the file keeps a qualitative cell as its option's value, so these have none to keep.
+    std::vector<std::pair<int, int>> CelulasSemOpcao() const;
+
     // ---- Change of a column's variable --------------------------------------------------------------
     // Rewrites the column's cells, written under `antiga`, so they mean the same under `nova`. Runs
     // before `nova` replaces `antiga` in the column.

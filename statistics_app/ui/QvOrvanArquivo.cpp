@@ -82,6 +82,10 @@ public:
     void MostraProjetoLido(int Aba, uint8_t Alteracoes) override;
     void AjustaPlanilhaAberta(bool Lida) override;
     void AvisaReferenciaCircular() override { j.AvisaReferenciaCircular(); }
+    void PlanilhaAlterada() override {
+        j.GridAmostraGridModificado();
+        j.GridAmostra->viewport()->update();
+    }
     void OfereceDialogoInicial() override {
         int r = rjCancelado;
         do {

@@ -271,7 +271,7 @@ TEST_F(ArquivoNaGrade, CasosComPerdaPrevista) {
     Lida l;
     ASSERT_TRUE(l.le(nome("p.Qv3")));
     auto& r = l.grade;
-    EXPECT_EQ(r.Celula(1, 2), QStringLiteral("Zero"));  // not an option: 0, read as the option near 0
+    EXPECT_EQ(r.Celula(1, 2), QString());               // not an option: blank, never the option near 0
     EXPECT_EQ(r.Celula(2, 1), QString());               // no option near 0: stays empty
     EXPECT_EQ(r.Celula(3, 1), QStringLiteral("FALSE")); // only "TRUE" is true
     EXPECT_EQ(r.Celula(3, 2), QStringLiteral("TRUE"));
@@ -323,6 +323,25 @@ TEST_F(ArquivoNaGrade, CelulasEmBrancoContinuamEmBranco) {
     ASSERT_GE(i, 0);
     EXPECT_EQ(Real48ParaExtended(reinterpret_cast<const uint8_t*>(bytes.constData() + i)), 0.0L);
     EXPECT_EQ(bytes.count(marca), 2); // the numeric and the qualitative cell; a zero is still six zero bytes
+}
+
+// A qualitative cell is kept as its option's value. A text that is no option (a number the column kept when it became
+// qualitative) has none: it is written blank, never as the 0 that the option valued 0 would take for its own; an
+// option written in other letter case is the option, as the sheet reads it.
+TEST_F(ArquivoNaGrade, TextoSemOpcaoGravadoEmBranco) {
+    TGridOrvanDados g;
+    TRecVariavel q = variavel("Q", tvQualitativa);
+    q.Opcoes = {{"Zero", 0.0L}, {"Um", 1.0L}};
+    poeVariavel(g, 1, q, {"4", "um", "Zero", "Um"});
+    for (int r = 1; r <= 4; ++r) g.DefineCelula(0, r, QString::number(r));
+    EXPECT_EQ(g.CelulasSemOpcao(), (std::vector<std::pair<int, int>>{{1, 1}}));
+    TArquivoOrvan a;
+    ASSERT_TRUE(a.GravaArquivo(nome("q.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
+    Lida l;
+    ASSERT_TRUE(l.le(nome("q.Qv3")));
+    EXPECT_EQ(l.grade.Celula(1, 1) + "|" + l.grade.Celula(1, 2) + "|" + l.grade.Celula(1, 3) + "|" +
+                  l.grade.Celula(1, 4),
+              QStringLiteral("|Um|Zero|Um"));
 }
 
 TEST_F(ArquivoNaGrade, DimensoesDaGrade) {

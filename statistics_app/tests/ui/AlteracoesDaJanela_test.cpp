@@ -18,6 +18,9 @@
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
@@ -48,6 +51,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -780,4 +784,79 @@ TEST_F(AlteracoesDaJanela, LinhaVaziaNaoViraElementoPelaEquacao) {
         ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
         EXPECT_EQ(p.NumerosDasLinhas.size(), 19u) << "rows in the file";
     }
+}
+
+// New sheet, 1, 2, 3 and 4 typed down column B, "Alterar variável" › Qualitativa on a table Alto = 3, Médio = 2,
+// Baixo = 1, Confirmar: "4" is no option, and the file keeps a qualitative cell as its option's value. The save says
+// so: "Voltar à planilha" writes nothing and puts the cursor on the cell; the save again, "Gravar com a célula em
+// branco", writes the sheet with that cell empty in the sheet too, and Ctrl+Z gives the "4" back.
+TEST_F(AlteracoesDaJanela, CelulaSemOpcaoNaoSePerdeCaladaNaGravacao) {
+    TGravadorJanelas g;
+    TFOrvan& j = cria();
+    j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
+    focaGrade(j);
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+    for (int r = 1; r <= 4; ++r) digitaNaCelula(j, 2, r, QString::number(r));
+    ASSERT_EQ(d.Celula(2, 4), QStringLiteral("4"));
+    TControleTabelas& tabelas = *j.TabelasDeVariaveis();
+    const QString tabela = QStringLiteral("Padrão do acabamento");
+    tabelas.ExcluiTabela(tabela, QLatin1Char('Q'));
+    ASSERT_TRUE(tabelas.AdicionaTabela(
+        tabela, {{QStringLiteral("Alto"), 3}, {QStringLiteral("Médio"), 2}, {QStringLiteral("Baixo"), 1}},
+        tvQualitativa));
+    g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([&tabela](TFConfiguraVariaveis& v) {
+        QTabBar* abas = v.Controles().PageControlVariaveis->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(tvQualitativa).center());
+        QTreeWidget* l = v.Controles().PaginaQualitativa->Controles().Lista;
+        const QList<QTreeWidgetItem*> achados = l->findItems(tabela, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(achados.size(), 1);
+        l->scrollToItem(achados.front());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.front()).center());
+        QTest::mouseClick(v.Controles().BtnConfirmar, Qt::LeftButton);
+    });
+    QTest::mouseClick(j.Controles().GridAmostra->viewport(), Qt::LeftButton, {},
+                      j.Controles().GridAmostra->CellRect(2, 1).center());
+    j.ActionListUpdate();
+    j.Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+    ASSERT_TRUE(g.Roteiros.isEmpty());
+    ASSERT_EQ(d.Celula(2, 1) + "|" + d.Celula(2, 2) + "|" + d.Celula(2, 3) + "|" + d.Celula(2, 4),
+              QStringLiteral("Baixo|Médio|Alto|4"));
+
+    const QString nome = planilha(QStringLiteral("qualitativa.Qv3"));
+    QFile::remove(nome);
+    const auto grava = [&](int Resposta) {
+        const qsizetype antes = g.Mensagens.size();
+        g.Roteiros << escolhe(nome);
+        g.Respostas << Resposta;
+        focaGrade(j);
+        QTest::keyClick(j.Controles().GridAmostra, Qt::Key_S, Qt::ControlModifier);
+        g.Roteiros.clear();
+        g.Respostas.clear();
+        QStringList ditas;
+        for (qsizetype k = antes; k < g.Mensagens.size(); ++k)
+            if (g.Mensagens[k].Titulo.contains(QStringLiteral("sem opção"))) ditas << g.Mensagens[k].TextoSimples;
+        return ditas;
+    };
+    const QStringList primeira = grava(rjCancelado);
+    ASSERT_EQ(primeira.size(), 1) << "the save says it";
+    EXPECT_TRUE(primeira[0].contains(QStringLiteral("Uma célula"))) << primeira[0].toStdString();
+    EXPECT_TRUE(primeira[0].contains(QStringLiteral("«4»"))) << primeira[0].toStdString();
+    EXPECT_FALSE(QFile::exists(nome)) << "gone back, nothing written";
+    EXPECT_EQ(std::pair(d.Col(), d.Row()), std::pair(2, 4));
+    EXPECT_EQ(d.Celula(2, 4), QStringLiteral("4"));
+    EXPECT_NE(j.EstadoDeAlteracao().Estado(), 0);
+
+    ASSERT_EQ(grava(rjSim).size(), 1);
+    ASSERT_TRUE(QFile::exists(nome));
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    EXPECT_EQ(d.Celula(2, 4), QString()) << "the sheet holds what the file holds";
+    j.ActionListUpdate();
+    QTest::keyClick(j.Controles().GridAmostra, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(d.Celula(2, 4), QStringLiteral("4")) << "undone";
+    TFOrvan& k = cria();
+    k.show();
+    ASSERT_EQ(k.Arquivo().AbreComRepeticao(nome), rjFeito);
+    TGridOrvanDados& e = k.Controles().GridAmostra->Dados();
+    EXPECT_EQ(e.Celula(2, 1) + "|" + e.Celula(2, 2) + "|" + e.Celula(2, 3) + "|" + e.Celula(2, 4),
+              QStringLiteral("Baixo|Médio|Alto|"));
 }

@@ -68,6 +68,7 @@ public:
     }
     void AjustaPlanilhaAberta(bool Lida) override { Chamadas << QStringLiteral("ajusta %1").arg(Lida); }
     void AvisaReferenciaCircular() override { Chamadas << QStringLiteral("circular"); }
+    void PlanilhaAlterada() override { Chamadas << QStringLiteral("planilha alterada"); }
     void OfereceDialogoInicial() override { Chamadas << QStringLiteral("dialogo"); }
 
     TContextoDoOrvan& contexto;
