@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -1334,4 +1335,37 @@ TEST_F(ComandosDaJanela, DesfazerODesconsiderarDevolveALinhaVaziaEmUso) {
         digitaColuna(1, c.vazia, {"25"});
         EXPECT_TRUE(dados().AmostragemUsada(c.vazia)) << "the row typed into";
     }
+}
+
+// Ctrl+V of a block of two rows and two columns over cells that hold values asks first, and while it asks the sheet
+// shows in the paste's green every cell the block would overwrite, not the clicked cell alone. "Não" pastes nothing.
+TEST_F(ComandosDaJanela, PerguntaDaColagemMostraAAreaSubstituida) {
+    // The recorder, looking at the sheet at the moment the question is up.
+    class TGravadorQueOlha : public TGravadorMensagens {
+    public:
+        std::function<void()> AoPerguntar;
+        int Mensagem(const tPedidoMensagem& Pedido) override {
+            if (AoPerguntar) AoPerguntar();
+            return TGravadorMensagens::Mensagem(Pedido);
+        }
+    } g;
+    TFOrvan& j = cria();
+    mostra(j);
+    grade().setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n"));
+    clica(1, 2);
+    QImage visto;
+    g.AoPerguntar = [&] { visto = grade().viewport()->grab().toImage(); };
+    g.Respostas = {mrNo};
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    ASSERT_FALSE(visto.isNull());
+    const QColor verde(0, 128, 0);
+    const auto cor = [&](int c, int r) { return visto.pixelColor(grade().CellRect(c, r).topLeft() + QPoint(3, 3)); };
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 2; r <= 3; ++r) EXPECT_EQ(cor(c, r), verde) << "cell " << c << "," << r;
+    EXPECT_NE(cor(3, 2), verde);
+    EXPECT_NE(cor(1, 4), verde);
+    EXPECT_EQ(dados().Celula(1, 2), QStringLiteral("986"));
+    EXPECT_EQ(dados().Celula(2, 3), QStringLiteral("30"));
 }
