@@ -145,7 +145,13 @@ bool TGridOrvanDados::Reinicia() {
     RetomaDesfazer();
     variaveis_.clear();
     amostragens_.clear();
+    // The title row's font is the program's look of the sheet, kept in column 0's format, as the grid keeps its own
+    // font: a new or opened sheet shows its titles as the user set them, not in the data font.
+    const TFonte titulos = FonteTitulo(0);
     TEditGridDados::Reinicia();
+    SuspendeDesfazer();
+    AtribuiFonteTitulo(0, titulos);
+    RetomaDesfazer();
     SetCells(0, 0, QString());
     SetColCount(ColunasIniciais);
     SetRowCount(LinhasIniciais);

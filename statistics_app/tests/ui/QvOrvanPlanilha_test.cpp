@@ -1369,3 +1369,24 @@ TEST_F(ComandosDaJanela, PerguntaDaColagemMostraAAreaSubstituida) {
     EXPECT_EQ(dados().Celula(1, 2), QStringLiteral("986"));
     EXPECT_EQ(dados().Celula(2, 3), QStringLiteral("30"));
 }
+
+// Titles set bold in "Aspecto da planilha" stay bold in the sheet the program shows next: a new sheet, and a window
+// started again (the program's restart) on a new sheet.
+TEST_F(ComandosDaJanela, TitulosEmNegritoSobrevivemAoReinicio) {
+    TGravadorJanelas gravador;
+    TFOrvan& j = novaPlanilha();
+    // The dialog's bold command toggles: it is clicked where the title font is not bold already.
+    const bool negrito = (dados().FonteTitulo(0).Estilo & fsBold) != 0;
+    gravador.Roteiros << RoteiroDe<TDlgConfLayOut>([negrito](TDlgConfLayOut& d) {
+        if (!negrito) d.Controles().ActFonteNegrito->trigger();
+        d.Controles().ActConfirma->trigger();
+    });
+    j.ActionListUpdate();
+    j.Acao(tComandoOrvan::ActionCoresPlanilha)->trigger();
+    ASSERT_TRUE(gravador.Roteiros.isEmpty());
+    ASSERT_TRUE(dados().FonteTitulo(0).Estilo & fsBold);
+    j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
+    EXPECT_TRUE(dados().FonteTitulo(0).Estilo & fsBold) << "a new sheet";
+    novaPlanilha();
+    EXPECT_TRUE(dados().FonteTitulo(0).Estilo & fsBold) << "after a restart";
+}
