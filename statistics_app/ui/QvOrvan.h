@@ -601,6 +601,8 @@ private:
     } SelecaoGuardada;
     // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
     bool ColagemPreparada = false;
+    // Set once the find dialog has searched the sheet: F3 then goes on to the next match.
+    bool BuscouNaPlanilha = false;
     bool InterfaceBloqueada = false;
     // Set while a command holds back the changes reported to it until it knows what they did: the bits are
     // gathered there instead of taking effect.

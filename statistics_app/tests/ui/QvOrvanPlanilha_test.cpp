@@ -14,6 +14,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
+#include "spreadsheet/ui/Qv_LocalizaTexto.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1389,4 +1391,32 @@ TEST_F(ComandosDaJanela, TitulosEmNegritoSobrevivemAoReinicio) {
     EXPECT_TRUE(dados().FonteTitulo(0).Estilo & fsBold) << "a new sheet";
     novaPlanilha();
     EXPECT_TRUE(dados().FonteTitulo(0).Estilo & fsBold) << "after a restart";
+}
+
+// F3 before any search opens the find dialog; once the dialog has searched the sheet, F3 goes on to the next match of
+// its text, down the columns as the cursor advances, without asking again.
+TEST_F(ComandosDaJanela, F3DepoisDeLocalizarAchaAProxima) {
+    TGravadorJanelas g;
+    TFOrvan& j = cria();
+    mostra(j);
+    grade().setFocus();
+    clica(1, 1);
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(g.JanelasModais, 1) << "F3 before any search opens the dialog";
+    g.Roteiros << RoteiroDe<TDlgLocalizaTexto>([](TDlgLocalizaTexto& d) {
+        QLineEdit* e = d.Controles().EditTextoALocalizar;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("bairro"));
+        QTest::mouseClick(d.Controles().BtnFrente, Qt::LeftButton);
+    });
+    tecla(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(g.Roteiros.isEmpty()) << "Ctrl+F opens the dialog";
+    EXPECT_EQ(std::pair(grade().Col(), grade().Row()), std::pair(3, 1));
+    const int modais = g.JanelasModais;
+    for (int r = 2; r <= 3; ++r) {
+        tecla(Qt::Key_F3);
+        EXPECT_EQ(std::pair(grade().Col(), grade().Row()), std::pair(3, r));
+    }
+    EXPECT_EQ(g.JanelasModais, modais) << "F3 asked again";
 }
