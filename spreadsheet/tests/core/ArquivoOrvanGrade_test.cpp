@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -358,6 +359,40 @@ TEST_F(ArquivoNaGrade, DimensoesDaGrade) {
         ASSERT_TRUE(l.le(nome("d.Qv3")));
         EXPECT_EQ(l.grade.RowCount(), linhas < 39 ? 41 : linhas + 2) << linhas;
         (void)esperadas;
+    }
+}
+
+// Rows whose numbers have gaps (the first of eight deleted, or one in the middle) keep their numbers, and the rows
+// after them go on from the highest: no two rows of the sheet read are titled alike, in a short sheet and in a long
+// one.
+TEST_F(ArquivoNaGrade, LinhasDepoisDasDoArquivoSeguemOMaiorNumero) {
+    const struct {
+        const char* nome;
+        QList<int> numeros;
+    } casos[] = {{"2 a 8", {2, 3, 4, 5, 6, 7, 8}}, {"sem o 5", {1, 2, 3, 4, 6, 7, 8, 9}}, {"longa", {}}};
+    for (auto c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.numeros.isEmpty())
+            for (int i = 1; i <= 45; ++i) c.numeros << (i < 20 ? i : i + 3);
+        TGridOrvanDados g;
+        g.DefineRowCount(int(c.numeros.size()) + 2);
+        QStringList cel;
+        for (int i = 0; i < c.numeros.size(); ++i) cel << QString::number(i);
+        poeVariavel(g, 1, variavel("X", tvNumerica), cel);
+        for (int i = 0; i < c.numeros.size(); ++i) g.DefineCelula(0, i + 1, QString::number(c.numeros[i]));
+        TArquivoOrvan a;
+        ASSERT_TRUE(
+            a.GravaArquivo(nome("n.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
+        Lida l;
+        ASSERT_TRUE(l.le(nome("n.Qv3")));
+        QSet<QString> titulos;
+        for (int r = 1; r < l.grade.RowCount(); ++r) {
+            const QString t = l.grade.Celula(0, r);
+            EXPECT_FALSE(titulos.contains(t)) << "row " << r << " titled " << t.toStdString() << " again";
+            titulos << t;
+        }
+        EXPECT_EQ(l.grade.Celula(0, int(c.numeros.size())), QString::number(c.numeros.back()));
+        EXPECT_EQ(l.grade.Celula(0, int(c.numeros.size()) + 1), QString::number(c.numeros.back() + 1));
     }
 }
 
