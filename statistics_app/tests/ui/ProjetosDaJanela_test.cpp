@@ -32,6 +32,7 @@
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/BytesDoProjeto.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 #include "tests/tools/DataDeHojeFixa.h"
@@ -388,7 +389,7 @@ TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TGravadorDaEstrada g;
-        abreCopia(QStringLiteral("A.Qv3"));
+        const QString arquivo = abreCopia(QStringLiteral("A.Qv3"));
         TFormLaudo* laudo = laudoEscrito(g);
         ASSERT_NE(laudo, nullptr);
         ASSERT_TRUE(laudo->Gerado());
@@ -428,6 +429,14 @@ TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
             EXPECT_EQ(contexto.Estado.ModeloSelecionado, selecionado);
             EXPECT_TRUE(j().Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
         }
+        // Saved, the property holds the value under the new name alone.
+        j().Acao(tComandoOrvan::ActionGravar)->trigger();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const orvanteste::TProjetoDosBytes p = orvanteste::LeBytesDoProjeto(f.readAll());
+        ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
+        EXPECT_EQ(p.ValorDoAvaliando(QStringLiteral("Area total")), std::optional(valor));
+        EXPECT_FALSE(p.ValorDoAvaliando(nome).has_value()) << p.ListaDoAvaliando.join(QLatin1Char('|')).toStdString();
     }
 }
 

@@ -1623,7 +1623,13 @@ void confereBytesDoArquivo(const TModelo& m, const QString& Arquivo) {
             }
         }
     }
+    // The file holds the property's values of the sheet's variables alone: the window keeps the value of a renamed
+    // variable under its old name too (for an undo of the rename), which the file has no variable for.
+    for (const QString& linha : p.ListaDoAvaliando)
+        EXPECT_TRUE(m.nomes.contains(linha.section(QChar(0xA8), 0, 0)))
+            << "nos bytes, objeto sob avaliação com " << linha.toStdString();
     for (const auto& [nome, valor] : m.avaliando) {
+        if (!m.nomes.contains(nome)) continue;
         const std::optional<QString> lido = p.ValorDoAvaliando(nome);
         ASSERT_TRUE(lido.has_value()) << "nos bytes, objeto sob avaliação sem " << nome.toStdString() << ": "
                                       << p.ListaDoAvaliando.join(QLatin1Char('|')).toStdString();
@@ -1729,6 +1735,7 @@ void Partida::confereArquivo(const QString& Arquivo) {
             }
         }
     for (const auto& [nome, valor] : m_.avaliando) {
+        if (!m_.nomes.contains(nome)) continue;
         QString lido;
         ValorDaLista(&l.avaliando.CaracteristicasDoAvaliando, nome, lido);
         EXPECT_EQ(numero(lido), numero(valor)) << "no arquivo, objeto sob avaliação, " << nome.toStdString();
