@@ -215,12 +215,18 @@ TEST_F(ProjetosDaJanela, ResumoConfirmadoNaoMudaOLaudoBloqueado) {
     ASSERT_NE(laudo, nullptr) << "the file's active report is the current one";
     ASSERT_TRUE(laudo->Bloqueado());
     const QString antes = laudo->Documento().textoPlano();
+    const qsizetype mensagens = g.Mensagens.size();
     alteraResumo(g, QStringLiteral("Palavra nova "));
     EXPECT_TRUE(g.Roteiros.isEmpty());
     const QString depois = laudo->Documento().textoPlano();
     EXPECT_EQ(ocorrencias(depois, QStringLiteral("Palavra nova")), 0);
     EXPECT_TRUE(depois == antes) << "the locked report changed";
     EXPECT_TRUE(resumo().startsWith(QStringLiteral("Palavra nova ")));
+    // And the user is told so, with the report's name.
+    ASSERT_EQ(g.Mensagens.size(), mensagens + 1) << "the locked report keeps its summary without a word";
+    const QString dito = g.Mensagens.back().TextoSimples;
+    EXPECT_TRUE(dito.contains(laudo->Nome()) && dito.contains(QStringLiteral("mantém o resumo técnico")))
+        << dito.toStdString();
 }
 
 // A project's summary comes from its own file. A's summary confirmed (it becomes the template of new projects), then
