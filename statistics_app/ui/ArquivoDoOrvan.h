@@ -42,7 +42,7 @@ public:
     virtual void ArquivoGravado() = 0;
     // The caption and the state panels after a change the window did not make.
     virtual void AtualizaNome() = 0;
-    // After a save command, the sheet takes the focus back when it is shown.
+    // After a save or an import, whose windows have closed: the window takes the keys back, its sheet when shown.
     virtual void DevolveFoco() = 0;
     // The recent files as the menus show them.
     virtual void MostraRecentes(const QStringList& Nomes) = 0;

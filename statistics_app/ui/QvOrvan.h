@@ -525,6 +525,9 @@ private:
     void ActionConfiguraPesquisaExecute();
     void ActionPesquisaModelosExecute();
     void ActionSelecionaModeloExecute();
+    // After a command whose windows have closed: this window active again and, on the sheet's page, the sheet taking
+    // the keys, so that the window's shortcuts and menus answer without a click.
+    void RetomaAsTeclas();
     void ActExportarRelatorioExecute();
     void ActionConfigurarRelatorioExecute();
     void ActImprimrExecute();

@@ -438,8 +438,8 @@ TEST_F(ArquivoDoOrvan, ImportaUmArquivoDeTexto) {
         {"imported",
          true,
          {"abrindo 1", "lendo 1", "larga", "vazia", "sistema", "mostra", "nome", "ajusta 1", "circular", "lendo 0",
-          "abrindo 0", "nome"}},
-        {"wizard cancelled", false, {"abrindo 1", "abrindo 0", "nome"}},
+          "abrindo 0", "nome", "foco"}},
+        {"wizard cancelled", false, {"abrindo 1", "abrindo 0", "nome", "foco"}},
     };
     TArquivoDoOrvan& a = cria();
     for (const auto& c : casos) {
