@@ -747,3 +747,24 @@ TEST_F(ProjetosDaJanela, DesfazerDepoisDaEscolhaDoModeloVoltaAUltimaAlteracaoDoU
         EXPECT_EQ(desfeito, antes) << "Ctrl+Z takes the change back";
     }
 }
+
+// A report written from the best-models window's choice is shown, and Ctrl+S saves at once, with no click: the window
+// takes the keys back when the choice's windows close, and its save shortcut answers on the report page.
+TEST_F(ProjetosDaJanela, CtrlSNaPaginaDoLaudoGrava) {
+    TGravadorDaEstrada g;
+    const QString arquivo = abreCopia(QStringLiteral("A.Qv3"));
+    j().show();
+    j().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j()));
+    TFormLaudo* laudo = laudoEscrito(g);
+    ASSERT_NE(laudo, nullptr);
+    ASSERT_NE(j().EstadoDeAlteracao().Estado(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &j(); }, 2000))
+        << "the window is not active again";
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    j().ActionListUpdate();
+    QTest::keyClick(foco, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(j().EstadoDeAlteracao().Estado(), 0) << "the project is saved";
+    EXPECT_TRUE(QFile::exists(arquivo));
+}
