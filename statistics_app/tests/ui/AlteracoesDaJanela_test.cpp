@@ -824,12 +824,16 @@ TEST_F(AlteracoesDaJanela, CelulaSemOpcaoNaoSePerdeCaladaNaGravacao) {
 
     const QString nome = planilha(QStringLiteral("qualitativa.Qv3"));
     QFile::remove(nome);
+    // Ctrl+S where the keys are: the window takes them back after the save's windows, so the second save needs no
+    // click.
     const auto grava = [&](int Resposta) {
         const qsizetype antes = g.Mensagens.size();
         g.Roteiros << escolhe(nome);
         g.Respostas << Resposta;
-        focaGrade(j);
-        QTest::keyClick(j.Controles().GridAmostra, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&j] { return QApplication::activeWindow() == &j; }, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), j.Controles().GridAmostra);
+        j.ActionListUpdate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         g.Roteiros.clear();
         g.Respostas.clear();
         QStringList ditas;

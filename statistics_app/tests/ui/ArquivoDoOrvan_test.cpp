@@ -163,7 +163,9 @@ TEST_F(ArquivoDoOrvan, GravarComoSoMudaONomeDepoisDeGravar) {
             EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, novo);
             EXPECT_FALSE(QFile::exists(f));
             EXPECT_TRUE(a.Recentes().isEmpty());
-            EXPECT_TRUE(janela.Chamadas.isEmpty()) << janela.Chamadas.join(QStringLiteral(" | ")).toStdString();
+            // The window only takes the keys back after the file dialog.
+            EXPECT_EQ(janela.Chamadas, QStringList{QStringLiteral("foco")})
+                << janela.Chamadas.join(QStringLiteral(" | ")).toStdString();
             EXPECT_EQ(janela.Alteracoes, alDadosDaPlanilha);
             continue;
         }
@@ -173,7 +175,7 @@ TEST_F(ArquivoDoOrvan, GravarComoSoMudaONomeDepoisDeGravar) {
         EXPECT_EQ(a.Recentes(), QStringList{f});
         EXPECT_EQ(janela.Menu, QStringList{f});
         EXPECT_EQ(ini.ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn1"), QString()), f);
-        EXPECT_EQ(janela.Chamadas, QStringList{QStringLiteral("gravado ") + f});
+        EXPECT_EQ(janela.Chamadas, (QStringList{QStringLiteral("gravado ") + f, QStringLiteral("foco")}));
         EXPECT_EQ(janela.Alteracoes, 0);
     }
 }
