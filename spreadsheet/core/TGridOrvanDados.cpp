@@ -694,9 +694,11 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
     switch (v->Tipo) {
     case tvQualitativa: {
         DefineCelula(col, row, QString());
-        const QString procurado = maiusculasAZ(texto.trimmed());
+        // Letter case aside, accented letters included, as the sheet reads a cell's option: "MÉDIO" pasted is the
+        // option "Médio", where it was left empty.
+        const QString procurado = texto.trimmed();
         for (const auto& item : v->Opcoes)
-            if (maiusculasAZ(item.Texto.trimmed()) == procurado) {
+            if (item.Texto.trimmed().compare(procurado, Qt::CaseInsensitive) == 0) {
                 DefineCelula(col, row, item.Texto);
                 return;
             }

@@ -150,6 +150,10 @@ TEST(TGridOrvanDados, ValoresQualitativosEDicotomicos) {
 
     g.AtribuiTextoCelula(1, 1, " alto ");
     EXPECT_EQ(g.Celula(1, 1), "Alto");
+    // Letter case aside with accents too, as the option is read: "MÉDIO" is the option "Médio".
+    q->Opcoes.push_back({QString::fromUtf8("Médio"), 1.5L});
+    g.AtribuiTextoCelula(1, 1, QString::fromUtf8("MÉDIO"));
+    EXPECT_EQ(g.Celula(1, 1), QString::fromUtf8("Médio"));
     g.AtribuiTextoCelula(1, 1, "1,0004");
     EXPECT_EQ(g.Celula(1, 1), "Baixo");
     g.AtribuiTextoCelula(1, 1, "7");
