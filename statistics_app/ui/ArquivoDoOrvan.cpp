@@ -541,6 +541,8 @@ bool TArquivoDoOrvan::confirmaCelulasSemOpcao() {
     dados.SuspendeDesfazer();
     for (const auto& [c, l] : celulas) dados.DefineCelula(c, l, QString());
     dados.RetomaDesfazer();
+    // A row left without values is no element of the file.
+    dados.AtualizaUltimaLinhaUsada();
     janela_.PlanilhaAlterada();
     return true;
 }

@@ -863,4 +863,5 @@ TEST_F(AlteracoesDaJanela, CelulaSemOpcaoNaoSePerdeCaladaNaGravacao) {
     TGridOrvanDados& e = k.Controles().GridAmostra->Dados();
     EXPECT_EQ(e.Celula(2, 1) + "|" + e.Celula(2, 2) + "|" + e.Celula(2, 3) + "|" + e.Celula(2, 4),
               QStringLiteral("Baixo|Médio|Alto|"));
+    EXPECT_EQ(e.UltimaLinhaUsada(), 3) << "the row left empty is no row of the file";
 }
