@@ -421,6 +421,7 @@ void TEditGrid::PosicionaLista(QListWidget* lista) {
     if (p.y() + altura > destino->height()) p.setY(viewport()->mapTo(destino, r.bottomLeft()).y() + 1 - altura);
     lista->setGeometry(p.x(), p.y(), largura, altura);
     procuraNaLista_.clear();
+    procuraSemItem_ = false;
     if (!tecla_.isNull()) ProcuraNaLista(*lista, QString(tecla_));
 }
 
@@ -431,11 +432,15 @@ void TEditGrid::ProcuraNaLista(QListWidget& lista, const QString& Teclas) {
         procuraNaLista_.clear();
     ultimaTeclaNaLista_.start();
     procuraNaLista_ += Teclas;
+    procuraSemItem_ = false;
     for (int i = 0; i < lista.count(); ++i)
         if (lista.item(i)->text().startsWith(procuraNaLista_, Qt::CaseInsensitive)) {
             lista.setCurrentRow(i);
             return;
         }
+    // A word that is no option ("Xadrez" on a list of Baixo, Médio, Alto) leaves the list where it was, and says so.
+    procuraSemItem_ = true;
+    QApplication::beep();
 }
 
 void TEditGrid::GravaEditor() {
@@ -543,8 +548,9 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
         }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         // A list opened on an empty cell shows its first item as the current one without selecting it: Enter
-        // takes the item shown, as it takes one moved to with the arrows.
-        if (enter && lista && lista->currentItem()) lista->currentItem()->setSelected(true);
+        // takes the item shown, as it takes one moved to with the arrows; not after letters that found no item,
+        // which would store an option the user never chose in place of the word typed.
+        if (enter && lista && lista->currentItem() && !procuraSemItem_) lista->currentItem()->setSelected(true);
         if (TeclaDoEditor(*k, lista != nullptr)) {
             FinalizaEdicao();
             setFocus();

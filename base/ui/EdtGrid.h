@@ -293,6 +293,8 @@ private:
     QChar tecla_;
     QString procuraNaLista_;
     QElapsedTimer ultimaTeclaNaLista_;
+    // The letters typed into the open list found no item: Enter then stores none.
+    bool procuraSemItem_ = false;
     QString textoAoAbrir_;
     bool mudouAoAbrir_ = false;
     bool edicaoSemMudanca_ = false;

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -128,8 +129,12 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
             f.Opcoes = paraArquivo(v->Opcoes);
             for (int r = 1; r <= linhas; ++r) {
                 const QString t = grade->Celula(c, r);
-                f.Valores.push_back(v->ValorDaOpcao(t));
-                f.ValoresEmBranco.push_back(emBranco(t));
+                // A text that is no option has no value here: it is written blank, never as a 0 that an option
+                // valued 0 would take for its own when the file is read.
+                const long double valor = TGridOrvanDados::ValorCelulaSob(*v, t);
+                const bool semOpcao = valor == ValorInvalido;
+                f.Valores.push_back(semOpcao ? 0.0L : valor);
+                f.ValoresEmBranco.push_back(emBranco(t) || semOpcao ? 1 : 0);
             }
             break;
         case tvDicotomica:
@@ -245,6 +250,12 @@ void aplicaAmostragens(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
         if (a) a->NaoUsada = p.linhas[i].naoUsada;
         s.ProcessaMensagens();
     }
+    // The rows after the file's go on from its highest number: numbered by their place, they repeated a number the
+    // file's rows hold when those had gaps (seven rows numbered 2 to 8 left the eighth row titled "8" too).
+    int maior = 0;
+    for (const auto& l : p.linhas) maior = std::max<int>(maior, l.numero);
+    for (int r = int(p.linhas.size()) + 1; r < grade.RowCount(); ++r)
+        grade.DefineCelula(0, r, QString::number(maior + r - int(p.linhas.size())));
 }
 
 // The variable of a block, its option table registered in the value-table store.

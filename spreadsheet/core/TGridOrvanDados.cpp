@@ -145,7 +145,13 @@ bool TGridOrvanDados::Reinicia() {
     RetomaDesfazer();
     variaveis_.clear();
     amostragens_.clear();
+    // The title row's font is the program's look of the sheet, kept in column 0's format, as the grid keeps its own
+    // font: a new or opened sheet shows its titles as the user set them, not in the data font.
+    const TFonte titulos = FonteTitulo(0);
     TEditGridDados::Reinicia();
+    SuspendeDesfazer();
+    AtribuiFonteTitulo(0, titulos);
+    RetomaDesfazer();
     SetCells(0, 0, QString());
     SetColCount(ColunasIniciais);
     SetRowCount(LinhasIniciais);
@@ -581,6 +587,19 @@ long double TGridOrvanDados::ValorCelulaSob(const TVariavel& v, const QString& t
     }
 }
 
+std::vector<std::pair<int, int>> TGridOrvanDados::CelulasSemOpcao() const {
+    std::vector<std::pair<int, int>> r;
+    for (int c = 1; c < ColCount(); ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvQualitativa) continue;
+        for (int row = 1; row <= ultimaLinha() && row < RowCount(); ++row) {
+            const QString t = Celula(c, row);
+            if (!t.trimmed().isEmpty() && valorQualitativo(*v, t) == ValorInvalido) r.emplace_back(c, row);
+        }
+    }
+    return r;
+}
+
 QString TGridOrvanDados::TextoDoValor(int col, long double valor) const {
     const TVariavel* v = VariavelDaColuna(col);
     if (!v) return QString();
@@ -675,9 +694,11 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
     switch (v->Tipo) {
     case tvQualitativa: {
         DefineCelula(col, row, QString());
-        const QString procurado = maiusculasAZ(texto.trimmed());
+        // Letter case aside, accented letters included, as the sheet reads a cell's option: "MÉDIO" pasted is the
+        // option "Médio", where it was left empty.
+        const QString procurado = texto.trimmed();
         for (const auto& item : v->Opcoes)
-            if (maiusculasAZ(item.Texto.trimmed()) == procurado) {
+            if (item.Texto.trimmed().compare(procurado, Qt::CaseInsensitive) == 0) {
                 DefineCelula(col, row, item.Texto);
                 return;
             }
@@ -847,6 +868,25 @@ void TGridOrvanDados::preparaEquacao(int col, const TVariavel& v) {
     Equacoes.Expressao = v.Equacao == FormulaValorHomogeneizado() ? v.Equacao : CodificaReferencias(v.Equacao);
 }
 
+bool TGridOrvanDados::EhValorHomogeneizado(const TVariavel& v) {
+    return v.Tipo == tvEquacao && v.Equacao == FormulaValorHomogeneizado();
+}
+
+bool TGridOrvanDados::LinhaComDados(int row) const {
+    for (int c = 1; c < ColCount(); ++c) {
+        if (Celula(c, row).isEmpty()) continue;
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvEquacao) return true;
+    }
+    return false;
+}
+
+std::vector<char> TGridOrvanDados::linhasComDados() const {
+    std::vector<char> r(size_t(std::max(ultimaLinha(), 0)) + 1, 0);
+    for (int row = 1; row <= ultimaLinha(); ++row) r[size_t(row)] = LinhaComDados(row) ? 1 : 0;
+    return r;
+}
+
 void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row) {
     linhaEmCalculo_ = row;
     ErroDaEquacao = 0;
@@ -864,29 +904,60 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
     DefineCelula(col, row, ultimoTextoDoResultado_);
 }
 
-void TGridOrvanDados::calculaColunaDaEquacao(int col, const TVariavel& v) {
+void TGridOrvanDados::calculaColunaDaEquacao(int col, const TVariavel& v, const std::vector<char>& ComDados) {
     // A refused equation is not calculated: its cells stay as they are (blank after a read) and the reader says
     // why. Thousands of rows of the same error would only cost the time and memory the bound saves.
     if (TCalcEquacao::AninhamentoExcessivo(v.Equacao)) return;
     preparaEquacao(col, v);
+    // A row with no value of its own is no sample element: a result (or "???") written there would make it one.
+    int calculadas = 0;
     for (int r = 1; r <= ultimaLinha(); ++r) {
+        if (!ComDados[size_t(r)]) {
+            DefineCelula(col, r, QString());
+            continue;
+        }
         calculaEquacaoNaLinha(col, v, r);
         // An equation that reads no cell gives every row the first row's result (or error): a column of
         // thousands of rows is then computed once.
-        if (r == 1 && Equacoes.ResultadoConstante()) {
-            const QString texto = Celula(col, 1);
-            for (int outra = 2; outra <= ultimaLinha(); ++outra) DefineCelula(col, outra, texto);
+        if (++calculadas == 1 && Equacoes.ResultadoConstante()) {
+            const QString texto = Celula(col, r);
+            for (int outra = r + 1; outra <= ultimaLinha(); ++outra)
+                DefineCelula(col, outra, ComDados[size_t(outra)] ? texto : QString());
             break;
         }
     }
 }
 
-void TGridOrvanDados::RecalculaEquacoes() {
+bool TGridOrvanDados::equacaoLeColuna(const TVariavel& v, int col) const {
+    if (EhValorHomogeneizado(v)) return VariavelUsada(col);
+    return CodificaReferencias(v.Equacao).contains(QStringLiteral("[\f") + QString::number(col) + QLatin1Char(']'));
+}
+
+std::vector<int> TGridOrvanDados::ordemDasEquacoes() const {
+    // Equation columns left to right, so that one reads the results of those to its left; the homogenised value,
+    // the product of every column in use (equation columns among them), after all of them wherever it stands; then
+    // again the equations that read it, which had read its value of before.
+    std::vector<int> ordem, homogeneizados;
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao) continue;
-        calculaColunaDaEquacao(c, *v);
+        (EhValorHomogeneizado(*v) ? homogeneizados : ordem).push_back(c);
     }
+    if (homogeneizados.empty()) return ordem;
+    const std::vector<int> antes = ordem;
+    ordem.insert(ordem.end(), homogeneizados.begin(), homogeneizados.end());
+    for (int c : antes)
+        for (int h : homogeneizados)
+            if (equacaoLeColuna(*VariavelDaColuna(c), h)) {
+                ordem.push_back(c);
+                break;
+            }
+    return ordem;
+}
+
+void TGridOrvanDados::RecalculaEquacoes() {
+    const std::vector<char> comDados = linhasComDados();
+    for (int c : ordemDasEquacoes()) calculaColunaDaEquacao(c, *VariavelDaColuna(c), comDados);
 }
 
 void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
@@ -894,12 +965,7 @@ void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
     int primeira = 0;
     for (int c = 1; c <= ultimaColuna() && primeira == 0; ++c) {
         const TVariavel* v = VariavelDaColuna(c);
-        if (!v || v->Tipo != tvEquacao) continue;
-        // the product of every used column reads those to its right too
-        if (v->Equacao == FormulaValorHomogeneizado()) {
-            primeira = c;
-            break;
-        }
+        if (!v || v->Tipo != tvEquacao || EhValorHomogeneizado(*v)) continue;
         const QString codificada = CodificaReferencias(v->Equacao);
         qsizetype i = 0;
         while ((i = codificada.indexOf(QStringLiteral("[\f"), i)) >= 0) {
@@ -908,7 +974,7 @@ void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
             bool ok = false;
             const int ref = codificada.mid(i + 2, fecha - i - 2).toInt(&ok);
             const TVariavel* r = ok && ref >= c ? VariavelDaColuna(ref) : nullptr;
-            if (r && r->Tipo == tvEquacao) {
+            if (r && r->Tipo == tvEquacao && !EhValorHomogeneizado(*r)) {
                 primeira = c;
                 break;
             }
@@ -916,17 +982,24 @@ void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
         }
     }
     if (primeira == 0) return;
-    for (int c = primeira; c <= ultimaColuna(); ++c) {
-        const TVariavel* v = VariavelDaColuna(c);
-        if (!v || v->Tipo != tvEquacao) continue;
-        calculaColunaDaEquacao(c, *v);
-    }
+    // A chain of equations read right to left takes a second pass from its first link; the homogenised value
+    // follows them again.
+    const std::vector<char> comDados = linhasComDados();
+    for (int c : ordemDasEquacoes())
+        if (c >= primeira || EhValorHomogeneizado(*VariavelDaColuna(c)))
+            calculaColunaDaEquacao(c, *VariavelDaColuna(c), comDados);
 }
 
 void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
-    for (int c = 1; c <= ultimaColuna(); ++c) {
+    if (row < 1 || row >= RowCount()) return;
+    const bool comDados = LinhaComDados(row);
+    for (int c : ordemDasEquacoes()) {
         const TVariavel* v = VariavelDaColuna(c);
-        if (!v || v->Tipo != tvEquacao || TCalcEquacao::AninhamentoExcessivo(v->Equacao)) continue;
+        if (TCalcEquacao::AninhamentoExcessivo(v->Equacao)) continue;
+        if (!comDados) {
+            DefineCelula(c, row, QString());
+            continue;
+        }
         preparaEquacao(c, *v);
         calculaEquacaoNaLinha(c, *v, row);
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class TGridOrvanDados;
 struct tProgressoOrdenacao;
@@ -173,6 +174,10 @@ public:
     void RecalculaEquacoesDaLinha(int row);
     void RecalculaEquacoesDaLinhaAtual() { RecalculaEquacoesDaLinha(Row()); }
     bool ExisteColunaValorHomogeneizado() const;
+    static bool EhValorHomogeneizado(const TVariavel& v);
+    // Whether the row holds a value in a column that is not an equation: a row without one is no sample element,
+    // and its equation cells stay empty.
+    bool LinhaComDados(int row) const;
     void CriaColunaValorHomogeneizado();
     void ExcluiColunaValorHomogeneizado();
 
@@ -238,6 +243,10 @@ public:
     // new columns, a text variable for a column without one, each field read as its column's variable reads.
     bool ColaTextoNaArea(const TGridRect& Area, QStringList& Linhas, QChar Separador);
 
+    // The non-empty cells of qualitative columns (rows 1 .. last used row) whose text is no option of the column's
+    // table, column by column: the file keeps a qualitative cell as its option's value, so these have none to keep.
+    std::vector<std::pair<int, int>> CelulasSemOpcao() const;
+
     // ---- Change of a column's variable --------------------------------------------------------------
     // Rewrites the column's cells, written under `antiga`, so they mean the same under `nova`. Runs
     // before `nova` replaces `antiga` in the column.
@@ -252,7 +261,12 @@ private:
     int ultimaColuna() const { return const_cast<TGridOrvanDados*>(this)->UltimaColunaUsada(); }
     int ultimaLinha() const { return const_cast<TGridOrvanDados*>(this)->UltimaLinhaUsada(); }
     void calculaEquacaoNaLinha(int col, const TVariavel& v, int row);
-    void calculaColunaDaEquacao(int col, const TVariavel& v);
+    void calculaColunaDaEquacao(int col, const TVariavel& v, const std::vector<char>& ComDados);
+    // LinhaComDados of rows 0 .. last used row.
+    std::vector<char> linhasComDados() const;
+    bool equacaoLeColuna(const TVariavel& v, int col) const;
+    // The equation columns in the order a pass computes them.
+    std::vector<int> ordemDasEquacoes() const;
     void preparaEquacao(int col, const TVariavel& v);
     TAmostragem* garanteObjetoLinha(int row);
     void liberaVariavel(TVariavel* v);

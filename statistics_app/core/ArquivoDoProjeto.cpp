@@ -11,6 +11,10 @@ constexpr int PaginasDeUmLaudoGrande = 100;
 
 tResultadoDaGravacao TArquivoDoProjeto::Grava(IArquivoDoProjeto& Disco, const tPedidoDeGravacao& Pedido) {
     gravacaoCancelada_ = false;
+    if (Pedido.ConfirmaCelulasSemOpcao && !Pedido.ConfirmaCelulasSemOpcao()) {
+        gravacaoCancelada_ = true;
+        return tResultadoDaGravacao::Cancelado;
+    }
     const int n = int(Pedido.Laudos.size());
     int k = 0;
     for (int aba = 1; aba <= n; ++aba)

@@ -49,6 +49,9 @@ struct tPedidoDeGravacao {
     std::function<tLaudosNaGravacao(const QString& Texto, int N, int K)> PerguntaLaudos;
     // After a failure, with the question's text: true to try again.
     std::function<bool(const QString& Texto)> TentarNovamente;
+    // Asked first, when given: the sheet's cells the file cannot hold as they are (qualitative cells whose text is no
+    // option of their table) are told and dealt with; false stops the save as the user's cancel.
+    std::function<bool()> ConfirmaCelulasSemOpcao;
 };
 
 // Nome with its extension replaced by Extensao (with its dot), the folder kept as written.

@@ -212,20 +212,32 @@ void MoveMascaras(tMascarasDaPesquisa& Mascaras, int De, int Para) {
 }
 
 void CompactaColunas(TGridOrvanDados& Grade, tMascarasDaPesquisa* Mascaras) {
+    bool lacuna = false;
+    for (int c = 1, vazia = 0; c < Grade.ColCount() && !lacuna; ++c) {
+        if (!Grade.ColunaTemVariavel(c))
+            vazia = c;
+        else
+            lacuna = vazia != 0;
+    }
+    // The moves are one step of the sheet's undo, made of the whole sheet: what was recorded before them names
+    // columns that move, and is undone only once Ctrl+Z has put them back. Dropping the lists instead left a search
+    // (which compacts first) with nothing to undo.
+    if (lacuna) {
+        Grade.LimpaRefazer();
+        Grade.RegistraUndoPlanilha();
+        Grade.SuspendeDesfazer();
+    }
     int destino = 1;
-    bool moveu = false;
     for (int c = 1; c < Grade.ColCount(); ++c) {
         if (!Grade.ColunaTemVariavel(c)) continue;
         if (c != destino) {
             Grade.MoveColuna(c, destino);
             if (Mascaras) MoveMascaras(*Mascaras, c, destino);
-            moveu = true;
         }
         ++destino;
     }
+    if (lacuna) Grade.RetomaDesfazer();
     Grade.AjustaUltimaColunaComVariavel();
-    // The moves are not recorded: a record made before them would be replayed on the column now in its place.
-    if (moveu) Grade.LimpaDesfazerRefazer();
 }
 
 bool AreaVazia(TGridOrvanDados& Grade, const TGridRect& Area) {

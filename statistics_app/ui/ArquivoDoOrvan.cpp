@@ -382,6 +382,7 @@ void TArquivoDoOrvan::Importa() {
         }
     }
     janela_.AtualizaNome();
+    janela_.DevolveFoco();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -483,6 +484,8 @@ bool TArquivoDoOrvan::GravaArquivo(const QString& Nome) {
                             : tLaudosNaGravacao::Cancelar;
     };
     p.TentarNovamente = [](const QString& Texto) { return Servicos().PerguntaSimNaoCancela(Texto) == mrYes; };
+    // A recovery copy is written while the program fails, asking nothing.
+    if (!p.CopiaDeRecuperacao) p.ConfirmaCelulasSemOpcao = [this] { return confirmaCelulasSemOpcao(); };
     if (projeto_.Grava(Disco(), p) != tResultadoDaGravacao::Gravado) return false;
     if (projeto_.ArquivoIncompleto(Nome)) projeto_.DefineArquivoIncompleto(QString());
     if (p.CopiaDeRecuperacao) return true;
@@ -491,6 +494,56 @@ bool TArquivoDoOrvan::GravaArquivo(const QString& Nome) {
         MostraMensagemPopupNoFormulario(janela_.PaiDosAvisos(), QStringLiteral("Salvar arquivo Orvan Vivo"),
                                         QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"),
                                         2, 13, 3000);
+    return true;
+}
+
+bool TArquivoDoOrvan::confirmaCelulasSemOpcao() {
+    TGridOrvanDados& dados = janela_.Contexto().Planilha;
+    const std::vector<std::pair<int, int>> celulas = dados.CelulasSemOpcao();
+    if (celulas.empty()) return true;
+    const auto [coluna, linha] = celulas.front();
+    const bool uma = celulas.size() == 1;
+    const QString texto =
+        QStringLiteral("{\\rtf1\\ansi ") +
+        (uma ? QStringLiteral("Uma c\\u233?lula de vari\\u225?vel qualitativa tem")
+             : QStringLiteral("[xx_CAMPO_xx] c\\u233?lulas de vari\\u225?veis qualitativas t\\u234?m")) +
+        QStringLiteral(" um texto que n\\u227?o \\u233? op\\u231?\\u227?o da tabela da vari\\u225?vel") +
+        (uma ? QString() : QStringLiteral(" (a primeira")) +
+        QStringLiteral(": {\\b [xx_CAMPO_xx]}, linha [xx_CAMPO_xx], \\u171?[xx_CAMPO_xx]\\u187?") +
+        (uma ? QString() : QStringLiteral(")")) +
+        QStringLiteral(
+            ".\\par\\par O arquivo guarda cada c\\u233?lula qualitativa pelo valor da sua op\\u231?\\u227?o: ") +
+        (uma ? QStringLiteral("essa c\\u233?lula n\\u227?o pode ser gravada como est\\u225? e ficaria em branco.")
+             : QStringLiteral(
+                   "essas c\\u233?lulas n\\u227?o podem ser gravadas como est\\u227?o e ficariam em branco.")) +
+        QStringLiteral("\\par\\par O que deseja fazer?\\par}");
+    QStringList campos;
+    if (!uma) campos << QString::number(celulas.size());
+    campos << dados.Celula(coluna, 0) << dados.Celula(0, linha) << dados.Celula(coluna, linha).trimmed();
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Células sem opção na tabela da variável "), texto, 700, tiAlertaPergunta,
+        {uma ? QStringLiteral("Gravar com a célula em branco") : QStringLiteral("Gravar com as células em branco"),
+         QStringLiteral("Voltar à planilha")},
+        1, {rjSim, rjCancelado}, nullptr, {}, false, campos);
+    if (r != rjSim) {
+        // Back where the user can give the cell an option, or the table the option the cell names.
+        dados.DefineCelulaAtual(coluna, linha);
+        return false;
+    }
+    // Emptied in the sheet too, as one step Ctrl+Z takes back: the sheet then holds what the file holds.
+    int esquerda = coluna, direita = coluna, topo = linha, base = linha;
+    for (const auto& [c, l] : celulas) {
+        esquerda = std::min(esquerda, c), direita = std::max(direita, c);
+        topo = std::min(topo, l), base = std::max(base, l);
+    }
+    dados.LimpaRefazer();
+    dados.RegistraUndoCelulas(RetanguloGrade(esquerda, topo, direita, base));
+    dados.SuspendeDesfazer();
+    for (const auto& [c, l] : celulas) dados.DefineCelula(c, l, QString());
+    dados.RetomaDesfazer();
+    // A row left without values is no element of the file.
+    dados.AtualizaUltimaLinhaUsada();
+    janela_.PlanilhaAlterada();
     return true;
 }
 
@@ -555,6 +608,7 @@ void TArquivoDoOrvan::GravaComo() {
     } else {
         atual = antigo;
     }
+    janela_.DevolveFoco();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -42,7 +42,7 @@ public:
     virtual void ArquivoGravado() = 0;
     // The caption and the state panels after a change the window did not make.
     virtual void AtualizaNome() = 0;
-    // After a save command, the sheet takes the focus back when it is shown.
+    // After a save or an import, whose windows have closed: the window takes the keys back, its sheet when shown.
     virtual void DevolveFoco() = 0;
     // The recent files as the menus show them.
     virtual void MostraRecentes(const QStringList& Nomes) = 0;
@@ -80,6 +80,9 @@ public:
     virtual void AjustaPlanilhaAberta(bool Lida) = 0;
     // The notice about circular references among the sheet's formulas.
     virtual void AvisaReferenciaCircular() = 0;
+    // The sheet's cells changed by the workflow itself, as an edit of the user's: the search and the reports stand
+    // for other data, and the sheet is drawn again.
+    virtual void PlanilhaAlterada() = 0;
     // The start dialog, offered again while the user goes for another file; nothing while a sheet is shown.
     virtual void OfereceDialogoInicial() = 0;
 };
@@ -189,4 +192,7 @@ private:
     // AbaAtiva: the report tab the file had active.
     int leArquivoNativo(const QString& Nome, bool& Alterada, int& AbaAtiva);
     int aposLeitura(const QString& Nome, int Resultado, bool Alterada, int AbaAtiva);
+    // Before a save: the qualitative cells whose text is no option of their table, which the file cannot hold, are
+    // told; the user empties them (an undoable change of the sheet) and saves, or goes back to the first of them.
+    bool confirmaCelulasSemOpcao();
 };

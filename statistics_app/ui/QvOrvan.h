@@ -525,6 +525,9 @@ private:
     void ActionConfiguraPesquisaExecute();
     void ActionPesquisaModelosExecute();
     void ActionSelecionaModeloExecute();
+    // After a command whose windows have closed: this window active again and, on the sheet's page, the sheet taking
+    // the keys, so that the window's shortcuts and menus answer without a click.
+    void RetomaAsTeclas();
     void ActExportarRelatorioExecute();
     void ActionConfigurarRelatorioExecute();
     void ActImprimrExecute();
@@ -601,6 +604,8 @@ private:
     } SelecaoGuardada;
     // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
     bool ColagemPreparada = false;
+    // Set once the find dialog has searched the sheet: F3 then goes on to the next match.
+    bool BuscouNaPlanilha = false;
     bool InterfaceBloqueada = false;
     // Set while a command holds back the changes reported to it until it knows what they did: the bits are
     // gathered there instead of taking effect.

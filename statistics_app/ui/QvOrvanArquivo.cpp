@@ -63,9 +63,7 @@ public:
         j.AtualizaNomeNaJanela();
     }
     void AtualizaNome() override { j.AtualizaNomeNaJanela(); }
-    void DevolveFoco() override {
-        if (j.NBAreaDeTrabalho->currentIndex() == 0 && j.PlanilhaVisivel()) j.GridAmostra->setFocus();
-    }
+    void DevolveFoco() override { j.RetomaAsTeclas(); }
     void MostraRecentes(const QStringList& Nomes) override { j.AtualizaMenuRecentes(Nomes); }
     TCustomIniFile* Configuracao() const override { return IniPrincipal; }
 
@@ -82,6 +80,10 @@ public:
     void MostraProjetoLido(int Aba, uint8_t Alteracoes) override;
     void AjustaPlanilhaAberta(bool Lida) override;
     void AvisaReferenciaCircular() override { j.AvisaReferenciaCircular(); }
+    void PlanilhaAlterada() override {
+        j.GridAmostraGridModificado();
+        j.GridAmostra->viewport()->update();
+    }
     void OfereceDialogoInicial() override {
         int r = rjCancelado;
         do {

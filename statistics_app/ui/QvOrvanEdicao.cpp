@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -282,6 +283,11 @@ void TFOrvan::ActionDeletarExecute() {
     }
     if (NBAreaDeTrabalho->currentIndex() != 0) return;
     GridAmostra->ApagaSelecao();
+    // The equations of the rows emptied read other values now, and a row left with none is no element any more.
+    TGridOrvanDados& d = GridAmostra->Dados();
+    const TGridRect s = d.Selection();
+    for (int r = std::max(s.Top, 1); r <= s.Bottom && r <= d.UltimaLinhaUsada(); ++r) d.RecalculaEquacoesDaLinha(r);
+    d.AtualizaUltimaLinhaUsada();
     GridAmostraGridModificado();
 }
 
@@ -329,10 +335,15 @@ void TFOrvan::GridAmostraBeforePaste(TGridRect& Alvo, const TGridRect& Bloco) {
         mostrado.Right = std::min(mostrado.Right, d.ColCount() - 1);
         mostrado.Bottom = std::min(mostrado.Bottom, d.RowCount() - 1);
         d.SetSelection(mostrado);
+        // The paste holds the sheet's painting back until it ends; while the question is up the user must see the
+        // cells it would overwrite.
+        const bool suspensa = d.PinturaSuspensa();
+        GridAmostra->SuspendePintura(false);
         const int r = Servicos().MensagemDlg(
             QStringLiteral("Os valores em destaque na planilha serão substituídos por valores vindos da área de "
                            "transferência.\r\nDeseja prosseguir ?"),
             mtConfirmation, mbYes | mbNo);
+        GridAmostra->SuspendePintura(suspensa);
         d.SetSelection(SelecaoGuardada.Retangulo);
         GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
         if (r != mrYes) {

@@ -71,6 +71,7 @@ void TFOrvan::ActLocalizaTextoExecute() {
     dlg->ConfiguraAlvo(alPlanilha);
     const int r = ExecutaModal(*dlg);
     if (r == dlCancela || (r != dlAdiante && r != dlAtras && r != dlDoInicio)) return;
+    BuscouNaPlanilha = true;
     if (!LocalizaTextoNaPlanilha(textoProcurado(), r, distingueMaiusculas())) MostraTextoNaoEncontrado(true);
 }
 
@@ -91,7 +92,13 @@ void TFOrvan::ActLocalizaTextoAnteriorExecute() {
 }
 
 void TFOrvan::AcLocalizarExecute() {
-    if (GridAmostra->isVisible()) ActLocalizaTextoExecute();
+    if (!GridAmostra->isVisible()) return;
+    // F3 goes on to the next match of the text the dialog last searched: opening the dialog again for each one
+    // made the user confirm the same text at every step.
+    if (BuscouNaPlanilha && TabSetOrvan->currentIndex() == 0 && !textoProcurado().isEmpty())
+        ActLocalizaTextoAdianteExecute();
+    else
+        ActLocalizaTextoExecute();
 }
 
 void TFOrvan::ActionAlturaDasLinhasExecute() {

@@ -769,8 +769,18 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("resumo técnico"));
     if (FormularioDoRelatorio()->EditaResumoTecnico() != 1) return;
     auto* l = comoLaudo(abas_.Atual());
-    // A locked report stays as it was made: the project keeps the new summary, the report its own.
-    if (!l || l->Bloqueado()) return;
+    if (!l) return;
+    // A locked report stays as it was made: the project keeps the new summary, the report its own, and the user is
+    // told so, since the report in view does not change.
+    if (l->Bloqueado()) {
+        MensagemFormatadaComCampos(
+            QStringLiteral(" Laudo protegido contra alterações "),
+            QStringLiteral("{\\rtf1\\ansi O novo resumo t\\u233?cnico foi guardado no projeto e ser\\u225? usado nos "
+                           "pr\\u243?ximos laudos.\\par\\par O laudo {\\b [xx_CAMPO_xx]} est\\u225? protegido contra "
+                           "altera\\u231?\\u245?es e mant\\u233?m o resumo t\\u233?cnico com que foi elaborado.\\par}"),
+            600, tiInfo, {QStringLiteral("Ok, compreendido")}, 0, {mrOk}, nullptr, {}, false, {l->Nome()});
+        return;
+    }
     tItemLaudo* item = itemDoTipo(Contexto().Itens, TipoResumoTecnico);
     // The summary is rewritten inside its own block: a report that holds none has no place for it, and writing it
     // at the cursor would put a second summary into the report.

@@ -194,9 +194,22 @@ void TFOrvan::executaComandosAdiados() {
 
 void TFOrvan::ActionConfiguraPesquisaExecute() { pesquisa_->ConfiguraPesquisa(); }
 
-void TFOrvan::ActionPesquisaModelosExecute() { pesquisa_->PesquisaEEscolhe(); }
+void TFOrvan::ActionPesquisaModelosExecute() {
+    pesquisa_->PesquisaEEscolhe();
+    RetomaAsTeclas();
+}
 
-void TFOrvan::ActionSelecionaModeloExecute() { pesquisa_->SelecionaModelo(); }
+void TFOrvan::ActionSelecionaModeloExecute() {
+    pesquisa_->SelecionaModelo();
+    RetomaAsTeclas();
+}
+
+void TFOrvan::RetomaAsTeclas() {
+    // A window of its own that closes (the best-models window, a notice) leaves no window of the program active:
+    // the window's shortcuts (Ctrl+Z) and its menus did not answer until a click.
+    activateWindow();
+    if (NBAreaDeTrabalho->currentIndex() == 0 && PlanilhaVisivel()) GridAmostra->setFocus();
+}
 
 
 // ---------------------------------------------------------------- the report

@@ -223,6 +223,8 @@ void TFOrvan::GridAmostraAoSairDaEdit() {
     if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
         AjustaLarguraDaColuna(d.Col(), LarguraDoConteudo(d.Col(), d.Row()));
     d.RecalculaEquacoesDaLinhaAtual();
+    // A value emptied can leave its row with none: the row is no element any more.
+    if (!d.LinhaComDados(d.Row())) d.AtualizaUltimaLinhaUsada();
     GridAmostraGridModificado();
 }
 

@@ -260,13 +260,14 @@ TEST_F(JanelaDeTeste, ListaDeEscolha) {
 }
 
 // The letters typed into a choice list, the one that opened it first, pick the first item that begins with them all,
-// as a list box does; letters that begin no item leave the item found so far.
+// as a list box does; letters that begin no item leave the item found so far, and a word that begins none stores none
+// (the list shows its first item without its having been chosen).
 TEST_F(JanelaDeTeste, ListaDeEscolhaProcuraPeloQueFoiDigitado) {
     const struct {
         const char* teclas;
         const char* fica;
-    } casos[] = {{"Baixo", "Baixo"}, {"ba", "Baixo"},  {"alto", "Alto"},
-                 {"m", "Médio"},     {"bxz", "Baixo"}, {"ALT", "Alto"}};
+    } casos[] = {{"Baixo", "Baixo"}, {"ba", "Baixo"}, {"alto", "Alto"}, {"m", "Médio"},
+                 {"bxz", "Baixo"},   {"ALT", "Alto"}, {"Xadrez", ""},   {"z", ""}};
     // The letters of one case are one search however slowly a loaded machine delivers them.
     struct tIntervalo {
         int antes = QApplication::keyboardInputInterval();

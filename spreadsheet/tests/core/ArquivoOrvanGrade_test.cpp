@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -271,7 +272,7 @@ TEST_F(ArquivoNaGrade, CasosComPerdaPrevista) {
     Lida l;
     ASSERT_TRUE(l.le(nome("p.Qv3")));
     auto& r = l.grade;
-    EXPECT_EQ(r.Celula(1, 2), QStringLiteral("Zero"));  // not an option: 0, read as the option near 0
+    EXPECT_EQ(r.Celula(1, 2), QString());               // not an option: blank, never the option near 0
     EXPECT_EQ(r.Celula(2, 1), QString());               // no option near 0: stays empty
     EXPECT_EQ(r.Celula(3, 1), QStringLiteral("FALSE")); // only "TRUE" is true
     EXPECT_EQ(r.Celula(3, 2), QStringLiteral("TRUE"));
@@ -325,6 +326,25 @@ TEST_F(ArquivoNaGrade, CelulasEmBrancoContinuamEmBranco) {
     EXPECT_EQ(bytes.count(marca), 2); // the numeric and the qualitative cell; a zero is still six zero bytes
 }
 
+// A qualitative cell is kept as its option's value. A text that is no option (a number the column kept when it became
+// qualitative) has none: it is written blank, never as the 0 that the option valued 0 would take for its own; an
+// option written in other letter case is the option, as the sheet reads it.
+TEST_F(ArquivoNaGrade, TextoSemOpcaoGravadoEmBranco) {
+    TGridOrvanDados g;
+    TRecVariavel q = variavel("Q", tvQualitativa);
+    q.Opcoes = {{"Zero", 0.0L}, {"Um", 1.0L}};
+    poeVariavel(g, 1, q, {"4", "um", "Zero", "Um"});
+    for (int r = 1; r <= 4; ++r) g.DefineCelula(0, r, QString::number(r));
+    EXPECT_EQ(g.CelulasSemOpcao(), (std::vector<std::pair<int, int>>{{1, 1}}));
+    TArquivoOrvan a;
+    ASSERT_TRUE(a.GravaArquivo(nome("q.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
+    Lida l;
+    ASSERT_TRUE(l.le(nome("q.Qv3")));
+    EXPECT_EQ(l.grade.Celula(1, 1) + "|" + l.grade.Celula(1, 2) + "|" + l.grade.Celula(1, 3) + "|" +
+                  l.grade.Celula(1, 4),
+              QStringLiteral("|Um|Zero|Um"));
+}
+
 TEST_F(ArquivoNaGrade, DimensoesDaGrade) {
     for (auto [linhas, esperadas] : {std::pair{10, 41}, std::pair{38, 41}, std::pair{39, 41}, std::pair{50, 52}}) {
         TGridOrvanDados g;
@@ -339,6 +359,40 @@ TEST_F(ArquivoNaGrade, DimensoesDaGrade) {
         ASSERT_TRUE(l.le(nome("d.Qv3")));
         EXPECT_EQ(l.grade.RowCount(), linhas < 39 ? 41 : linhas + 2) << linhas;
         (void)esperadas;
+    }
+}
+
+// Rows whose numbers have gaps (the first of eight deleted, or one in the middle) keep their numbers, and the rows
+// after them go on from the highest: no two rows of the sheet read are titled alike, in a short sheet and in a long
+// one.
+TEST_F(ArquivoNaGrade, LinhasDepoisDasDoArquivoSeguemOMaiorNumero) {
+    const struct {
+        const char* nome;
+        QList<int> numeros;
+    } casos[] = {{"2 a 8", {2, 3, 4, 5, 6, 7, 8}}, {"sem o 5", {1, 2, 3, 4, 6, 7, 8, 9}}, {"longa", {}}};
+    for (auto c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.numeros.isEmpty())
+            for (int i = 1; i <= 45; ++i) c.numeros << (i < 20 ? i : i + 3);
+        TGridOrvanDados g;
+        g.DefineRowCount(int(c.numeros.size()) + 2);
+        QStringList cel;
+        for (int i = 0; i < c.numeros.size(); ++i) cel << QString::number(i);
+        poeVariavel(g, 1, variavel("X", tvNumerica), cel);
+        for (int i = 0; i < c.numeros.size(); ++i) g.DefineCelula(0, i + 1, QString::number(c.numeros[i]));
+        TArquivoOrvan a;
+        ASSERT_TRUE(
+            a.GravaArquivo(nome("n.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr, tAvaliando()));
+        Lida l;
+        ASSERT_TRUE(l.le(nome("n.Qv3")));
+        QSet<QString> titulos;
+        for (int r = 1; r < l.grade.RowCount(); ++r) {
+            const QString t = l.grade.Celula(0, r);
+            EXPECT_FALSE(titulos.contains(t)) << "row " << r << " titled " << t.toStdString() << " again";
+            titulos << t;
+        }
+        EXPECT_EQ(l.grade.Celula(0, int(c.numeros.size())), QString::number(c.numeros.back()));
+        EXPECT_EQ(l.grade.Celula(0, int(c.numeros.size()) + 1), QString::number(c.numeros.back() + 1));
     }
 }
 

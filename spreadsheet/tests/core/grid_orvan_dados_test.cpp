@@ -150,6 +150,10 @@ TEST(TGridOrvanDados, ValoresQualitativosEDicotomicos) {
 
     g.AtribuiTextoCelula(1, 1, " alto ");
     EXPECT_EQ(g.Celula(1, 1), "Alto");
+    // Letter case aside with accents too, as the option is read: "MÉDIO" is the option "Médio".
+    q->Opcoes.push_back({QString::fromUtf8("Médio"), 1.5L});
+    g.AtribuiTextoCelula(1, 1, QString::fromUtf8("MÉDIO"));
+    EXPECT_EQ(g.Celula(1, 1), QString::fromUtf8("Médio"));
     g.AtribuiTextoCelula(1, 1, "1,0004");
     EXPECT_EQ(g.Celula(1, 1), "Baixo");
     g.AtribuiTextoCelula(1, 1, "7");
@@ -217,13 +221,18 @@ TEST(TGridOrvanDados, EquacoesERecalculo) {
     p.poe(1, variavel(tvNumerica, "Área total"));
     auto* e = p.poe(2, variavel(tvEquacao, "Dobro"));
     e->Equacao = "[área total]*2";
-    p.coluna(1, {"1,5", "2", "", "4"});
+    p.poe(4, variavel(tvNumerica, "Quartos"));
+    p.coluna(1, {"1,5", "2", "", "4", "", "3"});
+    p.coluna(4, {"1", "1", "1", "1"});
     auto& g = p.g;
     g.RecalculaEquacoes();
     EXPECT_EQ(g.Celula(2, 1), "3,00");
     EXPECT_EQ(g.Celula(2, 2), "4,00");
     EXPECT_EQ(g.Celula(2, 3), "???");
     EXPECT_EQ(g.Celula(2, 4), "8,00");
+    // Row 5 holds no value of its own: no result makes it a sample element.
+    EXPECT_EQ(g.Celula(2, 5), "");
+    EXPECT_EQ(g.Celula(2, 6), "6,00");
     EXPECT_EQ(g.ErroDaEquacao, 0);
 
     // A reference to a column to the left that failed is no value either.
@@ -232,6 +241,9 @@ TEST(TGridOrvanDados, EquacoesERecalculo) {
     g.RecalculaEquacoes();
     EXPECT_EQ(g.Celula(3, 3), "???");
     EXPECT_EQ(g.Celula(3, 4), "9,00");
+    EXPECT_EQ(g.Celula(3, 5), "");
+    g.RecalculaEquacoesDaLinha(5);
+    EXPECT_EQ(g.Celula(2, 5) + g.Celula(3, 5), "");
 
     g.VerificandoEquacao = 1;
     g.Equacoes.Expressao = g.CodificaReferencias("[Área total]+[Dobro]");
@@ -266,6 +278,33 @@ TEST(TGridOrvanDados, RecalculoDoArquivoAlcancaColunasADireita) {
             for (int row = 1; row <= 3; ++row)
                 EXPECT_EQ(p.g.Celula(col, row), q.g.Celula(col, row)) << c.nome << " " << col << "," << row;
         EXPECT_NE(p.g.Celula(4, 1), "???") << c.nome;
+    }
+}
+
+// The homogenised value multiplies the columns in use, equation columns among them: one pass computes it after
+// every other equation, wherever it stands, and then the equations that read it. A file's second pass gives the same.
+TEST(TGridOrvanDados, ValorHomogeneizadoDepoisDasOutrasEquacoes) {
+    for (const bool doArquivo : {false, true}) {
+        SCOPED_TRACE(doArquivo ? "do arquivo" : "um passo");
+        Planilha p;
+        p.poe(1, variavel(tvNumerica, "A"));
+        auto* h = p.poe(2, variavel(tvEquacao, "Valor Homog."));
+        h->Equacao = TGridOrvanDados::FormulaValorHomogeneizado();
+        p.poe(3, variavel(tvEquacao, "E"))->Equacao = "[A]+1";
+        auto* f = p.poe(4, variavel(tvEquacao, "Dobro"));
+        f->Equacao = "[Valor Homog.]*2";
+        f->Usada = 0;
+        p.coluna(1, {"2", "3"});
+        if (doArquivo)
+            p.g.RecalculaEquacoesDoArquivo();
+        else
+            p.g.RecalculaEquacoes();
+        // A × E: 2 × 3 and 3 × 4; twice that.
+        EXPECT_EQ(p.g.Celula(2, 1) + "|" + p.g.Celula(2, 2), "6,00|12,00");
+        EXPECT_EQ(p.g.Celula(4, 1) + "|" + p.g.Celula(4, 2), "12,00|24,00");
+        p.g.DefineCelula(1, 2, "5");
+        p.g.RecalculaEquacoesDaLinha(2);
+        EXPECT_EQ(p.g.Celula(2, 2) + "|" + p.g.Celula(4, 2), "30,00|60,00");
     }
 }
 

@@ -387,9 +387,9 @@ TEST(ComandosDaPlanilha, CompactaColunasLevaLargurasEMascaras) {
     for (int c = 4; c < 8; ++c) EXPECT_FALSE(p.g.ColunaTemVariavel(c));
 }
 
-// The compaction moves columns without a record: what was recorded before names columns that moved, and would be
-// put back into the wrong ones. Nothing moved, the lists stay.
-TEST(ComandosDaPlanilha, CompactacaoQueMoveColunasLimpaODesfazer) {
+// The compaction that moves columns is one step of the undo: the user's change before it stays, and comes back once
+// Ctrl+Z has put the columns back where they were. Nothing moved, nothing is recorded.
+TEST(ComandosDaPlanilha, CompactacaoQueMoveColunasEhUmPassoDoDesfazer) {
     for (const bool comLacuna : {true, false}) {
         SCOPED_TRACE(comLacuna ? "gap" : "no gap");
         Planilha p(8);
@@ -399,10 +399,15 @@ TEST(ComandosDaPlanilha, CompactacaoQueMoveColunasLimpaODesfazer) {
         ASSERT_EQ(p.g.ListaDesfazer().size(), 1u);
         CompactaColunas(p.g, nullptr);
         EXPECT_EQ(p.g.Celula(3, 2), QStringLiteral("novo"));
-        EXPECT_EQ(p.g.ListaDesfazer().empty(), comLacuna);
+        ASSERT_EQ(p.g.ListaDesfazer().size(), comLacuna ? 2u : 1u);
+        if (comLacuna) {
+            p.g.Desfaz();
+            EXPECT_EQ(p.g.Celula(5, 2), QStringLiteral("novo")) << "the columns back where they were";
+            EXPECT_FALSE(p.g.ColunaTemVariavel(3));
+        }
         p.g.Desfaz();
-        EXPECT_EQ(p.g.Celula(3, 2), comLacuna ? QStringLiteral("novo") : QStringLiteral("JARDIM américa"));
-        EXPECT_TRUE(p.g.Celula(5, 2).isEmpty());
+        EXPECT_EQ(p.g.Celula(coluna, 2), QStringLiteral("JARDIM américa"));
+        EXPECT_TRUE(p.g.ListaDesfazer().empty());
     }
 }
 

@@ -18,6 +18,9 @@
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
@@ -29,6 +32,7 @@
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/BytesDoProjeto.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 
 #include <QAction>
@@ -47,6 +51,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -683,4 +688,180 @@ TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
     EXPECT_FALSE(texto.contains(naoGravado));
     EXPECT_TRUE(bloqueado->Documento().textoPlano().contains(naoGravado));
     EXPECT_EQ(k.EstadoDeAlteracao().Estado(), 0);
+}
+
+// A sheet of 19 elements with an equation column (Andar × 2 + Dormitórios), saved and read back, and a value typed into
+// the first empty row, then taken back (Ctrl+Z, or Del on the cell), or the last row cut, pasted two rows below and
+// both undone: the sheet is as it was. No equation result makes an empty row a sample element: the counts say 19, the
+// equation's cells of the empty rows stay empty, and the file saved holds 19 rows.
+TEST_F(AlteracoesDaJanela, LinhaVaziaNaoViraElementoPelaEquacao) {
+    // A key as the window takes it after its idle time has brought the commands up to date.
+    const auto tecla = [](TFOrvan& j, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        j.ActionListUpdate();
+        QTest::keyClick(j.Controles().GridAmostra, k, m);
+    };
+    const struct {
+        const char* nome;
+        std::function<void(TFOrvan&)> faz;
+    } casos[] = {
+        {"digita 50, Enter, Ctrl+Z",
+         [&tecla](TFOrvan& j) {
+             digitaNaCelula(j, 1, 20, QStringLiteral("50"));
+             tecla(j, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"digita 50, Enter, Del na célula",
+         [&tecla](TFOrvan& j) {
+             digitaNaCelula(j, 1, 20, QStringLiteral("50"));
+             TGridOrvan& g = *j.Controles().GridAmostra;
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 20).center());
+             tecla(j, Qt::Key_Delete);
+         }},
+        {"recorta a linha 19, ←, ↓, ↓, cola na 21, Ctrl+Z, Ctrl+Z",
+         [&tecla](TFOrvan& j) {
+             TGridOrvan& g = *j.Controles().GridAmostra;
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 19).center());
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, g.CellRect(2, 19).center());
+             tecla(j, Qt::Key_X, Qt::ControlModifier);
+             // Two rows down with the arrows, which bring row 21 into view.
+             for (const Qt::Key k : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down}) tecla(j, k);
+             ASSERT_EQ(g.Row(), 21);
+             tecla(j, Qt::Key_V, Qt::ControlModifier);
+             ASSERT_EQ(g.Dados().Celula(2, 21), QStringLiteral("2")) << "pasted";
+             tecla(j, Qt::Key_Z, Qt::ControlModifier);
+             tecla(j, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EQ(g.Dados().Celula(2, 19), QStringLiteral("2")) << "back";
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = planilha(QStringLiteral("andares.Qv3"));
+        QFile::remove(nome);
+        {
+            TGravadorJanelas g;
+            TFOrvan& j = cria();
+            j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
+            TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+            const char* nomes[] = {"Andar", "Dormitórios", "Equação"};
+            for (int col = 1; col <= 3; ++col) {
+                auto v = std::make_unique<TVariavel>();
+                v->Nome = QString::fromUtf8(nomes[col - 1]);
+                v->Usada = 1;
+                v->Tipo = col == 3 ? tvEquacao : tvNumerica;
+                v->Equacao = col == 3 ? QStringLiteral("[Andar]*2+[Dormitórios]") : QString();
+                d.ConfiguraColuna(*v, col);
+                d.DefineCelula(col, 0, v->Nome);
+                d.AtribuiObjetoColuna(col, std::move(v));
+            }
+            for (int r = 1; r <= 19; ++r) {
+                d.DefineCelula(1, r, QString::number(r % 12 + 1));
+                d.DefineCelula(2, r, QString::number(r % 3 + 1));
+            }
+            d.AjustaUltimaColunaComVariavel();
+            d.AtualizaUltimaLinhaUsada();
+            d.RecalculaEquacoes();
+            j.RegistraAlteracao(alDadosDaPlanilha);
+            g.Roteiros << escolhe(nome);
+            j.Acao(tComandoOrvan::ActionGravar)->trigger();
+            ASSERT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        }
+        TGravadorJanelas g;
+        TFOrvan& j = cria();
+        j.show();
+        ASSERT_EQ(j.Arquivo().AbreComRepeticao(nome), rjFeito);
+        focaGrade(j);
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+        ASSERT_EQ(painel(j, tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("19 elementos"));
+        c.faz(j);
+        if (HasFatalFailure()) return;
+        j.ActionListUpdate();
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("19 elementos"));
+        EXPECT_EQ(d.UltimaLinhaUsada(), 19);
+        for (int r = 20; r <= 21; ++r) EXPECT_EQ(d.Celula(3, r), QString()) << "the equation in row " << r;
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const orvanteste::TProjetoDosBytes p = orvanteste::LeBytesDoProjeto(f.readAll());
+        ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
+        EXPECT_EQ(p.NumerosDasLinhas.size(), 19u) << "rows in the file";
+    }
+}
+
+// New sheet, 1, 2, 3 and 4 typed down column B, "Alterar variável" › Qualitativa on a table Alto = 3, Médio = 2,
+// Baixo = 1, Confirmar: "4" is no option, and the file keeps a qualitative cell as its option's value. The save says
+// so: "Voltar à planilha" writes nothing and puts the cursor on the cell; the save again, "Gravar com a célula em
+// branco", writes the sheet with that cell empty in the sheet too, and Ctrl+Z gives the "4" back.
+TEST_F(AlteracoesDaJanela, CelulaSemOpcaoNaoSePerdeCaladaNaGravacao) {
+    TGravadorJanelas g;
+    TFOrvan& j = cria();
+    j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
+    focaGrade(j);
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+    for (int r = 1; r <= 4; ++r) digitaNaCelula(j, 2, r, QString::number(r));
+    ASSERT_EQ(d.Celula(2, 4), QStringLiteral("4"));
+    TControleTabelas& tabelas = *j.TabelasDeVariaveis();
+    const QString tabela = QStringLiteral("Padrão do acabamento");
+    tabelas.ExcluiTabela(tabela, QLatin1Char('Q'));
+    ASSERT_TRUE(tabelas.AdicionaTabela(
+        tabela, {{QStringLiteral("Alto"), 3}, {QStringLiteral("Médio"), 2}, {QStringLiteral("Baixo"), 1}},
+        tvQualitativa));
+    g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([&tabela](TFConfiguraVariaveis& v) {
+        QTabBar* abas = v.Controles().PageControlVariaveis->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(tvQualitativa).center());
+        QTreeWidget* l = v.Controles().PaginaQualitativa->Controles().Lista;
+        const QList<QTreeWidgetItem*> achados = l->findItems(tabela, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(achados.size(), 1);
+        l->scrollToItem(achados.front());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.front()).center());
+        QTest::mouseClick(v.Controles().BtnConfirmar, Qt::LeftButton);
+    });
+    QTest::mouseClick(j.Controles().GridAmostra->viewport(), Qt::LeftButton, {},
+                      j.Controles().GridAmostra->CellRect(2, 1).center());
+    j.ActionListUpdate();
+    j.Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+    ASSERT_TRUE(g.Roteiros.isEmpty());
+    ASSERT_EQ(d.Celula(2, 1) + "|" + d.Celula(2, 2) + "|" + d.Celula(2, 3) + "|" + d.Celula(2, 4),
+              QStringLiteral("Baixo|Médio|Alto|4"));
+
+    const QString nome = planilha(QStringLiteral("qualitativa.Qv3"));
+    QFile::remove(nome);
+    // Ctrl+S where the keys are: the window takes them back after the save's windows, so the second save needs no
+    // click.
+    const auto grava = [&](int Resposta) {
+        const qsizetype antes = g.Mensagens.size();
+        g.Roteiros << escolhe(nome);
+        g.Respostas << Resposta;
+        EXPECT_TRUE(QTest::qWaitFor([&j] { return QApplication::activeWindow() == &j; }, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), j.Controles().GridAmostra);
+        j.ActionListUpdate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        g.Roteiros.clear();
+        g.Respostas.clear();
+        QStringList ditas;
+        for (qsizetype k = antes; k < g.Mensagens.size(); ++k)
+            if (g.Mensagens[k].Titulo.contains(QStringLiteral("sem opção"))) ditas << g.Mensagens[k].TextoSimples;
+        return ditas;
+    };
+    const QStringList primeira = grava(rjCancelado);
+    ASSERT_EQ(primeira.size(), 1) << "the save says it";
+    EXPECT_TRUE(primeira[0].contains(QStringLiteral("Uma célula"))) << primeira[0].toStdString();
+    EXPECT_TRUE(primeira[0].contains(QStringLiteral("«4»"))) << primeira[0].toStdString();
+    EXPECT_FALSE(QFile::exists(nome)) << "gone back, nothing written";
+    EXPECT_EQ(std::pair(d.Col(), d.Row()), std::pair(2, 4));
+    EXPECT_EQ(d.Celula(2, 4), QStringLiteral("4"));
+    EXPECT_NE(j.EstadoDeAlteracao().Estado(), 0);
+
+    ASSERT_EQ(grava(rjSim).size(), 1);
+    ASSERT_TRUE(QFile::exists(nome));
+    EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+    EXPECT_EQ(d.Celula(2, 4), QString()) << "the sheet holds what the file holds";
+    j.ActionListUpdate();
+    QTest::keyClick(j.Controles().GridAmostra, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(d.Celula(2, 4), QStringLiteral("4")) << "undone";
+    TFOrvan& k = cria();
+    k.show();
+    ASSERT_EQ(k.Arquivo().AbreComRepeticao(nome), rjFeito);
+    TGridOrvanDados& e = k.Controles().GridAmostra->Dados();
+    EXPECT_EQ(e.Celula(2, 1) + "|" + e.Celula(2, 2) + "|" + e.Celula(2, 3) + "|" + e.Celula(2, 4),
+              QStringLiteral("Baixo|Médio|Alto|"));
+    EXPECT_EQ(e.UltimaLinhaUsada(), 3) << "the row left empty is no row of the file";
 }

@@ -68,6 +68,7 @@ public:
     }
     void AjustaPlanilhaAberta(bool Lida) override { Chamadas << QStringLiteral("ajusta %1").arg(Lida); }
     void AvisaReferenciaCircular() override { Chamadas << QStringLiteral("circular"); }
+    void PlanilhaAlterada() override { Chamadas << QStringLiteral("planilha alterada"); }
     void OfereceDialogoInicial() override { Chamadas << QStringLiteral("dialogo"); }
 
     TContextoDoOrvan& contexto;
@@ -162,7 +163,9 @@ TEST_F(ArquivoDoOrvan, GravarComoSoMudaONomeDepoisDeGravar) {
             EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, novo);
             EXPECT_FALSE(QFile::exists(f));
             EXPECT_TRUE(a.Recentes().isEmpty());
-            EXPECT_TRUE(janela.Chamadas.isEmpty()) << janela.Chamadas.join(QStringLiteral(" | ")).toStdString();
+            // The window only takes the keys back after the file dialog.
+            EXPECT_EQ(janela.Chamadas, QStringList{QStringLiteral("foco")})
+                << janela.Chamadas.join(QStringLiteral(" | ")).toStdString();
             EXPECT_EQ(janela.Alteracoes, alDadosDaPlanilha);
             continue;
         }
@@ -172,7 +175,7 @@ TEST_F(ArquivoDoOrvan, GravarComoSoMudaONomeDepoisDeGravar) {
         EXPECT_EQ(a.Recentes(), QStringList{f});
         EXPECT_EQ(janela.Menu, QStringList{f});
         EXPECT_EQ(ini.ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn1"), QString()), f);
-        EXPECT_EQ(janela.Chamadas, QStringList{QStringLiteral("gravado ") + f});
+        EXPECT_EQ(janela.Chamadas, (QStringList{QStringLiteral("gravado ") + f, QStringLiteral("foco")}));
         EXPECT_EQ(janela.Alteracoes, 0);
     }
 }
@@ -437,8 +440,8 @@ TEST_F(ArquivoDoOrvan, ImportaUmArquivoDeTexto) {
         {"imported",
          true,
          {"abrindo 1", "lendo 1", "larga", "vazia", "sistema", "mostra", "nome", "ajusta 1", "circular", "lendo 0",
-          "abrindo 0", "nome"}},
-        {"wizard cancelled", false, {"abrindo 1", "abrindo 0", "nome"}},
+          "abrindo 0", "nome", "foco"}},
+        {"wizard cancelled", false, {"abrindo 1", "abrindo 0", "nome", "foco"}},
     };
     TArquivoDoOrvan& a = cria();
     for (const auto& c : casos) {

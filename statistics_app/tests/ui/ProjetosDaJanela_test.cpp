@@ -34,6 +34,7 @@
 #include "statistics_app/core/RespostasDoOrvan.h"
 #include "statistics_app/ui/ArquivoDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
+#include "statistics_app/tests/ui/BytesDoProjeto.h"
 #include "statistics_app/tests/ui/EstradaDeTeste.h"
 #include "statistics_app/tests/ui/ImpressaoDeTeste.h"
 #include "tests/tools/DataDeHojeFixa.h"
@@ -216,12 +217,18 @@ TEST_F(ProjetosDaJanela, ResumoConfirmadoNaoMudaOLaudoBloqueado) {
     ASSERT_NE(laudo, nullptr) << "the file's active report is the current one";
     ASSERT_TRUE(laudo->Bloqueado());
     const QString antes = laudo->Documento().textoPlano();
+    const qsizetype mensagens = g.Mensagens.size();
     alteraResumo(g, QStringLiteral("Palavra nova "));
     EXPECT_TRUE(g.Roteiros.isEmpty());
     const QString depois = laudo->Documento().textoPlano();
     EXPECT_EQ(ocorrencias(depois, QStringLiteral("Palavra nova")), 0);
     EXPECT_TRUE(depois == antes) << "the locked report changed";
     EXPECT_TRUE(resumo().startsWith(QStringLiteral("Palavra nova ")));
+    // And the user is told so, with the report's name.
+    ASSERT_EQ(g.Mensagens.size(), mensagens + 1) << "the locked report keeps its summary without a word";
+    const QString dito = g.Mensagens.back().TextoSimples;
+    EXPECT_TRUE(dito.contains(laudo->Nome()) && dito.contains(QStringLiteral("mantém o resumo técnico")))
+        << dito.toStdString();
 }
 
 // A project's summary comes from its own file. A's summary confirmed (it becomes the template of new projects), then
@@ -390,7 +397,7 @@ TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TGravadorDaEstrada g;
-        abreCopia(QStringLiteral("A.Qv3"));
+        const QString arquivo = abreCopia(QStringLiteral("A.Qv3"));
         TFormLaudo* laudo = laudoEscrito(g);
         ASSERT_NE(laudo, nullptr);
         ASSERT_TRUE(laudo->Gerado());
@@ -430,6 +437,14 @@ TEST_F(ProjetosDaJanela, RenomearVariavelMantemOValorDoAvaliandoEOModelo) {
             EXPECT_EQ(contexto.Estado.ModeloSelecionado, selecionado);
             EXPECT_TRUE(j().Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
         }
+        // Saved, the property holds the value under the new name alone.
+        j().Acao(tComandoOrvan::ActionGravar)->trigger();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const orvanteste::TProjetoDosBytes p = orvanteste::LeBytesDoProjeto(f.readAll());
+        ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
+        EXPECT_EQ(p.ValorDoAvaliando(QStringLiteral("Area total")), std::optional(valor));
+        EXPECT_FALSE(p.ValorDoAvaliando(nome).has_value()) << p.ListaDoAvaliando.join(QLatin1Char('|')).toStdString();
     }
 }
 
@@ -937,4 +952,25 @@ TEST_F(ItemDoLaudoReaberto, LaudoDeOutroModeloGuardaSeusValores) {
     EXPECT_FALSE(conteudo(QStringLiteral("LEBC~")).isEmpty());
     EXPECT_EQ(mensagensCom(g, QStringLiteral("não foram reescritos")), 0);
     EXPECT_EQ(j().EstadoDeAlteracao().Estado() & alLaudos, alLaudos);
+}
+
+// A report written from the best-models window's choice is shown, and Ctrl+S saves at once, with no click: the window
+// takes the keys back when the choice's windows close, and its save shortcut answers on the report page.
+TEST_F(ProjetosDaJanela, CtrlSNaPaginaDoLaudoGrava) {
+    TGravadorDaEstrada g;
+    const QString arquivo = abreCopia(QStringLiteral("A.Qv3"));
+    j().show();
+    j().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j()));
+    TFormLaudo* laudo = laudoEscrito(g);
+    ASSERT_NE(laudo, nullptr);
+    ASSERT_NE(j().EstadoDeAlteracao().Estado(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &j(); }, 2000))
+        << "the window is not active again";
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    j().ActionListUpdate();
+    QTest::keyClick(foco, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(j().EstadoDeAlteracao().Estado(), 0) << "the project is saved";
+    EXPECT_TRUE(QFile::exists(arquivo));
 }

@@ -446,6 +446,42 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     EXPECT_TRUE(QFile::exists(planilha(QStringLiteral("dados.Qv3"))));
 }
 
+// A CSV wider than the sheet is imported with the notice "Importação incompleta…"; once it is closed the window and its
+// sheet take the keys again: a value typed and Ctrl+Z, without a click.
+TEST_F(ComandosDeArquivo, ImportacaoIncompletaDevolveAsTeclasAPlanilha) {
+    const QString csv = planilha(QStringLiteral("larga.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QStringList titulos, valores;
+        for (int c = 1; c <= MaximoDeColunas + 3; ++c) titulos << QStringLiteral("V%1").arg(c), valores << "1";
+        f.write((titulos.join(QLatin1Char(';')) + "\r\n" + valores.join(QLatin1Char(';')) + "\r\n").toLatin1());
+    }
+    TFOrvan& j = cria();
+    j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    TGravadorJanelas g;
+    g.Roteiros << escolhe(csv) << RoteiroDe<TF_ImportaArquivoTexto>([](TF_ImportaArquivoTexto& f) {
+        f.Controles().Actimportar->trigger();
+    });
+    j.Acao(tComandoOrvan::ActionImportar)->trigger();
+    ASSERT_TRUE(g.Textos().join(QLatin1Char('|')).contains(QStringLiteral("Importação incompleta")))
+        << g.Textos().join(QLatin1Char('|')).toStdString();
+    // Activation reaches the window through the window system's events.
+    EXPECT_TRUE(QTest::qWaitFor([&j] { return QApplication::activeWindow() == &j; }, 2000)) << "the window is active";
+    ASSERT_EQ(QApplication::focusWidget(), j.Controles().GridAmostra);
+    TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+    d.MoveCelula(1, 1);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(d.Celula(1, 1), QStringLiteral("5"));
+    j.ActionListUpdate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(d.Celula(1, 1), QStringLiteral("1")) << "Ctrl+Z without a click";
+}
+
 // Cancelling the wizard, by its button or by Esc, or going back and choosing no other file, leaves the sheet that
 // was open as it was: its cells, name, unchanged state and undo history.
 TEST_F(ComandosDeArquivo, ImportacaoCanceladaDeixaAPlanilhaAberta) {

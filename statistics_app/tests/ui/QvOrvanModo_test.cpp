@@ -1085,3 +1085,52 @@ TEST_F(ModoDaJanela, ValorHomogeneizadoSegueDesfazerERefazer) {
         RemoveArquivoDeBloqueio();
     }
 }
+
+// Descriptive mode: factors in A and C, the homogenised value in D (made when C came into use) and an equation column
+// E = [A]*2+[C] right of it. The homogenised value multiplies the equation's results, so it is computed after them
+// whatever its place: C deleted from the menu, then Ctrl+Z, Ctrl+Y, Ctrl+Z, each leaves the product of what the sheet
+// then shows.
+TEST_F(ModoDaJanela, ValorHomogeneizadoDepoisDasEquacoes) {
+    TGravadorJanelas g({}, mrYes);
+    TFOrvan& j = cria(0);
+    variavel(1, QStringLiteral("A"), tvNumerica, true, {}, 0);
+    variavel(3, QStringLiteral("C"), tvNumerica, true, {}, 0);
+    for (int r = 1; r <= 2; ++r) {
+        dados().DefineCelula(1, r, QString::number(r + 1));
+        dados().DefineCelula(3, r, QString::number(2 * r + 3));
+    }
+    dados().DefineUltimaLinhaUsada(2);
+    contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(1);
+    ASSERT_EQ(dados().Celula(4, 0), QStringLiteral("Valor Homog."));
+    variavel(5, QStringLiteral("E"), tvEquacao, true, QStringLiteral("[A]*2+[C]"), 0);
+    // Twice, as a file read computes them: the sheet starts right on any order of computing.
+    dados().RecalculaEquacoes();
+    dados().RecalculaEquacoes();
+    const auto coluna = [this](int c) {
+        return (dados().Celula(c, 1) + QLatin1Char('|') + dados().Celula(c, 2)).toStdString();
+    };
+    // A 2 and 3, C 5 and 7: E 9 and 13; the product 2 × 5 × 9 and 3 × 7 × 13.
+    const std::string completo = "90,00|273,00", equacao = "9|13";
+    ASSERT_EQ(coluna(5), equacao);
+    ASSERT_EQ(coluna(4), completo);
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+
+    clica(3, 1);
+    j.ActionListUpdate();
+    j.Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
+    // Without C the equation fails, and so does the product that reads it: it never keeps the old results.
+    const std::string falha = "???|???";
+    ASSERT_EQ(dados().Celula(3, 0), QStringLiteral("Valor Homog."));
+    EXPECT_EQ(coluna(4), falha) << "the equation, after the delete";
+    EXPECT_EQ(coluna(3), falha) << "the homogenised value, after the delete";
+    for (const auto& [tecla, semC] :
+         {std::pair{Qt::Key_Z, false}, std::pair{Qt::Key_Y, true}, std::pair{Qt::Key_Z, false}}) {
+        const tComandoOrvan comando = tecla == Qt::Key_Z ? tComandoOrvan::ActUndo : tComandoOrvan::ActRedo;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return j.Acao(comando)->isEnabled(); }, 2000));
+        QTest::keyClick(j.Controles().GridAmostra, tecla, Qt::ControlModifier);
+        const char* passo = tecla == Qt::Key_Z ? "undone" : "redone";
+        EXPECT_EQ(coluna(semC ? 3 : 4), semC ? falha : completo) << "the homogenised value, " << passo;
+        EXPECT_EQ(coluna(semC ? 4 : 5), semC ? falha : equacao) << "the equation, " << passo;
+    }
+}

@@ -589,3 +589,42 @@ TEST_F(EstradaDaJanela, AvisoDoSaneamentoPartindoDoQueAJanelaMostrou) {
         EXPECT_EQ(contexto.Estado.Sistema()->EstatisticaAnterior, c.teclasParaBaixo);
     }
 }
+
+// A value typed, then "Pesquisar modelos" › the property window's Confirmar › the best-models window's Cancelar: the
+// window and its sheet take the keys again, as they were before, so Ctrl+Z takes back the value without a click.
+TEST_F(EstradaDaJanela, CancelarOsMelhoresModelosDevolveAsTeclasAPlanilha) {
+    TGravadorDaEstrada g({}, mrYes);
+    TFOrvan& j = cria();
+    ASSERT_EQ(j.Arquivo().Abre(arquivo), rjFeito);
+    j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
+    j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    TGridOrvan& grade = *j.Controles().GridAmostra;
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.CellRect(2, 1).center());
+    const QString antes = grade.Dados().Celula(2, 1);
+    for (const QChar c : QStringLiteral("7")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_NE(grade.Dados().Celula(2, 1), antes);
+
+    g.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& d) { d.Controles().SBConfirma->click(); });
+    int melhores = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        TFMostraMelhoresModelos* m = j.PesquisaDoOrvan().JanelaDosMelhoresModelos();
+        if (!m || !m->isVisible() || melhores > 0) return;
+        ++melhores;
+        QTest::mouseClick(m->Controles().SBCancelar, Qt::LeftButton);
+    });
+    vigia.start(20);
+    j.ActionListUpdate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    vigia.stop();
+    ASSERT_EQ(melhores, 1) << depura(g).toStdString();
+    // Activation reaches the window through the window system's events.
+    EXPECT_TRUE(QTest::qWaitFor([&j] { return QApplication::activeWindow() == &j; }, 2000)) << "the window is active";
+    ASSERT_EQ(QApplication::focusWidget(), &grade);
+    j.ActionListUpdate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grade.Dados().Celula(2, 1), antes) << "Ctrl+Z without a click";
+}

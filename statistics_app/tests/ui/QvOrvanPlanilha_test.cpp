@@ -14,6 +14,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
+#include "spreadsheet/ui/Qv_LocalizaTexto.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/tests/ui/ArquivoDoProjetoDeTeste.h"
@@ -25,7 +26,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1334,4 +1337,86 @@ TEST_F(ComandosDaJanela, DesfazerODesconsiderarDevolveALinhaVaziaEmUso) {
         digitaColuna(1, c.vazia, {"25"});
         EXPECT_TRUE(dados().AmostragemUsada(c.vazia)) << "the row typed into";
     }
+}
+
+// Ctrl+V of a block of two rows and two columns over cells that hold values asks first, and while it asks the sheet
+// shows in the paste's green every cell the block would overwrite, not the clicked cell alone. "Não" pastes nothing.
+TEST_F(ComandosDaJanela, PerguntaDaColagemMostraAAreaSubstituida) {
+    // The recorder, looking at the sheet at the moment the question is up.
+    class TGravadorQueOlha : public TGravadorMensagens {
+    public:
+        std::function<void()> AoPerguntar;
+        int Mensagem(const tPedidoMensagem& Pedido) override {
+            if (AoPerguntar) AoPerguntar();
+            return TGravadorMensagens::Mensagem(Pedido);
+        }
+    } g;
+    TFOrvan& j = cria();
+    mostra(j);
+    grade().setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n"));
+    clica(1, 2);
+    QImage visto;
+    g.AoPerguntar = [&] { visto = grade().viewport()->grab().toImage(); };
+    g.Respostas = {mrNo};
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    ASSERT_FALSE(visto.isNull());
+    const QColor verde(0, 128, 0);
+    const auto cor = [&](int c, int r) { return visto.pixelColor(grade().CellRect(c, r).topLeft() + QPoint(3, 3)); };
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 2; r <= 3; ++r) EXPECT_EQ(cor(c, r), verde) << "cell " << c << "," << r;
+    EXPECT_NE(cor(3, 2), verde);
+    EXPECT_NE(cor(1, 4), verde);
+    EXPECT_EQ(dados().Celula(1, 2), QStringLiteral("986"));
+    EXPECT_EQ(dados().Celula(2, 3), QStringLiteral("30"));
+}
+
+// Titles set bold in "Aspecto da planilha" stay bold in the sheet the program shows next: a new sheet, and a window
+// started again (the program's restart) on a new sheet.
+TEST_F(ComandosDaJanela, TitulosEmNegritoSobrevivemAoReinicio) {
+    TGravadorJanelas gravador;
+    TFOrvan& j = novaPlanilha();
+    // The dialog's bold command toggles: it is clicked where the title font is not bold already.
+    const bool negrito = (dados().FonteTitulo(0).Estilo & fsBold) != 0;
+    gravador.Roteiros << RoteiroDe<TDlgConfLayOut>([negrito](TDlgConfLayOut& d) {
+        if (!negrito) d.Controles().ActFonteNegrito->trigger();
+        d.Controles().ActConfirma->trigger();
+    });
+    j.ActionListUpdate();
+    j.Acao(tComandoOrvan::ActionCoresPlanilha)->trigger();
+    ASSERT_TRUE(gravador.Roteiros.isEmpty());
+    ASSERT_TRUE(dados().FonteTitulo(0).Estilo & fsBold);
+    j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
+    EXPECT_TRUE(dados().FonteTitulo(0).Estilo & fsBold) << "a new sheet";
+    novaPlanilha();
+    EXPECT_TRUE(dados().FonteTitulo(0).Estilo & fsBold) << "after a restart";
+}
+
+// F3 before any search opens the find dialog; once the dialog has searched the sheet, F3 goes on to the next match of
+// its text, down the columns as the cursor advances, without asking again.
+TEST_F(ComandosDaJanela, F3DepoisDeLocalizarAchaAProxima) {
+    TGravadorJanelas g;
+    TFOrvan& j = cria();
+    mostra(j);
+    grade().setFocus();
+    clica(1, 1);
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(g.JanelasModais, 1) << "F3 before any search opens the dialog";
+    g.Roteiros << RoteiroDe<TDlgLocalizaTexto>([](TDlgLocalizaTexto& d) {
+        QLineEdit* e = d.Controles().EditTextoALocalizar;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("bairro"));
+        QTest::mouseClick(d.Controles().BtnFrente, Qt::LeftButton);
+    });
+    tecla(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(g.Roteiros.isEmpty()) << "Ctrl+F opens the dialog";
+    EXPECT_EQ(std::pair(grade().Col(), grade().Row()), std::pair(3, 1));
+    const int modais = g.JanelasModais;
+    for (int r = 2; r <= 3; ++r) {
+        tecla(Qt::Key_F3);
+        EXPECT_EQ(std::pair(grade().Col(), grade().Row()), std::pair(3, r));
+    }
+    EXPECT_EQ(g.JanelasModais, modais) << "F3 asked again";
 }

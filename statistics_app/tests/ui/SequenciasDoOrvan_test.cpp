@@ -48,6 +48,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -987,6 +988,202 @@ void mudaCriterios(Partida& p) {
     p.m().cursor.reset();
 }
 
+// ---------------------------------------------------------------- texts that are no option of a qualitative column
+
+// A qualitative column's cell as the model follows it: the option it holds, or the number it held as a numeric column
+// and kept as its text where no option stands for it (a text of no option), or nothing.
+struct TCelulaQualitativa {
+    std::optional<size_t> opcao;
+    std::optional<double> semOpcao;
+};
+
+// Words a user types or pastes into a qualitative column that are no option of the table Baixo, Médio, Alto: none
+// starts with an option's first letter, so the option list finds none of them.
+const char* const PalavrasSemOpcao[] = {"Xadrez", "Zona", "Quadra", "Periferia", "nenhum"};
+
+// A pasted text's option, as the model reads it: an option's text (letters in any case), or a number within 0.001 of
+// an option's value; anything else is no option, and the cell is left empty.
+std::optional<size_t> opcaoColada(const tTabelaDeOpcoes& Tabela, const QString& Texto) {
+    for (size_t i = 0; i < Tabela.size(); ++i)
+        if (Tabela[i].Texto.compare(Texto.trimmed(), Qt::CaseInsensitive) == 0) return i;
+    if (const std::optional<double> v = numero(Texto))
+        for (size_t i = 0; i < Tabela.size(); ++i)
+            if (std::fabs(double(Tabela[i].Valor) - *v) < 0.001) return i;
+    return std::nullopt;
+}
+
+// An independent column becomes qualitative on a table of codes its numbers mostly are not (Baixo 1, Médio 2, Alto
+// 3): a number no option stands for stays as its text. Words of no option are typed into its cells (the option list
+// takes none of them, so the cell keeps what it held) and pasted (a text of no option leaves the cell empty, an
+// option's name or code gives the option). Sometimes the project is saved meanwhile: the save says how many cells
+// hold a text of no option, "Voltar à planilha" writes nothing and puts the cursor on the first, "Gravar com as
+// células em branco" empties them and writes the options alone. Then the column is numeric again: an option gives its
+// value, a kept text its number.
+void textosSemOpcao(Partida& p) {
+    TModelo& m = p.m();
+    std::vector<int> colunas;
+    for (int k = 1; k <= int(m.nomes.size()); ++k)
+        if (k != m.dependente) colunas.push_back(k);
+    if (colunas.empty() || m.linhas.empty()) return;
+    const int c = colunas[size_t(p.sorteia(0, qint64(colunas.size()) - 1))];
+    const tTabelaDeOpcoes tabela = {
+        {QStringLiteral("Baixo"), 1}, {QStringLiteral("Médio"), 2}, {QStringLiteral("Alto"), 3}};
+    const QString nomeDaTabela = QStringLiteral("Códigos");
+    TControleTabelas& tabelas = *p.j().TabelasDeVariaveis();
+    if (!tabelas.ExisteTabela(nomeDaTabela, tvQualitativa)) {
+        ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvQualitativa));
+    }
+    const int linhas = int(m.linhas.size());
+    // The cells clicked are among those the sheet shows: a paste far down leaves the first rows out of view.
+    std::vector<int> vistas;
+    for (int l = 1; l <= linhas; ++l)
+        if (const QRect q = p.grade()->CellRect(c, l); !q.isEmpty() && p.grade()->viewport()->rect().contains(q))
+            vistas.push_back(l);
+    if (vistas.empty()) return;
+    const auto sorteiaVista = [&p, &vistas] { return vistas[size_t(p.sorteia(0, qint64(vistas.size()) - 1))]; };
+    const int r = vistas.front();
+    p.anota(QStringLiteral("clica na célula %1,%2, Alterar variável: qualitativa Baixo=1 Médio=2 Alto=3, Confirmar")
+                .arg(c)
+                .arg(r));
+    defineTipo(p, c, r, tvQualitativa, nomeDaTabela);
+    if (::testing::Test::HasFatalFailure()) return;
+    TGridOrvanDados& d = p.grade()->Dados();
+    ASSERT_TRUE(d.VariavelDaColuna(c) && d.VariavelDaColuna(c)->Tipo == tvQualitativa) << "coluna " << c;
+    std::vector<TCelulaQualitativa> coluna(static_cast<size_t>(linhas));
+    for (int l = 1; l <= linhas; ++l)
+        if (const std::optional<double> v = m.linhas[size_t(l - 1)][size_t(c - 1)]) {
+            coluna[size_t(l - 1)].opcao = opcaoDoValor(tabela, *v);
+            if (!coluna[size_t(l - 1)].opcao) coluna[size_t(l - 1)].semOpcao = v;
+        }
+    const auto confereColuna = [&](const char* Quando) {
+        for (int l = 1; l <= linhas; ++l) {
+            const TCelulaQualitativa& e = coluna[size_t(l - 1)];
+            const QString celula = d.Celula(c, l);
+            if (e.opcao) {
+                EXPECT_EQ(celula.toStdString(), tabela[*e.opcao].Texto.toStdString())
+                    << Quando << ", célula " << c << "," << l;
+            } else if (e.semOpcao) {
+                ASSERT_TRUE(numero(celula).has_value())
+                    << Quando << ", célula " << c << "," << l << ": " << celula.toStdString();
+                EXPECT_NEAR(*numero(celula), *e.semOpcao, 1e-9) << Quando << ", célula " << c << "," << l;
+            } else {
+                EXPECT_TRUE(celula.isEmpty()) << Quando << ", célula " << c << "," << l << ": " << celula.toStdString();
+            }
+        }
+    };
+    confereColuna("convertida");
+    if (::testing::Test::HasFailure()) return;
+
+    for (int vez = int(p.sorteia(1, 3)); vez > 0; --vez) {
+        const int l = sorteiaVista();
+        if (p.sorteia(0, 1) == 0) {
+            // Typed: the list opens on the first key and finds no option; Enter stores none.
+            const QString palavra =
+                QString::fromUtf8(PalavrasSemOpcao[p.sorteia(0, qint64(std::size(PalavrasSemOpcao)) - 1)]);
+            p.anota(QStringLiteral("  clica na célula %1,%2, digita \"%3\", Enter").arg(c).arg(l).arg(palavra));
+            QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, l).center());
+            digita(p.grade(), palavra.left(1));
+            ASSERT_TRUE(p.editorAberto()) << "the first key opens the cell's list";
+            digita(p.grade()->EditorAtivo(), palavra.mid(1));
+            QTest::keyClick(p.grade()->EditorAtivo(), Qt::Key_Return);
+        } else {
+            // Pasted: a block of up to three cells down the column, each a word of no option, an option's name (in
+            // any case) or a code.
+            const int altura = int(p.sorteia(1, std::min(3, linhas - l + 1)));
+            QStringList textos;
+            for (int k = 0; k < altura; ++k) {
+                switch (p.sorteia(0, 3)) {
+                case 0:
+                    textos << QString::fromUtf8(
+                        PalavrasSemOpcao[p.sorteia(0, qint64(std::size(PalavrasSemOpcao)) - 1)]);
+                    break;
+                case 1: {
+                    const QString t = tabela[size_t(p.sorteia(0, 2))].Texto;
+                    textos << (p.sorteia(0, 1) == 0 ? t : t.toUpper());
+                    break;
+                }
+                default: textos << QString::number(p.sorteia(0, 5)); break;
+                }
+            }
+            p.anota(QStringLiteral("  cola \"%1\" na célula %2,%3 (Ctrl+V), Sim")
+                        .arg(textos.join(QStringLiteral("\\n")))
+                        .arg(c)
+                        .arg(l));
+            QGuiApplication::clipboard()->setText(textos.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(c, l).center());
+            p.g().Respostas << mrYes;
+            tecla(p, Qt::Key_V, Qt::ControlModifier);
+            p.g().Respostas.clear();
+            for (int k = 0; k < altura; ++k) coluna[size_t(l - 1 + k)] = {opcaoColada(tabela, textos[k]), std::nullopt};
+        }
+        confereColuna("depois das teclas");
+        if (::testing::Test::HasFailure()) return;
+    }
+
+    if (p.sorteia(0, 1) == 0) {
+        int semOpcao = 0, primeira = 0;
+        for (int l = linhas; l >= 1; --l)
+            if (coluna[size_t(l - 1)].semOpcao) ++semOpcao, primeira = l;
+        const bool volta = semOpcao > 0 && p.sorteia(0, 1) == 0;
+        p.anota(QStringLiteral("  Gravar%1")
+                    .arg(semOpcao == 0 ? QString()
+                         : volta       ? QStringLiteral(", Voltar à planilha")
+                                       : QStringLiteral(", Gravar com as células em branco")));
+        const QString arquivo = p.contexto().Estado.NomeDoArquivoAtual;
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        const qsizetype mensagens = p.g().Mensagens.size();
+        p.g().Respostas << (volta ? rjCancelado : rjSim);
+        p.j().Acao(tComandoOrvan::ActionGravar)->trigger();
+        p.g().Respostas.clear();
+        int perguntas = 0;
+        for (qsizetype k = mensagens; k < p.g().Mensagens.size(); ++k)
+            if (p.g().Mensagens[k].Titulo.contains(QStringLiteral("sem opção"))) {
+                ++perguntas;
+                const QString dito = p.g().Mensagens[k].TextoSimples;
+                EXPECT_TRUE(semOpcao == 1 ? dito.contains(QStringLiteral("Uma célula"))
+                                          : dito.contains(QString::number(semOpcao) + QStringLiteral(" células")))
+                    << dito.toStdString();
+            }
+        EXPECT_EQ(perguntas, semOpcao > 0 ? 1 : 0) << "the save's question about cells of no option";
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray depois = f.readAll();
+        f.close();
+        if (volta) {
+            EXPECT_TRUE(depois == antes) << "gone back, the file was written";
+            EXPECT_EQ(std::pair(p.grade()->Col(), p.grade()->Row()), std::pair(c, primeira))
+                << "the first cell of no option";
+        } else {
+            for (TCelulaQualitativa& e : coluna) e.semOpcao.reset();
+            TProjetoLido l;
+            ASSERT_TRUE(l.le(arquivo));
+            for (int r = 1; r <= linhas; ++r) {
+                const TCelulaQualitativa& e = coluna[size_t(r - 1)];
+                EXPECT_EQ(l.grade.Celula(c, r).toStdString(), e.opcao ? tabela[*e.opcao].Texto.toStdString() : "")
+                    << "no arquivo, célula " << c << "," << r;
+            }
+        }
+        confereColuna("depois de gravar");
+        if (::testing::Test::HasFailure()) return;
+    }
+
+    p.anota(QStringLiteral("clica na célula %1,%2, Alterar variável: numérica, Confirmar").arg(c).arg(r));
+    defineTipo(p, c, r, tvNumerica, QString());
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(d.VariavelDaColuna(c)->Tipo, tvNumerica) << "coluna " << c;
+    for (int l = 1; l <= linhas; ++l) {
+        const TCelulaQualitativa& e = coluna[size_t(l - 1)];
+        m.linhas[size_t(l - 1)][size_t(c - 1)] = e.opcao ? std::optional(double(tabela[*e.opcao].Valor)) : e.semOpcao;
+    }
+    while (!m.linhas.empty() && linhaSemNada(m.linhas.back())) m.linhas.pop_back();
+    m.projeto.planilhaAlterada();
+    m.desfazer.clear();
+    m.refazer.clear();
+    m.cursor.reset();
+}
+
 const TAcao Acoes[] = {
     {"clica numa célula", 6, podeClicar,
      [](Partida& p) {
@@ -1321,6 +1518,9 @@ const TAcao Acoes[] = {
          m.refazer.clear();
          m.cursor.reset();
      }},
+    {"textos sem opção numa coluna qualitativa", 1,
+     [](Partida& p) { return podeClicar(p) && p.m().nomes.size() > (p.m().dependente != 0 ? 1u : 0u); },
+     textosSemOpcao},
     {"desconsidera ou usa linhas", 2, [](Partida& p) { return podeClicar(p) && !p.m().linhas.empty(); },
      [](Partida& p) {
          // The rows of a block selected with the mouse left out of the calculations, or taken back into them where
@@ -1576,6 +1776,8 @@ const TAcao Acoes[] = {
          ASSERT_EQ(p.contexto().Estado.NomeDoArquivoAtual, atual);
          // A project opened starts without undo, without a current report and without a cursor the model knows.
          p.m().projeto.aberto();
+         // Its property is the file's: the values of the sheet's variables alone.
+         std::erase_if(p.m().avaliando, [&p](const auto& v) { return !p.m().nomes.contains(v.first); });
          // A project opened starts without undo and without a cursor the model knows; the empty rows after the last
          // with a value have the marks its file kept, which the model does not follow.
          for (size_t r = size_t(ultimaLinhaComDados(p.m())); r < p.m().linhas.size(); ++r)
@@ -1623,7 +1825,13 @@ void confereBytesDoArquivo(const TModelo& m, const QString& Arquivo) {
             }
         }
     }
+    // The file holds the property's values of the sheet's variables alone: the window keeps the value of a renamed
+    // variable under its old name too (for an undo of the rename), which the file has no variable for.
+    for (const QString& linha : p.ListaDoAvaliando)
+        EXPECT_TRUE(m.nomes.contains(linha.section(QChar(0xA8), 0, 0)))
+            << "nos bytes, objeto sob avaliação com " << linha.toStdString();
     for (const auto& [nome, valor] : m.avaliando) {
+        if (!m.nomes.contains(nome)) continue;
         const std::optional<QString> lido = p.ValorDoAvaliando(nome);
         ASSERT_TRUE(lido.has_value()) << "nos bytes, objeto sob avaliação sem " << nome.toStdString() << ": "
                                       << p.ListaDoAvaliando.join(QLatin1Char('|')).toStdString();
@@ -1729,6 +1937,7 @@ void Partida::confereArquivo(const QString& Arquivo) {
             }
         }
     for (const auto& [nome, valor] : m_.avaliando) {
+        if (!m_.nomes.contains(nome)) continue;
         QString lido;
         ValorDaLista(&l.avaliando.CaracteristicasDoAvaliando, nome, lido);
         EXPECT_EQ(numero(lido), numero(valor)) << "no arquivo, objeto sob avaliação, " << nome.toStdString();
