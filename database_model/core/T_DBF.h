@@ -188,8 +188,6 @@ public:
     // What the record copy shows while it runs: the generator's conversion window; without one, the progress
     // window.
     IConversaoDeRegistros* Conversao = nullptr;
-    // The renames of option texts the copy into the table being built applies, by column (set with that table).
-    const std::vector<TColunaDaTabela>& ColunasDaTabelaNova() const { return colunasNovas_; }
 
     // The tables' files as they lie in the folder, found without regard to letter case.
     QString CaminhoDaTabela() const;
@@ -210,7 +208,6 @@ private:
     std::vector<TColunaDaTabela> colunasNovas_;
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
-    std::vector<TColunaDaTabela> colunasNovas_;
 };
 
 // Renames the source over the target in one step; false (nothing changed) when the source is missing or the
