@@ -100,12 +100,18 @@ QString danosDaCopia(const T_DBF& tabela, const std::vector<TCampoDoPainel>& cam
         t += QStringLiteral("O nome da coluna [%1] estava danificado na tabela; pela posição e pelo tipo ela é a "
                             "coluna %2 (%3), que recebeu os seus dados.\r\n")
                  .arg(c.NaOrigem, c.NaTabela, tituloDaColuna(c.NaTabela, campos));
+    for (const T_DBF::TLarguraMantida& l : tabela.LargurasMantidas)
+        t += QStringLiteral("A estrutura do banco de dados dava ao campo [%1] %2, mas a tabela guardava textos de até "
+                            "%3: a largura da tabela foi mantida e gravada na estrutura.\r\n")
+                 .arg(tituloDaColuna(l.Coluna, campos), Quantidade(l.NaEstrutura, " caractere", " caracteres"),
+                      QString::number(l.NaTabela));
     for (const T_DBF::TColunaDaCopia& c : tabela.ColunasSemCampo) {
         t += QStringLiteral("A estrutura do banco de dados não descreve a coluna [%1] da tabela").arg(c.NaOrigem);
         if (c.NaTabela != c.NaOrigem) t += QStringLiteral(" (agora %1)").arg(c.NaTabela);
         t += QStringLiteral(": a coluna foi mantida com os seus dados, mas não tem campo na ficha.\r\n");
     }
-    if (!tabela.ColunasReconhecidas.empty() || !tabela.ColunasSemCampo.empty()) t += QStringLiteral("\r\n");
+    if (!tabela.ColunasReconhecidas.empty() || !tabela.LargurasMantidas.empty() || !tabela.ColunasSemCampo.empty())
+        t += QStringLiteral("\r\n");
     t += QStringLiteral("Os arquivos danificados, como estavam, foram guardados em:\r\n") +
          QDir::toNativeSeparators(tabela.CopiaDosDanificados) +
          QStringLiteral("\r\nEsta cópia pode ser enviada para análise ou usada para restaurar o banco de dados.");
@@ -471,6 +477,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
             for (const char* ext : {".XG1", ".YG1"})
                 QFile::remove(LocalizaArquivo(estrutura_->DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
+            DefineLargurasMantidas(area(), tabela_.LargurasMantidas);
             tela_.Modificado = false;
             // A repair that met damage is no success: the user is told what was lost or mended and where the files
             // it came from were kept.

@@ -1,5 +1,6 @@
 #include "database_model/core/RestauraBackup.h"
 
+#include "database_model/core/InformacoesDoBanco.h"
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -174,27 +175,43 @@ QString mensagemDeBancoEmUso(const QString& nome) {
 }
 
 // The table read as the programs read it when they open the database, memos included: one they cannot open is no
-// database, and a memo they cannot read is lost, whatever the backup's header promised. The lost memos are named by
-// their records' numbers.
+// database, and whatever the reader finds damaged and leaves out or empties is lost, whatever the backup's header
+// promised: records whose bytes were zeroed, numbers the table cannot have given, memos it cannot read (named by their
+// records' numbers) and memos no record points to any more.
 bool leTabelaRestaurada(const QString& arquivoDB, QString& motivo, QStringList& perdas) {
     TTabelaParadox tabela;
     if (!tabela.Abre(arquivoDB, TModoDeAbertura::Exclusivo, &motivo)) return false;
+    if (const int n = tabela.RegistrosDanificados(); n > 0)
+        perdas << Quantidade(n,
+                             " registro não pôde ser lido (todos os seus bytes estavam zerados) e não foi restaurado.",
+                             " registros não puderam ser lidos (todos os seus bytes estavam zerados) e não foram "
+                             "restaurados.");
+    if (const int n = tabela.NumerosDanificados(); n > 0)
+        perdas << Quantidade(n, " registro tem o número danificado (vazio ou fora da numeração da tabela).",
+                             " registros têm o número danificado (vazio ou fora da numeração da tabela).");
     const std::vector<TMemoPerdido>& perdidos = tabela.MemosPerdidos();
-    if (perdidos.empty()) return true;
-    const int regNum = tabela.IndiceDoCampo(ColunaRegNum);
-    constexpr size_t Mostrados = 20;
-    QStringList registros;
-    for (size_t i = 0; i < perdidos.size() && i < Mostrados; ++i) {
-        const int r = perdidos[i].Registro;
-        registros << QString::number(regNum >= 0 ? tabela.Registro(r)[size_t(regNum)].toInt() : r + 1);
+    if (!perdidos.empty()) {
+        const int regNum = tabela.IndiceDoCampo(ColunaRegNum);
+        constexpr size_t Mostrados = 20;
+        QStringList registros;
+        for (size_t i = 0; i < perdidos.size() && i < Mostrados; ++i) {
+            const int r = perdidos[i].Registro;
+            registros << QString::number(regNum >= 0 ? tabela.Registro(r)[size_t(regNum)].toInt() : r + 1);
+        }
+        QString quais = registros.join(QStringLiteral(", "));
+        if (perdidos.size() > Mostrados) quais += QStringLiteral(" e mais %1").arg(perdidos.size() - Mostrados);
+        perdas << (perdidos.size() == 1
+                       ? QStringLiteral("1 memorando não pôde ser lido e ficou vazio (registro %1).").arg(quais)
+                       : QStringLiteral("%1 memorandos não puderam ser lidos e ficaram vazios (registros %2).")
+                             .arg(perdidos.size())
+                             .arg(quais));
     }
-    QString quais = registros.join(QStringLiteral(", "));
-    if (perdidos.size() > Mostrados) quais += QStringLiteral(" e mais %1").arg(perdidos.size() - Mostrados);
-    perdas << (perdidos.size() == 1
-                   ? QStringLiteral("1 memorando não pôde ser lido e ficou vazio (registro %1).").arg(quais)
-                   : QStringLiteral("%1 memorandos não puderam ser lidos e ficaram vazios (registros %2).")
-                         .arg(perdidos.size())
-                         .arg(quais));
+    if (const int n = tabela.MemosSemRegistro(); n > 0)
+        perdas << Quantidade(n,
+                             " memorando da cópia não pertence a nenhum registro: é de um registro que não pôde ser "
+                             "lido ou que perdeu o seu memorando.",
+                             " memorandos da cópia não pertencem a nenhum registro: são de registros que não puderam "
+                             "ser lidos ou que perderam o seu memorando.");
     return true;
 }
 

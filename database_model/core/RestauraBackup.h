@@ -5,8 +5,8 @@
 // is touched. The table is held against every other program for the whole restore, every existing target is set
 // aside under a dated name first, the restored table is read back, memos included, before the restore counts as
 // done, and a failure puts back exactly what was there. A backup that lost a part other than the table and its
-// structure, or memos, never replaces a database with its worse copy: the database it would replace stays; with
-// nothing to replace, what it still holds is restored and what it lost is said (Perdas).
+// structure, or records or memos, never replaces a database with its worse copy: the database it would replace stays;
+// with nothing to replace, what it still holds is restored and what it lost is said (Perdas).
 #include "database_model/core/ArquivoDeBackup.h"
 
 #include <QList>
@@ -71,8 +71,8 @@ public:
     // Set after a successful restore, empty otherwise.
     QString NomeRestaurado;
     QString ArquivoRestaurado;
-    // What a restore that went through could not give back (damaged parts of the backup, memos), one sentence each;
-    // empty when it lost nothing.
+    // What a restore that went through could not give back (damaged parts of the backup, records and memos the table
+    // reader found damaged), one sentence each; empty when it lost nothing.
     QStringList Perdas;
     // The reason of the last failure, for the status line.
     QString Falha;

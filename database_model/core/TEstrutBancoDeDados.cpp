@@ -423,6 +423,39 @@ namespace {
 std::vector<TColunaDaTabela> colunasDaTela(const TEstrutBancoDeDados& e) {
     return e.ColunasDaTela ? e.ColunasDaTela() : std::vector<TColunaDaTabela>();
 }
+
+int nivelDaLinha(const QString& linha) {
+    int n = 0;
+    while (n < linha.size() && linha[n] == QLatin1Char(' ')) ++n;
+    return n;
+}
+
+// The blocks with the width ("TAM_MAXIMO") of each listed text column set to the width the table keeps. A control's
+// width and its column ("NOME_no_DBF") are lines of one level under the control's line. True when a line changed.
+bool ajustaLarguras(std::vector<TBlocoDeCampo>& blocos, const std::vector<T_DBF::TLarguraMantida>& larguras) {
+    bool mudou = false;
+    for (TBlocoDeCampo& b : blocos) {
+        QStringList& l = b.Linhas;
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            if (PalavraChaveDaLinha(l[i]) != QLatin1String("NOME_no_DBF")) continue;
+            const QString coluna = ValorDaLinha(l[i]);
+            const auto w = std::find_if(larguras.begin(), larguras.end(), [&](const T_DBF::TLarguraMantida& m) {
+                return m.Coluna.compare(coluna.left(8), Qt::CaseInsensitive) == 0;
+            });
+            if (w == larguras.end()) continue;
+            const int nivel = nivelDaLinha(l[i]);
+            qsizetype inicio = i, fim = i;
+            while (inicio > 0 && nivelDaLinha(l[inicio - 1]) >= nivel) --inicio;
+            while (fim + 1 < l.size() && nivelDaLinha(l[fim + 1]) >= nivel) ++fim;
+            for (qsizetype j = inicio; j <= fim; ++j)
+                if (nivelDaLinha(l[j]) == nivel && PalavraChaveDaLinha(l[j]) == QLatin1String("TAM_MAXIMO")) {
+                    l[j] = LinhaDaEstrutura(nivel, QStringLiteral("TAM_MAXIMO"), 1, QString::number(w->NaTabela));
+                    mudou = true;
+                }
+        }
+    }
+    return mudou;
+}
 } // namespace
 
 bool TEstrutBancoDeDados::CriaTabelaDosPaineis(const QString& caminho, QString* erro) {
@@ -463,6 +496,15 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
     if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) {
         ApagaArquivosDaGravacao();
         return false;
+    }
+    // A repair that kept text columns wider than the structure said writes the structure that says so: structure
+    // and table agree, and the next save keeps the texts.
+    if (!Tabela->LargurasMantidas.empty()) {
+        std::vector<TBlocoDeCampo> ajustados = blocos;
+        if (ajustaLarguras(ajustados, Tabela->LargurasMantidas) && !GravaArquivoDeGravacao(ajustados)) {
+            ApagaArquivosDaGravacao();
+            return false;
+        }
     }
     // Table and structure change as one step: the table family is swapped with its old files kept aside,
     // then the structure file is replaced; when that fails the table swap is undone, so the old structure

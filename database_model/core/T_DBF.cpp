@@ -319,7 +319,8 @@ QString TextoTrocado(const TTrocasDeTexto& trocas, const QString& texto) {
 
 bool T_DBF::EncontrouDanos() const {
     return RegistrosPerdidos > 0 || !MemosPerdidos.empty() || MemosSemRegistro > 0 || !BlocosDanificados.empty() ||
-           RegistrosRenumerados > 0 || !ColunasReconhecidas.empty() || !ColunasSemCampo.empty();
+           RegistrosRenumerados > 0 || !ColunasReconhecidas.empty() || !ColunasSemCampo.empty() ||
+           !LargurasMantidas.empty();
 }
 
 namespace {
@@ -370,9 +371,11 @@ int codigoDoTipo(TTipoCampoParadox tipo) {
 
 // What a repair builds the new table from: the structure's columns, a text column as wide as the one it is copied
 // from when that is wider, and every other column of the damaged table (but its number) after them. Says which
-// columns were found by their place and which no field describes. True when the list changed.
+// columns were found by their place, which were kept wider than the structure said and which no field describes.
+// True when the list changed.
 bool colunasDoReparo(const std::vector<TCampoParadox>& origem, std::vector<TColunaDaTabela>& lista,
-                     std::vector<T_DBF::TColunaDaCopia>& reconhecidas, std::vector<T_DBF::TColunaDaCopia>& semCampo) {
+                     std::vector<T_DBF::TColunaDaCopia>& reconhecidas, std::vector<T_DBF::TLarguraMantida>& larguras,
+                     std::vector<T_DBF::TColunaDaCopia>& semCampo) {
     const std::vector<TCampoParadox> alvo = camposDaTabela(lista);
     const std::vector<int> mapa = mapaDasColunas(origem, alvo, true);
     std::vector<bool> usada(origem.size(), false);
@@ -388,6 +391,7 @@ bool colunasDoReparo(const std::vector<TCampoParadox>& origem, std::vector<TColu
         for (TColunaDaTabela& l : lista)
             if (l.Nome.left(8).compare(alvo[c].Nome, Qt::CaseInsensitive) == 0 && l.Largura < o.Tamanho &&
                 l.Nome.startsWith(QLatin1String("ALFA"))) {
+                larguras.push_back({alvo[c].Nome, l.Largura, o.Tamanho});
                 l.Largura = o.Tamanho;
                 mudou = true;
             }
@@ -427,6 +431,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     dbf.MemosSemRegistro = 0;
     dbf.ColunasReconhecidas.clear();
     dbf.ColunasSemCampo.clear();
+    dbf.LargurasMantidas.clear();
     bool recuperada = false;
     if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         // A table another program holds is not damaged: offering to erase it would lose good data.
@@ -472,7 +477,8 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     }
     if (dbf.RecuperaRegistros) {
         std::vector<TColunaDaTabela> lista = dbf.ColunasDaTabelaNova();
-        if (colunasDoReparo(origem.Campos(), lista, dbf.ColunasReconhecidas, dbf.ColunasSemCampo) &&
+        if (colunasDoReparo(origem.Campos(), lista, dbf.ColunasReconhecidas, dbf.LargurasMantidas,
+                            dbf.ColunasSemCampo) &&
             !dbf.CriaTabela(dbf.CaminhoDaTabelaNova(), lista, &erro)) {
             MensagemDoBanco(erro, mtError);
             return false;

@@ -181,6 +181,14 @@ public:
     // Columns of the table that no field of the structure describes: a repair keeps them with their values, under
     // their own name or, when that name cannot make a column, a free name of their kind.
     std::vector<TColunaDaCopia> ColunasSemCampo;
+    // Text columns the table holds wider than the structure says (its width damaged): a repair keeps the table's
+    // width, and the structure it writes and the fields it leaves on the sheet take it, or the next save would cut
+    // every text to the damaged width.
+    struct TLarguraMantida {
+        QString Coluna;
+        int NaEstrutura = 0, NaTabela = 0;
+    };
+    std::vector<TLarguraMantida> LargurasMantidas;
     // Whether the last copy lost records or memos, or met damage it mended: the user is to be told, and the damaged
     // files were kept.
     bool EncontrouDanos() const;
@@ -208,7 +216,6 @@ private:
     std::vector<TrocaDeArquivo> trocas_; // a swap not yet confirmed or undone
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
-    std::vector<TColunaDaTabela> colunasNovas_;
 };
 
 // Renames the source over the target in one step; false (nothing changed) when the source is missing or the

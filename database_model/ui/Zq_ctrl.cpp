@@ -765,6 +765,14 @@ QList<TPainel*> PaineisDaArea(const QWidget* area) {
     return r;
 }
 
+void DefineLargurasMantidas(const QWidget* area, const std::vector<T_DBF::TLarguraMantida>& larguras) {
+    for (TPainel* p : PaineisDaArea(area))
+        for (TInput* entrada : p->findChildren<TInput*>())
+            for (const T_DBF::TLarguraMantida& l : larguras)
+                if (l.Coluna.compare(entrada->NomeNoDBF.left(8), Qt::CaseInsensitive) == 0)
+                    entrada->SetTamanhoMaximo(l.NaTabela);
+}
+
 namespace {
 QList<TPainel*> emOrdemDeTabulacao(const QWidget* area) {
     QList<TPainel*> r = PaineisDaArea(area);

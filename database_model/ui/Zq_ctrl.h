@@ -768,6 +768,9 @@ void LigaPaineisAEstrutura(TEstrutBancoDeDados& estrutura, IDonoDosPaineis* dono
 
 // The panels of a sheet in child order (Tag 4369).
 QList<TPainel*> PaineisDaArea(const QWidget* area);
+// The text widths a repair kept in the table given to the edits of the sheet that fill those columns, so that the
+// sheet says what the structure and the table say.
+void DefineLargurasMantidas(const QWidget* area, const std::vector<T_DBF::TLarguraMantida>& larguras);
 // Every column of the sheet's panels, in tab order.
 std::vector<TCampoDoPainel> CamposDaArea(const QWidget* area);
 // The blocks of the sheet's panels in tab order, for the structure file.

@@ -55,6 +55,17 @@
 
 namespace {
 
+QByteArray le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void grava(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 QStringList nomesRepetidos(const QString& pasta) {
     QSet<QString> vistos;
     QStringList repetidos;
@@ -659,6 +670,69 @@ TEST_F(BancosDoQLM, OpcaoRenomeadaECasadaLevaOsRegistros) {
     }
     EXPECT_EQ(vistas, (QStringList{"Com vista", "Não", ""}));
     EXPECT_EQ(padroes, (QStringList{"Simples", "Alto", "Simples"}));
+}
+
+// A structure whose text widths were damaged below the table's (a text field and a text group, 20 read as 2): the
+// repair keeps the table's width, and the sheet it leaves open and the structure it writes take that width, so
+// that the save the user clicks next, in the same session, keeps every text whole.
+TEST_F(BancosDoQLM, ReparoDaLarguraDeTextoFicaNaGravacaoSeguinte) {
+    gravador.Roteiros << criaComNome(QStringLiteral("Ruas"));
+    ASSERT_TRUE(janela->NovoBancoDeDados());
+    ASSERT_TRUE(insere(QStringLiteral("TEXTO\tRua\t\ttamanho=20")));
+    ASSERT_TRUE(insere(QStringLiteral("GTEXTO\tVizinhos\t\titens=Esquerda,Direita\ttamanho=20")));
+    janela->GravaBancoDeDados(false);
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+    const QString arquivo = dados() + registro->ReadString(QStringLiteral("Ruas"), ChaveArquivoDeDados, {});
+    const auto textosDaTabela = [&] {
+        TTabelaParadox t;
+        QString erro;
+        EXPECT_TRUE(t.Abre(arquivo, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+        QStringList r;
+        for (int i = 0; i < t.NumeroDeRegistros(); ++i)
+            for (size_t c = 0; c < t.Campos().size(); ++c)
+                if (t.Campos()[c].Nome.startsWith(QLatin1String("ALFA"))) r << t.Registro(i)[c].toString();
+        return r;
+    };
+    QStringList escritos;
+    {
+        TTabelaParadox t;
+        QString erro;
+        ASSERT_TRUE(t.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao)) << erro.toStdString();
+        for (int i = 0; i < 3; ++i) {
+            TRegistroParadox r(t.Campos().size());
+            r[1] = true;
+            for (size_t c = 0; c < t.Campos().size(); ++c)
+                if (t.Campos()[c].Nome.startsWith(QLatin1String("ALFA")))
+                    escritos << (r[c] = QStringLiteral("Rua %1, coluna %2").arg(i).arg(c)).toString();
+            ASSERT_TRUE(t.Insere(r, &erro)) << erro.toStdString();
+        }
+        ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    }
+    ASSERT_EQ(escritos.size(), 9);
+    const QString tab = TrocaExtensao(arquivo, QStringLiteral(".TAB"));
+    QByteArray estrutura = le(tab);
+    ASSERT_EQ(estrutura.count("TAM_MAXIMO 20"), 3);
+    estrutura.replace("TAM_MAXIMO 20", "TAM_MAXIMO 2");
+    grava(tab, estrutura);
+
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Ruas")));
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    gravador.Mensagens.clear();
+    EXPECT_EQ(janela->ReparaBancoDeDados({}), 3);
+    const QString aviso = gravador.Textos().join('|');
+    EXPECT_FALSE(aviso.contains("sucesso")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains("dava ao campo [Rua] 2 caracteres, mas a tabela guardava textos de até 20"))
+        << aviso.toStdString();
+    EXPECT_FALSE(janela->Tela().Modificado);
+    EXPECT_EQ(le(tab).count("TAM_MAXIMO 20"), 3);
+    EXPECT_EQ(textosDaTabela().join('|').toStdString(), escritos.join('|').toStdString());
+
+    clicaNoBotao(tComandoQLM::ActGravarBD);
+    EXPECT_FALSE(janela->Tela().Modificado);
+    EXPECT_EQ(textosDaTabela().join('|').toStdString(), escritos.join('|').toStdString());
+    EXPECT_EQ(le(tab).count("TAM_MAXIMO 20"), 3);
 }
 
 } // namespace

@@ -534,6 +534,80 @@ TEST_F(BackupEmPasta, MemorandosDanificadosNaoSaoRestauradosEmSilencio) {
     }
 }
 
+// A backup whose stored table lost records to damage: the table reader leaves out a record whose bytes were zeroed,
+// tells a number the table cannot have given, and finds a memo no record points to once a record's memo pointer was
+// moved onto another record's memo. Each is a loss the restore counts before it reports: over the registered
+// database the files it would replace stay, as a new database what the backup holds is restored with the loss said.
+TEST_F(BackupEmPasta, RegistrosDanificadosNaoSaoRestauradosEmSilencio) {
+    constexpr int Registros = 30;
+    std::map<QString, QByteArray> comMemo;
+    for (const auto& [ext, b] : familiaDeTabela(Registros, true)) comMemo["IMOVEIS" + ext] = b;
+    const QByteArray db = comMemo["IMOVEIS.DB"];
+    const int tamanhoDoRegistro = qFromLittleEndian<uint16_t>(db.constData());
+    // Records of the first data block, which holds more than three of them.
+    const auto registro = [&](int r) {
+        return qFromLittleEndian<uint16_t>(db.constData() + 2) + 6 + r * tamanhoDoRegistro;
+    };
+    // The memo field ends the record: its last 10 bytes are where its memo lies, its length and its version.
+    const auto ponteiroDoMemo = [&](int r) { return registro(r) + tamanhoDoRegistro - 10; };
+    const struct {
+        const char* nome;
+        std::function<void(QByteArray&, qsizetype)> estraga; // the stored table's bytes, from where they start
+        const char* perda;
+    } casos[] = {
+        {"um registro zerado",
+         [&](QByteArray& b, qsizetype i) {
+             b.replace(i + registro(2), tamanhoDoRegistro, QByteArray(tamanhoDoRegistro, 0));
+         },
+         "1 registro não pôde ser lido (todos os seus bytes estavam zerados)"},
+        {"o número de um registro zerado",
+         [&](QByteArray& b, qsizetype i) { b.replace(i + registro(2), 4, QByteArray(4, 0)); },
+         "1 registro tem o número danificado"},
+        {"o memorando de um registro apontando o de outro",
+         [&](QByteArray& b, qsizetype i) { b.replace(i + ponteiroDoMemo(2), 10, db.mid(ponteiroDoMemo(3), 10)); },
+         "1 memorando da cópia não pertence a nenhum registro"},
+    };
+    for (const auto& c : casos)
+        for (bool compactar : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (compactar ? ", compactado" : ", simples"));
+            for (const auto& [n, b] : comMemo) grava(dados + n, b);
+            // A compressed backup stores the table as a stream: the table is damaged before it is copied.
+            if (compactar) {
+                QByteArray estragada = db;
+                c.estraga(estragada, 0);
+                grava(dados + "IMOVEIS.DB", estragada);
+            }
+            const QString arq = fazBackup(compactar);
+            if (!compactar) {
+                QByteArray b = le(arq);
+                c.estraga(b, LeCabecalhoDoBackup(arq).Posicoes[0]);
+                grava(arq, b);
+            }
+            grava(dados + "IMOVEIS.DB", db);
+            {
+                SCOPED_TRACE("sobre o banco registrado");
+                const QString aviso = restauraDesfeito(arq);
+                EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.perda))) << aviso.toStdString();
+            }
+            {
+                SCOPED_TRACE("como banco novo");
+                const QString destino = outros + (compactar ? "c/" : "s/");
+                QDir(destino).removeRecursively();
+                TIniFile outroRegistro(destino + "BDADOS.INI");
+                TRestauradorDeBackup r(outroRegistro, destino);
+                ASSERT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Restaurado);
+                const QString aviso = respostas.textos.last();
+                EXPECT_TRUE(aviso.contains("está danificada e foi restaurada incompleta")) << aviso.toStdString();
+                EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.perda))) << aviso.toStdString();
+                EXPECT_FALSE(aviso.contains("sucesso"));
+                // What the probe says, one line each.
+                EXPECT_EQ(r.Perdas.filter(QString::fromUtf8(c.perda)).size(), 1) << r.Perdas.join('|').toStdString();
+            }
+            QDir(copias).removeRecursively();
+            QDir().mkpath(copias);
+        }
+}
+
 // The stored files lie back to back from the header to the end of the backup: a position or size that breaks the run
 // would take other files' bytes for a file (the primary index is never read back to find out). Refused before the
 // data folder is touched.

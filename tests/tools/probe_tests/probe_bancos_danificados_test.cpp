@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -194,15 +195,37 @@ TEST_F(BancoDanificado, EstruturaQueNaoDescreveUmaColuna) {
 }
 
 // A structure whose text field's width was damaged to less than the table's: the repair keeps every text whole
-// rather than cut it to the damaged width.
+// rather than cut it to the damaged width, says so, and writes the width it kept into the structure, so that the
+// next plain save of the generator keeps the texts too.
 TEST_F(BancoDanificado, ReparoNaoCortaOsTextos) {
     estraga(".TAB", [](QByteArray& tab) { tab.replace("TAM_MAXIMO 50", "TAM_MAXIMO 5"); });
     int codigo = -1;
     const QStringList saida = repara(&codigo);
     ASSERT_EQ(codigo, 0) << saida.join('\n').toStdString();
-    const std::map<int, QStringList> depois = registros();
-    ASSERT_EQ(depois.size(), size_t(Registros));
-    for (const auto& [n, campos] : depois) EXPECT_EQ(resumo(campos), resumo({nome(n), valor(n), memo(n)}));
+    const QString mensagens = valores(saida, "mensagem").join('\n');
+    EXPECT_FALSE(mensagens.contains("sucesso")) << mensagens.toStdString();
+    EXPECT_TRUE(mensagens.contains("dava ao campo [Nome] 5 caracteres, mas a tabela guardava textos de até 50"))
+        << mensagens.toStdString();
+    EXPECT_TRUE(le(arquivo(".TAB")).contains("TAM_MAXIMO 50"));
+    const auto textosInteiros = [&] {
+        const std::map<int, QStringList> depois = registros();
+        ASSERT_EQ(depois.size(), size_t(Registros));
+        for (const auto& [n, campos] : depois) EXPECT_EQ(resumo(campos), resumo({nome(n), valor(n), memo(n)}));
+    };
+    {
+        SCOPED_TRACE("reparado");
+        textosInteiros();
+    }
+    // A plain save, the database opened again from its files.
+    QTemporaryDir pasta;
+    const QString nada = pasta.filePath("nada.txt");
+    grava(nada, {});
+    const QStringList salvo = LinhasDoProbe({"gerador-altera", b->programa, "Casas", nada}, &codigo);
+    ASSERT_EQ(codigo, 0) << salvo.join('\n').toStdString();
+    {
+        SCOPED_TRACE("gravado depois");
+        textosInteiros();
+    }
 }
 
 // A zero byte inside a memo's text is part of the text: the memo reads to the length it stores, and the repair
