@@ -216,6 +216,7 @@ private:
     std::vector<TrocaDeArquivo> trocas_; // a swap not yet confirmed or undone
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
+    std::vector<TColunaDaTabela> colunasNovas_;
 };
 
 // Renames the source over the target in one step; false (nothing changed) when the source is missing or the
