@@ -278,13 +278,22 @@ void TAChart::DesenhaEscalaX() {
     const bool apertada = long(e.Divisoes) * LarguraRotuloX >= Width() - MargemEsquerda() - MargemDireita();
     const long double faixa = XMaximo() - XMinimo();
     const int yMin = YParaPixel(YMinimo()), yMax = YParaPixel(YMaximo());
+    // A crowded scale labels every second step. Labels wider than two steps (large values on a narrow chart) would
+    // still run into each other: then the fewest steps that hold the widest label and a blank lie between labels.
+    int salto = apertada ? 2 : 1;
+    if (apertada && faixa > 0) {
+        const long double pixelsPorPasso = (XParaPixel(XMaximo()) - XParaPixel(XMinimo())) * e.Passo / faixa;
+        const long double necessario = LarguraRotuloX + LarguraTexto(QStringLiteral(" "), e.Fonte);
+        if (pixelsPorPasso > 0 && necessario > 2 * pixelsPorPasso)
+            salto = int(std::min<long double>(std::ceil(necessario / pixelsPorPasso), MaximoDePassos));
+    }
     int k = 0;
     percorre(
         inicio, e.Passo, [&](long double v) { return v < XMaximo() || ValoresProximos(v, XMaximo()); },
         [&](long double v) {
             if (e.ZeroExato && std::fabs(v) < faixa * 1e-10L) v = 0;
             const int px = XParaPixel(v);
-            const bool marca = !apertada || k % 2 == 0;
+            const bool marca = k % salto == 0;
             if (marca && e.MostraMarcas && v != XMinimo() && v != XMaximo()) {
                 Canvas.Pen = v == 0 ? e.CanetaEixo : static_cast<const TLinha&>(MolduraChart);
                 TracaLinha(px, yMin, px, yMin + 3);

@@ -105,13 +105,10 @@ public:
     // Whether the report shows what the current sample and model give (1), and whether it is locked against
     // rewriting (1).
     uint8_t Gerado() const { return gerado_; }
-    // A report that no longer shows the current data holds figures of no fit in memory.
-    void DefineGerado(uint8_t Gerado) {
-        gerado_ = Gerado;
-        if (!Gerado) origem_ = {};
-    }
+    void DefineGerado(uint8_t Gerado) { gerado_ = Gerado; }
     // The fit whose figures the report's items hold: the one the program wrote it with; unknown for a report read
-    // from its file or written before the data changed.
+    // from its file or written before the sample changed. A new property under appraisal leaves it: the fit does not
+    // read the property.
     const tOrigemDasFiguras& OrigemDasFiguras() const { return origem_; }
     void DefineOrigemDasFiguras(const tOrigemDasFiguras& Origem) { origem_ = Origem; }
     uint8_t Bloqueado() const { return bloqueado_; }

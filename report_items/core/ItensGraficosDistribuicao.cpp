@@ -30,6 +30,13 @@ void tabulacoes(TEditorLaudo* Editor, const QList<QPair<int, QTextOption::TabTyp
     c.setBlockFormat(f);
 }
 
+// An automatic scale keeps the range it drew in its format, as the scatter charts do: the dialog shows it and a
+// scale made fixed starts from it instead of the format's open limits.
+void guardaFaixaDesenhada(tEixoGrafico& Eixo, long double Minimo, long double Maximo) {
+    Eixo.Minimo = Eixo.MinimoAutomatico = Minimo;
+    Eixo.Maximo = Eixo.MaximoAutomatico = Maximo;
+}
+
 QString semCasas(long double v) {
     QString t;
     RotuloSemCasas(t, v);
@@ -90,6 +97,7 @@ void TIL_GraficoDistrVariaveis::CalculaLayout() {
         MaximoEscala = 0;
         for (int v = 1; v <= k; ++v) MaximoEscala = std::max(MaximoEscala, CoeficienteDaVariavel(v));
         MaximoEscala = MaximoEscala <= MaiorBarra ? (std::trunc(MaximoEscala / 10) + 1) * 10 : MaiorBarra;
+        guardaFaixaDesenhada(x, MinimoEscala, MaximoEscala);
     }
     Contexto.EstadoDosEixos.PrimeiraVariavel = 1;
     Contexto.EstadoDosEixos.UltimaVariavel = k;
@@ -184,15 +192,6 @@ void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // 52: histogram
-
-namespace {
-// An automatic scale keeps the range it drew in its format, as the scatter charts do: the dialog shows it and a
-// scale made fixed starts from it instead of the format's open limits.
-void guardaFaixaDesenhada(tEixoGrafico& Eixo, long double Minimo, long double Maximo) {
-    Eixo.Minimo = Eixo.MinimoAutomatico = Minimo;
-    Eixo.Maximo = Eixo.MaximoAutomatico = Maximo;
-}
-} // namespace
 
 long double CurvaNormalHistograma(const tCurvaNormalHistograma& c, long double X) {
     if (!(c.Variancia > 0)) return 0;

@@ -361,9 +361,12 @@ QString TAbasDoOrvan::Dica(const QPoint& Ponto) const {
     return DicaDoLaudoNaAba(Ponto.x() - r.left(), r.right() - Ponto.x(), l->Bloqueado(), l->Gerado());
 }
 
-void TAbasDoOrvan::MarcaDesatualizados() {
+void TAbasDoOrvan::MarcaDesatualizados(bool AmostraAlterada) {
     for (int i = 1; i < NumeroDeAbas(); ++i)
-        if (auto* l = comoLaudo(Laudo(i))) l->DefineGerado(0);
+        if (auto* l = comoLaudo(Laudo(i))) {
+            l->DefineGerado(0);
+            if (AmostraAlterada) l->DefineOrigemDasFiguras({});
+        }
     Desenha();
 }
 

@@ -108,8 +108,9 @@ public:
     // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
     QString Dica(const QPoint& Ponto) const;
 
-    // Every report open in a window is outdated, or locked.
-    void MarcaDesatualizados();
+    // Every report open in a window is outdated, or locked. A changed sample also voids the fit the reports were
+    // written with (AmostraAlterada); a changed property under appraisal leaves it theirs.
+    void MarcaDesatualizados(bool AmostraAlterada = true);
     void BloqueiaTodos();
     // The lock of tab Aba's report.
     void Bloqueia(int Aba, bool Bloqueado);

@@ -16,6 +16,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
+#include "report_items/core/OrigemDasFiguras.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
@@ -435,6 +436,25 @@ bool TPesquisaDoOrvan::ReescreveFormacaoDeValores() {
     }
     DocumentoRico* documento = janela_.DocumentoDoLaudoAtual();
     if (!documento || !documento->existeMarcador(QStringLiteral("LFMV~"))) return true;
+    // Only the fit the report was written with gives its value formation again: another model's estimate, or one
+    // of other rows, beside the rest of the report's figures would state a value the report does not support.
+    if (!MesmasFiguras(janela_.OrigemDoLaudoAtual(), OrigemDasFiguras(contexto_.Itens))) {
+        const bool descritiva = modo() == ModalidadeDescritiva;
+        const QString porque =
+            descritiva ? QStringLiteral("o laudo foi elaborado com outros dados da planilha")
+                       : QStringLiteral("o laudo foi elaborado com outro modelo ou com outros dados da planilha");
+        const QString como = descritiva ? QStringLiteral("processe os dados e reescreva o laudo")
+                                        : QStringLiteral("selecione novamente o modelo com que ele foi elaborado e "
+                                                         "reescreva o laudo");
+        MensagemDlg(QStringLiteral("A formação dos valores do laudo ") + janela_.NomeDoLaudoAtual() +
+                        QStringLiteral(" não foi atualizada: ") + porque +
+                        QStringLiteral(", e ela passaria a mostrar valores que não são os do laudo.\r\n\r\nO laudo "
+                                       "mantém seus valores. Para atualizá-lo com os novos dados do objeto sob "
+                                       "avaliação, ") +
+                        como + QStringLiteral(", ou elabore um novo laudo."),
+                    mtInformation, mbOK, 0);
+        return false;
+    }
     for (tItemLaudo* item : contexto_.Estado.ConfiguracaoRelatorio.Itens) {
         if (!item || item->Tipo != TipoFormacaoValores) continue;
         TEditorLaudo editor(documento);
@@ -446,6 +466,8 @@ bool TPesquisaDoOrvan::ReescreveFormacaoDeValores() {
         DesativaMarcadores(&editor);
         break;
     }
+    // What the report now shows is the project's, to be saved with it.
+    janela_.RegistraAlteracao(alLaudos);
     return true;
 }
 

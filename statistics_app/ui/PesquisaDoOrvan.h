@@ -6,6 +6,7 @@
 // the report items and the project file read them. The best-models window is this workflow's: it shows the last
 // search chosen from and is told when that search is gone.
 #include "base/ui/SoParaTestes.h"
+#include "report_items/core/OrigemDasFiguras.h"
 #include "statistics_app/core/ComandosDoOrvan.h"
 #include "statistics_app/core/DecisaoDoLaudo.h"
 
@@ -51,6 +52,8 @@ public:
     virtual QString NomeDoLaudoAtual() const = 0;
     // The document of the current report; none without one.
     virtual DocumentoRico* DocumentoDoLaudoAtual() const = 0;
+    // The fit the current report's figures came from; not known without a report or for one read from its file.
+    virtual tOrigemDasFiguras OrigemDoLaudoAtual() const = 0;
     // The current report is no longer taken as current (it stays in its tab).
     virtual void EsqueceLaudoAtual() = 0;
     virtual void EsvaziaLaudoAtual() = 0;
@@ -85,7 +88,7 @@ public:
     // report, rjSim for the current one rewritten, rjCancelado when nothing was written.
     int ElaboraLaudoDoModelo(bool Reseleciona);
     // The value formation of the current report written again after the property changed; false without a chosen
-    // model, after telling the user.
+    // model, or when the report was not written with the fit in memory (its figures stay), after telling the user.
     bool ReescreveFormacaoDeValores();
 
     // ---- the questions before a search and a choice

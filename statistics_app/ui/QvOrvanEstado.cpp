@@ -156,7 +156,7 @@ void TFOrvan::RegistraAlteracao(uint8_t Bits) {
     TabSetOrvan->update();
     // A report written from other data no longer stands for the sheet: it cannot be rewritten as it is, and the
     // next model choice writes a new one.
-    if (efeitos.LaudosDesatualizados) abas_.MarcaDesatualizados();
+    if (efeitos.LaudosDesatualizados) abas_.MarcaDesatualizados(efeitos.PesquisaAnulada);
     if (efeitos.PesquisaAnulada) {
         GridAmostra->Dados().Modificada = 1;
         if (Estado().Pesquisa()) Estado().Pesquisa()->NumeroDeModelos = 0;

@@ -103,6 +103,10 @@ public:
         return atual ? atual->Nome() : QString();
     }
     DocumentoRico* DocumentoDoLaudoAtual() const override { return j.DocumentoDoLaudoAtual(); }
+    tOrigemDasFiguras OrigemDoLaudoAtual() const override {
+        const auto* atual = qobject_cast<TFormLaudo*>(j.abas_.Atual());
+        return atual ? atual->OrigemDasFiguras() : tOrigemDasFiguras{};
+    }
     void EsqueceLaudoAtual() override { j.abas_.DefineAtual(nullptr); }
     void EsvaziaLaudoAtual() override {
         if (DocumentoRico* d = j.DocumentoDoLaudoAtual()) d->limpa();

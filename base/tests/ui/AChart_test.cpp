@@ -235,22 +235,30 @@ TEST(AChart, PassosQueNaoAvancamNaoMarcamAEscala) {
 }
 
 TEST(AChart, EscalaXApertadaMarcaPassosAlternados) {
-    // Twenty steps whose labels cannot all fit: ticks and labels at every second step, grid lines at all.
-    for (int largura : {400, 1600}) {
-        SCOPED_TRACE(largura);
+    // Twenty steps whose labels cannot all fit: ticks and labels at every second step, or further apart where
+    // labels at every second step would still run into each other; grid lines at all steps. The X labels, the
+    // lowest of the picture, never overlap.
+    const struct { int largura, marcas; } casos[] = {{400, 6}, {560, 9}, {1600, 19}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.largura);
         TAChart c;
-        c.DefineLimites(0, 0, largura - 1, 299);
+        c.DefineLimites(0, 0, k.largura - 1, 299);
         c.EscalaX.Divisoes = 20;
         c.EscalaX.MostraGrade = false;
         c.EscalaY.MostraGrade = false;
         c.MolduraChart.SetColor(0);
         c.Desenha();
-        const bool apertada = 20 * c.LarguraRotuloX >= c.Width() - c.MargemEsquerda() - c.MargemDireita();
         const int yMin = c.YParaPixel(c.YMinimo());
         const int marcas =
             pixelsEscurosNaLinha(c.Imagem(), yMin + 2, c.XParaPixel(c.XMinimo()) + 1, c.XParaPixel(c.XMaximo()));
-        EXPECT_EQ(apertada, largura == 400);
-        EXPECT_EQ(marcas, apertada ? 9 : 19);
+        EXPECT_EQ(marcas, k.marcas);
+        int base = 0;
+        for (const tLayoutRotulo& r : c.RotulosDasEscalas) base = std::max(base, r.Base.top());
+        std::vector<QRect> x;
+        for (const tLayoutRotulo& r : c.RotulosDasEscalas)
+            if (r.Base.top() == base) x.push_back(r.Base.united(r.Expoente).united(r.Resto));
+        EXPECT_GE(int(x.size()), k.marcas + 1) << "a label at each tick and at the start";
+        for (size_t i = 1; i < x.size(); ++i) EXPECT_LT(x[i - 1].right(), x[i].left()) << i;
     }
 }
 

@@ -372,34 +372,46 @@ TEST_F(PaginaDeGraficos, ModoDaEscalaEAsDuasCaixas) {
     EXPECT_EQ(original().EixoY.Modo, 0);
 }
 
-// The class charts find their frequency range themselves: with it automatic the edits show the range drawn, and
-// unticking "Auto-escala" with the mouse keeps that range, the bars and the labels as they were.
-TEST_F(PaginaDeGraficos, EscalaYDasClassesFixadaComAFaixaDesenhada) {
-    for (int tipo : {52, 53}) {
-        SCOPED_TRACE(tipo);
-        tItemGrafico* g = abre(tipo);
+// The class charts (frequencies on Y) and the coefficient-of-variation bars (percentages on X) find their value
+// range themselves: with it automatic the edits show the range drawn, and unticking "Auto-escala" with the mouse keeps
+// that range, the bars and the labels as they were.
+TEST_F(PaginaDeGraficos, EscalaDeValoresFixadaComAFaixaDesenhada) {
+    const struct {
+        int tipo;
+        bool x; // the axis of the values
+    } casos[] = {{52, false}, {53, false}, {44, true}, {45, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        tItemGrafico* g = abre(c.tipo);
         ASSERT_TRUE(g);
         const tDesenhoDoGrafico antes = g->Desenho;
-        ASSERT_FALSE(antes.Classes.empty() && antes.Pontos.empty() && antes.Imagens == 0);
-        ASSERT_LT(antes.YMinimo, antes.YMaximo);
-        ASSERT_LT(antes.YMaximo, 1e6L);
-        tEdit_Real *minimo = d->ControlesDosGraficos().EditMinY, *maximo = d->ControlesDosGraficos().EditMaxY;
-        EXPECT_EQ(minimo->Valor(), antes.YMinimo);
-        EXPECT_EQ(maximo->Valor(), antes.YMaximo);
+        ASSERT_FALSE(antes.Classes.empty() && antes.Barras.empty());
+        const long double minimo = c.x ? antes.XMinimo : antes.YMinimo, maximo = c.x ? antes.XMaximo : antes.YMaximo;
+        ASSERT_LT(minimo, maximo);
+        ASSERT_LT(maximo, 1e6L);
+        const auto& grupo = c.x ? d->ControlesDosGraficos().EixoX : d->ControlesDosGraficos().EixoY;
+        EXPECT_EQ(grupo.EditMin->Valor(), minimo);
+        EXPECT_EQ(grupo.EditMax->Valor(), maximo);
 
-        QCheckBox* automatica = d->ControlesDosGraficos().CBEscalaYAuto;
+        QCheckBox* automatica = grupo.Auto;
         d->show();
         ASSERT_TRUE(automatica->isChecked());
         QTest::mouseClick(automatica, Qt::LeftButton, {}, QPoint(8, automatica->height() / 2));
         ASSERT_FALSE(automatica->isChecked());
-        EXPECT_EQ(copia().EixoY.Modo, 1);
-        EXPECT_EQ(copia().EixoY.Minimo, antes.YMinimo);
-        EXPECT_EQ(copia().EixoY.Maximo, antes.YMaximo);
+        const tEixoGrafico& eixo = c.x ? copia().EixoX : copia().EixoY;
+        EXPECT_EQ(eixo.Modo, 1);
+        EXPECT_EQ(eixo.Minimo, minimo);
+        EXPECT_EQ(eixo.Maximo, maximo);
         const tDesenhoDoGrafico& depois = d->CopiaComo<tItemGrafico>()->Desenho;
+        EXPECT_EQ(depois.XMinimo, antes.XMinimo);
+        EXPECT_EQ(depois.XMaximo, antes.XMaximo);
         EXPECT_EQ(depois.YMinimo, antes.YMinimo);
         EXPECT_EQ(depois.YMaximo, antes.YMaximo);
+        EXPECT_EQ(depois.PassoX, antes.PassoX);
         EXPECT_EQ(depois.PassoY, antes.PassoY);
         EXPECT_EQ(depois.Classes.size(), antes.Classes.size());
+        ASSERT_EQ(depois.Barras.size(), antes.Barras.size());
+        for (size_t i = 0; i < depois.Barras.size(); ++i) EXPECT_EQ(depois.Barras[i].Valor, antes.Barras[i].Valor);
         d->hide();
     }
 }

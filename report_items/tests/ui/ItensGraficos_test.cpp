@@ -384,6 +384,42 @@ TEST_F(Graficos, RetaIdentidadeDoMaiorMinimoAoMenorMaximo) {
     }
 }
 
+// Prices in the hundreds of thousands on the X axis, the chart at widths of its format from narrow to wide: the X
+// labels of the picture stand apart, each clear of the next, and at least two of them mark the range.
+TEST_F(Graficos, RotulosDoEixoXNaoSeSobrepoem) {
+    const std::vector<long double> area{62, 75, 88, 96, 110, 124, 139, 151, 168, 185};
+    const std::vector<long double> preco{182500, 214300, 251900, 268400, 317700,
+                                         342100, 398600, 421800, 466300, 512900};
+    AjustaAmostra({area}, preco, {}, {});
+    for (const int tipo : {TipoGrafValEst_x_ValObserv, TipoResiduos}) {
+        for (const double largura : {12.0, 8.0, 25.0}) {
+            SCOPED_TRACE(QStringLiteral("tipo %1, %2 cm").arg(tipo).arg(largura).toStdString());
+            auto item = CriaItem(tipo, contexto);
+            auto* g = dynamic_cast<tItemGrafico*>(item.get());
+            ASSERT_TRUE(g);
+            g->LeConfiguracoes();
+            g->FormatoGrafico.Largura = largura;
+            Escreve(*item);
+            ASSERT_EQ(g->Desenho.RotulosDasImagens.size(), 1u);
+            // The X labels stand below the plot, all at one height, under every Y label.
+            const std::vector<tLayoutRotulo>& todos = g->Desenho.RotulosDasImagens[0];
+            int base = 0;
+            for (const tLayoutRotulo& r : todos) base = std::max(base, r.Base.top());
+            std::vector<QRect> x;
+            QStringList textos;
+            for (const tLayoutRotulo& r : todos) {
+                if (r.Base.top() != base) continue;
+                x.push_back(r.Base.united(r.Expoente).united(r.Resto));
+                textos << r.Partes.Base + r.Partes.Expoente + r.Partes.Resto;
+            }
+            SCOPED_TRACE(textos.join(QLatin1Char('|')).toStdString());
+            EXPECT_GE(x.size(), 2u);
+            std::sort(x.begin(), x.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+            for (size_t i = 1; i < x.size(); ++i) EXPECT_LT(x[i - 1].right(), x[i].left()) << i;
+        }
+    }
+}
+
 TEST_F(Graficos, DispersaoTransformadaComALinhaDaMedia) {
     AjustaPadrao();
     const Reta r = RetaDosUsados();

@@ -73,6 +73,7 @@ public:
     tSituacaoDoLaudo SituacaoDoLaudoAtual() const override { return Situacao; }
     QString NomeDoLaudoAtual() const override { return NomeDoLaudo; }
     DocumentoRico* DocumentoDoLaudoAtual() const override { return nullptr; }
+    tOrigemDasFiguras OrigemDoLaudoAtual() const override { return {}; }
     void EsqueceLaudoAtual() override { Pedidos << QStringLiteral("esquece"); }
     void EsvaziaLaudoAtual() override { Pedidos << QStringLiteral("esvazia"); }
     void NovoLaudo() override { Pedidos << QStringLiteral("novo"); }

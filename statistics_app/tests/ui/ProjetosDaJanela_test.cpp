@@ -974,3 +974,82 @@ TEST_F(ProjetosDaJanela, CtrlSNaPaginaDoLaudoGrava) {
     EXPECT_EQ(j().EstadoDeAlteracao().Estado(), 0) << "the project is saved";
     EXPECT_TRUE(QFile::exists(arquivo));
 }
+
+// Two reports of models 1 and 2 of one search, model 2 in memory. A new area typed into the property window and
+// "Atualizar laudo" answered, on the first report: its value formation keeps model 1's figures and the user is told
+// why. On the second report the same road rewrites its value formation with the new area, and the project counts
+// the report's change.
+TEST_F(ItemDoLaudoReaberto, AvaliandoAlteradoSoAtualizaOLaudoDoModeloEmMemoria) {
+    const QString f = dir.filePath(QStringLiteral("Avaliando.Qv3"));
+    gravaAmostraComResumo(f, QString(), 0);
+    j().Arquivo().Novo();
+    ASSERT_EQ(j().Arquivo().Abre(f), rjFeito);
+    QList<TFormLaudo*> laudos;
+    for (int modelo = 1; modelo <= 2; ++modelo) {
+        TGravadorDaEstrada g;
+        if (modelo > 1) g.Respostas << rjNovoLaudo;
+        EscolheOModeloDaLinha(j(), g, modelo);
+        laudos << laudo();
+    }
+    ASSERT_EQ(laudos.size(), 2);
+    ASSERT_TRUE(laudos[0] && laudos[1] && laudos[0] != laudos[1]);
+    const QString codigo = FormConfiguraRelatorio()->LocalizaItem(TipoFormacaoValores)->Codigo;
+    mostra(laudos[1]);
+    const QString doModelo2 = conteudo(codigo);
+    mostra(laudos[0]);
+    const QString doModelo1 = conteudo(codigo);
+    ASSERT_FALSE(doModelo1.isEmpty());
+    ASSERT_NE(doModelo1, doModelo2) << "the two models value the property differently";
+
+    // "Definir objeto sob avaliação": the area typed, Confirmar clicked, then "Atualizar laudo".
+    auto novaArea = [this](TGravadorDaEstrada& g, const QString& Area) {
+        g.Roteiros << RoteiroDe<TFBemAvaliando>([Area](TFBemAvaliando& d) {
+            EXPECT_GT(DigitaNoAvaliando(*d.Controles().GridAvaliando, QStringLiteral("X1"), Area), 0);
+            QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
+        });
+        g.Respostas << rjSim;
+        j().Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
+        EXPECT_TRUE(g.Roteiros.isEmpty()) << "the property window opened";
+        EXPECT_EQ(mensagensCom(g, QStringLiteral("Dados do objeto sob avaliação alterados")), 1);
+    };
+    {
+        TGravadorDaEstrada g;
+        novaArea(g, QStringLiteral("151"));
+        ASSERT_EQ(laudo(), laudos[0]);
+        EXPECT_EQ(conteudo(codigo), doModelo1) << "model 1's figures stay";
+        EXPECT_EQ(mensagensCom(g, QStringLiteral("foi elaborado com outro modelo")), 1);
+    }
+    {
+        mostra(laudos[1]);
+        TGravadorDaEstrada g;
+        j().Acao(tComandoOrvan::ActionGravar)->trigger();
+        ASSERT_EQ(j().EstadoDeAlteracao().Estado(), 0);
+        novaArea(g, QStringLiteral("152"));
+        ASSERT_EQ(laudo(), laudos[1]);
+        const QString depois = conteudo(codigo);
+        EXPECT_NE(depois, doModelo2);
+        EXPECT_TRUE(depois.contains(QStringLiteral("152"))) << depois.toStdString();
+        EXPECT_EQ(mensagensCom(g, QStringLiteral("não foi atualizada")), 0);
+        EXPECT_EQ(j().EstadoDeAlteracao().Estado() & alLaudos, alLaudos);
+    }
+    mostra(laudos[0]);
+    EXPECT_EQ(conteudo(codigo), doModelo1);
+
+    // A value typed into the sheet: the fit in memory no longer stands for it, and neither report is updated.
+    {
+        j().Controles().TabSetOrvan->setCurrentIndex(0);
+        TGridOrvan& grade = *j().Controles().GridAmostra;
+        QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.CellRect(1, 2).center());
+        QTest::keyClicks(&grade, QStringLiteral("7"));
+        ASSERT_NE(grade.EditorAtivo(), nullptr);
+        QTest::keyClicks(grade.EditorAtivo(), QStringLiteral("77"));
+        QTest::keyClick(grade.EditorAtivo(), Qt::Key_Return);
+        ASSERT_TRUE(j().EstadoDeAlteracao().Estado() & alDadosDaPlanilha);
+        mostra(laudos[1]);
+        const QString antes = conteudo(codigo);
+        TGravadorDaEstrada g;
+        novaArea(g, QStringLiteral("153"));
+        EXPECT_EQ(conteudo(codigo), antes);
+        EXPECT_EQ(mensagensCom(g, QStringLiteral("com outros dados da planilha")), 1);
+    }
+}
