@@ -1,6 +1,7 @@
 #include "base/core/ManifestoDaInstalacao.h"
 
 #include "platform/arquivos/Arquivos.h"
+#include "platform/texto/Linhas.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -61,7 +62,8 @@ bool LeManifesto(const QString& pastaDaInstalacao, ManifestoDaInstalacao& manife
         erro = QStringLiteral("Manifesto da instalação não encontrado: %1").arg(arq.fileName());
         return false;
     }
-    const QStringList linhas = QString::fromUtf8(arq.readAll()).split(QLatin1Char('\n'));
+    // Written with LF; a copy that passed through another system's editor may end its lines otherwise.
+    const QStringList linhas = SeparaLinhas(QString::fromUtf8(arq.readAll()));
     if (linhas.isEmpty() || !linhas.first().startsWith(QLatin1String("versao="))) {
         erro = QStringLiteral("Manifesto da instalação sem a linha da versão.");
         return false;

@@ -1,5 +1,6 @@
 #include "database_generator/core/ZqNomesMarcados.h"
 
+#include "platform/texto/Linhas.h"
 #include "platform/texto/Windows1252.h"
 
 #include <QFile>
@@ -22,9 +23,7 @@ void LeNomesMarcados(const QString& arquivo, QStringList& nomes) {
     nomes.clear();
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return;
-    const QList<QByteArray> linhas = f.readAll().split('\n');
-    for (QByteArray linha : linhas) {
-        if (linha.endsWith('\r')) linha.chop(1);
+    for (QByteArray linha : SeparaLinhas(f.readAll())) {
         linha.truncate(TamanhoDaLinha);
         const QString nome = ExtraiNomeMarcado(linha);
         if (!nome.isEmpty() && linha.startsWith('*')) nomes << nome;

@@ -1,5 +1,6 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 
+#include "platform/texto/Linhas.h"
 #include "platform/texto/Windows1252.h"
 
 #include <charconv>
@@ -155,15 +156,7 @@ qsizetype continuacoesDoTexto(const QStringList& linhas, qsizetype i) {
 
 QStringList LinhasDoTexto(const QByteArray& bytes) {
     QStringList fisicas;
-    qsizetype inicio = 0;
-    while (inicio < bytes.size()) {
-        qsizetype fim = bytes.indexOf('\n', inicio);
-        if (fim < 0) fim = bytes.size();
-        qsizetype corte = fim;
-        if (corte > inicio && bytes[corte - 1] == '\r') --corte;
-        fisicas << DeWindows1252(bytes.constData() + inicio, corte - inicio);
-        inicio = fim + 1;
-    }
+    for (const QByteArray& l : SeparaLinhas(bytes)) fisicas << DeWindows1252(l);
     // A title typed on two lines is written with its break inside the quotes, which ends the file's line there;
     // read apart, the rest of the title would take the place of the next line of its block.
     QStringList linhas;

@@ -74,7 +74,8 @@ int TipoDoPainelPeloNome(const QString& nome);
 // One structure line: `nivel` blanks of indentation, the keyword, the separator of `brancos` blanks and the value.
 QString LinhaDaEstrutura(int nivel, const QString& chave, int brancos = 0, const QString& valor = {});
 
-// Lines of a Windows-1252 text with CR LF (or LF) ends, and back. A final line end gives no extra empty line.
-// A quoted text that holds line breaks (a field title of two lines) stays on its one line, each break as LF.
+// Lines of a Windows-1252 text with CR LF, LF or CR ends, and back with CR LF. A final line end gives no extra
+// empty line. A quoted text that holds line breaks (a field title of two lines) stays on its one line, each break
+// as LF.
 QStringList LinhasDoTexto(const QByteArray& bytes);
 QByteArray TextoDasLinhas(const QStringList& linhas);

@@ -5,6 +5,7 @@
 #include "maintenance/core/RecursosDoInstalador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/texto/Linhas.h"
 #include "platform/texto/Windows1252.h"
 #include "updates/core/Qv_VersionControl.h"
 
@@ -715,14 +716,15 @@ bool TInstalacao::AjustaArquivoDeConfiguracao(const QString& nome) {
 namespace {
 
 // The database's name in its structure file: the text between "«" and "»" of the first line in which
-// "BANCO_DE_DADOS" begins within the first five characters. Empty when no such line holds both marks.
+// "BANCO_DE_DADOS" begins within the first five characters. Empty when no such line holds both marks. Any line end
+// ends a line: in a file of CR-only lines, read as one line, the keyword would lie far past the fifth character.
 bool NomeDoBancoNaEstrutura(const QString& arquivoTab, QString& nome) {
     nome.clear();
     QFile f(arquivoTab);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
-    for (const QString& linha : DeWindows1252(bytes).split(QLatin1Char('\n'))) {
+    for (const QString& linha : SeparaLinhas(DeWindows1252(bytes))) {
         const qsizetype p = linha.indexOf(QLatin1String("BANCO_DE_DADOS"));
         if (p < 0 || p >= 5) continue;
         const qsizetype abre = linha.indexOf(QChar(0xAB));

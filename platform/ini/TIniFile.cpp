@@ -1,6 +1,7 @@
 #include "platform/ini/TIniFile.h"
 
 #include "platform/arquivos/Arquivos.h"
+#include "platform/texto/Linhas.h"
 #include "platform/texto/TextoNumerico.h"
 #include "platform/texto/Windows1252.h"
 
@@ -51,20 +52,8 @@ bool leInteiro(QString t, qint64& v) {
 // the first section's name), and a UTF-8 byte-order mark says the text after it is UTF-8 (read as Windows-1252 it
 // would hide the first section, and the next write would add that section a second time).
 QStringList linhasDoTexto(const QByteArray& bytes) {
-    const QString texto = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
-                                                           : DeWindows1252(bytes);
-    QStringList linhas;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c != u'\r' && c != u'\n') continue;
-        linhas << texto.mid(inicio, i - inicio);
-        if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') ++i;
-        inicio = i + 1;
-    }
-    // Text after the last line end is a line without one.
-    if (inicio < texto.size()) linhas << texto.mid(inicio);
-    return linhas;
+    return SeparaLinhas(bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
+                                                         : DeWindows1252(bytes));
 }
 
 } // namespace

@@ -193,11 +193,17 @@ template <class F> void cortaNoSeparador(const QString& Linha, QChar Separador, 
 
 } // namespace
 
-tLayoutImportacao LayoutDelimitado(const QString& Linha, QChar Separador, bool SequenciaDeEspacos) {
+tLayoutImportacao LayoutDelimitado(const QString& Linha, QChar Separador, bool SequenciaDeEspacos, qsizetype Maximo,
+                                   qsizetype* Alem) {
     tLayoutImportacao r;
+    qsizetype alem = 0;
     cortaNoSeparador(Linha, Separador, SequenciaDeEspacos, [&](qsizetype inicio, qsizetype fim) {
-        r.append({int(inicio) + 1, int(fim - inicio), 0});
+        if (r.size() < Maximo)
+            r.append({int(inicio) + 1, int(fim - inicio), 0});
+        else
+            ++alem;
     });
+    if (Alem) *Alem = alem;
     return r;
 }
 
@@ -285,6 +291,18 @@ std::optional<tFalhaImportacao> abre(TLeitorDeTexto& leitor, const QString& arqu
 
 int linhasAIgnorar(const tOpcoesImportacao& o) { return o.IgnorarPrimeiras ? std::max(o.LinhasAIgnorar, 0) : 0; }
 
+// A line as the preview keeps it: delimited, up to the end of the last field the sheet can hold (Alem, when given,
+// gets how many fields follow); in any layout, no further than the ruler reaches.
+QString linhaDaPrevia(const QString& Linha, const tOpcoesImportacao& Opcoes, qsizetype* Alem = nullptr) {
+    qsizetype fim = Linha.size();
+    if (Opcoes.Delimitada) {
+        const tLayoutImportacao campos =
+            LayoutDelimitado(Linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos, kMaximoDeColunas, Alem);
+        if (!campos.isEmpty()) fim = campos.last().Inicio - 1 + campos.last().Largura;
+    }
+    return Linha.left(std::min<qsizetype>(fim, CaracteresDaPrevia));
+}
+
 } // namespace
 
 std::optional<tFalhaImportacao> LePrevia(const QString& Arquivo, const tOpcoesImportacao& Opcoes, tPrevia& Previa) {
@@ -299,19 +317,25 @@ std::optional<tFalhaImportacao> LePrevia(const QString& Arquivo, const tOpcoesIm
                 Previa.Interrompida = true;
                 break;
             }
-            Previa.Linhas.append(linha);
+            Previa.Linhas.append(linhaDaPrevia(linha, Opcoes));
         }
         Previa.LinhasIgnoradas = std::min<int>(linhasAIgnorar(Opcoes), int(Previa.Linhas.size()));
         Previa.TemCabecalho = Opcoes.Cabecalho;
         return std::nullopt;
     }
     for (int i = 0; i < linhasAIgnorar(Opcoes) && leitor.LeLinha(linha); ++i) {
-        Previa.Linhas.append(linha);
+        Previa.Linhas.append(linhaDaPrevia(linha, Opcoes));
         ++Previa.LinhasIgnoradas;
     }
+    // A header or data line: kept as far as it is shown, its layout taken from what is kept.
+    const auto lida = [&](const QString& l) {
+        qsizetype alem = 0;
+        Previa.Linhas.append(linhaDaPrevia(l, Opcoes, &alem));
+        Previa.ColunasAlem = std::max(Previa.ColunasAlem, alem);
+        return LayoutDelimitado(Previa.Linhas.last(), Opcoes.Separador, Opcoes.SequenciaDeEspacos);
+    };
     if (Opcoes.Cabecalho && leitor.LeLinha(linha)) {
-        Previa.Linhas.append(linha);
-        Previa.Layout = LayoutDelimitado(linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos);
+        Previa.Layout = lida(linha);
         Previa.TemCabecalho = true;
     }
     int dados = 0;
@@ -323,25 +347,27 @@ std::optional<tFalhaImportacao> LePrevia(const QString& Arquivo, const tOpcoesIm
         }
         if (linha.isEmpty() && !Opcoes.ImportarLinhasEmBranco) continue;
         ++dados;
-        Previa.Linhas.append(linha);
-        Previa.Layout =
-            AlargaLayout(Previa.Layout, LayoutDelimitado(linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos));
+        Previa.Layout = AlargaLayout(Previa.Layout, lida(linha));
     }
     return std::nullopt;
 }
 
 QString LinhaAlinhada(const QString& Linha, const tOpcoesImportacao& Opcoes, const tLayoutImportacao& Layout) {
     if (Linha == TextoLeituraInterrompida) return Linha;
-    const tLayoutImportacao campos = LayoutDelimitado(Linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos);
+    const tLayoutImportacao campos =
+        LayoutDelimitado(Linha, Opcoes.Separador, Opcoes.SequenciaDeEspacos, kMaximoDeColunas);
     QString r;
-    for (qsizetype i = 0; i < campos.size(); ++i) {
+    // A wide column pads every other line as far: the padding stops where the preview stops showing a line.
+    for (qsizetype i = 0; i < campos.size() && r.size() < CaracteresDaPrevia; ++i) {
         r += Linha.mid(campos[i].Inicio - 1, campos[i].Largura);
         if (i + 1 < campos.size()) {
             const int largura = i < Layout.size() ? Layout[i].Largura : campos[i].Largura;
-            r += QString(1 + std::max(largura - campos[i].Largura, 0), kNbsp);
+            r += QString(std::min<qsizetype>(1 + std::max(largura - campos[i].Largura, 0),
+                                             std::max<qsizetype>(CaracteresDaPrevia - r.size(), 0)),
+                         kNbsp);
         }
     }
-    return r;
+    return r.left(CaracteresDaPrevia);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

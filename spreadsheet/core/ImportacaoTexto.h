@@ -91,8 +91,10 @@ struct tOpcoesImportacao {
     QList<int> InicioDasColunas;
 };
 
-// The fields of a line cut at every separator: n separators give n + 1 fields.
-tLayoutImportacao LayoutDelimitado(const QString& Linha, QChar Separador, bool SequenciaDeEspacos = false);
+// The fields of a line cut at every separator: n separators give n + 1 fields. Only the first Maximo are laid out;
+// Alem, when given, gets how many fields come after them.
+tLayoutImportacao LayoutDelimitado(const QString& Linha, QChar Separador, bool SequenciaDeEspacos = false,
+                                   qsizetype Maximo = std::numeric_limits<qsizetype>::max(), qsizetype* Alem = nullptr);
 // Columns from the starts of the fixed-width layout: column 1 always, then each start, sorted without repeats;
 // the last column runs to the end of the line.
 tLayoutImportacao LayoutFixo(const QList<int>& Inicios);
@@ -109,11 +111,17 @@ tLayoutImportacao AlargaLayout(const tLayoutImportacao& Atual, const tLayoutImpo
 
 // The first lines shown by the wizard.
 inline constexpr int LinhasDaPrevia = 300;
+// The characters of a line the preview shows: as far as the ruler reaches, so every mark can be placed on them.
+inline constexpr int CaracteresDaPrevia = 100000;
 extern const QString TextoLeituraInterrompida;
 
 struct tPrevia {
+    // Each as far as the preview shows it: the columns the sheet can hold and the characters the ruler reaches.
     QStringList Linhas;
     tLayoutImportacao Layout; // delimited: the widest layout seen
+    // Delimited: the most fields a header or data line has beyond the columns the sheet can hold. They are only
+    // counted: a line of millions of fields laid out and padded would cost gigabytes.
+    qsizetype ColunasAlem = 0;
     int LinhasIgnoradas = 0;
     bool TemCabecalho = false;
     bool Interrompida = false;
@@ -127,7 +135,8 @@ struct tFalhaImportacao {
 // Reads the preview: at most 300 lines, then the interruption line. Gives the failure message when the file
 // cannot be opened, is empty or is not text.
 std::optional<tFalhaImportacao> LePrevia(const QString& Arquivo, const tOpcoesImportacao& Opcoes, tPrevia& Previa);
-// A preview line of the delimited layout padded with non-breaking spaces so that its columns line up.
+// A preview line of the delimited layout padded with non-breaking spaces so that its columns line up, as far as
+// the preview shows a line.
 QString LinhaAlinhada(const QString& Linha, const tOpcoesImportacao& Opcoes, const tLayoutImportacao& Layout);
 
 // Progress of the import: bytes read, records read; answers false to stop.

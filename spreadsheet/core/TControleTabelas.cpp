@@ -1,6 +1,7 @@
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include "base/core/QvBase.h"
+#include "platform/texto/Linhas.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 
 #include <QFile>
@@ -79,7 +80,7 @@ QStringList LeLinhasDasTabelas(QIODevice& arquivo, bool& completo) {
         const qint64 n = arquivo.read(bloco, qint64(sizeof bloco));
         if (n < 0) {
             // A read error ends the read: the lines before it stay, a line it cut short does not.
-            bytes.truncate(bytes.lastIndexOf('\n') + 1);
+            bytes.truncate(std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
             break;
         }
         if (n == 0) {
@@ -88,13 +89,8 @@ QStringList LeLinhasDasTabelas(QIODevice& arquivo, bool& completo) {
         }
         bytes.append(bloco, n);
     }
-    QString texto = planilha::DeWindows1252(bytes);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    for (QString& l : linhas)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    return linhas;
+    // A store edited elsewhere may end its lines in CR alone: read as one line, its tables would all be lost.
+    return SeparaLinhas(planilha::DeWindows1252(bytes));
 }
 
 QStringList TControleTabelas::leLinhas(bool* lido) {

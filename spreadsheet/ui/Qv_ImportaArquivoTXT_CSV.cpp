@@ -195,8 +195,9 @@ TF_ImportaArquivoTexto::TF_ImportaArquivoTexto(const QString& Arquivo, bool Modo
     Regua->SetFatorEscala(100 * larguraPx / pxPorCm);
     FLarguraDoCaractere = larguraPx / pxPorCm / (Regua->FatorEscala() / 100);
     Regua->SetMargemAntes(MTexto->frameWidth() + int(MTexto->document()->documentMargin()) + 1);
-    Regua->SetFimEscala(100000);
-    Regua->SetFimEscalaUtil(100000);
+    // One unit a character: the ruler reaches as far as the preview shows a line.
+    Regua->SetFimEscala(CaracteresDaPrevia);
+    Regua->SetFimEscalaUtil(CaracteresDaPrevia);
     Regua->OnAlteraMarca() = [this, previa](int Indice) {
         tMarcaRegua& m = Regua->Marca(Indice);
         m.Posicao = std::nearbyintl(m.Posicao / 0.2L) * 0.2L;
@@ -357,7 +358,12 @@ void TF_ImportaArquivoTexto::colore() {
     FStatusALer->setText(QStringLiteral("  Linhas a ler: ") + QString::number(aLer));
     // The columns the import will make: the ruler holds one mark between two columns, not one per column.
     const qsizetype colunas = o.Delimitada ? FPrevia.Layout.size() : LayoutFixo(o.InicioDasColunas).size();
-    FStatusColunas->setText(QStringLiteral("  Número de Colunas: ") + QString::number(colunas));
+    // Fields beyond the columns the sheet holds are not shown; the user learns before importing that they will be
+    // left out.
+    const QString alem = o.Delimitada && FPrevia.ColunasAlem > 0
+                             ? QStringLiteral(" (+%1 não importadas)").arg(FPrevia.ColunasAlem)
+                             : QString();
+    FStatusColunas->setText(QStringLiteral("  Número de Colunas: ") + QString::number(colunas) + alem);
     const QFileInfo fi(FArquivo);
     FStatusArquivo->setText(QStringLiteral("Arquivo: [<font color=blue>%1</font><b>%2</b>]")
                                 .arg(QDir::toNativeSeparators(fi.absolutePath() + QLatin1Char('/')).toHtmlEscaped(),

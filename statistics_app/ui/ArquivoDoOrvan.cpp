@@ -21,6 +21,7 @@
 #include "statistics_app/core/GravacaoDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -244,6 +245,8 @@ int TArquivoDoOrvan::Abre(const QString& Nome) {
                     }
                     if (resultado != rjRepetir && tipo >= fmtOrvanAtual && tipo <= fmtOrvan3)
                         resultado = aposLeitura(Nome, resultado, alterada, abaAtiva);
+                    else if (tipo == fmtOrvan2 && resultado == rjFeito)
+                        mostraPlanilhaAntiga(Nome, alterada);
                 },
                 [&] {
                     if (janela_.PlanilhaVisivel()) {
@@ -316,6 +319,18 @@ int TArquivoDoOrvan::aposLeitura(const QString& Nome, int Resultado, bool Altera
     if (Resultado == rjFeito) janela_.MostraProjetoLido(AbaAtiva, Alterada ? alDadosDaPlanilha : 0);
     if (Resultado != rjCancelado) janela_.MostraPlanilha(true);
     return Resultado;
+}
+
+// The program reads the older form and never writes it: the sheet read from such a file is one not saved yet,
+// named after the file in its folder, so that saving it asks for a name (the same one as a .Qv3 beside it) instead
+// of writing our format over the older file. The file carries no mode to confirm (its extension gave it) and does
+// not enter the recent list, which lists files the program can save.
+void TArquivoDoOrvan::mostraPlanilhaAntiga(const QString& Nome, bool Alterada) {
+    const QFileInfo f(Nome);
+    janela_.Contexto().Estado.NomeDoArquivoAtual =
+        QDir(f.absolutePath()).filePath(f.completeBaseName()) + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
+    janela_.MostraProjetoLido(0, Alterada ? alDadosDaPlanilha : 0);
+    janela_.MostraPlanilha(true);
 }
 
 int TArquivoDoOrvan::AbreComRepeticao(const QString& Nome) {

@@ -192,6 +192,8 @@ private:
     // AbaAtiva: the report tab the file had active.
     int leArquivoNativo(const QString& Nome, bool& Alterada, int& AbaAtiva);
     int aposLeitura(const QString& Nome, int Resultado, bool Alterada, int AbaAtiva);
+    // After an older sheet was read.
+    void mostraPlanilhaAntiga(const QString& Nome, bool Alterada);
     // Before a save: the qualitative cells whose text is no option of their table, which the file cannot hold, are
     // told; the user empties them (an undoable change of the sheet) and saves, or goes back to the first of them.
     bool confirmaCelulasSemOpcao();

@@ -243,13 +243,17 @@ TEST_F(Instalacao, ConfiguracoesGravadas) {
                           "\r\nBackup=/nao/existe/\r\n[Nomes dos bancos de dados]\r\nClientes=1\r\n"
                           "Imóveis=1\r\n[Clientes]\r\nARQUIVO_DE_DADOS=clientes.db\r\n[Imóveis]\r\n"
                           "ARQUIVO_DE_DADOS=IMOVEIS.DB\r\n"));
-    const auto tabela = [&](const QString& arquivo, const QString& estrutura, const QString& nome) {
+    const auto tabela = [&](const QString& arquivo, const QString& estrutura, const QString& nome,
+                            const QString& fim = QStringLiteral("\r\n")) {
         Grava(bancos + arquivo, "db");
-        Grava(bancos + estrutura, ParaWindows1252("ESTRUTURA\r\n  BANCO_DE_DADOS «" + nome + "»\r\n"));
+        Grava(bancos + estrutura, ParaWindows1252("ESTRUTURA" + fim + "  BANCO_DE_DADOS «" + nome + "»" + fim));
     };
     tabela("IMOVEIS.DB", "IMOVEIS.TAB", "Imóveis");
     tabela("Casas.Db", "casas.tab", "Imóveis"); // the same name: registered under the next one
     tabela("Lojas.db", "Lojas.TAB", "Lojas");
+    // Structure files edited elsewhere: any line end ends a line.
+    tabela("Lotes.db", "Lotes.TAB", "Lotes", QStringLiteral("\r"));
+    tabela("Salas.db", "Salas.TAB", "Salas", QStringLiteral("\n"));
     Grava(bancos + "Sem estrutura.DB", "db");         // skipped, no line
     tabela("Quebrado.DB", "Quebrado.TAB", "Sem fim"); // no closing mark below
     Grava(bancos + "Quebrado.TAB", ParaWindows1252("BANCO_DE_DADOS «Sem fim\r\n"));
@@ -288,11 +292,12 @@ TEST_F(Instalacao, ConfiguracoesGravadas) {
     EXPECT_EQ(reg.ReadString("Diretorios", "Dados", ""), outraPasta);
     EXPECT_EQ(reg.ReadString("Diretorios", "Backup", ""), p + "Backup/");
     const QStringList nomes = reg.ReadSection("Nomes dos bancos de dados");
-    EXPECT_EQ(nomes, QStringList({"Clientes", "Imóveis", "Imóveis1", "Lojas"}));
+    EXPECT_EQ(nomes, QStringList({"Clientes", "Imóveis", "Imóveis1", "Lojas", "Lotes", "Salas"}));
     EXPECT_EQ(reg.ReadString("Clientes", "ARQUIVO_DE_DADOS", ""), "clientes.db");
     EXPECT_EQ(reg.ReadString("Imóveis", "ARQUIVO_DE_DADOS", ""), "IMOVEIS.DB");
     EXPECT_EQ(reg.ReadString("Imóveis1", "ARQUIVO_DE_DADOS", ""), "Casas.Db");
     EXPECT_EQ(reg.ReadString("Lojas", "ARQUIVO_DE_DADOS", ""), "Lojas.db");
+    EXPECT_EQ(reg.ReadString("Lotes", "ARQUIVO_DE_DADOS", ""), "Lotes.db");
 
     // A reinstallation registers nothing twice and clears the recent lists again.
     vododo.WriteString("KRQ_recentes", "BD1", "/x/y.db");

@@ -6,6 +6,7 @@
 #include "spreadsheet/core/EditorDocumentoRico.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
+#include "spreadsheet/tests/PlanilhaAntigaDeTeste.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -715,33 +716,10 @@ TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
     EXPECT_TRUE(dcr.grade.ExisteColunaValorHomogeneizado());
 }
 
-namespace {
-
-QByteArray real48(long double v) {
-    uint8_t b[6];
-    ExtendedParaReal48(v, b);
-    return QByteArray(reinterpret_cast<char*>(b), 6);
-}
-
-// An older file of two independent variables and three elements, value (i, j) = 1000 i + j, one decimal each.
-QByteArray planilhaAntigaDoisPorTres() {
-    QByteArray f =
-        QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + real48(2) + real48(3);
-    f += QByteArray("X1          X2          ") + QByteArray(12, ' ');
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 0; j <= 2; ++j) f += real48(1000 * i + j);
-    for (int j = 0; j <= 2; ++j) f += QByteArray(60, 'd') + real48(1);
-    return f;
-}
-// Where its values and its descriptions begin.
-constexpr qsizetype ValoresDaPlanilhaAntiga = 96, DescricoesDaPlanilhaAntiga = 96 + 9 * 6;
-
-} // namespace
-
 // A read of an older file that fails part-way keeps what it had set up: the grid's size, and a variable for each
 // name read; the values, read after the descriptions at the end of the file, are missing.
 TEST_F(ArquivoNaGrade, ArquivoAntigoCortadoGuardaOQueFoiMontado) {
-    const QByteArray f = planilhaAntigaDoisPorTres();
+    const QByteArray f = PlanilhaAntigaDoisPorTres();
 
     const QStringList nomes = {QStringLiteral("Preço"), "X1", "X2"};
     // Cut in the unused field after the names, inside the descriptions, and by its last byte.
@@ -771,7 +749,7 @@ TEST_F(ArquivoNaGrade, ArquivoAntigoCortadoGuardaOQueFoiMontado) {
 // values shift every later value, the descriptions and the decimals): the file is read as its counts say, and the
 // user is told, once, that it is damaged and by how many bytes.
 TEST_F(ArquivoNaGrade, ArquivoAntigoMaiorQueSuasContagensELidoComAviso) {
-    const QByteArray f = planilhaAntigaDoisPorTres();
+    const QByteArray f = PlanilhaAntigaDoisPorTres();
     const qsizetype segundaLinha = ValoresDaPlanilhaAntiga + 18;
     const struct {
         const char* nome;
@@ -779,7 +757,7 @@ TEST_F(ArquivoNaGrade, ArquivoAntigoMaiorQueSuasContagensELidoComAviso) {
         const char* aviso; // none: the file is whole
     } casos[] = {
         {"inteiro", f, nullptr},
-        {"seis bytes no meio dos valores", QByteArray(f).insert(segundaLinha, real48(7)), " tem 6 bytes além "},
+        {"seis bytes no meio dos valores", QByteArray(f).insert(segundaLinha, Real48DeTeste(7)), " tem 6 bytes além "},
         {"um byte no fim", f + 'x', " tem 1 byte além "},
     };
     for (const auto& c : casos) {

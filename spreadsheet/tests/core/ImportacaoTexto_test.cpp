@@ -350,3 +350,53 @@ TEST_F(Importacao, ColunasAlemDoLimiteSaoDitas) {
         EXPECT_EQ(r.Mensagem.isEmpty(), c.deixadas == 0) << r.Mensagem.toStdString();
     }
 }
+
+// The preview shows the columns the sheet can hold, each line as far as the ruler reaches: what it builds is bounded
+// by that, whatever the file. Fields beyond the columns are counted, not laid out (a line of three million fields
+// laid out and padded took some 70 bytes a field); a very wide field, which pads every other line to its width, pads
+// them only as far as a line is shown.
+TEST_F(Importacao, PreviaLimitadaAsColunasEAosCaracteresMostrados) {
+    const auto campos = [](qsizetype n, const QByteArray& campo) {
+        QByteArray l;
+        l.reserve(n * (campo.size() + 1));
+        for (qsizetype i = 0; i < n; ++i) l += (i ? ";" : "") + campo;
+        return l + "\n";
+    };
+    tOpcoesImportacao semCabecalho = csv();
+    semCabecalho.Cabecalho = false;
+    tOpcoesImportacao fixa;
+    fixa.Delimitada = false;
+    const QByteArray largo(1000000, 'x');
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        tOpcoesImportacao opcoes;
+        qsizetype colunas, alem;
+        QString inicio; // of the last line shown, aligned
+    } casos[] = {
+        {"três milhões de campos numa linha", campos(3000000, "a"), semCabecalho, 200, 2999800,
+         QStringLiteral("a\u00A0a\u00A0a")},
+        {"cabeçalho de três milhões de nomes", campos(3000000, "n") + "1;2\n", csv(), 200, 2999800,
+         QStringLiteral("1\u00A02")},
+        {"230 colunas", campos(230, "n") + campos(230, "1"), csv(), 200, 30, QStringLiteral("1\u00A01")},
+        {"um campo de um milhão de caracteres", "n;m\n" + largo + ";y\na;b\n", csv(), 2, 0, QStringLiteral("a")},
+        {"largura fixa", largo + "\n", fixa, 0, 0, QStringLiteral("xxx")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tPrevia p;
+        ASSERT_FALSE(LePrevia(arquivo(c.conteudo), c.opcoes, p));
+        EXPECT_EQ(p.Layout.size(), c.colunas);
+        EXPECT_EQ(p.ColunasAlem, c.alem);
+        for (const QString& l : p.Linhas) {
+            EXPECT_LE(l.size(), CaracteresDaPrevia);
+            if (c.opcoes.Delimitada) {
+                EXPECT_LE(LinhaAlinhada(l, c.opcoes, p.Layout).size(), CaracteresDaPrevia);
+            }
+        }
+        for (const tColunaImportacao& col : p.Layout) EXPECT_LE(col.Largura, CaracteresDaPrevia);
+        const QString ultima =
+            c.opcoes.Delimitada ? LinhaAlinhada(p.Linhas.last(), c.opcoes, p.Layout) : p.Linhas.last();
+        EXPECT_TRUE(ultima.startsWith(c.inicio)) << ultima.left(20).toStdString();
+    }
+}

@@ -217,3 +217,20 @@ TEST(AssistenteDeImportacao, ColunasDeixadasDeForaSaoDitas) {
     EXPECT_TRUE(texto.contains(QStringLiteral("30 colunas"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("200"))) << texto.toStdString();
 }
+
+// A line of a million one-character fields: the wizard shows the 200 columns the sheet can hold, and its status
+// says how many more the file has and that they will not be imported; the preview's text is that of 200 columns.
+TEST(AssistenteDeImportacao, PreviaDeUmaLinhaDeUmMilhaoDeCampos) {
+    QTemporaryDir dir;
+    QByteArray linha;
+    linha.reserve(2000000);
+    for (int i = 0; i < 999999; ++i) linha += "a;";
+    const QString a = escreve(dir, "uma-linha.csv", linha + "a\n");
+    TF_ImportaArquivoTexto f(a, true);
+    f.Controles().CBLinhaCabecalho->setChecked(false);
+    f.AtualizaPrevia();
+    EXPECT_EQ(f.TextoDoStatus().toStdString(),
+              "  Número de linhas: 1  Linhas a ler: 1  Número de Colunas: 200 (+999800 não importadas)");
+    EXPECT_EQ(f.Controles().MTexto->document()->toRawText(), QStringList(200, QStringLiteral("a")).join(QChar(0xA0)));
+    EXPECT_EQ(f.Controles().Regua->QuantidadeMarcas(), 199);
+}

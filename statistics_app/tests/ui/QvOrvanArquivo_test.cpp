@@ -9,6 +9,8 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
+#include "spreadsheet/tests/PlanilhaAntigaDeTeste.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/VistaDaJanela.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -789,6 +791,64 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
     });
     j.Acao(tComandoOrvan::ActFecharPlanilha)->trigger();
     EXPECT_EQ(titulo, QStringLiteral("Ler planilha do Orvan"));
+}
+
+// An older sheet (.INF, .DCR) opened by the open command while no sheet is shown: the sheet it became is shown, in
+// the mode its extension gives, with nothing unsaved, and the file stays out of the recent list. The program does
+// not write the older form: saving asks for a name, offering the same one as a .Qv3 in the file's folder, and the
+// older file keeps its bytes.
+TEST_F(ComandosDeArquivo, PlanilhaAntigaAbreVisivelEGravaSoComOutroNome) {
+    const struct {
+        const char* arquivo;
+        int modo;
+    } casos[] = {{"AMOSTRA.INF", ModalidadeInferencial}, {"FATORES.DCR", ModalidadeDescritiva}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const QString antiga = planilha(QString::fromLatin1(c.arquivo));
+        {
+            QFile f(antiga);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(PlanilhaAntigaDoisPorTres());
+        }
+        const QByteArray bytes = conteudo(antiga);
+        TFOrvan& j = cria();
+        ASSERT_FALSE(j.PlanilhaVisivel());
+        const QStringList recentes = j.Arquivo().Recentes();
+        {
+            TGravadorJanelas g;
+            g.Roteiros << escolhe(antiga);
+            j.Acao(tComandoOrvan::ActionLerArquivo)->trigger();
+            EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_TRUE(j.PlanilhaVisivel());
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+        EXPECT_EQ(d.Celula(2, 0), QStringLiteral("X1"));
+        EXPECT_TRUE(d.Celula(1, 3).startsWith(QStringLiteral("3000"))) << d.Celula(1, 3).toStdString();
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas), TextoDeElementos(3));
+        EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, c.modo);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        EXPECT_EQ(j.Arquivo().Recentes(), recentes);
+
+        // The user changes a value and saves.
+        d.DefineCelula(1, 2, QStringLiteral("2500"));
+        j.RegistraAlteracao(alDadosDaPlanilha);
+        const QString nova = planilha(QFileInfo(antiga).completeBaseName() + QStringLiteral(".Qv3"));
+        QString proposta;
+        TGravadorJanelas g;
+        g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& dlg) {
+            proposta = QDir(dlg.directory()).filePath(QFileInfo(dlg.selectedFiles().value(0)).fileName());
+            dlg.selectFile(nova);
+            static_cast<QDialog&>(dlg).accept();
+        });
+        j.Acao(tComandoOrvan::ActionGravar)->trigger();
+        EXPECT_EQ(g.JanelasModais, 1) << "the save-as dialog";
+        EXPECT_EQ(proposta, nova);
+        EXPECT_EQ(conteudo(antiga), bytes);
+        EXPECT_EQ(IdentificaFormatoDoArquivo(nova), fmtOrvanAtual);
+        EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, nova);
+        EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
+        EXPECT_EQ(j.Arquivo().Recentes().value(0), nova);
+    }
 }
 
 TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
