@@ -376,8 +376,10 @@ bool tEdit_Real::KeyPress(QChar& c) {
             return true;
         }
         // A point where a thousands point can stand is kept as typed, as the program writes "1.234,56"; where none
-        // can ("0.25", "12345.6"), it is the decimal comma at once.
-        if (c == QLatin1Char('.') && noFim && InteiroComPontosDeMilhar(antes + QStringLiteral(".000"))) {
+        // can ("0.25", "12345.6"), it is the decimal comma at once. Without a point typed before, the digits typed
+        // so far decide, not the points the edit put among them ("1234." is no thousands form, shown "1.234.").
+        const QString digitos = QString(antes).remove(QLatin1Char('.'));
+        if (c == QLatin1Char('.') && noFim && InteiroComPontosDeMilhar(digitos + QStringLiteral(".000"))) {
             pontoPendente_ = true;
             update();
             return true;

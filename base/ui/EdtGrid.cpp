@@ -464,8 +464,12 @@ void TEditGrid::GravaEditor() {
         // read again ("1.234,56" is not 1,23), written as the column writes it less the zeros its drawing adds. A
         // text that is no number leaves the cell as it was, with a beep; an edit left empty (or with a sign alone)
         // empties it.
-        long double v = 0;
+        long double v = 0, antes = 0;
         if (r->LeValor(v)) {
+            // The value the cell held, typed again or left as it was, is no change (its text stays as written).
+            if (LeNumeroDigitado(dados_->Cells(colEditada_, rowEditada_), antes) &&
+                ArredondaParaCasas(antes, r->CasasDecimais()) == v)
+                return;
             texto = RealParaTexto(r->PontosDeMilhar(), r->CasasDecimais(), v);
             if (texto.contains(SeparadorDecimal())) {
                 while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
