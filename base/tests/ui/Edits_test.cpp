@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -303,6 +304,18 @@ TEST(EditReal, NumerosDigitadosComoOProgramaEscreve) {
         j.sai();
         EXPECT_EQ(j.edit->text().toStdString(), c.deixado);
         EXPECT_EQ(g.Bipes, 0);
+    }
+    // The keypad's point is the same key: the comma where no thousands point can stand, a point where one can.
+    for (const auto& [antes, depois, valor] :
+         {std::tuple{"0", "25", 0.25}, std::tuple{"1", "5", 1.5}, std::tuple{"219", "500", 219500.0}}) {
+        SCOPED_TRACE(std::string(antes) + " . " + depois);
+        Janela<tEdit_Real> j;
+        j.edit->DefineCasasDecimais(2);
+        j.edit->setText(QString());
+        QTest::keyClicks(j.edit, QString::fromLatin1(antes));
+        QTest::keyClick(j.edit, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(j.edit, QString::fromLatin1(depois));
+        EXPECT_NEAR(double(j.edit->Valor()), valor, 1e-9) << j.edit->text().toStdString();
     }
 }
 
