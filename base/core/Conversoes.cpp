@@ -34,9 +34,10 @@ bool InteiroComPontosDeMilhar(const QString& Texto) {
     const QStringList grupos = Texto.split(QLatin1Char('.'));
     const QString& primeiro = grupos.front();
     if (primeiro.isEmpty() || primeiro.size() > 3 || !soAlgarismos(primeiro)) return false;
-    if (primeiro.size() > 1 && primeiro.front() == u'0') return false;
-    // A zero is never written before a point: "0.250" is a quarter, not two hundred and fifty.
-    if (grupos.size() > 1 && primeiro == u"0") return false;
+    // No thousands point follows a zero: "0.250" is a quarter, not two hundred and fifty. Zeros typed before other
+    // digits are no part of the number ("041.939", as an edit groups "041939").
+    if (grupos.size() > 1 && std::all_of(primeiro.begin(), primeiro.end(), [](QChar c) { return c == u'0'; }))
+        return false;
     for (qsizetype i = 1; i < grupos.size(); ++i)
         if (grupos[i].size() != 3 || !soAlgarismos(grupos[i])) return false;
     return true;

@@ -85,7 +85,7 @@ long double NumeroComMilhar(const QString& Texto, long double Padrao);
 // untouched, when the text is no number: a word never becomes 0.
 bool LeNumeroDigitado(const QString& Texto, long double& Valor);
 // Whether the digits and points of an integer part are written as the program writes them: a first group of one to
-// three digits that does not start with 0 ("0" alone aside), then groups of three after each point.
+// three digits, not all zeros where a point follows, then groups of three after each point.
 bool InteiroComPontosDeMilhar(const QString& Texto);
 // Valor rounded to Casas decimals, halves away from zero, as RealParaTexto shows it: the value a column of Casas
 // decimals stores, so that the value stored is the value shown.

@@ -479,7 +479,8 @@ TEST(NumeroDigitado, PontosDeMilharPelaRegraDaEscrita) {
         {"1.2.3", false, 0},
         {"1.23,5", false, 0},
         {"1,234.5", false, 0},
-        {"01.234", true, 1.234L},
+        {"041.939,01", true, 41939.01L},
+        {"00.250", true, 0.25L},
         {"1e99999", false, 0},
     };
     for (const Caso& c : casos) {
