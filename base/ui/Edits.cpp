@@ -496,7 +496,14 @@ void tEdit_Real::FormataReal() {
     const bool soDeMilhar = !semSinal.contains(QLatin1Char('.')) || InteiroComPontosDeMilhar(semSinal);
     if (digitando_ ? pontosDeMilhar_ : soDeMilhar) {
         inteiro = tiraPontos(inteiro, cursor, 0);
-        if (pontosDeMilhar_) inteiro = poePontos(inteiro, 6, cursor, 0);
+        if (pontosDeMilhar_) {
+            // Zeros typed before the digits go: grouped, "0543" would read "0.543", which is no thousands form.
+            while (inteiro.size() > sinal + 1 && inteiro[sinal] == u'0' && inteiro[sinal + 1].isDigit()) {
+                inteiro.remove(sinal, 1);
+                if (cursor > sinal) --cursor;
+            }
+            inteiro = poePontos(inteiro, 6, cursor, 0);
+        }
     }
     const QString decimais = d >= 0 ? t.mid(d, fimMantissa - d) : QString();
     const QString expoente = marca >= 0 ? t.mid(marca, 10) : QString();
