@@ -113,6 +113,7 @@ void TEditBase::keyPressEvent(QKeyEvent* e) {
         selectAll();
         return;
     }
+    const auto teclando = Troca(teclando_, true);
     if (KeyDown(e)) return;
     QChar c = caractereDaTecla(e);
     if (c.isNull()) {
@@ -291,11 +292,6 @@ void tEdit_Real::DefineCasasDecimais(int c) {
     ajustaLimite();
 }
 
-void tEdit_Real::keyPressEvent(QKeyEvent* e) {
-    const auto digitando = Troca(digitando_, true);
-    TEditBase::keyPressEvent(e);
-}
-
 bool tEdit_Real::KeyPress(QChar& c) {
     static const QString comSelecao = QStringLiteral("*,.0123456789EXex");
     static const QString exponenciais = QStringLiteral("*EXex");
@@ -465,7 +461,7 @@ void tEdit_Real::FormataReal() {
     const qsizetype marca = t.indexOf(Marcador);
     const qsizetype fimMantissa = marca >= 0 ? marca : t.size();
     const int sinal = (!t.isEmpty() && ehSinal(t[0])) ? 1 : 0;
-    if (!digitando_) {
+    if (!Teclando()) {
         // A text set or pasted whole is read by the rule at once: a point that is no thousands point is the
         // decimal comma, so that the points can be put back every three digits without changing the number.
         pontoPendente_ = false;
@@ -494,7 +490,7 @@ void tEdit_Real::FormataReal() {
     // confirmed); a text set whole has its points moved only where they are thousands points.
     const QString semSinal = inteiro.mid(sinal);
     const bool soDeMilhar = !semSinal.contains(QLatin1Char('.')) || InteiroComPontosDeMilhar(semSinal);
-    if (digitando_ ? pontosDeMilhar_ : soDeMilhar) {
+    if (Teclando() ? pontosDeMilhar_ : soDeMilhar) {
         inteiro = tiraPontos(inteiro, cursor, 0);
         if (pontosDeMilhar_) {
             // Zeros typed before the digits go: grouped, "0543" would read "0.543", which is no thousands form.

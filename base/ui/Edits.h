@@ -54,10 +54,14 @@ protected:
     // False, for the key handlers to return.
     bool Recusa();
     bool Reformatando() const { return reformatando_; }
+    // A key is being applied by the edit's own handlers (KeyDown, KeyPress and the typing that follows); what the
+    // form's key handler does before them (Esc writing back the field's value) is no typing.
+    bool Teclando() const { return teclando_; }
 
 private:
     void aoMudar();
     bool reformatando_ = false;
+    bool teclando_ = false;
     int limite_ = 32767;
     TEventoEdit onEnter_, onChange_, onExit_;
     TEventoTeclaEdit onKeyDown_;
@@ -134,7 +138,6 @@ public:
     static const QString Marcador; // "###"
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     bool KeyDown(QKeyEvent* e) override;
     bool KeyPress(QChar& c) override;
     void Entrou() override {
@@ -153,10 +156,9 @@ private:
     int casasMostradas_ = -1;
     bool notacaoCientifica_ = false;
     bool mantemVazio_ = false;
-    // The last point of the integer part was typed and may still be the decimal point; set by KeyPress alone.
+    // The last point of the integer part was typed and may still be the decimal point; set by KeyPress alone, and
+    // dropped by any change of the text that is no typing.
     bool pontoPendente_ = false;
-    // A key is being applied: FormataReal keeps the points the user typed.
-    bool digitando_ = false;
 };
 
 class TEditData : public TEditBase {

@@ -321,6 +321,26 @@ TEST(EditReal, NumerosDigitadosComoOProgramaEscreve) {
     }
 }
 
+// A point typed that may still be the decimal one is forgotten when the text is written by anything but the keys
+// (here Esc, whose form writes the field's value back): the digits typed next are grouped as a number of their own.
+TEST(EditReal, PontoDigitadoEsquecidoQuandoOTextoEReescrito) {
+    Janela<tEdit_Real> j;
+    j.edit->DefineCasasDecimais(2);
+    j.edit->DefinePontosDeMilhar(true);
+    j.edit->OnKeyDown() = [&j](QWidget*, int& Tecla, Qt::KeyboardModifiers) {
+        if (Tecla != Qt::Key_Escape) return;
+        j.edit->setText(QString());
+        Tecla = 0;
+    };
+    j.edit->setText(QString());
+    QTest::keyClicks(j.edit, QStringLiteral("-2.599.495"));
+    QTest::keyClick(j.edit, Qt::Key_Escape);
+    QTest::keyClick(j.edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(j.edit, QStringLiteral("81373"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("81.373"));
+    EXPECT_EQ(j.edit->Valor(), 81373);
+}
+
 // A key the edit refuses is heard: a second decimal separator (also a point after one that is already the decimal
 // point), a letter, a sign in the middle of an integer, a third "/" in a date.
 TEST(EditsNumericos, TeclaRecusadaBipa) {
