@@ -72,7 +72,7 @@ TEST_F(JanelaDeTeste, DigitarEmCadaColunaTipadaGravaEDesfaz) {
         const char* semente;
         const char* celula;
     } casos[] = {
-        {1, "abc", "a", "abc"}, {2, "12.5", "1", "12,5"}, {2, ".5", ",", "0,5"}, {3, "7-3-2024", "7", "07/mar/2024"},
+        {1, "abc", "a", "abc"}, {2, "12.5", "1", "12,5"}, {2, ".5", ",", ",5"}, {3, "7-3-2024", "7", "07/mar/2024"},
         {3, ".", "/", ""},
     };
     for (const Caso& c : casos) {

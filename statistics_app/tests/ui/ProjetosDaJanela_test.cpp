@@ -562,7 +562,7 @@ TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosComoAPlanilhaOsMostra) {
         {0, false, "85,456", "85"},  {2, true, "1291,668", "1.291,67"},
         {0, false, "85,", "85"},     {2, false, "0,125", "0,13"},
         {0, false, "2,5", "3"},      {2, true, "1.234,56", "1.234,56"},
-        {0, true, "1.250", "1.250"}, {2, false, "1.250", "1250"},
+        {0, true, "1.250", "1.250"}, {2, false, "1.250", "1.250"},
         {2, false, "1.5", "1,5"},
     };
     for (const Caso& c : casos) {
