@@ -5,6 +5,8 @@
 #include "platform/texto/TextoNumerico.h"
 
 #include <QDate>
+#include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,6 +20,73 @@ bool LeNumeroComMilhar(const QString& Texto, long double& Valor) {
 long double NumeroComMilhar(const QString& Texto, long double Padrao) {
     long double v = 0;
     return LeNumeroComMilhar(Texto, v) ? v : Padrao;
+}
+
+namespace {
+
+bool soAlgarismos(const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+bool InteiroComPontosDeMilhar(const QString& Texto) {
+    const QStringList grupos = Texto.split(QLatin1Char('.'));
+    const QString& primeiro = grupos.front();
+    if (primeiro.isEmpty() || primeiro.size() > 3 || !soAlgarismos(primeiro)) return false;
+    // No thousands point follows a zero: "0.250" is a quarter, not two hundred and fifty. Zeros typed before other
+    // digits are no part of the number ("041.939", as an edit groups "041939").
+    if (grupos.size() > 1 && std::all_of(primeiro.begin(), primeiro.end(), [](QChar c) { return c == u'0'; }))
+        return false;
+    for (qsizetype i = 1; i < grupos.size(); ++i)
+        if (grupos[i].size() != 3 || !soAlgarismos(grupos[i])) return false;
+    return true;
+}
+
+bool LeNumeroDigitado(const QString& Texto, long double& Valor) {
+    QString t = Texto.trimmed();
+    t.replace(QStringLiteral("###"), QStringLiteral("E"));
+    t.replace(TextoExpoente(), QStringLiteral("E"));
+    QString expoente;
+    if (const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive); e >= 0) {
+        expoente = t.mid(e);
+        t.truncate(e);
+    }
+    QString sinal;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        sinal = t.left(1);
+        t.remove(0, 1);
+    }
+    if (t.count(QLatin1Char(',')) > 1) return false;
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    QString inteiro = virgula < 0 ? t : t.left(virgula);
+    QString decimais = virgula < 0 ? QString() : t.mid(virgula + 1);
+    if (inteiro.contains(QLatin1Char('.'))) {
+        if (virgula >= 0 || InteiroComPontosDeMilhar(inteiro)) {
+            if (!InteiroComPontosDeMilhar(inteiro)) return false;
+            inteiro.remove(QLatin1Char('.'));
+        } else {
+            // The last point is the decimal point, where those before it are thousands points.
+            const qsizetype ponto = inteiro.lastIndexOf(QLatin1Char('.'));
+            QString antes = inteiro.left(ponto);
+            if (antes.contains(QLatin1Char('.')) && !InteiroComPontosDeMilhar(antes)) return false;
+            decimais = inteiro.mid(ponto + 1);
+            inteiro = antes.remove(QLatin1Char('.'));
+        }
+    }
+    if (!soAlgarismos(inteiro) || !soAlgarismos(decimais) || (inteiro.isEmpty() && decimais.isEmpty())) return false;
+    long double v = 0;
+    if (!LeTextoReal(sinal + inteiro + QLatin1Char(',') + decimais + expoente, QLatin1Char(','), v) ||
+        !std::isfinite(v))
+        return false;
+    Valor = v;
+    return true;
+}
+
+long double ArredondaParaCasas(long double Valor, int Casas) {
+    if (!std::isfinite(Valor)) return Valor;
+    long double v = Valor;
+    return LeTextoReal(RealParaTexto(false, Casas, Valor), SeparadorDecimal(), v) ? v : Valor;
 }
 
 namespace {
@@ -113,6 +182,54 @@ long double vezesPotencia10(long double v, int k) {
     return k > 0 ? v * std::pow(10.0L, k) : v / std::pow(10.0L, -k);
 }
 
+// The decimal digits of a magnitude, the fewest that read back as it at the precision it came with: a value that
+// a double holds exactly is written as that double's shortest text, so that a double's 2,675 is rounded as 2,675
+// and not as the 2,67499... it is in binary. Digits without a point, and the power of ten of the first one.
+void digitosMaisCurtos(long double a, std::string& digitos, int& expoente) {
+    char buf[64];
+    const double d = static_cast<double>(a);
+    char* fim = static_cast<long double>(d) == a
+                    ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr
+                    : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
+    const std::string s(static_cast<const char*>(buf), static_cast<const char*>(fim));
+    const size_t e = s.find('e');
+    digitos.clear();
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.') digitos += s[i];
+    expoente = std::stoi(s.substr(e + 1));
+}
+
+// A magnitude rounded to `casas` decimals, halves away from zero (2,5 gives 3 and 0,125 gives 0,13, as a person
+// rounds the digits shown, where the binary rounding of the library would give 2 and 0,12): its digits, at least
+// one before the last `casas`.
+std::string arredondaEmCasas(long double a, int casas) {
+    std::string digitos;
+    int expoente = 0;
+    digitosMaisCurtos(a, digitos, expoente);
+    const long long manter = static_cast<long long>(expoente) + casas + 1;
+    std::string r;
+    bool sobe = false;
+    if (manter >= static_cast<long long>(digitos.size())) {
+        r = digitos + std::string(static_cast<size_t>(manter) - digitos.size(), '0');
+    } else if (manter >= 0) {
+        r = digitos.substr(0, static_cast<size_t>(manter));
+        sobe = digitos[static_cast<size_t>(manter)] >= '5';
+    }
+    if (sobe) {
+        size_t i = r.size();
+        while (i > 0 && r[i - 1] == '9') r[--i] = '0';
+        if (i == 0)
+            r.insert(r.begin(), '1');
+        else
+            ++r[i - 1];
+    }
+    if (r.size() < static_cast<size_t>(casas) + 1) r.insert(0, static_cast<size_t>(casas) + 1 - r.size(), '0');
+    // Leading zeros of the integer part go, one is kept.
+    size_t zeros = 0;
+    while (zeros + 1 < r.size() - static_cast<size_t>(casas) && r[zeros] == '0') ++zeros;
+    return r.substr(zeros);
+}
+
 // Fixed-point text with '.' and `casas` decimals (0 or more), rounded to the nearest, with at most
 // `maxSignificativos` significant digits (the rest written as zeros). No sign on a result that is all zeros.
 struct TextoFixo {
@@ -133,12 +250,9 @@ TextoFixo fixo(long double v, int casas, int maxSignificativos = 18) {
         exp10 = std::stoi(s.substr(s.find('e') + 1));
     }
     if (a == 0 || exp10 + 1 + casas <= maxSignificativos) {
-        std::string s(static_cast<size_t>(casas) + 64, '\0');
-        auto fim = std::to_chars(s.data(), s.data() + s.size(), a, std::chars_format::fixed, casas).ptr;
-        s.resize(static_cast<size_t>(fim - s.data()));
-        const auto ponto = s.find('.');
-        r.inteiro = QString::fromLatin1(s.substr(0, ponto));
-        if (ponto != std::string::npos) r.decimais = QString::fromLatin1(s.substr(ponto + 1));
+        const std::string digitos = arredondaEmCasas(a, casas);
+        r.inteiro = QString::fromLatin1(digitos.substr(0, digitos.size() - static_cast<size_t>(casas)));
+        r.decimais = QString::fromLatin1(digitos.substr(digitos.size() - static_cast<size_t>(casas)));
     } else {
         const DigitosDecimais d = DecompoeReal(a, maxSignificativos);
         QString dig = d.digitos;

@@ -78,6 +78,19 @@ void ReiniciaConversoes();
 bool LeNumeroComMilhar(const QString& Texto, long double& Valor);
 long double NumeroComMilhar(const QString& Texto, long double Padrao);
 
+// A number typed or pasted, read by the one rule with which the program writes numbers: "," is the decimal comma,
+// and a "." before groups of three digits up to the "," or the end is a thousands point ("1.234,56", "219.500",
+// "1.000.000"); a "." that cannot be one is the decimal point ("1.5", "0.25", "12345.6", the last of "1.234.5").
+// Blanks around, a sign and a power of ten ("E", "###" or "×10" and its exponent) are allowed. False, and Valor
+// untouched, when the text is no number: a word never becomes 0.
+bool LeNumeroDigitado(const QString& Texto, long double& Valor);
+// Whether the digits and points of an integer part are written as the program writes them: a first group of one to
+// three digits, not all zeros where a point follows, then groups of three after each point.
+bool InteiroComPontosDeMilhar(const QString& Texto);
+// Valor rounded to Casas decimals, halves away from zero, as RealParaTexto shows it: the value a column of Casas
+// decimals stores, so that the value stored is the value shown.
+long double ArredondaParaCasas(long double Valor, int Casas);
+
 // "×10": the power of ten inside a number text.
 inline const QString& TextoExpoente() {
     static const QString t = QStringLiteral("\u00D710");

@@ -33,6 +33,8 @@ public:
     QList<int> Pausas;
 
     QList<QUrl> Enderecos;
+    // Keys refused with a beep.
+    int Bipes = 0;
     int Largura = 1920;
     // Modal windows run by a headless test are not shown: each one counts and answers mrCancel.
     int JanelasModais = 0;
@@ -54,6 +56,7 @@ public:
                       int Casas) override;
     int PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, int& Valor) override;
     void AbreEndereco(const QUrl& Endereco) override;
+    void Bipe() override { ++Bipes; }
     int LarguraDaTela() override;
     int ExecutaModal(QDialog& Janela) override;
 

@@ -131,6 +131,7 @@ int TServicos::PedeValorReal(const QString&, const QString&, int, int, long doub
 int TServicos::PedeValorInteiro(const QString&, const QString&, int, int, int&) { return mrCancel; }
 
 void TServicos::AbreEndereco(const QUrl&) {}
+void TServicos::Bipe() {}
 int TServicos::LarguraDaTela() { return 1920; }
 
 TLaudoDoArquivo* TServicos::CriaLaudo(const QString&) { return nullptr; }

@@ -146,6 +146,8 @@ public:
 
     // --- the desktop
     virtual void AbreEndereco(const QUrl& Endereco);
+    // The warning sound of a key that a control refuses: a key is never dropped without a word.
+    virtual void Bipe();
     // Width of the screen in pixels.
     virtual int LarguraDaTela();
 

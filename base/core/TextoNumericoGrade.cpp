@@ -3,13 +3,13 @@
 #include "base/core/Conversoes.h"
 #include "platform/texto/TextoNumerico.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace grade {
 namespace {
 
 const QChar kDecimal = QLatin1Char(',');
-const QChar kMilhar = QLatin1Char('.');
 
 } // namespace
 
@@ -18,25 +18,19 @@ QString TextoGeral(long double Valor) { return TextoGeralDoReal(Valor, kDecimal)
 bool LeNumero(const QString& Texto, long double& Valor) { return LeTextoReal(Texto, kDecimal, Valor); }
 
 bool LeInteiroColado(const QString& Texto, int64_t& Valor) {
-    QString t = Texto.trimmed();
-    t.remove(kMilhar);
-    if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-    if (t.isEmpty()) return false;
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, 10);
+    long double v = 0;
+    // No power of ten: a whole number is written with digits and thousands points alone.
+    if (Texto.contains(QLatin1Char('E'), Qt::CaseInsensitive) || !LeNumeroDigitado(Texto, v)) return false;
     // the integer editor holds a 32-bit value
-    if (!ok || v < INT32_MIN || v > INT32_MAX) return false;
-    Valor = v;
+    if (v != std::trunc(v) || v < INT32_MIN || v > INT32_MAX) return false;
+    Valor = static_cast<int64_t>(v);
     return true;
 }
 
 bool LeRealColado(const QString& Texto, long double& Valor) {
     QString t = Texto.trimmed();
-    t.remove(kMilhar);
-    t.replace(QString(QChar(0xD7)) + QStringLiteral("10"), QStringLiteral("E"), Qt::CaseInsensitive);
-    t.replace(QStringLiteral("###"), QStringLiteral("E"));
     t.remove(QLatin1Char('%'));
-    return LeNumero(t, Valor);
+    return LeNumeroDigitado(t, Valor);
 }
 
 QString TextoReal(bool PontosDeMilhar, int Casas, long double Valor) {

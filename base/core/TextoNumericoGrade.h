@@ -15,7 +15,8 @@ QString TextoGeral(long double Valor);
 // "," as decimal separator, an optional exponent. No thousands separators. False when it does not convert.
 bool LeNumero(const QString& Texto, long double& Valor);
 
-// Strict readings for the paste: thousands points are dropped first; false when the text is not a number.
+// Strict readings for the paste, by the rule with which the program writes numbers (LeNumeroDigitado: "." before
+// groups of three digits is a thousands point); false when the text is not a number.
 bool LeInteiroColado(const QString& Texto, int64_t& Valor);
 bool LeRealColado(const QString& Texto, long double& Valor);
 

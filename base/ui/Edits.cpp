@@ -1,6 +1,7 @@
 #include "base/ui/Edits.h"
 
 #include "base/core/LeituraDeNumeros.h"
+#include "base/core/Servicos.h"
 #include "base/core/Troca.h"
 
 #include <QFocusEvent>
@@ -60,6 +61,12 @@ QString tiraPontos(const QString& texto, int& cursor, int deslocamento) {
     return r;
 }
 
+// The last point of a real edit's mantissa (before the power of ten's marker), or -1.
+qsizetype ultimoPontoDaMantissa(const QString& texto, const QString& marcador) {
+    const qsizetype marca = texto.indexOf(marcador);
+    return texto.left(marca >= 0 ? marca : texto.size()).lastIndexOf(QLatin1Char('.'));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TEditBase
@@ -81,8 +88,16 @@ void TEditBase::Reformata(const QString& Texto) {
     setText(Texto);
 }
 
+bool TEditBase::Recusa() {
+    Servicos().Bipe();
+    return false;
+}
+
 void TEditBase::Digita(QChar c) {
-    if (!hasSelectedText() && text().size() >= limite_) return;
+    if (!hasSelectedText() && text().size() >= limite_) {
+        Recusa();
+        return;
+    }
     insert(QString(c));
 }
 
@@ -98,6 +113,7 @@ void TEditBase::keyPressEvent(QKeyEvent* e) {
         selectAll();
         return;
     }
+    const auto teclando = Troca(teclando_, true);
     if (KeyDown(e)) return;
     QChar c = caractereDaTecla(e);
     if (c.isNull()) {
@@ -189,12 +205,12 @@ bool TEditInteiro::KeyPress(QChar& c) {
     if (ehSinal(c)) {
         // Only at the start: the caret there, or a selection that begins there.
         const bool noInicio = hasSelectedText() ? selectionStart() == 0 : cursorPosition() == 0;
-        if (!noInicio) return false;
+        if (!noInicio) return Recusa();
         const QString t = text();
         if (!t.isEmpty() && ehSinal(t[0])) setSelection(0, 1); // the new sign replaces the old one
         return true;
     }
-    return false;
+    return c.unicode() < 32 ? false : Recusa();
 }
 
 void TEditInteiro::FormataMilhar() {
@@ -229,7 +245,18 @@ tEdit_Real::tEdit_Real(QWidget* parent) : TEditBase(parent) {
     Reformata(RealParaTexto(false, casasDecimais_, 0));
 }
 
-long double tEdit_Real::Valor() const { return TextoParaReal(text()); }
+long double tEdit_Real::Valor() const {
+    long double v = 0;
+    return LeValor(v) ? v : 0;
+}
+
+bool tEdit_Real::LeValor(long double& Valor) const {
+    long double v = 0;
+    if (!LeNumeroDigitado(text(), v)) return false;
+    // A power of ten scales the decimals the edit shows: only a plain number is rounded to them.
+    Valor = text().contains(Marcador) ? v : ArredondaParaCasas(v, casasDecimais_);
+    return true;
+}
 
 void tEdit_Real::DefineValor(long double v) {
     // As the integer edit: a value written into an empty edit is shown, 0 included.
@@ -277,7 +304,10 @@ bool tEdit_Real::KeyPress(QChar& c) {
     int cursor = cursorPosition();
     if (comSelecao.contains(c) && hasSelectedText()) {
         const int inicio = selectionStart();
-        t.remove(inicio, selectedText().size());
+        const int fim = inicio + int(selectedText().size());
+        if (const qsizetype ponto = ultimoPontoDaMantissa(t, Marcador); ponto >= inicio && ponto < fim)
+            pontoPendente_ = false;
+        t.remove(inicio, fim - inicio);
         setText(t);
         cursor = inicio;
         setCursorPosition(cursor);
@@ -286,13 +316,15 @@ bool tEdit_Real::KeyPress(QChar& c) {
     }
     const QChar decimal = SeparadorDecimal();
     const qsizetype marca = t.indexOf(Marcador);
+    const qsizetype fimMantissa = marca >= 0 ? marca : t.size();
     if (exponenciais.contains(c)) {
-        if (!notacaoCientifica_) return false;
+        if (!notacaoCientifica_) return Recusa();
         if (marca < 0) {
             if (t.isEmpty())
                 t = QStringLiteral("1");
-            else if (t.endsWith(decimal))
+            else if (t.endsWith(decimal) || t.endsWith(QLatin1Char('.')))
                 t.chop(1);
+            pontoPendente_ = false;
             t += Marcador;
             setText(t);
             setCursorPosition(int(text().size()));
@@ -328,7 +360,31 @@ bool tEdit_Real::KeyPress(QChar& c) {
         return false;
     }
     if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
-        if (t.contains(decimal) || (marca >= 0 && cursor >= marca)) return false;
+        if (t.contains(decimal) || (marca >= 0 && cursor >= marca)) return Recusa();
+        const int inicio = (!t.isEmpty() && ehSinal(t[0])) ? 1 : 0;
+        const QString antes = t.mid(inicio, std::max(0, cursor - inicio));
+        const bool noFim = cursor >= fimMantissa;
+        if (pontoPendente_) {
+            // The point typed before is a thousands point only with three digits after it, and then a further
+            // point or the comma follows; any other separator would be a second decimal one.
+            const qsizetype ponto = antes.lastIndexOf(QLatin1Char('.'));
+            if (!noFim || ponto < 0 || antes.size() - ponto - 1 != 3) return Recusa();
+            if (c == QLatin1Char(',')) {
+                c = decimal;
+                pontoPendente_ = false;
+            }
+            update();
+            return true;
+        }
+        // A point where a thousands point can stand is kept as typed, as the program writes "1.234,56"; where none
+        // can ("0.25", "12345.6"), it is the decimal comma at once. Without a point typed before, the digits typed
+        // so far decide, not the points the edit put among them ("1234." is no thousands form, shown "1.234.").
+        const QString digitos = QString(antes).remove(QLatin1Char('.'));
+        if (c == QLatin1Char('.') && noFim && InteiroComPontosDeMilhar(digitos + QStringLiteral(".000"))) {
+            pontoPendente_ = true;
+            update();
+            return true;
+        }
         c = decimal;
         update();
         return true;
@@ -340,16 +396,23 @@ bool tEdit_Real::KeyPress(QChar& c) {
             int digitos = 0;
             for (qsizetype i = inicioExp; i < t.size(); ++i)
                 if (ehDigito(t[i])) ++digitos;
-            if (digitos >= 3) return false;
+            if (digitos >= 3) return Recusa();
         } else {
-            const qsizetype d = t.indexOf(decimal);
-            if (d >= 0 && cursor > d && cursor - d - 1 >= casasDecimais_) return false;
+            const qsizetype ponto = t.left(fimMantissa).lastIndexOf(QLatin1Char('.'));
+            if (pontoPendente_ && cursor >= fimMantissa && ponto >= 0 && fimMantissa - ponto - 1 >= 3) {
+                // A fourth digit after the point typed: no thousands point has that, so it was the decimal comma.
+                t[ponto] = decimal;
+                pontoPendente_ = false;
+                setText(t);
+                const qsizetype novaMarca = text().indexOf(Marcador);
+                setCursorPosition(int(novaMarca >= 0 ? novaMarca : text().size()));
+            }
             if (cursor == 0 && !t.isEmpty() && ehSinal(t[0])) setCursorPosition(1);
         }
         update();
         return true;
     }
-    return false;
+    return c.unicode() < 32 ? false : Recusa();
 }
 
 bool tEdit_Real::KeyDown(QKeyEvent* e) {
@@ -363,6 +426,7 @@ bool tEdit_Real::KeyDown(QKeyEvent* e) {
     QString t = text();
     const qsizetype marca = t.indexOf(Marcador);
     const qsizetype fimMarca = marca + Marcador.size();
+    const qsizetype ponto = ultimoPontoDaMantissa(t, Marcador);
     if (hasSelectedText()) {
         qsizetype inicio = selectionStart();
         qsizetype fim = inicio + selectedText().size();
@@ -371,6 +435,7 @@ bool tEdit_Real::KeyDown(QKeyEvent* e) {
             inicio = std::min(inicio, marca);
             fim = std::max(fim, fimMarca);
         }
+        if (ponto >= inicio && ponto < fim) pontoPendente_ = false;
         t.remove(inicio, fim - inicio);
         setText(t);
         setCursorPosition(int(inicio));
@@ -385,6 +450,7 @@ bool tEdit_Real::KeyDown(QKeyEvent* e) {
         setText(t);
         setCursorPosition(int(marca));
     } else {
+        if (alvo == ponto) pontoPendente_ = false;
         t.remove(alvo, 1);
         setText(t);
         setCursorPosition(int(alvo));
@@ -395,39 +461,70 @@ bool tEdit_Real::KeyDown(QKeyEvent* e) {
 
 void tEdit_Real::FormataReal() {
     if (Reformatando()) return;
-    const QString t = text();
+    QString t = text();
     const QChar decimal = SeparadorDecimal();
     const qsizetype marca = t.indexOf(Marcador);
+    const qsizetype fimMantissa = marca >= 0 ? marca : t.size();
+    const int sinal = (!t.isEmpty() && ehSinal(t[0])) ? 1 : 0;
+    if (!Teclando()) {
+        // A text set or pasted whole is read by the rule at once: a point that is no thousands point is the
+        // decimal comma, so that the points can be put back every three digits without changing the number.
+        pontoPendente_ = false;
+        const QString mantissa = t.left(fimMantissa);
+        long double v = 0;
+        if (!mantissa.contains(decimal) && mantissa.contains(QLatin1Char('.')) &&
+            !InteiroComPontosDeMilhar(mantissa.mid(sinal)) && LeNumeroDigitado(mantissa, v))
+            t[mantissa.lastIndexOf(QLatin1Char('.'))] = decimal;
+    }
     qsizetype d = t.indexOf(decimal);
     if (marca >= 0 && d > marca) d = -1;
-    const qsizetype fimInteiro = d >= 0 ? d : (marca >= 0 ? marca : t.size());
-    const qsizetype fimDecimais = marca >= 0 ? marca : t.size();
+    qsizetype fimInteiro = d >= 0 ? d : fimMantissa;
+    // A point typed that may still be the decimal one stays where it is, with the digits after it.
+    QString resto;
+    if (pontoPendente_ && d < 0) {
+        const qsizetype ponto = t.left(fimMantissa).lastIndexOf(QLatin1Char('.'));
+        if (ponto >= sinal) {
+            resto = t.mid(ponto, fimMantissa - ponto);
+            fimInteiro = ponto;
+        }
+    }
     const bool foco = PodeReceberFoco() && (!parentWidget() || parentWidget()->isEnabled());
     int cursor = cursorPosition();
-
-    QString inteiro = tiraPontos(t.left(fimInteiro), cursor, 0);
-    int cursorDecimais = 0; // separators in the decimals shift the caret too
-    QString decimais = d >= 0 ? t.mid(d, fimDecimais - d) : QString();
-    if (!decimais.isEmpty()) {
-        int c = cursor + int(t.left(fimInteiro).size() - inteiro.size());
-        const int antes = c;
-        decimais = tiraPontos(decimais, c, int(d));
-        cursorDecimais = c - antes;
-        decimais = decimais.left(casasDecimais_ + 1);
+    QString inteiro = t.left(fimInteiro);
+    // While keys are typed the points before the one pending are the edit's own (or thousands points typed and
+    // confirmed); a text set whole has its points moved only where they are thousands points.
+    const QString semSinal = inteiro.mid(sinal);
+    const bool soDeMilhar = !semSinal.contains(QLatin1Char('.')) || InteiroComPontosDeMilhar(semSinal);
+    if (Teclando() ? pontosDeMilhar_ : soDeMilhar) {
+        inteiro = tiraPontos(inteiro, cursor, 0);
+        if (pontosDeMilhar_) {
+            // Zeros typed before the digits go: grouped, "0543" would read "0.543", which is no thousands form.
+            while (inteiro.size() > sinal + 1 && inteiro[sinal] == u'0' && inteiro[sinal + 1].isDigit()) {
+                inteiro.remove(sinal, 1);
+                if (cursor > sinal) --cursor;
+            }
+            inteiro = poePontos(inteiro, 6, cursor, 0);
+        }
     }
-    cursor += cursorDecimais;
+    const QString decimais = d >= 0 ? t.mid(d, fimMantissa - d) : QString();
     const QString expoente = marca >= 0 ? t.mid(marca, 10) : QString();
-    if (pontosDeMilhar_) inteiro = poePontos(inteiro, 6, cursor, 0);
-    const QString novo = inteiro + decimais + expoente;
-    if (novo == t) return;
+    const QString novo = inteiro + resto + decimais + expoente;
+    if (novo == text()) return;
     Reformata(novo);
     if (foco) setFocus();
     setCursorPosition(std::clamp(cursor, 0, int(novo.size())));
 }
 
 void tEdit_Real::Saiu() {
-    if (mantemVazio_ && text().trimmed().isEmpty()) return;
-    setText(TextoDoValor(Valor()));
+    pontoPendente_ = false;
+    long double v = 0;
+    if (text().trimmed().isEmpty()) {
+        if (!mantemVazio_) setText(TextoDoValor(0));
+    } else if (LeValor(v)) {
+        setText(TextoDoValor(v));
+    }
+    // A text that is no number (a sign alone, a text pasted) stays as it is, for its reader to refuse: it never
+    // becomes 0.
 }
 
 void tEdit_Real::paintEvent(QPaintEvent* e) {
@@ -509,13 +606,13 @@ bool TEditData::KeyPress(QChar& c) {
     if (c == QLatin1Char('\b') || ehDigito(c) || c.isLetter()) return true;
     if (c == QLatin1Char('-') || c == QLatin1Char('/')) {
         if (tipoData_ == tdDiaMesAno) {
-            if (text().count(QLatin1Char('/')) >= 2) return false;
+            if (text().count(QLatin1Char('/')) >= 2) return Recusa();
             c = QLatin1Char('/');
             return true;
         }
-        return !text().contains(QLatin1Char('/'));
+        return text().contains(QLatin1Char('/')) ? Recusa() : true;
     }
-    return false;
+    return c.unicode() < 32 ? false : Recusa();
 }
 
 void TEditData::Entrou() {

@@ -50,11 +50,18 @@ protected:
     void Digita(QChar c);
     // Writes the edit's own new form of its text: no change is told for it.
     void Reformata(const QString& Texto);
+    // A printable key refused: the user hears it (a key dropped without a word reads as a fault of the keyboard).
+    // False, for the key handlers to return.
+    bool Recusa();
     bool Reformatando() const { return reformatando_; }
+    // A key is being applied by the edit's own handlers (KeyDown, KeyPress and the typing that follows); what the
+    // form's key handler does before them (Esc writing back the field's value) is no typing.
+    bool Teclando() const { return teclando_; }
 
 private:
     void aoMudar();
     bool reformatando_ = false;
+    bool teclando_ = false;
     int limite_ = 32767;
     TEventoEdit onEnter_, onChange_, onExit_;
     TEventoTeclaEdit onKeyDown_;
@@ -95,11 +102,18 @@ private:
     bool pontosDeMilhar_ = false;
 };
 
+// A number typed as the program writes it: "1.234,56" is typed with its points. A "." that may still be a thousands
+// point stays one until the keys after it tell ("1.5" then Enter is 1,5; "1.234" is 1234; a fourth digit after it
+// makes it the decimal comma), and the value is read by the program's one rule of typed numbers (LeNumeroDigitado).
+// Digits beyond CasasDecimais are taken and rounded, halves away from zero, when the value is read or the edit left.
 class tEdit_Real : public TEditBase {
     Q_OBJECT
 public:
     explicit tEdit_Real(QWidget* parent = nullptr);
+    // The number the edit holds, rounded to CasasDecimais (a power of ten aside); 0 when it holds none.
     long double Valor() const;
+    // The same, false when the edit holds no number (empty, a sign alone, a text pasted that is none).
+    bool LeValor(long double& Valor) const;
     void DefineValor(long double v);
     bool PontosDeMilhar() const { return pontosDeMilhar_; }
     void DefinePontosDeMilhar(bool p);
@@ -126,7 +140,10 @@ public:
 protected:
     bool KeyDown(QKeyEvent* e) override;
     bool KeyPress(QChar& c) override;
-    void Entrou() override { update(); }
+    void Entrou() override {
+        pontoPendente_ = false;
+        update();
+    }
     void Saiu() override;
     void Mudou() override { FormataReal(); }
     void paintEvent(QPaintEvent* e) override;
@@ -139,6 +156,9 @@ private:
     int casasMostradas_ = -1;
     bool notacaoCientifica_ = false;
     bool mantemVazio_ = false;
+    // The last point of the integer part was typed and may still be the decimal point; set by KeyPress alone, and
+    // dropped by any change of the text that is no typing.
+    bool pontoPendente_ = false;
 };
 
 class TEditData : public TEditBase {

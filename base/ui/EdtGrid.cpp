@@ -2,6 +2,7 @@
 
 #include "base/core/Conversoes.h"
 #include "base/core/Cores.h"
+#include "base/core/Servicos.h"
 #include "base/core/TextoNumericoGrade.h"
 #include "base/core/Troca.h"
 #include "base/ui/Edits.h"
@@ -463,9 +464,31 @@ void TEditGrid::GravaEditor() {
         texto = i->AsString();
     else if (auto* d = qobject_cast<TEditData*>(ativo_.data()))
         texto = d->AsString();
-    else if (auto* r = qobject_cast<tEdit_Real*>(ativo_.data()))
-        texto = TextoDoNumeroDigitado(r->text());
-    else if (auto* le = qobject_cast<QLineEdit*>(ativo_.data()))
+    else if (auto* r = qobject_cast<tEdit_Real*>(ativo_.data())) {
+        // The edit's own number, rounded to the column's decimals: the cell holds the value shown, never the keys
+        // read again by another rule ("1.234,56" is not 1,23). The keys stand as typed where the cells' reading
+        // gives them that value ("1.234,56", "10,000"); otherwise (a point typed as the decimal one, digits beyond
+        // the decimals) the value is written as the column writes it, less the zeros its drawing adds. A text that
+        // is no number leaves the cell as it was, with a beep; an edit left empty (or with a sign alone) empties it.
+        long double v = 0, antes = 0, lido = 0;
+        if (r->LeValor(v)) {
+            // The value the cell held, typed again or left as it was, is no change (its text stays as written).
+            if (LeNumeroDigitado(dados_->Cells(colEditada_, rowEditada_), antes) &&
+                ArredondaParaCasas(antes, r->CasasDecimais()) == v)
+                return;
+            texto = TextoDoNumeroDigitado(r->text());
+            if (!LeNumeroComMilhar(texto, lido) || lido != v) {
+                texto = RealParaTexto(r->PontosDeMilhar(), r->CasasDecimais(), v);
+                if (texto.contains(SeparadorDecimal())) {
+                    while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
+                    if (texto.endsWith(SeparadorDecimal())) texto.chop(1);
+                }
+            }
+        } else if (!TextoDoNumeroDigitado(r->text()).isEmpty()) {
+            Servicos().Bipe();
+            return;
+        }
+    } else if (auto* le = qobject_cast<QLineEdit*>(ativo_.data()))
         texto = le->text(); // a control of a derived grid
     else
         return;

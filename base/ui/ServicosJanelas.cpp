@@ -68,6 +68,8 @@ void TServicosJanelas::CursorOcupado(bool Ocupado) {
 
 void TServicosJanelas::ProcessaMensagens() { QCoreApplication::processEvents(); }
 
+void TServicosJanelas::Bipe() { QApplication::beep(); }
+
 void TServicosJanelas::Pausa(int Ms) {
     // A local event loop rather than a sleep: the window repaints and its stop button acts while it waits.
     if (Ms <= 0) {

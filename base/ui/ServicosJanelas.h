@@ -24,6 +24,7 @@ public:
                       int Casas) override;
     int PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, int& Valor) override;
     void AbreEndereco(const QUrl& Endereco) override;
+    void Bipe() override;
     int LarguraDaTela() override;
     int ExecutaModal(QDialog& Janela) override;
 

@@ -1,11 +1,14 @@
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 
+#include "base/core/Conversoes.h"
 #include "base/core/Servicos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/TDBPlanilhaDados.h"
 #include "platform/processos/AreaDeTransferencia.h"
 #include "platform/texto/Windows1252.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -21,15 +24,25 @@ bool ehNumerico(const TCampoParadox& c) {
 } // namespace
 
 // A text wider than its column is refused here, as the table would refuse it when the record is posted.
-bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor) {
-    QString t = texto;
-    const bool inteiro = campo.Tipo == TTipoCampoParadox::Curto || campo.Tipo == TTipoCampoParadox::Longo;
-    // A whole number has no decimals: its points can only separate thousands.
-    if (inteiro) t.remove(QLatin1Char('.'));
-    if (ehNumerico(campo) && t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    if (campo.Tipo == TTipoCampoParadox::Alfa && t.size() > campo.Tamanho) return false;
-    if (!ValorDeTexto(campo, t, valor)) return false;
+bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor, int casas) {
+    if (ehNumerico(campo)) {
+        valor = QVariant();
+        if (texto.trimmed().isEmpty()) return true;
+        long double v = 0;
+        if (!LeNumeroDigitado(texto, v)) return false;
+        if (campo.Tipo == TTipoCampoParadox::Curto || campo.Tipo == TTipoCampoParadox::Longo) {
+            if (v != std::trunc(v) || v < INT32_MIN || v > INT32_MAX) return false;
+            valor = int(v);
+        } else {
+            // The value stored is the value the field shows.
+            if (casas >= 0) v = ArredondaParaCasas(v, casas);
+            if (!std::isfinite(double(v))) return false;
+            valor = double(v);
+        }
+    } else {
+        if (campo.Tipo == TTipoCampoParadox::Alfa && texto.size() > campo.Tamanho) return false;
+        if (!ValorDeTexto(campo, texto, valor)) return false;
+    }
     // A short integer holds less than the text may say: refused here, as the table would refuse it on posting.
     if (campo.Tipo == TTipoCampoParadox::Curto && valor.isValid() && std::abs(valor.toInt()) > 32767) {
         valor = QVariant();

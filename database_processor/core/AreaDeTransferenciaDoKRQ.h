@@ -79,9 +79,11 @@ TColagemDeRegistro ColagemNoBanco(const std::vector<TCampoCopiado>& copiados, co
 // paste goes on.
 bool ConfirmaColagemEmOutraEstrutura(const TColagemDeRegistro& colagem);
 
-// The value a text gives the field, as a paste or a cell editor stores it (numbers with the decimal comma and
-// the thousands point allowed); false when the field refuses it, a text wider than its column included.
-bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor);
+// The value a text gives the field, as a paste or a cell editor stores it: numbers by the rule with which the
+// program writes them (LeNumeroDigitado), a real rounded to `casas` decimals, halves away from zero, where the
+// field shows so many (-1: kept whole). False when the field refuses it: a text that is no number in a number
+// field, a fraction in a whole-number one, a text wider than its column.
+bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor, int casas = -1);
 
 // Writes the lines into the current record, putting it into edit state unless it is being edited or inserted;
 // the record is not posted. A line whose field is not in the table, is read-only (REG_NUM) or refuses the value

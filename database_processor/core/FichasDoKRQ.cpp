@@ -90,8 +90,10 @@ bool ValorDigitadoNaFicha(const TCampoDoPainel& campo, const TCampoParadox& colu
     case teEquacao: {
         if (t.isEmpty()) return true;
         long double v = 0;
-        if (!LeTextoReal(QString(t).remove(QLatin1Char('.')), QLatin1Char(','), v) || !std::isfinite(double(v)))
-            return false;
+        if (!LeNumeroDigitado(t, v)) return false;
+        // A real field stores the value its control shows, rounded to its decimals.
+        if (TipoDeExibicaoDoCampo(campo) == teReal) v = ArredondaParaCasas(v, campo.Estrutura.CasasDecimais);
+        if (!std::isfinite(double(v))) return false;
         valor = double(v);
         return true;
     }

@@ -198,6 +198,10 @@ int TDBPlanilhaDados::CasasDecimaisDoCampo(const QString& campo) const {
     return a ? a->CasasDecimais : 2;
 }
 
+int TDBPlanilhaDados::CasasGuardadasDoCampo(const QString& campo) const {
+    return TipoDoCampo(campo) == teReal ? CasasDecimaisDoCampo(campo) : -1;
+}
+
 uint8_t TDBPlanilhaDados::FormatoDataDoCampo(const QString& campo) const {
     const auto* a = AtributosDoCampo(campo);
     return a ? a->FormatoData : 0;
@@ -340,7 +344,7 @@ QColor TDBPlanilhaDados::FundoDaLinha(const QColor& fundo, int linha) const {
 bool TDBPlanilhaDados::DefineTextoDigitado(const QString& campo, const QString& texto) {
     const TCampoParadox* c = conjunto_ ? conjunto_->Campo(campo) : nullptr;
     QVariant v;
-    if (!c || !ValorDeTextoParaCampo(*c, texto.trimmed(), v)) return false;
+    if (!c || !ValorDeTextoParaCampo(*c, texto.trimmed(), v, CasasGuardadasDoCampo(campo))) return false;
     return conjunto_->DefineValor(c->Nome, v);
 }
 

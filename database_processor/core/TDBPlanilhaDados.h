@@ -156,6 +156,8 @@ public:
     uint8_t AlinhamentoDoCampo(const QString& campo) const;
     bool PontosMilharDoCampo(const QString& campo) const;
     int CasasDecimaisDoCampo(const QString& campo) const;
+    // The decimals a value typed or pasted into the field is rounded to: a real field's own; -1 for the others.
+    int CasasGuardadasDoCampo(const QString& campo) const;
     uint8_t FormatoDataDoCampo(const QString& campo) const;
     QString MascaraDoCampo(const QString& campo) const;
     QStringList OpcoesDoCampo(const QString& campo) const;

@@ -4,6 +4,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -87,10 +88,13 @@ void TFormKRQ::ActColarExecute() {
     const TDBPlanilhaDados& g = GridDados->Dados();
     const TCampoParadox* campo = DataSource.Campo(g.CampoDaColuna(g.ColunaAtual()));
     QVariant valor;
-    // A value the field refuses is left out without a word, as a paste of a whole record does.
-    if (!campo || campo->Tipo == TTipoCampoParadox::AutoIncremento ||
-        !ValorDeTextoParaCampo(*campo, QString::fromUtf8(bytes), valor))
+    if (!campo || campo->Tipo == TTipoCampoParadox::AutoIncremento) return;
+    // A value is rounded to the decimals the field shows, as a typed one is; one the field refuses (a word in a
+    // number field, a text longer than its column) changes nothing, and the user is told why.
+    if (!ValorDeTextoParaCampo(*campo, QString::fromUtf8(bytes), valor, g.CasasGuardadasDoCampo(campo->Nome))) {
+        Servicos().MensagemDlg(AvisoDeValorRecusado(g.TituloDoCampo(campo->Nome), *campo), mtWarning, mbOK);
         return;
+    }
     DataSource.Edita();
     DataSource.DefineValor(campo->Nome, valor);
     GridDados->InvalidaLinha(DataSource.RegistroAtual());

@@ -31,10 +31,11 @@ bool ValorDigitado(const QLineEdit& edit, const TCampoParadox& coluna, QVariant&
         break;
     case T::Numero:
     case T::Moeda:
-        if (qobject_cast<const tEdit_Real*>(&edit)) {
+        if (const auto* r = qobject_cast<const tEdit_Real*>(&edit)) {
+            // The edit's number, rounded to the field's decimals that it takes.
             if (texto.isEmpty()) return true;
             long double v = 0;
-            if (!LeTextoParaReal(texto, v) || !std::isfinite(double(v))) return false;
+            if (!r->LeValor(v) || !std::isfinite(double(v))) return false;
             valor = double(v);
             return true;
         }

@@ -47,8 +47,6 @@ QString FraseDoAvaliando(const tDescricaoDoAvaliando& d, const QString& D, int D
 }
 
 namespace {
-// As many decimals as a number edit takes.
-constexpr int CasasDecimaisDoAvaliando = 10;
 
 bool texto(QString& campo, const QString& novo) {
     QString v = novo.left(255);
@@ -139,11 +137,10 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, const QStringL
             g.LiberaEditor(d);
         if (tEditorCelula* fonte = a.EditorColuna(origem); fonte && g.EditorColuna(d)) {
             g.EditorColuna(d)->PontosDeMilhar = fonte->PontosDeMilhar;
-            // The property's value is taken whole: the sample column's decimals say how the sample is shown, and
-            // an editor that refused the digits beyond them would store a cut value (85,456 as "85,") and change
-            // the estimate.
-            g.EditorColuna(d)->CasasDecimais = v->Tipo == tvNumerica ? CasasDecimaisDoAvaliando : fonte->CasasDecimais;
-            g.EditorColuna(d)->CasasMostradas = v->Tipo == tvNumerica ? fonte->CasasDecimais : -1;
+            // The property's value is rounded to the sample column's decimals, as a value typed into the sheet is:
+            // the estimate reads the value the window shows.
+            g.EditorColuna(d)->CasasDecimais = fonte->CasasDecimais;
+            g.EditorColuna(d)->CasasMostradas = -1;
             if (v->Tipo == tvQualitativa) g.EditorColuna(d)->Itens = fonte->Itens;
             g.EditorColuna(d)->TipoData = fonte->TipoData;
             g.EditorColuna(d)->AplicaAoControle();

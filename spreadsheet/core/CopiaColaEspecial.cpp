@@ -11,17 +11,9 @@ namespace {
 
 const QString kSecao = QStringLiteral("LayOut");
 
-// A pasted field read as a number: the program's decimal comma first, then a point (other programs), then
-// the comma form with thousands points.
-bool numeroColado(const QString& colado, long double& valor) {
-    const QString t = colado.trimmed();
-    if (t.isEmpty()) return false;
-    if (planilha::LeRealComVirgula(t, valor) || planilha::LeRealComPonto(t, valor)) return true;
-    if (!t.contains(QLatin1Char(','))) return false;
-    QString semPontos = t;
-    semPontos.remove(QLatin1Char('.'));
-    return planilha::LeRealComVirgula(semPontos, valor);
-}
+// A pasted field read as a number, by the rule with which the program writes numbers (a "." before groups of three
+// digits is a thousands point, another one the decimal point of other programs).
+bool numeroColado(const QString& colado, long double& valor) { return LeNumeroDigitado(colado, valor); }
 
 // A pasted date text in the variable's own form (a full date is also taken); empty when it is not a date,
 // since the date reader fills what it cannot read and would invent one.
@@ -210,8 +202,11 @@ void ColaCelulaEspecial(TGridOrvanDados& grade, const tOpcoesColaEspecial& opcoe
                                                      : QString());
         else if (numeroColado(colado, valor))
             grade.DefineCelula(col, row, planilha::RealParaTexto(v->PontosDeMilhar, v->CasasDecimais, valor));
-        else
-            grade.DefineCelula(col, row, colado); // kept as typed, shown as an invalid value
+        else {
+            // A word would be read as 0 by the statistics: the cell stays empty, and the paste tells.
+            grade.DefineCelula(col, row, QString());
+            grade.ContaTextoNaoNumerico();
+        }
         break;
     }
     case tvQualitativa:

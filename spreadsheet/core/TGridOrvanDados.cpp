@@ -1,6 +1,7 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include "base/core/Conversoes.h"
+#include "base/core/Servicos.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 
 #include <algorithm>
@@ -747,15 +748,19 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
         break;
     }
     case tvTexto: DefineCelula(col, row, texto); break;
-    default:
-        // A blank (an empty cell of a pasted block) is no value: it never becomes a zero.
+    default: {
+        // A blank (an empty cell of a pasted block) is no value: it never becomes a zero, nor does a word.
+        long double valor = 0;
         if (texto.trimmed().isEmpty()) {
             DefineCelula(col, row, QString());
-            break;
+        } else if (!LeNumeroDigitado(texto, valor)) {
+            DefineCelula(col, row, QString());
+            ContaTextoNaoNumerico();
+        } else {
+            DefineCelula(col, row, planilha::RealParaTexto(v->PontosDeMilhar, v->CasasDecimais, valor));
         }
-        DefineCelula(col, row,
-                     planilha::RealParaTexto(v->PontosDeMilhar, v->CasasDecimais, planilha::TextoParaReal(texto)));
         break;
+    }
     }
 }
 
@@ -1050,6 +1055,17 @@ void TGridOrvanDados::ExcluiColunaValorHomogeneizado() {
 }
 
 void TGridOrvanDados::PasteFromClipboard() {
+    naoNumericos_ = 0;
     TEditGridDados::PasteFromClipboard();
     RecalculaEquacoesDaLinhaAtual();
+    if (naoNumericos_ == 0) return;
+    // A word in a number column would enter the statistics as 0: the cell stays empty and the user is told.
+    Servicos().MensagemDlg(naoNumericos_ == 1
+                               ? QStringLiteral("Uma célula de variável numérica ficou em branco: o texto colado nela "
+                                                "não é um número.")
+                               : QStringLiteral("%1 células de variáveis numéricas ficaram em branco: os textos "
+                                                "colados nelas não são números.")
+                                     .arg(naoNumericos_),
+                           mtWarning, mbOK);
+    naoNumericos_ = 0;
 }

@@ -158,8 +158,11 @@ public:
     QString TituloLinha(int row) override;
     bool LinhaCopiavel(int row) override;
     bool ColunaCopiavel(int col) override;
-    // The grid's paste, then the equations of the cursor's row.
+    // The grid's paste, then the equations of the cursor's row. A text pasted into a numeric column that is no
+    // number leaves its cell empty, and the paste ends telling how many cells that were.
     void PasteFromClipboard() override;
+    // A pasted text that is no number, left out of a numeric cell (the special paste's conversions count theirs).
+    void ContaTextoNaoNumerico() { ++naoNumericos_; }
 
     // ---- Equation columns ---------------------------------------------------------------------------
     static QString FormulaValorHomogeneizado();
@@ -288,4 +291,6 @@ private:
     bool temUltimoResultado_ = false;
     double ultimoResultado_ = 0;
     QString ultimoTextoDoResultado_;
+    // Cells of numeric columns the running paste left empty because their text is no number.
+    int naoNumericos_ = 0;
 };

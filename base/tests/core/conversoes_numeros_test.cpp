@@ -437,3 +437,84 @@ TEST(NumeroDigitado, SeparadorESinalSemAlgarismosNaoFicam) {
         EXPECT_EQ(TextoDoNumeroDigitado(QString::fromUtf8(digitado)), QString::fromUtf8(guardado));
     }
 }
+
+// Typed and pasted numbers are read by the rule the program writes them with: a "." before groups of three digits
+// up to the "," or the end is a thousands point, any other "." is the decimal point; a text that is no number is
+// refused, never read as 0.
+TEST(NumeroDigitado, PontosDeMilharPelaRegraDaEscrita) {
+    struct Caso {
+        const char* texto;
+        bool numero;
+        long double valor;
+    } casos[] = {
+        {"1.234,56", true, 1234.56L},
+        {"219.500", true, 219500},
+        {"1.000.000", true, 1000000},
+        {"250.000,5", true, 250000.5L},
+        {"-1.234.567,891", true, -1234567.891L},
+        {"+1.234", true, 1234},
+        {" 1.234 ", true, 1234},
+        // A point that cannot be a thousands point is the decimal point.
+        {"1.5", true, 1.5L},
+        {"0.25", true, 0.25L},
+        {"0.250", true, 0.25L},
+        {"12345.678", true, 12345.678L},
+        {"1.2345", true, 1.2345L},
+        {"1234.56", true, 1234.56L},
+        {".5", true, 0.5L},
+        // The last point after thousands points, as an edit with thousands points shows "1234.56" typed.
+        {"1.234.56", true, 1234.56L},
+        {"85,", true, 85},
+        {",5", true, 0.5L},
+        {"1,5E3", true, 1500},
+        {"2,5###-3", true, 0.0025L},
+        {"1.234,5\u00D7102", true, 123450},
+        // No number: words, a second decimal separator, points that are neither.
+        {"x", false, 0},
+        {"12a", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {",", false, 0},
+        {"1,2,3", false, 0},
+        {"1.2.3", false, 0},
+        {"1.23,5", false, 0},
+        {"1,234.5", false, 0},
+        {"041.939,01", true, 41939.01L},
+        {"00.250", true, 0.25L},
+        {"1e99999", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        long double v = -7;
+        EXPECT_EQ(LeNumeroDigitado(QString::fromUtf8(c.texto), v), c.numero);
+        if (c.numero)
+            EXPECT_NEAR(double(v), double(c.valor), 1e-12 * std::max(1.0, std::fabs(double(c.valor))));
+        else
+            EXPECT_EQ(v, -7.0L);
+    }
+}
+
+// Halves are rounded away from zero, in the text shown as in the value a column stores; a double's value is rounded
+// as the double's own digits ("2.675" is not taken for the 2.67499... it is in binary).
+TEST(RealParaTexto, MeiosAfastamDoZero) {
+    struct Caso {
+        int casas;
+        long double valor;
+        const char* texto;
+    } casos[] = {
+        {0, 0.5L, "1"},        {0, 1.5L, "2"},        {0, 2.5L, "3"},
+        {0, 3.5L, "4"},        {0, -2.5L, "-3"},      {0, 20.5L, "21"},
+        {0, 1234.5L, "1.235"}, {2, 0.125L, "0,13"},   {2, 2.675, "2,68"},
+        {2, 1.005L, "1,01"},   {2, -1.005L, "-1,01"}, {2, 1234567.891L, "1.234.567,89"},
+        {1, 0.05L, "0,1"},     {0, 0.4999L, "0"},     {2, 999.995L, "1.000,00"},
+        {0, 0.0, "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(s(RealParaTexto(true, c.casas, c.valor)), c.texto);
+        EXPECT_EQ(s(RealParaTexto(true, c.casas, ArredondaParaCasas(c.valor, c.casas))), c.texto);
+    }
+    EXPECT_EQ(ArredondaParaCasas(2.5L, 0), 3.0L);
+    EXPECT_EQ(ArredondaParaCasas(-0.5L, 0), -1.0L);
+    EXPECT_NEAR(double(ArredondaParaCasas(1234567.891L, 2)), 1234567.89, 1e-9);
+}

@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
 #include "base/ui/Edits.h"
 
@@ -5,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -98,15 +100,15 @@ TEST(EditReal, DecimaisESeparadores) {
     EXPECT_EQ(j.edit->text(), QStringLiteral("0,0000000000"));
     j.edit->DefineCasasDecimais(2);
     j.edit->setText(QString());
-    QTest::keyClicks(j.edit, QStringLiteral("3.14"));
+    QTest::keyClicks(j.edit, QStringLiteral("3,14"));
     EXPECT_EQ(j.edit->text(), QStringLiteral("3,14"));
     QTest::keyClick(j.edit, Qt::Key_5);
-    EXPECT_EQ(j.edit->text(), QStringLiteral("3,14")); // a third decimal is refused
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3,145")); // a third decimal is taken, and rounded
     QTest::keyClick(j.edit, Qt::Key_Comma);
-    EXPECT_EQ(j.edit->text(), QStringLiteral("3,14")); // a second separator too
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3,145")); // a second separator is refused
     QTest::keyClicks(j.edit, QStringLiteral("E*x"));
-    EXPECT_EQ(j.edit->text(), QStringLiteral("3,14")); // no scientific entry
-    EXPECT_NEAR(double(j.edit->Valor()), 3.14, 1e-12);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3,145")); // no scientific entry
+    EXPECT_NEAR(double(j.edit->Valor()), 3.15, 1e-12);
 
     j.edit->DefinePontosDeMilhar(true);
     j.edit->setText(QString());
@@ -159,7 +161,8 @@ TEST(EditReal, VazioAoSair) {
         j.edit->setFocus();
         QTest::keyClicks(j.edit, QStringLiteral("75"));
         j.sai();
-        EXPECT_EQ(j.edit->text(), mantem ? QStringLiteral("75,00") : QStringLiteral("0,00"));
+        // The zero shown takes the digits after its decimals (0,0075), rounded when left.
+        EXPECT_EQ(j.edit->text(), mantem ? QStringLiteral("75,00") : QStringLiteral("0,01"));
     }
 }
 
@@ -256,4 +259,118 @@ TEST(EditTexto, EnterEEsc) {
     EXPECT_TRUE(j.edit->PressionouEnter());
     j.edit->setText(QString(300, QLatin1Char('a')));
     EXPECT_EQ(j.edit->AsString().size(), 255);
+}
+
+// A number typed as the program writes it is the number it shows: a "." that can be a thousands point stays one
+// until the keys after it tell, one that cannot is the decimal comma at once; digits beyond the decimals are rounded,
+// halves away from zero, when the value is read and when the edit is left; no key is dropped without a beep.
+TEST(EditReal, NumerosDigitadosComoOProgramaEscreve) {
+    const struct {
+        const char* teclas;
+        int casas;
+        bool milhar;
+        const char* digitado; // the text while typing
+        long double valor;
+        const char* deixado; // once left
+    } casos[] = {
+        {"1.234,56", 2, true, "1.234,56", 1234.56L, "1.234,56"},
+        {"1.234,56", 2, false, "1.234,56", 1234.56L, "1234,56"},
+        {"219.500", 0, true, "219.500", 219500, "219.500"},
+        {"1.000.000", 2, false, "1.000.000", 1000000, "1000000,00"},
+        {"250.000,5", 2, true, "250.000,5", 250000.5L, "250.000,50"},
+        {"250.000,5", 0, true, "250.000,5", 250001, "250.001"},
+        {"-1.234,5", 0, true, "-1.234,5", -1235, "-1.235"},
+        {"1.5", 2, false, "1.5", 1.5L, "1,50"},
+        {"0.25", 2, true, "0,25", 0.25L, "0,25"},
+        {"12345.6", 1, false, "12345,6", 12345.6L, "12345,6"},
+        {"1.2345", 4, false, "1,2345", 1.2345L, "1,2345"},
+        {"1234.56", 2, true, "1.234,56", 1234.56L, "1.234,56"},
+        {"1234.567", 3, true, "1.234,567", 1234.567L, "1.234,567"},
+        {"123.456", 2, true, "123.456", 123456, "123.456,00"},
+        {"1234567,891", 2, true, "1.234.567,891", 1234567.89L, "1.234.567,89"},
+        {"23,5", 0, false, "23,5", 24, "24"},
+        {"0543", 2, true, "543", 543, "543,00"},
+        {"0543", 2, false, "0543", 543, "543,00"},
+        {"0,125", 2, false, "0,125", 0.13L, "0,13"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.teclas) + (c.milhar ? " com pontos" : "") + ", " + std::to_string(c.casas));
+        TGravadorMensagens g;
+        Janela<tEdit_Real> j;
+        j.edit->DefineCasasDecimais(c.casas);
+        j.edit->DefinePontosDeMilhar(c.milhar);
+        j.edit->setText(QString());
+        QTest::keyClicks(j.edit, QString::fromLatin1(c.teclas));
+        EXPECT_EQ(j.edit->text().toStdString(), c.digitado);
+        EXPECT_NEAR(double(j.edit->Valor()), double(c.valor), 1e-9);
+        j.sai();
+        EXPECT_EQ(j.edit->text().toStdString(), c.deixado);
+        EXPECT_EQ(g.Bipes, 0);
+    }
+    // The keypad's point is the same key: the comma where no thousands point can stand, a point where one can.
+    for (const auto& [antes, depois, valor] :
+         {std::tuple{"0", "25", 0.25}, std::tuple{"1", "5", 1.5}, std::tuple{"219", "500", 219500.0}}) {
+        SCOPED_TRACE(std::string(antes) + " . " + depois);
+        Janela<tEdit_Real> j;
+        j.edit->DefineCasasDecimais(2);
+        j.edit->setText(QString());
+        QTest::keyClicks(j.edit, QString::fromLatin1(antes));
+        QTest::keyClick(j.edit, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(j.edit, QString::fromLatin1(depois));
+        EXPECT_NEAR(double(j.edit->Valor()), valor, 1e-9) << j.edit->text().toStdString();
+    }
+}
+
+// A point typed that may still be the decimal one is forgotten when the text is written by anything but the keys
+// (here Esc, whose form writes the field's value back): the digits typed next are grouped as a number of their own.
+TEST(EditReal, PontoDigitadoEsquecidoQuandoOTextoEReescrito) {
+    Janela<tEdit_Real> j;
+    j.edit->DefineCasasDecimais(2);
+    j.edit->DefinePontosDeMilhar(true);
+    j.edit->OnKeyDown() = [&j](QWidget*, int& Tecla, Qt::KeyboardModifiers) {
+        if (Tecla != Qt::Key_Escape) return;
+        j.edit->setText(QString());
+        Tecla = 0;
+    };
+    j.edit->setText(QString());
+    QTest::keyClicks(j.edit, QStringLiteral("-2.599.495"));
+    QTest::keyClick(j.edit, Qt::Key_Escape);
+    QTest::keyClick(j.edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(j.edit, QStringLiteral("81373"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("81.373"));
+    EXPECT_EQ(j.edit->Valor(), 81373);
+}
+
+// A key the edit refuses is heard: a second decimal separator (also a point after one that is already the decimal
+// point), a letter, a sign in the middle of an integer, a third "/" in a date.
+TEST(EditsNumericos, TeclaRecusadaBipa) {
+    const struct {
+        const char* teclas;
+        const char* fica;
+        int bipes;
+    } reais[] = {
+        {"1.5,", "1.5", 1}, {"1,5,", "1,5", 1}, {"1,5.", "1,5", 1}, {"12x", "12", 1}, {"1.23.", "1.23", 1},
+    };
+    for (const auto& c : reais) {
+        SCOPED_TRACE(c.teclas);
+        TGravadorMensagens g;
+        Janela<tEdit_Real> j;
+        j.edit->DefineCasasDecimais(2);
+        j.edit->setText(QString());
+        QTest::keyClicks(j.edit, QString::fromLatin1(c.teclas));
+        EXPECT_EQ(j.edit->text().toStdString(), c.fica);
+        EXPECT_EQ(g.Bipes, c.bipes);
+    }
+    TGravadorMensagens g;
+    Janela<TEditInteiro> i;
+    i.edit->setText(QStringLiteral("123"));
+    i.edit->setCursorPosition(2);
+    QTest::keyClicks(i.edit, QStringLiteral("-a,"));
+    EXPECT_EQ(i.edit->text(), QStringLiteral("123"));
+    EXPECT_EQ(g.Bipes, 3);
+    Janela<TEditData> d;
+    d.edit->setText(QString());
+    QTest::keyClicks(d.edit, QStringLiteral("1-2-2020-"));
+    EXPECT_EQ(d.edit->text(), QStringLiteral("1/2/2020"));
+    EXPECT_EQ(g.Bipes, 4);
 }

@@ -75,6 +75,7 @@ TEST(FichasDoBanco, RegistroNovoGravadoAoEntrar) {
 
 TEST(FichasDoBanco, ValorDigitadoNaFicha) {
     TEstruturaDoCampo e;
+    e.CasasDecimais = 2;
     auto campo = [&](uint8_t tipo) {
         e.TipoEstrutura = tipo;
         TCampoDoPainel c("T", "X", e);
@@ -94,6 +95,11 @@ TEST(FichasDoBanco, ValorDigitadoNaFicha) {
         {E::teInteiro, T::Longo, "", true, QVariant()},
         {E::teInteiro, T::Longo, "1,5", false, {}},
         {E::teReal, T::Numero, "1.234,5", true, 1234.5},
+        // Numbers as the program writes them, rounded to the field's decimals, halves away from zero.
+        {E::teReal, T::Numero, "219.500", true, 219500.0},
+        {E::teReal, T::Numero, "1.234.567,891", true, 1234567.89},
+        {E::teReal, T::Numero, "0,125", true, 0.13},
+        {E::teReal, T::Numero, "x", false, {}},
         {E::teData, T::Data, "09/03/2024", true, QDate(2024, 3, 9)},
         {E::teData, T::Data, "31/02/2024", false, {}},
         {E::teCaixaSelecao, T::Logico, "1", true, true},

@@ -598,6 +598,97 @@ bool naCelula(Partida& p) {
 
 bool caixaDaFicha(QWidget* w) { return qobject_cast<QCheckBox*>(w) != nullptr; }
 
+// ---------------------------------------------------------------- numbers as the program writes them, and words
+
+// A number typed or pasted as the program writes it, drawn in parts so that the model knows what the keys mean
+// without reading them: an integer part written with thousands points or without, a sign sometimes, decimals after a
+// comma (often more than the real fields' two), or after a point; and the value a field of two decimals keeps, worked
+// out here from the parts in cents, halves away from zero. A point after one to three digits that do not start with
+// 0 and before exactly three is a thousands point (219.500); any other point is the decimal one (1.5, 12345.67).
+struct TNumeroEscrito {
+    QString teclas, canonico;
+};
+TNumeroEscrito numeroComoOProgramaEscreve(Partida& p) {
+    const qint64 inteiro = p.sorteia(0, 2) == 0 ? p.sorteia(0, 999) : p.sorteia(1000, 9999999);
+    QString decimais;
+    for (int k = int(p.sorteia(0, 4)); k > 0; --k) decimais += QChar(u'0' + int(p.sorteia(0, 9)));
+    const QString digitos = QString::number(inteiro);
+    QString teclas;
+    qint64 parteInteira = inteiro;
+    switch (p.sorteia(0, 2)) {
+    case 0: teclas = comPontosDeMilhar(inteiro) + (decimais.isEmpty() ? QString() : QLatin1Char(',') + decimais); break;
+    case 1: teclas = digitos + (decimais.isEmpty() ? QString() : QLatin1Char(',') + decimais); break;
+    default:
+        if (decimais.isEmpty()) decimais = QStringLiteral("5");
+        teclas = digitos + QLatin1Char('.') + decimais;
+        if (inteiro >= 1 && inteiro <= 999 && decimais.size() == 3) {
+            parteInteira = inteiro * 1000 + decimais.toLongLong();
+            decimais.clear();
+        }
+        break;
+    }
+    qint64 centavos = parteInteira * 100 + (decimais + QStringLiteral("00")).left(2).toLongLong();
+    if (decimais.size() > 2 && decimais[2] >= u'5') ++centavos;
+    const qint64 sinal = p.sorteia(0, 5);
+    if (sinal == 0) teclas.prepend(QLatin1Char('-'));
+    if (sinal == 1) teclas.prepend(QLatin1Char('+'));
+    return {teclas, canonico(double(sinal == 0 ? -centavos : centavos) / 100.0)};
+}
+
+// Texts that are no number, as a paste from another program brings them.
+const char* const Palavras[] = {"abc", "mil", "dez reais", "12a", "1,2,3", "1.2.3"};
+
+bool ehReal(const QString& campo) {
+    const TCampoDoModelo* c = campoDoModelo(campo);
+    return c && c->tipo == TTipoDoValor::Numero && c->casas > 0;
+}
+
+// A number as the program writes it typed into a real field's cell: the first key opens the cell's editor, which
+// refuses none of the others.
+void digitaNumeroEscritoNaGrade(Partida& p) {
+    const TNumeroEscrito n = numeroComoOProgramaEscreve(p);
+    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(n.teclas, p.campoAtual()));
+    p.m().digitado = TModelo::TDigitado{p.campoAtual(), n.canonico, p.atual(), false};
+    const int bipes = p.g().Bipes;
+    digita(n.teclas);
+    EXPECT_EQ(p.g().Bipes, bipes) << "a key of a number was refused";
+}
+
+// The same on a real field of the record sheet, typed over what it holds (a sign typed into an emptied field, as
+// the record sheets' typing does).
+void digitaNumeroEscritoNaFicha(Partida& p) {
+    const QString nome = p.sorteia(0, 1) == 0 ? QStringLiteral("REAL0002") : QStringLiteral("REAL0010");
+    const TNumeroEscrito n = numeroComoOProgramaEscreve(p);
+    p.anota(QStringLiteral("digita \"%1\" na ficha, campo %2").arg(n.teclas, nome));
+    ASSERT_NE(p.j().ControldoField(nome), nullptr);
+    p.entraNaFicha(nome);
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    if (n.teclas.startsWith(QLatin1Char('-')) || n.teclas.startsWith(QLatin1Char('+'))) tecla(Qt::Key_Delete);
+    const int bipes = p.g().Bipes;
+    digita(n.teclas);
+    EXPECT_EQ(p.g().Bipes, bipes) << "a key of a number was refused";
+    p.m().digitado = TModelo::TDigitado{nome, n.canonico, p.atual(), true};
+}
+
+// A number as the program writes it, or a word, put on the clipboard by another program and pasted into a real
+// field's cell with Ctrl+V: the number goes in rounded to the field's decimals; the word changes nothing and is told.
+void colaNumeroOuPalavra(Partida& p) {
+    TModelo& m = p.m();
+    const bool palavra = p.sorteia(0, 2) == 0;
+    const TNumeroEscrito n =
+        palavra ? TNumeroEscrito{QString::fromUtf8(Palavras[p.sorteia(0, qint64(std::size(Palavras)) - 1)]), {}}
+                : numeroComoOProgramaEscreve(p);
+    p.anota(QStringLiteral("área de transferência \"%1\", Ctrl+V na célula %2").arg(n.teclas, p.campoAtual()));
+    QApplication::clipboard()->setText(n.teclas);
+    // The clipboard holds neither a record nor a cell's text of the model any more.
+    m.copia.reset();
+    m.celula.reset();
+    const qsizetype avisos = p.g().Mensagens.size();
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p.g().Mensagens.size(), avisos + (palavra ? 1 : 0)) << "a word pasted into a number field is told";
+    if (!palavra) m.defineNaLinha(p.atual(), m.coluna, n.canonico);
+}
+
 // Enter, Tab and Esc go to the grid, its cell's editor, or a record-sheet field the model follows (in a memo
 // Enter would type a line the model does not follow).
 bool teclaDeEdicao(Partida& p) {
@@ -713,6 +804,13 @@ const TAcao Acoes[] = {
      }},
     {"digita um número", 6, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero); },
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Numero); }},
+    {"digita um número como o programa o escreve", 6,
+     [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero) && ehReal(p.campoAtual()); },
+     digitaNumeroEscritoNaGrade},
+    {"digita um número como o programa o escreve numa ficha", 3,
+     [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; }, digitaNumeroEscritoNaFicha},
+    {"cola um número ou uma palavra numa célula", 4, [](Partida& p) { return naCelula(p) && ehReal(p.m().coluna); },
+     colaNumeroOuPalavra},
     {"digita um texto", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Texto); },
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Texto); }},
     {"digita uma data", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Data); },

@@ -5,6 +5,7 @@
 #include "JanelaDeSequencias.h"
 #include "base/core/ArquivoDeTroca.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
+#include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/ui/ZQImprimeItem.h"
 #include "database_processor/ui/ValorDigitado.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
@@ -523,8 +524,10 @@ TEST(ValoresDigitados, ValorDigitadoPorEditorETexto) {
         // The point typed is the decimal comma; a second one is not taken.
         {D::Real, true, 2, T::Numero, "12.5", false, "12.5"},
         {D::Real, true, 2, T::Numero, "1.2.3", false, "1.23"},
-        // Without decimals the comma is shown but what follows it is not taken.
-        {D::Real, false, 0, T::Numero, "75,9", false, "75"},
+        // Digits beyond the field's decimals are rounded, halves away from zero, never cut.
+        {D::Real, false, 0, T::Numero, "75,9", false, "76"},
+        {D::Real, false, 0, T::Numero, "20,5", false, "21"},
+        {D::Real, true, 2, T::Numero, "0,125", false, "0.13"},
         {D::Real, true, 2, T::Moeda, "300", false, "300"},
         {D::Real, true, 2, T::Numero, "", false, ""},
         {D::Real, true, 2, T::Numero, "-", false, "recusado"},
@@ -563,4 +566,90 @@ TEST(ValoresDigitados, ValorDigitadoPorEditorETexto) {
             EXPECT_EQ(forma, 0);
         }
     }
+}
+
+// Numbers typed as the program writes them, into the grid's cell editor and on the record sheet, in fields of two
+// decimals with thousands points (REAL0002) and without (REAL0010): the field stores the value the number shows,
+// the digits beyond its decimals rounded, halves away from zero, never cut; nothing is refused or said.
+TEST(ValoresDigitados, NumerosComPontosDeMilharNaGradeENaFicha) {
+    const struct {
+        bool ficha;
+        const char* campo;
+        const char* teclas;
+        const char* gravado;
+    } casos[] = {
+        {false, "REAL0002", "1.234,56", "1234.56"},
+        {false, "REAL0002", "250.000,5", "250000.5"},
+        {false, "REAL0010", "219.500", "219500"},
+        {false, "REAL0010", "1.000.000", "1e+06"},
+        {false, "REAL0002", "1.5", "1.5"},
+        {false, "REAL0002", "-1.234,565", "-1234.57"},
+        {true, "REAL0002", "1.234,56", "1234.56"},
+        {true, "REAL0010", "0,125", "0.13"},
+        {true, "REAL0010", "1.234.567,891", "1234567.89"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ficha ? "ficha, " : "grade, ") + c.campo + " \"" + c.teclas + "\"");
+        Janela w(2);
+        w.abre();
+        TGravadorJanelas g;
+        if (c.ficha) {
+            w.pagina(pgFichas);
+            w.digitaNaFicha(QLatin1String(c.campo), QString::fromLatin1(c.teclas));
+            w.digitaNaFicha(QStringLiteral("ALFA0000"), QString());
+        } else {
+            w.clicaNaCelula(0, QLatin1String(c.campo));
+            digita(QString::fromLatin1(c.teclas));
+            tecla(Qt::Key_Return);
+        }
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+        EXPECT_EQ(w.gravados(c.campo).at(1).toStdString(), c.gravado);
+    }
+}
+
+// A text pasted into a grid cell with Ctrl+V is stored as typed: a number keeps no more decimals than its field
+// shows and is read as the program writes numbers. A word in a number field and a text longer than its column
+// change nothing, and the user is told.
+TEST(ValoresDigitados, ColadoNaCelulaGuardaComoDigitado) {
+    const struct {
+        const char* campo;
+        QString texto;
+        const char* gravado;
+        int avisos;
+    } casos[] = {
+        {"REAL0002", QStringLiteral("1.234.567,891"), "1234567.89", 0},
+        {"REAL0010", QStringLiteral("219.500"), "219500", 0},
+        {"REAL0010", QStringLiteral("0,125"), "0.13", 0},
+        {"INTG0001", QStringLiteral("1.234"), "1234", 0},
+        {"REAL0002", QStringLiteral("x"), "", 1},
+        {"ALFA0000", QString(45, QLatin1Char('a')), "Rua 0", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " \"" + c.texto.toStdString() + "\"");
+        Janela w(2);
+        w.abre();
+        TGravadorJanelas g;
+        QApplication::clipboard()->setText(c.texto);
+        w.clicaNaCelula(0, QLatin1String(c.campo));
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(g.Mensagens.size(), c.avisos);
+        EXPECT_EQ(w.gravados(c.campo).at(1).toStdString(), c.gravado);
+    }
+}
+
+// A value with more decimals than its field shows (written by another program, or before the field's decimals were
+// changed) is shown rounded half away from zero, in the grid and on the record sheet alike.
+TEST(ValoresDigitados, MeiosMostradosLongeDoZeroNaGradeENaFicha) {
+    Janela w(2);
+    TFormKRQ& j = w.abre();
+    ASSERT_EQ(GravaValorNoCampo(j.Dados(), QStringLiteral("REAL0002"), 0.125, true), TGravacaoDoCampo::Gravado);
+    ASSERT_EQ(GravaValorNoCampo(j.Dados(), QStringLiteral("REAL0010"), -1.625, true), TGravacaoDoCampo::Gravado);
+    const auto naGrade = [&w](const char* campo) {
+        return w.grade().model()->index(0, w.grade().Dados().IndiceDoCampo(QLatin1String(campo))).data().toString();
+    };
+    EXPECT_EQ(naGrade("REAL0002"), QStringLiteral("0,13"));
+    EXPECT_EQ(naGrade("REAL0010"), QStringLiteral("-1,63"));
+    w.pagina(pgFichas);
+    EXPECT_EQ(editDaFicha(w, "REAL0002")->text(), QStringLiteral("0,13"));
+    EXPECT_EQ(editDaFicha(w, "REAL0010")->text(), QStringLiteral("-1,63"));
 }

@@ -561,9 +561,10 @@ int DigitaNoAvaliando(TGridOrvan& grade, const QString& Nome, const QString& Tec
 
 } // namespace
 
-// Values typed into the property window's cells, in columns of 0 and 2 decimals: a value is kept whole and never
-// stored as a broken text; the list takes it as typed once the window is confirmed with the mouse.
-TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
+// Values typed into the property window's cells, in columns of 0 and 2 decimals, as the sheet shows numbers: a value
+// is rounded to its column's decimals, halves away from zero, as the sheet stores it, and never stored as a broken
+// text; the list takes it as the cell shows it once the window is confirmed with the mouse.
+TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosComoAPlanilhaOsMostra) {
     TGravadorDaEstrada g;
     abreCopia(QStringLiteral("A.Qv3"));
     TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
@@ -575,10 +576,11 @@ TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
         const char* teclas;
         const char* guardado;
     } casos[] = {
-        {0, false, "85,456", "85,456"},
-        {2, true, "1291,668", "1.291,668"},
-        {0, false, "85,", "85"},
-        {2, false, "0,125", "0,125"},
+        {0, false, "85,456", "85"},  {2, true, "1291,668", "1.291,67"},
+        {0, false, "85,", "85"},     {2, false, "0,125", "0,13"},
+        {0, false, "2,5", "3"},      {2, true, "1.234,56", "1.234,56"},
+        {0, true, "1.250", "1.250"}, {2, false, "1.250", "1.250"},
+        {2, false, "1.5", "1,5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.teclas);
@@ -595,9 +597,9 @@ TEST_F(ProjetosDaJanela, ValoresDoAvaliandoDigitadosFicamInteiros) {
     }
 }
 
-// A value typed into the property window and left with Tab is drawn with the decimals its sample column shows and
-// the further ones it has, never with the ten zeros the editor could take; the list keeps the value as typed.
-TEST_F(ProjetosDaJanela, ValorDoAvaliandoDeixadoComTabMostraSuasCasas) {
+// A value typed into the property window and left with Tab is drawn with the decimals its sample column shows,
+// rounded to them, and the list keeps that value.
+TEST_F(ProjetosDaJanela, ValorDoAvaliandoDeixadoComTabMostraAsCasasDaColuna) {
     TGravadorDaEstrada g;
     abreCopia(QStringLiteral("A.Qv3"));
     TGridOrvanDados& d = j().Controles().GridAmostra->Dados();
@@ -607,9 +609,10 @@ TEST_F(ProjetosDaJanela, ValorDoAvaliandoDeixadoComTabMostraSuasCasas) {
         int casas;
         const char* teclas;
         const char* mostrado;
+        const char* guardado;
     } casos[] = {
-        {0, "400", "400"},     {2, "400", "400,00"}, {0, "85,456", "85,456"},
-        {2, "0,125", "0,125"}, {2, "12,5", "12,50"}, {1, "3,1400", "3,14"},
+        {0, "400", "400", "400"},     {2, "400", "400,00", "400"},  {0, "85,456", "85", "85"},
+        {2, "0,125", "0,13", "0,13"}, {2, "12,5", "12,50", "12,5"}, {1, "3,1400", "3,1", "3,1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.teclas);
@@ -628,7 +631,7 @@ TEST_F(ProjetosDaJanela, ValorDoAvaliandoDeixadoComTabMostraSuasCasas) {
         EXPECT_EQ(naCelula, QString::fromUtf8(c.mostrado));
         QString valor;
         ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, nome, valor);
-        EXPECT_EQ(valor, QString::fromUtf8(c.teclas));
+        EXPECT_EQ(valor, QString::fromUtf8(c.guardado));
     }
 }
 

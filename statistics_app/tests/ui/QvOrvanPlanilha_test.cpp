@@ -1420,3 +1420,56 @@ TEST_F(ComandosDaJanela, F3DepoisDeLocalizarAchaAProxima) {
     }
     EXPECT_EQ(g.JanelasModais, modais) << "F3 asked again";
 }
+
+// Numbers typed into a new sheet as the program shows them are stored as those values: a "." before groups of three
+// digits is a thousands point, the "," the decimal comma, a "." that can be no thousands point the decimal one; the
+// digits beyond a column's decimals are rounded, halves away from zero, never cut (columns of 2 and of 0 decimals).
+TEST_F(ComandosDaJanela, NumerosDigitadosGuardamOValorQueMostram) {
+    TGravadorMensagens gravador;
+    novaPlanilha();
+    digitaColuna(1, 1,
+                 {"1.234,56", "219.500", "1.000.000", "250.000,5", "1.5", "0.25", "-1.234,567", "0,125", "2,675"});
+    EXPECT_EQ(coluna(1, 9), QStringList({"1.234,56", "219.500", "1.000.000", "250.000,5", "1,5", "0,25", "-1.234,57",
+                                         "0,13", "2,68"}));
+    digitaColuna(2, 1, {"1"});
+    TVariavel* v = dados().VariavelDaColuna(2);
+    ASSERT_NE(v, nullptr);
+    v->CasasDecimais = 0;
+    dados().ConfiguraEditorDaColuna(2, *v);
+    digitaColuna(2, 2, {"23,5", "2,5", "-0,5", "1.234,5", "1.250"});
+    EXPECT_EQ(coluna(2, 6), QStringList({"1", "24", "3", "-1", "1.235", "1.250"}));
+    EXPECT_EQ(gravador.Bipes, 0);
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+}
+
+// A block pasted with Ctrl+V onto the numeric columns: a word leaves its cell empty, never 0, and the user is told
+// how many cells that were; a number is read as the program writes it and rounded to the column's decimals, halves
+// away from zero. The special paste ("Colar especializado") does the same.
+TEST_F(ComandosDaJanela, PalavrasEMeiosColadosNasColunasNumericas) {
+    TGravadorJanelas gravador;
+    TFOrvan& j = cria();
+    mostra(j);
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,5\t1.234,5\r\n2,5\tx\r\nabc\t-3,5\r\n"));
+    clica(1, 9);
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(coluna(1, 11).mid(8), QStringList({"1", "3", ""}));
+    EXPECT_EQ(coluna(2, 11).mid(8), QStringList({"1235", "", "-4"}));
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(
+        gravador.Textos().front().startsWith(QStringLiteral("2 células de variáveis numéricas ficaram em branco")))
+        << gravador.Textos().front().toStdString();
+    dados().Desfaz();
+    EXPECT_EQ(coluna(1, 11).mid(8), QStringList({"", "", ""}));
+
+    gravador.Mensagens.clear();
+    gravador.Roteiros << RoteiroDe<TDlgColarEspecializado>(
+        [](TDlgColarEspecializado& d) { d.Controles().ActionColar->trigger(); });
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.234,5\tpalavra\r\n"));
+    clica(1, 9);
+    j.Acao(tComandoOrvan::ActColarEspecializado)->trigger();
+    EXPECT_EQ(dados().Celula(1, 9), QStringLiteral("1235"));
+    EXPECT_EQ(dados().Celula(2, 9), QString());
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(
+        gravador.Textos().front().startsWith(QStringLiteral("Uma célula de variável numérica ficou em branco")));
+}

@@ -52,6 +52,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -594,6 +595,59 @@ void ordenaPeloDialogo(Partida& p, int C, bool Crescente) {
     p.j().Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
     ASSERT_TRUE(p.g().Roteiros.isEmpty()) << "the sort dialog opens";
 }
+
+// ---------------------------------------------------------------- numbers as the sheet writes them, and words
+
+// A number typed or pasted as the program writes it, drawn in parts so that the model knows what the keys mean
+// without reading them: an integer part written with thousands points or without, a sign sometimes, decimals after a
+// comma (often more than a column's two), or after a point; and the value a column of two decimals keeps, worked out
+// here from the parts in cents, halves away from zero. A point after one to three digits that do not start with 0 and
+// before exactly three is a thousands point (219.500); any other point is the decimal one (1.5, 0.25, 12345.67).
+struct TNumeroEscrito {
+    QString teclas;
+    double valor = 0;
+};
+TNumeroEscrito numeroComoAPlanilhaEscreve(Partida& p) {
+    const qint64 inteiro = p.sorteia(0, 2) == 0 ? p.sorteia(0, 999) : p.sorteia(1000, 9999999);
+    QString decimais;
+    for (int k = int(p.sorteia(0, 4)); k > 0; --k) decimais += QChar(u'0' + int(p.sorteia(0, 9)));
+    const QString digitos = QString::number(inteiro);
+    QString comPontos = digitos;
+    for (qsizetype i = comPontos.size() - 3; i > 0; i -= 3) comPontos.insert(i, QLatin1Char('.'));
+    qint64 parteInteira = inteiro;
+    QString teclas;
+    switch (p.sorteia(0, 2)) {
+    case 0: teclas = comPontos + (decimais.isEmpty() ? QString() : QLatin1Char(',') + decimais); break;
+    case 1: teclas = digitos + (decimais.isEmpty() ? QString() : QLatin1Char(',') + decimais); break;
+    default:
+        if (decimais.isEmpty()) decimais = QStringLiteral("5");
+        teclas = digitos + QLatin1Char('.') + decimais;
+        if (inteiro >= 1 && inteiro <= 999 && decimais.size() == 3) {
+            parteInteira = inteiro * 1000 + decimais.toLongLong();
+            decimais.clear();
+        }
+        break;
+    }
+    qint64 centavos = parteInteira * 100 + (decimais + QStringLiteral("00")).left(2).toLongLong();
+    if (decimais.size() > 2 && decimais[2] >= u'5') ++centavos;
+    const qint64 sinal = p.sorteia(0, 5);
+    if (sinal == 0) teclas.prepend(QLatin1Char('-'));
+    if (sinal == 1) teclas.prepend(QLatin1Char('+'));
+    return {teclas, double(sinal == 0 ? -centavos : centavos) / 100.0};
+}
+
+// Words as a user puts them where a number goes: none of them is a number.
+const char* const Palavras[] = {"abc", "mil", "x", "dez reais", "um.dois", "12a", "1,2,3", "1.2.3"};
+
+// Which columns are numeric is the sequences' own doing (the actions that change a kind change it back); the sheet is
+// asked only so that these rows type numbers where numbers go, whatever other rows do to the kinds.
+bool colunaNumerica(Partida& p, int C) {
+    const TVariavel* v = p.grade()->Dados().VariavelDaColuna(C);
+    return v && v->Tipo == tvNumerica;
+}
+bool podeDigitarNumero(Partida& p) { return podeDigitar(p) && colunaNumerica(p, p.m().cursor->first); }
+
+// ---------------------------------------------------------------- rows deleted
 
 // The ways the selected rows are deleted: the keys the sheet's menu shows for it, the menu, and the menu a
 // right-click on a cell of the block opens (the block is kept).
@@ -1222,6 +1276,88 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("Esc"));
          tecla(p, Qt::Key_Escape);
          p.m().digitado.reset();
+     }},
+    {"digita um número como a planilha o escreve", 5, podeDigitarNumero,
+     [](Partida& p) {
+         const TNumeroEscrito n = numeroComoAPlanilhaEscreve(p);
+         p.anota(QStringLiteral("digita \"%1\"").arg(n.teclas));
+         const int bipes = p.g().Bipes;
+         QTest::keyClicks(p.grade(), n.teclas.left(1));
+         ASSERT_TRUE(p.editorAberto()) << "the first key opens the cell's editor";
+         QTest::keyClicks(p.grade()->EditorAtivo(), n.teclas.mid(1));
+         EXPECT_EQ(p.g().Bipes, bipes) << "a key of a number was refused";
+         p.m().digitado = std::optional<double>(n.valor);
+     }},
+    {"digita uma palavra numa coluna numérica", 2, podeDigitarNumero,
+     [](Partida& p) {
+         // The first letter opens the cell's editor on what the cell holds; the number editor refuses every other
+         // letter with a beep, so Enter or Tab store what the cell held.
+         const QString palavra = QString::fromUtf8(Palavras[p.sorteia(0, 3)]);
+         p.anota(QStringLiteral("digita \"%1\"").arg(palavra));
+         const int bipes = p.g().Bipes;
+         QTest::keyClicks(p.grade(), palavra.left(1));
+         ASSERT_TRUE(p.editorAberto()) << "the first key opens the cell's editor";
+         QTest::keyClicks(p.grade()->EditorAtivo(), palavra.mid(1));
+         EXPECT_EQ(p.g().Bipes, bipes + int(palavra.size()) - 1) << "letters refused without a beep";
+         const auto [c, r] = *p.m().cursor;
+         p.m().digitado = r <= int(p.m().linhas.size()) ? p.m().linhas[size_t(r - 1)][size_t(c - 1)] : std::nullopt;
+     }},
+    {"cola números e palavras em colunas numéricas", 2, podeClicar,
+     [](Partida& p) {
+         // A block of numbers as the program writes them and words, from another program, pasted with Ctrl+V where a
+         // click puts the cursor: a number goes in rounded to the column's two decimals, a word leaves its cell
+         // empty, and a warning counts those cells.
+         const int colunas = int(p.m().nomes.size());
+         const int largura = int(p.sorteia(1, std::min(2, colunas))), altura = int(p.sorteia(1, 3));
+         const int cd = int(p.sorteia(1, colunas - largura + 1));
+         const int rd = int(p.sorteia(1, int(p.m().linhas.size()) + 1));
+         for (int c = cd; c < cd + largura; ++c)
+             if (!colunaNumerica(p, c)) return;
+         QStringList linhas;
+         std::vector<std::vector<std::optional<double>>> valores;
+         int palavras = 0;
+         for (int r = 0; r < altura; ++r) {
+             QStringList campos;
+             valores.emplace_back();
+             for (int c = 0; c < largura; ++c) {
+                 if (p.sorteia(0, 3) == 0) {
+                     campos << QString::fromUtf8(Palavras[p.sorteia(0, qint64(std::size(Palavras)) - 1)]);
+                     valores.back().push_back(std::nullopt);
+                     ++palavras;
+                 } else {
+                     const TNumeroEscrito n = numeroComoAPlanilhaEscreve(p);
+                     campos << n.teclas;
+                     valores.back().push_back(n.valor);
+                 }
+             }
+             linhas << campos.join(QLatin1Char('\t'));
+         }
+         const QString texto = linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+         p.anota(QStringLiteral("área de transferência \"%1\", clica em %2,%3, Ctrl+V")
+                     .arg(QString(texto)
+                              .replace(QLatin1Char('\t'), QStringLiteral("\\t"))
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\\n")))
+                     .arg(cd)
+                     .arg(rd));
+         QGuiApplication::clipboard()->setText(texto);
+         QTest::mouseClick(p.grade()->viewport(), Qt::LeftButton, {}, p.grade()->CellRect(cd, rd).center());
+         const qsizetype mensagens = p.g().Mensagens.size();
+         tecla(p, Qt::Key_V, Qt::ControlModifier);
+         const QString aviso = palavras == 1 ? QStringLiteral("Uma célula de variável numérica ficou em branco")
+                                             : QStringLiteral("%1 células de variáveis numéricas").arg(palavras);
+         const auto avisou = [&] {
+             for (qsizetype k = mensagens; k < p.g().Mensagens.size(); ++k)
+                 if (p.g().Mensagens[k].TextoSimples.startsWith(aviso)) return true;
+             return false;
+         };
+         EXPECT_EQ(avisou(), palavras > 0) << "the words pasted are told: " << aviso.toStdString();
+         TModelo& m = p.m();
+         m.registra();
+         while (int(m.linhas.size()) < rd + altura - 1) m.linhas.push_back({});
+         for (int r = 0; r < altura; ++r)
+             for (int c = 0; c < largura; ++c) m.linhas[size_t(rd - 1 + r)][size_t(cd - 1 + c)] = valores[r][c];
+         while (!m.linhas.empty() && linhaSemNada(m.linhas.back())) m.linhas.pop_back();
+         m.cursor.reset();
      }},
     {"seta", 3, podeDigitar,
      [](Partida& p) {
