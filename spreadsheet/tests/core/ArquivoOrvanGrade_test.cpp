@@ -591,6 +591,41 @@ TEST_F(ArquivoNaGrade, PesquisaDanificadaEhDita) {
     }
 }
 
+// A kind byte no version writes (a flipped high bit, say) reads the column as text, as a later kind would be, but not
+// in silence: one warning names the column. The whole file gives none.
+TEST_F(ArquivoNaGrade, TipoDeVariavelDesconhecidoEhDito) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    f.grade.SenhaDeAlteracao.clear();
+    ASSERT_TRUE(f.grava(nome("inteiro.Qv3")));
+    const QByteArray bytes = leTudo(nome("inteiro.Qv3"));
+    // The text column's block: its name, an empty description, then used, flags, alignment and the kind byte.
+    const QByteArray nomeDaColuna = QByteArray("\x08") + QStringLiteral("Endereço").toLatin1() + QByteArray(1, '\0');
+    const qsizetype bloco = bytes.indexOf(nomeDaColuna);
+    ASSERT_GT(bloco, 0);
+    const qsizetype tipo = bloco + nomeDaColuna.size() + 3;
+    ASSERT_EQ(uint8_t(bytes[tipo]), tvTexto);
+    QByteArray b = bytes;
+    b[tipo] = char(0x85);
+    grava(nome("danificado.Qv3"), b);
+    programa.mensagens.clear();
+    Lida l;
+    ASSERT_TRUE(l.le(nome("danificado.Qv3")));
+    EXPECT_EQ(l.grade.Celula(6, 1), QStringLiteral("Rua São João, 10"));
+    ASSERT_NE(l.grade.VariavelDaColuna(6), nullptr);
+    EXPECT_EQ(l.grade.VariavelDaColuna(6)->Tipo, tvTexto);
+    ASSERT_EQ(programa.mensagens.size(), 1) << programa.mensagens.join("|").toStdString();
+    EXPECT_TRUE(programa.mensagens[0].startsWith(QStringLiteral("O arquivo ") + nome("danificado.Qv3") +
+                                                 QStringLiteral(" está danificado: a variável [Endereço] tem um "
+                                                                "tipo desconhecido e foi lida como texto.")))
+        << programa.mensagens[0].toStdString();
+
+    programa.mensagens.clear();
+    Lida inteiro;
+    ASSERT_TRUE(inteiro.le(nome("inteiro.Qv3")));
+    EXPECT_TRUE(programa.mensagens.isEmpty()) << programa.mensagens.join("|").toStdString();
+}
+
 // A protected sheet cut short has lost the passwords its trailer held, but its masked header still says it was
 // protected: it is refused, nothing of it reaches the grid and no password is asked. A cut inside the sheet's own
 // records is the damaged file it always was; a cut that leaves exactly what an older form holds (the forms without a
