@@ -53,8 +53,8 @@ inline bool inteiro(const char* p, int n, qint64& v) {
 // A memo field: its first bytes in the record (all of a text that fits there), then the memo file's offset (the
 // block's offset, with the entry's index in the low byte, 0xFF for a block of its own), the length and a
 // modification number, little-endian. A block of its own holds a 9-byte header before the text; a shared block
-// holds a table of 5-byte entries from byte 12 (the text's offset and length in units of 16 bytes, the number, the
-// length's remainder).
+// holds a table of 5-byte entries from byte 12 (the text's offset and its length in units of 16 bytes, rounded up,
+// the number, the length's remainder).
 inline bool memo(const char* p, int tamanho, const QByteArray& mb, QByteArray& texto) {
     const QByteArray r(p, tamanho);
     const int lider = tamanho - 10;
@@ -72,8 +72,8 @@ inline bool memo(const char* p, int tamanho, const QByteArray& mb, QByteArray& t
         const qsizetype entrada = bloco + 12 + 5 * qsizetype(indice);
         if (entrada + 5 > mb.size() || uint8_t(mb[bloco]) != 3) return false;
         inicio = bloco + 16 * qsizetype(uint8_t(mb[entrada]));
-        const uint32_t noBloco = 16u * uint8_t(mb[entrada + 1]) + uint8_t(mb[entrada + 4]);
-        if (noBloco != comprimento) return false;
+        if (uint8_t(mb[entrada + 1]) != (comprimento + 15) / 16 || uint8_t(mb[entrada + 4]) != comprimento % 16)
+            return false;
     }
     if (inicio + qsizetype(comprimento) > mb.size()) return false;
     texto = mb.mid(inicio, qsizetype(comprimento));

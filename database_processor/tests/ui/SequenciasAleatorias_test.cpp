@@ -205,8 +205,9 @@ struct TModelo {
     // The equation fields by the structure (a corrected value is a real column of the grid).
     QStringList equacoes;
     // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
-    // name; unset where the model cannot tell it (a page switch, a command), until a click sets it. No step that
-    // depends on it is drawn meanwhile.
+    // name. A command from a tool button, a menu or a dialog leaves it where it was (none of them takes the focus
+    // for good). Unset where the model cannot tell it (a page switch, a move past the last field), until a click
+    // sets it; no step that depends on it is drawn meanwhile.
     std::optional<QString> foco;
     // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
     std::optional<qint64> localizacao;
@@ -484,7 +485,9 @@ public:
         static const char* const palavras[] = {"Rua",    "Avenida", "Praça", "São João", "Ipê", "Açaí",
                                                "Centro", "Vila",    "Nova",  "12",       "B",   "Ação"};
         QString s;
-        const int n = int(sorteia(1, 3));
+        // A memo is sometimes longer than the part of it a record holds (some 200 bytes), so that the rest goes to
+        // the memo file.
+        const int n = tipo == TTipoDoValor::Memo && sorteia(0, 3) == 0 ? int(sorteia(40, 60)) : int(sorteia(1, 3));
         for (int i = 0; i < n; ++i)
             s += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(palavras[sorteia(0, 11)]);
         return {s, s};
@@ -605,6 +608,13 @@ void digitaNaLista(Partida& p) {
 
 bool naPlanilhaOuFichas(Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; }
 
+// A record-sheet field clicked and typed into. Entering a field posts a record being inserted, which a click on the
+// field that already has the focus does not do: while the model cannot tell where the focus is, no field is clicked
+// with a record being inserted.
+bool naFicha(Partida& p) {
+    return p.aberta() && p.pagina() == pgFichas && (p.m().foco.has_value() || !p.m().novo.has_value());
+}
+
 // The grid's cursor on a record, no cell's editor open: the keys go to the cell.
 bool naCelula(Partida& p) {
     return p.aberta() && p.pagina() == pgPlanilha && p.focoNaGrade() && !p.editorAberto() && p.atual() >= 0 &&
@@ -721,7 +731,6 @@ void exporta(Partida& p, tComandoKRQ comando, const char* extensao, int tipo) {
     else
         p.g().Roteiros << Escolhe(arquivo, tipo);
     p.w().escolhe(p.j().Controles().PopupMenuExport, comando);
-    p.m().foco.reset();
     if (!desiste) p.postaTudo();
 }
 
@@ -818,8 +827,7 @@ const TAcao Acoes[] = {
     {"digita um número como o programa o escreve", 6,
      [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero) && ehReal(p.m().coluna); },
      digitaNumeroEscritoNaGrade},
-    {"digita um número como o programa o escreve numa ficha", 3,
-     [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; }, digitaNumeroEscritoNaFicha},
+    {"digita um número como o programa o escreve numa ficha", 3, naFicha, digitaNumeroEscritoNaFicha},
     {"cola um número ou uma palavra numa célula", 4, [](Partida& p) { return naCelula(p) && ehReal(p.m().coluna); },
      colaNumeroOuPalavra},
     {"digita um texto", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Texto); },
@@ -953,10 +961,8 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Escape);
          p.m().foco = QString();
      }},
-    {"digita numa ficha", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
-     [](Partida& p) { digitaNaFicha(p, false); }},
-    {"esvazia um campo da ficha", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
-     [](Partida& p) { digitaNaFicha(p, true); }},
+    {"digita numa ficha", 8, naFicha, [](Partida& p) { digitaNaFicha(p, false); }},
+    {"esvazia um campo da ficha", 2, naFicha, [](Partida& p) { digitaNaFicha(p, true); }},
     {"Enter", 5, teclaDeEdicao,
      [](Partida& p) {
          p.anota(QStringLiteral("Enter"));
@@ -1045,7 +1051,6 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("novo registro"));
          p.w().clica(tComandoKRQ::ActNovoRegistro);
-         p.m().foco.reset();
          p.postaTudo();
          p.m().comecaNovo(TValores{});
      }},
@@ -1058,7 +1063,6 @@ const TAcao Acoes[] = {
          const int atual = p.atual();
          p.g().Respostas << mrYes;
          p.w().clica(tComandoKRQ::ActExcluiRegistro);
-         p.m().foco.reset();
          p.m().exclui(atual);
      }},
     {"recorta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.atual() >= 0 && !p.m().digitado; },
@@ -1081,7 +1085,6 @@ const TAcao Acoes[] = {
          int atual = p.atual();
          if (atual == 0) atual = p.m().proximoNumero;
          p.w().clica(tComandoKRQ::ActOcultaRegistro);
-         p.m().foco.reset();
          p.postaTudo();
          p.m().gravados[atual].marcado = false;
          p.m().tiraDaVista(atual);
@@ -1117,7 +1120,6 @@ const TAcao Acoes[] = {
          m.tipoDaOrdem = campoDoModelo(m.campoDaOrdem)->tipo;
          m.decrescente = decrescente;
          p.w().clica(decrescente ? tComandoKRQ::ActOrdenaSimplesDecrescente : tComandoKRQ::ActOrdenaSimplesCrescente);
-         m.foco.reset();
          // The sort posts what is being typed, and the cursor comes back to the record it was on.
          p.postaTudo();
          m.refazVista();
@@ -1129,7 +1131,6 @@ const TAcao Acoes[] = {
                                       tComandoKRQ::ActOrdenaChavePrimaria);
          // The rows go in creation order; the cursor stays on its record, one being typed posted first.
          TModelo& m = p.m();
-         m.foco.reset();
          m.campoDaOrdem.clear();
          m.decrescente = false;
          p.postaTudo();
@@ -1144,7 +1145,6 @@ const TAcao Acoes[] = {
          // Nothing is sorted: the record being typed is posted and the rows read again in the order in force, the
          // cursor back on its record and column.
          TModelo& m = p.m();
-         m.foco.reset();
          p.postaTudo();
          m.refazVista();
      }},
@@ -1161,7 +1161,6 @@ const TAcao Acoes[] = {
          const qsizetype k = m.colunas.indexOf(m.coluna);
          m.colunas.removeAt(k);
          m.coluna = m.colunas[std::min(k, m.colunas.size() - 1)];
-         m.foco.reset();
      }},
     // Offered where the command shows: the grid's page.
     {"mostra todas as colunas", 1,
@@ -1171,9 +1170,8 @@ const TAcao Acoes[] = {
          p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Coluna (campo)")},
                                       tComandoKRQ::ActMostraTodasColunas);
          p.m().colunas = p.m().todas;
-         p.m().foco.reset();
      }},
-    {"digita um valor recusado numa ficha", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
+    {"digita um valor recusado numa ficha", 2, naFicha,
      [](Partida& p) {
          // A letter in a number field is refused at its key (a real's exponent letters, e and x, clear a selection
          // first: they are not played); a day the month lacks, when the field is left, with the message naming the
@@ -1324,7 +1322,6 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("envia para o Orvan Vivo, cancela o envio"));
          p.g().Respostas << EnvioCancelado;
          p.w().escolhe(p.j().Controles().PopupMenuExport, tComandoKRQ::ActExportaOrvan);
-         p.m().foco.reset();
          p.postaTudo();
      }},
     {"Gravar dados", 2,
@@ -1335,7 +1332,6 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("Gravar dados"));
          p.w().clica(tComandoKRQ::AcGravarDados);
-         p.m().foco.reset();
          p.postaTudo();
      }},
     {"fecha e abre o banco", 1, [](Partida& p) { return p.aberta(); },
