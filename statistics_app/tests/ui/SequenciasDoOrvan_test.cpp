@@ -30,7 +30,6 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
-#include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -510,7 +509,8 @@ void escolheModeloEEscreveLaudo(Partida& p, bool PesquisaDeNovo) {
             (!pergunta   ? QString()
              : reescreve ? QStringLiteral(", Reescrever laudo")
                          : QStringLiteral(", Manter laudo atual e criar novo")));
-    const int abas = p.j().Abas().NumeroDeAbas();
+    // The sheet's tab and one a report.
+    const int abas = int(m.projeto.laudos.size()) + 1;
     const qsizetype mensagens = p.g().Mensagens.size();
     p.g().Respostas << (reescreve ? rjSim : rjNovoLaudo);
     const TEscolhaNaEstrada e = EscolheOPrimeiroModelo(p.j(), p.g(), QStringLiteral("Precisão"), PesquisaDeNovo);
@@ -2155,9 +2155,10 @@ void Partida::confereArquivo(const QString& Arquivo) {
         }
     for (const auto& [nome, valor] : m_.avaliando) {
         if (!m_.nomes.contains(nome)) continue;
-        QString lido;
-        ValorDaLista(&l.avaliando.CaracteristicasDoAvaliando, nome, lido);
-        EXPECT_EQ(numero(lido), numero(valor)) << "no arquivo, objeto sob avaliação, " << nome.toStdString();
+        const std::optional<QString> lido =
+            orvanteste::ValorNaListaDoAvaliando(l.avaliando.CaracteristicasDoAvaliando, nome);
+        EXPECT_EQ(numero(lido.value_or(QString())), numero(valor))
+            << "no arquivo, objeto sob avaliação, " << nome.toStdString();
     }
     DocumentoRico resumo;
     resumo.defineRtf(l.resumo.documento);
