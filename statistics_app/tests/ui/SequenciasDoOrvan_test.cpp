@@ -183,6 +183,7 @@ struct TModelo {
     std::vector<TFoto> desfazer, refazer;
     TLaudosDoModelo projeto;
     TCriteriosDoModelo criterios;
+    // Whether a model was chosen: from then on the sheet's rows may be sanitised.
     bool modeloEscolhido = false;
 
     TFoto foto() const { return {linhas, nomes, descricoes, dependente}; }
