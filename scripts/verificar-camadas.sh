@@ -251,7 +251,7 @@ autoteste() {
 # Lists the C++ files of the tree: git's in a checkout, every one outside the build folders in a plain copy.
 arquivos_cpp() {
     if [[ "$(git -C "$raiz" rev-parse --show-toplevel 2>/dev/null)" == "$raiz" ]]; then
-        git -C "$raiz" ls-files '*.cpp' '*.h'
+        git -C "$raiz" ls-files -z '*.cpp' '*.h' | tr '\0' '\n'
     else
         (cd "$raiz" && find . -mindepth 1 \( -name '.*' -o -name 'build*' -o -name '*_autogen' -o -name CMakeFiles \) \
             -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's#^\./##' | LC_ALL=C sort)
@@ -397,11 +397,12 @@ while IFS='|' read -r tipo arquivo numero especie escopo nome; do
         [[ "$especie" == global && -v "externos_por_nome[$qualificado]" ]] && continue
         globais_vistos["$arquivo|$qualificado"]=1
         [[ -v "globais[$arquivo|$qualificado]" ]] && continue
-        if [[ "$especie" == global ]]; then
-            o_que="a non-const variable at namespace scope${escopo:+ ($escopo)}"
-        else
-            o_que="a non-const static data member of $escopo"
-        fi
+        case "$especie|$escopo" in
+        membro*) o_que="a non-const static data member of $escopo" ;;
+        *"(anonymous)"*) o_que="a non-const variable in an anonymous namespace" ;;
+        "global|") o_que="a non-const variable in the global namespace" ;;
+        *) o_que="a non-const variable in namespace $escopo" ;;
+        esac
         echo "$arquivo:$numero: $nome: $o_que, missing from scripts/globais-permitidos.txt as" \
             "\"$arquivo|$qualificado|why\" (a program's state belongs in its context)" >&2
         erros=1
