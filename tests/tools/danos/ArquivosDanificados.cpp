@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -539,7 +540,10 @@ void fuzzPlanilhas(const QString& raiz, int casos, unsigned semente, Contagem& k
             }
             continue;
         }
-        if (l.incompleto || l.pesquisaDanificada || !mensagens.Mensagens.isEmpty()) {
+        // A kind byte no version writes is read as text and warned by the window's reading, naming the column.
+        const bool tipoDesconhecido = std::any_of(l.variaveis.begin(), l.variaveis.end(),
+                                                  [](const TVariavelDoArquivo& v) { return v.Tipo > tvTexto; });
+        if (l.incompleto || l.pesquisaDanificada || tipoDesconhecido || !mensagens.Mensagens.isEmpty()) {
             ++k.avisados;
             continue;
         }
