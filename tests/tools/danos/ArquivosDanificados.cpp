@@ -16,6 +16,7 @@
 #include "database_model/core/T_DBF.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/tabelas/TabelaParadox.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "updates/core/QVI_UpdateFileControl.h"
 #include "updates/tests/PacoteDeTeste.h"
