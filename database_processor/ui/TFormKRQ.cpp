@@ -17,6 +17,7 @@
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/RelogioDoKRQ.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -865,9 +867,9 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);
-    connect(TimerRelogio, &QTimer::timeout, this, &TFormKRQ::TimerRelogioTimer);
+    relogio_ = new TRelogioDoKRQ(*TimerRelogio, *LabelData, *LabelHora, *LabelPontos, this);
     TimerRelogio->start();
-    TimerRelogioTimer();
+    relogio_->Mostra(QDateTime::currentDateTime());
     qApp->installEventFilter(this);
     LeConfiguracoes();
     ociosidade_ = new QTimer(this);
