@@ -16,6 +16,7 @@
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/BancosRecentesDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/RelogioDoKRQ.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -550,12 +551,8 @@ void TFormKRQ::criaMenus() {
 
     PopBancosRecentes = new QMenu(this);
     PopBancosRecentes->setObjectName(QStringLiteral("PopBancosRecentes"));
-    for (int i = 0; i < MaximoDeRecentes; ++i) {
-        auto* a = PopBancosRecentes->addAction(QString());
-        a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, a] { PopSelecionaBancoRecente(a->text()); });
-        recentes_ << a;
-    }
+    bancosRecentes_ = new TBancosRecentesDoKRQ(
+        *PopBancosRecentes, [this](const QString& entrada) { PopSelecionaBancoRecente(entrada); }, this);
 }
 
 void TFormKRQ::criaLayout() {

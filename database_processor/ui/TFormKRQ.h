@@ -51,6 +51,7 @@ class TDBPlanilha;
 class TAbaDeRelatorio;
 class TRelatorioDeRegistros;
 class TRelogioDoKRQ;
+class TBancosRecentesDoKRQ;
 struct TVisaoDosRegistros;
 
 // The main window's controls, built by the window and owned by Qt's tree of widgets. Its commands and its tests
@@ -189,9 +190,12 @@ public:
     // --- start-up
     void FormActivate();
     void AbreBancoDeDados(const QString& nome);
-    void MontaMenuDeRecentes();
 
-    // For the window's tests: the upper bar's clock.
+    // For the window's tests: the recent databases under the open button, and the upper bar's clock.
+    template <class Chave = TChaveDosTestes> TBancosRecentesDoKRQ& BancosRecentes() const {
+        SoParaTestes<Chave>(*this);
+        return *bancosRecentes_;
+    }
     template <class Chave = TChaveDosTestes> TRelogioDoKRQ& Relogio() const {
         SoParaTestes<Chave>(*this);
         return *relogio_;
@@ -284,7 +288,6 @@ private:
     void MostraSemBancoDeDados();
     void LiberaPaineis();
     void MostraNomeDoBancoDeDados(const QString& nome);
-    void RegistraBancoRecente(const QString& nome);
     void AjustaMargensDaPlanilha();
     void AtualizaContadoresDeCampos();
 
@@ -624,8 +627,8 @@ private:
     std::vector<TColunaDaGradeKRQ> colunas_;
     std::array<QAction*, NumeroDeComandosKRQ> acoes_{};
     std::array<QList<QPointer<QObject>>, NumeroDePartesKRQ> partes_;
-    QList<QAction*> recentes_;
-    QToolBar* barraDeLocalizacao_ = nullptr; // its find buttons run the record or the text search by page
+    TBancosRecentesDoKRQ* bancosRecentes_ = nullptr; // a child of the window
+    QToolBar* barraDeLocalizacao_ = nullptr;         // its find buttons run the record or the text search by page
     QTimer* ociosidade_ = nullptr;
     bool selecaoMostrada_ = false;
     bool orvanExiste_ = false, qlmExiste_ = false;
