@@ -16,7 +16,9 @@
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/BancosRecentesDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/RelogioDoKRQ.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -24,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -548,12 +551,8 @@ void TFormKRQ::criaMenus() {
 
     PopBancosRecentes = new QMenu(this);
     PopBancosRecentes->setObjectName(QStringLiteral("PopBancosRecentes"));
-    for (int i = 0; i < MaximoDeRecentes; ++i) {
-        auto* a = PopBancosRecentes->addAction(QString());
-        a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, a] { PopSelecionaBancoRecente(a->text()); });
-        recentes_ << a;
-    }
+    bancosRecentes_ = new TBancosRecentesDoKRQ(
+        *PopBancosRecentes, [this](const QString& entrada) { PopSelecionaBancoRecente(entrada); }, this);
 }
 
 void TFormKRQ::criaLayout() {
@@ -865,9 +864,9 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);
-    connect(TimerRelogio, &QTimer::timeout, this, &TFormKRQ::TimerRelogioTimer);
+    relogio_ = new TRelogioDoKRQ(*TimerRelogio, *LabelData, *LabelHora, *LabelPontos, this);
     TimerRelogio->start();
-    TimerRelogioTimer();
+    relogio_->Mostra(QDateTime::currentDateTime());
     qApp->installEventFilter(this);
     LeConfiguracoes();
     ociosidade_ = new QTimer(this);

@@ -50,6 +50,8 @@ class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
 class TAbaDeRelatorio;
 class TRelatorioDeRegistros;
+class TRelogioDoKRQ;
+class TBancosRecentesDoKRQ;
 struct TVisaoDosRegistros;
 
 // The main window's controls, built by the window and owned by Qt's tree of widgets. Its commands and its tests
@@ -156,10 +158,8 @@ public:
     const TInstantaneoDasColunas& Instantaneo() const { return InstantaneoDasColunas; }
     // The records the last recalculation of every record went through.
     int RegistrosRecalculados() const { return RegistrosProcessados; }
-    // Whether a cell editor of the grid is open over its cell.
-    bool HaEditorDaCelulaAberto() const { return editorDaCelulaAberto() != nullptr; }
     // For the window's tests: what the record sheets' panel information item refers to (none: hidden), the grid's
-    // open cell editor, the record-sheet control bound to a column and the control under the mouse cursor.
+    // open cell editor and the record-sheet control bound to a column.
     template <class Chave = TChaveDosTestes> QWidget* AlvoDoPainelDeInformacao() const {
         SoParaTestes<Chave>(*this);
         return AlvoDaInformacao;
@@ -172,57 +172,36 @@ public:
         SoParaTestes<Chave>(*this);
         return controldoField(campo);
     }
-    template <class Chave = TChaveDosTestes> QWidget* ControleSobOCursor() const {
-        SoParaTestes<Chave>(*this);
-        return controleSobOCursor();
-    }
 
     TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
     TControleTabelas& Tabelas() { return *tabelas_; }
     TTabelaParadox& TabelaDados() { return tabelaDados_; }
     const std::vector<TCampoDoPainel>& Campos() const { return campos_; }
-    const std::vector<TColunaDaGradeKRQ>& ColunasDaGradeAtual() const { return colunas_; }
     bool TabelaAberta() const { return tabelaDados_.Aberta(); }
     // The open database's name, or "Nenhum banco de dados".
     QString NomeDoBancoAberto() const;
 
-    // The report page, which the report's commands ask (zoom, undo, the ruler), and whether it is the page shown.
+    // The report page, which the report's commands ask (zoom, undo, the ruler).
     TAbaDeRelatorio& PaginaDoRelatorio() const { return *AbaRelatorio; }
-    bool RelatorioMostrado() const;
 
     // The command's action, made from the window's table of commands.
     QAction* Acao(tComandoKRQ c) const;
-    // Whether the command has a handler; one that has none stays disabled whatever the rules say.
-    static bool AcaoConstruida(tComandoKRQ c);
 
-    // --- start-up and settings
-    void LeConfiguracoes();
-    // The grid's three fonts and three colours from the settings.
-    void LeAparenciaDaPlanilha();
-    bool BancoDeDadosDoReinicio(QString& nome) const;
+    // --- start-up
     void FormActivate();
-
-    // --- opening and closing
-    // The grid's attributes from the open table's fields and their record-sheet panels.
-    void PreparaGrade();
     void AbreBancoDeDados(const QString& nome);
-    bool AbreTabelaDeDados();
-    int ConfereTabelasDasListas();
-    void MostraSemBancoDeDados();
-    void LiberaPaineis();
-    void MostraNomeDoBancoDeDados(const QString& nome);
-    void RegistraBancoRecente(const QString& nome);
-    void MontaMenuDeRecentes();
-    void AjustaMargensDaPlanilha();
-    void AtualizaContadoresDeCampos();
 
-    // --- the clock (the programs, update, exit, information and clone, about boxes are commands)
-    // The clock at that moment: the hour and minute when they changed, the colon over the blanks between them.
-    void MostraRelogio(const QDateTime& agora);
+    // For the window's tests: the recent databases under the open button, and the upper bar's clock.
+    template <class Chave = TChaveDosTestes> TBancosRecentesDoKRQ& BancosRecentes() const {
+        SoParaTestes<Chave>(*this);
+        return *bancosRecentes_;
+    }
+    template <class Chave = TChaveDosTestes> TRelogioDoKRQ& Relogio() const {
+        SoParaTestes<Chave>(*this);
+        return *relogio_;
+    }
 
-    // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
-    // The records in view and the grid's columns as the writers read them.
-    TVisaoDosRegistros VisaoDosRegistros() const;
+    // --- the record reports and their configuration
     // The record-report writer over the view, brought up to date with it.
     TRelatorioDeRegistros& RelatorioDeRegistros();
     // The report configuration and options of the processor's context, which its configuration form edits.
@@ -230,8 +209,7 @@ public:
     // The record reports' layout of the processor's context, which the configuration form's database page edits.
     TLayoutRelatorioBD& LayoutDosRelatorios() { return contexto_.LayoutDosRelatorios; }
 
-    // --- the command state
-    tEstadoDoKRQ EstadoDoKRQ() const;
+    // --- the command state: the rules applied, as when the program is idle
     void ActionListMainBDUpdate();
 
     // --- locate, filter and sort
@@ -239,6 +217,88 @@ public:
     TVisaoDoKRQ& Visao() { return visao_; }
     // Titles and table names of the record-sheet fields, memo fields left out when asked.
     void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
+
+    // --- records and the record clipboard
+    // The record commands the window's commands run.
+    TRegistrosDoKRQ& Registros() { return registros_; }
+
+    // --- record sheets
+    // The column of a record-sheet control (left as it was when the control is bound to none).
+    void FieldDoControl(const QWidget* controle, QString& campo) const;
+    // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
+    // panel when none is; none on an empty sheet.
+    TPainel* PainelPeloTitulo(const QString& titulo) const;
+    void MostraRegistroNasFichas();
+
+    // --- grid columns, widths and margins
+    void GuardaLargurasDasColunas();
+    void OcultaCampos();
+    // minimo -1: the width the column's title and contents need.
+    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
+    void DefineMargemEsquerda(int largura, bool gravar);
+    void DefineMargemFichas(int largura, bool gravar);
+    // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
+    void PosicionaNoRegistro(const QString& campo, int numero);
+
+    // --- the report page
+    // The report no longer matches what it shows: written again at once when its page is showing.
+    void InvalidaRelatorio();
+    // Another database (or none) is open: its report is written when the page is next seen, not while opening.
+    void DescartaRelatorio();
+    void AtualizaRelatorio();
+    void MostraRelatorio(int Modo);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // The grid's cell editor open over its cell, bound to its field; none when no editor is.
+    QWidget* editorDaCelulaAberto() const;
+    bool HaEditorDaCelulaAberto() const { return editorDaCelulaAberto() != nullptr; }
+    // The record-sheet control bound to the column, or none.
+    QWidget* controldoField(const QString& campo) const;
+    QWidget* controleSobOCursor() const;
+    const std::vector<TColunaDaGradeKRQ>& ColunasDaGradeAtual() const { return colunas_; }
+    // Whether the report page is the page shown.
+    bool RelatorioMostrado() const;
+    // Whether the command has a handler; one that has none stays disabled whatever the rules say.
+    static bool AcaoConstruida(tComandoKRQ c);
+
+    // IDonoDosPaineis: the processor takes no action on its panels' messages.
+    void MensagemDoPainel(TMensagemDoPainel&) override {}
+    T_DBF& TabelaDosPaineis() override { return dbf_; }
+    TControleTabelas& TabelasDeOpcoes() override { return *tabelas_; }
+    const TContextoDosBancos& ContextoDosBancos() override { return contexto_.Bancos; }
+
+    // --- start-up and settings
+    void LeConfiguracoes();
+    // The grid's three fonts and three colours from the settings.
+    void LeAparenciaDaPlanilha();
+    bool BancoDeDadosDoReinicio(QString& nome) const;
+
+    // --- opening and closing
+    // The grid's attributes from the open table's fields and their record-sheet panels.
+    void PreparaGrade();
+    bool AbreTabelaDeDados();
+    int ConfereTabelasDasListas();
+    void MostraSemBancoDeDados();
+    void LiberaPaineis();
+    void MostraNomeDoBancoDeDados(const QString& nome);
+    void AjustaMargensDaPlanilha();
+    void AtualizaContadoresDeCampos();
+
+    // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
+    // The records in view and the grid's columns as the writers read them.
+    TVisaoDosRegistros VisaoDosRegistros() const;
+
+    // --- the command state
+    tEstadoDoKRQ EstadoDoKRQ() const;
+
+    // --- locate, filter and sort
     // The records in view again: the selected ones, in the order in force.
     void FiltraRegistrosSelecionados();
     // A table just opened: its view made afresh (no order, no field kept hidden, no record found) and the filter
@@ -247,26 +307,20 @@ public:
 
     // --- records: navigation, editing, hiding, deleting, backup, the cell editors and the record clipboard
     // (TFormKRQRegistros.cpp, TFormKRQEditores.cpp, TFormKRQAreaDeTransferencia.cpp)
-    // The record commands the window's commands run.
-    TRegistrosDoKRQ& Registros() { return registros_; }
     // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
     void MostraNumeroDoRegistro();
     bool EhEditorDaCelula(const QObject* o) const;
+    // The memo panel's buttons fitted to its width.
     void PanelMemoResize();
+    // The record commands told what the clipboard holds now.
+    void VerificaAreaDeTransferencia();
     void CopiaRegistroDaPlanilha();
     void CopiaRegistroCompleto();
     void ColaRegistro();
-    void VerificaAreaDeTransferencia();
     bool RegistroVazio() const;
     // --- record sheets, page switch, counters, column hint and equation fields (TFormKRQFichas.cpp,
     // TFormKRQEquacoes.cpp)
-    // The column of a record-sheet control (left as it was when the control is bound to none).
-    void FieldDoControl(const QWidget* controle, QString& campo) const;
-    // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
-    // panel when none is; none on an empty sheet.
-    TPainel* PainelPeloTitulo(const QString& titulo) const;
     TPainel* PainelSobOCursor() const;
-    void MostraRegistroNasFichas();
     void PreparaFichas();
     void GravaRegistroNovo();
     void PreparaEdicao();
@@ -310,68 +364,33 @@ public:
     QString EquacaoDoCampo(const QString& campo) const;
     // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
     void PreparaMenus();
-    bool ItemDoMenuPrincipal(const QAction* item) const;
-    // Opens a main-menu entry's menu again under its entry (after an option was toggled from it).
-    void AbreMenuPrincipal(QMenu* item);
     // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
     QString ArquivoDaVisao() const;
     void GravaConfiguracaoDaVisao();
     void LeConfiguracaoDaVisao();
-    void GuardaLargurasDasColunas();
     void RestauraLargurasDasColunas();
     // The grid's columns built again from the fields' visible flags.
     void RefazColunasDaGrade();
     // A column dragged from one place of the grid to another (display positions).
     void MoveColunaDaGrade(int de, int para);
-    void OcultaCampos();
-    // minimo -1: the width the column's title and contents need.
-    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
     void AjustaLargurasDasColunas();
     void AplicaAparenciaDaPlanilha();
     void DefineContraste(int contraste);
     void DefineMargemAcima(int altura, bool gravar);
-    void DefineMargemEsquerda(int largura, bool gravar);
-    void DefineMargemFichas(int largura, bool gravar);
     void OrdenaPeloCampoAtual(bool decrescente);
-    // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
-    void PosicionaNoRegistro(const QString& campo, int numero);
     // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
     void CriaAbaDeRelatorio();
     // The page's signals no longer reach the window being destroyed (its pages go after its members).
     void LiberaAbaDeRelatorio();
-    // The report no longer matches what it shows: written again at once when its page is showing.
-    void InvalidaRelatorio();
-    // Another database (or none) is open: its report is written when the page is next seen, not while opening.
-    void DescartaRelatorio();
-    void AtualizaRelatorio();
     // The idle cycle's part of the report page: a report marked stale elsewhere, the page indicator.
     void AtualizaPaginaDoRelatorio();
     void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
-    void MostraRelatorio(int Modo);
     void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
     // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
     int ExportaRelatorioDeTabela(const QString& Arquivo);
     int ExportaRelatorioDeFichas(const QString& Arquivo);
 
-    // IDonoDosPaineis: the processor takes no action on its panels' messages.
-    void MensagemDoPainel(TMensagemDoPainel&) override {}
-    T_DBF& TabelaDosPaineis() override { return dbf_; }
-    TControleTabelas& TabelasDeOpcoes() override { return *tabelas_; }
-    const TContextoDosBancos& ContextoDosBancos() override { return contexto_.Bancos; }
-
-protected:
-    void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    // The grid's cell editor open over its cell, bound to its field; none when no editor is.
-    QWidget* editorDaCelulaAberto() const;
-    // The record-sheet control bound to the column, or none.
-    QWidget* controldoField(const QString& campo) const;
-    QWidget* controleSobOCursor() const;
+    // --- the window's own steps
     void criaAcoes();
     void criaMenus();
     void criaLayout();
@@ -433,6 +452,8 @@ private:
     // wheel and the record keys.
     class TFiltroDosEditores;
     class TFiltroDosRegistros;
+    // The grid page's margins' handles and menus and its automatic-width pictures.
+    class TEventosDaGrade;
 
     // The grid's selected column fitted to its contents.
     void AjustaLarguraDaColunaSelecionada();
@@ -449,7 +470,6 @@ private:
     void ActConfiguraImpressoraExecute();
     void ActTabelasDeVariaveisExecute();
     void DefineMovimentoAutomatico(int modo);
-    void TimerRelogioTimer();
     void ActExportaOrvanExecute();
     void ActExportaPlanilhaTXTExecute();
     void ActExportaFichaTXTExecute();
@@ -607,14 +627,14 @@ private:
     std::vector<TColunaDaGradeKRQ> colunas_;
     std::array<QAction*, NumeroDeComandosKRQ> acoes_{};
     std::array<QList<QPointer<QObject>>, NumeroDePartesKRQ> partes_;
-    QList<QAction*> recentes_;
-    QToolBar* barraDeLocalizacao_ = nullptr; // its find buttons run the record or the text search by page
+    TBancosRecentesDoKRQ* bancosRecentes_ = nullptr; // a child of the window
+    QToolBar* barraDeLocalizacao_ = nullptr;         // its find buttons run the record or the text search by page
     QTimer* ociosidade_ = nullptr;
     bool selecaoMostrada_ = false;
     bool orvanExiste_ = false, qlmExiste_ = false;
     bool mostrado_ = false;
     bool fechando_ = false;
-    int ultimaHora_ = -1, ultimoMinuto_ = -1;
+    TRelogioDoKRQ* relogio_ = nullptr; // the upper bar's clock, a child of the window
     std::unique_ptr<TVisaoDosRegistros> visaoDoRelatorio_;
     std::unique_ptr<TRelatorioDeRegistros> relatorioDeRegistros_;
     std::unique_ptr<TCamposEquacao> avaliador_;

@@ -12,6 +12,7 @@
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/ZqRotinasJanelas.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/BancosRecentesDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
@@ -77,7 +78,7 @@ void TFormKRQ::LeConfiguracoes() {
     MovimentoAutomatico = Configuracoes.MovimentoAutomatico;
     ContrasteZebrado = Configuracoes.ContrastePlanilha;
     AjustaMargensDaPlanilha();
-    MontaMenuDeRecentes();
+    bancosRecentes_->Monta();
     estrutura_ = std::make_unique<TEstrutBancoDeDados>(*IniBancosDeDados, PastaDosDados);
     estrutura_->TabelaAberta = &tabelaDados_;
     LigaPaineisAEstrutura(*estrutura_, this, AreaDasFichas);
@@ -199,7 +200,7 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
         // The line under the pages describes the new grid's current column, not the column last entered before.
         PainelMensagens->setText(
             GridDados->Dados().ComentarioDoCampo(GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual())));
-        RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
+        bancosRecentes_->Registra(estrutura_->Cabecalho.NomeBanco);
     }
     PageControlPrincipal->setEnabled(true);
     DescartaRelatorio();
@@ -335,20 +336,6 @@ void TFormKRQ::ActFecharBandoDeDadosExecute() {
     LiberaPaineis();
     MostraSemBancoDeDados();
     Servicos().ProcessaMensagens();
-}
-
-void TFormKRQ::RegistraBancoRecente(const QString& nome) {
-    ::RegistraBancoRecente(*IniPrincipal, nome);
-    MontaMenuDeRecentes();
-}
-
-void TFormKRQ::MontaMenuDeRecentes() {
-    const QStringList lista = LeBancosRecentes(*IniPrincipal, SecaoRecentesKRQ);
-    for (int i = 0; i < recentes_.size(); ++i) {
-        const QString texto = i < lista.size() ? lista[i] : QString();
-        recentes_[i]->setText(texto);
-        recentes_[i]->setVisible(!texto.isEmpty());
-    }
 }
 
 void TFormKRQ::PopSelecionaBancoRecente(const QString& entrada) {

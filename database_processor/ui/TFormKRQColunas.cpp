@@ -45,9 +45,11 @@ namespace {
 
 const QString Geral = QStringLiteral("Geral");
 
+} // namespace
+
 // Mouse work on the grid page's small parts: dragging a margin's handle, double clicks and menus on the margins,
 // clicks on the automatic-width pictures.
-class TEventosDaGrade : public QObject {
+class TFormKRQ::TEventosDaGrade : public QObject {
 public:
     // The window gives its controls with itself: the filter is its own part.
     TEventosDaGrade(TFormKRQ& j, const TControlesDoKRQ& Controles) : QObject(&j), j_(j), c_(Controles) {}
@@ -131,6 +133,8 @@ private:
     int tamanhoInicial_ = 0;
     bool arrastando_ = false;
 };
+
+namespace {
 
 // A picture of the automatic-width state: columns with a double arrow over them, or without.
 QPixmap imagemDeLargura(bool automatica) {

@@ -179,29 +179,6 @@ void TFormKRQ::DefineMovimentoAutomatico(int modo) {
     GravaMovimentoAutomatico(*IniPrincipal, modo);
 }
 
-void TFormKRQ::TimerRelogioTimer() { MostraRelogio(QDateTime::currentDateTime()); }
-
-void TFormKRQ::MostraRelogio(const QDateTime& agora) {
-    const QTime t = agora.time();
-    if (t.hour() != ultimaHora_ || t.minute() != ultimoMinuto_) {
-        LabelHora->setText(TextoDaHora(t.hour(), t.minute()));
-        ultimaHora_ = t.hour();
-        ultimoMinuto_ = t.minute();
-    }
-    LabelPontos->setVisible(PontosDoRelogioVisiveis(t.second()));
-    // The colon is centred on the two blanks after the hour, measured in the label's font: the middle of the
-    // whole label falls on the minute's digits in a proportional font.
-    const QString texto = LabelHora->text();
-    const QFontMetrics fm(LabelHora->font());
-    const int meio = fm.horizontalAdvance(texto.left(2)) + fm.horizontalAdvance(texto.mid(2, 2)) / 2;
-    const QFontMetrics fp(LabelPontos->font());
-    LabelPontos->setAlignment(LabelHora->alignment());
-    LabelPontos->resize(fp.horizontalAdvance(LabelPontos->text()), LabelHora->height());
-    LabelPontos->move(LabelHora->x() + LabelHora->contentsRect().left() + meio - LabelPontos->width() / 2,
-                      LabelHora->y());
-    LabelData->setText(TextoDaDataDoRelogio(agora.date()));
-}
-
 void TFormKRQ::TrataExcecao(std::exception_ptr excecao) {
     int r = rfProsseguir;
     try {

@@ -6,6 +6,7 @@
 #include "database_processor/core/ExportacoesTexto.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
+#include "database_processor/ui/RelogioDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/ZQImprimeItem.h"
@@ -113,9 +114,9 @@ void TFormKRQ::ActExportaOrvanExecute() {
     if (!ConcluiRegistroEmEdicao()) return;
     const TVisaoDosRegistros v = VisaoDosRegistros();
     const QTime hora = QTime::currentTime();
-    const QString notas =
-        NotasDoEnvio(v.NomeDoBanco, LabelData ? LabelData->text() : QString(),
-                     ultimaHora_ >= 0 ? ultimaHora_ : hora.hour(), ultimoMinuto_ >= 0 ? ultimoMinuto_ : hora.minute());
+    const QString notas = NotasDoEnvio(v.NomeDoBanco, LabelData ? LabelData->text() : QString(),
+                                       relogio_->Hora() >= 0 ? relogio_->Hora() : hora.hour(),
+                                       relogio_->Minuto() >= 0 ? relogio_->Minuto() : hora.minute());
     if (!GravaArquivoDeTroca(v, notas)) return;
     const QPoint ponto = mapToGlobal(QPoint(width() / 2, height() / 3));
     MostraMensagemPopup(ponto, QString(), QStringLiteral("     Tudo certo!     \r\n"), 7, 3000);

@@ -1,5 +1,5 @@
-// The processor's owner-drawn main menu, the re-opening of a menu after an option was toggled from it, and how
-// long the window's hints stay up.
+// The processor's owner-drawn main menu, the menus that open again after an option was toggled from them, and
+// how long the window's hints stay up.
 #include "base/ui/PausaDasDicas.h"
 #include "base/ui/QvEstiloDoMenu.h"
 #include "base/ui/QvImagens.h"
@@ -52,7 +52,3 @@ void TFormKRQ::PreparaMenus() {
         reabrem << Acao(c);
     ReabreAposComandos(MainMenuKRQ, reabrem);
 }
-
-bool TFormKRQ::ItemDoMenuPrincipal(const QAction* item) const { return ::ItemDoMenuPrincipal(*MainMenuKRQ, item); }
-
-void TFormKRQ::AbreMenuPrincipal(QMenu* item) { ::AbreMenuPrincipal(MainMenuKRQ, item); }

@@ -8,6 +8,7 @@
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/RelogioDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/ZQImprimeItem.h"
 #include "platform/processos/AreaDeTransferencia.h"
@@ -192,11 +193,10 @@ TEST(BarraSuperior, MenuDeExportacaoEmOrdemSobOBotao) {
 TEST(BarraSuperior, ItemDoMenuRodaOComando) {
     JanelaAberta w;
     QApplication::clipboard()->clear();
-    w.j.VerificaAreaDeTransferencia();
-    ASSERT_FALSE(w.j.Registros().RegistroNaAreaDeTransferencia());
+    // The window follows the clipboard as it changes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.j.Registros().RegistroNaAreaDeTransferencia(); }, 5000));
     clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(tComandoKRQ::ActDemoCopiarRegistro));
-    w.j.VerificaAreaDeTransferencia();
-    EXPECT_TRUE(w.j.Registros().RegistroNaAreaDeTransferencia());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.j.Registros().RegistroNaAreaDeTransferencia(); }, 5000));
     QByteArray copiado;
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), copiado);
     EXPECT_TRUE(copiado.startsWith("[REG_NUM]=")) << copiado.left(40).toStdString();
@@ -251,7 +251,7 @@ TEST(BarraSuperior, RelogioComDoisPontosEntreHoraEMinuto) {
                  {0, 0, 2, " 0  00", true},  {11, 11, 4, "11  11", true}, {10, 48, 3, "10  48", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        w.j.MostraRelogio(QDateTime(QDate(2026, 12, 14), QTime(c.hora, c.minuto, c.segundo)));
+        w.j.Relogio().Mostra(QDateTime(QDate(2026, 12, 14), QTime(c.hora, c.minuto, c.segundo)));
         w.assenta();
         QLabel* hora = w.j.Controles().LabelHora;
         QLabel* pontos = w.j.Controles().LabelPontos;

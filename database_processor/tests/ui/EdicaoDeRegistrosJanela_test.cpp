@@ -16,7 +16,9 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/AreaDeTransferencia.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
@@ -249,8 +251,10 @@ TEST(EdicaoDeRegistros, PainelDoMemoEncolheOsBotoes) {
                  {120, "", "", ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.largura);
+        // The panel's buttons follow its size as it is resized, shown or not.
         j.Controles().PanelMemo->resize(c.largura, 120);
-        j.PanelMemoResize();
+        QResizeEvent redimensionado(j.Controles().PanelMemo->size(), QSize());
+        QApplication::sendEvent(j.Controles().PanelMemo, &redimensionado);
         EXPECT_EQ(j.Controles().SBMemoRestaurar->text(), c.restaurar);
         EXPECT_EQ(j.Controles().SBMemoCancelar->text(), c.cancelar);
         EXPECT_EQ(j.Controles().SBMemoConfirmar->text(), c.confirmar);

@@ -15,6 +15,7 @@
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
+#include "database_processor/ui/BancosRecentesDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
@@ -185,7 +186,7 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
     // The recent list names a database that left the registry and, in other capitals, one that is there; the
     // entries of the open button's drop-down are chosen.
     GravaBancosRecentes(*IniPrincipal, SecaoRecentesKRQ, {QStringLiteral("Apagado"), QStringLiteral("FICHA")});
-    j.MontaMenuDeRecentes();
+    j.BancosRecentes().Monta();
     const auto recente = [&j](const QString& Texto) {
         for (QAction* a : j.Controles().PopBancosRecentes->actions())
             if (a->isVisible() && a->text() == Texto) {

@@ -158,8 +158,8 @@ TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
     QMenu* layout = menuDaBarra(j.Controles().MainMenuKRQ, QStringLiteral("     Layout     "));
     ASSERT_TRUE(layout);
-    EXPECT_TRUE(j.ItemDoMenuPrincipal(layout->menuAction()));
-    EXPECT_FALSE(j.ItemDoMenuPrincipal(j.Acao(tComandoKRQ::ActAjustarLargurasAuto)));
+    EXPECT_TRUE(ItemDoMenuPrincipal(*j.Controles().MainMenuKRQ, layout->menuAction()));
+    EXPECT_FALSE(ItemDoMenuPrincipal(*j.Controles().MainMenuKRQ, j.Acao(tComandoKRQ::ActAjustarLargurasAuto)));
     // The column-width options are chosen from the menu: it opens again with the new marks.
     QAction* opcao = j.Acao(tComandoKRQ::ActAjustarLargurasAuto);
     opcao->setEnabled(true);
@@ -171,7 +171,7 @@ TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(layout->isVisible());
     layout->hide();
-    j.AbreMenuPrincipal(layout);
+    AbreMenuPrincipal(j.Controles().MainMenuKRQ, layout);
     QCoreApplication::processEvents();
     EXPECT_TRUE(layout->isVisible());
     layout->hide();
