@@ -125,9 +125,13 @@ TFOrvan::~TFOrvan() {
     ligacoes_.RestauraTodas();
 }
 
+// The main window makes the pair when it starts and again whenever a spreadsheet is created or opened, and frees
+// it when it goes, before the grid's view. The search reads and switches the window's mode.
 void TFOrvan::recriaSistemaEPesquisa() {
     if (!gradeDoSistema_) gradeDoSistema_ = std::make_unique<TGradeSistemaDaJanela>(*GridAmostra);
-    RecriaSistemaEPesquisa(Contexto(), *gradeDoSistema_, this);
+    Estado().CriaSistemaEPesquisa(gradeDoSistema_->Dados(), *gradeDoSistema_,
+                                  &Contexto().Modalidade.ModalidadeEstatistica, true, Contexto().Avaliando,
+                                  UsuarioDaPesquisa(this));
 }
 
 void TFOrvan::InicializaJanela() {

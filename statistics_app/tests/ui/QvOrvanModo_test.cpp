@@ -250,7 +250,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     amostra();
     gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(dados());
     contexto.Estado.CriaSistemaEPesquisa(dados(), *gradeDoSistema, &contexto.Modalidade.ModalidadeEstatistica, false,
-                                         j.Contexto().Avaliando);
+                                         j.Contexto().Avaliando, {});
     contexto.Estado.Pesquisa()->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -592,7 +592,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     dados().SenhaDeAlteracao = QStringLiteral("x");
     gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(dados());
     contexto.Estado.CriaSistemaEPesquisa(dados(), *gradeDoSistema, &contexto.Modalidade.ModalidadeEstatistica, false,
-                                         j.Contexto().Avaliando);
+                                         j.Contexto().Avaliando, {});
     contexto.Estado.Pesquisa()->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
