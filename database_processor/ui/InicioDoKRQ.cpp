@@ -56,14 +56,9 @@ TInicioDoKRQ::~TInicioDoKRQ() {
 }
 
 TLigacoesDaJanelaKRQ::TLigacoesDaJanelaKRQ(TFormKRQ& janela)
-    : relatorios_(janela), anteriores_(InstalaRelatoriosDeRegistros(&relatorios_)),
-      estruturaAnterior_(estruturaDaJanela) {
-    estruturaDaJanela = &janela.Estrutura();
+    : relatorios_(janela), relatoriosInstalados_(InstalaRelatoriosDeRegistros(&relatorios_)),
+      estrutura_(Troca(estruturaDaJanela, &janela.Estrutura())) {
     CriaConfiguracaoDoRelatorioKRQ(janela.EstadoDoRelatorio(), janela.LayoutDosRelatorios());
 }
 
-TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() {
-    LiberaConfiguracaoDoRelatorioKRQ();
-    estruturaDaJanela = estruturaAnterior_;
-    InstalaRelatoriosDeRegistros(anteriores_);
-}
+TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() { LiberaConfiguracaoDoRelatorioKRQ(); }

@@ -2,6 +2,7 @@
 // The processor's start-up: the one place where it installs what the layers below leave to it (the services to
 // the user) and registers, by name, every interface it needs, so that the wiring test and the probe read the
 // list from here.
+#include "base/core/Troca.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 
@@ -38,6 +39,6 @@ public:
 
 private:
     TRelatoriosDoKRQ relatorios_;
-    IRelatoriosDeRegistros* anteriores_ = nullptr;
-    const TEstrutBancoDeDados* estruturaAnterior_ = nullptr;
+    TTroca<IRelatoriosDeRegistros*> relatoriosInstalados_;
+    TTroca<const TEstrutBancoDeDados*> estrutura_;
 };

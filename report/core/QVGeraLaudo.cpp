@@ -94,11 +94,13 @@ bool GeraLaudo(const tContextoDosItens& Contexto, TEditorLaudo* Editor, uint8_t 
             tItemLaudo* item = itens[size_t(r)];
             if (incluido(item, Modo)) {
                 tentou = true;
+                // The item's numbers take the text's exponent marks until its writing is finished.
+                TTroca<tMarcasDeExpoente> marcas;
                 try {
                     sv.InformaProgresso(QStringLiteral("Escrevendo item ") + tituloPadrao(item, Modo));
                     item->QuebraPaginaAntes = primeiro ? false : op.NovoItemNovaPagina;
                     primeiro = false;
-                    item->IniciaEscrita(Editor, Modo);
+                    marcas = item->IniciaEscrita(Editor, Modo);
                     item->NumeroDoItem = numero++;
                     item->CalculaLayout();
                     item->EscreveConteudo(2);

@@ -14,10 +14,8 @@ IRelatoriosDeRegistros* RelatoriosDeRegistros() {
 
 bool RelatoriosDeRegistrosInstalados() { return instalado != nullptr; }
 
-IRelatoriosDeRegistros* InstalaRelatoriosDeRegistros(IRelatoriosDeRegistros* Novo) {
-    IRelatoriosDeRegistros* antes = instalado;
-    instalado = Novo;
-    return antes;
+TTroca<IRelatoriosDeRegistros*> InstalaRelatoriosDeRegistros(IRelatoriosDeRegistros* Novo) {
+    return Troca(instalado, Novo);
 }
 
 bool MontaExemploBD(const TLayoutRelatorioBD& Layout, int Vista, DocumentoRico& Exemplo) {

@@ -2,6 +2,8 @@
 // What the report configuration's database page asks of the database processor, which lies above the report
 // layer: the view in force (which chooses the report style) and the two record-report writers that draw the
 // page's sample. The processor installs its implementation at start-up; a test installs a recorder.
+#include "base/core/Troca.h"
+
 class DocumentoRico;
 
 class IRelatoriosDeRegistros {
@@ -23,8 +25,8 @@ public:
 IRelatoriosDeRegistros* RelatoriosDeRegistros();
 // Whether a program installed its writers (the wiring check asks without reporting a missing link).
 bool RelatoriosDeRegistrosInstalados();
-// Installs Novo (null: none) and returns the one it replaces.
-IRelatoriosDeRegistros* InstalaRelatoriosDeRegistros(IRelatoriosDeRegistros* Novo);
+// Installs Novo (null: none) until the returned guard goes; then the one it replaced is back.
+TTroca<IRelatoriosDeRegistros*> InstalaRelatoriosDeRegistros(IRelatoriosDeRegistros* Novo);
 
 class TLayoutRelatorioBD;
 // Rebuilds the database page's sample: the view's report (0 table, 1 cards, any other none) written in preview

@@ -79,8 +79,9 @@ bool TFConfiguraItemRelatorio::ReescreveExemplo() {
     TEditorLaudo* editor = editorDoExemplo_.get();
     tItemLaudo* item = ItemCopia.get();
     const uint8_t modo = item->Modo;
+    TTroca<tMarcasDeExpoente> marcas;
     try {
-        item->IniciaEscrita(editor, modo);
+        marcas = item->IniciaEscrita(editor, modo);
         item->NumeroDoItem = 1;
         item->CalculaLayout();
         item->EscreveConteudo(1);

@@ -42,7 +42,7 @@ void tEstadoDoOrvan::UsaSistemaEPesquisa(TSistema* Sistema, TPesquisa* Pesquisa)
 
 void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, TGradeSistema& Grade,
                                           tObjModalidadeEstatistica* Modalidade, bool ComUsuario,
-                                          const tAvaliando& Avaliando) {
+                                          const tAvaliando& Avaliando, tUsuarioDaPesquisa Usuario) {
     LiberaSistemaEPesquisa();
     auto p = std::make_unique<tPar>();
     p->sistema = std::make_unique<TSistema>(&Grade, Modalidade, this->CriteriosAtivos, ComUsuario);
@@ -50,6 +50,8 @@ void tEstadoDoOrvan::CriaSistemaEPesquisa(TGridOrvanDados& Dados, TGradeSistema&
     p->gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p->sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p->sistema);
     p->pesquisa = std::make_unique<TPesquisa>(p->gradeDaPesquisa.get(), p->sistemaDaPesquisa.get(), *this, Modalidade);
+    p->pesquisa->Mensagem = std::move(Usuario.Mensagem);
+    p->pesquisa->CriaJanelaDeProgresso = std::move(Usuario.CriaJanelaDeProgresso);
     p->pesquisa->Limpa();
     par_ = std::move(p);
     sistema_ = par_->sistema.get();

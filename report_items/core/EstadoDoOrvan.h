@@ -9,6 +9,7 @@
 // and the layers only look down: the regression layer sees its own part (tEstadoDaRegressao) and the database
 // processor, which has no regression, shares the report's part (tEstadoDoRelatorio).
 #include "regression/core/EstadoDaRegressao.h"
+#include "regression/core/InterfacesDaPesquisa.h"
 #include "report_items/core/EstadoDoRelatorio.h"
 
 #include <QString>
@@ -21,6 +22,12 @@ class TPesquisa;
 class TSistema;
 class tObjModalidadeEstatistica;
 struct tAvaliando;
+
+// The search's roads to the user: its messages and its progress window.
+struct tUsuarioDaPesquisa {
+    FuncaoMensagemDaPesquisa Mensagem;
+    FabricaDeJanelaDaPesquisa CriaJanelaDeProgresso;
+};
 
 // The normal curve of the residuals' histogram, in class units: the histogram item sets it while it lays itself
 // out and draws it.
@@ -66,9 +73,9 @@ struct tEstadoDoOrvan : tEstadoDaRegressao, tEstadoDoRelatorio {
     // maker's (the main window's shows the cell a question is about) and must outlive the pair, as must Dados. The
     // new search starts empty. Modalidade: the program's mode object, which both read and the search switches.
     // ComUsuario: the system asks its questions through the program's services. The system reads the
-    // characteristics of Avaliando, which must outlive the pair.
+    // characteristics of Avaliando, which must outlive the pair. The search speaks to the user through Usuario.
     void CriaSistemaEPesquisa(TGridOrvanDados& Dados, TGradeSistema& Grade, tObjModalidadeEstatistica* Modalidade,
-                              bool ComUsuario, const tAvaliando& Avaliando);
+                              bool ComUsuario, const tAvaliando& Avaliando, tUsuarioDaPesquisa Usuario);
     void LiberaSistemaEPesquisa();
     // A system, and a search on it, made elsewhere over a sample of their own (a test's, a tool's), not owned: they
     // are read as the pair made here would be. Frees that pair.

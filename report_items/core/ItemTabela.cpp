@@ -359,12 +359,11 @@ void tItemTabela::Escreve() {
     DocumentoRico oculto;
     oculto.pagina = relatorio->Documento()->pagina;
     TEditorLaudo editorOculto(&oculto);
-    SalvaMarcaDeExpoente();
+    const auto marcas = MarcasDaEscrita();
     Contexto.Estado.NumeroDeErros = 0;
     relatorio->SomenteLeitura = false;
     auto restaura = [&] {
         editorOculto.MostraMarcadores = false;
-        RestauraMarcaDeExpoente();
         Editor = relatorio;
     };
     try {

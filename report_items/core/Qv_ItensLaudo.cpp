@@ -106,25 +106,22 @@ void tItemLaudo::DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString&
 uint8_t tItemLaudo::SituacaoNaNorma() { return 0; }
 void tItemLaudo::MontaListaGraficos() {}
 
-// A writing begun again before the last one ended keeps the marks found before the first: the guard keeps what it
-// found when given a new guard on the same marks.
-void tItemLaudo::SalvaMarcaDeExpoente() {
-    marcasDaEscrita_ = Troca(Contexto.MarcasDeExpoente, MarcasDeExpoenteDoTexto());
+TTroca<tMarcasDeExpoente> tItemLaudo::MarcasDaEscrita() {
+    return Troca(Contexto.MarcasDeExpoente, MarcasDeExpoenteDoTexto());
 }
 
-void tItemLaudo::RestauraMarcaDeExpoente() { marcasDaEscrita_.Restaura(); }
-
-void tItemLaudo::IniciaEscrita(TEditorLaudo* EditorDoLaudo, uint8_t ModoDoLaudo) {
+TTroca<tMarcasDeExpoente> tItemLaudo::IniciaEscrita(TEditorLaudo* EditorDoLaudo, uint8_t ModoDoLaudo) {
     Escrevendo = true;
     Contexto.Estado.NumeroDeErros = 0;
     ErroMatematico = 0;
-    SalvaMarcaDeExpoente();
+    TTroca<tMarcasDeExpoente> marcas = MarcasDaEscrita();
     Editor = EditorDoLaudo;
     Modo = ModoDoLaudo;
-    if (!Editor) return;
+    if (!Editor) return marcas;
     Editor->MostraMarcadores = true;
     Editor->InsereMarcador(Codigo);
     CriaMarcadores();
+    return marcas;
 }
 
 void tItemLaudo::CalculaLayout() {
@@ -157,7 +154,7 @@ bool tItemLaudo::DefineEstimativaDoItem(int) { return false; }
 
 void tItemLaudo::Escreve() {
     if (!Editor) return;
-    SalvaMarcaDeExpoente();
+    const auto marcas = MarcasDaEscrita();
     Contexto.Estado.NumeroDeErros = 0;
     Editor->SomenteLeitura = false;
     Editor->MostraMarcadores = true;
@@ -171,12 +168,10 @@ void tItemLaudo::Escreve() {
         RestauraParagrafoSeguinte(seguinte);
     } catch (...) {
         Editor->MostraMarcadores = false;
-        RestauraMarcaDeExpoente();
         Escrevendo = false;
         throw;
     }
     Editor->MostraMarcadores = false;
-    RestauraMarcaDeExpoente();
 }
 
 // The paragraph that follows an emptied block belongs to the next item and starts where the block now lies;
@@ -270,12 +265,8 @@ void tItemLaudo::ReescreveTitulo() {
 }
 
 void tItemLaudo::FinalizaEscrita(int32_t LinhasEmBranco) {
-    // The item is done writing however its end goes: the report goes on with the next item, whose numbers must
-    // not come out with this item's exponent marks.
-    const auto fim = qScopeGuard([this] {
-        Escrevendo = false;
-        RestauraMarcaDeExpoente();
-    });
+    // The item is done writing however its end goes.
+    const auto fim = qScopeGuard([this] { Escrevendo = false; });
     if (Editor) {
         if (Contexto.Estado.NumeroDeErros > 0) EscreveAvisoErros();
         LiberaQuebraParagrafo();

@@ -175,7 +175,9 @@ public:
                                       long double Y, long double DY);
     virtual uint8_t SituacaoNaNorma();
     virtual void MontaListaGraficos();
-    virtual void IniciaEscrita(TEditorLaudo* Editor, uint8_t Modo);
+    // The context's exponent marks are the text's until the returned guard goes: whoever begins a writing keeps
+    // it past FinalizaEscrita, and a writing left when it raised gives them back with its guard.
+    [[nodiscard]] virtual TTroca<tMarcasDeExpoente> IniciaEscrita(TEditorLaudo* Editor, uint8_t Modo);
     virtual void CalculaLayout();
     virtual void DefineFormatosPadrao();
     virtual void DefineOpcoesPadrao();
@@ -306,15 +308,13 @@ protected:
                       const QString& Fundo, const QString& Estilo, const QString& Tamanho);
     void AplicaFormato(const tRegistroFonte& F);
     void AplicaParagrafo(int Alinhamento, int Entrelinha);
-    void SalvaMarcaDeExpoente();
-    void RestauraMarcaDeExpoente();
+    // Switches the context's exponent marks to the text's until the guard goes.
+    [[nodiscard]] TTroca<tMarcasDeExpoente> MarcasDaEscrita();
     QTextBlockFormat FormatoDoParagrafoSeguinte() const;
     void RestauraParagrafoSeguinte(const QTextBlockFormat& Formato);
 
 private:
     bool reescrevendoTitulo_ = false;
-    // The context's exponent marks as they were before the item's writing switched them.
-    TTroca<tMarcasDeExpoente> marcasDaEscrita_;
 };
 
 // Items of text kinds add nothing to the base.

@@ -120,13 +120,14 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
         if (tabela.isEmpty() || !LeTabelaDeCriterios(estado_.CriteriosAtivos, tabela))
             CriteriosPadrao(estado_.CriteriosAtivos);
     }
-    estado_.CriaSistemaEPesquisa(*grade_, gradeDoSistema_, &modo_.ModalidadeEstatistica, false, Avaliando);
+    // The search of the shell tool runs without a window: no progress is shown.
+    estado_.CriaSistemaEPesquisa(
+        *grade_, gradeDoSistema_, &modo_.ModalidadeEstatistica, false, Avaliando,
+        {[](const MensagemDaPesquisa& m) { return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second; },
+         &JanelaDeProgressoMuda::Cria});
     TPesquisa& p = *estado_.Pesquisa();
     const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };
-    p.Mensagem = [](const MensagemDaPesquisa& m) { return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second; };
-    // The search of the shell tool runs without a window: no progress is shown.
-    p.CriaJanelaDeProgresso = &JanelaDeProgressoMuda::Cria;
     p.LeBloco(bloco_);
     if (p.NumeroDeModelos == 0) p.LeArquivoDePesquisa(Entrada);
     p.NumeroDeModelos = 0;

@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QMenu>
 #include <QStackedWidget>
@@ -105,28 +106,32 @@ TFOrvan::TFOrvan(TContextoDoOrvan& Contexto, const QStringList& Args, QWidget* p
     // Qt drops the shortcut of a disabled command, and the clipboard and undo commands follow the focus: a key
     // pressed as soon as the focus arrives (the window brought forward, a click into the sheet) must find them as
     // the new focus has them, not as the last idle pass left them while the focus was elsewhere.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    ligaDeFora(connect(qApp, &QApplication::focusChanged, this, [this] {
         if (!fechando_) AplicaEstadoDosComandos(AplicaRegrasDosComandos(EstadoDaJanela()));
-    });
+    }));
+}
+
+void TFOrvan::ligaDeFora(const QMetaObject::Connection& Conexao) {
+    eventosDeFora_.Guarda(qScopeGuard([Conexao] { QObject::disconnect(Conexao); }));
 }
 
 TFOrvan::~TFOrvan() {
-    // The grid loses its focus while its children are destroyed: the application's focus signal must not reach
-    // a window that is half gone.
-    if (qApp) disconnect(qApp, nullptr, this, nullptr);
-    // The grid outlives this body for a moment: its change event must not reach a window that is half gone.
-    GridAmostra->OnChangePlanilha() = nullptr;
+    // The grid loses its focus while its children are destroyed, and it outlives this body for a moment.
+    eventosDeFora_.RestauraTodas();
     DevolveComandosAtributos();
     tratadorDeExcecao_.Restaura();
     Estado().LiberaSistemaEPesquisa();
-    qApp->removeEventFilter(this);
     // FormDestroy: the report tabs go with the tab set; no hook this window installed outlives it.
     ligacoes_.RestauraTodas();
 }
 
+// The main window makes the pair when it starts and again whenever a spreadsheet is created or opened, and frees
+// it when it goes, before the grid's view. The search reads and switches the window's mode.
 void TFOrvan::recriaSistemaEPesquisa() {
     if (!gradeDoSistema_) gradeDoSistema_ = std::make_unique<TGradeSistemaDaJanela>(*GridAmostra);
-    RecriaSistemaEPesquisa(Contexto(), *gradeDoSistema_, this);
+    Estado().CriaSistemaEPesquisa(gradeDoSistema_->Dados(), *gradeDoSistema_,
+                                  &Contexto().Modalidade.ModalidadeEstatistica, true, Contexto().Avaliando,
+                                  UsuarioDaPesquisa(this));
 }
 
 void TFOrvan::InicializaJanela() {
@@ -163,6 +168,7 @@ void TFOrvan::InicializaJanela() {
     arquivo_->LeRecentes();
     LeConfiguracoes();
     qApp->installEventFilter(this);
+    eventosDeFora_.Guarda(qScopeGuard([this] { qApp->removeEventFilter(this); }));
 
     const QString pasta = PastaDoPrograma();
     const struct {

@@ -639,6 +639,12 @@ private:
     std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
     // The hooks and globals this window installed, each put back as it found it when the window goes.
     TTrocas ligacoes_;
+    // The roads by which the application and the sheet reach this window on their own (the focus signal, the
+    // application's event filter, the sheet's change event): the first to go, before a half-gone window could
+    // hear from them.
+    TTrocas eventosDeFora_;
+    // Keeps Conexao, from the application to this window, among them.
+    void ligaDeFora(const QMetaObject::Connection& Conexao);
     tVersoesDisponiveis versoesDisponiveis_;
     // The application's exception handler this window bound, and the one it found, bound again when it goes.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;

@@ -78,9 +78,9 @@ void TFOrvan::ConectaComandosDeEdicao() {
 
     ligacoes_.Troca(GridAmostra->OnBeforePaste(),
                     [this](QObject*, TGridRect& Alvo, const TGridRect& Bloco) { GridAmostraBeforePaste(Alvo, Bloco); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget*) {
+    ligaDeFora(connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget*) {
         if (antigo == GridAmostra) GridAmostraExit();
-    });
+    }));
     if (IniPrincipal) {
         const bool variaveis = IniPrincipal->ReadBool(SecaoLayOut, QStringLiteral("VDVNU"), true);
         const bool linhas = IniPrincipal->ReadBool(SecaoLayOut, QStringLiteral("VDANU"), true);

@@ -116,7 +116,7 @@ void TFOrvan::ConectaGradeDaAmostra() {
     };
     // The sheet outlives this window (it is the program's): what it calls here goes with the window.
     ligacoes_.Troca(GridAmostra->AoSairDaEdit(), [this](QObject*) { GridAmostraAoSairDaEdit(); });
-    ligacoes_.Troca(GridAmostra->OnChangePlanilha(), [this](QObject*) { GridAmostraChangePlanilha(); });
+    eventosDeFora_.Troca(GridAmostra->OnChangePlanilha(), [this](QObject*) { GridAmostraChangePlanilha(); });
     ligacoes_.Troca(GridAmostra->onChangeEditavel(), [this](QObject*) { GridAmostraChangeEditavel(); });
     ligacoes_.Troca(d.AoMoverColuna, [this](int De, int Para) { GridAmostraColumnMoved(De, Para); });
     ligacoes_.Troca(d.AoSelecionarCelula, [this](int c, int r) { MostraPosicao(c, r); });

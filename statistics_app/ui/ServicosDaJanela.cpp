@@ -58,14 +58,8 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 
 } // namespace
 
-void RecriaSistemaEPesquisa(TContextoDoOrvan& Contexto, TGradeSistemaDaJanela& Grade, QWidget* Janela) {
-    // The search reads and switches the window's mode.
-    tEstadoDoOrvan& estado = Contexto.Estado;
-    estado.CriaSistemaEPesquisa(Grade.Dados(), Grade, &Contexto.Modalidade.ModalidadeEstatistica, true,
-                                Contexto.Avaliando);
-    estado.Pesquisa()->Mensagem = mensagemDaPesquisa;
-    estado.Pesquisa()->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(Janela);
-    estado.Pesquisa()->NumeroDeModelos = 0;
+tUsuarioDaPesquisa UsuarioDaPesquisa(QWidget* Janela) {
+    return {mensagemDaPesquisa, FabricaDaJanelaDeProgresso(Janela)};
 }
 
 void TServicosOrvan::LigaJanela(TFOrvan* Janela) { janela_ = Janela; }

@@ -4,6 +4,7 @@
 // and the model search's progress window.
 #include "base/ui/ServicosJanelas.h"
 #include "regression/core/GradeSistema.h"
+#include "report_items/core/EstadoDoOrvan.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 
 #include <QColor>
@@ -41,8 +42,6 @@ private:
     QPointer<TFOrvan> janela_;
 };
 
-// Makes the regression system and the model search of Contexto on the main window's grid as Grade shows it, with
-// their roads to the user: questions in message windows, the search's progress in a window over Janela. The main
-// window makes them when it starts and again whenever a spreadsheet is created or opened, and frees them when it
-// goes, before Grade.
-void RecriaSistemaEPesquisa(TContextoDoOrvan& Contexto, TGradeSistemaDaJanela& Grade, QWidget* Janela);
+// The model search's roads to the user in the program: questions in message windows, the search's progress in a
+// window over Janela.
+tUsuarioDaPesquisa UsuarioDaPesquisa(QWidget* Janela);

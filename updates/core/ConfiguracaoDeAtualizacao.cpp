@@ -47,6 +47,8 @@ QString VersaoDoModulo(int Tipo) {
     }
 }
 
+std::optional<tConfiguracaoDeAtualizacao>& tConfiguracaoDosTestes::substituta() { return configuracaoDeTeste; }
+
 tConfiguracaoDeAtualizacao LeConfiguracaoDeAtualizacao() {
     if (configuracaoDeTeste) return *configuracaoDeTeste;
     tConfiguracaoDeAtualizacao c;
@@ -73,13 +75,6 @@ bool EnderecoDeAtualizacaoConfigurado(const tConfiguracaoDeAtualizacao& Configur
     const QString servidor = url.host().toLower();
     return url.isValid() && !servidor.isEmpty() && servidor != QLatin1String("invalid") &&
            !servidor.endsWith(QLatin1String(".invalid"));
-}
-
-void DefineConfiguracaoDeAtualizacao(const tConfiguracaoDeAtualizacao* Configuracao) {
-    if (Configuracao)
-        configuracaoDeTeste = *Configuracao;
-    else
-        configuracaoDeTeste.reset();
 }
 
 QString FichaDoChamadorCodificada() {

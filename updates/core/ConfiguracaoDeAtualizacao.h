@@ -6,13 +6,17 @@
 // the program folder, section "Atualizacao"), never texts built into the programs. A package is run as
 // program code once installed, so it is taken only over HTTPS with the server's certificate checked, and kept
 // only when its SHA-256 digest equals the one the same server lists in "SHA256SUMS" beside the packages.
+#include "base/core/Troca.h"
 #include "updates/core/MarcasDeAtualizacao.h"
 
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
+#include <optional>
+#include <type_traits>
 
 class TObjDownload;
+struct TChaveDosTestes;
 
 inline const QString ArquivoDeConfiguracaoDeAtualizacao = QStringLiteral("Atualizacao.cnf");
 inline const QString SecaoDeAtualizacao = QStringLiteral("Atualizacao");
@@ -41,8 +45,23 @@ struct tConfiguracaoDeAtualizacao {
 tConfiguracaoDeAtualizacao LeConfiguracaoDeAtualizacao();
 // Whether the address names a server: not empty, and not the placeholder or another name under ".invalid".
 bool EnderecoDeAtualizacaoConfigurado(const tConfiguracaoDeAtualizacao& Configuracao);
-// Tests replace the settings (nullptr goes back to the file).
-void DefineConfiguracaoDeAtualizacao(const tConfiguracaoDeAtualizacao* Configuracao);
+// The settings a test puts in place of the file's. Only the test key reaches them (tests/tools/ChaveDosTestes.h is
+// complete in test code alone), so no product code can turn the installation's settings aside.
+class tConfiguracaoDosTestes {
+public:
+    // Configuracao is read instead of the file until the returned guard goes.
+    template <class Chave = TChaveDosTestes>
+    [[nodiscard]] static TTroca<std::optional<tConfiguracaoDeAtualizacao>>
+    Substitui(tConfiguracaoDeAtualizacao Configuracao) {
+        static_assert(
+            std::is_same_v<Chave, TChaveDosTestes> && requires { sizeof(Chave); },
+            "the update settings are the installation's: only a test puts others in their place");
+        return Troca(substituta(), std::optional(std::move(Configuracao)));
+    }
+
+private:
+    static std::optional<tConfiguracaoDeAtualizacao>& substituta();
+};
 
 // The caller token scrambled, without a double quote so that it can stand quoted on a command line; empty when
 // the installation has no token.

@@ -12,7 +12,20 @@
 #include <QLabel>
 #include <QTimer>
 
-std::function<int(TFUpdate&)> ExecutaJanelaDeComponentes;
+namespace {
+tExecucaoDaJanelaDeComponentes::tExecuta ExecutaJanelaDeComponentes;
+} // namespace
+
+tExecucaoDaJanelaDeComponentes::tExecuta& tExecucaoDaJanelaDeComponentes::substituta() {
+    return ExecutaJanelaDeComponentes;
+}
+
+void tExecucaoDaJanelaDeComponentes::Executa(TFUpdate& Janela) {
+    if (ExecutaJanelaDeComponentes)
+        ExecutaJanelaDeComponentes(Janela);
+    else
+        Janela.exec();
+}
 
 namespace {
 
@@ -141,10 +154,7 @@ namespace {
 int32_t instala(const QString& nome, int modo) {
     TFUpdate janela;
     janela.DefinePacote(nome, modo);
-    if (ExecutaJanelaDeComponentes)
-        ExecutaJanelaDeComponentes(janela);
-    else
-        janela.exec();
+    tExecucaoDaJanelaDeComponentes::Executa(janela);
     return janela.Estado().Resultado;
 }
 

@@ -4,10 +4,13 @@
 #include "updates/core/ObjDownload.h"
 #include "updates/core/QVI_UpdateFileControl.h"
 
+#include "base/core/Troca.h"
 #include "base/ui/SoParaTestes.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 class QFrame;
 class QLabel;
@@ -75,6 +78,20 @@ bool InstalaPacoteDeNormas(const QString& NomeDoPacote);
 // reported by the caller, never ignored).
 bool InstalaPacoteDeProgramas(const QString& NomeDoPacote);
 
-// Tests replace the modal run of the window (the default shows it and waits for it to close).
-#include <functional>
-extern std::function<int(TFUpdate&)> ExecutaJanelaDeComponentes;
+// The modal run of the window: shown until it closes. Only the test key puts another run in its place
+// (tests/tools/ChaveDosTestes.h is complete in test code alone).
+class tExecucaoDaJanelaDeComponentes {
+public:
+    using tExecuta = std::function<int(TFUpdate&)>;
+    static void Executa(TFUpdate& Janela);
+    // Executa runs Janela through Substituta until the returned guard goes.
+    template <class Chave = TChaveDosTestes> [[nodiscard]] static TTroca<tExecuta> Substitui(tExecuta Substituta) {
+        static_assert(
+            std::is_same_v<Chave, TChaveDosTestes> && requires { sizeof(Chave); },
+            "the window runs as the user sees it: only a test puts another run in its place");
+        return Troca(substituta(), std::move(Substituta));
+    }
+
+private:
+    static tExecuta& substituta();
+};

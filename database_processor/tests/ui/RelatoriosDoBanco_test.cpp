@@ -266,7 +266,7 @@ TEST_F(RelatoriosDoBancoDoc, PaginaReescreveSoQuandoObsoletaEObsoletaContinuaObs
 
 TEST_F(RelatoriosDoBancoDoc, ExemploDaConfiguracaoPeloGancho) {
     TRelatoriosDoProcessador gancho(&relatorio);
-    IRelatoriosDeRegistros* antes = InstalaRelatoriosDeRegistros(&gancho);
+    auto antes = InstalaRelatoriosDeRegistros(&gancho);
     relatorio.ModoDaPagina = VistaFichas;
     EXPECT_EQ(RelatoriosDeRegistros()->VistaAtual(), VistaFichas);
     EXPECT_TRUE(MontaExemploBD(layout, VistaFichas, documento));
@@ -274,7 +274,7 @@ TEST_F(RelatoriosDoBancoDoc, ExemploDaConfiguracaoPeloGancho) {
     EXPECT_TRUE(MontaExemploBD(layout, VistaTabela, documento));
     EXPECT_FALSE(TabelasDe(documento).isEmpty());
     EXPECT_TRUE(gravador.ProgressosIniciados.isEmpty());
-    InstalaRelatoriosDeRegistros(antes);
+    antes.Restaura();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST(ConfiguraRelatorioBDLayout, ExemploPedidoAoEscritorDaVista) {
         EXPECT_FALSE(MontaExemploBD(l, VistaTabela, d)); // nothing installed
     }
     Relatorios r;
-    IRelatoriosDeRegistros* antes = InstalaRelatoriosDeRegistros(&r);
+    auto antes = InstalaRelatoriosDeRegistros(&r);
     l.IncluirCabecalho = false;
     l.Tabela.IncluirCabecalho = false;
     EXPECT_TRUE(MontaExemploBD(l, VistaTabela, d));
@@ -211,6 +212,25 @@ TEST(ConfiguraRelatorioBDLayout, ExemploPedidoAoEscritorDaVista) {
     l.IncluirCabecalho = true;
     EXPECT_TRUE(MontaExemploBD(l, VistaFichas, d));
     EXPECT_FALSE(MontaExemploBD(l, 2, d));
-    InstalaRelatoriosDeRegistros(antes);
+    antes.Restaura();
     EXPECT_EQ(r.pedidos, QStringList({QStringLiteral("planilha 1100"), QStringLiteral("fichas 1011")}));
+}
+
+// Writers installed one inside the other answer while their guards live; each guard gives back the writers it
+// replaced, an exception included, so that none outlives its installer.
+TEST(ConfiguraRelatorioBDLayout, EscritoresVoltamComAGuardaDeQuemOsInstalou) {
+    Relatorios externo, interno;
+    ASSERT_FALSE(RelatoriosDeRegistrosInstalados());
+    try {
+        const auto a = InstalaRelatoriosDeRegistros(&externo);
+        EXPECT_EQ(RelatoriosDeRegistros(), &externo);
+        {
+            const auto b = InstalaRelatoriosDeRegistros(&interno);
+            EXPECT_EQ(RelatoriosDeRegistros(), &interno);
+        }
+        EXPECT_EQ(RelatoriosDeRegistros(), &externo);
+        throw std::runtime_error("saída do escopo por exceção");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(RelatoriosDeRegistrosInstalados());
 }

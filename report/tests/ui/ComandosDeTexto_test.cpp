@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        InstalaRelatoriosDeRegistros(relatoriosAntes);
+        relatoriosAntes.Restaura();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         DefinePastaDoPrograma({});
@@ -102,7 +102,7 @@ protected:
         TCustomIniFile *principal, *relatorio;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
-    IRelatoriosDeRegistros* relatoriosAntes = nullptr;
+    TTroca<IRelatoriosDeRegistros*> relatoriosAntes;
     // The report's state of a database program, the test's own.
     tEstadoDoRelatorio estado;
     std::unique_ptr<TFormConfiguraRelatorio> f;

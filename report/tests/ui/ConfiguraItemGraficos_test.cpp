@@ -73,7 +73,7 @@ protected:
     // The item written into a report of its own, as a rewrite of the report writes it.
     void escreveItem(DocumentoRico& Documento) {
         TEditorLaudo editor(&Documento);
-        item->IniciaEscrita(&editor, 0);
+        const auto marcas = item->IniciaEscrita(&editor, 0);
         item->CalculaLayout();
         item->EscreveConteudo(2);
         item->FinalizaEscrita(0);

@@ -885,7 +885,7 @@ protected:
         editor.VaiParaMarcador(MarcadorDoLaudo);
         for (int tipo : {1, 2}) {
             tItemLaudo* i = form->LocalizaItem(tipo);
-            i->IniciaEscrita(&editor, 0);
+            const auto marcas = i->IniciaEscrita(&editor, 0);
             i->CalculaLayout();
             i->EscreveConteudo(2);
             i->FinalizaEscrita(estado.OpcoesRelatorio.NumLinhasEntreItens);

@@ -68,7 +68,7 @@ protected:
         f.reset();
         // The colour window shown by a script leaves with the test: the next test's window takes the focus.
         QApplication::processEvents();
-        InstalaRelatoriosDeRegistros(anterior);
+        anterior.Restaura();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         ArquivoConfiguracaoBancos = antes.bancos;
@@ -106,7 +106,7 @@ protected:
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio, bancos;
     RelatoriosGravados relatorios;
-    IRelatoriosDeRegistros* anterior = nullptr;
+    TTroca<IRelatoriosDeRegistros*> anterior;
     TJanelaPrincipalDeTeste janela;
     // The report's state and record-report layout of a database program, the test's own.
     tEstadoDoRelatorio estado;

@@ -71,7 +71,7 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
         doc.insereMarcador(MarcadorDoLaudo, 0, 0);
         editor.VaiParaMarcador(MarcadorDoLaudo);
         for (auto& item : itens) {
-            item->IniciaEscrita(&editor, 0);
+            const auto marcas = item->IniciaEscrita(&editor, 0);
             item->CalculaLayout();
             item->EscreveConteudo(2);
             item->FinalizaEscrita(programa.OpcoesRelatorio.NumLinhasEntreItens);

@@ -54,7 +54,7 @@ void BM_ItensDoValor(benchmark::State& estado) {
         doc.insereMarcador(MarcadorDoLaudo, 0, 0);
         editor.VaiParaMarcador(MarcadorDoLaudo);
         for (auto& item : itens) {
-            item->IniciaEscrita(&editor, 0);
+            const auto marcas = item->IniciaEscrita(&editor, 0);
             item->CalculaLayout();
             item->EscreveConteudo(2);
             item->FinalizaEscrita(2);

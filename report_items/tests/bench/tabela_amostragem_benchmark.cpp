@@ -52,7 +52,7 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
         TEditorLaudo editor(&doc);
         doc.insereMarcador(MarcadorDoLaudo, 0, 0);
         editor.VaiParaMarcador(MarcadorDoLaudo);
-        item->IniciaEscrita(&editor, 0);
+        const auto marcas = item->IniciaEscrita(&editor, 0);
         item->CalculaLayout();
         item->EscreveConteudo(2);
         item->FinalizaEscrita(2);

@@ -47,7 +47,7 @@ protected:
     }
     // One item through the report writer's cycle.
     void EscreveItem(tItemLaudo& item, int numero, int linhasEmBranco, uint8_t modo = 0) {
-        item.IniciaEscrita(editor.get(), modo);
+        const auto marcas = item.IniciaEscrita(editor.get(), modo);
         item.NumeroDoItem = numero;
         item.CalculaLayout();
         item.EscreveConteudo(2);

@@ -52,7 +52,7 @@ protected:
         estado.OpcoesRelatorio.NumDecimais = 4;
         item.Inicializa();
         IniciaLaudo();
-        item.IniciaEscrita(editor.get(), 0);
+        marcas = item.IniciaEscrita(editor.get(), 0);
     }
     void TearDown() override {
         item.FinalizaEscrita(0);
@@ -88,6 +88,8 @@ protected:
     GradeMemoria grade;
     TSistema sistema{&grade, &modalidade, estado.CriteriosAtivos};
     ItemDeTeste item{contexto};
+    // The text's exponent marks while the item writes, for every test of the fixture.
+    TTroca<tMarcasDeExpoente> marcas;
 };
 
 TEST_F(Equacoes, FormaLinearPelasColunas) {

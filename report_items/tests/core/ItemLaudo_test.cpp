@@ -389,7 +389,7 @@ TEST_F(ItemLaudo, SemModeloEscreveOAvisoDoModo) {
     IniciaLaudo();
     ItemDeTeste item{contexto};
     item.Inicializa();
-    item.IniciaEscrita(editor.get(), 1);
+    const auto marcas = item.IniciaEscrita(editor.get(), 1);
     EXPECT_TRUE(item.AvisaDadosNaoProcessados(true));
     item.FinalizaEscrita(0);
     EXPECT_EQ(TextoDe(QStringLiteral("LANV~CT")),
@@ -400,7 +400,8 @@ TEST_F(ItemLaudo, SemModeloEscreveOAvisoDoModo) {
 
 // An item formats its numbers with the text's exponent marks ("×10" and a blank) while an item of its context
 // writes, and with the plain ones otherwise. A writing its writer left when it raised (no FinalizaEscrita) gives
-// the marks back when the item goes; the items of another context and the formatter's other callers never see them.
+// the marks back when the guard of its beginning goes; the items of another context and the formatter's other callers
+// never see them.
 TEST_F(ItemLaudo, MarcasDeExpoenteSoNaEscritaDoProprioContexto) {
     IniciaLaudo();
     const auto formatado = [](const tItemLaudo& item) {
@@ -423,7 +424,7 @@ TEST_F(ItemLaudo, MarcasDeExpoenteSoNaEscritaDoProprioContexto) {
         ItemDeTeste item{contexto};
         item.Inicializa();
         item.falha = true;
-        item.IniciaEscrita(editor.get(), 0);
+        const auto marcas = item.IniciaEscrita(editor.get(), 0);
         EXPECT_THROW(item.EscreveConteudo(2), std::runtime_error);
         EXPECT_TRUE(formatado(leitor).endsWith(doTexto)) << formatado(leitor).toStdString();
         EXPECT_TRUE(formatado(deOutroContexto).endsWith(simples)) << formatado(deOutroContexto).toStdString();

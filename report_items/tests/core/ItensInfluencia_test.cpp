@@ -55,7 +55,7 @@ TEST_F(ItensInfluencia, DistanciaIgualAoLimiteContaComoInfluente) {
     Monta(a.x, a.y, a.codigos);
     auto item = CriaItem(TipoTesteCook, contexto);
     auto* c = static_cast<TIL_TesteCook*>(item.get());
-    c->IniciaEscrita(editor.get(), 0);
+    const auto marcas = c->IniciaEscrita(editor.get(), 0);
     c->CalculaLayout();
     c->LimiteCritico = c->DistanciaDeCook(2);
     QString t;
@@ -141,7 +141,7 @@ TEST_F(ItensInfluencia, UmElementoInfluenteComOuSemPalavra) {
         estado.OpcoesRelatorio.UmUma = palavra;
         auto item = CriaItem(TipoTesteCook, contexto);
         auto* c = static_cast<TIL_TesteCook*>(item.get());
-        c->IniciaEscrita(editor.get(), 0);
+        const auto marcas = c->IniciaEscrita(editor.get(), 0);
         c->CalculaLayout();
         Escreve(*c);
         ASSERT_EQ(c->InfluentesLc, 1) << "the last element is far off the line";

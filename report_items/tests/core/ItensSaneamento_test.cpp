@@ -67,12 +67,12 @@ TEST_F(ItensSaneamento, KolmogorovNivelArredondadoEIgualdadeRejeita) {
 
     // The largest difference equal to the critical value rejects normality.
     estado.CriteriosAtivos.sk = 0.05;
-    k->IniciaEscrita(editor.get(), 0);
+    const auto marcas = k->IniciaEscrita(editor.get(), 0);
     k->CalculaLayout();
     doc.limpa();
     editor = std::make_unique<TEditorLaudo>(&doc);
     IniciaLaudo();
-    k->IniciaEscrita(editor.get(), 0);
+    const auto marcasDaSegunda = k->IniciaEscrita(editor.get(), 0);
     k->CalculaLayout();
     k->EscreveConteudo(2);
     const long double maior = k->MaiorDiferenca;

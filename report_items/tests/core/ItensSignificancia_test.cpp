@@ -161,7 +161,7 @@ TEST_F(ItensSignificancia, ColinearidadeEstruturalNomeiaADependente) {
     doc.limpa();
     editor = std::make_unique<TEditorLaudo>(&doc);
     IniciaLaudo();
-    p->IniciaEscrita(editor.get(), 0);
+    const auto marcas = p->IniciaEscrita(editor.get(), 0);
     p->CalculaLayout();
     const int k = p->Parciais.Variaveis;
     ASSERT_EQ(k, 4);
@@ -259,7 +259,7 @@ TEST_F(ItensSignificancia, ClassesDoEfeitoEDaColinearidadeNosLimites) {
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         IniciaLaudo();
-        p->IniciaEscrita(editor.get(), 0);
+        const auto marcas = p->IniciaEscrita(editor.get(), 0);
         p->CalculaLayout();
         const int k = p->Parciais.Variaveis;
         for (int i = 1; i <= k; ++i)
@@ -284,7 +284,7 @@ TEST_F(ItensSignificancia, CorrelacaoIndefinidaDaIndefinidoEInfinito) {
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         IniciaLaudo();
-        p->IniciaEscrita(editor.get(), 0);
+        const auto marcas = p->IniciaEscrita(editor.get(), 0);
         p->CalculaLayout();
         const int k = p->Parciais.Variaveis;
         p->Parciais.Correlacoes[size_t(1) * k + 2] = p->Parciais.Correlacoes[size_t(2) * k + 1] = std::nanl("");
@@ -327,7 +327,7 @@ TEST_F(ItensSignificancia, SubtabelasRepetemAColunaDosNomes) {
     Monta(a.x, a.y, a.codigos);
     auto item = CriaItem(TipoCorrelacoesParciais, contexto);
     auto* p = static_cast<TIL_CorrelacoesParciais*>(item.get());
-    p->IniciaEscrita(editor.get(), 0);
+    const auto marcas = p->IniciaEscrita(editor.get(), 0);
     p->CalculaLayout();
     // Narrow page: every matrix column goes in a table of its own, each beginning with the names.
     p->LarguraUtil = p->LargurasColunas[0] + p->LargurasColunas[1] / 2;

@@ -221,7 +221,7 @@ TEST_F(MultiGraficos, EquacaoDaProjecaoEPrevia) {
     doc.limpa();
     editor = std::make_unique<TEditorLaudo>(&doc);
     IniciaLaudo();
-    item->IniciaEscrita(editor.get(), 0);
+    const auto marcas = item->IniciaEscrita(editor.get(), 0);
     item->CalculaLayout();
     item->EscreveConteudo(1);
     item->FinalizaEscrita(0);

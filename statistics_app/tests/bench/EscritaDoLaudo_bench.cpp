@@ -70,7 +70,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     g.AjustaUltimaColunaComVariavel();
     g.AtualizaUltimaLinhaUsada();
     TGradeSistemaDaPlanilha gradeDoSistema(g);
-    itens.Estado.CriaSistemaEPesquisa(g, gradeDoSistema, &programa.ModalidadeEstatistica, false, avaliando);
+    itens.Estado.CriaSistemaEPesquisa(g, gradeDoSistema, &programa.ModalidadeEstatistica, false, avaliando, {});
     TSistema& s = *itens.Estado.Sistema();
     s.LeDadosDaPlanilha();
     s.Modelo.Colunas[1] = kRegressores + 1;

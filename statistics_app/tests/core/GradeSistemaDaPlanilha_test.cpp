@@ -83,7 +83,7 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     const tAvaliando avaliando;
     tEstadoDoOrvan estado;
     TGradeSistemaDaPlanilha grade(a.g);
-    estado.CriaSistemaEPesquisa(a.g, grade, nullptr, false, avaliando);
+    estado.CriaSistemaEPesquisa(a.g, grade, nullptr, false, avaliando, {});
     // The pair is made in the working state: the report items read the live system.
     ASSERT_NE(estado.Sistema(), nullptr);
     ASSERT_NE(estado.Pesquisa(), nullptr);
@@ -91,7 +91,7 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     ASSERT_TRUE(estado.Sistema()->LeDadosDaPlanilha());
     EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 4);
     // A new spreadsheet gets a new pair; the old one is freed, and the state never keeps it.
-    estado.CriaSistemaEPesquisa(a.g, grade, nullptr, false, avaliando);
+    estado.CriaSistemaEPesquisa(a.g, grade, nullptr, false, avaliando, {});
     EXPECT_NE(estado.Sistema(), nullptr);
     EXPECT_EQ(estado.Sistema()->NumeroDeAmostragens, 0);
     estado.LiberaSistemaEPesquisa();

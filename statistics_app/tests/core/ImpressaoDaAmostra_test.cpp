@@ -69,7 +69,7 @@ protected:
     void SetUp() override {
         planilha = std::make_unique<Planilha>(GetParam());
         gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(planilha->g);
-        estado.CriaSistemaEPesquisa(planilha->g, *gradeDoSistema, nullptr, false, avaliando);
+        estado.CriaSistemaEPesquisa(planilha->g, *gradeDoSistema, nullptr, false, avaliando, {});
         // The chosen model: price over log of area, the search masks as the user left them.
         estado.Sistema()->Modelo.Colunas[1] = 2;
         estado.Sistema()->Modelo.Transformacoes[1] = 1;

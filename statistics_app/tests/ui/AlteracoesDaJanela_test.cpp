@@ -637,7 +637,7 @@ TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {
     if (!info) return l;
     info->NomeDoArquivo = info->DataDoArquivoAtiva = true;
     TEditorLaudo editor(&l->Documento());
-    info->IniciaEscrita(&editor, ModalidadeInferencial);
+    const auto marcas = info->IniciaEscrita(&editor, ModalidadeInferencial);
     info->CalculaLayout();
     info->EscreveConteudo(2);
     info->FinalizaEscrita(0);

@@ -551,7 +551,7 @@ TEST_F(AmostraGravada, ProgramaReiniciadoPeloAtualizadorNomeiaAVersao) {
     config.Endereco = servidor.base();
     config.Ficha = FichaDeTeste;
     config.CertificadosCA = {servidor_teste::certificado()};
-    DefineConfiguracaoDeAtualizacao(&config);
+    auto configuracao = tConfiguracaoDosTestes::Substitui(config);
     ASSERT_TRUE(pacote_teste::grava(programas() + QStringLiteral("Orvan Vivo"), "#!/bin/sh\n"));
     const QString pacote = QStringLiteral("AtualizaOrvan_") + v.codigo() + QStringLiteral(".OPA");
     const QByteArray bytes =
@@ -601,5 +601,5 @@ TEST_F(AmostraGravada, ProgramaReiniciadoPeloAtualizadorNomeiaAVersao) {
         EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("versão ") + c.versao)) << m.TextoSimples.toStdString();
         EXPECT_EQ(m.Legendas, QStringList{QStringLiteral("Ativar Orvan Vivo")});
     }
-    DefineConfiguracaoDeAtualizacao(nullptr);
+    configuracao.Restaura();
 }

@@ -108,8 +108,7 @@ protected:
         }
         contexto.Modalidade.ModalidadeEstatistica.DefineModalidade(ModalidadeInferencial);
         contexto.Estado.CriaSistemaEPesquisa(dados, grade, &contexto.Modalidade.ModalidadeEstatistica, true,
-                                             contexto.Avaliando);
-        contexto.Estado.Pesquisa()->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso();
+                                             contexto.Avaliando, {{}, FabricaDaJanelaDeProgresso()});
     }
     void TearDown() override { contexto.Estado.LiberaSistemaEPesquisa(); }
 

@@ -250,7 +250,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     amostra();
     gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(dados());
     contexto.Estado.CriaSistemaEPesquisa(dados(), *gradeDoSistema, &contexto.Modalidade.ModalidadeEstatistica, false,
-                                         j.Contexto().Avaliando);
+                                         j.Contexto().Avaliando, {});
     contexto.Estado.Pesquisa()->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -592,7 +592,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     dados().SenhaDeAlteracao = QStringLiteral("x");
     gradeDoSistema = std::make_unique<TGradeSistemaDaPlanilha>(dados());
     contexto.Estado.CriaSistemaEPesquisa(dados(), *gradeDoSistema, &contexto.Modalidade.ModalidadeEstatistica, false,
-                                         j.Contexto().Avaliando);
+                                         j.Contexto().Avaliando, {});
     contexto.Estado.Pesquisa()->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
@@ -870,19 +870,16 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     // The download itself is replaced below; the command only needs an installation with an update address.
     tConfiguracaoDeAtualizacao config;
     config.Endereco = QStringLiteral("https://127.0.0.1/");
-    DefineConfiguracaoDeAtualizacao(&config);
-    struct tRestaura {
-        ~tRestaura() { DefineConfiguracaoDeAtualizacao(nullptr); }
-    } restaura;
+    const auto configuracao = tConfiguracaoDosTestes::Substitui(config);
     QString pacote;
     bool durante = false;
     int resultado = 1;
-    ExecutaJanelaDeComponentes = [&](TFUpdate& u) {
+    auto janelaDeComponentes = tExecucaoDaJanelaDeComponentes::Substitui([&](TFUpdate& u) {
         pacote = u.Estado().NomeDoPacote;
         durante = j.NormasEmAtualizacao();
         u.DefineResultado(resultado);
         return 1;
-    };
+    });
     gravador.Mensagens.clear();
     j.Acao(tComandoOrvan::ActAtualizarNormas)->trigger();
     EXPECT_EQ(pacote, QStringLiteral("AtualizaNRMs_103-.OPA"));
@@ -901,7 +898,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     EXPECT_FALSE(j.NormasEmAtualizacao());
     ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
     EXPECT_EQ(lida.sk, 0.125);
-    ExecutaJanelaDeComponentes = nullptr;
+    janelaDeComponentes.Restaura();
 }
 
 // ---------------------------------------------------------------- criteria-table selector

@@ -147,7 +147,7 @@ int equacoes(const QStringList& args) {
     editor.VaiParaMarcador(MarcadorDoLaudo);
     tItemTexto item(itens, QStringLiteral("Equações"), 11, CategoriaTexto, ModosI);
     item.Inicializa();
-    item.IniciaEscrita(&editor, 0);
+    const auto marcas = item.IniciaEscrita(&editor, 0);
     const QString ct = item.Codigo + SufixoConteudo;
     auto escreve = [&](const char* nome, const std::function<void()>& f) {
         editor.EsvaziaMarcador(ct);

@@ -102,10 +102,10 @@ int relatorioBD(const QStringList& args) {
     if (exemplo) {
         TGravadorDeRelatorios gravador;
         gravador.Vista = vista;
-        IRelatoriosDeRegistros* antes = InstalaRelatoriosDeRegistros(&gravador);
+        auto antes = InstalaRelatoriosDeRegistros(&gravador);
         DocumentoRico documento;
         MontaExemploBD(layout, gravador.VistaAtual(), documento);
-        InstalaRelatoriosDeRegistros(antes);
+        antes.Restaura();
     }
     int r = 0;
     if (!grava.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -41,6 +42,37 @@ TEST(ConfiguracaoDeAtualizacao, ArquivoDistribuidoAguardaOInstalador) {
     EXPECT_EQ(config.Endereco, EnderecoAConfigurar);
     EXPECT_FALSE(EnderecoDeAtualizacaoConfigurado(config));
     EXPECT_FALSE(config.Ficha.isEmpty());
+}
+
+// The settings a test puts in place are read instead of the file's while its guard lives, a second one inside the
+// first too, and the file's come back when the guards go, whichever way their scope is left.
+TEST(ConfiguracaoDeAtualizacao, SubstitutaValeEnquantoASuaGuardaVive) {
+    QTemporaryDir pasta;
+    const QString programas = pasta.path() + QStringLiteral("/");
+    {
+        QFile f(programas + ArquivoDeConfiguracaoDeAtualizacao);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Atualizacao]\r\nEndereco=https://arquivo.exemplo/\r\nFicha=do arquivo\r\n");
+    }
+    DefinePastaDoPrograma(programas);
+    const auto endereco = [] { return LeConfiguracaoDeAtualizacao().Endereco.toStdString(); };
+    tConfiguracaoDeAtualizacao primeira, segunda;
+    primeira.Endereco = QStringLiteral("https://primeira.exemplo/");
+    segunda.Endereco = QStringLiteral("https://segunda.exemplo/");
+    try {
+        const auto a = tConfiguracaoDosTestes::Substitui(primeira);
+        EXPECT_EQ(endereco(), "https://primeira.exemplo/");
+        {
+            const auto b = tConfiguracaoDosTestes::Substitui(segunda);
+            EXPECT_EQ(endereco(), "https://segunda.exemplo/");
+        }
+        EXPECT_EQ(endereco(), "https://primeira.exemplo/");
+        throw std::runtime_error("saída do escopo por exceção");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(endereco(), "https://arquivo.exemplo/");
+    EXPECT_EQ(LeConfiguracaoDeAtualizacao().Ficha, QStringLiteral("do arquivo"));
+    DefinePastaDoPrograma(QString());
 }
 
 } // namespace

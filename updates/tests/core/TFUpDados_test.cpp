@@ -93,6 +93,8 @@ public:
     QString programas = raiz.path() + QStringLiteral("/Orvan Vivo/Programas/");
     Servidor servidor{true};
     tConfiguracaoDeAtualizacao config;
+    // The settings the test puts in place, until it ends.
+    TTroca<std::optional<tConfiguracaoDeAtualizacao>> configuracao_;
     std::unique_ptr<Atualizador> up = std::make_unique<Atualizador>();
     const QString nomeDoPacote = QStringLiteral("AtualizaOrvan_001001012.OPA");
 
@@ -103,7 +105,7 @@ public:
         config.Endereco = servidor.base();
         config.Ficha = kFicha;
         config.CertificadosCA = {certificado()};
-        DefineConfiguracaoDeAtualizacao(&config);
+        configuracao_ = tConfiguracaoDosTestes::Substitui(config);
         // The run keeps the version it installs in the user's configuration folder: the test's own.
         QDir().mkpath(raiz.path() + QStringLiteral("/config"));
         DefinePastaDeConfiguracaoDoUsuario(raiz.path() + QStringLiteral("/config/"));
@@ -111,7 +113,7 @@ public:
         publica({{"Orvan Vivo", modulo("novo"), true}, {"Normas\\Padrao.NRI", "tabela nova", false}});
     }
     void TearDown() override {
-        DefineConfiguracaoDeAtualizacao(nullptr);
+        configuracao_.Restaura();
         DefinePastaDeConfiguracaoDoUsuario(QString());
     }
 
@@ -244,7 +246,7 @@ TEST_F(Atualizacao, FichaErradaFechaSemFazerNada) {
     }
     // Without a token in the settings nothing is accepted.
     config.Ficha.clear();
-    DefineConfiguracaoDeAtualizacao(&config);
+    configuracao_ = tConfiguracaoDosTestes::Substitui(config);
     Atualizador u;
     u.dados.Executa({programas + "Orvan Vivo", CodificaTexto(QString()), "001001012"});
     EXPECT_TRUE(u.fases.isEmpty());
@@ -284,14 +286,14 @@ TEST_F(Atualizacao, FalhasAntesDeSubstituir) {
         {"endereço provisório", QString(), "001001012",
          [](Atualizacao& t) {
              t.config.Endereco = EnderecoAConfigurar;
-             DefineConfiguracaoDeAtualizacao(&t.config);
+             t.configuracao_ = tConfiguracaoDosTestes::Substitui(t.config);
          },
          euFalhaNoDownload, true,
          "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},
         {"sem endereço", QString(), "001001012",
          [](Atualizacao& t) {
              t.config.Endereco.clear();
-             DefineConfiguracaoDeAtualizacao(&t.config);
+             t.configuracao_ = tConfiguracaoDosTestes::Substitui(t.config);
          },
          euFalhaNoDownload, true,
          "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},

@@ -43,6 +43,9 @@ public:
     QString programas = raiz.path() + QStringLiteral("/Programas/");
     Servidor servidor{true};
     tConfiguracaoDeAtualizacao config;
+    // The settings and the component window's run the test puts in place, until it ends.
+    TTroca<std::optional<tConfiguracaoDeAtualizacao>> configuracao_;
+    TTroca<tExecucaoDaJanelaDeComponentes::tExecuta> janelaDeComponentes_;
     tVersoesDisponiveis disponiveis;
     QWidget janela;
     QStringList pacotesInstalados;
@@ -55,11 +58,11 @@ public:
         config.Endereco = servidor.base();
         config.Ficha = kFicha;
         config.CertificadosCA = {certificado()};
-        DefineConfiguracaoDeAtualizacao(&config);
+        configuracao_ = tConfiguracaoDosTestes::Substitui(config);
         PreparaVersoesDosModulos();
         disponiveis.Versoes[0] = CodificaTexto(QStringLiteral("1.2.0"));
         disponiveis.Notas[0].clear();
-        ExecutaJanelaDeComponentes = [this](TFUpdate& j) {
+        janelaDeComponentes_ = tExecucaoDaJanelaDeComponentes::Substitui([this](TFUpdate& j) {
             pacotesInstalados << j.Estado().NomeDoPacote;
             if (!renovacaoFunciona) {
                 j.DefineResultado(-100);
@@ -67,15 +70,15 @@ public:
             }
             j.Processa();
             return 1;
-        };
+        });
         janela.resize(800, 600);
         janela.show();
     }
     void TearDown() override {
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
-        DefineConfiguracaoDeAtualizacao(nullptr);
-        ExecutaJanelaDeComponentes = nullptr;
+        configuracao_.Restaura();
+        janelaDeComponentes_.Restaura();
     }
     void instalaAtualizador(const char* versao) {
         const QString a = programas + NomeDoAtualizador;
@@ -164,7 +167,7 @@ TEST_F(ClienteDeAtualizacao, FalhasDaEntrega) {
         QFile::remove(programas + NomeDoAtualizador);
         if (c.atualizador) instalaAtualizador("1.1.5.0");
         config.Ficha = c.ficha ? kFicha : QString();
-        DefineConfiguracaoDeAtualizacao(&config);
+        configuracao_ = tConfiguracaoDosTestes::Substitui(config);
         disponiveis.Versoes[0] = CodificaTexto(QString::fromUtf8(c.disponivel));
         TGravadorMensagens gravador;
         EXPECT_EQ(ExecutaAtualizacao(ModuloDoOrvan, disponiveis, &janela), c.resultado);
@@ -221,7 +224,7 @@ TEST_F(ClienteDeAtualizacao, RenovacaoQueFalhaEAvisadaEInterrompe) {
 TEST_F(ClienteDeAtualizacao, SemEnderecoOComandoDizPorQue) {
     instalaAtualizador("1.1.5.0");
     config.Endereco = EnderecoAConfigurar;
-    DefineConfiguracaoDeAtualizacao(&config);
+    configuracao_ = tConfiguracaoDosTestes::Substitui(config);
     TGravadorMensagens gravador({mrYes});
     ExecutaComandoAtualizar(disponiveis, {&janela, [] { return false; }, [] { return false; }, [] { return QString(); },
                                           [] {}, [](bool) {}});
