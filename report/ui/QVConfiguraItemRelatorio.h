@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "base/ui/PorDentro.h"
 #include "base/ui/SoParaTestes.h"
 
 class EditorRico;
@@ -236,23 +237,12 @@ public:
     // opening).
     tItemLaudo* Copia() const override { return ItemCopia.get(); }
     tItemLaudo* Original() const override { return ItemOriginal; }
-    // For a caller that frees the item before the next opening.
-    void EsqueceOriginal() { ItemOriginal = nullptr; }
-    // A working copy the caller made itself (CriaItemCopia makes one of the item's own class).
-    void DefineCopia(std::unique_ptr<tItemLaudo> Copia);
     // The report configuration's master item list, for the apply-to-many commands.
     void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
-    // While an item is loaded the option handlers write nothing and the preview waits.
-    void DefineCarregando(bool Carregando) { CarregandoItem = Carregando; }
     // Whether the dialog was opened to print or export the item alone.
     bool SoImprimeOuExporta() const { return ModoImprimirExportar; }
-    // Whether an apply-to-many command is showing its progress in the status bar.
-    bool MostraProgressoDaAplicacao() const { return ProgressoAplicacao != nullptr; }
-    // The bullet styles the preview holds.
-    const QStringList& EstilosDoExemploAtual() const { return EstilosDoExemplo; }
     // The records the font commands change (none while nothing is selected).
     tRegistroFonte* FonteEditada() const { return FonteEmEdicao; }
-    uint32_t* CorFundoEditada() const { return CorFundoEmEdicao; }
     uint8_t* AlinhamentoEditado() const { return AlinhamentoEmEdicao; }
     // Forgets the records the font commands change (they point into the working copy).
     void EsqueceRegistrosEditados() {
@@ -263,15 +253,112 @@ public:
     // Forgets each of them that lies outside the working copy's records.
     void ValidaRegistrosEditados();
 
-    // --- preparing the dialog for an item
+    // --- loading an item without the entry routines (the preview alone, as the probe and the tests do)
     bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
-    // The working copy: an item of the same class with the item's formats and options, in the given mode.
-    // Each family's loader makes it first.
-    void CriaItemCopia(tItemLaudo* Item, uint8_t Modo);
     void DescartaItemCopia();
     // The project the dialog last showed an item of is gone: its item, the list and the preview written with its
     // data go too, so the next showing starts from the project then open.
     void EsqueceOProjeto();
+    bool ReescreveExemplo() override;
+
+    // --- the option pages of the item kinds and the chart pages
+    // The working copy as the class of its kind (none when it is of another class).
+    template <class T> T* CopiaComo() const { return dynamic_cast<T*>(ItemCopia.get()); }
+    // Kind 3, sample table: a page class of its own.
+    const tPaginaAmostra& PaginaAmostra() const { return *amostra_; }
+    tPaginaAmostra& PaginaAmostra() { return *amostra_; }
+    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
+    // their own.
+    const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
+    // Kind 33, value formation: a page class of its own.
+    const tPaginaFormacao& PaginaFormacao() const { return *formacao_; }
+    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
+    const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
+    // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
+    const tPaginasTextos& PaginasTextos() const { return *textos_; }
+    tPaginasTextos& PaginasTextos() override { return *textos_; }
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
+    const tPaginasTestes& PaginasTestes() const { return *testes_; }
+    // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
+    // class of their own.
+    const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
+    template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
+        return SoParaTestes<Chave>(*this);
+    }
+    // The working copy as a multi-chart item (none otherwise).
+    class tItemMultiGraficos* CopiaMulti() const;
+
+    // The parts of a chart's settings that can be replicated into every chart of a multi-chart item.
+    enum tReplicacao : int {
+        ReplicaTudo,
+        ReplicaTodasFontes,
+        ReplicaFonte,
+        ReplicaPosicao,
+        ReplicaTamanho,
+        ReplicaCurva,
+        ReplicaBarras,
+        ReplicaProjecao,
+        ReplicaEixoX,
+        ReplicaEixoY,
+        ReplicaFundo,
+        ReplicaBorda,
+        ReplicaIndices,
+        ReplicaOpcoes,
+    };
+
+    // --- what the option pages and the dialog's own controls and helpers use
+    // The record a tab carries (none for no tab).
+    static void* RegistroDaAba(const QTabBar* Aba, int Indice);
+    static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
+    static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
+    static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
+    static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
+    // A rewrite disables the properties column while it runs.
+    bool ReescritaEmCurso() const;
+    // The kept settings, written in the mode's section when the program ends.
+    void GravaConfiguracoes();
+    // Selects the component of a tab: the other rows lose their selection, the toolbar edits its record.
+    void SelecionaComponente(QTabBar* Aba, int Indice);
+    // The tab a row has selected, -1 none.
+    static int AbaSelecionada(const QTabBar* Aba);
+    static void PintaAmostraDeCor(QLabel* Imagem, uint32_t Cor);
+    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
+    static int IndiceResolucao(int32_t& Dpi);
+    static int ResolucaoDoIndice(int Indice);
+    static int IndiceTipoLinha(int Estilo);
+    static int TipoLinhaDoIndice(int Indice);
+    // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
+    static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
+
+private:
+    // The line-style and marker boxes draw their entries through the dialog's owner drawing.
+    friend class TComboGrafico;
+    friend struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio>;
+
+    // --- the state its tests set and read
+    // For a caller that frees the item before the next opening.
+    void EsqueceOriginal() { ItemOriginal = nullptr; }
+    // A working copy the caller made itself (CriaItemCopia makes one of the item's own class).
+    void DefineCopia(std::unique_ptr<tItemLaudo> Copia);
+    // While an item is loaded the option handlers write nothing and the preview waits.
+    void DefineCarregando(bool Carregando) { CarregandoItem = Carregando; }
+    // Whether an apply-to-many command is showing its progress in the status bar.
+    bool MostraProgressoDaAplicacao() const { return ProgressoAplicacao != nullptr; }
+    // The bullet styles the preview holds.
+    const QStringList& EstilosDoExemploAtual() const { return EstilosDoExemplo; }
+    // The background colour the font commands change (none while nothing is selected).
+    uint32_t* CorFundoEditada() const { return CorFundoEmEdicao; }
+    // The chart format the chart controls edit: none unless the working copy is a chart item with a current chart.
+    tRegistroGrafico* FormatoEmEdicao() const;
+    // The list index of the chart a tab shows (-1 none).
+    int GraficoDaAba(int Aba) const;
+    // Whether a chart tab is being dragged.
+    bool ArrastandoAbaGrafico() const { return ArrastandoAba; }
+
+    // --- preparing the dialog for an item
+    // The working copy: an item of the same class with the item's formats and options, in the given mode.
+    // Each family's loader makes it first.
+    void CriaItemCopia(tItemLaudo* Item, uint8_t Modo);
     // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
     int PaginaDoTipo(int Tipo, QWidget** Painel) const;
     void MostraPaginaDoTipo(int Tipo);
@@ -283,8 +370,6 @@ public:
     // when it is selected (its first byte is the record's kind).
     void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos);
     void DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas, const QList<void*>& Formatos) override;
-    // The record a tab carries (none for no tab).
-    static void* RegistroDaAba(const QTabBar* Aba, int Indice);
     void LimpaAbas();
     void ArrumaAbas();
     void MontaDestaques(const QList<tCaixaDeDestaque>& Caixas) override;
@@ -292,10 +377,6 @@ public:
     void MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro = nullptr,
                           QWidget* Segundo = nullptr, QWidget* Terceiro = nullptr, QWidget* Quarto = nullptr) override;
     void DevolveControlesComentarios();
-    static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
-    static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
-    static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
-    static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
     // Adds the bullet styles of generated texts to the preview (each as its character, a blank and its font) and
     // gives the index of the last one added (the preview's tag; it keeps its value when none could be added).
     int IncluiEstilosMarcadores(EditorRico* Editor);
@@ -304,9 +385,6 @@ public:
     void CarregaItemTabela(tItemLaudo* Item, uint8_t Modo);
 
     // --- preview, write-back and apply
-    bool ReescreveExemplo() override;
-    // A rewrite disables the properties column while it runs.
-    bool ReescritaEmCurso() const;
     void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
     void PropagaOpcoesDeTitulo(int Indice);
     void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
@@ -323,45 +401,21 @@ public:
 
     // --- creation, kept settings, button bar, chrome
     void LeConfiguracoes();
-    void GravaConfiguracoes();
     void MontaAvisoTitulos();
     void AjustaAlturaPaginas();
 
     // --- option pages of the item kinds
     // Builds the option pages of NBItens and connects their controls; run once at the end of the constructor.
     void MontaPaginasDeOpcoes();
-    // The working copy as the class of its kind (none when it is of another class).
-    template <class T> T* CopiaComo() const { return dynamic_cast<T*>(ItemCopia.get()); }
-    // Kind 3, sample table: a page class of its own.
-    const tPaginaAmostra& PaginaAmostra() const { return *amostra_; }
-    tPaginaAmostra& PaginaAmostra() { return *amostra_; }
-    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
-    // their own; the loader prepares the dialog and is true when the item was one of them.
-    const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
+    // The loader of kinds 6, 12 and 35 prepares the dialog and is true when the item was one of them.
     bool CarregaItemModelosOuFatores(tItemLaudo* Item, uint8_t Modo);
-    // Kind 33, value formation: a page class of its own.
-    const tPaginaFormacao& PaginaFormacao() const { return *formacao_; }
-    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
-    const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
-    // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
-    const tPaginasTextos& PaginasTextos() const { return *textos_; }
-    tPaginasTextos& PaginasTextos() override { return *textos_; }
-    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
-    const tPaginasTestes& PaginasTestes() const { return *testes_; }
-    // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
-    // class of their own.
-    const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
 
     // --- component fonts, colours and title
     // Connects the font toolbar, the component tabs and the title controls; run once at the end of the
     // constructor.
     void MontaComandosDeFonte();
-    // Selects the component of a tab: the other rows lose their selection, the toolbar edits its record.
-    void SelecionaComponente(QTabBar* Aba, int Indice);
     // Selects a tab (-1: none) without running the row's change; nothing for an index past the last tab.
     void SelecionaAbaSemEvento(QTabBar* Aba, int Indice);
-    // The tab a row has selected, -1 none.
-    static int AbaSelecionada(const QTabBar* Aba);
     // TipoBotaoFundo: 0 ActCorFundo with PopCorFundo, 1 AcCorFundoTexto with PopCorFundoTexto, 2 ActCorFundo with
     // PopCorFundoTexto; ModoAlinhamento: 0 none, 1 all four, 2 all but justified.
     void EditaRegistroFonte(tRegistroFonte* Registro, bool FundoEditavel, int TipoBotaoFundo, int ModoAlinhamento);
@@ -376,14 +430,10 @@ public:
     void DefineCorFundo(uint32_t Cor);
     void PintaCorFonte(uint32_t Cor);
     void PintaCorFundo(uint32_t Cor);
-    static void PintaAmostraDeCor(QLabel* Imagem, uint32_t Cor);
     // Where the colour window opens for a drop-down at Ponto (screen coordinates): kept on the screen.
     QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const;
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
-    template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
-        return SoParaTestes<Chave>(*this);
-    }
     // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
     void MontaPaginaGraficos();
     void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
@@ -394,11 +444,6 @@ public:
                                bool Destaques);
     void CarregaEixoX(tRegistroGrafico* Formato, bool SimbolicaPermitida);
     void CarregaEixoY(tRegistroGrafico* Formato, bool SimbolicaPermitida);
-    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
-    static int IndiceResolucao(int32_t& Dpi);
-    static int ResolucaoDoIndice(int Indice);
-    static int IndiceTipoLinha(int Estilo);
-    static int TipoLinhaDoIndice(int Indice);
     // Shows the size panel and exactly these chart panels, top down; their controls enabled by the flag.
     void MostraPaineisGrafico(const QList<QWidget*>& Paineis, bool Habilita);
     void CompactaGrades();
@@ -407,8 +452,6 @@ public:
     void HabilitaEixoY(bool Habilita);
     // Whether the sample column of the configured item's spreadsheet holds a qualitative, dichotomic or date variable.
     bool VariavelDeEscalaSimbolica(int Coluna) const;
-    // The chart format the chart controls edit: none unless the working copy is a chart item with a current chart.
-    tRegistroGrafico* FormatoEmEdicao() const;
     void DefineCorLinha(uint32_t Cor);
     void DefineCorGradeX(uint32_t Cor);
     void DefineCorGradeY(uint32_t Cor);
@@ -449,45 +492,21 @@ public:
     // QVConfiguraItemRelatorioMultiGraficos.cpp)
     void MontaPaginaMultiGraficos();
     void CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t Modo);
-    // The working copy as a multi-chart item (none otherwise).
-    class tItemMultiGraficos* CopiaMulti() const;
     void MontaAbasGraficos();
     int SelecionaPrimeiroGrafico();
     // The caption of the tab of chart J of the working copy's list.
     QString LegendaDaAbaGrafico(int Grafico) const;
-    // The list index of the chart a tab shows (-1 none).
-    int GraficoDaAba(int Aba) const;
     void AplicaFiltroDeVariaveis(int Tipo, bool Mostra);
     bool FiltraGraficosPorTipo(int Tipo, bool Mostra);
     bool FiltraGraficosPorPar(int Tipo, bool Mostra);
     void MarcaFiltrosDeVariaveis();
     void HabilitaPaineisGrafico(bool Habilita);
-    // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
-    static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
     void CarregaGraficoVariavelOmitida();
     // Exchanges two tabs' captions and charts; the selection follows the tab it was on.
     void TrocaAbasGraficos(int A, int B);
-    // Whether a chart tab is being dragged.
-    bool ArrastandoAbaGrafico() const { return ArrastandoAba; }
     // Loads the current chart of a multi-chart item into the chart controls (names, axes, tabs).
     void CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios, bool Destaques);
     // Replicating the current chart's settings into every chart of the list.
-    enum tReplicacao : int {
-        ReplicaTudo,
-        ReplicaTodasFontes,
-        ReplicaFonte,
-        ReplicaPosicao,
-        ReplicaTamanho,
-        ReplicaCurva,
-        ReplicaBarras,
-        ReplicaProjecao,
-        ReplicaEixoX,
-        ReplicaEixoY,
-        ReplicaFundo,
-        ReplicaBorda,
-        ReplicaIndices,
-        ReplicaOpcoes,
-    };
     void Replica(tReplicacao Parte);
     void MostraBotoesReplicar();
     void OcultaBotoesReplicar();

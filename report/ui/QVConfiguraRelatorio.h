@@ -199,7 +199,6 @@ public:
     }
     // The page shown, and whether a page is the one in view.
     void MostraPagina(tPaginaDoRelatorio Pagina);
-    bool PaginaEmVista(tPaginaDoRelatorio Pagina) const override;
     // The page setup, header and footer page (page 0).
     const tPaginaPapel& PaginaPapel() const { return *papel_; }
     tPaginaPapel& PaginaPapel() { return *papel_; }
@@ -252,9 +251,6 @@ public:
     // --- the editing panel shared by the three editors
     // The formatting commands; their steps belong to the text-formatting commands.
     QAction* Comando(tComandoDeTexto Id) const { return comandos_[std::size_t(Id)]; }
-    void CriaReguasDosEditores();
-    // The rulers follow their editors' pages and zoom.
-    void AtualizaReguas();
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     // Where the space-before menu last opened: the title entries of the pop-up menus are bold above it.
@@ -262,7 +258,6 @@ public:
     void DefinePontoDoMenuEspacoAntes(QPoint Ponto) { pontoDoMenuEspacoAntes_ = Ponto; }
     // The fonts the bullets may use (the machine's at creation).
     void DefineFontesInstaladas(const QStringList& Fontes) { FontesInstaladas = Fontes; }
-    QAction* AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda);
     bool TituloDeMenuEmNegrito(int TopoGlobal) const;
     // A list style as the editors hold them: kind 1 bullet, 2 upper-case letters, 3 lower-case letters,
     // 5 lower-case roman numerals, 6 decimal numbers.
@@ -272,44 +267,15 @@ public:
         int Recuo = 0;
     };
     QList<tEstiloNumeracao> EstilosDoEditor(EditorRico* Editor) const { return EstilosDosEditores.value(Editor); }
-    bool TeclaCtrlPressionada() const;
     void DefineCorDaFonte(TCor Cor);
     void DefineCorDeFundo(TCor Cor);
     void DefineCorDoMarcador(TCor Cor);
-    void PopupCorFontePopup();
-    void PopupCorFundoPopup();
-    void PopupCorMarcadorPopup();
-    // Toggles a character style on the selection: 0 bold ... 5 subscript.
-    void AlternaEstilo(int Estilo);
     void DefineAlinhamento(Qt::Alignment Alinhamento);
-    // The change as the summary's change event records it (also after formatting the header or footer).
-    void WPRTFChange();
-    void DefineEspaco(bool Antes, int Twips);
-    void MudaEspaco(bool Antes, int Sentido);
-    void MudaRecuo(int Qual, int Sentido); // 0 left, 1 first line, 2 right
-    void EliminaRecuos();
-    void DefineEntreLinhas(int Valor);
     // The line-spacing value after one step up or down (Fino: the Ctrl step).
     static int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino);
-    void MudaEntreLinhas(bool Aumenta);
-    void RegistraEstilosDeNumeracao(EditorRico* Editor) override;
-    void AplicaNumeracao(int Indice);
-    void ActSelecionaMarcador(QAction* Acao);
-    void ActSelecionaNumerador(QAction* Acao);
-    // For left, top, inner, bottom and right: 0 leave, 1 set, 2 clear.
-    void AplicaBordas(int Esquerda, int Topo, int Interna, int Base, int Direita);
-    void AlternaBorda(LadoBorda Lado);
-    void MudaLinhaExecute(QAction* Acao);
-    void InsereCampo(TipoCampo Tipo);
-    void ActInsereFiguraExecute();
-    void ComandoDeTabela(tComandoDeTexto Comando);
 
     // --- the clipboard commands
-    void ActCopyExecute();
-    void ActPasteExecute();
     void ActCutExecute();
-    void ActDeleteExecute();
-    void ActSelecionarTudoExecute();
 
     // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
@@ -321,9 +287,6 @@ public:
     // RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.
     int ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel);
     bool ReescreveTitulosCitados(tItemLaudo* Item);
-    // FigurasAtuais: the report holds the figures the items write now; when it does not, an item that shows figures
-    // of the model keeps them and takes its new title alone, and *Mantidas tells that one did.
-    bool ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais = true, bool* Mantidas = nullptr);
     void ReescreveItensAssociados(tItemLaudo* Item);
 
     // --- entry routines (the change set, or the modal result)
@@ -346,10 +309,8 @@ public:
     void RestauraTextos() { dados_.RestauraTextos(cfg_); }
 
     // --- page setup
-    void LeImpressora();
     void AplicaPapelAoExemplo();
     void AtualizaPagina();
-    void AjustaZoomDosEditores();
     void LeMargensDoDocumento(DocumentoRico* Documento);
     void AplicaMargensAoDocumento(DocumentoRico* Documento) override;
     void LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento);
@@ -363,18 +324,8 @@ public:
 
     // --- the editors
     void DefineEditorAtual(EditorRico* Editor) override;
-    void HabilitaComandosDeTexto();
-    void DesabilitaComandosDeTexto();
-    void DesabilitaFontes();
     void AtualizaAtributos();
-    void MoveComandosParaResumoTecnico();
-    void MoveComandosParaCabecalhoRodape();
-    void PageControlChange();
-    void EditorMudou(EditorRico* Editor);
-    void MargemMudou(TEditMargem* Edit);
     void MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita);
-    void CopiaCabecalhoParaPreview();
-    void CopiaRodapeParaPreview();
     // "0,35cm" for the value labels; "Simples", "1,5 linhas"... for the line spacing.
     static QString TextoCentimetros(int Twips);
     static QString TextoEntrelinhas(int Valor, bool Multiplo);
@@ -395,6 +346,58 @@ private:
                             TLayoutRelatorioBD* Layout, QWidget* pai,
                             const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                             const std::function<void()>& PassoDeCriacao);
+    // --- the steps and handlers the form's own controls, editors and pages run: the rulers, the formatting
+    // commands, the clipboard, the rewrite of the items a change affects, the page setup and the editors' panel
+    bool PaginaEmVista(tPaginaDoRelatorio Pagina) const override;
+    void CriaReguasDosEditores();
+    // The rulers follow their editors' pages and zoom.
+    void AtualizaReguas();
+    QAction* AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda);
+    bool TeclaCtrlPressionada() const;
+    void PopupCorFontePopup();
+    void PopupCorFundoPopup();
+    void PopupCorMarcadorPopup();
+    // Toggles a character style on the selection: 0 bold ... 5 subscript.
+    void AlternaEstilo(int Estilo);
+    // The change as the summary's change event records it (also after formatting the header or footer).
+    void WPRTFChange();
+    void DefineEspaco(bool Antes, int Twips);
+    void MudaEspaco(bool Antes, int Sentido);
+    void MudaRecuo(int Qual, int Sentido); // 0 left, 1 first line, 2 right
+    void EliminaRecuos();
+    void DefineEntreLinhas(int Valor);
+    void MudaEntreLinhas(bool Aumenta);
+    void RegistraEstilosDeNumeracao(EditorRico* Editor) override;
+    void AplicaNumeracao(int Indice);
+    void ActSelecionaMarcador(QAction* Acao);
+    void ActSelecionaNumerador(QAction* Acao);
+    // For left, top, inner, bottom and right: 0 leave, 1 set, 2 clear.
+    void AplicaBordas(int Esquerda, int Topo, int Interna, int Base, int Direita);
+    void AlternaBorda(LadoBorda Lado);
+    void MudaLinhaExecute(QAction* Acao);
+    void InsereCampo(TipoCampo Tipo);
+    void ActInsereFiguraExecute();
+    void ComandoDeTabela(tComandoDeTexto Comando);
+    void ActCopyExecute();
+    void ActPasteExecute();
+    void ActDeleteExecute();
+    void ActSelecionarTudoExecute();
+    // FigurasAtuais: the report holds the figures the items write now; when it does not, an item that shows figures
+    // of the model keeps them and takes its new title alone, and *Mantidas tells that one did.
+    bool ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais = true, bool* Mantidas = nullptr);
+    void LeImpressora();
+    void AjustaZoomDosEditores();
+    void HabilitaComandosDeTexto();
+    void DesabilitaComandosDeTexto();
+    void DesabilitaFontes();
+    void MoveComandosParaResumoTecnico();
+    void MoveComandosParaCabecalhoRodape();
+    void PageControlChange();
+    void EditorMudou(EditorRico* Editor);
+    void MargemMudou(TEditMargem* Edit);
+    void CopiaCabecalhoParaPreview();
+    void CopiaRodapeParaPreview();
+
     // What the pages ask of the form.
     QWidget& Janela() override { return *this; }
     void MostraDica(const QString& Dica) override;

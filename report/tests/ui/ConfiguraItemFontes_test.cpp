@@ -9,6 +9,7 @@
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/tests/ui/PorDentroDoDialogoDoItem.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -77,10 +78,10 @@ protected:
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         d->hide();
         d->DescartaItemCopia();
-        d->LimpaAbas();
+        PorDentro(*d).LimpaAbas();
         d->EsqueceRegistrosEditados();
         d->TrocaFormDoRelatorio(nullptr);
-        d->EsqueceOriginal();
+        PorDentro(*d).EsqueceOriginal();
         form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
@@ -97,18 +98,18 @@ protected:
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), Modo));
         copia = d->Copia();
         ASSERT_NE(copia, nullptr);
-        d->LimpaAbas();
+        PorDentro(*d).LimpaAbas();
         const auto f = formatos(copia);
-        d->DefineAbasComponentes(d->Controles().TabSet_1,
-                                 {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "),
-                                  QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
-                                  QStringLiteral(" Comentários ")},
-                                 {f[0], f[1], f[2], f[3], f[4]});
+        PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_1,
+                                            {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "),
+                                             QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
+                                             QStringLiteral(" Comentários ")},
+                                            {f[0], f[1], f[2], f[3], f[4]});
     }
     // The font boxes take the user's keys only while the dialog shows them. Shown and active, the dialog puts the
     // focus in the title edit, which selects the title: a test selects its component afterwards.
     void mostraCaixasDeFonte() {
-        d->MostraPaineis(
+        PorDentro(*d).MostraPaineis(
             {d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
         d->show();
         QApplication::setActiveWindow(d);
@@ -192,7 +193,7 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
 
     d->SelecionaComponente(d->Controles().TabSet_1, 0);
     EXPECT_EQ(d->FonteEditada(), &titulo);
-    EXPECT_EQ(d->CorFundoEditada(), &titulo.CorDeFundo);
+    EXPECT_EQ(PorDentro(*d).CorFundoEditada(), &titulo.CorDeFundo);
     EXPECT_EQ(d->AlinhamentoEditado(), &titulo.Opcao);
     EXPECT_TRUE(d->Controles().ActNegrito->isChecked());
     EXPECT_FALSE(d->Controles().ActItalico->isChecked());
@@ -261,7 +262,7 @@ TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
         EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
         EXPECT_EQ(d->Controles().ActCorFundo->isEnabled(), c.fundo);
         EXPECT_EQ(visivelNaBarra(d->Controles().ImageCorFundo), c.fundo);
-        EXPECT_EQ(d->CorFundoEditada(), c.fundo ? &r.CorDeFundo : nullptr);
+        EXPECT_EQ(PorDentro(*d).CorFundoEditada(), c.fundo ? &r.CorDeFundo : nullptr);
         EXPECT_EQ(d->Controles().ToolButtonCorFundo->defaultAction(),
                   c.botaoTexto ? d->Controles().AcCorFundoTexto : d->Controles().ActCorFundo);
         EXPECT_EQ(d->Controles().ToolButtonCorFundo->menu(), d->Controles().PopCorFundoTexto);
@@ -281,7 +282,8 @@ TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
 
 TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
     abre(1);
-    d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("Outro")}, {&copia->FormatoComentarios});
+    PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("Outro")},
+                                        {&copia->FormatoComentarios});
     for (uint8_t tipo : {0, 8, 14, 16, 255}) {
         SCOPED_TRACE(int(tipo));
         copia->FormatoComentarios.Tipo = tipo;
@@ -298,9 +300,9 @@ TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
 
 TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
     abre(1);
-    d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A"), QStringLiteral("B")},
-                             {&copia->FormatoSubtitulo, &copia->FormatoComentarios});
-    d->DefineAbasComponentes(d->Controles().TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
+    PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A"), QStringLiteral("B")},
+                                        {&copia->FormatoSubtitulo, &copia->FormatoComentarios});
+    PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
     d->SelecionaComponente(d->Controles().TabSet_3, 0);
     ASSERT_EQ(d->FonteEditada(), &copia->FormatoDestaques);
 
@@ -320,10 +322,10 @@ TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
 
     // Without its event, and nothing past the last tab.
-    d->SelecionaAbaSemEvento(d->Controles().TabSet_2, 0);
+    PorDentro(*d).SelecionaAbaSemEvento(d->Controles().TabSet_2, 0);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
     EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
-    d->SelecionaAbaSemEvento(d->Controles().TabSet_2, 2);
+    PorDentro(*d).SelecionaAbaSemEvento(d->Controles().TabSet_2, 2);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
 }
 
@@ -477,8 +479,8 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     abre(7); // a table item: the cell formats are kind 11
     auto* tabela = dynamic_cast<tItemTabela*>(copia);
     ASSERT_NE(tabela, nullptr);
-    d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral(" Corpo da tabela ")},
-                             {&tabela->FormatoCelulaCorpo});
+    PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral(" Corpo da tabela ")},
+                                        {&tabela->FormatoCelulaCorpo});
     mostraCaixasDeFonte();
     QToolButton* const corFonte = d->Controles().ToolButtonCorFonte;
     QToolButton* const corFundo = d->Controles().ToolButtonCorFundo;
@@ -505,7 +507,7 @@ TEST_F(FontesDoItem, JanelasDeCor) {
 
     // A table cell's background changes through its background target.
     emit d->Controles().TabSet_2->tabBarClicked(0); // its only tab, current since it was added
-    ASSERT_EQ(d->CorFundoEditada(), &tabela->FormatoCelulaCorpo.CorDeFundo);
+    ASSERT_EQ(PorDentro(*d).CorFundoEditada(), &tabela->FormatoCelulaCorpo.CorDeFundo);
     EXPECT_EQ(corFundo->defaultAction(), d->Controles().ActCorFundo);
     EXPECT_EQ(corFundo->menu(), d->Controles().PopCorFundoTexto);
     gravador.Roteiros << escolhe(0x0A0B0C);
@@ -543,7 +545,7 @@ TEST_F(FontesDoItem, JanelaDeCorFicaNaTela) {
         {{area.right() + 1 - 10, area.top() + 100}, {area.right() + 1 - 10 + 38 - w, area.top() + 100}},
         {{area.left() + 100, area.bottom() + 1 - 5}, {area.left() + 100, area.bottom() + 1 - 5 - (h + 22)}},
     };
-    for (const auto& c : casos) EXPECT_EQ(d->PosicaoDoSeletorDeCor(c.ponto), c.esperado);
+    for (const auto& c : casos) EXPECT_EQ(PorDentro(*d).PosicaoDoSeletorDeCor(c.ponto), c.esperado);
 }
 
 TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
@@ -656,14 +658,14 @@ TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
     ASSERT_NE(d->FonteEditada(), nullptr);
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
     copia = d->Copia();
-    d->LimpaAbas();
+    PorDentro(*d).LimpaAbas();
     const auto antes = retrato(copia);
     marcaExemplo();
     d->Controles().ActNegrito->trigger();
     d->Controles().ActLeftAlign->trigger();
-    d->DefineCorFundo(0x010203);
+    PorDentro(*d).DefineCorFundo(0x010203);
     EXPECT_EQ(d->FonteEditada(), nullptr);
-    EXPECT_EQ(d->CorFundoEditada(), nullptr);
+    EXPECT_EQ(PorDentro(*d).CorFundoEditada(), nullptr);
     EXPECT_EQ(d->AlinhamentoEditado(), nullptr);
     EXPECT_FALSE(reescrito());
     const auto depois = retrato(copia);
@@ -683,9 +685,11 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
         dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela = c.posicao;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
         copia = d->Copia();
-        d->LimpaAbas();
-        d->DefineAbasComponentes(d->Controles().TabSet_1, {QStringLiteral(" Título ")}, {&copia->FormatoTitulo});
-        d->DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A")}, {&copia->FormatoComentarios});
+        PorDentro(*d).LimpaAbas();
+        PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_1, {QStringLiteral(" Título ")},
+                                            {&copia->FormatoTitulo});
+        PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A")},
+                                            {&copia->FormatoComentarios});
         d->SelecionaComponente(d->Controles().TabSet_2, 0);
         d->show();
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
@@ -699,7 +703,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
 TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
     abre(1);
     d->SelecionaComponente(d->Controles().TabSet_1, 0);
-    d->EditaFonte(nullptr, nullptr, nullptr);
+    PorDentro(*d).EditaFonte(nullptr, nullptr, nullptr);
     for (QAction* a :
          {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado, d->Controles().ActRiscado,
           d->Controles().ActCorFonte, d->Controles().ActCorFundo, d->Controles().ActLeftAlign,
@@ -728,7 +732,8 @@ namespace {
 // The font boxes reach their commands through their own keyboard handling (Enter applies what was typed).
 TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
     abre(1);
-    d->MostraPaineis({d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
+    PorDentro(*d).MostraPaineis(
+        {d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
     d->show();
     d->SelecionaComponente(d->Controles().TabSet_1, 2);
     ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
@@ -759,7 +764,8 @@ namespace {
 // A rewrite disables the properties column for a moment, which takes the focus from the title edit.
 TEST_F(FontesDoItem, ReescritaComFocoNoTituloOuNumaCaixa) {
     abre(1);
-    d->MostraPaineis({d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
+    PorDentro(*d).MostraPaineis(
+        {d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
     d->show();
     QApplication::setActiveWindow(d);
     d->Controles().EditTituloAlternativo->setFocus(Qt::MouseFocusReason);

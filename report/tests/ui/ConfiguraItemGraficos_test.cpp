@@ -10,6 +10,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/tests/ui/PorDentroDoDialogoDoItem.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioGraficos.h"
 #include "report/ui/QVSelecionaMultiGraficos.h"
@@ -193,7 +194,7 @@ TEST_F(PaginaDeGraficos, CadaTipoCarregaPaineisEAbas) {
         // Every opening starts with the first component.
         EXPECT_EQ(d->Controles().TabSet_1->currentIndex(), 0);
         // The controls edit the working copy's format.
-        EXPECT_EQ(d->FormatoEmEdicao(), &d->CopiaComo<tItemGrafico>()->FormatoGrafico);
+        EXPECT_EQ(PorDentro(*d).FormatoEmEdicao(), &d->CopiaComo<tItemGrafico>()->FormatoGrafico);
     }
     // The highlights of the two kinds that have them.
     ASSERT_TRUE(abre(42));
@@ -494,7 +495,7 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Curva do gráfico")));
     EXPECT_FALSE(d->Controles().PNL_ConfigCurva->isHidden());
     EXPECT_TRUE(d->Controles().PNL_ConfigFontes->isHidden());
-    d->DefineCorLinha(0x00FF00);
+    PorDentro(*d).DefineCorLinha(0x00FF00);
     EXPECT_EQ(copia().CorLinha, 0x00FF00u);
     // The chart's background through the background button's arrow, as a user picks it. Shown, the dialog puts the
     // focus in the title edit, which selects the title: the component is selected afterwards.
@@ -511,12 +512,12 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     EXPECT_EQ(d->Controles().ActCorFundo->data().toUInt(), 0x123456u);
     d->hide();
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Borda do gráfico")));
-    d->DefineCorFundo(0x654321);
+    PorDentro(*d).DefineCorFundo(0x654321);
     EXPECT_EQ(copia().CorFundoLegendas, 0x654321u);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Índices")));
     EXPECT_FALSE(d->Controles().PNL_ConfgiMarcas->isHidden());
     EXPECT_EQ(d->FonteEditada(), &copia().FonteMarcadores);
-    d->DefineCorFundo(0x0000AA);
+    PorDentro(*d).DefineCorFundo(0x0000AA);
     EXPECT_EQ(copia().CorMarcador, 0x0000AAu);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Escala eixo Y")));
     EXPECT_EQ(d->FonteEditada(), &copia().EixoY.FonteNumeros);
@@ -588,7 +589,7 @@ TEST_F(PaginaDeGraficos, TamanhoEmPolegadasEPontos) {
     // A chart loaded while the unit is inches is shown in inches.
     emit d->ControlesDosGraficos().EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Polegada));
     copia().Altura = 2.54;
-    d->CarregaFormatoGrafico(nullptr, false, false, false, false, false);
+    PorDentro(*d).CarregaFormatoGrafico(nullptr, false, false, false, false, false);
     EXPECT_EQ(d->ControlesDosGraficos().EdtAlturaGrafico->text(), QStringLiteral("1,0"));
 }
 
@@ -678,7 +679,7 @@ TEST_F(PaginaMultiGraficos, AbasFiltrosEOcultar) {
     EXPECT_EQ(abas(d->ControlesDosGraficos().TabSetMultiGraficos).toStdString(),
               u("Resíduo × V1|Resíduo × V2|Resíduo × (Ln(V3))|Resíduo × V4").toStdString());
     EXPECT_EQ(filtros(), QStringLiteral("1-1--"));
-    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[0]);
+    EXPECT_EQ(PorDentro(*d).FormatoEmEdicao(), &m->Graficos[0]);
     EXPECT_FALSE(d->ControlesDosGraficos().ImgTamGrf->isHidden());
     EXPECT_EQ(d->ControlesDosGraficos().PanelNomeVariavelY->text().trimmed(), QStringLiteral("Resíduo"));
 
@@ -694,7 +695,7 @@ TEST_F(PaginaMultiGraficos, AbasFiltrosEOcultar) {
     // Another tab makes its chart the one the controls edit; a size typed changes that chart only.
     d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(2);
     EXPECT_EQ(m->GraficoAtual, 2);
-    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[2]);
+    EXPECT_EQ(PorDentro(*d).FormatoEmEdicao(), &m->Graficos[2]);
     d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("9"));
     EXPECT_DOUBLE_EQ(m->Graficos[2].Largura, 9);
     EXPECT_DOUBLE_EQ(m->Graficos[0].Largura, 12);
@@ -709,7 +710,7 @@ TEST_F(PaginaMultiGraficos, AbasFiltrosEOcultar) {
     // With every chart hidden nothing is current and the controls edit nothing.
     for (int i = 0; i < 3; ++i) d->ControlesDosGraficos().Excluirestegrfico1->trigger();
     EXPECT_EQ(d->ControlesDosGraficos().TabSetMultiGraficos->count(), 0);
-    EXPECT_EQ(d->FormatoEmEdicao(), nullptr);
+    EXPECT_EQ(PorDentro(*d).FormatoEmEdicao(), nullptr);
     EXPECT_FALSE(d->ControlesDosGraficos().GBEixoX->isEnabled());
     d->ControlesDosGraficos().EdtLarguraGrafico->setText(QStringLiteral("7"));
     for (const tRegistroGrafico& g : m->Graficos) EXPECT_NE(g.Largura, 7);
@@ -731,8 +732,8 @@ TEST_F(PaginaMultiGraficos, ReplicarCopiaSoOQueOComandoNomeia) {
     o.EixoX.Modo = 3;
     o.EixoX.SemNotacaoCientifica = true;
     o.CorFundoGrafico = 0x112233;
-    d->Replica(TFConfiguraItemRelatorio::ReplicaTamanho);
-    d->Replica(TFConfiguraItemRelatorio::ReplicaEixoX);
+    PorDentro(*d).Replica(TFConfiguraItemRelatorio::ReplicaTamanho);
+    PorDentro(*d).Replica(TFConfiguraItemRelatorio::ReplicaEixoX);
     for (int j = 1; j < 4; ++j) {
         SCOPED_TRACE(j);
         const tRegistroGrafico& g = m->Graficos[size_t(j)];
@@ -745,7 +746,7 @@ TEST_F(PaginaMultiGraficos, ReplicarCopiaSoOQueOComandoNomeia) {
         EXPECT_NE(g.CorFundoGrafico, 0x112233u);
     }
     EXPECT_EQ(m->Graficos[3].EixoX.Minimo, -7);
-    d->Replica(TFConfiguraItemRelatorio::ReplicaTudo);
+    PorDentro(*d).Replica(TFConfiguraItemRelatorio::ReplicaTudo);
     EXPECT_EQ(m->Graficos[2].CorFundoGrafico, 0x112233u);
     // Each chart keeps its own variables.
     EXPECT_EQ(m->Graficos[2].VariavelX, 4);
@@ -821,7 +822,7 @@ TEST_F(PaginaMultiGraficos, SeletorComLinhaSemVariavel) {
     EXPECT_EQ(m->Graficos[0].VariavelX, 4);
     EXPECT_TRUE(m->Graficos[0].Selecionado);
     // The controls follow the chart of the first tab in its new place.
-    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[size_t(m->GraficoAtual)]);
+    EXPECT_EQ(PorDentro(*d).FormatoEmEdicao(), &m->Graficos[size_t(m->GraficoAtual)]);
 }
 
 TEST_F(PaginaMultiGraficos, ParesDeVariaveis) {
@@ -860,7 +861,7 @@ TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     };
     const QString primeira = t->tabText(0), segunda = t->tabText(1);
     envia(QEvent::MouseButtonPress, t->tabRect(0).center().x(), Qt::LeftButton);
-    EXPECT_TRUE(d->ArrastandoAbaGrafico());
+    EXPECT_TRUE(PorDentro(*d).ArrastandoAbaGrafico());
     // Short of the neighbour's middle nothing moves.
     envia(QEvent::MouseMove, t->tabRect(1).center().x() - 2, Qt::LeftButton);
     EXPECT_EQ(t->tabText(0), primeira);
@@ -868,8 +869,8 @@ TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     EXPECT_EQ(t->tabText(0), segunda);
     EXPECT_EQ(t->tabText(1), primeira);
     EXPECT_EQ(t->currentIndex(), 1);
-    EXPECT_EQ(d->GraficoDaAba(1), 0);
-    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[0]);
+    EXPECT_EQ(PorDentro(*d).GraficoDaAba(1), 0);
+    EXPECT_EQ(PorDentro(*d).FormatoEmEdicao(), &m->Graficos[0]);
     // Past two middles at once: the tab travels two places.
     envia(QEvent::MouseMove, t->tabRect(3).center().x() + 2, Qt::LeftButton);
     EXPECT_EQ(t->tabText(3), primeira);
@@ -879,19 +880,19 @@ TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
     EXPECT_EQ(t->tabText(0), primeira);
     envia(QEvent::MouseMove, t->tabRect(2).center().x(), Qt::LeftButton);
     envia(QEvent::MouseButtonRelease, t->tabRect(2).center().x(), Qt::NoButton);
-    EXPECT_FALSE(d->ArrastandoAbaGrafico());
+    EXPECT_FALSE(PorDentro(*d).ArrastandoAbaGrafico());
     // Once released, moving the mouse moves nothing.
     const QString depois = t->tabText(0);
     envia(QEvent::MouseMove, t->tabRect(3).right(), Qt::NoButton);
     EXPECT_EQ(t->tabText(0), depois);
     for (int j = 0; j < 4; ++j) EXPECT_EQ(m->Graficos[size_t(j)].VariavelX, orig().Graficos[size_t(j)].VariavelX);
     // A single tab is never dragged.
-    d->MontaAbasGraficos();
+    PorDentro(*d).MontaAbasGraficos();
     EXPECT_EQ(t->tabText(0), primeira);
     for (int i = 0; i < 3; ++i) d->ControlesDosGraficos().Excluirestegrfico1->trigger();
     ASSERT_EQ(t->count(), 1);
     envia(QEvent::MouseButtonPress, t->tabRect(0).center().x(), Qt::LeftButton);
-    EXPECT_FALSE(d->ArrastandoAbaGrafico());
+    EXPECT_FALSE(PorDentro(*d).ArrastandoAbaGrafico());
     d->hide();
 }
 
@@ -909,7 +910,7 @@ TEST_F(PaginaMultiGraficos, PaineisSemGraficoEmPrata) {
     EXPECT_EQ(d->ControlesDosGraficos().CBResolucao->palette().color(QPalette::Base), prata);
     EXPECT_FALSE(d->ControlesDosGraficos().CBResolucao->isEnabled());
     m->Graficos[1].Selecionado = true;
-    d->MontaAbasGraficos();
+    PorDentro(*d).MontaAbasGraficos();
     EXPECT_TRUE(d->ControlesDosGraficos().GBEixoX->isEnabled());
     EXPECT_TRUE(d->ControlesDosGraficos().CBResolucao->isEnabled());
     EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), marinho);

@@ -15,6 +15,7 @@
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/tests/ui/PorDentroDoDialogoDoItem.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report/ui/QVConfiguraItemRelatorioAmostra.h"
 #include "report/ui/QVConfiguraItemRelatorioFormacao.h"
@@ -376,7 +377,7 @@ TEST_F(OpcoesDoItem, TabelaDaPaginaTemCadaCaixaDoPainel) {
         for (const auto& l : Linhas) tipos.insert(l.Tipo);
         for (int tipo : tipos) {
             QWidget* painel = nullptr;
-            d->PaginaDoTipo(tipo, &painel);
+            PorDentro(*d).PaginaDoTipo(tipo, &painel);
             ASSERT_TRUE(painel) << tipo;
             for (QCheckBox* caixa : painel->findChildren<QCheckBox*>()) {
                 const bool naTabela = std::any_of(Linhas.begin(), Linhas.end(), [&](const auto& m) {
@@ -1090,12 +1091,12 @@ TEST_F(OpcoesDoItem, ExemploReescritoAposCliqueENaoNaCarga) {
 
     // Loaded again, now with the option on, while the dialog is loading: the preview stays as it was.
     static_cast<TIL_InfoUsuario&>(*item).NomeDoPrograma = true;
-    d->DefineCarregando(true);
-    d->CarregaItemTexto(item.get(), 0);
+    PorDentro(*d).DefineCarregando(true);
+    PorDentro(*d).CarregaItemTexto(item.get(), 0);
     EXPECT_TRUE(d->PaginasTextos().Controles().CBIncluirNomeOrvan->isChecked());
     d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_FALSE(exemplo().contains(QStringLiteral("Sistema ")));
-    d->DefineCarregando(false);
+    PorDentro(*d).DefineCarregando(false);
     d->PaginasTextos().Controles().CBIncluirNomeUsuario->click();
     EXPECT_TRUE(exemplo().contains(QStringLiteral("Sistema ")));
 }

@@ -10,6 +10,7 @@
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/tests/ui/PorDentroDoDialogoDoItem.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
@@ -183,7 +184,7 @@ TEST_F(DialogoDoItem, PaginaDeOpcoesDeCadaTipo) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         QWidget* painel = reinterpret_cast<QWidget*>(1);
-        const int i = dialogo->PaginaDoTipo(c.tipo, &painel);
+        const int i = PorDentro(*dialogo).PaginaDoTipo(c.tipo, &painel);
         ASSERT_GE(i, 0);
         EXPECT_EQ(dialogo->Controles().NBItens->widget(i)->objectName(), QLatin1String(c.pagina));
         if (c.tipo < 1 || c.tipo > 38) {
@@ -397,7 +398,7 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
         d.Copia()->FormatoDoCorpo.Tamanho = 12;
         d.Copia()->FormatoComentarios.Tamanho = 8;
         d.Controles().BtnAplicarATodos->click();
-        EXPECT_FALSE(d.MostraProgressoDaAplicacao()) << "the status bar gets its panel back";
+        EXPECT_FALSE(PorDentro(d).MostraProgressoDaAplicacao()) << "the status bar gets its panel back";
         EXPECT_TRUE(d.Controles().StatusBar->TextoDoPainel(0).isEmpty());
     });
     EXPECT_EQ(r, 27);
@@ -422,15 +423,15 @@ TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
         tabelas += dynamic_cast<const tItemTabela*>(i) ? 1 : 0;
         graficos += i->Categoria >= CategoriaGrafico ? 1 : 0;
     }
-    EXPECT_EQ(dialogo->ContaItensDaFamilia(tabela), tabelas);
-    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), noModo - tabelas - graficos);
-    EXPECT_EQ(dialogo->ContaItensDoModo(tabela), noModo);
+    EXPECT_EQ(PorDentro(*dialogo).ContaItensDaFamilia(tabela), tabelas);
+    EXPECT_EQ(PorDentro(*dialogo).ContaItensDaFamilia(texto), noModo - tabelas - graficos);
+    EXPECT_EQ(PorDentro(*dialogo).ContaItensDoModo(tabela), noModo);
     QString nome;
-    TFConfiguraItemRelatorio::NomeDaFamilia(tabela, nome);
+    tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio>::NomeDaFamilia(tabela, nome);
     EXPECT_EQ(nome, QStringLiteral("tabela"));
-    TFConfiguraItemRelatorio::NomeDaFamilia(texto, nome);
+    tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio>::NomeDaFamilia(texto, nome);
     EXPECT_EQ(nome, QStringLiteral("texto"));
-    TFConfiguraItemRelatorio::NomeDaFamilia(nullptr, nome);
+    tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio>::NomeDaFamilia(nullptr, nome);
     EXPECT_TRUE(nome.isEmpty());
 }
 
@@ -442,9 +443,9 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
                  {1, "É possível que algum valor da variável a avaliar seja inválido."}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.modo));
-        dialogo->DefineCopia(NovoItem<ItemQueFalha>(itens));
+        PorDentro(*dialogo).DefineCopia(NovoItem<ItemQueFalha>(itens));
         dialogo->Copia()->Modo = c.modo;
-        dialogo->DefineCarregando(false);
+        PorDentro(*dialogo).DefineCarregando(false);
         EXPECT_TRUE(dialogo->ReescreveExemplo());
         const DocumentoRico& doc = *dialogo->Controles().WPExemplo->documento();
         const QString texto = doc.corpo()->toPlainText();
@@ -616,7 +617,7 @@ TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
         form->PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(c.numeracao);
         form->PaginaOpcoesGerais().Controles().CBAlinhamentoIgualATodos->setChecked(c.alinhamento);
         form->PaginaOpcoesGerais().Controles().CBAtributosIgualATodos->setChecked(c.fonte);
-        dialogo->MontaAvisoTitulos();
+        PorDentro(*dialogo).MontaAvisoTitulos();
         const QString legenda = QString::fromUtf8(c.legenda);
         EXPECT_EQ(dialogo->Controles().LConfiguracaoTitulos->text(), legenda);
         EXPECT_EQ(dialogo->Controles().LConfiguracaoTitulos->toolTip(),
@@ -753,7 +754,7 @@ TEST_F(DialogoDoItem, ComentariosEDestaquesDeCadaItem) {
     auto* caixa2 = new QCheckBox(QStringLiteral("dois"), &pagina);
     caixa1->setGeometry(5, 6, 100, 20);
     configura(1, [&](TFConfiguraItemRelatorio& d) {
-        d.MontaComentarios(true, true, caixa1, caixa2);
+        PorDentro(d).MontaComentarios(true, true, caixa1, caixa2);
         EXPECT_TRUE(d.Controles().CBIncluirObservacoes->isChecked());
         EXPECT_EQ(d.Controles().CBIncluirObservacoes->y(), 42);
         EXPECT_EQ(caixa1->parentWidget(), d.Controles().GBComentarios);
@@ -761,13 +762,13 @@ TEST_F(DialogoDoItem, ComentariosEDestaquesDeCadaItem) {
         EXPECT_EQ(caixa2->y(), 42 + 40);
         EXPECT_EQ(d.Controles().PNL_Comentarios->height(), 75 + 2 * 18);
         EXPECT_EQ(d.Controles().BevelObsV->height(), 43);
-        d.MontaDestaques(
+        PorDentro(d).MontaDestaques(
             {d.Controles().CBMostrarDestaques, d.Controles().CheckOculto, d.Controles().CBDestacarVariaveis});
         EXPECT_EQ(d.Controles().CBMostrarDestaques->pos(), QPoint(20, 20));
         EXPECT_EQ(d.Controles().CBDestacarVariaveis->pos(), QPoint(20, 40));
         EXPECT_FALSE(d.Controles().CheckOculto->isVisibleTo(&d));
         EXPECT_EQ(d.Controles().PNL_ChecksDestaques->height(), 70);
-        d.MontaDestaques({});
+        PorDentro(d).MontaDestaques({});
         EXPECT_FALSE(d.Controles().PNL_ChecksDestaques->isVisibleTo(&d));
         d.Controles().BtnCancelar->click();
     });
@@ -792,13 +793,13 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fontes.join(',').toStdString());
         dialogo->DefineFontesInstaladas([&] { return c.fontes; });
-        EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), c.tag);
-        EXPECT_EQ(dialogo->EstilosDoExemploAtual().size(), c.estilos);
+        EXPECT_EQ(PorDentro(*dialogo).IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), c.tag);
+        EXPECT_EQ(PorDentro(*dialogo).EstilosDoExemploAtual().size(), c.estilos);
     }
     // With none of the fonts the tag keeps its value.
     dialogo->DefineFontesInstaladas([] { return QStringList(); });
-    EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), 0);
-    EXPECT_TRUE(dialogo->EstilosDoExemploAtual().isEmpty());
+    EXPECT_EQ(PorDentro(*dialogo).IncluiEstilosMarcadores(dialogo->Controles().WPExemplo), 0);
+    EXPECT_TRUE(PorDentro(*dialogo).EstilosDoExemploAtual().isEmpty());
     dialogo->DefineFontesInstaladas(nullptr);
 }
 
@@ -821,8 +822,8 @@ TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
 TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
     TFConfiguraItemRelatorio& d = *dialogo;
     // The one dialog keeps the tab rows of its last opening.
-    d.LimpaAbas();
-    d.MostraPaineis({d.Controles().PNL_Comentarios, d.Controles().PNL_ConfigTitulo});
+    PorDentro(d).LimpaAbas();
+    PorDentro(d).MostraPaineis({d.Controles().PNL_Comentarios, d.Controles().PNL_ConfigTitulo});
     EXPECT_TRUE(d.Controles().PNL_Comentarios->isVisibleTo(&d));
     EXPECT_FALSE(d.Controles().PNL_NBItens->isVisibleTo(&d));
     EXPECT_LT(d.Controles().PanelPropriedadesItem->layout()->indexOf(d.Controles().PNL_Comentarios),
@@ -831,34 +832,34 @@ TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
     EXPECT_EQ(d.Controles().PanelPropriedadesItem->height(),
               d.Controles().PNL_Comentarios->height() + d.Controles().PNL_ConfigTitulo->height());
 
-    d.MostraPaineis({d.Controles().PNL_Tabs});
+    PorDentro(d).MostraPaineis({d.Controles().PNL_Tabs});
     tRegistroFonte a{}, b{}, c{};
-    d.DefineAbasComponentes(d.Controles().TabSet_1, {QStringLiteral("Título"), QStringLiteral("Corpo do texto")},
-                            {&a, &b});
-    d.DefineAbasComponentes(d.Controles().TabSet_2, {QStringLiteral("Comentários")}, {&c});
+    PorDentro(d).DefineAbasComponentes(d.Controles().TabSet_1,
+                                       {QStringLiteral("Título"), QStringLiteral("Corpo do texto")}, {&a, &b});
+    PorDentro(d).DefineAbasComponentes(d.Controles().TabSet_2, {QStringLiteral("Comentários")}, {&c});
     EXPECT_EQ(d.Controles().PNL_Tabs->height(), d.Controles().TabSet_1->height() + d.Controles().TabSet_2->height());
     EXPECT_EQ(d.Controles().TabSet_2->y(), d.Controles().TabSet_1->y() + d.Controles().TabSet_1->height() + 1);
     // A caption already there keeps its tab and takes the new record.
-    d.DefineAbasComponentes(d.Controles().TabSet_1, {QStringLiteral("Corpo do texto")}, {&c});
+    PorDentro(d).DefineAbasComponentes(d.Controles().TabSet_1, {QStringLiteral("Corpo do texto")}, {&c});
     EXPECT_EQ(d.Controles().TabSet_1->count(), 2);
     EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 1), &c);
     EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 0), &a);
     EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 5), nullptr);
-    d.DefineAbasComponentes(d.Controles().TabSet_2, {}, {});
+    PorDentro(d).DefineAbasComponentes(d.Controles().TabSet_2, {}, {});
     EXPECT_FALSE(d.Controles().TabSet_2->isVisibleTo(&d));
     EXPECT_EQ(d.Controles().PNL_Tabs->height(), d.Controles().TabSet_1->height());
     EXPECT_EQ(d.Controles().PanelPropriedadesItem->height(), d.Controles().PNL_Tabs->height());
-    d.LimpaAbas();
+    PorDentro(d).LimpaAbas();
     EXPECT_EQ(d.Controles().TabSet_1->count(), 0);
     EXPECT_EQ(d.Controles().PNL_Tabs->height(), 0);
-    d.MostraPaineis({});
+    PorDentro(d).MostraPaineis({});
 }
 
 TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
     form->PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(false);
     form->PaginaOpcoesGerais().Controles().CBAlinhamentoIgualATodos->setChecked(false);
     form->PaginaOpcoesGerais().Controles().CBAtributosIgualATodos->setChecked(false);
-    dialogo->MontaAvisoTitulos();
+    PorDentro(*dialogo).MontaAvisoTitulos();
     TGravadorJanelas gravador;
     int pagina = -1;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {

@@ -1,0 +1,67 @@
+#pragma once
+// The item dialog's internal routines that its tests set the dialog up with (component tabs and panels, chart
+// tabs, the kept settings' notice) or check one by one, without loading an item as a user would.
+#include "report/ui/QVConfiguraItemRelatorio.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+
+template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
+    TFConfiguraItemRelatorio& d;
+
+    // --- the dialog's state
+    void EsqueceOriginal() { d.EsqueceOriginal(); }
+    void DefineCopia(std::unique_ptr<tItemLaudo> Copia) { d.DefineCopia(std::move(Copia)); }
+    void DefineCarregando(bool Carregando) { d.DefineCarregando(Carregando); }
+    bool MostraProgressoDaAplicacao() const { return d.MostraProgressoDaAplicacao(); }
+    const QStringList& EstilosDoExemploAtual() const { return d.EstilosDoExemploAtual(); }
+    uint32_t* CorFundoEditada() const { return d.CorFundoEditada(); }
+    tRegistroGrafico* FormatoEmEdicao() const { return d.FormatoEmEdicao(); }
+    int GraficoDaAba(int Aba) const { return d.GraficoDaAba(Aba); }
+    bool ArrastandoAbaGrafico() const { return d.ArrastandoAbaGrafico(); }
+
+    // --- component tabs, panels and the font commands' records
+    void LimpaAbas() { d.LimpaAbas(); }
+    void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos) {
+        d.DefineAbasComponentes(Aba, Legendas, Formatos);
+    }
+    void SelecionaAbaSemEvento(QTabBar* Aba, int Indice) { d.SelecionaAbaSemEvento(Aba, Indice); }
+    void MostraPaineis(const QList<QWidget*>& Paineis) { d.MostraPaineis(Paineis); }
+    void EditaFonte(tRegistroFonte* Registro, uint32_t* CorFundo, uint8_t* Alinhamento) {
+        d.EditaFonte(Registro, CorFundo, Alinhamento);
+    }
+    // The background colour the colour button gives the selected component.
+    void DefineCorFundo(uint32_t Cor) { d.DefineCorFundo(Cor); }
+    QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const { return d.PosicaoDoSeletorDeCor(Ponto); }
+    void MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro = nullptr,
+                          QWidget* Segundo = nullptr) {
+        d.MontaComentarios(ComAnalise, MostraComentarios, Primeiro, Segundo);
+    }
+    void MontaDestaques(const QList<tCaixaDeDestaque>& Caixas) { d.MontaDestaques(Caixas); }
+
+    // --- loading, the preview and the kept settings
+    int PaginaDoTipo(int Tipo, QWidget** Painel) const { return d.PaginaDoTipo(Tipo, Painel); }
+    void CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) { d.CarregaItemTexto(Item, Modo); }
+    int IncluiEstilosMarcadores(EditorRico* Editor) { return d.IncluiEstilosMarcadores(Editor); }
+    void MontaAvisoTitulos() { d.MontaAvisoTitulos(); }
+    int ContaItensDoModo(const tItemLaudo* Item) const { return d.ContaItensDoModo(Item); }
+    int ContaItensDaFamilia(const tItemLaudo* Item) const { return d.ContaItensDaFamilia(Item); }
+    static void NomeDaFamilia(const tItemLaudo* Item, QString& Texto) {
+        TFConfiguraItemRelatorio::NomeDaFamilia(Item, Texto);
+    }
+
+    // --- charts
+    void CarregaFormatoGrafico(tRegistroGrafico* Formato, bool Corpo, bool Barras, bool Curva, bool Comentarios,
+                               bool Destaques) {
+        d.CarregaFormatoGrafico(Formato, Corpo, Barras, Curva, Comentarios, Destaques);
+    }
+    void DefineCorLinha(uint32_t Cor) { d.DefineCorLinha(Cor); }
+    void MontaAbasGraficos() { d.MontaAbasGraficos(); }
+    void Replica(TFConfiguraItemRelatorio::tReplicacao Parte) { d.Replica(Parte); }
+};
+
+inline tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> PorDentro(TFConfiguraItemRelatorio& d) { return {d}; }
