@@ -49,6 +49,7 @@ class TStatusBar;
 class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
 class TAbaDeRelatorio;
+class TJanelasDoRelatorio;
 class TRelatorioDeRegistros;
 struct TVisaoDosRegistros;
 
@@ -229,6 +230,8 @@ public:
     tEstadoDoRelatorio& EstadoDoRelatorio() { return contexto_.Relatorio; }
     // The record reports' layout of the processor's context, which the configuration form's database page edits.
     TLayoutRelatorioBD& LayoutDosRelatorios() { return contexto_.LayoutDosRelatorios; }
+    // The report configuration form and the file dialogs of the processor's context.
+    TJanelasDoRelatorio& JanelasDoRelatorio();
 
     // --- the command state
     tEstadoDoKRQ EstadoDoKRQ() const;
