@@ -3,7 +3,7 @@
 set -euo pipefail
 pacotes=(qt6-base-dev libalglib-dev zlib1g-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
          ccache xvfb xauth cmake ninja-build pkg-config g++ clang-format pxlib-dev poppler-utils
-         qt6-translations-l10n fonts-dejavu-core libxcb1-dev desktop-file-utils shared-mime-info)
+         qt6-translations-l10n fonts-dejavu-core libxcb1-dev desktop-file-utils shared-mime-info python3)
 faltam=()
 for p in "${pacotes[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")

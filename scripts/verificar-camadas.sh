@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file includes a file of a layer it may not use. A subsystem includes only itself
-# and the subsystems below it; a headless file (a core/ folder, a platform layer outside its ui/ folder)
-# never includes a widget file (a ui/ folder); only test files include test files. The table below is the
-# dependency line of the design, made transitive; a new subsystem needs its row here.
-# A product header declares no non-const `extern` variable beyond the allow-list scripts/externos-permitidos.txt
-# (each entry with its reason): a program's working state lives in its context. Likewise a function-local static
-# that is not const (state behind an accessor) is listed in scripts/estaticos-permitidos.txt with its reason.
+# Fails when a C++ file includes a file of a layer it may not use. A subsystem includes only itself and the
+# subsystems below it; a headless file (a core/ folder, a platform layer outside its ui/ folder) never includes a
+# widget file (a ui/ folder); only test files include test files. The table below is the dependency line of the
+# design, made transitive; a new subsystem needs its row here. An include in angle brackets is checked as one in
+# quotes when it names a folder of the repository: the compiler finds it from the root just the same.
+# A product file keeps no state for the whole process beyond three allow-lists, each entry with its reason: a
+# non-const `extern` declaration (scripts/externos-permitidos.txt), a non-const variable at namespace scope or a
+# non-const static data member (scripts/globais-permitidos.txt; the definition of a listed extern needs no entry of
+# its own) and a non-const function-local static (scripts/estaticos-permitidos.txt). A program's working state lives
+# in its context. scripts/estado-global.py finds them, reading tokens, not lines.
 # No two product headers define a class of one name (the linker would take one's inline constructor for both).
-# Run with --autoteste to check the rules themselves against a table of good and bad includes and declarations.
+# The files are git's in a checkout, and every C++ file outside the build folders in a plain copy of the tree.
+# Run with --autoteste to check the rules themselves: tables of good and bad includes and declarations, and a
+# variable planted in copies of the tree.
 set -euo pipefail
 
 declare -A abaixo=(
@@ -101,41 +106,19 @@ motivo() {
     MOTIVO="$de may not use $para"
 }
 
-# Sets NOME to the variable that the header line $1 declares as a non-const extern; empty for anything else (a
-# const or constexpr one, a function, an extern "C" block).
-externo_mutavel() {
-    NOME=""
-    [[ "$1" =~ ^[[:space:]]*(inline[[:space:]]+)?extern[[:space:]]+(.*)$ ]] || return 0
-    local resto="${BASH_REMATCH[2]}"
-    [[ "$resto" == \"* ]] && return 0
-    [[ "$resto" =~ ^(const|constexpr)[[:space:]] ]] && return 0
-    resto="${resto%%//*}"
-    # Template arguments may hold parentheses (std::function<void()>): they go before a function is told.
-    while [[ "$resto" =~ ^(.*)\<[^\<\>]*\>(.*)$ ]]; do resto="${BASH_REMATCH[1]}${BASH_REMATCH[2]}"; done
-    [[ "$resto" == *"("* ]] && return 0
-    [[ "$resto" =~ \*[[:space:]]*const[[:space:]] ]] && return 0
-    [[ "$resto" =~ ([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*(\[[^]]*\])?[[:space:]]*(=[^\;]*)?\;[[:space:]]*$ ]] || return 0
-    NOME="${BASH_REMATCH[1]}"
-}
-
-# Sets NOME to the variable that the line $1 declares as a non-const static inside a function body (an indented
-# `static` that is no member function, static_assert or static_cast); $2 is 1 for a header, where an indented
-# `static name(` is a member function declaration.
-estatico_mutavel() {
-    NOME=""
-    [[ "$1" =~ ^[[:space:]]+(thread_local[[:space:]]+)?static[[:space:]]+(thread_local[[:space:]]+)?(.*)$ ]] || return 0
-    local resto="${BASH_REMATCH[3]}"
-    [[ "$resto" =~ ^(const|constexpr|inline)[[:space:]] ]] && return 0
-    resto="${resto%%//*}"
-    while [[ "$resto" =~ ^(.*)\<[^\<\>]*\>(.*)$ ]]; do resto="${BASH_REMATCH[1]}${BASH_REMATCH[2]}"; done
-    [[ "$resto" =~ \*[[:space:]]*const[[:space:]] ]] && return 0
-    [[ "$resto" =~ ^[A-Za-z_:][A-Za-z0-9_:]*[[:space:]*\&]+([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*([=\;\{\[\(]) ]] || return 0
-    local nome="${BASH_REMATCH[1]}" depois="${BASH_REMATCH[2]}"
-    if [[ "$depois" == "(" ]]; then
-        [[ "$2" == 1 ]] && return 0
-        [[ "$resto" =~ \)[[:space:]]*(const)?[[:space:]]*(override)?[[:space:]]*[\;\{][[:space:]]*$ ]] && return 0
+# Sets MOTIVO for the include $2 of the file $1 as written, in quotes or in angle brackets. The compiler looks for
+# an angle-bracket include from the repository root (never beside the includer): one that names a folder of the
+# repository is checked as a quoted one; anything else is the system's.
+motivo_da_inclusao() {
+    MOTIVO=""
+    local arquivo="$1" incluido="$2"
+    if [[ "$incluido" == \<*\> ]]; then
+        incluido="${incluido:1:${#incluido}-2}"
+        [[ "$incluido" == */* && "${incluido%%/*}" != . && "${incluido%%/*}" != .. ]] || return 0
+        [[ -d "$raiz/${incluido%%/*}" ]] || return 0
     fi
-    NOME="$nome"
+    incluido="${incluido#\"}"
+    motivo "$arquivo" "${incluido%\"}"
 }
 
 # Reads the allow-list $1, one entry a line: $3 key fields, then the reason, split by "|". Fills the associative
@@ -227,67 +210,30 @@ autoteste() {
         "spreadsheet/core/X.cpp|core/../../report/core/X.h|falha"
         "spreadsheet/core/X.cpp|spreadsheet/../report/core/X.h|falha"
         "spreadsheet/core/X.cpp|../core/./Y.h|falha"
+        "spreadsheet/core/X.cpp|<report/core/X.h>|falha"
+        "spreadsheet/core/X.cpp|<spreadsheet/ui/Y.h>|falha"
+        "spreadsheet/core/X.cpp|<tests/tools/ImprimeQt.h>|falha"
+        "spreadsheet/core/X.cpp|<spreadsheet/../report/core/X.h>|falha"
+        "spreadsheet/ui/X.cpp|<spreadsheet/core/Y.h>|ok"
+        "spreadsheet/core/X.cpp|<QString>|ok"
+        "spreadsheet/core/X.cpp|<QtWidgets/QWidget>|ok"
+        "spreadsheet/core/X.cpp|<../report/core/X.h>|ok"
+        "spreadsheet/core/X.cpp|\"report/core/X.h\"|falha"
     )
     local c arquivo incluido esperado obtido erros=0
     for c in "${casos[@]}"; do
         IFS='|' read -r arquivo incluido esperado <<<"$c"
-        motivo "$arquivo" "$incluido"
+        motivo_da_inclusao "$arquivo" "$incluido"
         if [[ -n "$MOTIVO" ]]; then obtido=falha; else obtido=ok; fi
         if [[ "$obtido" != "$esperado" ]]; then
             echo "verificar-camadas: autoteste: $arquivo -> $incluido: esperado $esperado, obtido $obtido" >&2
             erros=1
         fi
     done
-    # declaration | expected name ("" for none)
-    local declaracoes=(
-        "extern int ModoFundo;|ModoFundo"
-        "extern const int Limite;|"
-        "extern constexpr int Limite = 3;|"
-        "extern \"C\" int funcao(int);|"
-        "extern thread_local std::uint8_t ErroMatematico;|ErroMatematico"
-        "extern QString VersoesDisponiveis[3];|VersoesDisponiveis"
-        "extern tRegCriterios& CriteriosAtivos;|CriteriosAtivos"
-        "extern std::function<int(TFUpdate&)> ExecutaJanela;|ExecutaJanela"
-        "extern std::map<int, std::vector<int>> Tabela; // why|Tabela"
-        "extern int Conta(int a);|"
-        "extern TCustomIniFile* const Fixo;|"
-        "    extern bool Guarda;|Guarda"
-    )
-    for c in "${declaracoes[@]}"; do
-        esperado="${c##*|}"
-        externo_mutavel "${c%|*}"
-        if [[ "$NOME" != "$esperado" ]]; then
-            echo "verificar-camadas: autoteste: ${c%|*}: esperado '$esperado', obtido '$NOME'" >&2
-            erros=1
-        fi
-    done
-    # line | 1 in a header | expected name ("" for none)
-    local estaticos=(
-        "    static QDate d;|0|d"
-        "    static TFSelecionaCor* janela = new TFSelecionaCor; // lives on|0|janela"
-        "    static std::map<QString, TravaMantida> travas;|0|travas"
-        "    static std::mt19937_64 gerador(std::random_device{}() ^|0|gerador"
-        "    static TPausaDasDicas* p = [] {|0|p"
-        "    static thread_local int n = 0;|0|n"
-        "    static tTextosPlataforma t{|0|t"
-        "    static const QString Nome = \"x\";|0|"
-        "    static constexpr int Limite = 3;|0|"
-        "    static const char* const Nomes[] = {\"a\"};|0|"
-        "    static int Conta(int a);|0|"
-        "    static QString Texto(const QString& a) const {|0|"
-        "    static void insereImagem(QTextCursor& c, const QImage& imagem,|1|"
-        "    static_assert(sizeof(int) == 4);|0|"
-        "    const int x = static_cast<int>(y);|0|"
-        "static int Modulo;|0|"
-    )
-    for c in "${estaticos[@]}"; do
-        IFS='|' read -r linha cabecalho esperado <<<"$c"
-        estatico_mutavel "$linha" "$cabecalho"
-        if [[ "$NOME" != "$esperado" ]]; then
-            echo "verificar-camadas: autoteste: $linha: esperado '$esperado', obtido '$NOME'" >&2
-            erros=1
-        fi
-    done
+    # What counts as a variable, a constant or no variable at all: the scanner's own table.
+    if ! python3 "$raiz/scripts/estado-global.py" --autoteste; then
+        erros=1
+    fi
     local pasta
     pasta="$(mktemp -d)"
     printf 'struct TControles {\n    int* a = nullptr;\n};\n' >"$pasta/a.h"
@@ -302,66 +248,184 @@ autoteste() {
     return $erros
 }
 
+# Lists the C++ files of the tree: git's in a checkout, every one outside the build folders in a plain copy.
+arquivos_cpp() {
+    if [[ "$(git -C "$raiz" rev-parse --show-toplevel 2>/dev/null)" == "$raiz" ]]; then
+        git -C "$raiz" ls-files -z '*.cpp' '*.h' | tr '\0' '\n'
+    else
+        (cd "$raiz" && find . -mindepth 1 \( -name '.*' -o -name 'build*' -o -name '*_autogen' -o -name CMakeFiles \) \
+            -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's#^\./##' | LC_ALL=C sort)
+    fi
+}
+
+e_de_teste() { [[ "$1" == tests/* || "$1" == */tests/* ]]; }
+
+# Runs the check on a copy of the tree with the file $1 written as $2: it must fail naming each "file:line: name" of
+# the rest of the arguments, or pass when none is given.
+confere_plantio() {
+    local arquivo="$1" conteudo="$2" copia saida esperado status=0
+    shift 2
+    copia="$(mktemp -d)"
+    tar -C "$raiz" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$copia" -xf -
+    printf '%s\n' "$conteudo" >"$copia/$arquivo"
+    saida="$(bash "$copia/scripts/verificar-camadas.sh" 2>&1)" || status=$?
+    rm -rf "$copia"
+    if (($# == 0)); then
+        if ((status != 0)); then
+            echo "verificar-camadas: autoteste: $arquivo planted with constants only: the check failed:" >&2
+            head -20 <<<"$saida" >&2
+            return 1
+        fi
+        return 0
+    fi
+    if ((status == 0)); then
+        echo "verificar-camadas: autoteste: $arquivo planted with $*: the check passed" >&2
+        return 1
+    fi
+    for esperado in "$@"; do
+        if ! grep -qF -- "$esperado" <<<"$saida"; then
+            echo "verificar-camadas: autoteste: $arquivo planted: no message names '$esperado' in:" >&2
+            head -20 <<<"$saida" >&2
+            return 1
+        fi
+    done
+}
+
+# Variables planted in copies of the tree, outside git as a copy is: each mutable one fails the check, naming its
+# file, line and name; constants pass.
+autoteste_plantado() {
+    local erros=0
+    confere_plantio spreadsheet/core/Plantado.cpp "$(
+        cat <<'FIM'
+#include <QString>
+#include <map>
+#include <vector>
+
+namespace plantio {
+// int Comentada;
+std::map<QString,
+         std::vector<int>>
+    Tabela;
+} // namespace plantio
+FIM
+    )" "spreadsheet/core/Plantado.cpp:9: Tabela:" || erros=1
+    confere_plantio report/ui/Plantado.cpp "$(
+        cat <<'FIM'
+namespace {
+const char* const Texto = "static int NaString;";
+static QString ultimoNome;
+} // namespace
+FIM
+    )" "report/ui/Plantado.cpp:3: ultimoNome:" || erros=1
+    confere_plantio base/core/Plantado.h "$(
+        cat <<'FIM'
+#pragma once
+inline int Conta() {
+    static int
+        chamadas = 0;
+    return ++chamadas;
+}
+FIM
+    )" "base/core/Plantado.h:4: chamadas:" || erros=1
+    confere_plantio base/core/Plantado.cpp "$(
+        cat <<'FIM'
+namespace {
+const QString Nome = QStringLiteral("x");
+constexpr int Limite = 3;
+const char* const Nomes[] = {"a", "b"};
+} // namespace
+int Soma(int a) {
+    static const QString Texto = Nome;
+    static constexpr int Passo = 2;
+    static const QString& Referencia = Texto;
+    return a + Passo + Limite + int(Referencia.size() + std::strlen(Nomes[0]));
+}
+FIM
+    )" || erros=1
+    return $erros
+}
+
+raiz="$(cd "$(dirname "$0")/.." && pwd -P)"
 autoteste
-[[ "${1:-}" == --autoteste ]] && exit 0
-
-raiz="$(cd "$(dirname "$0")/.." && pwd)"
-cd "$raiz"
-if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    echo "verificar-camadas: not a git checkout, layers not checked"
-    exit 0
+if [[ "${1:-}" == --autoteste ]]; then
+    autoteste_plantado
+    exit
 fi
+cd "$raiz"
 erros=0
-while IFS= read -r linha; do
-    arquivo="${linha%%:*}"
-    [[ "$linha" =~ \#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
-    incluido="${BASH_REMATCH[1]}"
-    motivo "$arquivo" "$incluido"
-    if [[ -n "$MOTIVO" ]]; then
-        echo "$arquivo: #include \"$incluido\": $MOTIVO" >&2
-        erros=1
-    fi
-done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
-
-declare -A permitidos=() vistos=()
+mapfile -t arquivos < <(arquivos_cpp)
+declare -A permitidos=() vistos=() globais=() globais_vistos=() estaticos=() estaticos_vistos=() externos_por_nome=()
 le_permitidos scripts/externos-permitidos.txt permitidos 2
-while IFS= read -r linha; do
-    arquivo="${linha%%:*}"
-    [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
-    externo_mutavel "${linha#*:}"
-    [[ -n "$NOME" ]] || continue
-    vistos["$arquivo|$NOME"]=1
-    if [[ ! -v "permitidos[$arquivo|$NOME]" ]]; then
-        echo "$arquivo: extern $NOME: a non-const variable in a product header (state belongs in a context)" >&2
-        erros=1
-    fi
-done < <(git ls-files -z '*.h' | xargs -0 -r grep -HE '^[[:space:]]*(inline[[:space:]]+)?extern[[:space:]]' || true)
-confere_permitidos scripts/externos-permitidos.txt permitidos vistos
-
-declare -A estaticos=() estaticos_vistos=()
+le_permitidos scripts/globais-permitidos.txt globais 2
 le_permitidos scripts/estaticos-permitidos.txt estaticos 3
-# Each indented static with the function it lies in: the last line at the margin that opens a function body.
-while IFS='|' read -r arquivo funcao linha; do
-    [[ "$arquivo" == tests/* || "$arquivo" == */tests/* ]] && continue
-    cabecalho=0
-    [[ "$arquivo" == *.h ]] && cabecalho=1
-    estatico_mutavel "$linha" "$cabecalho"
-    [[ -n "$NOME" ]] || continue
-    estaticos_vistos["$arquivo|$funcao|$NOME"]=1
-    if [[ ! -v "estaticos[$arquivo|$funcao|$NOME]" ]]; then
-        echo "$arquivo: $funcao: static $NOME: a non-const function-local static (state behind an accessor) missing" \
-            "from scripts/estaticos-permitidos.txt" >&2
+produto=() testes=()
+for arquivo in "${arquivos[@]}"; do
+    if e_de_teste "$arquivo"; then testes+=("$arquivo"); else produto+=("$arquivo"); fi
+done
+achados="$(
+    printf '%s\n' "${produto[@]}" | python3 scripts/estado-global.py -C "$raiz" -
+    printf '%s\n' "${testes[@]}" | python3 scripts/estado-global.py -C "$raiz" --so-inclusoes -
+)"
+# Every listed extern first: its definition, wherever it is, is covered by its entry.
+while IFS='|' read -r tipo arquivo numero especie escopo nome; do
+    [[ "$tipo" == V && "$especie" == externo ]] || continue
+    vistos["$arquivo|$nome"]=1
+    qualificado="${escopo:+$escopo::}$nome"
+    if [[ -v "permitidos[$arquivo|$nome]" ]]; then
+        externos_por_nome["$qualificado"]=1
+    else
+        echo "$arquivo:$numero: $nome: a non-const extern variable, missing from scripts/externos-permitidos.txt as" \
+            "\"$arquivo|$nome|why\" (a program's state belongs in its context)" >&2
         erros=1
     fi
-done < <(git ls-files -z '*.cpp' '*.h' | xargs -0 -r awk '
-    FNR == 1 { f = "" }
-    /^[A-Za-z_].*\(.*\)[^;]*\{[ \t]*$/ { l = $0; sub(/\(.*/, "", l); n = split(l, p, /[ \t*&:]+/); f = p[n] }
-    /^[ \t]+(thread_local[ \t]+)?static[ \t]/ { print FILENAME "|" f "|" $0 }')
+done <<<"$achados"
+while IFS='|' read -r tipo arquivo numero especie escopo nome; do
+    if [[ "$tipo" == I ]]; then
+        # A line "I file line delimiter path": the include as written. A system header names no folder of ours.
+        [[ "$especie" == "<" && "$escopo" != */* ]] && continue
+        if [[ "$especie" == "<" ]]; then incluido="<$escopo>"; else incluido="$escopo"; fi
+        motivo_da_inclusao "$arquivo" "$incluido"
+        if [[ -n "$MOTIVO" ]]; then
+            echo "$arquivo:$numero: #include $incluido: $MOTIVO" >&2
+            erros=1
+        fi
+        continue
+    fi
+    qualificado="${escopo:+$escopo::}$nome"
+    case "$especie" in
+    global | membro)
+        [[ "$especie" == global && -v "externos_por_nome[$qualificado]" ]] && continue
+        globais_vistos["$arquivo|$qualificado"]=1
+        [[ -v "globais[$arquivo|$qualificado]" ]] && continue
+        case "$especie|$escopo" in
+        membro*) o_que="a non-const static data member of $escopo" ;;
+        *"(anonymous)"*) o_que="a non-const variable in an anonymous namespace" ;;
+        "global|") o_que="a non-const variable in the global namespace" ;;
+        *) o_que="a non-const variable in namespace $escopo" ;;
+        esac
+        echo "$arquivo:$numero: $nome: $o_que, missing from scripts/globais-permitidos.txt as" \
+            "\"$arquivo|$qualificado|why\" (a program's state belongs in its context)" >&2
+        erros=1
+        ;;
+    estatico)
+        estaticos_vistos["$arquivo|$escopo|$nome"]=1
+        [[ -v "estaticos[$arquivo|$escopo|$nome]" ]] && continue
+        echo "$arquivo:$numero: $nome: a non-const static in $escopo (state behind an accessor), missing from" \
+            "scripts/estaticos-permitidos.txt as \"$arquivo|$escopo|$nome|why\"" >&2
+        erros=1
+        ;;
+    esac
+done <<<"$achados"
+confere_permitidos scripts/externos-permitidos.txt permitidos vistos
+confere_permitidos scripts/globais-permitidos.txt globais globais_vistos
 confere_permitidos scripts/estaticos-permitidos.txt estaticos estaticos_vistos
 
+cabecalhos=()
+for arquivo in "${produto[@]}"; do
+    [[ "$arquivo" == *.h ]] && cabecalhos+=("$arquivo")
+done
 while IFS= read -r repetida; do
     echo "${repetida%%|*}: a class of this name is defined in more than one product header:${repetida#*|}" >&2
     erros=1
-done < <(git ls-files -z '*.h' ':!:tests/**' ':!:*/tests/**' | xargs -0 -r bash -c "$(declare -f classes_definidas); classes_definidas \"\$@\"" _ |
-    classes_repetidas)
+done < <(((${#cabecalhos[@]})) && classes_definidas "${cabecalhos[@]}" | classes_repetidas)
 exit $erros

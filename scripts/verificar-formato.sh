@@ -5,9 +5,9 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
-if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
+else
     echo "verificar-formato: not a git checkout, format not checked"
-    exit 0
 fi
-git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
 bash "$raiz/scripts/verificar-camadas.sh"

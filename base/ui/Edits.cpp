@@ -287,12 +287,15 @@ void tEdit_Real::DefineCasasDecimais(int c) {
     c = std::clamp(c, 0, 10);
     if (c != casasDecimais_) {
         casasDecimais_ = c;
-        FormataReal();
-        // A value shown with decimals would keep its separator when they are cut to none ("0,00" read "0,"): the
-        // separator goes with them. (A comma the user types into an edit without decimals is another matter: it
-        // stays, so that what follows it is seen not to be taken.)
+        // A value shown is written again with the decimals it now has, rounded ("0,0000000000" given none reads
+        // "0", never "0,"). While the user types, the text stays as typed: the digits beyond the decimals are
+        // rounded when the value is read.
+        long double v = 0;
         const QString t = text();
-        if (c == 0 && t.endsWith(SeparadorDecimal())) Reformata(t.chopped(1));
+        if (!hasFocus() && !t.contains(Marcador) && !t.trimmed().isEmpty() && LeValor(v))
+            Reformata(TextoDoValor(v));
+        else
+            FormataReal();
     }
     ajustaLimite();
 }

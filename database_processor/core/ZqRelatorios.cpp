@@ -11,7 +11,6 @@
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QTextCursor>
@@ -19,6 +18,7 @@
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -160,6 +160,11 @@ void LinhaDeInterrupcao(QTextCursor& cursor) {
 }
 
 } // namespace
+
+qint64 MilissegundosDoRelogioMonotonico() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 tSubTabelasDinamica DivideEmSubTabelas(const std::vector<int>& Larguras, int W, bool Numerar, int Reserva) {
     tSubTabelasDinamica r;
@@ -711,10 +716,9 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
     const int fichas = Amostra ? 2 : R;
     const int campos = Amostra ? std::min(20, V) : V;
     if (R > 0) {
-        QElapsedTimer relogio;
-        relogio.start();
+        qint64 desdeANota = Relogio();
         for (int c = 1; c <= fichas; ++c) {
-            if (!Amostra && relogio.elapsed() > 4000) {
+            if (!Amostra && Relogio() - desdeANota > IntervaloDasNotasDeFichasMs) {
                 s.InformaProgresso(
                     QString::number(c) + QStringLiteral(" fichas impressas de um total de ") + QString::number(fichas) +
                     QStringLiteral(" selecionadas para o relatório.\r\n") +
@@ -723,7 +727,7 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
                     QStringLiteral(" páginas impressas..."));
                 // Counting lays out all that was written: the clock starts again once it is done, or a count that took
                 // the 4 s itself (a long report on a busy machine) would be followed by another after every card.
-                relogio.restart();
+                desdeANota = Relogio();
             }
             // A sample of a single record shows that record twice.
             const int registro = std::min(c, R);

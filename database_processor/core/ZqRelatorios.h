@@ -60,6 +60,11 @@ enum : int {
 class TConfiguracaoRelatorio;
 class TLayoutRelatorioBD;
 
+// Milliseconds of the machine's monotonic clock, from an arbitrary start.
+qint64 MilissegundosDoRelogioMonotonico();
+// The least time between two progress notes of the card report.
+constexpr qint64 IntervaloDasNotasDeFichasMs = 4000;
+
 class TRelatorioDeRegistros {
 public:
     // Configuracao: the report configuration whose page, header and footer the reports take; Layout: the tables'
@@ -107,6 +112,10 @@ public:
     int LarguraDaColunaEmTwips(int Coluna) const; // visible field from 1
     int LarguraDoTextoEmTwips(const QString& Texto, const tFonteComFundo& Fonte) const;
     static int LarguraUtilDaPagina(const DocumentoRico& Documento);
+
+    // The card report tells how far it got at most every few seconds of this clock (milliseconds, monotonic): the
+    // machine's own unless replaced, so that a test can let time pass without waiting for it.
+    std::function<qint64()> Relogio = MilissegundosDoRelogioMonotonico;
 
     // Called when a report's document has been emptied and given its page, before the report comes into it: an
     // editor showing that document takes the page then, and lays the report out once instead of again when the

@@ -417,7 +417,7 @@ private:
         if (f.boolProperty(PropManterJunto)) r += "\\keep";
         if (f.boolProperty(PropManterComProximo)) r += "\\keepn";
         if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) r += "\\pagebb";
-        static const char* lados[4] = {"\\brdrt", "\\brdrl", "\\brdrb", "\\brdrr"};
+        static const char* const lados[4] = {"\\brdrt", "\\brdrl", "\\brdrb", "\\brdrr"};
         for (int i = 0; i < 4; ++i) {
             const int w = f.intProperty(PropBordaParagrafoLargura + i);
             if (w > 0) {
@@ -505,8 +505,8 @@ private:
     void escreveTrecho(QByteArray& r, const Trecho& t) {
         const QByteArray corpo = "{" + t.propriedades + textoComMarcas(t.texto, t.posicao) + "}";
         if (t.campo != TipoCampo::Nenhum) {
-            static const char* nomes[] = {"", "PAGE", "NUMPAGES", "DATE \\\\@ \"dd/MM/yyyy\"",
-                                          "TIME \\\\@ \"HH:mm:ss\""};
+            static const char* const nomes[] = {"", "PAGE", "NUMPAGES", "DATE \\\\@ \"dd/MM/yyyy\"",
+                                                "TIME \\\\@ \"HH:mm:ss\""};
             r +=
                 "{\\field{\\*\\fldinst " + QByteArray(nomes[static_cast<int>(t.campo)]) + "}{\\fldrslt " + corpo + "}}";
         } else if (!t.endereco.isEmpty()) {

@@ -159,7 +159,7 @@ void TIl_Derivadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
     // Without the point column, the columns after the first stand one further on.
     const int c = !MostraPonto && Coluna > 0 ? Coluna + 1 : Coluna;
     if (Linha == 0) {
-        static const char* titulos[] = {"Variável", "Ponto de análise", "dy/dx", "dy%"};
+        static const char* const titulos[] = {"Variável", "Ponto de análise", "dy/dx", "dy%"};
         if (c >= 0 && c < 4) Texto = QString::fromUtf8(titulos[c]);
         return;
     }

@@ -150,9 +150,10 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
     const int colunaY = s->ColunaDaVariavel(1);
     if (tabela_ == 1) {
         if (Linha == 0) {
-            static const char* titulos[] = {"Característica do objeto sob avaliação", "Limite amostral inferior",
-                                            "Limite amostral superior", "Valor do objeto sob avaliação",
-                                            "Variação da característica do objeto em relação aos limites amostrais"};
+            static const char* const titulos[] = {
+                "Característica do objeto sob avaliação", "Limite amostral inferior", "Limite amostral superior",
+                "Valor do objeto sob avaliação",
+                "Variação da característica do objeto em relação aos limites amostrais"};
             if (Coluna >= 0 && Coluna < 5) Texto = QString::fromUtf8(titulos[Coluna]);
             if (Coluna == 5)
                 Texto = R == 2 ? QStringLiteral("Extrapolou limites amostrais") : QStringLiteral("Situação");
@@ -198,9 +199,9 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
     }
     if (tabela_ == 2) {
         if (Linha == 0) {
-            static const char* titulos[] = {"Variável dependente", "Limite amostral inferior",
-                                            "Limite amostral superior", "Valor estimado",
-                                            "Variação do valor estimado em relação aos limites amostrais"};
+            static const char* const titulos[] = {"Variável dependente", "Limite amostral inferior",
+                                                  "Limite amostral superior", "Valor estimado",
+                                                  "Variação do valor estimado em relação aos limites amostrais"};
             if (Coluna >= 0 && Coluna < 5) Texto = QString::fromUtf8(titulos[Coluna]);
             if (Coluna == 5)
                 Texto = R == 2 ? QStringLiteral("Extrapolou limites amostrais") : QStringLiteral("Situação");
@@ -231,9 +232,9 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
     }
     // Table 3.
     if (Linha == 0) {
-        static const char* titulos[] = {"Variável independente", "Extremos amostrais da variável",
-                                        "Valor estimado nos extremos da variável",
-                                        "Variação em relação ao valor estimado [Y]"};
+        static const char* const titulos[] = {"Variável independente", "Extremos amostrais da variável",
+                                              "Valor estimado nos extremos da variável",
+                                              "Variação em relação ao valor estimado [Y]"};
         if (Coluna >= 0 && Coluna < 4) Texto = QString::fromUtf8(titulos[Coluna]);
         if (Coluna == 4) Texto = R == 2 ? QStringLiteral("Extrapola limites") : QStringLiteral("Situação");
         return;
@@ -769,7 +770,7 @@ void TIL_Extrapolacao::escreveRegraDasCaracteristicas() {
         const bool temQ = Avaliacao.VariaveisQualitativas > 0, temD = Avaliacao.VariaveisDicotomicas > 0;
         if (temQ || temD) {
             const int coluna = temQ && !temD ? 0 : temD && !temQ ? 1 : 2;
-            static const char* frases[4][3] = {
+            static const char* const frases[4][3] = {
                 {"• Não são admitidas extrapolações de variáveis qualitativas. \r",
                  "• Não são admitidas extrapolações de variáveis dicotômicas. \r",
                  "• Não são admitidas extrapolações de variáveis qualitativas ou dicotômicas. \r"},

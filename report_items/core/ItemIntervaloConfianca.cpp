@@ -100,12 +100,12 @@ void TIl_IntervalosdeConfianca::TextoCelula(int Coluna, int Linha, QString& Text
     TSistema* s = sistema();
     if (!s) return;
     if (Linha == 0) {
-        static const char* titulos[] = {"Nome da variável",
-                                        "Limite Inferior",
-                                        "Limite Superior",
-                                        "Amplitude Total",
-                                        "Amplitude/média - Precisão - ",
-                                        "Precisão dentro do limite"};
+        static const char* const titulos[] = {"Nome da variável",
+                                              "Limite Inferior",
+                                              "Limite Superior",
+                                              "Amplitude Total",
+                                              "Amplitude/média - Precisão - ",
+                                              "Precisão dentro do limite"};
         if (Coluna >= 0 && Coluna < 6) Texto = QString::fromUtf8(titulos[Coluna]) + QLatin1Char(' ');
         return;
     }

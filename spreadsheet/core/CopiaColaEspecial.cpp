@@ -210,13 +210,15 @@ void ColaCelulaEspecial(TGridOrvanDados& grade, const tOpcoesColaEspecial& opcoe
         break;
     }
     case tvQualitativa:
-        if (opcoes.Qualitativas != mcNenhum)
-            grade.DefineCelula(col, row, ConverteQualitativa(*v, colado, opcoes.Qualitativas));
+    case tvDicotomica: {
+        const int metodo = v->Tipo == tvQualitativa ? opcoes.Qualitativas : opcoes.Dicotomicas;
+        if (metodo == mcNenhum) break;
+        const QString celula =
+            v->Tipo == tvQualitativa ? ConverteQualitativa(*v, colado, metodo) : ConverteDicotomica(*v, colado, metodo);
+        if (celula.isEmpty() && !colado.trimmed().isEmpty()) grade.ContaTextoSemOpcao();
+        grade.DefineCelula(col, row, celula);
         break;
-    case tvDicotomica:
-        if (opcoes.Dicotomicas != mcNenhum)
-            grade.DefineCelula(col, row, ConverteDicotomica(*v, colado, opcoes.Dicotomicas));
-        break;
+    }
     case tvEquacao: break; // computed, never pasted
     case tvData: {
         // A blank or unreadable field leaves the cell blank rather than the calendar's day zero.

@@ -467,6 +467,24 @@ void avisaPesquisaDanificada(const QString& Nome, bool lida) {
         mtWarning, mbOK));
 }
 
+// A kind byte no version writes is damage: the column is still read as text, as a column of a later kind would be,
+// but the user is told which columns may be holding something else.
+void avisaTiposDesconhecidos(const QString& Nome, const TPlanilhaDoArquivo& p) {
+    QStringList nomes;
+    for (const TVariavelDoArquivo& f : p.variaveis)
+        if (f.Tipo > tvTexto) nomes << QStringLiteral("[") + f.Nome + QStringLiteral("]");
+    if (nomes.isEmpty()) return;
+    const bool uma = nomes.size() == 1;
+    Servicos().Mensagem(PedidoMensagemDlg(
+        QStringLiteral("O arquivo ") + Nome + QStringLiteral(" está danificado: ") +
+            (uma ? QStringLiteral("a variável ") : QStringLiteral("as variáveis ")) + nomes.join(QStringLiteral(", ")) +
+            (uma ? QStringLiteral(" tem um tipo desconhecido e foi lida como texto.")
+                 : QStringLiteral(" têm um tipo desconhecido e foram lidas como texto.")) +
+            QStringLiteral("\r\n\r\nConfira essas colunas com os dados originais e defina de novo o tipo de cada uma "
+                           "(\"Alterar variável\") antes de usá-las."),
+        mtWarning, mbOK));
+}
+
 } // namespace
 
 bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
@@ -503,6 +521,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     s.CursorOcupado(false);
     grade->RecalculaEquacoesDoArquivo();
     avisaEquacoesRecusadas(*grade);
+    avisaTiposDesconhecidos(nomeDoArquivo, p);
     if (lido && p.incompleto) avisaArquivoIncompleto(nomeDoArquivo);
     if (lido && p.pesquisaDanificada) avisaPesquisaDanificada(nomeDoArquivo, p.temPesquisa);
     return lido;

@@ -703,12 +703,17 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
                 DefineCelula(col, row, item.Texto);
                 return;
             }
-        const long double valor = planilha::TextoParaReal(texto);
-        for (const auto& item : v->Opcoes)
-            if (std::fabs(item.Valor - valor) < 0.001L) {
-                DefineCelula(col, row, item.Texto);
-                return;
-            }
+        // An option is also named by its value, but only by a number: a blank or a word would read as 0 and take
+        // an option worth 0.
+        if (procurado.isEmpty()) break;
+        long double valor = 0;
+        if (LeNumeroDigitado(procurado, valor))
+            for (const auto& item : v->Opcoes)
+                if (std::fabs(item.Valor - valor) < 0.001L) {
+                    DefineCelula(col, row, item.Texto);
+                    return;
+                }
+        ContaTextoSemOpcao();
         break;
     }
     case tvDicotomica: {
@@ -725,6 +730,7 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
             else if (m == QLatin1String("FALSO") || m == QLatin1String("FALSE") || m == QLatin1String("0"))
                 r = QStringLiteral("FALSE");
         }
+        if (r.isEmpty() && !t.isEmpty()) ContaTextoSemOpcao();
         DefineCelula(col, row, r);
         break;
     }
@@ -1056,16 +1062,26 @@ void TGridOrvanDados::ExcluiColunaValorHomogeneizado() {
 
 void TGridOrvanDados::PasteFromClipboard() {
     naoNumericos_ = 0;
+    semOpcao_ = 0;
     TEditGridDados::PasteFromClipboard();
     RecalculaEquacoesDaLinhaAtual();
-    if (naoNumericos_ == 0) return;
-    // A word in a number column would enter the statistics as 0: the cell stays empty and the user is told.
-    Servicos().MensagemDlg(naoNumericos_ == 1
-                               ? QStringLiteral("Uma célula de variável numérica ficou em branco: o texto colado nela "
-                                                "não é um número.")
-                               : QStringLiteral("%1 células de variáveis numéricas ficaram em branco: os textos "
-                                                "colados nelas não são números.")
-                                     .arg(naoNumericos_),
-                           mtWarning, mbOK);
+    // A word in a number column would enter the statistics as 0, a text no option names has no value the file can
+    // hold: the cell stays empty and the user is told.
+    QStringList avisos;
+    if (naoNumericos_ > 0)
+        avisos << (naoNumericos_ == 1 ? QStringLiteral("Uma célula de variável numérica ficou em branco: o texto "
+                                                       "colado nela não é um número.")
+                                      : QStringLiteral("%1 células de variáveis numéricas ficaram em branco: os textos "
+                                                       "colados nelas não são números.")
+                                            .arg(naoNumericos_));
+    if (semOpcao_ > 0)
+        avisos << (semOpcao_ == 1
+                       ? QStringLiteral("Uma célula de variável qualitativa ou dicotômica ficou em branco: o "
+                                        "texto colado nela não é uma das opções da variável.")
+                       : QStringLiteral("%1 células de variáveis qualitativas ou dicotômicas ficaram em "
+                                        "branco: os textos colados nelas não são opções das variáveis.")
+                             .arg(semOpcao_));
     naoNumericos_ = 0;
+    semOpcao_ = 0;
+    if (!avisos.isEmpty()) Servicos().MensagemDlg(avisos.join(QStringLiteral("\r\n\r\n")), mtWarning, mbOK);
 }

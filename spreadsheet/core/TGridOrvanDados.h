@@ -163,6 +163,8 @@ public:
     void PasteFromClipboard() override;
     // A pasted text that is no number, left out of a numeric cell (the special paste's conversions count theirs).
     void ContaTextoNaoNumerico() { ++naoNumericos_; }
+    // A pasted text no option of its qualitative or dichotomic column names, left out of the cell.
+    void ContaTextoSemOpcao() { ++semOpcao_; }
 
     // ---- Equation columns ---------------------------------------------------------------------------
     static QString FormulaValorHomogeneizado();
@@ -293,4 +295,6 @@ private:
     QString ultimoTextoDoResultado_;
     // Cells of numeric columns the running paste left empty because their text is no number.
     int naoNumericos_ = 0;
+    // Cells of qualitative or dichotomic columns it left empty because no option names their text.
+    int semOpcao_ = 0;
 };

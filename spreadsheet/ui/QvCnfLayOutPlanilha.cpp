@@ -74,9 +74,9 @@ tExtraStringGrid::tExtraStringGrid(TDlgConfLayOut* d, QWidget* pai) : QWidget(pa
 }
 
 QString tExtraStringGrid::Celula(int c, int l) const {
-    static const char* titulos[] = {"", "   Valor", "   Tipo", "  Área", "  Endereço"};
-    static const char* tipos[] = {"Casa", "Loja", "Loja", "Gleba"};
-    static const char* enderecos[] = {"R. das rosas, 15", "Av. Sul, 10", "R. Amora, 25", "Av. Santos, 40"};
+    static const char* const titulos[] = {"", "   Valor", "   Tipo", "  Área", "  Endereço"};
+    static const char* const tipos[] = {"Casa", "Loja", "Loja", "Gleba"};
+    static const char* const enderecos[] = {"R. das rosas, 15", "Av. Sul, 10", "R. Amora, 25", "Av. Santos, 40"};
     if (l == 0) return QString::fromUtf8(titulos[std::clamp(c, 0, 4)]);
     if (c == 0) return QStringLiteral("  ") + QString::number(l);
     switch (c) {
@@ -456,9 +456,9 @@ void TDlgConfLayOut::MostraFonteDaCelula(const QPoint& Celula) {
 }
 
 void TDlgConfLayOut::MudaPagina(int pagina) {
-    static const char* qualCor[] = {
+    static const char* const qualCor[] = {
         "Cor da fonte dos títulos:", "Cor da fonte dos índices:", "Cor da fonte dos dados:"};
-    static const char* qualFonte[] = {"Fonte dos títulos", "Fonte dos índices", "Fonte dos dados"};
+    static const char* const qualFonte[] = {"Fonte dos títulos", "Fonte dos índices", "Fonte dos dados"};
     pagina = std::clamp(pagina, 0, 2);
     fonteAtual_ = pagina == 0 ? &FonteTitulos : pagina == 1 ? &FonteIndices : &FonteDados;
     LabelQualCor->setText(QString::fromUtf8(qualCor[pagina]));

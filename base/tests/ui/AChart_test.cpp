@@ -351,13 +351,14 @@ TEST(AChart, CurvasDeNivelLegendaDoMenorAoMaior) {
         fonteDeTeste(), fonteDeTeste()));
     // 400 x 300: a grid of 20 x 15 steps sampled at its 21 x 16 corners first.
     EXPECT_GE(chamadas, 21 * 16);
-    // Twenty legend steps, then 10 or 5 ticks, then the last one.
-    ASSERT_TRUE(valores.size() == 20 + 10 + 1 || valores.size() == 20 + 5 + 1) << valores.size();
+    // Twenty legend steps, then the ten ticks of the scale from 3 to 33, then the last one.
+    ASSERT_EQ(valores.size(), 20 + 10 + 1);
     EXPECT_EQ(valores[20], 3);     // first tick: the smallest sample
     EXPECT_EQ(valores.last(), 33); // last tick: the largest
-    // Both ends of the ramp appear.
+    // Both ends of the ramp appear: the smallest value's blue and the largest one's red.
     const QSet<QRgb> c2 = cores(c.Imagem());
-    EXPECT_TRUE(c2.contains(em16Bits(0, 0, 255)) || c2.contains(em16Bits(12, 0, 243)));
+    EXPECT_TRUE(c2.contains(em16Bits(0, 0, 255)));
+    EXPECT_TRUE(c2.contains(em16Bits(255, 0, 0)));
 }
 
 TEST(AChart, EntradasDegeneradasVoltamLogo) {

@@ -236,16 +236,18 @@ TEST(EditData, BarrasENormalizacao) {
     QTest::keyClicks(j.edit, QStringLiteral("-/;"));
     EXPECT_EQ(j.edit->text(), QStringLiteral("1/2/2020"));
     EXPECT_GT(mudancas, 0);
+    // Left, the date is written as the program writes dates: two-digit day, the month's short name.
     j.sai();
-    EXPECT_EQ(j.edit->text(), DataParaTexto(tdDiaMesAno, CodificaData(1, 2, 2020)));
-    EXPECT_EQ(j.edit->AsString(), j.edit->text());
+    EXPECT_EQ(j.edit->text(), QStringLiteral("01/fev/2020"));
+    EXPECT_EQ(j.edit->AsString(), QStringLiteral("01/fev/2020"));
+    EXPECT_EQ(j.edit->Data(), 43862.0); // days from 30/12/1899
 
     j.edit->DefineTipoData(tdMesAno);
     j.edit->setText(QString());
     j.edit->setFocus();
     QTest::keyClicks(j.edit, QStringLiteral("3/2024-/"));
     EXPECT_EQ(j.edit->text(), QStringLiteral("3/2024")); // a second separator is refused
-    EXPECT_EQ(j.edit->Data(), CodificaData(1, 3, 2024));
+    EXPECT_EQ(j.edit->Data(), 45352.0);                  // 1/3/2024, days from 30/12/1899
 }
 
 TEST(EditTexto, EnterEEsc) {

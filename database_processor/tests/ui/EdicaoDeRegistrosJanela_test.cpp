@@ -79,7 +79,7 @@ TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
         SCOPED_TRACE(c.onde);
         TGravadorJanelas g({c.resposta});
         j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
-        ASSERT_TRUE(LocalizaNumero(j.Dados(), 2) || c.restantes == 2);
+        ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
         j.Acao(tComandoKRQ::ActExcluiRegistro)->trigger();
         ASSERT_EQ(g.Mensagens.size(), c.perguntas);
         EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.onde)));

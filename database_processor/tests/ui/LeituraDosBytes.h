@@ -19,8 +19,9 @@
 namespace krqteste {
 
 // Each record of the file in its block order, by field name; a field's value as text: empty for none, integers
-// and whole reals without decimals, other reals with 17 digits, dates as ISO dates, logical values as 0 or 1.
-// Kinds this reading does not decode (memos, blobs, times) give "?". An error leaves `erro` set.
+// and whole reals without decimals, other reals with 17 digits, dates as ISO dates, logical values as 0 or 1, a
+// memo's text from the record and the memo file beside the table. Kinds this reading does not decode (blobs,
+// formatted memos, times) give "?". An error leaves `erro` set.
 struct TLeituraDosBytes {
     std::vector<std::map<QString, QString>> Registros;
     QString Erro;
@@ -49,6 +50,36 @@ inline bool inteiro(const char* p, int n, qint64& v) {
     return true;
 }
 
+// A memo field: its first bytes in the record (all of a text that fits there), then the memo file's offset (the
+// block's offset, with the entry's index in the low byte, 0xFF for a block of its own), the length and a
+// modification number, little-endian. A block of its own holds a 9-byte header before the text; a shared block
+// holds a table of 5-byte entries from byte 12 (the text's offset and its length in units of 16 bytes, rounded up,
+// the number, the length's remainder).
+inline bool memo(const char* p, int tamanho, const QByteArray& mb, QByteArray& texto) {
+    const QByteArray r(p, tamanho);
+    const int lider = tamanho - 10;
+    const uint32_t deslocamento = le(r, lider, 4), comprimento = le(r, lider + 4, 4);
+    texto.clear();
+    if (comprimento == 0) return true;
+    if (comprimento <= uint32_t(lider)) return texto = r.left(int(comprimento)), true;
+    const qsizetype bloco = qsizetype(deslocamento & 0xFFFFFF00u);
+    const int indice = int(deslocamento & 0xFFu);
+    qsizetype inicio = 0;
+    if (indice == 0xFF) {
+        if (bloco + 9 > mb.size() || uint8_t(mb[bloco]) != 2) return false;
+        inicio = bloco + 9;
+    } else {
+        const qsizetype entrada = bloco + 12 + 5 * qsizetype(indice);
+        if (entrada + 5 > mb.size() || uint8_t(mb[bloco]) != 3) return false;
+        inicio = bloco + 16 * qsizetype(uint8_t(mb[entrada]));
+        if (uint8_t(mb[entrada + 1]) != (comprimento + 15) / 16 || uint8_t(mb[entrada + 4]) != comprimento % 16)
+            return false;
+    }
+    if (inicio + qsizetype(comprimento) > mb.size()) return false;
+    texto = mb.mid(inicio, qsizetype(comprimento));
+    return true;
+}
+
 inline QString real(double d) {
     if (d == std::floor(d) && std::abs(d) < 1e15) return QString::number(qlonglong(d));
     return QString::number(d, 'g', 17);
@@ -63,6 +94,11 @@ inline TLeituraDosBytes LeBytesDaTabela(const QString& arquivo) {
     if (!f.open(QIODevice::ReadOnly)) return r.Erro = QStringLiteral("não abriu"), r;
     const QByteArray b = f.readAll();
     if (b.size() < 0x78) return r.Erro = QStringLiteral("cabeçalho curto"), r;
+    QByteArray mb;
+    for (const char* extensao : {".MB", ".mb"}) {
+        QFile m(arquivo.left(arquivo.lastIndexOf(QLatin1Char('.'))) + QLatin1String(extensao));
+        if (mb.isEmpty() && m.open(QIODevice::ReadOnly)) mb = m.readAll();
+    }
     const int tamanhoDoRegistro = int(le(b, 0x00, 2));
     const int tamanhoDoCabecalho = int(le(b, 0x02, 2));
     const int tamanhoDoBloco = int(uint8_t(b[0x05])) * 1024;
@@ -119,6 +155,13 @@ inline TLeituraDosBytes LeBytesDaTabela(const QString& arquivo) {
                 case 0x09:
                     if (p[0] != 0) texto = (uint8_t(p[0]) & 1) ? QStringLiteral("1") : QStringLiteral("0");
                     break;
+                case 0x0C: {
+                    QByteArray m;
+                    if (tamanho <= 10 || !memo(p, tamanho, mb, m))
+                        return r.Erro = QStringLiteral("memorando do campo %1").arg(nomes[c]), r;
+                    texto = DeWindows1252(m);
+                    break;
+                }
                 default: texto = QStringLiteral("?");
                 }
                 registro[nomes[c]] = texto;

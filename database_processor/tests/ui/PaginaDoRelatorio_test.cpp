@@ -38,7 +38,6 @@
 #include <QTextLayout>
 #include <QElapsedTimer>
 #include <functional>
-#include <iostream>
 
 using namespace krqteste;
 
@@ -394,31 +393,31 @@ TEST(PaginaDoRelatorio, StatusNaPrimeiraPaginaAssimQueORelatorioAparece) {
 }
 
 // Counting the pages written for the progress note lays out all that was written: on a busy machine a count may
-// itself take the 4 s between two notes, and the next card then must not count again at once.
+// itself take the interval between two notes, and the next card then must not count again at once. The report's
+// clock is the test's, moved by a whole interval while the first cards are written and again during the first count.
 TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
     Janela w(40);
+    qint64 agora = 0;
+    w.j->RelatorioDeRegistros().Relogio = [&agora] { return agora; };
     struct GravadorLento : TGravadorJanelas {
+        qint64& agora;
         int contagens = 0;
         bool escritaLenta = true;
-        static void ocupa(int ms) {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < ms) {
-            }
-        }
+        explicit GravadorLento(qint64& Agora) : agora(Agora) {}
         void AtualizaProgresso(qint64 Posicao) override {
             TGravadorJanelas::AtualizaProgresso(Posicao);
             // The first cards written slowly: the next one gives the first note.
             if (escritaLenta && Posicao > 0) {
                 escritaLenta = false;
-                ocupa(4100);
+                agora += IntervaloDasNotasDeFichasMs + 100;
             }
         }
         void InformaProgresso(const QString& Texto) override {
             TGravadorJanelas::InformaProgresso(Texto);
-            if (Texto.contains(QStringLiteral("fichas impressas")) && ++contagens == 1) ocupa(4100);
+            if (Texto.contains(QStringLiteral("fichas impressas")) && ++contagens == 1)
+                agora += IntervaloDasNotasDeFichasMs + 100;
         }
-    } g;
+    } g(agora);
     w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
     w.ocioso();
     EXPECT_EQ(g.contagens, 1);
@@ -441,35 +440,20 @@ TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
     EXPECT_GT(comContagem.count(QLatin1Char('+')), 2);
 }
 
-// A report of many records is written and broken into its pages in seconds in both views: composing it, breaking
-// it into pages and putting it on the page each grow with the records, not with the records times the pages. The
-// bound leaves room for a slow machine; a cost that grows with the square of the pages passes it many times over.
-// The sanitizer build runs unoptimised code that checks every access, several times slower than the product (a
-// shared machine saw 55 s for the cards there): its bound grows with it and still refuses that square.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 LimiteDeCadaVistaMs = 150000;
-#else
-constexpr qint64 LimiteDeCadaVistaMs = 30000;
-#endif
-TEST(PaginaDoRelatorio, RelatorioDeMuitosRegistrosEmSegundosNasDuasVistas) {
+// A report of many records in both views: the cards of the grown "Casas", then the table in place of that long
+// report, as the user switches the view, each broken into its pages. How long they take is measured by the
+// benchmarks of the report page.
+TEST(PaginaDoRelatorio, RelatorioDeMuitosRegistrosNasDuasVistas) {
     Janela w(0, [](Pasta& p) { GravaCasasRepetidas(*p.registro, p.dados, 2017); });
     w.abre(QStringLiteral("Casas"));
-    // The cards first, then the table in place of that long report, as the user switches the view.
-    QElapsedTimer relogio;
-    relogio.start();
     w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
     w.ocioso();
-    const qint64 fichas = relogio.restart();
     EXPECT_GT(w.editor().numeroDePaginas(), 400);
     QTabBar* modos = w.aba().Controles().TabControlModoRelatorio;
     QTest::mouseClick(modos, Qt::LeftButton, {}, modos->tabRect(VistaTabela).center());
     w.ocioso();
-    const qint64 tabela = relogio.elapsed();
     EXPECT_GT(w.editor().numeroDePaginas(), 80);
     EXPECT_LT(w.editor().numeroDePaginas(), 120);
-    std::cerr << "fichas " << fichas << " ms, tabela " << tabela << " ms\n";
-    EXPECT_LT(fichas, LimiteDeCadaVistaMs);
-    EXPECT_LT(tabela, LimiteDeCadaVistaMs);
 }
 
 // The reports of both views, the sheets of "Ficha" (every kind of panel) and the grown "Casas", measured in parts on

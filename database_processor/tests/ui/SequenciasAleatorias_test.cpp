@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -136,6 +137,14 @@ QString textoNaFicha(const QString& campo, const QString& valor) {
     return valor;
 }
 
+// A number as a record-sheet field writes it: thousands points, a decimal comma, a sign in front; none for any other
+// text.
+std::optional<double> numeroNaFicha(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})*(,\\d+)?$|^[-+]?\\d+(,\\d+)?$"));
+    if (!forma.match(texto).hasMatch()) return std::nullopt;
+    return QString(texto).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
 // The order of two values of a field in a sort: none first, numbers by their value, dates by their day, texts by
 // their capitals.
 bool antesNaOrdem(const QString& a, const QString& b, TTipoDoValor tipo) {
@@ -187,7 +196,7 @@ struct TModelo {
     // The current record (REG_NUM, 0 the record being inserted, -1 none).
     std::optional<int> atual;
     // The grid's columns (REG_NUM, then the fields in the structure's order) and its current one (empty where the
-    // model does not follow it, until the next check takes the window's).
+    // model cannot tell it, until a click or a key sets it).
     QStringList colunas, todas;
     QString coluna;
     // The record-sheet controls in their tab order: the fields in the structure's order, an equation's edit among
@@ -196,8 +205,9 @@ struct TModelo {
     // The equation fields by the structure (a corrected value is a real column of the grid).
     QStringList equacoes;
     // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
-    // name; unset where the model does not follow it (a page switch, a command), until the next check takes the
-    // window's.
+    // name. A command from a tool button, a menu or a dialog leaves it where it was (none of them takes the focus
+    // for good). Unset where the model cannot tell it (a page switch, a move past the last field), until a click
+    // sets it; no step that depends on it is drawn meanwhile.
     std::optional<QString> foco;
     // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
     std::optional<qint64> localizacao;
@@ -414,9 +424,15 @@ public:
     QString arquivoNovo(const char* extensao) {
         return w_.saida.filePath(QStringLiteral("saida%1.%2").arg(++arquivos_).arg(QLatin1String(extensao)));
     }
-    int pagina() { return j().Controles().PageControlPrincipal->currentIndex(); }
+    int pagina() const { return w_.j->Controles().PageControlPrincipal->currentIndex(); }
     bool aberta() { return j().TabelaAberta(); }
-    bool focoNaGrade() { return QApplication::focusWidget() == j().Controles().GridDados; }
+    // Where the model has the keys going: the grid (or its cell's editor), and a cell's editor open.
+    bool focoNaGrade() const { return m_.foco && m_.foco->isEmpty(); }
+    bool editorAberto() const { return m_.digitado && !m_.digitado->ficha; }
+    // The record-sheet field the model has the focus on, if it is one of the model's fields.
+    const TCampoDoModelo* campoComFoco() const {
+        return m_.foco && pagina() == pgFichas ? campoDoModelo(*m_.foco) : nullptr;
+    }
     // The REG_NUM of the current record: 0 for one being inserted, -1 without one.
     int registroAtual() {
         TConjuntoDeDados& d = j().Dados();
@@ -469,7 +485,9 @@ public:
         static const char* const palavras[] = {"Rua",    "Avenida", "Praça", "São João", "Ipê", "Açaí",
                                                "Centro", "Vila",    "Nova",  "12",       "B",   "Ação"};
         QString s;
-        const int n = int(sorteia(1, 3));
+        // A memo is sometimes longer than the part of it a record holds (some 200 bytes), so that the rest goes to
+        // the memo file.
+        const int n = tipo == TTipoDoValor::Memo && sorteia(0, 3) == 0 ? int(sorteia(40, 60)) : int(sorteia(1, 3));
         for (int i = 0; i < n; ++i)
             s += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(palavras[sorteia(0, 11)]);
         return {s, s};
@@ -480,7 +498,7 @@ public:
         m_.efetiva();
     }
     // A page switch hands the focus to whatever the toolkit finds on the new page (the record sheets' scroll box or
-    // a field, which then becomes the grid's column): the model takes both from the next check.
+    // a field, which then becomes the grid's column): the model cannot tell either until a click sets it.
     void trocouDePagina(int nova) {
         m_.foco.reset();
         if (nova == pgFichas) m_.coluna.clear();
@@ -505,7 +523,7 @@ public:
     // A record-sheet field's control clicked, unless it has the focus: the control left stores what was typed in
     // it, and entering another posts a record being inserted.
     void entraNaFicha(const QString& campo) {
-        if (QApplication::focusWidget() == j().ControldoField(campo)) return;
+        if (m_.foco == campo) return;
         m_.guardaDigitado();
         w_.digitaNaFicha(campo, QString());
         if (m_.novo) m_.efetiva();
@@ -534,19 +552,19 @@ private:
 
 // ---------------------------------------------------------------- the actions
 
+bool naCelula(Partida& p);
+
 // A field of the model typed into the grid's current cell: the first key opens the cell's editor.
 bool podeDigitarNaGrade(Partida& p, TTipoDoValor tipo) {
-    if (!p.aberta() || p.pagina() != pgPlanilha || !p.focoNaGrade() || p.j().EditorDaCelulaAberto() ||
-        p.j().Dados().RegistroAtual() < 0)
-        return false;
-    const TCampoDoModelo* c = campoDoModelo(p.campoAtual());
+    if (!naCelula(p)) return false;
+    const TCampoDoModelo* c = campoDoModelo(p.m().coluna);
     return c && c->tipo == tipo;
 }
 
 void digitaNaGrade(Partida& p, TTipoDoValor tipo) {
-    const TValorDigitado v = p.valor(p.campoAtual(), tipo, false);
-    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(v.teclas, p.campoAtual()));
-    p.m().digitado = TModelo::TDigitado{p.campoAtual(), v.canonico, p.atual(), false};
+    const TValorDigitado v = p.valor(p.m().coluna, tipo, false);
+    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(v.teclas, p.m().coluna));
+    p.m().digitado = TModelo::TDigitado{p.m().coluna, v.canonico, p.atual(), false};
     digita(v.teclas);
 }
 
@@ -554,12 +572,12 @@ void digitaNaGrade(Partida& p, TTipoDoValor tipo) {
 void digitaNaCaixa(Partida& p) {
     static const char teclas[] = " xX+-.";
     const QChar c = QLatin1Char(teclas[p.sorteia(0, 5)]);
-    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(c).arg(p.campoAtual()));
+    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(c).arg(p.m().coluna));
     TModelo& m = p.m();
-    const bool marcada = m.mostrado(p.atual())[p.campoAtual()] == u"1";
+    const bool marcada = m.mostrado(p.atual())[p.m().coluna] == u"1";
     const bool marca = c == u' ' ? !marcada : (c == u'x' || c == u'X' || c == u'+');
     digita(QString(c));
-    m.defineNaLinha(p.atual(), p.campoAtual(), marca ? QStringLiteral("1") : QStringLiteral("0"));
+    m.defineNaLinha(p.atual(), p.m().coluna, marca ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // A letter typed on an option list's cell opens the list with the first item it starts pointed at: Enter chooses
@@ -571,7 +589,7 @@ void digitaNaLista(Partida& p) {
     for (qsizetype k = 0; k < OpcoesDaLista.size() && item < 0; ++k)
         if (OpcoesDaLista[k].startsWith(c, Qt::CaseInsensitive)) item = k;
     const bool escolhe = item >= 0 && p.sorteia(0, 2) > 0;
-    p.anota(QStringLiteral("digita \"%1\" na célula %2, %3").arg(c).arg(p.campoAtual(), escolhe ? "Enter" : "Esc"));
+    p.anota(QStringLiteral("digita \"%1\" na célula %2, %3").arg(c).arg(p.m().coluna, escolhe ? "Enter" : "Esc"));
     TModelo& m = p.m();
     const int atual = p.atual();
     digita(QString(c));
@@ -581,7 +599,7 @@ void digitaNaLista(Partida& p) {
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a lista de opções não se fechou";
     // The key puts the record in edit; the option chosen goes into it at once.
     if (escolhe) {
-        m.defineNaLinha(atual, p.campoAtual(), OpcoesDaLista[item]);
+        m.defineNaLinha(atual, p.m().coluna, OpcoesDaLista[item]);
     } else if (atual != 0) {
         m.editando = true;
         m.pendenteDe = atual;
@@ -590,13 +608,18 @@ void digitaNaLista(Partida& p) {
 
 bool naPlanilhaOuFichas(Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; }
 
-// The grid's cursor on a record, no cell's editor open: the keys go to the cell.
-bool naCelula(Partida& p) {
-    return p.aberta() && p.pagina() == pgPlanilha && p.focoNaGrade() && !p.j().EditorDaCelulaAberto() &&
-           p.j().Dados().RegistroAtual() >= 0;
+// A record-sheet field clicked and typed into. Entering a field posts a record being inserted, which a click on the
+// field that already has the focus does not do: while the model cannot tell where the focus is, no field is clicked
+// with a record being inserted.
+bool naFicha(Partida& p) {
+    return p.aberta() && p.pagina() == pgFichas && (p.m().foco.has_value() || !p.m().novo.has_value());
 }
 
-bool caixaDaFicha(QWidget* w) { return qobject_cast<QCheckBox*>(w) != nullptr; }
+// The grid's cursor on a record, no cell's editor open: the keys go to the cell.
+bool naCelula(Partida& p) {
+    return p.aberta() && p.pagina() == pgPlanilha && p.focoNaGrade() && !p.editorAberto() && p.atual() >= 0 &&
+           !p.m().coluna.isEmpty();
+}
 
 // ---------------------------------------------------------------- numbers as the program writes them, and words
 
@@ -647,8 +670,8 @@ bool ehReal(const QString& campo) {
 // refuses none of the others.
 void digitaNumeroEscritoNaGrade(Partida& p) {
     const TNumeroEscrito n = numeroComoOProgramaEscreve(p);
-    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(n.teclas, p.campoAtual()));
-    p.m().digitado = TModelo::TDigitado{p.campoAtual(), n.canonico, p.atual(), false};
+    p.anota(QStringLiteral("digita \"%1\" na célula %2").arg(n.teclas, p.m().coluna));
+    p.m().digitado = TModelo::TDigitado{p.m().coluna, n.canonico, p.atual(), false};
     const int bipes = p.g().Bipes;
     digita(n.teclas);
     EXPECT_EQ(p.g().Bipes, bipes) << "a key of a number was refused";
@@ -678,7 +701,7 @@ void colaNumeroOuPalavra(Partida& p) {
     const TNumeroEscrito n =
         palavra ? TNumeroEscrito{QString::fromUtf8(Palavras[p.sorteia(0, qint64(std::size(Palavras)) - 1)]), {}}
                 : numeroComoOProgramaEscreve(p);
-    p.anota(QStringLiteral("área de transferência \"%1\", Ctrl+V na célula %2").arg(n.teclas, p.campoAtual()));
+    p.anota(QStringLiteral("área de transferência \"%1\", Ctrl+V na célula %2").arg(n.teclas, p.m().coluna));
     QApplication::clipboard()->setText(n.teclas);
     // The clipboard holds neither a record nor a cell's text of the model any more.
     m.copia.reset();
@@ -693,11 +716,9 @@ void colaNumeroOuPalavra(Partida& p) {
 // Enter would type a line the model does not follow).
 bool teclaDeEdicao(Partida& p) {
     if (!naPlanilhaOuFichas(p)) return false;
-    if (p.pagina() == pgPlanilha) return p.focoNaGrade() || p.j().EditorDaCelulaAberto();
-    for (const TCampoDoModelo& c : CamposDoModelo)
-        if (c.tipo != TTipoDoValor::Memo && QApplication::focusWidget() == p.j().ControldoField(QLatin1String(c.nome)))
-            return true;
-    return false;
+    if (p.pagina() == pgPlanilha) return p.focoNaGrade() && !p.m().coluna.isEmpty();
+    const TCampoDoModelo* c = p.campoComFoco();
+    return c && c->tipo != TTipoDoValor::Memo;
 }
 
 void exporta(Partida& p, tComandoKRQ comando, const char* extensao, int tipo) {
@@ -710,7 +731,6 @@ void exporta(Partida& p, tComandoKRQ comando, const char* extensao, int tipo) {
     else
         p.g().Roteiros << Escolhe(arquivo, tipo);
     p.w().escolhe(p.j().Controles().PopupMenuExport, comando);
-    p.m().foco.reset();
     if (!desiste) p.postaTudo();
 }
 
@@ -745,7 +765,7 @@ void digitaNaFicha(Partida& p, bool esvazia) {
         QWidget* caixa = p.j().ControldoField(nome);
         ASSERT_NE(caixa, nullptr);
         TModelo& m = p.m();
-        if (QApplication::focusWidget() != caixa)
+        if (m.foco != nome)
             p.entraNaFicha(nome);
         else
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
@@ -805,10 +825,9 @@ const TAcao Acoes[] = {
     {"digita um número", 6, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero); },
      [](Partida& p) { digitaNaGrade(p, TTipoDoValor::Numero); }},
     {"digita um número como o programa o escreve", 6,
-     [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero) && ehReal(p.campoAtual()); },
+     [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Numero) && ehReal(p.m().coluna); },
      digitaNumeroEscritoNaGrade},
-    {"digita um número como o programa o escreve numa ficha", 3,
-     [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; }, digitaNumeroEscritoNaFicha},
+    {"digita um número como o programa o escreve numa ficha", 3, naFicha, digitaNumeroEscritoNaFicha},
     {"cola um número ou uma palavra numa célula", 4, [](Partida& p) { return naCelula(p) && ehReal(p.m().coluna); },
      colaNumeroOuPalavra},
     {"digita um texto", 4, [](Partida& p) { return podeDigitarNaGrade(p, TTipoDoValor::Texto); },
@@ -877,10 +896,10 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          // The first key opens the memo's editor over the cell with that key as its text; Ctrl+Enter keeps it, Esc
          // gives it up.
-         const TValorDigitado v = p.valor(p.campoAtual(), TTipoDoValor::Memo, false);
+         const TValorDigitado v = p.valor(p.m().coluna, TTipoDoValor::Memo, false);
          const bool confirma = p.sorteia(0, 3) > 0;
          p.anota(QStringLiteral("digita \"%1\" no memorando %2 da planilha, %3")
-                     .arg(v.teclas, p.campoAtual(), confirma ? "Ctrl+Enter" : "Esc"));
+                     .arg(v.teclas, p.m().coluna, confirma ? "Ctrl+Enter" : "Esc"));
          TModelo& m = p.m();
          const int atual = p.atual();
          digita(v.teclas);
@@ -897,7 +916,7 @@ const TAcao Acoes[] = {
      }},
     {"apaga a célula", 2, naCelula,
      [](Partida& p) {
-         p.anota(QStringLiteral("Delete na célula %1").arg(p.campoAtual()));
+         p.anota(QStringLiteral("Delete na célula %1").arg(p.m().coluna));
          tecla(Qt::Key_Delete);
          // The record number and an equation's value cannot be emptied.
          const QString campo = p.m().coluna;
@@ -910,7 +929,7 @@ const TAcao Acoes[] = {
      },
      [](Partida& p) {
          const bool recorta = p.sorteia(0, 2) == 0;
-         p.anota(QStringLiteral("%1 na célula %2").arg(recorta ? "Ctrl+X" : "Ctrl+C", p.campoAtual()));
+         p.anota(QStringLiteral("%1 na célula %2").arg(recorta ? "Ctrl+X" : "Ctrl+C", p.m().coluna));
          TModelo& m = p.m();
          tecla(recorta ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
          // The clipboard holds the cell's text alone: no record can be pasted from it.
@@ -928,7 +947,7 @@ const TAcao Acoes[] = {
                  (c->tipo == TTipoDoValor::Texto && campoDoModelo(copiada->campo)->tipo == TTipoDoValor::Texto));
      },
      [](Partida& p) {
-         p.anota(QStringLiteral("Ctrl+V na célula %1").arg(p.campoAtual()));
+         p.anota(QStringLiteral("Ctrl+V na célula %1").arg(p.m().coluna));
          tecla(Qt::Key_V, Qt::ControlModifier);
          p.m().defineNaLinha(p.atual(), p.m().coluna, p.m().celula->valor);
      }},
@@ -942,19 +961,17 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Escape);
          p.m().foco = QString();
      }},
-    {"digita numa ficha", 8, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
-     [](Partida& p) { digitaNaFicha(p, false); }},
-    {"esvazia um campo da ficha", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
-     [](Partida& p) { digitaNaFicha(p, true); }},
+    {"digita numa ficha", 8, naFicha, [](Partida& p) { digitaNaFicha(p, false); }},
+    {"esvazia um campo da ficha", 2, naFicha, [](Partida& p) { digitaNaFicha(p, true); }},
     {"Enter", 5, teclaDeEdicao,
      [](Partida& p) {
          p.anota(QStringLiteral("Enter"));
          const bool grade = p.pagina() == pgPlanilha;
-         QWidget* antes = QApplication::focusWidget();
+         const bool caixa = p.campoComFoco() && p.campoComFoco()->tipo == TTipoDoValor::Logico;
          tecla(Qt::Key_Return);
          // A record sheet's check box takes no Enter (only the edits move on with it): its tick waits until the
          // box is left.
-         if (caixaDaFicha(antes)) return;
+         if (caixa) return;
          p.m().guardaDigitado();
          if (grade) {
              // The record is posted, then the cursor moves as Tab does.
@@ -985,8 +1002,8 @@ const TAcao Acoes[] = {
     {"Esc", 2, teclaDeEdicao,
      [](Partida& p) {
          p.anota(QStringLiteral("Esc"));
-         const bool editor = p.j().EditorDaCelulaAberto() != nullptr;
-         const bool caixa = caixaDaFicha(QApplication::focusWidget());
+         const bool editor = p.editorAberto();
+         const bool caixa = p.campoComFoco() && p.campoComFoco()->tipo == TTipoDoValor::Logico;
          tecla(Qt::Key_Escape);
          // Nor Esc: the box keeps its tick.
          if (caixa) return;
@@ -996,10 +1013,7 @@ const TAcao Acoes[] = {
          else if (!editor && p.pagina() == pgPlanilha)
              p.m().cancela();
      }},
-    {"Ctrl+Z", 2,
-     [](Partida& p) {
-         return p.aberta() && p.pagina() == pgPlanilha && (p.focoNaGrade() || p.j().EditorDaCelulaAberto());
-     },
+    {"Ctrl+Z", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgPlanilha && p.focoNaGrade(); },
      [](Partida& p) {
          p.anota(QStringLiteral("Ctrl+Z"));
          const bool inserindo = p.j().Dados().Estado() == TConjuntoDeDados::Insercao;
@@ -1037,11 +1051,10 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("novo registro"));
          p.w().clica(tComandoKRQ::ActNovoRegistro);
-         p.m().foco.reset();
          p.postaTudo();
          p.m().comecaNovo(TValores{});
      }},
-    {"exclui o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
+    {"exclui o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.atual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("exclui o registro, Sim"));
          // What was typed on a record sheet is stored before the record goes: a record being inserted takes its
@@ -1050,11 +1063,9 @@ const TAcao Acoes[] = {
          const int atual = p.atual();
          p.g().Respostas << mrYes;
          p.w().clica(tComandoKRQ::ActExcluiRegistro);
-         p.m().foco.reset();
          p.m().exclui(atual);
      }},
-    {"recorta o registro", 1,
-     [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0 && !p.m().digitado; },
+    {"recorta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.atual() >= 0 && !p.m().digitado; },
      [](Partida& p) {
          p.anota(QStringLiteral("Alt+X (recorta o registro)"));
          TModelo& m = p.m();
@@ -1068,13 +1079,12 @@ const TAcao Acoes[] = {
          m.celula.reset();
          m.exclui(atual);
      }},
-    {"oculta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
+    {"oculta o registro", 1, [](Partida& p) { return naPlanilhaOuFichas(p) && p.atual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("oculta o registro"));
          int atual = p.atual();
          if (atual == 0) atual = p.m().proximoNumero;
          p.w().clica(tComandoKRQ::ActOcultaRegistro);
-         p.m().foco.reset();
          p.postaTudo();
          p.m().gravados[atual].marcado = false;
          p.m().tiraDaVista(atual);
@@ -1098,19 +1108,18 @@ const TAcao Acoes[] = {
     // The simple sorts are offered on any column but a memo's.
     {"ordena", 2,
      [](Partida& p) {
-         const TCampoDoModelo* c = campoDoModelo(p.campoAtual());
+         const TCampoDoModelo* c = campoDoModelo(p.m().coluna);
          return p.aberta() && p.pagina() == pgPlanilha && c && c->tipo != TTipoDoValor::Memo;
      },
      [](Partida& p) {
          const bool decrescente = p.sorteia(0, 1) == 1;
          p.anota(
-             QStringLiteral("ordena pelo campo %1, %2").arg(p.campoAtual(), decrescente ? "decrescente" : "crescente"));
+             QStringLiteral("ordena pelo campo %1, %2").arg(p.m().coluna, decrescente ? "decrescente" : "crescente"));
          TModelo& m = p.m();
-         m.campoDaOrdem = p.campoAtual();
+         m.campoDaOrdem = m.coluna;
          m.tipoDaOrdem = campoDoModelo(m.campoDaOrdem)->tipo;
          m.decrescente = decrescente;
          p.w().clica(decrescente ? tComandoKRQ::ActOrdenaSimplesDecrescente : tComandoKRQ::ActOrdenaSimplesCrescente);
-         m.foco.reset();
          // The sort posts what is being typed, and the cursor comes back to the record it was on.
          p.postaTudo();
          m.refazVista();
@@ -1122,7 +1131,6 @@ const TAcao Acoes[] = {
                                       tComandoKRQ::ActOrdenaChavePrimaria);
          // The rows go in creation order; the cursor stays on its record, one being typed posted first.
          TModelo& m = p.m();
-         m.foco.reset();
          m.campoDaOrdem.clear();
          m.decrescente = false;
          p.postaTudo();
@@ -1137,7 +1145,6 @@ const TAcao Acoes[] = {
          // Nothing is sorted: the record being typed is posted and the rows read again in the order in force, the
          // cursor back on its record and column.
          TModelo& m = p.m();
-         m.foco.reset();
          p.postaTudo();
          m.refazVista();
      }},
@@ -1154,7 +1161,6 @@ const TAcao Acoes[] = {
          const qsizetype k = m.colunas.indexOf(m.coluna);
          m.colunas.removeAt(k);
          m.coluna = m.colunas[std::min(k, m.colunas.size() - 1)];
-         m.foco.reset();
      }},
     // Offered where the command shows: the grid's page.
     {"mostra todas as colunas", 1,
@@ -1164,9 +1170,8 @@ const TAcao Acoes[] = {
          p.w().escolheNoMenuPrincipal({QStringLiteral("Dados"), QStringLiteral("Coluna (campo)")},
                                       tComandoKRQ::ActMostraTodasColunas);
          p.m().colunas = p.m().todas;
-         p.m().foco.reset();
      }},
-    {"digita um valor recusado numa ficha", 2, [](Partida& p) { return p.aberta() && p.pagina() == pgFichas; },
+    {"digita um valor recusado numa ficha", 2, naFicha,
      [](Partida& p) {
          // A letter in a number field is refused at its key (a real's exponent letters, e and x, clear a selection
          // first: they are not played); a day the month lacks, when the field is left, with the message naming the
@@ -1260,7 +1265,7 @@ const TAcao Acoes[] = {
          const bool achou = p.m().vaiParaOcorrencia(p.m().ocorrencia + 1);
          EXPECT_EQ(p.g().Mensagens.size(), avisos + (achou ? 0 : 1)) << "o aviso de nenhuma próxima ocorrência";
      }},
-    {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.j().Dados().RegistroAtual() >= 0; },
+    {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.atual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("Alt+C (copia o registro inteiro)"));
          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_C,
@@ -1282,7 +1287,7 @@ const TAcao Acoes[] = {
          p.m().comecaNovo(*p.m().copia);
      }},
     {"cola sobre o registro", 1,
-     [](Partida& p) { return naPlanilhaOuFichas(p) && p.m().copia.has_value() && p.j().Dados().RegistroAtual() >= 0; },
+     [](Partida& p) { return naPlanilhaOuFichas(p) && p.m().copia.has_value() && p.atual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("Alt+V (cola sobre o registro), Sim"));
          p.w().assenta();
@@ -1317,7 +1322,6 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("envia para o Orvan Vivo, cancela o envio"));
          p.g().Respostas << EnvioCancelado;
          p.w().escolhe(p.j().Controles().PopupMenuExport, tComandoKRQ::ActExportaOrvan);
-         p.m().foco.reset();
          p.postaTudo();
      }},
     {"Gravar dados", 2,
@@ -1328,7 +1332,6 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("Gravar dados"));
          p.w().clica(tComandoKRQ::AcGravarDados);
-         p.m().foco.reset();
          p.postaTudo();
      }},
     {"fecha e abre o banco", 1, [](Partida& p) { return p.aberta(); },
@@ -1372,15 +1375,12 @@ void Partida::confere() {
         mostradas << QString::number(d.Valor(linha, QStringLiteral("REG_NUM")).toInt());
     for (int n : m_.linhas) previstas << QString::number(n);
     EXPECT_EQ(mostradas.join(',').toStdString(), previstas.join(',').toStdString()) << "a ordem das linhas";
-    if (m_.atual) {
-        EXPECT_EQ(registroAtual(), *m_.atual) << "o registro atual";
-    } else {
-        m_.atual = registroAtual();
-    }
-    if (m_.coluna.isEmpty())
-        m_.coluna = campoAtual();
-    else
+    EXPECT_EQ(registroAtual(), atual()) << "o registro atual";
+    // A column or a focus the model does not know (the toolkit's choice on a page shown) is not checked: no step
+    // that depends on it is drawn until a click makes it known.
+    if (!m_.coluna.isEmpty()) {
         EXPECT_EQ(campoAtual().toStdString(), m_.coluna.toStdString()) << "a coluna atual da planilha";
+    }
     QWidget* foco = QApplication::focusWidget();
     TDBPlanilha* grade = j().Controles().GridDados;
     const bool focoNaGrade = foco && (foco == grade || grade->isAncestorOf(foco) || foco == j().EditorDaCelulaAberto());
@@ -1398,10 +1398,6 @@ void Partida::confere() {
             EXPECT_EQ(foco, j().ControldoField(*m_.foco))
                 << "o foco não está no campo " << m_.foco->toStdString() << " mas em "
                 << (foco ? foco->metaObject()->className() : "nada") << " " << campoDoFoco.toStdString();
-    } else if (focoNaGrade) {
-        m_.foco = QString();
-    } else if (!campoDoFoco.isEmpty()) {
-        m_.foco = campoDoFoco;
     }
     for (int linha = 0; linha < d.NumeroDeRegistros(); ++linha) {
         const QVariant n = d.Valor(linha, QStringLiteral("REG_NUM"));
@@ -1429,13 +1425,16 @@ void Partida::confere() {
     if (pagina() != pgFichas || d.RegistroAtual() < 0) return;
     const TValores esperado = m_.mostrado(atual());
     // The equation's edit follows every value stored in the record, to the field's one decimal.
-    if (auto* total = qobject_cast<tEdit_Real*>(j().ControldoField(CampoDaEquacao))) {
+    if (auto* total = qobject_cast<QLineEdit*>(j().ControldoField(CampoDaEquacao))) {
         const std::optional<double> previsto = totalPrevisto(esperado);
-        EXPECT_EQ(total->text().trimmed().isEmpty(), !previsto)
-            << "a equação da ficha mostra \"" << total->text().toStdString() << "\" e não " << textoDoTotal(previsto);
-        if (previsto && !total->text().trimmed().isEmpty()) {
-            EXPECT_NEAR(double(total->Valor()), *previsto, 0.05 + 1e-9 * std::abs(*previsto))
-                << "a equação da ficha mostra " << total->text().toStdString();
+        const QString mostrado = total->text().trimmed();
+        EXPECT_EQ(mostrado.isEmpty(), !previsto)
+            << "a equação da ficha mostra \"" << mostrado.toStdString() << "\" e não " << textoDoTotal(previsto);
+        if (previsto && !mostrado.isEmpty()) {
+            const std::optional<double> lido = numeroNaFicha(mostrado);
+            ASSERT_TRUE(lido.has_value()) << "a equação da ficha mostra \"" << mostrado.toStdString() << "\"";
+            EXPECT_NEAR(*lido, *previsto, 0.05 + 1e-9 * std::abs(*previsto))
+                << "a equação da ficha mostra " << mostrado.toStdString();
         }
     } else {
         ADD_FAILURE() << "a ficha não tem a equação";
@@ -1499,7 +1498,7 @@ void Partida::confereArquivo() {
         }
     }
     // The same fields decoded from the file's bytes by a reading of their own, in the file's record order (the
-    // creation order); a memo's text lives in the memo file, which that reading does not follow.
+    // creation order), a memo's text from the record and the memo file.
     const TLeituraDosBytes bytes = LeBytesDaTabela(w_.inst.pasta.dados + "FICHA.DB");
     ASSERT_TRUE(bytes.Erro.isEmpty()) << bytes.Erro.toStdString();
     QStringList numerosDosBytes;
@@ -1515,7 +1514,6 @@ void Partida::confereArquivo() {
             << "registro " << n << ", a equação nos bytes do arquivo: " << r.at(CampoDaEquacao).toStdString();
         for (const TCampoDoModelo& c : CamposDoModelo) {
             const QString nome = QLatin1String(c.nome);
-            if (c.tipo == TTipoDoValor::Memo) continue;
             EXPECT_EQ(r.at(nome).toStdString(), esperado.v.count(nome) ? esperado.v.at(nome).toStdString() : "")
                 << "registro " << n << ", campo " << c.nome << " nos bytes do arquivo";
         }

@@ -81,39 +81,41 @@ TEST(ValoresDigitados, NumeroComPontosDeMilharGravadoPorTodoComando) {
         bool registroNovo;
         std::function<void(Janela&, TGravadorJanelas&)> comando;
         const char* arquivo; // what the command writes, holding the number as the grid shows it
+        int linhasNaTroca;   // the rows of the file handed to the statistics program; 0: none is handed over
     } casos[] = {
         {"exportar tabela para texto", false,
          [](Janela& w, TGravadorJanelas& g) {
              g.Roteiros << Escolhe(w.saida.filePath("tabela.txt"));
              w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActExportaPlanilhaTXT);
          },
-         "tabela.txt"},
+         "tabela.txt", 0},
         {"exportar fichas para texto", false,
          [](Janela& w, TGravadorJanelas& g) {
              g.Roteiros << Escolhe(w.saida.filePath("fichas.txt"));
              w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActExportaFichaTXT);
          },
-         "fichas.txt"},
+         "fichas.txt", 0},
         {"gravar arquivo do Orvan Vivo", false,
          [](Janela& w, TGravadorJanelas& g) {
              g.Roteiros << Escolhe(w.saida.filePath("dados.qv3"));
              w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
          },
-         nullptr},
+         nullptr, 0},
         {"enviar para o Orvan Vivo", false,
          [](Janela& w, TGravadorJanelas& g) {
              g.Respostas = {EnvioAtivarDepois};
              w.escolhe(w.j->Controles().PopupMenuExport, tComandoKRQ::ActExportaOrvan);
          },
-         nullptr},
+         nullptr, 2},
         {"botão Gravar dados", false, [](Janela& w, TGravadorJanelas&) { w.clica(tComandoKRQ::AcGravarDados); },
-         nullptr},
+         nullptr, 0},
         {"botão Gravar dados num registro novo", true,
-         [](Janela& w, TGravadorJanelas&) { w.clica(tComandoKRQ::AcGravarDados); }, nullptr},
-        {"clique noutra linha", false, [](Janela& w, TGravadorJanelas&) { w.clicaNaCelula(0, "INTG0001"); }, nullptr},
-        {"Enter", false, [](Janela&, TGravadorJanelas&) { tecla(Qt::Key_Return); }, nullptr},
-        {"página das fichas", false, [](Janela& w, TGravadorJanelas&) { w.pagina(pgFichas); }, nullptr},
-        {"página do relatório", true, [](Janela& w, TGravadorJanelas&) { w.pagina(pgRelatorio); }, nullptr},
+         [](Janela& w, TGravadorJanelas&) { w.clica(tComandoKRQ::AcGravarDados); }, nullptr, 0},
+        {"clique noutra linha", false, [](Janela& w, TGravadorJanelas&) { w.clicaNaCelula(0, "INTG0001"); }, nullptr,
+         0},
+        {"Enter", false, [](Janela&, TGravadorJanelas&) { tecla(Qt::Key_Return); }, nullptr, 0},
+        {"página das fichas", false, [](Janela& w, TGravadorJanelas&) { w.pagina(pgFichas); }, nullptr, 0},
+        {"página do relatório", true, [](Janela& w, TGravadorJanelas&) { w.pagina(pgRelatorio); }, nullptr, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -133,12 +135,20 @@ TEST(ValoresDigitados, NumeroComPontosDeMilharGravadoPorTodoComando) {
         if (c.arquivo) {
             EXPECT_TRUE(texto(w.saida.filePath(QLatin1String(c.arquivo))).contains("222.000,00"));
         }
-        if (QFile::exists(ArquivoDeTroca())) {
+        // The hand-over sends the records in view, the two of the database, the number typed among them.
+        ASSERT_EQ(QFile::exists(ArquivoDeTroca()), c.linhasNaTroca > 0);
+        if (c.linhasNaTroca > 0) {
             TArquivoOrvan leitor;
             TPlanilhaDoArquivo lida;
             ASSERT_TRUE(leitor.LePlanilha(ArquivoDeTroca(), lida));
             QFile::remove(ArquivoDeTroca());
-            EXPECT_TRUE(lida.linhas.size() == 2u || lida.linhas.size() == 3u);
+            EXPECT_EQ(lida.linhas.size(), size_t(c.linhasNaTroca));
+            const auto area =
+                std::find_if(lida.variaveis.begin(), lida.variaveis.end(),
+                             [](const TVariavelDoArquivo& v) { return v.Nome == QStringLiteral("Área"); });
+            ASSERT_NE(area, lida.variaveis.end());
+            ASSERT_EQ(area->Valores.size(), size_t(c.linhasNaTroca));
+            EXPECT_EQ(area->Valores[size_t(linha)], 222000);
         }
         EXPECT_EQ(w.gravados("REAL0002").at(linha + 1), "222000");
         EXPECT_EQ(w.gravados("ALFA0000").at(linha + 1), "Casa");

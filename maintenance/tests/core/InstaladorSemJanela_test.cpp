@@ -36,6 +36,24 @@ void Grava(const QString& caminho, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The desktop's own checker of menu entries; empty where it is not installed, and a test that needs it says so with
+// a skip once the rest of it has run.
+QString ValidadorDeEntradas() { return QStandardPaths::findExecutable("desktop-file-validate"); }
+
+// The menu entries of every program in the folder of menu entries Menu pass the checker.
+void ValidaEntradas(const QString& Validador, const QString& Menu) {
+    for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
+        QProcess v;
+        v.setProcessChannelMode(QProcess::MergedChannels);
+        v.start(Validador, {Menu + id + ".desktop"});
+        ASSERT_TRUE(v.waitForFinished()) << id;
+        EXPECT_EQ(v.exitStatus(), QProcess::NormalExit) << id;
+        EXPECT_EQ(v.exitCode(), 0) << id << ": " << v.readAll().toStdString();
+    }
+}
+
+constexpr const char* SemValidador = "desktop-file-validate ausente: as entradas do menu não foram validadas";
+
 
 class InstaladorSemJanela : public ::testing::Test {
 protected:
@@ -222,16 +240,8 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
                                     pasta + "/Programas/Remover Orvan Vivo", ""),
                   QStringList({pasta + "/Programas/Remover Orvan Vivo"}));
     }
-    const QString validador = QStandardPaths::findExecutable("desktop-file-validate");
-    if (!validador.isEmpty()) {
-        for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
-            QProcess v;
-            v.setProcessChannelMode(QProcess::MergedChannels);
-            v.start(validador, {casa + "/.local/share/applications/" + id + ".desktop"});
-            v.waitForFinished();
-            EXPECT_EQ(v.exitCode(), 0) << id << ": " << v.readAll().toStdString();
-        }
-    }
+    const QString validador = ValidadorDeEntradas();
+    if (!validador.isEmpty()) ValidaEntradas(validador, casa + "/.local/share/applications/");
     EXPECT_EQ(Le(casa + "/.config/mimeapps.list"),
               "[Default Applications]\ntext/plain=editor.desktop\napplication/x-orvan-qv3=orvan-vivo.desktop\n");
 
@@ -261,6 +271,7 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/krq-vivo.desktop"));
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/qlm-vivo.desktop"));
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/editor.desktop"));
+    if (validador.isEmpty()) GTEST_SKIP() << SemValidador;
 }
 
 // An update keeps the generator's list of indexers once the user added a line to it, as a reinstallation does: the
@@ -466,15 +477,8 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     const QString programaDeB = b + "/Programas/Orvan Vivo";
     EXPECT_EQ(IniciaPelaEntrada(casa + "/Desktop/orvan-vivo.desktop", programaDeB, "/x/uma planilha.Qv3"),
               QStringList({programaDeB, "/x/uma planilha.Qv3"}));
-    if (const QString validador = QStandardPaths::findExecutable("desktop-file-validate"); !validador.isEmpty()) {
-        for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
-            QProcess v;
-            v.setProcessChannelMode(QProcess::MergedChannels);
-            v.start(validador, {menu + id + ".desktop"});
-            v.waitForFinished();
-            EXPECT_EQ(v.exitCode(), 0) << id << ": " << v.readAll().toStdString();
-        }
-    }
+    const QString validador = ValidadorDeEntradas();
+    if (!validador.isEmpty()) ValidaEntradas(validador, menu);
 
     // B's removal, the last one, leaves no entry and no default program behind.
     ASSERT_EQ(Remove(b, &saida, &erros), 0) << saida.toStdString() << erros.toStdString();
@@ -486,6 +490,7 @@ TEST_F(DuasInstalacoes, CadaRemocaoDeixaAsEntradasDaOutraInstalacao) {
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/mime/packages/orvan-vivo.xml"));
     EXPECT_FALSE(QDirIterator(casa + "/.local/share/icons", QDir::Files, QDirIterator::Subdirectories).hasNext());
     EXPECT_FALSE(Le(casa + "/.config/mimeapps.list").contains("orvan"));
+    if (validador.isEmpty()) GTEST_SKIP() << SemValidador;
 }
 
 // An installation that could not write its removal program, or a file every program needs, takes over nothing from

@@ -97,7 +97,8 @@ TEST(EntradasXdg, EntradaValidaPeloValidador) {
     QProcess v;
     v.setProcessChannelMode(QProcess::MergedChannels);
     v.start(validador, {arq});
-    v.waitForFinished();
+    ASSERT_TRUE(v.waitForFinished());
+    EXPECT_EQ(v.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(v.exitCode(), 0) << v.readAll().toStdString();
 }
 

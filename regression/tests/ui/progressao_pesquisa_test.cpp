@@ -120,7 +120,7 @@ TEST_F(Progressao, MelhorValorPorCriterio) {
     bloco->Criterio = 1;
     janela->Inicia();
     janela->Atualiza();
-    EXPECT_EQ(janela->Controles().LMaiorParametro->text(), RealParaTextoGeral(1e308L));
+    EXPECT_EQ(janela->Controles().LMaiorParametro->text(), QStringLiteral("1E308"));
     EXPECT_LT(janela->Controles().LMaiorParametro->text().size(), 30);
     // Unchanged value: the label is not rewritten.
     janela->Controles().LMaiorParametro->setText(QStringLiteral("x"));

@@ -110,11 +110,10 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     ASSERT_EQ(t.size(), 1);
     ASSERT_EQ(t[0].size(), 4);
     EXPECT_EQ(t[0][0].size(), 6);
-    // The first reason met in the table carries number 1.
-    EXPECT_TRUE(t[0][1][5].endsWith(QStringLiteral("(1)"))) << t[0][1][5].toStdString();
-    EXPECT_EQ(u->Unicaudal.NumeroJustificativas,
-              int(std::count_if(std::begin(u->Unicaudal.Motivos), std::end(u->Unicaudal.Motivos),
-                                [](int m) { return m > 0; })));
+    // Every t of this sample stands far above the critical one (56.4, 6.6 and 8.5 against 1.86 for 8 degrees of
+    // freedom) and no trend is given: the three share one reason, the trend not given, numbered 1.
+    for (int l = 1; l <= 3; ++l) EXPECT_TRUE(t[0][l][5].endsWith(QStringLiteral("(1)"))) << t[0][l][5].toStdString();
+    EXPECT_EQ(u->Unicaudal.NumeroJustificativas, 1);
     const QString texto = Texto(*u);
     EXPECT_TRUE(texto.contains(QStringLiteral("Teste unicaudal - significância 5%. \r")));
 
@@ -125,9 +124,11 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     EXPECT_EQ(t2[0][0].size(), 5);
     const QString sem = Texto(*u);
     EXPECT_FALSE(sem.contains(QStringLiteral("rejeita-se a hipótese alternativa. Há alta")));
-    EXPECT_EQ(u->Unicaudal.Aceitas + u->Unicaudal.Rejeitadas + u->Unicaudal.Inconclusivas, 3);
-    EXPECT_TRUE(sem.contains(QStringLiteral("Foi encontrada")) || sem.contains(QStringLiteral("Foram encontradas")) ||
-                sem.contains(QStringLiteral("Todas as variáveis")))
+    EXPECT_EQ(u->Unicaudal.Aceitas, 0);
+    EXPECT_EQ(u->Unicaudal.Rejeitadas, 0);
+    EXPECT_EQ(u->Unicaudal.Inconclusivas, 3);
+    EXPECT_TRUE(sem.contains(QStringLiteral("Foram encontradas 3 variáveis das quais não é possível concluir sua "
+                                            "importância no modelo. \r")))
         << sem.toStdString();
 }
 

@@ -153,3 +153,30 @@ void BM_LeGradeDeEquacoes(benchmark::State& estado) {
 BENCHMARK(BM_LeGradeDeEquacoes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+// A sheet built to hurt the equation parser (every row the format allows, 64 columns of parentheses nested to the
+// limit of their text, most of them past the bound) opened as the program opens it: refused equations included, the
+// read stays well under two seconds of processor time; a parser whose cost grows with the depth for each cell of
+// each row takes many times that.
+#include "spreadsheet/tests/PlanilhaDeEquacoesAninhadas.h"
+
+namespace {
+
+void BM_LeGradeDeEquacoesAninhadas(benchmark::State& estado) {
+    QTemporaryDir dir;
+    {
+        TArquivoOrvan a;
+        a.GravaPlanilha(dir.filePath("hostil.Qv3"), PlanilhaDeEquacoesAninhadas());
+    }
+    for (auto _ : estado) {
+        TGridOrvanDados g;
+        int ativo = 0;
+        QString notas;
+        tAvaliando avaliando;
+        benchmark::DoNotOptimize(LeArquivoDeDados(&g, nullptr, dir.filePath("hostil.Qv3"), ativo, nullptr, nullptr,
+                                                  nullptr, nullptr, notas, avaliando, nullptr));
+    }
+}
+BENCHMARK(BM_LeGradeDeEquacoesAninhadas)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/tests/PlanilhaAntigaDeTeste.h"
+#include "spreadsheet/tests/PlanilhaDeEquacoesAninhadas.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <random>
 
 namespace {
@@ -591,6 +591,41 @@ TEST_F(ArquivoNaGrade, PesquisaDanificadaEhDita) {
     }
 }
 
+// A kind byte no version writes (a flipped high bit, say) reads the column as text, as a later kind would be, but not
+// in silence: one warning names the column. The whole file gives none.
+TEST_F(ArquivoNaGrade, TipoDeVariavelDesconhecidoEhDito) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    f.grade.SenhaDeAlteracao.clear();
+    ASSERT_TRUE(f.grava(nome("inteiro.Qv3")));
+    const QByteArray bytes = leTudo(nome("inteiro.Qv3"));
+    // The text column's block: its name, an empty description, then used, flags, alignment and the kind byte.
+    const QByteArray nomeDaColuna = QByteArray("\x08") + QStringLiteral("Endereço").toLatin1() + QByteArray(1, '\0');
+    const qsizetype bloco = bytes.indexOf(nomeDaColuna);
+    ASSERT_GT(bloco, 0);
+    const qsizetype tipo = bloco + nomeDaColuna.size() + 3;
+    ASSERT_EQ(uint8_t(bytes[tipo]), tvTexto);
+    QByteArray b = bytes;
+    b[tipo] = char(0x85);
+    grava(nome("danificado.Qv3"), b);
+    programa.mensagens.clear();
+    Lida l;
+    ASSERT_TRUE(l.le(nome("danificado.Qv3")));
+    EXPECT_EQ(l.grade.Celula(6, 1), QStringLiteral("Rua São João, 10"));
+    ASSERT_NE(l.grade.VariavelDaColuna(6), nullptr);
+    EXPECT_EQ(l.grade.VariavelDaColuna(6)->Tipo, tvTexto);
+    ASSERT_EQ(programa.mensagens.size(), 1) << programa.mensagens.join("|").toStdString();
+    EXPECT_TRUE(programa.mensagens[0].startsWith(QStringLiteral("O arquivo ") + nome("danificado.Qv3") +
+                                                 QStringLiteral(" está danificado: a variável [Endereço] tem um "
+                                                                "tipo desconhecido e foi lida como texto.")))
+        << programa.mensagens[0].toStdString();
+
+    programa.mensagens.clear();
+    Lida inteiro;
+    ASSERT_TRUE(inteiro.le(nome("inteiro.Qv3")));
+    EXPECT_TRUE(programa.mensagens.isEmpty()) << programa.mensagens.join("|").toStdString();
+}
+
 // A protected sheet cut short has lost the passwords its trailer held, but its masked header still says it was
 // protected: it is refused, nothing of it reaches the grid and no password is asked. A cut inside the sheet's own
 // records is the damaged file it always was; a cut that leaves exactly what an older form holds (the forms without a
@@ -853,45 +888,17 @@ TEST_F(ArquivoNaGrade, DocumentoRecusadoPeloLeitorEhDito) {
 
 // A file built to hurt: every row the format allows, columns of equations of parentheses nested to the limit of
 // their text. Equations nested past the bound are refused with a message and left blank, the other columns are
-// read and computed, and the whole read takes little time (processor time, not affected by a busy machine).
-TEST_F(ArquivoNaGrade, EquacoesAninhadasDemaisSaoRecusadasSemCustoQuadratico) {
-    TPlanilhaDoArquivo p;
+// read and computed. The time the read takes is the spreadsheet benchmarks' to measure.
+TEST_F(ArquivoNaGrade, EquacoesAninhadasDemaisSaoRecusadas) {
     const int linhas = MaximoDeLinhasNoArquivo;
-    p.linhas.resize(size_t(linhas));
-    TVariavelDoArquivo x;
-    x.Nome = QStringLiteral("X");
-    x.Usada = 1;
-    for (int i = 0; i < linhas; ++i) {
-        p.linhas[size_t(i)].numero = int16_t(i + 1);
-        x.Valores.push_back(i + 1);
-    }
-    p.variaveis.push_back(x);
-    const int fundo = ProfundidadeMaximaDeParenteses;
-    const QString recusada = QString(125, '(') + "[X]" + QString(125, ')');
-    const QString noLimite = QString(fundo, '(') + "[X]*2" + QString(fundo, ')');
-    const QString constante = QString(fundo, '(') + "1+1" + QString(fundo, ')');
-    // 64 equation columns: the cost of the old parser grew with rows × columns × depth; the size of the grid
-    // itself (every cell of a sheet of 255 columns) is another matter and stays out of this measure.
-    const int colunas = 65;
-    for (int c = 2; c <= colunas; ++c) {
-        TVariavelDoArquivo e;
-        e.Nome = QStringLiteral("E%1").arg(c);
-        e.Tipo = tvEquacao;
-        e.Equacao = c == colunas ? noLimite : c == colunas - 1 ? constante : recusada;
-        p.variaveis.push_back(e);
-    }
+    const int colunas = ColunasDeEquacoesAninhadas;
+    const QString recusada = EquacaoAninhadaDemais();
     TArquivoOrvan a;
-    ASSERT_TRUE(a.GravaPlanilha(nome("hostil.Qv3"), p));
+    ASSERT_TRUE(a.GravaPlanilha(nome("hostil.Qv3"), PlanilhaDeEquacoesAninhadas()));
     EXPECT_GT(QFileInfo(nome("hostil.Qv3")).size(), 300 * 1024);
 
-    timespec antes{}, depois{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &antes);
     Lida l;
-    const bool lido = l.le(nome("hostil.Qv3"));
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &depois);
-    const double segundos = double(depois.tv_sec - antes.tv_sec) + double(depois.tv_nsec - antes.tv_nsec) / 1e9;
-    EXPECT_TRUE(lido);
-    EXPECT_LT(segundos, 2.0);
+    EXPECT_TRUE(l.le(nome("hostil.Qv3")));
 
     TGridOrvanDados& g = l.grade;
     EXPECT_EQ(g.UltimaColunaUsada(), colunas);

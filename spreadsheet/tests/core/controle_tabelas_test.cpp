@@ -68,7 +68,9 @@ TEST_F(Tabelas, CriaArquivoVazioEGravaNoFormatoDoDisco) {
     EXPECT_EQ(t.ValorDaOpcao(QStringLiteral("Padrão"), "bom"), -1e308L);
     EXPECT_EQ(t.ValorDaOpcao("Outra", "Bom"), -1e308L);
     EXPECT_EQ(t.LeTabelaDicotomica("Piscina"), TextoParaTabelaDicotomica(QStringLiteral("Tem|Não tem")));
-    EXPECT_TRUE(t.ExisteTabela(QStringLiteral("PADRÃO"), 1) || t.ExisteTabela(QStringLiteral("padrão"), 1));
+    // A table is found under any letter case of its name, accented letters included.
+    for (const QString& nome : {QStringLiteral("PADRÃO"), QStringLiteral("padrão")})
+        EXPECT_TRUE(t.ExisteTabela(nome, 1)) << nome.toStdString();
     EXPECT_TRUE(t.ExisteTabela("piscina", 2));
     EXPECT_FALSE(t.ExisteTabela("piscina", 1));
     EXPECT_EQ(t.LeTabelaQualitativa(QStringLiteral("padrão")), tTabelaDeOpcoes());

@@ -1,7 +1,6 @@
 // A new value table typed from the keys, in both windows that edit the stored tables (the variable dialog and the
 // stand-alone editor the database programs open): the mouse picks the page, makes the table and clicks its first
 // option; each option typed and ended with Enter stays in its row and the cursor goes down to the next one.
-#include "base/core/Conversoes.h"
 #include "base/core/QvBase.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/ServicosJanelas.h"
@@ -100,7 +99,7 @@ struct Caso {
     QStringList digitado;  // each followed by Enter, from the first option cell
     QStringList opcoes;    // the option column afterwards
     int coluna, linha;     // the cursor afterwards
-    QString valorDaLinha1; // the first value afterwards, when the case types one (as a number)
+    QString valorDaLinha1; // the first value afterwards as the grid shows it, when the case types one
 };
 
 // A new table's options typed down its column: Enter ends each edit and goes to the next row, and from the last
@@ -143,7 +142,7 @@ void confere(const Janela& j, const Caso& c) {
     EXPECT_EQ(g.coluna, c.coluna);
     EXPECT_EQ(g.linha, c.linha);
     if (!c.valorDaLinha1.isEmpty()) {
-        EXPECT_EQ(TextoParaReal(g.valores.value(0)), TextoParaReal(c.valorDaLinha1));
+        EXPECT_EQ(g.valores.value(0).toStdString(), c.valorDaLinha1.toStdString());
     }
     // Enter ended the edits; it neither confirmed nor closed the window.
     EXPECT_TRUE(j.janela->isVisible());

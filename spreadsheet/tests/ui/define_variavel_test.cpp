@@ -332,7 +332,7 @@ std::vector<Caso> redefinicoes() {
         {"data",
          [](TFConfiguraVariaveis& d) {
              EXPECT_TRUE(d.Controles().RBDiaMesAno->isChecked());
-             EXPECT_EQ(d.Controles().EditDataReferencia->Data(), CodificaData(15, 3, 2024));
+             EXPECT_EQ(d.Controles().EditDataReferencia->Data(), 45366.0); // 15/3/2024, days from 30/12/1899
              d.Controles().RBMesAno->setChecked(true);
              d.Controles().EditDataReferencia->DefineData(CodificaData(1, 7, 2025));
          },

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -48,17 +49,23 @@ struct TProjetoDosBytes {
     int LaudoAtivo = 0;
     bool TemPesquisa = false;
 
-    // The property's value of a variable, as the list stores it; none when the list has no line for it. A line is
-    // the name, "¨" and the value; files of older programs have "=" in its place.
-    std::optional<QString> ValorDoAvaliando(const QString& Nome) const {
-        for (const QString& l : ListaDoAvaliando) {
-            qsizetype k = l.lastIndexOf(QChar(0xA8));
-            if (k < 0) k = l.lastIndexOf(QLatin1Char('='));
-            if (k >= 0 && l.left(k) == Nome) return l.mid(k + 1);
-        }
-        return std::nullopt;
-    }
+    std::optional<QString> ValorDoAvaliando(const QString& Nome) const;
 };
+
+// The property's value of a variable in a list of its lines (the file's or the window's); none when the list has no
+// line for it. A line is the name, "¨" and the value; files of older programs have "=" in its place.
+inline std::optional<QString> ValorNaListaDoAvaliando(const QStringList& Lista, const QString& Nome) {
+    for (const QString& l : Lista) {
+        qsizetype k = l.lastIndexOf(QChar(0xA8));
+        if (k < 0) k = l.lastIndexOf(QLatin1Char('='));
+        if (k >= 0 && l.left(k) == Nome) return l.mid(k + 1);
+    }
+    return std::nullopt;
+}
+
+inline std::optional<QString> TProjetoDosBytes::ValorDoAvaliando(const QString& Nome) const {
+    return ValorNaListaDoAvaliando(ListaDoAvaliando, Nome);
+}
 
 namespace projeto_interno {
 
@@ -199,6 +206,114 @@ inline void leVariavel(TCursorDosBytes& c, TVariavelDosBytes& v, int Linhas) {
 }
 
 } // namespace projeto_interno
+
+// The text of a rich-text block as a reader sees it, read from the RTF syntax alone: the characters of the body,
+// "\\'hh" as a Windows-1252 byte and "\\uN" as a character with its stand-in skipped, paragraphs and line breaks
+// as line ends, a tab as a tab; the groups that hold no body text (font, colour and list tables, the page's header
+// and footer, pictures, bookmarks' names, a field's instruction and every "\\*" group) left out. The paragraph
+// mark that ends the last paragraph ends no line.
+inline QString TextoDoRtf(const QByteArray& Rtf) {
+    static const QByteArrayList SemTexto = {
+        "fonttbl",   "colortbl",          "stylesheet", "info",        "header", "footer",
+        "headerl",   "headerr",           "footerl",    "footerr",     "pict",   "fldinst",
+        "listtable", "listoverridetable", "leveltext",  "levelnumbers"};
+    struct TGrupo {
+        bool pula = false;
+        int uc = 1;
+    };
+    std::vector<TGrupo> grupos{TGrupo{}};
+    QString texto;
+    QByteArray bytes; // Windows-1252 bytes waiting to be decoded with the text around them
+    int pulaSubstitutos = 0;
+    const auto poe = [&](const QString& t) {
+        texto += DeWindows1252(bytes) + t;
+        bytes.clear();
+    };
+    const auto quebraDeParagrafo = QStringLiteral("\n");
+    qsizetype i = 0;
+    const qsizetype n = Rtf.size();
+    bool inicioDoGrupo = false;
+    while (i < n) {
+        const char c = Rtf[i];
+        if (c == '{') {
+            grupos.push_back(grupos.back());
+            inicioDoGrupo = true;
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            if (grupos.size() > 1) grupos.pop_back();
+            inicioDoGrupo = false;
+            ++i;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        TGrupo& g = grupos.back();
+        const bool primeiro = inicioDoGrupo;
+        inicioDoGrupo = false;
+        if (c != '\\') {
+            if (pulaSubstitutos > 0) {
+                --pulaSubstitutos;
+            } else if (!g.pula) {
+                bytes += c;
+            }
+            ++i;
+            continue;
+        }
+        // A control symbol or a control word.
+        if (i + 1 >= n) break;
+        const char s = Rtf[i + 1];
+        if (!std::isalpha(static_cast<unsigned char>(s))) {
+            i += 2;
+            if (s == '*') {
+                g.pula = true;
+            } else if (s == '\'') {
+                const int v = Rtf.mid(i, 2).toInt(nullptr, 16);
+                i += 2;
+                if (pulaSubstitutos > 0)
+                    --pulaSubstitutos;
+                else if (!g.pula)
+                    bytes += char(v);
+            } else if (!g.pula && (s == '\\' || s == '{' || s == '}')) {
+                bytes += s;
+            } else if (!g.pula && s == '~') {
+                poe(QStringLiteral(" "));
+            } else if (!g.pula && (s == '\n' || s == '\r')) {
+                poe(quebraDeParagrafo);
+            }
+            continue;
+        }
+        qsizetype k = i + 1;
+        while (k < n && std::isalpha(static_cast<unsigned char>(Rtf[k]))) ++k;
+        const QByteArray palavra = Rtf.mid(i + 1, k - i - 1);
+        qsizetype d = k;
+        if (d < n && (Rtf[d] == '-' || std::isdigit(static_cast<unsigned char>(Rtf[d])))) ++d;
+        while (d < n && std::isdigit(static_cast<unsigned char>(Rtf[d]))) ++d;
+        const std::optional<int> parametro =
+            d > k ? std::optional<int>(Rtf.mid(k, d - k).toInt()) : std::optional<int>();
+        if (d < n && Rtf[d] == ' ') ++d;
+        i = d;
+        if (primeiro && SemTexto.contains(palavra)) g.pula = true;
+        if (g.pula) continue;
+        pulaSubstitutos = 0;
+        if (palavra == "par" || palavra == "line" || palavra == "row")
+            poe(quebraDeParagrafo);
+        else if (palavra == "tab" || palavra == "cell")
+            poe(QStringLiteral("\t"));
+        else if (palavra == "uc")
+            g.uc = parametro.value_or(1);
+        else if (palavra == "u" && parametro) {
+            poe(QString(QChar(char16_t(uint16_t(int16_t(*parametro))))));
+            pulaSubstitutos = g.uc;
+        }
+    }
+    poe(QString());
+    if (texto.endsWith(quebraDeParagrafo)) texto.chop(1);
+    return texto;
+}
 
 // The project file of these bytes. Only an unprotected file of the current form is read (the sequences set no
 // password): a masked header or a missing trailer is an error.

@@ -580,12 +580,20 @@ TEST_F(ComandosDeArquivo, AberturaRecusadaDeixaPlanilhaVaziaSemAlteracao) {
         g.Roteiros << escolhe(c.arquivo);
         QTest::keyClick(j.Controles().GridAmostra, Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(g.JanelasModais, 1) << "the file dialog";
-        EXPECT_EQ(painel(j, tPainelOrvan::PainelNColunas), TextoDeVariaveis(0));
-        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas), TextoDeElementos(0));
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNColunas), QStringLiteral("----------------"));
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas), QStringLiteral("----------------"));
         EXPECT_EQ(j.Controles().GridAmostra->Dados().UltimaColunaUsada(), 0);
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, NomeDePlanilhaNova());
-        EXPECT_TRUE(celulas(j).isEmpty() || celulas(j) == QStringList{QString()}) << celulas(j).join('|').toStdString();
+        // Nothing typed before is left, neither in the cells nor as a variable over their columns: the titles are a
+        // new sheet's column letters.
+        TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
+        const char* titulos[] = {"A", "B"};
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_EQ(d.VariavelDaColuna(c), nullptr) << c;
+            EXPECT_EQ(d.Celula(c, 0), QString::fromLatin1(titulos[c - 1])) << c;
+            for (int r = 1; r <= 3; ++r) EXPECT_EQ(d.Celula(c, r), QString()) << c << ", " << r;
+        }
         // Nothing to save: a new sheet asks no question.
         TGravadorJanelas nova;
         j.Acao(tComandoOrvan::ActionArquivosNovo)->trigger();
@@ -823,7 +831,7 @@ TEST_F(ComandosDeArquivo, PlanilhaAntigaAbreVisivelEGravaSoComOutroNome) {
         TGridOrvanDados& d = j.Controles().GridAmostra->Dados();
         EXPECT_EQ(d.Celula(2, 0), QStringLiteral("X1"));
         EXPECT_TRUE(d.Celula(1, 3).startsWith(QStringLiteral("3000"))) << d.Celula(1, 3).toStdString();
-        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas), TextoDeElementos(3));
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas), QStringLiteral("3 elementos"));
         EXPECT_EQ(contexto.Modalidade.ModalidadeEstatistica.Modalidade, c.modo);
         EXPECT_EQ(j.EstadoDeAlteracao().Estado(), 0);
         EXPECT_EQ(j.Arquivo().Recentes(), recentes);

@@ -54,13 +54,18 @@
 namespace {
 
 // The text of a PDF file as pdftotext reads it, ligatures undone ("ﬁ") and blanks and line ends made single
-// blanks; empty without the tool.
-QString textoDoPdf(const QString& Pdf) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) return {};
+// blanks. A run that does not end, or ends in failure, fails the test.
+QString textoDoPdf(const QString& Pdftotext, const QString& Pdf) {
     QProcess p;
-    p.start(pdftotext, {Pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
+    p.start(Pdftotext, {Pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) {
+        ADD_FAILURE() << "pdftotext did not end: " << p.errorString().toStdString();
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
 }
 
@@ -188,15 +193,22 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_EQ(j.Controles().TabSetOrvan->currentIndex(), 1);
     j.Acao(tComandoOrvan::ActShortCutImprimir)->trigger();
     ASSERT_TRUE(QFile::exists(impressao.Pdf));
-    if (const QString pdf = textoDoPdf(impressao.Pdf); !pdf.isEmpty()) {
+    // Without the reader the PDF's text is not checked, and the test says so at its end, once the rest has run.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        const QString pdf = textoDoPdf(pdftotext, impressao.Pdf);
+        EXPECT_FALSE(pdf.isEmpty()) << "the printed report has no text";
         EXPECT_TRUE(pdf.contains(QStringLiteral("Cabeçalho da avaliação")));
         EXPECT_TRUE(pdf.contains(QStringLiteral("Rodapé da avaliação")));
+        int titulos = 0;
         for (const Marcador& m : laudo->Documento().marcadores()) {
             if (!m.nome.endsWith(QStringLiteral("~") + SufixoTitulo)) continue;
             const QString titulo = laudo->Documento().selecionaMarcador(m.nome).selectedText().simplified();
             EXPECT_FALSE(titulo.isEmpty()) << m.nome.toStdString();
             EXPECT_TRUE(pdf.contains(titulo)) << titulo.toStdString();
+            ++titulos;
         }
+        EXPECT_EQ(titulos, itens.size()) << "every item written has its title in the PDF";
     }
     impressao.Pdf.clear();
 
@@ -252,6 +264,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_EQ(contexto.Estado.Pesquisa()->NumeroDeModelos, modelos);
     EXPECT_EQ(contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
     EXPECT_EQ(contexto.Estado.Pesquisa()->Modelos[size_t(escolhida - 1)].R, modelo.R);
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext não instalado: o texto do laudo impresso não foi conferido";
 }
 
 namespace {

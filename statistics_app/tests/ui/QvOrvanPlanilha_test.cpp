@@ -1442,6 +1442,29 @@ TEST_F(ComandosDaJanela, NumerosDigitadosGuardamOValorQueMostram) {
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
 }
 
+// A text no option names, pasted into a qualitative column, leaves its cell empty and is told, as a word in a number
+// column is; a blank stays blank even where an option is worth 0; an option's name in other letter case is that option.
+TEST_F(ComandosDaJanela, TextosSemOpcaoColadosNumaColunaQualitativaSaoDitos) {
+    TGravadorJanelas gravador;
+    TFOrvan& j = cria();
+    mostra(j);
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = QStringLiteral("Padrão");
+    v->Tipo = tvQualitativa;
+    v->Usada = 1;
+    v->Opcoes = {{QStringLiteral("Nenhum"), 0.0L}, {QStringLiteral("Baixo"), 1.0L}, {QStringLiteral("Alto"), 3.0L}};
+    dados().AtribuiObjetoColuna(3, std::move(v));
+    dados().ConfiguraEditorDaColuna(3, *dados().VariavelDaColuna(3));
+    QGuiApplication::clipboard()->setText(QStringLiteral("baixo\r\n\r\nxyz\r\n"));
+    clica(3, 9);
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(coluna(3, 11).mid(8), QStringList({"Baixo", "", ""}));
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Textos().front().startsWith(
+        QStringLiteral("Uma célula de variável qualitativa ou dicotômica ficou em branco")))
+        << gravador.Textos().front().toStdString();
+}
+
 // A block pasted with Ctrl+V onto the numeric columns: a word leaves its cell empty, never 0, and the user is told
 // how many cells that were; a number is read as the program writes it and rounded to the column's decimals, halves
 // away from zero. The special paste ("Colar especializado") does the same.

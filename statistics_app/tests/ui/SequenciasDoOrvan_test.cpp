@@ -30,7 +30,6 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
-#include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvDefineVariavel.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -58,7 +57,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -140,6 +138,10 @@ struct TLinha : std::array<std::optional<double>, Colunas> {
     TLinha(const std::array<std::optional<double>, Colunas>& Valores = {})
         : std::array<std::optional<double>, Colunas>(Valores) {}
     std::optional<bool> desconsiderada = false;
+    // Whether the automatic sanitation took the row out: a chosen model's sanitation depends on its statistics,
+    // which the model does not follow, so every row's mark is unknown after a model choice; a row made since has
+    // none.
+    std::optional<bool> saneada = false;
 };
 
 // The criteria tables of the program folder and the one in force, as the criteria dialog's commands leave them: a
@@ -159,7 +161,10 @@ struct TCriteriosDoModelo {
 
 // What the sheet, the property and the project's texts must hold.
 struct TModelo {
-    QStringList nomes;                    // the variables' names, from column 1
+    QStringList nomes; // the variables' names, from column 1
+    // The titles of the columns after the variables', to the sheet's last: a column inserted or deleted among the
+    // variables moves them and leaves them as they are.
+    QStringList vazias;
     QStringList descricoes;               // and their descriptions
     std::vector<TLinha> linhas;           // row 1 first
     int dependente = 3;                   // Y's column, 0 once deleted
@@ -178,6 +183,8 @@ struct TModelo {
     std::vector<TFoto> desfazer, refazer;
     TLaudosDoModelo projeto;
     TCriteriosDoModelo criterios;
+    // Whether a model was chosen: from then on the sheet's rows may be sanitised.
+    bool modeloEscolhido = false;
 
     TFoto foto() const { return {linhas, nomes, descricoes, dependente}; }
     void volta(std::vector<TFoto>& De, std::vector<TFoto>& Para) {
@@ -188,6 +195,10 @@ struct TModelo {
         dependente = De.back().dependente;
         De.pop_back();
         projeto.planilhaAlterada();
+        // The rows brought back are the sheet's rows as they stand, whose sanitation a model chosen since may have
+        // changed.
+        if (modeloEscolhido)
+            for (TLinha& l : linhas) l.saneada.reset();
     }
     void registra() {
         desfazer.push_back(foto());
@@ -314,23 +325,56 @@ private:
     TModelo m_;
 };
 
+bool linhaVazia(const std::array<std::optional<double>, Colunas>& Linha);
+
+// The letters a new sheet titles its n-th column with, and a column inserted with the first of them that no title
+// holds: A to Z, then AA, AB and on.
+QString letrasDaColuna(int n) {
+    QString r;
+    for (; n > 0; n = (n - 1) / 26) r.prepend(QChar(u'A' + (n - 1) % 26));
+    return r;
+}
+QString tituloDeColunaNova(const TModelo& m) {
+    for (int n = 1;; ++n) {
+        const QString t = letrasDaColuna(n);
+        if (!m.nomes.contains(t, Qt::CaseInsensitive) && !m.vazias.contains(t, Qt::CaseInsensitive)) return t;
+    }
+}
+
+// The titles of the empty columns of a project opened from a file: the file's own columns after the variables, then
+// the letters a new sheet gives each place. A project opened has one empty column after its file's, and 20 columns
+// at the least.
+QStringList vaziasDoArquivo(const orvanteste::TProjetoDosBytes& l, int Variaveis) {
+    QStringList r;
+    for (size_t k = size_t(Variaveis); k < l.Variaveis.size(); ++k) r << l.Variaveis[k].Nome;
+    const int colunas = std::max(20, int(l.Variaveis.size()) + 1);
+    for (int c = std::max<int>(int(l.Variaveis.size()), Variaveis) + 1; c <= colunas; ++c) r << letrasDaColuna(c);
+    return r;
+}
+
 void Partida::lidoDoArquivo(const QString& Arquivo) {
-    TProjetoLido l;
-    ASSERT_TRUE(l.le(Arquivo));
+    QFile f(Arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivo.toStdString();
+    const orvanteste::TProjetoDosBytes l = orvanteste::LeBytesDoProjeto(f.readAll());
+    ASSERT_TRUE(l.Erro.isEmpty()) << l.Erro.toStdString();
+    // A cell shows its value to the column's decimals, halves away from zero.
+    const auto mostrado = [](const orvanteste::TVariavelDosBytes& v, size_t r) -> std::optional<double> {
+        if (r >= v.Valores.size() || !v.Valores[r]) return std::nullopt;
+        const double escala = std::pow(10.0, v.CasasDecimais);
+        return std::round(*v.Valores[r] * escala) / escala;
+    };
     m_.linhas.clear();
-    for (int r = 1; r <= l.grade.UltimaLinhaUsada(); ++r) {
+    for (size_t r = 0; r < l.NumerosDasLinhas.size(); ++r) {
         std::array<std::optional<double>, Colunas> linha;
-        for (int c = 1; c <= Colunas; ++c) linha[size_t(c - 1)] = numero(l.grade.Celula(c, r));
+        for (size_t c = 0; c < size_t(Colunas) && c < l.Variaveis.size(); ++c) linha[c] = mostrado(l.Variaveis[c], r);
         m_.linhas.push_back(linha);
     }
+    while (!m_.linhas.empty() && linhaVazia(m_.linhas.back())) m_.linhas.pop_back();
     m_.descricoes.clear();
-    for (int c = 1; c <= int(m_.nomes.size()); ++c) {
-        const TVariavel* v = l.grade.VariavelDaColuna(c);
-        m_.descricoes << (v ? v->Descricao : QString());
-    }
-    DocumentoRico d;
-    d.defineRtf(l.resumo.documento);
-    m_.resumo = d.textoPlano();
+    for (int c = 1; c <= int(m_.nomes.size()); ++c)
+        m_.descricoes << (size_t(c) <= l.Variaveis.size() ? l.Variaveis[size_t(c - 1)].Descricao : QString());
+    m_.vazias = vaziasDoArquivo(l, int(m_.nomes.size()));
+    m_.resumo = orvanteste::TextoDoRtf(l.Resumo.Documento);
     m_.cursor.reset();
     m_.digitado.reset();
     m_.desfazer.clear();
@@ -372,13 +416,13 @@ void tecla(Partida& p, Qt::Key Tecla, Qt::KeyboardModifiers Mod = Qt::NoModifier
     QTest::keyClick(alvo, Tecla, Mod);
 }
 
-// The cursor after a move by (dc, dr), kept on the sheet's data area as the grid keeps it.
+// The cursor after a move by (dc, dr), kept off the titles and the row numbers. A sheet has 21 columns and 41 rows
+// of data at the least, far more than the sequences reach (their cursor stays within the model's columns and a
+// row or two past the data), so its far edges never stop a move.
 void move(Partida& p, int dc, int dr) {
     if (!p.m().cursor) return;
     auto [c, r] = *p.m().cursor;
-    c = std::clamp(c + dc, 1, p.grade()->Dados().ColCount() - 1);
-    r = std::clamp(r + dr, 1, p.grade()->Dados().RowCount() - 1);
-    p.m().cursor = {c, r};
+    p.m().cursor = {std::max(c + dc, 1), std::max(r + dr, 1)};
 }
 
 // A block of the model's columns within the data, at most Altura rows high: left, top, right, bottom.
@@ -466,10 +510,13 @@ void escolheModeloEEscreveLaudo(Partida& p, bool PesquisaDeNovo) {
             (!pergunta   ? QString()
              : reescreve ? QStringLiteral(", Reescrever laudo")
                          : QStringLiteral(", Manter laudo atual e criar novo")));
-    const int abas = p.j().Abas().NumeroDeAbas();
+    // The sheet's tab and one a report.
+    const int abas = int(m.projeto.laudos.size()) + 1;
     const qsizetype mensagens = p.g().Mensagens.size();
     p.g().Respostas << (reescreve ? rjSim : rjNovoLaudo);
     const TEscolhaNaEstrada e = EscolheOPrimeiroModelo(p.j(), p.g(), QStringLiteral("Precisão"), PesquisaDeNovo);
+    m.modeloEscolhido = true;
+    for (TLinha& l : m.linhas) l.saneada.reset();
     // Rows pasted over others can leave a sample that the first model fits exactly: the program says so and writes
     // no report. Which samples do is the regression's answer, which the model takes as given.
     if (p.g().Mensagens.size() > mensagens &&
@@ -639,12 +686,9 @@ TNumeroEscrito numeroComoAPlanilhaEscreve(Partida& p) {
 // Words as a user puts them where a number goes: none of them is a number.
 const char* const Palavras[] = {"abc", "mil", "x", "dez reais", "um.dois", "12a", "1,2,3", "1.2.3"};
 
-// Which columns are numeric is the sequences' own doing (the actions that change a kind change it back); the sheet is
-// asked only so that these rows type numbers where numbers go, whatever other rows do to the kinds.
-bool colunaNumerica(Partida& p, int C) {
-    const TVariavel* v = p.grade()->Dados().VariavelDaColuna(C);
-    return v && v->Tipo == tvNumerica;
-}
+// Which columns are numeric is the sequences' own doing: every variable's column, as the actions that change a kind
+// change it back and a column inserted is made a numeric variable at once.
+bool colunaNumerica(Partida& p, int C) { return C >= 1 && C <= int(p.m().nomes.size()); }
 bool podeDigitarNumero(Partida& p) { return podeDigitar(p) && colunaNumerica(p, p.m().cursor->first); }
 
 // ---------------------------------------------------------------- rows deleted
@@ -665,6 +709,43 @@ const struct {
 };
 
 // ---------------------------------------------------------------- a column's kind changed and back
+
+// A value table put into the program folder's table file as the store keeps it, replacing one of that name and
+// kind: a text file in Windows-1252 with CR LF line ends, each table a header line ("±", the name, "²", Q or D)
+// and its option lines ("text²value" with a decimal comma; a dichotomic table's two texts alone), then an empty
+// line. The variable dialog reads the file each time it lists or loads a table.
+void poeTabelaDeValores(Partida& p, const QString& Nome, int Tipo, const tTabelaDeOpcoes& Tabela) {
+    const QChar inicio(0xB1), separador(0xB2);
+    const QChar letra = Tipo == tvDicotomica ? QLatin1Char('D') : QLatin1Char('Q');
+    const QString cabecalho = inicio + Nome + separador + letra;
+    QFile f(p.pastaDoPrograma() + QStringLiteral("Tabela_Variaveis.QvT"));
+    QStringList linhas;
+    if (f.open(QIODevice::ReadOnly)) {
+        linhas = DeWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
+        f.close();
+        if (!linhas.isEmpty() && linhas.back().isEmpty()) linhas.removeLast();
+    }
+    QStringList saida;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (linhas[i] == cabecalho) {
+            while (i < linhas.size() && !linhas[i].isEmpty()) ++i;
+            continue;
+        }
+        saida << linhas[i];
+    }
+    if (!saida.isEmpty() && !saida.back().isEmpty()) saida << QString();
+    saida << cabecalho;
+    for (const tItemTabelado& o : Tabela) {
+        QString valor = QString::number(double(o.Valor), 'f', 2);
+        while (valor.endsWith(QLatin1Char('0'))) valor.chop(1);
+        if (valor.endsWith(QLatin1Char('.'))) valor.chop(1);
+        saida << (Tipo == tvDicotomica ? o.Texto
+                                       : o.Texto + separador + valor.replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    saida << QString();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << f.fileName().toStdString();
+    f.write(ParaWindows1252(saida.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
 
 // The options of the qualitative table the kind changes use, in the table's order.
 const char* const OpcoesQualitativas[] = {"Baixo", "Médio", "Alto", "Muito alto"};
@@ -1083,10 +1164,8 @@ void textosSemOpcao(Partida& p) {
     const tTabelaDeOpcoes tabela = {
         {QStringLiteral("Baixo"), 1}, {QStringLiteral("Médio"), 2}, {QStringLiteral("Alto"), 3}};
     const QString nomeDaTabela = QStringLiteral("Códigos");
-    TControleTabelas& tabelas = *p.j().TabelasDeVariaveis();
-    if (!tabelas.ExisteTabela(nomeDaTabela, tvQualitativa)) {
-        ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvQualitativa));
-    }
+    poeTabelaDeValores(p, nomeDaTabela, tvQualitativa, tabela);
+    if (::testing::Test::HasFatalFailure()) return;
     const int linhas = int(m.linhas.size());
     // The cells clicked are among those the sheet shows: a paste far down leaves the first rows out of view.
     std::vector<int> vistas;
@@ -1503,12 +1582,9 @@ const TAcao Acoes[] = {
              std::move_backward(linha.begin() + (c - 1), linha.end() - 1, linha.end());
              linha[size_t(c - 1)].reset();
          }
-         // The column is titled with capital letters no other title holds (which ones depends on the titles of
-         // the empty columns, which the model does not follow).
-         const QString titulo = p.grade()->Dados().Celula(c, 0);
-         static const QRegularExpression letras(QStringLiteral("^[A-Z]+$"));
-         EXPECT_TRUE(letras.match(titulo).hasMatch() && !m.nomes.contains(titulo, Qt::CaseInsensitive))
-             << "coluna nova: " << titulo.toStdString();
+         // The column is titled with the first letters no title holds.
+         EXPECT_EQ(p.grade()->Dados().Celula(c, 0).toStdString(), tituloDeColunaNova(m).toStdString())
+             << "o título da coluna nova";
          // A column with no variable takes the kind of what is first typed or pasted into it, and a save leaves it
          // out while it is empty: the user makes it a numeric variable and names it.
          static const char* const nomes[] = {"Lote", "Testada", "Esquina", "Andar", "Padrao", "Bloco"};
@@ -1541,7 +1617,6 @@ const TAcao Acoes[] = {
          const int c = colunas[size_t(p.sorteia(0, qint64(colunas.size()) - 1))];
          const int r = int(p.sorteia(1, int(m.linhas.size()) + 1));
          const int tipo = std::array{tvQualitativa, tvTexto, tvDicotomica}[size_t(p.sorteia(0, 2))];
-         TControleTabelas& tabelas = *p.j().TabelasDeVariaveis();
          tTabelaDeOpcoes tabela;
          QString nomeDaTabela;
          if (tipo == tvQualitativa) {
@@ -1555,15 +1630,12 @@ const TAcao Acoes[] = {
                  if (!opcaoDoValor(tabela, codigo))
                      tabela.push_back({QString::fromUtf8(OpcoesQualitativas[tabela.size()]), codigo});
              nomeDaTabela = QStringLiteral("Sequência");
-             tabelas.ExcluiTabela(nomeDaTabela, QLatin1Char('Q'));
-             ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvQualitativa));
          } else if (tipo == tvDicotomica) {
              tabela = {{QStringLiteral("Sim"), 1}, {QStringLiteral("Não"), 0}};
              nomeDaTabela = QStringLiteral("Sim ou não");
-             if (!tabelas.ExisteTabela(nomeDaTabela, tvDicotomica)) {
-                 ASSERT_TRUE(tabelas.AdicionaTabela(nomeDaTabela, tabela, tvDicotomica));
-             }
          }
+         if (!nomeDaTabela.isEmpty()) poeTabelaDeValores(p, nomeDaTabela, tipo, tabela);
+         if (::testing::Test::HasFatalFailure()) return;
          QStringList opcoes;
          for (const auto& o : tabela) opcoes << QStringLiteral("%1=%2").arg(o.Texto).arg(double(o.Valor));
          const QString tipos[] = {
@@ -1639,10 +1711,16 @@ const TAcao Acoes[] = {
                  std::optional<double>& v = m.linhas[size_t(l - 1)][size_t(c - 1)];
                  const std::optional<size_t> o =
                      opcaoDasTeclas(tabela, v ? opcaoDoValor(tabela, *v) : std::nullopt, teclas);
-                 if (o) v = double(tabela[*o].Valor);
-                 EXPECT_EQ(d.Celula(c, l).toStdString(),
-                           o ? tabela[*o].Texto.toStdString() : d.Celula(c, l).toStdString())
-                     << "célula " << c << "," << l;
+                 // Where the keys find no option the cell keeps what it held: the number no option stands for, or
+                 // nothing.
+                 if (o) {
+                     v = double(tabela[*o].Valor);
+                     EXPECT_EQ(d.Celula(c, l).toStdString(), tabela[*o].Texto.toStdString())
+                         << "célula " << c << "," << l;
+                 } else {
+                     EXPECT_EQ(numero(d.Celula(c, l)), v)
+                         << "célula " << c << "," << l << ": " << d.Celula(c, l).toStdString();
+                 }
              }
          p.anota(QStringLiteral("clica na célula %1,%2, Alterar variável: numérica, Confirmar").arg(c).arg(r));
          defineTipo(p, c, r, tvNumerica, QString());
@@ -1666,10 +1744,9 @@ const TAcao Acoes[] = {
          for (int r = r1; r <= r2; ++r) {
              const std::optional<bool> marca = p.m().linhas[size_t(r - 1)].desconsiderada;
              fora += marca == true ? 1 : 0;
-             // A row the automatic sanitation took out (the regression's answer, not the user's keys, so read from
-             // the sheet) counts as out for the one-row commands, which the model does not follow.
-             const TAmostragem* a = p.grade()->Dados().ObjetoLinha(r);
-             incertas += marca && !(a && a->Saneada) ? 0 : 1;
+             // A row the automatic sanitation may have taken out counts as out for the one-row commands, which the
+             // model does not follow.
+             incertas += marca && p.m().linhas[size_t(r - 1)].saneada == false ? 0 : 1;
          }
          // The right-click menu offers what would change a row: Usar where one is out, Desconsiderar where one is in.
          // The sheet's menu offers both for several rows, and for one row down to the last with a value the command
@@ -1912,6 +1989,12 @@ const TAcao Acoes[] = {
          ASSERT_EQ(p.contexto().Estado.NomeDoArquivoAtual, atual);
          // A project opened starts without undo, without a current report and without a cursor the model knows.
          p.m().projeto.aberto();
+         // Its empty columns are titled as its file keeps them.
+         {
+             QFile f(atual);
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             p.m().vazias = vaziasDoArquivo(orvanteste::LeBytesDoProjeto(f.readAll()), int(p.m().nomes.size()));
+         }
          // Its property is the file's: the values of the sheet's variables alone.
          std::erase_if(p.m().avaliando, [&p](const auto& v) { return !p.m().nomes.contains(v.first); });
          // A project opened starts without undo and without a cursor the model knows; the empty rows after the last
@@ -1941,8 +2024,11 @@ void confereBytesDoArquivo(const TModelo& m, const QString& Arquivo) {
         const orvanteste::TVariavelDosBytes& v = p.Variaveis[k];
         const int c = int(k) + 1;
         if (c > int(m.nomes.size())) {
-            // A column past the model's variables is an empty one.
+            // A column past the model's variables is an empty one, under the title the sheet shows.
             for (const auto& valor : v.Valores) EXPECT_FALSE(valor.has_value()) << "nos bytes, coluna " << c;
+            const int k = c - int(m.nomes.size());
+            EXPECT_EQ(v.Nome.toStdString(), k <= int(m.vazias.size()) ? m.vazias[k - 1].toStdString() : "")
+                << "nos bytes, título da coluna " << c;
             continue;
         }
         EXPECT_EQ(v.Nome.toStdString(), m.nomes[c - 1].toStdString()) << "nos bytes, nome da coluna " << c;
@@ -1973,17 +2059,14 @@ void confereBytesDoArquivo(const TModelo& m, const QString& Arquivo) {
                                       << p.ListaDoAvaliando.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(numero(*lido), numero(valor)) << "nos bytes, objeto sob avaliação, " << nome.toStdString();
     }
-    DocumentoRico resumo;
-    resumo.defineRtf(p.Resumo.Documento);
-    EXPECT_EQ(resumo.textoPlano().toStdString(), m.resumo.toStdString()) << "nos bytes, resumo técnico";
+    EXPECT_EQ(orvanteste::TextoDoRtf(p.Resumo.Documento).toStdString(), m.resumo.toStdString())
+        << "nos bytes, resumo técnico";
     EXPECT_EQ(p.ResumoCurto.toStdString(), m.resumo.left(250).toStdString()) << "nos bytes, início do resumo";
     ASSERT_EQ(p.Laudos.size(), m.projeto.laudos.size()) << "nos bytes, laudos";
     for (size_t k = 0; k < p.Laudos.size(); ++k) {
         EXPECT_EQ(p.Laudos[k].Atualizado != 0, m.projeto.laudos[k].atualizado) << "nos bytes, laudo " << k + 1;
         if (!m.projeto.laudos[k].resumo) continue;
-        DocumentoRico laudo;
-        laudo.defineRtf(p.Laudos[k].Documento);
-        EXPECT_EQ(vezesDoResumo(laudo.textoPlano(), *m.projeto.laudos[k].resumo), 1)
+        EXPECT_EQ(vezesDoResumo(orvanteste::TextoDoRtf(p.Laudos[k].Documento), *m.projeto.laudos[k].resumo), 1)
             << "nos bytes, resumo técnico do laudo " << k + 1;
     }
 }
@@ -2012,12 +2095,11 @@ void confereLaudos(Partida& p) {
 void Partida::confere() {
     confereLaudos(*this);
     TGridOrvanDados& d = grade()->Dados();
-    // A column with no variable is titled with a letter, which the model does not follow; no variable's name.
-    for (int c = 1; c <= Colunas; ++c)
-        if (c <= int(m_.nomes.size()))
-            EXPECT_EQ(d.Celula(c, 0).toStdString(), m_.nomes[c - 1].toStdString()) << "nome da coluna " << c;
-        else
-            EXPECT_FALSE(m_.nomes.contains(d.Celula(c, 0))) << "coluna " << c << ": " << d.Celula(c, 0).toStdString();
+    // Every column's title: the variables' names, then the empty columns' titles to the sheet's last column.
+    const QStringList titulos = m_.nomes + m_.vazias;
+    EXPECT_EQ(d.ColCount() - 1, int(titulos.size())) << "as colunas da planilha";
+    for (int c = 1; c <= int(titulos.size()); ++c)
+        EXPECT_EQ(d.Celula(c, 0).toStdString(), titulos[c - 1].toStdString()) << "título da coluna " << c;
     for (int c = 1; c <= int(m_.descricoes.size()); ++c) {
         const TVariavel* v = d.VariavelDaColuna(c);
         EXPECT_EQ(v ? v->Descricao.toStdString() : std::string("(sem variável)"), m_.descricoes[c - 1].toStdString())
@@ -2036,9 +2118,9 @@ void Partida::confere() {
             }
         }
     for (const auto& [nome, valor] : m_.avaliando) {
-        QString lido;
-        ValorDaLista(&contexto_.Avaliando.CaracteristicasDoAvaliando, nome, lido);
-        EXPECT_EQ(numero(lido), numero(valor)) << "objeto sob avaliação, " << nome.toStdString();
+        const std::optional<QString> lido =
+            orvanteste::ValorNaListaDoAvaliando(contexto_.Avaliando.CaracteristicasDoAvaliando, nome);
+        EXPECT_EQ(numero(lido.value_or(QString())), numero(valor)) << "objeto sob avaliação, " << nome.toStdString();
     }
     EXPECT_EQ(contexto_.Estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano().toStdString(), m_.resumo.toStdString())
         << "resumo técnico";
@@ -2074,9 +2156,10 @@ void Partida::confereArquivo(const QString& Arquivo) {
         }
     for (const auto& [nome, valor] : m_.avaliando) {
         if (!m_.nomes.contains(nome)) continue;
-        QString lido;
-        ValorDaLista(&l.avaliando.CaracteristicasDoAvaliando, nome, lido);
-        EXPECT_EQ(numero(lido), numero(valor)) << "no arquivo, objeto sob avaliação, " << nome.toStdString();
+        const std::optional<QString> lido =
+            orvanteste::ValorNaListaDoAvaliando(l.avaliando.CaracteristicasDoAvaliando, nome);
+        EXPECT_EQ(numero(lido.value_or(QString())), numero(valor))
+            << "no arquivo, objeto sob avaliação, " << nome.toStdString();
     }
     DocumentoRico resumo;
     resumo.defineRtf(l.resumo.documento);

@@ -16,6 +16,7 @@
 #include "database_model/core/T_DBF.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/tabelas/TabelaParadox.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "updates/core/QVI_UpdateFileControl.h"
 #include "updates/tests/PacoteDeTeste.h"
@@ -26,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -539,7 +541,10 @@ void fuzzPlanilhas(const QString& raiz, int casos, unsigned semente, Contagem& k
             }
             continue;
         }
-        if (l.incompleto || l.pesquisaDanificada || !mensagens.Mensagens.isEmpty()) {
+        // A kind byte no version writes is read as text and warned by the window's reading, naming the column.
+        const bool tipoDesconhecido = std::any_of(l.variaveis.begin(), l.variaveis.end(),
+                                                  [](const TVariavelDoArquivo& v) { return v.Tipo > tvTexto; });
+        if (l.incompleto || l.pesquisaDanificada || tipoDesconhecido || !mensagens.Mensagens.isEmpty()) {
             ++k.avisados;
             continue;
         }

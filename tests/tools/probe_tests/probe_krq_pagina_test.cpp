@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,9 +41,11 @@ TEST(ProbeKrqPagina, SegundoBancoNaPaginaComAsPaginasDoPapel) {
     EXPECT_GE(impressas.toInt(), 2);
     for (const char* z : {"50", "100", "150"})
         EXPECT_EQ(valorDe(linhas, QStringLiteral("paginas.") + z), impressas) << z;
-    bool ok = false;
-    EXPECT_GE(valorDe(linhas, "segundos").toDouble(&ok), 0.0);
-    EXPECT_TRUE(ok);
+    // How long the page took varies from run to run: its line gives seconds with two decimals after a point, as
+    // scripts read it.
+    const QString segundos = valorDe(linhas, "segundos");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\A[0-9]+\\.[0-9]{2}\\z")).match(segundos).hasMatch())
+        << segundos.toStdString();
 }
 
 TEST(ProbeKrqPagina, UmBancoOrdenadoEFiltrado) {
