@@ -15,9 +15,9 @@ void FixaAlturaDoFormulario(QWidget* form, int alturaDoCliente) {
     form->setFixedHeight(form->height());
 }
 
-bool GravaDocumentoComoEscolhido(const QString& nome, const QString& titulo, const QString& filtro,
-                                 const QString& pasta, EditorRico* editor) {
-    return GravaDocumento(nome, titulo, filtro, pasta, editor, QString());
+bool GravaDocumentoComoEscolhido(TFArquivos& arquivos, const QString& nome, const QString& titulo,
+                                 const QString& filtro, const QString& pasta, EditorRico* editor) {
+    return GravaDocumento(arquivos, nome, titulo, filtro, pasta, editor, QString());
 }
 
 bool EscolheTabela(TFTabelasParaVariaveis& editor, TControleTabelas& tabelas, QString& nome, int& tipo,

@@ -6,6 +6,10 @@
 #include "report_items/core/EstadoDoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 
+#include <memory>
+
+class TJanelasDoRelatorio;
+
 struct TContextoDoKRQ {
     // What the processor shares with the generator through the database layer.
     TContextoDosBancos Bancos;
@@ -17,4 +21,8 @@ struct TContextoDoKRQ {
     // The layout of the record reports (table and cards): the configuration form's database page loads it from the
     // settings file and edits it, and the writer and the print dialogs read it.
     TLayoutRelatorioBD LayoutDosRelatorios;
+    // The report configuration form, the item dialog and the file dialogs, made on first use (JanelasDoRelatorio)
+    // on the members above; last, so that they go before what they edit. Shared, not unique: the windows are a
+    // type this header does not complete.
+    std::shared_ptr<TJanelasDoRelatorio> Janelas;
 };

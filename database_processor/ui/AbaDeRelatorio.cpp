@@ -10,6 +10,8 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/EstadoDoRelatorio.h"
+#include "database_processor/core/ContextoDoKRQ.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
@@ -47,26 +49,38 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 
 } // namespace
 
-void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout) {
-    TFormConfiguraRelatorio* form = CriaFormConfiguraRelatorio(Estado, Layout, ModuloDoProcessador);
-    ConfiguracaoPagina& pagina = Estado.ConfiguracaoRelatorio.Pagina;
+namespace {
+
+TFormConfiguraRelatorio* criaFormularioDoKRQ(TContextoDoKRQ& Contexto) {
+    auto* form = new TFormConfiguraRelatorio(Contexto.Relatorio, Contexto.LayoutDosRelatorios, ModuloDoProcessador);
+    ConfiguracaoPagina& pagina = Contexto.Relatorio.ConfiguracaoRelatorio.Pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
     pagina.alturaPapel = AlturaDaPaginaCarta;
     // The processor holds no statistics report: the form's questions of a main window take the plain answers
     // (the report may be changed, no report tab of the statistics program, the default printer).
     static IJanelaPrincipalDoRelatorio janelaDoProcessador;
     form->DefineJanelaPrincipal(&janelaDoProcessador);
+    return form;
 }
 
-void LiberaConfiguracaoDoRelatorioKRQ() { ReiniciaConfiguraRelatorio(); }
+} // namespace
 
-bool ConfiguracaoDoRelatorioKRQCriada() {
-    const TFormConfiguraRelatorio* form = FormConfiguraRelatorioExistente();
+TJanelasDoRelatorio& JanelasDoRelatorio(TContextoDoKRQ& Contexto) {
+    if (!Contexto.Janelas)
+        Contexto.Janelas = std::make_shared<TJanelasDoRelatorio>(
+            [&Contexto](const std::function<void()>&) { return criaFormularioDoKRQ(Contexto); });
+    return *Contexto.Janelas;
+}
+
+void CriaConfiguracaoDoRelatorioKRQ(TJanelasDoRelatorio& Janelas) { Janelas.Formulario(); }
+
+bool ConfiguracaoDoRelatorioKRQCriada(const TJanelasDoRelatorio& Janelas) {
+    const TFormConfiguraRelatorio* form = Janelas.FormularioExistente();
     return form && form->JanelaPrincipalInstalada();
 }
 
-TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
-    : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {
+TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas, QWidget* pai)
+    : QWidget(pai), relatorio_(Relatorio), janelas_(Janelas), documento_(new DocumentoRico) {
     // The page the editor shows until the first report applies the configuration's own: a letter sheet.
     ConfiguracaoPagina& pagina = documento_->pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
@@ -412,11 +426,11 @@ void TAbaDeRelatorio::Reescreve() {
 }
 
 void TAbaDeRelatorio::ConfiguraRelatorio() {
-    ConfiguracaoEncerrada(FormConfiguraRelatorio()->ConfiguraRelatorio(documento_) != 0);
+    ConfiguracaoEncerrada(janelas_.Formulario().ConfiguraRelatorio(documento_) != 0);
 }
 
 void TAbaDeRelatorio::ConfiguraCabecalhoERodape() {
-    ConfiguracaoEncerrada(FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1);
+    ConfiguracaoEncerrada(janelas_.Formulario().EditaCabecalhoERodape() == 1);
 }
 
 void TAbaDeRelatorio::DefineCabecalhoERodapeCinza(bool Cinza) {

@@ -18,19 +18,19 @@ class QPrinter;
 class QTabBar;
 class QToolBar;
 class TRegua;
-class TLayoutRelatorioBD;
-struct tEstadoDoRelatorio;
+class TJanelasDoRelatorio;
+struct TContextoDoKRQ;
 
+// The processor's report windows, its context's, made on first use: the report configuration on the context's
+// report state and record-report layout, with the processor's answers as its main window. They go with the
+// context, which main drops before the application.
+TJanelasDoRelatorio& JanelasDoRelatorio(TContextoDoKRQ& Contexto);
 // Makes the report configuration at start-up, as the processor's other forms: its options, header, footer and
 // the paper of the printer the user set up are in force from the first report. The report's page is the letter
-// page until that paper is read. Estado and Layout: the processor's report state and record-report layout (its
-// context's), which outlive the form.
-void CriaConfiguracaoDoRelatorioKRQ(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout);
-// Whether the report configuration has the processor's answers as its main window.
-bool ConfiguracaoDoRelatorioKRQCriada();
-// The configuration form goes with the window it was made for: its file dialog reads folders on a thread of its
-// own, which left running into the program's end sends its results to a Qt already gone.
-void LiberaConfiguracaoDoRelatorioKRQ();
+// page until that paper is read.
+void CriaConfiguracaoDoRelatorioKRQ(TJanelasDoRelatorio& Janelas);
+// Whether the report configuration was made with the processor's answers as its main window.
+bool ConfiguracaoDoRelatorioKRQCriada(const TJanelasDoRelatorio& Janelas);
 
 // The report page's controls and commands, owned by Qt's tree of objects; its tests reach them
 // through Controles().
@@ -72,7 +72,8 @@ struct TControlesDaAbaDeRelatorio {
 class TAbaDeRelatorio : public QWidget, private TControlesDaAbaDeRelatorio {
     Q_OBJECT
 public:
-    explicit TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai = nullptr);
+    // Janelas: the program's report windows, whose configuration form the page's commands open.
+    TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas, QWidget* pai = nullptr);
     ~TAbaDeRelatorio() override;
     template <class Chave = TChaveDosTestes> const TControlesDaAbaDeRelatorio& Controles() const {
         return SoParaTestes<Chave>(*this);
@@ -198,6 +199,7 @@ private:
     void escreve(const std::function<void()>& Escrita);
 
     TRelatorioDeRegistros& relatorio_;
+    TJanelasDoRelatorio& janelas_;
     TPaginaDoRelatorio pagina_;
     QWidget* painelDeComandos_ = nullptr;
     DocumentoRico* documento_;

@@ -7,6 +7,7 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "report/core/RelatoriosDeRegistros.h"
+#include "report/ui/JanelasDoRelatorio.h"
 
 #include <QCoreApplication>
 
@@ -33,7 +34,8 @@ void registraLigacoes() {
                     [] { return estruturaDaJanela && estruturaDaJanela->Tabela != nullptr; });
     RegistraLigacao(QStringLiteral("relatorio.RelatoriosDeRegistros"),
                     [] { return RelatoriosDeRegistrosInstalados(); });
-    RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"), [] { return ConfiguracaoDoRelatorioKRQCriada(); });
+    // The report configuration is the window's context's: its links tell it from the window's making on.
+    RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"), [] { return false; });
 }
 
 } // namespace
@@ -58,7 +60,12 @@ TInicioDoKRQ::~TInicioDoKRQ() {
 TLigacoesDaJanelaKRQ::TLigacoesDaJanelaKRQ(TFormKRQ& janela)
     : relatorios_(janela), relatoriosInstalados_(InstalaRelatoriosDeRegistros(&relatorios_)),
       estrutura_(Troca(estruturaDaJanela, &janela.Estrutura())) {
-    CriaConfiguracaoDoRelatorioKRQ(janela.EstadoDoRelatorio(), janela.LayoutDosRelatorios());
+    TJanelasDoRelatorio& janelas = janela.JanelasDoRelatorio();
+    CriaConfiguracaoDoRelatorioKRQ(janelas);
+    RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"),
+                    [&janelas] { return ConfiguracaoDoRelatorioKRQCriada(janelas); });
 }
 
-TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() { LiberaConfiguracaoDoRelatorioKRQ(); }
+TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() {
+    RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"), [] { return false; });
+}

@@ -49,6 +49,7 @@ class TStatusBar;
 class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
 class TAbaDeRelatorio;
+class TJanelasDoRelatorio;
 class TRelatorioDeRegistros;
 class TRelogioDoKRQ;
 class TBancosRecentesDoKRQ;
@@ -208,6 +209,8 @@ public:
     tEstadoDoRelatorio& EstadoDoRelatorio() { return contexto_.Relatorio; }
     // The record reports' layout of the processor's context, which the configuration form's database page edits.
     TLayoutRelatorioBD& LayoutDosRelatorios() { return contexto_.LayoutDosRelatorios; }
+    // The report configuration form and the file dialogs of the processor's context.
+    TJanelasDoRelatorio& JanelasDoRelatorio();
 
     // --- the command state: the rules applied, as when the program is idle
     void ActionListMainBDUpdate();

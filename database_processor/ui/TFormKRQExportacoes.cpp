@@ -22,6 +22,7 @@
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "platform/processos/Sistema.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
@@ -318,7 +319,7 @@ void TFormKRQ::ActExportaFichasWordExecute() {
 
 void TFormKRQ::ActGravaArquivoOrvanExecute() {
     if (!TabelaAberta()) return;
-    TFArquivos* f = FArquivos();
+    TFArquivos* f = &JanelasDoRelatorio().Arquivos();
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
     // The dialog is shared: its title and name are this command's, not those of the last one that used it.
     d->setWindowTitle(QStringLiteral("Gravar dados em arquivo Orvan Vivo"));
@@ -372,14 +373,14 @@ void TFormKRQ::ActExportaDadosExecute() {
 }
 
 void TFormKRQ::ActImprimeFichasExecute() {
-    if (ConcluiRegistroEmEdicao()) ImprimeFichas(RelatorioDeRegistros());
+    if (ConcluiRegistroEmEdicao()) ImprimeFichas(RelatorioDeRegistros(), JanelasDoRelatorio());
 }
 void TFormKRQ::ActImprimeTabelaExecute() {
-    if (ConcluiRegistroEmEdicao()) ImprimePlanilha(RelatorioDeRegistros());
+    if (ConcluiRegistroEmEdicao()) ImprimePlanilha(RelatorioDeRegistros(), JanelasDoRelatorio());
 }
-void TFormKRQ::ActImprimeFichaEmBrancoExecute() { ImprimeFicha(true, RelatorioDeRegistros()); }
+void TFormKRQ::ActImprimeFichaEmBrancoExecute() { ImprimeFicha(true, RelatorioDeRegistros(), JanelasDoRelatorio()); }
 void TFormKRQ::ActImprimirFichaAtualExecute() {
-    if (ConcluiRegistroEmEdicao()) ImprimeFicha(false, RelatorioDeRegistros());
+    if (ConcluiRegistroEmEdicao()) ImprimeFicha(false, RelatorioDeRegistros(), JanelasDoRelatorio());
 }
 
 TRelatorioDeRegistros& TRelatoriosDoKRQ::Relatorio() { return janela_.RelatorioDeRegistros(); }

@@ -41,7 +41,7 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     FechaArquivoConfiguracaoBancos();
     AbreArquivoConfiguracaoBancos();
     RelatorioDeRegistros();
-    AbaRelatorio = new TAbaDeRelatorio(*relatorioDeRegistros_, TabRelatorio);
+    AbaRelatorio = new TAbaDeRelatorio(*relatorioDeRegistros_, JanelasDoRelatorio(), TabRelatorio);
     AbaRelatorio->setObjectName(QStringLiteral("AbaRelatorio"));
     AbaRelatorio->DefinePainelDeComandos(PanelComandosEsq);
     auto* v = new QVBoxLayout(TabRelatorio);
@@ -246,3 +246,5 @@ void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
     e.RelatorioPodeRefazer = AbaRelatorio->PodeRefazer();
     e.TextoParaLocalizar = !DlgLocalizaTexto()->TextoProcurado().isEmpty();
 }
+
+TJanelasDoRelatorio& TFormKRQ::JanelasDoRelatorio() { return ::JanelasDoRelatorio(contexto_); }

@@ -2,6 +2,7 @@
 
 #include "base/core/Servicos.h"
 #include "database_model/ui/ZqRotinasJanelas.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -59,8 +60,9 @@ QToolButton* BotaoDeZoom(QWidget* pai, const QString& texto, const QString& dica
 
 } // namespace
 
-TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, bool EmBranco, QWidget* pai)
-    : QDialog(pai), relatorio_(Relatorio), modo_(Modo), emBranco_(Modo == ModoFicha && EmBranco) {
+TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas, int Modo,
+                                   bool EmBranco, QWidget* pai)
+    : QDialog(pai), relatorio_(Relatorio), janelas_(Janelas), modo_(Modo), emBranco_(Modo == ModoFicha && EmBranco) {
     setMinimumSize(710, 350);
     auto* principal = new QVBoxLayout(this);
 
@@ -224,7 +226,7 @@ void TFormImprimeItem::PreencheVisualizacao() {
 }
 
 void TFormImprimeItem::configuraRelatorio() {
-    if (FormConfiguraRelatorio()->ConfiguraRelatorio(documento_) != 0) PreencheVisualizacao();
+    if (janelas_.Formulario().ConfiguraRelatorio(documento_) != 0) PreencheVisualizacao();
 }
 
 void TFormImprimeItem::mostraZoom() { EditZoom->setText(QString::number(WPItem->zoom())); }
@@ -262,23 +264,28 @@ void TFormImprimeItem::ExportaItem() {
     static const char* const nomes[] = {"Ficha", "Fichas", "Planilha"};
     static const char* const frases[] = {"a ficha", "as fichas", "a planilha"};
     const int i = std::clamp(modo_, 1, 3) - 1;
-    GravaDocumentoComoEscolhido(QString::fromUtf8(nomes[i]), QStringLiteral("Exportar item de relatório "),
+    GravaDocumentoComoEscolhido(janelas_.Arquivos(), QString::fromUtf8(nomes[i]),
+                                QStringLiteral("Exportar item de relatório "),
                                 QStringLiteral("Arquivos MS-Word (*.DOC)|*.doc| Rich Text Format (*.RTF)|*.rtf "
                                                "|Arquivos Texto (*.TXT)|*.txt"),
                                 QString::fromUtf8(frases[i]), WPItem);
 }
 
 namespace {
-int Abre(TRelatorioDeRegistros& Relatorio, int Modo, bool EmBranco) {
+int Abre(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas, int Modo, bool EmBranco) {
     const TVisaoDosRegistros* v = Relatorio.Visao;
     if (!v || !v->Tabela || v->NumeroDeRegistros() == 0) return mrNone;
-    TFormImprimeItem janela(Relatorio, Modo, EmBranco);
+    TFormImprimeItem janela(Relatorio, Janelas, Modo, EmBranco);
     return Servicos().ExecutaModal(janela);
 }
 } // namespace
 
-int ImprimeFicha(bool EmBranco, TRelatorioDeRegistros& Relatorio) {
-    return Abre(Relatorio, TFormImprimeItem::ModoFicha, EmBranco);
+int ImprimeFicha(bool EmBranco, TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas) {
+    return Abre(Relatorio, Janelas, TFormImprimeItem::ModoFicha, EmBranco);
 }
-int ImprimeFichas(TRelatorioDeRegistros& Relatorio) { return Abre(Relatorio, TFormImprimeItem::ModoFichas, false); }
-int ImprimePlanilha(TRelatorioDeRegistros& Relatorio) { return Abre(Relatorio, TFormImprimeItem::ModoPlanilha, false); }
+int ImprimeFichas(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas) {
+    return Abre(Relatorio, Janelas, TFormImprimeItem::ModoFichas, false);
+}
+int ImprimePlanilha(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas) {
+    return Abre(Relatorio, Janelas, TFormImprimeItem::ModoPlanilha, false);
+}

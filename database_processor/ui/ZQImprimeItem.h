@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class TJanelasDoRelatorio;
 class TRelatorioDeRegistros;
 
 // The print window's controls, owned by Qt's tree of widgets; its tests reach them through Controles().
@@ -39,7 +40,9 @@ public:
         ModoFichas = 2,
         ModoPlanilha = 3,
     };
-    TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, bool EmBranco, QWidget* pai = nullptr);
+    // Janelas: the program's report windows (the configuration form, the file dialogs of the export).
+    TFormImprimeItem(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas, int Modo, bool EmBranco,
+                     QWidget* pai = nullptr);
     ~TFormImprimeItem() override;
     template <class Chave = TChaveDosTestes> const TControlesDaImpressao& Controles() const {
         return SoParaTestes<Chave>(*this);
@@ -65,6 +68,7 @@ private:
     void atualizaPagina();
 
     TRelatorioDeRegistros& relatorio_;
+    TJanelasDoRelatorio& janelas_;
     int modo_;
     bool emBranco_;
     DocumentoRico* documento_;
@@ -72,6 +76,6 @@ private:
 
 // The openers: each does nothing without an open table holding records; otherwise it shows the window modally.
 // The result is the window's, or mrNone when nothing opened.
-int ImprimeFicha(bool EmBranco, TRelatorioDeRegistros& Relatorio);
-int ImprimeFichas(TRelatorioDeRegistros& Relatorio);
-int ImprimePlanilha(TRelatorioDeRegistros& Relatorio);
+int ImprimeFicha(bool EmBranco, TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas);
+int ImprimeFichas(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas);
+int ImprimePlanilha(TRelatorioDeRegistros& Relatorio, TJanelasDoRelatorio& Janelas);

@@ -5,10 +5,7 @@
 #include "spreadsheet/tests/ReinicioDasJanelasDaPlanilha.h"
 
 // Only the windows' own globals, for the binaries of the layers above that reset the core units themselves.
-inline void ReiniciaJanelasDaRegressao() {
-    ReiniciaJanelasDaPlanilha();
-    ReiniciaDefineSignificancias();
-}
+inline void ReiniciaJanelasDaRegressao() { ReiniciaDefineSignificancias(); }
 
 inline void ReiniciaEstadoDasJanelasDaRegressao() {
     ReiniciaEstadoDaRegressao();

@@ -16,6 +16,8 @@
 #include "base/ui/QvImagens.h"
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/JanelasDoRelatorio.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/EditorLaudo.h"
@@ -182,7 +184,16 @@ TFConfiguraItemRelatorio::~TFConfiguraItemRelatorio() {
 }
 
 TFormConfiguraRelatorio* TFConfiguraItemRelatorio::FormRelatorio() const {
-    return FormDoRelatorio ? FormDoRelatorio : FormConfiguraRelatorio();
+    if (FormDoRelatorio) return FormDoRelatorio;
+    if (janelas_) return &janelas_->Formulario();
+    LigacaoAusente("configuracao.Formulario");
+    return nullptr;
+}
+
+TFArquivos& TFConfiguraItemRelatorio::arquivos() {
+    if (janelas_) return janelas_->Arquivos();
+    if (!arquivosProprios_) arquivosProprios_ = std::make_unique<TFArquivos>();
+    return *arquivosProprios_;
 }
 
 const tContextoDosItens* TFConfiguraItemRelatorio::ContextoDosItens() const {
@@ -191,7 +202,7 @@ const tContextoDosItens* TFConfiguraItemRelatorio::ContextoDosItens() const {
     // made just for that.
     if (FormDoRelatorio) return FormDoRelatorio->Itens();
     if (itens_) return itens_;
-    const TFormConfiguraRelatorio* f = FormConfiguraRelatorioExistente();
+    const TFormConfiguraRelatorio* f = janelas_ ? janelas_->FormularioExistente() : nullptr;
     return f ? f->Itens() : nullptr;
 }
 
@@ -1124,36 +1135,13 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
 // ---------------------------------------------------------------- entry routines
 
 namespace {
-TFConfiguraItemRelatorio* unico = nullptr;
-
 QString entreAspas(const QString& Texto) { return QLatin1Char('"') + Texto + QLatin1Char('"'); }
 } // namespace
 
-TFConfiguraItemRelatorio* FConfiguraItemRelatorio() {
-    if (!unico) {
-        unico = new TFConfiguraItemRelatorio();
-        // Kept settings are written when the program ends, in the mode's section current at that moment.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            if (!unico) return;
-            unico->GravaConfiguracoes();
-            delete unico;
-            unico = nullptr;
-        });
-        QObject::connect(unico, &QObject::destroyed, [] { unico = nullptr; });
-    }
-    return unico;
-}
-
-bool ExisteFConfiguraItemRelatorio() { return unico != nullptr; }
-
-void EsqueceProjetoNoDialogoDoItem() {
-    if (unico) unico->EsqueceOProjeto();
-}
-
-int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
-                                   bool RelatorioNaoVisivel) {
+int ConfiguraCaracteristicasDoItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo,
+                                   const std::vector<tItemLaudo*>& Lista, bool RelatorioNaoVisivel) {
     if (!Item) return mrCancel;
-    TFConfiguraItemRelatorio* f = FConfiguraItemRelatorio();
+    TFConfiguraItemRelatorio* f = &Dialogo;
     if (RelatorioNaoVisivel && Item->Tipo == TipoTabelaAmostragem) {
         // The sample table with the report out of view is printed, not configured.
         if (f->ImprimeAmostra)
@@ -1176,10 +1164,10 @@ int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::ve
     return r;
 }
 
-int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
-                                               bool RelatorioNaoVisivel) {
+int ConfiguraCaracteristicasDoItemMultiGrafico(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo,
+                                               const std::vector<tItemLaudo*>& Lista, bool RelatorioNaoVisivel) {
     if (!Item) return mrCancel;
-    TFConfiguraItemRelatorio* f = FConfiguraItemRelatorio();
+    TFConfiguraItemRelatorio* f = &Dialogo;
     if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
@@ -1194,9 +1182,9 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo, c
     return r;
 }
 
-void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo) {
+void ImprimeOuExportaItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return;
-    TFConfiguraItemRelatorio* f = FConfiguraItemRelatorio();
+    TFConfiguraItemRelatorio* f = &Dialogo;
     if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return;
     f->setWindowTitle(QStringLiteral(" Imprimir ou exportar item ") + entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = true;

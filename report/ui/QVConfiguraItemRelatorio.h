@@ -49,7 +49,9 @@ class QToolButton;
 class TEditInteiro;
 class TEditNumeroOpcao;
 class TEditorLaudo;
+class TFArquivos;
 class TFormConfiguraRelatorio;
+class TJanelasDoRelatorio;
 class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
@@ -190,20 +192,20 @@ class TFConfiguraItemRelatorio : public QDialog,
     Q_OBJECT
 public:
     // Itens: the report items' context whose mode the kept settings follow while no item is open and no report
-    // configuration is followed; none for the program's one form's.
+    // configuration is followed; none for the form of the dialog's windows (DefineJanelas).
     explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr, const tContextoDosItens* Itens = nullptr);
     ~TFConfiguraItemRelatorio() override;
 
     template <class Chave = TChaveDosTestes> const tControlesDoConfiguraItem& Controles() const {
         return SoParaTestes<Chave>(*this);
     }
-    // The entry routines prepare each opening of the one dialog.
-    friend int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
-                                              bool RelatorioNaoVisivel);
-    friend int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo,
-                                                          const std::vector<tItemLaudo*>& Lista,
+    // The entry routines prepare each opening of the dialog.
+    friend int ConfiguraCaracteristicasDoItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo,
+                                              const std::vector<tItemLaudo*>& Lista, bool RelatorioNaoVisivel);
+    friend int ConfiguraCaracteristicasDoItemMultiGrafico(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item,
+                                                          uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
                                                           bool RelatorioNaoVisivel);
-    friend void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo);
+    friend void ImprimeOuExportaItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo);
 
     // --- what the main window gives the dialog
     // The name of the main window's current report (its tab), empty without one: the export proposes it. Each
@@ -213,10 +215,13 @@ public:
     }
     bool TemNomeDoLaudoAtual() const { return bool(NomeDoLaudoAtual); }
     // The report configuration whose page, header, footer and title options the dialog follows (none: the
-    // program's one); gives back the one it replaces, for the caller to put back after its opening.
+    // form of its windows); gives back the one it replaces, for the caller to put back after its opening.
     TFormConfiguraRelatorio* TrocaFormDoRelatorio(TFormConfiguraRelatorio* Form) {
         return std::exchange(FormDoRelatorio, Form);
     }
+    // The windows of the program this dialog belongs to: the form it follows when none is given, and the file
+    // dialogs. A dialog made by itself follows only the form it is given and has file dialogs of its own.
+    void DefineJanelas(TJanelasDoRelatorio& Janelas) { janelas_ = &Janelas; }
     TFormConfiguraRelatorio* FormRelatorio() const override;
     // The report items' context the dialog works for: the working copy's, else that of the report configuration
     // the dialog follows; none where the program has no items (the database programs).
@@ -549,9 +554,14 @@ private:
     // What the main window gives the dialog.
     // The name of the main window's current report (its tab), empty without one: the export proposes it.
     std::function<QString()> NomeDoLaudoAtual;
-    // The report configuration whose page, header, footer and title options the dialog follows (the program's one
-    // unless set); its item configuration sets it before each opening.
+    // The report configuration whose page, header, footer and title options the dialog follows (the form of its
+    // windows unless set); its item configuration sets it before each opening.
     TFormConfiguraRelatorio* FormDoRelatorio = nullptr;
+    // The windows of the program the dialog belongs to; none for a dialog made by itself, which then has file
+    // dialogs of its own, made on first use.
+    TJanelasDoRelatorio* janelas_ = nullptr;
+    std::unique_ptr<TFArquivos> arquivosProprios_;
+    TFArquivos& arquivos();
     const tContextoDosItens* itens_ = nullptr;
     // The main window's command that prints the sample table (asked for instead of the dialog when the sample
     // table is configured while the report is not in view).
@@ -758,17 +768,11 @@ private:
     int PosicaoArraste = 0;
 };
 
-// The one dialog; made on first use (the program makes it at start-up), lives until the program ends.
-TFConfiguraItemRelatorio* FConfiguraItemRelatorio();
-// Whether the one dialog exists (it is never made just to be asked).
-bool ExisteFConfiguraItemRelatorio();
-// The dialog, when it was made, forgets the project it showed (TFConfiguraItemRelatorio::EsqueceOProjeto).
-void EsqueceProjetoNoDialogoDoItem();
-
-// The entry routines: the modal result (2, or an apply result); nothing happens without an item.
-// RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.
-int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
-                                   bool RelatorioNaoVisivel);
-int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
-                                               bool RelatorioNaoVisivel);
-void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo);
+// The entry routines, each on its program's dialog (TJanelasDoRelatorio::DialogoDoItem): the modal result (2, or an
+// apply result); nothing happens without an item. RelatorioNaoVisivel: a report exists but the main window shows
+// its spreadsheet page.
+int ConfiguraCaracteristicasDoItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo,
+                                   const std::vector<tItemLaudo*>& Lista, bool RelatorioNaoVisivel);
+int ConfiguraCaracteristicasDoItemMultiGrafico(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo,
+                                               const std::vector<tItemLaudo*>& Lista, bool RelatorioNaoVisivel);
+void ImprimeOuExportaItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo);

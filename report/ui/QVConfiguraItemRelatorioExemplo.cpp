@@ -303,9 +303,9 @@ QString TFConfiguraItemRelatorio::NomePropostoDoItem() const {
 void TFConfiguraItemRelatorio::ActSalvarItemExecute() {
     if (!ItemCopia) return;
     QString nome = NomePropostoDoItem();
-    TFArquivos* arquivos = FArquivos();
-    arquivos->ConfiguraDialogoGravar(2);
-    if (!arquivos->ExecutaDialogoGravar(nome)) return;
+    TFArquivos& dialogos = arquivos();
+    dialogos.ConfiguraDialogoGravar(2);
+    if (!dialogos.ExecutaDialogoGravar(nome)) return;
     WPExemplo->defineCamada(Camada::Corpo);
     if (!WPExemplo->documento()->gravaArquivo(nome)) {
         exportacaoFalhou_ = true;

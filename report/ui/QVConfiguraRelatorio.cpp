@@ -18,6 +18,8 @@
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
+#include "report/ui/JanelasDoRelatorio.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +194,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uin
 }
 
 TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
+    // The item dialog of a form made by itself follows this form: it goes first.
+    janelasProprias_.reset();
     // The editors show documents that are members of this form (the sample page): they go before the members do,
     // not later with the other child widgets.
     papel_->LiberaEditores();
@@ -215,43 +219,13 @@ IJanelaPrincipalDoRelatorio& TFormConfiguraRelatorio::JanelaPrincipal() {
     return janelaPrincipal_ ? *janelaPrincipal_ : semJanela;
 }
 
-namespace {
-TFormConfiguraRelatorio* formUnico = nullptr;
-
-// The form edits the state it was made for. Asked for another state, it is made anew for that one: the form of the
-// state before (its kept texts, its item list, its editors) never reaches the new one.
-template <class Cria> TFormConfiguraRelatorio* formDoEstado(const tEstadoDoRelatorio& Estado, Cria cria) {
-    if (formUnico && &formUnico->EstadoDoRelatorio() != &Estado) ReiniciaConfiguraRelatorio();
-    if (!formUnico) formUnico = cria();
-    return formUnico;
-}
-} // namespace
-
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
-                                                    const std::function<void()>& PassoDeCriacao) {
-    return formDoEstado(Itens.Estado, [&] { return new TFormConfiguraRelatorio(Itens, nullptr, {}, PassoDeCriacao); });
+TJanelasDoRelatorio& TFormConfiguraRelatorio::Janelas() {
+    if (janelas_) return *janelas_;
+    if (!janelasProprias_) janelasProprias_ = std::make_unique<TJanelasDoRelatorio>(*this);
+    return *janelasProprias_;
 }
 
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa) {
-    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado, Programa); });
-}
-
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout,
-                                                    uint8_t Programa) {
-    return formDoEstado(Estado, [&] { return new TFormConfiguraRelatorio(Estado, Layout, Programa); });
-}
-
-TFormConfiguraRelatorio* FormConfiguraRelatorio() {
-    if (!formUnico) LigacaoAusente("configuracao.Formulario");
-    return formUnico;
-}
-
-TFormConfiguraRelatorio* FormConfiguraRelatorioExistente() { return formUnico; }
-
-void ReiniciaConfiguraRelatorio() {
-    delete formUnico;
-    formUnico = nullptr;
-}
+TFArquivos& TFormConfiguraRelatorio::ArquivosDoPrograma() { return Janelas().Arquivos(); }
 
 // ---- page 3: general options, and the options that other pages show
 

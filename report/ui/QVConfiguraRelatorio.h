@@ -1,7 +1,7 @@
 #pragma once
 // The report configuration dialog, which is also the live configuration of every report: the items, their
 // order and titles per statistical mode, the page, the header, footer and technical summary, and the general
-// options. One instance lives from start-up to the end of the program; it is shown modally in three ways: the
+// options. Each program's context holds one (TJanelasDoRelatorio); it is shown modally in three ways: the
 // whole configuration, the technical summary alone, or the header and footer alone. The rules live in
 // TFormConfiguraRelatorioDados; this class holds the controls and forwards to it.
 #include "report/core/FormConfiguraRelatorioDados.h"
@@ -47,6 +47,8 @@ class QTabWidget;
 class QToolButton;
 class QPushButton;
 class TConfiguracaoRelatorio;
+class TFArquivos;
+class TJanelasDoRelatorio;
 class tComandosDeModelo;
 class tPaginaBD;
 class tPaginaItens;
@@ -245,6 +247,10 @@ public:
         return TrocaNoObjeto(*this, janelaPrincipal_, &Janela);
     }
     bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
+    // The item dialog and the file dialogs this form works with: those of the holder that made it (its program's),
+    // else, for a form made by itself, windows of its own that go with it.
+    void DefineJanelas(TJanelasDoRelatorio& Janelas) { janelas_ = &Janelas; }
+    TJanelasDoRelatorio& Janelas();
     QPrinter* ImpressoraDaJanela() override;
     IJanelaPrincipalDoRelatorio& JanelaPrincipal();
 
@@ -448,6 +454,9 @@ private:
     void avisaFigurasMantidas();
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
+    TFArquivos& ArquivosDoPrograma() override;
+    TJanelasDoRelatorio* janelas_ = nullptr;
+    std::unique_ptr<TJanelasDoRelatorio> janelasProprias_;
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
     std::unique_ptr<tPaginaPapel> papel_;
@@ -481,19 +490,3 @@ private:
     bool SincronizandoMargens = false;
     int EstilosIniciais = 1;
 };
-
-// The one form: the statistics program makes it at start-up on its items' context, advancing its load bar by
-// PassoDeCriacao; it lives until the program ends.
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tContextoDosItens& Itens,
-                                                    const std::function<void()>& PassoDeCriacao = {});
-// The one form without items on a report's state for a program, its database page on a layout of its own.
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa);
-// The one form of a database program, which has no items, on its report's state and record-report layout.
-TFormConfiguraRelatorio* CriaFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, TLayoutRelatorioBD& Layout,
-                                                    uint8_t Programa);
-// The one form as the program made it; a use before it is made is reported as a missing link.
-TFormConfiguraRelatorio* FormConfiguraRelatorio();
-// The one form when it was made; none otherwise.
-TFormConfiguraRelatorio* FormConfiguraRelatorioExistente();
-// Frees the one form; the next use makes it anew.
-void ReiniciaConfiguraRelatorio();

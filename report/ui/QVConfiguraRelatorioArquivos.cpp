@@ -258,7 +258,7 @@ void tComandosDeModelo::ActLerCabecalhoRedapeExecute() {
                           : editor == rodape()  ? QStringLiteral("PathRodape")
                                                 : QStringLiteral("PathResTec");
     for (;;) {
-        if (!FArquivos()->Executa(d)) return;
+        if (!f_.ArquivosDoPrograma().Executa(d)) return;
         const QString arquivo = TFArquivos::ArquivoEscolhido(d);
         registraPasta(chave, arquivo);
         // A file that is not there leaves the editor as it was.
@@ -282,7 +282,7 @@ void tComandosDeModelo::ActLeResumoTecnicoExecute() {
     d.setDefaultSuffix(QStringLiteral("orl"));
     d.selectFile(QStringLiteral("*.orl"));
     for (;;) {
-        if (!FArquivos()->Executa(d)) return;
+        if (!f_.ArquivosDoPrograma().Executa(d)) return;
         const QString arquivo = TFArquivos::ArquivoEscolhido(d);
         if (!QFileInfo(arquivo).isFile()) return;
         if (leModeloEscolhido(resumo(), arquivo)) return;
@@ -310,20 +310,21 @@ void tComandosDeModelo::ActGravaCabecalhoRodapeExecute() {
         return;
     }
     if (editor != cabecalho() && editor != rodape()) return;
-    FArquivos()->DlgSalvarArquivo->setDirectory(pastaDosModelos());
+    f_.ArquivosDoPrograma().DlgSalvarArquivo->setDirectory(pastaDosModelos());
     const QString filtro = QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl");
     if (editor == cabecalho())
-        GravaDocumento(QStringLiteral("Modelo de cabeçalho"),
+        GravaDocumento(f_.ArquivosDoPrograma(), QStringLiteral("Modelo de cabeçalho"),
                        QStringLiteral("Selecione o arquivo de cabeçalho a gravar "), filtro,
                        QStringLiteral("o cabeçalho atual"), editor, QStringLiteral(".orl"));
     else
-        GravaDocumento(QStringLiteral("Modelo de rodapé"), QStringLiteral("Selecione o arquivo de rodapé a gravar "),
-                       filtro, QStringLiteral("o rodapé atual"), editor, QStringLiteral(".orl"));
+        GravaDocumento(f_.ArquivosDoPrograma(), QStringLiteral("Modelo de rodapé"),
+                       QStringLiteral("Selecione o arquivo de rodapé a gravar "), filtro,
+                       QStringLiteral("o rodapé atual"), editor, QStringLiteral(".orl"));
 }
 
 void tComandosDeModelo::ActGravaResumoTecnicoExecute() {
-    FArquivos()->DlgSalvarArquivo->setDirectory(pastaDosModelos());
-    GravaDocumento(QStringLiteral("Modelo de Resumo Técnico"),
+    f_.ArquivosDoPrograma().DlgSalvarArquivo->setDirectory(pastaDosModelos());
+    GravaDocumento(f_.ArquivosDoPrograma(), QStringLiteral("Modelo de Resumo Técnico"),
                    QStringLiteral("Selecione o arquivo de resumo técnico a gravar "),
                    QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl"), QStringLiteral("o resumo técnico atual"),
                    resumo(), QStringLiteral(".orl"));

@@ -19,6 +19,7 @@ class QToolButton;
 class QWidget;
 class TConfiguracaoRelatorio;
 class TDialogAbrirArquivo;
+class TFArquivos;
 class TFormConfiguraRelatorioDados;
 
 // What the template commands ask of the form that holds them: the window their dialog, actions and menus belong to,
@@ -42,6 +43,8 @@ public:
     virtual void AplicaMargensAoDocumento(DocumentoRico* Documento) = 0;
     virtual void RegistraEstilosDeNumeracao(EditorRico* Editor) = 0;
     virtual QPrinter* ImpressoraDaJanela() = 0;
+    // The file dialogs of the form's program.
+    virtual TFArquivos& ArquivosDoPrograma() = 0;
 
 protected:
     ~IFormDosModelos() = default;

@@ -11,6 +11,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVDefTabelaWPTools.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
+#include "report/ui/JanelasDoRelatorio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1105,7 +1106,7 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
     d.setNameFilters(
         TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos com imagens *.bmp; *.jpg; *.wmf |*.bmp; *.jpg; *.wmf")));
     if (!PastaDasFiguras.isEmpty()) d.setDirectory(PastaDasFiguras);
-    if (!FArquivos()->Executa(d)) return;
+    if (!Janelas().Arquivos().Executa(d)) return;
     const QString arquivo = TFArquivos::ArquivoEscolhido(d);
     PastaDasFiguras = QFileInfo(arquivo).absolutePath();
     const QImage imagem = QImageReader(arquivo).read();

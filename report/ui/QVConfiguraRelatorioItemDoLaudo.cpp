@@ -16,6 +16,7 @@
 #include "report_items/core/OrigemDasFiguras.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
+#include "report/ui/JanelasDoRelatorio.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -75,12 +76,12 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     for (const auto& i : dados_.ListaDeItens()) lista.push_back(i.get());
     const uint8_t modo = modoAtual(itens_);
     // The dialog follows this configuration's page, header, footer and title options while it is open.
-    TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
+    TFConfiguraItemRelatorio* dialogo = &Janelas().DialogoDoItem();
     TFormConfiguraRelatorio* anterior = dialogo->TrocaFormDoRelatorio(this);
     const auto devolve = qScopeGuard([&] { dialogo->TrocaFormDoRelatorio(anterior); });
     const int r = Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel
-                      ? ConfiguraCaracteristicasDoItemMultiGrafico(Item, modo, lista, RelatorioNaoVisivel)
-                      : ConfiguraCaracteristicasDoItem(Item, modo, lista, RelatorioNaoVisivel);
+                      ? ConfiguraCaracteristicasDoItemMultiGrafico(*dialogo, Item, modo, lista, RelatorioNaoVisivel)
+                      : ConfiguraCaracteristicasDoItem(*dialogo, Item, modo, lista, RelatorioNaoVisivel);
     if (r == mrCancel || RelatorioNaoVisivel) return r;
     AtualizaTituloDoItem(Item);
     if (!documento || (JanelaPrincipal().PlanilhaEmVista())) return r;

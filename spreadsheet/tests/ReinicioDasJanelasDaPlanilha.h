@@ -1,12 +1,6 @@
 #pragma once
-// The state at start of the base and spreadsheet units, their windows included.
+// The state at start of the base and spreadsheet units, their windows included. The windows keep no state of their
+// own: the file dialogs are a context's, made by each test that uses them.
 #include "spreadsheet/tests/ReinicioDaPlanilha.h"
-#include "spreadsheet/ui/QvDialogArquivos.h"
 
-// Only the windows' own globals, for the binaries of the layers above that reset the core units themselves.
-inline void ReiniciaJanelasDaPlanilha() { ReiniciaDialogArquivos(); }
-
-inline void ReiniciaEstadoDasJanelasDaPlanilha() {
-    ReiniciaEstadoDaPlanilha();
-    ReiniciaJanelasDaPlanilha();
-}
+inline void ReiniciaEstadoDasJanelasDaPlanilha() { ReiniciaEstadoDaPlanilha(); }

@@ -27,8 +27,6 @@ const QString ChaveGravar = QStringLiteral("PathGravar");
 const QString ChaveImp = QStringLiteral("PathImp");
 const QString ChaveLaudos = QStringLiteral("PathLaudos");
 
-TFArquivos* holder_ = nullptr;
-
 // Every remembered folder starts beside the program folder, where the data folders are installed.
 QString pastaPadrao() { return PastaDeDados(QStringLiteral("../")); }
 
@@ -73,16 +71,6 @@ QString filtroDe(const QList<tFiltroArquivo>& tabela) {
 }
 
 } // namespace
-
-TFArquivos* FArquivos() {
-    if (!holder_) holder_ = new TFArquivos();
-    return holder_;
-}
-
-void LiberaFArquivos() {
-    delete holder_;
-    holder_ = nullptr;
-}
 
 TFArquivos::TFArquivos(QWidget* Dono) : dono_(Dono) {
     DlgAbrirArquivo = new TDialogAbrirArquivo(Dono);
@@ -217,8 +205,8 @@ void preparaAbertura(TDialogAbrirArquivo* d, const QString& titulo, const QStrin
 
 } // namespace
 
-void SelecionaPlanilhaParaLer(QString& Nome) {
-    TFArquivos* f = FArquivos();
+void SelecionaPlanilhaParaLer(TFArquivos& Arquivos, QString& Nome) {
+    TFArquivos* f = &Arquivos;
     TDialogAbrirArquivo* d = f->DlgAbrirArquivo;
     preparaAbertura(d, QStringLiteral("Ler planilha do Orvan"), QStringLiteral("Conteúdo do arquivo:"));
     d->setNameFilters(TFArquivos::FiltrosDoDialogo(TFArquivos::FiltroWindows(true)));
@@ -230,20 +218,13 @@ void SelecionaPlanilhaParaLer(QString& Nome) {
     f->SemEventos();
 }
 
-namespace {
-// The text filter entry the user chose last: the next import proposes its extension.
-int ultimoFiltroDeTexto_ = 0;
-} // namespace
-
-void ReiniciaDialogArquivos() { ultimoFiltroDeTexto_ = 0; }
-
-void SelecionaArquivoParaImportar(QString& Nome) {
-    TFArquivos* f = FArquivos();
+void SelecionaArquivoParaImportar(TFArquivos& Arquivos, QString& Nome) {
+    TFArquivos* f = &Arquivos;
     TDialogAbrirArquivo* d = f->DlgAbrirArquivo;
     preparaAbertura(d, QStringLiteral("Importar dados para planilha do Orvan"), QStringLiteral("Conteúdo do arquivo:"));
     const QStringList filtros = TFArquivos::FiltrosDoDialogo(TFArquivos::FiltroWindows(false));
     d->setNameFilters(filtros);
-    const int indice = std::clamp(ultimoFiltroDeTexto_, 0, int(FiltrosDeTexto.size()) - 1);
+    const int indice = std::clamp(f->ultimoFiltroDeTexto_, 0, int(FiltrosDeTexto.size()) - 1);
     d->selectNameFilter(filtros.value(indice));
     const QString extensao = extensaoDaMascara(FiltrosDeTexto[indice].Mascara);
     d->setDefaultSuffix(extensao.mid(1));
@@ -255,12 +236,12 @@ void SelecionaArquivoParaImportar(QString& Nome) {
     const bool escolheu = f->Executa(*d);
     f->SemEventos();
     const int escolhido = int(filtros.indexOf(d->selectedNameFilter()));
-    if (escolhido >= 0) ultimoFiltroDeTexto_ = escolhido;
+    if (escolhido >= 0) f->ultimoFiltroDeTexto_ = escolhido;
     Nome = escolheu ? TFArquivos::ArquivoEscolhido(*d) : QString();
 }
 
-void SelecionaArquivoParaExportar(const QString& Sugerido, const QString& OQue, QString& Nome) {
-    TFArquivos* f = FArquivos();
+void SelecionaArquivoParaExportar(TFArquivos& Arquivos, const QString& Sugerido, const QString& OQue, QString& Nome) {
+    TFArquivos* f = &Arquivos;
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
     preparaAbertura(d, QStringLiteral("Exportar dados da planilha do Orvan"), QStringLiteral("Conteúdo do arquivo :"));
     const QStringList filtros = TFArquivos::FiltrosDoDialogo(TFArquivos::FiltroWindows(false));
@@ -283,8 +264,8 @@ QString NomeSugeridoParaGravar(const QString& Nome) {
     return r.replace(QChar(0xA0), QLatin1Char(' '));
 }
 
-bool GravaPlanilhaComo(const QString& Nome, QString& Notas) {
-    TFArquivos* f = FArquivos();
+bool GravaPlanilhaComo(TFArquivos& Arquivos, const QString& Nome, QString& Notas) {
+    TFArquivos* f = &Arquivos;
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
     const QString notasAnteriores = Notas;
     QString sugerido = NomeSugeridoParaGravar(Nome);
@@ -380,9 +361,9 @@ QByteArray conteudoDoDocumento(const QString& nome, EditorRico* editor) {
 
 } // namespace
 
-bool GravaDocumento(const QString& Nome, const QString& Titulo, const QString& Filtro, const QString& OQue,
-                    EditorRico* Editor, const QString& Extensao) {
-    TFArquivos* f = FArquivos();
+bool GravaDocumento(TFArquivos& Arquivos, const QString& Nome, const QString& Titulo, const QString& Filtro,
+                    const QString& OQue, EditorRico* Editor, const QString& Extensao) {
+    TFArquivos* f = &Arquivos;
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
     f->SemEventos();
     d->setWindowTitle(Titulo);

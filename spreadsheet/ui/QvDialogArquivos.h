@@ -1,7 +1,8 @@
 #pragma once
-// The one holder of the program's file dialogs: the open and the save dialog with their comment pane, prepared
-// here for each purpose (read a spreadsheet, import or export text, save under a new name, save a report
-// document), with the folders last used kept in the configuration file and a preview of the selected file.
+// The holder of a program's file dialogs: the open and the save dialog with their comment pane, prepared here for
+// each purpose (read a spreadsheet, import or export text, save under a new name, save a report document), with the
+// folders last used kept in the configuration file and a preview of the selected file. The program's context holds
+// it (TJanelasDoRelatorio), with what saving asks of its main window.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -14,8 +15,6 @@ class TDialogSalvarArquivo;
 // The most characters of a sheet's notes, which the save dialog's comment pane edits and the native writer stores
 // as the file's notes record.
 constexpr int TamanhoMaximoDasNotas = 255;
-// The text filter chosen last, back to its value at start.
-void ReiniciaDialogArquivos();
 
 // The answers of ConfirmaSobrescreverArquivo.
 enum : int {
@@ -66,30 +65,28 @@ public:
     void SemEventos();
 
 private:
+    friend void SelecionaArquivoParaImportar(TFArquivos& Arquivos, QString& Nome);
     QWidget* dono_;
     QMetaObject::Connection selecao_;
+    // The text filter entry the user chose last: the next import proposes its extension.
+    int ultimoFiltroDeTexto_ = 0;
 };
-
-// The holder made at start-up (on first use).
-TFArquivos* FArquivos();
-// Frees it (tests start over; the program at its end).
-void LiberaFArquivos();
 
 // The question before a file is written over: 6 write over it, 4 choose another name, 2 cancel.
 int ConfirmaSobrescreverArquivo(const QString& Nome, const QString& OQue);
 
-// Each gives the chosen name, or an empty one when the user cancelled.
-void SelecionaPlanilhaParaLer(QString& Nome);
-void SelecionaArquivoParaImportar(QString& Nome);
-void SelecionaArquivoParaExportar(const QString& Sugerido, const QString& OQue, QString& Nome);
+// Each runs a dialog of Arquivos and gives the chosen name, or an empty one when the user cancelled.
+void SelecionaPlanilhaParaLer(TFArquivos& Arquivos, QString& Nome);
+void SelecionaArquivoParaImportar(TFArquivos& Arquivos, QString& Nome);
+void SelecionaArquivoParaExportar(TFArquivos& Arquivos, const QString& Sugerido, const QString& OQue, QString& Nome);
 
 // Saves the spreadsheet under a name the user chooses, always with the extension ".Qv3". Notas: the sheet's notes,
 // shown in the dialog and taken from it when the sheet is saved.
-bool GravaPlanilhaComo(const QString& Nome, QString& Notas);
+bool GravaPlanilhaComo(TFArquivos& Arquivos, const QString& Nome, QString& Notas);
 // The name offered for saving a sheet: a sheet never saved carries a non-breaking space before its extension as
 // its mark ("dados" + U+00A0 + ".Qv3"); the mark is dropped ("dados.Qv3") and any other such space becomes a blank.
 QString NomeSugeridoParaGravar(const QString& Nome);
 // Saves a rich-text document under a name the user chooses: plain lines for ".TXT", the document otherwise.
 // Extensao (when not empty) is forced on the chosen name.
-bool GravaDocumento(const QString& Nome, const QString& Titulo, const QString& Filtro, const QString& OQue,
-                    EditorRico* Editor, const QString& Extensao);
+bool GravaDocumento(TFArquivos& Arquivos, const QString& Nome, const QString& Titulo, const QString& Filtro,
+                    const QString& OQue, EditorRico* Editor, const QString& Extensao);

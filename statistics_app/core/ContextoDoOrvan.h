@@ -10,9 +10,11 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <functional>
+#include <memory>
 
 class IArquivoDoProjeto;
 class IRedacaoDosLaudos;
+class TJanelasDoRelatorio;
 class QPrinter;
 class QString;
 class tItemLaudo;
@@ -66,4 +68,11 @@ struct TContextoDoOrvan {
     // The report configuration's item of a kind (none when it lacks one); none for the configuration's own (a test
     // gives items of its own).
     std::function<tItemLaudo*(int Tipo)> ItemDaConfiguracao;
+
+    // ---- the report windows
+
+    // The report configuration form, the item dialog and the file dialogs with what saving asks of the main
+    // window, made on first use (JanelasDoRelatorio) on the items above; last, so that they go before what they
+    // edit. Shared, not unique: the windows are a type this header does not complete.
+    std::shared_ptr<TJanelasDoRelatorio> Janelas;
 };

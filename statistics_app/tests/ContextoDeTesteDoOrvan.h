@@ -1,12 +1,10 @@
 #pragma once
-// The statistics program's context for one test. The report configuration's form that a window makes on its
-// items goes with it, before those items lose the context they were made on.
+// The statistics program's context for one test: its report windows (JanelasDoRelatorio) go with it, before the
+// items they were made on.
+#include "report/ui/JanelasDoRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 
-struct TContextoDoOrvanDeTeste : TContextoDoOrvan {
-    TContextoDoOrvanDeTeste() = default;
-    ~TContextoDoOrvanDeTeste() { ReiniciaConfiguraRelatorio(); }
-    TContextoDoOrvanDeTeste(const TContextoDoOrvanDeTeste&) = delete;
-    TContextoDoOrvanDeTeste& operator=(const TContextoDoOrvanDeTeste&) = delete;
-};
+using TContextoDoOrvanDeTeste = TContextoDoOrvan;

@@ -9,6 +9,7 @@
 #include "platform/richtext/Rtf.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "report/core/EditorDaCamada.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "spreadsheet/core/BlocoDaPesquisaNoArquivo.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -20,6 +21,7 @@
 #include "statistics_app/core/ExportacaoDaAmostra.h"
 #include "statistics_app/core/GravacaoDaPlanilha.h"
 #include "statistics_app/core/RespostasDoOrvan.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,9 @@ template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
     }
     fim();
 }
+
+// The file dialogs of the window's context, with the hooks this workflow installs in them.
+TFArquivos& arquivosDoContexto(IJanelaDoArquivo& Janela) { return JanelasDoRelatorio(Janela.Contexto()).Arquivos(); }
 
 } // namespace
 
@@ -57,9 +62,9 @@ private:
 
 TArquivoDoOrvan::TArquivoDoOrvan(IJanelaDoArquivo& Janela)
     : janela_(Janela), discoProprio_(std::make_unique<TDiscoDaJanela>(*this)) {
-    // The holder of the file dialogs is the process's and may be freed before this workflow (the program's end,
-    // a test starting over): the hooks go back to what they were while it lives, and go with it otherwise.
-    TFArquivos* arquivos = FArquivos();
+    // The holder of the file dialogs is the context's and may go before this workflow or after it: the hooks go
+    // back to what they were while it lives, and go with it otherwise.
+    TFArquivos* arquivos = &arquivosDoContexto(Janela);
     ganchos_.Guarda(
         TrocaNoObjeto(*arquivos, arquivos->GravaArquivo, [this](const QString& Nome) { return GravaArquivo(Nome); }));
     ganchos_.Guarda(TrocaNoObjeto(*arquivos, arquivos->DefineArquivoAtual,
@@ -292,7 +297,7 @@ int TArquivoDoOrvan::leArquivoNativo(const QString& Nome, bool& Alterada, int& A
     }
     if (c.Estado.Pesquisa()) c.Estado.Pesquisa()->LeBloco(bloco);
     ProjetoLido(Nome, incompleto);
-    FArquivos()->GuardaPastaLer(QFileInfo(Nome).absolutePath());
+    arquivosDoContexto(janela_).GuardaPastaLer(QFileInfo(Nome).absolutePath());
     Alterada = tabelas && tabelas->TabelasRenomeadas != 0;
     return rjFeito;
 }
@@ -345,7 +350,7 @@ int TArquivoDoOrvan::AbreComRepeticao(const QString& Nome) {
 void TArquivoDoOrvan::LeArquivo() {
     if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true)) return;
     QString nome;
-    SelecionaPlanilhaParaLer(nome);
+    SelecionaPlanilhaParaLer(arquivosDoContexto(janela_), nome);
     if (nome.isEmpty()) return;
     Novo();
     Disco().Abre(nome);
@@ -381,7 +386,7 @@ void TArquivoDoOrvan::Importa() {
     int r = rjRepetir;
     while (r == rjRepetir) {
         QString nome;
-        SelecionaArquivoParaImportar(nome);
+        SelecionaArquivoParaImportar(arquivosDoContexto(janela_), nome);
         if (nome.isEmpty()) break;
         r = Disco().Abre(nome);
         if (TCustomIniFile* ini = janela_.Configuracao(); (r == rjCancelado || r == rjSim || r == rjNao) && ini) {
@@ -597,7 +602,7 @@ void TArquivoDoOrvan::Grava() {
     janela_.PreparaGravacao();
     if (GravaArquivo(c.Estado.NomeDoArquivoAtual)) {
         janela_.ArquivoGravado();
-        FArquivos()->GuardaPastaGravar(QFileInfo(c.Estado.NomeDoArquivoAtual).absolutePath());
+        arquivosDoContexto(janela_).GuardaPastaGravar(QFileInfo(c.Estado.NomeDoArquivoAtual).absolutePath());
         janela_.DefineEstadoDeAlteracao(0);
     } else if (!projeto_.GravacaoCancelada()) {
         Servicos().MostraErro(
@@ -614,10 +619,10 @@ void TArquivoDoOrvan::GravaComo() {
     const QString antigo = atual;
     atual = NomeSugeridoParaGravar(atual);
     marcaModalidadeNaPesquisa(c.Estado.Pesquisa(), c.Modalidade.ModalidadeEstatistica);
-    if (GravaPlanilhaComo(atual, c.Estado.NotasDoArquivo)) {
+    if (GravaPlanilhaComo(arquivosDoContexto(janela_), atual, c.Estado.NotasDoArquivo)) {
         const QString pasta = QFileInfo(atual).absolutePath();
-        FArquivos()->GuardaPastaLer(pasta);
-        FArquivos()->GuardaPastaGravar(pasta);
+        arquivosDoContexto(janela_).GuardaPastaLer(pasta);
+        arquivosDoContexto(janela_).GuardaPastaGravar(pasta);
         DefineArquivoAtual(atual);
         janela_.ArquivoGravado();
     } else {
@@ -631,7 +636,8 @@ void TArquivoDoOrvan::GravaComo() {
 
 void TArquivoDoOrvan::ExportaAmostra() {
     QString nome;
-    SelecionaArquivoParaExportar(ComOutraExtensao(janela_.Contexto().Estado.NomeDoArquivoAtual, QStringLiteral(".TXT")),
+    SelecionaArquivoParaExportar(arquivosDoContexto(janela_),
+                                 ComOutraExtensao(janela_.Contexto().Estado.NomeDoArquivoAtual, QStringLiteral(".TXT")),
                                  QStringLiteral("a amostra"), nome);
     if (nome.isEmpty()) return;
     ExportaAmostraComAviso(nome);

@@ -89,7 +89,7 @@ public:
 
 class TArquivoDoOrvan {
 public:
-    // Hooks itself into the process's file dialogs (for as long as it lives) and names the project a new one.
+    // Hooks itself into the context's file dialogs (for as long as it lives) and names the project a new one.
     explicit TArquivoDoOrvan(IJanelaDoArquivo& Janela);
     ~TArquivoDoOrvan();
     TArquivoDoOrvan(const TArquivoDoOrvan&) = delete;

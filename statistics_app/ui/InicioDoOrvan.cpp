@@ -10,6 +10,7 @@
 #include "regression/core/ServicosDeRelatorio.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "report/core/QVGeraLaudo.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -17,18 +18,21 @@
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QPointer>
 
 namespace {
 
-bool dialogoDoItem() { return ExisteFConfiguraItemRelatorio(); }
-
 // Every interface and hook that the statistics program must have installed once it runs; the main window and
 // the report forms fill theirs when they are made, the rest is installed below. Janela is the window the
 // start-up was linked to, whose context holds the statistical mode.
-void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela) {
+void registraLigacoes(TContextoDoOrvan& Contexto, const QPointer<TFOrvan>& Janela) {
+    tContextoDosItens& Itens = Contexto.Itens;
+    // The report windows are the context's; a check never makes the item dialog.
+    const auto dialogoDoItem = [&Contexto] { return JanelasDoRelatorio(Contexto).DialogoDoItemExistente(); };
+    const auto arquivos = [&Contexto]() -> TFArquivos& { return JanelasDoRelatorio(Contexto).Arquivos(); };
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     RegistraLigacao(QStringLiteral("relatorio.DefineEstimativaNosItens"),
                     [] { return bool(relatorio::ServicosDeRelatorio().DefineEstimativaNosItens); });
@@ -54,7 +58,8 @@ void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela)
     RegistraLigacao(QStringLiteral("itens.TodosOsItens"), [&Itens] { return !Itens.TodosOsItens.empty(); });
     // The summary, the file name and the search are the working state's, which the items read directly; these
     // three check what stands behind them: the form that edits the summary, a named file and a made search.
-    RegistraLigacao(QStringLiteral("itens.ResumoTecnico"), [] { return FormConfiguraRelatorioExistente() != nullptr; });
+    RegistraLigacao(QStringLiteral("itens.ResumoTecnico"),
+                    [&Contexto] { return JanelasDoRelatorio(Contexto).FormularioExistente() != nullptr; });
     RegistraLigacao(QStringLiteral("itens.FonteDosIndices"), [&Itens] { return bool(Itens.FonteDosIndices); });
     RegistraLigacao(QStringLiteral("itens.NormaSelecionada"), [&Itens] { return bool(Itens.NormaSelecionada); });
     RegistraLigacao(QStringLiteral("itens.ArquivoDeDados"),
@@ -68,16 +73,17 @@ void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela)
                     [&Itens] { return bool(Itens.LayoutDosMelhoresModelos); });
     RegistraLigacao(QStringLiteral("mensagens.ManipuladorDeLinks"), [] { return bool(ManipuladorDeLinks()); });
     RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"),
-                    [&Itens] { return CriaFormConfiguraRelatorio(Itens)->JanelaPrincipalInstalada(); });
+                    [&Contexto] { return JanelasDoRelatorio(Contexto).Formulario().JanelaPrincipalInstalada(); });
     RegistraLigacao(QStringLiteral("itemDoRelatorio.NomeDoLaudoAtual"),
-                    [] { return dialogoDoItem() && FConfiguraItemRelatorio()->TemNomeDoLaudoAtual(); });
+                    [dialogoDoItem] { return dialogoDoItem() && dialogoDoItem()->TemNomeDoLaudoAtual(); });
     RegistraLigacao(QStringLiteral("itemDoRelatorio.ImprimeAmostra"),
-                    [] { return dialogoDoItem() && FConfiguraItemRelatorio()->TemImprimeAmostra(); });
-    RegistraLigacao(QStringLiteral("arquivos.GravaArquivo"), [] { return bool(FArquivos()->GravaArquivo); });
+                    [dialogoDoItem] { return dialogoDoItem() && dialogoDoItem()->TemImprimeAmostra(); });
+    RegistraLigacao(QStringLiteral("arquivos.GravaArquivo"), [arquivos] { return bool(arquivos().GravaArquivo); });
     RegistraLigacao(QStringLiteral("arquivos.DefineArquivoAtual"),
-                    [] { return bool(FArquivos()->DefineArquivoAtual); });
-    RegistraLigacao(QStringLiteral("arquivos.GravacaoCancelada"), [] { return bool(FArquivos()->GravacaoCancelada); });
-    RegistraLigacao(QStringLiteral("arquivos.ExportaAmostra"), [] { return bool(FArquivos()->ExportaAmostra); });
+                    [arquivos] { return bool(arquivos().DefineArquivoAtual); });
+    RegistraLigacao(QStringLiteral("arquivos.GravacaoCancelada"),
+                    [arquivos] { return bool(arquivos().GravacaoCancelada); });
+    RegistraLigacao(QStringLiteral("arquivos.ExportaAmostra"), [arquivos] { return bool(arquivos().ExportaAmostra); });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
     RegistraLigacao(QStringLiteral("modalidade.AoMudarModalidade"), [&Janela] {
         return Janela && bool(Janela->Contexto().Modalidade.ModalidadeEstatistica.AoMudarModalidade);
@@ -89,16 +95,14 @@ void registraLigacoes(tContextoDosItens& Itens, const QPointer<TFOrvan>& Janela)
 } // namespace
 
 void CriaFormulariosDaPartida(TContextoDoOrvan& Contexto, const std::function<void()>& Passo) {
-    CriaFormConfiguraRelatorio(Contexto.Itens, Passo);
+    JanelasDoRelatorio(Contexto).Formulario(Passo);
     DlgLocalizaTexto();
     FImagens();
 }
 
-void LiberaFormulariosDaPartida() { ReiniciaConfiguraRelatorio(); }
-
 TInicioDoOrvan::TInicioDoOrvan(TContextoDoOrvan& Contexto) {
     anteriores_ = InstalaServicos(&servicos_);
-    registraLigacoes(Contexto.Itens, janela_);
+    registraLigacoes(Contexto, janela_);
     MarcaProgramaEmExecucao(true);
 }
 

@@ -16,9 +16,6 @@ struct TContextoDoOrvan;
 // configuration makes its items on the context's. Passo runs once per report item made (the splash window's load
 // bar).
 void CriaFormulariosDaPartida(TContextoDoOrvan& Contexto, const std::function<void()>& Passo = {});
-// Frees the report configuration's form before the context its items were made on goes (a program leaves it to
-// its end; a check that makes and drops a program calls this).
-void LiberaFormulariosDaPartida();
 
 class TInicioDoOrvan {
 public:

@@ -26,6 +26,8 @@
 #include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
+#include "report/ui/JanelasDoRelatorio.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 
 #include <QAction>
 #include <QFile>
@@ -123,11 +125,11 @@ void TFOrvan::TJanelaDoArquivo::EsvaziaVista() {
     // A new project starts from the user's templates of header, footer and summary.
     TFormConfiguraRelatorio* f = j.FormularioDoRelatorio();
     f->Dados().CarregaModelosDeTexto(f->Cfg());
-    // The windows that live as long as the program keep nothing of the project before: the texts the form kept
+    // The windows that live as long as the context keep nothing of the project before: the texts the form kept
     // for a cancel, the item and the preview of the item dialog, the search and the models of the best-models
     // window (whose search and system are made anew after this).
     f->Dados().DescartaTextosGuardados();
-    EsqueceProjetoNoDialogoDoItem();
+    if (TFConfiguraItemRelatorio* d = JanelasDoRelatorio(j.Contexto()).DialogoDoItemExistente()) d->EsqueceOProjeto();
     j.pesquisa_->EsqueceAPesquisa();
     j.AtualizaNomeNaJanela();
 }

@@ -4,11 +4,13 @@
 #include "base/core/QvBase.h"
 #include "base/ui/BarraDeStatus.h"
 #include "regression/core/ServicosDeRelatorio.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 #include "statistics_app/ui/PesquisaDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 
@@ -25,8 +27,9 @@ uint8_t modoAtual(const TContextoDoOrvan& Contexto) {
                                                                                         : ModalidadeInferencial;
 }
 
-void imprimeOuExportaDoTipo(tContextoDosItens& Itens, int Tipo, uint8_t Modo) {
-    ImprimeOuExportaItem(CriaFormConfiguraRelatorio(Itens)->LocalizaItem(Tipo), Modo);
+void imprimeOuExportaDoTipo(TContextoDoOrvan& Contexto, int Tipo, uint8_t Modo) {
+    TJanelasDoRelatorio& janelas = JanelasDoRelatorio(Contexto);
+    ImprimeOuExportaItem(janelas.DialogoDoItem(), janelas.Formulario().LocalizaItem(Tipo), Modo);
 }
 
 } // namespace
@@ -72,10 +75,10 @@ private:
 
 void TFOrvan::LigaComandosDoItemDoLaudo() {
     janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this, static_cast<const TControlesDoOrvan&>(*this));
-    // The report configuration and the item dialog are the process's, made on first use: either may go before
+    // The report configuration and the item dialog are the context's, made on first use: either may go before
     // this window or after it, and neither keeps an entry into it once it is gone.
     ligacoes_.Guarda(FormularioDoRelatorio()->InstalaJanelaPrincipal(*janelaDoRelatorio_));
-    TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();
+    TFConfiguraItemRelatorio* d = &JanelasDoRelatorio(contexto_).DialogoDoItem();
     ligacoes_.Guarda(d->DefineNomeDoLaudoAtual([this] {
         auto* l = qobject_cast<TFormLaudo*>(abas_.Atual());
         return l ? l->Nome() : QString();
@@ -85,14 +88,14 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
     }));
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.
-    tContextoDosItens& itens = contexto_.Itens;
+    TContextoDoOrvan& contexto = contexto_;
     ligacoes_.Guarda(relatorio::DefineServicosDeItensDoRelatorio(
-        {[&itens](int Tipo, uint8_t Modo) { imprimeOuExportaDoTipo(itens, Tipo, Modo); },
-         [&itens](int Tipo) { return CriaFormConfiguraRelatorio(itens)->LocalizaItem(Tipo) != nullptr; },
-         [this, &itens](int Tipo) { imprimeOuExportaDoTipo(itens, Tipo, modoAtual(Contexto())); }}));
+        {[&contexto](int Tipo, uint8_t Modo) { imprimeOuExportaDoTipo(contexto, Tipo, Modo); },
+         [&contexto](int Tipo) { return JanelasDoRelatorio(contexto).Formulario().LocalizaItem(Tipo) != nullptr; },
+         [&contexto](int Tipo) { imprimeOuExportaDoTipo(contexto, Tipo, modoAtual(contexto)); }}));
 }
 
-TFormConfiguraRelatorio* TFOrvan::FormularioDoRelatorio() const { return CriaFormConfiguraRelatorio(contexto_.Itens); }
+TFormConfiguraRelatorio* TFOrvan::FormularioDoRelatorio() const { return &JanelasDoRelatorio(contexto_).Formulario(); }
 
 void TFOrvan::ActionConfiguraItemRelatorioExecute() {
     QPointer<QWidget> foco = QApplication::focusWidget();

@@ -10,6 +10,8 @@
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "report/ui/JanelasDoRelatorio.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,7 +21,7 @@ bool TFOrvan::ExportaLaudo(QObject* Laudo) {
     if (!w) return false;
     QString nome;
     TextoParaNomeArquivo(w->Nome(), nome);
-    TFArquivos* arquivos = FArquivos();
+    TFArquivos* arquivos = &JanelasDoRelatorio(contexto_).Arquivos();
     arquivos->ConfiguraDialogoGravar(2);
     if (!arquivos->ExecutaDialogoGravar(nome)) return false;
     Servicos().IniciaProgresso(QStringLiteral("Gravando [") + w->Nome() + QStringLiteral("]..."), 100, false);

@@ -24,6 +24,8 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "updates/ui/Qv_Update.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
+#include "report/ui/JanelasDoRelatorio.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -543,7 +545,7 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         // The report configuration holds the page of the report in view: its dialogs show that report's margins
         // and a rewrite of the report keeps them.
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && !CriandoLaudo)
-            if (TFormConfiguraRelatorio* configuracao = FormConfiguraRelatorioExistente())
+            if (TFormConfiguraRelatorio* configuracao = JanelasDoRelatorio(contexto_).FormularioExistente())
                 configuracao->LeMargensDoDocumento(&f->Documento());
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->Editor()) {
             f->Foca();

@@ -7,6 +7,7 @@
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -21,6 +22,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
+#include "report/ui/JanelasDoRelatorio.h"
 
 #include <QAction>
 #include <QPointer>
@@ -44,11 +46,14 @@ protected:
     TConfiguracaoRelatorio configuracao;
     TLayoutRelatorioBD layout;
     TRelatorioDeRegistros relatorio{configuracao, layout};
+    // The report windows of a context of the test's own, which the page's configuration commands open.
+    TContextoDoKRQ contexto;
+    TJanelasDoRelatorio& janelas() { return JanelasDoRelatorio(contexto); }
     void SetUp() override { relatorio.Visao = &banco.visao; }
 };
 
 TEST_F(AbaDeRelatorio, EscritoAoMostrarEAcadaTrocaDeModo) {
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, janelas());
     EXPECT_EQ(aba.Modo(), VistaFichas);
     aba.InvalidaRelatorio(); // hidden: nothing written
     EXPECT_TRUE(gravador.ProgressosIniciados.isEmpty());
@@ -66,7 +71,7 @@ TEST_F(AbaDeRelatorio, EscritoAoMostrarEAcadaTrocaDeModo) {
 }
 
 TEST_F(AbaDeRelatorio, EditorSemAlteracaoNaoDaPorAtualRelatorioObsoleto) {
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, janelas());
     aba.InvalidaRelatorio();
     aba.ConfiguracaoEncerrada(false);
     EXPECT_FALSE(aba.RelatorioAtualizado());
@@ -79,7 +84,7 @@ TEST_F(AbaDeRelatorio, EditorSemAlteracaoNaoDaPorAtualRelatorioObsoleto) {
 }
 
 TEST_F(AbaDeRelatorio, PaginaCartaAntesDoPrimeiroRelatorio) {
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, janelas());
     const ConfiguracaoPagina& p = aba.Documento().pagina;
     EXPECT_EQ(p.larguraPapel, 12240);
     EXPECT_EQ(p.alturaPapel, 15840);
@@ -94,7 +99,7 @@ TEST_F(AbaDeRelatorio, PaginaCartaAntesDoPrimeiroRelatorio) {
 // The report takes the paper the configuration names (A4, the usual paper here, or the letter page), with its
 // margins: the page shown is the page printed.
 TEST_F(AbaDeRelatorio, PapelDaConfiguracao) {
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, janelas());
     aba.DefinePaginaAtiva(true);
     for (const QSize papel : {QSize(11906, 16838), QSize(12240, 15840)}) {
         SCOPED_TRACE(testing::Message() << papel.width() << "x" << papel.height());
@@ -113,7 +118,7 @@ TEST_F(AbaDeRelatorio, PapelDaConfiguracao) {
 // The print dialog proposes the database's name for the job and for a print to a PDF file.
 TEST_F(AbaDeRelatorio, ImpressaoComONomeDoBanco) {
     TGravadorJanelas janelas;
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, JanelasDoRelatorio(contexto));
     aba.DefinePaginaAtiva(true);
     QString nome;
     janelas.Roteiros << [&](QDialog& d) {
@@ -125,7 +130,7 @@ TEST_F(AbaDeRelatorio, ImpressaoComONomeDoBanco) {
 }
 
 TEST_F(AbaDeRelatorio, CaixaDeZoom) {
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, janelas());
     aba.Controles().EditZoom->setText("2000");
     aba.AplicaZoomDigitado();
     EXPECT_LE(aba.Controles().WPReport->zoom(), 999);
@@ -138,7 +143,7 @@ TEST_F(AbaDeRelatorio, CaixaDeZoom) {
 }
 
 TEST_F(AbaDeRelatorio, MargemEsquerda) {
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, janelas());
     aba.resize(800, 600);
     aba.DefineLarguraDaMargem(700);
     EXPECT_EQ(aba.Controles().PanelMargemRelatorio->width(), 400);
@@ -149,7 +154,7 @@ TEST_F(AbaDeRelatorio, MargemEsquerda) {
 }
 
 TEST_F(AbaDeRelatorio, DesfazerRetiraQuebraDePaginaERelatorioContinuaSoLeitura) {
-    TAbaDeRelatorio aba(relatorio);
+    TAbaDeRelatorio aba(relatorio, janelas());
     aba.DefinePaginaAtiva(true);
     const int blocos = aba.Documento().corpo()->blockCount();
     aba.Controles().ActQuebraPagina->trigger();

@@ -6,7 +6,10 @@
 #include "base/core/GravadorMensagens.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/core/ContextoDoKRQ.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
@@ -34,6 +37,9 @@ protected:
     TConfiguracaoRelatorio configuracao;
     TLayoutRelatorioBD layout;
     TRelatorioDeRegistros relatorio{configuracao, layout};
+    // The report windows of a context of the test's own (the configuration form, the export's file dialogs).
+    TContextoDoKRQ contexto;
+    TJanelasDoRelatorio& janelas() { return JanelasDoRelatorio(contexto); }
     void SetUp() override {
         relatorio.Visao = &banco.visao;
         relatorio.RegistroAtual = 2;
@@ -56,7 +62,7 @@ TEST_F(ImpressaoDeFichas, TitulosEVisualizacaoPorModo) {
     };
     for (const tCaso& c : casos) {
         SCOPED_TRACE(c.janela);
-        TFormImprimeItem janela(relatorio, c.modo, c.emBranco);
+        TFormImprimeItem janela(relatorio, janelas(), c.modo, c.emBranco);
         EXPECT_EQ(janela.windowTitle(), QString::fromUtf8(c.janela));
         EXPECT_EQ(janela.Controles().GBOpcoesImpressaoItem->title(), QString::fromUtf8(c.grupo));
         const QList<QTextTable*> t = TabelasDe(janela.Documento());
@@ -75,7 +81,7 @@ TEST_F(ImpressaoDeFichas, TitulosEVisualizacaoPorModo) {
 
 TEST_F(ImpressaoDeFichas, OpcoesRecompoemAVisualizacao) {
     banco.visao.NomeDoBanco = "Casas";
-    TFormImprimeItem janela(relatorio, TFormImprimeItem::ModoFichas, false);
+    TFormImprimeItem janela(relatorio, janelas(), TFormImprimeItem::ModoFichas, false);
     EXPECT_TRUE(janela.Documento().textoPlano().contains("Banco de dados: Casas"));
     janela.Controles().CBIncluirTitulo->click();
     EXPECT_FALSE(janela.Documento().textoPlano().contains("Banco de dados: Casas"));
@@ -83,7 +89,7 @@ TEST_F(ImpressaoDeFichas, OpcoesRecompoemAVisualizacao) {
 }
 
 TEST_F(ImpressaoDeFichas, ZoomDigitadoTomaOValorAbsoluto) {
-    TFormImprimeItem janela(relatorio, TFormImprimeItem::ModoPlanilha, false);
+    TFormImprimeItem janela(relatorio, janelas(), TFormImprimeItem::ModoPlanilha, false);
     janela.Controles().EditZoom->setText("-80");
     janela.AplicaZoomDigitado();
     EXPECT_EQ(janela.Controles().WPItem->zoom(), 80);
@@ -92,13 +98,13 @@ TEST_F(ImpressaoDeFichas, ZoomDigitadoTomaOValorAbsoluto) {
 
 TEST_F(ImpressaoDeFichas, SemRegistrosNenhumaJanelaAbre) {
     banco.visao.Registros.clear();
-    EXPECT_EQ(ImprimeFicha(true, relatorio), mrNone);
-    EXPECT_EQ(ImprimeFicha(false, relatorio), mrNone);
-    EXPECT_EQ(ImprimeFichas(relatorio), mrNone);
-    EXPECT_EQ(ImprimePlanilha(relatorio), mrNone);
+    EXPECT_EQ(ImprimeFicha(true, relatorio, janelas()), mrNone);
+    EXPECT_EQ(ImprimeFicha(false, relatorio, janelas()), mrNone);
+    EXPECT_EQ(ImprimeFichas(relatorio, janelas()), mrNone);
+    EXPECT_EQ(ImprimePlanilha(relatorio, janelas()), mrNone);
     EXPECT_EQ(gravador.JanelasModais, 0);
     banco.visao.Registros = {0};
-    ImprimePlanilha(relatorio);
+    ImprimePlanilha(relatorio, janelas());
     EXPECT_EQ(gravador.JanelasModais, 1);
 }
 

@@ -17,6 +17,7 @@
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/BancosRecentesDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "platform/arquivos/Arquivos.h"
@@ -27,6 +28,7 @@
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QLabel>
 #include <QListWidget>
@@ -216,12 +218,17 @@ TEST(JanelaDoKRQ, RegistroPendenteGravadoAoAbrirOutro) {
     EXPECT_EQ(j.Dados().Valor(0, QStringLiteral("ALFA0000")).toString(), QStringLiteral("Rua nova"));
 }
 
-// The report configuration form's header clashes with the processor's grid names; only this is needed of it.
-class TFormConfiguraRelatorio;
-TFormConfiguraRelatorio* FormConfiguraRelatorioExistente();
-
 TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
     Instalacao inst;
+    // The report configuration form's header clashes with the processor's grid names: its windows are told by
+    // their class.
+    const auto formularios = [] {
+        int n = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            n += qstrcmp(w->metaObject()->className(), "TFormConfiguraRelatorio") == 0;
+        return n;
+    };
+    const int antes = formularios();
     {
         TInicioDoKRQ inicio;
         TGravadorJanelas g;
@@ -230,11 +237,13 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
         TLigacoesDaJanelaKRQ ligacoes(j);
         EXPECT_TRUE(LigacoesAusentes().isEmpty()) << LigacoesAusentes().join(',').toStdString();
         EXPECT_GE(LigacoesDoPrograma().size(), 5);
-        EXPECT_NE(FormConfiguraRelatorioExistente(), nullptr);
+        ASSERT_TRUE(contexto.Janelas);
+        EXPECT_NE(contexto.Janelas->FormularioExistente(), nullptr);
+        EXPECT_EQ(formularios(), antes + 1);
     }
-    // The report configuration form made for the window goes with it: its file dialog reads folders on a thread of
-    // its own, which must not outlive the program's end.
-    EXPECT_EQ(FormConfiguraRelatorioExistente(), nullptr);
+    // The report configuration form made for the window goes with its context: its file dialog reads folders on a
+    // thread of its own, which must not outlive the program's end.
+    EXPECT_EQ(formularios(), antes);
     ReiniciaLigacoes();
 }
 

@@ -23,11 +23,7 @@
 
 namespace {
 
-const bool reinicio = ajuda_de_teste::RegistraReinicio([] {
-    ReiniciaConversoes();
-    // The configuration form refers to the configuration: both go, the form first.
-    ReiniciaConfiguraRelatorio();
-});
+const bool reinicio = ajuda_de_teste::RegistraReinicio([] { ReiniciaConversoes(); });
 
 QTextTableCellFormat Formato(QTextTable* t, int l, int c) { return t->cellAt(l, c).format().toTableCellFormat(); }
 

@@ -59,7 +59,6 @@ protected:
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         estado.RelatorioEditavel = true;
-        LiberaFArquivos();
         DefinePastaDoPrograma({});
         DefinePastaDeConfiguracaoDoUsuario({});
     }

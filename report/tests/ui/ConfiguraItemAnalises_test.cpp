@@ -61,13 +61,14 @@ protected:
         LigaContextoDosItensDeTeste(itens);
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
-        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado), 0);
+        form = std::make_unique<TFormConfiguraRelatorio>(static_cast<tEstadoDoRelatorio&>(estado), 0);
+        d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         if (d) d->DescartaItemCopia();
         d.reset();
-        ReiniciaConfiguraRelatorio();
+        form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
     }
@@ -99,6 +100,7 @@ protected:
     tEstadoDaJanelaDoOrvan estadoDaJanela;
     TGridOrvanDados planilha;
     tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
+    std::unique_ptr<TFormConfiguraRelatorio> form;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };

@@ -8,6 +8,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/tests/ui/PorDentroDoDialogoDoItem.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -70,7 +71,7 @@ protected:
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
-        d = FConfiguraItemRelatorio();
+        d = &form->Janelas().DialogoDoItem();
         d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {

@@ -48,13 +48,14 @@ protected:
         sistema.CalculaAlavancagens();
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
-        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado), 0);
+        form = std::make_unique<TFormConfiguraRelatorio>(static_cast<tEstadoDoRelatorio&>(estado), 0);
+        d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         if (d) d->DescartaItemCopia();
         d.reset();
-        ReiniciaConfiguraRelatorio();
+        form.reset();
         AmostraAjustada::TearDown();
     }
     // The dialog prepared for a new chart of the kind, its format changed first by Ajusta.
@@ -130,6 +131,7 @@ protected:
         return imagens.empty() ? QImage() : imagens.back().imagem;
     }
 
+    std::unique_ptr<TFormConfiguraRelatorio> form;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
     TGravadorJanelas gravador;

@@ -96,14 +96,15 @@ protected:
         LigaContextoDosItensDeTeste(itens);
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
-        CriaFormConfiguraRelatorio(static_cast<tEstadoDoRelatorio&>(estado), 0);
+        form = std::make_unique<TFormConfiguraRelatorio>(static_cast<tEstadoDoRelatorio&>(estado), 0);
+        d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         if (d) d->DescartaItemCopia();
         d.reset();
-        ReiniciaConfiguraRelatorio();
+        form.reset();
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
     }
@@ -161,6 +162,7 @@ protected:
     // The program's sheet: empty unless the test fills it.
     TGridOrvanDados planilha;
     tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
+    std::unique_ptr<TFormConfiguraRelatorio> form;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
     std::unique_ptr<tItemLaudo> item;
 };

@@ -9,6 +9,7 @@
 #include "regression/core/ModalidadeDoOrvan.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/tests/ui/PorDentroDoDialogoDoItem.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -101,7 +102,7 @@ protected:
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
-        dialogo = FConfiguraItemRelatorio();
+        dialogo = &form->Janelas().DialogoDoItem();
         dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
         estado.NomeDoArquivoAtual = QString();
@@ -112,7 +113,7 @@ protected:
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         // The dialog shown by a script leaves window events behind; they land here, not in the next test.
         QApplication::processEvents();
-        // The dialog outlives the test: it keeps no copy of an item made on the test's context.
+        // The dialog goes with the form: it keeps no copy of an item made on the test's context until then.
         dialogo->DescartaItemCopia();
         dialogo->TrocaFormDoRelatorio(nullptr);
         semLaudo.Restaura();
@@ -133,7 +134,7 @@ protected:
     int configura(int Tipo, std::function<void(TFConfiguraItemRelatorio&)> Roteiro, bool NaoVisivel = false) {
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>(std::move(Roteiro));
-        const int r = ConfiguraCaracteristicasDoItem(form->LocalizaItem(Tipo), 0, lista(), NaoVisivel);
+        const int r = ConfiguraCaracteristicasDoItem(*dialogo, form->LocalizaItem(Tipo), 0, lista(), NaoVisivel);
         EXPECT_TRUE(gravador.Roteiros.isEmpty()) << "the dialog was not opened";
         return r;
     }
@@ -209,7 +210,7 @@ TEST_F(DialogoDoItem, ImprimirOuExportarMostraSoImprimirEExportar) {
         EXPECT_EQ(d.Controles().GBPropTitulo->height(), 50);
         d.Controles().ActCancelar->trigger();
     });
-    ImprimeOuExportaItem(modelo, 0);
+    ImprimeOuExportaItem(*dialogo, modelo, 0);
     EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(dialogo->Controles().GBPropTitulo->height(), 90);
     EXPECT_EQ(dialogo->Copia(), nullptr);
@@ -267,7 +268,7 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
         EXPECT_FALSE(d.Copia()->TituloNumerado);
         d.Controles().BtnCancelar->click();
     });
-    ImprimeOuExportaItem(info, 0);
+    ImprimeOuExportaItem(*dialogo, info, 0);
     EXPECT_TRUE(info->TituloNumerado) << "printing never changes the item";
     configura(1, [](TFConfiguraItemRelatorio& d) {
         EXPECT_TRUE(d.Controles().CBNumerarTitulosItens->isChecked());
@@ -713,7 +714,7 @@ TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
         });
         d.Controles().BtnExportarItem->click();
     });
-    EXPECT_EQ(ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false), mrCancel);
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(*dialogo, form->LocalizaItem(1), 0, lista(), false), mrCancel);
     laudo.Restaura();
     EXPECT_EQ(proposto, QStringLiteral("Casas  Centro - Laudo 1_2 - Informações do usuário.doc"));
     QFile doc(pasta.filePath(QStringLiteral("item.doc")));
@@ -736,7 +737,7 @@ TEST_F(DialogoDoItem, ExportarParaPastaSemGravacaoAvisaEFicaAberto) {
         aberto = d.isVisible();
         d.Controles().BtnCancelar->click();
     });
-    ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false);
+    ConfiguraCaracteristicasDoItem(*dialogo, form->LocalizaItem(1), 0, lista(), false);
     EXPECT_TRUE(aberto);
     ASSERT_FALSE(gravador.Mensagens.isEmpty());
     EXPECT_TRUE(
@@ -809,14 +810,14 @@ TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     int impressoes = 0;
     const auto imprime = dialogo->DefineImprimeAmostra([&] { ++impressoes; });
     TGravadorJanelas gravador;
-    EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), true), mrCancel);
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(*dialogo, amostra.get(), 0, lista(), true), mrCancel);
     EXPECT_EQ(impressoes, 1);
     EXPECT_EQ(gravador.JanelasModais, 0);
     // In view, the dialog opens for it (and the recorder cancels it) instead of printing.
-    EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), false), mrCancel);
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(*dialogo, amostra.get(), 0, lista(), false), mrCancel);
     EXPECT_EQ(impressoes, 1);
     EXPECT_EQ(gravador.JanelasModais, 1);
-    EXPECT_EQ(ConfiguraCaracteristicasDoItem(nullptr, 0, lista(), false), mrCancel);
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(*dialogo, nullptr, 0, lista(), false), mrCancel);
 }
 
 TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {

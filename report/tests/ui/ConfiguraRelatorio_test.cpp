@@ -10,6 +10,8 @@
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
+#include "report/ui/JanelasDoRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
@@ -18,6 +20,7 @@
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "tests/tools/TextosCortados.h"
 #include "tests/tools/LigacoesDosItens.h"
@@ -36,6 +39,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
@@ -1116,26 +1120,67 @@ TEST_F(FormularioDeConfiguracao, CancelarResumoTecnicoDeixaOsTextosDoProjeto) {
     }
 }
 
-// The program's one form edits the state it is asked for: asked for another state (another program's context),
-// it is made for that one, and what is typed into its summary reaches that state alone; asked again for the same
-// state, it is the same form.
-TEST_F(FormularioDeConfiguracao, FormularioDoProgramaEditaOEstadoPedido) {
+// Each program holds report windows of its own: two side by side have two forms, two item dialogs and two file
+// dialogs, each form on its program's state, and what is typed into one form's summary reaches that state alone.
+// Asked again, a holder gives the same window; its windows go with it, the other program's stay.
+TEST_F(FormularioDeConfiguracao, CadaProgramaTemAsSuasJanelas) {
     tPrograma outro{modoDoPrograma};
     LigaContextoDosItensDeTeste(outro.itens);
-    TFormConfiguraRelatorio* primeiro = CriaFormConfiguraRelatorio(itens());
-    ASSERT_EQ(&primeiro->EstadoDoRelatorio(), static_cast<tEstadoDoRelatorio*>(&estado()));
-    primeiro->DefineJanelaPrincipal(&janela);
-    TFormConfiguraRelatorio* segundo = CriaFormConfiguraRelatorio(outro.itens);
-    EXPECT_EQ(&segundo->EstadoDoRelatorio(), static_cast<tEstadoDoRelatorio*>(&outro.estado));
-    EXPECT_EQ(CriaFormConfiguraRelatorio(outro.itens), segundo);
-    EXPECT_EQ(FormConfiguraRelatorio(), segundo);
-    segundo->DefineJanelaPrincipal(&janela);
+    const auto sobre = [](tContextoDosItens& Itens) {
+        return [&Itens](const std::function<void()>& Passo) {
+            return new TFormConfiguraRelatorio(Itens, nullptr, {}, Passo);
+        };
+    };
+    auto deste = std::make_unique<TJanelasDoRelatorio>(sobre(itens()));
+    TJanelasDoRelatorio doOutro(sobre(outro.itens));
+    EXPECT_EQ(deste->FormularioExistente(), nullptr) << "made before its first use";
+    EXPECT_EQ(deste->DialogoDoItemExistente(), nullptr) << "made before its first use";
+
+    TFormConfiguraRelatorio& primeiro = deste->Formulario();
+    TFormConfiguraRelatorio& segundo = doOutro.Formulario();
+    ASSERT_NE(&primeiro, &segundo);
+    EXPECT_EQ(&deste->Formulario(), &primeiro);
+    EXPECT_EQ(&primeiro.EstadoDoRelatorio(), static_cast<tEstadoDoRelatorio*>(&estado()));
+    EXPECT_EQ(&segundo.EstadoDoRelatorio(), static_cast<tEstadoDoRelatorio*>(&outro.estado));
+    TFConfiguraItemRelatorio& dialogo = deste->DialogoDoItem();
+    ASSERT_NE(&dialogo, &doOutro.DialogoDoItem());
+    EXPECT_NE(&deste->Arquivos(), &doOutro.Arquivos());
+    // Each item dialog follows its own program's form and items.
+    EXPECT_EQ(dialogo.FormRelatorio(), &primeiro);
+    EXPECT_EQ(doOutro.DialogoDoItem().FormRelatorio(), &segundo);
+    EXPECT_EQ(doOutro.DialogoDoItem().ContextoDosItens(), &outro.itens);
+
+    primeiro.DefineJanelaPrincipal(&janela);
+    segundo.DefineJanelaPrincipal(&janela);
     estado().ConfiguracaoRelatorio.ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo do primeiro"));
     outro.estado.ConfiguracaoRelatorio.ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo do segundo"));
-    EditorRico* e = segundo->PaginaResumoTecnico().Controles().WPResumoTecnico;
+    EditorRico* e = segundo.PaginaResumoTecnico().Controles().WPResumoTecnico;
     EXPECT_EQ(e->document()->toPlainText(), QStringLiteral("Resumo do segundo"));
     escreve(e, QStringLiteral("Novo "));
     EXPECT_EQ(outro.estado.ConfiguracaoRelatorio.ResumoTecnico.textoPlano(), QStringLiteral("Novo Resumo do segundo"));
     EXPECT_EQ(estado().ConfiguracaoRelatorio.ResumoTecnico.textoPlano(), QStringLiteral("Resumo do primeiro"));
-    ReiniciaConfiguraRelatorio();
+
+    const QPointer<TFormConfiguraRelatorio> formDeste = &primeiro;
+    const QPointer<TFConfiguraItemRelatorio> dialogoDeste = &dialogo;
+    const QPointer<TFArquivos> arquivosDeste = &deste->Arquivos();
+    deste.reset();
+    EXPECT_TRUE(formDeste.isNull());
+    EXPECT_TRUE(dialogoDeste.isNull());
+    EXPECT_TRUE(arquivosDeste.isNull());
+    EXPECT_EQ(doOutro.FormularioExistente(), &segundo);
+    EXPECT_EQ(doOutro.DialogoDoItem().FormRelatorio(), &segundo);
+}
+
+// A form made by itself (a check's, a tool's) has an item dialog and file dialogs of its own, which follow it and
+// go with it.
+TEST_F(FormularioDeConfiguracao, FormularioSozinhoTemJanelasProprias) {
+    TJanelasDoRelatorio& janelas = f->Janelas();
+    EXPECT_EQ(&f->Janelas(), &janelas);
+    EXPECT_EQ(janelas.FormularioExistente(), f.get());
+    EXPECT_EQ(janelas.DialogoDoItem().FormRelatorio(), f.get());
+    const QPointer<TFConfiguraItemRelatorio> dialogo = &janelas.DialogoDoItem();
+    const QPointer<TFArquivos> arquivos = &janelas.Arquivos();
+    f.reset();
+    EXPECT_TRUE(dialogo.isNull());
+    EXPECT_TRUE(arquivos.isNull());
 }

@@ -28,20 +28,20 @@ protected:
         ini = std::make_unique<TMemIniFile>(dir.filePath(QStringLiteral("Programas/OrvanVizi.cnf")));
         anterior = IniPrincipal;
         IniPrincipal = ini.get();
-        LiberaFArquivos();
-        FArquivos()->GravaArquivo = [this](const QString& n) {
+        arquivos = std::make_unique<TFArquivos>();
+        arquivos->GravaArquivo = [this](const QString& n) {
             gravados << n;
             return gravacaoFunciona;
         };
-        FArquivos()->DefineArquivoAtual = [this](const QString& n) { atuais << n; };
-        FArquivos()->GravacaoCancelada = [] { return false; };
-        FArquivos()->ExportaAmostra = [this](const QString& n) {
+        arquivos->DefineArquivoAtual = [this](const QString& n) { atuais << n; };
+        arquivos->GravacaoCancelada = [] { return false; };
+        arquivos->ExportaAmostra = [this](const QString& n) {
             exportados << n;
             return true;
         };
     }
     void TearDown() override {
-        LiberaFArquivos();
+        arquivos.reset();
         IniPrincipal = anterior;
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
@@ -58,6 +58,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    // The file dialogs of the test's own, as a program's context holds them.
+    std::unique_ptr<TFArquivos> arquivos;
     std::unique_ptr<TMemIniFile> ini;
     TCustomIniFile* anterior = nullptr;
     QStringList gravados, atuais, exportados;
@@ -136,8 +138,9 @@ TEST_F(DialogosDeArquivos, GravarComoGravaQv3OuExportaTexto) {
         TGravadorJanelas g;
         QString proposto;
         g.Roteiros << escolhe(caminho(QString::fromLatin1(c.digitado)), &proposto);
-        EXPECT_EQ(GravaPlanilhaComo(QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"), notas),
-                  c.gravado != nullptr);
+        EXPECT_EQ(
+            GravaPlanilhaComo(*arquivos, QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"), notas),
+            c.gravado != nullptr);
         EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha.Qv3")) << "no blank before the extension";
         EXPECT_EQ(gravados, c.gravado ? QStringList{caminho(QString::fromLatin1(c.gravado))} : QStringList());
         EXPECT_EQ(atuais, gravados);
@@ -168,7 +171,7 @@ TEST_F(DialogosDeArquivos, GravarComoSobreArquivoExistente) {
         // "Não, vou selecionar outro nome" opens the dialog again.
         TGravadorJanelas g({soOutroNome});
         g.Roteiros << escolhe(existente) << escolhe(outro);
-        EXPECT_TRUE(GravaPlanilhaComo(existente, notas));
+        EXPECT_TRUE(GravaPlanilhaComo(*arquivos, existente, notas));
         EXPECT_EQ(g.JanelasModais, 2);
         EXPECT_EQ(gravados, QStringList{outro});
     }
@@ -178,14 +181,14 @@ TEST_F(DialogosDeArquivos, GravarComoSobreArquivoExistente) {
         notas = QStringLiteral("antes");
         TGravadorJanelas g({soCancelar});
         g.Roteiros << escolhe(existente, nullptr, QStringLiteral("digitadas"));
-        EXPECT_FALSE(GravaPlanilhaComo(existente, notas));
+        EXPECT_FALSE(GravaPlanilhaComo(*arquivos, existente, notas));
         EXPECT_TRUE(gravados.isEmpty());
         EXPECT_EQ(notas, QStringLiteral("antes"));
     }
     {
         TGravadorJanelas g({soEscreverPorCima});
         g.Roteiros << escolhe(existente, nullptr, QStringLiteral("novas notas"));
-        EXPECT_TRUE(GravaPlanilhaComo(existente, notas));
+        EXPECT_TRUE(GravaPlanilhaComo(*arquivos, existente, notas));
         EXPECT_EQ(gravados, QStringList{existente});
         EXPECT_EQ(notas, QStringLiteral("novas notas"));
     }
@@ -196,7 +199,7 @@ TEST_F(DialogosDeArquivos, GravarComoCanceladoOuQueFalha) {
     {
         TGravadorJanelas g;
         g.Roteiros << cancela(QStringLiteral("outra coisa"));
-        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("a.Qv3")), notas));
+        EXPECT_FALSE(GravaPlanilhaComo(*arquivos, caminho(QStringLiteral("a.Qv3")), notas));
         EXPECT_EQ(notas, QStringLiteral("notas da amostra"));
         EXPECT_TRUE(gravados.isEmpty());
         EXPECT_EQ(pasta(QStringLiteral("PathLer")), QStringLiteral("<nada>")) << "a cancel writes no folder";
@@ -206,7 +209,7 @@ TEST_F(DialogosDeArquivos, GravarComoCanceladoOuQueFalha) {
         gravacaoFunciona = false;
         TGravadorJanelas g;
         g.Roteiros << escolhe(caminho(QStringLiteral("b.Qv3")), nullptr, QString(300, QLatin1Char('n')));
-        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("b.Qv3")), notas));
+        EXPECT_FALSE(GravaPlanilhaComo(*arquivos, caminho(QStringLiteral("b.Qv3")), notas));
         EXPECT_EQ(notas.size(), TamanhoMaximoDasNotas);
         EXPECT_TRUE(atuais.isEmpty());
         ASSERT_EQ(g.Mensagens.size(), 1);
@@ -219,10 +222,10 @@ TEST_F(DialogosDeArquivos, GravarComoCanceladoOuQueFalha) {
     }
     {
         // A save the user gave up (a question of the writer's answered Cancelar) is not reported as a failure.
-        FArquivos()->GravacaoCancelada = [] { return true; };
+        arquivos->GravacaoCancelada = [] { return true; };
         TGravadorJanelas g;
         g.Roteiros << escolhe(caminho(QStringLiteral("c.Qv3")));
-        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("c.Qv3")), notas));
+        EXPECT_FALSE(GravaPlanilhaComo(*arquivos, caminho(QStringLiteral("c.Qv3")), notas));
         EXPECT_TRUE(g.Mensagens.isEmpty());
     }
 }
@@ -236,7 +239,7 @@ TEST_F(DialogosDeArquivos, PastasLembradas) {
         TGravadorJanelas g;
         g.Roteiros << cancela();
         QString nome = QStringLiteral("x");
-        SelecionaArquivoParaImportar(nome);
+        SelecionaArquivoParaImportar(*arquivos, nome);
         EXPECT_TRUE(nome.isEmpty());
         EXPECT_EQ(QDir(pasta(QStringLiteral("PathImp"))).absolutePath(), QDir(PastaDeDados("../")).absolutePath());
     }
@@ -244,7 +247,7 @@ TEST_F(DialogosDeArquivos, PastasLembradas) {
         TGravadorJanelas g;
         g.Roteiros << escolhe(texto);
         QString nome;
-        SelecionaArquivoParaImportar(nome);
+        SelecionaArquivoParaImportar(*arquivos, nome);
         EXPECT_EQ(nome, texto);
     }
     {
@@ -255,14 +258,14 @@ TEST_F(DialogosDeArquivos, PastasLembradas) {
             static_cast<QDialog&>(d).reject();
         });
         QString nome = QStringLiteral("x");
-        SelecionaPlanilhaParaLer(nome);
+        SelecionaPlanilhaParaLer(*arquivos, nome);
         EXPECT_TRUE(nome.isEmpty());
         EXPECT_EQ(titulo, QStringLiteral("Ler planilha do Orvan"));
         EXPECT_EQ(pasta(QStringLiteral("PathLer")), QStringLiteral("<nada>"));
     }
-    FArquivos()->GuardaPastaGravar(dir.filePath(QStringLiteral("Planilhas")));
+    arquivos->GuardaPastaGravar(dir.filePath(QStringLiteral("Planilhas")));
     EXPECT_EQ(pasta(QStringLiteral("PathGravar")), dir.filePath(QStringLiteral("Planilhas")));
-    EXPECT_EQ(FArquivos()->DlgSalvarArquivo->directory().absolutePath(), dir.filePath(QStringLiteral("Planilhas")));
+    EXPECT_EQ(arquivos->DlgSalvarArquivo->directory().absolutePath(), dir.filePath(QStringLiteral("Planilhas")));
 }
 
 TEST_F(DialogosDeArquivos, ExportarPerguntaAntesDeEscreverPorCima) {
@@ -271,7 +274,8 @@ TEST_F(DialogosDeArquivos, ExportarPerguntaAntesDeEscreverPorCima) {
     QString proposto;
     g.Roteiros << escolhe(existente, &proposto);
     QString nome;
-    SelecionaArquivoParaExportar(QStringLiteral("/outra/pasta/amostra.TXT"), QStringLiteral("a amostra"), nome);
+    SelecionaArquivoParaExportar(*arquivos, QStringLiteral("/outra/pasta/amostra.TXT"), QStringLiteral("a amostra"),
+                                 nome);
     EXPECT_EQ(nome, existente);
     EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("amostra.TXT"));
     ASSERT_EQ(g.Mensagens.size(), 1);
@@ -282,18 +286,18 @@ TEST_F(DialogosDeArquivos, DocumentoTomaAExtensaoPadrao) {
     // A name ending in .rtf chosen in the document dialog ends in .doc; the folder is remembered for reports.
     TGravadorJanelas g;
     g.Roteiros << escolhe(caminho(QStringLiteral("laudo.rtf")));
-    FArquivos()->ConfiguraDialogoGravar(2);
-    EXPECT_EQ(FArquivos()->DlgSalvarArquivo->windowTitle(), QStringLiteral("Gravar documento"));
-    EXPECT_FALSE(FArquivos()->DlgSalvarArquivo->ExibirComentarios());
+    arquivos->ConfiguraDialogoGravar(2);
+    EXPECT_EQ(arquivos->DlgSalvarArquivo->windowTitle(), QStringLiteral("Gravar documento"));
+    EXPECT_FALSE(arquivos->DlgSalvarArquivo->ExibirComentarios());
     QString nome;
-    EXPECT_TRUE(FArquivos()->ExecutaDialogoGravar(nome));
+    EXPECT_TRUE(arquivos->ExecutaDialogoGravar(nome));
     EXPECT_EQ(nome, caminho(QStringLiteral("laudo.doc")));
     EXPECT_EQ(pasta(QStringLiteral("PathLaudos")), dir.filePath(QStringLiteral("Planilhas")));
 
     const QString existente = escreve(QStringLiteral("velho.doc"), "x");
     TGravadorJanelas g2({soCancelar});
     g2.Roteiros << escolhe(existente);
-    EXPECT_FALSE(FArquivos()->ExecutaDialogoGravar(nome));
+    EXPECT_FALSE(arquivos->ExecutaDialogoGravar(nome));
 }
 
 TEST_F(DialogosDeArquivos, GravaDocumentoSubstituiSemApagarAntes) {
@@ -304,8 +308,8 @@ TEST_F(DialogosDeArquivos, GravaDocumentoSubstituiSemApagarAntes) {
         const QString velho = escreve(QStringLiteral("laudo.txt"), "velho");
         TGravadorJanelas g({soEscreverPorCima});
         g.Roteiros << escolhe(velho);
-        EXPECT_TRUE(
-            GravaDocumento(velho, QStringLiteral("Exportar"), filtro, QStringLiteral(" do laudo"), &editor, QString()));
+        EXPECT_TRUE(GravaDocumento(*arquivos, velho, QStringLiteral("Exportar"), filtro, QStringLiteral(" do laudo"),
+                                   &editor, QString()));
         QFile f(velho);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("Laudo de avalia\xe7\xe3o\r\nsegunda linha\r\n"));
@@ -317,8 +321,8 @@ TEST_F(DialogosDeArquivos, GravaDocumentoSubstituiSemApagarAntes) {
         // With an extension given, the chosen name takes it; any name but .TXT gets the document itself.
         TGravadorJanelas g;
         g.Roteiros << escolhe(caminho(QStringLiteral("laudo2.txt")));
-        EXPECT_TRUE(
-            GravaDocumento(QString(), QStringLiteral("Exportar"), filtro, QString(), &editor, QStringLiteral(".rtf")));
+        EXPECT_TRUE(GravaDocumento(*arquivos, QString(), QStringLiteral("Exportar"), filtro, QString(), &editor,
+                                   QStringLiteral(".rtf")));
         EXPECT_TRUE(g.Mensagens.isEmpty());
         QFile f(caminho(QStringLiteral("laudo2.rtf")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -341,7 +345,8 @@ TEST_F(DialogosDeArquivos, GravaDocumentoSubstituiSemApagarAntes) {
                 d.selectFile(c.nome);
                 static_cast<QDialog&>(d).done(QDialog::Accepted);
             });
-            EXPECT_FALSE(GravaDocumento(c.nome, QStringLiteral("Exportar"), filtro, QString(), &editor, QString()));
+            EXPECT_FALSE(
+                GravaDocumento(*arquivos, c.nome, QStringLiteral("Exportar"), filtro, QString(), &editor, QString()));
             ASSERT_FALSE(g.Mensagens.isEmpty());
             EXPECT_TRUE(g.Mensagens.last().TextoSimples.startsWith(c.inicio))
                 << g.Mensagens.last().TextoSimples.toStdString();

@@ -91,12 +91,10 @@ protected:
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
         DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
-        LiberaFArquivos();
     }
     void TearDown() override {
         janela.reset();
         RemoveArquivoDeBloqueio();
-        LiberaFArquivos();
         FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         contexto.Estado.NomeDoArquivoAtual = NomeDePlanilhaNova();
@@ -633,7 +631,8 @@ using TGravadorComLaudos = TGravadorDaEstrada;
 // A report tab holding the user information alone, as the report writer puts it.
 TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {
     TFormLaudo* l = j.AbasDaJanela().CriaLaudo(Nome);
-    auto* info = dynamic_cast<TIL_InfoUsuario*>(FormConfiguraRelatorio()->LocalizaItem(TipoInfoUsuario));
+    auto* info =
+        dynamic_cast<TIL_InfoUsuario*>(JanelasDoRelatorio(j.Contexto()).Formulario().LocalizaItem(TipoInfoUsuario));
     if (!info) return l;
     info->NomeDoArquivo = info->DataDoArquivoAtiva = true;
     TEditorLaudo editor(&l->Documento());

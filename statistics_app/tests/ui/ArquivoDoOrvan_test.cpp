@@ -103,7 +103,6 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
-        LiberaFArquivos();
         preencheAPlanilha();
     }
     // One variable with one value, so that the file written holds a sheet.
@@ -120,7 +119,6 @@ protected:
     }
     void TearDown() override {
         arquivo.reset();
-        LiberaFArquivos();
         FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
@@ -256,16 +254,16 @@ TEST_F(ArquivoDoOrvan, RecentesNaConfiguracaoDaJanela) {
 TEST_F(ArquivoDoOrvan, GanchosDosDialogosSoEnquantoVive) {
     QStringList chamados;
     TTrocas anteriores;
-    AnotaGanchosDosArquivos(anteriores, *FArquivos(), chamados);
+    AnotaGanchosDosArquivos(anteriores, JanelasDoRelatorio(contexto).Arquivos(), chamados);
     TArquivoDoOrvan& a = cria();
     const QString f = nome("atual.Qv3");
-    FArquivos()->DefineArquivoAtual(f);
+    JanelasDoRelatorio(contexto).Arquivos().DefineArquivoAtual(f);
     EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, f);
     EXPECT_EQ(a.Recentes(), QStringList{f});
-    EXPECT_FALSE(FArquivos()->GravacaoCancelada());
+    EXPECT_FALSE(JanelasDoRelatorio(contexto).Arquivos().GravacaoCancelada());
     EXPECT_TRUE(chamados.isEmpty());
     arquivo.reset();
-    FArquivos()->DefineArquivoAtual(f);
+    JanelasDoRelatorio(contexto).Arquivos().DefineArquivoAtual(f);
     EXPECT_EQ(chamados, QStringList{QStringLiteral("arquivo atual")});
 }
 

@@ -95,13 +95,11 @@ protected:
         DefinePastaDoPrograma(programas());
         DefinePastaDeConfiguracaoDoUsuario(programas());
         InicializaUnidadeBase();
-        LiberaFArquivos();
         TControleTabelas tabelas(programas() + QStringLiteral("Tabela_Variaveis.QvT"));
         ASSERT_TRUE(tabelas.AdicionaTabela(TabelaTipo, OpcoesTipo, 2));
     }
     void TearDown() override {
         fecha();
-        LiberaFArquivos();
         FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());

@@ -1,8 +1,10 @@
 #pragma once
 // The printer and the report configuration's items of a test's main window: a print goes into a PDF file (none
 // named: the user gave up at the print dialog), and the items the test gives come before the configuration's.
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/core/ContextoDoOrvan.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 
 #include <QPrinter>
 #include <QString>
@@ -29,11 +31,13 @@ struct TImpressaoDeTeste {
             return Prepara(Impressora, Titulo);
         };
         if (!ComItens) return;
-        Contexto.ItemDaConfiguracao = [this](int Tipo) -> tItemLaudo* {
+        Contexto.ItemDaConfiguracao = [this, &Contexto](int Tipo) -> tItemLaudo* {
             if (auto i = Itens.find(Tipo); i != Itens.end()) return i->second;
-            return SoOsItensDoTeste ? nullptr : ItemDaConfiguracaoPropria(Tipo);
+            return SoOsItensDoTeste ? nullptr : ItemDaConfiguracaoPropria(Contexto, Tipo);
         };
     }
     // The report configuration's own item of a kind.
-    static tItemLaudo* ItemDaConfiguracaoPropria(int Tipo) { return FormConfiguraRelatorio()->LocalizaItem(Tipo); }
+    static tItemLaudo* ItemDaConfiguracaoPropria(TContextoDoOrvan& Contexto, int Tipo) {
+        return JanelasDoRelatorio(Contexto).Formulario().LocalizaItem(Tipo);
+    }
 };

@@ -88,8 +88,8 @@ TEST_F(PartidaDoOrvan, NadaFicaSemInstalar) {
 // The statistic the user chooses in the best-models window reaches the model and value-formation items of the
 // report configuration, and their stored settings, through the hooks the start-up installed.
 TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
-    auto* modelo = dynamic_cast<TIL_Modelo*>(FormConfiguraRelatorio()->LocalizaItem(11));
-    auto* formacao = dynamic_cast<TIL_FormacaoValores*>(FormConfiguraRelatorio()->LocalizaItem(33));
+    auto* modelo = dynamic_cast<TIL_Modelo*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(11));
+    auto* formacao = dynamic_cast<TIL_FormacaoValores*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(33));
     ASSERT_NE(modelo, nullptr);
     ASSERT_NE(formacao, nullptr);
     // The inferential mode's settings are the ones stored.
@@ -106,8 +106,9 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
         EXPECT_EQ(IniRelatorio->ReadBool(modelo->Codigo + QLatin1Char('I'), QStringLiteral("MDEA"), false),
                   estatistica == 1);
         // The extrapolations and the estimate variation take the same statistic.
-        auto* extrapolacao = dynamic_cast<TIL_Extrapolacao*>(FormConfiguraRelatorio()->LocalizaItem(34));
-        auto* derivadas = dynamic_cast<TIl_Derivadas*>(FormConfiguraRelatorio()->LocalizaItem(37));
+        auto* extrapolacao =
+            dynamic_cast<TIL_Extrapolacao*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(34));
+        auto* derivadas = dynamic_cast<TIl_Derivadas*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(37));
         ASSERT_NE(extrapolacao, nullptr);
         ASSERT_NE(derivadas, nullptr);
         EXPECT_EQ(extrapolacao->Estatistica, estatistica);
@@ -192,17 +193,17 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
     anteriores.Guarda(InstalaManipuladorDeLinks(anota("link")));
     anteriores.Troca(contexto.Modalidade.ModalidadeEstatistica.AoMudarModalidade, anota("modalidade"));
     anteriores.Guarda(DefineTratadorDeExcecao(anota("excecao")));
-    TFArquivos* arquivos = FArquivos();
+    TFArquivos* arquivos = &JanelasDoRelatorio(contexto).Arquivos();
     AnotaGanchosDosArquivos(anteriores, *arquivos, chamados);
     // The report configuration and the item dialog the window finds, made before it and kept after it.
     TFormConfiguraRelatorio* configuracao = nullptr;
     {
         TGravadorJanelas semJanelas;
-        configuracao = CriaFormConfiguraRelatorio(contexto.Itens);
+        configuracao = &JanelasDoRelatorio(contexto).Formulario();
     }
     IJanelaPrincipalDoRelatorio janelaAnterior;
     anteriores.Guarda(configuracao->InstalaJanelaPrincipal(janelaAnterior));
-    TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
+    TFConfiguraItemRelatorio* dialogo = &JanelasDoRelatorio(contexto).DialogoDoItem();
     anteriores.Guarda(dialogo->DefineImprimeAmostra(anota("imprime amostra")));
 
     struct tCaso {

@@ -42,6 +42,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDate>
@@ -171,6 +172,68 @@ int ocorrencias(const QString& Texto, const QString& Trecho) { return int(Texto.
 
 } // namespace
 
+// Two windows side by side, each on a context of its own with a project of its own: each has its own report
+// configuration, item dialog and file dialogs; the summary each configuration shows is its own project's; saving
+// hooks reach only their own window; and a context that goes takes its windows with it, the other's staying.
+TEST_F(ProjetosDaJanela, DuasJanelasLadoALadoTemAsSuasJanelasDoRelatorio) {
+    abreCopia(QStringLiteral("A.Qv3"));
+    auto outro = std::make_unique<TContextoDoOrvanDeTeste>();
+    TImpressaoDeTeste outraImpressao;
+    outraImpressao.Instala(*outro, false);
+    std::unique_ptr<TFOrvan> outra;
+    const QString b = dir.filePath(QStringLiteral("B.Qv3"));
+    gravaAmostraComResumo(b, QStringLiteral("Resumo de B.Qv3"), 0);
+    {
+        TGravadorJanelas semJanelas;
+        outra = std::make_unique<TFOrvan>(*outro, QStringList{});
+        outra->DefinePrimeiraAtivacao(false);
+        outra->Arquivo().Novo();
+        ASSERT_EQ(outra->Arquivo().Abre(b), rjFeito);
+    }
+
+    TJanelasDoRelatorio& deA = JanelasDoRelatorio(contexto);
+    TJanelasDoRelatorio& deB = JanelasDoRelatorio(*outro);
+    ASSERT_NE(&deA, &deB);
+    EXPECT_NE(&deA.Formulario(), &deB.Formulario());
+    EXPECT_NE(&deA.DialogoDoItem(), &deB.DialogoDoItem());
+    EXPECT_NE(&deA.Arquivos(), &deB.Arquivos());
+
+    // What each window's summary command shows, its configuration cancelled.
+    const auto resumoMostrado = [](TFOrvan& Janela) {
+        TGravadorJanelas g;
+        QString mostrado;
+        g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&mostrado](TFormConfiguraRelatorio& d) {
+            mostrado = d.PaginaResumoTecnico().Controles().WPResumoTecnico->document()->toPlainText();
+            QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton);
+        });
+        Janela.Acao(tComandoOrvan::ActAlterarResumoTecnico)->trigger();
+        return mostrado;
+    };
+    EXPECT_EQ(resumoMostrado(j()), QStringLiteral("Resumo de A.Qv3"));
+    EXPECT_EQ(resumoMostrado(*outra), QStringLiteral("Resumo de B.Qv3"));
+
+    // Saving under a new name in B's dialogs names B's file, never A's.
+    const QString nomeDeA = contexto.Estado.NomeDoArquivoAtual;
+    const QString novo = dir.filePath(QStringLiteral("B novo.Qv3"));
+    ASSERT_TRUE(deB.Arquivos().DefineArquivoAtual);
+    deB.Arquivos().DefineArquivoAtual(novo);
+    EXPECT_EQ(outro->Estado.NomeDoArquivoAtual, novo);
+    EXPECT_EQ(contexto.Estado.NomeDoArquivoAtual, nomeDeA);
+
+    const QPointer<TFormConfiguraRelatorio> formDeB = &deB.Formulario();
+    const QPointer<TFConfiguraItemRelatorio> dialogoDeB = &deB.DialogoDoItem();
+    const QPointer<TFArquivos> arquivosDeB = &deB.Arquivos();
+    TFormConfiguraRelatorio* formDeA = &deA.Formulario();
+    outra.reset();
+    outro->Estado.LiberaSistemaEPesquisa();
+    outro.reset();
+    EXPECT_TRUE(formDeB.isNull());
+    EXPECT_TRUE(dialogoDeB.isNull());
+    EXPECT_TRUE(arquivosDeB.isNull());
+    EXPECT_EQ(JanelasDoRelatorio(contexto).FormularioExistente(), formDeA);
+    EXPECT_EQ(resumoMostrado(j()), QStringLiteral("Resumo de A.Qv3"));
+}
+
 // Confirming the summary rewrites its item inside its own block, each time: the report holds one summary, in its
 // place after the user information, with the typed word once, and the item list keeps its row.
 TEST_F(ProjetosDaJanela, ResumoConfirmadoEReescritoNoSeuLugar) {
@@ -178,7 +241,7 @@ TEST_F(ProjetosDaJanela, ResumoConfirmadoEReescritoNoSeuLugar) {
     abreCopia(QStringLiteral("A.Qv3"));
     TFormLaudo* laudo = laudoEscrito(g);
     ASSERT_NE(laudo, nullptr);
-    tItemLaudo* item = FormConfiguraRelatorio()->LocalizaItem(TipoResumoTecnico);
+    tItemLaudo* item = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoResumoTecnico);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(laudo->Documento().existeMarcador(item->Codigo)) << "the report holds the summary";
     ASSERT_EQ(linhasDoTipo(TipoResumoTecnico), 1);
@@ -304,8 +367,10 @@ TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
         // An item of A's report shown in the item dialog, then cancelled.
         g.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>(
             [](TFConfiguraItemRelatorio& d) { QTest::mouseClick(d.Controles().BtnCancelar, Qt::LeftButton); });
-        ConfiguraCaracteristicasDoItem(FormConfiguraRelatorio()->LocalizaItem(TipoResumoTecnico), 0, {}, false);
-        ASSERT_NE(FConfiguraItemRelatorio()->Original(), nullptr);
+        ConfiguraCaracteristicasDoItem(JanelasDoRelatorio(contexto).DialogoDoItem(),
+                                       JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoResumoTecnico), 0, {},
+                                       false);
+        ASSERT_NE(JanelasDoRelatorio(contexto).DialogoDoItem().Original(), nullptr);
         QString avaliandoDeA;
         ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"), avaliandoDeA);
         AtribuiValorNaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"),
@@ -320,9 +385,10 @@ TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
             << "A's search stays in the window";
         EXPECT_EQ(j().PesquisaDoOrvan().JanelaDosMelhoresModelos()->Controles().SGMelhoresModelos->Cells(1, 1),
                   QString());
-        EXPECT_EQ(FConfiguraItemRelatorio()->Original(), nullptr) << "A's item stays in the item dialog";
-        EXPECT_TRUE(FConfiguraItemRelatorio()->Controles().WPExemplo->document()->isEmpty());
-        EXPECT_TRUE(FormConfiguraRelatorio()->Dados().CabecalhoGuardado.isEmpty());
+        EXPECT_EQ(JanelasDoRelatorio(contexto).DialogoDoItem().Original(), nullptr)
+            << "A's item stays in the item dialog";
+        EXPECT_TRUE(JanelasDoRelatorio(contexto).DialogoDoItem().Controles().WPExemplo->document()->isEmpty());
+        EXPECT_TRUE(JanelasDoRelatorio(contexto).Formulario().Dados().CabecalhoGuardado.isEmpty());
         EXPECT_EQ(j().Controles().TabSetOrvan->count(), 1) << "A's report tab in B";
         textosDaPagina(QString(), QString(), false);
         EXPECT_FALSE(cabecalho.contains(QStringLiteral("de A"))) << cabecalho.toStdString();
@@ -866,7 +932,7 @@ TEST_F(ItemDoLaudoReaberto, SemDadosCarregadosOItemGuardaSeusValores) {
         SCOPED_TRACE(int(c.modo));
         const QString arquivo = reabreProjetoComLaudo(c.modo);
         ASSERT_NE(laudo(), nullptr);
-        tItemLaudo* item = FormConfiguraRelatorio()->LocalizaItem(TipoEstatisticasBasicas);
+        tItemLaudo* item = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoEstatisticasBasicas);
         const QString antes = conteudo(item->Codigo);
         ASSERT_FALSE(antes.isEmpty());
         const QString texto = laudo()->Documento().textoPlano();
@@ -920,7 +986,7 @@ TEST_F(ItemDoLaudoReaberto, LaudoDeOutroModeloGuardaSeusValores) {
     for (const int tipo : {TipoEstatisticasBasicas, TipoMulticolinearidade}) {
         SCOPED_TRACE(tipo);
         mostra(laudos[0]);
-        const QString codigo = FormConfiguraRelatorio()->LocalizaItem(tipo)->Codigo;
+        const QString codigo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(tipo)->Codigo;
         const QString antes = conteudo(codigo);
         ASSERT_FALSE(antes.isEmpty());
         TGravadorDaEstrada g;
@@ -934,7 +1000,7 @@ TEST_F(ItemDoLaudoReaberto, LaudoDeOutroModeloGuardaSeusValores) {
     // Every item at once: the first report keeps every figure.
     {
         mostra(laudos[0]);
-        const QString codigo = FormConfiguraRelatorio()->LocalizaItem(TipoEstatisticasBasicas)->Codigo;
+        const QString codigo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoEstatisticasBasicas)->Codigo;
         const QString antes = conteudo(codigo);
         TGravadorDaEstrada g;
         configuraPelaLista(g, TipoEstatisticasBasicas, [](TFConfiguraItemRelatorio& d) {
@@ -996,7 +1062,7 @@ TEST_F(ItemDoLaudoReaberto, AvaliandoAlteradoSoAtualizaOLaudoDoModeloEmMemoria) 
     }
     ASSERT_EQ(laudos.size(), 2);
     ASSERT_TRUE(laudos[0] && laudos[1] && laudos[0] != laudos[1]);
-    const QString codigo = FormConfiguraRelatorio()->LocalizaItem(TipoFormacaoValores)->Codigo;
+    const QString codigo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoFormacaoValores)->Codigo;
     mostra(laudos[1]);
     const QString doModelo2 = conteudo(codigo);
     mostra(laudos[0]);

@@ -85,11 +85,9 @@ protected:
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
         DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
-        LiberaFArquivos();
     }
     void TearDown() override {
         fecha();
-        LiberaFArquivos();
         FinalizaUnidadeBase(ModuloDoOrvan);
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
@@ -160,24 +158,25 @@ protected:
 
 } // namespace
 
-// The holder of the file dialogs is the process's and may be freed before the window that hooked into it, or
-// after it: once the window is gone, a holder that lived on has the hooks it had before the window, and one freed
-// first is left alone by the window's going (a sanitizer run shows any write into it).
+// The holder of the file dialogs is the context's and may go before the window that hooked into it, or after it: once
+// the window is gone, a holder that lived on has the hooks it had before the window, and one freed first is left alone
+// by the window's going (a sanitizer run shows any write into it).
 TEST_F(ComandosDeArquivo, GanchosDosArquivosVoltamAoQueEramEmQualquerOrdem) {
     for (const bool arquivosAntes : {false, true}) {
         SCOPED_TRACE(arquivosAntes ? "holder freed before the window" : "window gone before the holder");
-        LiberaFArquivos();
+        contexto.Janelas.reset();
         QStringList chamados;
-        TFArquivos* arquivos = FArquivos();
+        TFArquivos* arquivos = &JanelasDoRelatorio(contexto).Arquivos();
         TTrocas anteriores;
         AnotaGanchosDosArquivos(anteriores, *arquivos, chamados);
         cria();
         arquivos->GravacaoCancelada();
         EXPECT_EQ(chamados, QStringList{}) << "the window's hooks are in place";
         if (arquivosAntes) {
-            LiberaFArquivos();
+            contexto.Janelas.reset();
             fecha();
-            EXPECT_FALSE(FArquivos()->GravaArquivo) << "a holder made anew knows no window that is gone";
+            EXPECT_FALSE(JanelasDoRelatorio(contexto).Arquivos().GravaArquivo)
+                << "a holder made anew knows no window that is gone";
             continue;
         }
         fecha();

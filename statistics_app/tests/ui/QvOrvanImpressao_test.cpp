@@ -505,7 +505,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     TGravadorJanelas g;
     ajustaModelo();
     // The item list of the inferential mode, as a model choice leaves it.
-    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
+    JanelasDoRelatorio(contexto).Formulario().MontaGridItens(0, false, true);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         d.SBPaisagemClick();
         d.ActConfirmarExecute();
@@ -558,7 +558,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
 TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) {
     TGravadorJanelas g;
     ajustaModelo();
-    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
+    JanelasDoRelatorio(contexto).Formulario().MontaGridItens(0, false, true);
     TFormLaudo* laudo = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Laudo bloqueado"));
     QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
     laudo->DefineGerado(1);
@@ -598,7 +598,7 @@ TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) 
 TEST_F(ImpressaoComAmostra, MargensSaoAsDoLaudoEmVista) {
     TGravadorJanelas g;
     ajustaModelo();
-    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
+    JanelasDoRelatorio(contexto).Formulario().MontaGridItens(0, false, true);
     TFormLaudo* laudo = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Laudo com margens"));
     QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
     laudo->Documento().pagina.margemEsquerda = 1701;
@@ -633,7 +633,7 @@ TEST_F(ImpressaoComAmostra, MargensSaoAsDoLaudoEmVista) {
         EXPECT_EQ(m.cabecalho, 851);
     }
 
-    const int configurada = FormConfiguraRelatorio()->Cfg().Pagina.margemEsquerda;
+    const int configurada = JanelasDoRelatorio(contexto).Formulario().Cfg().Pagina.margemEsquerda;
     janela->CriaNovoLaudo();
     auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoEmVista());
     ASSERT_TRUE(novo && novo != laudo);

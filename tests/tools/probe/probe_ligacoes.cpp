@@ -48,7 +48,6 @@ void orvan() {
         imprime();
         TGravadorJanelas semJanelas;
         janela.reset();
-        LiberaFormulariosDaPartida();
     }
     RemoveArquivoDeBloqueio();
     FinalizaUnidadeBase(ModuloDoOrvan);
