@@ -63,9 +63,20 @@ endfunction()
 # Test code is compiled for build time: it drives the product code, which its libraries hold optimised, and a
 # test run spends its time there. Unoptimised test files compiled a fifth faster than at -O1 and the test run took
 # as long; -g1 keeps line numbers for a failing test's backtrace.
+#
+# _orvan_opcoes_de_teste(alvo [core|ui]): with a kind, the target's files take that kind's precompiled header
+# (below), which brings the tests' key first; without one, the key alone.
 function(_orvan_opcoes_de_teste alvo)
+    _orvan_opcoes_de_codigo_de_teste(${alvo})
+    if(ARGC GREATER 1)
+        _orvan_cabecalho_de_teste(${alvo} ${ARGV1})
+    else()
+        _orvan_chave_dos_testes(${alvo})
+    endif()
+endfunction()
+
+function(_orvan_opcoes_de_codigo_de_teste alvo)
     target_compile_options(${alvo} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
-    _orvan_chave_dos_testes(${alvo})
 endfunction()
 
 # Test code reaches the windows' controls through Controles(), which compiles only where the tests' key is complete
@@ -78,6 +89,106 @@ endfunction()
 # debug information cost a fifth of every product file's compile time.
 function(_orvan_opcoes_de_produto alvo)
     target_compile_options(${alvo} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1>")
+endfunction()
+
+# Precompiled headers. A test file spent some three quarters of its compile time in the same headers (GoogleTest,
+# QTest and the Qt classes the tests touch), a product file well over half: each kind has one header, compiled once
+# by an object library that nothing links, and every target of that kind reuses it. No header of ours is in them
+# but the tests' key, so that editing one rebuilds only the files that include it.
+#
+# GCC takes a precompiled header only where the options and the definition of every macro the headers look at are
+# those it was made with, and otherwise reads the headers again, slowly and silently; CMake adds -Winvalid-pch, so
+# with warnings as errors a target that drifts fails to build instead.
+set(_ORVAN_CABECALHOS_DE_PRODUTO_CORE <QString> <QStringList> <QByteArray> <QList> <QFile> <QFileInfo> <QDir>
+    <QTextDocument> <algorithm> <array> <cmath> <cstdint> <functional> <memory> <optional> <vector>)
+set(_ORVAN_CABECALHOS_DE_PRODUTO_UI ${_ORVAN_CABECALHOS_DE_PRODUTO_CORE} <QApplication> <QWidget> <QDialog>
+    <QLabel> <QAction> <QPushButton> <QKeyEvent> <QMouseEvent> <QLineEdit> <QVBoxLayout> <QHBoxLayout> <QPainter>
+    <QCheckBox> <QMenu> <QFrame> <QToolButton> <QComboBox> <QGroupBox> <QTabBar> <QTimer> <QPointer>)
+set(_ORVAN_CABECALHOS_DE_TESTE_CORE ${PROJECT_SOURCE_DIR}/tests/tools/ChaveDosTestes.h <gtest/gtest.h>
+    ${_ORVAN_CABECALHOS_DE_PRODUTO_CORE} <QCoreApplication> <QTemporaryDir> <QTextCursor> <QTextTable>
+    <QRegularExpression> <QSet> <QProcess> <map> <random>)
+set(_ORVAN_CABECALHOS_DE_TESTE_UI ${PROJECT_SOURCE_DIR}/tests/tools/ChaveDosTestes.h <gtest/gtest.h> <QTest>
+    ${_ORVAN_CABECALHOS_DE_PRODUTO_UI} <QTemporaryDir> <QTabWidget> <QListWidget> <QRadioButton> <QPlainTextEdit>
+    <QClipboard> <QImage> <QTextCursor>)
+
+function(_orvan_cabecalho_compartilhado pch)
+    cmake_parse_arguments(A "" "" "LIBS;CABECALHOS" ${ARGN})
+    add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/vazio.cpp)
+    target_link_libraries(${pch} PRIVATE ${A_LIBS})
+    _orvan_avisos(${pch})
+    target_precompile_headers(${pch} PRIVATE ${A_CABECALHOS})
+endfunction()
+
+_orvan_cabecalho_compartilhado(orvan_pch_produto_core LIBS Qt6::Core Qt6::Gui
+    CABECALHOS ${_ORVAN_CABECALHOS_DE_PRODUTO_CORE})
+_orvan_opcoes_de_produto(orvan_pch_produto_core)
+_orvan_cabecalho_compartilhado(orvan_pch_produto_ui LIBS Qt6::Widgets Qt6::PrintSupport
+    CABECALHOS ${_ORVAN_CABECALHOS_DE_PRODUTO_UI})
+_orvan_opcoes_de_produto(orvan_pch_produto_ui)
+
+# Qt's test module defines two paths per target (for QFINDTESTDATA, which no test uses) and QTest looks at them; it
+# also brings its network helpers where the target links the network module. The paths are dropped from every test
+# file, and the window tests have two headers, with and without the network module, one chosen per target once every
+# link is known (the network module is linked after a subsystem's tests are made).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Network)
+set(_ORVAN_SEM_CAMINHOS_DO_QTEST -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+_orvan_cabecalho_compartilhado(orvan_pch_testes_core LIBS Qt6::Core Qt6::Gui GTest::gtest
+    CABECALHOS ${_ORVAN_CABECALHOS_DE_TESTE_CORE})
+_orvan_cabecalho_compartilhado(orvan_pch_testes_ui LIBS Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest
+    CABECALHOS ${_ORVAN_CABECALHOS_DE_TESTE_UI})
+_orvan_cabecalho_compartilhado(orvan_pch_testes_ui_rede LIBS Qt6::Widgets Qt6::PrintSupport Qt6::Test Qt6::Network
+    GTest::gtest CABECALHOS ${_ORVAN_CABECALHOS_DE_TESTE_UI})
+foreach(pch orvan_pch_testes_core orvan_pch_testes_ui orvan_pch_testes_ui_rede)
+    _orvan_opcoes_de_codigo_de_teste(${pch})
+    target_compile_options(${pch} PRIVATE ${_ORVAN_SEM_CAMINHOS_DO_QTEST})
+endforeach()
+
+function(_orvan_cabecalho_de_teste alvo tipo)
+    target_compile_options(${alvo} PRIVATE ${_ORVAN_SEM_CAMINHOS_DO_QTEST})
+    if(tipo STREQUAL "ui")
+        # A deferred call reads its variables when it runs: the target's name goes in now.
+        cmake_language(EVAL CODE
+            "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _orvan_cabecalho_de_teste_ui [[${alvo}]])")
+    else()
+        target_precompile_headers(${alvo} REUSE_FROM orvan_pch_testes_core)
+    endif()
+endfunction()
+
+function(_orvan_cabecalho_de_teste_ui alvo)
+    _orvan_liga_a_rede(${alvo} rede)
+    if(rede)
+        target_precompile_headers(${alvo} REUSE_FROM orvan_pch_testes_ui_rede)
+    else()
+        target_precompile_headers(${alvo} REUSE_FROM orvan_pch_testes_ui)
+    endif()
+endfunction()
+
+# Whether a target reaches Qt's network module through the targets of this tree it links.
+function(_orvan_liga_a_rede alvo saida)
+    set(${saida} OFF PARENT_SCOPE)
+    set(pendentes ${alvo})
+    set(vistos "")
+    while(NOT pendentes STREQUAL "")
+        list(POP_FRONT pendentes t)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" t "${t}")
+        if(t STREQUAL "Qt6::Network")
+            set(${saida} ON PARENT_SCOPE)
+            return()
+        endif()
+        if(NOT TARGET "${t}" OR t IN_LIST vistos)
+            continue()
+        endif()
+        list(APPEND vistos ${t})
+        get_target_property(importado ${t} IMPORTED)
+        if(NOT importado)
+            foreach(propriedade LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+                get_target_property(libs ${t} ${propriedade})
+                if(libs)
+                    list(APPEND pendentes ${libs})
+                endif()
+            endforeach()
+        endif()
+    endwhile()
 endfunction()
 
 # A library built only from headers still needs one source file; one with code of its own does not.
@@ -102,12 +213,14 @@ function(orvan_subsistema NOME)
     target_link_libraries(${NOME}_core PUBLIC Qt6::Core Qt6::Gui ZLIB::ZLIB ${A_CORE_DEPS})
     _orvan_avisos(${NOME}_core)
     _orvan_opcoes_de_produto(${NOME}_core)
+    target_precompile_headers(${NOME}_core REUSE_FROM orvan_pch_produto_core)
     _orvan_lista_moc(${NOME}_core ${fontes_core})
 
     _orvan_biblioteca(${NOME}_ui ${fontes_ui})
     target_link_libraries(${NOME}_ui PUBLIC ${NOME}_core Qt6::Widgets Qt6::PrintSupport ${A_UI_DEPS})
     _orvan_avisos(${NOME}_ui)
     _orvan_opcoes_de_produto(${NOME}_ui)
+    target_precompile_headers(${NOME}_ui REUSE_FROM orvan_pch_produto_ui)
     _orvan_lista_moc(${NOME}_ui ${fontes_ui})
 
     orvan_testes(${NOME})
@@ -132,7 +245,7 @@ function(orvan_testes NOME)
         target_compile_definitions(${NOME}_core_tests PRIVATE ORVAN_DADOS_TESTE="${dir}/tests/data")
         _orvan_servicos_de_teste(${NOME} ${NOME}_core_tests)
         _orvan_avisos(${NOME}_core_tests)
-        _orvan_opcoes_de_teste(${NOME}_core_tests)
+        _orvan_opcoes_de_teste(${NOME}_core_tests core)
         _orvan_lista_moc(${NOME}_core_tests ${testes_core})
         gtest_discover_tests(${NOME}_core_tests DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
@@ -143,7 +256,7 @@ function(orvan_testes NOME)
         target_compile_definitions(${NOME}_ui_tests PRIVATE ORVAN_DADOS_TESTE="${dir}/tests/data")
         _orvan_servicos_de_teste(${NOME} ${NOME}_ui_tests)
         _orvan_avisos(${NOME}_ui_tests)
-        _orvan_opcoes_de_teste(${NOME}_ui_tests)
+        _orvan_opcoes_de_teste(${NOME}_ui_tests ui)
         _orvan_lista_moc(${NOME}_ui_tests ${testes_ui})
         gtest_discover_tests(${NOME}_ui_tests DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
