@@ -287,12 +287,14 @@ void tEdit_Real::DefineCasasDecimais(int c) {
     c = std::clamp(c, 0, 10);
     if (c != casasDecimais_) {
         casasDecimais_ = c;
-        // A value shown is written again with the decimals it now has, rounded ("0,0000000000" given none reads
-        // "0", never "0,"). While the user types, the text stays as typed: the digits beyond the decimals are
-        // rounded when the value is read.
+        // A value shown with more decimals than the edit now has is written again with them, rounded
+        // ("0,0000000000" given none reads "0", never "0,"); one with fewer keeps its text, as it was stored. While
+        // the user types, the text stays as typed: the digits beyond the decimals are rounded when the value is read.
         long double v = 0;
         const QString t = text();
-        if (!hasFocus() && !t.contains(Marcador) && !t.trimmed().isEmpty() && LeValor(v))
+        const qsizetype separador = t.indexOf(SeparadorDecimal());
+        const bool decimaisDemais = separador >= 0 && t.size() - separador - 1 > c;
+        if (decimaisDemais && !hasFocus() && !t.contains(Marcador) && LeValor(v))
             Reformata(TextoDoValor(v));
         else
             FormataReal();
