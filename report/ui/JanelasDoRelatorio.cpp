@@ -2,6 +2,7 @@
 
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,11 @@ TFConfiguraItemRelatorio& TJanelasDoRelatorio::DialogoDoItem() {
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, d, [d] { d->GravaConfiguracoes(); });
     }
     return *dialogo_;
+}
+
+TFormChart& TJanelasDoRelatorio::HospedeiroDoGrafico() {
+    if (!hospedeiro_) hospedeiro_ = std::make_unique<TFormChart>();
+    return *hospedeiro_;
 }
 
 TFormConfiguraRelatorio* TJanelasDoRelatorio::FormularioExistente() const {

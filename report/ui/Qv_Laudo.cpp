@@ -576,16 +576,3 @@ TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {
 }
 
 TFormChart::~TFormChart() = default;
-
-TFormChart* FormChart() {
-    static TFormChart* unico = nullptr;
-    if (!unico) {
-        unico = new TFormChart();
-        // Lives as long as the program; the application's end takes it before the windows' system goes.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            delete unico;
-            unico = nullptr;
-        });
-    }
-    return unico;
-}

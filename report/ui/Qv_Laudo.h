@@ -265,6 +265,3 @@ public:
 private:
     TAChart chartOrvan_;
 };
-
-// The one chart host of the program: made on first use (at start-up), lives until the program ends.
-TFormChart* FormChart();

@@ -8,6 +8,7 @@
 #include "base/ui/RTFDialogs.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/EditorLaudo.h"
@@ -16,6 +17,7 @@
 #include "spreadsheet/core/DesfazerPlanilha.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 
@@ -269,9 +271,9 @@ void TFOrvan::CriaPaginaDoLaudo() {
     lista->insertWidget(0, EditZoom);
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
     GridItensLaudo->installEventFilter(new TFiltroDaLista(*this));
-    // The chart items draw on the one chart host, made with the window; the host may go at the application's end
+    // The chart items draw on the program's chart host, which goes with the context's report windows and may go
     // before the window does.
-    TFormChart* hospedeiro = FormChart();
+    TFormChart* hospedeiro = &JanelasDoRelatorio(Contexto()).HospedeiroDoGrafico();
     ligacoes_.Troca(Contexto().Itens.ChartEmprestado, &hospedeiro->ChartOrvan());
     connect(hospedeiro, &QObject::destroyed, this, [this] { Contexto().Itens.ChartEmprestado = nullptr; });
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });

@@ -1121,8 +1121,8 @@ TEST_F(FormularioDeConfiguracao, CancelarResumoTecnicoDeixaOsTextosDoProjeto) {
 }
 
 // Each program holds report windows of its own: two side by side have two forms, two item dialogs and two file
-// dialogs, each form on its program's state, and what is typed into one form's summary reaches that state alone.
-// Asked again, a holder gives the same window; its windows go with it, the other program's stay.
+// dialogs and two chart hosts, each form on its program's state, and what is typed into one form's summary reaches that
+// state alone. Asked again, a holder gives the same window; its windows go with it, the other program's stay.
 TEST_F(FormularioDeConfiguracao, CadaProgramaTemAsSuasJanelas) {
     tPrograma outro{modoDoPrograma};
     LigaContextoDosItensDeTeste(outro.itens);
@@ -1145,6 +1145,7 @@ TEST_F(FormularioDeConfiguracao, CadaProgramaTemAsSuasJanelas) {
     TFConfiguraItemRelatorio& dialogo = deste->DialogoDoItem();
     ASSERT_NE(&dialogo, &doOutro.DialogoDoItem());
     EXPECT_NE(&deste->Arquivos(), &doOutro.Arquivos());
+    EXPECT_NE(&deste->HospedeiroDoGrafico(), &doOutro.HospedeiroDoGrafico());
     // Each item dialog follows its own program's form and items.
     EXPECT_EQ(dialogo.FormRelatorio(), &primeiro);
     EXPECT_EQ(doOutro.DialogoDoItem().FormRelatorio(), &segundo);
@@ -1163,10 +1164,13 @@ TEST_F(FormularioDeConfiguracao, CadaProgramaTemAsSuasJanelas) {
     const QPointer<TFormConfiguraRelatorio> formDeste = &primeiro;
     const QPointer<TFConfiguraItemRelatorio> dialogoDeste = &dialogo;
     const QPointer<TFArquivos> arquivosDeste = &deste->Arquivos();
+    const QPointer<TFormChart> hospedeiroDeste = &deste->HospedeiroDoGrafico();
     deste.reset();
     EXPECT_TRUE(formDeste.isNull());
     EXPECT_TRUE(dialogoDeste.isNull());
     EXPECT_TRUE(arquivosDeste.isNull());
+    EXPECT_TRUE(hospedeiroDeste.isNull());
+    EXPECT_NE(doOutro.HospedeiroDoGrafico().Controles().ImagemChart, nullptr);
     EXPECT_EQ(doOutro.FormularioExistente(), &segundo);
     EXPECT_EQ(doOutro.DialogoDoItem().FormRelatorio(), &segundo);
 }

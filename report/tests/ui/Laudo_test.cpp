@@ -1,6 +1,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "base/ui/ImagemGrafica.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 
 #include <QAction>
@@ -263,9 +264,9 @@ TEST(JanelaDoLaudo, ReguaArrastaAsMargensDaPagina) {
 }
 
 TEST(JanelaDoLaudo, HospedeiroDoGraficoMostraOControle) {
-    TFormChart* c = FormChart();
-    ASSERT_TRUE(c);
-    EXPECT_EQ(FormChart(), c);
+    TJanelasDoRelatorio janelas(TJanelasDoRelatorio::CriaFormulario{});
+    TFormChart* c = &janelas.HospedeiroDoGrafico();
+    EXPECT_EQ(&janelas.HospedeiroDoGrafico(), c);
     EXPECT_FALSE(c->isVisible());
     ASSERT_TRUE(c->Controles().ImagemChart);
     EXPECT_EQ(c->Controles().ImagemChart->geometry(), QRect(0, 0, 632, 581));

@@ -4,14 +4,17 @@
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/JanelasDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -57,12 +60,30 @@ TEST_F(Servicos, SistemaEPesquisaComSeusCaminhos) {
 }
 
 TEST_F(Servicos, GraficosDoLaudoDesenhamNoHospedeiroEnquantoAJanelaVive) {
-    TAChart& hospedeiro = FormChart()->ChartOrvan();
+    TAChart& hospedeiro = JanelasDoRelatorio(contexto).HospedeiroDoGrafico().ChartOrvan();
     EXPECT_EQ(&contexto.Itens.Chart(), &hospedeiro);
     // Once the window is gone its items draw on a control of their own, never through what it lent.
     janela.reset();
     EXPECT_EQ(contexto.Itens.ChartEmprestado, nullptr);
     EXPECT_NE(&contexto.Itens.Chart(), &hospedeiro);
+}
+
+// The chart host is the context's: another program's window draws on a host of its own, and a host that goes with
+// its context's report windows lends nothing any more, while the window still stands.
+TEST_F(Servicos, HospedeiroDoGraficoEhDoContexto) {
+    TContextoDoOrvanDeTeste outro;
+    auto outraJanela = std::make_unique<TFOrvan>(outro, QStringList{});
+    TAChart* doOutro = outro.Itens.ChartEmprestado;
+    ASSERT_NE(doOutro, nullptr);
+    EXPECT_NE(doOutro, contexto.Itens.ChartEmprestado);
+    EXPECT_EQ(doOutro, &JanelasDoRelatorio(outro).HospedeiroDoGrafico().ChartOrvan());
+
+    const QPointer<TFormChart> hospedeiro = &JanelasDoRelatorio(outro).HospedeiroDoGrafico();
+    outro.Janelas.reset();
+    EXPECT_TRUE(hospedeiro.isNull());
+    EXPECT_EQ(outro.Itens.ChartEmprestado, nullptr);
+    EXPECT_NE(contexto.Itens.ChartEmprestado, nullptr);
+    outraJanela.reset();
 }
 
 // The sheet is the program's: the window's grid and the report items work on it, it stays whole when the window
