@@ -273,8 +273,8 @@ bool TFormConfiguraRelatorio::AlinhamentoIgualATodos() const { return opcoes_->A
 bool TFormConfiguraRelatorio::AtributosIgualATodos() const { return opcoes_->AtributosIgualATodos(); }
 
 void TFormConfiguraRelatorio::LeOpcoes() {
-    LeImpressora();
-    AplicaPapelAoExemplo();
+    ajuste_->LeImpressora();
+    ajuste_->AplicaPapelAoExemplo();
     std::optional<QSize> fisica;
     if (QPrinter* p = ImpressoraDaJanela()) fisica = PaginaFisicaEmTwips(LeDadosDaImpressora(p));
     const bool antes = CarregandoOpcoes;
@@ -287,7 +287,7 @@ void TFormConfiguraRelatorio::LeOpcoes() {
         p->setPageOrientation(cfg_.Pagina.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     mostraOpcoes();
     CarregandoOpcoes = antes;
-    AtualizaPagina();
+    ajuste_->AtualizaPagina();
     if (dados_.ProgramaDeBancos()) bd_->LeOpcoesBD();
 }
 
@@ -357,10 +357,8 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
         PainelVersao->setText(QStringLiteral("%1.%2.%3.%4").arg(maior).arg(menor).arg(revisao).arg(compilacao));
 
     // Activation: the printer's paper may have changed while the form was hidden.
-    SincronizandoMargens = true;
-    LeImpressora();
-    SincronizandoMargens = false;
-    AtualizaPagina();
+    ajuste_->LeImpressoraAoMostrar();
+    ajuste_->AtualizaPagina();
     PageControlChange();
     DesabilitaComandosDeTexto();
 }

@@ -8,6 +8,7 @@
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 #include "report_items/core/OrigemDasFiguras.h"
+#include "report/ui/AjusteDaPagina.h"
 #include "report/ui/ComandosDeTexto.h"
 #include "report/ui/PaginasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
@@ -171,11 +172,13 @@ struct TControlesDoConfiguraRelatorio {
 };
 
 // The form answers its pages through the narrow interfaces they take (the item page's, the template commands');
-// the page setup and the summary tell it of their changes by their signals.
+// the page setup and the summary tell it of their changes by their signals, and the page setup's workflow
+// (TAjusteDaPagina) decides what follows them.
 class TFormConfiguraRelatorio : public QDialog,
                                 private TControlesDoConfiguraRelatorio,
                                 private IFormDaPaginaItens,
-                                private IFormDosModelos {
+                                private IFormDosModelos,
+                                private IFormDoAjusteDaPagina {
     Q_OBJECT
 public:
     // In the statistics program the form makes the items of the master list on Itens (the program's own kinds
@@ -238,7 +241,7 @@ public:
     // The page of the header and footer as the page setup shows it.
     const DocumentoRico& DocumentoDaPrevia() const { return Previa; }
     // Set while a margin change is passed on to the other editors and edits.
-    bool SincronizandoAsMargens() const { return SincronizandoMargens; }
+    bool SincronizandoAsMargens() const { return ajuste_->SincronizandoMargens(); }
     // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
     void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
     // The main window installed until the returned guard goes, which puts back the one it found: the form the
@@ -251,7 +254,6 @@ public:
     // else, for a form made by itself, windows of its own that go with it.
     void DefineJanelas(TJanelasDoRelatorio& Janelas) { janelas_ = &Janelas; }
     TJanelasDoRelatorio& Janelas();
-    QPrinter* ImpressoraDaJanela() override;
     IJanelaPrincipalDoRelatorio& JanelaPrincipal();
 
     // --- the editing panel shared by the three editors
@@ -314,31 +316,17 @@ public:
     void GuardaTextos() { dados_.GuardaTextos(cfg_); }
     void RestauraTextos() { dados_.RestauraTextos(cfg_); }
 
-    // --- page setup
-    void AplicaPapelAoExemplo();
-    void AtualizaPagina();
+    // --- page setup: the page's margins, header and footer between the form and a report's document
     void LeMargensDoDocumento(DocumentoRico* Documento);
     void AplicaMargensAoDocumento(DocumentoRico* Documento) override;
     void LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento);
     void CopiaCabecalhoERodapeParaDocumento(DocumentoRico* Documento, bool Cabecalho, bool Rodape);
-    void SBRetratoClick();
-    void SBPaisagemClick();
-    void cbxPaperSizeSelect(int Indice);
-    // The margin edits from the page, and back.
-    void MostraMargens() override;
-    void LeMargensDosEdits() override;
 
     // --- the editors
     void DefineEditorAtual(EditorRico* Editor) override;
-    void AtualizaAtributos();
-    void MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita);
     // "0,35cm" for the value labels; "Simples", "1,5 linhas"... for the line spacing.
     static QString TextoCentimetros(int Twips);
     static QString TextoEntrelinhas(int Valor, bool Multiplo);
-
-    // --- the end of every use of the dialog
-    void ActConfirmarExecute();
-    void ActCancelarExecute();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -355,6 +343,16 @@ private:
     // --- the steps and handlers the form's own controls, editors and pages run: the rulers, the formatting
     // commands, the clipboard, the rewrite of the items a change affects, the page setup and the editors' panel
     bool PaginaEmVista(tPaginaDoRelatorio Pagina) const override;
+    // The end of every use of the dialog, from its buttons, their commands and Esc.
+    void ActConfirmarExecute();
+    void ActCancelarExecute();
+    // The editors' panel follows the editor in use and its cursor.
+    void AtualizaAtributos();
+    // The margin edits from the page, and back, for the template commands.
+    void MostraMargens() override;
+    void LeMargensDosEdits() override;
+    QPrinter* ImpressoraDaJanela() override;
+    bool AceitaMargensDigitadas() const override;
     void CriaReguasDosEditores();
     // The rulers follow their editors' pages and zoom.
     void AtualizaReguas();
@@ -391,8 +389,7 @@ private:
     // FigurasAtuais: the report holds the figures the items write now; when it does not, an item that shows figures
     // of the model keeps them and takes its new title alone, and *Mantidas tells that one did.
     bool ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais = true, bool* Mantidas = nullptr);
-    void LeImpressora();
-    void AjustaZoomDosEditores();
+    void AjustaZoomDosEditores() override;
     void HabilitaComandosDeTexto();
     void DesabilitaComandosDeTexto();
     void DesabilitaFontes();
@@ -400,9 +397,6 @@ private:
     void MoveComandosParaCabecalhoRodape();
     void PageControlChange();
     void EditorMudou(EditorRico* Editor);
-    void MargemMudou(TEditMargem* Edit);
-    void CopiaCabecalhoParaPreview();
-    void CopiaRodapeParaPreview();
 
     // What the pages ask of the form.
     QWidget& Janela() override { return *this; }
@@ -460,6 +454,7 @@ private:
     std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
     std::unique_ptr<tPaginaPapel> papel_;
+    std::unique_ptr<TAjusteDaPagina> ajuste_;
     std::unique_ptr<tPaginaBD> bd_;
     std::unique_ptr<tPaginaItens> paginaItens_;
     std::unique_ptr<tPaginaResumoTecnico> resumo_;
@@ -470,9 +465,6 @@ private:
     TFormConfiguraRelatorioDados dados_;
     TConfiguracaoRelatorio& cfg_;
     DocumentoRico Previa;
-    ListaDePapeis Papeis;
-    int LarguraPagina = 11906;
-    int AlturaPagina = 16838;
     EditorRico* EditorAtual = nullptr;
     EditorRico* UltimoEditor = nullptr;
     QPoint pontoDoMenuEspacoAntes_;
@@ -486,7 +478,7 @@ private:
     std::unique_ptr<TLayoutRelatorioBD> layoutProprio_;
     TLayoutRelatorioBD& layoutBD_;
     bool CarregandoOpcoes = false;
+    // Set while the options or a document's header and footer are read in: the editors' changes are not the user's.
     bool AtualizandoPagina = false;
-    bool SincronizandoMargens = false;
     int EstilosIniciais = 1;
 };

@@ -397,62 +397,19 @@ void TFormConfiguraRelatorio::EditorMudou(EditorRico* Editor) {
         // counts in every program, or a confirmed header would never reach the report.
         if (!dados_.ProgramaDeBancos()) {
             if (Editor == papel_->Cabecalho())
-                CopiaCabecalhoParaPreview();
+                ajuste_->CopiaCabecalhoParaPrevia();
             else
-                CopiaRodapeParaPreview();
+                ajuste_->CopiaRodapeParaPrevia();
         }
-        if (!AtualizandoPagina)
+        if (!AtualizandoPagina && !ajuste_->AtualizandoPagina())
             dados_.Alteracoes |= Editor == papel_->Cabecalho() ? AlteracaoCabecalho : AlteracaoRodape;
         return;
     }
-    if (AtualizandoPagina) return;
+    if (AtualizandoPagina || ajuste_->AtualizandoPagina()) return;
     if (PageControl->currentWidget() == TabPagina)
         dados_.Alteracoes |= EditorAtual == papel_->Cabecalho() ? AlteracaoCabecalho : AlteracaoRodape;
     else if (PageControl->currentWidget() == TabResumoTecnico)
         dados_.Alteracoes |= AlteracaoResumoTecnico;
-}
-
-void TFormConfiguraRelatorio::MargemMudou(TEditMargem* Edit) {
-    if (!isVisible() || CarregandoOpcoes || SincronizandoMargens) return;
-    SincronizandoMargens = true;
-    LeMargensDosEdits();
-    const ConfiguracaoPagina& p = cfg_.Pagina;
-    const bool lateral = papel_->EhMargemLateral(Edit);
-    for (DocumentoRico* d : {&Previa, &cfg_.ResumoTecnico}) {
-        d->pagina.margemSuperior = p.margemSuperior;
-        d->pagina.margemInferior = p.margemInferior;
-        d->pagina.margemEsquerda = p.margemEsquerda;
-        d->pagina.margemDireita = p.margemDireita;
-    }
-    if (lateral) {
-        cfg_.CabecalhoERodape.pagina.margemEsquerda = p.margemEsquerda;
-        cfg_.CabecalhoERodape.pagina.margemDireita = p.margemDireita;
-    }
-    Previa.pagina.distanciaCabecalho = p.distanciaCabecalho;
-    Previa.pagina.distanciaRodape = p.distanciaRodape;
-    AjustaZoomDosEditores();
-    SincronizandoMargens = false;
-    dados_.Alteracoes |= AlteracaoConfiguracao;
-}
-
-void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita) {
-    if (SincronizandoMargens) return;
-    SincronizandoMargens = true;
-    papel_->MostraMargensLaterais(Esquerda, Direita);
-    cfg_.Pagina.margemEsquerda = Esquerda;
-    cfg_.Pagina.margemDireita = Direita;
-    // Header and footer share one page; the summary follows them, and they follow the summary.
-    for (DocumentoRico* d : {&cfg_.CabecalhoERodape, &cfg_.ResumoTecnico, &Previa}) {
-        if (Editor && d == Editor->documento() && d != &Previa) continue;
-        d->pagina.margemEsquerda = Esquerda;
-        d->pagina.margemDireita = Direita;
-    }
-    if (Editor) {
-        Editor->documento()->pagina.margemEsquerda = Esquerda;
-        Editor->documento()->pagina.margemDireita = Direita;
-    }
-    AjustaZoomDosEditores();
-    SincronizandoMargens = false;
 }
 
 bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
@@ -481,8 +438,8 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
                                              ComboFontName->isAncestorOf(novo) || ComboFontSize->isAncestorOf(novo));
             if (fe->reason() != Qt::PopupFocusReason) {
                 if (!paraFontes) DesabilitaComandosDeTexto();
-                if (editor == papel_->Cabecalho()) CopiaCabecalhoParaPreview();
-                if (editor == papel_->Rodape()) CopiaRodapeParaPreview();
+                if (editor == papel_->Cabecalho()) ajuste_->CopiaCabecalhoParaPrevia();
+                if (editor == papel_->Rodape()) ajuste_->CopiaRodapeParaPrevia();
                 UltimoEditor = EditorAtual;
                 DefineEditorAtual(nullptr);
                 if (papel_->EhEditorDaPagina(editor)) {

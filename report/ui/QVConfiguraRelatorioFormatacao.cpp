@@ -714,7 +714,7 @@ void TFormConfiguraRelatorio::DefineAlinhamento(Qt::Alignment Alinhamento) {
 }
 
 void TFormConfiguraRelatorio::WPRTFChange() {
-    if (AtualizandoPagina) return;
+    if (AtualizandoPagina || ajuste_->AtualizandoPagina()) return;
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabPagina)
         dados_.Alteracoes |= EditorAtual == papel_->Cabecalho() ? AlteracaoCabecalho : AlteracaoRodape;

@@ -277,129 +277,35 @@ void tPaginaPapel::MostraOpcoes(int PrimeiraPagina, bool GradeNoCabecalho, bool 
 
 void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     papel_ = std::make_unique<tPaginaPapel>(*this, PanelComandos, TabPagina, cfg_.CabecalhoERodape, Previa);
-    connect(papel_.get(), &tPaginaPapel::MargemMudou, this, &TFormConfiguraRelatorio::MargemMudou);
-    connect(papel_.get(), &tPaginaPapel::PapelEscolhido, this, &TFormConfiguraRelatorio::cbxPaperSizeSelect);
+    IFormDoAjusteDaPagina& comoForm = *this;
+    ajuste_ = std::make_unique<TAjusteDaPagina>(comoForm, *papel_, cfg_, Previa, dados_.Alteracoes);
+    connect(papel_.get(), &tPaginaPapel::MargemMudou, this, [this](TEditMargem* Edit) { ajuste_->MargemMudou(Edit); });
+    connect(papel_.get(), &tPaginaPapel::PapelEscolhido, this, [this](int Indice) { ajuste_->EscolhePapel(Indice); });
     connect(papel_.get(), &tPaginaPapel::OrientacaoEscolhida, this,
-            [this](bool Paisagem) { Paisagem ? SBPaisagemClick() : SBRetratoClick(); });
+            [this](bool Paisagem) { ajuste_->DefineOrientacao(Paisagem); });
     connect(papel_.get(), &tPaginaPapel::ImpressoraAConfigurar, this, [this] { configuraImpressora(); });
 }
 
 void TFormConfiguraRelatorio::configuraImpressora() {
     QPrinter* p = ImpressoraDaJanela();
     if (!p) return;
-    AplicaPapelAoExemplo();
+    ajuste_->AplicaPapelAoExemplo();
     QPrintDialog d(p, this);
     if (Servicos().ExecutaModal(d) != QDialog::Accepted) return;
-    LeImpressora();
+    ajuste_->LeImpressora();
     AjustaZoomDosEditores();
-    AtualizaPagina();
+    ajuste_->AtualizaPagina();
 }
 
 EditorRico* TFormConfiguraRelatorio::EditorDoCabecalho() const { return papel_->Cabecalho(); }
 
 EditorRico* TFormConfiguraRelatorio::EditorDoRodape() const { return papel_->Rodape(); }
 
-void TFormConfiguraRelatorio::MostraMargens() { papel_->MostraMargens(cfg_.Pagina); }
+void TFormConfiguraRelatorio::MostraMargens() { ajuste_->MostraMargens(); }
 
-void TFormConfiguraRelatorio::LeMargensDosEdits() { papel_->LeMargens(cfg_.Pagina); }
+void TFormConfiguraRelatorio::LeMargensDosEdits() { ajuste_->LeMargens(); }
 
-void TFormConfiguraRelatorio::LeImpressora() {
-    Papeis = MontaListaDePapeis(DefinicoesDePapel(), 0, 0);
-    QPrinter* p = ImpressoraDaJanela();
-    if (p) {
-        LeMargensDosEdits();
-        LeConfiguracaoDaImpressora(cfg_.Pagina, Papeis, LeDadosDaImpressora(p));
-        MostraMargens();
-    }
-    LarguraPagina = cfg_.Pagina.larguraPapel;
-    AlturaPagina = cfg_.Pagina.alturaPapel;
-    Papeis.selecionaPorTamanho(LarguraPagina, AlturaPagina);
-    QStringList nomes;
-    for (const ListaDePapeis::Entrada& e : Papeis.entradas) nomes << e.texto;
-    papel_->MostraPapeis(nomes, Papeis.selecionada);
-}
-
-void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {
-    const int i = papel_->PapelSelecionado();
-    if (i < 0 || i >= Papeis.entradas.size() || SincronizandoMargens) return;
-    SincronizandoMargens = true;
-    const DefinicaoPapel& d = Papeis.entradas[i].definicao;
-    if (d.largura > 0 && d.altura > 0) {
-        LarguraPagina = d.largura;
-        AlturaPagina = d.altura;
-        cfg_.Pagina.larguraPapel = d.largura;
-        cfg_.Pagina.alturaPapel = d.altura;
-        Previa.pagina.larguraPapel = d.largura;
-        Previa.pagina.alturaPapel = d.altura;
-        if (QPrinter* p = ImpressoraDaJanela(); p && d.codigo > 0) p->setPageSize(QPageSize(QPageSize::id(d.codigo)));
-    }
-    SincronizandoMargens = false;
-    AjustaZoomDosEditores();
-}
-
-void TFormConfiguraRelatorio::cbxPaperSizeSelect(int Indice) {
-    if (Indice >= 0) {
-        Papeis.selecionada = Indice;
-        AplicaPapelAoExemplo();
-        dados_.Alteracoes |= AlteracaoConfiguracao;
-    }
-    AtualizaPagina();
-}
-
-namespace {
-
-void defineOrientacao(TFormConfiguraRelatorio& f, bool paisagem) {
-    if (f.Cfg().Pagina.paisagem == paisagem) {
-        // Already so: the buttons only show it again.
-        f.PaginaPapel().MostraOrientacao(paisagem);
-        return;
-    }
-    if (QPrinter* p = f.ImpressoraDaJanela())
-        p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
-    f.Cfg().Pagina.paisagem = paisagem;
-    f.PaginaPapel().MostraOrientacao(paisagem);
-    f.AplicaPapelAoExemplo();
-    f.AtualizaPagina();
-    f.Dados().Alteracoes |= AlteracaoConfiguracao;
-}
-
-} // namespace
-
-void TFormConfiguraRelatorio::SBRetratoClick() { defineOrientacao(*this, false); }
-void TFormConfiguraRelatorio::SBPaisagemClick() { defineOrientacao(*this, true); }
-
-void TFormConfiguraRelatorio::AtualizaPagina() {
-    papel_->MostraOrientacao(cfg_.Pagina.paisagem);
-    QPrinter* p = ImpressoraDaJanela();
-    if (p) {
-        const DadosImpressora d = LeDadosDaImpressora(p);
-        papel_->MostraImpressora(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome,
-                                 TextoDimensoesPapel(Papeis.textoSelecionado(), d));
-    } else {
-        papel_->MostraImpressora({}, Papeis.textoSelecionado());
-    }
-    AtualizandoPagina = true;
-    LeMargensDosEdits();
-    cfg_.Pagina.larguraPapel = LarguraPagina;
-    cfg_.Pagina.alturaPapel = AlturaPagina;
-    for (DocumentoRico* d : {&Previa, &cfg_.CabecalhoERodape, &cfg_.ResumoTecnico}) {
-        d->pagina.larguraPapel = LarguraPagina;
-        d->pagina.alturaPapel = AlturaPagina;
-        d->pagina.paisagem = cfg_.Pagina.paisagem;
-        d->pagina.margemSuperior = cfg_.Pagina.margemSuperior;
-        d->pagina.margemInferior = cfg_.Pagina.margemInferior;
-        d->pagina.margemEsquerda = cfg_.Pagina.margemEsquerda;
-        d->pagina.margemDireita = cfg_.Pagina.margemDireita;
-    }
-    Previa.pagina.distanciaCabecalho = cfg_.Pagina.distanciaCabecalho;
-    Previa.pagina.distanciaRodape = cfg_.Pagina.distanciaRodape;
-    AtualizandoPagina = false;
-    Previa.corpo()->clear();
-    MontaExemploDoRelatorio(Previa);
-    CopiaCabecalhoParaPreview();
-    CopiaRodapeParaPreview();
-    AjustaZoomDosEditores();
-}
+bool TFormConfiguraRelatorio::AceitaMargensDigitadas() const { return isVisible() && !CarregandoOpcoes; }
 
 void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
     // Header and footer lay their lines out at the page's writing width; where the editor is narrower than the
@@ -427,16 +333,11 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
 }
 
 void TFormConfiguraRelatorio::LeMargensDoDocumento(DocumentoRico* Documento) {
-    if (!Documento) return;
-    LeMargensDosEdits();
-    ::LeMargensDoDocumento(cfg_.Pagina, Papeis, Documento);
-    papel_->SelecionaPapel(Papeis.selecionada);
-    MostraMargens();
+    if (Documento) ajuste_->LeMargensDoDocumento(*Documento);
 }
 
 void TFormConfiguraRelatorio::AplicaMargensAoDocumento(DocumentoRico* Documento) {
-    LeMargensDosEdits();
-    ::AplicaMargensAoDocumento(cfg_.Pagina, Documento);
+    ajuste_->AplicaMargensAoDocumento(Documento);
 }
 
 void TFormConfiguraRelatorio::LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento) {
@@ -451,9 +352,3 @@ void TFormConfiguraRelatorio::CopiaCabecalhoERodapeParaDocumento(DocumentoRico* 
     if (!Documento || (!Cabecalho && !Rodape)) return;
     cfg_.CopiaCabecalhoERodapeParaDocumento(*Documento, Cabecalho, Rodape);
 }
-
-void TFormConfiguraRelatorio::CopiaCabecalhoParaPreview() {
-    CopiaCamada(cfg_.CabecalhoERodape.cabecalho(), Previa.cabecalho());
-}
-
-void TFormConfiguraRelatorio::CopiaRodapeParaPreview() { CopiaCamada(cfg_.CabecalhoERodape.rodape(), Previa.rodape()); }

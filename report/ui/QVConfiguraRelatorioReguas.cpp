@@ -16,7 +16,7 @@ void TFormConfiguraRelatorio::CriaReguasDosEditores() {
         auto* r = new TReguaPagina(Qt::Horizontal, Editor->parentWidget());
         r->DefinePagina(&Editor->documento()->pagina);
         connect(r, &TReguaPagina::AoMudarMargens, this, [this, Editor, r] {
-            MargensDoEditorMudaram(Editor, r->Pagina()->margemEsquerda, r->Pagina()->margemDireita);
+            ajuste_->MargensDoEditorMudaram(Editor, r->Pagina()->margemEsquerda, r->Pagina()->margemDireita);
             // a margin moved on a ruler is a page change like one typed in the margin edits
             if (!CarregandoOpcoes) dados_.Alteracoes |= AlteracaoConfiguracao;
             AtualizaReguas();

@@ -866,7 +866,7 @@ TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
         pagina = f.Controles().PageControl->currentIndex();
         f.PaginaOpcoesGerais().Controles().CBNumeracaoIgualATodos->setChecked(true);
-        f.ActConfirmarExecute();
+        QTest::mouseClick(f.Controles().SBConfirma, Qt::LeftButton);
     });
     QTest::mouseDClick(dialogo->Controles().LConfiguracaoTitulos, Qt::LeftButton);
     EXPECT_EQ(pagina, 3);

@@ -167,6 +167,16 @@ protected:
     }
 };
 
+// Drags an edge of a ruler's margins (0 the left one, 1 the right one) by Deslocamento pixels, as the user does.
+void arrastaBorda(TReguaPagina& Regua, int Borda, int Deslocamento) {
+    QApplication::processEvents();
+    const auto [esquerda, direita] = Regua.BordasDasMargens();
+    const int de = Borda == 0 ? esquerda : direita;
+    QTest::mousePress(&Regua, Qt::LeftButton, Qt::NoModifier, QPoint(de, 5));
+    QTest::mouseMove(&Regua, QPoint(de + Deslocamento, 5));
+    QTest::mouseRelease(&Regua, Qt::LeftButton, Qt::NoModifier, QPoint(de + Deslocamento, 5));
+}
+
 } // namespace
 
 // The whole configuration as a user goes through it: items chosen, ordered, filtered and retitled; header,
@@ -297,7 +307,7 @@ TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
         d.PaginaItens().AtualizaComandosDosItens();
         EXPECT_FALSE(d.PaginaItens().Controles().ActConfItem->isEnabled());
         EXPECT_TRUE(d.PaginaPapel().Controles().WPCabecalho->isReadOnly());
-        d.ActCancelarExecute();
+        QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton);
     });
     f->ConfiguraRelatorio(nullptr);
     EXPECT_EQ(f->Dados().TotalSelecionados, 6);
@@ -368,7 +378,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
         EXPECT_EQ(d.Controles().PageControl->currentWidget(), d.Controles().TabResumoTecnico);
         escreve(d.PaginaResumoTecnico().Controles().WPResumoTecnico, QStringLiteral("Novo resumo. "));
         EXPECT_EQ(d.Dados().Alteracoes, AlteracaoResumoTecnico);
-        d.ActConfirmarExecute();
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     EXPECT_EQ(f->EditaResumoTecnico(), 1);
     EXPECT_TRUE(f->Controles().PageControl->tabBar()->isVisibleTo(f.get()));
@@ -383,7 +393,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé "));
         EXPECT_EQ(d.Cfg().CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("C"));
         escreve(d.PaginaPapel().Controles().WPCabecalho, QStringLiteral("novo "));
-        d.ActConfirmarExecute();
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     EXPECT_EQ(f->EditaCabecalhoERodape(), 1);
     EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("novo C"));
@@ -397,7 +407,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé  >> ALTERAÇÕES BLOQUEADAS <<"));
         EXPECT_TRUE(d.PaginaPapel().Controles().WPCabecalho->isReadOnly());
-        d.ActCancelarExecute();
+        QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton);
     });
     EXPECT_EQ(f->EditaCabecalhoERodape(), mrCancel);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
@@ -425,7 +435,6 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     f->Controles().ComboFontName->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f->EditorAnterior(), f->PaginaPapel().Controles().WPCabecalho);
-    f->AtualizaAtributos();
     EXPECT_EQ(f->EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
     // A margin edit drops the font boxes; the grid of another page disables every command.
     f->PaginaPapel().Controles().EditMargemEsquerda->setFocus();
@@ -450,17 +459,20 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     EXPECT_EQ(f->DocumentoDaPrevia().pagina.margemEsquerda, 1701);
     EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 1701);
     EXPECT_EQ(f->Cfg().CabecalhoERodape.pagina.margemEsquerda, 1701);
-    f->MargensDoEditorMudaram(f->PaginaPapel().Controles().WPCabecalho, 1000, 900);
-    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), 1000);
-    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemDireita->Twips(), 900);
-    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemDireita, 900);
+    const int direita = f->Cfg().Pagina.margemDireita;
+    arrastaBorda(*f->Controles().ReguaCabecalho, 0, 20);
+    EXPECT_GT(f->Cfg().Pagina.margemEsquerda, 1701);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->Twips(), f->Cfg().Pagina.margemEsquerda);
+    EXPECT_EQ(f->PaginaPapel().Controles().EditMargemDireita->Twips(), direita);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, f->Cfg().Pagina.margemEsquerda);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemDireita, direita);
     EXPECT_FALSE(f->SincronizandoAsMargens());
 
     // Portrait while already portrait changes nothing.
     f->Dados().Alteracoes = 0;
-    f->SBRetratoClick();
+    QTest::mouseClick(f->PaginaPapel().Controles().SBRetrato, Qt::LeftButton);
     EXPECT_EQ(f->Dados().Alteracoes, 0);
-    f->SBPaisagemClick();
+    QTest::mouseClick(f->PaginaPapel().Controles().SBPaisagem, Qt::LeftButton);
     EXPECT_EQ(f->Dados().Alteracoes, AlteracaoConfiguracao);
     EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_TRUE(f->PaginaPapel().Controles().SBPaisagem->isChecked());
@@ -497,7 +509,6 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     b.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     c.setBlockFormat(b);
     f->PaginaResumoTecnico().Controles().WPResumoTecnico->setTextCursor(c);
-    f->AtualizaAtributos();
     EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
     EXPECT_TRUE(f->Controles().LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(f->Controles().LabelEntreLinhas->text(), QStringLiteral("1,5 linhas"));
@@ -541,7 +552,7 @@ TEST_F(FormularioDeConfiguracao, MargensSeguemATabelaDaPagina) {
     ConfiguracaoPagina& p = f->Cfg().Pagina;
     int i = 0;
     for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) p.*m.Campo = 500 + 100 * i++;
-    f->MostraMargens();
+    f->PaginaPapel().MostraMargens(p);
     for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) EXPECT_EQ((c.*m.Edit)->Twips(), p.*m.Campo);
     for (const tPaginaPapel::tMargem& m : tPaginaPapel::Margens()) {
         SCOPED_TRACE(m.Rotulo);
@@ -550,7 +561,7 @@ TEST_F(FormularioDeConfiguracao, MargensSeguemATabelaDaPagina) {
         TEditMargem* edit = c.*m.Edit;
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("3,00"));
-        f->LeMargensDosEdits();
+        f->PaginaPapel().LeMargens(p);
         EXPECT_EQ(p, esperada);
     }
 }
@@ -778,10 +789,12 @@ TEST_F(FormularioDeConfiguracao, PaginaDoPapelTrabalhaPeloFormulario) {
     EXPECT_EQ(estado().OpcoesRelatorio.PrimeiraPagina, 3);
     EXPECT_TRUE(estado().OpcoesRelatorio.GradeNoCabecalho);
 
-    f->MargensDoEditorMudaram(p.WPCabecalho, 1500, 900);
-    EXPECT_EQ(p.EditMargemEsquerda->Twips(), 1500);
-    EXPECT_EQ(p.EditMargemDireita->Twips(), 900);
-    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemEsquerda, 1500);
+    const int esquerda = f->Cfg().Pagina.margemEsquerda, direita = f->Cfg().Pagina.margemDireita;
+    arrastaBorda(*f->Controles().ReguaCabecalho, 1, -30);
+    EXPECT_GT(f->Cfg().Pagina.margemDireita, direita);
+    EXPECT_EQ(p.EditMargemEsquerda->Twips(), esquerda);
+    EXPECT_EQ(p.EditMargemDireita->Twips(), f->Cfg().Pagina.margemDireita);
+    EXPECT_EQ(f->Cfg().ResumoTecnico.pagina.margemDireita, f->Cfg().Pagina.margemDireita);
 
     ativa(f.get());
     p.WPRodape->setFocus();
@@ -823,8 +836,8 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
         d.Controles().PageControl->setCurrentWidget(d.Controles().TabPagina);
         d.Cfg().CabecalhoERodape.cabecalho()->clear();
         escreve(d.PaginaPapel().Controles().WPCabecalho, QStringLiteral("Avaliações Silva"));
-        d.SBPaisagemClick();
-        d.ActConfirmarExecute();
+        QTest::mouseClick(d.PaginaPapel().Controles().SBPaisagem, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     ASSERT_NE(f->ConfiguraRelatorio(nullptr), 0);
 
@@ -1036,7 +1049,7 @@ TEST_F(FormularioDeConfiguracao, TitulosCabemNaPrimeiraVez) {
         usuario = g->columnWidth(ColTitulo);
         vista = g->viewport()->width();
         rolagem = g->horizontalScrollBar()->isVisible();
-        d.ActCancelarExecute();
+        QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton);
     });
     f->ConfiguraRelatorio(nullptr);
     EXPECT_GT(vista, 300);

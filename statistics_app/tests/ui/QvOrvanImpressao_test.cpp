@@ -22,6 +22,7 @@
 #include "statistics_app/tests/ui/ItensDeTeste.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -293,7 +294,7 @@ TEST_F(ImpressaoNaJanela, BotaoDeLaudoSemItensConfiguraORelatorio) {
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         ++configuracoes;
         EXPECT_EQ(d.Controles().PageControl->currentIndex(), 2);
-        d.ActCancelarExecute();
+        QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton);
     });
     botao->click();
     EXPECT_EQ(configuracoes, 1);
@@ -507,8 +508,8 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     // The item list of the inferential mode, as a model choice leaves it.
     JanelasDoRelatorio(contexto).Formulario().MontaGridItens(0, false, true);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.SBPaisagemClick();
-        d.ActConfirmarExecute();
+        QTest::mouseClick(d.PaginaPapel().Controles().SBPaisagem, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     janela->Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_TRUE(janela->EstadoDeAlteracao().Estado() & 64);
@@ -521,8 +522,8 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     janela->Controles().TabSetOrvan->setCurrentIndex(1);
     ASSERT_EQ(janela->LaudoEmVista(), incompleto);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.SBRetratoClick();
-        d.ActConfirmarExecute();
+        QTest::mouseClick(d.PaginaPapel().Controles().SBRetrato, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     janela->Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     ASSERT_EQ(janela->Controles().TabSetOrvan->count(), 3);
@@ -544,8 +545,11 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     janela->PreencheListaDeItens();
     ASSERT_EQ(janela->Controles().GridItensLaudo->rowCount(), codigos.size() - 1);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.cbxPaperSizeSelect(d.PaginaPapel().Controles().cbxPaperSize->currentIndex());
-        d.ActConfirmarExecute();
+        // The paper shown is chosen again from the list.
+        QComboBox* papel = d.PaginaPapel().Controles().cbxPaperSize;
+        papel->showPopup();
+        QTest::keyClick(papel->view(), Qt::Key_Return);
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     janela->Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_EQ(janela->Controles().TabSetOrvan->count(), 3);

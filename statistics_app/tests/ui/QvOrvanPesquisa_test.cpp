@@ -184,7 +184,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         d.PaginaPapel().Controles().WPCabecalho->textCursor().insertText(QStringLiteral("Cabeçalho da avaliação"));
         d.PaginaPapel().Controles().WPRodape->textCursor().insertText(QStringLiteral("Rodapé da avaliação"));
-        d.ActConfirmarExecute();
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     j.Acao(tComandoOrvan::ActAlterarCabecalhoRodape)->trigger();
     EXPECT_TRUE(laudo->Documento().cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho da avaliação")));
@@ -214,14 +214,15 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
 
     // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
     const uint8_t estado = j.EstadoDeAlteracao().Estado();
-    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) { d.ActCancelarExecute(); });
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>(
+        [](TFormConfiguraRelatorio& d) { QTest::mouseClick(d.Controles().SBCancela, Qt::LeftButton); });
     j.Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_EQ(j.EstadoDeAlteracao().Estado(), estado);
     EXPECT_EQ(laudo->Documento().textoPlano(), texto);
     EXPECT_FALSE(laudo->Documento().pagina.paisagem);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
-        d.SBPaisagemClick();
-        d.ActConfirmarExecute();
+        QTest::mouseClick(d.PaginaPapel().Controles().SBPaisagem, Qt::LeftButton);
+        QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
     });
     j.Acao(tComandoOrvan::ActionConfigurarRelatorio)->trigger();
     EXPECT_TRUE(laudo->Documento().pagina.paisagem);
