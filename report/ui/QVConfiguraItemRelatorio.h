@@ -234,8 +234,6 @@ public:
     bool TemImprimeAmostra() const { return bool(ImprimeAmostra); }
     // The installed font families (none: the machine's list).
     void DefineFontesInstaladas(std::function<QStringList()> Fontes) { FontesInstaladas = std::move(Fontes); }
-    // Where the item is printed (none: the print dialog's printer).
-    void DefinePreparaImpressora(std::function<bool(QPrinter&)> Prepara) { PreparaImpressora = std::move(Prepara); }
 
     // --- state
     // The working copy (none while the dialog is closed) and the item under configuration (none before the first
@@ -244,8 +242,6 @@ public:
     tItemLaudo* Original() const override { return ItemOriginal; }
     // The report configuration's master item list, for the apply-to-many commands.
     void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
-    // Whether the dialog was opened to print or export the item alone.
-    bool SoImprimeOuExporta() const { return ModoImprimirExportar; }
     // The records the font commands change (none while nothing is selected).
     tRegistroFonte* FonteEditada() const { return FonteEmEdicao; }
     uint8_t* AlinhamentoEditado() const { return AlinhamentoEmEdicao; }
@@ -322,8 +318,6 @@ public:
     bool ReescritaEmCurso() const;
     // The kept settings, written in the mode's section when the program ends.
     void GravaConfiguracoes();
-    // Selects the component of a tab: the other rows lose their selection, the toolbar edits its record.
-    void SelecionaComponente(QTabBar* Aba, int Indice);
     // The tab a row has selected, -1 none.
     static int AbaSelecionada(const QTabBar* Aba);
     static void PintaAmostraDeCor(QLabel* Imagem, uint32_t Cor);
@@ -339,8 +333,15 @@ private:
     // The line-style and marker boxes draw their entries through the dialog's owner drawing.
     friend class TComboGrafico;
     friend struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio>;
+    // Selects the component of a tab, from a click on it: the other rows lose their selection, the toolbar edits its
+    // record.
+    void SelecionaComponente(QTabBar* Aba, int Indice);
 
     // --- the state its tests set and read
+    // Where the item is printed (none: the print dialog's printer).
+    void DefinePreparaImpressora(std::function<bool(QPrinter&)> Prepara) { PreparaImpressora = std::move(Prepara); }
+    // Whether the dialog was opened to print or export the item alone.
+    bool SoImprimeOuExporta() const { return ModoImprimirExportar; }
     // For a caller that frees the item before the next opening.
     void EsqueceOriginal() { ItemOriginal = nullptr; }
     // A working copy the caller made itself (CriaItemCopia makes one of the item's own class).

@@ -199,12 +199,8 @@ void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
     reescreve(d);
 }
 
-// Every opening starts with the first component selected, whatever the previous opening left (a row's first
-// tab is already current when it is added, so selecting it again would run no change), and with the table
-// position of the working copy pressed.
-void preparaAbertura(TFConfiguraItemRelatorio& d, const tControlesDoConfiguraItem& c) {
-    d.EsqueceRegistrosEditados();
-    if (c.TabSet_1->count() > 0) d.SelecionaComponente(c.TabSet_1, 0);
+// Every opening starts with the table position of the working copy pressed.
+void marcaPosicaoDaTabela(const TFConfiguraItemRelatorio& d, const tControlesDoConfiguraItem& c) {
     if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.Copia())) {
         QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? c.BtnTabelaAEsquerda
                              : tabela->AlinhamentoTabela == TabelaADireita ? c.BtnTabelaADireita
@@ -316,7 +312,13 @@ void TFConfiguraItemRelatorio::MontaComandosDeFonte() {
     ligaSuspenso(PopCorFundo, ToolButtonCorFundo, &TFConfiguraItemRelatorio::PopCorFundoPopup);
     ligaSuspenso(PopCorFundoTexto, ToolButtonCorFundo, &TFConfiguraItemRelatorio::PopCorFundoTextoPopup);
 
-    auto* filtro = new FiltroFontes(this, EditTituloAlternativo, [this] { preparaAbertura(*this, *this); });
+    // Every opening starts with the first component selected, whatever the previous opening left (a row's first
+    // tab is already current when it is added, so selecting it again would run no change).
+    auto* filtro = new FiltroFontes(this, EditTituloAlternativo, [this] {
+        EsqueceRegistrosEditados();
+        if (TabSet_1->count() > 0) SelecionaComponente(TabSet_1, 0);
+        marcaPosicaoDaTabela(*this, *this);
+    });
     installEventFilter(filtro);
     EditTituloAlternativo->installEventFilter(filtro);
     connect(SBTituloPadrao, &QToolButton::clicked, this, [this] { SBTituloPadraoClick(); });

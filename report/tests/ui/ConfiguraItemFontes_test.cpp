@@ -43,6 +43,11 @@
 
 namespace {
 
+// Selects a component as the user does: a click on its tab.
+void clicaNaAba(QTabBar* Aba, int Indice) {
+    QTest::mouseClick(Aba, Qt::LeftButton, Qt::NoModifier, Aba->tabRect(Indice).center());
+}
+
 const QString Sentinela = QStringLiteral("@@ainda o exemplo anterior@@");
 const QString LegendaComAlinhamento = QStringLiteral(" Selecionar fonte, cores e alinhamento ");
 const QString LegendaSemAlinhamento = QStringLiteral(" Selecionar fonte e cores ");
@@ -192,7 +197,7 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
     titulo.Opcao = 2;
     copia->FormatoDoCorpo.Estilo = 2 | 512; // italic and underline
 
-    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    clicaNaAba(d->Controles().TabSet_1, 0);
     EXPECT_EQ(d->FonteEditada(), &titulo);
     EXPECT_EQ(PorDentro(*d).CorFundoEditada(), &titulo.CorDeFundo);
     EXPECT_EQ(d->AlinhamentoEditado(), &titulo.Opcao);
@@ -254,8 +259,8 @@ TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
         tRegistroFonte& r = copia->FormatoDestaques;
         r.Tipo = c.tipo;
         r.Opcao = c.alinhamento;
-        d->SelecionaComponente(d->Controles().TabSet_1, 0); // another component first
-        d->SelecionaComponente(d->Controles().TabSet_1, 3);
+        clicaNaAba(d->Controles().TabSet_1, 0); // another component first
+        clicaNaAba(d->Controles().TabSet_1, 3);
         EXPECT_EQ(d->FonteEditada(), &r);
         for (QAction* a : {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado,
                            d->Controles().ActRiscado, d->Controles().ActCorFonte})
@@ -288,9 +293,9 @@ TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
     for (uint8_t tipo : {0, 8, 14, 16, 255}) {
         SCOPED_TRACE(int(tipo));
         copia->FormatoComentarios.Tipo = tipo;
-        d->SelecionaComponente(d->Controles().TabSet_1, 2);
+        clicaNaAba(d->Controles().TabSet_1, 2);
         const QString legenda = d->Controles().GBFontesComponentes->title();
-        d->SelecionaComponente(d->Controles().TabSet_2, 0);
+        clicaNaAba(d->Controles().TabSet_2, 0);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
         EXPECT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo) << "the toolbar stays as it was";
@@ -304,7 +309,7 @@ TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
     PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A"), QStringLiteral("B")},
                                         {&copia->FormatoSubtitulo, &copia->FormatoComentarios});
     PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
-    d->SelecionaComponente(d->Controles().TabSet_3, 0);
+    clicaNaAba(d->Controles().TabSet_3, 0);
     ASSERT_EQ(d->FonteEditada(), &copia->FormatoDestaques);
 
     d->Controles().TabSet_2->setCurrentIndex(1);
@@ -388,7 +393,7 @@ TEST_F(FontesDoItem, CadaComandoMudaSoOFormatoDaCopia) {
 TEST_F(FontesDoItem, OPreviewMostraAMudanca) {
     abre(1);
     copia->FormatoTitulo.Estilo = 0;
-    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    clicaNaAba(d->Controles().TabSet_1, 0);
     d->Controles().ActNegrito->trigger();
     EXPECT_TRUE(d->Controles().ActNegrito->isChecked());
     const QString titulo = copia->Titulo();
@@ -401,12 +406,14 @@ TEST_F(FontesDoItem, OPreviewMostraAMudanca) {
 TEST_F(FontesDoItem, ComandoSemMudancaNaoReescreve) {
     abre(1);
     mostraCaixasDeFonte();
-    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    clicaNaAba(d->Controles().TabSet_1, 0);
     tRegistroFonte& t = copia->FormatoTitulo;
     t.Opcao = 1;
     t.Cor = 0x112233;
     t.Tamanho = 12;
-    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    // The toolbar shows the record again once its tab is chosen again.
+    clicaNaAba(d->Controles().TabSet_1, 1);
+    clicaNaAba(d->Controles().TabSet_1, 0);
     const tRegistroFonte antes = t;
     const struct {
         const char* nome;
@@ -439,7 +446,7 @@ TEST_F(FontesDoItem, EstilosInvertemSoSeuBit) {
     abre(1);
     tRegistroFonte& r = copia->FormatoDoCorpo;
     r.Estilo = 1 | 512;
-    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    clicaNaAba(d->Controles().TabSet_1, 2);
     d->Controles().ActNegrito->trigger();
     EXPECT_EQ(r.Estilo, 512);
     EXPECT_FALSE(d->Controles().ActNegrito->isChecked());
@@ -452,7 +459,7 @@ TEST_F(FontesDoItem, EstilosInvertemSoSeuBit) {
 TEST_F(FontesDoItem, TamanhoQueNaoEInteiroTomaODoEditorDoExemplo) {
     abre(1);
     mostraCaixasDeFonte();
-    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    clicaNaAba(d->Controles().TabSet_1, 2);
     const QTextCharFormat f = d->Controles().WPExemplo->currentCharFormat();
     const int doEditor = qRound(f.fontPointSize() > 0 ? f.fontPointSize() : f.font().pointSizeF());
     ASSERT_GT(doEditor, 0);
@@ -487,7 +494,7 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     QToolButton* const corFundo = d->Controles().ToolButtonCorFundo;
 
     // Font colour of the title.
-    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    clicaNaAba(d->Controles().TabSet_1, 0);
     const TCor fundoDoTitulo = copia->FormatoTitulo.CorDeFundo;
     gravador.Roteiros << escolhe(0x55AA00);
     marcaExemplo();
@@ -522,7 +529,7 @@ TEST_F(FontesDoItem, JanelasDeCor) {
     // A record without an editable background keeps its own; the button still remembers the colour.
     copia->FormatoDestaques.Tipo = 4;
     const TCor fundo = copia->FormatoDestaques.CorDeFundo;
-    d->SelecionaComponente(d->Controles().TabSet_1, 3);
+    clicaNaAba(d->Controles().TabSet_1, 3);
     d->Controles().ActCorFundo->setData(QVariant::fromValue<uint>(0x777777));
     corFundo->click();
     EXPECT_EQ(copia->FormatoDestaques.CorDeFundo, fundo);
@@ -553,7 +560,7 @@ TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
     abre(1);
     mostraCaixasDeFonte();
     clicaNoExemplo();
-    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    clicaNaAba(d->Controles().TabSet_1, 2);
     ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
     QTest::mouseClick(d->Controles().EditTituloAlternativo, Qt::LeftButton);
     ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
@@ -655,7 +662,7 @@ TEST_F(FontesDoItem, PosicaoDaTabela) {
 // A selection left from the previous working copy must not reach the new one's memory, nor the freed one's.
 TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
     abre(1);
-    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    clicaNaAba(d->Controles().TabSet_1, 2);
     ASSERT_NE(d->FonteEditada(), nullptr);
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
     copia = d->Copia();
@@ -691,7 +698,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
                                             {&copia->FormatoTitulo});
         PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_2, {QStringLiteral("A")},
                                             {&copia->FormatoComentarios});
-        d->SelecionaComponente(d->Controles().TabSet_2, 0);
+        clicaNaAba(d->Controles().TabSet_2, 0);
         d->show();
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
@@ -703,7 +710,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
 
 TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
     abre(1);
-    d->SelecionaComponente(d->Controles().TabSet_1, 0);
+    clicaNaAba(d->Controles().TabSet_1, 0);
     PorDentro(*d).EditaFonte(nullptr, nullptr, nullptr);
     for (QAction* a :
          {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado, d->Controles().ActRiscado,
@@ -720,7 +727,7 @@ TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
     EXPECT_FALSE(visivelNaBarra(d->Controles().ImageCorFundo));
     EXPECT_EQ(d->FonteEditada(), nullptr);
     // And back.
-    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    clicaNaAba(d->Controles().TabSet_1, 2);
     EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
     EXPECT_TRUE(visivelNaBarra(d->Controles().ImageCorFonte));
     EXPECT_TRUE(d->Controles().ActNegrito->isEnabled());
@@ -736,7 +743,7 @@ TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
     PorDentro(*d).MostraPaineis(
         {d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
     d->show();
-    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    clicaNaAba(d->Controles().TabSet_1, 2);
     ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
     const int i = d->Controles().ComboFontNomes->currentIndex() == 0 ? 1 : 0;
     const QString outra = d->Controles().ComboFontNomes->itemText(i);
@@ -798,7 +805,7 @@ TEST_F(FontesDoItem, ReescritaComFocoNoTituloOuNumaCaixa) {
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
 
     // The same with a size typed in the size box: it counts, once.
-    d->SelecionaComponente(d->Controles().TabSet_1, 2);
+    clicaNaAba(d->Controles().TabSet_1, 2);
     d->Controles().ComboFontSize->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(d->Controles().ComboFontSize->hasFocus());
     d->Controles().ComboFontSize->setEditText(QStringLiteral("19"));

@@ -36,6 +36,11 @@
 
 namespace {
 
+// Selects a component as the user does: a click on its tab.
+void clicaNaAba(QTabBar* Aba, int Indice) {
+    QTest::mouseClick(Aba, Qt::LeftButton, Qt::NoModifier, Aba->tabRect(Indice).center());
+}
+
 class PaginaDeGraficos : public AmostraAjustada {
 protected:
     void SetUp() override {
@@ -489,7 +494,7 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     auto seleciona = [&](QTabBar* t, const QString& legenda) {
         for (int i = 0; i < t->count(); ++i)
             if (t->tabText(i).trimmed() == legenda) {
-                d->SelecionaComponente(t, i);
+                clicaNaAba(t, i);
                 return true;
             }
         return false;

@@ -272,7 +272,7 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
     EXPECT_TRUE(info->TituloNumerado) << "printing never changes the item";
     configura(1, [](TFConfiguraItemRelatorio& d) {
         EXPECT_TRUE(d.Controles().CBNumerarTitulosItens->isChecked());
-        EXPECT_FALSE(d.SoImprimeOuExporta());
+        EXPECT_FALSE(PorDentro(d).SoImprimeOuExporta());
         EXPECT_TRUE(d.Controles().BtnAplicaraoItem->isVisibleTo(&d));
         EXPECT_EQ(d.Controles().GBPropTitulo->height(), 90);
         d.Controles().BtnCancelar->click();
@@ -670,14 +670,14 @@ TEST_F(DialogoDoItem, ImprimirItemEmPdfFechaSemAplicar) {
     QString titulo;
     const int r = configura(1, [&](TFConfiguraItemRelatorio& d) {
         d.Copia()->FormatoDoCorpo.Tamanho = tamanho + 4;
-        d.DefinePreparaImpressora([&](QPrinter& p) {
+        PorDentro(d).DefinePreparaImpressora([&](QPrinter& p) {
             titulo = p.docName();
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             return true;
         });
         d.Controles().BtnImprimirItem->click();
-        d.DefinePreparaImpressora(nullptr);
+        PorDentro(d).DefinePreparaImpressora(nullptr);
     });
     EXPECT_EQ(r, mrCancel);
     EXPECT_EQ(info->FormatoDoCorpo.Tamanho, tamanho) << "printing never applies the working copy";

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -14,6 +15,10 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     TFConfiguraItemRelatorio& d;
 
     // --- the dialog's state
+    void DefinePreparaImpressora(std::function<bool(QPrinter&)> Prepara) {
+        d.DefinePreparaImpressora(std::move(Prepara));
+    }
+    bool SoImprimeOuExporta() const { return d.SoImprimeOuExporta(); }
     void EsqueceOriginal() { d.EsqueceOriginal(); }
     void DefineCopia(std::unique_ptr<tItemLaudo> Copia) { d.DefineCopia(std::move(Copia)); }
     void DefineCarregando(bool Carregando) { d.DefineCarregando(Carregando); }

@@ -9,6 +9,7 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
+#include "report/tests/ui/PorDentroDoDialogoDoItem.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/QvOrvan.h"
@@ -172,7 +173,7 @@ TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
     bool imprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         modo = d.Copia() ? d.Copia()->Modo : -1;
-        imprimir = d.SoImprimeOuExporta();
+        imprimir = PorDentro(d).SoImprimeOuExporta();
         d.Controles().BtnCancelar->click();
     });
     relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0);
