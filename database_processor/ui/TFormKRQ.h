@@ -158,15 +158,21 @@ public:
     }
     // The open table's records in view, as the grid and the record sheets walk them.
     TConjuntoDeDados& Dados() { return DataSource; }
-    // Whether the report page shows what the records in view give now.
-    bool RelatorioEmDia() const { return RelatorioAtualizado; }
-    // The grid's stripes' contrast (percent), the report page's zoom as the view settings keep them.
-    int Contraste() const { return ContrasteZebrado; }
-    int ZoomDaVisao() const { return ZoomDoRelatorio; }
-    // The widths and alignments kept while a command rebuilds the grid's columns.
-    const TInstantaneoDasColunas& Instantaneo() const { return InstantaneoDasColunas; }
-    // The records the last recalculation of every record went through.
-    int RegistrosRecalculados() const { return equacoes_->RegistrosProcessados(); }
+    // For the window's tests: whether the report page shows what the records in view give now, the widths and
+    // alignments kept while a command rebuilds the grid's columns, and the records the last recalculation of every
+    // record went through.
+    template <class Chave = TChaveDosTestes> bool RelatorioEmDia() const {
+        SoParaTestes<Chave>(*this);
+        return RelatorioAtualizado;
+    }
+    template <class Chave = TChaveDosTestes> const TInstantaneoDasColunas& Instantaneo() const {
+        SoParaTestes<Chave>(*this);
+        return InstantaneoDasColunas;
+    }
+    template <class Chave = TChaveDosTestes> int RegistrosRecalculados() const {
+        SoParaTestes<Chave>(*this);
+        return equacoes_->RegistrosProcessados();
+    }
     // For the window's tests: what the record sheets' panel information item refers to (none: hidden), the grid's
     // open cell editor and the record-sheet control bound to a column.
     template <class Chave = TChaveDosTestes> QWidget* AlvoDoPainelDeInformacao() const {
@@ -185,13 +191,9 @@ public:
     TEstrutBancoDeDados& Estrutura() override { return *estrutura_; }
     TControleTabelas& Tabelas() { return *tabelas_; }
     TTabelaParadox& TabelaDados() { return tabelaDados_; }
-    const std::vector<TCampoDoPainel>& Campos() const { return campos_; }
     bool TabelaAberta() const { return tabelaDados_.Aberta(); }
     // The open database's name, or "Nenhum banco de dados".
     QString NomeDoBancoAberto() const;
-
-    // The report page, which the report's commands ask (zoom, undo, the ruler).
-    TAbaDeRelatorio& PaginaDoRelatorio() const { return *AbaRelatorio; }
 
     // The command's action, made from the window's table of commands.
     QAction* Acao(tComandoKRQ c) const;
@@ -213,10 +215,6 @@ public:
     // --- the record reports and their configuration
     // The record-report writer over the view, brought up to date with it.
     TRelatorioDeRegistros& RelatorioDeRegistros();
-    // The report configuration and options of the processor's context, which its configuration form edits.
-    tEstadoDoRelatorio& EstadoDoRelatorio() { return contexto_.Relatorio; }
-    // The record reports' layout of the processor's context, which the configuration form's database page edits.
-    TLayoutRelatorioBD& LayoutDosRelatorios() { return contexto_.LayoutDosRelatorios; }
     // The report configuration form and the file dialogs of the processor's context.
     TJanelasDoRelatorio& JanelasDoRelatorio();
 
@@ -266,6 +264,8 @@ private:
     const std::vector<TColunaDaGradeKRQ>& ColunasDaGradeAtual() const { return colunas_; }
     // Whether the report page is the page shown.
     bool RelatorioMostrado() const;
+    // The report page, which the report's commands ask (zoom, undo, the ruler).
+    TAbaDeRelatorio& PaginaDoRelatorio() const { return *AbaRelatorio; }
     // Whether the command has a handler; one that has none stays disabled whatever the rules say.
     static bool AcaoConstruida(tComandoKRQ c);
 

@@ -95,7 +95,6 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
     }
     {
         Janela w;
-        EXPECT_EQ(w.j.ZoomDaVisao(), 300);
         EXPECT_EQ(w.largura(Texto), 173);
         EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alCentro);
         EXPECT_TRUE(w.d().UsarFormatoEspecial);
@@ -111,6 +110,8 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         TMemIniFile ini(inst.visao());
         EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 150);
         EXPECT_EQ(ini.ReadInteger("Larguras", oculto, 0), 91);
+        // The zoom read beyond the report page's largest is kept as the page took it.
+        EXPECT_EQ(ini.ReadInteger("Geral", "Zoom_R", 0), 300);
     }
 }
 
@@ -331,7 +332,6 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
 
     w.j.ActionListMainBDUpdate();
     for (int i = 0; i < 40; ++i) w.j.Controles().BtnContrasteUp->click();
-    EXPECT_EQ(w.j.Contraste(), 75);
     EXPECT_EQ(w.d().ContrasteZebrado, 75);
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "Contraste_Planilha", 0), 75);
     w.j.ActionListMainBDUpdate();
@@ -339,7 +339,7 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     EXPECT_TRUE(w.j.Controles().btnContrasteDn->isEnabled());
     EXPECT_FALSE(w.j.Controles().BtnClearContrast->isHidden());
     w.j.Controles().BtnClearContrast->click();
-    EXPECT_EQ(w.j.Contraste(), 100);
+    EXPECT_EQ(w.d().ContrasteZebrado, 100);
     w.j.ActionListMainBDUpdate();
     EXPECT_FALSE(w.j.Controles().btnContrasteDn->isEnabled());
     EXPECT_TRUE(w.j.Controles().BtnClearContrast->isHidden());
